@@ -3,7 +3,10 @@
 #include "LWNCBoards/NCExportSettings.h"
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
+#include "LWNCBoards/NCMachiningCollector.h"
 #include "LWNCBoards/NCProgramFiles.h"
+#include "LWNCBoards/NCTemplateFile.h"
+#include "LWNCBoards/NCWerkzeugIDFile.h"
 #include "LWNCBoards/NCWorkpieceSearch.h"
 #include "hostobjects/PIOWerkstueck.h"
 #include "core/ResourceStrings.h"
@@ -115,4 +118,124 @@ bool NCContainerExport::ExportNamedProgram(MCObjectHandle member, const TXString
     }
     fProgramPaths.push_back(settings.exportFolder + name + tmpl.GetExtension());
     return true;
+}
+
+void NCTemplateSettingsSnapshot::Take(const NCMachineTemplate& tmpl)
+{
+    fStopCorner = tmpl.GetStopCorner();
+    fSortGroups.CopyFrom(tmpl.GetSortGroups());
+    fTools = tmpl.SharedTools();
+    fMinLochreihe = tmpl.GetMinLochreihe();
+    fProgramNumber = tmpl.GetProgramNumber();
+    fProgramNumberFormat = tmpl.GetProgramNumberFormat();
+    fProgramNamePattern = tmpl.GetProgramNamePattern();
+}
+
+void NCTemplateSettingsSnapshot::Restore(NCMachineTemplate& tmpl) const
+{
+    tmpl.SetStopCorner(fStopCorner);
+    tmpl.CopySortGroups(fSortGroups);
+    if (tmpl.SharedTools() != fTools)
+        tmpl.SetTools(fTools);
+    tmpl.SetMinLochreihe(fMinLochreihe);
+    tmpl.SetProgramNumber(fProgramNumber);
+    tmpl.SetProgramNumberFormat(fProgramNumberFormat);
+    tmpl.SetProgramNamePattern(fProgramNamePattern);
+}
+
+TXString NCContainerExport::GetGroupSetting(const TXString& key) const
+{
+    IHost* host = GetInstalledHost();
+    if (!host || !fContainer)
+        return {};
+    IHostDocument& doc = host->Document();
+    for (MCObjectHandle m = doc.FirstMember(fContainer); m; m = doc.NextObject(m)) {
+        if (doc.GetObjectType(m) != ObjectType::kText)
+            continue;
+        const TXString text = doc.GetText(m);
+        if (!text.view().starts_with(key.view()))
+            continue;
+        const size_t colon = text.FindExact(":");
+        const TXString value = colon == TXString::npos ? TXString() : text.Mid(colon + 1);
+        if (!value.IsEmpty())
+            return value;
+    }
+    return {};
+}
+
+void NCContainerExport::ApplyGroupSettings(NCMachineTemplate& tmpl) const
+{
+    // Taken as the template's own settings are: "ORDER: TOP" and "ORDER:TOP" alike.
+    const auto GetGroupSetting = [this](const char* key) {
+        TXString value = this->GetGroupSetting(key);
+        return value.Trim(" \t");
+    };
+    const TXString x = GetGroupSetting("ANSCHLAG-X:"), y = GetGroupSetting("ANSCHLAG-Y:");
+    if (!x.IsEmpty() && !y.IsEmpty())
+        if (const int16_t corner = StopCornerFromWords(x, y))
+            tmpl.SetStopCorner(corner);
+    if (const TXString order = GetGroupSetting("ORDER:"); !order.IsEmpty())
+        tmpl.SetOrder(order);  // reads the group headers and footers again
+    if (const TXString tools = GetGroupSetting("WERKZEUGE:"); !tools.IsEmpty())
+        tmpl.LoadToolsForAcceptanceTests(tools);
+    if (const TXString value = GetGroupSetting("MINLOCHREIHE:"); !value.IsEmpty())
+        tmpl.SetMinLochreihe(int16_t(value.atoi()));
+    if (const TXString value = GetGroupSetting("PRGNR_START:"); !value.IsEmpty())
+        tmpl.SetProgramNumber(int16_t(value.atoi()));
+    if (const TXString value = GetGroupSetting("PRGNR_FORMAT:"); !value.IsEmpty())
+        tmpl.SetProgramNumberFormat(value);
+    if (const TXString value = GetGroupSetting("PRG_NAME:"); !value.IsEmpty())
+        tmpl.SetProgramNamePattern(value);
+}
+
+void NCContainerExport::ExportSubGroups(const TXString& folder, const TXString& proposedName, NCMachineTemplate& tmpl,
+                                        const TXString& referenceFolder, const TXString& referenceSuffix)
+{
+    IHost* host = GetInstalledHost();
+    if (!host || !fContainer)
+        return;
+    NCTemplateSettingsSnapshot snapshot;
+    snapshot.Take(tmpl);
+    ApplyGroupSettings(tmpl);
+    int16_t counter = CountParts() > 1 ? 1 : 0;
+    const NCExportSettings cleared;
+    IHostDocument& doc = host->Document();
+    for (MCObjectHandle m = doc.FirstMember(fContainer); m; m = doc.NextObject(m)) {
+        if (doc.GetObjectType(m) != ObjectType::kGroup)
+            continue;
+        TXString name = proposedName;
+        if (counter > 0)
+            name += TXString::Formatted("%02d", int(counter++));
+        // A program that was not written keeps its proposed name, so that its comparison reports the
+        // missing file instead of comparing the program before it again.
+        const bool written = ExportWorkpieceProgram(m, tmpl, folder, name, &cleared, nullptr, nullptr, true);
+        const TXString programName = written ? tmpl.GetLastProgramName() : name;
+        fProgramPaths.push_back(folder + programName + tmpl.GetExtension());
+        fReferencePaths.push_back(referenceFolder + programName + referenceSuffix + tmpl.GetExtension());
+        fObjects.push_back(m);
+        fWritten.push_back(written);
+    }
+    snapshot.Restore(tmpl);
+}
+
+void NCContainerExport::ExportSubGroupsToFiles(const TXString& folder, const TXString& referenceFolder,
+                                               NCMachineTemplate& tmpl)
+{
+    IHost* host = GetInstalledHost();
+    if (!host || !fContainer)
+        return;
+    IHostDocument& doc = host->Document();
+    for (MCObjectHandle m = doc.FirstMember(fContainer); m; m = doc.NextObject(m)) {
+        if (doc.GetObjectType(m) != ObjectType::kGroup)
+            continue;
+        TXString name = NCMachiningCollector(m).GetWorkpieceObjectID();
+        if (name.view().ends_with("-H"))
+            name += GetCommonString(kCommonBackSideSuffix);
+        name += tmpl.GetExtension();
+        const bool written = ExportGroupToFile(m, folder + name, tmpl);
+        fProgramPaths.push_back(folder + name);
+        fReferencePaths.push_back(referenceFolder + name);
+        fObjects.push_back(m);
+        fWritten.push_back(written);
+    }
 }

@@ -13,6 +13,8 @@
 #include "LWNCBoards/NCVariableReplacer.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "formula/FormulaText.h"
 #include "core/LanguageTexts.h"
 
@@ -364,8 +366,21 @@ void NCMachineTemplate::LoadToolTable(const TXString& name, bool testExists)
         if (!NCWerkzeugIDFile::IsNameInsideFolder(name))
             LogRefusedTemplateFileName(name);
         else if (!testExists || NCWerkzeugIDFile::ToolFileExists(folder, name))
-            fTools = std::make_unique<NCWerkzeugIDFile>(folder, name);
+            fTools = std::make_shared<NCWerkzeugIDFile>(folder, name);
     }
+}
+
+bool NCMachineTemplate::LoadToolsForAcceptanceTests(const TXString& name)
+{
+    if (!NCWerkzeugIDFile::IsNameInsideFolder(name)) {
+        LogRefusedTemplateFileName(name);
+        return false;
+    }
+    auto tools = std::make_shared<NCWerkzeugIDFile>();
+    const bool loaded = tools->LoadFileForAcceptanceTests(fAcceptanceTestFolder + "Templates\\" +
+                                                          GetNameString(kNameNCToolsFolder) + "\\" + name);
+    fTools = std::move(tools);
+    return loaded;
 }
 
 void NCMachineTemplate::Load(const NCExportSettings& settings)
@@ -389,7 +404,7 @@ void NCMachineTemplate::Load(const NCExportSettings& settings)
         fFile->Close();
     }
     if (!fTools)
-        fTools = std::make_unique<NCWerkzeugIDFile>();
+        fTools = std::make_shared<NCWerkzeugIDFile>();
     if (fWorkInfoFile.IsEmpty())
         fWorkInfoFile = kWorkInfoDefault;
     if (fCuttingInfoFile.IsEmpty())
@@ -593,7 +608,7 @@ void NCMachineTemplate::ApplySettings(NCTextPairList pairs)
     LoadToolTable(tools, false);
     LogToolFile(tools);
     if (!fTools)
-        fTools = std::make_unique<NCWerkzeugIDFile>();
+        fTools = std::make_shared<NCWerkzeugIDFile>();
     const TXString dos = value("DOS-FORMAT");
     if (dos != "0")
         fDosFormat = kDosPattern;

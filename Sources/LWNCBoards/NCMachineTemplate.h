@@ -251,7 +251,14 @@ public:
     bool ListsInNCCodeDirectory() const { return fListsInNCCodeDirectory; }
     const LWTXStringArray& GetPartOriginDefinitions() const { return fPartOriginDefinitions; }
     NCWerkzeugIDFile* GetTools() const { return fTools.get(); }
-    void SetTools(std::unique_ptr<NCWerkzeugIDFile> tools) { fTools = std::move(tools); }
+    void SetTools(std::shared_ptr<NCWerkzeugIDFile> tools) { fTools = std::move(tools); }
+    // The table itself, shared: a settings snapshot keeps it while group settings set another.
+    const std::shared_ptr<NCWerkzeugIDFile>& SharedTools() const { return fTools; }
+    // The acceptance test's base folder (ends with "\"); its tool tables lie in "Templates\Tools\".
+    void SetAcceptanceTestFolder(const TXString& folder) { fAcceptanceTestFolder = folder; }
+    // Replaces the tool table by the acceptance test's table of that name. A name that would leave the
+    // tools folder is refused (logged) and the table stays; false then or when the file cannot be read.
+    bool LoadToolsForAcceptanceTests(const TXString& name);
     const NCTextPairList& GetToolChanges() const { return fToolChanges; }
     // The tool-change section of a machining kind ("TOOLCHANGE-" + kind); empty when there is none.
     TXString GetToolChangeSection(const TXString& sectionName) const { return fToolChanges.Find(sectionName); }
@@ -316,7 +323,8 @@ private:
     int16_t fFormulaPrecision = -1;
     bool fListsInNCCodeDirectory = false;
 
-    std::unique_ptr<NCWerkzeugIDFile> fTools;
+    std::shared_ptr<NCWerkzeugIDFile> fTools;
+    TXString fAcceptanceTestFolder;
     NCTextPairList fToolChanges;
     TXStringArray fMacros;
     std::unique_ptr<NCTemplateMacroList> fMacroList;

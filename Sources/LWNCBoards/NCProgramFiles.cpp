@@ -19,6 +19,7 @@
 #include "formula/FormulaStack.h"
 #include "model/Platten.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 
 namespace {
@@ -186,16 +187,27 @@ bool CheckPartOrigin(const NCWerkstueck* workpiece, const NCMachineTemplate& tmp
            tmpl.IsPartOriginAllowed(workpiece->GetAnschlagPosition().Get());
 }
 
-bool ExportWorkpieceProgram(MCObjectHandle object, NCMachineTemplate& tmpl, const TXString& folder,
-                            const TXString& proposedName, const NCExportSettings* settings, const NCUnitEntry* unit,
-                            NCProgramLists* lists, bool sideFlag)
+namespace {
+
+// The object's workpiece when the template takes its part origin; null otherwise (logged).
+std::unique_ptr<NCWerkstueck> CheckedWorkpiece(MCObjectHandle object, const NCMachineTemplate& tmpl)
 {
     std::unique_ptr<NCWerkstueck> workpiece = NCMachiningCollector(object).BuildWorkpiece();
     if (!workpiece) {
         LogCannotFindWorkpiece();
-        return false;
+        return nullptr;
     }
-    if (!CheckPartOrigin(workpiece.get(), tmpl))
+    return CheckPartOrigin(workpiece.get(), tmpl) ? std::move(workpiece) : nullptr;
+}
+
+}  // namespace
+
+bool ExportWorkpieceProgram(MCObjectHandle object, NCMachineTemplate& tmpl, const TXString& folder,
+                            const TXString& proposedName, const NCExportSettings* settings, const NCUnitEntry* unit,
+                            NCProgramLists* lists, bool sideFlag)
+{
+    std::unique_ptr<NCWerkstueck> workpiece = CheckedWorkpiece(object, tmpl);
+    if (!workpiece)
         return false;
     workpiece->SetBackSideMode(sideFlag);
     ApplyFormattingChoice(*workpiece, settings);
@@ -262,6 +274,40 @@ int CompareOutputsByText(const NCBearbeitungOutput& a, const NCBearbeitungOutput
         return aFirst == bFirst ? 0 : aFirst ? -1 : 1;
     return a.GetFirstText().CompareExact(b.GetFirstText().view());
 }
+
+bool ExportGroupToFile(MCObjectHandle group, const TXString& path, NCMachineTemplate& tmpl)
+{
+    std::unique_ptr<NCWerkstueck> workpiece = CheckedWorkpiece(group, tmpl);
+    if (!workpiece)
+        return false;
+    const NCExportSettings cleared;
+    NCUnitEntry unit;
+    unit.count = 1;
+    WorkpieceExportCopy prepared(std::move(workpiece), tmpl);
+    NCWorkpieceOutputs program;
+    tmpl.SetUnitEntry(&unit);
+    program.Build(*prepared.GetCopy(), tmpl, &cleared, GetFileTitle(path));
+    const bool written = program.GetCount() > 0 && WriteProgramFile(tmpl, program, false, path, &cleared);
+    tmpl.SetUnitEntry(nullptr);
+    program.DeleteAll();
+    tmpl.ForgetVertexCounters();
+    prepared.Release();
+    return written;
+}
+
+MCObjectHandle FindLastLayer()
+{
+    IHost* host = GetInstalledHost();
+    if (!host)
+        return nullptr;
+    MCObjectHandle last = nullptr;
+    for (MCObjectHandle h = host->Classes().FirstLayer(); h; h = host->Document().NextObject(h))
+        if (host->Document().GetObjectType(h) == ObjectType::kLayer)
+            last = h;
+    return last;
+}
+
+MCObjectHandle FindLastLayerObject() { return FindLastLayer(); }
 
 TXString GetObjectName(MCObjectHandle object)
 {

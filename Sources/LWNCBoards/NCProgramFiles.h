@@ -68,5 +68,15 @@ bool ExportProgramEntries(const std::vector<NCProgramEntry>& entries, NCMachineT
 // byte. Negative, 0 or positive as for qsort.
 int CompareOutputsByText(const NCBearbeitungOutput& a, const NCBearbeitungOutput& b);
 
+// The whole program of the group's workpiece into one file (cleared settings, a unit entry of no name and
+// count 1), its outputs split and sorted as SORTOUTPUTBYSTRING asks. False when the group holds no
+// workpiece, the template refuses its part origin, the program has no outputs or the file could not be
+// written (logged).
+bool ExportGroupToFile(MCObjectHandle group, const TXString& path, NCMachineTemplate& tmpl);
+
 // The host name of the object.
 TXString GetObjectName(MCObjectHandle object);
+// The document's last layer: the last object of the layer type on the walk from its first layer. The
+// host steps from layer to layer and from object to object alike, so both walks are one.
+MCObjectHandle FindLastLayer();
+MCObjectHandle FindLastLayerObject();

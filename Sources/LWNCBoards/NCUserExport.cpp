@@ -322,10 +322,7 @@ void NCUserExportMeasuredKM::DeleteGroupLayers(size_t group)
         if (LayerMatchesGroup(layer, group)) {
             if (classes.ActiveLayer() == layer) {
                 MCObjectHandle lowest = classes.FirstLayer();
-                MCObjectHandle highest = lowest;
-                for (MCObjectHandle l = lowest; l; l = doc.NextObject(l))
-                    highest = l;
-                classes.SetActiveLayer(layer == lowest ? highest : lowest);
+                classes.SetActiveLayer(layer == lowest ? FindLastLayer() : lowest);
             }
             doc.DeleteObject(layer, false);
         }

@@ -5,7 +5,6 @@
 
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCPolyLine.h"
-#include "core/DebugTrace.h"
 #include "core/FileOperations.h"
 #include "core/WinFile.h"
 
@@ -32,13 +31,6 @@ bool NCWerkzeugIDFile::Load(const TXString& path)
     fFileName = ::GetFileName(path);
     SuppressAlerts();
     return OpenPath(path);
-}
-
-void NCWerkzeugIDFile::LoadFileForAcceptanceTests(const TXString& path)
-{
-    fFileName = ::GetFileName(path);
-    WriteDebugTrace("NCWerkzeugIDFile::LoadFileForAcceptanceTests is not implemented");
-    ReadHeader();
 }
 
 bool NCWerkzeugIDFile::OpenPath(const TXString& path)

@@ -28,8 +28,8 @@ public:
     ~NCWerkzeugIDFile() override = default;
 
     bool Load(const TXString& path);
-    // Takes the name and the header of the file already open.
-    void LoadFileForAcceptanceTests(const TXString& path);
+    // The acceptance test's table: read from the path as Load reads it.
+    bool LoadFileForAcceptanceTests(const TXString& path) { return Load(path); }
 
     bool IsOpen() const { return IsLoaded(); }
     const TXString& GetFileName() const { return fFileName; }

@@ -150,6 +150,10 @@ public:
     void MakeInsetLayer3(BoxBody& out, int mode, double d) const { InsetLayer(out, 3, mode, d); }
     void MakeInsetLayer4(BoxBody& out, int mode, double d) const { InsetLayer(out, 4, mode, d); }
     void MakeInsetLayer5(BoxBody& out, int mode, double d) const { InsetLayer(out, 5, mode, d); }
+    // The body cut to the length from face 4 measured along each of edges 8 to 11, segment by segment
+    // (a sloped top or bottom is followed); the face-5 edges run straight between the cut points. An edge
+    // shorter than the length keeps its end. Written into out.
+    void CutToLengthAlongOblique(BoxBody& out, double length) const;
     // The slab of thickness d outside face 0 (face 1), its face edges translated rigidly.
     void MakeShiftedLayer0(BoxBody& out, double d) const { ShiftedLayer(out, 0, d); }
     void MakeShiftedLayer1(BoxBody& out, double d) const { ShiftedLayer(out, 1, d); }

@@ -122,3 +122,29 @@ void BoxBody::ShiftedLayer(BoxBody& out, int face, double d) const
     c.RebuildCrossEdges();
     out = c;
 }
+
+void BoxBody::CutToLengthAlongOblique(BoxBody& out, double length) const
+{
+    BoxBody c = *this;
+    for (int k = 8; k < 12; ++k) {
+        EdgeLine3D& e = c.fEdges[k];
+        WorldPt3 dir, v0, v1, v2;
+        int index = -1;
+        const WorldPt3 p = e.GetPointAtDistance(length, dir, v0, v1, v2, &index);
+        if (index < 0)
+            continue;
+        e.SetSegmentCount(index + 1);
+        e.SetPoint(index + 1, p);
+    }
+    // Face 5's ring between the new ends: 4 top (8 to 10), 5 bottom (9 to 11), 6 left (9 to 8), 7 right
+    // (11 to 10), each keeping the vectors of its old first segment.
+    static constexpr int kRing[4][3] = {{4, 8, 10}, {5, 9, 11}, {6, 9, 8}, {7, 11, 10}};
+    for (const auto& r : kRing) {
+        const EdgeLine3D& old = fEdges[r[0]];
+        EdgeLine3D e(c.fEdges[r[1]].GetEndPoint(), c.fEdges[r[2]].GetEndPoint());
+        for (int slot = 0; slot < 3; ++slot)
+            e.SetNormal(slot, 0, old.GetNormal(slot, 0));
+        c.fEdges[r[0]] = e;
+    }
+    out = c;
+}

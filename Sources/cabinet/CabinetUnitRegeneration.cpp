@@ -34,6 +34,7 @@
 #include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostRecords.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
@@ -250,18 +251,31 @@ constexpr const char* kFrontSymbolListName = "LWFrontSymbols";
 
 void CabinetUnit::PlaceFrontSymbols(const CADObject& object, const std::vector<TXString>& names)
 {
-    CADObject(object).RemoveDataObjects(kFrontSymbolListTag);
     std::string bytes(kFrontSymbolListName);
     bytes.push_back('\0');
     for (const TXString& name : names) {
         bytes += name.bytes();
         bytes.push_back('\0');
     }
-    DataObject list(int32_t(bytes.size()), kFrontSymbolListTag);
-    if (!list.IsValid() || !list.GetRecord())
-        return;
-    std::memcpy(list.GetRecord(), bytes.data(), bytes.size());
-    AttachDataObject(list, object);
+    // The list is kept where it is, so that the object's records stay in their order; only the list
+    // goes (other records and the marker stay).
+    CADObject owner(object);
+    DataObject list = owner.GetDataObject(kFrontSymbolListTag);
+    if (list.IsValid()) {
+        for (DataObject more = owner.GetNextDataObject(list, kFrontSymbolListTag); more.IsValid();
+             more = owner.GetNextDataObject(list, kFrontSymbolListTag))
+            owner.RemoveDataObject(more);
+        if (!Host().Records().ResizeDataObject(list.GetHandle(), kDataObjectPrefixSize + bytes.size()))
+            return;
+        list = DataObject(int32_t(bytes.size()), list.GetHandle());
+    } else {
+        list = DataObject(int32_t(bytes.size()), kFrontSymbolListTag);
+        if (!list.IsValid())
+            return;
+        AttachDataObject(list, object);
+    }
+    if (list.GetRecord())
+        std::memcpy(list.GetRecord(), bytes.data(), bytes.size());
 }
 
 uint8_t CabinetUnit::CheckFrontDivisionOutline(Extended2DPoly* outline)

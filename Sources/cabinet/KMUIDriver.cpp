@@ -99,6 +99,7 @@ KMUIDriver::KMUIDriver(MCObjectHandle handle, const Extended2DPoly* outline, boo
         defaults = HasCarcassRecord(carrier.GetHandle()) ? IsUnitObjectOutdated(carrier) : true;
     }
     fHandle = handle;
+    fOutlineDimension = dimension;
     fUnit = std::make_unique<CabinetUnit>(defaults);
     fOutline = outline ? std::make_unique<Extended2DPoly>(*outline)
                        : std::make_unique<Extended2DPoly>(fUnit->GetWidth(), fUnit->GetHeight(), 1);
@@ -253,7 +254,8 @@ void KMUIDriver::Store()
         return;
     fObject->RemoveDataObjects(UnitRecordTags::kRecordObject);
     fObject->RemoveDataObjects(CADObject::kMarkerTag);
-    fOutline->StoreReferencePoints();
+    // The stored outline is the chained one a regeneration stores, whatever order the edits left.
+    fOutline->Normalize(true);
     fUnit->WriteRecords(fOutline.get(), *fObject);
     if (IsCabinetObject())
         WriteParameters();
@@ -392,6 +394,15 @@ MCObjectHandle KMUIDriver::CreateCabinetObject()
     }
     types.SetPluginCreationMode(kCabinetObjectName, PluginCreationMode::kMode2);
     return created;
+}
+
+bool KMUIDriver::CreateObject()
+{
+    if (!fObject || !fObject->IsValid() || !IsCabinetObject())
+        return false;
+    fUnit->SetDimensionsFromOutline(*fOutline, fOutlineDimension);
+    Update();
+    return HasCarcassRecord(fObject->GetHandle());
 }
 
 MCObjectHandle KMUIDriver::ConvertToCabinetObject(const TXString& symbolName)

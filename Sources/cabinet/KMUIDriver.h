@@ -92,6 +92,10 @@ public:
 
     // ---- creating and converting objects ----
     MCObjectHandle CreateCabinetObject();
+    // Makes the driven new cabinet object a cabinet: the unit takes its dimensions from the outline given
+    // at construction (the dimension given supplying the one its kind lacks), its records are stored and
+    // the object regenerated. False when the object is no cabinet object or was left without records.
+    bool CreateObject();
     MCObjectHandle ConvertToCabinetObject(const TXString& symbolName);
     bool ReplaceForeignPlugin();
 
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<CADObject> fObject;
     FrontNode* fFrontRoot = nullptr;
     MCObjectHandle fHandle = nullptr;
+    double fOutlineDimension = 0;
     std::vector<MCObjectHandle> fHandles;
 };
 

@@ -9,10 +9,10 @@ class FrontElement;
 
 class Auszuege : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
-    // Columns read by number.
+    // Columns read by number (the runner's record values are read by name).
     enum : int16_t {
-        kTypeDrawer = 1, kExtension = 2, kMinUnitDepth = 3, kMinClearHeight = 6, kRunnerValue = 10,
-        kSideMax = 14, kSideDistance = 5, kGroup = 27, kShortest = 25, kLongest = 26,
+        kTypeDrawer = 1, kExtension = 2, kMinUnitDepth = 3, kMinClearHeight = 6, kGroup = 27, kShortest = 25,
+        kLongest = 26,
     };
     // What the front element takes from a concealed or steel-profile runner.
     using ElementSetter = void (*)(FrontElement* element, char type, double runnerValue, double sideMaxThickness);
@@ -24,6 +24,9 @@ public:
                            FittingRecord* record) override;
 
 private:
+    // 0 when the table has no column of that name.
+    double GetNamedDouble(const char* name) const;
+
     FrontElement* fTarget = nullptr;
     ElementSetter fSetElement = nullptr;
 };

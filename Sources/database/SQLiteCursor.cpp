@@ -103,6 +103,19 @@ bool SQLiteCursor::IsNull(int16_t column) const
 
 int SQLiteCursor::GetColumnCount() const { return fStatement ? sqlite3_column_count(fStatement) : 0; }
 
+int16_t SQLiteCursor::FindColumn(const char* name) const
+{
+    if (!fStatement || !name)
+        return -1;
+    const int n = sqlite3_column_count(fStatement);
+    for (int i = 0; i < n; ++i) {
+        const char* column = sqlite3_column_name(fStatement, i);
+        if (column && sqlite3_stricmp(column, name) == 0)
+            return int16_t(i);
+    }
+    return -1;
+}
+
 void SQLiteCursor::ProcessRows(SQLiteCursorProcessor& processor)
 {
     while (Step()) {

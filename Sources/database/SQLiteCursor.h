@@ -47,6 +47,8 @@ public:
     bool GetBool(int16_t column) const;
     bool IsNull(int16_t column) const;
     int GetColumnCount() const;
+    // The index of the result column of that name (case-insensitive), or -1.
+    int16_t FindColumn(const char* name) const;
     // Steps and hands each row to the processor until it answers non-zero or the rows run out.
     void ProcessRows(SQLiteCursorProcessor& processor);
 

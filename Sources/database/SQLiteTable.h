@@ -89,6 +89,8 @@ public:
     int32_t GetInt(int16_t column) const { return fCursor.GetInt(column); }
     bool GetBool(int16_t column) const { return fCursor.GetBool(column); }
     char GetChar(int16_t column) const { return fCursor.GetChar(column); }
+    // The column of that name in the row the cursor stands on, or -1.
+    int16_t FindColumn(const char* name) const { return fCursor.FindColumn(name); }
 
     bool FindByIdAndSupplier(const TXString& id, const TXString& supplier);
     bool FindIdByFormerId(const TXString& id, TXString& foundId);

@@ -291,6 +291,10 @@ void LogCannotWriteFile(const TXString& path)
     Add<NCLogCannotWriteFile>(TXString("Cannot open file for writing:"), path, kErr);
 }
 void LogCannotFindWorkpiece() { Add<NCLogEntryCannotFindWorkpiece>(TXString("Cannot find workpiece"), kErr); }
+void LogAcceptanceTestMissing(const TXString& path)
+{
+    Add<NCLogEntrySimpleMessage>(TXString("Acceptance test - not found: "), path, kErr);
+}
 void LogExportWithoutValidTemplate()
 {
     Add<NCLogEntryTryingNCExportWithoutValidTemplate>(TXString("Cannot export with invalid template"), kErr);

@@ -174,6 +174,8 @@ void LogTemplateWarning(const TXString& text);
 void LogCannotWriteFile(const TXString& path);
 void LogCannotFindWorkpiece();
 void LogExportWithoutValidTemplate();
+// The acceptance test lacks a folder or file it needs (an error).
+void LogAcceptanceTestMissing(const TXString& path);
 void LogUnsupportedLegacySection(const TXString& name);
 void LogPartOriginDefinitionUnsupported(const TXString& text);
 void LogPartOriginUnsupported(const TXString& text);

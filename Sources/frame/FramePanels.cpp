@@ -21,7 +21,6 @@ namespace {
 
 IHostDocument& Doc() { return Host().Document(); }
 
-constexpr const char* kExtrudeAlongPath = "Extrude Along Path";
 // The two creation flags of a swept profile, as the frame code sets them.
 constexpr int16_t kAlongPathFirstFlag = 1;
 constexpr int16_t kAlongPathSecondFlag = 2;
@@ -351,7 +350,7 @@ VWObjectHandle LWPolyRahmen::MakePanelSolid(const VWPolyLine& outline, const VWP
     };
     auto usable = [](const VWObjectHandle& band) {
         const WorldCube c = band.Get3DBounds();
-        return band.IsSet() && band.IsPluginObjectNamed(kExtrudeAlongPath) && !c.IsEmpty() && c.maxX - c.minX > 0 &&
+        return band.IsSet() && band.IsPluginObjectNamed(kExtrudeAlongPathType) && !c.IsEmpty() && c.maxX - c.minX > 0 &&
                c.maxY - c.minY > 0;
     };
     // The record format of swept profiles is the document's and stays: a band that comes out empty is

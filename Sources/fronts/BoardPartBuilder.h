@@ -80,6 +80,9 @@ public:
     // kind, with the colour table's flag from the unit. Without a unit only the part kind.
     void SetUpPartKind(int16_t kind, int32_t classEntry);
     ConstructionGroupRef GetPartKindReference() const { return fPartKindReference; }
+    // The group the parts are assigned to in place of their part kind: a user-named group puts its name
+    // into the records.
+    void SetConstructionGroup(const ConstructionGroupRef& group) { fPartKindReference = group; }
     uint8_t GetPartColorFlag() const { return fPartColorFlag; }
     int GetShapeMode() const { return fShapeMode; }
     double GetShapeParameter(int i) const { return i >= 0 && i < kMaxShapeParameters ? fShape[i] : 0; }

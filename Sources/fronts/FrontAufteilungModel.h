@@ -113,6 +113,9 @@ public:
     void SetDoorTriangleFlag(bool v) { fDoorTriangle = v; }
     bool GetCornerFlag() const { return fCornerFlag; }
     void SetCornerFlag(bool v) { fCornerFlag = v; }
+    // The unit's rotation mode (0, 1, 2). No record stores one, so it is 0; the setter is for tests.
+    int GetRotationMode() const { return fRotationMode; }
+    void SetRotationMode(int mode) { fRotationMode = mode; }
     // The group the current build adds its parts to; not owned.
     CADObjectGroup* GetPartGroup() const { return fPartGroup; }
     void SetPartGroup(CADObjectGroup* group) { fPartGroup = group; }
@@ -294,6 +297,7 @@ private:
     CADObjectGroup* fPartGroup = nullptr;
     std::vector<FrameReuseEntry> fFrameReuse;
     bool fCornerFlag = false;
+    int fRotationMode = 0;
     bool fPaintTriangle = false;
     bool fDoorTriangle = false;
     bool fCodeRefused = false;

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "bodies/BoxBody.h"
+#include "core/SideCodes.h"
 #include "fronts/BoardPartBuilder.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
@@ -91,6 +92,7 @@ void SetUpBoard(BoardPartBuilder& builder, CabinetUnit* unit, const FrontNode& n
     const ConstructionGroupRef group = node.GetDividerPartKind();
     if (group.GetId() != ConstructionGroupRef::kUserNamed)
         return;
+    builder.SetConstructionGroup(group);
     builder.SetClassName(group.GetName().c_str());
     builder.SetMaterial(unit->GetMaterialForEntry(group));
     BoxBody appearance;
@@ -100,6 +102,26 @@ void SetUpBoard(BoardPartBuilder& builder, CabinetUnit* unit, const FrontNode& n
 
 // Back kinds let into a groove of the boards they meet.
 bool IsGroovedBackKind(int16_t kind) { return kind == 2 || kind == 3 || kind == 7; }
+
+// The side code of the side-view outline's edge through the body point (depth, height) that is not a
+// bottom edge; 0 when no such edge passes through it.
+int32_t RearOutlineCode(const Extended2DPoly& o, const WorldPt3& p)
+{
+    const WorldPt q(p.z, p.y);
+    for (int i = 0; i < o.GetVertexCount(); ++i) {
+        if (o.GetSideCode(i) == kSideBottom)
+            continue;
+        const WorldPt a = o.GetStartPoint(i), e = o.GetEndPoint(i);
+        const double dx = e.x - a.x, dy = e.y - a.y, l2 = dx * dx + dy * dy;
+        if (l2 <= 0)
+            continue;
+        const double u = std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0);
+        const double ex = a.x + u * dx - q.x, ey = a.y + u * dy - q.y;
+        if (ex * ex + ey * ey <= 1e-4)
+            return o.GetSideCode(i);
+    }
+    return 0;
+}
 
 void AddToContainer(CADObjectGroup* container, const CADObjectGroup& built)
 {
@@ -345,6 +367,20 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
     ShelfOutline s;
     ComputeShelfOutline(child, s);
     Extended2DPoly o = s.outline;
+    // A side view without a back edge, whose top slopes down to the bottom: the last top edge is the
+    // board's back, where it meets the top board.
+    if (o.GetKind() == 2 && o.CountSides(kSideBack) == 0 && o.CountSides(kSideTop) >= 2) {
+        o.OrderEdges();
+        int first = 0;
+        o.FindSide(kSideTop, first);
+        const int i = (first + o.CountSides(kSideTop) - 1) % o.GetVertexCount();
+        if (o.GetSideCode(i) == kSideTop) {
+            o.SetSideCode(i, kSideBack);
+            s.sides.SetBackKind(kJointInner);
+            s.thicknesses.SetBack(unit.GetTopBoardThickness());
+        }
+        o.AlignSideEdges();
+    }
     o.Normalize(false);
     const int k = o.GetKind();
     BoxBody b;
@@ -397,6 +433,10 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
             s.sides.SetBackKind(kJointInner);
             s.thicknesses.SetTop(unit.GetTopBoardThickness());
         }
+        // The rear end meets something else than the back (a sloping top): no back allowance.
+        const int32_t rear = RearOutlineCode(o, b.GetEdgeLine(11).GetEndPoint());
+        if (rear != 0 && rear != kSideBack)
+            v = 0;
         if (std::fabs(kindValue) > 0.01) {
             BoxBody slab;
             b.MakeOffsetLayer(slab, k, 4, c.GetUsableDepth(unit) + z - kindValue);
@@ -426,7 +466,22 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
     } else if (!(k == 2 && std::fabs(kindValue) >= 0.01)) {
         b.OffsetFace5(k, v);
     }
-    b.InsetFace1(k, t / 2);
+    if (c.GetGFlag() && k == 2 && b.GetEdgeLine(2).GetSegmentVector(0).y != 0) {
+        // Under an oblique front the board is cut along it: its lower face half the thickness down, its
+        // upper face that face moved up by the thickness, the ends straight between them.
+        b.InsetFace1(k, t / 2);
+        BoxBody slab = b;
+        for (const auto& [upper, lower] : {std::pair{0, 1}, {4, 5}, {8, 9}, {10, 11}}) {
+            EdgeLine3D e = b.GetEdgeLine(lower);
+            e.TranslateBy(WorldPt3(0, t, 0));
+            e.NegateNormalsY();
+            slab.SetEdgeLine(upper, e);
+        }
+        slab.RebuildCrossEdges();
+        b = slab;
+    } else {
+        b.InsetFace1(k, t / 2);
+    }
 
     int32_t option = kOptionShelf;
     if (c.GetTRFlag()) {
@@ -513,8 +568,17 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
 
     BoundaryKinds j(kJointPlain);
     BoundaryKinds own(kJointMitre);
-    if (c.GetGFlag() && k == 1)
+    if (c.GetGFlag() && k == 1) {
         own.SetTopKind(o.CornerCosine(3, 1) > 0 ? kJointInner : kJointPlain);
+    } else if (c.GetGFlag()) {
+        // Plan and side views: the board itself (both halves of a double side), then cut to the length
+        // of the first run of its lower edge on the side its front faces.
+        BoxBody board, cut;
+        b.MakeOffsetLayer(board, k, 2, paired ? 2 * t : t);
+        const EdgeLine3D along = board.GetEdgeLine(board.GetEdgeLine(0).GetSegmentVector(0).x > 0 ? 9 : 11);
+        board.MakeOffsetLayer(cut, k, 5, along.GetSegment(0).GetLength());
+        b = cut;
+    }
 
     // A side standing on a carcass board whose front is set back keeps behind that front.
     BoxBody probe = b;
@@ -585,6 +649,10 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
         }
         b.OffsetFace5(k, v);
     }
+    // Under turned traverses the side meets the carcass top through the traverse pseudo nodes, kept
+    // until the side is built.
+    if (a1 != kEndThrough)
+        c.PrepareTopJoint(unit, v, z, tt);
     builder.SetBoundaryKinds(own);
 
     double e = unit.HasPlinth() ? unit.GetPlinthHeight() : 0.0;
@@ -703,5 +771,6 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
         KeepBuiltBoard(c, 1, builder, group2, true);
         StoreEdges(c, 1, slab, {11, 10, 0, 4});
     }
+    c.FinishTopJoint();
     return t;
 }

@@ -9,6 +9,7 @@
 #include "bodies/BoxBody.h"
 #include "fronts/BoardPartBuilder.h"
 #include "core/ResourceStrings.h"
+#include "core/SideCodes.h"
 #include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
@@ -188,12 +189,53 @@ void FrontAufteilungModel::CorrectDrawerOutline(FrontNode* node, Extended2DPoly&
         return;
     Extended2DPoly ordered = outline;
     ordered.OrderEdges();
-    const double c53 = ordered.CornerCosine(5, 3), c54 = ordered.CornerCosine(5, 4);
-    const double c63 = ordered.CornerCosine(6, 3), c64 = ordered.CornerCosine(6, 4);
+    ordered.ComputeEdgeNormals();
+    const double c53 = ordered.CornerCosine(kSideFront, kSideLeft), c54 = ordered.CornerCosine(kSideFront, kSideRight);
+    const double c63 = ordered.CornerCosine(kSideBack, kSideLeft), c64 = ordered.CornerCosine(kSideBack, kSideRight);
     auto zero = [](double c) { return std::fabs(c) <= 0.00001; };
-    if (zero(c53) && zero(c54) && (node->GetHSFlag() || (zero(c63) && zero(c64))))
+    const bool hs = node->GetHSFlag();
+    if (zero(c53) && zero(c54) && (hs || (zero(c63) && zero(c64))))
         return;
-    // Oblique drawer sides keep their outline: the box follows it as it stands.
+    Extended2DPoly rebuilt = ordered;
+    rebuilt.SetEdgeCount(0);
+    // A side leaning outwards at its front corner would make the box wider behind its front than at it:
+    // it runs straight back along the depth from that corner to the back instead. Any other side is
+    // taken as it is.
+    auto addSide = [&](int32_t code, double cosine) {
+        int front = -1, edge = -1;
+        ordered.CornerCosine(kSideFront, code, &front, &edge);
+        if (front >= 0 && edge >= 0 && cosine > 0.0001) {
+            const WorldPt dir = ordered.GetEdgeDirection(edge);
+            if (std::fabs(dir.y) < 0.9999) {
+                const WorldPt s = ordered.GetStartPoint(edge), e = ordered.GetEndPoint(edge);
+                const WorldPt fs = ordered.GetStartPoint(front), fe = ordered.GetEndPoint(front);
+                auto near = [](const WorldPt& a, const WorldPt& b) {
+                    return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6;
+                };
+                const bool startsAtFront = near(s, fs) || near(s, fe);
+                const WorldPt corner = startsAtFront ? s : e;
+                WorldPt back = corner;
+                ordered.IntersectLineWithSide(corner, corner + WorldPt(0, 1), kSideBack, back);
+                if (!near(back, corner)) {
+                    if (startsAtFront)
+                        rebuilt.AppendEdge(corner, back, code);
+                    else
+                        rebuilt.AppendEdge(back, corner, code);
+                    return;
+                }
+            }
+        }
+        rebuilt.AppendEdgesWithCode(code, ordered);
+    };
+    addSide(kSideRight, c54);
+    rebuilt.AppendEdgesWithCode(kSideFront, ordered);
+    addSide(kSideLeft, c53);
+    // The back closes the outline: straight across between the side ends with the "HS" flag, else square
+    // to a side (the shorter side's end stays).
+    rebuilt.CloseOutline(kSideBack, hs);
+    rebuilt.Normalize(true);
+    rebuilt.ComputeEdgeNormals();
+    outline = rebuilt;
 }
 
 bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
@@ -331,6 +373,12 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     } else if (type == 'a') {
         o[4] += t - GetFaceFrameThicknessOf(unit);
     }
+    // A side-view outline: the box is first cut to its length along the top and bottom, which may slope.
+    if (mode == 2 && node->GetSZValue(4) > 0) {
+        BoxBody cut;
+        g.CutToLengthAlongOblique(cut, node->GetSZValue(4));
+        g = cut;
+    }
     double offsets[6];
     std::copy(o, o + 6, offsets);
     g.OffsetFaces(mode, offsets);
@@ -354,19 +402,45 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 
     // The box length: the runner depths, else the usable drawer depth.
     double boxLength = node->GetSZValue(4);
+    double runnerLeft = 0, runnerRight = 0;
+    {
+        double depth = outline.GetZLength();
+        runnerLeft = runnerRight = depth;
+        node->GetDrawerDepth(depth, runnerLeft, runnerRight);
+    }
     if (node->GetHSFlag()) {
-        const double w = std::max(node->GetRunnerValue(1), node->GetRunnerValue(2));
+        const double w = std::max(runnerLeft, runnerRight);
         if (boxLength == 0 || boxLength > w)
             boxLength = w;
     } else {
+        if (mode == 0)
+            boxLength = std::min(boxLength, std::min(runnerLeft, runnerRight));
         const double depth = ComputeDrawerDepth(&unit, node, nullptr, nullptr);
         if (boxLength == 0 || boxLength > depth)
             boxLength = depth;
     }
     if (boxLength != 0) {
-        const double q = Length(g.GetEdgeLine(8)) - boxLength, p = Length(g.GetEdgeLine(10)) - boxLength;
-        if (!(node->GetHSFlag() && std::fabs(q) <= 0.1 && std::fabs(p) <= 0.1))
+        double q = Length(g.GetEdgeLine(8)) - boxLength, p = Length(g.GetEdgeLine(10)) - boxLength;
+        if (fRotationMode == 0) {
+            // Sides that are not near parallel: the outline's own side lengths, along the depth, less
+            // the front offset and the back's allowance.
+            if (outline.GetSlantCosine() < 0.5) {
+                const EdgeLine3D top = outline.ComputeBodyEdge0();
+                const double k = top.GetSegmentCount() == 1 ? top.GetSegmentVector(0).z : 1;
+                const double rest = boxLength + f0 + unit.GetBackDepthAllowance();
+                q = Length(outline.ComputeBodyEdge8()) * k - rest;
+                p = Length(outline.ComputeBodyEdge10()) * k - rest;
+            }
+            const EdgeLine3D back = outline.ComputeBodyEdge4();
+            if (back.GetSegmentCount() > 0) {
+                q *= std::fabs(back.GetSegmentVector(0).z);
+                p *= std::fabs(back.GetSegmentVector(back.GetSegmentCount() - 1).z);
+            }
+        }
+        if (!(node->GetHSFlag() && std::fabs(q) <= 0.1 && std::fabs(p) <= 0.1)) {
+            o[5] += std::max(q, p);
             g.OffsetFace5(mode, std::max(q, p));
+        }
     }
 
     const bool boxBoughtIn = node->GetDrawerP(2) != 0;

@@ -772,6 +772,11 @@ public:
     double GetInsetFrontThickness();
     void AddTraversePseudoNodes(CabinetUnit& unit, FrontNode*& backNode, FrontNode*& frontNode, double backLimit,
                                 double frontLimit, BoundaryThicknesses& thicknesses);
+    // The joint of a middle side with the carcass top under turned traverses: the traverse pseudo nodes
+    // with the side's rear value and front depth as the back and front limits, the top thickness into
+    // the thicknesses. The node keeps the pseudo nodes until FinishTopJoint removes them.
+    void PrepareTopJoint(CabinetUnit& unit, double rearValue, double frontDepth, BoundaryThicknesses& thicknesses);
+    void FinishTopJoint();
     int CollectDividerNeighbours(DividerNeighbourList& list);
 
     // ---- hinge positions ----
@@ -824,6 +829,12 @@ public:
     // thickness becomes the value of that board's span (top, bottom: the span under the node's middle;
     // sides: the one span).
     void SetSpanTables(SpanValueTable& top, SpanValueTable& bottom, SpanValueTable& left, SpanValueTable& right);
+    // A partition standing on the carcass under the unit's traverses is notched for them: for each
+    // traverse a node of the traverse's height at the top of the tree, with the traverse's reach from
+    // its edge as notch value, is appended to the root. Nothing for another node or a unit without
+    // traverses. The nodes change nothing else and go again with RemoveTemporaryNodes.
+    std::vector<FrontNode*> AddTemporaryTraverseNodes(const CabinetUnit& unit);
+    static void RemoveTemporaryNodes(std::vector<FrontNode*>& nodes);
     // One point per node with a notch value: x the value less the offset, y the node's bottom, z its top.
     void CollectNotchPoints(std::vector<WorldPt3>& points, bool useAKV, CabinetUnit* unit, double offset,
                             double topDefault);
@@ -945,6 +956,9 @@ private:
     FrontNode* FindColumnNode();
     void SetChildSizesFromExtents();
 
+    // The pseudo nodes of a prepared top joint (not copied with the node).
+    FrontNode* fTopJointBack = nullptr;
+    FrontNode* fTopJointFront = nullptr;
 };
 
 // Depth-first search from the start node (its subtree and following siblings) for the node with that id;

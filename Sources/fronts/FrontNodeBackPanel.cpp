@@ -5,6 +5,7 @@
 
 #include "fronts/FrontNode.h"
 #include "fronts/FrontElement.h"
+#include "model/CabinetUnit.h"
 #include "model/SpanValueTable.h"
 
 namespace {
@@ -240,6 +241,68 @@ void FrontNode::CollectNotchPoints(std::vector<WorldPt3>& points, bool useAKV, C
         if (value > 0)
             points.emplace_back(value - offset, bottom, top);
     });
+}
+
+std::vector<FrontNode*> FrontNode::AddTemporaryTraverseNodes(const CabinetUnit& unit)
+{
+    std::vector<FrontNode*> added;
+    if (fBottomId >= 0 || !unit.HasAnyTraverse())
+        return added;
+    FrontNode* root = GetRoot();
+    const double left = root->GetOutlineMinX(), right = root->GetOutlineMaxX(), top = root->GetOutlineMaxY();
+    struct Traverse {
+        bool present, rotated, front;
+        double thickness, depth, recessTop, recessEdge;
+    };
+    const Traverse traverses[2] = {
+        {unit.HasFrontTraverse(), unit.IsFrontTraverseRotated(), true, unit.GetFrontTraverseThickness(),
+         unit.GetFrontTraverseDepth(), unit.GetFrontTraverseRecessTop(), unit.GetFrontTraverseRecessFront()},
+        {unit.HasBackTraverse(), unit.IsBackTraverseRotated(), false, unit.GetBackTraverseThickness(),
+         unit.GetBackTraverseDepth(), unit.GetBackTraverseRecessTop(), unit.GetBackTraverseRecessBack()},
+    };
+    FrontNode* last = root->GetLastChild();
+    for (const Traverse& t : traverses) {
+        // A traverse on edge stands its depth high and reaches its thickness in.
+        const double height = t.rotated ? t.depth : t.thickness, reach = t.rotated ? t.thickness : t.depth;
+        if (!t.present || height <= 0 || reach <= 0)
+            continue;
+        FrontNode* node = root->AddChildAfter(last, "0");
+        if (!node)
+            break;
+        Extended2DPoly outline;
+        outline.SetXRange(left, right);
+        outline.SetYRange(top - t.recessTop - height, top - t.recessTop);
+        node->SetOutline(outline);
+        node->SetAKV(t.front ? t.recessEdge + reach : 0);
+        node->SetAKH(t.front ? 0 : t.recessEdge + reach);
+        added.push_back(node);
+        last = node;
+    }
+    return added;
+}
+
+void FrontNode::RemoveTemporaryNodes(std::vector<FrontNode*>& nodes)
+{
+    // Unlinked as they were linked, from the end of their parent's children; the sizes of the others stay.
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        FrontNode* node = *it;
+        FrontNode* parent = node ? node->fParent : nullptr;
+        if (!parent)
+            continue;
+        if (parent->fFirstChild == node) {
+            parent->fFirstChild = node->fNextSibling;
+        } else {
+            for (FrontNode* c = parent->fFirstChild; c; c = c->fNextSibling)
+                if (c->fNextSibling == node) {
+                    c->fNextSibling = node->fNextSibling;
+                    break;
+                }
+        }
+        --parent->fChildCount;
+        node->fNextSibling = nullptr;
+        delete node;
+    }
+    nodes.clear();
 }
 
 namespace {

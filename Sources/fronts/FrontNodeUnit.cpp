@@ -234,6 +234,19 @@ void FrontNode::AddTraversePseudoNodes(CabinetUnit& unit, FrontNode*& backNode, 
     }
 }
 
+void FrontNode::PrepareTopJoint(CabinetUnit& unit, double rearValue, double frontDepth, BoundaryThicknesses& t)
+{
+    FinishTopJoint();
+    AddTraversePseudoNodes(unit, fTopJointBack, fTopJointFront, rearValue, frontDepth, t);
+}
+
+void FrontNode::FinishTopJoint()
+{
+    if (fTopJointBack || fTopJointFront)
+        DeleteChildrenOfParent(fTopJointBack, fTopJointFront);
+    fTopJointBack = fTopJointFront = nullptr;
+}
+
 int FrontNode::CollectDividerNeighbours(DividerNeighbourList& list)
 {
     WalkTree(

@@ -81,7 +81,9 @@ public:
     void SetWidth(double w) { fWidth = w; }
     double GetDepth() const { return fDepth; }
     void SetDepth(double d) { fDepth = d; }
-    void SetXLength(double v) { fXLength = v; }
+    // The unit width the outline was sized with (the x range sets it too).
+    void SetStoredSize(double v) { fXLength = v; }
+    double GetStoredSize() const { return fXLength; }
     void SetYLength(double v) { fYLength = v; }
     double GetYLength() const { return fYLength; }
     void SetZLength(double v) { fZLength = v; }

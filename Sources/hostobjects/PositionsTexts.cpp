@@ -258,3 +258,15 @@ TXString DefaultPositionsForDisplay(const FittingRecord* record, int count)
     }
     return text;
 }
+
+bool LayoutPositionsAlongLength(std::vector<double>& positions, const TXString& text, double length, double first,
+                                double last, int count)
+{
+    positions.clear();
+    TXString work = text;
+    int n = count > 0 ? count : int(Entries(work.bytes()).size());
+    if (work.IsEmpty() || PreparePositions(work, length, nullptr, n) != 0)
+        return false;
+    DistributePositions(positions, work, first, last, false, n);
+    return !positions.empty();
+}

@@ -29,6 +29,12 @@ int PreparePositions(TXString& text, double length, int* countOut, int& n);
 int DistributePositions(std::vector<double>& values, const TXString& text, double first, double last, bool mirror,
                         int n);
 
+// The positions along a length of the pieces a distances text gives (as many as count, else as its
+// entries; a "(" condition takes them from the length): relative to first for the ones measured from the
+// start and to last for those from the end (the last is -1e-6). False, and none, for an empty text.
+bool LayoutPositionsAlongLength(std::vector<double>& positions, const TXString& text, double length, double first,
+                                double last, int count);
+
 // A stored positions text as the dialogs show it, in the document's units.
 TXString PositionsToDisplay(const TXString& text);
 // A text typed in a dialog, in the document's units, as a stored positions text.

@@ -10,6 +10,7 @@
 #include "core/Tolerance.h"
 #include "hostobjects/ObjectUtilities.h"
 #include "hostobjects/PolygonInfo.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr double kTight = 1e-13;
 constexpr int16_t kType38 = 38;
 constexpr const char* kTaperedExtrude = "Tapered Extrude";
-constexpr const char* kExtrudeAlongPath = "Extrude Along Path";
+constexpr const char* kExtrudeAlongPath = kExtrudeAlongPathType;
 constexpr const char* kWorktop = "LW Worktop";
 
 bool IsHostExtrusionName(const TXString& name) { return name == kTaperedExtrude || name == kExtrudeAlongPath; }

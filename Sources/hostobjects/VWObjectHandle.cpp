@@ -359,7 +359,7 @@ void VWObjectHandle::Extrude(double height)
 void VWObjectHandle::ExtrudeAlongPath(const VWObjectHandle& path)
 {
     HostCall call;
-    MCObjectHandle object = Host().PluginObjects().CreatePluginObject("Extrude Along Path", WorldPt(0, 0), 0);
+    MCObjectHandle object = Host().PluginObjects().CreatePluginObject(kExtrudeAlongPathType, WorldPt(0, 0), 0);
     if (!object)
         return;
     Host().PluginObjects().SetPluginPath(object, path.GetHandle());

@@ -1,7 +1,10 @@
 #include "hostobjects/WorktopAccessoryEntry.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <string_view>
 #include <iterator>
 #include <numbers>
 
@@ -338,4 +341,33 @@ void WorktopAccessoryEditContext::GetTransform(double values[12]) const
 void WorktopAccessoryEditContext::SetTransform(const double values[12])
 {
     std::copy(values, values + 12, fTransform);
+}
+
+int16_t GetConnectorNumber(const TXString& entryName)
+{
+    const std::string_view name = entryName.view();
+    const size_t at = name.find(kWorktopConnectorPrefix);
+    if (at == std::string_view::npos)
+        return -1;
+    size_t i = at + std::char_traits<char>::length(kWorktopConnectorPrefix);
+    while (i < name.size() && name[i] == ' ')
+        ++i;
+    // The group numbers are small; digits beyond the 16-bit range are not read on.
+    int32_t number = 0;
+    bool digits = false;
+    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && number <= INT16_MAX) {
+        number = number * 10 + (name[i] - '0');
+        digits = true;
+        ++i;
+    }
+    if (!digits)
+        return 0;
+    return static_cast<int16_t>(number > INT16_MAX ? INT16_MAX : number);
+}
+
+TXString ConnectorEntryName(int32_t number) { return TXString(kWorktopConnectorPrefix) + " " + TXString::FromInt(number); }
+
+bool IsConnectorEntryName(const TXString& entryName)
+{
+    return entryName.view().find(kWorktopConnectorPrefix) != std::string_view::npos;
 }

@@ -13,6 +13,8 @@
 class VWAuxObjectStreamer;
 class VWAuxObjectReader;
 
+int16_t GetConnectorNumber(const TXString& entryName);
+
 class WorktopAccessoryEntry {
 public:
     // Mode value meaning "aligned by the symbol's bounds" in that axis.
@@ -78,6 +80,9 @@ public:
     void Write(VWAuxObjectStreamer& streamer) const;
     void Read(VWAuxObjectReader& reader);
 
+    // The number of the saw cut a connector entry belongs to; -1 for an accessory.
+    int16_t GetConnectorNumber() const { return ::GetConnectorNumber(fName); }
+
     // The modes that exchange the near and far corners of the footprint.
     bool ModesSwapCorners() const;
 
@@ -112,6 +117,15 @@ private:
 };
 
 using WorktopAccessoryEntries = std::vector<WorktopAccessoryEntry>;
+
+// Connector entries are named "WorktopConnector", a blank and the number of their saw cut.
+constexpr const char* kWorktopConnectorPrefix = "WorktopConnector";
+// The group number of a connector entry named "WorktopConnector <n>" (case counts); -1 for other names.
+int16_t GetConnectorNumber(const TXString& entryName);
+// The name of the connector entries of group n: "WorktopConnector <n>".
+TXString ConnectorEntryName(int32_t number);
+// The name holds "WorktopConnector" (case counts).
+bool IsConnectorEntryName(const TXString& entryName);
 
 // A and B and the footprint of every entry move by -offset (x and y).
 void MoveEntries(WorktopAccessoryEntries& entries, const WorldPt& offset);

@@ -384,7 +384,7 @@ void CabinetUnit::SetDimensions(Extended2DPoly& outline, double width, double he
         outline.SetDepth(depth);
     // The body lengths go along the body's axes as the regeneration's sizing gives them: a front-view
     // outline takes its body depth from the z length, a side view its thickness from the x length.
-    outline.SetXLength(width);
+    outline.SetStoredSize(width);
     outline.SetYLength(height);
     outline.SetZLength(depth);
     outline.Normalize(false);

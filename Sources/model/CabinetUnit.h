@@ -367,9 +367,17 @@ public:
     double GetPartThickness(int16_t kind) const;
     void SetPartThickness(int16_t kind, double value);
     bool HasPartOfKind(int16_t kind) const;
+    // The connector distance of a corner for a joint kind; with a mitre the piece letters m, s, u, c have
+    // their own.
     double GetCornerConnectorDistance(char corner, char jointKind) const;
+    // The corner's joint offset: its box value where the board runs through the side ('B'), else 0.
     double GetCornerShelfOverhang(char corner) const;
     void GetCornerBoardThicknesses(char corner, double& board, double& side) const;
+    // Degrees between a mitred corner's cut and the side's face, where side and board meet at cornerAngle
+    // degrees (90 for the box's square corner): the cut runs from the outer corner to where the two inner
+    // faces meet. Letters other than the four corners (pieces, shelves) bisect the corner. 0 when the
+    // corner has no angle or neither board a thickness.
+    double GetCornerMitreAngle(char corner, double cornerAngle = 90) const;
     bool AllCornersOfKind(char jointKind) const;
     // The connector position letter of the corner; 'x' for other letters.
     char GetCornerFittingSide(char corner) const;
@@ -455,8 +463,16 @@ public:
     // Null without a front division; forced, or without a tree, the tree is rebuilt from the front code
     // and laid out.
     FrontNode* GetLaidOutFrontNode(bool force);
-    // The tree (rebuilt when there is none) written back as the front code.
-    void StoreFrontCode();
+    // The tree (rebuilt when there is none) written back as the front code, in the document's units.
+    void RebuildFrontCode();
+    // A front element as template for the unit's doors, drawers and blind fronts (each when its flag asks):
+    // the chosen groups of settings (kind, opening, handle, gaps, frame; the handle's name only when its
+    // placement is kept; the board) replace theirs, the drawers taking the opening given. The template's
+    // groups still under their generic names become each element's own part kind. 1 without a front
+    // division, else 0 with the front code rewritten.
+    int32_t ApplyFrontElementTemplate(const FrontElement& element, bool kind, bool opening, bool handle, bool gaps,
+                                      bool frame, bool toDoors, bool toDrawers, double drawerOpening,
+                                      bool keepHandlePlacement, bool board, bool toBlindFronts);
     // With a front division: its tree built from the front code when it has none yet.
     void EnsureFrontTree();
     // With a front division: the tree written as the front code and a new tree built from that code, so

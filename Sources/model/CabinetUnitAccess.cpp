@@ -118,7 +118,7 @@ FrontNode* CabinetUnit::GetLaidOutFrontNode(bool force)
     return UnitFrontDivision::RootNode()(*fFrontModel);
 }
 
-void CabinetUnit::StoreFrontCode()
+void CabinetUnit::RebuildFrontCode()
 {
     if (!UnitFrontDivision::RootNode()(*fFrontModel))
         UnitFrontDivision::RebuildFrontTree()(*fFrontModel, nullptr, false, true, 0);

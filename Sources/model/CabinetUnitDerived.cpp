@@ -166,6 +166,11 @@ double CabinetUnit::GetCornerConnectorDistance(char corner, char jointKind) cons
         return jointKind == 'B' ? GetConnectorDistanceTopRight()
              : mitre            ? GetConnectorDistanceTopRightMitre()
                                 : GetConnectorDistanceTopRightSideThrough();
+    // The piece letters have mitre distances of their own.
+    case 'm': return mitre ? GetConnectorDistanceLeftIntra() : 0.0;
+    case 's': return mitre ? GetConnectorDistanceRightIntra() : 0.0;
+    case 'u': return mitre ? GetConnectorDistanceTopIntra() : 0.0;
+    case 'c': return mitre ? GetConnectorDistanceBottomIntra() : 0.0;
     default:
         return 0.0;
     }
@@ -175,10 +180,11 @@ double CabinetUnit::GetCornerShelfOverhang(char corner) const
 {
     if (GetCornerJointKind(corner) != 'B')
         return 0.0;
+    // The corner letters as GetCornerJointKind reads them.
     switch (corner) {
-    case 'L': return GetShelfOverhangLeftBottom();
-    case 'l': return GetShelfOverhangLeftTop();
-    case 'R': return GetShelfOverhangRightBottom();
+    case 'L': case 'b': case 'n': return GetShelfOverhangLeftBottom();
+    case 'l': case 't': return GetShelfOverhangLeftTop();
+    case 'R': case 'o': return GetShelfOverhangRightBottom();
     case 'r': return GetShelfOverhangRightTop();
     default: return 0.0;
     }
@@ -190,6 +196,25 @@ void CabinetUnit::GetCornerBoardThicknesses(char corner, double& board, double& 
     const bool left = corner == 'L' || corner == 'l';
     board = bottom ? GetBottomBoardThickness() : GetTopBoardThickness();
     side = left ? GetLeftSideThickness() : GetRightSideThickness();
+}
+
+double CabinetUnit::GetCornerMitreAngle(char corner, double cornerAngle) const
+{
+    constexpr double kDegrees = 57.29577951308232;
+    const double phi = cornerAngle / kDegrees;
+    if (!(std::fabs(std::sin(phi)) > 1e-9))
+        return 0.0;
+    double board = 1, side = 1;
+    switch (corner) {
+    case 'L': case 'b': case 'n': GetCornerBoardThicknesses('L', board, side); break;
+    case 'R': case 'o': GetCornerBoardThicknesses('R', board, side); break;
+    case 'l': case 't': GetCornerBoardThicknesses('l', board, side); break;
+    case 'r': GetCornerBoardThicknesses('r', board, side); break;
+    default: break;
+    }
+    if (board <= 0 && side <= 0)
+        return 0.0;
+    return std::atan2(side * std::sin(phi), board + side * std::cos(phi)) * kDegrees;
 }
 
 bool CabinetUnit::AllCornersOfKind(char jointKind) const

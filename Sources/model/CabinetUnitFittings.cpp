@@ -35,5 +35,5 @@ void CabinetUnit::FillMissingFittingSuppliers()
 {
     std::vector<SupplierFailure> failures;
     if (fFittings->FillMissingSuppliers(failures))
-        StoreFrontCode();
+        RebuildFrontCode();
 }

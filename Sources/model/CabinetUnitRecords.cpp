@@ -18,6 +18,7 @@
 #include "core/ProductName.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/FrameSectionCache.h"
 #include "hostobjects/PolyDataObject.h"
 #include "Texture.h"
 #include "model/UnitGroupManager.h"
@@ -324,6 +325,15 @@ void CabinetUnit::WriteRecords(Extended2DPoly* outline, const CADObject& object)
         AttachDataObject(UnitFittingsList::WriteRecord(*fittings.GetAt(i)), object);
     fMaterialProxy->AppendDataObject(object);
     UnitGroupManager::Instance()->AttachGroupsTo(object);
+    // The frame sections the object's members were built with come back with the unit.
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle member = object.GetFirstMemberHandle(); member; member = doc.NextObject(member)) {
+        FrameSectionCache cache;
+        if (cache.ReadFrom(member))
+            AttachDataObject(MakeTextRecord(TXString(cache.GetKey().bytes() + "::" + cache.GetValue().bytes()),
+                                            UnitRecordTags::kFrameSectionText),
+                             object);
+    }
     AttachDataObject(MakeTextRecord(fUnitIdFormula, UnitRecordTags::kUnitIdFormulaText), object);
     AttachDataObject(MakeTextRecord(fPartIdFormula, UnitRecordTags::kPartIdFormulaText), object);
     if (outline) {

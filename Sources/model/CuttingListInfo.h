@@ -200,6 +200,9 @@ public:
     int32_t GetAuxInteger2() const { return Get<int32_t>(kAuxInteger2); }
     void SetAuxReal(double v) { Set(kAuxReal, v); }
     double GetAuxReal() const { return Get<double>(kAuxReal); }
+    // The joint offset: where the piece lies along the run its builder cut it from (the previous cut of
+    // a side or a bottom in pieces, a centre plinth's place), the builder's auxiliary real.
+    double GetJointOffset() const { return GetAuxReal(); }
     void SetRunValues(const double (&values)[12]);
     // 0-11; any other index reads 0.
     double GetRunValue(int index) const;

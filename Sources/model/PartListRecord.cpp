@@ -69,6 +69,7 @@ PartListRecord& PartListRecord::operator=(const PartListRecord& other)
     fDrawerBottomGroove = other.fDrawerBottomGroove;
     fBackEdgeMask = other.fBackEdgeMask;
     fPositionFrames = other.fPositionFrames;
+    fArrangement = other.fArrangement;
     fPartNumber = other.fPartNumber;
     fItemId = other.fItemId;
     fDescription = other.fDescription;

@@ -268,6 +268,16 @@ public:
     // The hinge code of a front: the board position its builder gave it by the leaf's hinge (2 left,
     // 3 right, 6 neither), so the second leaf of a double door answers 3.
     int32_t GetHingeCode() const { return fBoardPosition; }
+    // The part's workpiece as the run laid it out: its group, size with spacing, label result and
+    // workpiece object (kept for the merge of equal workpieces).
+    struct Arrangement {
+        MCObjectHandle group = nullptr;
+        MCObjectHandle workpiece = nullptr;
+        WorldPt size{0, 0};
+        int32_t label = 0;
+    };
+    const Arrangement& GetArrangement() const { return fArrangement; }
+    void SetArrangement(const Arrangement& a) { fArrangement = a; }
     // Corner points of the position frames already made on the part.
     bool HasPositionFrame(const WorldPt& corner) const;
     void AddPositionFrame(const WorldPt& corner) { fPositionFrames.push_back(corner); }
@@ -360,6 +370,7 @@ private:
     std::array<double, 3> fDrawerBottomGroove{};
     uint8_t fBackEdgeMask = 0;
     std::vector<WorldPt> fPositionFrames;
+    Arrangement fArrangement;
     PartListRecord* fTwinSource = nullptr;
     PartListRecord* fPartner = nullptr;
 };

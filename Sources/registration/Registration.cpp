@@ -1,6 +1,7 @@
 #include "registration/Registration.h"
 
 #include "unitdialogs/DocumentPrefDialog.h"
+#include "unitdialogs/PolygonalUnit.h"
 #include "catalogue/MopsenDialog.h"
 #include "fronts/HandleLibraryChooser.h"
 #include "materials/ResourceLibraryChoosers.h"
@@ -14,8 +15,10 @@
 #include "core/Singleton.h"
 #include "dialogs/SymbolTreeView.h"
 #include "fronts/HandlePartRecords.h"
+#include "LWNCBoards/NCExportAcceptanceTest.h"
 #include "LWNCBoards/NCExportDialogLW.h"
 #include "LWNCBoards/NCUserExport.h"
+#include "LWNCBoards/convert/NCConvertObjects.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "exchange/JobDataTracker.h"
@@ -60,6 +63,18 @@ int32_t CuttingListExportCommand()
     return collector.RunExportCommand(1) ? 1 : 0;
 }
 
+// A cabinet or a unit symbol from the selected polygon, in a prepared document whose data folder is set up
+// first on a first start.
+int32_t PolygonalUnitCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    PrepareDocument();
+    CreatePolygonalUnit();
+    return 1;
+}
+
 // The material exchange of the selected cabinets; the sets and the catalogue are in the data folder, set
 // up first on a first start.
 int32_t MaterialExchangeCommand()
@@ -99,6 +114,28 @@ int32_t NCExportMenuCommand()
     if (!InitResourcePath())
         return 0;
     return RunNCExportCommand([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
+}
+
+// The NC export acceptance test on the user folder's test drawing and templates.
+int32_t NCAcceptanceTestMenuCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    return RunNCExportAcceptanceTest() ? 1 : 0;
+}
+
+// Drawn shapes into NC objects; the options dialog keeps its choices in the Dialogs folder of the settings.
+int32_t CreateNCMachiningsCommand()
+{
+    SetUpProgramFolders();
+    return ConvertSelectionToNCMachinings();
+}
+
+int32_t CreateContourCommand()
+{
+    SetUpProgramFolders();
+    return ConvertSelectionToContours();
 }
 
 // The plain favourites dialog of the part materials.
@@ -145,13 +182,17 @@ const RegistrationTable& LibraryTable()
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"UpdateObjects", &UpdateObjectsCommand, {}},
+         {"PolygonalUnit", &PolygonalUnitCommand, {}},
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
+         {"NCAcceptanceTest", &NCAcceptanceTestMenuCommand, {}},
          {"DeriridExport", &DeriridExportMenuCommand, {}},
+         {"CreateNCMachinings", &CreateNCMachiningsCommand, {}, "com.lindwerk.help.3C8E5A71-2B94-4F0D-9A6E-51D7C2B8E403"},
+         {"CreateContour", &CreateContourCommand, {}, "com.lindwerk.help.A41F0B6C-7D23-4E85-B19A-C6E2F3D8075B"},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},

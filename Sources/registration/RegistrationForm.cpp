@@ -154,7 +154,7 @@ void RegisterTable(const RegistrationTable& table, std::vector<PluginComponent>&
         components.push_back({EComponentKind::Tool, row.name, 0});
     }
     for (const MenuCommandRow& row : table.commands)
-        components.push_back({EComponentKind::Command, row.name, 0});
+        components.push_back({EComponentKind::Command, row.name, 0, row.help ? row.help : ""});
     for (const ScriptLibraryRow& row : table.scriptLibraries) {
         if (row.handler && row.functions) {
             static std::map<ScriptLibraryHandler*, std::unique_ptr<ScriptLibraryEntry>> libraries;

@@ -87,6 +87,7 @@ struct MenuCommandRow {
     const char* name;
     std::function<int32_t()> run;
     std::function<bool()> enabled;  // empty: always enabled
+    const char* help = nullptr;     // the command's help identifier, when it has one
 };
 
 struct ScriptLibraryRow {

@@ -470,8 +470,10 @@ void MainDialogNew::WritePreferences(LWFileWriter& writer)
     CTabbedDialog::WritePreferences(writer, AllTabs{});
 }
 
-MainDialogOutcome RunMainDialogToEdit(MCObjectHandle object, Extended2DPoly& outline, CabinetUnit& unit,
-                                      bool existingObject)
+namespace {
+
+MainDialogOutcome RunMainDialog(MCObjectHandle object, Extended2DPoly& outline, CabinetUnit& unit, bool editMode,
+                                bool existingObject)
 {
     MainDialogOutcome outcome;
     GuiResourceCheck resources;
@@ -479,10 +481,23 @@ MainDialogOutcome RunMainDialogToEdit(MCObjectHandle object, Extended2DPoly& out
     MainDialogNew dialog(nullptr, parent.GetParentWindow(), object, &outline, &unit);
     if (!outline.IsRectangular())
         dialog.SetNonRectangularOutline(true);
-    dialog.SetEditMode(true);
+    dialog.SetEditMode(editMode);
     dialog.SetExistingObject(existingObject);
     dialog.SetChangeAllCaption(existingObject);
     outcome.confirmed = dialog.DoModal() == ui::IDOK;
     outcome.nextPressed = dialog.WasNextPressed();
     return outcome;
+}
+
+}  // namespace
+
+MainDialogOutcome RunMainDialogToEdit(MCObjectHandle object, Extended2DPoly& outline, CabinetUnit& unit,
+                                      bool existingObject)
+{
+    return RunMainDialog(object, outline, unit, true, existingObject);
+}
+
+bool RunMainDialogOnNewUnit(Extended2DPoly& outline, CabinetUnit& unit)
+{
+    return RunMainDialog(nullptr, outline, unit, false, false).confirmed;
 }

@@ -103,3 +103,5 @@ private:
 // Runs the dialog in edit mode on the object's unit and outline (UnitDialogs::EditInMainDialog).
 MainDialogOutcome RunMainDialogToEdit(MCObjectHandle object, Extended2DPoly& outline, CabinetUnit& unit,
                                       bool existingObject);
+// Runs the dialog on a unit of no object yet (made from the outline); true for OK.
+bool RunMainDialogOnNewUnit(Extended2DPoly& outline, CabinetUnit& unit);

@@ -16,7 +16,6 @@ constexpr const char* kContourPlugin = "LW NC Contour";
 constexpr int16_t kContourLocalizedName = 21987;
 constexpr double kSunkMarkerTop = -100;
 constexpr double kConnectorMarkerTop = -200;
-constexpr const char* kConnectorPrefix = "WorktopConnector";
 
 VWObjectHandle FindNamed(const TXString& name)
 {
@@ -90,27 +89,3 @@ double AccessorySymbolPair::GetSymbolHeight() const
     const WorldCube bounds = fSymbol.Get3DBounds();
     return bounds.IsEmpty() ? 0 : bounds.maxZ - bounds.minZ;
 }
-
-int16_t GetConnectorNumber(const TXString& entryName)
-{
-    const std::string_view name = entryName.view();
-    const size_t at = name.find(kConnectorPrefix);
-    if (at == std::string_view::npos)
-        return -1;
-    size_t i = at + std::char_traits<char>::length(kConnectorPrefix);
-    while (i < name.size() && name[i] == ' ')
-        ++i;
-    // The group numbers are small; digits beyond the 16-bit range are not read on.
-    int32_t number = 0;
-    bool digits = false;
-    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && number <= INT16_MAX) {
-        number = number * 10 + (name[i] - '0');
-        digits = true;
-        ++i;
-    }
-    if (!digits)
-        return 0;
-    return static_cast<int16_t>(number > INT16_MAX ? INT16_MAX : number);
-}
-
-TXString ConnectorEntryName(int32_t number) { return TXString(kConnectorPrefix) + " " + TXString::FromInt(number); }

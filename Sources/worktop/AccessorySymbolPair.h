@@ -6,6 +6,7 @@
 
 #include "LWNCBoards/XPIOPolyLine.h"
 #include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/WorktopAccessoryEntry.h"
 #include "sdk/TXString.h"
 
 class AccessorySymbolPair {
@@ -36,8 +37,3 @@ private:
     VWObjectHandle fSymbol;
     VWObjectHandle fCompanion;
 };
-
-// The group number of a connector entry named "WorktopConnector <n>" (case counts); -1 for other names.
-int16_t GetConnectorNumber(const TXString& entryName);
-// The name of the connector entries of group n: "WorktopConnector <n>".
-TXString ConnectorEntryName(int32_t number);

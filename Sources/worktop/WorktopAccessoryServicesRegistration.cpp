@@ -43,6 +43,27 @@ WorktopAccessoryEntries ReadAccessories(const VWObjectHandle& worktop)
     return entries;
 }
 
+// The lower-left corner of the rectangle from the placement point by the alignment codes, as the
+// placement geometry lays the corners out (both codes 5 as left and lower).
+void AdjustPlacement(const WorktopAccessoryEntry& entry, WorldPt3& lowerLeft)
+{
+    const double w = entry.GetWidth(), l = entry.GetLength();
+    const bool bySymbol = entry.modeX == WorktopAccessoryEntry::kModeBySymbol &&
+                          entry.modeY == WorktopAccessoryEntry::kModeBySymbol;
+    if (bySymbol || entry.modeX == 0)
+        lowerLeft.x = 0;
+    else if (entry.modeX == 1)
+        lowerLeft.x = -w / 2;
+    else if (entry.modeX == 2)
+        lowerLeft.x = -w;
+    if (bySymbol || entry.modeY == 3)
+        lowerLeft.y = 0;
+    else if (entry.modeY == 1)
+        lowerLeft.y = -l / 2;
+    else if (entry.modeY == 4)
+        lowerLeft.y = -l;
+}
+
 }  // namespace
 
 void RegisterWorktopAccessoryServices()
@@ -54,4 +75,5 @@ void RegisterWorktopAccessoryServices()
         object.Reset();
     });
     WorktopAccessoryServices::ReadAccessoryList().Register(ReadAccessories);
+    WorktopAccessoryServices::AdjustPlacement().Register(AdjustPlacement);
 }

@@ -101,6 +101,8 @@ std::string HostUsage()
            "  --export-worksheets DIR write every worksheet after the job as DIR/<name>.xlsx and DIR/<name>.csv\n"
            "  --debug-trace FILE      write the library's debug trace to FILE\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
+           "  --hold KEYS             hold shift, alt or shift+alt while the job runs (a UI script's tool\n"
+           "                          shift/alt lines change them)\n"
            "Environment: LW_SHOP_CREDENTIAL (user:password) is the shop's download credential.\n"
            "  --help                  this text\n"
            "Without --action, runs the main job: load (1), register help (11), the catalogue command (3).\n";
@@ -140,6 +142,17 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--transcript") { if (!value(o.transcriptFile)) return false; }
         else if (arg == "--debug-trace") { if (!value(o.debugTraceFile)) return false; }
         else if (arg == "--startup-check") { o.commandData = 1; }
+        else if (arg == "--hold") {
+            std::string keys;
+            if (!value(keys))
+                return false;
+            o.holdShift = keys == "shift" || keys == "shift+alt";
+            o.holdAlt = keys == "alt" || keys == "shift+alt";
+            if (!o.holdShift && !o.holdAlt) {
+                error = "--hold takes shift, alt or shift+alt, not '" + keys + "'";
+                return false;
+            }
+        }
         else if (arg == "--command") {
             std::string name;
             if (!value(name))
@@ -214,6 +227,8 @@ int HostJob::SetUpFolders()
     env.homeFolder = AsFolder(EnvOr("HOME", env.userFolder));
     // The shop's download credential ("user:password") comes only from the environment.
     env.downloadCredential = EnvOr("LW_SHOP_CREDENTIAL", "");
+    env.modifierKeys.shift = o.holdShift;
+    env.modifierKeys.option = o.holdAlt;
     std::error_code ec;
     fs::create_directories(env.userFolder, ec);
     if (ec) {

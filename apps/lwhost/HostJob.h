@@ -22,6 +22,8 @@ struct HostOptions {
     std::vector<int> actions;    // with no commands either: the main job (load, help, catalogue command)
     std::vector<std::string> commands;  // registered commands to run by name
     int commandData = 0;         // data value of action 3 (non-zero: start-up update check pending)
+    bool holdShift = false;      // keys held while the job runs (--hold shift|alt|shift+alt)
+    bool holdAlt = false;
     bool showHelp = false;
 };
 

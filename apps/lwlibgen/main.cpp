@@ -45,6 +45,8 @@
 // those objects are removed. LIST, tab-separated lines:
 //   layer NAME                                   a new layer in the top/plan view, made active
 //   group [NAME]                                 a new group on the layer; the objects after it go in it
+//   subgroup [NAME]                              a new group in the last group; the objects after it go in it
+//   text TEXT                                    a text object in the last group (not in its subgroup)
 //   object TYPE X Y ANGLE [FIELD=VALUE]...       an object of the type at the point
 //   path TYPE X,Y X,Y... [FIELD=VALUE]...        an object of the type whose path is the polygon of the points
 //                                                (closed when the last point is the first)
@@ -53,6 +55,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -475,6 +478,29 @@ bool ParsePoint(const std::string& text, WorldPt& p)
     return *end == 0;
 }
 
+// Calls `each` with the tab-separated fields of every line of a list that is neither empty nor a comment,
+// and a `fail` that names the line on standard error and answers 1; a non-zero answer of `each` ends the
+// walk with it.
+using ListLineStep = std::function<int(const std::vector<std::string>& f, const std::function<int(const std::string&)>& fail)>;
+int ForEachListLine(std::istream& list, const char* listPath, const ListLineStep& each)
+{
+    int lineNumber = 0;
+    for (std::string line; std::getline(list, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        auto fail = [&](const std::string& why) {
+            std::cerr << listPath << ":" << lineNumber << ": " << why << ": " << line << "\n";
+            return 1;
+        };
+        if (const int rc = each(SplitTabs(line), fail))
+            return rc;
+    }
+    return 0;
+}
+
 int WriteNCObjects(const char* listPath, const char* source, const fs::path& target)
 {
     std::ifstream list(listPath, std::ios::binary);
@@ -497,32 +523,35 @@ int WriteNCObjects(const char* listPath, const char* source, const fs::path& tar
     });
     for (MCObjectHandle h : samples)
         d.DeleteObject(h, false);
-    MCObjectHandle layer = nullptr, group = nullptr;
-    int lineNumber = 0;
-    for (std::string line; std::getline(list, line);) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::vector<std::string> f = SplitTabs(line);
-        auto fail = [&](const std::string& why) {
-            std::cerr << listPath << ":" << lineNumber << ": " << why << ": " << line << "\n";
-            return 1;
-        };
+    MCObjectHandle layer = nullptr, group = nullptr, outer = nullptr;
+    const int rc = ForEachListLine(list, listPath, [&](const std::vector<std::string>& f, const auto& fail) {
         if (f[0] == "layer" && f.size() == 2) {
             layer = d.CreateLayer(TXString(charsets::Utf8ToCp1252(f[1])));
             if (!layer)
                 return fail("the layer was refused");
             d.SetActiveLayer(layer);
             d.SetLayerViewCode(layer, StandardView::kTopPlan);
-            group = nullptr;
+            group = outer = nullptr;
         } else if (f[0] == "group" && f.size() <= 2) {
             if (!layer)
                 return fail("a group needs a layer");
-            group = d.CreateGroup();
+            group = outer = d.CreateGroup();
             if (f.size() == 2 && d.SetObjectName(group, TXString(charsets::Utf8ToCp1252(f[1]))) != 0)
                 return fail("the name was refused");
+        } else if (f[0] == "subgroup" && f.size() <= 2) {
+            if (!outer)
+                return fail("a subgroup needs a group");
+            group = d.CreateGroup();
+            if (!group || !d.AddToContainer(group, outer))
+                return fail("the group refused the subgroup");
+            if (f.size() == 2 && d.SetObjectName(group, TXString(charsets::Utf8ToCp1252(f[1]))) != 0)
+                return fail("the name was refused");
+        } else if (f[0] == "text" && f.size() == 2) {
+            if (!outer)
+                return fail("a text needs a group");
+            MCObjectHandle text = d.CreateText(WorldPt(0, 0), TXString(charsets::Utf8ToCp1252(f[1])));
+            if (!text || !d.AddToContainer(text, outer))
+                return fail("the group refused the text");
         } else if ((f[0] == "object" && f.size() >= 5) || (f[0] == "path" && f.size() >= 3)) {
             if (!layer)
                 return fail("an object needs a layer");
@@ -568,9 +597,72 @@ int WriteNCObjects(const char* listPath, const char* source, const fs::path& tar
             if (group && !d.AddToContainer(object, group))
                 return fail("the group refused the object");
         } else {
-            return fail("expected layer, group, object or path");
+            return fail("expected layer, group, subgroup, text, object or path");
         }
+        return 0;
+    });
+    if (rc)
+        return rc;
+    return SaveLibrary(d, target) ? 0 : 1;
+}
+
+// A drawing of plain shapes, every one selected (the sample of "Create NC Machinings"). Lines of the list:
+// layer NAME; rect LEFT BOTTOM RIGHT TOP; circle X Y R; line X1 Y1 X2 Y2; polyline X,Y X,Y...;
+// roundrect X Y LENGTH WIDTH DIAMETER_X DIAMETER_Y; text X Y TEXT.
+int WriteShapes(const char* listPath, const fs::path& target)
+{
+    std::ifstream list(listPath, std::ios::binary);
+    if (!list) {
+        std::cerr << "lwlibgen: cannot read " << listPath << "\n";
+        return 1;
     }
+    hostdoc::HostDrawing d;
+    d.Clear();
+    bool haveLayer = false;
+    const int rc = ForEachListLine(list, listPath, [&](const std::vector<std::string>& f, const auto& fail) {
+        auto num = [&](size_t i) { return i < f.size() ? std::strtod(f[i].c_str(), nullptr) : 0.0; };
+        MCObjectHandle shape = nullptr;
+        if (f[0] == "layer" && f.size() == 2) {
+            const MCObjectHandle layer = haveLayer ? d.CreateLayer(TXString(charsets::Utf8ToCp1252(f[1]))) : d.FirstLayer();
+            if (!layer)
+                return fail("the layer was refused");
+            if (!haveLayer)
+                d.SetObjectName(layer, TXString(charsets::Utf8ToCp1252(f[1])));
+            haveLayer = true;
+            d.SetActiveLayer(layer);
+            d.SetLayerViewCode(layer, StandardView::kTopPlan);
+            return 0;
+        }
+        if (!haveLayer)
+            return fail("a shape needs a layer");
+        if (f[0] == "rect" && f.size() == 5)
+            shape = d.CreateRectangle(WorldRect(num(4), num(1), num(2), num(3)));
+        else if (f[0] == "circle" && f.size() == 4)
+            shape = d.CreateArc(WorldRect(num(2) + num(3), num(1) - num(3), num(2) - num(3), num(1) + num(3)), 0, 360);
+        else if (f[0] == "line" && f.size() == 5)
+            shape = d.CreateLine(WorldPt(num(1), num(2)), WorldPt(num(3), num(4)));
+        else if (f[0] == "roundrect" && f.size() == 7)
+            shape = d.CreateRoundRect(WorldPt(num(1), num(2)), WorldPt(1, 0), num(3), num(4), num(5), num(6));
+        else if (f[0] == "text" && f.size() == 4)
+            shape = d.CreateText(WorldPt(num(1), num(2)), TXString(charsets::Utf8ToCp1252(f[3])));
+        else if (f[0] == "polyline" && f.size() == 2) {
+            shape = d.CreatePolyline();
+            std::stringstream words(f[1]);
+            for (std::string word; words >> word;) {
+                WorldPt p;
+                if (!ParsePoint(word, p))
+                    return fail("expected points X,Y");
+                d.AddVertex(shape, p, VertexType::kCorner, 0, true);
+            }
+        } else
+            return fail("expected layer, rect, circle, line, polyline, roundrect or text");
+        if (!shape)
+            return fail("the shape was refused");
+        d.SetSelected(shape, true);
+        return 0;
+    });
+    if (rc)
+        return rc;
     return SaveLibrary(d, target) ? 0 : 1;
 }
 }  // namespace
@@ -581,6 +673,8 @@ int main(int argc, char** argv)
         return WriteWorksheets(argv[2], argv[3]);
     if (argc == 5 && std::string(argv[1]) == "--stored-fittings")
         return WriteStoredFittings(argv[2], argv[3], argv[4]);
+    if (argc == 4 && std::string(argv[1]) == "--shapes")
+        return WriteShapes(argv[2], argv[3]);
     if (argc == 5 && std::string(argv[1]) == "--nc-objects")
         return WriteNCObjects(argv[2], argv[3], argv[4]);
     if (argc < 3) {

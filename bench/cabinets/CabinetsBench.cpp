@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "../support/BenchHost.h"
+#include "../support/SampleCabinets.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
 #include "model/FittingList.h"
@@ -30,25 +30,12 @@ namespace {
 // The operations the libraries supply to the ones below them, as the plug-in registers them when it loads.
 const bool kRegistered = (RegisterLibraryOperations(), true);
 
-struct Drawing {
-    std::unique_ptr<BenchHost> bench;
-    std::vector<MCObjectHandle> cabinets;
-
-    explicit Drawing(int count, bool backAndScribes = false)
+struct Drawing : SampleCabinets {
+    explicit Drawing(int count, bool backAndScribes = false) : SampleCabinets("lw-bench-cabinets", count)
     {
-        bench = std::make_unique<BenchHost>("lw-bench-cabinets-" + std::to_string(count));
-        // The sample installation, as a user's first start copies it.
-        bench->host.environment().programFolder = LW_SAMPLE_PROGRAM_FOLDER;
-        std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
-        hostdoc::HostDrawing& d = bench->host.drawing();
-        for (int i = 0; i < count; ++i) {
-            MCObjectHandle h = d.CreatePluginObject(kCabinetObjectName, WorldPt(i * 700.0, 0), 0);
-            d.ResetObject(h);
-            if (backAndScribes)
+        if (backAndScribes)
+            for (MCObjectHandle h : cabinets)
                 AddBackAndScribes(h);
-            cabinets.push_back(h);
-        }
     }
 
     // The sample's back "Grooved with nailers" and scribes "Left and top", and a connector with its bolt

@@ -1,7 +1,8 @@
 // Any text as the positions text of a fitting record. The first byte chooses the document (millimetres or
 // feet and inches), the quantity and the kind; the rest is the text. The length filter, the positions
 // along an edge, the spacings, the adaptation to another quantity and the display conversions never read
-// past the text and keep their counts in bounds.
+// past the text and keep their counts in bounds; so does the layout of positions along a length.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     record.SetQuantity(0);
     record.AdaptPositionsToQuantity(quantity + 2);
     LW_FUZZ_CHECK(record.GetPositionsText().GetLength() <= kMaxPositionsTextLength);
+
+    // The connectors' layout along a cut: as many positions as asked (or entries), or none.
+    std::vector<double> along;
+    if (LayoutPositionsAlongLength(along, TXString(text), 600, 80, 520, quantity))
+        LW_FUZZ_CHECK(!along.empty() && along.size() <= std::max<size_t>(size_t(quantity), text.size() + 1));
+    else
+        LW_FUZZ_CHECK(along.empty());
 
     const TXString shown = PositionsToDisplay(TXString(text));
     PositionsFromDisplay(shown);

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LW_FUZZ_CHECK(!error.empty());
     return 0;
   }
-  // Palette and tool lines run against an empty drawing with no tools: each is refused, none breaks.
+  // Palette and tool lines run against an empty drawing with no tools: each is refused, none breaks; the
+  // drawing lines draw into it.
   HeadlessHost host;
   ui::ObjectInfoPalette palette(driver);
   ui::ToolSession tools(driver);
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LW_FUZZ_CHECK(!ui::RunUserAction(*action, palette, tools) || action->verb == ui::UserAction::EVerb::Select ||
                   action->verb == ui::UserAction::EVerb::Notify || action->verb == ui::UserAction::EVerb::Prefs ||
                   action->verb == ui::UserAction::EVerb::ToolShift || action->verb == ui::UserAction::EVerb::ToolAlt ||
-                  action->verb == ui::UserAction::EVerb::ToolEnd);
+                  action->verb == ui::UserAction::EVerb::ToolEnd || action->verb == ui::UserAction::EVerb::Wall ||
+                  action->verb == ui::UserAction::EVerb::Polygon);
   std::vector<std::pair<int, TXString>> popupTexts;
   for (const ui::TemplateControl& c : tmpl.controls)
     if (const ui::Window* w = dialog->Control(c.id); w && w->kind == ui::EKind::ComboBox && (w->style & 0x3) == ui::CBS_DROPDOWNLIST)

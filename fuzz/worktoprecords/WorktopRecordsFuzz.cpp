@@ -1,12 +1,14 @@
 // Worktop record payloads of any bytes, read as side kinds ("LWAS"), a saw cut ("LWWS") and the snap flag
 // ("LWWG"): what is read is whole or nothing, every vertex is finite, and the kind-list operations over
-// what was read keep the list's length and stay inside the outline.
+// what was read keep the list's length and stay inside the outline. Also an accessory entry ("LWAO").
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "../support/FuzzCheck.h"
 #include "geometry/VWPolyLine3D.h"
+#include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopSawCache.h"
 #include "worktop/WorktopSegments.h"
 
@@ -77,11 +79,40 @@ void CheckSawCut(const uint8_t* data, size_t size)
     LW_FUZZ_CHECK(snap.IsSnapGeometryShown() == (size > 0 && data[0] != 0));
 }
 
+// The first byte is the record's version, the rest its payload: an accessory or connector entry
+// ("LWAO") is read only from versions 1 and 2, and what was read comes back the same through version 2.
+void CheckAccessory(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return;
+    VWAuxObjectReader reader(data + 1, data + size, data[0]);
+    WorktopAccessoryEntry entry;
+    if (!LWWorktopAccessoryList::ReadEntry(reader, entry)) {
+        LW_FUZZ_CHECK(entry == WorktopAccessoryEntry());
+        return;
+    }
+    LW_FUZZ_CHECK(data[0] == 1 || data[0] == 2);
+    VWAuxObjectSizer sizer;
+    entry.Write(sizer);
+    std::vector<uint8_t> bytes(size_t(sizer.GetSize()));
+    VWAuxObjectWriter writer(bytes.data());
+    entry.Write(writer);
+    VWAuxObjectReader back(bytes.data(), bytes.data() + bytes.size(), LWWorktopAccessoryList::kVersion);
+    WorktopAccessoryEntry again;
+    LW_FUZZ_CHECK(LWWorktopAccessoryList::ReadEntry(back, again));
+    LW_FUZZ_CHECK(back.Remaining() == 0);
+    // Texts and numbers come back exactly; a value that is not a number compares unequal to itself.
+    LW_FUZZ_CHECK(again.GetName() == entry.GetName() && again.GetArticle() == entry.GetArticle() &&
+                  again.GetChoiceText() == entry.GetChoiceText() && again.GetChoiceNumber() == entry.GetChoiceNumber());
+    LW_FUZZ_CHECK(again.modeX == entry.modeX && again.modeY == entry.modeY);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CheckSegments(data, size);
     CheckSawCut(data, size);
+    CheckAccessory(data, size);
     return 0;
 }

@@ -141,6 +141,20 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
                     width = std::abs(r.Width());
                     return 0;
                 }
+                int32_t GetOrigin(MCObjectHandle object, WorldPt& origin) override
+                {
+                    WorldPt direction;
+                    return drawing.GetObjectType(object) == type && drawing.GetShapeFrame(object, origin, direction) ? 0 : 1;
+                }
+                int32_t GetDirection(MCObjectHandle object, WorldPt& direction) override
+                {
+                    WorldPt origin;
+                    return drawing.GetObjectType(object) == type && drawing.GetShapeFrame(object, origin, direction) ? 0 : 1;
+                }
+                int32_t GetCornerDiameters(MCObjectHandle object, double& alongX, double& alongY) override
+                {
+                    return drawing.GetObjectType(object) == type && drawing.GetCornerDiameters(object, alongX, alongY) ? 0 : 1;
+                }
                 hostdoc::HostDrawing& drawing;
                 int16_t type;
             };

@@ -29,14 +29,33 @@ void HostAlerts::AlertCritical(const TXString& text, const TXString& advice)
     Record(r);
 }
 
-void HostAlerts::AlertInform(const TXString& text, const TXString& advice, bool, const TXString&, const TXString&,
-                             const TXString&)
+void HostAlerts::AlertInform(const TXString& text, const TXString& advice, bool, const TXString& category,
+                             const TXString& item, const TXString& checkboxText)
 {
+    if (!checkboxText.IsEmpty() && IsSuppressed(category, item))
+        return;
     AlertRecord r;
     r.kind = EAlertKind::Inform;
     r.text = text;
     r.advice = advice;
+    r.checkboxText = checkboxText;
+    r.category = category;
+    r.item = item;
     Record(r);
+}
+
+void HostAlerts::SetDoNotShowAgain(const TXString& category, const TXString& item)
+{
+    if (!IsSuppressed(category, item))
+        fSuppressed.emplace_back(category.bytes(), item.bytes());
+}
+
+bool HostAlerts::IsSuppressed(const TXString& category, const TXString& item) const
+{
+    for (const auto& [c, i] : fSuppressed)
+        if (c == category.bytes() && i == item.bytes())
+            return true;
+    return false;
 }
 
 int HostAlerts::AlertQuestion(const TXString& text, const TXString& advice, int defaultButton, const TXString& okText,

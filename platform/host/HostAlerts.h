@@ -23,6 +23,10 @@ struct AlertRecord {
     int defaultAnswer = 0;
     int answer = 0;
     bool answeredByDefault = false;  // a question no responder answered
+    // An inform alert's "do not show again" box: its text, and the category and item it is kept under.
+    TXString checkboxText;
+    TXString category;
+    TXString item;
 };
 
 class HostAlerts : public IHostAlerts {
@@ -47,6 +51,11 @@ public:
     // Called after every alert is recorded (transcripts).
     void SetListener(std::function<void(const AlertRecord&)> listener) { fListener = std::move(listener); }
 
+    // The user ticked "do not show again" of an inform alert: alerts of that category and item stay hidden
+    // for the rest of the session.
+    void SetDoNotShowAgain(const TXString& category, const TXString& item);
+    bool IsSuppressed(const TXString& category, const TXString& item) const;
+
     const std::vector<AlertRecord>& Records() const { return fRecords; }
     void ClearRecords() { fRecords.clear(); }
     // Questions that nothing answered; tests fail on them at teardown.
@@ -67,4 +76,5 @@ private:
     Responder fResponder;
     std::function<void(const AlertRecord&)> fListener;
     std::vector<AlertRecord> fRecords;
+    std::vector<std::pair<std::string, std::string>> fSuppressed;
 };

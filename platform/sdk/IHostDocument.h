@@ -93,6 +93,18 @@ constexpr int16_t kSubtract = 1;  // the first operand minus the second: the sys
 constexpr int16_t kIntersect = 2;
 }  // namespace SolidOperation
 
+// Operations of ClipPolygons.
+namespace PolygonClip {
+constexpr int16_t kIntersection = 0;
+constexpr int16_t kDifference = 1;  // the subject minus the clip
+constexpr int16_t kUnion = 2;
+}  // namespace PolygonClip
+
+// The host's own path object type: a section (its first member with vertices) swept along its path. The
+// section's x runs to the left of the path's direction, level, its y along the up side of the path, and
+// its origin on the path; at a corner the section is mitred. Its bounds are those of the swept solid.
+constexpr const char* kExtrudeAlongPathType = "Extrude Along Path";
+
 // A part's texture reference that takes the texture of the object's class.
 constexpr int32_t kTextureByClass = -1;
 
@@ -124,6 +136,9 @@ public:
     // The container new drawing objects go into (host selector 311): the plug-in object whose regeneration
     // runs, else the group the user is editing, else the active layer.
     virtual MCObjectHandle GetNewObjectContainer() { return nullptr; }
+    // The drawing object created last (host selector 206); null when none was created since the drawing
+    // was opened or made, or when it is gone.
+    virtual MCObjectHandle GetLastCreatedObject() { return nullptr; }
 
     // Creation. New drawing objects go into the container under construction: the plug-in object whose
     // regeneration runs, else the group being edited, else the active layer.
@@ -238,6 +253,12 @@ public:
     // A new 2-D polygon of a rectangle's corners or a polyline's vertices (kinds and radii dropped), in the
     // drawing's current container; null for other kinds.
     virtual MCObjectHandle ConvertToPolygon(MCObjectHandle) { return nullptr; }
+    // A new polyline copy of a polyline (21), placed just after it, whose vertices the host keeps:
+    // corners and arcs stay, radius vertices become arcs of their radius, other curves stay curves.
+    virtual MCObjectHandle ConvertToPolylineWithTangentVertices(MCObjectHandle) { return nullptr; }
+    // A new 2-D polyline in the current container along a 3-D curve (111): corner vertices at its points
+    // (mode 0, the only one). The curve stays; null for other kinds.
+    virtual MCObjectHandle ConvertNurbsToPolyline(MCObjectHandle, int16_t /*mode*/) { return nullptr; }
     // Walls (68): a centre line, a width and four heights in the order (top at the start, bottom at the
     // start, top at the end, bottom at the end).
     virtual MCObjectHandle CreateWall(const WorldPt& /*start*/, const WorldPt& /*end*/, double /*width*/,
@@ -249,6 +270,11 @@ public:
     // members, so deleting the result deletes them.
     // Answers 0 and the result, or non-zero and null when the operands are not solids.
     virtual int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t /*operation*/, MCObjectHandle& result) { result = nullptr; return 1; }
+    // Plane outlines: the subject polygon (or polyline, its corners) combined with the clip one, as new closed
+    // 2-D polygons of corner vertices in the current container, one per outline of the result (holes
+    // included); none when either has fewer than three vertices or the result is empty.
+    virtual std::vector<MCObjectHandle> ClipPolygons(MCObjectHandle /*subject*/, MCObjectHandle /*clip*/,
+                                                     int16_t /*operation: PolygonClip*/) { return {}; }
 
     // Attributes.
     virtual int32_t GetClassIndex(MCObjectHandle) { return 0; }

@@ -69,6 +69,8 @@ public:
     virtual TXString GetLocalizedParameterName(const TXString& /*plugin*/, const TXString& parameter) { return parameter; }
     // A new plug-in object of a registered type at the location, rotated in plan; not regenerated yet.
     virtual MCObjectHandle CreatePluginObject(const TXString& /*name*/, const WorldPt& /*location*/, double /*angle*/) { return nullptr; }
+    // The same placed by a whole placement matrix (turned out of plan too); deleted like any object.
+    virtual MCObjectHandle CreatePluginObjectAt(const TXString& /*name*/, const TransformMatrix& /*placement*/) { return nullptr; }
     // The creation mode of a type (PluginCreationMode); false for an unknown type. Unset: -1.
     virtual bool SetPluginCreationMode(const TXString& /*name*/, int16_t /*mode*/) { return false; }
     virtual int16_t GetPluginCreationMode(const TXString& /*name*/) { return -1; }

@@ -35,9 +35,14 @@ public:
     virtual bool IsUndoEventOpen() { return false; }
     // Closes the open event; an event that recorded nothing is discarded.
     virtual void EndOrDiscardUndoEvent() {}
+    // The user's Undo of the last closed command step (UndoKind::kCommand): everything it made goes and
+    // everything it removed or changed comes back. False when there is none to undo.
+    virtual bool UndoLastStep() { return false; }
 };
 
 namespace UndoKind {
 constexpr int16_t kPlain = 0;
 constexpr int16_t kObjectEdit = 21;
+// A command's whole run as one step (the host's undo mode 17).
+constexpr int16_t kCommand = 17;
 }  // namespace UndoKind

@@ -1,6 +1,7 @@
 #include "ui/ObjectInfoPalette.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
@@ -527,6 +528,46 @@ int32_t ObjectInfoPalette::Preferences(const std::string& typeName)
     }
     fDriver.Log("palette prefs " + typeName + " (the type's defaults)");
     return Send(ObjectEvent::kPreferences, nullptr, 0, 0, nullptr, nullptr, typeName);
+}
+
+bool ObjectInfoPalette::DragControlPoint(int32_t number, const WorldPt& to)
+{
+    if (!NeedShown("drag"))
+        return false;
+    hostdoc::HostDrawing& drawing = fHost->drawing();
+    const std::string what = "palette drag " + std::to_string(number);
+    const MCObjectHandle record = drawing.GetParametricRecord(fShown);
+    char name[2][24] = {};
+    if (number >= 1 && number <= 99) {
+        std::snprintf(name[0], sizeof name[0], "ControlPoint%02dX", int(number));
+        std::snprintf(name[1], sizeof name[1], "ControlPoint%02dY", int(number));
+    }
+    const int16_t fieldX = name[0][0] ? drawing.FindRecordField(record, TXString(name[0])) : -1;
+    const int16_t fieldY = name[1][0] ? drawing.FindRecordField(record, TXString(name[1])) : -1;
+    if (!record || fieldX <= 0 || fieldY <= 0) {
+        fDriver.Fail(what + ": the object has no such control point");
+        return false;
+    }
+    // The control point lies in the object's frame: the drawing point through the inverse of the
+    // object's placement and of the groups around it.
+    TransformMatrix placement;
+    drawing.GetMatrix(fShown, placement);
+    for (MCObjectHandle p = drawing.ParentObject(fShown); p && drawing.GetObjectType(p) != ObjectType::kLayer;
+         p = drawing.ParentObject(p)) {
+        TransformMatrix around;
+        if (drawing.GetMatrix(p, around))
+            placement = placement.Then(around);
+    }
+    const WorldPt local = placement.Inverse().TransformPoint(to);
+    char text[96];
+    std::snprintf(text, sizeof text, " to (%g, %g): control point (%g, %g)", to.x, to.y, local.x, local.y);
+    fDriver.Log(what + text);
+    const MCObjectHandle object = fShown;
+    drawing.SetRecordFieldReal(record, fieldX, local.x);
+    drawing.SetRecordFieldReal(record, fieldY, local.y);
+    drawing.ResetObject(object);
+    Prepare();
+    return true;
 }
 
 int32_t ObjectInfoPalette::Notify(int32_t kind, const std::vector<uint8_t>& payload)

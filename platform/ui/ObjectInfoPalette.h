@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sdk/IPluginObjectEvents.h"
+#include "sdk/WorldGeometry.h"
 
 class HeadlessHost;
 
@@ -45,6 +46,10 @@ public:
     // Sends a notification of the kind, with its data, to every object whose type asked for it; answers
     // the number of objects that got it.
     int32_t Notify(int32_t kind, const std::vector<uint8_t>& payload = {});
+    // Drags the shown object's control point (from 1; its parameters "ControlPoint<nn>X" and "...Y") to
+    // a drawing point: the host writes the point in the object's frame and resets the object, as after a
+    // drag with the reshape tool. False when the object's type has no such control point.
+    bool DragControlPoint(int32_t number, const WorldPt& to);
 
     // Writes an event as it is sent, then its answer, to the transcript (the host's observer of object
     // events).

@@ -351,4 +351,27 @@ bool RunWall(const UserAction& a, HeadlessHost& host, Driver& driver)
     return true;
 }
 
+bool RunPolygon(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    if (drawing.GetNamedObject(a.text)) {
+        driver.Fail(a.line + ": the name " + charsets::Cp1252ToUtf8(a.text.bytes()) + " is taken");
+        return false;
+    }
+    const MCObjectHandle polygon = drawing.CreatePolygon();
+    if (!polygon) {
+        driver.Fail(a.line + ": the host could not draw the polygon");
+        return false;
+    }
+    for (const WorldPt& p : a.points)
+        drawing.AddVertex(polygon, p, VertexType::kCorner, 0, true);
+    if (drawing.SetObjectName(polygon, a.text) != 0) {
+        drawing.DeleteObject(polygon, false);
+        driver.Fail(a.line + ": the host refused the name " + charsets::Cp1252ToUtf8(a.text.bytes()));
+        return false;
+    }
+    driver.Log(a.line);
+    return true;
+}
+
 }  // namespace ui

@@ -36,5 +36,6 @@ bool RunPath(const UserAction& action, HeadlessHost& host, Driver& driver);
 bool RunReset(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A host wall on the active layer, named when the line names it.
 bool RunWall(const UserAction& action, HeadlessHost& host, Driver& driver);
+bool RunPolygon(const UserAction& action, HeadlessHost& host, Driver& driver);
 
 }  // namespace ui

@@ -28,6 +28,7 @@ const VerbForm kForms[] = {
     {"palette", "click", EVerb::Click, "i"},      {"palette", "popup", EVerb::Popup, "it"},
     {"palette", "dblclick", EVerb::DoubleClick, ""}, {"palette", "context", EVerb::Context, "i"},
     {"palette", "prefs", EVerb::Prefs, "N"},      {"palette", "notify", EVerb::Notify, "i"},
+    {"palette", "drag", EVerb::Drag, "ip"},
     {"tool", "start", EVerb::ToolStart, "n"},     {"tool", "click", EVerb::ToolClick, "p"},
     {"tool", "move", EVerb::ToolMove, "p"},       {"tool", "pop", EVerb::ToolPop, ""},
     {"tool", "mode", EVerb::ToolMode, "ii"},      {"tool", "data", EVerb::ToolData, "it"},
@@ -49,7 +50,8 @@ bool ParseCoordinate(const std::string& word, double& value)
 bool IsUserActionLine(const std::vector<std::string>& words)
 {
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
-                              words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "wall");
+                              words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "wall" ||
+                              words[0] == "polygon");
 }
 
 namespace {
@@ -181,6 +183,32 @@ bool ParsePath(const std::vector<std::string>& w, UserAction& action, std::strin
     return true;
 }
 
+bool ParsePolygon(const std::vector<std::string>& w, UserAction& action, std::string& error)
+{
+    action = UserAction();
+    action.verb = EVerb::Polygon;
+    for (const std::string& word : w)
+        action.line += (action.line.empty() ? "" : " ") + AsWritten(word);
+    if (w.size() < 8 || w.size() % 2 != 0) {
+        error = w.size() < 8 ? "polygon needs a name and three points" : "polygon needs x and y of each point";
+        return false;
+    }
+    if (w[1].empty()) {
+        error = "polygon: an empty name";
+        return false;
+    }
+    action.text = TXString(charsets::Utf8ToCp1252(w[1]));
+    for (size_t i = 2; i + 1 < w.size(); i += 2) {
+        double x = 0, y = 0;
+        if (!ParseCoordinate(w[i], x) || !ParseCoordinate(w[i + 1], y)) {
+            error = "polygon: '" + w[i] + " " + w[i + 1] + "' is no point";
+            return false;
+        }
+        action.points.push_back(WorldPt{x, y});
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std::string& error)
@@ -189,6 +217,8 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
         return ParseWall(w, action, error);
     if (!w.empty() && w[0] == "path")
         return ParsePath(w, action, error);
+    if (!w.empty() && w[0] == "polygon")
+        return ParsePolygon(w, action, error);
     if (!w.empty() && (w[0] == "command" || w[0] == "reset")) {
         action = UserAction();
         action.verb = w[0] == "command" ? EVerb::Command : EVerb::Reset;
@@ -315,6 +345,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Context: return palette.ChooseContextEntry(a.a);
     case EVerb::Prefs: palette.Preferences(charsets::Utf8ToCp1252(a.name)); return true;
     case EVerb::Notify: palette.Notify(a.a); return true;
+    case EVerb::Drag: return palette.DragControlPoint(a.a, WorldPt{a.point.x, a.point.y});
     case EVerb::ToolStart: return tools.Start(charsets::Utf8ToCp1252(a.name));
     case EVerb::ToolClick: return tools.Click(a.point);
     case EVerb::ToolMove: return tools.Move(a.point);
@@ -332,6 +363,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Path: return palette.host() && RunPath(a, *palette.host(), palette.driver());
     case EVerb::Command: return RunCommandLine(a, palette.driver());
     case EVerb::Wall: return palette.host() && RunWall(a, *palette.host(), palette.driver());
+    case EVerb::Polygon: return palette.host() && RunPolygon(a, *palette.host(), palette.driver());
     case EVerb::Reset: return palette.host() && RunReset(a, *palette.host(), palette.driver());
     }
     return false;

@@ -13,6 +13,8 @@
 //                                   separators counted)
 //   palette prefs [type]            the preferences of the shown object, or of a type's defaults
 //   palette notify <kind>           the host sends a notification of the kind to the objects that asked
+//   palette drag <n> <x> <y>        drag the shown object's n-th control point (from 1) to a drawing point
+//                                   (writes "ControlPoint<nn>X"/"Y" in the object's frame, resets it)
 //   tool start <name>               make a tool active (the one before ends)
 //   tool click <x> <y> [z]          click a point;  tool move <x> <y> [z]  move the cursor
 //   tool pop                        remove the last point
@@ -34,6 +36,8 @@
 //   reset <all|name>                reset every plug-in object of a registered type (on every layer, in
 //                                   groups too), or the named one
 //   command <name>                  run a registered menu command of the library at this point
+//   polygon <name> <x1> <y1> <x2> <y2> <x3> <y3> ...   draw a host 2-D polygon (type 5) of straight
+//                                   edges through the points, on the active layer, named
 //   wall <x1> <y1> <x2> <y2> [name] draw a host wall (type 68) from one point to the other, 100 thick
 //                                   and 2400 high, on the active layer, named
 
@@ -52,9 +56,9 @@ class ToolSession;
 
 struct UserAction {
     enum class EVerb {
-        Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify,
+        Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd, Script, Place, Path, Command, Wall, Reset,
+        ToolComplete, ToolCancel, ToolEnd, Script, Place, Path, Command, Wall, Polygon, Reset,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
@@ -65,13 +69,13 @@ struct UserAction {
     double angle = 0;  // place
     WorldPt3 point{0, 0, 0};
     WorldPt end{0, 0};  // wall: the end of its centre line
-    std::vector<WorldPt> points;  // path: its vertices
+    std::vector<WorldPt> points;  // path, polygon: its vertices
     bool open = false;            // path: a polyline instead of a closed polygon
     std::string line;  // the words as read, for the transcript
 };
 
-// True for a line whose first word is "palette", "tool", "script", "place", "path", "command", "reset" or
-// "wall".
+// True for a line whose first word is "palette", "tool", "script", "place", "path", "command", "reset",
+// "wall" or "polygon".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and

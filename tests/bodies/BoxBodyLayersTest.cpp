@@ -123,3 +123,43 @@ TEST(BoxBodyLayers, ShiftedLayersLieOutsideTheirFace)
     EXPECT_NEAR(SpanOf(above, 1).high, 22, 1e-9);
     EXPECT_NEAR(above.GetEdgeLine2().GetLength(), 2, 1e-9);
 }
+
+// A drawer body under a sloping top: the top edges rise after 200, the bottom edges run straight. The cut
+// measures along each edge, so the top ends where 250 of its slope is used up; face 5 runs between the
+// cut points. An edge shorter than the length keeps its end.
+TEST(BoxBodyLayers, CutToLengthFollowsSlopingEdges)
+{
+    BoxBody body = MakeBox(0, 100, 0, 50, 0, 400);
+    for (int k : {8, 10}) {
+        const EdgeLine3D e = body.GetEdgeLine(k);
+        const double x = e.GetStartPoint().x;
+        EdgeLine3D sloped(WorldPt3(x, 50, 0), WorldPt3(x, 50, 200));
+        sloped.AppendSegment(Segment3D(WorldPt3(x, 50, 200), WorldPt3(x, 110, 280)), false);
+        for (int i = 0; i < 2; ++i)
+            for (int slot = 0; slot < 3; ++slot)
+                sloped.SetNormal(slot, i, e.GetNormal(slot, 0));
+        body.SetEdgeLine(k, sloped);
+    }
+    BoxBody cut;
+    body.CutToLengthAlongOblique(cut, 250);
+    const WorldPt3 top = cut.GetEdgeLine8().GetEndPoint(), bottom = cut.GetEdgeLine9().GetEndPoint();
+    EXPECT_NEAR(top.y, 80, 1e-9);
+    EXPECT_NEAR(top.z, 240, 1e-9);
+    EXPECT_NEAR(cut.GetEdgeLine8().GetLength(), 250, 1e-9);
+    EXPECT_NEAR(bottom.z, 250, 1e-9);
+    EXPECT_NEAR(cut.GetEdgeLine10().GetEndPoint().z, 240, 1e-9);
+    EXPECT_NEAR(cut.GetEdgeLine11().GetEndPoint().z, 250, 1e-9);
+    // Face 5's ring joins the new ends and keeps its normals.
+    EXPECT_NEAR(cut.GetEdgeLine4().GetStartPoint().z, 240, 1e-9);
+    EXPECT_NEAR(cut.GetEdgeLine4().GetEndPoint().x, 100, 1e-9);
+    EXPECT_NEAR(cut.GetEdgeLine6().GetStartPoint().z, 250, 1e-9);
+    EXPECT_NEAR(cut.GetEdgeLine6().GetEndPoint().y, 80, 1e-9);
+    EXPECT_NEAR(cut.GetEdgeLine7().GetEndPoint().z, 240, 1e-9);
+    EXPECT_EQ(cut.GetEdgeLine5().GetNormalZ(0).z, -1);
+    // Face 4 stays where it was.
+    EXPECT_NEAR(cut.GetEdgeLine0().GetStartPoint().z, 0, 1e-9);
+
+    body.CutToLengthAlongOblique(cut, 350);
+    EXPECT_NEAR(cut.GetEdgeLine8().GetEndPoint().z, 280, 1e-9) << "the top is only 300 long";
+    EXPECT_NEAR(cut.GetEdgeLine9().GetEndPoint().z, 350, 1e-9);
+}

@@ -383,7 +383,7 @@ TEST_F(FittingsCatalogueTest, RunnerSetsItsFrontElementByType)
         const char* id;
         double runnerValue;
         double sideMax;
-    } cases[] = {{"SL-450", 7.5, 3.5}, {"SL-Z350", 9, -1}, {"SL-500", -1, -1}};
+    } cases[] = {{"SL-450", 7.5, 16 - 5}, {"SL-Z350", 9, -1}, {"SL-500", -1, -1}};
     for (const auto& c : cases) {
         FrontElement element;
         element.SetDrawerRunnerValue(-1);
@@ -398,15 +398,49 @@ TEST_F(FittingsCatalogueTest, RunnerSetsItsFrontElementByType)
     }
     FittingRecord runner;
     ASSERT_TRUE(Auszuege().FillFittingRecord("SL-450", "NB-SL450", "Nordbeschlag", &runner));
+    EXPECT_EQ(1, runner.GetQuantity());
+    EXPECT_EQ("Concealed runner 450", TextAt(runner, 474));
+}
+
+// The runner's values come from the columns of their names: SL-500 (length 500, width 12.5, height 45, side
+// distance 5, bottom distance 13, rear distance 3, runner value 7.5, side max 16). The sample table has no
+// columns for the side height, groove end, lower recess and drilling position: those fields keep their
+// values. A catalogue with its columns in another order fills the same record.
+TEST_F(FittingsCatalogueTest, RunnerRecordTakesItsValuesByColumnName)
+{
     const struct {
         int offset;
         double value;
-    } reals[] = {{92, 450}, {100, 45}, {108, 440}, {118, 460}, {126, 2}, {142, 13}, {150, 3},
-                 {158, 7.5}, {166, 12.5}, {174, 5}, {182, 16}, {190, 30}, {538, 450}};
+    } reals[] = {{FittingRecord::kD1, 500},  {FittingRecord::kD2, 45},  {FittingRecord::kD3, 12.5},
+                 {FittingRecord::kD4, 510},  {FittingRecord::kD5, -1},  {FittingRecord::kD7, 13},
+                 {FittingRecord::kD8, 3},    {FittingRecord::kD9, 7.5}, {FittingRecord::kD10, 5},
+                 {FittingRecord::kD11, -1},  {FittingRecord::kD12, 16}, {FittingRecord::kD13, -1},
+                 {FittingRecord::kD32, -1}};
+    // Fields without a column show that they were left alone.
+    const auto unfilled = [](FittingRecord& r) {
+        r.SetD5(-1);
+        r.SetD11(-1);
+        r.SetD13(-1);
+        r.SetD32(-1);
+    };
+    FittingRecord runner;
+    unfilled(runner);
+    ASSERT_TRUE(Auszuege().FillFittingRecord("SL-500", "", "", &runner));
     for (const auto& r : reals)
         EXPECT_EQ(r.value, RealAt(runner, r.offset)) << r.offset;
-    EXPECT_EQ(1, runner.GetQuantity());
-    EXPECT_EQ("Concealed runner 450", TextAt(runner, 474));
+    EXPECT_EQ('S', runner.GetMountingLetter());
+    EXPECT_EQ("Screw mounted", TextAt(runner, 1733));
+
+    db().Exec("ALTER TABLE sliders RENAME TO sliders_ordered");
+    db().Exec("CREATE TABLE sliders AS SELECT side_max, id, runner_value, hardware_width, type_drawer, side_distance, "
+              "slider_length, mounting_text, bottom_distance, hardware_height, rear_distance, min_unit_depth, "
+              "sales_text FROM sliders_ordered");
+    FittingRecord reordered;
+    unfilled(reordered);
+    ASSERT_TRUE(Auszuege().FillFittingRecord("SL-500", "", "", &reordered));
+    EXPECT_EQ(0, std::memcmp(runner.Bytes(), reordered.Bytes(), FittingRecord::kRecordSize));
+    db().Exec("DROP TABLE sliders");
+    db().Exec("ALTER TABLE sliders_ordered RENAME TO sliders");
 }
 
 TEST_F(FittingsCatalogueTest, NewTablesAreInTheTableListWithTheirFiles)

@@ -427,6 +427,138 @@ TEST_F(FrontBuildTest, ADrawerBuildsItsFrontBoxAndSlidesPulledOutTogether)
     EXPECT_EQ(0, BuildAgain());
 }
 
+// A drawer front 5 thick stands the box 5 forward. In rotation mode 0 the box still ends at the usable
+// depth behind the opening (one box length from the opening's front); in the other modes it is one box
+// length long from its own front face.
+TEST_F(FrontBuildTest, TheBoxEndsAtTheUsableDepthInRotationMode0)
+{
+    FrontNode* root = Stack({"200", " "});
+    FrontNode* d = root->GetFirstChild();
+    SetDoor(d->GetDrawer(), 'a', 'r');
+    d->GetDrawer().SetSetback(5);
+    d->SetDrawerSideCount(3);
+    d->SetSFLetter('S');
+    Build(root);
+    const double usable = 560 - unit->GetBackDepthAllowance();
+    Part side = OfType(Parts(), 17)[0];
+    EXPECT_NEAR(-5, side.cube.minY, 1e-6);
+    EXPECT_NEAR(usable, side.cube.maxY, 1e-6);
+
+    Model()->SetRotationMode(1);
+    Rebuild();
+    side = OfType(Parts(), 17)[0];
+    EXPECT_NEAR(-5, side.cube.minY, 1e-6);
+    EXPECT_NEAR(usable - 5, side.cube.maxY, 1e-6);
+    Model()->SetRotationMode(0);
+}
+
+// A plan outline (kind 0) through the points, edge i from point i to the next with code i; the drawer's
+// height 200 and depth 560 as stored extents.
+Extended2DPoly PlanOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c)
+{
+    Extended2DPoly o;
+    o.SetKind(0);
+    for (size_t i = 0; i < p.size(); ++i)
+        o.AppendEdge(p[i], p[(i + 1) % p.size()], c[i]);
+    o.SetXRange(0, 600);
+    o.SetYRange(0, 200);
+    o.SetZRange(0, 560);
+    o.Normalize(true);
+    o.ComputeEdgeNormals();
+    return o;
+}
+
+std::string EdgesOf(const Extended2DPoly& o)
+{
+    std::string s;
+    for (int i = 0; i < o.GetVertexCount(); ++i) {
+        char b[96];
+        std::snprintf(b, sizeof b, "%d:(%g,%g)-(%g,%g) ", o.GetSideCode(i), o.GetStartPoint(i).x, o.GetStartPoint(i).y,
+                      o.GetEndPoint(i).x, o.GetEndPoint(i).y);
+        s += b;
+    }
+    return s;
+}
+
+// Before a plan drawer's box is built its outline is straightened: a slanted back becomes square at the
+// shorter side (kept as it is with the "HS" flag), a side leaning outwards at the front runs straight back,
+// a side leaning inwards is kept.
+TEST_F(FrontBuildTest, APlanDrawerOutlineIsStraightenedBeforeItsBoxIsBuilt)
+{
+    FrontNode* root = MakeRoot(600, 200, 'H');
+    struct Case {
+        const char* name;
+        std::vector<WorldPt> points;
+        std::vector<int32_t> codes;
+        bool hs;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"square", {{0, 0}, {600, 0}, {600, 500}, {0, 500}}, {5, 4, 6, 3}, false,
+         "5:(0,0)-(600,0) 3:(0,0)-(0,500) 6:(0,500)-(600,500) 4:(600,0)-(600,500) "},
+        {"slanted back", {{0, 0}, {600, 0}, {600, 500}, {0, 450}}, {5, 4, 6, 3}, false,
+         "4:(600,0)-(600,450) 5:(0,0)-(600,0) 3:(0,0)-(0,450) 6:(0,450)-(600,450) "},
+        {"slanted back, HS", {{0, 0}, {600, 0}, {600, 500}, {0, 450}}, {5, 4, 6, 3}, true,
+         "5:(0,0)-(600,0) 3:(0,0)-(0,450) 6:(0,450)-(600,500) 4:(600,0)-(600,500) "},
+        {"side leaning out", {{0, 0}, {600, 0}, {650, 100}, {650, 500}, {0, 500}}, {5, 4, 4, 6, 3}, false,
+         "4:(600,0)-(600,500) 5:(0,0)-(600,0) 3:(0,0)-(0,500) 6:(0,500)-(600,500) "},
+        {"side leaning in", {{0, 0}, {600, 0}, {550, 100}, {550, 500}, {0, 500}}, {5, 4, 4, 6, 3}, false,
+         "4:(600,0)-(550,100) 4:(550,100)-(550,500) 5:(0,0)-(600,0) 3:(0,0)-(0,500) 6:(0,500)-(550,500) "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root->SetHSFlag(c.hs);
+        Extended2DPoly o = PlanOutline(c.points, c.codes);
+        Model()->CorrectDrawerOutline(root, o);
+        EXPECT_EQ(c.expected, EdgesOf(o));
+        EXPECT_EQ(0, o.GetKind());
+    }
+}
+
+// A plan drawer on runners of 450 (left) and 500 (right): a box length of 500 is lowered to the shorter
+// runner; without a box length the box is as long as the usable depth.
+TEST_F(FrontBuildTest, APlanDrawerBoxIsNoLongerThanItsShorterRunner)
+{
+    NewContainer();
+    FrontNode* root = MakeRoot(600, 200, 'H');
+    root->SetOutline(PlanOutline({{0, 0}, {600, 0}, {600, 500}, {0, 450}}, {5, 4, 6, 3}));
+    SetDoor(root->GetDrawer(), 'a', 'r');
+    root->SetDrawerSideCount(3);
+    root->SetSFLetter('S');
+    root->SetSZValue(4, 500);
+    double left = 0, right = 0;
+    EXPECT_NEAR(450, Model()->ComputeDrawerDepth(unit.get(), root, &left, &right), 1e-6);
+    EXPECT_NEAR(450, left, 1e-6);
+    EXPECT_NEAR(500, right, 1e-6);
+    struct Case {
+        double boxLength;
+        bool hs;
+        double leftSide, rightSide;
+    };
+    const Case cases[] = {
+        {500, false, 450, 450},
+        {400, false, 400, 400},
+        {0, false, 450, 450},
+        // From the runner depths: the longer one, the box following the slanted back (the sides' bounds
+        // take in the slant across their thickness, 19 x 50 / 600).
+        {0, true, 450 + 19.0 * 50 / 600, 500 + 19.0 * 50 / 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.boxLength << (c.hs ? " HS" : ""));
+        NewContainer();
+        root->SetSZValue(4, c.boxLength);
+        root->SetHSFlag(c.hs);
+        Model()->LayoutDrawer(root, true);
+        std::vector<Part> sides = OfType(Parts(), 17);
+        ASSERT_EQ(2u, sides.size());
+        const auto [l, r] = std::minmax(sides[0], sides[1], [](const Part& a, const Part& b) {
+            return a.cube.minX < b.cube.minX;
+        });
+        EXPECT_NEAR(c.leftSide, l.Depth(), 1e-6);
+        EXPECT_NEAR(c.rightSide, r.Depth(), 1e-6);
+    }
+}
+
 TEST_F(FrontBuildTest, BoxPiecesAndRunnerKinds)
 {
     FrontNode* root = Stack({"200", " "});

@@ -104,6 +104,22 @@ FrontNode* FirstBoardNode(FrontNode* root)
     return find.found;
 }
 
+// A unit outline of the kind through the points (edge i from point i to the next, side code i), with the
+// unit's extents 600 x 720 x 560.
+Extended2DPoly UnitOutline(int32_t kind, const std::vector<WorldPt>& points, const std::vector<int32_t>& codes)
+{
+    Extended2DPoly o;
+    o.SetKind(kind);
+    for (size_t i = 0; i < points.size(); ++i)
+        o.AppendEdge(points[i], points[(i + 1) % points.size()], codes[i]);
+    o.Normalize(true);
+    o.ComputeEdgeNormals();
+    o.SetXRange(0, 600);
+    o.SetYRange(0, 720);
+    o.SetZRange(0, 560);
+    return o;
+}
+
 // Records the builder each node is handed to in the fronts and drawers phases.
 class RecordingModel : public FrontAufteilungModel {
 public:
@@ -723,6 +739,10 @@ TEST_F(FrontDivisionBuildTest, AUserNamedGroupGivesItsMiddleSideTheGroupsAppeara
         FrontNode* built = FirstBoardNode(Model()->GetRootNode());
         ASSERT_NE(nullptr, built);
         textured[useGroup] = TexturedFaces(built->GetObjectHandle(0, 0));
+        const std::vector<CuttingListInfo> records = Records();
+        ASSERT_EQ(1u, records.size());
+        EXPECT_EQ(useGroup ? "Oak sides" : "", std::string(records[0].GetAssignmentName().c_str()))
+            << "the record names the group";
         Model()->FreeTree();
     }
     EXPECT_EQ(0, textured[0]) << "the kind has no texture in this unit";
@@ -849,6 +869,159 @@ TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
         ASSERT_EQ(2u, records.size());
         EXPECT_EQ(type == 'g' ? 3 : 2, records[0].GetBodyRunType()) << "the half beside the front, mitred";
         EXPECT_EQ(2, records[1].GetBodyRunType());
+        Model()->FreeTree();
+    }
+}
+
+// Side views (outline kind 2, depth along x, height along y) whose top slopes down towards the back: a shelf
+// at 300 (or 500) in an 'H' division, built from the unit outline.
+class SideViewShelfTest : public FrontDivisionBuildTest {
+protected:
+    // With a back 400 high, or with the slope running down to the bottom; the front leaning back by lean at
+    // the top.
+    static Extended2DPoly SideView(bool withBack, double lean = 0)
+    {
+        if (withBack)
+            return UnitOutline(2, {{0, 0}, {lean, 720}, {300, 720}, {560, 400}, {560, 0}}, {5, 1, 1, 6, 2});
+        return UnitOutline(2, {{0, 0}, {lean, 720}, {300, 720}, {560, 0}}, {5, 1, 1, 2});
+    }
+    // The shelf node after the build.
+    FrontNode* BuildShelfAt(const Extended2DPoly& side, const char* height, double kindValue, bool g = false,
+                            bool flagged = false)
+    {
+        NewCabinet();
+        FrontNode* root = MakeRoot(560, 720, 'H');
+        root->AddChild(height, Model());
+        FrontNode* shelf = root->AddChild(" ", Model());
+        shelf->SetDivider('F', 0, 19, kindValue);
+        shelf->SetGFlag(g);
+        shelf->SetElementFlag(flagged);
+        UseTree(root);
+        Extended2DPoly copy = side;
+        CADObjectGroup container(cabinet.GetHandle());
+        Model()->BuildFrontParts(unit.get(), &copy, &container, false, false);
+        return FirstBoardNode(Model()->GetRootNode());
+    }
+    double ShelfDepth()
+    {
+        const std::vector<Board> shelves = OfType(Built(), 2);
+        return shelves.size() == 1 ? shelves[0].Depth() : -1;
+    }
+};
+
+// Without a back edge the sloping top is the shelf's back: it ends at the top board, as thick as that board.
+TEST_F(SideViewShelfTest, TheLastTopEdgeIsTheBackOfAViewWithoutOne)
+{
+    const double top = unit->GetTopBoardThickness();
+    ASSERT_GT(top, 0);
+    BuildShelfAt(SideView(true), "300", 4);
+    EXPECT_NEAR(556, ShelfDepth(), 1e-6) << "the back edge is there";
+    BuildShelfAt(SideView(false), "300", 4);
+    EXPECT_NEAR(556 - top, ShelfDepth(), 1e-6);
+}
+
+// The back's allowance of a flagged shelf counts only where its rear end meets the back: below a back that
+// stops at 400 the rear runs in along an edge of side code 1 down to (400, 0).
+TEST_F(SideViewShelfTest, AShelfEndingBelowTheBackTakesNoBackAllowance)
+{
+    unit->SetHasBack(true);
+    unit->SetBackKind(2);
+    unit->SetBackWidth(10);
+    const double allowance = unit->GetBackDepthAllowance();
+    ASSERT_GT(allowance, 0);
+    const Extended2DPoly side =
+        UnitOutline(2, {{0, 0}, {0, 720}, {560, 720}, {560, 400}, {400, 0}}, {5, 1, 6, 1, 2});
+    BuildShelfAt(side, "500", 0, false, true);
+    EXPECT_NEAR(560 - allowance, ShelfDepth(), 1e-6) << "at the back";
+    BuildShelfAt(side, "300", 0, false, false);
+    const double unflagged = ShelfDepth();
+    BuildShelfAt(side, "300", 0, false, true);
+    EXPECT_NEAR(unflagged, ShelfDepth(), 1e-6) << "no allowance below the back";
+}
+
+// Under an oblique front a G shelf is cut off plumb where its lower face meets the front; without the flag its
+// ends lean with the front.
+TEST_F(SideViewShelfTest, AGShelfIsCutAlongAnObliqueFront)
+{
+    // The front leans back 100 over the height: across the board's thickness of 19 that is 19 x 100 / 720.
+    const double shift = 19.0 * 100 / 720;
+    std::vector<Board> s, g;
+    BuildShelfAt(SideView(true, 100), "300", 4, false);
+    s = OfType(Built(), 2);
+    BuildShelfAt(SideView(true, 100), "300", 4, true);
+    g = OfType(Built(), 2);
+    ASSERT_EQ(1u, s.size());
+    ASSERT_EQ(1u, g.size());
+    EXPECT_NEAR(290.5 * 100 / 720, s[0].cube.minY, 1e-6) << "the lower front corner on the front";
+    EXPECT_NEAR(s[0].cube.minY, g[0].cube.minY, 1e-6);
+    EXPECT_NEAR(s[0].Depth() - shift, g[0].Depth(), 1e-6) << "its ends plumb, not leaning with the front";
+    EXPECT_NEAR(19, g[0].Height(), 1e-6);
+    // A front that does not lean: the G flag changes nothing.
+    BuildShelfAt(SideView(true), "300", 4, true);
+    EXPECT_NEAR(556, ShelfDepth(), 1e-6);
+}
+
+// A G middle side of a plan outline is cut to the first run of its lower edge from the back: beside a
+// straight side that is the whole side, so it stands as one without the flag (a paired one too).
+TEST_F(FrontDivisionBuildTest, AGMiddleSideOfAPlanOutlineBesideAStraightSideIsWhole)
+{
+    for (int paired = 0; paired < 2; ++paired) {
+        std::vector<Board> built[2];
+        for (int g = 0; g < 2; ++g) {
+            SCOPED_TRACE(testing::Message() << "paired " << paired << " g " << g);
+            NewCabinet();
+            Extended2DPoly plan =
+                UnitOutline(0, {{0, 0}, {600, 0}, {600, 200}, {500, 560}, {0, 560}}, {5, 4, 4, 6, 3});
+            FrontNode* root = MakeRoot(600, 560, 'V');
+            root->AddChild("300", Model());
+            FrontNode* side = root->AddChild(" ", Model());
+            side->SetDivider('M', 0, 19, 0);
+            side->SetPaired(paired == 1);
+            side->SetGFlag(g == 1);
+            UseTree(root);
+            CADObjectGroup container(cabinet.GetHandle());
+            Model()->BuildFrontParts(unit.get(), &plan, &container, false, false);
+            built[g] = OfType(Built(), 5);
+            ASSERT_EQ(paired ? 2u : 1u, built[g].size());
+            EXPECT_NEAR(560, built[g][0].Depth(), 1e-6);
+            Model()->FreeTree();
+        }
+        for (size_t i = 0; i < built[0].size(); ++i) {
+            EXPECT_NEAR(built[0][i].cube.minX, built[1][i].cube.minX, 1e-6);
+            EXPECT_NEAR(built[0][i].cube.maxX, built[1][i].cube.maxX, 1e-6);
+        }
+    }
+}
+
+// Under a turned back traverse that the side's rear end reaches the side runs up to the carcass top (top
+// thickness 0, no front traverse); a rear end clear of the traverse takes the front traverse's thickness. The pseudo node of
+// the joint is gone after the build.
+TEST_F(FrontDivisionBuildTest, AMiddleSideMeetsTheTopThroughTurnedTraverses)
+{
+    struct Case {
+        bool traverse;
+        double recessBack;
+        double top;
+    };
+    // The side's rear value is 0: a traverse 19 thick with its back recess 0 reaches it, with -30 not.
+    for (const Case& c : {Case{false, 0, 701}, Case{true, 0, 720}, Case{true, -30, 701}}) {
+        SCOPED_TRACE(testing::Message() << c.traverse << " " << c.recessBack);
+        NewCabinet();
+        unit->SetHasBackTraverse(c.traverse);
+        unit->SetBackTraverseRotated(c.traverse);
+        unit->SetBackTraverseRecessBack(c.recessBack);
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        root->AddChild("300", Model());
+        root->AddChild(" ", Model())->SetDivider('M', 0, 19, 0);
+        UseTree(root);
+        Build();
+        const std::vector<Board> sides = OfType(Built(), 5);
+        ASSERT_EQ(1u, sides.size());
+        EXPECT_NEAR(c.top, sides[0].cube.maxZ, 1e-6);
+        EXPECT_NEAR(19, sides[0].cube.minZ, 1e-6);
+        FrontNode* side = FirstBoardNode(Model()->GetRootNode());
+        ASSERT_NE(nullptr, side);
+        EXPECT_EQ(nullptr, side->GetFirstChild()) << "the pseudo node is removed";
         Model()->FreeTree();
     }
 }

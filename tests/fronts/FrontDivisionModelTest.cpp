@@ -271,4 +271,46 @@ TEST_F(FrontDivisionModelTest, RemovingHandlesLeavesTheFittingsAndRemovingAllEmp
     EXPECT_EQ(0, nodes[2]->Drawer().GetHandleCount());
 }
 
+TEST_F(FrontDivisionModelTest, AFrontTemplateReachesTheChosenFrontsAndTheirCode)
+{
+    FrontElement templ;
+    templ.SetGapsAll(3, 3, 3, 3, 3);
+    templ.SetHandleName("Knob 32");
+    templ.SetHandleCount(1);
+    templ.SetThickness(22);
+    templ.SetFrontMaterial(ConstructionGroupRef(-1, "front", false));
+    templ.SetConstructionGroup(2, ConstructionGroupRef(-1, "Panel", false));
+
+    unit->SetHasFrontDivision(false);
+    TwoDoorsAndADrawer();
+    const TXString before = unit->GetFrontCode();
+    EXPECT_EQ(1, unit->ApplyFrontElementTemplate(templ, false, false, false, true, false, true, true, 0, false,
+                                                 false, true));
+    EXPECT_EQ(before, unit->GetFrontCode()) << "no front division";
+
+    unit->SetHasFrontDivision(true);
+    // Gaps and board to the doors only.
+    EXPECT_EQ(0, unit->ApplyFrontElementTemplate(templ, false, false, false, true, false, true, false, 0, false,
+                                                 true, false));
+    FrontNode* root = Model()->RebuildFrontTree(nullptr, false, false, 0);
+    std::vector<FrontNode*> nodes = Children(root);
+    for (FrontNode* door : {nodes[0], nodes[1]}) {
+        EXPECT_EQ(3, door->Door().GetGap(2));
+        EXPECT_EQ(22, door->Door().GetThickness());
+        EXPECT_EQ(3, door->Door().GetFrontMaterialId()) << "the generic name gives the door's own kind";
+        EXPECT_STREQ("Bar 160", door->Door().GetHandleName()) << "handles not chosen";
+    }
+    EXPECT_NE(3, nodes[2]->Drawer().GetGap(2)) << "drawers not chosen";
+
+    // Handle, opening and frame to the drawer: the opening given, the generic panel as the drawer's panel.
+    EXPECT_EQ(0, unit->ApplyFrontElementTemplate(templ, false, true, true, false, true, false, true, 350, false,
+                                                 false, false));
+    root = Model()->RebuildFrontTree(nullptr, false, false, 0);
+    const FrontElement& drawer = Children(root)[2]->Drawer();
+    EXPECT_STREQ("Knob 32", drawer.GetHandleName());
+    EXPECT_EQ(350, drawer.GetDrawerOpening());
+    EXPECT_EQ(46, drawer.GetConstructionGroup(2).GetId());
+    EXPECT_STREQ("Bar 160", Children(root)[0]->Door().GetHandleName());
+}
+
 }  // namespace

@@ -82,7 +82,7 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     ExpectPt(o.GetSavedEndPoint(1), 600, 400);
     ExpectPt(o.GetCenter(), 300, 200);
 
-    o.SetXLength(50);
+    o.SetStoredSize(50);
     EXPECT_EQ(o.GetXMin(), 0);
     o.SetStartPoint(8, WorldPt(1, 1));
     ExpectPt(o.GetStartPoint(8), 0, 0);

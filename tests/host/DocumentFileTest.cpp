@@ -141,6 +141,15 @@ protected:
         d().AddVertex(side, WorldPt(100, 0), 0, 0, true);
         d().AddToContainer(side, profiles);
         d().SetPluginProfileGroup(pio, profiles);
+        MCObjectHandle sweepPath = d().Create3DPolygon();
+        d().Add3DVertex(sweepPath, WorldPt3(0, 0, 0), true);
+        d().Add3DVertex(sweepPath, WorldPt3(100, 0, 0), true);
+        MCObjectHandle section = d().CreatePolygon();
+        for (const WorldPt& p : {WorldPt(-10, -5), WorldPt(0, -5), WorldPt(0, 0)})
+            d().AddVertex(section, p, VertexType::kCorner, 0, true);
+        MCObjectHandle sweep = d().CreatePluginObject(kExtrudeAlongPathType, WorldPt(0, 0), 0);
+        d().SetPluginPath(sweep, sweepPath);
+        d().AddToContainer(section, sweep);
         d().NewDataObject(d().DocumentHeader(), MakeTag('L', 'W', 'U', 'D'), 48);
         d().DeleteObject(d().CreateGroup(), true);  // a tombstone must not be saved
         // Free symbol names are probed by creating and deleting definitions: their indices stay used.
@@ -177,7 +186,7 @@ TEST_F(DocumentFileTest, EveryKindSurvivesSaveAndLoadWithAnIdenticalDump)
             pios.push_back(h);
         return false;
     });
-    ASSERT_EQ(1u, pios.size());
+    ASSERT_EQ(2u, pios.size()) << "the frame and the sweep";
     EXPECT_EQ("Front \x80", d().GetRecordField(d().GetParametricRecord(pios[0]), 2));
     EXPECT_EQ(ObjectType::kPolygon, d().GetObjectType(d().GetPluginPath(pios[0])));
     // The profile group comes back apart from the attached group, with its polygon member.
@@ -186,6 +195,7 @@ TEST_F(DocumentFileTest, EveryKindSurvivesSaveAndLoadWithAnIdenticalDump)
     EXPECT_NE(profiles, d().GetAttachedGroup(pios[0]));
     EXPECT_EQ(ObjectType::kPolygon, d().GetObjectType(d().FirstMember(profiles)));
     EXPECT_NE(std::string::npos, before.find(" profile\n")) << "the dump marks the profile group";
+    EXPECT_NE(std::string::npos, before.find(" sweep=(0,-10,-5)-(100,0,0)")) << "a sweep shows its solid's box";
     EXPECT_EQ(1u, d().SelectedObjects().size());
 
     ASSERT_TRUE(SaveDrawing(d(), File("b.lwd"), error)) << error;

@@ -80,9 +80,14 @@ TEST_F(DocumentModelTest, DeletedObjectsAndOldDrawingsLeaveStaleHandles)
     EXPECT_EQ(nullptr, d().NextObject(p));
 
     MCObjectHandle q = d().CreatePolygon();
+    EXPECT_EQ(q, d().GetLastCreatedObject());
     d().Clear();
     EXPECT_EQ(0, d().GetObjectType(q)) << "a handle of a closed drawing never reaches the new one";
     EXPECT_NE(nullptr, d().ActiveLayer());
+    EXPECT_EQ(nullptr, d().GetLastCreatedObject()) << "nothing created in the new drawing yet";
+    MCObjectHandle r = d().CreateLocus2D(WorldPt(0, 0));
+    d().DeleteObject(r, false);
+    EXPECT_EQ(nullptr, d().GetLastCreatedObject()) << "the object created last is gone";
 }
 
 TEST_F(DocumentModelTest, VerticesKeepTypeRadiusAndTheRepeatedClosingVertex)
@@ -264,11 +269,11 @@ TEST_F(DocumentModelTest, SolidsHoldTheirOperandsAndBoxCutsAreExact)
     EXPECT_EQ(d().ActiveLayer(), d().ParentObject(swallowing));
 }
 
-TEST_F(DocumentModelTest, AProfileSweptAlongAPathReachesBesideItAndCutsAsABandAroundIt)
+TEST_F(DocumentModelTest, AProfileSweptAlongAClosedPathCutsAsABandAroundIt)
 {
-    // A profile 30 wide and 16 high swept along a closed 100 x 60 path.
+    // A profile 30 wide and 16 high swept along a closed 100 x 60 path, clockwise: the profile lies outside.
     auto sweep = [this](double width, double height) {
-        MCObjectHandle swept = d().CreatePluginObject("Extrude Along Path", WorldPt(0, 0), 0);
+        MCObjectHandle swept = d().CreatePluginObject(kExtrudeAlongPathType, WorldPt(0, 0), 0);
         MCObjectHandle path = d().CreatePolygon();
         for (const WorldPt& p : {WorldPt(0, 0), WorldPt(0, 60), WorldPt(100, 60), WorldPt(100, 0)})
             d().AddVertex(path, p, 0, 0, true);
@@ -298,6 +303,99 @@ TEST_F(DocumentModelTest, AProfileSweptAlongAPathReachesBesideItAndCutsAsABandAr
     MCObjectHandle outside = Box(WorldRect(40, 200, 20, 300), 10);
     EXPECT_EQ(4, d().SolidOperation(outside, sweep(30, 16), SolidOperation::kSubtract, result)) << "nothing inside";
     EXPECT_EQ(nullptr, result);
+}
+
+TEST_F(DocumentModelTest, ASectionSweptAlongAPathBoundsItsSolid)
+{
+    // The section: x from -40 to 5 (to the left of travel), y from -30 to 0 (up).
+    auto sweep = [&](const std::vector<WorldPt3>& points, bool closed) {
+        MCObjectHandle path = d().Create3DPolygon();
+        for (const WorldPt3& p : points)
+            d().Add3DVertex(path, p, true);
+        d().SetClosed(path, closed);
+        MCObjectHandle section = d().CreatePolyline();
+        for (const WorldPt& p : {WorldPt(-40, -30), WorldPt(5, -30), WorldPt(5, 0), WorldPt(-40, 0)})
+            d().AddVertex(section, p, VertexType::kCorner, 0, true);
+        MCObjectHandle object = d().CreatePluginObject(kExtrudeAlongPathType, WorldPt(0, 0), 0);
+        d().SetPluginPath(object, path);
+        d().AddToContainer(section, object);
+        return object;
+    };
+    auto bounds = [&](MCObjectHandle h) {
+        WorldCube c;
+        d().Get3DBounds(h, c);
+        return std::vector<double>{c.minX, c.minY, c.minZ, c.maxX, c.maxY, c.maxZ};
+    };
+    auto near = [](const std::vector<double>& a, const std::vector<double>& b) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::fabs(a[i] - b[i]) > 1e-9)
+                return false;
+        return true;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<WorldPt3> path;
+        bool closed;
+        std::vector<double> box;
+    } cases[] = {
+        // Travelling -x, the left is -y: the section's -40 lies at +y.
+        {"straight, reversed front", {{3000, 0, 30}, {0, 0, 30}}, false, {0, -5, 0, 3000, 40, 30}},
+        {"straight, along +y", {{0, 0, 0}, {0, 600, 0}}, false, {-5, 0, -30, 40, 600, 0}},
+        // Along +x then +y: the mitre's outer corner lies at (3040, -40).
+        {"corner, mitred", {{0, 0, 0}, {3000, 0, 0}, {3000, 600, 0}}, false, {0, -40, -30, 3040, 600, 0}},
+        // Clockwise, so the left is outside: the section's +5 reaches 5 past every side.
+        {"closed rectangle", {{0, 0, 0}, {0, 600, 0}, {3000, 600, 0}, {3000, 0, 0}}, true,
+         {-5, -5, -30, 3005, 605, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(near(c.box, bounds(sweep(c.path, c.closed)))) << c.what;
+
+    // No path or no section: only what it holds is measured.
+    MCObjectHandle bare = d().CreatePluginObject(kExtrudeAlongPathType, WorldPt(0, 0), 0);
+    WorldCube none;
+    EXPECT_FALSE(d().Get3DBounds(bare, none));
+
+    // A cutter across the start takes it off, as box cuts do.
+    MCObjectHandle front = sweep({{3000, 0, 30}, {0, 0, 30}}, false);
+    MCObjectHandle cutter = Box(WorldRect(100, -200, -100, 0), 40);
+    MCObjectHandle result = nullptr;
+    ASSERT_EQ(0, d().SolidOperation(front, Box(WorldRect(100, -200, -100, 10), 40), SolidOperation::kSubtract, result));
+    EXPECT_TRUE(near({10, -5, 0, 3000, 40, 30}, bounds(result)));
+    d().DeleteObject(cutter, false);
+}
+
+TEST_F(DocumentModelTest, PlaneOutlinesIntersectAndSubtract)
+{
+    auto polygon = [&](const std::vector<WorldPt>& points) {
+        MCObjectHandle h = d().CreatePolygon();
+        for (const WorldPt& p : points)
+            d().AddVertex(h, p, VertexType::kCorner, 0, true);
+        d().SetClosed(h, true);
+        return h;
+    };
+    auto area = [&](const std::vector<MCObjectHandle>& hs) {
+        double a = 0;
+        for (MCObjectHandle h : hs)
+            a += std::fabs(d().GetPolygonArea(h));
+        return a;
+    };
+    MCObjectHandle board = polygon({{0, 0}, {0, 600}, {3000, 600}, {3000, 0}});
+    MCObjectHandle left = polygon({{-100, -100}, {-100, 700}, {1000, 700}, {1000, -100}});
+    MCObjectHandle middle = polygon({{1000, -100}, {1000, 700}, {2000, 700}, {2000, -100}});
+    EXPECT_DOUBLE_EQ(600000, area(d().ClipPolygons(board, left, PolygonClip::kIntersection)));
+    const std::vector<MCObjectHandle> rest = d().ClipPolygons(board, middle, PolygonClip::kDifference);
+    ASSERT_EQ(2u, rest.size()) << "the middle taken out leaves two outlines";
+    EXPECT_DOUBLE_EQ(1200000, area(rest));
+    for (MCObjectHandle h : rest) {
+        EXPECT_TRUE(d().IsClosed(h));
+        EXPECT_EQ(4, d().GetVertexCount(h));
+    }
+    EXPECT_TRUE(d().ClipPolygons(left, polygon({{5000, 0}, {5000, 10}, {5010, 10}}), PolygonClip::kIntersection).empty());
+    MCObjectHandle line = d().CreatePolygon();
+    d().AddVertex(line, WorldPt(0, 0), VertexType::kCorner, 0, true);
+    d().AddVertex(line, WorldPt(10, 0), VertexType::kCorner, 0, true);
+    EXPECT_TRUE(d().ClipPolygons(board, line, PolygonClip::kDifference).empty()) << "fewer than three vertices";
+    EXPECT_TRUE(d().ClipPolygons(board, nullptr, PolygonClip::kIntersection).empty());
 }
 
 TEST_F(DocumentModelTest, WallsCurvesAndSurfacesConvertToGroupsOf3DPolygons)

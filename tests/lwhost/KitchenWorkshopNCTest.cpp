@@ -37,6 +37,7 @@ struct Program {
     double x = 0, y = 0, thickness = 0;
     std::vector<Drilling> drillings;
     std::vector<std::string> emptyRuns;  // the first line of every tool run that moves nowhere
+    std::vector<Drilling> horizontals;    // drillings into an edge, z the height across the board
 };
 
 Program ReadProgram(const fs::path& file)
@@ -59,6 +60,9 @@ Program ReadProgram(const fs::path& file)
     static const std::regex feed("^G([123]) X([-0-9.]+) Y([-0-9.]+)");
     static const std::regex plunge("^G1 Z-");
     static const std::regex lift("^G0 Z");
+    static const std::regex horizontal("^\\(DRILL FROM [a-z]+ D([0-9.]+) DEPTH ([0-9.]+) AT Z([-0-9.]+)\\)");
+    static const std::regex at("^G0 X([-0-9.]+) Y([-0-9.]+) Z([-0-9.]+)");
+    bool horizontalNext = false;
     std::string runStart;
     double atX = 0, atY = 0, runLength = 0;
     bool plunged = false, arc = false;
@@ -67,6 +71,17 @@ Program ReadProgram(const fs::path& file)
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (std::regex_search(line, m, horizontal)) {
+            p.horizontals.push_back({0, 0, std::stod(m[2]), std::stod(m[1]), false, current, line});
+            horizontalNext = true;
+            continue;
+        }
+        if (horizontalNext && std::regex_search(line, m, at)) {
+            p.horizontals.back().x = std::stod(m[1]);
+            p.horizontals.back().y = std::stod(m[2]);
+            horizontalNext = false;
+            continue;
+        }
         if (std::regex_search(line, m, start)) {
             runStart = line;
             atX = std::stod(m[1]);
@@ -209,6 +224,15 @@ TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoors
                 const auto tool = tools.find(d.diameter);
                 ASSERT_NE(tools.end(), tool) << part << ": no tool of the drilling's diameter: " << d.line;
                 EXPECT_EQ(tool->second, d.tool) << part << ": not drilled with T" << tool->second << ": " << d.line;
+            }
+
+            // A plinth board is pinned to the plinth's other pieces; an edge drilling starts on an end.
+            if (p.file.find("Sockel") != std::string::npos)
+                EXPECT_FALSE(p.drillings.empty() && p.horizontals.empty()) << part << ": no pins\n" << p.text;
+            for (const Drilling& d : p.horizontals) {
+                const bool onEnd = d.x == 0 || d.y == 0 || std::fabs(d.x - p.x) < 1e-6 || std::fabs(d.y - p.y) < 1e-6;
+                EXPECT_TRUE(onEnd) << part << ": an edge drilling off the edges: " << d.line;
+                EXPECT_NEAR(p.thickness / 2, std::stod(d.line.substr(d.line.rfind('Z') + 1)), 1e-6) << part << ": " << d.line;
             }
 
             if (p.file.find("Tuer") == std::string::npos)

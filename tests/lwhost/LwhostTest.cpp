@@ -112,6 +112,11 @@ TEST(LwhostOptions, BadOptionsAreRefused)
     EXPECT_TRUE(ParseHostOptions(4, const_cast<char**>(good), options, error));
     EXPECT_EQ(std::vector<int>{11}, options.actions);
     EXPECT_EQ(1, options.commandData);
+    const char* badKeys[] = {"lwhost", "--hold", "ctrl"};
+    EXPECT_FALSE(ParseHostOptions(3, const_cast<char**>(badKeys), options, error));
+    const char* keys[] = {"lwhost", "--hold", "shift+alt"};
+    EXPECT_TRUE(ParseHostOptions(3, const_cast<char**>(keys), options, error));
+    EXPECT_TRUE(options.holdShift && options.holdAlt);
 }
 
 TEST_F(LwhostTest, FirstStartFolderCheckCopiesTheDefaultResources)
@@ -316,7 +321,10 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
                              "object event init properties of type \"Center Punch (Distance)\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Polygon\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Board (Part)\"\n  answer of init properties: -2\n"
+                             // The older name of the drillings "Create NC Machinings" makes.
+                             "object event init properties of type \"Drilling\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Rectangle\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Board Rectangular (Part)\"\n  answer of init properties: -2\n"
                              "progress \"Creating database cache\" opened\n"))
         << uiLog;
     EXPECT_EQ(std::string::npos, uiLog.find("alert")) << uiLog;

@@ -3,7 +3,11 @@
 
 #include "HostFixture.h"
 
+#include <filesystem>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "SampleJobs.h"
 
@@ -24,8 +28,32 @@ TEST_F(UpdateObjectsJobTest, TheKitchenRegeneratesUnderTheMeter)
     ASSERT_EQ(0, RunHostJob(o, out, err)) << err.str() << out.str();
     const std::string text = out.str();
     EXPECT_NE(std::string::npos, text.find("command UpdateObjects: result 1 (done)")) << text;
-    // Each of the five cabinets advances the meter.
-    EXPECT_NE(std::string::npos, text.find("progress \"Update lindwerk objects\" closed: meter 5/")) << text;
+    // The six selected objects count; each of the five cabinets advances the meter, the waste bin does not.
+    EXPECT_NE(std::string::npos, text.find("progress \"Update lindwerk objects\" closed: meter 5/6")) << text;
+}
+
+// The drawing as the host dumps it, without the object numbers, which differ between two readings.
+std::string DumpOf(const std::filesystem::path& user, const std::filesystem::path& drawing,
+                   const std::vector<std::string>& commands)
+{
+    HostOptions o = SampleJob(user);
+    o.openDrawing = drawing.string();
+    o.commands = commands;
+    o.uiDefault = "ok";
+    o.dumpDrawing = (user / "dump.txt").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(0, RunHostJob(o, out, err)) << err.str() << out.str();
+    return std::regex_replace(ReadFileBytes(user / "dump.txt"), std::regex("#\\d+"), "#");
+}
+
+TEST_F(UpdateObjectsJobTest, RegeneratingTheSavedKitchenChangesNoRecord)
+{
+    const auto kitchen = userDir() / "Kitchen.lwd";
+    ASSERT_TRUE(MakeSampleKitchen(userDir(), kitchen));
+    const std::string saved = DumpOf(userDir(), kitchen, {});
+    const std::string updated = DumpOf(userDir(), kitchen, {"UpdateObjects"});
+    ASSERT_NE(std::string::npos, saved.find("record=POLY/203"));
+    EXPECT_TRUE(saved == updated) << "the outline records, the part records and the order of the records stay";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <utility>
 
 #include "UnitFixture.h"
@@ -69,6 +71,17 @@ TEST_F(UnitDerivedValuesTest, CornersAnswerByJointKind)
     EXPECT_EQ(0, unit.GetCornerConnectorDistance('x', 'B'));
     EXPECT_EQ(4, unit.GetCornerShelfOverhang('L'));
     EXPECT_EQ(0, unit.GetCornerShelfOverhang('l')) << "only a corner where the board runs through";
+    unit.SetConnectorDistanceLeftIntra(3);
+    EXPECT_EQ(3, unit.GetCornerConnectorDistance('m', 'G')) << "a piece letter's own mitre distance";
+    EXPECT_EQ(0, unit.GetCornerConnectorDistance('m', 'B'));
+    // The mitre's cut from the outer corner to where the inner faces meet.
+    unit.SetBottomBoardThickness(19);
+    unit.SetLeftSideThickness(19);
+    EXPECT_NEAR(45, unit.GetCornerMitreAngle('L'), 1e-9);
+    unit.SetBottomBoardThickness(25);
+    EXPECT_NEAR(std::atan2(19, 25) * 180 / 3.14159265358979323846, unit.GetCornerMitreAngle('L'), 1e-9);
+    EXPECT_NEAR(60, unit.GetCornerMitreAngle('m', 120), 1e-9) << "a piece's mitre bisects its corner";
+    EXPECT_EQ(0, unit.GetCornerMitreAngle('L', 0)) << "no corner angle, never NaN";
 
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 1);
@@ -233,6 +246,8 @@ TEST_F(UnitDerivedValuesTest, AnInsetOnAFrontOutlineKeepsARectangleOfTheNewSize)
         EXPECT_EQ(c.width, unit.GetWidth()) << c.side;
         EXPECT_EQ(c.height, unit.GetHeight()) << c.side;
         EXPECT_EQ(c.depth, unit.GetDepth()) << c.side;
+        EXPECT_EQ(c.width, outline.GetStoredSize()) << c.side;
+        EXPECT_EQ(c.depth, outline.GetZLength()) << c.side;
         EXPECT_EQ(c.minX, outline.GetPointsMinX()) << c.side;
         EXPECT_EQ(c.maxX, outline.GetPointsMaxX()) << c.side;
         EXPECT_EQ(c.minY, outline.GetPointsMinY()) << c.side;

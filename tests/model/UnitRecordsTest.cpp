@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "host/document/HostDrawing.h"
+#include "hostobjects/FrameSectionCache.h"
+#include "hostobjects/VWObjectHandle.h"
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -234,6 +238,25 @@ TEST_F(UnitRecordsTest, TextRecordsSplitFrameSectionsAndNormaliseThePartFormula)
     CabinetUnit unterminated;
     unterminated.LoadFromObject(nullptr, cut, false, false);
     EXPECT_EQ(std::string(47, 'x'), unterminated.GetUnitIdFormula(text).bytes());
+}
+
+TEST_F(UnitRecordsTest, TheFrameSectionsOfTheMembersAreWrittenAndReadBack)
+{
+    const CADObject cabinet = NewCabinet();
+    hostdoc::HostDrawing& d = host().drawing();
+    const MCObjectHandle framed = d.CreateGroup();
+    const MCObjectHandle plain = d.CreateGroup();
+    for (MCObjectHandle member : {framed, plain})
+        d.AddToContainer(member, cabinet.GetHandle());
+    FrameSectionCache("a", "b").WriteNew(VWObjectHandle(framed));
+
+    CabinetUnit unit;
+    Extended2DPoly outline(600, 720, 1);
+    unit.WriteRecords(&outline, cabinet);
+    CabinetUnit read;
+    read.LoadFromObject(nullptr, cabinet, false, false);
+    EXPECT_EQ(TXString("b"), read.FindFrameSectionValue("a"));
+    EXPECT_EQ(1u, read.GetFrameSectionKeys().GetSize()) << "the member without a cache writes none";
 }
 
 TEST_F(UnitRecordsTest, IdFormulasComeFromTheConfigurationWhenTheObjectHasNone)

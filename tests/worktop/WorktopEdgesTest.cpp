@@ -50,20 +50,7 @@ protected:
 
     VWObjectHandle NewWorktop(const std::vector<WorldPt>& path, bool withKinds)
     {
-        const VWObjectHandle worktop(d().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0));
-        MCObjectHandle polygon = d().CreatePolygon();
-        for (const WorldPt& p : path)
-            d().AddVertex(polygon, p, VertexType::kCorner, 0, true);
-        d().SetPluginPath(worktop.GetHandle(), polygon);
-        if (withKinds) {
-            SegmentVertices vertices;
-            for (const WorldPt& p : path)
-                vertices.Append(p);
-            std::vector<int16_t> kinds = {L, B, R, F};
-            kinds.resize(path.size(), B);
-            WorktopSegmentCache(worktop).SetAll(WorktopSegments(kinds), vertices, SegmentVertices(), true);
-        }
-        return worktop;
+        return NewTestWorktop(d(), path, withKinds);
     }
 };
 

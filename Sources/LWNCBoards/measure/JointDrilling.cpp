@@ -5,22 +5,29 @@
 
 #include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/measure/JointValues.h"
+#include "core/LWLogger.h"
 #include "hostobjects/FittingRecord.h"
+
+JointDrillingTable::~JointDrillingTable()
+{
+    if (dropped > 0)
+        LWLogger::Instance().AddFormatted("A board's joint drillings fill their table of %d: %d more positions are not drawn.",
+                                          kCapacity, dropped);
+}
 
 JointDrilling& JointDrillingTable::Next()
 {
-    JointDrilling& entry = entries[size_t(count)];
+    JointDrilling& entry = count < kCapacity ? entries[size_t(count)] : fSpare;
     entry = JointDrilling{};
     return entry;
 }
 
 void JointDrillingTable::Commit()
 {
-    // The last entry is overwritten once the table is full.
-    if (count < kCapacity - 1)
+    if (count < kCapacity)
         ++count;
     else
-        full = true;
+        ++dropped;
 }
 
 void JointDrillData::Init(double d, double t)

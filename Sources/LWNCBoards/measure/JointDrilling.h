@@ -40,19 +40,26 @@ struct JointDrilling {
     WorldPt3 point3D{kUnset, kUnset, kUnset};
 };
 
-// The table of one board. Past the last entry every new entry overwrites the last one.
+// The table of one board, at most 512 entries. Positions offered once it is full are not drawn; the
+// table notes their number in the run log when it goes.
 struct JointDrillingTable {
     static constexpr int kCapacity = 512;
     std::array<JointDrilling, kCapacity> entries{};
     int count = 0;
-    // The last entry has been filled (and may have been overwritten since).
-    bool full = false;
+    int dropped = 0;
 
-    // The entry to fill next: a fresh entry, or the last one again once the table is full.
+    JointDrillingTable() = default;
+    JointDrillingTable(const JointDrillingTable&) = delete;
+    JointDrillingTable& operator=(const JointDrillingTable&) = delete;
+    ~JointDrillingTable();
+    // The entry to fill next: a fresh entry, or a spare one that is never kept once the table is full.
     JointDrilling& Next();
     // Call after the entry from Next() is filled.
     void Commit();
-    int Size() const { return full ? kCapacity : count; }
+    int Size() const { return count; }
+
+private:
+    JointDrilling fSpare;
 };
 
 // The drilling data of one half of a joint.

@@ -39,6 +39,18 @@ inline double BoltDiameter(const FittingRecord& r) { return r.GetD26(); }
 inline double BoltDepth(const FittingRecord& r) { return r.GetD25(); }
 // The value the connector object carries as the bolt's position: its connector distance.
 inline double BoltPositionValue(const FittingRecord& r) { return r.GetD15(); }
+// A dowel whose variant code is set and not '0' is made for joints at an angle.
+inline bool IsAngledBolt(const FittingRecord* bolt)
+{
+    const char variant = bolt ? bolt->GetC3() : 0;
+    return variant != 0 && variant != '0';
+}
+// What an angled dowel's connector distance and length grow by across a joint turned by the angle
+// (radians) from square, through a board of that thickness; 0 for any other dowel.
+inline double AngledBoltAllowance(const FittingRecord* bolt, double angle, double thickness)
+{
+    return IsAngledBolt(bolt) ? std::tan(angle) * thickness / 2 : 0;
+}
 
 // Wooden pin (kind 16): the catalogue's diameter, the pin presets' drill depths.
 inline double PinDiameter(const FittingRecord& r) { return r.GetPinDimensionA(); }

@@ -138,7 +138,12 @@ void MeasureKM::MergeAndLabelWorkpieces()
         // record cannot be compared and stay as they are.
         MeasurementArrangeInfo kept;
         MeasurementArrangeInfo loose;
+        // The part keeps its arrangement; a merge collects its part number and id into the equal part.
+        auto keep = [](const MeasurementArrangeInfoEntry& entry) {
+            entry.Part->SetArrangement({entry.Group, entry.WorkpieceObject, entry.Size, entry.Label});
+        };
         auto add = [&](const MeasurementArrangeInfoEntry& entry) {
+            keep(entry);
             if (list.AddPart(*entry.Part) >= 0) {
                 if (entry.Group)
                     doc.DeleteObject(entry.Group, false);
@@ -164,6 +169,7 @@ void MeasureKM::MergeAndLabelWorkpieces()
                 continue;
             }
             if (entry.Part->GetUnitGroup() == kBoughtInKind) {
+                keep(entry);
                 if (entry.Group)
                     doc.DeleteObject(entry.Group, false);
                 continue;
@@ -177,8 +183,16 @@ void MeasureKM::MergeAndLabelWorkpieces()
             const PartListRecord& part = merged ? *merged : *entry.Part;
             entry.Count = std::max<int32_t>(1, part.GetBoardCount());
             PIOCreateWerkStueck workpiece(entry.WorkpieceObject, LegacyPartLayout);
+            if (merged) {
+                std::vector<int32_t> numbers;
+                for (int32_t k = 0; k < merged->GetMergedPartNumberCount(); ++k)
+                    numbers.push_back(merged->GetMergedPartNumber(k));
+                entry.Part->SetMergedPartNumbers(numbers);
+            }
             if (entry.Count > 1) {
                 workpiece.SetCount(entry.Count);
+                // The workpiece names every part it stands for, as the cutting list's row does.
+                workpiece.SetPartId(part.GetPartId());
                 if (entry.WorkpieceObject)
                     WriteQuantity(entry.WorkpieceObject, entry.Count);
             }

@@ -522,6 +522,8 @@ bool MeasureBoard::MergeFaceMember(const std::vector<MCObjectHandle>& polygons, 
     }
     if (m == 4 && Length2(merged[3] - merged[0]) > Length2(merged[2] - merged[0]))
         std::swap(merged[2], merged[3]);
+    if (m == 4 && fMeasureMode == 1 && (fKind == 0 || fKind == 31))
+        SquareMergedSideFace(merged);
     fMergedFace = code;
     if (code == SideCode::kFront || code == SideCode::kBack) {
         if (m > kMaxFacePoints) {
@@ -553,6 +555,20 @@ bool MeasureBoard::MergeFaceMember(const std::vector<MCObjectHandle>& polygons, 
     return true;
 }
 
+void MeasureBoard::SquareMergedSideFace(std::array<WorldPt3, 64>& p) const
+{
+    // In the plane of the second and third coordinates: a quadrilateral whose edges 1-2 and 3-0 are not
+    // parallel is skewed; the corner off square takes the height of its neighbour.
+    const auto edge = [&](int from, int to) { return WorldPt(p[size_t(to)].y - p[size_t(from)].y, p[size_t(to)].z - p[size_t(from)].z); };
+    const WorldPt e1 = edge(0, 1), e2 = edge(1, 2), e4 = edge(3, 0);
+    if (std::fabs(e2.x * e4.y - e2.y * e4.x) <= 0.1)
+        return;
+    if (std::fabs(e1.x * e2.x + e1.y * e2.y) > 1e-6)
+        p[2].z = p[1].z;
+    if (std::fabs(e1.x * e4.x + e1.y * e4.y) > 1e-6)
+        p[3].z = p[0].z;
+}
+
 void MeasureBoard::ReorderMergedMainFace()
 {
     if (fMergedMainFace < 0 || fFrontCount != fBackCount)
@@ -576,10 +592,70 @@ void MeasureBoard::ReorderMergedMainFace()
     }
 }
 
+int32_t MeasureBoard::GetFaceDataKind()
+{
+    if (fFaceDataKind >= 0)
+        return fFaceDataKind;
+    // Two 3-D polygons (or a lone group of them) are a board's front and back; one is a custom part.
+    const CADObject group(fBoardObject);
+    const CADObject first = group.GetFirstMember();
+    const bool wrapped = first.IsValid() && first.IsGroup() && !group.GetNextObject(first).IsValid();
+    const CADObject holder = wrapped ? first : group;
+    int polygons = 0, others = 0;
+    for (CADObject m = holder.GetFirstMember(); m.IsValid(); m = holder.GetNextObject(m))
+        ++(m.Is3DPolygon() ? polygons : others);
+    fFaceDataKind = others > 0 ? 0 : polygons == 2 ? 1 : polygons == 1 && !wrapped ? 2 : 0;
+    return fFaceDataKind;
+}
+
+bool MeasureBoard::ScanTwoPolygons()
+{
+    const CADObject group(fBoardObject);
+    CADObject holder = group;
+    if (const CADObject first = group.GetFirstMember(); first.IsValid() && first.IsGroup())
+        holder = first;
+    int read = 0;
+    for (CADObject m = holder.GetFirstMember(); m.IsValid() && read < 2; m = holder.GetNextObject(m)) {
+        if (!m.Is3DPolygon())
+            continue;
+        const bool front = read++ == 0;
+        if (!ReadPolygon(m.GetHandle(), front ? fFront.data() : fBack.data(), kMaxFacePoints, front ? fFrontCount : fBackCount))
+            return false;
+    }
+    if (read < 2)
+        return false;
+    fFrontPolygonCount = fBackPolygonCount = 1;
+    ComputeEdgeAdjacency();
+    return fFrontCount > 0 && fBackCount > 0;
+}
+
+bool MeasureBoard::ScanSinglePolygon()
+{
+    const CADObject first = CADObject(fBoardObject).GetFirstMember();
+    if (!first.IsValid() || !first.Is3DPolygon() || !ReadPolygon(first.GetHandle(), fFront.data(), kMaxFacePoints, fFrontCount))
+        return false;
+    fBack = fFront;
+    fBackCount = fFrontCount;
+    fFrontPolygonCount = fBackPolygonCount = 1;
+    ComputeEdgeAdjacency();
+    return fFrontCount > 0;
+}
+
+bool MeasureBoard::ScanBody()
+{
+    switch (GetFaceDataKind()) {
+    case 1: return ScanTwoPolygons();
+    case 2: return ScanSinglePolygon();
+    default: return ScanFaces();
+    }
+}
+
 bool MeasureBoard::ScanFaces()
 {
     // A grooved board reads the plain body drawn after it, when there is one.
-    if (fRecordLoaded && fRecord.GetMachiningValue(1) + fRecord.GetMachiningValue(2) > 0 && !fFaceSource) {
+    const bool grooved = fFaceDataKind == 3 || fFaceDataKind == 4 ||
+                         (fRecordLoaded && fRecord.GetMachiningValue(1) + fRecord.GetMachiningValue(2) > 0);
+    if (grooved && !fFaceSource) {
         const MCObjectHandle next = Host().Document().NextObject(fBoardObject);
         if (next && HoldsPolygons(CADObject(next), 2) && !CADObject(next).Is3DPolygon()) {
             fFaceSource = next;
@@ -834,7 +910,15 @@ void MeasureBoard::ChooseAxes(WorldPt3& first, WorldPt3& second, bool& quarterTu
             first = b - a;
             second = m ? a - c : c - a;
         }
-    } else if (IsIn(k, {3, 62, 13, 24, 46, 65, 25, 43, 56, 57, 58, 7, 20, 16, 18, 17, 30, 8, 28, 27, 42})) {
+    } else if (k == 7 || k == 39) {
+        // A front or back plinth lies along its length: x runs along the board seen from inside the
+        // plinth, y up, its inner face on top, where the plinth's pins and grooves are placed.
+        const int f = k == 7 ? SideCode::kBack : SideCode::kFront;
+        if (FindCorner(4, f, 2, a) && FindCorner(4, f, 1, b) && FindCorner(3, f, 2, c)) {
+            first = (k == 7) != fReverse ? c - a : a - c;
+            second = a - b;
+        }
+    } else if (IsIn(k, {3, 62, 13, 24, 46, 65, 25, 43, 56, 57, 58, 20, 16, 18, 17, 30, 8, 28, 27, 42})) {
         const int f = IsIn(k, {8, 28, 27, 42}) ? 5 : 6;
         if (FindCorner(4, f, 2, a) && FindCorner(4, f, 1, b) && FindCorner(3, f, 2, c)) {
             first = fReverse ? a - b : b - a;

@@ -111,9 +111,25 @@ public:
 
     // ---- body ----
     int CountFaces();
+    // How the body holds its faces: 1 two 3-D polygons (front and back), 2 one 3-D polygon (both main
+    // faces), 3 and 4 a grooved body whose plain faces follow it, 0 six faces. The record keeps no such
+    // value, so it is read from the body unless set.
+    int32_t GetFaceDataKind();
+    void SetFaceDataKind(int32_t kind) { fFaceDataKind = kind; }
+    // Non-zero takes the axes from the body's corners; 1 also squares a skewed merged side face. The
+    // record keeps no such value; 0 unless set.
+    int32_t GetMeasureMode() const { return fMeasureMode; }
+    void SetMeasureMode(int32_t mode) { fMeasureMode = mode; }
     // Six faces in the kernel's order; false (the board is skipped) for another count or a polygon with
     // more points than its list holds.
     bool ScanFaces();
+    // The first two 3-D polygons of the body (inside a leading group) as front and back face; no edge
+    // faces.
+    bool ScanTwoPolygons();
+    // The body's first member, a 3-D polygon, as both main faces; no edge faces.
+    bool ScanSinglePolygon();
+    // The scan the face data kind selects.
+    bool ScanBody();
     bool Measure(const WorldPt3& unitInsertionPoint);
     // The outline (union of both main faces in plan); with create >= 1 also its polygon in the drawing.
     // The polygon, 0 on failure, or create itself when below 1.
@@ -181,6 +197,7 @@ private:
     static int Clamp(int i, int count) { return i < 0 || i >= count ? 0 : i; }
     bool StoreFaceMember(MCObjectHandle member, int32_t code);
     bool MergeFaceMember(const std::vector<MCObjectHandle>& polygons, int32_t code);
+    void SquareMergedSideFace(std::array<WorldPt3, 64>& merged) const;
     void ReorderMergedMainFace();
     bool ReadPolygon(MCObjectHandle polygon, WorldPt3* out, int max, int& count) const;
     void AlignBackToFront();
@@ -225,6 +242,8 @@ private:
     int fFaceCount = 0;
     int32_t fKind = -1;
     int32_t fPositionCode = 0;
+    int32_t fFaceDataKind = -1;
+    int32_t fMeasureMode = 0;
     std::array<int32_t, 2> fOriginSides{SideCode::kFront, SideCode::kBottom};
     std::array<int32_t, 4> fSideKinds{};
 };

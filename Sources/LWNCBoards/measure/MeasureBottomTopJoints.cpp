@@ -76,7 +76,9 @@ bool BackOrNailerEntry(const MeasureKM& m, FittingContact& c, double backEdge, d
         v.boltSide = outside;
         v.mirrored = m.ReverseSide;
         v.connector = !face && !pin;
-        FillFaceJointEntry(e, c, WorldPt(length - c.StartPoint.x, y), v);
+        // The recorded place along the board, moved by the corner's offset where the board runs through.
+        const double x = c.StartPoint.x + m.Unit->GetCornerShelfOverhang(side);
+        FillFaceJointEntry(e, c, WorldPt(length - x, y), v);
         e.drillAngle = face ? 90 : 0;
         e.direction = outside ? 4 : 3;
         return true;
@@ -197,7 +199,7 @@ int MeasureKM::DrillBottomTopJoints()
             if (UnitOutlineKind == 2 && EdgeIndex > 0)
                 continue;
             partitionId = fitting.GetComponentId();
-            extra = record.GetAuxReal();
+            extra = record.GetJointOffset();
             partitionNode = FindFrontNode(partitionId);
             if (partitionNode)
                 endKind = lower ? partitionNode->GetAbschlussKind2() : partitionNode->GetAbschlussKind1();
@@ -472,6 +474,9 @@ int MeasureKM::DrillBottomTopJoints()
             const double t2 = neighbourThickness(secondNeighbour, UnitRightThickness);
             if (c.StartPoint.x < PartRangeStart - (t1 + 1) || c.StartPoint.x > PartRangeEnd + t2 + 1)
                 continue;
+            // Where this board runs through the side ('B' corner), the unit's corner offset moves the joint.
+            if (Unit)
+                pos.x += Unit->GetCornerShelfOverhang(side);
             if (UnitOutlineKind != 0 || BodyEdgePoints[6].x >= -0.001)
                 pos.x -= endKind == 0 ? BodyRangeStart : 0;
             if (PartKind == 1)

@@ -58,25 +58,8 @@ using JointValues::DrillDepth2;
 using JointValues::DrillDiameter;
 using JointValues::DrillDiameter2;
 using JointValues::DrillSpacing;
-char BoltVariantCode(const FittingRecord& r) { return r.GetC3(); }
 // A wooden pin's angle (its third catalogue value).
 double PinAngle(const FittingRecord& r) { return r.GetD23(); }
-
-// The unit's connector distance of a corner letter for a joint kind: 'B' the plain distance, 'G' the
-// mitre (the piece letters m, s, u, c their own), else the distance through the side.
-double ConnectorDistance(const CabinetUnit& unit, char s, char joint)
-{
-    if (joint == 'G') {
-        switch (s) {
-        case 'm': return unit.GetConnectorDistanceLeftIntra();
-        case 's': return unit.GetConnectorDistanceRightIntra();
-        case 'u': return unit.GetConnectorDistanceTopIntra();
-        case 'c': return unit.GetConnectorDistanceBottomIntra();
-        default: break;
-        }
-    }
-    return unit.GetCornerConnectorDistance(s, joint);
-}
 
 // The direction of the outline's edge of the first code that spans height y, else of the second code.
 WorldPt3 SideDirectionAt(const Extended2DPoly* outline, double y, int32_t first, int32_t second)
@@ -659,7 +642,7 @@ int MeasureKM::CollectHorizontalBoardJoints(JointDrillingTable& table)
                         ? positionZ
                         : (rightSide ? Unit->GetRightSideThickness() : Unit->GetLeftSideThickness()) - positionZ;
             } else if (J == 'G') {
-                const double d = ConnectorDistance(*Unit, S, 'G');
+                const double d = Unit->GetCornerConnectorDistance(S, 'G');
                 positionZ = E = d;
                 if (!H && !(kind == kPinKind && PinAngle(fitting) != 0)) {
                     const WorldPt3 m = Normalised(rightSide ? Sum(body.Last(0), body.Last(3))
@@ -669,7 +652,7 @@ int MeasureKM::CollectHorizontalBoardJoints(JointDrillingTable& table)
                     positionZ = m.y * d;
                 }
             } else {
-                positionZ = ConnectorDistance(*Unit, S, J);
+                positionZ = Unit->GetCornerConnectorDistance(S, J);
                 if (CenterPins && kind == kPinKind && GetCornerCosine(S) == 0)
                     positionZ = PartKind == 1    ? UnitBottomThickness / 2
                                 : PartKind == 26 ? Unit->GetFrontTraverseThickness() / 2
@@ -755,9 +738,8 @@ int MeasureKM::CollectHorizontalBoardJoints(JointDrillingTable& table)
                     direction = e == 1 ? 2 : 1;
                     inset = UnitTopThickness * std::cos(br) / std::sin(br) - std::cos(br) * z;
                     z = std::sin(br) * z;
-                    const char variant = c.Companion ? BoltVariantCode(*c.Companion) : 0;
-                    if (kind == kConnectorKind && variant != 0 && variant != '0') {
-                        const double t = std::tan(br) * UnitTopThickness / 2;
+                    if (kind == kConnectorKind && JointValues::IsAngledBolt(c.Companion.get())) {
+                        const double t = JointValues::AngledBoltAllowance(c.Companion.get(), br, UnitTopThickness);
                         spacing += t;
                         bolt += t;
                         drillAngle = 0;

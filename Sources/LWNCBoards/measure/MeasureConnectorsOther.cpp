@@ -10,6 +10,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "model/PartListRecord.h"
 #include "hostobjects/FittingRecord.h"
+#include "core/LWLogger.h"
 #include "core/Tolerance.h"
 #include "model/CuttingListInfo.h"
 #include "model/CabinetUnit.h"
@@ -192,7 +193,7 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
         if (PartKind == 40 && CurrentBoard && CurrentBoard->HasRecord()) {
             // A centre plinth is met once per pin record: its offset is listed once.
             std::vector<double>& list = PlinthCentrePositions[fLastObject];
-            const double offset = CurrentBoard->GetRecord().GetAuxReal();
+            const double offset = CurrentBoard->GetRecord().GetJointOffset();
             if (std::none_of(list.begin(), list.end(), [&](double v) { return IsNearlyEqual(v, offset); }))
                 list.push_back(offset);
         }
@@ -249,9 +250,14 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
     const double length = std::fabs(BoardSize.x);
     const double width = std::fabs(BoardSize.y);
     const double z = r.GetWoodenPinPlinthZMeasure();
+    // A centre plinth is shorter than the plinth at its foot: its pins are laid out over the plinth's
+    // height and moved down by that, so that they meet those of the front and back plinth.
+    const double height = PartKind == 40 && r.GetPlinthHeight() > width ? r.GetPlinthHeight() : width;
     const double first = pin.GetFirstPosition();
-    const double last = width - std::fabs(pin.GetLastPosition(width));
-    const std::vector<double> positions = PiecePositions(pin, first, last, width);
+    const double last = height - std::fabs(pin.GetLastPosition(height));
+    std::vector<double> positions = PiecePositions(pin, first, last, height);
+    for (double& y : positions)
+        y -= height - width;
     const TXString article = pin.GetArticleId();
     const int16_t kind = pin.GetFittingKind();
 
@@ -268,6 +274,12 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
         const char c = letters[end];
         if (c == 'x')
             continue;
+        // A pin straight into a mitred end would cross its partner's at right angles.
+        if (c == 'M') {
+            LWLogger::Instance().AddMessage(TXString::Formatted(
+                "%s: a mitred plinth corner gets no wooden pins.", CurrentBoard ? CurrentBoard->GetName().c_str() : ""));
+            continue;
+        }
         const bool face = c == 'P';
         double x = end == 0 ? 0 : length;
         if (face)

@@ -39,6 +39,8 @@ constexpr int16_t kLeveller = 20;
 constexpr uint32_t kCodePLIN = MakeTag('P', 'L', 'I', 'N');
 // The plinth's fittings hang on this component id.
 constexpr int32_t kPlinthComponentId = -6;
+// The side letters of the plinth's pin records.
+constexpr char kPlinthCornerPinSide = 'i', kPlinthSidePinSide = 'f';
 
 bool IsIn(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
@@ -406,7 +408,9 @@ int MeasureKM::CollectPartFittings(std::vector<const FittingRecord*>& items, int
                                                                               : CurrentNodeId;
     char side = ' ';
     if (id < 0 && IsPlinthKind(PartKind)) {
-        addMatching(code, kPlinthComponentId, 't', -1);
+        // The plinth's pins: those joining its pieces, then those joining it to the carcass sides.
+        addMatching(code, kPlinthComponentId, kPlinthCornerPinSide, -1);
+        addMatching(code, kPlinthComponentId, kPlinthSidePinSide, -1);
         return int(items.size());
     }
     if (id >= 0) {

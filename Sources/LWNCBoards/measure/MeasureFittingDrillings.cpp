@@ -149,8 +149,7 @@ int MeasureKM::CreateDrillingPatterns(int count, const WorldPt& start, const TXS
         pattern.SetBool("YSpiegeln", mirrorY);
         pattern.SetClassName(BohrungClass);
         pattern.SetDimensionClass(BeschlagClass);
-        // The older type's texts read the same.
-        pattern.SetText("TypBemassung", BohrungMass ? "Baseline Dimension" : "None");
+        pattern.SetBaselineDimensionType(BohrungMass);
         pattern.SetIgnoreArticleNumber(true);
         pattern.SetArticleNumber(patternName);
         pattern.SetLong("Baugruppe", fittingGroup);
@@ -322,13 +321,13 @@ void MeasureKM::CreateHingeCup(const WorldPt& at, const FittingRecord& hinge, bo
     cup.SetReal("DuebelAbstand", hinge.GetCupDowelSpacing());
     cup.SetDrillDepth(hinge.GetCupDepth());
     cup.SetReal("DuebelBohrTiefe", hinge.GetCupDowelDepth());
-    cup.SetText("TDuebelPosition", LegacyPartLayout ? (leftDowels ? "Links" : "Rechts") : (leftDowels ? "Left" : "Right"));
+    cup.SetDowelPosition(leftDowels ? "Links" : "Rechts");
     cup.SetShowDistanceX(BohrungMass);
     cup.SetBool("AbstandYBemassung", BohrungMass);
     cup.SetDistanceX(DimensionDistanceX);
     // The dimension goes to the board's nearer edge.
     if (CurrentBoard)
-        cup.SetDimensionDistance((doorState1 ? 2 : 4) * edgeDistance < boardWidth ? CurrentBoard->GetDimensionOffsetLow()
+        cup.SetDimensionDistanceY((doorState1 ? 2 : 4) * edgeDistance < boardWidth ? CurrentBoard->GetDimensionOffsetLow()
                                                                                   : CurrentBoard->GetDimensionOffsetHigh());
     cup.SetClassName(BohrungClass);
     cup.SetDimensionClass(BeschlagClass);

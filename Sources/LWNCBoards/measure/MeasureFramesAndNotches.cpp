@@ -7,6 +7,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "bodies/SideNotchList.h"
+#include "core/Tolerance.h"
 #include "geometry/GPCPolygon.h"
 #include "model/PartListRecord.h"
 #include "fronts/FrontNode.h"
@@ -24,6 +25,19 @@ constexpr int32_t kTrackTop = 23;
 constexpr int32_t kTrackBottom = 24;
 
 bool IsEmptyRect(const WorldRect& r) { return r.IsEmpty() || r.bottom > r.top || r.left > r.right; }
+
+// A rectangle recorded with its corners in either order.
+WorldRect Normalized(const WorldRect& r)
+{
+    return WorldRect(std::max(r.top, r.bottom), std::min(r.left, r.right), std::min(r.top, r.bottom),
+                     std::max(r.left, r.right));
+}
+
+void MoveAcross(WorldRect& r, double dx)
+{
+    r.left += dx;
+    r.right += dx;
+}
 
 // The first piece of the rectangle that lies inside the outline (which may be concave); empty when the
 // two share no area.
@@ -53,6 +67,21 @@ std::vector<WorldPt> ClipToOutline(const WorldRect& r, const std::vector<WorldPt
 
 // ---- position frames ----
 
+double MeasureKM::SlopeFactor() const
+{
+    // A side-view outline whose top slopes: a length in plan runs longer along the slope.
+    if (UnitOutlineKind != 2 || !UnitOutline)
+        return 1;
+    for (int i = 0; i < UnitOutline->GetVertexCount(); ++i) {
+        if (UnitOutline->GetSideCode(i) != SideCode::kTop)
+            continue;
+        const WorldPt s = UnitOutline->GetStartPoint(i), e = UnitOutline->GetEndPoint(i);
+        const double length = std::hypot(e.x - s.x, e.y - s.y), run = std::fabs(e.x - s.x);
+        return length > 0 && run > 1e-3 * length ? length / run : 1;
+    }
+    return 1;
+}
+
 int MeasureKM::AddJointPositionFrames()
 {
     if (!CurrentBoard)
@@ -68,21 +97,86 @@ int MeasureKM::AddJointPositionFrames()
     const bool skipCorrections =
         UnitOutlineKind == 2 && std::fabs(std::fmod(PartEdgeAngle, 90.0)) > 1 && std::fabs(std::fmod(PartEdgeAngle, 90.0)) < 89;
 
+    const CuttingListInfo* record = CurrentBoard->HasRecord() ? &CurrentBoard->GetRecord() : nullptr;
+    // The direction of the unit outline's edge this board stands on, as partitions record theirs.
+    WorldPt3 edgeDirection(0, 0, 0);
+    if (UnitOutline && EdgeIndex >= 0 && EdgeIndex < UnitOutline->GetVertexCount()) {
+        const WorldPt s = UnitOutline->GetStartPoint(EdgeIndex), e = UnitOutline->GetEndPoint(EdgeIndex);
+        const double length = std::hypot(e.x - s.x, e.y - s.y);
+        if (length > 0)
+            edgeDirection = WorldPt3((e.x - s.x) / length, (e.y - s.y) / length, 0);
+    }
+    // The board's neighbour at its first end (a front node id, or a carcass board).
+    const int32_t firstNeighbour = record ? record->GetAuxInteger1() : 0;
+    const bool horizontalCarcass = PartKind == 1 || PartKind == 32 || PartKind == 41 || PartKind == 26;
+
     for (const FittingContact& c : FittingContacts) {
         if (!c.HasAreas || (c.UnitObject && c.UnitObject != GetCurrentUnitObject()))
             continue;
         const int32_t fittingKind = c.Fitting ? c.Fitting->GetFittingKind() : -1;
         if (c.PartKind == 1 && PartKind == 1 && fittingKind == kPlinthLeveller && !reverseEntry)
             continue;
+        // The base offset: the board's place along its run, then the joint's own corrections.
+        double offset = record ? record->GetJointOffset() : 0;
+        bool oriented = !(fCurrentPart && fCurrentPart->HasOrientation());
+        WorldRect direct;
         if (c.OnPartition) {
-            // Entries recorded on partitions and stops: a carcass side takes those at its own end, the
-            // other boards those that name them above or below.
+            // Entries recorded on partitions and stops: a carcass side takes those at its own end, on
+            // the edge of the outline it stands on.
             if (IsSideKind(PartKind)) {
                 if (c.TopBoardId != (PartKind == 0 ? BoardIds::kLeftSide : BoardIds::kRightSide))
                     continue;
-            } else if (c.TopBoardId != id && c.BottomBoardId != id) {
-                continue;
+                if (UnitOutline && (!IsNearlyEqual(c.EdgePoint.x, edgeDirection.x) ||
+                                    !IsNearlyEqual(c.EdgePoint.y, edgeDirection.y)))
+                    continue;
             }
+            const FrontNode* node = FindFrontNode(c.NodeId);
+            const char letter = c.Fitting ? c.Fitting->GetSide() : ' ';
+            if (PartKind == 5)
+                oriented = letter == 'l' || letter == 'r';
+            int32_t termination = node ? (oriented ? node->GetAbschlussKind1() : node->GetAbschlussKind2()) : 0;
+            if (node && node->IsPaired()) {
+                if (firstNeighbour == c.NodeId) {
+                    // The board starts at the paired node: its second half's end, less the node's
+                    // first side and the carcass side it stands beside.
+                    termination = oriented ? node->GetAbschlussKind3() : node->GetAbschlussKind4();
+                    const FrontNode* beside = FindFrontNode(node->GetSideNeighbour1());
+                    offset -= node->GetFirstSideDimension() * (beside && beside->IsPaired() ? 2 : 1) / 2;
+                    if (Unit && Unit->HasLeftSide() && (node->GetAbschlussKind1() != 0 || node->GetAbschlussKind2() != 0))
+                        offset -= UnitLeftThickness;
+                } else {
+                    offset += node->GetThickness() / 2;
+                }
+                if (PartKind == 5 && reverseEntry == PartitionFromRight)
+                    continue;
+            }
+            if (termination != 0) {
+                // The partition ends on a board of its own: the carcass boards take no frame of it; the
+                // partition itself takes the board it ends on, as that board recorded it.
+                if (horizontalCarcass)
+                    continue;
+                const double limit = c.Extra0[reverseEntry ? 1 : 0];
+                if (c.BoardObject == CurrentBoard->GetBoardObject() && CurrentNode && CurrentNode->GetBottomZ() <= limit) {
+                    if (c.Flag173 && CurrentNode->GetKBUFlag())
+                        direct = Normalized(c.Area4);
+                    else if (c.Flag172 && CurrentNode->GetKBOFlag())
+                        direct = Normalized(c.Area3);
+                    // Seen from the back when the unit closes with a traverse.
+                    if (!IsEmptyRect(direct) && Unit && Unit->HasAnyTraverse())
+                        direct = WorldRect(direct.top, std::fabs(BoardSize.y) - direct.right, direct.bottom,
+                                           std::fabs(BoardSize.y) - direct.left);
+                }
+            } else if (IsHorizontalBoardKind(PartKind)) {
+                const FrontNode* left = FindFrontNode(firstNeighbour);
+                const bool squareCorner = Unit && Unit->HasLeftSide() && Unit->GetCornerJointKind('L') == 'S';
+                if (left && left->IsPaired() && (left->GetAbschlussKind1() != 0 || left->GetAbschlussKind2() != 0) &&
+                    !squareCorner)
+                    offset += left->GetThickness();
+            }
+            if (IsEmptyRect(direct) && c.TopBoardId != id && c.BottomBoardId != id)
+                continue;
+            if (IsShelfKind(PartKind) && CurrentNode)
+                oriented = reverseEntry;
         } else if (fittingKind == kTrackTop) {
             if (c.TopBoardId != id)
                 continue;
@@ -105,12 +199,15 @@ int MeasureKM::AddJointPositionFrames()
 
         WorldRect frame = c.Area1;
         const bool stop = IsStopKind(c.PartKind);
-        if (!IsEmptyRect(c.Area2) && (PartKind == 31 || (PartKind == 5 && reverseEntry && stop)))
+        const bool lNode = CurrentNode && CurrentNode->GetLFlag() && !oriented && c.PartKind != 55;
+        if (!IsEmptyRect(c.Area2) && (PartKind == 31 || lNode || (PartKind == 5 && reverseEntry && stop)))
             frame = c.Area2;
+        if (!IsEmptyRect(direct))
+            frame = direct;
         if (IsEmptyRect(frame))
             continue;
 
-        if (!skipCorrections) {
+        if (!skipCorrections && IsEmptyRect(direct)) {
             if (IsSideKind(PartKind) && (IsShelfKind(c.PartKind) || IsTraverseKind(c.PartKind))) {
                 // A shelf or stretcher is framed on the side only within the side's shelf range.
                 const double shift = UnitHasFrontFaceFrame ? UnitPlinthHeight : 0;
@@ -120,6 +217,12 @@ int MeasureKM::AddJointPositionFrames()
                     continue;
                 frame.top -= ShelfRangeStart;
                 frame.bottom -= ShelfRangeStart;
+                if (IsShelfKind(c.PartKind)) {
+                    // Along a sloped edge the shelf's depth runs longer.
+                    const double slope = SlopeFactor();
+                    frame.left *= slope;
+                    frame.right *= slope;
+                }
             } else if ((IsSideKind(PartKind) || PartKind == 5) && c.PartKind == 5) {
                 // A partition stands across the board: its frame's axes change places.
                 frame = WorldRect(frame.right, frame.bottom, frame.left, frame.top);
@@ -134,10 +237,18 @@ int MeasureKM::AddJointPositionFrames()
                     const double x = (frame.left + frame.right) / 2;
                     if (x < PartRangeStart || x > PartRangeEnd)
                         continue;
-                    frame.left -= PartRangeStart;
-                    frame.right -= PartRangeStart;
+                    MoveAcross(frame, -PartRangeStart);
+                } else if (c.PartKind == 5 && !IsShelfKind(PartKind)) {
+                    // A partition on a top or bottom: from the board's own start, and along a slope
+                    // as far as the slope runs.
+                    MoveAcross(frame, -PartRangeStart);
+                    const double slope = SlopeFactor();
+                    frame.left *= slope;
+                    frame.right *= slope;
                 }
             }
+            // The frame into the piece's own length: the run it was cut from starts before it.
+            MoveAcross(frame, -offset);
             frame.left += c.Offsets[0];
             frame.right += c.Offsets[0];
             frame.top += c.Offsets[1];
@@ -206,6 +317,15 @@ void MeasureKM::AddNotchCutOuts()
         top = Unit->GetCornerJointKind(rightSide ? 'r' : 'l') == 'B' ? Unit->GetTopClosureThickness() : 0;
     else if (CurrentNode && CurrentNode->GetAbschlussKind1() == 0)
         top = Unit->GetTopClosureThickness();
+
+    // A partition that does not end under a board of its own meets the traverses: their nodes stand in
+    // the front tree while the notches are collected, and go again on every way out.
+    struct TemporaryNodes {
+        std::vector<FrontNode*> nodes;
+        ~TemporaryNodes() { FrontNode::RemoveTemporaryNodes(nodes); }
+    } temporary;
+    if (partition && CurrentNode && CurrentNode->GetAbschlussKind1() != 1)
+        temporary.nodes = const_cast<FrontNode*>(CurrentNode)->AddTemporaryTraverseNodes(*Unit);
 
     const CabinetSideBoardUnit sideUnit(*Unit);
     SideNotchList frontList(sideUnit, SideNotchList::kFront, PartKind, reference);

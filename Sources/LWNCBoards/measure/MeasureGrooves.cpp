@@ -576,7 +576,7 @@ void MeasureKM::AddHorizontalDado(const HorizontalDadoValues& values)
     dado.SetDepth(values.depth + values.depthAddition);
     dado.SetEdgeDistance(values.edgeDistance);
     dado.SetClassName(BohrungClass);
-    dado.SetText("HorizontalSide", values.leftSide ? "Left" : "Right");
+    dado.SetHorizontalSide(values.leftSide ? 1 : 0);
     dado.ResetObject();
     if (WorkpieceGroup)
         Host().Document().AddToContainer(dado.GetObject(), WorkpieceGroup);

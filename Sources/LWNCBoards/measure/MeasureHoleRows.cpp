@@ -296,10 +296,14 @@ int MeasureKM::DrillPartitionHoleRow()
     row.length = height;
     row.originZ = lowerEnd;
 
+    // A partition carried down over the plinth to the floor (its lower end kind 4) starts its row above
+    // the plinth, unless the row runs on into the plinth.
+    const bool overPlinth = PartitionLowerTermination == 4 && !UnitHasPlinthHoleRow;
+    double start = UnitGridStartOffset + (overPlinth ? UnitPlinthHeight : 0);
+    double end = UnitGridEndOffset;
     // The row keeps to the unit's grid (the sides' positions from the unit's lower end): the start is
     // moved back by the partition's height in the unit, and kept a hole clear above the board it
     // stands on.
-    double start = UnitGridStartOffset, end = UnitGridEndOffset;
     const double r = std::fmod(lowerEnd, GridSpacing);
     const double allowance = lowerNeighbour                                          ? 2 * lowerBoard
                              : !Unit || !Unit->HasBottomBoard() || firstEnd != 0 ? 0
@@ -508,11 +512,17 @@ int MeasureKM::CreateGridConnectors(FittingContact& contact, double rowLength, d
             made = CreateDrilling(at, diameter, drillDepth, false, article, joint == 'B' ? 0 : 90, positionZ, boltCode,
                                   BohrungMass && diameter != UnitHoleRowDiameter, 0, kind);
         }
-        if (made && BohrungMass && CurrentBoard &&
-            AddDimensionValue(CurrentBoard->DimensionedX, CurrentBoard->DimensionedXCount, at.x) > 0) {
+        if (made && BohrungMass && CurrentBoard) {
             PIOHandler handler(made, LegacyPartLayout);
-            handler.SetShowDistanceX(true);
-            handler.SetDistanceX(2 * TextSize * (i + 1));
+            if (AddDimensionValue(CurrentBoard->DimensionedX, CurrentBoard->DimensionedXCount, at.x) > 0) {
+                handler.SetShowDistanceX(true);
+                handler.SetDistanceX(2 * TextSize * (i + 1));
+            }
+            // The row's ends are its first and last positions: the first also gets its height dimensioned.
+            if (i == 0) {
+                handler.SetShowDistanceY(true);
+                handler.StaggerDimensionDistance(*CurrentBoard, 2 * at.x, std::fabs(BoardSize.x), TextSize);
+            }
             handler.ResetObject();
         }
     }

@@ -98,7 +98,7 @@ int MeasureKM::CreateJointDrillings(double boardLength, JointDrilling* table, in
     };
     auto placeY = [&](PIOHandler& object, double twiceX) {
         if (CurrentBoard)
-            PIOHandler::PlaceYDimension(object, *CurrentBoard, twiceX, boardLength, TextSize);
+            object.StaggerDimensionDistance(*CurrentBoard, twiceX, boardLength, TextSize);
     };
     auto registered = [&](const WorldPt3& p, int32_t code) {
         return fCurrentPart && !fCurrentPart->RegisterMachiningPoint(p, code);
@@ -139,8 +139,8 @@ int MeasureKM::CreateJointDrillings(double boardLength, JointDrilling* table, in
                 PIOCreateBohrungAnkoernung drilling(e.facePos, e.boltDiameter, e.boltLength, false, LegacyPartLayout);
                 if (!drilling.Create())
                     continue;
-                if (!drilling.Setup(article, e.drillAngle, e.positionZ, direction, false, e.rotationZ, kindCode,
-                                    Ignore3D)) {
+                if (!drilling.SetDrillingParameters(article, e.drillAngle, e.positionZ, direction, false, e.rotationZ, kindCode,
+                                    Only3D(Ignore3D))) {
                     drilling.DeleteObject();
                     continue;
                 }
@@ -212,8 +212,8 @@ int MeasureKM::CreateJointDrillings(double boardLength, JointDrilling* table, in
         PIOCreateBohrungAnkoernung drilling(e.facePos, e.diameter, e.depth, false, LegacyPartLayout);
         if (!drilling.Create())
             continue;
-        if (!drilling.Setup(drillArticle, e.drillAngle, e.positionZ, e.direction, dimensioned, e.rotationZ, kindCode,
-                            Ignore3D)) {
+        if (!drilling.SetDrillingParameters(drillArticle, e.drillAngle, e.positionZ, e.direction, dimensioned, e.rotationZ, kindCode,
+                            Only3D(Ignore3D))) {
             drilling.DeleteObject();
             continue;
         }

@@ -409,7 +409,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
         return false;
     if (board.GetRecord().GetPartReferenceText().view().find("LW Frame") != std::string_view::npos)
         return true;
-    if (!board.ScanFaces())
+    if (!board.ScanBody())
         return false;
     board.Measure(UnitInsertionPoint);
     // Kind 1 moves the outlines by 0, which leaves them as measured.

@@ -47,7 +47,7 @@ struct MeasurementArrangeInfoEntry {
     MCObjectHandle WorkpieceObject = nullptr;
     // Width and height of the group's box, each with its spacing.
     WorldPt Size{0, 0};
-    const PartListRecord* Part = nullptr;
+    PartListRecord* Part = nullptr;
     int32_t Label = 0;
     int32_t Count = 1;
 };
@@ -471,6 +471,9 @@ public:
     int AdjustRowForNodes(const FrontNode* lowerNode, const FrontNode* upperNode, double& front, double& back,
                           int sideKind);
     int DrillSideJoints();
+    // The table DrillSideJoints hands to the output: the side's halves of the joints that reach it. The
+    // finished count.
+    int CollectSideJoints(JointDrillingTable& table);
     int DrillPartitionHoleRow();
     double GetConnectorInset(const FittingRecord& fitting, const FittingRecord* companion) const;
     // The hole row being walked on a side or partition: where it lies in the unit's frame (along the
@@ -545,6 +548,8 @@ public:
     int AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
                           int handleIndex);
     int AddSlopedEdgeMitres();
+    // How much longer a length in plan runs along the unit's sloped top: 1 but for side-view outlines.
+    double SlopeFactor() const;
     int AddFrontChamfers();
     int AddJointPositionFrames();
     void AddNotchCutOuts();
@@ -583,11 +588,12 @@ public:
     // The edges of a back panel that take a rabbet: bit 1 left, 2 top, 4 right, 8 bottom (set with the board).
     uint8_t BackEdgeMask = 0;
 
-private:
-    void SetUpBoard();
     // Board coordinates of a point of the unit's frame, and back.
     WorldPt3 UnitToBoard(const WorldPt3& p) const;
     WorldPt3 BoardToUnit(const WorldPt3& p) const;
+
+private:
+    void SetUpBoard();
     // The current board's extent in the unit's frame.
     bool BoardExtentInUnit(WorldPt3& low, WorldPt3& high) const;
     // Degrees of the unit's direction in the board's plane.

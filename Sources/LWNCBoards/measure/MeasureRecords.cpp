@@ -415,7 +415,7 @@ MCObjectHandle MeasureKM::CreateDrilling(const WorldPt& at, double diameter, dou
     PIOCreateBohrungAnkoernung drilling(at, diameter, depth, forcePunch, LegacyPartLayout);
     if (!drilling.Create())
         return nullptr;
-    if (!drilling.Setup(article, angle, positionZ, direction, dimensioned, rotationZ, typeCode, Ignore3D)) {
+    if (!drilling.SetDrillingParameters(article, angle, positionZ, direction, dimensioned, rotationZ, typeCode, Only3D(Ignore3D))) {
         drilling.DeleteObject();
         return nullptr;
     }
@@ -605,7 +605,7 @@ void MeasureKM::CreateRecordHingeCup(const MachiningRecord& record)
     cup.SetDrillDepth(record.GetValue(5));
     cup.SetReal("DuebelBohrTiefe", record.GetValue(6));
     const bool left = record.GetSide() == 'l';
-    cup.SetText("TDuebelPosition", LegacyPartLayout ? (left ? "Links" : "Rechts") : (left ? "Left" : "Right"));
+    cup.SetDowelPosition(left ? "Links" : "Rechts");
     cup.SetShowDistanceX(BohrungMass);
     cup.SetBool("AbstandYBemassung", BohrungMass);
     cup.SetDistanceX(DimensionDistanceX);

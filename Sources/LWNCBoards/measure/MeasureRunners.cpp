@@ -163,11 +163,11 @@ int MeasureKM::DrillSideRunnerPatterns()
             order.push_back(i);
     }
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return FittingContacts[a].StartPoint.x < FittingContacts[b].StartPoint.x;
+        return ContactHeight(FittingContacts[a], false) < ContactHeight(FittingContacts[b], false);
     });
     for (size_t i : order) {
         FittingContact& c = FittingContacts[i];
-        const double height = c.StartPoint.x;
+        const double height = ContactHeight(c, false);
         if (height < low.z || height > high.z)
             continue;
         // The board is the drawer's left neighbour (its runner on the board's right face) or its right one.
@@ -233,7 +233,7 @@ int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double
         for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
             width = std::max(width, CurrentBoard->GetFrontPoint(i).y);
         pattern.SetShowDistanceY(true);
-        PIOHandler::PlaceYDimension(pattern, *CurrentBoard, 2 * y, width, TextSize);
+        pattern.StaggerDimensionDistance(*CurrentBoard, 2 * y, width, TextSize);
         AddPatternDimensions(WorldPt(x, y), 2 * y < width ? 0 : width);
     }
     pattern.ResetObject();

@@ -61,14 +61,14 @@ void MeasureKM::DrillMountingPlate(FittingContact& c, WorldPt& pos, double lengt
         PIOCreateBohrungAnkoernung drilling(at, diameter, depth, false, LegacyPartLayout);
         if (!drilling.Create())
             return;
-        if (!drilling.Setup(article, 90, 0, 0, dimensioned, 0, code, Ignore3D)) {
+        if (!drilling.SetDrillingParameters(article, 90, 0, 0, dimensioned, 0, code, Only3D(Ignore3D))) {
             drilling.DeleteObject();
             return;
         }
         if (showX)
             drilling.SetShowDistanceX(BohrungMass);
         drilling.SetShowDistanceY(BohrungMass);
-        PIOHandler::PlaceYDimension(drilling, *CurrentBoard, 2 * at.x, length, TextSize);
+        drilling.StaggerDimensionDistance(*CurrentBoard, 2 * at.x, length, TextSize);
         drilling.ResetObject();
         if (WorkpieceGroup)
             Host().Document().AddToContainer(drilling.GetObject(), WorkpieceGroup);
@@ -80,7 +80,7 @@ void MeasureKM::DrillMountingPlate(FittingContact& c, WorldPt& pos, double lengt
         if (MountingplateCenterpunch) {
             PIOCreateBohrungAnkoernung punch(pos, diameter, 0, true, LegacyPartLayout);
             if (punch.Create()) {
-                if (punch.Setup(article, 90, 0, 0, false, 0, code, Ignore3D)) {
+                if (punch.SetDrillingParameters(article, 90, 0, 0, false, 0, code, Only3D(Ignore3D))) {
                     punch.ResetObject();
                     if (WorkpieceGroup)
                         Host().Document().AddToContainer(punch.GetObject(), WorkpieceGroup);
@@ -173,7 +173,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
             const bool lower = onShelf ? !ReverseSide : positionCode == 1;
             if ((side == 'L' || side == 'R') != lower)
                 continue;
-            extra = record.GetAuxReal();
+            extra = record.GetJointOffset();
             if (const FrontNode* partitionNode = FindFrontNode(partitionId)) {
                 endKind = lower ? partitionNode->GetAbschlussKind2() : partitionNode->GetAbschlussKind1();
                 if (partitionNode->IsPaired()) {

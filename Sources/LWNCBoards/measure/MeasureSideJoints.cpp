@@ -33,6 +33,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 bool IsMiddleLetter(char c) { return c == 'm' || c == 's'; }
 
+// Degrees between the lines of two body vectors (at most 90); 0 when either is unset or zero.
+double LineAngle(const WorldPt3& a, const WorldPt3& b)
+{
+    if (!a.IsSet() || !b.IsSet())
+        return 0;
+    const double la = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z), lb = std::sqrt(b.x * b.x + b.y * b.y + b.z * b.z);
+    if (!(la > 0) || !(lb > 0))
+        return 0;
+    const double c = std::min(1.0, std::fabs(a.x * b.x + a.y * b.y + a.z * b.z) / (la * lb));
+    return std::acos(c) * 180 / kPi;
+}
+
 // The positions along a joint of length over [first, last]: the record's own spacing where it has one,
 // else evenly spread.
 std::vector<double> JointPositions(const FittingRecord& fitting, int count, double first, double last, double length)
@@ -67,6 +79,15 @@ std::vector<double> JointPositions(const FittingRecord& fitting, int count, doub
 
 int MeasureKM::DrillSideJoints()
 {
+    auto table = std::make_unique<JointDrillingTable>();
+    const int count = CollectSideJoints(*table);
+    if (count == 0)
+        return 0;
+    return CreateJointDrillings(std::fabs(BoardSize.x), table->entries.data(), count);
+}
+
+int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
+{
     WorldPt3 low, high;
     if (!CurrentBoard || !IsSideKind(PartKind) || !BoardExtentInUnit(low, high))
         return 0;
@@ -74,7 +95,7 @@ int MeasureKM::DrillSideJoints()
     const int32_t boardId = CurrentBoard->GetBoardId();
     const double faceX = isLeft ? high.x : low.x;
     const double depth = high.y - low.y;
-    auto table = std::make_unique<JointDrillingTable>();
+    JointDrillingTable* table = &tableRef;
 
     for (FittingContact& c : FittingContacts) {
         if (c.UnitObject != fLastObject || !c.Fitting)
@@ -194,6 +215,24 @@ int MeasureKM::DrillSideJoints()
             }
         }
 
+        // An angled dowel bridges the turn of the joint: its distance and length grow with it.
+        const double turn = std::fabs(rotation) * kPi / 180;
+        const double boltAllowance =
+            kind == kConnectorKind ? JointValues::AngledBoltAllowance(companion, turn, UnitTopThickness) : 0;
+
+        // A mitred corner's drilling sits on the cut: the cut runs at the unit's mitre angle from the side's
+        // outer corner to where the inner faces meet, and the joint lies the unit's mitre distance back from
+        // the inner end. The corner's angle is that of the side's and the board's body edges.
+        const bool mitred = joint == 'G' && (c.PartKind == 1 || c.PartKind == 32 || IsShelfKind(c.PartKind));
+        const bool upperCorner = c.PartKind == 32;
+        double mitreAngle = 0;
+        if (mitred && Unit) {
+            const WorldPt3 sideEdge = BodyEdgePoints[isLeft ? 0 : 3];
+            const WorldPt3 boardEdge = BodyEdgePoints[upperCorner ? 15 : 12];
+            mitreAngle = Unit->GetCornerMitreAngle(letter, LineAngle(sideEdge, boardEdge));
+        }
+        const double sideThickness = high.x - low.x;
+
         // The side takes the face half of the joint: a connector body on a side-through joint, else the
         // bolt's, pin's or stud's hole.
         const bool connector = kind == kConnectorKind && joint == 'B' && !IsNailerKind(c.PartKind) &&
@@ -229,8 +268,8 @@ int MeasureKM::DrillSideJoints()
             e.depth = data.depth;
             e.depth2 = data.depth2;
             e.drillSpacing = data.drillSpacing;
-            e.connectorSpacing = data.connectorSpacing;
-            e.boltLength = data.boltLength;
+            e.connectorSpacing = data.connectorSpacing + boltAllowance;
+            e.boltLength = data.boltLength + boltAllowance;
             e.boltDiameter = companion ? JointValues::BoltDiameter(*companion) : 0;
             e.boltSide = toBolt.y > 0 ? 1 : 0;
             e.positionZ = positionZ;
@@ -240,6 +279,17 @@ int MeasureKM::DrillSideJoints()
             e.drillAngle = connector ? 0 : 90;
             e.rotationZ = rotation;
             e.direction = 0;
+            if (mitreAngle > 0) {
+                const double a = mitreAngle * kPi / 180;
+                // The side's own end at this depth: its foot, or its upper edge along a sloped top.
+                const double end = !upperCorner ? (c.PartKind == 1 ? low.z : z)
+                                   : climb > 0  ? high.z - (depth - across) * climb
+                                                : high.z + across * climb;
+                const double along = sideThickness / std::tan(a) - positionZ * std::cos(a);
+                const double into = positionZ * std::sin(a);
+                e.point3D = UnitToBoard(WorldPt3(faceX + (isLeft ? -into : into), low.y + across,
+                                                 end + (upperCorner ? -along : along)));
+            }
             table->Commit();
         }
         if (studQuantity > 0) {
@@ -252,8 +302,5 @@ int MeasureKM::DrillSideJoints()
         if (rightMatch)
             ++c.RightDone;
     }
-    const int count = FinishJointDrillingTable(table->entries.data(), table->Size());
-    if (count == 0)
-        return 0;
-    return CreateJointDrillings(std::fabs(BoardSize.x), table->entries.data(), count);
+    return FinishJointDrillingTable(table->entries.data(), table->Size());
 }

@@ -8,6 +8,9 @@
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
+#include "LWNCBoards/PIODrillings.h"
+#include "LWNCBoards/PIOPathTools.h"
+#include "LWNCBoards/XPIOPolyLine.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "core/ResourceStrings.h"
 #include "sdk/IHost.h"
@@ -17,7 +20,7 @@
 #include "sdk/IHostRecords.h"
 #include "sdk/TXStringArray.h"
 
-WorldPt WorkpiecePlacement;
+WorldPt WorkpiecePlacement(0, 0);
 
 namespace {
 
@@ -31,11 +34,15 @@ enum : int16_t {
     kPosSymbolName = 21983, kLegacyDado = 21984, kLegacyBoardFrame = 21988, kLegacyHinge = 21995,
     kLegacyConnector = 21997, kLegacyWorkpiece = 21998, kLegacyLineRabbet = 21972, kLegacyLineChamfer = 21973,
     kLegacyLineMitre = 21974, kLegacyMultiDrilling = 21980, kLegacyContour = 21986, kLegacySaw = 21992,
+    kLegacyContourTrain = 21987, kLegacyWorkpieceRectangle = 21999, kLegacyPlainDrilling = 21954,
+    kLegacyLineDado = 21975, kLegacyPlainGridDrilling = 21976, kLegacyLeft = 21989, kLegacyRight = 21991, kLegacyUp = 21971, kLegacyDown = 21970,
+    kLegacyChainDimension = 23242, kLegacyBaselineDimension = 23243, kLegacyNoDimension = 23244,
 };
 
 TXString Legacy(int16_t id) { return GetResourceString(kListKindNames, id); }
 
 double Round10(double v) { return std::round(v * 1e10) / 1e10; }
+double Round6(double v) { return std::round(v * 1e6) / 1e6; }
 
 }  // namespace
 
@@ -48,7 +55,13 @@ PIOHandler::PIOHandler(bool legacy) : fLegacy(legacy) {}
 
 PIOHandler::PIOHandler(MCObjectHandle object, bool legacy) : PIOBaseHandler(object), fLegacy(legacy) {}
 
-MCObjectHandle PIOHandler::LookupFormat()
+PIOHandler::PIOHandler(const TXString& typeName, const WorldPt& at, double rotation)
+    : fTypeName(typeName), fInsertionPoint(at), fAngle(rotation)
+{
+    LookupFormat();
+}
+
+MCObjectHandle PIOHandler::LookupFormat(int16_t /*option*/)
 {
     IHost* host = GetInstalledHost();
     return host && !fTypeName.IsEmpty() ? host->Records().GetRecordFormat(fTypeName) : nullptr;
@@ -81,6 +94,16 @@ MCObjectHandle PIOHandler::CreateAlongPath(MCObjectHandle path)
     }
     Bind(object);
     ++gCreatedCount;
+    return fObject;
+}
+
+MCObjectHandle PIOHandler::CreateLocus()
+{
+    IHost* host = GetInstalledHost();
+    if (!host)
+        return nullptr;
+    const WorldPt at(fInsertionPoint.x + WorkpiecePlacement.x, fInsertionPoint.y + WorkpiecePlacement.y);
+    Bind(host->Document().CreateLocus2D(at));
     return fObject;
 }
 
@@ -174,16 +197,93 @@ void PIOHandler::SetBoltPosition(int direction)
         SetText("BolzenPosition", fLegacy ? kOlder[direction] : kCurrent[direction]);
 }
 
-void PIOHandler::PlaceYDimension(PIOHandler& object, MeasureBoard& board, double twiceX, double boardLength,
-                                 double textSize)
+void PIOHandler::StaggerDimensionDistance(MeasureBoard& board, double a, double b, double step)
 {
-    if (boardLength > twiceX) {
-        object.SetDimensionDistance(board.GetDimensionOffsetLow());
-        board.SetDimensionOffsetLow(board.GetDimensionOffsetLow() - 2 * textSize);
+    if (b > a) {
+        SetDimensionDistanceY(board.GetDimensionOffsetLow());
+        board.SetDimensionOffsetLow(board.GetDimensionOffsetLow() - 2 * step);
     } else {
-        object.SetDimensionDistance(board.GetDimensionOffsetHigh());
-        board.SetDimensionOffsetHigh(board.GetDimensionOffsetHigh() + 2 * textSize);
+        SetDimensionDistanceY(board.GetDimensionOffsetHigh());
+        board.SetDimensionOffsetHigh(board.GetDimensionOffsetHigh() + 2 * step);
     }
+}
+
+void PIOHandler::SetChainDimensionType(bool on)
+{
+    if (fLegacy)
+        SetText("TypBemassung", Legacy(on ? kLegacyChainDimension : kLegacyNoDimension));
+    else
+        SetText("TypBemassung", on ? "Chain Dimension" : "None");
+}
+
+void PIOHandler::SetBaselineDimensionType(bool on)
+{
+    if (fLegacy)
+        SetText("TypBemassung", Legacy(on ? kLegacyBaselineDimension : kLegacyNoDimension));
+    else
+        SetText("TypBemassung", on ? "Baseline Dimension" : "None");
+}
+
+void PIOHandler::SetHorizontalSide(int code)
+{
+    if (code == 0)
+        SetText("HorizontalSide", fLegacy ? Legacy(kLegacyRight) : TXString("Right"));
+    else if (code == 1)
+        SetText("HorizontalSide", fLegacy ? Legacy(kLegacyLeft) : TXString("Left"));
+}
+
+void PIOHandler::SetEdge(int code)
+{
+    if (code == 0)
+        SetText("Kante", fLegacy ? Legacy(kLegacyUp) : TXString("Top"));
+    else if (code == 1 && !fLegacy)
+        SetText("Kante", "Middle");
+    else if (code == 2)
+        SetText("Kante", fLegacy ? Legacy(kLegacyDown) : TXString("Bottom"));
+}
+
+void PIOHandler::SetDowelPosition(const TXString& german)
+{
+    if (fLegacy) {
+        SetText("TDuebelPosition", german);
+        return;
+    }
+    static const char* const kWords[][2] = {{"Rechts", "Right"}, {"Links", "Left"}, {"Oben", "Top"}, {"Unten", "Bottom"}};
+    for (const auto& w : kWords)
+        if (german.EqualNoCase(w[0])) {
+            SetText("TDuebelPosition", w[1]);
+            return;
+        }
+}
+
+void PIOHandler::SetWidthOnly(double w)
+{
+    if (fLegacy)
+        SetReal("BoxWidth", w);
+}
+
+void PIOHandler::SetDimensionOrigin(double x, double y)
+{
+    SetReal(fLegacy ? "BemassungUrsprungX" : "ControlPoint01X", x);
+    SetReal(fLegacy ? "BemassungUrsprungY" : "ControlPoint01Y", y);
+}
+
+void PIOHandler::SetDrillingPosition(const TXString& v)
+{
+    if (fLegacy)
+        SetText("BohrungPosition", v);
+}
+
+void PIOHandler::SetHingePosition(const TXString& v)
+{
+    if (fLegacy)
+        SetText("TopfPosition", v);
+}
+
+void PIOHandler::SetConnectorPosition(const TXString& v)
+{
+    if (fLegacy)
+        SetText("VerbinderPosition", v);
 }
 
 void PIOHandler::SetFittingType(int kind) { SetText("Typ", FittingTypeText(kind, fLegacy)); }
@@ -200,7 +300,7 @@ void Name(PIOHandler& h, const char* current, int16_t legacyId)
 
 }  // namespace
 
-PIOCreateBohrungAnkoernung::PIOCreateBohrungAnkoernung(const WorldPt& at, double diameter, double depth,
+PIOCreateBohrungAnkoernung::PIOCreateBohrungAnkoernung(const WorldPt& offset, double diameter, double depth,
                                                        bool forcePunch, bool legacy)
     : PIOHandler(legacy), fDiameter(diameter), fDepth(depth)
 {
@@ -210,34 +310,81 @@ PIOCreateBohrungAnkoernung::PIOCreateBohrungAnkoernung(const WorldPt& at, double
         Name(*this, "LW NC Center Punch", kLegacyCenterPunch);
     else
         Name(*this, "LW NC Drilling", kLegacyDrilling);
-    fInsertionPoint = at;
+    fSecondPoint = offset;
+    fInsertionPoint = WorldPt(0, Round10(offset.y / 2));
 }
 
-bool PIOCreateBohrungAnkoernung::Setup(const TXString& article, double drillAngle, double positionZ, int direction,
-                                       bool dimensioned, double rotationZ, int typeCode, bool ignore3D)
+TXString PIOCreateBohrungAnkoernung::DirectionText(int direction, bool legacy)
 {
-    if (!fPunch && std::fabs(fDiameter) < 1e-9 && std::fabs(fDepth) < 1e-9)
-        return false;
-    SetReal("ControlPoint01X", fInsertionPoint.x);
-    SetReal("ControlPoint01Y", fInsertionPoint.y);
-    SetReal("Durchmesser", fDiameter);
-    if (!fPunch)
-        SetReal("BohrTiefe", Round10(fDepth));
-    SetText("BohrungPosition", "2");
-    SetReal("BohrWinkel", drillAngle);
-    SetReal("PositionZ", positionZ);
     static const char* const kCurrent[] = {"", "Left", "Right", "Top", "Bottom"};
     static const char* const kOlder[] = {"", "Links", "Rechts", "Oben", "Unten"};
-    if (direction >= 1 && direction <= 4)
-        SetText("BohrRichtung", fLegacy ? kOlder[direction] : kCurrent[direction]);
+    if (direction < 1 || direction > 4)
+        return {};
+    return legacy ? kOlder[direction] : kCurrent[direction];
+}
+
+bool PIOCreateBohrungAnkoernung::SetDrillingParameters(const TXString& article, double drillAngle, double positionZ,
+                                                       int direction, bool inside, double rotationZ, int typeCode,
+                                                       const DrillingMeasureSettings* settings)
+{
+    const double x = Round10(fSecondPoint.x);
+    const double y = Round10(fSecondPoint.y);
+    if (fLegacy) {
+        SetReal("LineLength", x);
+        SetReal("BoxWidth", y);
+    } else {
+        if (fObject)
+            Host().Document().Move2D(fObject, x, y / 2);
+        SetReal("ControlPoint01X", -x);
+        SetReal("ControlPoint01Y", -y);
+    }
+    SetReal("Durchmesser", Round10(fDiameter));
+    if (!fPunch)
+        SetReal("BohrTiefe", Round10(fDepth));
+    SetDrillingPosition("2");
+    SetReal("BohrWinkel", Round6(drillAngle));
+    SetReal("PositionZ", Round10(positionZ));
+    const TXString directionText = DirectionText(direction, fLegacy);
+    if (!directionText.IsEmpty())
+        SetText("BohrRichtung", directionText);
     SetBool("IgnoreArtikelNr", true);
     SetText("ArtikelNr", article);
     SetRotationZ(rotationZ);
     if (!fPunch)
         SetFittingType(typeCode);
-    SetIgnore3D(ignore3D);
-    SetDimensioned(dimensioned);
-    return true;
+    if (settings) {
+        SetClassName(settings->className);
+        // A pair without a class name would only say "user-defined" with nothing to use.
+        if (!settings->dimensionClass.IsEmpty())
+            SetDimensionClass(settings->dimensionClass);
+        if (!settings->dimensionXYClass.IsEmpty())
+            SetDimensionXYClass(settings->dimensionXYClass);
+        SetIgnore3D(settings->ignore3D);
+    }
+    SetDimensioned(inside);
+    return fPunch || !(std::fabs(fDiameter) < 1e-9 && std::fabs(fDepth) < 1e-9);
+}
+
+PIOCreateBohrung::PIOCreateBohrung(const WorldPt& offset, double rotation, bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Drilling", kLegacyDrilling);
+    fSecondPoint = offset;
+    fInsertionPoint = WorldPt(0, offset.y / 2);
+    fAngle = rotation;
+}
+
+PIOCreateBohrung::PIOCreateBohrung(bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Drilling", kLegacyDrilling);
+    fSecondPoint = WorldPt(0, 0);
+    fInsertionPoint = WorldPt(0, 0);
+}
+
+void PIOCreateBohrung::SetFromCountertopDrilling(const PIOCountertopDrilling& drilling)
+{
+    SetReal("Durchmesser", drilling.GetDiameter());
+    SetReal("BohrTiefe", drilling.GetDepth());
+    SetControlPoint(0, 0);
 }
 
 PIOCreateVerbinderBohrung::PIOCreateVerbinderBohrung(const WorldPt& at, bool legacy, double angle) : PIOHandler(legacy)
@@ -267,6 +414,20 @@ PIOCreateLochreihe::PIOCreateLochreihe(const WorldPt& at, bool legacy, double an
     fAngle = angle;
 }
 
+PIOCreateSaegen::PIOCreateSaegen(const WorldPt& at, double angle, bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Saw", kLegacySaw);
+    fInsertionPoint = at;
+    fAngle = angle;
+}
+
+PIOCreateLocus::PIOCreateLocus(const WorldPt& at) : PIOHandler(false)
+{
+    SetTypeName("Locus");
+    fSecondPoint = at;
+    fInsertionPoint = at;
+}
+
 PIOCreateAusklinkung::PIOCreateAusklinkung(const WorldPt& at, bool legacy) : PIOHandler(legacy)
 {
     Name(*this, "LW NC Cut Out", kLegacyCutOut);
@@ -283,6 +444,40 @@ PIOCreateNut::PIOCreateNut(bool legacy) : PIOHandler(legacy)
     SetTypeName(Legacy(kLegacyDado).c_str());
     LookupFormat();
 }
+void PIOCreateNut::SetFromLineTool(const PIOLinienWerkzeugBase& tool)
+{
+    SetReal("Breite", tool.GetWidth());
+    SetReal("LineLength", tool.GetLineLength());
+}
+
+PIOCreateKonturzug::PIOCreateKonturzug(bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Contour", kLegacyContourTrain);
+    fInsertionPoint = WorldPt(0, 0);
+}
+
+PIOCreateKonturzug::PIOCreateKonturzug(MCObjectHandle object, bool legacy) : PIOHandler(object, legacy) {}
+
+void PIOCreateKonturzug::SetContourParameters(const NCPolyLineParameters& p)
+{
+    SetReal("Anfahrt", p.approach);
+    SetText("AnfahrAnweisung", NormaliseApproachText(fLegacy, p.approachInstruction, true));
+    SetText("AnfahrAnweisungTyp", NormaliseContourSideText(fLegacy, p.approachInstructionType));
+    SetReal("Abfahrt", p.departure);
+    SetText("AbfahrAnweisung", NormaliseApproachText(fLegacy, p.departureInstruction, false));
+    SetText("AbfahrAnweisungTyp", NormaliseContourSideText(fLegacy, p.departureInstructionType));
+    SetLong("Ablaufnummer", p.sequenceNumber);
+    SetReal("Breite", p.width);
+    SetReal("StartZ", p.startZ);
+    SetReal("EndZ", p.endZ);
+    SetLong("Zustellung", p.infeed);
+    XPIOPolyLine block;
+    block.SetParameters(p);
+    const TXString correction = block.GetRadiusCorrectionText(fLegacy);
+    if (!correction.IsEmpty())
+        SetText("Radiuskorrektur", correction);
+}
+
 PIOCreateNutHorizontal::PIOCreateNutHorizontal(bool legacy) : PIOHandler(legacy)
 {
     Name(*this, "LW NC Horizontal Dado", kLegacyHorizontalDado);
@@ -393,7 +588,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"BolzenPosition", T}, {"VerbinderAbstand", R}, {"ArtikelNrVerbinder", T}, {"ArtikelNrBolzen", T},
           {"PositionZ", R}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandXBemassung", B},
           {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"VerbinderNut", B},
-          {"AbstandYEinblenden", B}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}}},
+          {"AbstandYEinblenden", B}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R}}},
         {"LW NC Concealed Hinge", kLegacyHinge,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R},
           {"ControlPoint01X", R}, {"ControlPoint01Y", R}, {"TopfPosition", T}, {"BohrTiefe", R}, {"ArtikelNr", T},
@@ -401,14 +596,14 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"DuebelAbstand", R}, {"KanteTopfAbstand", R}, {"AbstandXBemassung", B}, {"AbstandYBemassung", B},
           {"AbstandXEinblenden", B}, {"BemassungXAbstand", R}, {"AbstandX", R}, {"DuebelBohrTiefe", R},
           {"TDuebelPosition", T}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T},
-          {"KlasseBemassungXYBD", T}}},
+          {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R}}},
         {"LW NC Drilling Pattern", kLegacyDrillingPattern,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"BohrBildTyp", T}, {"YSpiegeln", B},
           {"Baugruppe", L}, {"ArtikelNr", T}, {"TypBemassung", T}}},
         {"LW NC Grid Drilling", kLegacyGridDrilling,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Durchmesser", R}, {"LineLength", R}, {"BoxWidth", R}, {"Raster", R},
           {"Start", R}, {"Ende", R}, {"BohrTiefe", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T},
-          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"LaengeSpiegeln", B}, {"BreiteSpiegeln", B}}},
+          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"LaengeSpiegeln", B}, {"BreiteSpiegeln", B}, {"BemassungYAbstand", R}}},
         {"LW NC Cut Out", kLegacyCutOut,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Point01X", R}, {"Point01Y", R}, {"Point02X", R}, {"Point02Y", R},
           {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}}},
@@ -574,6 +769,16 @@ void RegisterNCObjectTypes()
             SetNCObjectHandlers(Legacy(spec.legacyId), *handlers);
         }
     }
+    // Older names of the kinds that "Create NC Machinings" makes under the legacy flag.
+    const std::pair<const char*, int16_t> kConversionNames[] = {
+        {"LW NC Drilling", kLegacyPlainDrilling}, {"LW NC Dado", kLegacyLineDado}, {"LW NC Grid Drilling", kLegacyPlainGridDrilling}};
+    for (const auto& [current, legacyId] : kConversionNames)
+        for (const TypeSpec& spec : TypeSpecs())
+            if (TXString(spec.current) == current) {
+                RegisterType(Legacy(legacyId), spec.fields, DrawnHandlers(spec.current) != nullptr);
+                if (const NCObjectHandlers* handlers = DrawnHandlers(spec.current))
+                    SetNCObjectHandlers(Legacy(legacyId), *handlers);
+            }
     // The rectangular workpiece is read like the polygon one, and has its size and x/y dimensions.
     for (const TypeSpec& spec : TypeSpecs())
         if (TXString(spec.current) == "LW NC Workpiece Polygon") {
@@ -582,6 +787,8 @@ void RegisterNCObjectTypes()
                                          {"BemassungXSpiegeln", B}, {"BemassungXAbstand", R}, {"BemassungYTyp", T},
                                          {"BemassungYSpiegeln", B}, {"BemassungYAbstand", R}});
             RegisterType("LW NC Workpiece Rectangle", fields, true);
+            RegisterType(Legacy(kLegacyWorkpieceRectangle), fields, true);
             SetNCObjectHandlers("LW NC Workpiece Rectangle", *DrawnHandlers("LW NC Workpiece Rectangle"));
+            SetNCObjectHandlers(Legacy(kLegacyWorkpieceRectangle), *DrawnHandlers("LW NC Workpiece Rectangle"));
         }
 }

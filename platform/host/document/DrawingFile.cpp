@@ -1263,6 +1263,15 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
     default:
         break;
     }
+    if (x.type == ObjectType::kPluginObject) {
+        // A sweep shows the box of the solid it makes, in its own frame.
+        WorldCube box;
+        for (const WorldPt3& p : SweptSectionPoints(d, s))
+            box.Unite(p);
+        if (!box.IsEmpty())
+            line += " sweep=(" + Num(box.minX) + "," + Num(box.minY) + "," + Num(box.minZ) + ")-(" + Num(box.maxX) +
+                    "," + Num(box.maxY) + "," + Num(box.maxZ) + ")";
+    }
     if (const uint32_t ref = SavedRef(d, n, s)) {
         if (x.type == ObjectType::kPluginObject)
             line += " path=#" + std::to_string(ref);

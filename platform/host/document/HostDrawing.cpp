@@ -1,7 +1,9 @@
 #include "host/document/HostDrawing.h"
 #include "sdk/HostPartLayoutNumbers.h"
+#include "gpc/gpc.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -50,6 +52,11 @@ bool IsDrawingKind(int16_t t)
 bool HasVertices(int16_t t)
 {
     return t == ObjectType::kPolygon || t == ObjectType::kPolyline || t == ObjectType::kPolygon3D;
+}
+
+bool IsShapePathKind(int16_t t)
+{
+    return t == ObjectType::kRectangle || t == ObjectType::kOval || t == ObjectType::kRoundRect || t == ObjectType::kArc;
 }
 
 // Objects whose geometry is stored in their container's coordinates: moving them moves the geometry.
@@ -137,9 +144,6 @@ WorldCube IntersectBoxes(const WorldCube& a, const WorldCube& b)
     return r;
 }
 
-// The host's own path object type: its path and profile are kept as they are given.
-constexpr const char* kExtrudeAlongPathName = "Extrude Along Path";
-
 bool IsSolid(int16_t t)
 {
     return t == ObjectType::kExtrude || t == ObjectType::kSolidResult || t == ObjectType::kSolid || t == ObjectType::kPluginObject ||
@@ -167,7 +171,8 @@ std::string FoldName(std::string_view name)
 
 HostDrawing::HostDrawing()
 {
-    RegisterPluginType(kExtrudeAlongPathName, {}, nullptr);
+    // The host's own path object type: its path and profile are kept as they are given.
+    RegisterPluginType(kExtrudeAlongPathType, {}, nullptr);
     Clear();
 }
 
@@ -312,6 +317,11 @@ uint32_t HostDrawing::Container() const
 
 MCObjectHandle HostDrawing::GetNewObjectContainer() { return HandleOf(Container()); }
 
+MCObjectHandle HostDrawing::GetLastCreatedObject()
+{
+    return SlotOf(fData->lastCreated) ? fData->lastCreated : nullptr;
+}
+
 bool HostDrawing::EditGroup(MCObjectHandle group)
 {
     if (group && GetObjectType(group) != ObjectType::kGroup)
@@ -324,6 +334,7 @@ uint32_t HostDrawing::NewDrawingObject(int16_t type, bool notify)
 {
     const uint32_t s = NewObject(type);
     fData->objects[s].classIndex = fData->activeClass;
+    fData->lastCreated = HandleOf(s);
     const uint32_t c = Container();
     if (c)
         AppendMember(c, s);
@@ -489,6 +500,116 @@ uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot)
                    d.objects[p].ref == slot
                ? p
                : 0;
+}
+
+namespace {
+
+bool IsSweepObject(const DrawingData& d, uint32_t slot)
+{
+    const auto& o = d.objects;
+    if (!slot || slot >= o.size() || !o[slot].alive || o[slot].type != ObjectType::kPluginObject)
+        return false;
+    for (uint32_t s = o[slot].firstAux; s; s = o[s].next)
+        if (o[s].type == ObjectType::kRecord && o[s].ref && o[o[s].ref].alive && o[o[s].ref].cold().parametric)
+            return o[o[s].ref].name == kExtrudeAlongPathType;
+    return false;
+}
+
+// The section's outline in its own plane: the first member with vertices (or a rectangle's corners).
+std::vector<WorldPt> SectionOutline(const DrawingData& d, uint32_t sweep)
+{
+    const auto& o = d.objects;
+    std::vector<WorldPt> out;
+    for (uint32_t s = o[sweep].first; s && out.empty(); s = o[s].next) {
+        const Object& x = o[s];
+        if (x.type == ObjectType::kPolygon || x.type == ObjectType::kPolyline)
+            for (const Vertex& v : x.verts)
+                out.push_back(x.matrix.TransformPoint(WorldPt(v.x, v.y)));
+        else if (x.type == ObjectType::kRectangle)
+            for (const WorldPt& p : {WorldPt(x.a[1], x.a[0]), WorldPt(x.a[3], x.a[0]), WorldPt(x.a[3], x.a[2]),
+                                     WorldPt(x.a[1], x.a[2])})
+                out.push_back(x.matrix.TransformPoint(p));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<WorldPt3> SweptSectionPoints(const DrawingData& d, uint32_t slot)
+{
+    std::vector<WorldPt3> out;
+    if (!IsSweepObject(d, slot))
+        return out;
+    const auto& o = d.objects;
+    const uint32_t p = o[slot].ref;
+    if (!p || !o[p].alive || PathOwnerOf(d, p) != slot)
+        return out;
+    const std::vector<WorldPt> section = SectionOutline(d, slot);
+    // The path without repeated points; a closed one joins its last segment to its first.
+    std::vector<WorldPt3> path;
+    for (const Vertex& v : o[p].verts) {
+        const WorldPt3 q = o[p].matrix.TransformPoint(WorldPt3(v.x, v.y, v.z));
+        if (path.empty() || std::hypot(q.x - path.back().x, q.y - path.back().y, q.z - path.back().z) > 1e-9)
+            path.push_back(q);
+    }
+    const bool closed = path.size() > 2 && (o[p].closed || std::hypot(path.front().x - path.back().x,
+                                                                        path.front().y - path.back().y,
+                                                                        path.front().z - path.back().z) <= 1e-9);
+    if (closed && std::hypot(path.front().x - path.back().x, path.front().y - path.back().y,
+                             path.front().z - path.back().z) > 1e-9)
+        path.push_back(path.front());
+    if (section.empty() || path.size() < 2)
+        return out;
+    const size_t segments = path.size() - 1;
+    // Per segment: its level left normal and its up direction.
+    struct Frame {
+        WorldPt3 left, up;
+    };
+    std::vector<Frame> frames;
+    for (size_t i = 0; i < segments; ++i) {
+        WorldPt3 t(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y, path[i + 1].z - path[i].z);
+        const double l = std::hypot(t.x, t.y, t.z);
+        t = WorldPt3(t.x / l, t.y / l, t.z / l);
+        const double h = std::hypot(t.x, t.y);
+        // A vertical segment takes x as its left.
+        const WorldPt3 left = h > 1e-12 ? WorldPt3(-t.y / h, t.x / h, 0) : WorldPt3(1, 0, 0);
+        const WorldPt3 up(t.y * left.z - t.z * left.y, t.z * left.x - t.x * left.z, t.x * left.y - t.y * left.x);
+        frames.push_back({left, up});
+    }
+    auto place = [&](const WorldPt3& at, const WorldPt3& left, const WorldPt3& up) {
+        for (const WorldPt& s : section)
+            out.emplace_back(at.x + s.x * left.x + s.y * up.x, at.y + s.x * left.y + s.y * up.y,
+                             at.z + s.x * left.z + s.y * up.z);
+    };
+    // At a joint the section lies on the mitre plane: the bisecting direction, lengthened so that it
+    // meets both segments' sides; a joint that nearly turns back takes both segments' sections.
+    auto joint = [&](size_t vertex, const Frame& a, const Frame& b) {
+        WorldPt3 m(a.left.x + b.left.x, a.left.y + b.left.y, a.left.z + b.left.z);
+        const double l = std::hypot(m.x, m.y, m.z);
+        const double c = l > 1e-12 ? (m.x * a.left.x + m.y * a.left.y + m.z * a.left.z) / l : 0;
+        if (c < 0.1) {
+            place(path[vertex], a.left, a.up);
+            place(path[vertex], b.left, b.up);
+            return;
+        }
+        m = WorldPt3(m.x / l / c, m.y / l / c, m.z / l / c);
+        WorldPt3 u(a.up.x + b.up.x, a.up.y + b.up.y, a.up.z + b.up.z);
+        const double lu = std::hypot(u.x, u.y, u.z);
+        u = lu > 1e-12 ? WorldPt3(u.x / lu, u.y / lu, u.z / lu) : a.up;
+        place(path[vertex], m, u);
+    };
+    for (size_t v = 0; v <= segments; ++v) {
+        if (v == 0 || v == segments) {
+            if (closed)
+                joint(v, frames[segments - 1], frames[0]);
+            else
+                place(path[v], v == 0 ? frames[0].left : frames[segments - 1].left,
+                      v == 0 ? frames[0].up : frames[segments - 1].up);
+        } else {
+            joint(v, frames[v - 1], frames[v]);
+        }
+    }
+    return out;
 }
 
 void HostDrawing::Notify(int kind, uint32_t slot, uint32_t other)
@@ -1174,7 +1295,7 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
     // Tasks on a stack of their own, so nesting is as deep as a drawing makes it. A task measures an
     // object into one of `cubes`; extrudes and solids measure their members into cubes of their own and
     // finish after them.
-    enum Kind : uint8_t { kMeasure, kFinishExtrude, kFinishSolid, kFinishAlongPath, kLeaveDefinition };
+    enum Kind : uint8_t { kMeasure, kFinishExtrude, kFinishSolid, kLeaveDefinition };
     struct Task {
         Kind kind;
         uint32_t slot;
@@ -1205,20 +1326,6 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
                 profile.minZ = std::min(x.bottom, x.top);
                 profile.maxZ = std::max(x.bottom, x.top);
                 UniteBoxCorners(cubes[t.cube], t.m, profile);
-            }
-            continue;
-        }
-        if (t.kind == kFinishAlongPath) {
-            // The profile swept along the path: the path's extent widened by the profile's reach beside
-            // it, and the profile's height across the path's plane.
-            const WorldCube& profile = cubes[t.own];
-            const WorldCube& path = cubes[t.own + 1];
-            if (!profile.IsEmpty() && !path.IsEmpty()) {
-                const double reach = std::max(std::fabs(profile.minX), std::fabs(profile.maxX));
-                WorldCube swept;
-                swept.Unite(WorldPt3(path.minX - reach, path.minY - reach, profile.minY));
-                swept.Unite(WorldPt3(path.maxX + reach, path.maxY + reach, profile.maxY));
-                UniteBoxCorners(cubes[t.cube], t.m, swept);
             }
             continue;
         }
@@ -1335,14 +1442,14 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
             break;
         }
         default:
-            if (x.type == ObjectType::kPluginObject && x.ref && o[x.ref].alive && PathOwnerOf(*fData, x.ref) == t.slot &&
-                PluginNameOf(t.slot) == kExtrudeAlongPathName) {
-                const size_t own = cubes.size();
-                cubes.resize(own + 2);
-                tasks.push_back({kFinishAlongPath, t.slot, t.cube, own, m});
-                measureMembers(t.slot, own, TransformMatrix());
-                tasks.push_back({kMeasure, x.ref, own + 1, 0, TransformMatrix()});
-                break;
+            if (x.type == ObjectType::kPluginObject) {
+                // A swept section gives the bounds of the solid it makes.
+                const std::vector<WorldPt3> swept = SweptSectionPoints(*fData, t.slot);
+                if (!swept.empty()) {
+                    for (const WorldPt3& p : swept)
+                        UnitePoint(cubes[t.cube], m, p.x, p.y, p.z);
+                    break;
+                }
             }
             measureMembers(t.slot, t.cube, m);
             // A plug-in object's path, drawn in the object's frame, is part of its extent.
@@ -1358,8 +1465,7 @@ bool HostDrawing::BandHole(uint32_t slot, const TransformMatrix& m, WorldCube& h
 {
     const auto& o = fData->objects;
     hole = WorldCube();
-    if (!slot || o[slot].type != ObjectType::kPluginObject || !o[slot].ref || !o[o[slot].ref].alive ||
-        PluginNameOf(slot) != kExtrudeAlongPathName)
+    if (!IsSweepObject(*fData, slot) || !o[slot].ref || !o[o[slot].ref].alive)
         return false;
     const Object& path = o[o[slot].ref];
     if (!path.closed || path.verts.size() < 3)
@@ -2346,6 +2452,56 @@ int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t 
     return 0;
 }
 
+std::vector<MCObjectHandle> HostDrawing::ClipPolygons(MCObjectHandle subject, MCObjectHandle clip, int16_t operation)
+{
+    std::vector<MCObjectHandle> out;
+    auto corners = [&](MCObjectHandle h, gpc_polygon& polygon) {
+        const Object* x = Get(h);
+        if (!x || (x->type != ObjectType::kPolygon && x->type != ObjectType::kPolyline) || x->verts.size() < 3)
+            return false;
+        const TransformMatrix m = x->matrix.Then(ToWorld(SlotOf(h)));
+        polygon.num_contours = 1;
+        polygon.hole = new int[1]{0};
+        polygon.contour = new gpc_vertex_list[1];
+        polygon.contour[0].num_vertices = int(x->verts.size());
+        polygon.contour[0].vertex = new gpc_vertex[x->verts.size()];
+        for (size_t i = 0; i < x->verts.size(); ++i) {
+            const WorldPt p = m.TransformPoint(WorldPt(x->verts[i].x, x->verts[i].y));
+            polygon.contour[0].vertex[i] = {p.x, p.y};
+        }
+        return true;
+    };
+    auto release = [](gpc_polygon& polygon) {
+        for (int c = 0; c < polygon.num_contours; ++c)
+            delete[] polygon.contour[c].vertex;
+        delete[] polygon.contour;
+        delete[] polygon.hole;
+        polygon = gpc_polygon{};
+    };
+    gpc_polygon a{}, b{}, result{};
+    const gpc_op op = operation == PolygonClip::kIntersection ? GPC_INT
+                      : operation == PolygonClip::kDifference ? GPC_DIFF
+                      : operation == PolygonClip::kUnion      ? GPC_UNION
+                                                              : gpc_op(-1);
+    if (op != gpc_op(-1) && corners(subject, a) && corners(clip, b)) {
+        gpc_polygon_clip(op, &a, &b, &result);
+        for (int c = 0; c < result.num_contours; ++c) {
+            const gpc_vertex_list& list = result.contour[c];
+            if (list.num_vertices < 3)
+                continue;
+            MCObjectHandle polygon = CreatePolygon();
+            for (int i = 0; i < list.num_vertices; ++i)
+                AddVertex(polygon, WorldPt(list.vertex[i].x, list.vertex[i].y), VertexType::kCorner, 0, true);
+            SetClosed(polygon, true);
+            out.push_back(polygon);
+        }
+        gpc_free_polygon(&result);
+    }
+    release(a);
+    release(b);
+    return out;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Attributes
 
@@ -2366,22 +2522,34 @@ void HostDrawing::SetClassIndex(MCObjectHandle h, int32_t index)
 
 // The headless host's palette: 0 white, 255 black, 1 to 215 a colour cube of six levels a channel,
 // 216 to 254 greys from light to dark.
+namespace {
+
+// The host's 256 colours: white, a 6 x 6 x 6 cube, greys, black.
+const std::array<RGBColor, 256>& Palette()
+{
+    static const std::array<RGBColor, 256> palette = [] {
+        auto channel = [](int level, int levels) { return static_cast<uint16_t>(level * 65535 / (levels - 1)); };
+        std::array<RGBColor, 256> p{};
+        p[0] = {65535, 65535, 65535};
+        p[255] = {0, 0, 0};
+        for (int k = 0; k < 215; ++k)
+            p[size_t(k + 1)] = {channel(k / 36, 6), channel(k / 6 % 6, 6), channel(k % 6, 6)};
+        for (int index = 216; index < 255; ++index) {
+            const uint16_t grey = channel(254 - index + 1, 41);
+            p[size_t(index)] = {grey, grey, grey};
+        }
+        return p;
+    }();
+    return palette;
+}
+
+}  // namespace
+
 bool HostDrawing::ColorIndexToRGB(int16_t index, RGBColor& color)
 {
     if (index < 0 || index > 255)
         return false;
-    auto channel = [](int level, int levels) { return static_cast<uint16_t>(level * 65535 / (levels - 1)); };
-    if (index == 0) {
-        color = {65535, 65535, 65535};
-    } else if (index == 255) {
-        color = {0, 0, 0};
-    } else if (index <= 215) {
-        const int k = index - 1;
-        color = {channel(k / 36, 6), channel(k / 6 % 6, 6), channel(k % 6, 6)};
-    } else {
-        const uint16_t grey = channel(254 - index + 1, 41);
-        color = {grey, grey, grey};
-    }
+    color = Palette()[size_t(index)];
     return true;
 }
 
@@ -2410,11 +2578,12 @@ void HostDrawing::SetColors(MCObjectHandle h, const ObjectColors& c)
 
 int16_t HostDrawing::RGBToColorIndex(const RGBColor& c)
 {
+    // The first exact entry ends the search: the nearest is the first of least distance.
+    const std::array<RGBColor, 256>& palette = Palette();
     int16_t best = 0;
     double bestDistance = -1;
-    for (int16_t i = 0; i <= 255; ++i) {
-        RGBColor p;
-        ColorIndexToRGB(i, p);
+    for (int16_t i = 0; i <= 255 && bestDistance != 0; ++i) {
+        const RGBColor& p = palette[size_t(i)];
         const double dr = double(p.red) - c.red, dg = double(p.green) - c.green, db = double(p.blue) - c.blue;
         const double d = dr * dr + dg * dg + db * db;
         if (bestDistance < 0 || d < bestDistance) {
@@ -2795,9 +2964,10 @@ int16_t HostDrawing::FindRecordField(MCObjectHandle h, const TXString& name)
     const Object* f = s ? RecordFormatOf(s) : nullptr;
     if (!f)
         return 0;
-    const std::string key = FoldName(name.view().substr(0, kRecordNameMax));
+    // Compared in place: every parameter a handler reads by name comes through here.
+    const TXString key(name.view().substr(0, kRecordNameMax));
     for (size_t i = 0; i < f->cold().fields.size(); ++i)
-        if (FoldName(f->cold().fields[i].name) == key)
+        if (key.EqualNoCase(f->cold().fields[i].name))
             return int16_t(i + 1);
     return 0;
 }
@@ -3380,6 +3550,13 @@ void HostDrawing::SetLocalizedPluginName(const TXString& name, const TXString& l
 
 MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const WorldPt& at, double angle)
 {
+    TransformMatrix placement = TransformMatrix::RotationZ(angle);
+    placement.SetOffset(WorldPt3(at.x, at.y, 0));
+    return CreatePluginObjectAt(name, placement);
+}
+
+MCObjectHandle HostDrawing::CreatePluginObjectAt(const TXString& name, const TransformMatrix& placement)
+{
     // Plug-in names are compared exactly; the format of a registered type is made on first use.
     MCObjectHandle format = GetRecordFormat(name);
     if (format && (!IsParametricFormat(format) || GetObjectName(format).bytes() != name.bytes()))
@@ -3401,8 +3578,7 @@ MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const World
     // Listeners hear of it once it carries its record, so a type's listener knows it as its own.
     const uint32_t s = NewDrawingObject(ObjectType::kPluginObject, false);
     Object& x = fData->objects[s];
-    x.matrix = TransformMatrix::RotationZ(angle);
-    x.matrix.SetOffset(WorldPt3(at.x, at.y, 0));
+    x.matrix = placement;
     fUnannounced = s;  // the creation stands for the record too
     AttachRecord(HandleOf(s), format);
     fUnannounced = 0;
@@ -3440,11 +3616,18 @@ MCObjectHandle HostDrawing::GetPluginPath(MCObjectHandle h)
 
 bool HostDrawing::SetPluginPath(MCObjectHandle h, MCObjectHandle path)
 {
-    const uint32_t s = SlotOf(h), p = SlotOf(path);
+    const uint32_t s = SlotOf(h);
+    uint32_t p = SlotOf(path);
     if (!s || fData->objects[s].type != ObjectType::kPluginObject || (path && !p) || p == s)
         return false;
-    if (p && (!HasVertices(fData->objects[p].type) || IsAncestor(p, s)))
+    if (p && ((!HasVertices(fData->objects[p].type) && !IsShapePathKind(fData->objects[p].type)) || IsAncestor(p, s)))
         return false;
+    // A shape path is kept as the polyline of its outline, as the path objects read it.
+    if (p && !HasVertices(fData->objects[p].type)) {
+        Notify(kNotifyDelete, p);
+        if (!TakeShapeAsPath(p))
+            return false;
+    }
     auto& o = fData->objects;
     if (o[s].ref && o[o[s].ref].alive && o[s].ref != p)
         Kill(o[s].ref);

@@ -140,6 +140,8 @@ struct DrawingData {
     // generation goes up each time it is freed, so handles of the object that died there stay stale.
     std::vector<uint32_t> freeSlots;
     std::vector<uint16_t> generations;  // by slot; a slot past the end has generation 0
+    // The drawing object created last (selector 206); not saved.
+    MCObjectHandle lastCreated = nullptr;
 };
 
 // Line weight and style are kept as object variables of the host's own, so the file carries them.
@@ -166,6 +168,9 @@ bool KindMayHold(const DrawingData& d, uint32_t container, int16_t type);
 bool MayBeAuxiliary(int16_t type);
 // The live plug-in object whose path `slot` is; 0 for any other object.
 uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot);
+// The points of an "Extrude Along Path" object's swept section, in the object's own frame (its path's
+// coordinates); empty when the slot is no such object or lacks a path of two points or a section.
+std::vector<WorldPt3> SweptSectionPoints(const DrawingData& d, uint32_t slot);
 
 class HostDrawing : public IHostDocument,
                     public IHostRecords,
@@ -212,6 +217,7 @@ public:
     bool AddToContainer(MCObjectHandle, MCObjectHandle) override;
     bool InsertBefore(MCObjectHandle, MCObjectHandle, MCObjectHandle) override;
     MCObjectHandle GetNewObjectContainer() override;
+    MCObjectHandle GetLastCreatedObject() override;
     MCObjectHandle CreateGroup() override;
     MCObjectHandle CreateLine(const WorldPt&, const WorldPt&) override;
     MCObjectHandle CreateRectangle(const WorldRect&) override;
@@ -300,6 +306,12 @@ public:
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
     bool SymbolDefinitionHas3D(MCObjectHandle) override;
     MCObjectHandle ConvertToPolygon(MCObjectHandle) override;
+    MCObjectHandle ConvertToPolylineWithTangentVertices(MCObjectHandle) override;
+    MCObjectHandle ConvertNurbsToPolyline(MCObjectHandle, int16_t mode) override;
+    // The placed origin corner and unit direction of a rectangle, rounded rectangle or oval (shape
+    // interfaces); the corner diameters of a rounded rectangle.
+    bool GetShapeFrame(MCObjectHandle, WorldPt& origin, WorldPt& direction);
+    bool GetCornerDiameters(MCObjectHandle, double& alongX, double& alongY);
     MCObjectHandle CreateWall(const WorldPt&, const WorldPt&, double, const double (&)[4]) override;
     bool GetWall(MCObjectHandle, WorldPt&, WorldPt&, double&, double (&)[4]) override;
     MCObjectHandle CreateSegmentCurve3D(const std::vector<std::pair<WorldPt3, WorldPt3>>&) override;
@@ -315,6 +327,7 @@ public:
     MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) override;
     MCObjectHandle CreateSolidBox(const WorldCube&) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
+    std::vector<MCObjectHandle> ClipPolygons(MCObjectHandle, MCObjectHandle, int16_t) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
     bool ColorIndexToRGB(int16_t index, RGBColor& color) override;
@@ -457,6 +470,7 @@ public:
     void PrepareUndo(int16_t, const TXString&) override;
     bool IsUndoEventOpen() override;
     void EndOrDiscardUndoEvent() override;
+    bool UndoLastStep() override;
 
     // IHostPluginObjects
     bool RegisterPluginType(const TXString&, const std::vector<PluginFieldSpec>&,
@@ -465,6 +479,7 @@ public:
     TXString GetLocalizedPluginName(const TXString&) override;
     void SetLocalizedPluginName(const TXString&, const TXString&) override;
     MCObjectHandle CreatePluginObject(const TXString&, const WorldPt&, double) override;
+    MCObjectHandle CreatePluginObjectAt(const TXString&, const TransformMatrix&) override;
     MCObjectHandle CurrentPluginObject() override;
     bool SetPluginCreationMode(const TXString&, int16_t) override;
     int16_t GetPluginCreationMode(const TXString&) override;
@@ -559,6 +574,11 @@ private:
     void Kill(uint32_t slot);
     void FreeSlot(uint32_t slot, bool named);
     uint32_t CopyTree(uint32_t slot);
+    // A polyline (in no container) of a rectangle's, oval's, rounded rectangle's or arc's outline.
+    uint32_t ShapeOutline(uint32_t slot);
+    // A shape taken as a path becomes its outline polyline (the shape goes); false when it has none.
+    bool TakeShapeAsPath(uint32_t& path);
+    static std::unique_ptr<DrawingData> CloneData(const DrawingData& d);
     enum class CopyLink : uint8_t { kRoot, kMember, kAux, kPath };
     struct PendingCopy {
         uint32_t source;
@@ -605,6 +625,8 @@ private:
     std::vector<IObjectUpdateListener*> fListeners;
     std::vector<UpdateSupport> fUpdateSupports;
     int fUndoDepth = 0;
+    // The drawing as the last command step (UndoKind::kCommand) found it.
+    std::unique_ptr<DrawingData> fUndoSnapshot;
     IHost* fEventHost = nullptr;
     std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;
     PreviewSink fPreviewSink;

@@ -96,6 +96,8 @@ std::vector<int32_t> HostDrawing::NotificationKinds(const std::string& typeName)
 
 void HostDrawing::PrepareUndo(int16_t kind, const TXString& title)
 {
+    if (kind == UndoKind::kCommand && fUndoDepth == 0)
+        fUndoSnapshot = CloneData(*fData);
     BeginUndoEvent(title);
     fData->undo.back().stepKind = kind;
 }

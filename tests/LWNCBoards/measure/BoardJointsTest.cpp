@@ -205,6 +205,25 @@ TEST_F(BoardJointsTest, APartitionsLowerJointIsTheBottomsAndItsUpperTheTops)
         EXPECT_DOUBLE_EQ(500, x) << "the 'l' contact only";
 }
 
+TEST_F(BoardJointsTest, APartitionsJointOnABottomRunningThroughTheSideMovesByTheCornersOffset)
+{
+    CabinetUnit unit;
+    unit.SetShelfOverhangLeftBottom(4);
+    fMeasure.Unit = &unit;
+    for (const char corner : {'B', 'S'}) {
+        unit.SetAllCornerKinds(corner);
+        fMeasure.FittingContacts.clear();
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_FALSE(xs.empty()) << corner;
+        for (double x : xs)
+            EXPECT_DOUBLE_EQ(corner == 'B' ? 304 : 300, x) << corner;
+    }
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
 {
     // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.
@@ -296,6 +315,31 @@ TEST_F(BoardJointsTest, AHingesCrossPlateMakesTwoHolesAndACentrePunchWhenAsked)
     c.HingeSide = 'r';
     fMeasure.DrillShelfAndPartitionJoints();
     EXPECT_TRUE(Objects().empty());
+}
+
+TEST_F(BoardJointsTest, ABacksContactOnABottomRunningThroughTheSideMovesByTheCornersOffset)
+{
+    CabinetUnit unit;
+    unit.SetShelfOverhangLeftBottom(4);
+    unit.GetBackModel()->GetRecord()->SetConnectorPosition(4, 'i');  // the back's joint from inside
+    fMeasure.Unit = &unit;
+    fMeasure.UnitBackKind = 1;
+    FittingRecord fitting = fConnector;
+    fitting.SetSide('b');
+    fitting.SetQuantity(1);
+    fitting.SetD21(15);  // the connector's drill diameter
+    fitting.SetD23(13);  // and depth
+    for (const char corner : {'B', 'S'}) {
+        unit.SetAllCornerKinds(corner);
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        Add(fitting, 8, BoardIds::kNone, BoardIds::kNone, WorldPt(300, 0)).TopBoardId = BoardIds::kBottom;
+        fMeasure.DrillBoardJoints();
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(1u, made.size()) << corner;
+        EXPECT_DOUBLE_EQ(corner == 'B' ? 800 - 304 : 800 - 300, made[0].at.x) << corner;
+    }
+    fMeasure.Unit = nullptr;
 }
 
 TEST_F(BoardJointsTest, ANailersContactIsAFaceDrillingWhereItButtsAndElseAnEdgeConnector)

@@ -164,7 +164,8 @@ TEST_F(FittingDrillingsTest, HorizontalDrillingsTakeTheirSideAndAngleFromTheBoar
         EXPECT_NEAR(c.at.y, made[0].at.y, 1e-9) << c.what;
         EXPECT_DOUBLE_EQ(8, made[0].diameter) << c.what;
         EXPECT_NEAR(c.depth, made[0].depth, 1e-9) << c.what;
-        EXPECT_NEAR(c.angle, made[0].angle, 1e-9) << c.what;
+        // The drilling keeps its angle to six decimals.
+        EXPECT_NEAR(c.angle, made[0].angle, 1e-6) << c.what;
         EXPECT_NEAR(c.positionZ, made[0].positionZ, 1e-9) << c.what;
         EXPECT_NEAR(c.rotationZ, made[0].rotationZ, 1e-9) << c.what;
         EXPECT_EQ(c.direction, made[0].direction) << c.what;

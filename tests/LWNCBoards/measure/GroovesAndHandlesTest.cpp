@@ -19,9 +19,11 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/Singleton.h"
+#include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
+#include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"
@@ -751,6 +753,102 @@ TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCut
     EXPECT_EQ(before, Objects().size());
 }
 
+// A bottom cut at 300 from its run: frames come into the piece's own length, with the corrections of
+// the partition they were recorded on; a partition takes the board it ends on as that board left it.
+TEST_F(GroovesAndHandlesTest, FramesMoveByTheJointOffsetAndFollowThePartitionsTermination)
+{
+    FrontNode node;
+    node.SetId(7);
+    node.SetFirstSideDimension(40);
+    fMeasure.FrontRoot = &node;
+    auto pin = std::make_shared<FittingRecord>();
+    pin->SetSide('l');
+    const struct {
+        const char* what;
+        bool onPartition, paired;
+        int32_t termination, firstNeighbour;
+        double atX;  // -1: no frame
+    } cases[] = {
+        {"a joined part, moved by the joint offset", false, false, 0, 0, 50},
+        {"a partition ending on the board", true, false, 0, 0, 50},
+        {"a partition ending on a board of its own", true, false, 2, 0, -1},
+        {"the board starts at a paired partition", true, true, 0, 7, 70},
+    };
+    for (const auto& k : cases) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MeasureBoard& board = MakeBoard(1, 800, 560, 19);
+        CuttingListInfo record = board.GetRecord();
+        record.SetAuxReal(300);
+        record.SetAuxIntegers(k.firstNeighbour, 0);
+        board.SetRecord(record);
+        node.SetPaired(k.paired);
+        node.SetAbschlussKind1(k.termination);
+        FittingContact c;
+        c.HasAreas = true;
+        c.PartKind = 5;
+        c.OnPartition = k.onPartition;
+        c.NodeId = 7;
+        c.Fitting = pin;
+        (k.onPartition ? c.TopBoardId : c.LeftBoardId) = board.GetBoardId();
+        c.Area1 = WorldRect(560, 350, 0, 369);
+        fMeasure.FittingContacts.assign(1, c);
+        fMeasure.AddJointPositionFrames();
+        const auto made = Objects();
+        if (k.atX < 0) {
+            EXPECT_TRUE(made.empty()) << k.what;
+            continue;
+        }
+        ASSERT_EQ(1u, made.size()) << k.what;
+        EXPECT_NEAR(k.atX, made[0].At().x, 1e-9) << k.what;
+    }
+
+    // The partition itself, standing on the bottom the contact came from.
+    fPart = PartListRecord();
+    Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    MeasureBoard& partition = MakeBoard(5, 560, 720, 19);
+    node.SetPaired(false);
+    node.SetAbschlussKind1(2);
+    node.SetKBUFlag(true);
+    fMeasure.CurrentNode = &node;
+    FittingContact c;
+    c.HasAreas = true;
+    c.PartKind = 1;
+    c.OnPartition = true;
+    c.NodeId = 7;
+    c.Fitting = pin;
+    c.BoardObject = partition.GetBoardObject();
+    c.Extra0 = {100, 100};
+    c.Flag173 = true;
+    c.Area4 = WorldRect(0, 10, 19, 570);
+    fMeasure.FittingContacts.assign(1, c);
+    fMeasure.AddJointPositionFrames();
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_NEAR(10, made[0].At().x, 1e-9);
+    EXPECT_DOUBLE_EQ(550, made[0].Real("LineLength")) << "cut to the partition";
+    EXPECT_DOUBLE_EQ(19, made[0].Real("BoxWidth"));
+}
+
+TEST_F(GroovesAndHandlesTest, TheSlopeFactorIsHowMuchLongerTheSlopedTopRuns)
+{
+    Extended2DPoly outline;
+    outline.AppendEdge(WorldPt(0, 0), WorldPt(400, 0), 2);
+    outline.AppendEdge(WorldPt(400, 0), WorldPt(400, 1000), 4);
+    outline.AppendEdge(WorldPt(400, 1000), WorldPt(0, 700), 1);
+    outline.AppendEdge(WorldPt(0, 700), WorldPt(0, 0), 3);
+    fMeasure.UnitOutline = &outline;
+    fMeasure.UnitOutlineKind = 2;
+    EXPECT_DOUBLE_EQ(1.25, fMeasure.SlopeFactor());
+    fMeasure.UnitOutlineKind = 0;
+    EXPECT_DOUBLE_EQ(1, fMeasure.SlopeFactor()) << "a plan outline has no slope";
+    fMeasure.UnitOutline = nullptr;
+}
+
 // A side notched at its front foot: a shelf frame across the notch is cut around it, not over it.
 TEST_F(GroovesAndHandlesTest, AFrameOverANotchOfTheBoardIsCutAroundIt)
 {
@@ -867,6 +965,52 @@ TEST_F(GroovesAndHandlesTest, TheUnitsPlinthNotchIsCutIntoTheSidesShiftedByTheBo
     EXPECT_NEAR(100 - 19, made[1].At().y, 1e-9) << "the bottom's thickness off at a 'B' corner";
     EXPECT_DOUBLE_EQ(-60, made[1].Real("Point03X"));
     EXPECT_DOUBLE_EQ(-100, made[1].Real("Point03Y"));
+}
+
+TEST_F(GroovesAndHandlesTest, APartitionUnderATraverseIsNotchedForItAndTheFrontTreeStaysAsItWas)
+{
+    // A 900 x 720 unit divided in two side by side: the partition stands on the bottom and runs up to a
+    // lying front traverse 19 high and 100 deep, 5 below the top.
+    CabinetUnit unit;
+    unit.SetHasFrontTraverse(true);
+    unit.SetFrontTraverseThickness(19);
+    unit.SetFrontTraverseDepth(100);
+    unit.SetFrontTraverseRecessTop(5);
+    auto owned = std::make_unique<FrontNode>();
+    FrontNode* root = owned.get();
+    root->SetId(0);
+    root->SetOrientation('V');
+    root->SetOutline(Extended2DPoly(900, 720, 1));
+    unit.GetFrontAufteilungModel()->SetRootNode(std::move(owned));
+    for (int i = 1; i <= 2; ++i)
+        root->AddChild("1", nullptr)->SetId(i);
+    root->LinkNeighbours();
+    FrontNode* partition = root->GetFirstChild();
+    TXString before;
+    root->WriteFrontCode(before, &unit);
+
+    fMeasure.Unit = &unit;
+    MakeBoard(5, 560, 720, 19);
+    fMeasure.CurrentNode = partition;
+    fMeasure.CurrentNodeId = 1;
+    for (bool reverse : {false, true}) {
+        fMeasure.ReverseSide = reverse;
+        fMeasure.AddNotchCutOuts();
+    }
+    fMeasure.Unit = nullptr;
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size()) << "one entry of the partition, notched for the traverse";
+    EXPECT_DOUBLE_EQ(100, made[0].Real("Point03X"));
+    EXPECT_DOUBLE_EQ(19, std::fabs(made[0].Real("Point03Y")));
+
+    TXString after;
+    root->WriteFrontCode(after, &unit);
+    EXPECT_EQ(std::string(before.c_str()), std::string(after.c_str()));
+    EXPECT_EQ(2, root->CountChildren());
+    EXPECT_EQ(partition->GetNextSibling(), root->GetLastChild());
+
+    // Without a traverse no node is added.
+    EXPECT_TRUE(partition->AddTemporaryTraverseNodes(CabinetUnit()).empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -94,6 +95,21 @@ protected:
         fMeasure.FittingContacts.push_back(c);
         return fMeasure.FittingContacts.back();
     }
+    // A partition across x 300..319 from z low to 720, the current board of a unit with the hole row.
+    void UsePartition(double low, const CuttingListInfo* record = nullptr)
+    {
+        const WorldPt3 outer[4] = {{300, 0, low}, {300, 560, low}, {300, 560, 720}, {300, 0, 720}};
+        const WorldPt3 inner[4] = {{319, 0, low}, {319, 560, low}, {319, 560, 720}, {319, 0, 720}};
+        fPartition = std::make_unique<MeasureBoard>(nullptr, false, 0, nullptr);
+        fPartition->SetKind(5);
+        fPartition->SetFaces(outer, 4, inner, 4);
+        if (record)
+            fPartition->SetRecord(*record);
+        fPartition->Measure(WorldPt3(0, 0, 0));
+        fMeasure.CurrentBoard = fPartition.get();
+        fMeasure.PartKind = 5;
+        fMeasure.UnitHasHoleRow32 = true;
+    }
     std::vector<MCObjectHandle> Members() const
     {
         std::vector<MCObjectHandle> members;
@@ -109,6 +125,7 @@ protected:
     }
 
     MeasureBoard fBoard{nullptr, false, 0, nullptr};
+    std::unique_ptr<MeasureBoard> fPartition;
     PartListRecord fPart;
     MeasureKM fMeasure;
     FittingRecord fRunner, fConnector, fDowel;
@@ -172,6 +189,21 @@ TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
     EXPECT_NEAR(560 - 2 * 37, std::hypot(a.x - b.x, a.y - b.y), 1e-9);
     EXPECT_EQ(1, fMeasure.GetFittingContacts()[0].LeftDone);
     EXPECT_EQ(0, fMeasure.GetFittingContacts()[0].RightDone);
+}
+
+TEST_F(HoleRowTest, WithDimensionsAConnectorRowsFirstPositionAlsoShowsItsHeight)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.BohrungMass = true;
+    fMeasure.TextSize = 2.5;
+    AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    const std::vector<MCObjectHandle> drillings = Members();
+    ASSERT_EQ(2u, drillings.size());
+    EXPECT_EQ("True", Parameter(drillings[0], "AbstandXEinblenden"));
+    EXPECT_EQ("True", Parameter(drillings[1], "AbstandXEinblenden")) << "its own x";
+    EXPECT_EQ("True", Parameter(drillings[0], "AbstandYEinblenden")) << "the row's first position";
+    EXPECT_NE("True", Parameter(drillings[1], "AbstandYEinblenden"));
 }
 
 TEST_F(HoleRowTest, MoreConnectorsThanRowsAreSpreadEvenlyAndALoneOneStandsAtTheRowStart)
@@ -396,16 +428,8 @@ TEST_F(HoleRowTest, ASideCutByASlopedTopEndsItsRowBelowTheLowerTopCorner)
 
 TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFaces)
 {
-    // A partition standing on a board at 100: its own faces across x, from 300 to 319.
-    const WorldPt3 outer[4] = {{300, 0, 100}, {300, 560, 100}, {300, 560, 720}, {300, 0, 720}};
-    const WorldPt3 inner[4] = {{319, 0, 100}, {319, 560, 100}, {319, 560, 720}, {319, 0, 720}};
-    MeasureBoard partition{nullptr, false, 0, nullptr};
-    partition.SetKind(5);
-    partition.SetFaces(outer, 4, inner, 4);
-    partition.Measure(WorldPt3(0, 0, 0));
-    fMeasure.CurrentBoard = &partition;
-    fMeasure.PartKind = 5;
-    fMeasure.UnitHasHoleRow32 = true;
+    // A partition standing on a board at 100.
+    UsePartition(100);
     // Unit grid positions are 9.5 + n x 32; the partition's board id is the carcass's -3 here.
     FittingContact& onGrid = AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
     onGrid.LeftBoardId = -3;
@@ -427,24 +451,15 @@ TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFac
 TEST_F(HoleRowTest, APartitionBetweenNodeBoardsKeepsItsRowOffThemOnTheUnitsGrid)
 {
     // A partition from 100 to 720 whose node has boards of 19 below and above it.
-    const WorldPt3 outer[4] = {{300, 0, 100}, {300, 560, 100}, {300, 560, 720}, {300, 0, 720}};
-    const WorldPt3 inner[4] = {{319, 0, 100}, {319, 560, 100}, {319, 560, 720}, {319, 0, 720}};
-    MeasureBoard partition{nullptr, false, 0, nullptr};
-    partition.SetKind(5);
-    partition.SetFaces(outer, 4, inner, 4);
     CuttingListInfo record;
     record.SetPartReferenceNumber(4);
-    partition.SetRecord(record);
-    partition.Measure(WorldPt3(0, 0, 0));
+    UsePartition(100, &record);
     FrontNode node;
     node.SetId(4);
     node.SetSideNeighbours(-1, -2, 7, 8);
     node.SetLowerBoardDimension(19);
     node.SetUpperBoardDimension(19);
     fMeasure.FrontRoot = &node;
-    fMeasure.CurrentBoard = &partition;
-    fMeasure.PartKind = 5;
-    fMeasure.UnitHasHoleRow32 = true;
     fConnector.SetSide('f');
     // The unit's grid: 9.5 + n x 32. The lower allowance is twice the lower board; the row ends 19 lower.
     const struct {
@@ -462,6 +477,37 @@ TEST_F(HoleRowTest, APartitionBetweenNodeBoardsKeepsItsRowOffThemOnTheUnitsGrid)
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].taken ? 1 : 0, fMeasure.GetFittingContacts()[i].LeftDone) << cases[i].height;
     fMeasure.FrontRoot = nullptr;
+}
+
+TEST_F(HoleRowTest, APartitionCarriedDownOverThePlinthStartsItsRowAboveThePlinth)
+{
+    // A partition from the floor to 720 beside a plinth of 100.
+    UsePartition(0);
+    fMeasure.UnitPlinthHeight = 100;
+    const struct {
+        int32_t lowerEnd;
+        bool plinthRow;
+        double height;
+        bool taken;
+    } cases[] = {
+        {4, false, 9.5 + 100, true},   // over the plinth: the first hole 9.5 above it
+        {4, false, 9.5 + 64, false},   // the floor's grid is left
+        {4, true, 9.5 + 64, true},     // the row runs on into the plinth
+        {4, true, 9.5 + 100, false},
+        {2, false, 9.5 + 64, true},    // standing on the bottom
+        {2, false, 9.5 + 100, false},
+    };
+    for (const auto& k : cases) {
+        fMeasure.PartitionLowerTermination = k.lowerEnd;
+        fMeasure.UnitHasPlinthHoleRow = k.plinthRow;
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        AddContact(fConnector, k.height, 11, &fDowel).LeftBoardId = -3;
+        fMeasure.DrillSideHoleRow();
+        EXPECT_EQ(k.taken ? 1 : 0, fMeasure.GetFittingContacts()[0].LeftDone)
+            << k.lowerEnd << " " << k.plinthRow << " " << k.height;
+    }
 }
 
 TEST_F(HoleRowTest, WithDimensionsARunnersPatternTakesTheNextLineOnItsHalfOfTheSide)
@@ -550,6 +596,88 @@ TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnWithTheSlopeAndClimbWithTheDepth)
             const double across = 560 - at.x;
             EXPECT_NEAR(300 + across * k.climb, at.y, 1e-6) << k.topEdge.z;
         }
+    }
+    fMeasure.Unit = nullptr;
+}
+
+TEST_F(HoleRowTest, AMitredCornersDrillingSitsOnTheCutTheMitreDistanceBackFromTheInnerCorner)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    unit.SetLeftSideThickness(19);
+    unit.GetInteriorModel()->GetRecord()->SetConnectorDistanceBottomLeftMitre(6);
+    unit.GetInteriorModel()->GetRecord()->SetConnectorDistanceTopLeftMitre(6);
+    fDowel.SetQuantity(2);
+    const double s45 = std::sqrt(0.5);
+    // The side is 19 thick (inner face at x 19, foot at 0, top at 720).
+    const struct {
+        char corner, letter;
+        int32_t partKind;
+        double boardThickness;
+        WorldPt3 sideEdge;
+        bool placed;
+        double x, z;  // in the unit
+    } cases[] = {
+        {'G', 'L', 1, 19, {0, 0, 1}, true, 19 - 6 * s45, 19 - 6 * s45},
+        // A thicker bottom turns the cut: it still ends where the inner faces meet (25 up, 19 in).
+        {'G', 'L', 1, 25, {0, 0, 1}, true, 19 - 6 * 19 / std::hypot(19, 25), 25 - 6 * 25 / std::hypot(19, 25)},
+        {'G', 'l', 32, 19, {0, 0, 1}, true, 19 - 6 * s45, 720 - 19 + 6 * s45},
+        {'S', 'L', 1, 19, {0, 0, 1}, false, 0, 0},  // not mitred
+        {'G', 'L', 1, 19, {0, 0, 0}, false, 0, 0},  // no side edge: no angle, never NaN
+    };
+    for (const auto& k : cases) {
+        unit.SetAllCornerKinds(k.corner);
+        unit.SetBottomBoardThickness(k.boardThickness);
+        unit.SetTopBoardThickness(k.boardThickness);
+        fMeasure.BodyEdgePoints[0] = k.sideEdge;
+        fMeasure.BodyEdgePoints[12] = fMeasure.BodyEdgePoints[15] = WorldPt3(1, 0, 0);
+        fMeasure.FittingContacts.clear();
+        FittingRecord connector = fConnector;
+        connector.SetSide(k.letter);
+        AddContact(connector, k.partKind == 1 ? 10 : 710, k.partKind, &fDowel);
+        auto table = std::make_unique<JointDrillingTable>();
+        const int count = fMeasure.CollectSideJoints(*table);
+        ASSERT_EQ(2, count) << k.corner << k.letter << k.boardThickness;
+        for (int i = 0; i < count; ++i) {
+            const JointDrilling& e = table->entries[size_t(i)];
+            if (!k.placed) {
+                EXPECT_EQ(JointDrilling::kUnset, e.point3D.x) << k.corner << " " << k.sideEdge.z;
+                continue;
+            }
+            const WorldPt3 at = fMeasure.BoardToUnit(e.point3D);
+            const WorldPt3 face = fMeasure.BoardToUnit(WorldPt3(e.facePos.x, e.facePos.y, 0));
+            EXPECT_NEAR(k.x, at.x, 1e-6) << k.letter << " " << k.boardThickness;
+            EXPECT_NEAR(k.z, at.z, 1e-6) << k.letter << " " << k.boardThickness;
+            EXPECT_NEAR(face.y, at.y, 1e-6) << "at the entry's depth";
+        }
+    }
+    fMeasure.Unit = nullptr;
+}
+
+TEST_F(HoleRowTest, AnAngledDowelUnderASlopedTopGrowsByTheTurnAcrossHalfTheTop)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitOutlineKind = 2;
+    fMeasure.UnitTopThickness = 19;
+    fMeasure.BodyEdgePoints[6] = WorldPt3(0, 0.8, 0.6);  // turned by 90 - 53.13 degrees
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    fDowel.SetQuantity(2);
+    fDowel.SetD15(8);
+    fDowel.SetD30(30);
+    const double grow = std::tan((90 - 53.130102354) * JointValues::kPi / 180) * 19 / 2;
+    // A side-through corner: the side takes the connector with the dowel's distance and length.
+    unit.SetAllCornerKinds('B');
+    for (const char variant : {'\0', '0', '1'}) {
+        fDowel.SetC3(variant);
+        fMeasure.FittingContacts.clear();
+        AddContact(left, 300, 32, &fDowel);
+        auto table = std::make_unique<JointDrillingTable>();
+        ASSERT_EQ(2, fMeasure.CollectSideJoints(*table));
+        const double expected = variant == '1' ? grow : 0;
+        EXPECT_NEAR(8 + expected, table->entries[0].connectorSpacing, 1e-9) << int(variant);
+        EXPECT_NEAR(30 + expected, table->entries[0].boltLength, 1e-9) << int(variant);
     }
     fMeasure.Unit = nullptr;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "HostFixture.h"
+#include "core/LWLogger.h"
 #include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/measure/JointDrilling.h"
 #include "LWNCBoards/measure/MeasureKM.h"
@@ -13,21 +14,22 @@
 
 namespace {
 
-TEST(JointDrillingTable, KeepsAtMost512EntriesTheLastOverwrittenOncePastTheEnd)
+TEST(JointDrillingTable, KeepsAtMost512EntriesAndLogsThePositionsBeyond)
 {
+    const int logged = LWLogger::Instance().CountEntries();
     auto table = std::make_unique<JointDrillingTable>();
-    for (int i = 0; i < 511; ++i) {
-        table->Next().value1 = i;
-        table->Commit();
-    }
-    EXPECT_EQ(511, table->Size()) << "511 entries are not yet a full table";
-    for (int i = 511; i < 600; ++i) {
+    for (int i = 0; i < 600; ++i) {
         table->Next().value1 = i;
         table->Commit();
     }
     EXPECT_EQ(512, table->Size());
-    EXPECT_EQ(510, table->entries[510].value1);
-    EXPECT_EQ(599, table->entries[511].value1) << "the last candidate";
+    EXPECT_EQ(511, table->entries[511].value1) << "the last that fits stays; later ones are not drawn";
+    EXPECT_EQ(88, table->dropped);
+    table.reset();
+    ASSERT_EQ(logged + 1, LWLogger::Instance().CountEntries());
+    EXPECT_EQ("A board's joint drillings fill their table of 512: 88 more positions are not drawn.",
+              std::string(LWLogger::Instance().GetEntry(size_t(logged)).GetText().bytes()));
+    LWLogger::DestroyInstance();
 }
 
 TEST(JointDrillingTable, ANewEntryIsClearedWithItsPointsUnset)

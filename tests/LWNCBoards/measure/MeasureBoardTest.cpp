@@ -240,4 +240,175 @@ TEST_F(MeasureBoardTest, OffsetEdgeMovesOnlyTheEdgesOfItsFace)
     EXPECT_NEAR(200, out[2].x, 1e-9) << "the other edges stay";
 }
 
+// A body group of the given members (each a list of polygons; one polygon is stored bare) with the record.
+MCObjectHandle MakeMembers(std::initializer_list<std::initializer_list<std::initializer_list<WorldPt3>>> members,
+                           CuttingListInfo record)
+{
+    IHostDocument& doc = Host().Document();
+    auto polygon = [&](std::initializer_list<WorldPt3> points) {
+        MCObjectHandle p = doc.Create3DPolygon();
+        for (const WorldPt3& v : points)
+            doc.Add3DVertex(p, v, true);
+        return p;
+    };
+    MCObjectHandle group = doc.CreateGroup();
+    for (const auto& member : members) {
+        if (member.size() == 1) {
+            doc.AddToContainer(polygon(*member.begin()), group);
+            continue;
+        }
+        MCObjectHandle face = doc.CreateGroup();
+        for (const auto& points : member)
+            doc.AddToContainer(polygon(points), face);
+        doc.AddToContainer(face, group);
+    }
+    DataObject data = record.CreateDataObject();
+    data.AttachTo(CADObject(group));
+    return group;
+}
+
+CuttingListInfo Record(int16_t kind, int32_t bodyRunType)
+{
+    CuttingListInfo record;
+    record.SetPartType(kind);
+    record.SetBodyRun(bodyRunType, 6, 0);
+    return record;
+}
+
+struct Extent {
+    double x = 0, y = 0, frontZ = 0, backZ = 0;
+};
+Extent Measured(MeasureBoard& b)
+{
+    Extent e;
+    for (int i = 0; i < b.GetFrontCount(); ++i) {
+        e.x = std::max(e.x, b.GetFrontPoint(i).x);
+        e.y = std::max(e.y, b.GetFrontPoint(i).y);
+        e.frontZ = b.GetFrontPoint(i).z;
+    }
+    for (int i = 0; i < b.GetBackCount(); ++i) {
+        e.x = std::max(e.x, b.GetBackPoint(i).x);
+        e.y = std::max(e.y, b.GetBackPoint(i).y);
+        e.backZ = b.GetBackPoint(i).z;
+    }
+    return e;
+}
+
+TEST_F(MeasureBoardTest, FrontAndBackPlinthsLieAlongTheirLengthWithTheInnerFaceUp)
+{
+    // The kitchen's plinth of a 600 wide unit, 100 high, 19 thick: the front plinth at y 80 to 99 with
+    // square ends, the back plinth at y 621 to 640 with mitred ends, in the kernel's member order.
+    const MCObjectHandle front = MakeMembers(
+        {{{{20, 80, 0}, {20, 80, 100}, {620, 80, 100}, {620, 80, 0}}},
+         {{{20, 99, 0}, {20, 99, 100}, {620, 99, 100}, {620, 99, 0}}},
+         {{{20, 99, 0}, {20, 80, 0}, {20, 80, 100}, {20, 99, 100}}},
+         {{{620, 99, 0}, {620, 80, 0}, {620, 80, 100}, {620, 99, 100}}},
+         {{{20, 99, 100}, {20, 80, 100}, {620, 80, 100}, {620, 99, 100}}},
+         {{{20, 99, 0}, {20, 80, 0}, {620, 80, 0}, {620, 99, 0}}}},
+        Record(7, 4));
+    const MCObjectHandle back = MakeMembers(
+        {{{{39, 621, 0}, {39, 621, 100}, {601, 621, 100}, {601, 621, 0}}},
+         {{{20, 640, 0}, {20, 640, 100}, {620, 640, 100}, {620, 640, 0}}},
+         {{{20, 640, 0}, {39, 621, 0}, {39, 621, 100}, {20, 640, 100}}},
+         {{{620, 640, 0}, {601, 621, 0}, {601, 621, 100}, {620, 640, 100}}},
+         {{{20, 640, 100}, {39, 621, 100}, {601, 621, 100}, {620, 640, 100}}},
+         {{{20, 640, 0}, {39, 621, 0}, {601, 621, 0}, {620, 640, 0}}}},
+        Record(39, 5));
+    for (MCObjectHandle body : {front, back}) {
+        MeasureBoard b(body, false, 0, nullptr);
+        ASSERT_TRUE(b.LoadPartInfo(nullptr));
+        ASSERT_EQ(0, b.GetFaceDataKind());
+        ASSERT_TRUE(b.ScanBody());
+        b.Measure(WorldPt3(0, 0, 0));
+        const Extent e = Measured(b);
+        EXPECT_NEAR(600, e.x, 1e-9) << b.GetKind() << ": x along the length";
+        EXPECT_NEAR(100, e.y, 1e-9) << b.GetKind();
+        // The inner face (the front plinth's back, the back plinth's front) is the upper one.
+        const double inner = b.GetKind() == 7 ? e.backZ : e.frontZ, outer = b.GetKind() == 7 ? e.frontZ : e.backZ;
+        EXPECT_NEAR(19, inner - outer, 1e-9) << b.GetKind();
+    }
+}
+
+TEST_F(MeasureBoardTest, BodiesOfOneOrTwoPolygonsAreReadAsTheirMainFaces)
+{
+    const std::initializer_list<WorldPt3> lower = {{0, 0, 0}, {400, 0, 0}, {400, 300, 0}, {0, 300, 0}};
+    const std::initializer_list<WorldPt3> upper = {{0, 300, 16}, {400, 300, 16}, {400, 0, 16}, {0, 0, 16}};
+    struct {
+        MCObjectHandle body;
+        int32_t kind;
+        double thickness;
+    } cases[] = {
+        {MakeMembers({{lower}, {upper}}, Record(60, 0)), 1, 16},
+        {MakeMembers({{lower, upper}}, Record(60, 0)), 1, 16},  // the two polygons in one group
+        {MakeMembers({{lower}}, Record(60, 0)), 2, 0},
+    };
+    for (auto& c : cases) {
+        MeasureBoard b(c.body, false, 0, nullptr);
+        ASSERT_TRUE(b.LoadPartInfo(nullptr));
+        EXPECT_EQ(c.kind, b.GetFaceDataKind());
+        ASSERT_TRUE(b.ScanBody()) << c.kind;
+        ASSERT_EQ(4, b.GetFrontCount());
+        ASSERT_EQ(4, b.GetBackCount());
+        EXPECT_EQ(0, b.GetEdgePolygonCount(0) + b.GetEdgePolygonCount(1) + b.GetEdgePolygonCount(2) + b.GetEdgePolygonCount(3));
+        b.Measure(WorldPt3(0, 0, 0));
+        const Extent e = Measured(b);
+        EXPECT_NEAR(400, std::max(e.x, e.y), 1e-9) << c.kind;
+        EXPECT_NEAR(300, std::min(e.x, e.y), 1e-9) << c.kind;
+        EXPECT_NEAR(c.thickness, std::fabs(e.frontZ - e.backZ), 1e-9) << c.kind;
+        WorldPt start;
+        b.CreateOutlinePolygon(start, 0, 0);
+        EXPECT_EQ(4, b.GetOutlineCount()) << c.kind;
+    }
+}
+
+TEST_F(MeasureBoardTest, GroovedFaceDataKindsReadThePlainBodyAfterThem)
+{
+    // No groove in the record: only the face data kind sends the scan to the body drawn after the board.
+    IHostDocument& doc = Host().Document();
+    CuttingListInfo record = Record(3, 0);
+    const std::initializer_list<WorldPt3> sliver = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
+    MCObjectHandle grooved = MakeMembers({{sliver}, {sliver}, {sliver}}, record);
+    MCObjectHandle plain = MakeGroovedDoor(false);
+    ASSERT_EQ(plain, doc.NextObject(grooved));
+    for (int32_t kind : {3, 4}) {
+        MeasureBoard b(grooved, false, 0, nullptr);
+        ASSERT_TRUE(b.LoadPartInfo(nullptr));
+        b.SetFaceDataKind(kind);
+        EXPECT_TRUE(b.ScanBody()) << kind;
+        EXPECT_EQ(4, b.GetFrontCount()) << kind;
+    }
+    MeasureBoard without(grooved, false, 0, nullptr);
+    ASSERT_TRUE(without.LoadPartInfo(nullptr));
+    EXPECT_FALSE(without.ScanBody()) << "its own body of three faces is no board";
+}
+
+TEST_F(MeasureBoardTest, MeasureModeOneSquaresASkewedMergedSideFace)
+{
+    // A left side 560 deep whose grooved front face the kernel drew as two polygons with a top falling
+    // from 720 to 700; the other faces are plain.
+    CuttingListInfo record = Record(0, 2);
+    record.SetMachining(8, 10, 0, 4, BoxBody::kNoFace, 0);
+    const std::initializer_list<std::initializer_list<std::initializer_list<WorldPt3>>> members = {
+        {{{0, 0, 720}, {19, 0, 720}, {19, 560, 720}, {0, 560, 720}}},
+        {{{0, 0, 0}, {19, 0, 0}, {19, 560, 0}, {0, 560, 0}}},
+        {{{0, 0, 0}, {0, 560, 0}, {0, 560, 720}, {0, 0, 720}}},
+        {{{19, 0, 0}, {19, 0, 720}, {19, 280, 710}, {19, 280, 0}}, {{19, 280, 0}, {19, 280, 710}, {19, 560, 700}, {19, 560, 0}}},
+        {{{0, 0, 0}, {19, 0, 0}, {19, 0, 720}, {0, 0, 720}}},
+        {{{0, 560, 0}, {19, 560, 0}, {19, 560, 720}, {0, 560, 720}}},
+    };
+    for (int32_t mode : {0, 1}) {
+        MeasureBoard b(MakeMembers(members, record), false, 0, nullptr);
+        ASSERT_TRUE(b.LoadPartInfo(nullptr));
+        b.SetMeasureMode(mode);
+        ASSERT_TRUE(b.ScanBody());
+        ASSERT_EQ(SideCode::kFront, b.GetMergedFace());
+        ASSERT_EQ(4, b.GetFrontCount());
+        double farTop = 0;
+        for (int i = 0; i < 4; ++i)
+            if (b.GetFrontPoint(i).y == 560)
+                farTop = std::max(farTop, b.GetFrontPoint(i).z);
+        EXPECT_EQ(mode == 1 ? 720 : 700, farTop) << "mode " << mode;
+    }
+}
+
 }  // namespace

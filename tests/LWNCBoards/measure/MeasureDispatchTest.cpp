@@ -179,7 +179,9 @@ protected:
         list.Add(Fitting(kCodeFAUF, 4, 'R', 0, "connector R"));
         list.Add(Fitting(kCodeFAUF, 4, 'l', 0, "connector l"));
         list.Add(Fitting(MakeTag('P', 'L', 'I', 'N'), -6, ' ', 20, "leveller"));
-        list.Add(Fitting(MakeTag('P', 'L', 'I', 'N'), -6, 't', 20, "plinth leveller"));
+        list.Add(Fitting(MakeTag('P', 'L', 'I', 'N'), -6, 'f', 16, "side pin"));
+        list.Add(Fitting(MakeTag('P', 'L', 'I', 'N'), -6, 'i', 16, "corner pin"));
+        list.Add(Fitting(MakeTag('P', 'L', 'I', 'N'), -6, 't', 16, "other pin"));
         list.Add(Fitting(kCodeDRWZ, 5, ' ', 1, "runner 5"));
         list.Add(Fitting(kCodeDRVV, 5, ' ', 16, "box pin"));
         list.Add(Fitting(kCodeFAUF, 6, ' ', 0, "connector"));
@@ -216,7 +218,7 @@ TEST_F(PartFittingsTest, APartIsHandedTheFittingsOfItsNodeByItsKind)
     EXPECT_EQ((A{"leveller"}), Articles(1, -1, true)) << "the bottom's underside the plinth's levellers";
     EXPECT_EQ((A{}), Articles(1, -1));
     EXPECT_EQ((A{}), Articles(0, -1)) << "sides meet their fittings as contacts";
-    EXPECT_EQ((A{"plinth leveller"}), Articles(7, -1));
+    EXPECT_EQ((A{"corner pin", "side pin"}), Articles(7, -1)) << "a plinth board its pieces' pins, then the sides'";
     EXPECT_EQ((A{"runner 5"}), Articles(20, 5)) << "a drawer box back only its runners";
     EXPECT_EQ((A{}), Articles(25, 5));
     EXPECT_EQ((A{}), Articles(8, -1));

@@ -224,8 +224,8 @@ TEST_F(PartitionPlinthBackJointsTest, CornerPinsFollowTheCornerKindOfEachEnd)
     EXPECT_EQ(90, made[0].angle);
     EXPECT_EQ(9.5, made[0].positionZ);
 
-    // The left plinth sees a kind 2 front corner as 'P' and the back corner 3 as 'P' too; kind 1 'M'
-    // drills into its end.
+    // The left plinth sees the back corner 3 as 'P'; a mitred front corner (kind 1, 'M') gets no pins,
+    // as pins straight into the two mitred ends would cross.
     fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
     PartListRecord left;
     fMeasure.SetCurrentPart(&left, 2);
@@ -237,10 +237,27 @@ TEST_F(PartitionPlinthBackJointsTest, CornerPinsFollowTheCornerKindOfEachEnd)
     PlinthBoard(37, 500);
     fMeasure.MeasurePlinthPins(&fPin, false);
     made = Objects();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ((std::vector<double>{500 - 19.5}), Xs(made));
+    EXPECT_EQ(90, made[0].angle);
+
+    // A centre plinth 2 lower than the plinth: its end pins meet the front and back plinth's at 30 and
+    // 70 above the floor, 28 and 68 above its own foot.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord centre;
+    fMeasure.SetCurrentPart(&centre, 5);
+    PlinthBoard(40, 522);
+    fMeasure.BoardSize.y = 98;
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    made = Objects();
     ASSERT_EQ(4u, made.size());
-    EXPECT_EQ((std::vector<double>{0, 500 - 19.5}), Xs(made));
-    for (const Made& m : made)
-        EXPECT_EQ(m.at.x == 0 ? 0 : 90, m.angle);
+    std::vector<double> heights;
+    for (const Made& m : made) {
+        heights.push_back(std::round(m.at.y * 1e4) / 1e4);
+        EXPECT_EQ(0, m.angle) << "into the ends";
+    }
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ((std::vector<double>{28, 28, 68, 68}), heights);
 }
 
 TEST_F(PartitionPlinthBackJointsTest, BackPinsNeedTheBoardAtTheJointAndTheRightFace)

@@ -66,7 +66,7 @@ protected:
         return group;
     }
     // A workpiece group of w x h on the given layer, with its workpiece and label.
-    static MeasurementArrangeInfoEntry Placed(MCObjectHandle layer, double w, double h, const PartListRecord* part,
+    static MeasurementArrangeInfoEntry Placed(MCObjectHandle layer, double w, double h, PartListRecord* part,
                                               const char* label = "Shelf-1 / Board")
     {
         IHostDocument& doc = Host().Document();
@@ -96,6 +96,7 @@ protected:
         p.SetUnitGroup(2);
         p.SetBoardCount(1);
         p.SetPartNumber(number);
+        p.SetPartId(TXString::Formatted("P%d-Board", int(number)));
         return p;
     }
     static bool Alive(MCObjectHandle object, MCObjectHandle layer)
@@ -359,6 +360,17 @@ TEST_F(WorkpieceParametersTest, EqualShelvesBecomeOneWorkpieceWithTheirCount)
     EXPECT_EQ("3 * Shelf-1 / Board - upper side", Text(ea.WorkpieceObject, "BezeichnungWS"));
     EXPECT_EQ(1, PIOBaseHandler(eo.WorkpieceObject).GetLong("Anzahl"));
     EXPECT_EQ("Shelf-1 / Board - upper side", Text(eo.WorkpieceObject, "BezeichnungWS"));
+    // The merged workpiece stands for all three parts: their numbers on the kept part, their ids on it.
+    ASSERT_EQ(3, a.GetMergedPartNumberCount());
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 3}),
+              (std::vector<int32_t>{a.GetMergedPartNumber(0), a.GetMergedPartNumber(1), a.GetMergedPartNumber(2)}));
+    EXPECT_EQ("P1-Board, P2-Board, P3-Board", Text(ea.WorkpieceObject, "PartID"));
+    EXPECT_EQ(1, other.GetMergedPartNumberCount());
+    EXPECT_EQ("", Text(eo.WorkpieceObject, "PartID")) << "a single workpiece keeps the id it was made with";
+    // Every part keeps its own arrangement, also the merged-away ones.
+    EXPECT_EQ(eb.Group, b.GetArrangement().group);
+    EXPECT_EQ(ec.WorkpieceObject, c.GetArrangement().workpiece);
+    EXPECT_DOUBLE_EQ(850, a.GetArrangement().size.x);
     // The record the workpiece carries counts the pieces too.
     CuttingListInfo record;
     DataObject d = CADObject(ea.WorkpieceObject).GetDataObject(CuttingListInfo::kObjectTag);
