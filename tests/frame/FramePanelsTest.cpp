@@ -86,8 +86,8 @@ TEST_F(FramePanelsTest, TheStandardPanelFillsTheOpeningUnderItsOwnNameEachBuild)
     ASSERT_TRUE(d().Get3DBounds(panels[0], b));
     EXPECT_NEAR(-16, b.minY, 1e-6);
     EXPECT_NEAR(0, b.maxY, 1e-6);
-    EXPECT_NEAR(60 - 30, b.minX, 1e-6) << "the edge band is swept on both sides of the outline in lwhost's box";
-    EXPECT_NEAR(540 + 30, b.maxZ, 1e-6);
+    EXPECT_NEAR(60, b.minX, 1e-6) << "the edge band lies inside the outline it is swept along";
+    EXPECT_NEAR(540, b.maxZ, 1e-6);
 
     // A second build: a new name, and the panel symbol keeps its one shape.
     MCObjectHandle again = MakePanelFrame("Panel 30");
