@@ -31,21 +31,7 @@ double Inner(double t) { return 180 - t; }
 double Finite(double v) { return std::isfinite(v) ? v : 0; }
 bool IsUnset(double offset) { return IsNearlyEqual(offset, LWPolyRahmen::kNoInsertionOffset) || !std::isfinite(offset); }
 
-WorldPt3 Sizes(const VWObjectHandle& object)
-{
-    const WorldCube c = object.Get3DBounds();
-    if (c.IsEmpty())
-        return WorldPt3(0, 0, 0);
-    return WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
-}
-
 bool AllFinite(const WorldPt3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-void MoveBy(const VWObjectHandle& o, const WorldPt3& v)
-{
-    if (o.IsSet() && AllFinite(v))
-        o.Move3D(v.x, v.y, v.z);
-}
 
 void RotateY(const VWObjectHandle& o, double angle, const WorldPt3& centre)
 {
@@ -300,17 +286,17 @@ void LWPolyRahmen::CreateMembers(FrameOutline& fo, const VWPolyLine& outline)
         }
         VWObjectHandle member = CreateMember(length, fo.GetProfileName(i));
         if (member.IsSet())
-            fProfileWidth = Sizes(member).x;
+            fProfileWidth = Sizes3D(member).x;
         SawMemberEnd(fo, member, next);
         SawMemberStart(fo, member, i);
         if (member.IsSet()) {
-            const double xm = Sizes(member).x;
+            const double xm = Sizes3D(member).x;
             if (ci == "2" && Inner(ti) >= 90)
-                MoveBy(member, WorldPt3(0, 0, -w * TanDeg(90 - ti)));
+                MoveByFinite(member, WorldPt3(0, 0, -w * TanDeg(90 - ti)));
             else if (ci == "G" && CornerPassesInside(i, i))
-                MoveBy(member, WorldPt3(0, 0, -CornerTerm(xm, i)));
+                MoveByFinite(member, WorldPt3(0, 0, -CornerTerm(xm, i)));
             else if (ci == "1" && CornerPassesInside(i, i))
-                MoveBy(member, WorldPt3(0, 0, -CornerTerm(xm, i) - offPrev / SinDeg(ti)));
+                MoveByFinite(member, WorldPt3(0, 0, -CornerTerm(xm, i) - offPrev / SinDeg(ti)));
         }
         fo.AddMember(member.GetHandle());
         if (i > 0)
@@ -319,7 +305,7 @@ void LWPolyRahmen::CreateMembers(FrameOutline& fo, const VWPolyLine& outline)
             continue;
         const WorldPt p = outline.GetVertexPoint(i);
         const WorldPt3 at(p.x, 0, p.y);
-        MoveBy(member, at);
+        MoveByFinite(member, at);
         const double len = std::hypot(v.x, v.y);
         const bool vertical = len > 0 && std::fabs(std::fabs(v.x) / len) <= 1e-9 &&
                               std::fabs(std::fabs(v.y) / len - 1) <= 1e-9;
@@ -370,7 +356,7 @@ VWObjectHandle LWPolyRahmen::SawExtrusion(double x, double y, double height) con
 VWObjectHandle LWPolyRahmen::Slab(double width, const WorldPt3& at, double angle, const WorldPt3& centre) const
 {
     VWObjectHandle slab = SawExtrusion(width, 2 * fProfileDepth, 100 * width);
-    MoveBy(slab, at);
+    MoveByFinite(slab, at);
     RotateY(slab, angle, centre);
     return slab;
 }
@@ -386,7 +372,7 @@ void LWPolyRahmen::SawMemberStart(FrameOutline& fo, VWObjectHandle& member, int1
 {
     if (!member.IsSet())
         return;
-    const WorldPt3 size = Sizes(member);
+    const WorldPt3 size = Sizes3D(member);
     const double xm = size.x, ti = fo.GetTurnAngle(i), w = SawWidth();
     const TXString ci = fo.GetPatternCode(i);
     const WorldPt3 origin(0, 0, 0);
@@ -402,8 +388,8 @@ void LWPolyRahmen::SawMemberStart(FrameOutline& fo, VWObjectHandle& member, int1
         if (IsUnset(fInsertionOffset))
             e = CornerTerm(xm, i);
         VWObjectHandle box = SawExtrusion(5 * w, 2 * fProfileDepth, 2 * fFrameHeight);
-        MoveBy(box, WorldPt3(xm - Sizes(box).x, 0, Finite(e)));
-        MoveBy(box, WorldPt3(0, 0, -2 * xm));
+        MoveByFinite(box, WorldPt3(xm - Sizes3D(box).x, 0, Finite(e)));
+        MoveByFinite(box, WorldPt3(0, 0, -2 * xm));
         RotateY(box, -ti, WorldPt3(xm, 0, Finite(e)));
         Saw(member, box);
     }
@@ -433,7 +419,7 @@ void LWPolyRahmen::SawMemberEnd(FrameOutline& fo, VWObjectHandle& member, int16_
 {
     if (!member.IsSet())
         return;
-    const WorldPt3 size = Sizes(member);
+    const WorldPt3 size = Sizes3D(member);
     const double xm = size.x, zm = size.z, tk = fo.GetTurnAngle(k), w = SawWidth();
     const TXString ck = fo.GetPatternCode(k);
     const double offK = EdgeOffset(k);
@@ -463,9 +449,9 @@ void LWPolyRahmen::SawMemberEnd(FrameOutline& fo, VWObjectHandle& member, int16_
                 z -= CornerTerm(xm, k);
             z = Finite(z);
             VWObjectHandle box = SawExtrusion(5 * w, 2 * fProfileDepth, 2 * fFrameHeight);
-            const WorldPt3 boxSize = Sizes(box);
-            MoveBy(box, WorldPt3(xm - boxSize.x, 10, z - boxSize.z));
-            MoveBy(box, WorldPt3(0, 0, xm));
+            const WorldPt3 boxSize = Sizes3D(box);
+            MoveByFinite(box, WorldPt3(xm - boxSize.x, 10, z - boxSize.z));
+            MoveByFinite(box, WorldPt3(0, 0, xm));
             RotateY(box, tk, WorldPt3(xm, 10, z));
             Saw(member, box);
         } else {
@@ -478,7 +464,7 @@ void LWPolyRahmen::SawMemberEnd(FrameOutline& fo, VWObjectHandle& member, int16_
 
 ProfileCutBody LWPolyRahmen::MakeMitreCut(const VWObjectHandle& member, double angle) const
 {
-    const WorldPt3 size = Sizes(member);
+    const WorldPt3 size = Sizes3D(member);
     ProfileCutBody cut(ProfileCutPlacement{WorldPt3(0, -fProfileDepth, size.z), 4, true});
     cut.Make(size.x, 2 * fProfileDepth, 2 * size.z);
     AddToFrame(cut.GetBody().GetHandle());
@@ -490,7 +476,7 @@ VWObjectHandle LWPolyRahmen::MakeProfileSawBody(int16_t k, const VWObjectHandle&
 {
     if (!member.IsSet())
         return {};
-    const double xm = Sizes(member).x;
+    const double xm = Sizes3D(member).x;
     double half = EdgeWidth(k) / 2;
     if (!IsUnset(xm) && xm - fInsertionOffset < half && fInsertionOffset <= half)
         half = xm - fInsertionOffset;
@@ -506,13 +492,13 @@ VWObjectHandle LWPolyRahmen::MakeProfileSawBody(int16_t k, const VWObjectHandle&
     Doc().AddToContainer(profile.GetHandle(), extrude);
     VWObjectHandle profileBody(extrude);
     profileBody.Reset();
-    VWObjectHandle body = SawExtrusion(half, Sizes(profileBody).y, 10 * xm);
+    VWObjectHandle body = SawExtrusion(half, Sizes3D(profileBody).y, 10 * xm);
     if (!body.IsSet() || body.ApplySolidOperation(profileBody) != 0) {
         body.Delete(false);
         profileBody.Delete(false);
         return {};
     }
-    MoveBy(body, WorldPt3(0, 0, -10));
+    MoveByFinite(body, WorldPt3(0, 0, -10));
     return body;
 }
 
@@ -521,9 +507,9 @@ void LWPolyRahmen::ProfileSawTop(VWObjectHandle& member, FrameOutline& fo, int16
     VWObjectHandle body = MakeProfileSawBody(k, member);
     if (!body.IsSet())
         return;
-    const double zm = Sizes(member).z, tk = fo.GetTurnAngle(k);
+    const double zm = Sizes3D(member).z, tk = fo.GetTurnAngle(k);
     RotateY(body, tk, WorldPt3(0, 0, 0));
-    MoveBy(body, WorldPt3(0, 0, IsAcute(Inner(tk)) ? zm : zm - TanDeg(90 - tk) * SawWidth()));
+    MoveByFinite(body, WorldPt3(0, 0, IsAcute(Inner(tk)) ? zm : zm - TanDeg(90 - tk) * SawWidth()));
     if (!Saw(member, body))
         DebugInfo("\nProfilsaegen an Fries %i-1 oben fehlgeschlagen!", int(k));
 }
@@ -533,12 +519,12 @@ void LWPolyRahmen::ProfileSawBottom(VWObjectHandle& member, FrameOutline& fo, in
     VWObjectHandle body = MakeProfileSawBody(fo.Previous(i), member);
     if (!body.IsSet())
         return;
-    const double xm = Sizes(member).x, ti = fo.GetTurnAngle(i);
+    const double xm = Sizes3D(member).x, ti = fo.GetTurnAngle(i);
     if (IsAcute(Inner(ti))) {
-        MoveBy(body, WorldPt3(xm, 0, 0));
+        MoveByFinite(body, WorldPt3(xm, 0, 0));
         RotateY(body, -ti, WorldPt3(xm, 0, Finite(xm * TanDeg(Inner(ti) / 2))));
     } else {
-        MoveBy(body, WorldPt3(xm, 0, -10));
+        MoveByFinite(body, WorldPt3(xm, 0, -10));
         RotateY(body, -ti, WorldPt3(xm, 0, 0));
     }
     if (!Saw(member, body))

@@ -1,5 +1,8 @@
 #include "frame/FrameObjectUtilities.h"
 
+#include <cmath>
+
+#include "hostobjects/KindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -27,4 +30,50 @@ VWObjectHandle FindFirstDrawable(const VWObjectHandle& container)
             return FindFirstDrawable(member);
     }
     return VWObjectHandle();
+}
+
+bool FindInsertionLocus(const VWObjectHandle& symbol, int16_t kind, WorldPt& at)
+{
+    if (!symbol.IsSet())
+        return false;
+    IHostDocument& doc = Host().Document();
+    const TXStringArray names = GetInsertionPointNames(kind);
+    for (MCObjectHandle m = doc.FirstMember(symbol.GetHandle()); m; m = doc.NextObject(m)) {
+        const int16_t type = doc.GetObjectType(m);
+        if ((type != ObjectType::kLocus2D && type != ObjectType::kLocus3D) || names.Find(doc.GetObjectName(m)) < 0)
+            continue;
+        WorldPt3 p;
+        at = type == ObjectType::kLocus3D && doc.GetLocus3D(m, p) ? WorldPt(p.x, p.y) : doc.GetLocation2D(m);
+        return true;
+    }
+    return false;
+}
+
+WorldPt3 Sizes3D(const VWObjectHandle& object)
+{
+    const WorldCube c = object.Get3DBounds();
+    return c.IsEmpty() ? WorldPt3(0, 0, 0) : WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
+}
+
+void MoveByFinite(const VWObjectHandle& object, const WorldPt3& v)
+{
+    if (object.IsSet() && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
+        object.Move3D(v.x, v.y, v.z);
+}
+
+bool IsFiniteOutline(const VWPolyLine& outline)
+{
+    for (int16_t i = 0; i < outline.GetVertexCount(); ++i)
+        if (!std::isfinite(outline.GetVertexPoint(i).x) || !std::isfinite(outline.GetVertexPoint(i).y))
+            return false;
+    return true;
+}
+
+TXString LastNonEmptyProfileName(const std::vector<EdgeProfile>& profiles)
+{
+    TXString name;
+    for (const EdgeProfile& e : profiles)
+        if (!e.name.IsEmpty())
+            name = e.name;
+    return name;
 }

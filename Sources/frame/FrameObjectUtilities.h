@@ -1,6 +1,10 @@
 #pragma once
 // Object utilities of the frame code: the path kinds and the profile shape inside a frame symbol.
 
+#include <vector>
+
+#include "frame/EdgeProfile.h"
+#include "geometry/VWPolyLine.h"
 #include "hostobjects/VWObjectHandle.h"
 
 // Rectangle, polygon, rounded rectangle, polyline, 3-D polygon or the host's type 111.
@@ -8,3 +12,15 @@ bool IsPathKind(const VWObjectHandle& object);
 // The first path-kind member of the container in order; a group is searched in its place, and a group
 // without one ends the walk with a null handle.
 VWObjectHandle FindFirstDrawable(const VWObjectHandle& container);
+
+// The point of the first locus (2-D or 3-D) inside the symbol named by one of the insertion point kind's
+// names; false without one.
+bool FindInsertionLocus(const VWObjectHandle& symbol, int16_t kind, WorldPt& at);
+
+// The X, Y and Z sizes of the object's 3-D bounds; 0 for empty bounds.
+WorldPt3 Sizes3D(const VWObjectHandle& object);
+// Moves the object by the vector when it is set and the vector is finite.
+void MoveByFinite(const VWObjectHandle& object, const WorldPt3& vector);
+bool IsFiniteOutline(const VWPolyLine& outline);
+// The name of the last edge profile whose name is not empty.
+TXString LastNonEmptyProfileName(const std::vector<EdgeProfile>& profiles);

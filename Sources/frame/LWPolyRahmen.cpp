@@ -9,6 +9,8 @@
 #include "hostobjects/KindNames.h"
 #include "core/DialogPreferences.h"
 #include "core/StringIds.h"
+#include "frame/FrameSectionLoader.h"
+#include "frame/FrameSectionRecords.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "frame/FrameObjectUtilities.h"
@@ -231,14 +233,18 @@ void LWPolyRahmen::ConvertClassParameters()
     }
 }
 
-void LWPolyRahmen::NormaliseOutline(VWPolyLine& outline)
+void LWPolyRahmen::NormaliseOutline(VWPolyLine& outline, bool closed)
 {
     if (outline.GetVertexCount() >= 3) {
         const WorldPt a = outline.GetVertexPoint(0), b = outline.GetVertexPoint(1), c = outline.GetVertexPoint(2);
         const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-        // The builder works clockwise: the inside lies right of every edge.
-        if (turn > 0)
+        // The builder works clockwise: the inside lies right of every edge. A closed outline keeps its
+        // first vertex, so that the size step still finds P1 above P0 and P3 beside it.
+        if (turn > 0) {
             outline.Reverse();
+            if (closed)
+                outline.RotateBackward();
+        }
     }
     for (int16_t i = 0; i < outline.GetVertexCount() && outline.GetVertexCount() > 1;) {
         const int16_t next = i + 1 < outline.GetVertexCount() ? int16_t(i + 1) : int16_t(0);
@@ -262,7 +268,7 @@ void LWPolyRahmen::Regenerate()
     if (HasLegacyClassParameters())
         CopyRailProfileFromStile();
     ConvertClassParameters();
-    NormaliseOutline(outline);
+    NormaliseOutline(outline, closed);
 
     const VWPolyLine sizeCopy(path);
     if (IsSimpleBuildActive() || !ProfileSymbolsPresent() || !IsOutlineLargeEnough(sizeCopy)) {
@@ -297,8 +303,10 @@ void LWPolyRahmen::BuildFrame(const VWPolyLine& outline, bool closed)
     AdjustPatternToProfiles();
     fOutline = outline;
     CreateMembers(fFrameOutline, fOutline);
-    // The opening is filled by the frame sections.
     fInnerContour = GetInnerContour(fOutline);
+    FrameSectionLoader loader(this, fInnerContour);
+    if (!loader.Load())
+        FillWithInitialSegment(fInnerContour);
 }
 
 void LWPolyRahmen::BuildPlaceholder(const VWPolyLine& outline)
@@ -440,17 +448,9 @@ double LWPolyRahmen::GetProfileInsertionOffset(const TXString& profileName)
     const VWObjectHandle symbol = NamedObject(profileName);
     if (!symbol.GetHandle())
         return kNoInsertionOffset;
-    const TXStringArray names = GetInsertionPointNames(kKindInsertionPointProfile);
-    IHostDocument& doc = Doc();
-    for (MCObjectHandle m = doc.FirstMember(symbol.GetHandle()); m; m = doc.NextObject(m)) {
-        const int16_t type = doc.GetObjectType(m);
-        if ((type != ObjectType::kLocus2D && type != ObjectType::kLocus3D) || names.Find(doc.GetObjectName(m)) < 0)
-            continue;
-        WorldPt3 at;
-        const double x = type == ObjectType::kLocus3D && doc.GetLocus3D(m, at) ? at.x : doc.GetLocation2D(m).x;
-        return Width2D(symbol.GetHandle()) - x;
-    }
-    return kNoInsertionOffset;
+    WorldPt at;
+    return FindInsertionLocus(symbol, kKindInsertionPointProfile, at) ? Width2D(symbol.GetHandle()) - at.x
+                                                                       : kNoInsertionOffset;
 }
 
 void LWPolyRahmen::WriteProfileParameters() const
@@ -470,4 +470,11 @@ void LWPolyRahmen::ResetFrameObject() const
 {
     if (fFrameObject.GetHandle())
         Doc().ResetObject(fFrameObject.GetHandle());
+}
+
+bool LWPolyRahmen::HasSegmentVertices() const
+{
+    FrameSegmentCache cache(fFrameObject);
+    cache.Load();
+    return cache.HasVertices();
 }

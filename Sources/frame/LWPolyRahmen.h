@@ -13,6 +13,8 @@
 #include "geometry/VWPolyLine.h"
 #include "hostobjects/VWObjectHandle.h"
 
+class RahmenSegment;
+
 class LWPolyRahmen : public ProfileSymbolSource {
 public:
     // The texts the placeholder build shows.
@@ -104,8 +106,8 @@ public:
     static double GetProfileInsertionOffset(const TXString& profileName);
     void WriteProfileParameters() const;
     void ResetFrameObject() const;
-    // The segment vertices of a folded frame come with the frame segments; none yet.
-    bool HasSegmentVertices() const { return false; }
+    // Whether the frame object carries segment vertices (a frame along a bent run).
+    bool HasSegmentVertices() const;
 
     // Stiles and rails. Each edge gets the stile or the rail profile (empty: no member there).
     void AssignEdgeProfiles();
@@ -141,9 +143,52 @@ public:
     ProfileCutBody MakeMitreCut(const VWObjectHandle& member, double angle) const;
     void MakeCounterProfiles(FrameOutline& frameOutline);
 
+    // The opening: one field over the whole inner contour with the frame's panel, alternative panel,
+    // beads and the edge profiles of the frame outline.
+    void FillWithInitialSegment(const VWPolyLine& innerContour);
+    const VWPolyLine& GetInnerContourOfBuild() const { return fInnerContour; }
+
+    // Panels, alternative panels and beads of a field.
+    // A bead (or profile) along the field's contour moved to the insertion point of its kind; null when
+    // the moved path is too small for the symbol.
+    VWObjectHandle CreateProfileAlongSegment(const VWPolyLine& path, const RahmenSegment& segment, const TXString& profileName,
+                                             int16_t insertionKind, char kind, int32_t classIndex, int16_t partType);
+    // 0 when a panel object was placed, 1 when the symbol holds none (the placeholder stands in).
+    int16_t CreateAlternativePanel(const VWPolyLine& contour, const RahmenSegment& segment, const VWObjectHandle& neighbour,
+                                   const TXString& name);
+    VWPolyLine GetPanelContour(const VWPolyLine& contour, const RahmenSegment& segment, const VWObjectHandle& neighbour) const;
+    void SetupPanelParts(const std::vector<VWObjectHandle>& parts, double angle) const;
+    void CutOversizePanel(const VWPolyLine& contour, const RahmenSegment& segment, const VWObjectHandle& panel,
+                          std::vector<VWObjectHandle>& parts) const;
+    void AlignPanelDepth(const VWObjectHandle& panel, const RahmenSegment& segment) const;
+    VWObjectHandle EnsurePanelSymbol(const TXString& name) const;
+    VWObjectHandle EnsureFrontBeadSymbol(const TXString& name) const;
+    VWObjectHandle EnsureBackBeadSymbol(const TXString& name) const;
+    // The contour moved edge by edge inwards, from the profiles' markers of one kind to the insert's of
+    // another.
+    VWPolyLine InsetContourToInsert(const VWPolyLine& contour, const std::vector<EdgeProfile>& profiles,
+                                    const VWObjectHandle& insert, int16_t profileKind, int16_t insertKind) const;
+    // The standard panel's solid: the profile band along the outline joined to the centre; null when the
+    // addition fails.
+    VWObjectHandle MakePanelSolid(const VWPolyLine& outline, const VWPolyLine& centre, const VWObjectHandle& shape,
+                                  double thickness) const;
+    void FinishPanel(const VWObjectHandle& panel) const;
+    void DrawPlaceholderFor(const VWPolyLine& contour) const { DrawPlaceholder(contour); }
+    // An "Extrude Along Path" object in the frame: the profile (a copy goes into it) swept along the path.
+    VWObjectHandle CreateAlongPath(const VWObjectHandle& profile, MCObjectHandle path) const;
+    VWObjectHandle CreateAlongPath(const WorldRect& profileRect, MCObjectHandle path) const;
+    void AddToFrameObject(MCObjectHandle object) const { AddToFrame(object); }
+    // member := member - body; the body goes when the subtraction fails.
+    static bool Saw(VWObjectHandle& member, VWObjectHandle& body);
+    // The cutting-list records of middle members, panels and profiles are written by the frame's list
+    // code; nothing yet.
+    void WriteSegmentMemberCuttingList(const VWObjectHandle& member, const WorldPt& direction, bool horizontal) const;
+    void WritePanelCuttingList(const std::vector<VWObjectHandle>& parts) const;
+    void WriteProfileCuttingList(const VWObjectHandle& profile, const WorldPt& edge, char kind, int16_t partType) const;
+
     // The outline in the builder's orientation (inside on the right of every edge), without repeated
-    // vertices.
-    static void NormaliseOutline(VWPolyLine& outline);
+    // vertices; a closed one turned round still starts at its first vertex.
+    static void NormaliseOutline(VWPolyLine& outline, bool closed = true);
 
 private:
     void ShowFrameMessage(const TXString& message, const TXString& advice) const;
@@ -155,8 +200,6 @@ private:
     double SawWidth() const;
     double EdgeWidth(int16_t i) const;
     double EdgeOffset(int16_t i) const;
-    // member := member - body; the body goes when the subtraction fails.
-    static bool Saw(VWObjectHandle& member, VWObjectHandle& body);
 
     FrameParameters fParameters;
     VWObjectHandle fFrameObject;

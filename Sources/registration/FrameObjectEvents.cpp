@@ -4,10 +4,25 @@
 #include "frame/LWPolyRahmen.h"
 #include "sdk/IHostRecords.h"
 
+namespace {
+
+constexpr const char* kSegmentPatternField = "SegmentPattern";
+
+}  // namespace
+
 void FrameObjectHandler::OnRegenerate(MCObjectHandle object)
 {
     std::unique_ptr<LWPolyRahmen> builder = LWPolyRahmen::Create(VWObjectHandle(object));
     builder->Regenerate();
+}
+
+void FrameObjectHandler::OnWidgetSetUp(MCObjectHandle, IWidgetProvider* widgets)
+{
+    if (!widgets)
+        return;
+    for (const PluginFieldSpec& field : FrameParameterFields())
+        if (field.name != TXString(kSegmentPatternField))
+            widgets->AddParameterWidget(-1, field.name);
 }
 
 std::vector<PluginFieldSpec> FrameParameterFields()
@@ -21,7 +36,7 @@ std::vector<PluginFieldSpec> FrameParameterFields()
         {"p5", kText, "Fuellung"},         {"edtAltPanel", kText, ""},
         {"chkResizeAltPanel", kBoolean, "True"},
         {"edtFrontBead", kText, ""},       {"edtBackBead", kText, ""},
-        {"SegmentPattern", kText, ""},
+        {kSegmentPatternField, kText, ""},
         {"popStileClass", kText, "0"},     {"popRailClass", kText, "0"},
         {"popPanelClass", kText, "0"},     {"popAltPanelClass", kText, "0"},
         {"popFrontBeadClass", kText, "0"}, {"popBackBeadClass", kText, "0"},

@@ -9,6 +9,8 @@
 class FrameObjectHandler : public PluginObjectHandler {
 public:
     void OnRegenerate(MCObjectHandle object) override;
+    // The parameters' own widgets in the Object Info palette, each with its index as id.
+    void OnWidgetSetUp(MCObjectHandle object, IWidgetProvider* widgets) override;
 };
 
 std::vector<PluginFieldSpec> FrameParameterFields();

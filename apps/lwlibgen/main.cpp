@@ -9,7 +9,8 @@
 // word "profile" or "front"; "#" lines are comments. Each symbol is a box: its plan rectangle and an
 // extrude of that height; a profile symbol is a flat closed polygon of width by depth (the height is not
 // used); a front symbol (a handle) lies before the plane y = 0, from -depth to 0, as a handle stands out
-// of the front it sits on. A line of two fields, file and "texture NAME" or
+// of the front it sits on. A profile that is also "front" (a frame section) lies at y -depth..0 too: the
+// frame builder puts the depth of its members behind the frame plane. A line of two fields, file and "texture NAME" or
 // "hatch NAME", adds that resource; a line of the file alone makes it exist, empty if nothing else names
 // it. A library file is written only when its text changed, so the build does not touch files that are
 // up to date.
@@ -139,7 +140,8 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
         }
         if (s.profile) {
             MCObjectHandle outline = lib.CreatePolygon();
-            for (WorldPt p : {WorldPt(0, 0), WorldPt(s.width, 0), WorldPt(s.width, s.depth), WorldPt(0, s.depth)})
+            const double low = s.front ? -s.depth : 0;
+            for (WorldPt p : {WorldPt(0, low), WorldPt(s.width, low), WorldPt(s.width, low + s.depth), WorldPt(0, low + s.depth)})
                 lib.AddVertex(outline, p, VertexType::kCorner, 0, true);
             lib.SetClosed(outline, true);
             lib.AddToContainer(outline, def);

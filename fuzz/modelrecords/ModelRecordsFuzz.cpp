@@ -1,7 +1,8 @@
 // Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
 // from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
 // kept inside a record, a machining record, the two vertex lists of auxiliary objects, material entry
-// records, a worktop accessory entry of either stored version and the NC segment cache.
+// records, a worktop accessory entry of either stored version, the NC segment cache and a frame's section
+// copy and segment vertices.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/SegmentVertices.h"
+#include "frame/FrameSectionRecords.h"
 #include "hostobjects/VWAuxObject.h"
 #include "hostobjects/WorktopAccessoryEntry.h"
 #include "materials/MaterialTemplateObject.h"
@@ -49,6 +51,18 @@ void CheckModel(const DataObject& payload, Read read)
     Model again(nullptr, false);
     read(again, *copy);
     LW_FUZZ_CHECK(std::memcmp(record, again.GetRecord(), sizeof *record) == 0);
+}
+
+// The bytes a record streams.
+template <typename Record>
+std::vector<uint8_t> Streamed(Record& record)
+{
+    VWAuxObjectSizer sizer;
+    record.Write(sizer);
+    std::vector<uint8_t> bytes(size_t(sizer.GetSize()));
+    VWAuxObjectWriter writer(bytes.data());
+    record.Write(writer);
+    return bytes;
 }
 
 }  // namespace
@@ -204,14 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          entry.GetDescription().GetLength() + entry.GetSupplier().GetLength() +
                          entry.GetType().GetLength() + entry.GetChoiceText().GetLength();
     LW_FUZZ_CHECK(texts <= size);
-    const auto stream = [](const WorktopAccessoryEntry& e) {
-      VWAuxObjectSizer sizer;
-      e.Write(sizer);
-      std::vector<uint8_t> bytes(size_t(sizer.GetSize()));
-      VWAuxObjectWriter writer(bytes.data());
-      e.Write(writer);
-      return bytes;
-    };
+    const auto stream = [](const WorktopAccessoryEntry& e) { return Streamed(e); };
     const std::vector<uint8_t> bytes = stream(entry);
     VWAuxObjectReader again(bytes.data(), bytes.data() + bytes.size(), 2);
     WorktopAccessoryEntry back;
@@ -235,6 +242,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     list.RemoveAllFrom(VWObjectHandle(owner.GetHandle()));
     list.DeleteAll();
     Host().Document().DeleteObject(owner.GetHandle(), false);
+  }
+
+  // A frame's section copy ("LWFS") and segment vertices ("LWFC") read only what the data holds; written
+  // and read again they stream the same bytes.
+  {
+    const auto stream = [](VWAuxObject& record) { return Streamed(record); };
+    VWAuxObjectReader reader(data, data + size, 1);
+    LWFrameSectionCache section;
+    section.Read(reader);
+    TXString text, name;
+    section.GetSectionText(text);
+    section.GetSectionName(name);
+    LW_FUZZ_CHECK(text.GetLength() + name.GetLength() <= size);
+    const std::vector<uint8_t> bytes = stream(section);
+    VWAuxObjectReader again(bytes.data(), bytes.data() + bytes.size(), 1);
+    LWFrameSectionCache back;
+    back.Read(again);
+    LW_FUZZ_CHECK(!again.Overran());
+    LW_FUZZ_CHECK(stream(back) == bytes);
+
+    VWAuxObjectReader vertexReader(data, data + size, 1);
+    FrameSegmentCache vertices{VWObjectHandle()};
+    vertices.Read(vertexReader);
+    const std::vector<uint8_t> vertexBytes = stream(vertices);
+    LW_FUZZ_CHECK(vertexBytes.size() <= std::max<size_t>(size, 2));
+    VWAuxObjectReader vertexAgain(vertexBytes.data(), vertexBytes.data() + vertexBytes.size(), 1);
+    FrameSegmentCache vertexBack{VWObjectHandle()};
+    vertexBack.Read(vertexAgain);
+    LW_FUZZ_CHECK(stream(vertexBack) == vertexBytes);
   }
 
   if (size >= sizeof(StoredConstructionGroupRef)) {

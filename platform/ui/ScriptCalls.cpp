@@ -219,26 +219,66 @@ bool RunScriptCall(const UserAction& a, HeadlessHost& host, Driver& driver)
     return true;
 }
 
-bool RunPlace(const UserAction& a, HeadlessHost& host, Driver& driver)
+namespace {
+
+// A plug-in object of the line's type, named; null (a driver failure, nothing left) when it cannot be.
+MCObjectHandle CreateNamedPluginObject(const UserAction& a, hostdoc::HostDrawing& drawing, Driver& driver)
 {
-    hostdoc::HostDrawing& drawing = host.drawing();
     const TXString type(charsets::Utf8ToCp1252(a.name));
     if (!drawing.IsPluginTypeRegistered(type)) {
         driver.Fail(a.line + ": no object type " + a.name + " is registered");
-        return false;
+        return nullptr;
     }
     if (!a.text.IsEmpty() && drawing.GetNamedObject(a.text)) {
         driver.Fail(a.line + ": the name " + charsets::Cp1252ToUtf8(a.text.bytes()) + " is taken");
-        return false;
+        return nullptr;
     }
     const MCObjectHandle object = drawing.CreatePluginObject(type, WorldPt{a.point.x, a.point.y}, a.angle);
     if (!object) {
         driver.Fail(a.line + ": the host could not create a " + a.name);
-        return false;
+        return nullptr;
     }
     if (!a.text.IsEmpty() && drawing.SetObjectName(object, a.text) != 0) {
         drawing.DeleteObject(object, false);
         driver.Fail(a.line + ": the host refused the name " + charsets::Cp1252ToUtf8(a.text.bytes()));
+        return nullptr;
+    }
+    return object;
+}
+
+}  // namespace
+
+bool RunPlace(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    const MCObjectHandle object = CreateNamedPluginObject(a, drawing, driver);
+    if (!object)
+        return false;
+    driver.Log(a.line);
+    drawing.ResetObject(object);
+    return true;
+}
+
+bool RunPath(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    // The object stands at the origin: its path holds the points as the line gives them.
+    UserAction at = a;
+    at.point = WorldPt3{0, 0, 0};
+    const MCObjectHandle object = CreateNamedPluginObject(at, drawing, driver);
+    if (!object)
+        return false;
+    const MCObjectHandle path = a.open ? drawing.CreatePolyline() : drawing.CreatePolygon();
+    if (path) {
+        for (const WorldPt& p : a.points)
+            drawing.AddVertex(path, p, VertexType::kCorner, 0, true);
+        drawing.SetClosed(path, !a.open);
+    }
+    if (!path || !drawing.SetPluginPath(object, path)) {
+        if (path)
+            drawing.DeleteObject(path, false);
+        drawing.DeleteObject(object, false);
+        driver.Fail(a.line + ": the host refused the path of a " + a.name);
         return false;
     }
     driver.Log(a.line);

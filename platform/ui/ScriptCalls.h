@@ -29,6 +29,8 @@ bool RunScriptCall(const UserAction& action, HeadlessHost& host, Driver& driver)
 // Creates, names and resets the plug-in object (false when the type is not registered or the name is
 // taken: a driver failure, and no object is left).
 bool RunPlace(const UserAction& action, HeadlessHost& host, Driver& driver);
+// The same for a path plug-in object, which gets the line's points as its path first.
+bool RunPath(const UserAction& action, HeadlessHost& host, Driver& driver);
 // Resets every plug-in object of a registered type on every layer, also inside groups (a drawing written
 // without the library holds its objects undrawn); or the one named object.
 bool RunReset(const UserAction& action, HeadlessHost& host, Driver& driver);

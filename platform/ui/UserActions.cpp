@@ -50,7 +50,7 @@ bool ParseCoordinate(const std::string& word, double& value)
 bool IsUserActionLine(const std::vector<std::string>& words)
 {
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
-                              words[0] == "command" || words[0] == "reset" || words[0] == "wall" ||
+                              words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "wall" ||
                               words[0] == "polygon");
 }
 
@@ -143,6 +143,46 @@ bool ParseWall(const std::vector<std::string>& w, UserAction& action, std::strin
     return true;
 }
 
+bool ParsePath(const std::vector<std::string>& w, UserAction& action, std::string& error)
+{
+    action = UserAction();
+    action.verb = EVerb::Path;
+    for (const std::string& word : w)
+        action.line += (action.line.empty() ? "" : " ") + AsWritten(word);
+    if (w.size() < 2 || w[1].empty()) {
+        error = "path needs a type";
+        return false;
+    }
+    action.name = w[1];
+    size_t at = 2;
+    std::vector<double> c;
+    for (double value = 0; at < w.size() && ParseCoordinate(w[at], value); ++at)
+        c.push_back(value);
+    if (c.size() < 4 || c.size() % 2 != 0) {
+        error = c.size() % 2 != 0 ? "path: a point needs x and y" : "path needs two points";
+        return false;
+    }
+    for (size_t i = 0; i < c.size(); i += 2)
+        action.points.emplace_back(c[i], c[i + 1]);
+    action.point = WorldPt3{c[0], c[1], 0};
+    if (at < w.size() && w[at] == "open") {
+        action.open = true;
+        ++at;
+    }
+    if (at < w.size()) {
+        if (w[at].empty()) {
+            error = "path: an empty name";
+            return false;
+        }
+        action.text = TXString(charsets::Utf8ToCp1252(w[at++]));
+    }
+    if (at != w.size()) {
+        error = "path has extra words";
+        return false;
+    }
+    return true;
+}
+
 bool ParsePolygon(const std::vector<std::string>& w, UserAction& action, std::string& error)
 {
     action = UserAction();
@@ -175,6 +215,8 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
 {
     if (!w.empty() && w[0] == "wall")
         return ParseWall(w, action, error);
+    if (!w.empty() && w[0] == "path")
+        return ParsePath(w, action, error);
     if (!w.empty() && w[0] == "polygon")
         return ParsePolygon(w, action, error);
     if (!w.empty() && (w[0] == "command" || w[0] == "reset")) {
@@ -318,6 +360,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::ToolEnd: tools.End(); return true;
     case EVerb::Script: return palette.host() && RunScriptCall(a, *palette.host(), palette.driver());
     case EVerb::Place: return palette.host() && RunPlace(a, *palette.host(), palette.driver());
+    case EVerb::Path: return palette.host() && RunPath(a, *palette.host(), palette.driver());
     case EVerb::Command: return RunCommandLine(a, palette.driver());
     case EVerb::Wall: return palette.host() && RunWall(a, *palette.host(), palette.driver());
     case EVerb::Polygon: return palette.host() && RunPolygon(a, *palette.host(), palette.driver());

@@ -30,6 +30,9 @@
 //   place <type> <x> <y> [angle] [name]   a plug-in object of a registered type at the point, rotated
 //                                   by the angle in degrees, with its parameter defaults, named, then
 //                                   reset (a name that is a number needs the angle before it)
+//   path <type> <x1> <y1> <x2> <y2>... [open] [name]   a path plug-in object of a registered type whose
+//                                   path is the closed polygon through the points (an open polyline after
+//                                   "open"), with its parameter defaults, named, then reset
 //   reset <all|name>                reset every plug-in object of a registered type (on every layer, in
 //                                   groups too), or the named one
 //   command <name>                  run a registered menu command of the library at this point
@@ -55,7 +58,7 @@ struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd, Script, Place, Command, Wall, Polygon, Reset,
+        ToolComplete, ToolCancel, ToolEnd, Script, Place, Path, Command, Wall, Polygon, Reset,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
@@ -66,12 +69,13 @@ struct UserAction {
     double angle = 0;  // place
     WorldPt3 point{0, 0, 0};
     WorldPt end{0, 0};  // wall: the end of its centre line
-    std::vector<WorldPt> points;  // polygon: its vertices
+    std::vector<WorldPt> points;  // path, polygon: its vertices
+    bool open = false;            // path: a polyline instead of a closed polygon
     std::string line;  // the words as read, for the transcript
 };
 
-// True for a line whose first word is "palette", "tool", "script", "place", "command", "reset", "wall" or
-// "polygon".
+// True for a line whose first word is "palette", "tool", "script", "place", "path", "command", "reset",
+// "wall" or "polygon".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and

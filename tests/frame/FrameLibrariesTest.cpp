@@ -277,11 +277,14 @@ TEST_F(FrameLibrariesTest, SampleLibrariesListTheirSymbols)
     RahmenResourceList stiles;
     stiles.BuildKindList(FrameLibraryKind::Stiles);
     EXPECT_EQ("Eckig 60x20|Profil 70x22", Names(stiles));
-    for (FrameLibraryKind kind : {FrameLibraryKind::Panels, FrameLibraryKind::AltPanels, FrameLibraryKind::BackBeads,
-                                  FrameLibraryKind::FrontBeads, FrameLibraryKind::CenterStiles}) {
+    // The standard panels are a panel and a glass.
+    const std::pair<FrameLibraryKind, int> counts[] = {{FrameLibraryKind::Panels, 2},     {FrameLibraryKind::AltPanels, 1},
+                                                       {FrameLibraryKind::BackBeads, 1},  {FrameLibraryKind::FrontBeads, 1},
+                                                       {FrameLibraryKind::CenterStiles, 1}};
+    for (const auto& [kind, count] : counts) {
         RahmenResourceList list;
         list.BuildKindList(kind);
-        EXPECT_EQ(1, list.GetCount()) << int(kind);
+        EXPECT_EQ(count, list.GetCount()) << int(kind);
     }
     D dialog;
     EXPECT_TRUE(dialog.HasStileProfiles());

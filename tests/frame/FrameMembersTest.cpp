@@ -22,9 +22,11 @@ protected:
         builder->Regenerate();
         return builder;
     }
+    // Members only: without a panel the opening stays empty.
     void SetPattern(MCObjectHandle frame, const char* pattern)
     {
         d().SetRecordField(d().GetParametricRecord(frame), 12, pattern);
+        d().SetRecordField(d().GetParametricRecord(frame), 7, "");
     }
     // A locus at x inside the symbol: its insertion offset becomes width - x.
     void AddProfileLocus(MCObjectHandle symbol, double x)
@@ -184,5 +186,34 @@ TEST_F(FrameMembersTest, AnOpenPathIsMitredAtItsInnerCorners)
     for (int16_t i = 0; i < outline.MemberCount(); ++i) {
         const WorldCube b = Bounds(outline.GetMember(i));
         EXPECT_TRUE(std::isfinite(b.minX) && std::isfinite(b.maxZ));
+    }
+}
+
+TEST_F(FrameMembersTest, ACounterClockwisePathIsSizedFromItsFirstVertex)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    struct Case {
+        std::vector<WorldPt> path;
+    };
+    // Drawn either way round from the bottom left corner, both give the same outline of the frame's size.
+    const Case cases[] = {
+        {{WorldPt(0, 0), WorldPt(900, 0), WorldPt(900, 500), WorldPt(0, 500)}},
+        {{WorldPt(0, 0), WorldPt(0, 500), WorldPt(900, 500), WorldPt(900, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path[1].x);
+        MCObjectHandle frame = MakeFrame(c.path);
+        SetSize(frame, 1000, 600);
+        SetPattern(frame, "2 1 2 1");
+        auto builder = Build(frame);
+        const VWPolyLine& outline = builder->GetOutline();
+        ASSERT_EQ(4, outline.GetVertexCount());
+        const WorldPt expected[] = {WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)};
+        for (int16_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(expected[i].x, outline.GetVertexPoint(i).x, 1e-9) << i;
+            EXPECT_NEAR(expected[i].y, outline.GetVertexPoint(i).y, 1e-9) << i;
+        }
+        // The first edge is a stile again: it runs through over the full height.
+        EXPECT_EQ("(E600 - E6000)", Tree(builder->GetFrameOutline().GetMember(0)));
     }
 }

@@ -269,6 +269,42 @@ TEST_F(DocumentModelTest, SolidsHoldTheirOperandsAndBoxCutsAreExact)
     EXPECT_EQ(d().ActiveLayer(), d().ParentObject(swallowing));
 }
 
+TEST_F(DocumentModelTest, AProfileSweptAlongAClosedPathCutsAsABandAroundIt)
+{
+    // A profile 30 wide and 16 high swept along a closed 100 x 60 path, clockwise: the profile lies outside.
+    auto sweep = [this](double width, double height) {
+        MCObjectHandle swept = d().CreatePluginObject(kExtrudeAlongPathType, WorldPt(0, 0), 0);
+        MCObjectHandle path = d().CreatePolygon();
+        for (const WorldPt& p : {WorldPt(0, 0), WorldPt(0, 60), WorldPt(100, 60), WorldPt(100, 0)})
+            d().AddVertex(path, p, 0, 0, true);
+        d().SetClosed(path, true);
+        d().SetPluginPath(swept, path);
+        d().AddToContainer(d().CreateRectangle(WorldRect(0, 0, -height, width)), swept);
+        return swept;
+    };
+    MCObjectHandle band = sweep(30, 16);
+    WorldCube c;
+    ASSERT_TRUE(d().Get3DBounds(band, c));
+    EXPECT_EQ(-30, c.minX);
+    EXPECT_EQ(130, c.maxX);
+    EXPECT_EQ(90, c.maxY);
+    EXPECT_EQ(-16, c.minZ);
+    EXPECT_EQ(0, c.maxZ);
+
+    // Subtracted, a band along a closed path keeps what lies inside the path, whatever its own extent.
+    MCObjectHandle across = Box(WorldRect(40, 50, 20, 300), 10);  // x 50..300, y 20..40
+    MCObjectHandle result = nullptr;
+    ASSERT_EQ(0, d().SolidOperation(across, band, SolidOperation::kSubtract, result));
+    ASSERT_TRUE(d().Get3DBounds(result, c));
+    EXPECT_EQ(50, c.minX);
+    EXPECT_EQ(100, c.maxX);
+    EXPECT_EQ(20, c.minY);
+    EXPECT_EQ(10, c.maxZ);
+    MCObjectHandle outside = Box(WorldRect(40, 200, 20, 300), 10);
+    EXPECT_EQ(4, d().SolidOperation(outside, sweep(30, 16), SolidOperation::kSubtract, result)) << "nothing inside";
+    EXPECT_EQ(nullptr, result);
+}
+
 TEST_F(DocumentModelTest, ASectionSweptAlongAPathBoundsItsSolid)
 {
     // The section: x from -40 to 5 (to the left of travel), y from -30 to 0 (up).

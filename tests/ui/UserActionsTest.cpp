@@ -49,6 +49,12 @@ TEST(UserActions, EveryLineIsCheckedWhenTheScriptIsRead)
         {"wall 0 700 1200", "wall needs x1 y1 x2 y2"},
         {"wall 0 700 1200 x", "wall: 'x' is no coordinate"},
         {"wall 0 700 1200 700 Wall-1 more", "wall has extra words"},
+        {"path \"LW Frame\" 0 0 0 600 1000 600 1000 0 Frame-1", nullptr},
+        {"path \"LW Frame\" 0 0 0 600 1000 600 open", nullptr},
+        {"path \"LW Frame\" 0 0 0", "path: a point needs x and y"},
+        {"path \"LW Frame\" 0 0 Frame-1", "path needs two points"},
+        {"path \"LW Frame\" 0 0 0 600 Frame-1 more", "path has extra words"},
+        {"path", "path needs a type"},
         {"dialog *\ncell 14 55 0", nullptr},
         {"dialog *\ncell 14 55", "cell needs more words (cell <id> <row> <column>)"},
     };

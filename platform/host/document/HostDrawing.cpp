@@ -1347,6 +1347,11 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
             const WorldCube& b = cubes[t.own + 1];
             const uint32_t first = x.first, second = first ? o[first].next : 0;
             const bool aligned = first && second && IsAxisAligned(o[first].matrix) && IsAxisAligned(o[second].matrix);
+            WorldCube hole;
+            if (x.cold().operation == SolidOperation::kSubtract && second && BandHole(second, TransformMatrix(), hole)) {
+                UniteBoxCorners(cubes[t.cube], t.m, IntersectBoxes(a, hole));
+                continue;
+            }
             WorldCube r = x.cold().operation == SolidOperation::kSubtract ? (aligned ? SubtractBoxes(a, b) : a)
                           : x.cold().operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
                           : a;
@@ -1467,6 +1472,26 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
         }
     }
     return cubes[0];
+}
+
+bool HostDrawing::BandHole(uint32_t slot, const TransformMatrix& m, WorldCube& hole) const
+{
+    const auto& o = fData->objects;
+    hole = WorldCube();
+    if (!IsSweepObject(*fData, slot) || !o[slot].ref || !o[o[slot].ref].alive)
+        return false;
+    const Object& path = o[o[slot].ref];
+    if (!path.closed || path.verts.size() < 3)
+        return false;
+    constexpr double kAcross = 1e12;
+    WorldCube inside;
+    for (const Vertex& v : path.verts) {
+        const WorldPt3 p = path.matrix.TransformPoint(WorldPt3(v.x, v.y, 0));
+        inside.Unite(WorldPt3(p.x, p.y, -kAcross));
+        inside.Unite(WorldPt3(p.x, p.y, kAcross));
+    }
+    UniteBoxCorners(hole, o[slot].matrix.Then(m), inside);
+    return !hole.IsEmpty();
 }
 
 bool HostDrawing::Get3DBounds(MCObjectHandle h, WorldCube& out)
@@ -2412,9 +2437,13 @@ int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t 
     if (op == SolidOperation::kIntersect && IntersectBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
         return 3;  // nothing in common: no result, the operands stay
     // A sweep round a closed path is a ring: its box says nothing about what it leaves inside.
-    if (op == SolidOperation::kSubtract && !WorldBounds(sa).IsEmpty() && !IsRingSweep(*fData, sb) &&
-        IsAxisAligned(o[sa].matrix.Then(ToWorld(sa))) && IsAxisAligned(o[sb].matrix.Then(ToWorld(sb))) &&
-        SubtractBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
+    WorldCube hole;
+    if (op == SolidOperation::kSubtract && BandHole(sb, ToWorld(sb), hole)) {
+        if (IntersectBoxes(WorldBounds(sa), hole).IsEmpty())
+            return 4;  // the band takes all of it
+    } else if (op == SolidOperation::kSubtract && !WorldBounds(sa).IsEmpty() && !IsRingSweep(*fData, sb) &&
+               IsAxisAligned(o[sa].matrix.Then(ToWorld(sa))) && IsAxisAligned(o[sb].matrix.Then(ToWorld(sb))) &&
+               SubtractBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
         return 4;  // nothing would be left: no result, the operands stay
     // The result takes the first operand's place; the operands move into it, in world coordinates
     // relative to the result's container.

@@ -550,6 +550,10 @@ public:
     std::string PluginNameOf(uint32_t slot) const;
     // Bounds of one slot in world coordinates (containers' matrices applied).
     WorldCube WorldBounds(uint32_t slot) const;
+    // An "Extrude Along Path" object on a closed path taken as a band around it: what a subtraction of it
+    // keeps is inside the path's bounds (unbounded across the path's plane), in the frame of m. False for
+    // any other object.
+    bool BandHole(uint32_t slot, const TransformMatrix& m, WorldCube& hole) const;
 
 private:
     std::vector<WorldRect> fRedrawRequests;

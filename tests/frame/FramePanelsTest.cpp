@@ -1,0 +1,174 @@
+// The fillings of a frame field: the standard panel (its depth from the markers, its name, the placeholder
+// when it does not fit) and the alternative panel placed on the field's contour.
+
+#include "FrameFixture.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "frame/LWPolyRahmen.h"
+#include "frame/LWPolyRahmenFuellung.h"
+#include "frame/RahmenSegment.h"
+
+namespace {
+
+class FramePanelsTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        RegisterFrameType();
+        MakeProfileSymbol("Eckig 60x20", 60, 20);
+        MakeProfileSymbol("Panel 30", 30, 16);
+    }
+    // A frame 1000 x 600 (opening 880 x 480 from x 60, y 60) of the panel and alternative panel.
+    MCObjectHandle MakePanelFrame(const char* panel, const char* altPanel = "", bool resize = true)
+    {
+        MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+        MCObjectHandle record = d().GetParametricRecord(frame);
+        d().SetRecordField(record, 1, "1000");
+        d().SetRecordField(record, 2, "600");
+        d().SetRecordField(record, 7, panel);
+        d().SetRecordField(record, 8, altPanel);
+        d().SetRecordField(record, 9, resize ? "True" : "False");
+        return frame;
+    }
+    std::unique_ptr<LWPolyRahmen> Build(MCObjectHandle frame)
+    {
+        auto builder = LWPolyRahmen::Create(frame);
+        builder->Regenerate();
+        return builder;
+    }
+    std::vector<MCObjectHandle> Panels(MCObjectHandle frame)
+    {
+        std::vector<MCObjectHandle> out;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+            if (d().GetObjectName(m).bytes().rfind(LWPolyRahmenFuellung::kPanelNamePrefix, 0) == 0)
+                out.push_back(m);
+        return out;
+    }
+    MCObjectHandle Marker(const char* kind, double x, double y)
+    {
+        if (!d().IsPluginTypeRegistered(kind))
+            d().RegisterPluginType(kind, {}, nullptr);
+        return d().CreatePluginObject(kind, WorldPt(x, y), 0);
+    }
+    // An alternative panel kind: a box of its width, height and depth fields.
+    void RegisterFillingType(const char* name)
+    {
+        std::vector<PluginFieldSpec> fields = {{"w", RecordFieldType::kReal, "400"},
+                                               {"h", RecordFieldType::kReal, "300"},
+                                               {"d", RecordFieldType::kReal, "19"}};
+        d().RegisterPluginType(name, fields, [this](MCObjectHandle object) {
+            MCObjectHandle record = d().GetParametricRecord(object);
+            const double w = std::atof(d().GetRecordField(record, 1).c_str());
+            const double h = std::atof(d().GetRecordField(record, 2).c_str());
+            MCObjectHandle box = d().CreateExtrude(0, std::atof(d().GetRecordField(record, 3).c_str()));
+            d().AddToContainer(d().CreateRectangle(WorldRect(h, 0, 0, w)), box);
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(FramePanelsTest, TheStandardPanelFillsTheOpeningUnderItsOwnNameEachBuild)
+{
+    MCObjectHandle frame = MakePanelFrame("Panel 30");
+    Build(frame);
+    std::vector<MCObjectHandle> panels = Panels(frame);
+    ASSERT_EQ(1u, panels.size());
+    const std::string first = d().GetObjectName(panels[0]).bytes();
+    EXPECT_EQ(std::string::npos, first.find(' '));
+    EXPECT_EQ(std::string(LWPolyRahmenFuellung::kPanelNamePrefix).size() + 38, first.size()) << first;
+    // The panel lies in the opening, 16 deep behind the frame plane (no markers: depth offset 0).
+    WorldCube b;
+    ASSERT_TRUE(d().Get3DBounds(panels[0], b));
+    EXPECT_NEAR(-16, b.minY, 1e-6);
+    EXPECT_NEAR(0, b.maxY, 1e-6);
+    EXPECT_NEAR(60, b.minX, 1e-6) << "the edge band lies inside the outline it is swept along";
+    EXPECT_NEAR(540, b.maxZ, 1e-6);
+
+    // A second build: a new name, and the panel symbol keeps its one shape.
+    MCObjectHandle again = MakePanelFrame("Panel 30");
+    Build(again);
+    ASSERT_EQ(1u, Panels(again).size());
+    EXPECT_NE(first, d().GetObjectName(Panels(again)[0]).bytes());
+    int shapes = 0;
+    for (MCObjectHandle m = d().FirstMember(d().GetNamedObject("Panel 30")); m; m = d().NextObject(m))
+        ++shapes;
+    EXPECT_EQ(1, shapes);
+}
+
+TEST_F(FramePanelsTest, APanelTooWideForTheOpeningLeavesThePlaceholder)
+{
+    MakeProfileSymbol("Panel 300", 300, 16);
+    MCObjectHandle frame = MakePanelFrame("Panel 300");
+    Build(frame);
+    EXPECT_TRUE(Panels(frame).empty());
+    int placeholders = 0;
+    for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m)) {
+        ObjectColors colors;
+        if (d().GetObjectType(m) == ObjectType::kExtrude && d().GetColors(m, colors) && colors.fillFore == 7)
+            ++placeholders;
+    }
+    EXPECT_EQ(1, placeholders);
+}
+
+TEST_F(FramePanelsTest, ThePanelDepthIsTheDistanceOfTheTwoMarkers)
+{
+    MCObjectHandle frame = MakePanelFrame("Panel 30");
+    auto builder = LWPolyRahmen::Create(frame);
+    RahmenSegment segment(builder.get(), "Panel 30");
+    EXPECT_EQ(0, LWPolyRahmenFuellung(*builder, segment, "Eckig 60x20", "Panel 30").GetDepthOffset());
+    d().AddToContainer(Marker("Insertion Point Panel", 0, -10), d().GetNamedObject("Panel 30"));
+    EXPECT_EQ(0, LWPolyRahmenFuellung(*builder, segment, "Eckig 60x20", "Panel 30").GetDepthOffset()) << "one marker";
+    d().AddToContainer(Marker("Insertion Point Frame", 0, -4), d().GetNamedObject("Eckig 60x20"));
+    EXPECT_EQ(6, LWPolyRahmenFuellung(*builder, segment, "Eckig 60x20", "Panel 30").GetDepthOffset());
+}
+
+TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
+{
+    RegisterFillingType("Lattice");
+    RegisterFillingType("Louver");
+    struct Case {
+        const char* kind;
+        bool resize;
+        const char* height;    // of the panel as its symbol holds it
+        WorldPt3 at;           // where it is moved to
+        double width, angle;   // its width afterwards, its parts' texture angle
+    };
+    // The opening: x 60..940, y 60..540 (880 x 480).
+    const Case cases[] = {
+        // Resized: the contour's size, centred on it.
+        {"Lattice", true, "300", WorldPt3(60, 0, 60 + 240), 880, 90},
+        // As it is: a low panel sits on the contour's bottom, a high one is centred on the contour.
+        {"Louver", false, "300", WorldPt3(60 - 200 + 440, 0, 60 + 150), 400, 0},
+        // Higher than the contour: its parts are trimmed by the ring around it, and a trimmed part's
+        // texture runs at 90.
+        {"Louver", false, "600", WorldPt3(60 - 200 + 440, 0, 60 + 60 + 240), 400, 90},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.height);
+        const TXString name = TXString("Alt ") << ++n;
+        MCObjectHandle symbol = d().CreateSymbolDefinition(name, nullptr);
+        MCObjectHandle filling = d().CreatePluginObject(c.kind, WorldPt(0, 0), 0);
+        d().SetRecordField(d().GetParametricRecord(filling), 2, c.height);
+        d().AddToContainer(filling, symbol);
+        MCObjectHandle frame = MakePanelFrame("", name.c_str(), c.resize);
+        Build(frame);
+        MCObjectHandle panel = nullptr;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+            if (d().GetObjectType(m) == ObjectType::kPluginObject && d().PluginNameOf(d().SlotOf(m)) == c.kind)
+                panel = m;
+        ASSERT_NE(nullptr, panel);
+        const WorldPt3 at = VWObjectHandle(panel).GetMatrixOffset3D();
+        EXPECT_NEAR(c.at.x, at.x, 1e-6);
+        EXPECT_NEAR(c.at.z, at.z, 1e-6);
+        EXPECT_NEAR(c.width, std::atof(d().GetRecordField(d().GetParametricRecord(panel), 1).c_str()), 1e-6);
+        MCObjectHandle part = d().FirstMember(panel);
+        ASSERT_NE(nullptr, part);
+        EXPECT_NEAR(c.angle * M_PI / 180, d().GetObjectVariable(part, ObjectVariableSelector::kTextureRotation).realValue, 1e-9);
+    }
+}
