@@ -312,6 +312,7 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
     const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
     EXPECT_EQ(0u, uiLog.find("object event init properties of type \"LW KM PIO\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW Frame\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW Worktop\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW Symbol Resource\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW Dynalog Object\"\n  answer of init properties: -2\n"
                              // The drawn NC object kinds, each also under its older name.
