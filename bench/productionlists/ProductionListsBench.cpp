@@ -37,10 +37,14 @@
 #include "model/CarcassRecord.h"
 #include "model/TeileListe.h"
 #include "model/TeileListeReader.h"
+#include "registration/LibraryOperations.h"
 #include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
 namespace {
+
+// The units the lists are made from are regenerated through the library's registered operations.
+const bool kRegistered = (RegisterLibraryOperations(), true);
 
 constexpr int kUnits = 1000;
 constexpr int kParts = 20;
