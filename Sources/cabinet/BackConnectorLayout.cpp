@@ -218,6 +218,20 @@ MCObjectHandle BackConnectorLayout::Definition(const TXString& name)
     return found->second;
 }
 
+MCObjectHandle FinishConnectorSymbol(MCObjectHandle placed, const WorldPt3& at, bool locusWhenMissing,
+                                     int32_t& classIndex)
+{
+    if (!placed && locusWhenMissing)
+        placed = Doc().CreateLocus3D(at);
+    if (!placed)
+        return nullptr;
+    if (classIndex == 0)
+        classIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
+    if (classIndex > 0)
+        Doc().SetClassIndex(placed, classIndex);
+    return placed;
+}
+
 MCObjectHandle BackConnectorLayout::Place(const TXString& name, const TransformMatrix& m, bool locusWhenMissing)
 {
     MCObjectHandle placed = nullptr;
@@ -227,15 +241,7 @@ MCObjectHandle BackConnectorLayout::Place(const TXString& name, const TransformM
         if (placed)
             Doc().SetMatrix(placed, m);
     }
-    if (!placed && locusWhenMissing)
-        placed = Doc().CreateLocus3D(m.Offset());
-    if (!placed)
-        return nullptr;
-    if (fClassIndex == 0)
-        fClassIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
-    if (fClassIndex > 0)
-        Doc().SetClassIndex(placed, fClassIndex);
-    return placed;
+    return FinishConnectorSymbol(placed, m.Offset(), locusWhenMissing, fClassIndex);
 }
 
 MCObjectHandle BackConnectorLayout::PartObject() const

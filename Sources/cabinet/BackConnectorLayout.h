@@ -15,6 +15,11 @@ class CADObject;
 class CabinetUnit;
 class FittingRecord;
 
+// A placed connector symbol, or a 3-D locus at `at` in its place when asked, put into the connectors' class
+// (looked up once into `classIndex`); nullptr when nothing was placed.
+MCObjectHandle FinishConnectorSymbol(MCObjectHandle placed, const WorldPt3& at, bool locusWhenMissing,
+                                     int32_t& classIndex);
+
 class BackConnectorLayout {
 public:
     explicit BackConnectorLayout(CabinetUnit* unit) : fUnit(unit) {}

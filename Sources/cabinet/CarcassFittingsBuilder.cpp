@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "cabinet/BackConnectorLayout.h"
 #include "cabinet/BottomTopBuilder.h"
 #include "cabinet/TraverseBuilder.h"
 #include "core/LWLogger.h"
@@ -380,15 +381,7 @@ MCObjectHandle CarcassFittingsBuilder::Place(const TXString& name, const Transfo
         if (placed)
             Doc().SetMatrix(placed, Snapped(m));
     }
-    if (!placed && locusWhenMissing)
-        placed = Doc().CreateLocus3D(m.Offset());
-    if (!placed)
-        return nullptr;
-    if (fClassIndex == 0)
-        fClassIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
-    if (fClassIndex > 0)
-        Doc().SetClassIndex(placed, fClassIndex);
-    return placed;
+    return FinishConnectorSymbol(placed, m.Offset(), locusWhenMissing, fClassIndex);
 }
 
 HoleRowPositions& CarcassFittingsBuilder::SideList(bool left) const
