@@ -765,6 +765,23 @@ constexpr int16_t kCtlSortBy = 31495;                     // 11529 "Sort by:"
 constexpr int16_t kCtlAndBy = 31496;                      // 11529 "And by:"
 constexpr int16_t kCtlWorksheetGroup = 31497;             // 11529 "Worksheet"
 
+// The all-documents dialog: its title (11525) and item texts (11529).
+constexpr int16_t kTitleAllDocuments = 31526;             // 11525 "Create All Documents"
+constexpr int16_t kCtlDocCuttingList = 31527;             // 11529 "Cutting List"
+constexpr int16_t kCtlDocBoardsList = 31528;              // 11529 "Boards"
+constexpr int16_t kCtlDocCoveringsList = 31529;           // 11529 "Coverings"
+constexpr int16_t kCtlDocFittingsList = 31530;            // 11529 "Functional Hardware"
+constexpr int16_t kCtlDocEdgeSingleList = 31531;          // 11529 "Edging (Single) List"
+constexpr int16_t kCtlDocEdgeTotalList = 31532;           // 11529 "Edging (Total) List"
+constexpr int16_t kCtlDocUnitList = 31533;                // 11529 "Unit List"
+constexpr int16_t kCtlDocInstructions = 31534;            // 11529 "Instructions"
+constexpr int16_t kCtlDocMaterialsRequired = 31535;       // 11529 "Materials Required"
+constexpr int16_t kCtlDocCosting = 31536;                 // 11529 "Costing"
+constexpr int16_t kCtlDocShowCosting = 31537;             // 11529 "Show Costing"
+constexpr int16_t kCtlDocQuote = 31538;                   // 11529 "Quote"
+constexpr int16_t kCtlDocuments = 31539;                  // 11529 "Documents"
+constexpr int16_t kCtlOneDocumentPerCabinet = 31540;      // 11529 "One document for each cabinet"
+
 // Costing sheets and work instructions (12029)
 constexpr int16_t kListAllocation = 22100;            // "Allocation"
 constexpr int16_t kListCostTotal = 22103;             // "Cost Total"

@@ -105,14 +105,14 @@ void AVDialog::ListSuppliers(int kind)
     }
 }
 
-void AVDialog::ListTemplateWorksheets(const TXString& prefix)
+void AVDialog::RefillTemplateChoices(const TXString& prefix, TXStringArray& choices)
 {
-    fTemplateChoices.Clear();
+    choices.Clear();
     IHostDocument& document = Host().Document();
     for (MCObjectHandle sheet : document.GetWorksheets()) {
         const TXString name = document.GetObjectName(sheet);
         if (name.Find(prefix.bytes()) != TXString::npos)
-            fTemplateChoices.Append(name);
+            choices.Append(name);
     }
 }
 

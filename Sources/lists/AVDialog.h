@@ -35,7 +35,8 @@ public:
     // "All", "-", then each supplier of the kind's catalogue tables once (appended).
     void ListSuppliers(int kind);
     // The document's worksheets whose name holds the prefix anywhere, ignoring case (replaces the list).
-    void ListTemplateWorksheets(const TXString& prefix);
+    void ListTemplateWorksheets(const TXString& prefix) { RefillTemplateChoices(prefix, fTemplateChoices); }
+    static void RefillTemplateChoices(const TXString& prefix, TXStringArray& choices);
     // The cost centre sets of the data folder, appended in folder order.
     static void ListCostCenters(TXStringArray& names);
 

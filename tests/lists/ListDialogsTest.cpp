@@ -21,6 +21,7 @@
 #include "lists/AVArbeitsanweisungenDialog.h"
 #include "lists/AVArtikelInfo.h"
 #include "lists/AVListDialogs.h"
+#include "lists/AVUnterlagenDialog.h"
 #include "lists/CostingSettings.h"
 #include "lists/KalkulationDialog.h"
 #include "lists/ListDialogRunners.h"
@@ -76,6 +77,8 @@ protected:
     void TearDown() override
     {
         SetListDialogRunner({});
+        SetCostingDialogRunner({});
+        SetAllDocumentsDialogRunner({});
         AVDialog::SetTemplateLibraryBrowser({});
         SetDataTrackerWriter("LW KM PIO", {});
         ReleaseProgramFolders();
@@ -591,6 +594,127 @@ TEST_F(ListDialogsTest, CostingDialogEnablesTheRowsOfItsSwitches)
     KalkulationDialog dialog;
     EXPECT_FALSE(dialog.Run());
     EXPECT_EQ(Settings("Costing.txt"), "(none)") << "Cancel writes nothing";
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The all-documents dialog
+
+TEST_F(ListDialogsTest, AllDocumentsNeedsATemplateForEveryTickedDocument)
+{
+    Unit("{A}", "Base 60", 560);
+    WriteFileBytes(CostDir() / "Shop.txt", "");
+    const int templated[] = {13, 16, 19, 22, 25, 28, 31, 41};
+    driver().expect("AVUnterlagenDialog", [&](Session& s) {
+        EXPECT_EQ(s.title(), "Create All Documents");
+        EXPECT_EQ(s.text(11).bytes(), "Base 60");
+        for (int box : {13, 16, 19, 22, 25, 28, 31, 34, 36, 37, 40, 41, 44, 45})
+            EXPECT_EQ(s.checked(box), 1) << "no file: item " << box << " ticked";
+        EXPECT_FALSE(s.control(46)) << "one unit: no per-unit box";
+        EXPECT_FALSE(s.enabled(1)) << "no templates in the drawing";
+        for (int box : templated) {
+            EXPECT_TRUE(s.enabled(box + 1) && s.enabled(box + 2));
+            s.click(box);
+            EXPECT_FALSE(s.enabled(box + 1) || s.enabled(box + 2)) << box;
+        }
+        EXPECT_TRUE(s.enabled(1)) << "every document without a template unticked";
+        EXPECT_EQ(s.control(14)->rect.left, s.control(35)->rect.left);
+        EXPECT_EQ(s.control(35)->rect.left, s.control(42)->rect.left);
+        EXPECT_EQ(s.control(15)->rect.left, s.control(43)->rect.left);
+        s.click(37);
+        EXPECT_FALSE(s.enabled(38) || s.enabled(40)) << "costing unticked";
+        EXPECT_EQ(s.checked(40), 1);
+        s.set(11, "Kitchen");
+        s.ok();
+    });
+    AVUnterlagenDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    const std::string written = Settings("dP_AllDocuments.txt");
+    EXPECT_EQ(written.find("ListName:Kitchen\r\n"), 0u) << written;
+    EXPECT_NE(written.find("InstructionListBasis:Shop\r\n"), std::string::npos);
+    EXPECT_NE(written.find("CreateCosting:0\r\nShowCosting:1\r\nCreateQuote:0\r\n"), std::string::npos)
+        << "a disabled Show Costing is written as it stands";
+    EXPECT_NE(written.find("PerUnitList:0\r\n"), std::string::npos);
+    AllDocumentsSettings settings;
+    dialog.FillAllDocumentsSettings(settings);
+    EXPECT_FALSE(settings.createCosting || settings.createCuttingList || settings.createQuote);
+    EXPECT_TRUE(settings.createWorkInstructions && settings.createMaterialsRequired);
+    EXPECT_TRUE(settings.costing.showMaterial && settings.costing.showLabor) << "show costing handed on";
+    EXPECT_FALSE(settings.costing.calculateMaterial);
+    EXPECT_EQ(settings.workInstructions.basis.bytes(), "Shop");
+    EXPECT_EQ(settings.materialsRequired.unitGroup.bytes(), "All Unit parts");
+}
+
+TEST_F(ListDialogsTest, AllDocumentsSelectsStoredChoicesAndBringsTemplatesIn)
+{
+    Unit("{A}", "Base 60", 560);
+    Unit("{B}", "Wall 60", 300);
+    Worksheets({"LWST-Cutting", "lwst-short", "LWTR-Boards", "List (Boards) - Old"});
+    WriteFileBytes(CostDir() / "Shop.txt", "");
+    WriteFileBytes(CostDir() / "Site.txt", "");
+    WriteSettings("dP_AllDocuments.txt", "ListName:Stored\r\nCuttingListTemplate:LWST-SHORT\r\n"
+                                         "BoardsListTemplate:Gone\r\nCostingBasis:site\r\nInstructionListBasis:x\r\n"
+                                         "CreateCoveringsList:0\r\nCreateFunctionalHardwareList:0\r\n"
+                                         "CreateEdgeSingleList:0\r\nCreateEdgeTotalList:0\r\nCreateUnitList:0\r\n"
+                                         "CreateQuote:0\r\nPerUnitList:1\r\nShowWorksheets:zz\r\n");
+    std::vector<std::string> configs;
+    AVDialog::SetTemplateLibraryBrowser([&](const TXString& config) {
+        configs.push_back(config.bytes());
+        if (config == "MOTemplatesMOConfig.txt")
+            return TXString();
+        Host().Document().CreateWorksheet("LWTR-Imported", 2, 2);
+        return TXString("LWTR-Imported");
+    });
+    driver().expect("AVUnterlagenDialog", [&](Session& s) {
+        EXPECT_EQ(Choices(s, 14), (Strings{"LWST-Cutting", "lwst-short"})) << "the prefix in any case";
+        EXPECT_EQ(Shown(s, 14), "lwst-short");
+        EXPECT_EQ(Shown(s, 17), "LWTR-Boards") << "a template no longer there";
+        EXPECT_EQ(Shown(s, 38), "Site");
+        EXPECT_EQ(Shown(s, 35), "Shop");
+        EXPECT_EQ(s.checked(46), 1) << "two units: the stored per-unit switch";
+        EXPECT_EQ(s.checked(45), 1) << "a value that is no flag gives the default";
+        EXPECT_TRUE(s.enabled(1));
+        s.click(18);
+        EXPECT_EQ(Choices(s, 17), (Strings{"LWTR-Boards", "LWTR-Imported"}));
+        EXPECT_EQ(Shown(s, 17), "LWTR-Imported");
+        s.click(31);
+        EXPECT_FALSE(s.enabled(1)) << "the unit list has no template";
+        s.click(33);
+        EXPECT_FALSE(s.enabled(1)) << "nothing chosen";
+        s.click(31);
+        s.ok();
+    });
+    AVUnterlagenDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(configs, (std::vector<std::string>{"MOTemplatesTRConfig.txt", "MOTemplatesMOConfig.txt"}));
+    AllDocumentsSettings settings;
+    dialog.FillAllDocumentsSettings(settings);
+    EXPECT_EQ(settings.boardsList.templateName.bytes(), "LWTR-Imported");
+    EXPECT_EQ(settings.cuttingList.templateName.bytes(), "lwst-short");
+    EXPECT_EQ(settings.costing.basis.bytes(), "Site");
+    EXPECT_TRUE(settings.base.perUnit && settings.cuttingList.perUnit && settings.costing.separateCosting);
+    EXPECT_EQ(settings.cuttingList.sort1.bytes(), "None");
+    EXPECT_EQ(settings.boardsList.supplier.bytes(), "All");
+    const std::string written = Settings("dP_AllDocuments.txt");
+    EXPECT_NE(written.find("BoardsListTemplate:LWTR-Imported\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("PerUnitList:1\r\n"), std::string::npos);
+}
+
+TEST_F(ListDialogsTest, AllDocumentsCancelWritesNothing)
+{
+    InstallListDialogs();
+    PlaceCabinet("{A}");
+    Tracker();
+    SetDataTrackerWriter("LW KM PIO", [this](MCObjectHandle) { WriteUnitRow("{A}", "Base 60", 560); });
+    auto& d = host().drawing();
+    d.RegisterPluginType("LW Worktop", {}, nullptr);
+    d.SetSelected(d.CreatePluginObject("LW Worktop", WorldPt(0, 0), 0), true);
+    driver().expect("AVUnterlagenDialog", [](Session& s) { s.cancel(); });
+    AllDocumentsResults results;
+    results.name = "Before";
+    RunAllDocumentsCommand(results);
+    EXPECT_EQ(results.name.bytes(), "Before");
+    EXPECT_EQ(Settings("dP_AllDocuments.txt"), "(none)");
+    EXPECT_TRUE(Host().Document().GetWorksheets().empty());
 }
 
 }  // namespace

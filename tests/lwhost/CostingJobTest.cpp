@@ -156,4 +156,34 @@ TEST_F(CostingJobTest, TheCostingDialogBuildsEverySheet)
     EXPECT_TRUE(HasRow(statistics, "Sliders"));
 }
 
+TEST_F(CostingJobTest, AllDocumentsMakesEveryDocumentInOneRun)
+{
+    const fs::path user = userDir() / "costing";
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
+
+    HostOptions run = SampleJob(user);
+    run.openDrawing = kitchen.string();
+    run.commands = {"AllDocuments"};
+    run.uiScript = SampleFile("AllDocuments.uiscript").string();
+    run.uiLog = (userDir() / "all-documents.log").string();
+    run.exportWorksheets = (userDir() / "AllDocuments").string();
+    std::ostringstream out, err;
+    const int rc = RunHostJob(run, out, err);
+    const std::string log = ReadFileBytes(run.uiLog);
+    ASSERT_EQ(rc, 0) << err.str() << out.str() << log;
+    const fs::path folder = userDir() / "AllDocuments";
+    for (const char* sheet :
+         {"Costing (Material) - Kitchen", "Costing (Labor) - Kitchen", "Costing (Summary) - Kitchen",
+          "Costing (Statistics) - Kitchen", "Instructions - Kitchen", "List (Cutting List) - Kitchen",
+          "List (Boards) - Kitchen", "List (Covering) - Kitchen", "List (Functional Hardware) - Kitchen",
+          "List (Edging - Single) - Kitchen", "List (Edging - Total) - Kitchen", "List (Unit) - Kitchen",
+          "List (Materials Required) - Kitchen"})
+        EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".csv"))) << sheet << "\n" << log;
+    EXPECT_EQ(log.find("Missing materials"), std::string::npos) << "the costing warns of nothing";
+    const std::string settings = ReadFileBytes(user / "lw" / "Data" / "Dialogs" / "dP_AllDocuments.txt");
+    EXPECT_NE(settings.find("CreateQuote:0\r\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("CostingBasis:Standard\r\n"), std::string::npos);
+}
+
 }  // namespace
