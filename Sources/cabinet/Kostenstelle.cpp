@@ -262,6 +262,12 @@ void KostenstellenListe::Append(Kostenstelle* entry)
         fEntries.emplace_back(entry);
 }
 
+void KostenstellenListe::RemoveAt(size_t index)
+{
+    if (index < fEntries.size())
+        fEntries.erase(fEntries.begin() + std::ptrdiff_t(index));
+}
+
 TXString KostenstellenListe::GetDialogDescription() const { return DialogText(fDescription); }
 
 void KostenstellenListe::CopyForUnitGroup(const TXString& unitName, const KostenstellenListe& source,

@@ -88,6 +88,8 @@ public:
     Kostenstelle* GetAt(size_t index) const { return index < fEntries.size() ? fEntries[index].get() : nullptr; }
     // Takes ownership.
     void Append(Kostenstelle* entry);
+    // Discards the entry; an index past the end removes nothing.
+    void RemoveAt(size_t index);
 
     const TXString& GetName() const { return fName; }
     void SetName(const TXString& name) { fName = name; }

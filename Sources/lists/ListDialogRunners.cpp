@@ -4,6 +4,7 @@
 #include "lists/AVListDialogs.h"
 #include "lists/AVUnterlagenDialog.h"
 #include "lists/KalkulationDialog.h"
+#include "lists/KostenstellenVerwaltenDialog.h"
 #include "lists/ProductionListCommands.h"
 
 namespace {
@@ -41,4 +42,5 @@ void InstallListDialogs()
     SetListDialogRunner(&RunListDialog);
     SetCostingDialogRunner(&RunCostingDialog);
     SetAllDocumentsDialogRunner(&RunAllDocumentsDialog);
+    SetCostCentresDialogRunner(&RunCostCentresDialog);
 }

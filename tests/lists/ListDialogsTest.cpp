@@ -24,6 +24,8 @@
 #include "lists/AVUnterlagenDialog.h"
 #include "lists/CostingSettings.h"
 #include "lists/KalkulationDialog.h"
+#include "lists/KostenstellenVerwaltenDialog.h"
+#include "cabinet/Kostenstelle.h"
 #include "lists/ListDialogRunners.h"
 #include "lists/ProductionListCommands.h"
 #include "materials/MaterialTableRows.h"
@@ -715,6 +717,141 @@ TEST_F(ListDialogsTest, AllDocumentsCancelWritesNothing)
     EXPECT_EQ(results.name.bytes(), "Before");
     EXPECT_EQ(Settings("dP_AllDocuments.txt"), "(none)");
     EXPECT_TRUE(Host().Document().GetWorksheets().empty());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The cost centre manager
+
+std::string Cell(Session& s, int list, int row, int column)
+{
+    const Window* w = s.control(list);
+    if (!w || size_t(row) >= w->rows.size() || size_t(column) >= w->rows[size_t(row)].cells.size())
+        return "(none)";
+    return w->rows[size_t(row)].cells[size_t(column)].text.bytes();
+}
+
+using KVD = KostenstellenVerwaltenDialog;
+int SampleItem(int row, int column) { return KVD::kSampleFirstCell + row * KVD::kSampleColumns + column; }
+
+TEST_F(ListDialogsTest, CostCentreManagerShowsACostCentreAndItsSampleCalculation)
+{
+    WriteFileBytes(CostDir() / "Standard.txt", "Saw\t10\t0,5\t60\t2\tm2\tparts\tAll except Door\r\n");
+    WriteFileBytes(CostDir() / "Empty.txt", "");
+    driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
+        EXPECT_EQ(s.title(), "Edit cost centers...");
+        ASSERT_EQ(s.control(KVD::kSetList)->rows.size(), 2u);
+        s.select(KVD::kSetList, Cell(s, KVD::kSetList, 0, 0) == "Empty" ? 0 : 1);
+        EXPECT_TRUE(s.control(KVD::kCostList)->rows.empty()) << "an unreadable set stays empty";
+        s.select(KVD::kSetList, Cell(s, KVD::kSetList, 0, 0) == "Standard" ? 0 : 1);
+        EXPECT_EQ(s.text(KVD::kSetNameField).bytes(), "Standard");
+        const Window* costs = s.control(KVD::kCostList);
+        ASSERT_EQ(costs->columns.size(), 4u);
+        EXPECT_EQ(costs->columns[0].width, 90) << "no preference file: three columns of 90";
+        EXPECT_EQ(costs->columns[2].width, 90);
+        EXPECT_EQ(costs->columns[3].width, 55);
+        EXPECT_FALSE(s.enabled(KVD::kNameField));
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(s.text(SampleItem(row, 8)).bytes().rfind("0", 0), 0u) << "nothing selected: 0 min";
+        EXPECT_EQ(s.text(SampleItem(3, 12)).bytes().find("0.00"), 0u) << s.text(SampleItem(3, 12)).bytes();
+        EXPECT_EQ(Cell(s, KVD::kCostList, 0, 2), "All except Door");
+        s.select(KVD::kCostList, 0);
+        EXPECT_EQ(s.text(KVD::kNameField).bytes(), "Saw");
+        EXPECT_EQ(Shown(s, KVD::kModePopup), "for all except");
+        EXPECT_EQ(Shown(s, KVD::kTargetPopup), "Door");
+        s.set(KVD::kPartsInput, 8.0).set(KVD::kQuantityInput, 20.0);
+        EXPECT_EQ(s.text(SampleItem(3, 8)).bytes(), "54.00 min") << "10 + 0.5 x 8 + 2 x 20";
+        EXPECT_NE(s.text(SampleItem(3, 12)).bytes().find("54.00"), std::string::npos);
+        EXPECT_EQ(s.text(SampleItem(2, 6)).bytes(), "m2");
+
+        s.select(KVD::kApplyToPopup, "per unit");
+        EXPECT_EQ(Shown(s, KVD::kUnitPopup), "piece");
+        EXPECT_EQ(Shown(s, KVD::kTargetPopup), "All Unit parts");
+        EXPECT_EQ(Shown(s, KVD::kModePopup), "for");
+        EXPECT_FALSE(s.enabled(KVD::kUnitPopup) || s.enabled(KVD::kTargetPopup) || s.enabled(KVD::kModePopup));
+        EXPECT_EQ(Cell(s, KVD::kCostList, 0, 3), "m2") << "taken with the next change";
+        EXPECT_EQ(Cell(s, KVD::kCostList, 0, 2), "All except Door");
+        s.set(KVD::kSetupField, 12.0);
+        EXPECT_EQ(Cell(s, KVD::kCostList, 0, 3), "piece");
+        EXPECT_EQ(Cell(s, KVD::kCostList, 0, 2), "All Unit parts");
+
+        s.click(KVD::kCostDuplicate);
+        EXPECT_EQ(Cell(s, KVD::kCostList, 1, 0), "Saw - Copy");
+        EXPECT_EQ(s.selectedRows(KVD::kCostList), std::vector<int>{1});
+        s.click(KVD::kCostAdd);
+        EXPECT_EQ(Cell(s, KVD::kCostList, 2, 0), "Add");
+        EXPECT_EQ(Shown(s, KVD::kApplyToPopup), "parts");
+        EXPECT_EQ(Shown(s, KVD::kUnitPopup), "m2");
+        s.click(KVD::kCostDelete);
+        EXPECT_EQ(s.selectedRows(KVD::kCostList), std::vector<int>{1}) << "the row before the removed last one";
+        EXPECT_EQ(s.text(KVD::kNameField).bytes(), "Saw - Copy");
+        s.ok();
+    });
+    KostenstellenVerwaltenDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    ASSERT_EQ(alerts().Records().size(), 1u);
+    EXPECT_NE(alerts().Records()[0].text.bytes().find("Error accessing"), std::string::npos);
+    alerts().ClearRecords();
+    ASSERT_EQ(dialog.GetSets().size(), 2u);
+    const KostenstellenListe& set = *dialog.GetSets()[dialog.GetSets()[0].originalName == "Standard" ? 0 : 1].set;
+    ASSERT_EQ(set.GetCount(), 2u);
+    EXPECT_EQ(set.GetAt(0)->GetSetupTime(), 12);
+    EXPECT_EQ(set.GetAt(0)->GetBasis().bytes(), "per unit");
+    EXPECT_EQ(set.GetAt(1)->GetSetupTimePerPart(), 0.5);
+    EXPECT_NE(Settings("CostCenterDialogPreferences.txt").find("NumColumns:4"), std::string::npos);
+}
+
+TEST_F(ListDialogsTest, CostCentreManagerRefusesNamesThatWouldShareAFile)
+{
+    WriteFileBytes(CostDir() / "Standard.txt", "Saw\t1\t0\t60\t0\tpiece\tparts\tAll Unit parts\r\n");
+    WriteFileBytes(CostDir() / "Site.txt", "Fit\t1\t0\t60\t0\tpiece\tper unit\tAll Unit parts\r\n");
+    driver().expect("KostenstellenVerwaltenDialog", [&](Session& s) {
+        s.select(KVD::kSetList, 0);
+        const std::string first = s.text(KVD::kSetNameField).bytes();
+        const std::string other = first == "Standard" ? "SITE" : "STANDARD";
+        s.set(KVD::kSetNameField, TXString(other));
+        EXPECT_FALSE(s.enabled(1));
+        EXPECT_EQ(s.text(KVD::kMessage1).bytes(), "This name for the cost center set already exists.");
+        EXPECT_EQ(s.text(KVD::kMessage2).bytes(), "Please choose another name.");
+        s.set(KVD::kSetNameField, "Workshop");
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_TRUE(s.text(KVD::kMessage1).IsEmpty());
+        s.set(KVD::kSetNameField, TXString(first));
+        EXPECT_FALSE(s.enabled(1)) << "its own former name";
+        s.set(KVD::kSetNameField, "Workshop");
+        s.set(KVD::kSetNameField, "a/b");
+        EXPECT_FALSE(s.enabled(1)) << "no file name";
+        s.set(KVD::kSetNameField, "Workshop");
+
+        s.click(KVD::kSetAdd);
+        EXPECT_EQ(s.text(KVD::kSetNameField).bytes(), "Add");
+        EXPECT_TRUE(s.enabled(1));
+        s.click(KVD::kSetAdd);
+        EXPECT_FALSE(s.enabled(1)) << "two sets named Add";
+        EXPECT_FALSE(s.text(KVD::kMessage1).IsEmpty());
+        s.set(KVD::kSetNameField, "Extra");
+        EXPECT_TRUE(s.enabled(1));
+
+        const int rows = int(s.control(KVD::kSetList)->rows.size());
+        ASSERT_EQ(rows, 4);
+        s.select(KVD::kSetList, 1);
+        const std::string removed = s.text(KVD::kSetNameField).bytes();
+        s.click(KVD::kSetDelete);
+        EXPECT_EQ(s.selectedRows(KVD::kSetList), std::vector<int>{1}) << "the row that moves up";
+        EXPECT_EQ(s.text(KVD::kSetNameField).bytes(), Cell(s, KVD::kSetList, 1, 0)) << "the selection step";
+        s.select(KVD::kSetList, 2);
+        s.click(KVD::kSetDuplicate);
+        EXPECT_EQ(s.text(KVD::kSetNameField).bytes(), "Extra - Copy");
+        s.ok();
+    });
+    KostenstellenVerwaltenDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    std::vector<std::string> names;
+    for (const CostCentreSetEdit& e : dialog.GetSets())
+        names.push_back(e.originalName.bytes() + ">" + e.set->GetName().bytes());
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0].substr(names[0].find('>')), ">Workshop");
+    EXPECT_EQ(names[3], "Extra - Copy>Extra - Copy");
+    EXPECT_EQ(dialog.GetDeletedSetNames().GetSize(), 1u);
 }
 
 }  // namespace
