@@ -785,12 +785,12 @@ constexpr int16_t kCtlOneDocumentPerCabinet = 31540;      // 11529 "One document
 // The cost centre manager: its title (11525) and item texts (11529).
 constexpr int16_t kTitleEditCostCenters = 31557;          // 11525 "Edit cost centers..."
 constexpr int16_t kCtlCostSets = 31558;                   // 11529 "Cost center sets"
-constexpr int16_t kCtlCostSetAdd = 31559;                 // 11529 "Add"
-constexpr int16_t kCtlCostSetDuplicate = 31560;           // 11529 "Duplicate"
-constexpr int16_t kCtlCostSetDelete = 31561;              // 11529 "Delete"
-constexpr int16_t kCtlCostSetName = 31562;                // 11529 "Description:"
+constexpr int16_t kCtlSetAdd = 31559;                 // 11529 "Add"
+constexpr int16_t kCtlSetDuplicate = 31560;           // 11529 "Duplicate"
+constexpr int16_t kCtlSetDelete = 31561;              // 11529 "Delete"
+constexpr int16_t kCtlSetName = 31562;                // 11529 "Description:"
 constexpr int16_t kCtlCostCentre = 31563;                 // 11529 "Cost center"
-constexpr int16_t kCtlCostDescriptionColumn = 31564;      // 11529 "Description"
+constexpr int16_t kCtlDescriptionColumn = 31564;      // 11529 "Description"
 constexpr int16_t kCtlCostCentreAdd = 31565;              // 11529 "Add"
 constexpr int16_t kCtlCostCentreDuplicate = 31566;        // 11529 "Duplicate"
 constexpr int16_t kCtlCostCentreDelete = 31567;           // 11529 "Delete"
@@ -814,9 +814,17 @@ constexpr int16_t kCtlCostSampleTotal = 31584;            // 11529 "Total"
 constexpr int16_t kCtlCostCentreName = 31585;             // 11529 "Description:"
 constexpr int16_t kCtlCostModeFor = 31602;                // 11529 "for"
 constexpr int16_t kCtlCostModeAllExcept = 31603;          // 11529 "for all except"
-constexpr int16_t kCtlCostCopySuffix = 31606;             // 11529 " - Copy"
+constexpr int16_t kCtlCopySuffix = 31606;             // 11529 " - Copy"
 constexpr int16_t kCtlCostSetNameExists = 31607;          // 11529 "This name for the cost center set already exists."
 constexpr int16_t kCtlChooseAnotherName = 31608;          // 11529 "Please choose another name."
+
+// The virtual unit group manager (its buttons, name label, column and " - Copy" are the cost centre
+// manager's texts).
+constexpr int16_t kTitleEditUnitGroups = 31604;           // 11525 "Edit unit groups..."
+constexpr int16_t kCtlGroupUnitParts = 31605;             // 11529 "Unit"
+constexpr int16_t kCtlGroupFittings = 31647;              // 11529 "Functional hardware"
+constexpr int16_t kCtlNewUnitGroup = 31648;               // 11529 "New unit group"
+constexpr int16_t kCtlUnitGroupNameExists = 31649;        // 11529 "This name for the unit group already exists."
 
 // Costing sheets and work instructions (12029)
 constexpr int16_t kListAllocation = 22100;            // "Allocation"

@@ -45,12 +45,6 @@ const int16_t kApplyToIds[] = {
     kBasisAllChamfers, kTextPerUnit,
 };
 
-constexpr int32_t kBoardKinds = 74;
-constexpr int32_t kFirstFittingKind = 1001;
-constexpr int32_t kLastFittingKind = 1035;
-constexpr int32_t kSkippedFittingKind = 1018;
-constexpr int32_t kFirstAccessoryKind = 2000;
-
 // The grid's column widths in characters; the input column is the narrow sixth.
 const int16_t kSampleWidths[KostenstellenVerwaltenDialog::kSampleColumns] = {2, 12, 2, 8, 2, 7, 8, 2, 12, 2, 10, 2, 10};
 constexpr int kInputColumn = 5;
@@ -116,17 +110,16 @@ TXStringArray KostenstellenVerwaltenDialog::TargetChoices(const TXString& applyT
     targets.Append("-");
     CollectFileNames(GetDataFilePath(GetVirtualUnitGroupsSubPath()), targets, 1, 0);
     targets.Append("-");
+    auto append = [&targets](const TXStringArray& names) {
+        for (const TXString& name : names)
+            targets.Append(name);
+    };
     if (applyTo == Plain(kListTexts, kBasisAllFunctionalHardware)) {
-        for (int32_t id = kFirstFittingKind; id <= kLastFittingKind; ++id)
-            if (id != kSkippedFittingKind)
-                targets.Append(GetConstructionGroupDialogName(id));
-        return targets;
+        append(GetFittingConstructionGroupNames());
+    } else {
+        append(GetBoardConstructionGroupNames());
+        append(GetAccessoryConstructionGroupNames());
     }
-    for (int32_t id = 0; id < kBoardKinds; ++id)
-        targets.Append(GetConstructionGroupDialogName(id));
-    const int16_t accessories = GetAccessoryConstructionGroupCount();
-    for (int32_t id = kFirstAccessoryKind; id < kFirstAccessoryKind + accessories; ++id)
-        targets.Append(GetConstructionGroupDialogName(id));
     return targets;
 }
 
@@ -172,15 +165,15 @@ int32_t KostenstellenVerwaltenDialog::CreateLayout()
     l.SetFirstLayoutItem(d, kSetGroup);
     l.CreateListBrowser(d, kSetList, 30, 10);
     l.SetFirstGroupItem(d, kSetGroup, kSetList);
-    button(kSetAdd, kCtlCostSetAdd);
+    button(kSetAdd, kCtlSetAdd);
     l.SetBelowItem(d, kSetList, kSetAdd, 0, 0);
-    button(kSetDuplicate, kCtlCostSetDuplicate);
+    button(kSetDuplicate, kCtlSetDuplicate);
     l.SetRightItem(d, kSetAdd, kSetDuplicate, 0, 0);
-    button(kSetDelete, kCtlCostSetDelete);
+    button(kSetDelete, kCtlSetDelete);
     l.SetRightItem(d, kSetDuplicate, kSetDelete, 0, 0);
     l.CreateGroupBox(d, kSetNameGroup, TXString(), false);
     l.SetBelowItem(d, kSetAdd, kSetNameGroup, 0, 0);
-    text(kSetNameLabel, kCtlCostSetName, 12);
+    text(kSetNameLabel, kCtlSetName, 12);
     l.SetFirstGroupItem(d, kSetNameGroup, kSetNameLabel);
     l.CreateEditText(d, kSetNameField, TXString(), kSetNameWidth, 1);
     l.SetRightItem(d, kSetNameLabel, kSetNameField, 0, 0);
@@ -277,8 +270,8 @@ int32_t KostenstellenVerwaltenDialog::CreateLayout()
 
 void KostenstellenVerwaltenDialog::InitItems()
 {
-    AddColumn(kSetList, 0, 230, GetDialogControlString(kCtlCostDescriptionColumn), kTextColumn);
-    AddColumn(kCostList, 0, 250, GetDialogControlString(kCtlCostDescriptionColumn), kTextColumn);
+    AddColumn(kSetList, 0, 230, GetDialogControlString(kCtlDescriptionColumn), kTextColumn);
+    AddColumn(kCostList, 0, 250, GetDialogControlString(kCtlDescriptionColumn), kTextColumn);
     AddColumn(kCostList, 1, 140, GetDialogControlString(kCtlCostApplyToColumn), kTextColumn);
     AddColumn(kCostList, 2, 145, GetDialogControlString(kCtlCostEvaluateForColumn), kTextColumn);
     AddColumn(kCostList, 3, 55, GetDialogControlString(kCtlCostUnitColumn), kTextColumn);
@@ -617,10 +610,10 @@ void KostenstellenVerwaltenDialog::DispatchEvent(int32_t context, int32_t& item,
         UpdateSampleCalculation();
         UpdateEnabling();
         break;
-    case kSetAdd: AddSet(GetControlString(kCtlCostSetAdd), std::make_shared<KostenstellenListe>()); break;
+    case kSetAdd: AddSet(GetControlString(kCtlSetAdd), std::make_shared<KostenstellenListe>()); break;
     case kSetDuplicate:
         if (KostenstellenListe* set = SelectedSet())
-            AddSet(set->GetName() + GetControlString(kCtlCostCopySuffix), std::make_shared<KostenstellenListe>(*set));
+            AddSet(set->GetName() + GetControlString(kCtlCopySuffix), std::make_shared<KostenstellenListe>(*set));
         break;
     case kSetDelete: {
         const int index = SelectedIndex(kSetList, fSets.size());
@@ -651,7 +644,7 @@ void KostenstellenVerwaltenDialog::DispatchEvent(int32_t context, int32_t& item,
     case kCostDuplicate:
         if (const Kostenstelle* entry = SelectedCostCentre()) {
             auto* copy = new Kostenstelle(*entry);
-            copy->SetDescription(entry->GetDescription() + GetControlString(kCtlCostCopySuffix));
+            copy->SetDescription(entry->GetDescription() + GetControlString(kCtlCopySuffix));
             SelectedSet()->Append(copy);
             RefillCostList(int(SelectedSet()->GetCount() - 1));
             ShowCostCentre();

@@ -3,6 +3,7 @@
 #include "lists/AVArbeitsanweisungenDialog.h"
 #include "lists/AVListDialogs.h"
 #include "lists/AVUnterlagenDialog.h"
+#include "lists/BaugruppenVerwaltenDialog.h"
 #include "lists/KalkulationDialog.h"
 #include "lists/KostenstellenVerwaltenDialog.h"
 #include "lists/ProductionListCommands.h"
@@ -43,4 +44,5 @@ void InstallListDialogs()
     SetCostingDialogRunner(&RunCostingDialog);
     SetAllDocumentsDialogRunner(&RunAllDocumentsDialog);
     SetCostCentresDialogRunner(&RunCostCentresDialog);
+    SetUnitGroupsDialogRunner(&RunUnitGroupsDialog);
 }

@@ -24,6 +24,7 @@ public:
     bool IsInverted() const { return fInverted; }
 
     void Append(const TXString& member) { fMembers.Append(member); }
+    void ClearMembers() { fMembers.Clear(); }
     size_t GetCount() const { return fMembers.GetSize(); }
     TXString GetAt(size_t index) const { return index < fMembers.GetSize() ? fMembers[index] : TXString(); }
     const TXStringArray& GetMembers() const { return fMembers; }

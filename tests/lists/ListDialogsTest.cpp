@@ -22,6 +22,8 @@
 #include "lists/AVArtikelInfo.h"
 #include "lists/AVListDialogs.h"
 #include "lists/AVUnterlagenDialog.h"
+#include "lists/BaugruppenVerwaltenDialog.h"
+#include "model/ConstructionGroups.h"
 #include "lists/CostingSettings.h"
 #include "lists/KalkulationDialog.h"
 #include "lists/KostenstellenVerwaltenDialog.h"
@@ -81,6 +83,8 @@ protected:
         SetListDialogRunner({});
         SetCostingDialogRunner({});
         SetAllDocumentsDialogRunner({});
+        SetCostCentresDialogRunner({});
+        SetUnitGroupsDialogRunner({});
         AVDialog::SetTemplateLibraryBrowser({});
         SetDataTrackerWriter("LW KM PIO", {});
         ReleaseProgramFolders();
@@ -852,6 +856,114 @@ TEST_F(ListDialogsTest, CostCentreManagerRefusesNamesThatWouldShareAFile)
     EXPECT_EQ(names[0].substr(names[0].find('>')), ">Workshop");
     EXPECT_EQ(names[3], "Extra - Copy>Extra - Copy");
     EXPECT_EQ(dialog.GetDeletedSetNames().GetSize(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The virtual unit group manager
+
+using BVD = BaugruppenVerwaltenDialog;
+
+std::vector<std::string> Members(Session& s, int list)
+{
+    std::vector<std::string> names;
+    for (const ListRow& row : s.control(list)->rows)
+        if (row.cells.size() > 1 && row.cells[0].text.bytes() == "Check")
+            names.push_back(row.cells[1].text.bytes());
+    return names;
+}
+
+TEST_F(ListDialogsTest, UnitGroupManagerTicksKindsAndRefusesTakenNames)
+{
+    const TXStringArray boards = GetBoardConstructionGroupNames();
+    const TXStringArray fittings = GetFittingConstructionGroupNames();
+    ASSERT_GT(boards.GetSize(), 5u);
+    ASSERT_GT(fittings.GetSize(), 1u);
+    WriteFileBytes(GroupsDir() / "Fronts.txt", boards[3].bytes() + "\r\n" + fittings[1].bytes() + "\r\n");
+    driver().expect("BaugruppenVerwaltenDialog", [&](Session& s) {
+        EXPECT_EQ(s.title(), "Edit unit groups...");
+        ASSERT_EQ(s.control(BVD::kBoardList)->rows.size(), boards.GetSize());
+        EXPECT_EQ(s.control(BVD::kGroupList)->columns[0].width, 90) << "no preference file";
+        EXPECT_FALSE(s.enabled(BVD::kBoardList) || s.enabled(BVD::kDeleteButton));
+        EXPECT_TRUE(s.enabled(BVD::kAddButton));
+        s.select(BVD::kGroupList, 0);
+        EXPECT_EQ(s.text(BVD::kNameField).bytes(), "Fronts");
+        EXPECT_EQ(Members(s, BVD::kBoardList), std::vector<std::string>{boards[3].bytes()});
+        EXPECT_EQ(Members(s, BVD::kFittingList), std::vector<std::string>{fittings[1].bytes()});
+
+        s.set(BVD::kNameField, "FRONTS");
+        EXPECT_EQ(s.text(BVD::kMessage1).bytes(), "This name for the unit group already exists.");
+        EXPECT_FALSE(s.enabled(BVD::kBoardList) || s.enabled(BVD::kAddButton));
+        EXPECT_TRUE(s.enabled(1)) << "a refused name does not block OK";
+        TXString capitals = boards[1];
+        s.set(BVD::kNameField, capitals.MakeUpper());
+        EXPECT_FALSE(s.enabled(BVD::kBoardList)) << "a board kind's name in capitals";
+        s.set(BVD::kNameField, "Doors");
+        EXPECT_TRUE(s.text(BVD::kMessage1).IsEmpty());
+        EXPECT_EQ(Cell(s, BVD::kGroupList, 0, 0), "Doors");
+
+        // Ticks rebuild the members in list order: boards, then fittings.
+        s.cell(BVD::kFittingList, 0, 0);
+        s.cell(BVD::kBoardList, 5, 0);
+        s.cell(BVD::kBoardList, 3, 0);
+
+        s.click(BVD::kDuplicateButton);
+        EXPECT_EQ(s.text(BVD::kNameField).bytes(), "Doors - Copy");
+        EXPECT_EQ(Members(s, BVD::kBoardList), std::vector<std::string>{boards[5].bytes()}) << "the copy's members";
+        EXPECT_FALSE(s.enabled(BVD::kAddButton)) << "the copy's name is reported as taken";
+        s.select(BVD::kGroupList, 0);
+        s.click(BVD::kAddButton);
+        EXPECT_EQ(s.text(BVD::kNameField).bytes(), "New unit group");
+        EXPECT_FALSE(s.text(BVD::kMessage1).IsEmpty()) << "a new group's name is reported as taken";
+        EXPECT_TRUE(Members(s, BVD::kBoardList).empty());
+        EXPECT_TRUE(s.enabled(1));
+        s.select(BVD::kGroupList, 0);
+        s.click(BVD::kAddButton);
+        EXPECT_FALSE(s.enabled(1)) << "two groups named New unit group";
+        EXPECT_EQ(s.selectedRows(BVD::kGroupList), std::vector<int>{3});
+        EXPECT_FALSE(s.enabled(BVD::kDeleteButton)) << "until the group is selected again";
+        s.select(BVD::kGroupList, 3);
+        s.click(BVD::kDeleteButton);
+        EXPECT_EQ(s.selectedRows(BVD::kGroupList), std::vector<int>{2}) << "the row before the last";
+        EXPECT_EQ(s.text(BVD::kNameField).bytes(), "New unit group");
+        EXPECT_TRUE(s.enabled(1));
+        s.select(BVD::kGroupList, 0);
+        s.click(BVD::kDeleteButton);
+        EXPECT_EQ(s.text(BVD::kNameField).bytes(), "Doors - Copy") << "the row that moves up";
+        s.ok();
+    });
+    BaugruppenVerwaltenDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    const auto& groups = dialog.GetGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].GetDisplayName().bytes(), "Doors - Copy");
+    ASSERT_EQ(groups[0].GetMembers().GetSize(), 3u);
+    EXPECT_EQ(groups[0].GetAt(0).bytes(), boards[5].bytes());
+    EXPECT_EQ(groups[0].GetAt(1).bytes(), fittings[0].bytes());
+    EXPECT_EQ(groups[0].GetAt(2).bytes(), fittings[1].bytes());
+    const TXStringArray removed = dialog.GetRemovedNames();
+    ASSERT_EQ(removed.GetSize(), 2u);
+    EXPECT_EQ(removed[1].bytes(), "Fronts") << "renamed, then removed: its loaded name";
+    EXPECT_NE(Settings("EditUnitGroupsDialogPreferencesFile.txt").find("NumColumns:1"), std::string::npos);
+}
+
+TEST_F(ListDialogsTest, UnitGroupAndCostCentreCommandsWriteNothingOnCancel)
+{
+    InstallListDialogs();
+    WriteFileBytes(GroupsDir() / "Fronts.txt", "Door\r\n");
+    WriteFileBytes(CostDir() / "Standard.txt", "Saw\t1\t0\t60\t0\tpiece\tparts\tAll Unit parts\r\n");
+    driver().expect("BaugruppenVerwaltenDialog", [](Session& s) { s.select(11, 0).click(14).cancel(); });
+    RunVirtualUnitGroupsCommand();
+    driver().expect("KostenstellenVerwaltenDialog", [](Session& s) { s.select(11, 0).click(14).cancel(); });
+    RunCostCentersCommand();
+    EXPECT_EQ(ReadFileBytes(GroupsDir() / "Fronts.txt"), "Door\r\n");
+    EXPECT_TRUE(fs::exists(CostDir() / "Standard.txt"));
+    EXPECT_EQ(Settings("EditUnitGroupsDialogPreferencesFile.txt"), "(none)");
+
+    driver().expect("BaugruppenVerwaltenDialog", [](Session& s) {
+        s.click(12).set(16, "Carcass").cell(18, 0, 0).ok();
+    });
+    RunVirtualUnitGroupsCommand();
+    EXPECT_EQ(ReadFileBytes(GroupsDir() / "Carcass.txt"), GetBoardConstructionGroupNames()[0].bytes() + "\r\n");
 }
 
 }  // namespace

@@ -45,4 +45,17 @@ TEST_F(ProductionManagersJobTest, CostCentersCopiesStandardIntoWorkshopWithDrill
               "Drilling\t5.000000\t0.500000\t55.000000\t0.000000\tm2\tparts\tAll Unit parts\r\n");
 }
 
+TEST_F(ProductionManagersJobTest, VirtualUnitGroupsMakesCarcassOfTheTickedKinds)
+{
+    const fs::path user = userDir() / "unitgroups";
+    const fs::path folder = SettingsFolder(user) / "Virtual Unit Groups";
+    RunManager(user, "CheckProgramFolders", nullptr);
+    const std::string fronts = ReadFileBytes(folder / "Fronts.txt");
+    RunManager(user, "VirtualUnitGroups", "VirtualUnitGroups.uiscript");
+    EXPECT_EQ(ReadFileBytes(folder / "Carcass.txt"),
+              "Side left\r\nUnit shelf bottom\r\nSide right\r\nUnit shelf top\r\n")
+        << "the ticked kinds in list order";
+    EXPECT_EQ(ReadFileBytes(folder / "Fronts.txt"), fronts);
+}
+
 }  // namespace
