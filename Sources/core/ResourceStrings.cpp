@@ -218,6 +218,20 @@ void ConvertTextToWindowsCharset(TXString& text)
     ConvertBytesToWindowsCharset(text.bytes().data());
 }
 
+TXString MacCharsetCopy(const TXString& text)
+{
+    TXString copy = text;
+    ConvertTextToMacCharset(copy);
+    return copy;
+}
+
+TXString WindowsCharsetCopy(const TXString& text)
+{
+    TXString copy = text;
+    ConvertTextToWindowsCharset(copy);
+    return copy;
+}
+
 // Nine-position choice ----------------------------------------------------------------------------
 
 void AlignmentChoice::Reset()

@@ -68,6 +68,9 @@ int AskMessageQuestion(int16_t index);
 // Character sets, in place on the bytes of a text (the ten- and eight-character tables).
 void ConvertTextToMacCharset(TXString& text);
 void ConvertTextToWindowsCharset(TXString& text);
+// Converted copies: a stored text as a dialog shows it, and back.
+TXString MacCharsetCopy(const TXString& text);
+TXString WindowsCharsetCopy(const TXString& text);
 
 // Nine-position choice of the alignment pictures (three by three, row by row).
 struct AlignmentChoice {

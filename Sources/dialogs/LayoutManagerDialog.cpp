@@ -374,6 +374,15 @@ void LayoutManagerDialog::DeselectListRows(int16_t item, int16_t first, int16_t 
     Layouts().SelectRows(fDialogId, item, first, last, false);
 }
 
+void LayoutManagerDialog::SelectRowClamped(int16_t item, int16_t row)
+{
+    const int16_t count = GetRowCount(item);
+    if (row >= count)
+        row = int16_t(count - 1);
+    if (row >= 0)
+        SelectListRows(item, row, row);
+}
+
 void LayoutManagerDialog::SelectRowsWithText(int16_t item, const TXString& text, int16_t column)
 {
     const int16_t count = GetRowCount(item);

@@ -126,6 +126,8 @@ public:
     void RemoveAllColumns(int16_t item);
     void SelectListRows(int16_t item, int16_t first, int16_t last);
     void DeselectListRows(int16_t item, int16_t first, int16_t last);
+    // Selects the row, the last one when it is past the end; nothing for a negative row or an empty list.
+    void SelectRowClamped(int16_t item, int16_t row);
     void SelectRowsWithText(int16_t item, const TXString& text, int16_t column);
     int16_t SelectRowsWithData(int16_t item, int32_t value);
     int GetSelectedRowData(int16_t item);

@@ -23,10 +23,7 @@ int32_t AVArbeitsanweisungenDialog::CreateLayout()
     const int32_t dialog = layouts.CreateLayout(GetDialogTitleString(kTitleInstructions), false,
                                                 GetDialogControlString(kCtlOK), GetDialogControlString(kCtlCancel));
     fDialogId = dialog;
-    layouts.CreateStaticText(dialog, kNameLabel, LabelText(kCtlListName), kLayoutDefaultWidth);
-    layouts.SetFirstLayoutItem(dialog, kNameLabel);
-    layouts.CreateEditText(dialog, kNameField, TXString(), kNameWidth, 1);
-    layouts.SetRightItem(dialog, kNameLabel, kNameField, 0, 0);
+    CreateNameRow(dialog, kCtlListName, kLayoutDefaultWidth, kNameWidth);
     layouts.CreateStaticText(dialog, kBasisLabel, LabelText(kCtlCostingBasisLabor), kLayoutDefaultWidth);
     layouts.SetBelowItem(dialog, kNameLabel, kBasisLabel, 0, 0);
     layouts.CreatePullDownMenu(dialog, kBasisPopup, kPopupWidth);

@@ -14,6 +14,7 @@
 #include "model/TeileListeReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostLayoutDialogs.h"
 
 namespace {
 
@@ -225,6 +226,16 @@ TXString AVDialog::FirstUnitName() const
 }
 
 TXString AVDialog::LabelText(int16_t index) { return GetDialogControlString(index); }
+
+void AVDialog::CreateNameRow(int32_t dialog, int16_t labelText, int16_t labelWidth, int16_t fieldWidth)
+{
+    constexpr int16_t kLabel = 10, kField = 11;
+    IHostLayoutDialogs& layouts = Host().LayoutDialogs();
+    layouts.CreateStaticText(dialog, kLabel, LabelText(labelText), labelWidth);
+    layouts.SetFirstLayoutItem(dialog, kLabel);
+    layouts.CreateEditText(dialog, kField, TXString(), fieldWidth, 1);
+    layouts.SetRightItem(dialog, kLabel, kField, 0, 0);
+}
 
 void AVDialog::FillPopup(int16_t item, const TXStringArray& choices, int16_t select)
 {

@@ -71,6 +71,8 @@ public:
     const TXStringArray& GetSortChoices(int list) const;
 
 protected:
+    // The first row of every list dialog: the name label (item 10) and its edit field (item 11) to its right.
+    static void CreateNameRow(int32_t dialog, int16_t labelText, int16_t labelWidth, int16_t fieldWidth);
     // Empties the popup and fills it with the choices shown as dialog texts.
     void FillPopup(int16_t item, const TXStringArray& choices, int16_t select);
     // The choice the popup shows, as stored in its list; empty when nothing is selected.

@@ -131,10 +131,7 @@ int32_t AVListDialog::CreateLayout()
     const int32_t dialog = layouts.CreateLayout(GetDialogTitleString(fForm.title), false,
                                                 GetDialogControlString(kCtlOK), GetDialogControlString(kCtlCancel));
     fDialogId = dialog;
-    layouts.CreateStaticText(dialog, kNameLabel, LabelText(kCtlListName), kLabelWidth);
-    layouts.SetFirstLayoutItem(dialog, kNameLabel);
-    layouts.CreateEditText(dialog, kNameField, TXString(), kNameWidth, 1);
-    layouts.SetRightItem(dialog, kNameLabel, kNameField, 0, 0);
+    CreateNameRow(dialog, kCtlListName, kLabelWidth, kNameWidth);
 
     int16_t above = kNameLabel;
     auto row = [&](int16_t second, const TXString& label, bool button) {

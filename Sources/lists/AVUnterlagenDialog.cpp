@@ -85,10 +85,7 @@ int32_t AVUnterlagenDialog::CreateLayout()
     const int32_t dialog = layouts.CreateLayout(GetDialogTitleString(kTitleAllDocuments), false,
                                                 GetDialogControlString(kCtlOK), GetDialogControlString(kCtlCancel));
     fDialogId = dialog;
-    layouts.CreateStaticText(dialog, kNameLabel, LabelText(kCtlListName), kLabelWidth);
-    layouts.SetFirstLayoutItem(dialog, kNameLabel);
-    layouts.CreateEditText(dialog, kNameField, TXString(), kNameWidth, 1);
-    layouts.SetRightItem(dialog, kNameLabel, kNameField, 0, 0);
+    CreateNameRow(dialog, kCtlListName, kLabelWidth, kNameWidth);
     layouts.CreateGroupBox(dialog, kDocumentsGroup, LabelText(kCtlDocuments), true);
     layouts.SetBelowItem(dialog, kNameLabel, kDocumentsGroup, 0, 0);
     CreateDocumentsGroup(dialog);

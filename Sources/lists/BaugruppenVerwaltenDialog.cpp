@@ -21,19 +21,7 @@ constexpr int16_t kGroupListColumns = 3;
 // The choice text of a member's check cell.
 constexpr const char* kMemberChoice = "Check";
 
-TXString Stored(const TXString& text)
-{
-    TXString stored = text;
-    ConvertTextToWindowsCharset(stored);
-    return stored;
-}
 
-TXString Shown(const TXString& text)
-{
-    TXString shown = text;
-    ConvertTextToMacCharset(shown);
-    return shown;
-}
 
 bool Contains(const TXStringArray& names, const TXString& text)
 {
@@ -129,7 +117,7 @@ void BaugruppenVerwaltenDialog::FillKindList(int16_t list, const TXStringArray& 
     ClearList(list);
     for (size_t i = 0; i < names.GetSize(); ++i) {
         const int16_t row = InsertRow(list, int16_t(i));
-        SetCellText(list, row, 1, Shown(names[i]));
+        SetCellText(list, row, 1, MacCharsetCopy(names[i]));
     }
 }
 
@@ -168,17 +156,14 @@ VirtuelleBaugruppe* BaugruppenVerwaltenDialog::SelectedGroup()
 
 void BaugruppenVerwaltenDialog::RefillGroupList()
 {
-    int16_t row = GetFirstSelectedRow(kGroupList);
+    const int16_t row = GetFirstSelectedRow(kGroupList);
     ClearList(kGroupList);
     for (size_t i = 0; i < fGroups.size(); ++i) {
         const int16_t r = InsertRow(kGroupList, int16_t(i));
-        SetCellText(kGroupList, r, 0, Shown(fGroups[i].GetDisplayName()));
+        SetCellText(kGroupList, r, 0, MacCharsetCopy(fGroups[i].GetDisplayName()));
         SetCellData(kGroupList, r, 0, int32_t(i));
     }
-    if (row >= 0 && size_t(row) >= fGroups.size())
-        row = int16_t(fGroups.size()) - 1;
-    if (row >= 0)
-        SelectListRows(kGroupList, row, row);
+    SelectRowClamped(kGroupList, row);
 }
 
 bool BaugruppenVerwaltenDialog::IsMember(int16_t list, int16_t row)
@@ -193,11 +178,11 @@ void BaugruppenVerwaltenDialog::ShowSelectedGroup()
     for (int16_t list : {int16_t(kBoardList), int16_t(kFittingList)}) {
         const int16_t count = GetRowCount(list);
         for (int16_t row = 0; row < count; ++row) {
-            const bool member = group && group->Includes(Stored(GetCellText(list, row, 1)));
+            const bool member = group && group->Includes(WindowsCharsetCopy(GetCellText(list, row, 1)));
             SetCellChoice(list, row, 0, int16_t(member ? fMemberChoice : fMemberChoice + 1));
         }
     }
-    SetItemText(kNameField, group ? Shown(group->GetDisplayName()) : TXString());
+    SetItemText(kNameField, group ? MacCharsetCopy(group->GetDisplayName()) : TXString());
     ShowNameResult(true);
 }
 
@@ -211,7 +196,7 @@ void BaugruppenVerwaltenDialog::TakeMembers()
         const int16_t count = GetRowCount(list);
         for (int16_t row = 0; row < count; ++row)
             if (IsMember(list, row))
-                group->Append(Stored(GetCellText(list, row, 1)));
+                group->Append(WindowsCharsetCopy(GetCellText(list, row, 1)));
     }
 }
 
@@ -271,7 +256,7 @@ bool BaugruppenVerwaltenDialog::CheckName()
     VirtuelleBaugruppe* group = SelectedGroup();
     bool valid = true;
     if (group) {
-        const TXString typed = Stored(GetItemText(kNameField));
+        const TXString typed = WindowsCharsetCopy(GetItemText(kNameField));
         for (const VirtuelleBaugruppe& other : fGroups)
             if (other.GetDisplayName() == typed)
                 valid = false;

@@ -33,10 +33,7 @@ int32_t KalkulationDialog::CreateLayout()
                                                 GetDialogControlString(kCtlCostingCalculate),
                                                 GetDialogControlString(kCtlCancel));
     fDialogId = dialog;
-    layouts.CreateStaticText(dialog, kNameLabel, LabelText(kCtlCostingName), kLabelWidth);
-    layouts.SetFirstLayoutItem(dialog, kNameLabel);
-    layouts.CreateEditText(dialog, kNameField, TXString(), kNameWidth, 1);
-    layouts.SetRightItem(dialog, kNameLabel, kNameField, 0, 0);
+    CreateNameRow(dialog, kCtlCostingName, kLabelWidth, kNameWidth);
     layouts.CreateStaticText(dialog, kBasisLabel, LabelText(kCtlCostingBasisLabor), kLabelWidth);
     layouts.SetBelowItem(dialog, kNameLabel, kBasisLabel, 0, 0);
     layouts.CreatePullDownMenu(dialog, kBasisPopup, kPopupWidth);

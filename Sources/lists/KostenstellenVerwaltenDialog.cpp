@@ -11,6 +11,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "core/UnitNames.h"
 #include "lists/KostenstellenListeFiles.h"
 #include "model/ConstructionGroups.h"
 #include "model/VirtuelleBaugruppe.h"
@@ -29,9 +30,6 @@ constexpr int16_t kNumberWidth = 10;
 constexpr int16_t kTextColumn = 1;
 constexpr int16_t kCostListColumns = 3;
 
-// The unit texts in dialog order.
-const int16_t kUnitIds[] = {kUnitMetre, kUnitSquareMetre, kUnitCubicMetre, kUnitFeet, kUnitSquareFeet, kUnitCubicFeet,
-                            kUnitPiece, 31595, 31596, 31597, 31598, 31599, 31600};
 // The apply-to texts in dialog order. The twenty-ninth is the rabbets' text, so both dado measures can
 // be chosen.
 const int16_t kApplyToIds[] = {
@@ -65,19 +63,7 @@ int16_t IndexIn(const TXStringArray& choices, const TXString& text)
     return 0;
 }
 
-TXString Shown(const TXString& text)
-{
-    TXString shown = text;
-    ConvertTextToMacCharset(shown);
-    return shown;
-}
 
-TXString Stored(const TXString& text)
-{
-    TXString stored = text;
-    ConvertTextToWindowsCharset(stored);
-    return stored;
-}
 
 }  // namespace
 
@@ -90,8 +76,7 @@ KostenstellenVerwaltenDialog::~KostenstellenVerwaltenDialog() = default;
 TXStringArray KostenstellenVerwaltenDialog::UnitChoices()
 {
     TXStringArray units;
-    for (int16_t id : kUnitIds)
-        units.Append(Plain(kListUnits, id));
+    FillUnitNames(units);
     return units;
 }
 
@@ -158,19 +143,23 @@ int32_t KostenstellenVerwaltenDialog::CreateLayout()
     auto text = [&](int16_t item, int16_t id, int16_t width) {
         l.CreateStaticText(d, item, id ? GetDialogControlString(id) : TXString(), width);
     };
-    auto button = [&](int16_t item, int16_t id) { l.CreatePushButton(d, item, GetDialogControlString(id)); };
+    // Add, Duplicate and Delete in a row below the list.
+    auto buttons = [&](int16_t list, int16_t first, int16_t firstText) {
+        for (int16_t i = 0; i < 3; ++i) {
+            l.CreatePushButton(d, int16_t(first + i), GetDialogControlString(int16_t(firstText + i)));
+            if (i == 0)
+                l.SetBelowItem(d, list, first, 0, 0);
+            else
+                l.SetRightItem(d, int16_t(first + i - 1), int16_t(first + i), 0, 0);
+        }
+    };
 
     // The sets.
     l.CreateGroupBox(d, kSetGroup, GetDialogControlString(kCtlCostSets), true);
     l.SetFirstLayoutItem(d, kSetGroup);
     l.CreateListBrowser(d, kSetList, 30, 10);
     l.SetFirstGroupItem(d, kSetGroup, kSetList);
-    button(kSetAdd, kCtlSetAdd);
-    l.SetBelowItem(d, kSetList, kSetAdd, 0, 0);
-    button(kSetDuplicate, kCtlSetDuplicate);
-    l.SetRightItem(d, kSetAdd, kSetDuplicate, 0, 0);
-    button(kSetDelete, kCtlSetDelete);
-    l.SetRightItem(d, kSetDuplicate, kSetDelete, 0, 0);
+    buttons(kSetList, kSetAdd, kCtlSetAdd);
     l.CreateGroupBox(d, kSetNameGroup, TXString(), false);
     l.SetBelowItem(d, kSetAdd, kSetNameGroup, 0, 0);
     text(kSetNameLabel, kCtlSetName, 12);
@@ -187,12 +176,7 @@ int32_t KostenstellenVerwaltenDialog::CreateLayout()
     l.SetRightItem(d, kSetGroup, kCostGroup, 0, 0);
     l.CreateListBrowser(d, kCostList, 80, 10);
     l.SetFirstGroupItem(d, kCostGroup, kCostList);
-    button(kCostAdd, kCtlCostCentreAdd);
-    l.SetBelowItem(d, kCostList, kCostAdd, 0, 0);
-    button(kCostDuplicate, kCtlCostCentreDuplicate);
-    l.SetRightItem(d, kCostAdd, kCostDuplicate, 0, 0);
-    button(kCostDelete, kCtlCostCentreDelete);
-    l.SetRightItem(d, kCostDuplicate, kCostDelete, 0, 0);
+    buttons(kCostList, kCostAdd, kCtlCostCentreAdd);
 
     // The detail of the selected cost centre.
     l.CreateGroupBox(d, kDetailGroup, TXString(), false);
@@ -370,21 +354,11 @@ void KostenstellenVerwaltenDialog::RefillSetList(int selectIndex)
     ClearList(kSetList);
     for (size_t i = 0; i < fSets.size(); ++i) {
         const int16_t row = InsertRow(kSetList, int16_t(i));
-        SetCellText(kSetList, row, 0, Shown(fSets[i].set->GetName()));
+        SetCellText(kSetList, row, 0, MacCharsetCopy(fSets[i].set->GetName()));
         SetCellData(kSetList, row, 0, int32_t(i));
     }
     if (selectIndex >= 0)
         SelectRowsWithData(kSetList, selectIndex);
-}
-
-void KostenstellenVerwaltenDialog::RefillSetListAtRow(int16_t row)
-{
-    RefillSetList(-1);
-    const int16_t count = GetRowCount(kSetList);
-    if (row >= count)
-        row = int16_t(count - 1);
-    if (row >= 0)
-        SelectListRows(kSetList, row, row);
 }
 
 void KostenstellenVerwaltenDialog::RefillCostList(int selectIndex)
@@ -399,28 +373,18 @@ void KostenstellenVerwaltenDialog::RefillCostList(int selectIndex)
         SetCellText(kCostList, row, 0, entry->GetDialogDescription());
         SetCellText(kCostList, row, 1, entry->GetDialogBasis());
         SetCellText(kCostList, row, 2, entry->GetDialogUnitGroup());
-        SetCellText(kCostList, row, 3, Shown(entry->GetUnit()));
+        SetCellText(kCostList, row, 3, MacCharsetCopy(entry->GetUnit()));
         SetCellData(kCostList, row, 0, int32_t(i));
     }
     if (selectIndex >= 0)
         SelectRowsWithData(kCostList, selectIndex);
 }
 
-void KostenstellenVerwaltenDialog::RefillCostListAtRow(int16_t row)
-{
-    RefillCostList(-1);
-    const int16_t count = GetRowCount(kCostList);
-    if (row >= count)
-        row = int16_t(count - 1);
-    if (row >= 0)
-        SelectListRows(kCostList, row, row);
-}
-
 // The selection step: the name field, the set's cost centres (none selected), the detail.
 void KostenstellenVerwaltenDialog::ShowSelectedSet()
 {
     KostenstellenListe* set = SelectedSet();
-    SetItemText(kSetNameField, set ? Shown(set->GetName()) : TXString());
+    SetItemText(kSetNameField, set ? MacCharsetCopy(set->GetName()) : TXString());
     RefillCostList(-1);
     ShowCostCentre();
     UpdateSampleCalculation();
@@ -448,7 +412,7 @@ void KostenstellenVerwaltenDialog::ShowCostCentre()
             SelectChoice(popup, 0);
         return;
     }
-    SetItemText(kNameField, Shown(entry->GetDescription()));
+    SetItemText(kNameField, MacCharsetCopy(entry->GetDescription()));
     SetRealValue(kSetupField, entry->GetSetupTime());
     SetRealValue(kSetupPartField, entry->GetSetupTimePerPart());
     SetRealValue(kLaborField, entry->GetLabourTime());
@@ -475,7 +439,7 @@ void KostenstellenVerwaltenDialog::StoreCostCentre()
     Kostenstelle* entry = SelectedCostCentre();
     if (!entry)
         return;
-    entry->SetDescription(Stored(GetItemText(kNameField)));
+    entry->SetDescription(WindowsCharsetCopy(GetItemText(kNameField)));
     entry->SetSetupTime(GetRealValue(kSetupField));
     entry->SetSetupTimePerPart(GetRealValue(kSetupPartField));
     entry->SetLabourTime(GetRealValue(kLaborField));
@@ -517,7 +481,7 @@ void KostenstellenVerwaltenDialog::CheckSetName(intptr_t data)
     if (data != 0) {
         fNameRefused = false;
     } else {
-        const TXString typed = Stored(GetItemText(kSetNameField));
+        const TXString typed = WindowsCharsetCopy(GetItemText(kSetNameField));
         fNameRefused = false;
         for (const CostCentreSetEdit& entry : fSets)
             if (entry.originalName == typed)
@@ -552,7 +516,7 @@ void KostenstellenVerwaltenDialog::UpdateSampleCalculation()
         SetItemText(SampleCell(r, 10), rateText);
         SetItemText(SampleCell(r, 12), CurrencyTextForDisplay(amount));
     }
-    SetItemText(SampleCell(2, 6), Shown(Chosen(*this, kUnitPopup, fUnits)));
+    SetItemText(SampleCell(2, 6), MacCharsetCopy(Chosen(*this, kUnitPopup, fUnits)));
     SetItemText(SampleCell(3, 8), FormatMinutes(minutes[0] + minutes[1] + minutes[2]));
     SetItemText(SampleCell(3, 10), rateText);
     SetItemText(SampleCell(3, 12), CurrencyTextForDisplay(total));
@@ -595,7 +559,8 @@ void KostenstellenVerwaltenDialog::OnValueChanged()
     StoreCostCentre();
     ApplyToRules();
     const int16_t row = GetFirstSelectedRow(kCostList);
-    RefillCostListAtRow(row);
+    RefillCostList(-1);
+    SelectRowClamped(kCostList, row);
     UpdateSampleCalculation();
     UpdateEnabling();
 }
@@ -622,7 +587,8 @@ void KostenstellenVerwaltenDialog::DispatchEvent(int32_t context, int32_t& item,
         const int16_t row = GetFirstSelectedRow(kSetList);
         fDeleted.Append(fSets[size_t(index)].originalName);
         fSets.erase(fSets.begin() + index);
-        RefillSetListAtRow(row);
+        RefillSetList(-1);
+        SelectRowClamped(kSetList, row);
         ShowSelectedSet();
         break;
     }
@@ -659,7 +625,8 @@ void KostenstellenVerwaltenDialog::DispatchEvent(int32_t context, int32_t& item,
             break;
         const int16_t row = GetFirstSelectedRow(kCostList);
         set->RemoveAt(size_t(index));
-        RefillCostListAtRow(row);
+        RefillCostList(-1);
+    SelectRowClamped(kCostList, row);
         ShowCostCentre();
         UpdateSampleCalculation();
         UpdateEnabling();

@@ -68,9 +68,7 @@ private:
     Kostenstelle* SelectedCostCentre();
     int SelectedIndex(int16_t list, size_t count);
     void RefillSetList(int selectIndex);
-    void RefillSetListAtRow(int16_t row);
     void RefillCostList(int selectIndex);
-    void RefillCostListAtRow(int16_t row);
     void ShowSelectedSet();
     void ShowCostCentre();
     void StoreCostCentre();

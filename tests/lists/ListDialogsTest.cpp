@@ -149,6 +149,19 @@ protected:
         tracker.SetInt(key, 0, "part_boardcount", 1);
     }
 
+    // The lists' dialogs installed and a drawing whose cabinet the command run's tracker learns when the
+    // command prepares the document, with a tracked object selected.
+    void PrepareListCommand()
+    {
+        InstallListDialogs();
+        PlaceCabinet("{A}");
+        Tracker();
+        SetDataTrackerWriter("LW KM PIO", [this](MCObjectHandle) { WriteUnitRow("{A}", "Base 60", 560); });
+        auto& d = host().drawing();
+        d.RegisterPluginType("LW Worktop", {}, nullptr);
+        d.SetSelected(d.CreatePluginObject("LW Worktop", WorldPt(0, 0), 0), true);
+    }
+
     std::shared_ptr<DataTracker> fTracker;
 };
 
@@ -486,14 +499,7 @@ TEST_F(ListDialogsTest, OthersImportsATemplateOrEmptiesIt)
 
 TEST_F(ListDialogsTest, ListCommandsOpenTheirDialogs)
 {
-    InstallListDialogs();
-    // The tracker of the command run learns the drawing's cabinet when the command prepares the document.
-    PlaceCabinet("{A}");
-    Tracker();
-    SetDataTrackerWriter("LW KM PIO", [this](MCObjectHandle) { WriteUnitRow("{A}", "Base 60", 560); });
-    auto& d = host().drawing();
-    d.RegisterPluginType("LW Worktop", {}, nullptr);
-    d.SetSelected(d.CreatePluginObject("LW Worktop", WorldPt(0, 0), 0), true);  // a tracked object selected
+    PrepareListCommand();
     driver().expect("AVStuecklisteDialog", [](Session& s) { s.cancel(); });
     RunCuttingListCommand();
     driver().expect("AVMaterialbedarfDialog", [](Session& s) { s.ok(); });
@@ -707,13 +713,7 @@ TEST_F(ListDialogsTest, AllDocumentsSelectsStoredChoicesAndBringsTemplatesIn)
 
 TEST_F(ListDialogsTest, AllDocumentsCancelWritesNothing)
 {
-    InstallListDialogs();
-    PlaceCabinet("{A}");
-    Tracker();
-    SetDataTrackerWriter("LW KM PIO", [this](MCObjectHandle) { WriteUnitRow("{A}", "Base 60", 560); });
-    auto& d = host().drawing();
-    d.RegisterPluginType("LW Worktop", {}, nullptr);
-    d.SetSelected(d.CreatePluginObject("LW Worktop", WorldPt(0, 0), 0), true);
+    PrepareListCommand();
     driver().expect("AVUnterlagenDialog", [](Session& s) { s.cancel(); });
     AllDocumentsResults results;
     results.name = "Before";
