@@ -43,9 +43,11 @@ const int16_t kApplyToIds[] = {
     kBasisAllChamfers, kTextPerUnit,
 };
 
-// The grid's column widths in characters; the input column is the narrow sixth.
-const int16_t kSampleWidths[KostenstellenVerwaltenDialog::kSampleColumns] = {2, 12, 2, 8, 2, 7, 8, 2, 12, 2, 10, 2, 10};
+// The grid's column widths in characters; the input column is the narrow sixth. The second holds
+// "Setup Time (Part)" whole.
+const int16_t kSampleWidths[KostenstellenVerwaltenDialog::kSampleColumns] = {2, 18, 2, 8, 2, 7, 8, 2, 12, 2, 10, 2, 10};
 constexpr int kInputColumn = 5;
+constexpr int16_t kSampleAlignFirst = 300;
 
 int16_t SampleCell(int row, int column)
 {
@@ -232,8 +234,11 @@ int32_t KostenstellenVerwaltenDialog::CreateLayout()
                 l.CreateEditReal(d, cell, kEditKindDimension, 1, 6);
             else
                 l.CreateStaticText(d, cell, TXString(), kSampleWidths[c]);
-            if (c > 0)
+            // Each column's cells share their left edge, whatever the input fields' frames take.
+            if (c > 0) {
                 l.SetRightItem(d, SampleCell(r, c - 1), cell, 0, 0);
+                l.AlignItemEdge(d, cell, kAlignLeftEdge, int16_t(kSampleAlignFirst + c), kAlignByShift);
+            }
             else if (r == 0)
                 l.SetFirstGroupItem(d, kSampleGroup, cell);
             else if (r == 3)

@@ -711,16 +711,25 @@ TEST_F(ListDialogsTest, AllDocumentsSelectsStoredChoicesAndBringsTemplatesIn)
     EXPECT_NE(written.find("PerUnitList:1\r\n"), std::string::npos);
 }
 
-TEST_F(ListDialogsTest, AllDocumentsCancelWritesNothing)
+TEST_F(ListDialogsTest, AllDocumentsNeedsACostCentreSetAndCancelWritesNothing)
 {
     PrepareListCommand();
-    driver().expect("AVUnterlagenDialog", [](Session& s) { s.cancel(); });
+    Worksheets({"LWST-a", "LWTR-a", "LWBE-a", "LWBS-a", "LWKE-a", "LWKL-a", "LWMO-a", "LWAN-a"});
+    driver().expect("AVUnterlagenDialog", [](Session& s) {
+        EXPECT_TRUE(Choices(s, 35).empty() && Choices(s, 38).empty()) << "no cost centre sets";
+        EXPECT_FALSE(s.enabled(1)) << "instructions and costing need a set";
+        s.click(34);
+        EXPECT_FALSE(s.enabled(1));
+        s.click(37);
+        EXPECT_TRUE(s.enabled(1)) << "every template there, nothing to price";
+        s.cancel();
+    });
     AllDocumentsResults results;
     results.name = "Before";
     RunAllDocumentsCommand(results);
     EXPECT_EQ(results.name.bytes(), "Before");
     EXPECT_EQ(Settings("dP_AllDocuments.txt"), "(none)");
-    EXPECT_TRUE(Host().Document().GetWorksheets().empty());
+    EXPECT_EQ(Host().Document().GetWorksheets().size(), 8u) << "no document made";
 }
 
 // ---------------------------------------------------------------------------------------------------
