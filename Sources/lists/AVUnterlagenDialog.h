@@ -41,9 +41,6 @@ public:
 
     // Hands the whole state after OK to the record, which builds each document's settings.
     void FillAllDocumentsSettings(AllDocumentsSettings& settings) const { settings.Set(fChoices); }
-    const AllDocumentsChoices& GetChoices() const { return fChoices; }
-    const TXStringArray& GetCostCentreSets() const { return fCostCentreSets; }
-    const TXStringArray& GetTemplateChoicesOf(int row) const { return fRowChoices[row]; }
 
 private:
     void CreateDocumentsGroup(int32_t dialog);

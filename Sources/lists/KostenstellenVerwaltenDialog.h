@@ -56,13 +56,13 @@ public:
     static TXString JoinEvaluateFor(const TXString& target, const TXString& mode);
     // The target and mode of an evaluate-for text.
     static void SplitEvaluateFor(const TXString& text, TXString& target, TXString& mode);
+
+private:
     // The choices of the target popup for an apply-to text.
     static TXStringArray TargetChoices(const TXString& applyTo);
     static TXStringArray UnitChoices();
     static TXStringArray ApplyToChoices();
     static TXString FormatMinutes(double minutes);
-
-private:
     void LoadSets();
     KostenstellenListe* SelectedSet();
     Kostenstelle* SelectedCostCentre();
