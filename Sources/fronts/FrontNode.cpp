@@ -296,6 +296,25 @@ bool FrontNode::HasSimpleOutline() const
     }
 }
 
+int32_t FrontNode::CanHaveLock(char openingLetter, int32_t hingeSide, bool hasFaceFrame) const
+{
+    if (!HasDoor())
+        return HasDrawer() ? 1 : 0;
+    const bool letterFits = openingLetter == 'a' || (!hasFaceFrame && openingLetter == 'z');
+    return letterFits && (hingeSide == 1 || hingeSide == 2) ? 1 : 0;
+}
+
+int32_t FrontNode::GetRodLockSituation(bool /*hasFaceFrame*/, bool& topRodBlocked, bool& bottomRodBlocked) const
+{
+    topRodBlocked = bottomRodBlocked = false;
+    if (!HasDoor())
+        return HasDrawer() ? 2 : 0;
+    // A rod shoots into the carcass board; a divider's node beside that edge (an id above 0) takes none.
+    topRodBlocked = fTopId > 0;
+    bottomRodBlocked = fBottomId > 0;
+    return 0;
+}
+
 FrontElement* FrontNode::GetActiveElement()
 {
     if (HasDoor())
