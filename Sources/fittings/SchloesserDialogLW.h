@@ -26,6 +26,9 @@ public:
     static constexpr const char* kPreferenceFile = "LocksDialog.txt";
     // The front node's rod situation in which only cases without rods fit.
     static constexpr int32_t kNoRods = 2;
+    // The usage the door and the drawer dialogs open it with.
+    static constexpr int32_t kDoorUsage = 7;
+    static constexpr int32_t kDrawerUsage = 2;
 
     SchloesserDialogLW(CabinetUnit* unit, FrontNode* node, bool doubleDoor, int32_t usage, int32_t direction);
     ~SchloesserDialogLW() override;

@@ -15,6 +15,9 @@
 #include "fittings/SchloesserDialogLW.h"
 #include "fittings/SchloesserTabViews.h"
 #include "fronts/FrontElement.h"
+#include "geometry/Extended2DPoly.h"
+#include "unitdialogs/CDrawerDialog.h"
+#include "unitdialogs/OneDoorDialogNew.h"
 #include "fronts/FrontNode.h"
 #include "hostobjects/FittingRecord.h"
 #include "model/CabinetUnit.h"
@@ -255,3 +258,51 @@ TEST_F(LockDialogTest, ADrawerListsCasesWithoutRodsAndCancelWritesOnlyThePrefere
 
 }  // namespace
 
+
+namespace {
+
+TEST_F(LockDialogTest, TheDoorAndDrawerDialogsLockButtonsOpenTheLockDialogWhereALockFits)
+{
+    Extended2DPoly outline(600, 720, 1);
+    fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& s) {
+        EXPECT_TRUE(s.enabled(OneDoorDialogNew::kLock));
+        s.click(OneDoorDialogNew::kLock);
+        s.ok();
+    });
+    fUi->driver().expect("Locks...", [&](ui::Session& s) {
+        s.select(Dialog::kCaseList, 0);
+        s.ok();
+    });
+    OneDoorDialogNew door(nullptr, nullptr, &outline, fNode.get(), fUnit.get());
+    EXPECT_EQ(1, int(door.DoModal()));
+    EXPECT_NE(nullptr, Fittings().FindLockBox(kNode)) << "the lock went into the unit's list";
+
+    fNode->GetDoor().SetTypeCode('s');
+    fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(OneDoorDialogNew::kLock)) << "a sliding door takes no lock";
+        s.cancel();
+    });
+    OneDoorDialogNew sliding(nullptr, nullptr, &outline, fNode.get(), fUnit.get());
+    sliding.DoModal();
+
+    FrontNode drawer;
+    drawer.SetId(12);
+    drawer.GetDrawer().SetState(1);
+    fUi->driver().expect("CDrawerDialog", [&](ui::Session& s) {
+        EXPECT_TRUE(s.enabled(CDrawerDialog::kLock));
+        s.click(CDrawerDialog::kLock);
+        s.cancel();
+    });
+    fUi->driver().expect("Locks...", [&](ui::Session& s) {
+        EXPECT_FALSE(s.visible(SchlossKastenDetailView::kRadioFromFloor) && s.control(SchlossKastenDetailView::kRadioFromFloor));
+        s.select(Dialog::kCaseList, 0);
+        s.ok();
+    });
+    CDrawerDialog drawerDialog(nullptr, nullptr, fUnit.get(), &drawer);
+    drawerDialog.DoModal();
+    const FittingRecord* lock = Fittings().FindLockBox(12);
+    ASSERT_NE(nullptr, lock);
+    EXPECT_EQ("LC-1", lock->GetArticleId().bytes()) << "a drawer lists only cases without rods";
+}
+
+}  // namespace
