@@ -40,6 +40,8 @@ public:
     void OnOK() override;
     void AfterSetup() override;
     bool HasInputError() override;
+    // Tall enough for the case page's four lists below the position group.
+    int16_t DefaultDialogHeight() override { return 1000; }
     void ReadPreferences() override;
     void WritePreferences() override;
 

@@ -37,7 +37,7 @@ std::string Field(const std::string& record, size_t offset)
     return offset < record.size() ? std::string(record.c_str() + offset) : std::string();
 }
 
-TEST_F(DoorLockJobTest, BaseOnesDoorGetsTheMortiseLockWithItsBarrelKeyAndRosette)
+TEST_F(DoorLockJobTest, BaseOnesDoorGetsTheMortiseLockWithBarrelKeyAndRosette)
 {
     HostOptions options = SampleJob(userDir() / "lock");
     options.actions = {ModuleAction::kLoad};
@@ -61,9 +61,10 @@ TEST_F(DoorLockJobTest, BaseOnesDoorGetsTheMortiseLockWithItsBarrelKeyAndRosette
     EXPECT_EQ("LC-1", Field(lock, 54));
     EXPECT_EQ("LKP-1", Field(lock, 677)) << "the case's own keeper";
     EXPECT_EQ("LR-1", Field(lock, 1317)) << "the rosette";
-    EXPECT_EQ("", Field(lock, 1125)) << "the key goes with the barrel";
-    EXPECT_EQ("LB-1", Field(barrel, 54));
-    EXPECT_EQ("LK-1", Field(barrel, 588));
+    EXPECT_EQ("LK-2", Field(lock, 1125)) << "the key the barrel leaves free";
+    EXPECT_EQ("RC-LK2", Field(lock, 1157));
+    EXPECT_EQ("LB-2", Field(barrel, 54));
+    EXPECT_EQ("", Field(barrel, 588));
 }
 
 }  // namespace
