@@ -121,21 +121,24 @@ TEST_F(LockDialogTest, AFreeBarrelLeftOpenGivesOneCaseRecordWithKeeperCollarAndK
 
 TEST_F(LockDialogTest, PrescribedBarrelKeepsNoKeyAndABarrelsKeyGoesIntoTheInsertRecord)
 {
+    // The espagnolette case names its keeper too, and a key relates to it.
+    db().Exec("UPDATE lockcases SET set_keeper = 'LKP-1' WHERE id = 'LC-R'");
+    db().Exec("INSERT INTO lockrelationcasekey (caseid, keyid) VALUES ('LC-R', 'LK-2')");
     ASSERT_TRUE(Run([&](ui::Session& s, Dialog& d) {
         CasePage& page = d.GetCasePage();
         Pick(s, Dialog::kCaseList, d.GetCaseList(), "RC-LCR");
         EXPECT_EQ("RC-LB1", Selected(*page.GetBarrelList())) << "the case's barrel, selected";
         EXPECT_FALSE(s.enabled(CasePage::kBarrelList));
-        Pick(s, CasePage::kKeeperList, *page.GetKeeperList(), "RC-LKP1");
-        EXPECT_EQ("", Column(*page.GetKeyList())) << "no key relates to the case";
+        EXPECT_EQ("RC-LKP1", Selected(*page.GetKeeperList()));
+        Pick(s, CasePage::kKeyList, *page.GetKeyList(), "RC-LK2");
         s.ok();
     }));
     const FittingRecord* lock = Find(lr::kCaseCode, kNode, lr::kCaseKind);
     ASSERT_NE(nullptr, lock);
+    EXPECT_EQ("LKP-1", lock->GetT1().bytes());
     EXPECT_EQ("LB-1", lock->GetT2().bytes());
     EXPECT_EQ("LR-1", lock->GetT4().bytes());
-    EXPECT_EQ("LKP-1", lock->GetT5().bytes()) << "the free keeper";
-    EXPECT_EQ("RC-LKP1", lock->GetAccessoryOrderNumber2().bytes());
+    EXPECT_EQ("", lock->GetT5().bytes()) << "no free keeper";
     EXPECT_EQ("", lock->GetT8().bytes()) << "a case with its own barrel stores no key";
     EXPECT_EQ("", lock->GetT10().bytes());
     EXPECT_EQ(nullptr, Find(lr::kBarrelCode, kNode, lr::kBarrelKind));
@@ -248,6 +251,15 @@ TEST_F(LockDialogTest, ADrawerListsCasesWithoutRodsAndCancelWritesOnlyThePrefere
         Pick(s, Dialog::kCaseList, d.GetCaseList(), "RC-LC1");
         EXPECT_EQ("", Column(*d.GetRodPage().GetRodList()));
         s.select(Dialog::kSupplierPopup, "Riegel && Co");
+        EXPECT_EQ("RC-LC1", Selected(d.GetCaseList())) << "a supplier choice keeps the chosen case";
+        s.set(Dialog::kSearchField, "Mortise's");
+        fNow += 800;
+        s.clock(800);
+        EXPECT_EQ("", Column(d.GetCaseList())) << "a quote is searched for, not run";
+        s.set(Dialog::kSearchField, "Mortise");
+        fNow += 800;
+        s.clock(800);
+        EXPECT_EQ("RC-LC1", Column(d.GetCaseList()));
         s.cancel();
     }, false, 2, 0));
     EXPECT_EQ(0, Fittings().GetCount());
