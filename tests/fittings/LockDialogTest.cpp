@@ -240,6 +240,33 @@ TEST_F(LockDialogTest, RodsGuidesHooksAndAnchorAreStoredAndReopenAsStored)
     EXPECT_NE(nullptr, Find(lr::kRodCode, kNode, lr::kRodKind));
 }
 
+TEST_F(LockDialogTest, ARightHandDoorSwapsTheHooksAndAPrescribedHookGoesIntoTheCaseRecord)
+{
+    db().Exec("UPDATE lockcases SET direction = 'R', set_rodhookR = 'LH-R' WHERE id = 'LC-R'");
+    ASSERT_TRUE(Run([&](ui::Session& s, Dialog& d) {
+        RodPage& rods = d.GetRodPage();
+        Pick(s, Dialog::kCaseList, d.GetCaseList(), "RC-LCR");
+        s.tab(Dialog::kTabControl, 1);
+        Pick(s, RodPage::kRodList, *rods.GetRodList(), "RC-LS1");
+        EXPECT_EQ("RC-LHR", Selected(*rods.GetHookRightList())) << "the case's own hook";
+        EXPECT_FALSE(s.enabled(RodPage::kHookRightList));
+        s.click(RodPage::kTopRod);
+        EXPECT_EQ("RC-LHP", Column(*rods.GetHookLeftList())) << "opening 2: the left hooks follow the top rod";
+        EXPECT_EQ("RC-LHR", Column(*rods.GetHookRightList()));
+        Pick(s, RodPage::kHookLeftList, *rods.GetHookLeftList(), "RC-LHP");
+        s.ok();
+    }, false, 7, 2));
+    const FittingRecord* lock = Find(lr::kCaseCode, kNode, lr::kCaseKind);
+    const FittingRecord* rod = Find(lr::kRodCode, kNode, lr::kRodKind);
+    ASSERT_NE(nullptr, lock);
+    ASSERT_NE(nullptr, rod);
+    EXPECT_EQ("LH-R", lock->GetSecondAccessoryId().bytes());
+    EXPECT_EQ("NONE", rod->GetSecondAccessoryId().bytes()) << "the rod record keeps no prescribed hook";
+    EXPECT_EQ("LH-P", rod->GetT7().bytes());
+    EXPECT_FALSE(lock->GetRodFlagA());
+    EXPECT_TRUE(lock->GetRodFlagB());
+}
+
 TEST_F(LockDialogTest, ADrawerListsCasesWithoutRodsAndCancelWritesOnlyThePreferences)
 {
     fNode->GetDoor().SetState(0);
