@@ -345,3 +345,45 @@ TEST_F(LockDialogTest, TheDoorAndDrawerDialogsLockButtonsOpenTheLockDialogWhereA
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrontNodeLockTest, ALockNeedsAnOpeningThatTakesOneAndAStraightEdgeOppositeTheHinges)
+{
+    auto outline = [](double topRightX) {
+        Extended2DPoly p;
+        p.AppendEdge({0, 0}, {600, 0}, 0);
+        p.AppendEdge({600, 0}, {topRightX, 720}, 0);
+        p.AppendEdge({topRightX, 720}, {0, 720}, 0);
+        p.AppendEdge({0, 720}, {0, 0}, 0);
+        return p;
+    };
+    const struct {
+        char letter;
+        int32_t hingeSide;
+        bool faceFrame;
+        double topRightX;
+        int32_t expected;
+    } cases[] = {
+        {'a', 1, false, 600, 1}, {'z', 2, false, 600, 1}, {'z', 1, true, 600, 0}, {'a', 1, true, 600, 1},
+        {'s', 1, false, 600, 0}, {'a', 3, false, 600, 0},
+        {'a', 1, false, 550, 0},  // a slanted lock edge
+        {'a', 2, false, 550, 1},  // hinged on that edge, the lock on the straight one
+    };
+    for (const auto& c : cases) {
+        FrontNode node;
+        node.GetDoor().SetState(1);
+        node.SetOutline(outline(c.topRightX));
+        EXPECT_EQ(c.expected, node.CanHaveLock(c.letter, c.hingeSide, c.faceFrame))
+            << c.letter << " " << c.hingeSide << " " << c.faceFrame << " " << c.topRightX;
+    }
+    FrontNode drawer;
+    drawer.GetDrawer().SetState(1);
+    EXPECT_EQ(1, drawer.CanHaveLock('s', 4, true));
+    bool top = true, bottom = true;
+    EXPECT_EQ(2, drawer.GetRodLockSituation(false, top, bottom)) << "a drawer takes no rods";
+    EXPECT_FALSE(top || bottom);
+    EXPECT_EQ(0, FrontNode().CanHaveLock('a', 1, false));
+}
+
+}  // namespace
