@@ -201,9 +201,11 @@ void BeschlaegeListBrowserView::ApplySelectionToFilter(BeschlaegeListBrowserView
 {
     if (!fFilter)
         return;
-    const TXString supplier = other.GetSelectedSupplier();
+    // The filter binds catalogue texts: a supplier's "&" is doubled only in the list.
+    const TXString supplier = LayoutManagerDialog::FromDialogText(other.GetSelectedSupplier());
     fFilter->SetSupplier(supplier);
-    fFilter->SetSelectedArticleId(table.GetIdForOrderNumber(other.GetSelectedId(), supplier));
+    fFilter->SetSelectedArticleId(
+        table.GetIdForOrderNumber(LayoutManagerDialog::FromDialogText(other.GetSelectedId()), supplier));
 }
 
 void BeschlaegeListBrowserView::CreateListControl(int32_t width, int32_t height, int16_t belowControl)
@@ -229,7 +231,7 @@ void BeschlaegeListBrowserDetailView::Show(const TXString& /*id*/, const TXStrin
 {
     EnableControl(true);
     if (fFilter)
-        fFilter->SetSupplier(supplier);
+        fFilter->SetSupplier(LayoutManagerDialog::FromDialogText(supplier));
     DeleteAllRows();
     Fill(fFilter, fTable, false);
 }

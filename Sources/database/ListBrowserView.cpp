@@ -507,15 +507,18 @@ void ListBrowserView::WritePreferences(DialogPreferencesWriter& writer, const TX
 void ListBrowserView::ReadPreferencesWithSortDefault(DialogPreferencesReader& reader, const TXString& prefix,
                                                      int16_t defaultState)
 {
-    const int16_t count = reader.GetShort(prefix + "NumColumns", GetColumnCount());
-    for (int16_t i = 0; i < count; ++i) {
-        const int16_t width = reader.GetShort(LayoutManagerDialog::ColumnWidthKey(i, prefix), kDefaultColumnWidth);
-        SetColumnWidths(i, i, width);
-    }
+    ReadPreferencesNoSortState(reader, prefix);
     SelectRow(reader.GetShort(prefix + "ObjectListSelection", 0));
     const int16_t column = reader.GetShort(prefix + "SortColumn", 0);
     const int16_t state = reader.GetShort(prefix + "SortState", defaultState);
     SetSort(column, state);
+}
+
+void ListBrowserView::ReadPreferencesNoSortState(DialogPreferencesReader& reader, const TXString& prefix)
+{
+    const int16_t count = reader.GetShort(prefix + "NumColumns", GetColumnCount());
+    for (int16_t i = 0; i < count; ++i)
+        SetColumnWidths(i, i, reader.GetShort(LayoutManagerDialog::ColumnWidthKey(i, prefix), kDefaultColumnWidth));
 }
 
 void ListBrowserView::ReadPreferences(DialogPreferencesReader& reader, const TXString& prefix)

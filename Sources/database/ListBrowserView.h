@@ -132,6 +132,8 @@ public:
     void WritePreferences(DialogPreferencesWriter& writer, const TXString& prefix);
     void ReadPreferencesWithSortDefault(DialogPreferencesReader& reader, const TXString& prefix, int16_t defaultState);
     void ReadPreferences(DialogPreferencesReader& reader, const TXString& prefix);
+    // The column widths alone: the selection and the sort order stay as they are.
+    void ReadPreferencesNoSortState(DialogPreferencesReader& reader, const TXString& prefix);
     void ReadPreferencesDefaultDescending(DialogPreferencesReader& reader, const TXString& prefix);
 
     // Host switches of the list.

@@ -146,6 +146,13 @@ TXString LayoutManagerDialog::MakeDialogText(const TXString& text)
     return copy;
 }
 
+TXString LayoutManagerDialog::FromDialogText(const TXString& text)
+{
+    TXString copy = text;
+    copy.ReplaceExact("&&", "&");
+    return copy;
+}
+
 int LayoutManagerDialog::TextWidth(const TXString& text) { return 8 * static_cast<int>(text.GetLength()); }
 
 // ---------------------------------------------------------------------------------------------

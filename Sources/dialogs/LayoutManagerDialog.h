@@ -103,6 +103,8 @@ public:
     bool HasRenderingModule();
     TXString LoadDialogText(int16_t list, int16_t index);
     static TXString MakeDialogText(const TXString& text);
+    // A text read back from an item with its doubled "&" undone.
+    static TXString FromDialogText(const TXString& text);
 
     // Popups.
     int16_t GetChoiceCount(int16_t item);

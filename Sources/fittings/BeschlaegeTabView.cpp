@@ -290,12 +290,7 @@ void SelectOrderNumberInList(const TXString& articleId, const TXString& orderNum
 
 // Supplier popups ------------------------------------------------------------------------------------
 
-TXString FromDialogText(const TXString& text)
-{
-    TXString copy = text;
-    copy.ReplaceExact("&&", "&");
-    return copy;
-}
+TXString FromDialogText(const TXString& text) { return LayoutManagerDialog::FromDialogText(text); }
 
 void FillSupplierChoices(SQLiteTable* table, BeschlaegeFilter* filter, int16_t popup, LayoutManagerDialog* dialog)
 {

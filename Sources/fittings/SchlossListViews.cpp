@@ -46,8 +46,12 @@ SchlossListBrowserDetailView::SchlossListBrowserDetailView(SQLiteTable* table, B
 
 SchlossListBrowserDetailView::~SchlossListBrowserDetailView() = default;
 
-void SchlossListBrowserDetailView::Show(const TXString& id, const TXString& orderNumber, const TXString& supplier)
+void SchlossListBrowserDetailView::Show(const TXString& id, const TXString& listOrderNumber,
+                                        const TXString& listSupplier)
 {
+    // The case list hands on its texts as shown, with a supplier's "&" doubled.
+    const TXString orderNumber = LayoutManagerDialog::FromDialogText(listOrderNumber);
+    const TXString supplier = LayoutManagerDialog::FromDialogText(listSupplier);
     const TXString caseId = fCaseTable->GetIdForOrderNumber(orderNumber, supplier);
     const bool found = !caseId.IsEmpty() && fCaseTable->FindByIdSupplier(caseId, orderNumber, supplier);
     if (!found || fCaseColumn == kNoCaseColumn) {

@@ -1,5 +1,6 @@
 #include "fronts/FrontNode.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/PascalStrings.h"
@@ -294,6 +295,38 @@ bool FrontNode::HasSimpleOutline() const
     case 2: return copy.CountSides(5) == 1;
     default: return false;
     }
+}
+
+int32_t FrontNode::CanHaveLock(char openingLetter, int32_t hingeSide, bool hasFaceFrame) const
+{
+    if (!HasDoor())
+        return HasDrawer() ? 1 : 0;
+    const bool letterFits = openingLetter == 'a' || (!hasFaceFrame && openingLetter == 'z');
+    if (!letterFits || (hingeSide != 1 && hingeSide != 2))
+        return 0;
+    // The lock sits on the edge opposite the hinges: one straight edge there (a node without outline has one).
+    const Extended2DPoly& outline = Outline();
+    const int32_t edges = outline.GetVertexCount();
+    if (edges == 0)
+        return 1;
+    const double x = hingeSide == 1 ? outline.GetPointsMaxX() : outline.GetPointsMinX();
+    constexpr double kTolerance = 0.0001;
+    int32_t onLockSide = 0;
+    for (int32_t i = 0; i < edges; ++i)
+        if (std::fabs(outline.GetStartPoint(i).x - x) < kTolerance && std::fabs(outline.GetEndPoint(i).x - x) < kTolerance)
+            ++onLockSide;
+    return onLockSide == 1 ? 1 : 0;
+}
+
+int32_t FrontNode::GetRodLockSituation(bool /*hasFaceFrame*/, bool& topRodBlocked, bool& bottomRodBlocked) const
+{
+    topRodBlocked = bottomRodBlocked = false;
+    if (!HasDoor())
+        return HasDrawer() ? 2 : 0;
+    // A rod shoots into the carcass board; a divider's node beside that edge (an id above 0) takes none.
+    topRodBlocked = fTopId > 0;
+    bottomRodBlocked = fBottomId > 0;
+    return 0;
 }
 
 FrontElement* FrontNode::GetActiveElement()

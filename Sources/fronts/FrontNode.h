@@ -597,6 +597,12 @@ public:
     bool HasAnyElement() const { return HasDoor() || HasDrawer() || HasBlindFront(); }
     FrontElement* GetActiveElement();
     const FrontElement* GetActiveElement() const;
+    // Nonzero when the front can take a lock: a drawer without door, or a door of opening letter 'a' or
+    // 'z' ('a' only behind a face frame) hinged on side 1 or 2.
+    int32_t CanHaveLock(char openingLetter, int32_t hingeSide, bool hasFaceFrame) const;
+    // Which lock cases fit: 0 any (and for a node without door or drawer), 2 only cases without rods (a
+    // drawer). The out flags: a door's top or bottom rod cannot be used against a divider's node.
+    int32_t GetRodLockSituation(bool hasFaceFrame, bool& topRodBlocked, bool& bottomRodBlocked) const;
     bool HasSymbol() const;
     bool UsesFrontDimensions() const { return GetFrontDimensionFlag() && fSizeUnit != 'g'; }
     bool GetEffectiveFrontDimensionFlag() const;

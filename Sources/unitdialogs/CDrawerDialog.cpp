@@ -12,6 +12,7 @@
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
+#include "fittings/SchloesserDialogLW.h"
 #include "unitdialogs/CDrawerFrontTab.h"
 #include "unitdialogs/CDrawerZukaufteileTab.h"
 
@@ -314,8 +315,17 @@ void CDrawerDialog::UpdateControls()
         else
             SelectComboText(kPresetPopup, name);
     }
-    // The lock dialog comes with its own work; until then no lock is offered.
-    EnableItem(kLock, false);
+    // The handle page is not built: a drawer reports no complete handle.
+    const bool faceFrame = GetCabinetUnit() && GetCabinetUnit()->HasFrontFaceFrameKind();
+    const bool possible = fNode && fNode->CanHaveLock(GetFrontKind(), kLockHingeSide, faceFrame) != 0;
+    EnableItem(kLock, possible && !fUsesDocumentDefaults);
+}
+
+void CDrawerDialog::OnLockClicked()
+{
+    SchloesserDialogLW dialog(GetCabinetUnit(), fNode, false, SchloesserDialogLW::kDrawerUsage, 0);
+    if (dialog.Run())
+        UpdateLockState();
 }
 
 void CDrawerDialog::OnValueChanged()

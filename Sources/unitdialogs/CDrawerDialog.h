@@ -26,6 +26,8 @@ class LWFileReader;
 class CDrawerDialog : public CTabbedDialog {
 public:
     static constexpr int kTemplate = 11141;
+    // The hinge side a drawer's lock check is asked with.
+    static constexpr int32_t kLockHingeSide = 4;
     enum : int {
         kTabs = 7685, kPresetPopup = 7811, kSavePreset = 10458, kPopupLabel = 10080, kUseDocumentPreset = 10871,
         kLoci = 6360, kLock = 10470, kOverallLabel = 10232, kOverallWidth = 7796, kOverallHeight = 7797,
@@ -121,7 +123,7 @@ public:
 protected:
     virtual void OnUseDocumentPresetClicked();
     virtual void OnLociClicked();
-    virtual void OnLockClicked() {}
+    virtual void OnLockClicked();
     void ApplyDocumentPreset();
     void CreateTabs();
     void ShowSizes();

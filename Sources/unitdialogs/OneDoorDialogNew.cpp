@@ -9,6 +9,7 @@
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
 #include "unitdialogs/CDoorDoorTab.h"
+#include "fittings/SchloesserDialogLW.h"
 
 namespace {
 constexpr int kTitle = 20244;
@@ -173,6 +174,25 @@ void OneDoorDialogNew::SetTabEnabled(int index, bool enabled)
     fTabs.EnableTab(index, enabled);
 }
 
+bool OneDoorDialogNew::CanNodeHaveLock() const
+{
+    if (!fNode || !fDoorTab)
+        return false;
+    const bool faceFrame = GetCabinetUnit() && GetCabinetUnit()->HasFrontFaceFrameKind();
+    return fNode->CanHaveLock(CDoorDoorTab::LetterFromOpeningType(fDoorTab->GetOpeningType()), GetHingeSideNumber(),
+                              faceFrame) != 0;
+}
+
+bool OneDoorDialogNew::IsLockPossible() const { return !HandleTabCheck() && CanNodeHaveLock(); }
+
+void OneDoorDialogNew::OnLockClicked()
+{
+    SchloesserDialogLW dialog(GetCabinetUnit(), fNode, IsTwoDoors(), SchloesserDialogLW::kDoorUsage,
+                              GetHingeSideNumber());
+    if (dialog.Run())
+        UpdateLockState();
+}
+
 void OneDoorDialogNew::UpdateLockState()
 {
     FittingList* list = GetCabinetUnit() && GetCabinetUnit()->GetFittings() ? &GetCabinetUnit()->GetFittings()->GetList()
@@ -242,8 +262,7 @@ void OneDoorDialogNew::UpdateControls()
     EnableControls(true);
     ShowItem(kLock, true);
     ShowItem(ui::IDCANCEL, !IsModified());
-    // The lock dialog comes with its own work; until then no lock is offered.
-    EnableItem(kLock, false);
+    EnableItem(kLock, IsLockPossible());
     if (fUsesDocumentDefaults) {
         EnableControls(false);
         TXString name;
@@ -311,6 +330,10 @@ void OneDoorDialogNew::StoreValues()
         fSymbols->TakeAfter();
     }
     CTabbedDialog::StoreValues();
+    // A door that can no longer take a lock loses its lock records.
+    CabinetUnit* unit = GetCabinetUnit();
+    if (fNode && unit && unit->GetFittings() && !CanNodeHaveLock())
+        unit->GetFittings()->GetList().RemoveLockFittings(fNode->GetId());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -99,6 +99,9 @@ public:
     int GetHandlePositionType() const { return -1; }
     void SetTabEnabled(int index, bool enabled);
     void UpdateLockState();
+    // No handle on the door, and the node's opening and hinge side take a lock.
+    bool IsLockPossible() const;
+    bool CanNodeHaveLock() const;
 
     FrontNode* GetNode() const { return fNode; }
     CDoorDoorTab* GetDoorTab() const { return fDoorTab; }
@@ -107,7 +110,7 @@ public:
 protected:
     virtual void OnUseDocumentPresetClicked();
     virtual void OnLociClicked();
-    virtual void OnLockClicked() {}
+    virtual void OnLockClicked();
     void ApplyDocumentPreset();
     void CreateTabs();
 
