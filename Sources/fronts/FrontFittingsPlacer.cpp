@@ -718,16 +718,8 @@ MCObjectHandle FrontFittingsPlacer::PlaceSymbol(const TXString& name, const Tran
 {
     MCObjectHandle placed = nullptr;
     if (IsPlaceableName(name)) {
-        const std::string key = std::to_string(libraryKind) + ":" + name.bytes();
-        auto found = fDefinitions.find(key);
-        if (found == fDefinitions.end()) {
-            MCObjectHandle definition = GetLibraryResource(libraryKind, name);
-            if (definition && Doc().GetObjectType(definition) != ObjectType::kSymbolDefinition)
-                definition = nullptr;
-            found = fDefinitions.emplace(key, definition).first;
-        }
-        if (found->second)
-            placed = Doc().CreateSymbol(found->second, WorldPt3(0, 0, 0), 0);
+        if (MCObjectHandle definition = GetCachedSymbolDefinition(fDefinitions, libraryKind, name))
+            placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
     }
     if (placed)
         Doc().SetMatrix(placed, transform);

@@ -231,18 +231,8 @@ MCObjectHandle FrontLockPlacer::PlaceSymbol(const TXString& name, const Transfor
     if (IsIgnoredResourceName(name) || IsOpen(name, true))
         return nullptr;
     MCObjectHandle placed = nullptr;
-    {
-        const std::string key = name.bytes();
-        auto found = fDefinitions.find(key);
-        if (found == fDefinitions.end()) {
-            MCObjectHandle definition = GetLibraryResource(kLockLibraryKind, name);
-            if (definition && Doc().GetObjectType(definition) != ObjectType::kSymbolDefinition)
-                definition = nullptr;
-            found = fDefinitions.emplace(key, definition).first;
-        }
-        if (found->second)
-            placed = Doc().CreateSymbol(found->second, WorldPt3(0, 0, 0), 0);
-    }
+    if (MCObjectHandle definition = GetCachedSymbolDefinition(fDefinitions, kLockLibraryKind, name))
+        placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
     if (placed)
         Doc().SetMatrix(placed, m);
     else if (locus)
@@ -364,8 +354,8 @@ void FrontLockPlacer::PlaceRods()
     const TXString name = fRod->GetFirstAccessoryId();
     if (IsIgnoredResourceName(name) || IsOpen(name, true))
         return;
-    MCObjectHandle definition = GetLibraryResource(kLockLibraryKind, name);
-    if (!definition || Doc().GetObjectType(definition) != ObjectType::kSymbolDefinition)
+    MCObjectHandle definition = GetCachedSymbolDefinition(fDefinitions, kLockLibraryKind, name);
+    if (!definition)
         return;
     MCObjectHandle profile = Doc().FirstMember(definition);
     if (profile && Doc().GetObjectType(profile) == ObjectType::kGroup)
