@@ -765,16 +765,39 @@ TEST_F(FrontDowelsTest, DrawerBoxEndsGetSideCodesOneToFourAndAnUnderMountBackFla
     std::sort(sides.begin(), sides.end());
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), sides);
 
+    // Without centre pins each pin moves across its joint to the box's pin distance (D28 = 9).
+    SetCenterPins(false);
+    const double side = Model()->GetRootNode()->GetFirstChild()->GetSZValue(3);
+    std::vector<MachiningRecord> off = PlaceOf(kCodeDUEB);
+    ASSERT_EQ(8u, off.size());
+    int moved = 0;
+    for (const MachiningRecord& r : off) {
+        const WorldPt3 p = r.GetPosition().Offset();
+        double nearest = 1e9;
+        for (const MachiningRecord& f : front) {
+            const WorldPt3 q = f.GetPosition().Offset();
+            nearest = std::min(nearest, std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) +
+                                                  (p.z - q.z) * (p.z - q.z)));
+        }
+        if (nearest > 1e-6) {
+            ++moved;
+            EXPECT_NEAR(std::fabs(9 - side / 2), nearest, 1e-6) << r.GetCode32();
+        }
+    }
+    EXPECT_EQ(4, moved);
+    SetCenterPins(true);
+
     // On an under-mount runner the back is drilled with flag B.
     if (!Fittings().FindRunner(id))
         Fittings().Add(Record(kCodeFAUF, id, ' ', 1));
     Fittings().FindRunner(id)->SetT16("RUNNER-U");
     Fittings().FindRunner(id)->SetC2('U');
     std::vector<MachiningRecord> again = PlaceOf(kCodeDUEB);
-    ASSERT_EQ(8u, again.size()) << "the first pass's records stay in the drawing";
+    ASSERT_EQ(12u, again.size()) << "the earlier passes' records stay in the drawing";
     int backFlags = 0, frontFlags = 0;
     for (const MachiningRecord& r : again)
         (r.GetCode32() > 2 ? backFlags : frontFlags) += r.GetFlag2();
+    // Only the last pass's two back pins see the runner.
     EXPECT_EQ(2, backFlags);
     EXPECT_EQ(0, frontFlags);
 }
