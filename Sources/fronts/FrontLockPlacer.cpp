@@ -272,11 +272,18 @@ void FrontLockPlacer::WriteRecord(MCObjectHandle carrier, uint32_t code, int16_t
 
 void FrontLockPlacer::Place()
 {
-    if (!fElement || !fGroup)
+    if (!fGroup)
         return;
-    PlaceKeeper();
-    PlaceCase();
-    PlaceRods();
+    if (fElement) {
+        PlaceKeeper();
+        PlaceCase();
+        PlaceRods();
+    }
+    // A lock none of whose pieces could be placed leaves no empty group in the front.
+    if (!Doc().FirstMember(fGroup)) {
+        Doc().DeleteObject(fGroup, false);
+        fGroup = nullptr;
+    }
 }
 
 void FrontLockPlacer::PlaceKeeper()
