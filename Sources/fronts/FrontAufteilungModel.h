@@ -25,6 +25,7 @@ class DataObject;
 class Extended2DPoly;
 class FrontNode;
 class FrontElement;
+class LockComponentCatalogue;
 struct HoleRowBlocker;
 class LWFileReader;
 
@@ -270,7 +271,11 @@ public:
     // The clips of one side: insertion points and their three angles; answers the count.
     int CollectClipPositions(char side, std::vector<WorldPt3>& points, std::vector<WorldPt3>& angles,
                              FrontNode* node, const BoxBody& body, const FittingRecord*& record);
-    void PlaceFrontLock(FrontNode* /*node*/, const BoxBody& /*front*/, const Segment3D& /*axis*/, double /*opening*/) {}
+    // The lock of a front without handles, in a group of its own in the front object.
+    void PlaceFrontLock(MCObjectHandle frontObject, FrontNode* node, const BoxBody& front, const Segment3D& axis,
+                        double opening);
+    // The lock tables the lock placement reads; the catalogue's when none is set.
+    void SetLockCatalogue(LockComponentCatalogue* catalogue) { fLockCatalogue = catalogue; }
 
     // ---- dividing boards ----
     double BuildMiddleSide(FrontNode* child);
@@ -298,6 +303,7 @@ private:
     TXString fFrontCode;
     std::unique_ptr<FrontNode> fRoot;
     CADObjectGroup* fPartGroup = nullptr;
+    LockComponentCatalogue* fLockCatalogue = nullptr;
     std::vector<FrameReuseEntry> fFrameReuse;
     bool fCornerFlag = false;
     int fRotationMode = 0;

@@ -12,6 +12,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
+#include "fronts/FrontLockPlacer.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
@@ -34,7 +35,6 @@ constexpr int32_t kEntryDrawerFront = 34;
 constexpr int16_t kKindBlindFront = 62;
 constexpr int32_t kEntryBlindFront = 28;
 
-constexpr int16_t kLockBoxKind = 36;
 
 IHostDocument& Doc() { return Host().Document(); }
 
@@ -345,9 +345,9 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
     if (e.GetHandleName()[0]) {
         PlaceHandles(g.GetHandle(), node, e, f, axis, ownHinge == 'l' ? 3 : 4, opening, d);
     } else if (FittingList* list = unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr) {
-        if (list->Find(kCodeSHKA, node->GetId(), ' ', kLockBoxKind)) {
+        if (list->Find(kCodeSHKA, node->GetId(), ' ', FrontLockPlacer::kLockBoxKind)) {
             e.SetThickness(d);
-            PlaceFrontLock(node, f, axis, opening);
+            PlaceFrontLock(g.GetHandle(), node, f, axis, opening);
         }
     }
 

@@ -138,7 +138,8 @@ void FrontFittingsPlacer::PlaceJoints(Extended2DPoly* /*outline*/, MCObjectHandl
         return;
     fCenterPins = GetCenterPins();
     // The unit keeps no rotation mode of its own: its boards are fitted by their front and back faces.
-    fRotationMode = 0;
+    if (!fRotationModeSet)
+        fRotationMode = 0;
     RegisterBoardMarkers();
     fModel->GetRootNode()->WalkTree(
         [](FrontNode* node, void* self) { static_cast<FrontFittingsPlacer*>(self)->PlaceNodeJoints(node); },
@@ -412,7 +413,10 @@ void FrontFittingsPlacer::PlaceJointFittings(FrontNode* node, char letter, int i
     }
     if (fEdge.GetSegmentCount() == 0 || (fEdge.GetSegmentCount() == 1 && !(fEdge.GetLength() > 0)))
         return;
-    // Dowels and shelf studs of the end are placed by their own pass, which comes later.
+    if (!fDowelName.IsEmpty())
+        PlaceDowels(n, letter, index);
+    if (!fShelfStudName.IsEmpty())
+        PlaceShelfStuds(n, letter);
     if (fConnectorName.IsEmpty() || !fConnector || !fBolt)
         return;
 
@@ -691,12 +695,12 @@ bool FrontFittingsPlacer::PlaceConnectorAt(FrontNode& n, char letter, int index,
     return true;
 }
 
-void FrontFittingsPlacer::AddMarker(FrontNode& node, char letter, const WorldPt3& position)
+void FrontFittingsPlacer::AddMarker(FrontNode& node, char letter, const WorldPt3& position, int32_t kind)
 {
     if (letter != 'l' && letter != 'r')
         return;
     FittingMarker marker;
-    marker.kind = HoleRowPositions::kConnector;
+    marker.kind = kind;
     marker.ignoreExtent = 0;
     marker.extent = WorldRect(20, -20, -20, 20);
     marker.position = position;
@@ -714,16 +718,8 @@ MCObjectHandle FrontFittingsPlacer::PlaceSymbol(const TXString& name, const Tran
 {
     MCObjectHandle placed = nullptr;
     if (IsPlaceableName(name)) {
-        const std::string key = std::to_string(libraryKind) + ":" + name.bytes();
-        auto found = fDefinitions.find(key);
-        if (found == fDefinitions.end()) {
-            MCObjectHandle definition = GetLibraryResource(libraryKind, name);
-            if (definition && Doc().GetObjectType(definition) != ObjectType::kSymbolDefinition)
-                definition = nullptr;
-            found = fDefinitions.emplace(key, definition).first;
-        }
-        if (found->second)
-            placed = Doc().CreateSymbol(found->second, WorldPt3(0, 0, 0), 0);
+        if (MCObjectHandle definition = GetCachedSymbolDefinition(fDefinitions, libraryKind, name))
+            placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
     }
     if (placed)
         Doc().SetMatrix(placed, transform);

@@ -51,6 +51,8 @@ public:
     // Part kind of the joint a node's board makes (5, 30, 54, 55, 2 or 11).
     static int16_t JointPartKind(const FrontNode& node);
     static bool IsJointPartKind(int16_t partKind, const FrontNode& node);
+    // The unit stores no rotation mode (it is 0); tests reach the other modes' branches through this.
+    void SetRotationModeForTest(int32_t mode) { fRotationMode = mode; fRotationModeSet = true; }
     // Fixed rotation slot i (0 to 7): 180 z, 90 z, 180 x, 270 y, 90 y, 180 y, 90 x, 270 x.
     const TransformMatrix& GetFixedRotation(int i) const { return fRotations[i >= 0 && i < 8 ? i : 0]; }
 
@@ -78,7 +80,13 @@ private:
     // One plate on the middle side beside the leaf, with its "DOGP" record; nothing when the id finds no node.
     void PlaceMountingPlate(int32_t neighbourId, char side, double offset, double height, bool gridSnap,
                             const FittingRecord& plate);
-    void AddMarker(FrontNode& node, char letter, const WorldPt3& position);
+    void AddMarker(FrontNode& node, char letter, const WorldPt3& position, int32_t kind = 3);
+    // The dowels of one end (wooden pins, "DUEB" records) and the studs of one end of a shelf ("BOTR").
+    void PlaceDowels(FrontNode& node, char letter, int index);
+    bool PlaceDowelAt(FrontNode& node, char letter, int index, double c);
+    void PlaceShelfStuds(FrontNode& node, char letter);
+    // The marker and hole cylinders of one stud of an adjustable shelf; the group of cylinders.
+    MCObjectHandle DrawShelfStudHoles(FrontNode& node, const WorldPt3& point, const WorldPt3& along);
     // The rows of one face (list 1 or 2) of a middle side.
     void PlaceHoleRows(FrontNode& node, int face);
     int SideIndex(const FrontNode& node, char letter) const;
@@ -99,6 +107,7 @@ private:
     EdgeLine3D fEdge;
     double fThickness = 0, fDepth = 0;
     int32_t fRotationMode = 0;
+    bool fRotationModeSet = false;
     bool fCenterPins = true;
     int32_t fDivisionCode = 0;
     WorldPt3 fDirection, fVector0, fVector1, fVector2, fPoint;

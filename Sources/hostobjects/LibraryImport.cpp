@@ -89,6 +89,20 @@ MCObjectHandle GetLibraryResource(int16_t kind, const TXString& name)
     return GetLibraryResources(kind, names);
 }
 
+MCObjectHandle GetCachedSymbolDefinition(std::map<std::string, MCObjectHandle>& cache, int16_t kind,
+                                         const TXString& name)
+{
+    const std::string key = std::to_string(kind) + ":" + name.bytes();
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        MCObjectHandle definition = GetLibraryResource(kind, name);
+        if (definition && Host().Document().GetObjectType(definition) != ObjectType::kSymbolDefinition)
+            definition = nullptr;
+        found = cache.emplace(key, definition).first;
+    }
+    return found->second;
+}
+
 MCObjectHandle GetLibraryResources(int16_t kind, const TXStringArray& names)
 {
     LWTXStringArray entries;

@@ -4,6 +4,8 @@
 // gives). Library folder paths are relative to the host's library folder and begin with "lw\".
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/LWTXStringArray.h"
@@ -26,6 +28,12 @@ MCObjectHandle GetLibraryResource(int16_t kind, const TXString& name);
 MCObjectHandle GetLibraryResources(int16_t kind, const TXStringArray& names);
 // For companion modules: runs inside the given host's callback context.
 MCObjectHandle GetLibraryResourcesEntry(IHost* context, int16_t kind, const TXStringArray& names);
+
+// The symbol definition of the name from the libraries of the kind, looked up once per kind and name in
+// `cache` (a missing one too, so a regeneration asks the libraries once); none when the name gives no
+// symbol definition.
+MCObjectHandle GetCachedSymbolDefinition(std::map<std::string, MCObjectHandle>& cache, int16_t kind,
+                                         const TXString& name);
 
 MCObjectHandle GetLibrarySymbol(const TXString& libraryFolderPath, const TXString& name);
 // Imported names are taken out of the array.

@@ -1,7 +1,9 @@
 // Cabinet units regenerated into their objects with the sample front (a door with a handle, a drawer with
 // a knob, a shelf and a middle side joined by connectors), against the same cabinets without front
-// division in the same run. 250, 500 and 1,000 cabinets show whether the cost grows linearly; the last
-// benchmark reports the ratios of this run.
+// division in the same run; and with the fitted front (the door on hinges with plates on the middle side,
+// pins in the drawer box, studs under the shelf, the drawer locked, the middle side's 32 mm hole rows)
+// against the connectors-only one. 250, 500 and 1,000 cabinets show whether the cost grows linearly; the
+// last benchmark reports the ratios of this run.
 
 #include <benchmark/benchmark.h>
 
@@ -22,14 +24,20 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
+#include "registration/LibraryOperations.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
 namespace {
 
-std::string SampleFrontCode()
+// The units are regenerated through the library's registered operations.
+const bool kRegistered = (RegisterLibraryOperations(), true);
+
+enum Front { kPlain, kConnectors, kFitted };
+
+std::string SampleFrontCode(Front front)
 {
-    std::ifstream in(LW_SAMPLE_FRONT_CODE, std::ios::binary);
+    std::ifstream in(front == kFitted ? LW_FITTED_FRONT_CODE : LW_SAMPLE_FRONT_CODE, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -39,7 +47,7 @@ struct Cabinets {
     Extended2DPoly outline;
     std::vector<MCObjectHandle> objects;
 
-    Cabinets(int count, bool withFront)
+    Cabinets(int count, Front front)
     {
         bench = std::make_unique<BenchHost>("lw-bench-frontdivision-" + std::to_string(count));
         bench->host.environment().programFolder = LW_SAMPLE_PROGRAM_FOLDER;
@@ -52,8 +60,10 @@ struct Cabinets {
         outline.StoreReferencePoints();
         unit->SetDimensions(outline, 600, 720, 560);
         outline.ComputeEdgeNormals();
-        if (withFront) {
-            unit->SetFrontCode(TXString(SampleFrontCode()), false);
+        // The fitted front's unit drills the 32 mm row into its middle side.
+        unit->SetHasHoleRow32(front == kFitted);
+        if (front != kPlain) {
+            unit->SetFrontCode(TXString(SampleFrontCode(front)), false);
             unit->SetHasFrontDivision(true);
             // The front code's fittings, read once; the catalogue would name their symbols, here their
             // articles do.
@@ -88,8 +98,8 @@ std::map<std::string, double>& PerCabinet()
 void BM_Regenerate(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    const bool withFront = state.range(1) != 0;
-    Cabinets cabinets(count, withFront);
+    const Front front = Front(state.range(1));
+    Cabinets cabinets(count, front);
     double seconds = 0;
     int64_t done = 0;
     for (auto _ : state) {
@@ -100,12 +110,14 @@ void BM_Regenerate(benchmark::State& state)
         done += count;
     }
     const double per = seconds / double(done);
-    PerCabinet()[(withFront ? "front " : "plain ") + std::to_string(count)] = per;
+    static const char* const names[] = {"plain ", "front ", "fitted "};
+    PerCabinet()[names[front] + std::to_string(count)] = per;
     state.counters["us per cabinet"] = per * 1e6;
     state.counters["records per cabinet"] = CountMachiningRecords(cabinets.objects.front());
 }
 
-// With front against without at 1,000 cabinets; per cabinet at 500 and 1,000 against 250 (linear: near 1).
+// With front against without and fitted against connectors only at 1,000 cabinets; per cabinet at 500 and
+// 1,000 against 250 (linear: near 1).
 void BM_Ratios(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -117,6 +129,12 @@ void BM_Ratios(benchmark::State& state)
         state.counters["500 vs 250 per cabinet"] = t["front 500"] / t["front 250"];
         state.counters["1000 vs 250 per cabinet"] = t["front 1000"] / t["front 250"];
     }
+    if (t.count("fitted 1000") && t.count("front 1000"))
+        state.counters["fitted vs connectors (1000)"] = t["fitted 1000"] / t["front 1000"];
+    if (t.count("fitted 250") && t.count("fitted 500") && t.count("fitted 1000")) {
+        state.counters["fitted 500 vs 250 per cabinet"] = t["fitted 500"] / t["fitted 250"];
+        state.counters["fitted 1000 vs 250 per cabinet"] = t["fitted 1000"] / t["fitted 250"];
+    }
 }
 
 }  // namespace
@@ -126,6 +144,9 @@ BENCHMARK(BM_Regenerate)
     ->Args({500, 1})
     ->Args({1000, 1})
     ->Args({1000, 0})
+    ->Args({250, 2})
+    ->Args({500, 2})
+    ->Args({1000, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_Ratios)->Iterations(1);

@@ -1,10 +1,11 @@
 // Any bytes as the front code of a unit with a front division, laid out and built into a cabinet object
 // of the headless drawing: the tree is rebuilt, laid out, its dividing boards, fronts, door leaves and
-// drawers built into the object with their handles, the connectors of its "FAUF" fitting records placed
-// (its "FRBL" and "DRVV" records read and walked), the hinges and plates of its doors and the hole rows
-// of its middle sides placed, and the tree freed; no tree is left afterwards, and the
-// parts land in the object or nowhere. Then the document-defaults loaders
-// and the removal of fittings that no longer fit run on the code.
+// drawers built into the object with their handles or locks, the connectors, wooden pins and shelf studs
+// of its "FAUF", "DRVV" and "DRVH" fitting records placed (its "FRBL" records read and walked), the
+// hinges and plates of its doors and the hole rows of its middle sides placed, and the tree freed; every
+// machining record lies at finite coordinates within the object that carries it, no tree is left
+// afterwards, and the parts land in the object or nowhere. Then the document-defaults loaders and the
+// removal of fittings that no longer fit run on the code.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,16 +18,47 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFittingsPlacer.h"
+#include "fronts/FrontLockPlacer.h"
+#include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
+#include "geometry/HoleRowBuilder.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
 
 namespace {
 
-// Every machining record below the object places its drilling at finite coordinates.
-bool AllMachiningRecordsFinite(MCObjectHandle container)
+bool InsideBounds(const WorldPt3& p, const WorldCube& c)
+{
+    constexpr double kTolerance = 1;
+    return p.x >= c.minX - kTolerance && p.x <= c.maxX + kTolerance && p.y >= c.minY - kTolerance &&
+           p.y <= c.maxY + kTolerance && p.z >= c.minZ - kTolerance && p.z <= c.maxZ + kTolerance;
+}
+
+// The bounds of what the container holds besides one member: the board (or lock) a carrier sits in.
+bool BoundsBesides(MCObjectHandle container, MCObjectHandle member, WorldCube& out)
+{
+    IHostDocument& doc = Host().Document();
+    bool any = false;
+    for (MCObjectHandle m = doc.FirstMember(container); m; m = doc.NextObject(m)) {
+        WorldCube c;
+        if (m == member || !doc.Get3DBounds(m, c))
+            continue;
+        if (any)
+            out.Unite(c);
+        else
+            out = c;
+        any = true;
+    }
+    return any;
+}
+
+// Every machining record below the object places its drilling at finite coordinates, and within the
+// object that carries it: a record on a board object inside that board, one on a carrier symbol inside
+// what holds the carrier (the drilled board, the lock), a hole-row run's cylinders inside their side.
+bool AllMachiningRecordsInPlace(MCObjectHandle container)
 {
     IHostDocument& doc = Host().Document();
     for (MCObjectHandle m = doc.FirstMember(container); m; m = doc.NextObject(m)) {
@@ -38,11 +70,57 @@ bool AllMachiningRecordsFinite(MCObjectHandle container)
                 for (double v : t.v)
                     if (!std::isfinite(v))
                         return false;
+            const int16_t type = doc.GetObjectType(m);
+            const bool carrier = type == ObjectType::kSymbol || type == ObjectType::kLocus3D ||
+                                 r.GetMachiningKind() == HoleRowBuilder::kHoleRowKind;
+            WorldCube own, holder;
+            const bool hasOwn = doc.Get3DBounds(m, own);
+            if (!carrier) {
+                if (hasOwn && !InsideBounds(r.GetPosition().Offset(), own))
+                    return false;
+            } else if (BoundsBesides(container, m, holder)) {
+                if (r.GetMachiningKind() == HoleRowBuilder::kHoleRowKind) {
+                    if (hasOwn && !(InsideBounds(WorldPt3(own.minX, own.minY, own.minZ), holder) &&
+                                    InsideBounds(WorldPt3(own.maxX, own.maxY, own.maxZ), holder)))
+                        return false;
+                } else if (!InsideBounds(r.GetPosition().Offset(), holder)) {
+                    return false;
+                }
+            }
         }
-        if (!AllMachiningRecordsFinite(m))
+        if (!AllMachiningRecordsInPlace(m))
             return false;
     }
     return true;
+}
+
+// Every lock component the front names, with all its columns the same short number: each piece, its
+// macro and its measures are there, so every step of the lock's placement runs on the fuzzed records.
+class AnyLockRows : public LockComponentCatalogue {
+public:
+    bool Find(Table, const TXString& id, LockComponentRow& row) override
+    {
+        if (id.IsEmpty())
+            return false;
+        row.columns.assign(32, TXString("7"));
+        row.columns[0] = id;
+        return true;
+    }
+};
+
+// A rod symbol of that name (its flat section first), unless the drawing has the name already.
+void EnsureRodSymbol(const TXString& name)
+{
+    IHostDocument& doc = Host().Document();
+    if (name.IsEmpty() || doc.GetNamedObject(name))
+        return;
+    MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+    MCObjectHandle poly = doc.CreatePolygon();
+    if (!def || !poly)
+        return;
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(8, 0), WorldPt(8, 4), WorldPt(0, 4)})
+        doc.AddVertex(poly, p, 0, 0, false);
+    doc.AddToContainer(poly, def);
 }
 
 }  // namespace
@@ -69,9 +147,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LW_FUZZ_CHECK(model.RebuildFrontTree(&outline, false, true, 0) != nullptr);
     // The catalogue names the symbols of the front code's fittings; without one, their articles do.
     FittingList& fittings = unit.GetFittings()->GetList();
-    for (int16_t i = 0; i < fittings.GetCount(); ++i)
-        if (FittingRecord* r = fittings.GetAt(i); r && r->GetT16().IsEmpty())
+    for (int16_t i = 0; i < fittings.GetCount(); ++i) {
+        FittingRecord* r = fittings.GetAt(i);
+        if (!r)
+            continue;
+        if (r->GetT16().IsEmpty())
             r->SetT16(r->GetArticleId());
+        // A lock's pieces are named by its articles, and its case's flags ask for the rods.
+        if (r->GetComponentCode() == kCodeSHKA || r->GetComponentCode() == kCodeSHST) {
+            if (r->GetFirstAccessoryId().IsEmpty())
+                r->SetFirstAccessoryId(r->GetArticleId());
+            if (r->GetT1().IsEmpty())
+                r->SetT1(r->GetArticleId());
+            if (r->GetComponentCode() == kCodeSHKA)
+                r->SetC3(r->GetC4());
+            else
+                EnsureRodSymbol(r->GetFirstAccessoryId());
+        }
+    }
+    AnyLockRows lockRows;
+    model.SetLockCatalogue(&lockRows);
     Extended2DPoly copy = outline;
     if (model.LayoutFront(&unit, &copy, 0)) {
         CADObjectGroup container(cabinet.GetHandle());
@@ -81,9 +176,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         placer.PlaceHinges(cabinet.GetHandle());
         unit.SetHasHoleRow32(true);
         placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
-        LW_FUZZ_CHECK(AllMachiningRecordsFinite(cabinet.GetHandle()));
+        LW_FUZZ_CHECK(AllMachiningRecordsInPlace(cabinet.GetHandle()));
     }
     model.FreeTree();
+    model.SetLockCatalogue(nullptr);
     LW_FUZZ_CHECK(model.GetRootNode() == nullptr);
 
     // The document-defaults loaders on the same code: the unit keeps its size, and the fittings are back

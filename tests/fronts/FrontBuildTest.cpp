@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/HandlePartRecords.h"
 #include "fronts/FrontElement.h"
+#include "fronts/FrontLockPlacer.h"
 #include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
@@ -1203,3 +1205,239 @@ TEST_F(FrontBuildTest, ASlantedCarcassSideGetsNoClipsWhileASlantAgainstANodeKeep
             << "the right side lies on the next node";
     }
 }
+
+// ---- locks ----
+
+namespace {
+
+// Lock component rows by table and id, as the catalogue would answer them.
+class LockRows : public LockComponentCatalogue {
+public:
+    void Add(Table table, const char* id, std::map<int, const char*> columns)
+    {
+        LockComponentRow row;
+        row.columns.assign(32, TXString());
+        row.columns[0] = id;
+        for (const auto& [c, text] : columns)
+            row.columns[size_t(c)] = text;
+        fRows[{table, id}] = row;
+    }
+    bool Find(Table table, const TXString& id, LockComponentRow& row) override
+    {
+        auto found = fRows.find({table, id.bytes()});
+        if (found == fRows.end())
+            return false;
+        row = found->second;
+        return true;
+    }
+
+private:
+    std::map<std::pair<int, std::string>, LockComponentRow> fRows;
+};
+
+void MakeMarkerSymbol(const char* name)
+{
+    MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+    Doc().AddToContainer(Doc().CreateLocus3D(WorldPt3(0, 0, 0)), def);
+}
+
+// A rod symbol: its flat section first.
+void MakeRodSymbol(const char* name)
+{
+    MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+    MCObjectHandle poly = Doc().CreatePolygon();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(8, 0), WorldPt(8, 4), WorldPt(0, 4)})
+        Doc().AddVertex(poly, p, 0, 0, false);
+    Doc().AddToContainer(poly, def);
+}
+
+void CollectLockRecords(MCObjectHandle container, std::vector<MachiningRecord>& out)
+{
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+        DataObject d = CADObject(m).GetDataObject(MachiningRecord::kTag);
+        if (d.IsValid()) {
+            MachiningRecord r;
+            r.ReadFromStored(d);
+            if (r.GetComponentCode() == kCodeSHKA || r.GetComponentCode() == kCodeSHST)
+                out.push_back(r);
+        }
+        if (Doc().GetObjectType(m) != ObjectType::kSymbol)
+            CollectLockRecords(m, out);
+    }
+}
+
+class FrontLockTest : public FrontBuildTest {
+protected:
+    void SetUp() override
+    {
+        FrontBuildTest::SetUp();
+        ExpectDefaultAnswers();  // reading the front code completes lock records from a catalogue not installed here
+        for (const char* s : {"CASE-SYM", "KEEPER-SYM", "KEY-SYM", "COLLAR-SYM", "HOOK-SYM-L", "HOOK-SYM-R",
+                              "GUIDE-SYM", "ANCHOR-SYM"})
+            MakeMarkerSymbol(s);
+        MakeRodSymbol("ROD-SYM");
+        using C = LockComponentCatalogue;
+        rows.Add(C::kCase, "LC-T", {{5, "CASE-NC"}});
+        rows.Add(C::kKeeper, "KP-1", {{1, "20"}, {4, "9"}, {5, "KEEPER-SYM"}, {6, "KEEPER-NC"}});
+        rows.Add(C::kKey, "KEY-1", {{1, "KEY-SYM"}, {27, "12"}});
+        rows.Add(C::kCollar, "COL-1", {{1, "COLLAR-SYM"}});
+        rows.Add(C::kRodAnchor, "ANCHOR-1", {{4, "ANCHOR-SYM"}, {5, "ANCHOR-NC"}, {6, "5"}});
+        rows.Add(C::kRodHook, "HOOK-A", {{1, "HOOK-SYM-L"}, {2, "HOOK-SYM-R"}, {3, "20"}, {4, "HOOK-NC-L"}, {5, "HOOK-NC-R"}});
+        rows.Add(C::kRodHook, "HOOK-B", {{1, "HOOK-SYM-L"}, {2, "HOOK-SYM-R"}, {3, "20"}, {4, "HOOK-NC-L"}, {5, "HOOK-NC-R"}});
+        rows.Add(C::kRodGuide, "GUIDE-1", {{4, "GUIDE-SYM"}, {5, "GUIDE-NC"}});
+        Model()->SetLockCatalogue(&rows);
+    }
+    void TearDown() override
+    {
+        Model()->SetLockCatalogue(nullptr);
+        FrontBuildTest::TearDown();
+    }
+    // A lock set of the node: case (rods up and down as asked), barrel and rod with two guides up, one down.
+    void AddLock(int32_t id, char rods, const char* barrelKey = "NONE")
+    {
+        FittingRecord box = Record(kCodeSHKA, id, ' ', 36);
+        box.SetArticleId("LC-T");
+        box.SetFirstAccessoryId("CASE-SYM");
+        box.SetT1("NONE");
+        box.SetT5("KP-1");
+        box.SetT8("KEY-1");
+        box.SetT10("COL-1");
+        box.SetSecondAccessoryId("HOOK-A");
+        box.SetT7("HOOK-B");
+        box.SetThirdAccessoryId("none");
+        box.SetC3(rods);
+        box.SetD4(50);
+        box.SetD16(14);
+        box.SetD15(9);
+        box.SetD5(10);
+        box.SetD6(5);
+        box.SetD7(20);
+        box.SetD8(20);
+        box.SetD9(3);
+        box.SetD10(3);
+        Fittings().Add(box);
+        FittingRecord barrel = Record(kCodeSHEI, id, ' ', 37);
+        barrel.SetSecondAccessoryId(barrelKey);
+        Fittings().Add(barrel);
+        FittingRecord rod = Record(kCodeSHST, id, ' ', 38);
+        rod.SetFirstAccessoryId("ROD-SYM");
+        rod.SetThirdAccessoryId("ANCHOR-1");
+        rod.SetT6("GUIDE-1");
+        rod.SetRodGuideCountA(2);
+        rod.SetRodGuideCountB(1);
+        Fittings().Add(rod);
+    }
+    std::vector<MachiningRecord> LockRecords()
+    {
+        std::vector<MachiningRecord> out;
+        CollectLockRecords(cabinet.GetHandle(), out);
+        return out;
+    }
+    static std::vector<std::string> Texts(const std::vector<MachiningRecord>& records, uint32_t code)
+    {
+        std::vector<std::string> out;
+        for (const MachiningRecord& r : records)
+            if (r.GetComponentCode() == code)
+                out.push_back(r.GetArticleText().bytes() + "|" + r.GetThirdText().bytes() + "|" +
+                              r.GetFourthText().bytes());
+        return out;
+    }
+    int CountSymbols(const char* name)
+    {
+        int n = 0;
+        for (MCObjectHandle h : OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol))
+            if (MCObjectHandle def = Doc().GetSymbolDefinition(h))
+                n += Doc().GetObjectName(def) == TXString(name) ? 1 : 0;
+        return n;
+    }
+
+    LockRows rows;
+};
+
+TEST_F(FrontLockTest, ADoorWithoutHandleGetsItsCaseKeeperKeyAndRodsWithTheirRecords)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    AddLock(0, 3);
+    Build(root);
+
+    const std::vector<MachiningRecord> records = LockRecords();
+    EXPECT_EQ((std::vector<std::string>{"KP-1||KEEPER-NC", "LC-T|CASE-NC|"}), Texts(records, kCodeSHKA))
+        << "the keeper by the case's second keeper id (the first is NONE), then the case";
+    // Up: two guides, the hook and the anchor; down: one guide, the hook and the anchor.
+    const std::vector<std::string> rods = Texts(records, kCodeSHST);
+    EXPECT_EQ(3, std::count(rods.begin(), rods.end(), "GUIDE-1|GUIDE-NC|"));
+    EXPECT_EQ(2, std::count(rods.begin(), rods.end(), "|ANCHOR-NC|") + std::count(rods.begin(), rods.end(), "||ANCHOR-NC"));
+    EXPECT_EQ(2u, std::count_if(rods.begin(), rods.end(), [](const std::string& s) { return s.rfind("HOOK-", 0) == 0; }));
+    EXPECT_EQ(7u, rods.size());
+    for (const MachiningRecord& r : records) {
+        EXPECT_EQ(3, r.GetItemNumber()) << "a door";
+        EXPECT_EQ(0, r.GetComponentId());
+        for (double v : r.GetPosition().v)
+            EXPECT_TRUE(std::isfinite(v));
+    }
+    EXPECT_EQ(1, CountSymbols("KEY-SYM")) << "a barrel without its own key takes the case's";
+    EXPECT_EQ(1, CountSymbols("COLLAR-SYM"));
+    EXPECT_EQ(2u, OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude).size()) << "one rod up, one down";
+
+    // The rod record goes back with both rod lengths: together the opening's height and both reaches.
+    const FittingRecord* rod = Fittings().Find(kCodeSHST, 0, ' ', 38);
+    ASSERT_NE(nullptr, rod);
+    const FrontNode* n = LaidOut(-1);
+    const double opening = 720 - n->GetUpperBoardDimension() - n->GetLowerBoardDimension();
+    EXPECT_GT(rod->GetLockBoltValue1(), 0);
+    EXPECT_GT(rod->GetLockBoltValue2(), 0);
+    EXPECT_NEAR(opening + 40, rod->GetLockBoltValue1() + rod->GetLockBoltValue2(), 1e-6);
+}
+
+TEST_F(FrontLockTest, HandlesNoRodBitsAndOwnKeysDecideWhatIsPlaced)
+{
+    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    root->GetDoor().SetHandleName("Bar-Handle-128");
+    root->GetDoor().SetHandleCount(1);
+    AddLock(0, 3);
+    Build(root);
+    EXPECT_TRUE(LockRecords().empty()) << "a front with a handle gets no lock";
+    EXPECT_EQ(0, CountSymbols("CASE-SYM"));
+
+    // Neither rod bit: the case, keeper and key, but no rods, hooks, guides or anchors, and the rod
+    // record keeps its lengths.
+    LaidOut(-1)->GetDoor().SetHandleName("");
+    Fittings().Find(kCodeSHKA, 0, ' ', 36)->SetC3(0);
+    rows.Add(LockComponentCatalogue::kKey, "KEY-2", {{1, "COLLAR-SYM"}});
+    Fittings().Find(kCodeSHEI, 0, ' ', 37)->SetSecondAccessoryId("KEY-2");
+    BuildAgain();
+    const std::vector<MachiningRecord> records = LockRecords();
+    EXPECT_EQ(2u, Texts(records, kCodeSHKA).size());
+    EXPECT_TRUE(Texts(records, kCodeSHST).empty());
+    EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude).empty());
+    EXPECT_EQ(0, Fittings().Find(kCodeSHST, 0, ' ', 38)->GetLockBoltValue1());
+    EXPECT_EQ(0, CountSymbols("KEY-SYM")) << "the barrel's own key";
+    EXPECT_EQ(2, CountSymbols("COLLAR-SYM")) << "the barrel's key and the collar";
+}
+
+TEST_F(FrontLockTest, TheSecondLeafOfADoubleDoorLocksFromTheRightWithItsRaisedId)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'l');
+    root->GetDoor().SetState(2);
+    AddLock(0, 1);
+    AddLock(kSecondLeafIdOffset, 1);
+    Build(root);
+    std::vector<std::string> hooks[2];
+    for (const MachiningRecord& r : LockRecords()) {
+        const bool second = r.GetComponentId() == kSecondLeafIdOffset;
+        ASSERT_TRUE(second || r.GetComponentId() == 0);
+        if (r.GetArticleText().bytes().rfind("HOOK-", 0) == 0)
+            hooks[second ? 1 : 0].push_back(r.GetArticleText().bytes() + "|" + r.GetThirdText().bytes());
+        EXPECT_TRUE(r.GetArticleText() != TXString("KP-1")) << "the leaves meet: no keeper";
+    }
+    // The left leaf's lock is turned over, so its upward rod takes the case's first hook; the right leaf's
+    // does not and takes the case's crossed hook.
+    EXPECT_EQ((std::vector<std::string>{"HOOK-A|HOOK-NC-L"}), hooks[0]);
+    EXPECT_EQ((std::vector<std::string>{"HOOK-B|HOOK-NC-R"}), hooks[1]);
+}
+
+}  // namespace

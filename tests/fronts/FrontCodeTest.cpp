@@ -472,7 +472,8 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
         int16_t records;
     } samples[] = {{"Door over drawer", 2, 1, 1, 1},
                    {"Three drawers", 3, 0, 3, 1},
-                   {"Connectors and clips", 4, 1, 0, 11},
+                   {"Connectors and clips", 4, 1, 0, 13},
+                   {"Drawer with lock", 2, 0, 1, 2},
                    {"Framed double door", 1, 1, 0, 5}};
     for (const Sample& s : samples) {
         const std::string code = DesignCode(s.name);

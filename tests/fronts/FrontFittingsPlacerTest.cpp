@@ -10,6 +10,7 @@
 #include "FrontTreeFixture.h"
 #include "hostobjects/MachiningRecord.h"
 #include "hostobjects/FittingRecord.h"
+#include "core/UnitPreferences.h"
 #include "fronts/FrontFittingsPlacer.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowBuilder.h"
@@ -578,3 +579,309 @@ TEST_F(FrontFittingsPlacerTest, AGDoorMovesItsHingesSidewaysByTheLinkedSize)
     EXPECT_GT(std::fabs(linked), 1) << "the middle side takes its thickness";
     EXPECT_NEAR(x[0] + linked, x[1], 1e-6);
 }
+
+// ---- dowels and shelf studs ----
+
+namespace {
+
+constexpr uint32_t kCodeDUEB = MakeTag('D', 'U', 'E', 'B');
+constexpr uint32_t kCodeBOTR = MakeTag('B', 'O', 'T', 'R');
+
+int CountExtrudes(MCObjectHandle container)
+{
+    int n = 0;
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m))
+        n += (Doc().GetObjectType(m) == ObjectType::kExtrude ? 1 : 0) +
+             (Doc().GetObjectType(m) == ObjectType::kSymbol ? 0 : CountExtrudes(m));
+    return n;
+}
+
+class FrontDowelsTest : public FrontFittingsPlacerTest {
+protected:
+    void TearDown() override
+    {
+        SetCenterPins(true);
+        FrontFittingsPlacerTest::TearDown();
+    }
+    void AddDowel(uint32_t code, int32_t id, char side, const char* positions = "50 -50", int16_t quantity = 2)
+    {
+        FittingRecord d = Record(code, id, side, 16);
+        d.SetT16("WP-8x35");
+        d.SetArticleId("WP-8x35");
+        d.SetQuantity(quantity);
+        d.SetPositionsText(positions);
+        d.SetD14(8);
+        d.SetD15(35);
+        d.SetD16(12);
+        d.SetD17(22);
+        d.SetD28(9);
+        Fittings().Add(d);
+    }
+    void AddStud(int32_t id, int16_t quantity)
+    {
+        FittingRecord s = Record(kCodeFAUF, id, '*', 3);
+        s.SetT16("ST-5");
+        s.SetArticleId("ST-5");
+        s.SetQuantity(quantity);
+        s.SetT18("STUD-NC");
+        s.SetT19("STUD-TEXT");
+        s.SetD20(5);
+        Fittings().Add(s);
+    }
+    // The tree written as the unit's front code and built into a new cabinet object.
+    void BuildTree(FrontNode* root)
+    {
+        TXString code;
+        root->WriteFrontCode(code, unit.get());
+        Model()->FreeTree();
+        unit->SetFrontCode(code, false);
+        unit->SetHasFrontDivision(true);
+        if (cabinet.GetHandle())
+            Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        Extended2DPoly copy = outline;
+        copy.SetSize3D(600, 720, 560);
+        CADObjectGroup container(cabinet.GetHandle());
+        Model()->BuildFrontParts(unit.get(), &copy, &container, false, false);
+    }
+    std::vector<MachiningRecord> PlaceOf(uint32_t code, int32_t rotationMode = 0)
+    {
+        FrontFittingsPlacer placer(unit.get());
+        if (rotationMode != 0)
+            placer.SetRotationModeForTest(rotationMode);
+        placer.PlaceJoints(nullptr, cabinet.GetHandle());
+        std::vector<MachiningRecord> out;
+        CollectRecords(cabinet.GetHandle(), out, code);
+        return out;
+    }
+};
+
+TEST_F(FrontDowelsTest, AShelfEndsDowelsLieAtHalfTheBoardOrAtTheDivisionValueWithTheirRecordsAndMarkers)
+{
+    struct Case {
+        bool centrePins;
+        double across;
+    } cases[] = {{true, 9.5}, {false, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.centrePins);
+        Fittings().Clear();
+        unit->GetRightSidePositions().Clear();
+        SetCenterPins(c.centrePins);
+        FrontNode* shelf = BuildDivider('H', 'K');
+        shelf->SetDivisionValue(2, 6);
+        AddDowel(kCodeFAUF, shelf->GetId(), 'r');
+        const EdgeLine3D edge = shelf->GetSecondSideJointEdge(0);
+        const std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
+        ASSERT_EQ(2u, records.size());
+        for (const MachiningRecord& r : records) {
+            EXPECT_EQ(shelf->GetId(), r.GetComponentId());
+            EXPECT_EQ(16, r.GetMachiningKind());
+            EXPECT_EQ(11, r.GetItemNumber()) << "a fixed shelf";
+            EXPECT_EQ("WP-8x35", r.GetArticleText().bytes());
+            EXPECT_EQ(6, r.GetCodeA());
+            EXPECT_EQ(6, r.GetCodeB());
+            EXPECT_EQ(900, r.GetFace());
+            EXPECT_EQ('r', r.GetCode32());
+            EXPECT_EQ(22, r.GetParameter(0)) << "a square edge adds no depth";
+            EXPECT_EQ(12, r.GetParameter(1));
+            EXPECT_EQ(8, r.GetParameter(2));
+            EXPECT_NEAR(edge.GetStartPoint().y + c.across, r.GetPosition().Offset().z, 1e-6);
+            EXPECT_NEAR(edge.GetStartPoint().x, r.GetPosition().Offset().x, 1e-6) << "at the side's face";
+        }
+        EXPECT_NEAR(50, records[0].GetPosition().Offset().y - edge.GetMinZ(), 1e-6);
+        int markers = 0;
+        for (const FittingMarker& m : unit->GetRightSidePositions().GetMarkers())
+            if (m.kind == HoleRowPositions::kDowelRow) {
+                ++markers;
+                EXPECT_EQ(0, m.ignoreExtent);
+                EXPECT_NEAR(20, m.extent.top, 1e-9);
+            }
+        EXPECT_EQ(2, markers) << "in the right carcass side's list";
+    }
+}
+
+TEST_F(FrontDowelsTest, ASlantedEdgeDeepensTheDrillingAndAnUprightOneIsSkipped)
+{
+    FrontNode* shelf = BuildDivider('H', 'K');
+    AddDowel(kCodeFAUF, shelf->GetId(), 'r', "50", 1);
+    // Turned in its plane: the depth grows by k tan(a), k the board left beside the pin.
+    EdgeLine3D& edge = shelf->GetEdgeLine(0, 1);
+    edge.SetAllNormalsY(WorldPt3(0.6, 0.8, 0));
+    std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
+    ASSERT_EQ(1u, records.size());
+    EXPECT_NEAR(22 + 9.5 * 0.75, records[0].GetParameter(0), 1e-9);
+    EXPECT_NEAR(9.5 * 0.75, records[0].GetPlaneValue(0), 1e-9) << "the extension's second part";
+
+    // Upright, the edge's vectors give nothing to divide by: no pin, no record, no marker.
+    edge = EdgeLine3D(WorldPt3(600, 300, 100), WorldPt3(600, 500, 100));
+    unit->GetRightSidePositions().Clear();
+    const int before = CountLoci(cabinet.GetHandle());
+    EXPECT_EQ(1u, PlaceOf(kCodeDUEB).size()) << "only the first pass's record";
+    EXPECT_EQ(before, CountLoci(cabinet.GetHandle()));
+    for (const FittingMarker& m : unit->GetRightSidePositions().GetMarkers())
+        EXPECT_NE(HoleRowPositions::kDowelRow, m.kind);
+}
+
+TEST_F(FrontDowelsTest, APartitionEndOnTheCarcassGetsTarget904)
+{
+    FrontNode* side = BuildDivider('V', 'M');
+    AddDowel(kCodeFAUF, side->GetId(), 'l', "50", 1);
+    const std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
+    ASSERT_EQ(1u, records.size());
+    EXPECT_EQ(5, records[0].GetItemNumber());
+    EXPECT_EQ(904, records[0].GetFace());
+    EXPECT_EQ('l', records[0].GetCode32());
+    EXPECT_EQ(0, records[0].GetPlaneValue(1)) << "upright on a square end: no extension";
+}
+
+TEST_F(FrontDowelsTest, DrawerBoxEndsGetSideCodesOneToFourAndAnUnderMountBackFlagB)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontNode* d = root->AddChild("200", Model());
+    root->AddChild(" ", Model());
+    FrontElement& drawer = d->GetDrawer();
+    drawer.SetState(1);
+    drawer.SetTypeCode('a');
+    drawer.SetThickness(19);
+    drawer.SetGapsAll(2, 2, 2, 2, 3);
+    d->SetDrawerSideCount(3);
+    d->SetSFLetter('S');
+    d->SetSFValue(1, 10);
+    d->SetSFValue(2, 12);
+    d->SetSFValue(5, 400);
+    BuildTree(root);
+    const int32_t id = Model()->GetRootNode()->GetFirstChild()->GetId();
+    AddDowel(kCodeDRVV, id, 'f', "20", 1);
+    AddDowel(kCodeDRVH, id, 'h', "20", 1);
+    std::vector<MachiningRecord> front = PlaceOf(kCodeDUEB);
+    ASSERT_EQ(4u, front.size());
+    std::vector<int> sides;
+    for (const MachiningRecord& r : front) {
+        sides.push_back(r.GetCode32());
+        EXPECT_EQ(17, r.GetItemNumber());
+        EXPECT_EQ(r.GetCode32() > 2 ? 20 : 16, r.GetFace()) << "the back, or the front of a box of kind 3";
+        EXPECT_EQ(0, r.GetFlag2());
+    }
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), sides);
+
+    // Without centre pins each pin moves across its joint to the box's pin distance (D28 = 9).
+    SetCenterPins(false);
+    const double side = Model()->GetRootNode()->GetFirstChild()->GetSZValue(3);
+    std::vector<MachiningRecord> off = PlaceOf(kCodeDUEB);
+    ASSERT_EQ(8u, off.size());
+    int moved = 0;
+    for (const MachiningRecord& r : off) {
+        const WorldPt3 p = r.GetPosition().Offset();
+        double nearest = 1e9;
+        for (const MachiningRecord& f : front) {
+            const WorldPt3 q = f.GetPosition().Offset();
+            nearest = std::min(nearest, std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) +
+                                                  (p.z - q.z) * (p.z - q.z)));
+        }
+        if (nearest > 1e-6) {
+            ++moved;
+            EXPECT_NEAR(std::fabs(9 - side / 2), nearest, 1e-6) << r.GetCode32();
+        }
+    }
+    EXPECT_EQ(4, moved);
+    SetCenterPins(true);
+
+    // On an under-mount runner the back is drilled with flag B.
+    if (!Fittings().FindRunner(id))
+        Fittings().Add(Record(kCodeFAUF, id, ' ', 1));
+    Fittings().FindRunner(id)->SetT16("RUNNER-U");
+    Fittings().FindRunner(id)->SetC2('U');
+    std::vector<MachiningRecord> again = PlaceOf(kCodeDUEB);
+    ASSERT_EQ(12u, again.size()) << "the earlier passes' records stay in the drawing";
+    int backFlags = 0, frontFlags = 0;
+    for (const MachiningRecord& r : again)
+        (r.GetCode32() > 2 ? backFlags : frontFlags) += r.GetFlag2();
+    // Only the last pass's two back pins see the runner.
+    EXPECT_EQ(2, backFlags);
+    EXPECT_EQ(0, frontFlags);
+}
+
+TEST_F(FrontDowelsTest, ShelfStudsPerEndByQuantityAndHoleRowsWithTheirDrillingCodes)
+{
+    struct Case {
+        const char* name;
+        bool row32, middleRow;
+        int16_t quantity;
+        double frontDistance;
+        bool adjustable;
+        int perEnd;
+        int frontCodeB;
+    };
+    const Case cases[] = {
+        {"no row, eight studs", false, false, 8, 37, false, 3, 1},
+        {"32 mm row: on the row beside a board on it", true, false, 8, 37, false, 2, 0},
+        {"32 mm row with a middle row", true, true, 8, 37, false, 3, 0},
+        {"a front row below 15", true, false, 4, 10, false, 2, 1},
+        {"two studs", false, false, 2, 37, false, 1, 1},
+        {"adjustable", false, false, 4, 37, true, 2, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fittings().Clear();
+        unit->SetHasHoleRow32(c.row32);
+        unit->SetHasMiddleHoleRow(c.middleRow);
+        unit->SetHoleRowDistanceFront(c.frontDistance);
+        FrontNode* shelf = BuildDivider('H', 'F');
+        shelf->SetClusterFlag(c.adjustable);
+        shelf->SetClusterStepsAbove(2);
+        shelf->SetClusterStepsBelow(1);
+        AddStud(shelf->GetId(), c.quantity);
+        const EdgeLine3D edge = shelf->GetSecondSideJointEdge(0);
+        const int cylindersBefore = CountExtrudes(cabinet.GetHandle());
+        const std::vector<MachiningRecord> records = PlaceOf(kCodeBOTR);
+        ASSERT_EQ(size_t(2 * c.perEnd), records.size());
+        const MachiningRecord& first = records[0];
+        EXPECT_EQ(3, first.GetMachiningKind());
+        EXPECT_EQ("ST-5", first.GetArticleText().bytes());
+        EXPECT_EQ("STUD-TEXT", first.GetThirdText().bytes());
+        EXPECT_EQ(1, first.GetFlag1());
+        EXPECT_EQ(900, first.GetFace());
+        EXPECT_EQ(c.frontCodeB, first.GetCodeB());
+        EXPECT_NEAR(edge.GetMinZ() + std::max(15.0, c.frontDistance), first.GetPosition().Offset().y, 1e-6)
+            << "the front stud at the row's distance, 15 at least";
+        if (c.adjustable) {
+            EXPECT_EQ(32 * 4 + 0.5, first.GetParameter(2)) << "the row over the holes above and below";
+            EXPECT_EQ(32, first.GetParameter(4));
+            const int cylinders = CountExtrudes(cabinet.GetHandle()) - cylindersBefore;
+            EXPECT_EQ(2 * c.perEnd * 4, cylinders) << "holes below, at and above each stud";
+        } else {
+            EXPECT_EQ("STUD-NC", first.GetFourthText().bytes());
+        }
+    }
+
+    // A shelf end without a board to stand in gets no studs.
+    Fittings().Clear();
+    unit->SetHasHoleRow32(false);
+    FrontNode* shelf = BuildDivider('H', 'F');
+    AddStud(shelf->GetId(), 4);
+    shelf->SetSecondSideDimension(0.5);
+    const std::vector<MachiningRecord> records = PlaceOf(kCodeBOTR);
+    ASSERT_EQ(2u, records.size()) << "the left end only";
+}
+
+TEST_F(FrontDowelsTest, RotationModesOneAndTwoPlaceTheSamePinsOfAMiddleSideStandingThroughTheTop)
+{
+    FrontNode* side = BuildDivider('V', 'M');
+    side->SetAbschlussKind1(1);
+    AddDowel(kCodeFAUF, side->GetId(), 'l', "50", 1);
+    size_t total = 0;
+    for (int32_t mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        const std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB, mode);
+        ASSERT_EQ(total + 2, records.size()) << "joint modes 3 and 4";
+        total = records.size();
+        for (size_t i = total - 2; i < total; ++i) {
+            EXPECT_EQ(904, records[i].GetFace());
+            for (double v : records[i].GetPosition().v)
+                EXPECT_TRUE(std::isfinite(v));
+        }
+    }
+}
+
+}  // namespace

@@ -191,7 +191,9 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
         const double expected = c.setup + Number(Cell(row, 2)) * Number(Cell(row, 7)) +
                                 Number(Cell(row, 3)) * Number(Cell(row, 5));
         EXPECT_TRUE(Shows(c.totalText, expected)) << "labour minutes of " << c.name;
-        EXPECT_TRUE(SameCents(Number(Cell(row, 10)), Cents(c.totalMinutes * Number(Cell(row, 9)) / 60)))
+        // The cost comes from the unrounded minutes: the shown minutes leave it open by their half step.
+        EXPECT_LE(std::fabs(Number(Cell(row, 10)) - c.totalMinutes * Number(Cell(row, 9)) / 60),
+                  HalfStep(c.totalText) * Number(Cell(row, 9)) / 60 + 0.0051)
             << "labour cost of " << c.name;
         labourRows += Number(Cell(row, 10));
         minutes += c.totalMinutes;

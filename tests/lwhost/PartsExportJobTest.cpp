@@ -74,15 +74,15 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"4\";4;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
          "P2-SP-W19"},
         {"\"4\";8;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P6-MDF-8"},
-        {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P13-SP-W19"},
-        {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P17-MDF-8"}};
+        {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P14-SP-W19"},
+        {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P18-MDF-8"}};
     for (const auto& [fields, label] : rows) {
         const std::string row = fields + "\"" + label + "\";\"";
         EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
     }
     // The cabinets' identifiers were registered as they were placed: the first cabinet's is 1, the last's 5.
     EXPECT_NE(csv.find("\"SP-W19\";716,0;596,0;19,0;1;" + allRound + "\"P1-SP-W19\";\"1\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare + "\"P17-MDF-8\";\"5\"\r\n"),
+    EXPECT_NE(csv.find("\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare + "\"P18-MDF-8\";\"5\"\r\n"),
               std::string::npos) << csv;
     // Ten fronts, ten handles; six doors on two hinges each, four drawers each on a runner pair.
     auto rowsOf = [&csv](const std::string& name) {
@@ -98,7 +98,8 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(4u, rowsOf("Wooden pin 8 x 35")) << "nor its pins";
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
     EXPECT_EQ(csv.find("\"SL-500\";500,0;"), std::string::npos) << csv;
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 122) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '
+'), 124) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -22,6 +22,11 @@ namespace {
 constexpr const char* kFormatName = "LW drawing";
 constexpr int kFormatVersion = 1;
 constexpr int32_t kApplicationId = 0x4C574447;  // "LWDG"
+// Machining records ("BEAR"): their component code (four letters, stored in the machine's order) and
+// kind (big-endian), which the dump names so that a listing shows which drilling each record is.
+constexpr uint32_t kMachiningRecordTag = 0x42454152;  // "BEAR"
+constexpr size_t kMachiningCodeOffset = 22;
+constexpr size_t kMachiningKindOffset = 62;
 
 // Objects in file order: the three roots, then depth first each one's auxiliary objects, members and
 // plug-in path. The same order numbers the dump, so a saved and reloaded drawing dumps identically. The
@@ -1239,6 +1244,13 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
             const uint32_t recordTag = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
             const int16_t version = int16_t(uint16_t(r[4] << 8 | r[5]));
             line += " record=" + TagText(recordTag) + "/" + std::to_string(version);
+        }
+        if (x.tag == kMachiningRecordTag && x.bytes.size() >= kDataObjectPrefixSize + kMachiningKindOffset + 2) {
+            const uint8_t* r = x.bytes.data() + kDataObjectPrefixSize;
+            const uint8_t* c = r + kMachiningCodeOffset;
+            const uint32_t code = uint32_t(c[3]) << 24 | uint32_t(c[2]) << 16 | uint32_t(c[1]) << 8 | c[0];
+            const int16_t kind = int16_t(uint16_t(r[kMachiningKindOffset] << 8 | r[kMachiningKindOffset + 1]));
+            line += " code=" + TagText(code) + " kind=" + std::to_string(kind);
         }
         // A named text record (version, name, text, text list): its name, the text's length and the list,
         // read only within the payload.

@@ -1,0 +1,85 @@
+// The fittings of the front division in the user jobs, run through lwhost as a user runs them: the
+// plates, pins and lock of data/Drawings/Fronts.uiscript and the studs of the sample kitchen's tall
+// cabinet, each listed in the drawing dump by its machining record's component and kind.
+
+#include "HostFixture.h"
+
+#include <regex>
+#include <sstream>
+
+#include "HostJob.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FrontFittingsJobTest : public HostFixture {
+protected:
+    std::string RunJob(const fs::path& script, const std::string& name)
+    {
+        HostOptions options;
+        options.pluginPath = LW_PLUGIN_PATH;
+        options.programFolder = LW_DATA_FOLDER;
+        options.userFolder = (userDir() / name).string();
+        options.actions = {ModuleAction::kLoad};
+        options.uiScript = script.string();
+        options.uiLog = (userDir() / (name + ".log")).string();
+        options.dumpDrawing = "-";
+        std::ostringstream out, err;
+        EXPECT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+        return out.str();
+    }
+};
+
+size_t Count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The dump lines of one cabinet: from its plugin line to the next object at its depth.
+std::string UnitSection(const std::string& dump, const std::string& unit)
+{
+    const size_t start = dump.find("plugin \"" + unit + "\"");
+    if (start == std::string::npos)
+        return {};
+    const size_t lineStart = dump.rfind('\n', start) + 1;
+    const std::string indent = dump.substr(lineStart, dump.find('#', lineStart) - lineStart);
+    const size_t end = dump.find("\n" + indent + "#", start);
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+TEST_F(FrontFittingsJobTest, PlatesBesideTheHingesPinsInTheDrawerBoxAndALockInsteadOfAHandle)
+{
+    const std::string dump = RunJob(fs::path(LW_DATA_FOLDER) / "Drawings" / "Fronts.uiscript", "fronts");
+    const std::string k = UnitSection(dump, "Unit-K"), l = UnitSection(dump, "Unit-L");
+    ASSERT_FALSE(k.empty()) << dump;
+    ASSERT_FALSE(l.empty()) << dump;
+    // The door hinged on the middle side: two cups in the door, two plates on the side beside it.
+    EXPECT_EQ(2u, Count(k, "code=DOBN kind=2"));
+    EXPECT_EQ(2u, Count(k, "code=DOGP kind=9"));
+    // Two pins at each end of the drawer box's front joints.
+    EXPECT_EQ(4u, Count(k, "code=DUEB kind=16"));
+    EXPECT_EQ(8u, Count(k, "code=VERB kind=0")) << "the connectors stay";
+    // The middle side's rows on both faces, the face with the plates split around them.
+    EXPECT_GE(Count(k, " kind=19"), 5u);
+    // The drawer without a handle: its lock case and keeper from the lock library, each with its record.
+    EXPECT_EQ(2u, Count(l, "code=SHKA kind=36"));
+    EXPECT_EQ(1u, Count(l, "definition=\"LC-1-SYM\""));
+    EXPECT_EQ(1u, Count(l, "definition=\"LKP-1-SYM\""));
+    EXPECT_EQ(0u, Count(l, "Bar-Handle-128"));
+    EXPECT_EQ(0u, Count(dump, "code=SHKA") - Count(l, "code=SHKA")) << "no other front has a lock";
+}
+
+TEST_F(FrontFittingsJobTest, TheTallKitchenCabinetsShelfStandsOnFourStuds)
+{
+    const std::string dump = RunJob(fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript", "kitchen");
+    EXPECT_EQ(4u, Count(dump, "code=BOTR kind=3")) << "two studs at each end";
+    const std::string tall = UnitSection(dump, "Tall-1");
+    EXPECT_EQ(4u, Count(tall, "code=BOTR kind=3")) << dump.substr(0, 2000);
+}
+
+}  // namespace
