@@ -98,8 +98,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(4u, rowsOf("Wooden pin 8 x 35")) << "nor its pins";
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
     EXPECT_EQ(csv.find("\"SL-500\";500,0;"), std::string::npos) << csv;
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '
-'), 124) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 124) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
