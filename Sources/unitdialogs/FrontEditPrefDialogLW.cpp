@@ -141,26 +141,50 @@ int CFEPLWDialogTab::GetDistanceEditId(char side)
     }
 }
 
+void CFEPLWDialogTab::SaveFittingFamily(LWFileWriter& writer, FittingFamily family, const TXString& suffix,
+                                        char side)
+{
+    switch (family) {
+    case kConnectors: {
+        VerbinderPresetSaver connectors(writer, fFittings);
+        connectors.SetKeys(VerbinderPresetKeys::FrontEditor());
+        connectors.SaveKeyed(side, kCodeFAUF, -1, suffix);
+        break;
+    }
+    case kDowels: {
+        DuebelPresetSaver dowels(writer, fFittings);
+        dowels.SetKeys(DuebelPresetKeys::FrontDivision());
+        dowels.SaveKeyed(side, kCodeFAUF, -1, suffix);
+        break;
+    }
+    case kBolts: {
+        const PresetKeyIds& b = presetkeys::kMiddleSideDowels;
+        BolzenPresetSaver bolts(writer, fFittings);
+        bolts.SetKeyIds(b.list, b.article, b.quantity, b.orderNumber, b.supplier);
+        bolts.SaveKeyed(side, kCodeFAUF, -1, suffix);
+        break;
+    }
+    case kSockets: {
+        const PresetKeyIds& s = presetkeys::kMiddleSideSockets;
+        MuffenPresetSaver sockets(writer, fFittings);
+        sockets.SetKeyIds(s.list, s.article, s.quantity, s.orderNumber, s.supplier);
+        sockets.SaveKeyed(side, kCodeFAUF, -1, suffix);
+        break;
+    }
+    case kCoverCaps: {
+        AbdeckkappenPresetSaver caps(writer, fFittings);
+        caps.SetElementKeys("AbdeckkappenArtikelNr", "AbdeckkappenAnzahl", "AbdeckkappenBestellNr",
+                            "AbdeckkappenLieferant");
+        caps.SaveForElement(side, kCodeFAUF, -1, suffix);
+        break;
+    }
+    }
+}
+
 void CFEPLWDialogTab::SaveFittings(LWFileWriter& writer, const TXString& suffix, char side)
 {
-    VerbinderPresetSaver connectors(writer, fFittings);
-    connectors.SetKeys(VerbinderPresetKeys::FrontEditor());
-    connectors.SaveKeyed(side, kCodeFAUF, -1, suffix);
-    DuebelPresetSaver dowels(writer, fFittings);
-    dowels.SetKeys(DuebelPresetKeys::FrontDivision());
-    dowels.SaveKeyed(side, kCodeFAUF, -1, suffix);
-    const PresetKeyIds& b = presetkeys::kMiddleSideDowels;
-    BolzenPresetSaver bolts(writer, fFittings);
-    bolts.SetKeyIds(b.list, b.article, b.quantity, b.orderNumber, b.supplier);
-    bolts.SaveKeyed(side, kCodeFAUF, -1, suffix);
-    const PresetKeyIds& s = presetkeys::kMiddleSideSockets;
-    MuffenPresetSaver sockets(writer, fFittings);
-    sockets.SetKeyIds(s.list, s.article, s.quantity, s.orderNumber, s.supplier);
-    sockets.SaveKeyed(side, kCodeFAUF, -1, suffix);
-    AbdeckkappenPresetSaver caps(writer, fFittings);
-    caps.SetElementKeys("AbdeckkappenArtikelNr", "AbdeckkappenAnzahl", "AbdeckkappenBestellNr",
-                        "AbdeckkappenLieferant");
-    caps.SaveForElement(side, kCodeFAUF, -1, suffix);
+    for (FittingFamily family : kFittingFamilies)
+        SaveFittingFamily(writer, family, suffix, side);
 }
 
 void CFEPLWDialogTab::CopyConnectorsToSide(char source, char target, int sourceEdit, int targetEdit)
@@ -234,6 +258,7 @@ void FrontEditPrefDialogLW::CreatePages()
     for (int i = 0; i < kPageCount; ++i) {
         DialogTab* page = nullptr;
         switch (Page(i)) {
+        case kPartitionPage: page = new CFEPLWMittelseitenTab(this, fStraightTop); break;
         case kFramePage: page = new CFEPLWFaceFrameTab(this); break;
         case kColoursPage: page = colours ? new CFEPLWFarbenTab(this) : nullptr; break;
         default: break;

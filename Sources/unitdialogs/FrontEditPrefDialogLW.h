@@ -53,8 +53,12 @@ public:
     // The edit field that shows the distance of a side on the pages with connectors.
     static int GetDistanceEditId(char side);
 
-    // The page's fittings of one side as preset keys (connectors, dowels, bolts, sockets, cover caps).
+    // The fitting families of a page's preset, in the order they are written.
+    enum FittingFamily { kConnectors, kDowels, kBolts, kSockets, kCoverCaps };
+    static constexpr FittingFamily kFittingFamilies[] = {kConnectors, kDowels, kBolts, kSockets, kCoverCaps};
+    // The page's fittings of one side as preset keys, family by family.
     void SaveFittings(LWFileWriter& writer, const TXString& suffix, char side);
+    void SaveFittingFamily(LWFileWriter& writer, FittingFamily family, const TXString& suffix, char side);
     // The source side's records copied to the target side unless it has records already; the target
     // distance field shows the source's.
     void CopyConnectorsToSide(char source, char target, int sourceEdit, int targetEdit);

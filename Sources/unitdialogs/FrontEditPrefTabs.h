@@ -1,10 +1,14 @@
 #pragma once
-// Pages of the front-design preferences dialog: the face frame ("Frame") and the highlight colours
-// ("Colors").
+// Pages of the front-design preferences dialog: the partition ("Partition"), the face frame ("Frame")
+// and the highlight colours ("Colors").
 
 #include <cstdint>
+#include <vector>
 
+#include "dialogs/PictureDialogItems.h"
+#include "model/ConstructionGroups.h"
 #include "unitdialogs/FrontEditPrefDialogLW.h"
+#include "unitdialogs/MiddleSidePictures.h"
 
 // Whether new fronts get a horizontal and a vertical face frame, each with width, offset and allowance.
 class CFEPLWFaceFrameTab : public CFEPLWDialogTab {
@@ -59,4 +63,127 @@ public:
 
     // RGB, red in the lowest byte.
     uint32_t fActive = 0, fParent = 0;
+};
+
+class CFEPLWMittelseitenTab;
+
+// A picture of the partition page that remembers the page.
+class CFEPLWMittelseitenTabDialogItem : public PictureDialogTabItem {
+public:
+    CFEPLWMittelseitenTabDialogItem(CFEPLWMittelseitenTab* page, int32_t pictureId);
+
+protected:
+    CFEPLWMittelseitenTab* fPage;
+};
+
+// Each click on a joint picture gives its end the next termination kind.
+class MittelseiteObenDialogItem : public CFEPLWMittelseitenTabDialogItem {
+public:
+    using CFEPLWMittelseitenTabDialogItem::CFEPLWMittelseitenTabDialogItem;
+    void OnClick() override;
+};
+class MittelseiteObenDoppelDialogItem : public CFEPLWMittelseitenTabDialogItem {
+public:
+    using CFEPLWMittelseitenTabDialogItem::CFEPLWMittelseitenTabDialogItem;
+    void OnClick() override;
+};
+class MittelseiteUntenDialogItem : public CFEPLWMittelseitenTabDialogItem {
+public:
+    using CFEPLWMittelseitenTabDialogItem::CFEPLWMittelseitenTabDialogItem;
+    void OnClick() override;
+};
+class MittelseiteUntenDoppelDialogItem : public CFEPLWMittelseitenTabDialogItem {
+public:
+    using CFEPLWMittelseitenTabDialogItem::CFEPLWMittelseitenTabDialogItem;
+    void OnClick() override;
+};
+
+// A connector position picture: a click toggles the position code of its end ('l' and 'r').
+class VerbinderPosPictureTabItem : public PictureDialogTabItem {
+public:
+    VerbinderPosPictureTabItem(CFEPLWMittelseitenTab* page, int32_t pictureId, char side);
+    void OnClick() override;
+    virtual bool IsConnectorPosition() const { return true; }
+    char GetSide() const { return fSide; }
+
+private:
+    CFEPLWMittelseitenTab* fPage;
+    char fSide;
+};
+
+// The defaults of a new partition (element 'M'): thickness, depth, recesses, back division, single or
+// double, straight top, the termination kinds of its four ends, its part kind and the connectors of the
+// ends with their Z measures and position codes.
+class CFEPLWMittelseitenTab : public CFEPLWDialogTab {
+public:
+    static constexpr int kTemplate = 11171;
+    static constexpr int32_t kPartKind = 5;
+    enum : int {
+        kAnchor = 8068, kOverview = 9707, kBackGroup = 6549,
+        kBackDivides2 = 10116, kBackDivides1 = 10122, kBackDivides0 = 10124,
+        kBackPicture2 = 10117, kBackPicture1 = 10123, kBackPicture0 = 10125,
+        kSingle = 8101, kDouble = 8100, kSinglePicture = 7979, kDoublePicture = 7759,
+        kStraightTop = 9600, kNotStraightTop = 9601, kStraightTopPicture = 10328, kNotStraightTopPicture = 10326,
+        kThickness = 10812, kDepth = 10200, kBackRecess = 10204, kFrontRecess = 10215,
+        kDepthGiven = 10202, kBackRecessGiven = 10210,
+        kUpperJoint = 6920, kUpperJointSecond = 6926, kLowerJoint = 6923, kLowerJointSecond = 6929,
+        kUpperLeft = 10952, kUpperLeftMitre = 10954, kUpperRight = 10960, kUpperRightMitre = 10962,
+        kLowerLeft = 10948, kLowerLeftMitre = 10950, kLowerRight = 10956, kLowerRightMitre = 10958,
+        kZUpper = 10932, kZLower = 10926, kZUpperSecond = 10973, kZLowerSecond = 10968,
+        kTextUpper = 10934, kTextLower = 10938, kTextUpperSecond = 10975, kTextLowerSecond = 10977,
+        kConnectorsUpper = 10933, kConnectorsLower = 10936, kConnectorsUpperSecond = 10974,
+        kConnectorsLowerSecond = 10976, kMaterial = 9853, kPartKindPopup = 9884,
+    };
+    // The four ends in their order l, L, r, R.
+    static constexpr char kSides[4] = {'l', 'L', 'r', 'R'};
+
+    CFEPLWMittelseitenTab(FrontEditPrefDialogLW* dialog, bool straightTopForced);
+
+    bool InitDialog() override;
+    void Draw(CDC* dc) override;
+    void ShowValues() override;
+    void ReadControls() override;
+    void UpdateControls() override;
+    void EnableControls(bool enable) override;
+    void OnShown() override { FocusItem(kThickness, true); }
+    void ReadPreferences(LWFileReader& reader) override;
+    void WritePreferences(LWFileWriter& writer) override;
+    void LoadFromPreferences() override;
+    void StoreToPreferences() override;
+
+    virtual void OnDoubleChanged();
+    virtual void CycleUpperJoint();
+    virtual void CycleUpperJointDouble();
+    virtual void CycleLowerJoint();
+    virtual void CycleLowerJointDouble();
+    void TogglePosition(char side);
+    // The connector dialog of an end; on OK the connectors go on to the other ends.
+    void ChooseConnectors(char side);
+    // The end's connectors copied to another end with no records and the same termination kind.
+    void CopyToEnd(char from, char to);
+
+    static int SideIndex(char side);
+    int32_t TerminationKind(char side) const;
+    // The bitmap a picture control shows now (0: none).
+    int PictureBitmap(int controlId) const;
+    middleside::Joints GetJoints() const;
+
+    double fThickness = 0, fBackRecess = 0, fDepth = 0, fFrontRecess = 0;
+    bool fDepthDefinesRecess = false;
+    int32_t fBackDivision = 0;
+    bool fDouble = false, fStraightTop = false;
+    int32_t fUpper = 0, fUpperSecond = 0, fLower = 0, fLowerSecond = 0;
+    ConstructionGroupRef fKind;
+    int32_t fPositions[4] = {'l', 'l', 'l', 'l'};
+    double fZ[4] = {};
+
+private:
+    void ShowDescriptions();
+    void RedrawPictures();
+    void ApplyEnablingRule();
+
+    CXButtonXP fButtons[4];
+    std::vector<PictureItem*> fRadioItems, fJointItems, fConnectorItems;
+    bool fPicturesToMove = true;
+    bool fStraightTopForced;
 };
