@@ -129,6 +129,13 @@ void CFEPLWDialogTab::FillMaterialPopup(int16_t controlId)
     fMaterialPopup.SelectIndex(controlId, 0);
 }
 
+TXString CFEPLWDialogTab::CutPartKindName(const TXString& name)
+{
+    // The name field holds 64 characters with its end; the system character set has one byte each.
+    const size_t chars = FELWPreferences::kPartKindNameLength - 1;
+    return name.GetLength() > chars ? name.Left(chars) : name;
+}
+
 int CFEPLWDialogTab::GetDistanceEditId(char side)
 {
     switch (side) {

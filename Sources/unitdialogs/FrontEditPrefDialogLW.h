@@ -50,6 +50,8 @@ public:
     virtual void InitValues() { LoadFromPreferences(); }
     virtual void LoadFromPreferences() {}
     virtual void StoreToPreferences() {}
+    // A part-kind name as the preferences keep it: at most 63 characters.
+    static TXString CutPartKindName(const TXString& name);
     // The edit field that shows the distance of a side on the pages with connectors.
     static int GetDistanceEditId(char side);
 

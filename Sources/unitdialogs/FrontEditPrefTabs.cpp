@@ -248,14 +248,6 @@ enum : int16_t { kStrMaterial = 19590, kStrBack = 20043 };
 constexpr int kIconConnectors = 12051;
 // The connector dialog's usage and joint value of partitions.
 constexpr int32_t kPartitionUsage = 9, kPartitionJointValue = 120;
-// The part-kind name field of the preferences holds 64 characters with its end.
-constexpr size_t kPartKindNameChars = FELWPreferences::kPartKindNameLength - 1;
-
-TXString CutPartKindName(const TXString& name)
-{
-    return name.GetLength() > kPartKindNameChars ? name.Left(kPartKindNameChars) : name;
-}
-
 struct EndControls {
     char side;
     int z, text, button, picture, mitrePicture;
