@@ -266,6 +266,7 @@ void FrontEditPrefDialogLW::CreatePages()
         DialogTab* page = nullptr;
         switch (Page(i)) {
         case kPartitionPage: page = new CFEPLWMittelseitenTab(this, fStraightTop); break;
+        case kShelfPage: page = new CFEPLWFachbodenTab(this); break;
         case kFramePage: page = new CFEPLWFaceFrameTab(this); break;
         case kColoursPage: page = colours ? new CFEPLWFarbenTab(this) : nullptr; break;
         default: break;

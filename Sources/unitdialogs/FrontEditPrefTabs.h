@@ -187,3 +187,70 @@ private:
     bool fPicturesToMove = true;
     bool fStraightTopForced;
 };
+
+class CFEPLWFachbodenTab;
+
+// A picture of the shelf page that remembers the page.
+class CFEPLWFachBodenTabDialogItem : public PictureDialogTabItem {
+public:
+    CFEPLWFachBodenTabDialogItem(CFEPLWFachbodenTab* page, int32_t pictureId);
+
+protected:
+    CFEPLWFachbodenTab* fPage;
+};
+
+// The cluster-drilling picture: a click switches the cluster drilling of shelf-support holes.
+class ClusterBohrPictureDialogTabItem : public CFEPLWFachBodenTabDialogItem {
+public:
+    using CFEPLWFachBodenTabDialogItem::CFEPLWFachBodenTabDialogItem;
+    void OnClick() override;
+};
+
+// The defaults of adjustable shelves: thickness, recesses, depth, width reduction, back division, sloped
+// front, part kind, the cluster drilling of shelf-support holes and the shelf fittings.
+class CFEPLWFachbodenTab : public CFEPLWDialogTab {
+public:
+    static constexpr int kTemplate = 11166;
+    static constexpr int32_t kPartKind = 2;
+    enum : int {
+        kThickness = 8042, kBackRecess = 8035, kDepth = 8033, kFrontRecess = 8037, kWidthReduction = 8038,
+        kBackRecessGiven = 8036, kDepthGiven = 8034, kDividesBack = 8029, kKeepsBack = 8031,
+        kDividesBackPicture = 8030, kKeepsBackPicture = 8032, kSloped = 8050, kStraight = 8052,
+        kSlopedPicture = 8051, kStraightPicture = 8053, kPartKindPopup = 9884, kMaterial = 9853,
+        kCluster = 8903, kUpperHoles = 7289, kLowerHoles = 7291, kHoleSpacing = 7287, kFittings = 8047,
+        kFittingsText = 10917, kBackGroup = 6549, kAnchor = 8065,
+    };
+
+    explicit CFEPLWFachbodenTab(FrontEditPrefDialogLW* dialog);
+
+    bool InitDialog() override;
+    void Draw(CDC* dc) override;
+    void ShowValues() override;
+    void ReadControls() override;
+    void UpdateControls() override;
+    void EnableControls(bool enable) override;
+    void OnShown() override { FocusItem(kWidthReduction, true); }
+    void ReadPreferences(LWFileReader& reader) override;
+    void WritePreferences(LWFileWriter& writer) override;
+    void LoadFromPreferences() override;
+    void StoreToPreferences() override;
+
+    void ToggleCluster();
+    void UpdateClusterControls();
+    void ShowFittings();
+    void WriteShelfFittings(LWFileWriter& writer);
+    // "Fittings...": the shelf-support fittings dialog on the page's list; true when it ended with OK.
+    virtual bool RunShelfFittingsDialog();
+
+    double fThickness = 0, fBackRecess = 0, fDepth = 0, fFrontRecess = 0, fWidthReduction = 0;
+    bool fDepthDefinesRecess = false;
+    int32_t fBackDivision = 0;
+    ConstructionGroupRef fKind;
+    bool fSloped = false, fCluster = false;
+    int16_t fLowerHoles = 0, fUpperHoles = 0;
+    double fHoleSpacing = 0;
+
+private:
+    CXButtonXP fFittingsButton;
+    std::vector<PictureItem*> fItems;
+};

@@ -10,6 +10,8 @@
 
 #include "UiFixture.h"
 #include "core/FileOperations.h"
+#include "core/LWFileReader.h"
+#include "geometry/Extended2DPoly.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fronts/FrontNodeCodes.h"
@@ -147,7 +149,7 @@ TEST_F(FrontEditPrefDialogTest, FramePageEnablesItsFieldsByTheFlagsAndMovesTheFo
     CabinetUnit unit(false);
     Prefs().HatHorizontalFaceFrame = Prefs().HatVertikalFaceFrame = false;
     driver().expect("#11200", [&](Session& s) {
-        s.tab(Dialog::kTabs, 1);
+        s.tab(Dialog::kTabs, 2);
         for (int id : {Frame::kHorizontalWidth, Frame::kHorizontalOffset, Frame::kHorizontalAllowance,
                        Frame::kVerticalWidth, Frame::kVerticalOffset, Frame::kVerticalAllowance})
             EXPECT_FALSE(s.enabled(id)) << id;
@@ -201,6 +203,55 @@ TEST_F(FrontEditPrefDialogTest, PartitionPageHidesTheSecondBoardCyclesJointsAndC
     FittingList stored;
     Prefs().CopyPartitionFittingsInto(stored);
     EXPECT_EQ(1, stored.CountMatching(kCodeFAUF, -1, 'r'));
+}
+
+TEST_F(FrontEditPrefDialogTest, ShelfPageDerivesTheBackRecessAndWritesItsFittingsNumbered)
+{
+    using Shelf = CFEPLWFachbodenTab;
+    CabinetUnit unit(false);
+    unit.SetDepth(560);
+    unit.SetHasBack(true);
+    std::filesystem::create_directories(Presets());
+    driver().expect("#11200", [&](Session& s) {
+        s.tab(Dialog::kTabs, 1);
+        auto& page = *static_cast<Shelf*>(Of(s).GetPage(Dialog::kShelfPage));
+        EXPECT_FALSE(s.visible(Shelf::kHoleSpacing));
+        s.check(Shelf::kDepthGiven, 1).set(Shelf::kFrontRecess, "10").set(Shelf::kDepth, "500").click(Shelf::kDepthGiven);
+        page.ReadControls();
+        const double depth = unit.GetOutline() ? unit.GetOutline()->GetDepth() : unit.GetDepth();
+        EXPECT_DOUBLE_EQ(depth - unit.GetBackDepthAllowance() - 10 - 500, page.fBackRecess);
+        EXPECT_FALSE(s.enabled(Shelf::kBackRecess));
+
+        page.GetFittings().Clear();
+        for (auto [article, kind] : {std::pair<const char*, int16_t>{"WP-8x35", 16}, {"WP-8x40", 16}, {"BT-5", 3}}) {
+            FittingRecord r;
+            r.SetFromCatalogue(article, kCodeFAUF, -1, ' ', kind, "", "");
+            page.GetFittings().Add(r);
+        }
+        EXPECT_TRUE(Of(s).GetPreset().SaveToFile("Shelves"));
+        s.ok();
+    });
+    EXPECT_TRUE(RunFrontEditPrefDialog(&unit, false));
+    const std::string saved = ReadFileBytes(Presets() / "Shelves.txt");
+    for (const char* line : {"DuebelArtikelNr0FB:WP-8x35\r\n", "DuebelArtikelNr1FB:WP-8x40\r\n",
+                             "BodentraegerArtikelNr0FB:BT-5\r\n", "DuebelMaxCount:2\r\n", "BodentraegerMaxCount:1\r\n",
+                             "SonstigeMaxCount:0\r\n", "ClusterBohrungenAbstand:"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+
+    // A preset without the cluster keys: no cluster drilling, no holes.
+    Prefs().BohrCluster = true;
+    Prefs().ClusterBohrungenOben = 3;
+    driver().expect("#11200", [&](Session& s) {
+        auto& page = *static_cast<Shelf*>(Of(s).GetPage(Dialog::kShelfPage));
+        EXPECT_TRUE(page.fCluster);
+        LWFileReader reader(GetFavoritesFilePath(TXString("FrontDesignPresets\\None.txt")), false);
+        page.ReadPreferences(reader);
+        EXPECT_FALSE(page.fCluster);
+        EXPECT_EQ(0, page.fUpperHoles);
+        EXPECT_EQ(0.0, page.fHoleSpacing);
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
 }
 
 TEST_F(FrontEditPrefDialogTest, DocumentPresetVariantSavesTheNamedPresetOnly)
