@@ -267,6 +267,8 @@ void FrontEditPrefDialogLW::CreatePages()
         switch (Page(i)) {
         case kPartitionPage: page = new CFEPLWMittelseitenTab(this, fStraightTop); break;
         case kShelfPage: page = new CFEPLWFachbodenTab(this); break;
+        case kStopPage: page = new CFEPLWSchlagleisteTab(this); break;
+        case kStretcherPage: page = new CFEPLWTraversTab(this); break;
         case kFramePage: page = new CFEPLWFaceFrameTab(this); break;
         case kColoursPage: page = colours ? new CFEPLWFarbenTab(this) : nullptr; break;
         default: break;

@@ -1025,3 +1025,439 @@ void CFEPLWFachbodenTab::WritePreferences(LWFileWriter& writer)
     writer.WriteBool("BohrCluster", fCluster);
     WriteShelfFittings(writer);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Stop and stretcher
+
+CFEPLWTwoEndTab::CFEPLWTwoEndTab(int templateId, int32_t partKind, FrontEditPrefDialogLW* dialog, const Keys& keys,
+                                 bool stopPictures)
+    : CFEPLWDialogTab(templateId, partKind, dialog), fKeys(keys), fStopPictures(stopPictures)
+{
+    CabinetUnit* unit = dialog ? dialog->GetCabinetUnit() : nullptr;
+    fLeft = std::make_unique<FrontaufteilungsPrefBeschlaegeHelper>(fFittings, this, unit, 'l');
+    fRight = std::make_unique<FrontaufteilungsPrefBeschlaegeHelper>(fFittings, this, unit, 'r');
+    fLeft->SetControls(kLeftValue, kLeftText, kLeftButton, kLeftPicture);
+    fRight->SetControls(kRightValue, kRightText, kRightButton, kRightPicture);
+    if (stopPictures) {
+        fLeft->SetPictures(31417, 31418, 31419, 31420);
+        fRight->SetPictures(31417, 31418, 31419, 31420);
+    }
+    BeginMessageMap();
+    OnCommandId(kLeftButton, ui::BN_CLICKED, [this] { ChooseConnectors('l'); });
+    OnCommandId(kRightButton, ui::BN_CLICKED, [this] { ChooseConnectors('r'); });
+}
+
+CFEPLWTwoEndTab::~CFEPLWTwoEndTab() = default;
+
+void CFEPLWTwoEndTab::OnShown()
+{
+    Refresh();
+    FocusItem(FocusId(), true);
+}
+
+void CFEPLWTwoEndTab::InitEnds()
+{
+    fLeft->CreatePictureItem();
+    fRight->CreatePictureItem();
+}
+
+void CFEPLWTwoEndTab::DrawEnds(CDC* dc)
+{
+    const int anchor = fStopPictures ? int(CFEPLWSchlagleisteTab::kAnchor) : int(CFEPLWTraversTab::kAnchor);
+    fLeft->DrawPicture(dc, anchor, false);
+    fRight->DrawPicture(dc, anchor, false);
+}
+
+void CFEPLWTwoEndTab::ShowEnds()
+{
+    for (FrontaufteilungsPrefBeschlaegeHelper* end : {fLeft.get(), fRight.get()}) {
+        SetItemText(end->GetValueId(), TGSDialog::FormatLength(end->GetValue()));
+        end->RefreshDescription(-1);
+    }
+}
+
+void CFEPLWTwoEndTab::ReadEnds()
+{
+    fLeft->ReadValue();
+    fRight->ReadValue();
+}
+
+void CFEPLWTwoEndTab::EnableEnds(bool enable)
+{
+    fLeft->EnableControls(enable);
+    fRight->EnableControls(enable);
+}
+
+void CFEPLWTwoEndTab::LoadEnds(const int32_t position[2], const double z[2])
+{
+    fLeft->SetMeasuringSide(char(position[0]));
+    fLeft->SetValue(z[0]);
+    fRight->SetMeasuringSide(char(position[1]));
+    fRight->SetValue(z[1]);
+}
+
+void CFEPLWTwoEndTab::StoreEnds(int32_t position[2], double z[2])
+{
+    position[0] = fLeft->GetMeasuringSide();
+    z[0] = fLeft->GetValue();
+    position[1] = fRight->GetMeasuringSide();
+    z[1] = fRight->GetValue();
+}
+
+void CFEPLWTwoEndTab::WriteEnds(LWFileWriter& writer)
+{
+    for (auto [end, suffix] : {std::pair<FrontaufteilungsPrefBeschlaegeHelper*, const char*>{fLeft.get(), fKeys.left},
+                               {fRight.get(), fKeys.right}}) {
+        const TXString tail = TXString() + end->GetEnd() + suffix;
+        writer.WriteDimension("VerbinderZMass" + tail, end->GetValue());
+        writer.WriteInt("VerbinderPosition" + tail, end->GetMeasuringSide());
+        SaveFittings(writer, suffix, end->GetEnd());
+    }
+}
+
+void CFEPLWTwoEndTab::ReadEnds(LWFileReader& reader, int32_t position[2], double z[2])
+{
+    FELWPreferences& p = Prefs();
+    const bool stop = fStopPictures;
+    for (auto [end, suffix, index] :
+         {std::tuple<FrontaufteilungsPrefBeschlaegeHelper*, const char*, int>{fLeft.get(), fKeys.left, 0},
+          {fRight.get(), fKeys.right, 1}}) {
+        if (stop)
+            p.ReadStopSideConnectors(reader, fFittings, end->GetEnd(), suffix);
+        else
+            p.ReadStretcherSideConnectors(reader, fFittings, end->GetEnd(), suffix);
+        end->SetMeasuringSide(char(position[index]));
+        end->SetValue(z[index]);
+    }
+    Refresh();
+    FittingList single;
+    p.ReadLegacyConnectorSet(reader, fKeys.legacy, single);
+    FELWPreferences::MergeLegacyConnectorSet(reader, fKeys.legacy, fFittings, single);
+}
+
+void CFEPLWTwoEndTab::ChooseConnectors(char end)
+{
+    const bool confirmed = End(end).OpenConnectorDialog(end);
+    if (confirmed)
+        CopyConnectorsToOtherSides(end, End(end).GetValueId(), End(end == 'l' ? 'r' : 'l').GetValueId());
+    fLeft->RefreshDescription(-1);
+    fRight->RefreshDescription(-1);
+    ReadControls();
+}
+
+// ---- stop ----
+
+CFEPLWSchlagleisteTab::CFEPLWSchlagleisteTab(FrontEditPrefDialogLW* dialog)
+    : CFEPLWTwoEndTab(kTemplate, kPartKind, dialog, {"SLL", "SLR", "SL"}, true)
+{
+    OnCommandId(kMaterial, ui::BN_CLICKED, [this] { EditPartKind(); });
+    InitValues();
+}
+
+void CFEPLWSchlagleisteTab::LoadFromPreferences()
+{
+    FELWPreferences& p = Prefs();
+    fThickness = p.SchlagleisteDicke;
+    fWidth = p.SchlagleisteBreite;
+    fFrontRecess = p.SchlagleisteRuecksprungVorne;
+    fBackDivision = p.SchlagleisteRWTeilung;
+    fKind = p.GetStopPartKind();
+    LoadEnds(p.SchlagleisteVerbinderPosition, p.SchlagleisteVerbinderZMass);
+    p.CopyStopFittingsInto(fFittings);
+}
+
+void CFEPLWSchlagleisteTab::StoreToPreferences()
+{
+    FELWPreferences& p = Prefs();
+    p.SchlagleisteDicke = fThickness;
+    p.SchlagleisteBreite = fWidth;
+    p.SchlagleisteRuecksprungVorne = fFrontRecess;
+    p.SchlagleisteRWTeilung = fBackDivision;
+    p.SchlagleisteMaterialIndex = fKind.GetId();
+    p.SchlagleisteMaterialName = CutPartKindName(fKind.GetName());
+    StoreEnds(p.SchlagleisteVerbinderPosition, p.SchlagleisteVerbinderZMass);
+    p.ClearStopFittings();
+    p.TakeFirstStopFittings(fFittings);
+}
+
+bool CFEPLWSchlagleisteTab::InitDialog()
+{
+    SetItemTextById(kStrMaterial, kMaterial);
+    SetItemTextById(kStrBack, kBackGroup);
+    FillMaterialPopup(kPartKindPopup);
+    SetHelpTextItem(-1, kHelpDefault);
+    const struct {
+        int control, companion, help;
+    } help[] = {
+        {kKeeps, kKeepsPicture, 2852}, {kDivides, kDividesPicture, 2853}, {kFrontRecess, -1, 2855},
+        {kThickness, -1, 2850}, {kWidth, -1, 2851}, {kMaterial, -1, 2904}, {kPartKindPopup, -1, 2905},
+        {kLeftValue, -1, 2901}, {kRightValue, -1, 2901}, {kLeftText, -1, 2903}, {kRightText, -1, 2903},
+        {kLeftButton, -1, 2900}, {kRightButton, -1, 2900}, {kLeftPicture, -1, 2902}, {kRightPicture, -1, 2902},
+    };
+    for (const auto& h : help)
+        AddHelpItem(h.control, h.help, h.companion, h.companion != -1 || h.help == 2902);
+    InitEnds();
+    fItems.clear();
+    for (PictureItem* item : std::initializer_list<PictureItem*>{
+             new RadioPictureDialogTabItem(this, kDividesPicture, kDivides, kKeeps),
+             new RadioPictureDialogTabItem(this, kKeepsPicture, kKeeps, kDivides)}) {
+        AddPictureItem(item);
+        fItems.push_back(item);
+    }
+    OnShown();
+    return false;
+}
+
+void CFEPLWSchlagleisteTab::Draw(CDC* dc)
+{
+    DrawTransparentBitmap(dc, kAnchor, kOverview, 18124);
+    DrawTransparentBitmap(dc, kAnchor, kDividesPicture, 18125);
+    DrawTransparentBitmap(dc, kAnchor, kKeepsPicture, 18126);
+    DrawEnds(dc);
+}
+
+void CFEPLWSchlagleisteTab::ShowValues()
+{
+    UpdatingGuard guard(this);
+    ShowLength(*this, kThickness, fThickness);
+    ShowLength(*this, kWidth, fWidth);
+    ShowLength(*this, kFrontRecess, fFrontRecess);
+    SetCheck(kDivides, fBackDivision == 1);
+    SetCheck(kKeeps, fBackDivision == 0);
+    fMaterialPopup.SelectGroup(fKind);
+    ShowEnds();
+}
+
+void CFEPLWSchlagleisteTab::ReadControls()
+{
+    fThickness = ReadLength(*this, kThickness);
+    fWidth = ReadLength(*this, kWidth);
+    fFrontRecess = ReadLength(*this, kFrontRecess);
+    fBackDivision = GetCheck(kDivides) == 1 ? 1 : 0;
+    if (const ConstructionGroupRef* group = fMaterialPopup.GetSelectedGroup())
+        fKind = *group;
+    ReadEnds();
+}
+
+void CFEPLWSchlagleisteTab::EnableControls(bool enable)
+{
+    for (int id : {int(kLeftButton), int(kDivides), int(kKeeps), int(kThickness), int(kWidth), int(kFrontRecess),
+                   int(kPartKindPopup), int(kMaterial)})
+        EnableItem(id, enable);
+    for (PictureItem* item : fItems)
+        EnablePictureItem(item, enable);
+    EnableEnds(enable);
+}
+
+void CFEPLWSchlagleisteTab::UpdateControls()
+{
+    EnableControls(true);
+    {
+        UpdatingGuard guard(this);
+        ReadControls();
+    }
+    if (DialogUsesDocumentPreset())
+        EnableControls(false);
+}
+
+void CFEPLWSchlagleisteTab::ReadPreferences(LWFileReader& reader)
+{
+    fThickness = reader.GetDimensionDefault("SchlagleisteDicke", fThickness);
+    fWidth = reader.GetDimensionDefault("SchlagleisteBreite", fWidth);
+    fFrontRecess = reader.GetDimensionDefault("SchlagleisteRuecksprungVorne", fFrontRecess);
+    // Read as a flag: any other value than 0 divides the back.
+    fBackDivision = reader.GetBoolDefault("SchlagleisteRWTeilung", fBackDivision != 0) ? 1 : 0;
+    fKind.SetId(reader.GetShortDefault("SchlagleisteMaterialIndex", int16_t(fKind.GetId())));
+    fKind.SetName(reader.GetTextDefault("SchlagleisteMaterialName", fKind.GetName()));
+    FELWPreferences& p = Prefs();
+    CFEPLWTwoEndTab::ReadEnds(reader, p.SchlagleisteVerbinderPosition, p.SchlagleisteVerbinderZMass);
+    ShowValues();
+    UpdateControls();
+    ShowValues();
+}
+
+void CFEPLWSchlagleisteTab::WritePreferences(LWFileWriter& writer)
+{
+    ReadControls();
+    writer.WriteDimension("SchlagleisteDicke", fThickness);
+    writer.WriteDimension("SchlagleisteBreite", fWidth);
+    writer.WriteDimension("SchlagleisteRuecksprungVorne", fFrontRecess);
+    writer.WriteInt("SchlagleisteRWTeilung", fBackDivision);
+    writer.WriteInt("SchlagleisteMaterialIndex", fKind.GetId());
+    writer.WriteText("SchlagleisteMaterialName", CutPartKindName(fKind.GetName()));
+    WriteEnds(writer);
+}
+
+// ---- stretcher ----
+
+CFEPLWTraversTab::CFEPLWTraversTab(FrontEditPrefDialogLW* dialog)
+    : CFEPLWTwoEndTab(kTemplate, kPartKind, dialog, {"TVL", "TVR", "TV"}, false)
+{
+    OnCommandId(kMaterial, ui::BN_CLICKED, [this] { EditPartKind(); });
+    for (int id : {kDivides2, kDivides1, kDivides0})
+        OnCommandId(id, ui::BN_CLICKED, [this] { ApplyEnablingRule(); });
+    InitValues();
+}
+
+void CFEPLWTraversTab::LoadFromPreferences()
+{
+    FELWPreferences& p = Prefs();
+    fThickness = p.TraversDicke;
+    fFrontRecess = p.TraversRuecksprungVorne;
+    fBackRecess = p.TraversRuecksprungHinten;
+    fWidthV = p.TraversBreiteV;
+    fWidthH = p.TraversBreiteH;
+    fBackDivision = p.TraversRWTeilung;
+    fKind = p.GetStretcherPartKind();
+    LoadEnds(p.TraversVerbinderPosition, p.TraversVerbinderZMass);
+    fSloped = p.TraversVorneSchraeg;
+    p.CopyStretcherFittingsInto(fFittings);
+}
+
+void CFEPLWTraversTab::StoreToPreferences()
+{
+    FELWPreferences& p = Prefs();
+    p.TraversDicke = fThickness;
+    p.TraversRuecksprungVorne = fFrontRecess;
+    p.TraversRuecksprungHinten = fBackRecess;
+    p.TraversBreiteV = fWidthV;
+    p.TraversBreiteH = fWidthH;
+    p.TraversRWTeilung = fBackDivision;
+    p.TraversMaterialIndex = fKind.GetId();
+    p.TraversMaterialName = CutPartKindName(fKind.GetName());
+    StoreEnds(p.TraversVerbinderPosition, p.TraversVerbinderZMass);
+    p.TraversVorneSchraeg = fSloped;
+    p.ClearStretcherFittings();
+    p.TakeFirstStretcherFittings(fFittings);
+}
+
+bool CFEPLWTraversTab::InitDialog()
+{
+    SetItemTextById(kStrMaterial, kMaterial);
+    SetItemTextById(kStrBack, kBackGroup);
+    FillMaterialPopup(kPartKindPopup);
+    SetHelpTextItem(-1, kHelpDefault);
+    const struct {
+        int control, companion, help;
+    } help[] = {
+        {kDivides2, kDivides2Picture, 2757}, {kDivides0, kDivides0Picture, 2758}, {kDivides1, kDivides1Picture, 2759},
+        {kFrontRecess, -1, 2762}, {kThickness, -1, 2750}, {kStraight, kStraightPicture, 2763},
+        {kSloped, kSlopedPicture, 2763}, {kMaterial, -1, 2755}, {kPartKindPopup, -1, 2756},
+        {kLeftButton, -1, 2950}, {kRightButton, -1, 2950}, {kLeftPicture, -1, 2952}, {kRightPicture, -1, 2952},
+        {kLeftText, -1, 2953}, {kRightText, -1, 2953}, {kLeftValue, -1, 2951}, {kRightValue, -1, 2951},
+    };
+    for (const auto& h : help)
+        AddHelpItem(h.control, h.help, h.companion, h.companion != -1 || h.help == 2952);
+    InitEnds();
+    fItems.clear();
+    for (PictureItem* item : std::initializer_list<PictureItem*>{
+             new RadioPictureDialogTabItem(this, kDivides2Picture, kDivides2, kDivides1, kDivides0),
+             new RadioPictureDialogTabItem(this, kDivides1Picture, kDivides1, kDivides2, kDivides0),
+             new RadioPictureDialogTabItem(this, kDivides0Picture, kDivides0, kDivides2, kDivides1),
+             new RadioPictureDialogTabItem(this, kSlopedPicture, kSloped, kStraight),
+             new RadioPictureDialogTabItem(this, kStraightPicture, kStraight, kSloped)}) {
+        AddPictureItem(item);
+        fItems.push_back(item);
+    }
+    OnShown();
+    ApplyEnablingRule();
+    return false;
+}
+
+void CFEPLWTraversTab::Draw(CDC* dc)
+{
+    for (auto [control, bitmap] : {std::pair<int, int>{kOverview, 20122}, {kDivides2Picture, 2585},
+                                   {kDivides1Picture, 2586}, {kDivides0Picture, 2587}, {kStraightPicture, 2588},
+                                   {kSlopedPicture, 2589}})
+        DrawTransparentBitmap(dc, kAnchor, control, bitmap);
+    DrawEnds(dc);
+}
+
+void CFEPLWTraversTab::ShowValues()
+{
+    UpdatingGuard guard(this);
+    ShowLength(*this, kThickness, fThickness);
+    ShowLength(*this, kBackRecess, fBackRecess);
+    ShowLength(*this, kFrontRecess, fFrontRecess);
+    ShowLength(*this, kWidthV, fWidthV);
+    ShowLength(*this, kWidthH, fWidthH);
+    SetCheck(kDivides1, fBackDivision == 1);
+    SetCheck(kDivides0, fBackDivision == 0);
+    SetCheck(kDivides2, fBackDivision == 2);
+    fMaterialPopup.SelectGroup(fKind);
+    SetCheck(kSloped, fSloped);
+    SetCheck(kStraight, !fSloped);
+    ShowEnds();
+}
+
+void CFEPLWTraversTab::ReadControls()
+{
+    fThickness = ReadLength(*this, kThickness);
+    fBackRecess = ReadLength(*this, kBackRecess);
+    fFrontRecess = ReadLength(*this, kFrontRecess);
+    fWidthV = ReadLength(*this, kWidthV);
+    fWidthH = ReadLength(*this, kWidthH);
+    fBackDivision = GetCheck(kDivides2) == 1 ? 2 : GetCheck(kDivides1) == 1 ? 1 : 0;
+    if (const ConstructionGroupRef* group = fMaterialPopup.GetSelectedGroup())
+        fKind = *group;
+    fSloped = GetCheck(kSloped) == 1;
+    ReadEnds();
+}
+
+void CFEPLWTraversTab::EnableControls(bool enable)
+{
+    // The two widths stay editable: they are not in the document preset's scope.
+    for (int id : {int(kLeftButton), int(kThickness), int(kBackRecess), int(kFrontRecess), int(kDivides2),
+                   int(kDivides1), int(kDivides0), int(kPartKindPopup), int(kMaterial), int(kSloped), int(kStraight)})
+        EnableItem(id, enable);
+    for (PictureItem* item : fItems)
+        EnablePictureItem(item, enable);
+    EnableEnds(enable);
+}
+
+void CFEPLWTraversTab::ApplyEnablingRule() { EnableItem(kBackRecess, GetCheck(kDivides2) != 1); }
+
+void CFEPLWTraversTab::UpdateControls()
+{
+    EnableControls(true);
+    {
+        UpdatingGuard guard(this);
+        ReadControls();
+    }
+    ApplyEnablingRule();
+    if (DialogUsesDocumentPreset())
+        EnableControls(false);
+}
+
+void CFEPLWTraversTab::ReadPreferences(LWFileReader& reader)
+{
+    fThickness = reader.GetDimensionDefault("TraversDicke", fThickness);
+    fBackRecess = reader.GetDimensionDefault("TraversRuecksprungHinten", fBackRecess);
+    fFrontRecess = reader.GetDimensionDefault("TraversRuecksprungVorne", fFrontRecess);
+    fWidthH = reader.GetDimensionDefault("TraversBreiteH", fWidthH);
+    fWidthV = reader.GetDimensionDefault("TraversBreiteV", fWidthV);
+    fBackDivision = reader.GetShortDefault("TraversRWTeilung", int16_t(fBackDivision));
+    fKind.SetId(reader.GetShortDefault("TraversMaterialIndex", int16_t(fKind.GetId())));
+    fKind.SetName(reader.GetTextDefault("TraversMaterialName", fKind.GetName()));
+    fSloped = reader.GetBoolDefault("TraversVorneSchraeg", fSloped);
+    FELWPreferences& p = Prefs();
+    CFEPLWTwoEndTab::ReadEnds(reader, p.TraversVerbinderPosition, p.TraversVerbinderZMass);
+    ShowValues();
+    UpdateControls();
+    ShowValues();
+}
+
+void CFEPLWTraversTab::WritePreferences(LWFileWriter& writer)
+{
+    ReadControls();
+    writer.WriteDimension("TraversDicke", fThickness);
+    writer.WriteDimension("TraversBreiteH", fWidthH);
+    writer.WriteDimension("TraversBreiteV", fWidthV);
+    writer.WriteDimension("TraversRuecksprungVorne", fFrontRecess);
+    writer.WriteDimension("TraversRuecksprungHinten", fBackRecess);
+    writer.WriteInt("TraversRWTeilung", fBackDivision);
+    writer.WriteInt("TraversMaterialIndex", fKind.GetId());
+    writer.WriteText("TraversMaterialName", CutPartKindName(fKind.GetName()));
+    writer.WriteBool("TraversVorneSchraeg", fSloped);
+    WriteEnds(writer);
+}

@@ -1,13 +1,16 @@
 #pragma once
-// Pages of the front-design preferences dialog: the partition ("Partition"), the face frame ("Frame")
-// and the highlight colours ("Colors").
+// Pages of the front-design preferences dialog: the partition ("Partition"), the adjustable shelf
+// ("Adj. Shelf"), the stop ("Stop"), the stretcher ("Stretcher"), the face frame ("Frame") and the
+// highlight colours ("Colors").
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "dialogs/PictureDialogItems.h"
 #include "model/ConstructionGroups.h"
 #include "unitdialogs/FrontEditPrefDialogLW.h"
+#include "unitdialogs/FrontaufteilungsBeschlaegeHelper.h"
 #include "unitdialogs/MiddleSidePictures.h"
 
 // Whether new fronts get a horizontal and a vertical face frame, each with width, offset and allowance.
@@ -252,5 +255,120 @@ public:
 
 private:
     CXButtonXP fFittingsButton;
+    std::vector<PictureItem*> fItems;
+};
+
+// The part of the stop and stretcher pages that is alike: a board with a left and a right end, each with
+// its connector distance, measuring side and fittings, read and written under the element's key suffixes.
+class CFEPLWTwoEndTab : public CFEPLWDialogTab {
+public:
+    // Controls of the two ends.
+    enum : int {
+        kLeftValue = 10914, kRightValue = 10915, kLeftText = 10917, kRightText = 10918, kLeftButton = 10919,
+        kRightButton = 10920, kLeftPicture = 6572, kRightPicture = 6573,
+    };
+    struct Keys {
+        const char* left;    // "SLL", "TVL"
+        const char* right;   // "SLR", "TVR"
+        const char* legacy;  // "SL", "TV"
+    };
+
+    // stop: the stop's picture set and connector fields, else the stretcher's.
+    CFEPLWTwoEndTab(int templateId, int32_t partKind, FrontEditPrefDialogLW* dialog, const Keys& keys,
+                    bool stopPictures);
+    ~CFEPLWTwoEndTab() override;
+
+    void OnShown() override;
+    // The connectors of an end; only when confirmed they go on to the other side.
+    void ChooseConnectors(char end);
+    FrontaufteilungsPrefBeschlaegeHelper& End(char end) { return end == 'r' ? *fRight : *fLeft; }
+
+protected:
+    void InitEnds();
+    void DrawEnds(CDC* dc);
+    void ShowEnds();
+    void ReadEnds();
+    void EnableEnds(bool enable);
+    void LoadEnds(const int32_t position[2], const double z[2]);
+    void StoreEnds(int32_t position[2], double z[2]);
+    void WriteEnds(LWFileWriter& writer);
+    // The element's side connectors into FELWPreferences (position, Z) and the page's list, then the
+    // older single-side set merged in.
+    void ReadEnds(LWFileReader& reader, int32_t position[2], double z[2]);
+    virtual int FocusId() const = 0;
+
+    Keys fKeys;
+    bool fStopPictures;
+    std::unique_ptr<FrontaufteilungsPrefBeschlaegeHelper> fLeft, fRight;
+};
+
+// The defaults of a new stop: thickness, width, front recess, back division, part kind, the two ends.
+class CFEPLWSchlagleisteTab : public CFEPLWTwoEndTab {
+public:
+    static constexpr int kTemplate = 11172;
+    static constexpr int32_t kPartKind = 30;
+    enum : int {
+        kAnchor = 8069, kOverview = 9709, kBackGroup = 6549, kDivides = 10360, kKeeps = 10362,
+        kDividesPicture = 10361, kKeepsPicture = 10363, kWidth = 10454, kThickness = 10453, kFrontRecess = 10368,
+        kMaterial = 9853, kPartKindPopup = 9884,
+    };
+
+    explicit CFEPLWSchlagleisteTab(FrontEditPrefDialogLW* dialog);
+
+    bool InitDialog() override;
+    void Draw(CDC* dc) override;
+    void ShowValues() override;
+    void ReadControls() override;
+    void UpdateControls() override;
+    void EnableControls(bool enable) override;
+    void ReadPreferences(LWFileReader& reader) override;
+    void WritePreferences(LWFileWriter& writer) override;
+    void LoadFromPreferences() override;
+    void StoreToPreferences() override;
+
+    double fThickness = 0, fWidth = 0, fFrontRecess = 0;
+    int32_t fBackDivision = 0;
+    ConstructionGroupRef fKind;
+
+private:
+    int FocusId() const override { return kWidth; }
+    std::vector<PictureItem*> fItems;
+};
+
+// The defaults of a new stretcher: thickness, back and front recess, the two widths, back division,
+// sloped front, part kind, the two ends.
+class CFEPLWTraversTab : public CFEPLWTwoEndTab {
+public:
+    static constexpr int kTemplate = 11173;
+    static constexpr int32_t kPartKind = 54;
+    enum : int {
+        kAnchor = 8067, kOverview = 9706, kBackGroup = 6549, kDivides2 = 9158, kDivides1 = 9160, kDivides0 = 9162,
+        kDivides2Picture = 9159, kDivides1Picture = 9161, kDivides0Picture = 9163, kSloped = 9170,
+        kStraight = 9172, kSlopedPicture = 9171, kStraightPicture = 9173, kFrontRecess = 9168,
+        kBackRecess = 9166, kThickness = 9169, kWidthH = 9156, kWidthV = 9157, kMaterial = 9853,
+        kPartKindPopup = 9884,
+    };
+
+    explicit CFEPLWTraversTab(FrontEditPrefDialogLW* dialog);
+
+    bool InitDialog() override;
+    void Draw(CDC* dc) override;
+    void ShowValues() override;
+    void ReadControls() override;
+    void UpdateControls() override;
+    void EnableControls(bool enable) override;
+    void ReadPreferences(LWFileReader& reader) override;
+    void WritePreferences(LWFileWriter& writer) override;
+    void LoadFromPreferences() override;
+    void StoreToPreferences() override;
+
+    double fThickness = 0, fBackRecess = 0, fWidthV = 0, fWidthH = 0, fFrontRecess = 0;
+    int32_t fBackDivision = 0;
+    ConstructionGroupRef fKind;
+    bool fSloped = false;
+
+private:
+    int FocusId() const override { return kThickness; }
+    void ApplyEnablingRule();
     std::vector<PictureItem*> fItems;
 };

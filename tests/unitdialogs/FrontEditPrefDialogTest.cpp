@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -149,7 +150,7 @@ TEST_F(FrontEditPrefDialogTest, FramePageEnablesItsFieldsByTheFlagsAndMovesTheFo
     CabinetUnit unit(false);
     Prefs().HatHorizontalFaceFrame = Prefs().HatVertikalFaceFrame = false;
     driver().expect("#11200", [&](Session& s) {
-        s.tab(Dialog::kTabs, 2);
+        s.tab(Dialog::kTabs, 4);
         for (int id : {Frame::kHorizontalWidth, Frame::kHorizontalOffset, Frame::kHorizontalAllowance,
                        Frame::kVerticalWidth, Frame::kVerticalOffset, Frame::kVerticalAllowance})
             EXPECT_FALSE(s.enabled(id)) << id;
@@ -249,6 +250,58 @@ TEST_F(FrontEditPrefDialogTest, ShelfPageDerivesTheBackRecessAndWritesItsFitting
         EXPECT_FALSE(page.fCluster);
         EXPECT_EQ(0, page.fUpperHoles);
         EXPECT_EQ(0.0, page.fHoleSpacing);
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
+}
+
+TEST_F(FrontEditPrefDialogTest, StopAndStretcherPagesReadTheirPresetsAndToggleTheMeasuringSide)
+{
+    using Stop = CFEPLWSchlagleisteTab;
+    using Stretcher = CFEPLWTraversTab;
+    CabinetUnit unit(false);
+    const std::filesystem::path preset = Presets().parent_path() / "Ends.txt";
+    std::filesystem::create_directories(preset.parent_path());
+    std::ofstream(preset, std::ios::binary) << "SchlagleisteRWTeilung:2\r\nVerbinderZMassrTVR:12\r\n"
+                                               "VerbinderPositionrTVR:111\r\nVerbinderZMasslTVL:7\r\n"
+                                               "VerbinderPositionlTVL:117\r\n";
+    Prefs().UsesDocumentPreset = false;
+    driver().expect("#11200", [&](Session& s) {
+        auto& stop = *static_cast<Stop*>(Of(s).GetPage(Dialog::kStopPage));
+        auto& stretcher = *static_cast<Stretcher*>(Of(s).GetPage(Dialog::kStretcherPage));
+        LWFileReader reader(NativePath::FromNative(preset.string()), false);
+        stop.ReadPreferences(reader);
+        EXPECT_EQ(1, stop.fBackDivision) << "read as a flag";
+        LWFileReader again(NativePath::FromNative(preset.string()), false);
+        stretcher.ReadPreferences(again);
+        EXPECT_EQ(12.0, stretcher.End('r').GetValue());
+        EXPECT_EQ('o', stretcher.End('r').GetMeasuringSide());
+        EXPECT_EQ(7.0, stretcher.End('l').GetValue());
+        EXPECT_EQ('u', stretcher.End('l').GetMeasuringSide());
+        stop.End('l').SetMeasuringSide('u');
+        EXPECT_EQ(31419, stop.End('l').PictureId(false)) << "the stop's set";
+        EXPECT_EQ(31200, stretcher.End('r').PictureId(false)) << "the stretcher's set, from the top";
+        const char before = stretcher.End('r').GetMeasuringSide();
+        stretcher.End('r').ToggleMeasuringSide();
+        EXPECT_NE(before, stretcher.End('r').GetMeasuringSide());
+        stretcher.End('r').ToggleMeasuringSide();
+        EXPECT_EQ(before, stretcher.End('r').GetMeasuringSide());
+
+        s.tab(Dialog::kTabs, 3);
+        s.click(Stretcher::kDivides2);
+        EXPECT_FALSE(s.enabled(Stretcher::kBackRecess)) << "back division 2 disables the back recess at once";
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
+
+    // With the document preset only the stretcher's widths stay editable.
+    Prefs().UsesDocumentPreset = true;
+    driver().expect("#11200", [&](Session& s) {
+        s.tab(Dialog::kTabs, 3);
+        EXPECT_TRUE(s.enabled(Stretcher::kWidthH));
+        EXPECT_TRUE(s.enabled(Stretcher::kWidthV));
+        EXPECT_FALSE(s.enabled(Stretcher::kThickness));
+        EXPECT_FALSE(s.enabled(Stretcher::kLeftValue));
         s.cancel();
     });
     EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
