@@ -267,6 +267,7 @@ void FrontEditPrefDialogLW::CreatePages()
         switch (Page(i)) {
         case kPartitionPage: page = new CFEPLWMittelseitenTab(this, fStraightTop); break;
         case kShelfPage: page = new CFEPLWFachbodenTab(this); break;
+        case kFixedShelfPage: page = new CFEPLWKonstruktionsbodenTab(this); break;
         case kStopPage: page = new CFEPLWSchlagleisteTab(this); break;
         case kStretcherPage: page = new CFEPLWTraversTab(this); break;
         case kFramePage: page = new CFEPLWFaceFrameTab(this); break;

@@ -1,6 +1,8 @@
 #include "unitdialogs/FrontEditPrefTabs.h"
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
@@ -1118,14 +1120,16 @@ void CFEPLWTwoEndTab::WriteEnds(LWFileWriter& writer)
 void CFEPLWTwoEndTab::ReadEnds(LWFileReader& reader, int32_t position[2], double z[2])
 {
     FELWPreferences& p = Prefs();
-    const bool stop = fStopPictures;
+    const std::string legacy(fKeys.legacy);
     for (auto [end, suffix, index] :
          {std::tuple<FrontaufteilungsPrefBeschlaegeHelper*, const char*, int>{fLeft.get(), fKeys.left, 0},
           {fRight.get(), fKeys.right, 1}}) {
-        if (stop)
+        if (legacy == "SL")
             p.ReadStopSideConnectors(reader, fFittings, end->GetEnd(), suffix);
-        else
+        else if (legacy == "TV")
             p.ReadStretcherSideConnectors(reader, fFittings, end->GetEnd(), suffix);
+        else
+            p.ReadFixedShelfSideConnectors(reader, fFittings, end->GetEnd(), suffix);
         end->SetMeasuringSide(char(position[index]));
         end->SetValue(z[index]);
     }
@@ -1459,5 +1463,202 @@ void CFEPLWTraversTab::WritePreferences(LWFileWriter& writer)
     writer.WriteInt("TraversMaterialIndex", fKind.GetId());
     writer.WriteText("TraversMaterialName", CutPartKindName(fKind.GetName()));
     writer.WriteBool("TraversVorneSchraeg", fSloped);
+    WriteEnds(writer);
+}
+
+// ---- fixed shelf ----
+
+CFEPLWKonstruktionsbodenTab::CFEPLWKonstruktionsbodenTab(FrontEditPrefDialogLW* dialog)
+    : CFEPLWTwoEndTab(kTemplate, kPartKind, dialog, {"KBL", "KBR", "KB"}, false)
+{
+    OnCommandId(kMaterial, ui::BN_CLICKED, [this] { EditPartKind(); });
+    for (int id : {kBackRecessGiven, kDepthGiven})
+        OnCommandId(id, ui::BN_CLICKED, [this] { UpdateControls(); });
+    for (int id : {kDivides2, kDivides1, kDivides0})
+        OnCommandId(id, ui::BN_CLICKED, [this] { ApplyEnablingRule(); });
+    InitValues();
+}
+
+void CFEPLWKonstruktionsbodenTab::LoadFromPreferences()
+{
+    FELWPreferences& p = Prefs();
+    fThickness = p.KonstrBodenDicke;
+    fBackRecess = p.KonstrBodenRuecksprungHinten;
+    fDepth = p.KonstrBodenTiefe;
+    fFrontRecess = p.KonstrBodenRuecksprungVorne;
+    fBackDivision = p.KonstrBodenRWTeilung;
+    fDepthDefinesRecess = p.KonstrBodenTiefeFuerRuecksprung;
+    fKind = p.GetFixedShelfPartKind();
+    fSloped = p.KonstrBodenVorneSchraeg;
+    LoadEnds(p.KonstrBodenVerbinderPosition, p.KonstrBodenVerbinderZMass);
+    p.CopyFixedShelfFittingsInto(fFittings);
+}
+
+void CFEPLWKonstruktionsbodenTab::StoreToPreferences()
+{
+    FELWPreferences& p = Prefs();
+    p.KonstrBodenDicke = fThickness;
+    p.KonstrBodenRuecksprungHinten = fBackRecess;
+    p.KonstrBodenTiefe = fDepth;
+    p.KonstrBodenRuecksprungVorne = fFrontRecess;
+    p.KonstrBodenRWTeilung = fBackDivision;
+    p.KonstrBodenTiefeFuerRuecksprung = fDepthDefinesRecess;
+    p.KonstrBodenVorneSchraeg = fSloped;
+    p.KonstrBodenMaterialIndex = fKind.GetId();
+    p.KonstrBodenMaterialName = CutPartKindName(fKind.GetName());
+    StoreEnds(p.KonstrBodenVerbinderPosition, p.KonstrBodenVerbinderZMass);
+    p.ClearFixedShelfFittings();
+    p.TakeFirstFixedShelfFittings(fFittings);
+}
+
+bool CFEPLWKonstruktionsbodenTab::InitDialog()
+{
+    SetItemTextById(kStrMaterial, kMaterial);
+    SetItemTextById(kStrBack, kBackGroup);
+    FillMaterialPopup(kPartKindPopup);
+    SetHelpTextItem(-1, kHelpDefault);
+    const struct {
+        int control, companion, help;
+        bool flag;
+    } help[] = {
+        {kDivides2, kDivides2Picture, 2757, true}, {kDivides0, kDivides0Picture, 2758, true},
+        {kDivides1, kDivides1Picture, 2759, true}, {kFrontRecess, -1, 2762, false}, {kThickness, -1, 2750, false},
+        {kDepthGiven, kDepth, 2764, false}, {kBackRecessGiven, kBackRecess, 2760, false},
+        {kStraight, kStraightPicture, 2763, false}, {kSloped, kSlopedPicture, 2763, false},
+        {kMaterial, -1, 2755, false}, {kPartKindPopup, -1, 2756, false}, {kLeftPicture, -1, 2753, true},
+        {kRightPicture, -1, 2753, true}, {kLeftButton, -1, 2751, false}, {kRightButton, -1, 2751, false},
+        {kLeftText, -1, 2754, false}, {kRightText, -1, 2754, false}, {kLeftValue, -1, 2752, false},
+        {kRightValue, -1, 2752, false},
+    };
+    for (const auto& h : help)
+        AddHelpItem(h.control, h.help, h.companion, h.flag);
+    InitEnds();
+    fItems.clear();
+    for (PictureItem* item : std::initializer_list<PictureItem*>{
+             new RadioPictureDialogTabItem(this, kDivides2Picture, kDivides2, kDivides1, kDivides0),
+             new RadioPictureDialogTabItem(this, kDivides1Picture, kDivides1, kDivides2, kDivides0),
+             new RadioPictureDialogTabItem(this, kDivides0Picture, kDivides0, kDivides2, kDivides1),
+             new RadioPictureDialogTabItem(this, kSlopedPicture, kSloped, kStraight),
+             new RadioPictureDialogTabItem(this, kStraightPicture, kStraight, kSloped)}) {
+        AddPictureItem(item);
+        fItems.push_back(item);
+    }
+    OnShown();
+    ApplyEnablingRule();
+    return false;
+}
+
+void CFEPLWKonstruktionsbodenTab::Draw(CDC* dc)
+{
+    for (auto [control, bitmap] : {std::pair<int, int>{kOverview, 18128}, {kDivides2Picture, 2585},
+                                   {kDivides1Picture, 2586}, {kDivides0Picture, 2587}, {kStraightPicture, 2588},
+                                   {kSlopedPicture, 2589}})
+        DrawTransparentBitmap(dc, kAnchor, control, bitmap);
+    DrawEnds(dc);
+}
+
+void CFEPLWKonstruktionsbodenTab::ShowValues()
+{
+    UpdatingGuard guard(this);
+    ShowLength(*this, kThickness, fThickness);
+    ShowLength(*this, kBackRecess, fBackRecess);
+    ShowLength(*this, kDepth, fDepth);
+    ShowLength(*this, kFrontRecess, fFrontRecess);
+    SetCheck(kDivides1, fBackDivision == 1);
+    SetCheck(kDivides0, fBackDivision == 0);
+    SetCheck(kDivides2, fBackDivision == 2);
+    SetCheck(kBackRecessGiven, !fDepthDefinesRecess);
+    SetCheck(kDepthGiven, fDepthDefinesRecess);
+    fMaterialPopup.SelectGroup(fKind);
+    SetCheck(kSloped, fSloped);
+    SetCheck(kStraight, !fSloped);
+    ShowEnds();
+}
+
+void CFEPLWKonstruktionsbodenTab::ReadControls()
+{
+    fThickness = ReadLength(*this, kThickness);
+    fBackRecess = ReadLength(*this, kBackRecess);
+    fDepth = ReadLength(*this, kDepth);
+    fFrontRecess = ReadLength(*this, kFrontRecess);
+    if (GetCheck(kDepthGiven) == 1) {
+        // The depth gives the back recess: what is left of the unit's depth behind the shelf.
+        if (CabinetUnit* unit = GetUnit()) {
+            const double depth = unit->GetOutline() ? unit->GetOutline()->GetDepth() : unit->GetDepth();
+            const double available = depth - (unit->HasBack() ? unit->GetBackDepthAllowance() : 0);
+            fBackRecess = available - fFrontRecess - fDepth;
+        }
+    }
+    fBackDivision = GetCheck(kDivides2) == 1 ? 2 : GetCheck(kDivides1) == 1 ? 1 : 0;
+    fDepthDefinesRecess = GetCheck(kDepthGiven) == 1;
+    if (const ConstructionGroupRef* group = fMaterialPopup.GetSelectedGroup())
+        fKind = *group;
+    fSloped = GetCheck(kSloped) == 1;
+    ReadEnds();
+}
+
+void CFEPLWKonstruktionsbodenTab::EnableControls(bool enable)
+{
+    for (int id : {int(kLeftButton), int(kThickness), int(kBackRecess), int(kDepth), int(kFrontRecess),
+                   int(kDepthGiven), int(kBackRecessGiven), int(kDivides2), int(kDivides1), int(kDivides0),
+                   int(kPartKindPopup), int(kMaterial), int(kSloped), int(kStraight)})
+        EnableItem(id, enable);
+    for (PictureItem* item : fItems)
+        EnablePictureItem(item, enable);
+    EnableEnds(enable);
+}
+
+void CFEPLWKonstruktionsbodenTab::ApplyEnablingRule()
+{
+    const bool divides = GetCheck(kDivides2) == 1;
+    const bool depthGiven = GetCheck(kDepthGiven) == 1;
+    EnableItem(kBackRecess, !divides && !depthGiven);
+    EnableItem(kDepth, !divides && depthGiven);
+    EnableItem(kBackRecessGiven, !divides);
+    EnableItem(kDepthGiven, !divides);
+}
+
+void CFEPLWKonstruktionsbodenTab::UpdateControls()
+{
+    EnableControls(true);
+    {
+        UpdatingGuard guard(this);
+        ReadControls();
+    }
+    ApplyEnablingRule();
+    if (DialogUsesDocumentPreset())
+        EnableControls(false);
+}
+
+void CFEPLWKonstruktionsbodenTab::ReadPreferences(LWFileReader& reader)
+{
+    fThickness = reader.GetDimensionDefault("KonstrBodenDicke", fThickness);
+    fDepth = reader.GetDimensionDefault("KonstrBodenTiefe", fDepth);
+    fBackRecess = reader.GetDimensionDefault("KonstrBodenRuecksprungHinten", fBackRecess);
+    fFrontRecess = reader.GetDimensionDefault("KonstrBodenRuecksprungVorne", fFrontRecess);
+    fDepthDefinesRecess = reader.GetBoolDefault("KonstrBodenTiefeFuerRuecksprung", fDepthDefinesRecess);
+    fBackDivision = reader.GetShortDefault("KonstrBodenRWTeilung", int16_t(fBackDivision));
+    fKind.SetId(reader.GetShortDefault("KonstrBodenMaterialIndex", int16_t(fKind.GetId())));
+    fKind.SetName(reader.GetTextDefault("KonstrBodenMaterialName", fKind.GetName()));
+    fSloped = reader.GetBoolDefault("KonstrBodenVorneSchraeg", fSloped);
+    FELWPreferences& p = Prefs();
+    CFEPLWTwoEndTab::ReadEnds(reader, p.KonstrBodenVerbinderPosition, p.KonstrBodenVerbinderZMass);
+    ShowValues();
+    UpdateControls();
+    ShowValues();
+}
+
+void CFEPLWKonstruktionsbodenTab::WritePreferences(LWFileWriter& writer)
+{
+    ReadControls();
+    writer.WriteDimension("KonstrBodenDicke", fThickness);
+    writer.WriteDimension("KonstrBodenTiefe", fDepth);
+    writer.WriteDimension("KonstrBodenRuecksprungHinten", fBackRecess);
+    writer.WriteDimension("KonstrBodenRuecksprungVorne", fFrontRecess);
+    writer.WriteBool("KonstrBodenTiefeFuerRuecksprung", fDepthDefinesRecess);
+    writer.WriteInt("KonstrBodenRWTeilung", fBackDivision);
+    writer.WriteInt("KonstrBodenMaterialIndex", fKind.GetId());
+    writer.WriteText("KonstrBodenMaterialName", CutPartKindName(fKind.GetName()));
+    writer.WriteBool("KonstrBodenVorneSchraeg", fSloped);
     WriteEnds(writer);
 }

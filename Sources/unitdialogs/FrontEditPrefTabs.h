@@ -372,3 +372,42 @@ private:
     void ApplyEnablingRule();
     std::vector<PictureItem*> fItems;
 };
+
+// The defaults of a new fixed shelf: the stretcher's values less the widths, with the choice whether the
+// depth or the back recess is given.
+class CFEPLWKonstruktionsbodenTab : public CFEPLWTwoEndTab {
+public:
+    static constexpr int kTemplate = 11170;
+    static constexpr int32_t kPartKind = 11;
+    enum : int {
+        kAnchor = 8067, kOverview = 9706, kBackGroup = 6549, kDivides2 = 9158, kDivides1 = 9160, kDivides0 = 9162,
+        kDivides2Picture = 9159, kDivides1Picture = 9161, kDivides0Picture = 9163, kSloped = 9170,
+        kStraight = 9172, kSlopedPicture = 9171, kStraightPicture = 9173, kFrontRecess = 9168,
+        kBackRecess = 9166, kThickness = 9169, kDepth = 9164, kDepthGiven = 9165, kBackRecessGiven = 9167,
+        kMaterial = 9853, kPartKindPopup = 9884,
+    };
+
+    explicit CFEPLWKonstruktionsbodenTab(FrontEditPrefDialogLW* dialog);
+
+    bool InitDialog() override;
+    void Draw(CDC* dc) override;
+    void ShowValues() override;
+    void ReadControls() override;
+    void UpdateControls() override;
+    void EnableControls(bool enable) override;
+    void ReadPreferences(LWFileReader& reader) override;
+    void WritePreferences(LWFileWriter& writer) override;
+    void LoadFromPreferences() override;
+    void StoreToPreferences() override;
+
+    double fThickness = 0, fBackRecess = 0, fDepth = 0, fFrontRecess = 0;
+    bool fDepthDefinesRecess = false;
+    int32_t fBackDivision = 0;
+    ConstructionGroupRef fKind;
+    bool fSloped = false;
+
+private:
+    int FocusId() const override { return kThickness; }
+    void ApplyEnablingRule();
+    std::vector<PictureItem*> fItems;
+};

@@ -150,7 +150,7 @@ TEST_F(FrontEditPrefDialogTest, FramePageEnablesItsFieldsByTheFlagsAndMovesTheFo
     CabinetUnit unit(false);
     Prefs().HatHorizontalFaceFrame = Prefs().HatVertikalFaceFrame = false;
     driver().expect("#11200", [&](Session& s) {
-        s.tab(Dialog::kTabs, 4);
+        s.tab(Dialog::kTabs, 5);
         for (int id : {Frame::kHorizontalWidth, Frame::kHorizontalOffset, Frame::kHorizontalAllowance,
                        Frame::kVerticalWidth, Frame::kVerticalOffset, Frame::kVerticalAllowance})
             EXPECT_FALSE(s.enabled(id)) << id;
@@ -287,9 +287,11 @@ TEST_F(FrontEditPrefDialogTest, StopAndStretcherPagesReadTheirPresetsAndToggleTh
         stretcher.End('r').ToggleMeasuringSide();
         EXPECT_EQ(before, stretcher.End('r').GetMeasuringSide());
 
-        s.tab(Dialog::kTabs, 3);
-        s.click(Stretcher::kDivides2);
-        EXPECT_FALSE(s.enabled(Stretcher::kBackRecess)) << "back division 2 disables the back recess at once";
+        // The fixed-shelf page has controls of the same ids: this page's are reached through the page.
+        stretcher.SetCheck(Stretcher::kDivides2, true);
+        stretcher.SetCheck(Stretcher::kDivides0, false);
+        stretcher.UpdateControls();
+        EXPECT_FALSE(stretcher.GetDlgItem(Stretcher::kBackRecess)->IsWindowEnabled()) << "back division 2";
         s.cancel();
     });
     EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
@@ -297,11 +299,58 @@ TEST_F(FrontEditPrefDialogTest, StopAndStretcherPagesReadTheirPresetsAndToggleTh
     // With the document preset only the stretcher's widths stay editable.
     Prefs().UsesDocumentPreset = true;
     driver().expect("#11200", [&](Session& s) {
-        s.tab(Dialog::kTabs, 3);
-        EXPECT_TRUE(s.enabled(Stretcher::kWidthH));
-        EXPECT_TRUE(s.enabled(Stretcher::kWidthV));
-        EXPECT_FALSE(s.enabled(Stretcher::kThickness));
-        EXPECT_FALSE(s.enabled(Stretcher::kLeftValue));
+        auto& stretcher = *static_cast<Stretcher*>(Of(s).GetPage(Dialog::kStretcherPage));
+        stretcher.UpdateControls();
+        auto enabled = [&](int id) { return stretcher.GetDlgItem(id)->IsWindowEnabled(); };
+        EXPECT_TRUE(enabled(Stretcher::kWidthH));
+        EXPECT_TRUE(enabled(Stretcher::kWidthV));
+        EXPECT_FALSE(enabled(Stretcher::kThickness));
+        EXPECT_FALSE(enabled(Stretcher::kLeftValue));
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
+}
+
+TEST_F(FrontEditPrefDialogTest, FixedShelfPageDerivesTheBackRecessAndReadsBackWhatItWrote)
+{
+    using Fixed = CFEPLWKonstruktionsbodenTab;
+    CabinetUnit unit(false);
+    unit.SetDepth(560);
+    unit.SetHasBack(true);
+    std::filesystem::create_directories(Presets());
+    driver().expect("#11200", [&](Session& s) {
+        s.tab(Dialog::kTabs, 2);
+        auto& page = *static_cast<Fixed*>(Of(s).GetPage(Dialog::kFixedShelfPage));
+        // The stretcher page has controls of the same ids: this page's are reached through the page.
+        auto set = [&](int id, const char* text) { page.SetItemText(id, text); };
+        page.SetCheck(Fixed::kDepthGiven, true);
+        page.SetCheck(Fixed::kBackRecessGiven, false);
+        set(Fixed::kFrontRecess, "20");
+        set(Fixed::kDepth, "500");
+        set(Fixed::kBackRecess, "3");
+        page.ReadControls();
+        const double depth = unit.GetOutline() ? unit.GetOutline()->GetDepth() : unit.GetDepth();
+        EXPECT_DOUBLE_EQ(depth - unit.GetBackDepthAllowance() - 20 - 500, page.fBackRecess) << "whatever 9166 shows";
+        page.SetCheck(Fixed::kDivides2, true);
+        page.SetCheck(Fixed::kDivides0, false);
+        page.SetCheck(Fixed::kDivides1, false);
+        page.UpdateControls();
+        for (int id : {Fixed::kDepth, Fixed::kBackRecess, Fixed::kDepthGiven, Fixed::kBackRecessGiven})
+            EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
+        page.End('l').SetMeasuringSide('o');
+        set(Fixed::kLeftValue, "11");
+        EXPECT_TRUE(Of(s).GetPreset().SaveToFile("Fixed"));
+        const double thickness = page.fThickness, backRecess = page.fBackRecess;
+        page.fThickness = 1;
+        page.fBackDivision = 0;
+        page.End('l').SetMeasuringSide('u');
+        LWFileReader reader(NativePath::FromNative((Presets() / "Fixed.txt").string()), false);
+        page.ReadPreferences(reader);
+        EXPECT_EQ(thickness, page.fThickness);
+        EXPECT_EQ(2, page.fBackDivision);
+        EXPECT_EQ(backRecess, page.fBackRecess);
+        EXPECT_EQ('o', page.End('l').GetMeasuringSide());
+        EXPECT_EQ(11.0, page.End('l').GetValue());
         s.cancel();
     });
     EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
