@@ -271,6 +271,7 @@ void FrontEditPrefDialogLW::CreatePages()
         case kStopPage: page = new CFEPLWSchlagleisteTab(this); break;
         case kStretcherPage: page = new CFEPLWTraversTab(this); break;
         case kFramePage: page = new CFEPLWFaceFrameTab(this); break;
+        case kHandlePage: page = new CFEPLWGriffeTab(this); break;
         case kColoursPage: page = colours ? new CFEPLWFarbenTab(this) : nullptr; break;
         default: break;
         }

@@ -11,6 +11,7 @@
 #include "fittings/VerbinderFilter.h"
 #include "fittings/VerbinderTabView.h"
 #include "core/ResourceStrings.h"
+#include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/BeschlaegePresets.h"
@@ -1661,4 +1662,141 @@ void CFEPLWKonstruktionsbodenTab::WritePreferences(LWFileWriter& writer)
     writer.WriteText("KonstrBodenMaterialName", CutPartKindName(fKind.GetName()));
     writer.WriteBool("KonstrBodenVorneSchraeg", fSloped);
     WriteEnds(writer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handle
+
+CFEPLWGriffeTab::CFEPLWGriffeTab(FrontEditPrefDialogLW* dialog)
+    : CFEPLWDialogTab(kTemplate, -1, dialog), fPreview(fFirst), fNode(std::make_unique<FrontNode>())
+{
+    BeginMessageMap();
+    for (int field : {kBottomOffset, kOffsetX, kOffsetY})
+        OnCommandId(field, ui::EN_KILLFOCUS, [this] { OnValueChanged(); });
+    for (int radio : {kBottomRadio, kOffsetRadio})
+        OnCommandId(radio, ui::BN_CLICKED, [this] { OnValueChanged(); });
+    OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { OnTreeSelection(); });
+    OnCommandId(kOthers, ui::BN_CLICKED, [this] { ChooseOtherHandle(); });
+    InitValues();
+}
+
+CFEPLWGriffeTab::~CFEPLWGriffeTab() = default;
+
+void CFEPLWGriffeTab::InitValues()
+{
+    const FELWPreferences& p = Prefs();
+    // A scratch door carries the handle name for the preview.
+    fNode->GetDoor().SetState(1);
+    fNode->GetDoor().SetHandleName(p.GetHandleName().c_str());
+    GriffPreviewHelper::ControlIds ids;
+    ids.tree = kTree;
+    ids.label = kLabel;
+    ids.preview = kPreview;
+    ids.horizontalField = kOffsetX;
+    ids.verticalField = kOffsetY;
+    ids.dimensionPicture = kDimensionPicture;
+    ids.anchor = kAnchor;
+    ids.heightField = kBottomOffset;
+    ids.linkingPicture = kLinkingPicture;
+    ids.offsetRadio = kOffsetRadio;
+    ids.heightRadio = kBottomRadio;
+    fPreview.SetOwner(PictureItemOwner(static_cast<DialogTab*>(this)));
+    fPreview.Init(GetUnit(), p.GetHandleName(), p.GetHandleOffsetX(), p.GetHandleOffsetY(), ids, fNode.get(), 0,
+                  false);
+    fBuilding = true;
+}
+
+void CFEPLWGriffeTab::LoadFromPreferences()
+{
+    fPreview.LoadFromFrontEditorPreferences();
+    fNode->GetDoor().SetHandleName(fPreview.GetChosenName());
+}
+
+void CFEPLWGriffeTab::StoreToPreferences() { fPreview.StoreToFrontEditorPreferences(); }
+
+bool CFEPLWGriffeTab::InitDialog()
+{
+    fPreview.SetLabelText();
+    SetItemTextById(19769, kOthers);
+    SetHelpTextItem(-1, kHelpDefault);
+    fPreview.SetHelpTexts();
+    {
+        UpdatingGuard guard(this);
+        fPreview.FillList();
+    }
+    fBuilding = false;
+    UpdateControls();
+    return false;
+}
+
+void CFEPLWGriffeTab::Refresh()
+{
+    if (IsUpdating())
+        return;
+    RedrawItem(kPreview, true);
+    RedrawItem(kDimensionPicture, true);
+}
+
+void CFEPLWGriffeTab::Draw(CDC* dc) { fPreview.Draw(dc, 142, 142); }
+void CFEPLWGriffeTab::ShowValues() { fPreview.ShowValues(); }
+void CFEPLWGriffeTab::ReadControls() { fPreview.ReadControls(); }
+void CFEPLWGriffeTab::EnableControls(bool enable) { fPreview.EnableAll(enable); }
+
+void CFEPLWGriffeTab::UpdateControls()
+{
+    EnableControls(true);
+    {
+        UpdatingGuard guard(this);
+        fPreview.UpdateControls(true);
+    }
+    if (DialogUsesDocumentPreset())
+        EnableControls(false);
+}
+
+void CFEPLWGriffeTab::OnValueChanged()
+{
+    if (fBuilding)
+        return;
+    ReadControls();
+    UpdateControls();
+}
+
+void CFEPLWGriffeTab::OnTreeSelection()
+{
+    if (IsUpdating())
+        return;
+    fPreview.OnTreeSelectionChanged();
+    fNode->GetDoor().SetHandleName(fPreview.GetChosenName());
+    UpdateControls();
+    Refresh();
+}
+
+void CFEPLWGriffeTab::ChooseOtherHandle()
+{
+    fPreview.ChooseFromLibrary();
+    UpdateControls();
+}
+
+void CFEPLWGriffeTab::WritePreferences(LWFileWriter& writer)
+{
+    ReadControls();
+    fPreview.WritePreset(writer);
+    writer.WriteDimension("HandleOffsetX", fPreview.GetHorizontalOffset());
+    writer.WriteDimension("HandleOffsetY", fPreview.GetVerticalOffset());
+    writer.WriteDimension("HandleOffsetBottom", fPreview.GetHeightAboveFloor());
+    writer.WriteBool("HandleUseBottomOffset", fPreview.GetUseFloorHeight());
+}
+
+void CFEPLWGriffeTab::ReadPreferences(LWFileReader& reader)
+{
+    fPreview.ReadPreset(reader);
+    // These four win over what the preview read, with 0 for a missing key.
+    fPreview.SetHorizontalOffset(reader.GetDimensionDefault("HandleOffsetX", 0));
+    fPreview.SetVerticalOffset(reader.GetDimensionDefault("HandleOffsetY", 0));
+    fPreview.SetHeightAboveFloor(reader.GetDimensionDefault("HandleOffsetBottom", 0));
+    fPreview.SetUseFloorHeight(reader.GetBoolDefault("HandleUseBottomOffset", false));
+    ShowValues();
+    fNode->GetDoor().SetHandleName(fPreview.GetChosenName());
+    UpdateControls();
+    Refresh();
 }

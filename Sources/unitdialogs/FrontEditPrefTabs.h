@@ -1,16 +1,18 @@
 #pragma once
 // Pages of the front-design preferences dialog: the partition ("Partition"), the adjustable shelf
-// ("Adj. Shelf"), the stop ("Stop"), the stretcher ("Stretcher"), the face frame ("Frame") and the
-// highlight colours ("Colors").
+// ("Adj. Shelf"), the fixed shelf ("Fixed shelf"), the stop ("Stop"), the stretcher ("Stretcher"), the
+// face frame ("Frame"), the handle ("Handle") and the highlight colours ("Colors").
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "dialogs/PictureDialogItems.h"
+#include "fronts/HandleDefinition.h"
 #include "model/ConstructionGroups.h"
 #include "unitdialogs/FrontEditPrefDialogLW.h"
 #include "unitdialogs/FrontaufteilungsBeschlaegeHelper.h"
+#include "unitdialogs/GriffPreviewHelper.h"
 #include "unitdialogs/MiddleSidePictures.h"
 
 // Whether new fronts get a horizontal and a vertical face frame, each with width, offset and allowance.
@@ -410,4 +412,45 @@ private:
     int FocusId() const override { return kThickness; }
     void ApplyEnablingRule();
     std::vector<PictureItem*> fItems;
+};
+
+// The default handle of new fronts: a tree of the handles, a preview, the horizontal and vertical
+// offsets and a bottom offset with its switch (the last two kept in presets only).
+class CFEPLWGriffeTab : public CFEPLWDialogTab {
+public:
+    static constexpr int kTemplate = 11168;
+    enum : int {
+        kTree = 8887, kLabel = 8883, kPreview = 8885, kOffsetX = 9967, kOffsetY = 9969, kBottomOffset = 9966,
+        kBottomRadio = 10870, kOffsetRadio = 10872, kDimensionPicture = 7475, kLinkingPicture = 6409,
+        kOthers = 9910, kAnchor = 8066,
+    };
+
+    explicit CFEPLWGriffeTab(FrontEditPrefDialogLW* dialog);
+    ~CFEPLWGriffeTab() override;
+
+    bool InitDialog() override;
+    void InitValues() override;
+    void Draw(CDC* dc) override;
+    void Refresh() override;
+    void ShowValues() override;
+    void ReadControls() override;
+    void UpdateControls() override;
+    void EnableControls(bool enable) override;
+    void OnShown() override { FocusItem(kOffsetX, true); }
+    void ReadPreferences(LWFileReader& reader) override;
+    void WritePreferences(LWFileWriter& writer) override;
+    void LoadFromPreferences() override;
+    void StoreToPreferences() override;
+
+    virtual void ChooseOtherHandle();
+    FEPGriffPreviewHelper& GetPreview() { return fPreview; }
+
+private:
+    void OnValueChanged() override;
+    void OnTreeSelection();
+
+    HandleDefinition fFirst, fSecond;
+    FEPGriffPreviewHelper fPreview;
+    std::unique_ptr<FrontNode> fNode;
+    bool fBuilding = false;
 };

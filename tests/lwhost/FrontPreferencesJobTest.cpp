@@ -45,8 +45,8 @@ TEST_F(FrontPreferencesJobTest, PartitionsTakeTheConnectorsAndThicknessOfThePref
 
     // With Shift and Alt held the colours page comes last; its chooser is answered by the script.
     size_t at = 0;
-    for (const char* step : {"dialog FrontEditPrefDialogLW template 11200", "tab 8635 7 entries",
-                             "colour chooser default", "  chosen: 255 0 0", "selected 6 \"Colors\"",
+    for (const char* step : {"dialog FrontEditPrefDialogLW template 11200", "tab 8635 8 entries",
+                             "colour chooser default", "  chosen: 255 0 0", "selected 7 \"Colors\"",
                              "dialog FrontEditPrefDialogDocPref template 11200",
                              "button 10458 hidden", "button 1 \"Save\"", "ended: 1 (OK)"}) {
         at = log.find(step, at);

@@ -356,6 +356,29 @@ TEST_F(FrontEditPrefDialogTest, FixedShelfPageDerivesTheBackRecessAndReadsBackWh
     EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
 }
 
+TEST_F(FrontEditPrefDialogTest, HandlePageTakesItsOwnOffsetKeysAndStoresNameAndOffsetsOnly)
+{
+    using Handle = CFEPLWGriffeTab;
+    CabinetUnit unit(false);
+    const std::filesystem::path preset = Presets().parent_path() / "Handle.txt";
+    std::filesystem::create_directories(preset.parent_path());
+    std::ofstream(preset, std::ios::binary) << "GriffOffsetX:35\r\nGriffOffsetY:40\r\nHandleOffsetY:25\r\n"
+                                               "HandleOffsetBottom:900\r\nHandleUseBottomOffset:0\r\n";
+    driver().expect("#11200", [&](Session& s) {
+        auto& page = *static_cast<Handle*>(Of(s).GetPage(Dialog::kHandlePage));
+        LWFileReader reader(NativePath::FromNative(preset.string()), false);
+        page.ReadPreferences(reader);
+        EXPECT_EQ(0.0, page.GetPreview().GetHorizontalOffset()) << "GriffOffsetX without HandleOffsetX";
+        EXPECT_EQ(25.0, page.GetPreview().GetVerticalOffset());
+        page.GetPreview().SetHorizontalOffset(12);
+        page.ShowValues();
+        s.ok();
+    });
+    EXPECT_TRUE(RunFrontEditPrefDialog(&unit, false));
+    EXPECT_EQ(12.0, Prefs().GetHandleOffsetX());
+    EXPECT_EQ(25.0, Prefs().GetHandleOffsetY());
+}
+
 TEST_F(FrontEditPrefDialogTest, DocumentPresetVariantSavesTheNamedPresetOnly)
 {
     CabinetUnit unit(true);
