@@ -1058,6 +1058,53 @@ void CFEPLWTwoEndTab::OnShown()
     FocusItem(FocusId(), true);
 }
 
+void CFEPLWTwoEndTab::UpdateControls()
+{
+    EnableControls(true);
+    {
+        UpdatingGuard guard(this);
+        ReadControls();
+    }
+    ApplyEnablingRule();
+    if (DialogUsesDocumentPreset())
+        EnableControls(false);
+}
+
+void CFEPLWTwoEndTab::AddRadioPictures(std::initializer_list<RadioPictureDialogTabItem*> items)
+{
+    fRadioItems.clear();
+    for (RadioPictureDialogTabItem* item : items) {
+        AddPictureItem(item);
+        fRadioItems.push_back(item);
+    }
+}
+
+void CFEPLWTwoEndTab::EnableRadioPictures(bool enable)
+{
+    for (PictureItem* item : fRadioItems)
+        EnablePictureItem(item, enable);
+}
+
+void CFEPLWTwoEndTab::AddBackAndFrontPictures()
+{
+    using T = CFEPLWTraversTab;
+    AddRadioPictures({new RadioPictureDialogTabItem(this, T::kDivides2Picture, T::kDivides2, T::kDivides1, T::kDivides0),
+                      new RadioPictureDialogTabItem(this, T::kDivides1Picture, T::kDivides1, T::kDivides2, T::kDivides0),
+                      new RadioPictureDialogTabItem(this, T::kDivides0Picture, T::kDivides0, T::kDivides2, T::kDivides1),
+                      new RadioPictureDialogTabItem(this, T::kSlopedPicture, T::kSloped, T::kStraight),
+                      new RadioPictureDialogTabItem(this, T::kStraightPicture, T::kStraight, T::kSloped)});
+}
+
+void CFEPLWTwoEndTab::DrawBackAndFrontPictures(CDC* dc, int overviewBitmap)
+{
+    using T = CFEPLWTraversTab;
+    for (auto [control, bitmap] : {std::pair<int, int>{T::kOverview, overviewBitmap}, {T::kDivides2Picture, 2585},
+                                   {T::kDivides1Picture, 2586}, {T::kDivides0Picture, 2587},
+                                   {T::kStraightPicture, 2588}, {T::kSlopedPicture, 2589}})
+        DrawTransparentBitmap(dc, T::kAnchor, control, bitmap);
+    DrawEnds(dc);
+}
+
 void CFEPLWTwoEndTab::InitEnds()
 {
     fLeft->CreatePictureItem();
@@ -1202,13 +1249,8 @@ bool CFEPLWSchlagleisteTab::InitDialog()
     for (const auto& h : help)
         AddHelpItem(h.control, h.help, h.companion, h.companion != -1 || h.help == 2902);
     InitEnds();
-    fItems.clear();
-    for (PictureItem* item : std::initializer_list<PictureItem*>{
-             new RadioPictureDialogTabItem(this, kDividesPicture, kDivides, kKeeps),
-             new RadioPictureDialogTabItem(this, kKeepsPicture, kKeeps, kDivides)}) {
-        AddPictureItem(item);
-        fItems.push_back(item);
-    }
+    AddRadioPictures({new RadioPictureDialogTabItem(this, kDividesPicture, kDivides, kKeeps),
+                      new RadioPictureDialogTabItem(this, kKeepsPicture, kKeeps, kDivides)});
     OnShown();
     return false;
 }
@@ -1249,20 +1291,8 @@ void CFEPLWSchlagleisteTab::EnableControls(bool enable)
     for (int id : {int(kLeftButton), int(kDivides), int(kKeeps), int(kThickness), int(kWidth), int(kFrontRecess),
                    int(kPartKindPopup), int(kMaterial)})
         EnableItem(id, enable);
-    for (PictureItem* item : fItems)
-        EnablePictureItem(item, enable);
+    EnableRadioPictures(enable);
     EnableEnds(enable);
-}
-
-void CFEPLWSchlagleisteTab::UpdateControls()
-{
-    EnableControls(true);
-    {
-        UpdatingGuard guard(this);
-        ReadControls();
-    }
-    if (DialogUsesDocumentPreset())
-        EnableControls(false);
 }
 
 void CFEPLWSchlagleisteTab::ReadPreferences(LWFileReader& reader)
@@ -1354,29 +1384,13 @@ bool CFEPLWTraversTab::InitDialog()
     for (const auto& h : help)
         AddHelpItem(h.control, h.help, h.companion, h.companion != -1 || h.help == 2952);
     InitEnds();
-    fItems.clear();
-    for (PictureItem* item : std::initializer_list<PictureItem*>{
-             new RadioPictureDialogTabItem(this, kDivides2Picture, kDivides2, kDivides1, kDivides0),
-             new RadioPictureDialogTabItem(this, kDivides1Picture, kDivides1, kDivides2, kDivides0),
-             new RadioPictureDialogTabItem(this, kDivides0Picture, kDivides0, kDivides2, kDivides1),
-             new RadioPictureDialogTabItem(this, kSlopedPicture, kSloped, kStraight),
-             new RadioPictureDialogTabItem(this, kStraightPicture, kStraight, kSloped)}) {
-        AddPictureItem(item);
-        fItems.push_back(item);
-    }
+    AddBackAndFrontPictures();
     OnShown();
     ApplyEnablingRule();
     return false;
 }
 
-void CFEPLWTraversTab::Draw(CDC* dc)
-{
-    for (auto [control, bitmap] : {std::pair<int, int>{kOverview, 20122}, {kDivides2Picture, 2585},
-                                   {kDivides1Picture, 2586}, {kDivides0Picture, 2587}, {kStraightPicture, 2588},
-                                   {kSlopedPicture, 2589}})
-        DrawTransparentBitmap(dc, kAnchor, control, bitmap);
-    DrawEnds(dc);
-}
+void CFEPLWTraversTab::Draw(CDC* dc) { DrawBackAndFrontPictures(dc, 20122); }
 
 void CFEPLWTraversTab::ShowValues()
 {
@@ -1415,24 +1429,11 @@ void CFEPLWTraversTab::EnableControls(bool enable)
     for (int id : {int(kLeftButton), int(kThickness), int(kBackRecess), int(kFrontRecess), int(kDivides2),
                    int(kDivides1), int(kDivides0), int(kPartKindPopup), int(kMaterial), int(kSloped), int(kStraight)})
         EnableItem(id, enable);
-    for (PictureItem* item : fItems)
-        EnablePictureItem(item, enable);
+    EnableRadioPictures(enable);
     EnableEnds(enable);
 }
 
 void CFEPLWTraversTab::ApplyEnablingRule() { EnableItem(kBackRecess, GetCheck(kDivides2) != 1); }
-
-void CFEPLWTraversTab::UpdateControls()
-{
-    EnableControls(true);
-    {
-        UpdatingGuard guard(this);
-        ReadControls();
-    }
-    ApplyEnablingRule();
-    if (DialogUsesDocumentPreset())
-        EnableControls(false);
-}
 
 void CFEPLWTraversTab::ReadPreferences(LWFileReader& reader)
 {
@@ -1534,29 +1535,13 @@ bool CFEPLWKonstruktionsbodenTab::InitDialog()
     for (const auto& h : help)
         AddHelpItem(h.control, h.help, h.companion, h.flag);
     InitEnds();
-    fItems.clear();
-    for (PictureItem* item : std::initializer_list<PictureItem*>{
-             new RadioPictureDialogTabItem(this, kDivides2Picture, kDivides2, kDivides1, kDivides0),
-             new RadioPictureDialogTabItem(this, kDivides1Picture, kDivides1, kDivides2, kDivides0),
-             new RadioPictureDialogTabItem(this, kDivides0Picture, kDivides0, kDivides2, kDivides1),
-             new RadioPictureDialogTabItem(this, kSlopedPicture, kSloped, kStraight),
-             new RadioPictureDialogTabItem(this, kStraightPicture, kStraight, kSloped)}) {
-        AddPictureItem(item);
-        fItems.push_back(item);
-    }
+    AddBackAndFrontPictures();
     OnShown();
     ApplyEnablingRule();
     return false;
 }
 
-void CFEPLWKonstruktionsbodenTab::Draw(CDC* dc)
-{
-    for (auto [control, bitmap] : {std::pair<int, int>{kOverview, 18128}, {kDivides2Picture, 2585},
-                                   {kDivides1Picture, 2586}, {kDivides0Picture, 2587}, {kStraightPicture, 2588},
-                                   {kSlopedPicture, 2589}})
-        DrawTransparentBitmap(dc, kAnchor, control, bitmap);
-    DrawEnds(dc);
-}
+void CFEPLWKonstruktionsbodenTab::Draw(CDC* dc) { DrawBackAndFrontPictures(dc, 18128); }
 
 void CFEPLWKonstruktionsbodenTab::ShowValues()
 {
@@ -1604,8 +1589,7 @@ void CFEPLWKonstruktionsbodenTab::EnableControls(bool enable)
                    int(kDepthGiven), int(kBackRecessGiven), int(kDivides2), int(kDivides1), int(kDivides0),
                    int(kPartKindPopup), int(kMaterial), int(kSloped), int(kStraight)})
         EnableItem(id, enable);
-    for (PictureItem* item : fItems)
-        EnablePictureItem(item, enable);
+    EnableRadioPictures(enable);
     EnableEnds(enable);
 }
 
@@ -1617,18 +1601,6 @@ void CFEPLWKonstruktionsbodenTab::ApplyEnablingRule()
     EnableItem(kDepth, !divides && depthGiven);
     EnableItem(kBackRecessGiven, !divides);
     EnableItem(kDepthGiven, !divides);
-}
-
-void CFEPLWKonstruktionsbodenTab::UpdateControls()
-{
-    EnableControls(true);
-    {
-        UpdatingGuard guard(this);
-        ReadControls();
-    }
-    ApplyEnablingRule();
-    if (DialogUsesDocumentPreset())
-        EnableControls(false);
 }
 
 void CFEPLWKonstruktionsbodenTab::ReadPreferences(LWFileReader& reader)

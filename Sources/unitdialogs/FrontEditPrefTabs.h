@@ -281,6 +281,8 @@ public:
     ~CFEPLWTwoEndTab() override;
 
     void OnShown() override;
+    // EnableControls(true), ReadControls, the page's enabling rule; all off with the document preset.
+    void UpdateControls() override;
     // The connectors of an end; only when confirmed they go on to the other side.
     void ChooseConnectors(char end);
     FrontaufteilungsPrefBeschlaegeHelper& End(char end) { return end == 'r' ? *fRight : *fLeft; }
@@ -298,10 +300,19 @@ protected:
     // older single-side set merged in.
     void ReadEnds(LWFileReader& reader, int32_t position[2], double z[2]);
     virtual int FocusId() const = 0;
+    virtual void ApplyEnablingRule() {}
+    // The page's radio pictures: each selects its radio button and clears the others of its group.
+    void AddRadioPictures(std::initializer_list<RadioPictureDialogTabItem*> items);
+    void EnableRadioPictures(bool enable);
+    // The back-division (2, 1, 0) and front (sloped, straight) pictures of the fixed shelf and stretcher,
+    // drawn with the overview and the ends.
+    void AddBackAndFrontPictures();
+    void DrawBackAndFrontPictures(CDC* dc, int overviewBitmap);
 
     Keys fKeys;
     bool fStopPictures;
     std::unique_ptr<FrontaufteilungsPrefBeschlaegeHelper> fLeft, fRight;
+    std::vector<PictureItem*> fRadioItems;
 };
 
 // The defaults of a new stop: thickness, width, front recess, back division, part kind, the two ends.
@@ -321,7 +332,6 @@ public:
     void Draw(CDC* dc) override;
     void ShowValues() override;
     void ReadControls() override;
-    void UpdateControls() override;
     void EnableControls(bool enable) override;
     void ReadPreferences(LWFileReader& reader) override;
     void WritePreferences(LWFileWriter& writer) override;
@@ -334,7 +344,6 @@ public:
 
 private:
     int FocusId() const override { return kWidth; }
-    std::vector<PictureItem*> fItems;
 };
 
 // The defaults of a new stretcher: thickness, back and front recess, the two widths, back division,
@@ -357,7 +366,6 @@ public:
     void Draw(CDC* dc) override;
     void ShowValues() override;
     void ReadControls() override;
-    void UpdateControls() override;
     void EnableControls(bool enable) override;
     void ReadPreferences(LWFileReader& reader) override;
     void WritePreferences(LWFileWriter& writer) override;
@@ -371,8 +379,7 @@ public:
 
 private:
     int FocusId() const override { return kThickness; }
-    void ApplyEnablingRule();
-    std::vector<PictureItem*> fItems;
+    void ApplyEnablingRule() override;
 };
 
 // The defaults of a new fixed shelf: the stretcher's values less the widths, with the choice whether the
@@ -395,7 +402,6 @@ public:
     void Draw(CDC* dc) override;
     void ShowValues() override;
     void ReadControls() override;
-    void UpdateControls() override;
     void EnableControls(bool enable) override;
     void ReadPreferences(LWFileReader& reader) override;
     void WritePreferences(LWFileWriter& writer) override;
@@ -410,8 +416,7 @@ public:
 
 private:
     int FocusId() const override { return kThickness; }
-    void ApplyEnablingRule();
-    std::vector<PictureItem*> fItems;
+    void ApplyEnablingRule() override;
 };
 
 // The default handle of new fronts: a tree of the handles, a preview, the horizontal and vertical
