@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "HostJob.h"
+#include "RoadOutputs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -15,19 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 class FrontPreferencesJobTest : public HostFixture {};
-
-// The front code text of the unit's front record.
-std::string FrontCode(const std::string& dump)
-{
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("record=FACO/200 payload=([0-9A-F]+)")))
-        return {};
-    std::string bytes;
-    const std::string hex = m[1];
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return bytes;
-}
 
 TEST_F(FrontPreferencesJobTest, PartitionsTakeTheConnectorsAndThicknessOfThePreferencesAndThePresetsAreWritten)
 {
@@ -65,7 +53,7 @@ TEST_F(FrontPreferencesJobTest, PartitionsTakeTheConnectorsAndThicknessOfThePref
 
     // The new partition: 19 thick, its connector CO-15 among the unit's fittings.
     const std::string dump = out.str();
-    EXPECT_NE(FrontCode(dump).find(" B <5> (0 : 19 "), std::string::npos) << FrontCode(dump);
+    EXPECT_NE(road::FrontCodeOfDump(dump).find(" B <5> (0 : 19 "), std::string::npos) << road::FrontCodeOfDump(dump);
     EXPECT_NE(dump.find("434F2D3135"), std::string::npos) << "no CO-15 record in the drawing";
 }
 

@@ -113,6 +113,21 @@ inline bool Shows(const std::string& text, double value)
     return std::fabs(Number(text) - value) <= HalfStep(text) + 1e-9;
 }
 
+// The front code of the first unit's front record ("FACO" data object) in a drawing dump, from its first
+// division letter; empty without one.
+inline std::string FrontCodeOfDump(const std::string& dump)
+{
+    std::smatch m;
+    if (!std::regex_search(dump, m, std::regex("record=FACO/200 payload=([0-9A-F]+)")))
+        return {};
+    std::string bytes;
+    const std::string hex = m[1];
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    const size_t start = bytes.find_first_of("VH", 44);
+    return start == std::string::npos ? std::string() : bytes.substr(start, bytes.find('\0', start) - start);
+}
+
 // One board of the drawing as its stored cutting-list record ("FRCL" data object, record "CTLI")
 // gives it. Dimensions are the record's; which of length and width runs along the grain is the lists'.
 struct Board {
