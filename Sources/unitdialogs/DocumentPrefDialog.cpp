@@ -24,6 +24,7 @@
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "materials/GuiResourceCheck.h"
+#include "unitdialogs/FrontEditPrefDialogLW.h"
 #include "model/PlinthModel.h"
 
 namespace {
@@ -255,6 +256,13 @@ void DocumentPrefDialog::OnEdit(const Row& row)
         GuiResourceCheck scope;
         SubDialogWindowParent parent;
         if (RunPlinthDocPrefDialog(name, parent.GetParentWindow()))
+            fChanges.flags[row.change] = 1;
+        return;
+    }
+    if (row.slot == DocumentPrefData::kFrontEditor) {
+        GuiResourceCheck scope;
+        SubDialogWindowParent parent;
+        if (RunFrontEditPrefDocPrefDialog(name, parent.GetParentWindow()))
             fChanges.flags[row.change] = 1;
         return;
     }

@@ -1,4 +1,7 @@
 #include "unitdialogs/FrontEditDialogLW.h"
+
+#include "dialogs/DialogWindowParent.h"
+#include "unitdialogs/FrontEditPrefDialogLW.h"
 #include "unitdialogs/CFELWFrontTab.h"
 
 #include <algorithm>
@@ -187,6 +190,7 @@ FrontEditDialogLW::FrontEditDialogLW(IHost* hostContext, CWnd* parent, FrontNode
     OnCommandId(kPaste, ui::BN_CLICKED, [this] { PasteIntoSelectedSegment(); });
     OnCommandId(kZoomLabel, ui::BN_CLICKED, [this] { ResetZoom(); });
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
+    OnCommandId(kPreferences, ui::BN_CLICKED, [this] { OpenPreferences(); });
 }
 
 FrontEditDialogLW::~FrontEditDialogLW() = default;
@@ -247,8 +251,6 @@ bool FrontEditDialogLW::InitDialog()
         fTabs.AddPage(fPages[i], GetDialogControlString(int16_t(kPageTitles[i])), -1);
     }
     InitAllTabs();
-    // The front-design preferences dialog comes with its own work.
-    EnableItem(kPreferences, false);
     FitView();
     ShowAllValuesAndFirstTab();
     UpdateControls();
@@ -736,6 +738,16 @@ void FrontEditDialogLW::ToggleElementTab()
         SelectTab(kPageFittings);
     else if (GetCurrentIndex() == kPageFittings)
         SelectTab(kPageElement);
+}
+
+void FrontEditDialogLW::OpenPreferences()
+{
+    SubDialogWindowParent parent;
+    RunFrontEditPrefDialog(fUnit, fPreferenceFlag, parent.GetParentWindow());
+    // Whatever the result: the drawing and the Division page follow the preferences.
+    RedrawAll();
+    if (auto* division = dynamic_cast<CFELWAufteilungTab*>(fPages[kPageDivision]))
+        division->OnPreferencesChanged();
 }
 
 void FrontEditDialogLW::EditCorner(const WorldPt& point)

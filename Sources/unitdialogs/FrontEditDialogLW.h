@@ -115,6 +115,8 @@ public:
     virtual void DeleteSelectedDivision() { fController.DeleteSelectedDivision(); }
     virtual void OnFavoritePopupChanged();
     virtual void SaveFavorite();
+    // "Preferences...": the front-design preferences of the edited unit.
+    virtual void OpenPreferences();
     virtual void ResetZoom();
 
     // ---- calls of the controller and the pages ----

@@ -9,7 +9,7 @@
 // the parts alone; its sheet over 5,000 to 20,000 parts and per unit over 100 to 1,000 units should grow
 // linearly or n log n. The coverings list and the fittings list of the same drawing should each stay within
 // 3x of collecting the parts alone (their entries merge through a hash); the unit list over 100, 500 and
-// 1,000 unit entries should grow linearly.
+// 1,000 unit entries, and its sheet alone over 100 to 1,000 distinct units, should grow linearly.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +31,7 @@
 #include "hostobjects/CADObject.h"
 #include "lists/ListTable.h"
 #include "lists/ListTableWorksheet.h"
+#include "lists/ArticleListSheets.h"
 #include "lists/PartListSheets.h"
 #include "lists/ProductionListBuilders.h"
 #include "core/WorkshopPreferences.h"
@@ -340,6 +341,47 @@ void BM_UnitList(benchmark::State& state)
         BuildUnitList(settings);
 }
 
+// The unit sheet alone over a growing number of distinct units with 20 parts each: the parts are grouped
+// by unit once, so it should grow linearly.
+void BM_UnitListSheet(benchmark::State& state)
+{
+    Bench();
+    const int count = int(state.range(0));
+    TeileListe units, parts;
+    for (int u = 0; u < count; ++u) {
+        GenericTeilRecord unit;
+        unit.unitName = TXString::Formatted("Unit %d", u);
+        unit.unitWidth = 600;
+        unit.unitHeight = 720;
+        unit.unitDepth = 560;
+        unit.quantity = 1;
+        unit.unitCounts = {2, 1, 0, 0, 3, 0, 0, 0, 1};
+        units.Append(new GenericTeil(unit));
+        for (int p = 0; p < kParts; ++p) {
+            GenericTeilRecord r;
+            r.itemId = "PB-19";
+            r.unitName = unit.unitName;
+            r.unitDepth = 560;
+            r.typeCode = p % 5 == 0 ? 2 : 1;
+            r.quantity = 1;
+            r.length = 300 + p;
+            r.width = 400;
+            parts.Append(new GenericTeil(r));
+        }
+    }
+    ListTable templateTable;
+    templateTable.SetSettings(ProductionListsBench::kUnitTemplate, true, false, true, 100, 100, 600, 1000, false,
+                              false, true, 0, 0, 0, 0, "", "");
+    ReadWorksheetIntoListTable(templateTable);
+    ListSettings settings;
+    settings.name = "Units";
+    settings.overwrite = true;
+    const WorkshopPreferences prefs;
+    for (auto _ : state)
+        BuildUnitListSheet(templateTable, units, parts, settings, prefs, settings.name);
+    state.counters["units"] = double(count);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CuttingList)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -352,4 +394,5 @@ BENCHMARK(BM_CostingSeparate)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kM
 BENCHMARK(BM_InstructionEntries)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ArticleList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_UnitList)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_UnitListSheet)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();

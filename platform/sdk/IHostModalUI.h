@@ -62,6 +62,9 @@ public:
     virtual int TrackPopupMenu(const PopupMenuRequest& /*menu*/) { return 0; }
     // True with the chosen path text; false when cancelled.
     virtual bool ChooseFile(const FileChooserRequest& /*request*/, TXString& /*path*/) { return false; }
+    // The colour chooser opened with a colour (RGB, red in the lowest byte); true with the chosen
+    // colour in it, false when cancelled (the colour stays).
+    virtual bool ChooseColour(uint32_t& /*rgb*/) { return false; }
 
     // The cursor the plug-in set last (a cursor resource id or one of the system cursor codes).
     virtual void SetCursorShape(int /*shape*/) {}

@@ -416,6 +416,14 @@ void Driver::expectFolder(const TXString& path)
     fExpectations.push_back(e);
 }
 
+void Driver::expectColour(std::optional<uint32_t> rgb)
+{
+    Expectation e;
+    e.kind = Expectation::EKind::Colour;
+    e.number = rgb ? int(*rgb) : -1;
+    fExpectations.push_back(e);
+}
+
 void Driver::expectProgressCancel(int afterRefreshes)
 {
     Expectation e;
@@ -467,6 +475,7 @@ std::vector<std::string> Driver::Finish()
         case Expectation::EKind::Menu: Fail("expected popup menu never opened"); break;
         case Expectation::EKind::File: Fail("expected file chooser never opened"); break;
         case Expectation::EKind::Folder: Fail("expected folder chooser never opened"); break;
+        case Expectation::EKind::Colour: Fail("expected colour chooser never opened"); break;
         case Expectation::EKind::Progress: Fail("expected progress dialog never opened"); break;
         case Expectation::EKind::Alert: Fail("expected alert never shown"); break;
         case Expectation::EKind::Action: Fail("script line never run: " + e.action.line); break;
@@ -751,6 +760,31 @@ bool Driver::ChooseFile(const FileChooserRequest& request, TXString& path)
     Log("  no script entry for it; cancelled by the default policy");
     if (fPolicy == EDefaultPolicy::Fail || fStrict)
         Fail(std::string(what) + " without script entry (policy fail)");
+    return false;
+}
+
+namespace {
+std::string ColourWords(uint32_t rgb)
+{
+    return std::to_string(rgb & 0xFF) + " " + std::to_string(rgb >> 8 & 0xFF) + " " + std::to_string(rgb >> 16 & 0xFF);
+}
+}  // namespace
+
+bool Driver::ChooseColour(uint32_t& rgb)
+{
+    Log("colour chooser default " + ColourWords(rgb));
+    if (auto e = Take(Expectation::EKind::Colour)) {
+        if (e->number < 0) {
+            Log("  cancelled");
+            return false;
+        }
+        rgb = uint32_t(e->number);
+        Log("  chosen: " + ColourWords(rgb));
+        return true;
+    }
+    Log("  no script entry for it; cancelled by the default policy");
+    if (fPolicy == EDefaultPolicy::Fail || fStrict)
+        Fail("colour chooser without script entry (policy fail)");
     return false;
 }
 
@@ -1063,6 +1097,17 @@ bool Driver::ParseEntry(const std::vector<std::string>& w, Expectation& e, std::
             return fail(verb + " needs a path or cancel");
         e.kind = verb == "file" ? Expectation::EKind::File : Expectation::EKind::Folder;
         e.path = w[1] == "cancel" ? TXString() : ScriptText(w[1]);
+    } else if (verb == "colour") {
+        e.kind = Expectation::EKind::Colour;
+        if (w.size() == 2 && w[1] == "cancel") {
+            e.number = -1;
+        } else {
+            int64_t c[3] = {};
+            if (w.size() != 4 || !ParseLineNumber(w[1], 0, 255, c[0]) || !ParseLineNumber(w[2], 0, 255, c[1]) ||
+                !ParseLineNumber(w[3], 0, 255, c[2]))
+                return fail("colour <red> <green> <blue> (0-255) or colour cancel");
+            e.number = int(c[0] | c[1] << 8 | c[2] << 16);
+        }
     } else if (verb == "progress") {
         if (w.size() != 3 || w[1] != "cancel" || !ParseLineNumber(w[2], n))
             return fail("progress cancel <refreshes>");

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "HostJob.h"
+#include "RoadOutputs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -16,18 +17,6 @@ namespace {
 
 class FrontDivisionJobTest : public HostFixture {};
 
-std::string FrontCode(const std::string& dump)
-{
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("record=FACO/200 payload=([0-9A-F]+)")))
-        return {};
-    std::string bytes;
-    const std::string hex = m[1];
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-    const size_t start = bytes.find_first_of("VH", 44);
-    return start == std::string::npos ? std::string() : bytes.substr(start, bytes.find('\0', start) - start);
-}
 
 size_t Count(const std::string& text, const std::string& what)
 {
@@ -61,7 +50,7 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSide
 
     // Two middle sides 16 thick in the class of middle sides, three doors; no fixed shelf of the
     // cancelled run.
-    const std::string code = FrontCode(dump);
+    const std::string code = road::FrontCodeOfDump(dump);
     ASSERT_FALSE(code.empty()) << dump;
     EXPECT_EQ(2u, Count(code, "B <5> (0 : 16 ")) << code;
     EXPECT_EQ(3u, Count(code, "(T ")) << code;

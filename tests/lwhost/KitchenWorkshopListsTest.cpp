@@ -21,6 +21,9 @@ using namespace road;
 
 namespace {
 
+// Part kinds of the carcass boards the sample covers.
+constexpr int16_t kLeftSide = 0, kBottom = 1, kRightSide = 31;
+
 Table Sheet(const fs::path& out, const std::string& name)
 {
     const fs::path csv = out / "Lists" / (name + ".csv");
@@ -256,8 +259,45 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     EXPECT_EQ(edged.size(), 1u) << "the edge band check above reads one article";
 
     // ---- coverings, fittings and units ----
+    // The sample covers both faces of every side and bottom with HPL-W and nothing else: the sheet has one
+    // row per size with the faces of the drawing's covered boards of that size.
+    const std::vector<Board> drawn = BoardsOfDump(ReadFileBytes(out / "Kitchen-dump.txt"));
+    std::map<Size, int> faces;
+    for (const Board& b : drawn) {
+        const bool sideOrBottom = b.kind == kLeftSide || b.kind == kRightSide || b.kind == kBottom;
+        for (const std::string& covering : b.coverings) {
+            EXPECT_EQ(covering, sideOrBottom ? "HPL-W" : "") << "part kind " << b.kind << ", " << Text(SizeOf(b.length, b.width));
+            if (!covering.empty())
+                faces[SizeOf(b.length, b.width)] += b.quantity;
+        }
+    }
     const Table coverings = Sheet(out, "List (Covering) - Kitchen");
-    EXPECT_GE(FindRow(coverings, {"Covering", "Order No.", "Length + add.", "Qty"}), 0) << "the coverings list's heading";
+    const int ch = FindRow(coverings, {"Covering / its order no.", "Length", "Width", "Length + add.", "Qty"});
+    ASSERT_GE(ch, 0) << "no heading row in the coverings list";
+    const Row& chead = coverings[size_t(ch)];
+    const size_t cItem = size_t(Column(chead, "Covering / its order no.")), cLen = size_t(Column(chead, "Length")),
+                 cWid = size_t(Column(chead, "Width")), cLenAdd = size_t(Column(chead, "Length + add.")),
+                 cQty = size_t(Column(chead, "Qty"));
+    std::map<Size, int> listedFaces;
+    int coveredTotal = -1;
+    for (size_t r = size_t(ch) + 1; r < coverings.size(); ++r) {
+        const Row& row = coverings[r];
+        if (Cell(row, 0) == "Total") {
+            coveredTotal = int(Number(Cell(row, cQty)));
+            continue;
+        }
+        if (Cell(row, 0).empty())
+            continue;  // an entry's second row: order number, item texts and the first unit's size
+        EXPECT_EQ(Cell(row, cItem), "HPL-W");
+        EXPECT_NEAR(Number(Cell(row, cLenAdd)), Number(Cell(row, cLen)) + addL, 0.05) << "length plus the allowance";
+        listedFaces[SizeOf(Number(Cell(row, cLen)), Number(Cell(row, cWid)))] += int(Number(Cell(row, cQty)));
+    }
+    EXPECT_FALSE(faces.empty()) << "the sample covers no board";
+    EXPECT_EQ(listedFaces, faces) << "the coverings list's faces per size against the drawing's covered boards";
+    int facesTotal = 0;
+    for (const auto& [size, n] : faces)
+        facesTotal += n;
+    EXPECT_EQ(coveredTotal, facesTotal) << "the coverings list's total row";
     const Table fittings = Sheet(out, "List (Functional Hardware) - Kitchen");
     const int fh = FindRow(fittings, {"Order No.", "Qty", "Price", "Total"});
     ASSERT_GE(fh, 0) << "no heading row in the fittings list";

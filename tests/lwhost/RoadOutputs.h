@@ -113,11 +113,27 @@ inline bool Shows(const std::string& text, double value)
     return std::fabs(Number(text) - value) <= HalfStep(text) + 1e-9;
 }
 
+// The front code of the first unit's front record ("FACO" data object) in a drawing dump, from its first
+// division letter; empty without one.
+inline std::string FrontCodeOfDump(const std::string& dump)
+{
+    std::smatch m;
+    if (!std::regex_search(dump, m, std::regex("record=FACO/200 payload=([0-9A-F]+)")))
+        return {};
+    std::string bytes;
+    const std::string hex = m[1];
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    const size_t start = bytes.find_first_of("VH", 44);
+    return start == std::string::npos ? std::string() : bytes.substr(start, bytes.find('\0', start) - start);
+}
+
 // One board of the drawing as its stored cutting-list record ("FRCL" data object, record "CTLI")
 // gives it. Dimensions are the record's; which of length and width runs along the grain is the lists'.
 struct Board {
     std::string article, material;
-    std::string edges[4];  // edge-banding articles of edges 1 to 4
+    std::string edges[4];      // edge-banding articles of edges 1 to 4
+    std::string coverings[2];  // covering articles of faces 1 and 2
     int16_t kind = 0;
     double length = 0, width = 0, thickness = 0;
     int32_t quantity = 0;
@@ -127,8 +143,9 @@ struct Board {
 
 // Offsets of the stored record (big-endian numbers, NUL-ended texts of 50 bytes).
 namespace ctli {
-constexpr size_t kArticle = 54, kMaterial = 104, kEdge1 = 154, kText = 50, kKind = 742, kLength = 744, kWidth = 752,
-                 kThickness = 760, kQuantity = 768, kDerived = 1030, kListLetter = 1768, kSize = 2218;
+constexpr size_t kArticle = 54, kMaterial = 104, kEdge1 = 154, kCovering1 = 386, kText = 50, kKind = 742,
+                 kLength = 744, kWidth = 752, kThickness = 760, kQuantity = 768, kDerived = 1030, kListLetter = 1768,
+                 kSize = 2218;
 }
 
 inline std::string FromHex(const std::string& hex)
@@ -161,6 +178,8 @@ inline Board DecodeBoard(const std::string& b)
     board.material = text(ctli::kMaterial);
     for (size_t e = 0; e < 4; ++e)
         board.edges[e] = text(ctli::kEdge1 + e * ctli::kText);
+    for (size_t f = 0; f < 2; ++f)
+        board.coverings[f] = text(ctli::kCovering1 + f * ctli::kText);
     board.kind = int16_t(BigEndian(b, ctli::kKind, 2));
     board.length = real(ctli::kLength);
     board.width = real(ctli::kWidth);

@@ -40,6 +40,8 @@ TEST_F(DriverTest, ScriptAnswersDialogsMenusChoosersAlertsAndProgress)
                                      "  ok\n"
                                      "menu 7\n"
                                      "file /tmp/x.txt\n"
+                                     "colour 255 128 0\n"
+                                     "colour cancel\n"
                                      "alert 0 Really\n"
                                      "progress cancel 2\n",
                                      error))
@@ -54,6 +56,11 @@ TEST_F(DriverTest, ScriptAnswersDialogsMenusChoosersAlertsAndProgress)
     TXString path;
     EXPECT_TRUE(Host().ModalUI().ChooseFile(file, path));
     EXPECT_EQ(path, "/tmp/x.txt");
+    uint32_t colour = 0x123456;
+    EXPECT_TRUE(Host().ModalUI().ChooseColour(colour));
+    EXPECT_EQ(colour, 0x0080FFu) << "red in the lowest byte";
+    EXPECT_FALSE(Host().ModalUI().ChooseColour(colour));
+    EXPECT_EQ(colour, 0x0080FFu) << "cancelled: the colour stays";
     EXPECT_EQ(Host().Alerts().AlertQuestion("Really delete?", "", 1, "Yes", "No", "", "", "", "", ""), 0);
     auto progress = QueryHostInterface<IVWProgressDialog>();
     ASSERT_TRUE(progress);
@@ -71,6 +78,8 @@ TEST_F(DriverTest, ScriptAnswersDialogsMenusChoosersAlertsAndProgress)
     EXPECT_NE(transcript.find("edit 5 \"hello world\""), std::string::npos);
     EXPECT_NE(transcript.find("ended: 1 (OK)"), std::string::npos);
     EXPECT_NE(transcript.find("chosen: 7"), std::string::npos);
+    EXPECT_NE(transcript.find("colour chooser default 86 52 18\n  chosen: 255 128 0"), std::string::npos)
+        << transcript;
     EXPECT_NE(transcript.find("cancelled by the user"), std::string::npos);
 }
 
@@ -112,6 +121,8 @@ TEST_F(DriverTest, ScriptErrorsNameTheLine)
         {"dialog X\n  check 5\n", "2: check needs more words (check <id> <0|1|2>)"},
         {"dialog X\n  rows 5\n", "2: rows needs more words"},
         {"menu 99999999999999999999\n", "1: menu needs a command number"},
+        {"colour 256 0 0\n", "1: colour <red> <green> <blue> (0-255) or colour cancel"},
+        {"colour red\n", "1: colour <red> <green> <blue>"},
     };
     for (const auto& c : cases) {
         std::string error;
