@@ -2,6 +2,7 @@
 
 #include "lists/AVArbeitsanweisungenDialog.h"
 #include "lists/AVListDialogs.h"
+#include "lists/AVVoreinstellungenDialog.h"
 #include "lists/KalkulationDialog.h"
 #include "lists/ProductionListCommands.h"
 
@@ -39,4 +40,5 @@ void InstallListDialogs()
 {
     SetListDialogRunner(&RunListDialog);
     SetCostingDialogRunner(&RunCostingDialog);
+    SetProductionPreferencesDialogRunner(&RunProductionPreferencesDialog);
 }

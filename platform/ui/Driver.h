@@ -35,6 +35,7 @@
 //   alert <answer> [text]   answer the next question (whose text contains text) with 0, 1 or 2
 //   menu <command>          choose a command of the next popup menu (0 dismisses it)
 //   file <path> | file cancel, folder <path> | folder cancel
+//   font "<name>" <points> | font cancel   answer the next font dialog
 //   progress cancel <n>     the user cancels the next progress dialog after n refreshes
 //   palette ... | tool ...  what the user does in the Object Info palette and with tools, in script
 //   script ... | place ...  order (ui/UserActions.h); the lines after one answer what it opens
@@ -148,6 +149,7 @@ public:
     void expectMenu(int command);
     void expectFile(const TXString& path);  // an empty path cancels
     void expectFolder(const TXString& path);
+    void expectFont(const TXString& name, int points);  // an empty name cancels
     void expectProgressCancel(int afterRefreshes);
     void expectAlert(int answer, const TXString& matchText = TXString());
     // The next palette or tool action of the script, in order; none when no such line is left.
@@ -209,6 +211,7 @@ public:
     void ModelessClosed(IDialogAutomation& dialog);
     int TrackPopupMenu(const PopupMenuRequest& menu);
     bool ChooseFile(const FileChooserRequest& request, TXString& path);
+    bool ChooseFont(HostFontRecord& record);
     std::optional<int> AnswerAlert(const AlertRecord& alert);
     void AlertRecorded(const AlertRecord& alert);
     // The number of refreshes after which the current progress dialog reports a cancel (-1 never).
@@ -222,7 +225,7 @@ public:
 
 private:
     struct Expectation {
-        enum class EKind { Dialog, Menu, File, Folder, Progress, Alert, Action };
+        enum class EKind { Dialog, Menu, File, Folder, Font, Progress, Alert, Action };
         EKind kind = EKind::Dialog;
         std::string match;
         Callback callback;
@@ -232,7 +235,7 @@ private:
         UserAction action;
     };
     std::optional<Expectation> Take(Expectation::EKind kind);
-    // A line outside dialog blocks (dialog, alert, menu, file, folder, progress); false with the reason.
+    // A line outside dialog blocks (dialog, alert, menu, file, folder, font, progress); false with the reason.
     static bool ParseEntry(const std::vector<std::string>& words, Expectation& entry, std::string& error);
     static bool Matches(const std::string& match, IDialogAutomation& dialog);
     void AnswerByPolicy(Session& session, const std::string& reason);

@@ -135,6 +135,7 @@ void HostModalUI::ShowModeless(IDialogAutomation& dialog) { fDriver.ShowModeless
 void HostModalUI::ModelessClosed(IDialogAutomation& dialog) { fDriver.ModelessClosed(dialog); }
 int HostModalUI::TrackPopupMenu(const PopupMenuRequest& menu) { return fDriver.TrackPopupMenu(menu); }
 bool HostModalUI::ChooseFile(const FileChooserRequest& request, TXString& path) { return fDriver.ChooseFile(request, path); }
+bool HostModalUI::ChooseFont(HostFontRecord& record) { return fDriver.ChooseFont(record); }
 
 // ---------------------------------------------------------------------------------------------
 

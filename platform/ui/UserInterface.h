@@ -42,6 +42,7 @@ public:
     std::string templateFolder;
     int TrackPopupMenu(const PopupMenuRequest& menu) override;
     bool ChooseFile(const FileChooserRequest& request, TXString& path) override;
+    bool ChooseFont(HostFontRecord& record) override;
     void SetCursorShape(int shape) override { fCursor = shape; }
     int GetCursorShape() override { return fCursor; }
 
