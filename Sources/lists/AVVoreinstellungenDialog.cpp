@@ -597,6 +597,7 @@ int32_t AVVoreinstellungenDialog::CreateLayout()
     fDialogId = L.CreateLayout(GetDialogTitleString(kTitlePreferencesDialog), false, Text(kCtlOK), Text(kCtlCancel));
     const int32_t d = fDialogId;
     L.CreateTabControl(d, kTabControl);
+    L.SetFirstLayoutItem(d, kTabControl);
     CreatePages();
     for (const auto& page : fPages) {
         page->SetDialog(this);
@@ -606,7 +607,6 @@ int32_t AVVoreinstellungenDialog::CreateLayout()
     }
     L.CreatePushButton(d, kDatabaseButton, Text(kCtlPrefDatabase));
     L.SetBelowItem(d, kTabControl, kDatabaseButton, 0, 0);
-    L.SetFirstLayoutItem(d, kTabControl);
     return d;
 }
 

@@ -51,6 +51,7 @@ public:
         int container = 0;  // 0 the dialog, else a group or tab control item
         Size size;          // natural size
         int order = 0;
+        Size offset;        // pixels the item moves after the layout
     };
 
     int32_t fId;
@@ -200,8 +201,10 @@ public:
             }
         }
         for (auto& [item, r] : local)
-            if (Window* w = FindDescendant(item))
+            if (Window* w = FindDescendant(item)) {
                 w->rect = r;
+                w->rect.Offset(placements[item].offset.cx, placements[item].offset.cy);
+            }
         return extent;
     }
 
@@ -789,6 +792,16 @@ void HostLayoutDialogs::SetItemSize(int32_t d, int16_t item, int16_t width, int1
     dialog->placements[item].size = {width, height};
     w->rect.right = w->rect.left + width;
     w->rect.bottom = w->rect.top + height;
+    if (dialog->running)
+        dialog->Layout();
+}
+
+void HostLayoutDialogs::SetItemOffset(int32_t d, int16_t item, int16_t dx, int16_t dy)
+{
+    LayoutDialog* dialog = Find(d);
+    if (!dialog || !Item(d, item, "SetItemOffset"))
+        return;
+    dialog->placements[item].offset = {dx, dy};
     if (dialog->running)
         dialog->Layout();
 }

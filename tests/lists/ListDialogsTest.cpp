@@ -22,6 +22,7 @@
 #include "lists/AVArtikelInfo.h"
 #include "lists/AVListDialogs.h"
 #include "lists/AVVoreinstellungenDialog.h"
+#include "lists/UnitInsertionPointDialog.h"
 #include "lists/CostingSettings.h"
 #include "lists/KalkulationDialog.h"
 #include "lists/ListDialogRunners.h"
@@ -801,6 +802,65 @@ TEST_F(PreferencesDialogTest, CommandStoresOnOKAndNothingOnCancel)
     EXPECT_NE(std::string::npos, ReadFileBytes(PreferencesFile()).find("AutoImport:\t1"));
     EXPECT_EQ("AutoImportPath:D:\\Imp\r\n", Settings("Autoimport.txt"));
     SetProductionPreferencesDialogRunner({});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The insertion point dialog
+
+namespace {
+
+std::string Image(Session& s, int item)
+{
+    Window* w = s.control(item);
+    return w ? w->image.bytes() : std::string();
+}
+
+TEST_F(ListDialogsTest, InsertionPointIsTheClickedCorner)
+{
+    const struct {
+        int start;
+        std::vector<int> clicks;
+        bool ok;
+        int result;
+        bool answer;
+    } cases[] = {
+        {2, {16}, false, 2, false},      // Cancel keeps the caller's index
+        {2, {16}, true, 7, true},        // item 16 is the right, back, bottom corner
+        {5, {22, 26}, true, 5, true},    // edges change nothing
+        {3, {}, true, 3, true},          // OK without a click
+    };
+    for (const auto& c : cases) {
+        int32_t point = c.start;
+        driver().expect("UnitInsertionPointDialog", [&](Session& s) {
+            EXPECT_EQ("Change Insertion Point", s.title().bytes());
+            for (int item : c.clicks)
+                s.click(item);
+            const int chosen = c.clicks.empty() || c.clicks[0] != 16 ? c.start : 7;
+            for (int i = 0; i < UnitInsertionPointDialog::kCornerCount; ++i) {
+                const std::string image = Image(s, UnitInsertionPointDialog::kCornerItems[i]);
+                EXPECT_NE(std::string::npos, image.find(i == chosen ? "\\selected\\" : "\\unselected\\")) << image;
+            }
+            EXPECT_NE(std::string::npos, Image(s, 16).find("cubecorners\\")) << Image(s, 16);
+            EXPECT_NE(std::string::npos, Image(s, 16).find("CubeRightBackBottom.png"));
+            EXPECT_NE(std::string::npos, Image(s, 22).find("\\between\\position23.png")) << Image(s, 22);
+            // The oblique view: each column 16 pixels closer than the grid (32 + 2), each row 7 (32 + 1).
+            Window* a = s.control(11);
+            Window* b = s.control(12);
+            Window* d = s.control(15);
+            ASSERT_TRUE(a && b && d);
+            EXPECT_EQ(32, a->rect.right - a->rect.left);
+            EXPECT_EQ(2 * (34 - 16), b->rect.left - a->rect.left);
+            EXPECT_EQ(2 * (33 - 7), d->rect.top - a->rect.top);
+            if (c.ok)
+                s.ok();
+            else
+                s.cancel();
+        });
+        EXPECT_EQ(c.answer, RunInsertionPointDialog(point));
+        EXPECT_EQ(c.result, point);
+    }
 }
 
 }  // namespace
