@@ -148,6 +148,34 @@ TEST_F(LayoutServicesTest, TabPanesHideTheirItems)
     AllowDiagnostics();
 }
 
+TEST_F(LayoutServicesTest, ATabControlHoldsItsTallestPageBelowTheTabs)
+{
+    const int32_t d = L().CreateLayout("Tabs", false, "OK", "Cancel");
+    L().CreateTabControl(d, 20);
+    L().SetFirstLayoutItem(d, 20);
+    L().CreateGroupBox(d, 21, "Short", false);
+    L().CreateGroupBox(d, 22, "Tall", false);
+    L().CreateCheckBox(d, 23, "On short");
+    L().SetFirstGroupItem(d, 21, 23);
+    L().CreateEditText(d, 24, "", 40, 10);
+    L().SetFirstGroupItem(d, 22, 24);
+    L().AddTabPane(d, 20, 21);
+    L().AddTabPane(d, 20, 22);
+    driver().expect("Tabs", [](Session& s) {
+        s.tab(20, 1);
+        const Rect tab = s.control(20)->rect, pane = s.control(22)->rect, edit = s.control(24)->rect;
+        // The edit lies in its pane, the pane in the tab control, and OK below it all.
+        EXPECT_LE(pane.left + edit.right, pane.right);
+        EXPECT_LE(pane.top + edit.bottom, pane.bottom);
+        EXPECT_LE(tab.top + pane.bottom, tab.bottom);
+        EXPECT_LE(tab.left + pane.right, tab.right);
+        EXPECT_GE(s.control(1)->rect.top, tab.bottom);
+        s.cancel();
+    });
+    Recorder r;
+    EXPECT_EQ(2, L().RunLayout(d, &Recorder::Handler, &r, "Tabs"));
+}
+
 TEST_F(LayoutServicesTest, ImagePushButtonShowsItsImageAndClicksLikeAPushButton)
 {
     Recorder r;
