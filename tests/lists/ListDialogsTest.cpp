@@ -709,6 +709,7 @@ TEST_F(PreferencesDialogTest, FoldersFollowTheirSwitchesAndChoosers)
     const std::string stored = NativePath::FolderFromNative((userDir() / "data").string()).bytes();
     driver().expectFolder("C:\\Picked");
     driver().expectFolder("D:\\Import");
+    driver().expectFolder("");  // the profacto chooser cancelled
     ProductionPreferencesEdit edit;
     ASSERT_TRUE(Run(
         [&](Session& s) {
@@ -723,18 +724,21 @@ TEST_F(PreferencesDialogTest, FoldersFollowTheirSwitchesAndChoosers)
             s.set(Item(Settings::kConfigurationField), "Q:\\Typed").click(Item(Settings::kConfigurationChoose));
             s.check(Item(Settings::kAutoImportBox), 1).click(Item(Settings::kImportChoose));
             s.check(Item(Settings::kAutoImportBox), 0);
+            s.set(Item(Settings::kProfactoField), "R:\\Typed").click(Item(Settings::kProfactoChoose));
             s.ok();
         },
         edit));
     EXPECT_EQ("C:\\Picked\\", edit.resourceFolder.bytes());
     EXPECT_EQ("D:\\Import\\", edit.autoImportFolder.bytes()) << "a disabled folder is still returned";
+    EXPECT_EQ("R:\\Typed", edit.profactoDatabasePath.bytes()) << "a cancelled chooser keeps the folder";
     EXPECT_FALSE(edit.preferences.GetAutoImport());
     EXPECT_TRUE(edit.preferences.GetProfactoExport());
     std::vector<std::string> starts;
     for (const std::string& line : driver().Transcript())
         if (line.rfind("folder chooser", 0) == 0)
             starts.push_back(line.substr(line.find(" default ") + 9));
-    ASSERT_EQ(2u, starts.size());
+    ASSERT_EQ(3u, starts.size());
+    EXPECT_EQ("\"R:\\Typed\\\"", starts[2]) << "the profacto chooser starts in the typed folder";
     EXPECT_NE(std::string::npos, starts[0].find(stored)) << starts[0];
     EXPECT_EQ("\"C:\\Picked\\\"", starts[1]) << "the import chooser starts in the configuration folder too";
 }
