@@ -51,6 +51,11 @@ TEST_F(ProductionPreferencesJobTest, ThePagesAnswersAreStored)
         EXPECT_NE(std::string::npos, stored.find(line)) << line << " missing from\n" << stored;
     const std::string autoImport = ReadFileBytes(AutoImportFile());
     EXPECT_TRUE(std::regex_match(autoImport, std::regex("AutoImportPath:.*[\\\\/]Import\r\n"))) << autoImport;
+    // The configuration folder as the dialog showed it (with its separator), stored without one.
+    const std::string resources = ReadFileBytes(User() / "lw" / "LWResourcePath.txt");
+    EXPECT_TRUE(std::regex_match(resources, std::regex("ResourcePath:.*[\\\\/]LW Resources\r\nDataPath:.*[\\\\/]Data\r\n")))
+        << resources;
+    EXPECT_EQ(0u, ReadFileBytes(User() / "lw" / "Data" / "Dialogs" / "ProfactoDatabase.txt").rfind("WindowsDatabasePath:", 0));
 }
 
 }  // namespace
