@@ -1,6 +1,7 @@
 #include "lists/AVVoreinstellungenDialog.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "core/FileDialogs.h"
@@ -118,6 +119,28 @@ const RealPreference kPercentages[] = {
     {kCtlPrefLaborIndirectCost, &WP::GetLaborIndirectCost, &WP::SetLaborIndirectCost},
 };
 
+// A table's preferences in consecutive fields: lengths in the document's units, or plain numbers.
+template <size_t N>
+void LoadReals(LayoutManagerDialog& dialog, const WorkshopPreferences& p, const RealPreference (&rows)[N],
+               int16_t firstField, bool dimension)
+{
+    for (size_t i = 0; i < N; ++i) {
+        const int16_t field = int16_t(firstField + i);
+        const double value = (p.*rows[i].get)();
+        dimension ? dialog.SetDimensionValue(field, value) : dialog.SetRealValue(field, value);
+    }
+}
+
+template <size_t N>
+void SaveReals(LayoutManagerDialog& dialog, WorkshopPreferences& p, const RealPreference (&rows)[N], int16_t firstField,
+               bool dimension)
+{
+    for (size_t i = 0; i < N; ++i) {
+        const int16_t field = int16_t(firstField + i);
+        (p.*rows[i].set)(dimension ? dialog.GetDimensionValue(field) : dialog.GetRealValue(field));
+    }
+}
+
 }  // namespace
 
 AVVoreinstellungenZugabenTabView::AVVoreinstellungenZugabenTabView(WorkshopPreferences* preferences)
@@ -137,17 +160,8 @@ void AVVoreinstellungenZugabenTabView::CreateRows()
     }
 }
 
-void AVVoreinstellungenZugabenTabView::LoadValues()
-{
-    for (int i = 0; i < int(std::size(kAllowances)); ++i)
-        fDialog->SetDimensionValue(Field(i), (fPreferences->*kAllowances[i].get)());
-}
-
-void AVVoreinstellungenZugabenTabView::SaveValues()
-{
-    for (int i = 0; i < int(std::size(kAllowances)); ++i)
-        (fPreferences->*kAllowances[i].set)(fDialog->GetDimensionValue(Field(i)));
-}
+void AVVoreinstellungenZugabenTabView::LoadValues() { LoadReals(*fDialog, *fPreferences, kAllowances, Field(0), true); }
+void AVVoreinstellungenZugabenTabView::SaveValues() { SaveReals(*fDialog, *fPreferences, kAllowances, Field(0), true); }
 
 // ---------------------------------------------------------------------------------------------------
 // "Costing": percentages as entered
@@ -171,17 +185,8 @@ void AVVoreinstellungenKalkulationTabView::CreateRows()
     }
 }
 
-void AVVoreinstellungenKalkulationTabView::LoadValues()
-{
-    for (int i = 0; i < int(std::size(kPercentages)); ++i)
-        fDialog->SetRealValue(Field(i), (fPreferences->*kPercentages[i].get)());
-}
-
-void AVVoreinstellungenKalkulationTabView::SaveValues()
-{
-    for (int i = 0; i < int(std::size(kPercentages)); ++i)
-        (fPreferences->*kPercentages[i].set)(fDialog->GetRealValue(Field(i)));
-}
+void AVVoreinstellungenKalkulationTabView::LoadValues() { LoadReals(*fDialog, *fPreferences, kPercentages, Field(0), false); }
+void AVVoreinstellungenKalkulationTabView::SaveValues() { SaveReals(*fDialog, *fPreferences, kPercentages, Field(0), false); }
 
 // ---------------------------------------------------------------------------------------------------
 // "Worksheet": line spacing, the three fonts (changed only through the font dialog), column width

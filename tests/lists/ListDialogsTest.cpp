@@ -785,23 +785,21 @@ TEST_F(PreferencesDialogTest, CommandStoresOnOKAndNothingOnCancel)
     WritePreferences("Board Length Add:\t4\r\n");
     WriteSettings("Autoimport.txt", "AutoImportPath:X:\\Old\r\n");
     const std::string before = ReadFileBytes(PreferencesFile());
-    driver().expectFolder("D:\\Imp\\");
-    driver().expect("AVVoreinstellungenDialog", [](Session& s) {
-        s.tab(Pages::kTabControl, 0).set(kAddFirst, "10");
-        s.tab(Pages::kTabControl, 5).check(Item(Settings::kAutoImportBox), 1).click(Item(Settings::kImportChoose));
-        s.cancel();
-    });
-    RunProductionPreferencesCommand();
+    // The same edits, ended with Cancel, then with OK; the folder chosen with a trailing separator.
+    const auto run = [this](bool ok) {
+        driver().expectFolder("D:\\Imp\\");
+        driver().expect("AVVoreinstellungenDialog", [ok](Session& s) {
+            s.tab(Pages::kTabControl, 0).set(kAddFirst, "10");
+            s.tab(Pages::kTabControl, 5).check(Item(Settings::kAutoImportBox), 1).click(Item(Settings::kImportChoose));
+            ok ? s.ok() : s.cancel();
+        });
+        RunProductionPreferencesCommand();
+    };
+    run(false);
     EXPECT_EQ(before, ReadFileBytes(PreferencesFile()));
     EXPECT_EQ("AutoImportPath:X:\\Old\r\n", Settings("Autoimport.txt"));
 
-    driver().expectFolder("D:\\Imp\\");
-    driver().expect("AVVoreinstellungenDialog", [](Session& s) {
-        s.tab(Pages::kTabControl, 0).set(kAddFirst, "10");
-        s.tab(Pages::kTabControl, 5).check(Item(Settings::kAutoImportBox), 1).click(Item(Settings::kImportChoose));
-        s.ok();
-    });
-    RunProductionPreferencesCommand();
+    run(true);
     EXPECT_NE(std::string::npos, ReadFileBytes(PreferencesFile()).find("Board Length Add:\t10.000000"));
     EXPECT_NE(std::string::npos, ReadFileBytes(PreferencesFile()).find("AutoImport:\t1"));
     EXPECT_EQ("AutoImportPath:D:\\Imp\r\n", Settings("Autoimport.txt"));
