@@ -767,6 +767,18 @@ TEST_F(PreferencesDialogTest, RestartNoteFollowsTheProfactoFieldOrTheMigrationBu
     }
 }
 
+TEST_F(PreferencesDialogTest, WithoutAPreferencesFileTheDialogOpensAfterTheReadersAlert)
+{
+    ProductionPreferencesEdit edit;
+    ASSERT_TRUE(Run([](Session& s) { s.ok(); }, edit));
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("WorkshopPreferences.txt"))
+        << alerts().Records()[0].text.bytes();
+    EXPECT_EQ(0, edit.preferences.GetListFontSize());
+    EXPECT_DOUBLE_EQ(0, edit.preferences.GetColumnWidth());
+    EXPECT_FALSE(edit.preferences.GetProfactoImport());
+}
+
 TEST_F(PreferencesDialogTest, DatabaseButtonOpensTheDropTablesDialog)
 {
     Tracker();
