@@ -1,5 +1,8 @@
 #include "core/FileDialogs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "core/FileOperations.h"
@@ -10,6 +13,7 @@
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostModalUI.h"
 
 namespace {
 
@@ -154,6 +158,23 @@ TXString ChooseFolder(const TXString& title, const TXString& prompt, const TXStr
         return TXString();
     TXString path = folder->GetFullPath();
     return ConvertFilePath(path) ? path : TXString();
+}
+
+bool ChooseFontByDialog(TXString& name, double& points)
+{
+    // The record holds millimetres; every byte of the system character set is a whole character.
+    constexpr double kMillimetresPerPoint = 25.4 / 72;
+    HostFontRecord record;
+    const size_t length = std::min<size_t>(name.GetLength(), HostFontRecord::kMaxNameBytes);
+    record.name[0] = static_cast<unsigned char>(length);
+    std::memcpy(record.name + 1, name.c_str(), length);
+    record.sizeMillimetres = points * kMillimetresPerPoint;
+    if (!Host().ModalUI().ChooseFont(record) || record.sizeMillimetres == 0 || record.name[0] == 0)
+        return false;
+    name = record.Name();
+    // Rounded to a thousandth: the way back through millimetres must not lose a point to truncation.
+    points = std::round(record.sizeMillimetres / kMillimetresPerPoint * 1000) / 1000;
+    return true;
 }
 
 void TrimString(TXString& text)

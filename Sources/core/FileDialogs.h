@@ -16,6 +16,9 @@ TXStringArray ChooseFilesToOpen(const TXString& title, const TXString& defaultFo
 TXString ChooseFileToSave(const TXString& title, const TXString& defaultFolder, const TXString& defaultName,
                           const TXString& defaultExtension, const TXString& filter);
 TXString ChooseFolder(const TXString& title, const TXString& prompt, const TXString& defaultFolder);
+// The host's font dialog, starting with the name (its first 255 bytes) and the size in points. True with
+// both replaced when it answered a name and a size other than 0; otherwise both stay.
+bool ChooseFontByDialog(TXString& name, double& points);
 
 // One filter of a filter text: the description without its last parenthesised part, and the extensions
 // without "*.". Pairs whose description holds "*.*" or whose description or patterns are empty give none.

@@ -144,6 +144,18 @@ WorkshopPreferences::WorkshopPreferences()
     CurrencyAffixes(fCurrencyPrefix, fCurrencySuffix);
 }
 
+void WorkshopPreferences::ClearNumbersAndSwitches()
+{
+    for (const Row& row : KeyTable()) {
+        switch (row.kind) {
+        case EKind::Real: (this->*row.setReal)(0); break;
+        case EKind::Int: (this->*row.setInt)(0); break;
+        case EKind::Bool: (this->*row.setBool)(false); break;
+        case EKind::Text: break;
+        }
+    }
+}
+
 int16_t WorkshopPreferences::GetListFontID() const { return FontID(fListFont); }
 int16_t WorkshopPreferences::GetColumnHeaderFontID() const { return FontID(fColumnHeaderFont); }
 int16_t WorkshopPreferences::GetHeaderFontID() const { return FontID(fHeaderFont); }

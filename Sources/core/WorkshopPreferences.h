@@ -33,6 +33,8 @@ class WorkshopPreferences {
 public:
     // Texts empty but the currency affixes, which come from the user's locale.
     WorkshopPreferences();
+    // Every number 0 and every switch off; the texts stay.
+    void ClearNumbersAndSwitches();
 
     int GetMaterialsLineSpacing() const { return fMaterialsLineSpacing; }
     void SetMaterialsLineSpacing(int value) { fMaterialsLineSpacing = value; }

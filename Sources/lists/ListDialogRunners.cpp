@@ -4,6 +4,7 @@
 #include "lists/AVListDialogs.h"
 #include "lists/AVUnterlagenDialog.h"
 #include "lists/BaugruppenVerwaltenDialog.h"
+#include "lists/AVVoreinstellungenDialog.h"
 #include "lists/KalkulationDialog.h"
 #include "lists/KostenstellenVerwaltenDialog.h"
 #include "lists/ProductionListCommands.h"
@@ -45,4 +46,5 @@ void InstallListDialogs()
     SetAllDocumentsDialogRunner(&RunAllDocumentsDialog);
     SetCostCentresDialogRunner(&RunCostCentresDialog);
     SetUnitGroupsDialogRunner(&RunUnitGroupsDialog);
+    SetProductionPreferencesDialogRunner(&RunProductionPreferencesDialog);
 }

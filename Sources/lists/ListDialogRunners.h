@@ -1,4 +1,4 @@
 #pragma once
-// Installs the list settings dialogs behind the production list commands.
+// Installs the list settings dialogs and the preferences dialog behind the production list commands.
 
 void InstallListDialogs();

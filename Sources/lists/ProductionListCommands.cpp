@@ -229,8 +229,8 @@ void RunProductionPreferencesCommand()
 {
     if (!PrepareDocument())
         return;
+    // The dialog reads the preferences and the folders itself.
     ProductionPreferencesEdit edit;
-    WorkshopPreferencesReader().Read(edit.preferences);
     if (!Runner<PreferencesDialogRun>() || !Runner<PreferencesDialogRun>()(edit))
         return;
     // Each file that could not be replaced keeps its earlier form; the user learns which one.

@@ -8,6 +8,7 @@
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
 #include "lists/AVDialog.h"
+#include "lists/AVVoreinstellungenDialog.h"
 #include "lists/AutomaticImport.h"
 #include "lists/ListDialogRunners.h"
 #include "lists/ProductionListScriptFunctions.h"
@@ -16,6 +17,7 @@
 #include "registration/InterfaceComponents.h"
 #include "materials/MaterialTableRows.h"
 #include "shop/ShopDownloadHistory.h"
+#include "tools/EarlierVersion.h"
 #include "tools/ResourceMigration.h"
 
 void InstallLibraryHooks()
@@ -31,6 +33,7 @@ void InstallLibraryHooks()
     RegisterMaterialDialogScript();
     RegisterProductionListScriptFunctions();
     InstallListDialogs();
+    AVVoreinstellungenEinstellungenTabView::SetEarlierVersionMigration(&HasEarlierVersion, &MigrateAgain);
     AVDialog::SetTemplateLibraryBrowser(&ChooseConfiguredResource);
 }
 

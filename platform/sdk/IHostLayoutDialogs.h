@@ -107,6 +107,8 @@ public:
     virtual void SetEdgeBinding(int32_t, int16_t, bool /*left*/, bool /*right*/, bool /*top*/, bool /*bottom*/) {}
     virtual void AlignItemEdge(int32_t, int16_t /*item*/, int16_t /*edge*/, int16_t /*group*/, int16_t /*mode*/) {}
     virtual void SetItemSize(int32_t, int16_t, int16_t /*width*/, int16_t /*height*/) {}
+    // Moves an item by pixels after the layout has placed it; the items placed from it keep their places.
+    virtual void SetItemOffset(int32_t, int16_t, int16_t /*dx*/, int16_t /*dy*/) {}
     virtual void GetItemRect(int32_t, int16_t, int16_t& left, int16_t& top, int16_t& right, int16_t& bottom)
     { left = top = right = bottom = 0; }
 

@@ -37,6 +37,24 @@ struct FileChooserRequest {
     TXString filter;
 };
 
+// The host's font-choice record: the font dialog starts with it and answers in it. The name is
+// length-prefixed (at most 255 bytes); the size is in millimetres.
+struct HostFontRecord {
+    static constexpr int kMaxNameBytes = 255;
+    unsigned char name[kMaxNameBytes + 1] = {};
+    int16_t style = 0;
+    double sizeMillimetres = 0;
+    int16_t sizeUnit = 2;
+    double spacing = 0;
+    int16_t horizontalScale = 1;
+    int16_t verticalScale = 1;
+    int32_t colour = 0;
+    int16_t options = 0;
+    uint8_t reserved = 0;
+
+    TXString Name() const { return TXString(std::string(reinterpret_cast<const char*>(name + 1), name[0])); }
+};
+
 class IHostModalUI {
 public:
     virtual ~IHostModalUI() = default;
@@ -65,6 +83,8 @@ public:
     // The colour chooser opened with a colour (RGB, red in the lowest byte); true with the chosen
     // colour in it, false when cancelled (the colour stays).
     virtual bool ChooseColour(uint32_t& /*rgb*/) { return false; }
+    // The font dialog on the record; false when cancelled (the record is then as given).
+    virtual bool ChooseFont(HostFontRecord& /*record*/) { return false; }
 
     // The cursor the plug-in set last (a cursor resource id or one of the system cursor codes).
     virtual void SetCursorShape(int /*shape*/) {}

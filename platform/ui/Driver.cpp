@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -424,6 +425,15 @@ void Driver::expectColour(std::optional<uint32_t> rgb)
     fExpectations.push_back(e);
 }
 
+void Driver::expectFont(const TXString& name, int points)
+{
+    Expectation e;
+    e.kind = Expectation::EKind::Font;
+    e.path = name;
+    e.number = points;
+    fExpectations.push_back(e);
+}
+
 void Driver::expectProgressCancel(int afterRefreshes)
 {
     Expectation e;
@@ -476,6 +486,7 @@ std::vector<std::string> Driver::Finish()
         case Expectation::EKind::File: Fail("expected file chooser never opened"); break;
         case Expectation::EKind::Folder: Fail("expected folder chooser never opened"); break;
         case Expectation::EKind::Colour: Fail("expected colour chooser never opened"); break;
+        case Expectation::EKind::Font: Fail("expected font dialog never opened"); break;
         case Expectation::EKind::Progress: Fail("expected progress dialog never opened"); break;
         case Expectation::EKind::Alert: Fail("expected alert never shown"); break;
         case Expectation::EKind::Action: Fail("script line never run: " + e.action.line); break;
@@ -785,6 +796,41 @@ bool Driver::ChooseColour(uint32_t& rgb)
     Log("  no script entry for it; cancelled by the default policy");
     if (fPolicy == EDefaultPolicy::Fail || fStrict)
         Fail("colour chooser without script entry (policy fail)");
+    return false;
+}
+
+namespace {
+
+constexpr double kMillimetresPerPoint = 25.4 / 72;
+
+std::string DescribeFont(const HostFontRecord& record)
+{
+    std::ostringstream out;
+    out << Quoted(record.Name()) << " " << record.sizeMillimetres / kMillimetresPerPoint << " pt";
+    return out.str();
+}
+
+}  // namespace
+
+bool Driver::ChooseFont(HostFontRecord& record)
+{
+    Log("font dialog " + DescribeFont(record));
+    if (auto e = Take(Expectation::EKind::Font)) {
+        if (e->path.IsEmpty()) {
+            Log("  cancelled");
+            return false;
+        }
+        const std::string& name = e->path.bytes();
+        const size_t length = std::min<size_t>(name.size(), HostFontRecord::kMaxNameBytes);
+        record.name[0] = static_cast<unsigned char>(length);
+        std::memcpy(record.name + 1, name.data(), length);
+        record.sizeMillimetres = e->number * kMillimetresPerPoint;
+        Log("  chosen: " + DescribeFont(record));
+        return true;
+    }
+    Log("  no script entry for it; cancelled by the default policy");
+    if (fPolicy == EDefaultPolicy::Fail || fStrict)
+        Fail("font dialog without script entry (policy fail)");
     return false;
 }
 
@@ -1107,6 +1153,17 @@ bool Driver::ParseEntry(const std::vector<std::string>& w, Expectation& e, std::
                 !ParseLineNumber(w[3], 0, 255, c[2]))
                 return fail("colour <red> <green> <blue> (0-255) or colour cancel");
             e.number = int(c[0] | c[1] << 8 | c[2] << 16);
+        }
+    } else if (verb == "font") {
+        if (w.size() == 2 && w[1] == "cancel") {
+            e.kind = Expectation::EKind::Font;
+        } else {
+            int64_t points = 0;
+            if (w.size() != 3 || !ParseLineNumber(w[2], 0, 1000, points))
+                return fail("font needs a name and a size in points 0 to 1000, or cancel");
+            e.kind = Expectation::EKind::Font;
+            e.path = ScriptText(w[1]);
+            e.number = static_cast<int>(points);
         }
     } else if (verb == "progress") {
         if (w.size() != 3 || w[1] != "cancel" || !ParseLineNumber(w[2], n))

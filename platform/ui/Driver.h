@@ -36,6 +36,7 @@
 //   menu <command>          choose a command of the next popup menu (0 dismisses it)
 //   file <path> | file cancel, folder <path> | folder cancel
 //   colour <red> <green> <blue> | colour cancel   answer the next colour chooser (0-255 each)
+//   font "<name>" <points> | font cancel   answer the next font dialog
 //   progress cancel <n>     the user cancels the next progress dialog after n refreshes
 //   palette ... | tool ...  what the user does in the Object Info palette and with tools, in script
 //   script ... | place ...  order (ui/UserActions.h); the lines after one answer what it opens
@@ -151,6 +152,7 @@ public:
     void expectFolder(const TXString& path);
     // A colour (RGB, red in the lowest byte); none cancels.
     void expectColour(std::optional<uint32_t> rgb);
+    void expectFont(const TXString& name, int points);  // an empty name cancels
     void expectProgressCancel(int afterRefreshes);
     void expectAlert(int answer, const TXString& matchText = TXString());
     // The next palette or tool action of the script, in order; none when no such line is left.
@@ -213,6 +215,7 @@ public:
     int TrackPopupMenu(const PopupMenuRequest& menu);
     bool ChooseFile(const FileChooserRequest& request, TXString& path);
     bool ChooseColour(uint32_t& rgb);
+    bool ChooseFont(HostFontRecord& record);
     std::optional<int> AnswerAlert(const AlertRecord& alert);
     void AlertRecorded(const AlertRecord& alert);
     // The number of refreshes after which the current progress dialog reports a cancel (-1 never).
@@ -227,6 +230,7 @@ public:
 private:
     struct Expectation {
         enum class EKind { Dialog, Menu, File, Folder, Colour, Progress, Alert, Action };
+        enum class EKind { Dialog, Menu, File, Folder, Font, Progress, Alert, Action };
         EKind kind = EKind::Dialog;
         std::string match;
         Callback callback;
@@ -236,8 +240,7 @@ private:
         UserAction action;
     };
     std::optional<Expectation> Take(Expectation::EKind kind);
-    // A line outside dialog blocks (dialog, alert, menu, file, folder, colour, progress); false with the
-    // reason.
+        enum class EKind { Dialog, Menu, File, Folder, Colour, Font, Progress, Alert, Action };
     static bool ParseEntry(const std::vector<std::string>& words, Expectation& entry, std::string& error);
     static bool Matches(const std::string& match, IDialogAutomation& dialog);
     void AnswerByPolicy(Session& session, const std::string& reason);

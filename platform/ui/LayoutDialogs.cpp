@@ -21,6 +21,7 @@ constexpr int kGroupInsetX = 8;
 constexpr int kGroupInsetTop = 18;
 constexpr int kGroupInsetBottom = 8;
 constexpr int kTabHeader = 24;
+constexpr int kTabInsetX = 4;  // a tab page's items from its left edge
 constexpr uintptr_t kLayoutTimerId = 1;
 
 enum ERelation { kFirst, kFirstInGroup, kRight, kBelow };
@@ -51,6 +52,7 @@ public:
         int container = 0;  // 0 the dialog, else a group or tab control item
         Size size;          // natural size
         int order = 0;
+        Size offset;        // pixels the item moves after the layout
     };
 
     int32_t fId;
@@ -136,14 +138,16 @@ public:
             Size size = p.size;
             if (w->kind == EKind::GroupBox || paneGroups.count(item)) {
                 Size inner = LayoutContainer(item);
+                // A tab control's panes and a pane's items start below the tabs: the size holds that start
+                // and as much again at the far edges.
                 if (paneGroups.count(item))
-                    size = {std::max(size.cx, inner.cx), std::max(size.cy, inner.cy)};
+                    size = {std::max(size.cx, inner.cx + kTabInsetX * 2), std::max(size.cy, inner.cy + kTabHeader + kTabInsetX)};
                 else
                     size = {std::max({size.cx, inner.cx + kGroupInsetX * 2, static_cast<int>(w->text.GetLength()) * 8 + 16}),
                             std::max(size.cy, inner.cy + kGroupInsetTop + kGroupInsetBottom)};
             }
             Rect r;
-            const int originX = container == 0 ? kMargin : (isTab ? 4 : kGroupInsetX);
+            const int originX = container == 0 ? kMargin : (isTab ? kTabInsetX : kGroupInsetX);
             const int originY = container == 0 ? kMargin : (isTab ? kTabHeader : kGroupInsetTop);
             // A negative gap draws items closer, down to touching: an item never covers its source.
             if (p.relation == kRight && local.count(p.source)) {
@@ -160,7 +164,7 @@ public:
                 r.top = originY;
             }
             if (isTabControl) {
-                r.left = 4;
+                r.left = kTabInsetX;
                 r.top = kTabHeader;
             }
             r.right = r.left + size.cx;
@@ -200,8 +204,10 @@ public:
             }
         }
         for (auto& [item, r] : local)
-            if (Window* w = FindDescendant(item))
+            if (Window* w = FindDescendant(item)) {
                 w->rect = r;
+                w->rect.Offset(placements[item].offset.cx, placements[item].offset.cy);
+            }
         return extent;
     }
 
@@ -789,6 +795,16 @@ void HostLayoutDialogs::SetItemSize(int32_t d, int16_t item, int16_t width, int1
     dialog->placements[item].size = {width, height};
     w->rect.right = w->rect.left + width;
     w->rect.bottom = w->rect.top + height;
+    if (dialog->running)
+        dialog->Layout();
+}
+
+void HostLayoutDialogs::SetItemOffset(int32_t d, int16_t item, int16_t dx, int16_t dy)
+{
+    LayoutDialog* dialog = Find(d);
+    if (!dialog || !Item(d, item, "SetItemOffset"))
+        return;
+    dialog->placements[item].offset = {dx, dy};
     if (dialog->running)
         dialog->Layout();
 }

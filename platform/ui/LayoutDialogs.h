@@ -83,6 +83,7 @@ public:
     void SetEdgeBinding(int32_t, int16_t, bool, bool, bool, bool) override;
     void AlignItemEdge(int32_t, int16_t, int16_t, int16_t, int16_t) override;
     void SetItemSize(int32_t, int16_t, int16_t, int16_t) override;
+    void SetItemOffset(int32_t, int16_t, int16_t, int16_t) override;
     void GetItemRect(int32_t, int16_t, int16_t&, int16_t&, int16_t&, int16_t&) override;
 
     bool HasItem(int32_t, int16_t) override;

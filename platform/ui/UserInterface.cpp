@@ -136,6 +136,7 @@ void HostModalUI::ModelessClosed(IDialogAutomation& dialog) { fDriver.ModelessCl
 int HostModalUI::TrackPopupMenu(const PopupMenuRequest& menu) { return fDriver.TrackPopupMenu(menu); }
 bool HostModalUI::ChooseFile(const FileChooserRequest& request, TXString& path) { return fDriver.ChooseFile(request, path); }
 bool HostModalUI::ChooseColour(uint32_t& rgb) { return fDriver.ChooseColour(rgb); }
+bool HostModalUI::ChooseFont(HostFontRecord& record) { return fDriver.ChooseFont(record); }
 
 // ---------------------------------------------------------------------------------------------
 

@@ -43,6 +43,7 @@ public:
     int TrackPopupMenu(const PopupMenuRequest& menu) override;
     bool ChooseFile(const FileChooserRequest& request, TXString& path) override;
     bool ChooseColour(uint32_t& rgb) override;
+    bool ChooseFont(HostFontRecord& record) override;
     void SetCursorShape(int shape) override { fCursor = shape; }
     int GetCursorShape() override { return fCursor; }
 

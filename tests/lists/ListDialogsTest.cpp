@@ -24,6 +24,8 @@
 #include "lists/AVUnterlagenDialog.h"
 #include "lists/BaugruppenVerwaltenDialog.h"
 #include "model/ConstructionGroups.h"
+#include "lists/AVVoreinstellungenDialog.h"
+#include "lists/UnitInsertionPointDialog.h"
 #include "lists/CostingSettings.h"
 #include "lists/KalkulationDialog.h"
 #include "lists/KostenstellenVerwaltenDialog.h"
@@ -973,6 +975,288 @@ TEST_F(ListDialogsTest, UnitGroupAndCostCentreCommandsWriteNothingOnCancel)
     });
     RunVirtualUnitGroupsCommand();
     EXPECT_EQ(ReadFileBytes(GroupsDir() / "Carcass.txt"), GetBoardConstructionGroupNames()[0].bytes() + "\r\n");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The production preferences dialog
+
+namespace {
+
+using Pages = AVVoreinstellungenDialog;
+using Worksheet = AVVoreinstellungenDatenblaetterTabView;
+using Settings = AVVoreinstellungenEinstellungenTabView;
+
+constexpr int kAddFirst = 1120, kWorksheetField = 1320, kSizeField = 1420, kSizePopup = 1424, kDisplayWidth = 1530;
+constexpr int Item(Settings::EItem item) { return 1600 + item; }
+
+class PreferencesDialogTest : public ListDialogsTest {
+protected:
+    fs::path PreferencesFile() const { return userDir() / "data" / "Settings" / "WorkshopPreferences.txt"; }
+    void WritePreferences(const std::string& lines) const
+    {
+        fs::create_directories(PreferencesFile().parent_path());
+        WriteFileBytes(PreferencesFile(), lines);
+    }
+    // Runs the dialog with the callback; answers whether it ended with OK and the edit it handed back.
+    bool Run(std::function<void(Session&)> act, ProductionPreferencesEdit& edit)
+    {
+        driver().expect("AVVoreinstellungenDialog", std::move(act));
+        return RunProductionPreferencesDialog(edit);
+    }
+    void TearDown() override
+    {
+        Settings::SetEarlierVersionMigration({}, {});
+        ListDialogsTest::TearDown();
+    }
+};
+
+TEST_F(PreferencesDialogTest, NumbersShowAndStoreInTheirUnits)
+{
+    WritePreferences("Column Width:\t1.25\r\nBoard Length Add:\t10\r\nList Font:\tArial\r\nList Font Size:\t9\r\n");
+    ProductionPreferencesEdit edit;
+    ASSERT_TRUE(Run(
+        [](Session& s) {
+            EXPECT_EQ("125", s.text(kWorksheetField + Worksheet::kColumnWidth).bytes());
+            EXPECT_EQ("Arial", s.text(kWorksheetField + Worksheet::kListFont).bytes());
+            EXPECT_FALSE(s.enabled(kWorksheetField + Worksheet::kListFont));
+            EXPECT_FALSE(s.enabled(kWorksheetField + Worksheet::kHeaderFontSize));
+            s.tab(Pages::kTabControl, 2).set(kWorksheetField + Worksheet::kColumnWidth, "90");
+            s.tab(Pages::kTabControl, 4).set(kDisplayWidth, "640.7").set(kDisplayWidth + 1, "-5.9");
+            s.tab(Pages::kTabControl, 0).set(kAddFirst + 2, "12.5");
+            s.ok();
+        },
+        edit));
+    const WorkshopPreferences& p = edit.preferences;
+    EXPECT_DOUBLE_EQ(0.9, p.GetColumnWidth());
+    EXPECT_EQ(640, p.GetCostingMaterialWidth());
+    EXPECT_EQ(-5, p.GetCostingLaborWidth());
+    EXPECT_DOUBLE_EQ(12.5, p.GetCoveringLengthAdd());
+    EXPECT_DOUBLE_EQ(10, p.GetBoardLengthAdd());
+    // What the file lacks starts at 0 and off; the texts it lacks stay empty.
+    EXPECT_EQ(0, p.GetHeaderFontSize());
+    EXPECT_DOUBLE_EQ(0, p.GetCupDistance());
+    EXPECT_FALSE(p.GetAutoImport());
+    EXPECT_EQ("", p.GetHeaderFont().bytes());
+    EXPECT_EQ(9, p.GetListFontSize());
+}
+
+TEST_F(PreferencesDialogTest, FontsChangeOnlyThroughTheFontDialogsAnswer)
+{
+    WritePreferences("List Font:\tArial\r\nList Font Size:\t9\r\nHeader Font:\tArial\r\nHeader Font Size:\t12\r\n");
+    const int listButton = 1340 + Worksheet::kListFontSize, headerButton = 1340 + Worksheet::kHeaderFontSize,
+              columnButton = 1340 + Worksheet::kColumnHeaderFontSize;
+    driver().expectFont("DejaVu Sans", 10);
+    driver().expectFont("", 0);             // cancelled
+    driver().expectFont("DejaVu Sans", 0);  // size 0
+    ProductionPreferencesEdit edit;
+    ASSERT_TRUE(Run(
+        [&](Session& s) {
+            s.tab(Pages::kTabControl, 2).click(listButton).click(headerButton).click(columnButton);
+            s.ok();
+        },
+        edit));
+    EXPECT_EQ("DejaVu Sans", edit.preferences.GetListFont().bytes());
+    EXPECT_EQ(10, edit.preferences.GetListFontSize()) << "the way back through millimetres keeps the point";
+    EXPECT_EQ("Arial", edit.preferences.GetHeaderFont().bytes());
+    EXPECT_EQ(12, edit.preferences.GetHeaderFontSize());
+    EXPECT_EQ("", edit.preferences.GetColumnHeaderFont().bytes());
+    bool shown = false;
+    for (const std::string& line : driver().Transcript())
+        shown = shown || line.find("font dialog \"Arial\" 9 pt") != std::string::npos;
+    EXPECT_TRUE(shown) << "the transcript names the record's font and size";
+}
+
+TEST_F(PreferencesDialogTest, RenamingASizeKeepsTheChosenOne)
+{
+    WritePreferences("Size1:\tA\r\nSize2:\tB\r\nSize3:\tC\r\nSize4:\tD\r\nSize For Materials Required:\t3\r\n");
+    ProductionPreferencesEdit edit;
+    ASSERT_TRUE(Run(
+        [](Session& s) {
+            s.tab(Pages::kTabControl, 3).set(kSizeField + 1, "Net size");
+            EXPECT_EQ(Strings({"A", "Net size", "C", "D"}), Choices(s, kSizePopup));
+            EXPECT_EQ("C", Shown(s, kSizePopup));
+            s.ok();
+        },
+        edit));
+    EXPECT_EQ(3, edit.preferences.GetSizeForMaterialsRequired()) << "the size's number, as the lists read it";
+    EXPECT_EQ("Net size", edit.preferences.GetSizeTitle(1).bytes());
+}
+
+TEST_F(PreferencesDialogTest, FoldersFollowTheirSwitchesAndChoosers)
+{
+    WritePreferences("AutoImport:\t0\r\nProfactoImport:\t0\r\nProfactoExport:\t0\r\n");
+    WriteFileBytes(userDir() / "settings" / "Dialogs" / "Autoimport.txt", "AutoImportPath:X:\\Drop\r\n");
+    const std::string stored = NativePath::FolderFromNative((userDir() / "data").string()).bytes();
+    driver().expectFolder("C:\\Picked");
+    driver().expectFolder("D:\\Import");
+    driver().expectFolder("");  // the profacto chooser cancelled
+    ProductionPreferencesEdit edit;
+    ASSERT_TRUE(Run(
+        [&](Session& s) {
+            s.tab(Pages::kTabControl, 5);
+            EXPECT_FALSE(s.enabled(Item(Settings::kImportField)));
+            EXPECT_FALSE(s.enabled(Item(Settings::kImportChoose)));
+            EXPECT_FALSE(s.enabled(Item(Settings::kProfactoField)));
+            EXPECT_FALSE(s.visible(Item(Settings::kMigrateButton)) && s.control(Item(Settings::kMigrateButton)));
+            s.check(Item(Settings::kProfactoExportBox), 1);
+            EXPECT_TRUE(s.enabled(Item(Settings::kProfactoChoose)));
+            // A typed folder is not where the chooser starts.
+            s.set(Item(Settings::kConfigurationField), "Q:\\Typed").click(Item(Settings::kConfigurationChoose));
+            s.check(Item(Settings::kAutoImportBox), 1).click(Item(Settings::kImportChoose));
+            s.check(Item(Settings::kAutoImportBox), 0);
+            s.set(Item(Settings::kProfactoField), "R:\\Typed").click(Item(Settings::kProfactoChoose));
+            s.ok();
+        },
+        edit));
+    EXPECT_EQ("C:\\Picked\\", edit.resourceFolder.bytes());
+    EXPECT_EQ("D:\\Import\\", edit.autoImportFolder.bytes()) << "a disabled folder is still returned";
+    EXPECT_EQ("R:\\Typed", edit.profactoDatabasePath.bytes()) << "a cancelled chooser keeps the folder";
+    EXPECT_FALSE(edit.preferences.GetAutoImport());
+    EXPECT_TRUE(edit.preferences.GetProfactoExport());
+    std::vector<std::string> starts;
+    for (const std::string& line : driver().Transcript())
+        if (line.rfind("folder chooser", 0) == 0)
+            starts.push_back(line.substr(line.find(" default ") + 9));
+    ASSERT_EQ(3u, starts.size());
+    EXPECT_EQ("\"R:\\Typed\\\"", starts[2]) << "the profacto chooser starts in the typed folder";
+    EXPECT_NE(std::string::npos, starts[0].find(stored)) << starts[0];
+    EXPECT_EQ("\"C:\\Picked\\\"", starts[1]) << "the import chooser starts in the configuration folder too";
+}
+
+TEST_F(PreferencesDialogTest, RestartNoteFollowsTheProfactoFieldOrTheMigrationButton)
+{
+    for (const bool earlier : {false, true}) {
+        int migrations = 0;
+        Settings::SetEarlierVersionMigration([earlier] { return earlier; }, [&] { ++migrations; });
+        ProductionPreferencesEdit edit;
+        Run(
+            [&](Session& s) {
+                s.tab(Pages::kTabControl, 5);
+                Window* note = s.control(Item(Settings::kRestartNote));
+                Window* above = s.control(Item(earlier ? Settings::kMigrateButton : Settings::kProfactoField));
+                ASSERT_TRUE(note && above);
+                EXPECT_EQ(nullptr == s.control(Item(Settings::kMigrateButton)), !earlier);
+                EXPECT_GT(note->rect.top, above->rect.bottom);
+                EXPECT_LE(note->rect.top, above->rect.bottom + 8);
+                if (earlier)
+                    s.click(Item(Settings::kMigrateButton));
+                s.cancel();
+            },
+            edit);
+        EXPECT_EQ(earlier ? 1 : 0, migrations);
+    }
+}
+
+TEST_F(PreferencesDialogTest, WithoutAPreferencesFileTheDialogOpensAfterTheReadersAlert)
+{
+    ProductionPreferencesEdit edit;
+    ASSERT_TRUE(Run([](Session& s) { s.ok(); }, edit));
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("WorkshopPreferences.txt"))
+        << alerts().Records()[0].text.bytes();
+    EXPECT_EQ(0, edit.preferences.GetListFontSize());
+    EXPECT_DOUBLE_EQ(0, edit.preferences.GetColumnWidth());
+    EXPECT_FALSE(edit.preferences.GetProfactoImport());
+}
+
+TEST_F(PreferencesDialogTest, DatabaseButtonOpensTheDropTablesDialog)
+{
+    Tracker();
+    ProductionPreferencesEdit edit;
+    EXPECT_TRUE(Run(
+        [this](Session& s) {
+            driver().expect("DropSQLTablesDialog", [](Session& d) { d.cancel(); });
+            s.click(Pages::kDatabaseButton).ok();
+        },
+        edit)) << "the preferences stay open after the database tools";
+}
+
+TEST_F(PreferencesDialogTest, CommandStoresOnOKAndNothingOnCancel)
+{
+    InstallListDialogs();
+    WritePreferences("Board Length Add:\t4\r\n");
+    WriteSettings("Autoimport.txt", "AutoImportPath:X:\\Old\r\n");
+    const std::string before = ReadFileBytes(PreferencesFile());
+    // The same edits, ended with Cancel, then with OK; the folder chosen with a trailing separator.
+    const auto run = [this](bool ok) {
+        driver().expectFolder("D:\\Imp\\");
+        driver().expect("AVVoreinstellungenDialog", [ok](Session& s) {
+            s.tab(Pages::kTabControl, 0).set(kAddFirst, "10");
+            s.tab(Pages::kTabControl, 5).check(Item(Settings::kAutoImportBox), 1).click(Item(Settings::kImportChoose));
+            ok ? s.ok() : s.cancel();
+        });
+        RunProductionPreferencesCommand();
+    };
+    run(false);
+    EXPECT_EQ(before, ReadFileBytes(PreferencesFile()));
+    EXPECT_EQ("AutoImportPath:X:\\Old\r\n", Settings("Autoimport.txt"));
+
+    run(true);
+    EXPECT_NE(std::string::npos, ReadFileBytes(PreferencesFile()).find("Board Length Add:\t10.000000"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(PreferencesFile()).find("AutoImport:\t1"));
+    EXPECT_EQ("AutoImportPath:D:\\Imp\r\n", Settings("Autoimport.txt"));
+    SetProductionPreferencesDialogRunner({});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The insertion point dialog
+
+namespace {
+
+std::string Image(Session& s, int item)
+{
+    Window* w = s.control(item);
+    return w ? w->image.bytes() : std::string();
+}
+
+TEST_F(ListDialogsTest, InsertionPointIsTheClickedCorner)
+{
+    const struct {
+        int start;
+        std::vector<int> clicks;
+        bool ok;
+        int result;
+        bool answer;
+    } cases[] = {
+        {2, {16}, false, 2, false},      // Cancel keeps the caller's index
+        {2, {16}, true, 7, true},        // item 16 is the right, back, bottom corner
+        {5, {22, 26}, true, 5, true},    // edges change nothing
+        {3, {}, true, 3, true},          // OK without a click
+    };
+    for (const auto& c : cases) {
+        int32_t point = c.start;
+        driver().expect("UnitInsertionPointDialog", [&](Session& s) {
+            EXPECT_EQ("Change Insertion Point", s.title().bytes());
+            for (int item : c.clicks)
+                s.click(item);
+            const int chosen = c.clicks.empty() || c.clicks[0] != 16 ? c.start : 7;
+            for (int i = 0; i < UnitInsertionPointDialog::kCornerCount; ++i) {
+                const std::string image = Image(s, UnitInsertionPointDialog::kCornerItems[i]);
+                EXPECT_NE(std::string::npos, image.find(i == chosen ? "\\selected\\" : "\\unselected\\")) << image;
+            }
+            EXPECT_NE(std::string::npos, Image(s, 16).find("cubecorners\\")) << Image(s, 16);
+            EXPECT_NE(std::string::npos, Image(s, 16).find("CubeRightBackBottom.png"));
+            EXPECT_NE(std::string::npos, Image(s, 22).find("\\between\\position23.png")) << Image(s, 22);
+            // The oblique view: each column 16 pixels closer than the grid (32 + 2), each row 7 (32 + 1).
+            Window* a = s.control(11);
+            Window* b = s.control(12);
+            Window* d = s.control(15);
+            ASSERT_TRUE(a && b && d);
+            EXPECT_EQ(32, a->rect.right - a->rect.left);
+            EXPECT_EQ(2 * (34 - 16), b->rect.left - a->rect.left);
+            EXPECT_EQ(2 * (33 - 7), d->rect.top - a->rect.top);
+            if (c.ok)
+                s.ok();
+            else
+                s.cancel();
+        });
+        EXPECT_EQ(c.answer, RunInsertionPointDialog(point));
+        EXPECT_EQ(c.result, point);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "UiFixture.h"
@@ -43,7 +44,9 @@ TEST_F(DriverTest, ScriptAnswersDialogsMenusChoosersAlertsAndProgress)
                                      "colour 255 128 0\n"
                                      "colour cancel\n"
                                      "alert 0 Really\n"
-                                     "progress cancel 2\n",
+                                     "progress cancel 2\n"
+                                     "font \"DejaVu Sans\" 10\n"
+                                     "font cancel\n",
                                      error))
         << error;
     Events e;
@@ -71,6 +74,16 @@ TEST_F(DriverTest, ScriptAnswersDialogsMenusChoosersAlertsAndProgress)
     progress->Refresh();
     EXPECT_TRUE(progress->HasUserCancelled());
     progress->Close();
+    // The font dialog's record holds millimetres; the script and the transcript speak points.
+    HostFontRecord font;
+    font.name[0] = 5;
+    std::memcpy(font.name + 1, "Arial", 5);
+    font.sizeMillimetres = 9 * 25.4 / 72;
+    EXPECT_TRUE(Host().ModalUI().ChooseFont(font));
+    EXPECT_EQ("DejaVu Sans", font.Name().bytes());
+    EXPECT_NEAR(10 * 25.4 / 72, font.sizeMillimetres, 1e-12);
+    EXPECT_FALSE(Host().ModalUI().ChooseFont(font));
+    EXPECT_EQ("DejaVu Sans", font.Name().bytes()) << "a cancelled dialog leaves the record";
     EXPECT_TRUE(driver().Finish().empty());
     const std::string transcript = TranscriptText();
     EXPECT_NE(transcript.find("dialog FirstDialog \"First\" (layout)"), std::string::npos) << transcript;
@@ -81,6 +94,8 @@ TEST_F(DriverTest, ScriptAnswersDialogsMenusChoosersAlertsAndProgress)
     EXPECT_NE(transcript.find("colour chooser default 86 52 18\n  chosen: 255 128 0"), std::string::npos)
         << transcript;
     EXPECT_NE(transcript.find("cancelled by the user"), std::string::npos);
+    EXPECT_NE(transcript.find("font dialog \"Arial\" 9 pt\n  chosen: \"DejaVu Sans\" 10 pt"), std::string::npos)
+        << transcript;
 }
 
 TEST_F(DriverTest, WithoutScriptEntryTheDefaultPolicyAnswersAndTheTranscriptSaysSo)
@@ -115,6 +130,7 @@ TEST_F(DriverTest, ScriptErrorsNameTheLine)
         {"dialog X\n  key 0 banana\n", "2: unknown key banana"},
         {"alert 5\n", "1: alert needs an answer"},
         {"shout 1\n", "1: unknown line: shout"},
+        {"font Arial\n", "1: font needs a name and a size"},
         {"dialog X\n  set 5 \"forty two\n", "2: a quoted text has no closing quote"},
         {"dialog X\n  set 5 forty two\n", "2: set has too many words"},
         {"dialog X\n  click 4294967297\n", "2: not a number: 4294967297"},

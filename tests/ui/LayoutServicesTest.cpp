@@ -78,6 +78,37 @@ TEST_F(LayoutServicesTest, CancelAndPlacement)
     EXPECT_EQ(r.events, (std::vector<int32_t>{kLayoutSetupEvent, 2, kLayoutClosingEvent}));
 }
 
+TEST_F(LayoutServicesTest, AnItemOffsetMovesOnlyThatItemAfterTheLayout)
+{
+    const int32_t d = MakeDialog();
+    int16_t l, t, r, b, l1, t1, r1, b1;
+    L().GetItemRect(d, 10, l, t, r, b);
+    L().GetItemRect(d, 11, l1, t1, r1, b1);
+    L().SetItemOffset(d, 10, 5, -3);
+    int16_t l2, t2, r2, b2;
+    L().GetItemRect(d, 10, l2, t2, r2, b2);
+    EXPECT_EQ(l + 5, l2);
+    EXPECT_EQ(t - 3, t2);
+    EXPECT_EQ(r - l, r2 - l2);
+    L().GetItemRect(d, 11, l2, t2, r2, b2);
+    EXPECT_EQ(l1, l2) << "an item placed below it stays";
+    EXPECT_EQ(t1, t2);
+    // Set while the dialog runs (its set-up), the offset is kept through the run.
+    struct Offsetter {
+        static void Handler(int32_t dialog, int32_t& item, intptr_t, void*)
+        {
+            if (item == kLayoutSetupEvent)
+                Host().LayoutDialogs().SetItemOffset(dialog, 11, 0, 7);
+        }
+    };
+    driver().expect("*", [&](Session& s) {
+        // Below the place item 10 had before its offset (3 up), one pixel under it, then 7 down.
+        EXPECT_EQ(s.control(10)->rect.bottom + 3 + 1 + 7, s.control(11)->rect.top);
+        s.cancel();
+    });
+    L().RunLayout(d, &Offsetter::Handler, nullptr, "X");
+}
+
 TEST_F(LayoutServicesTest, TabPanesHideTheirItems)
 {
     const auto tabs = [this] {
@@ -115,6 +146,34 @@ TEST_F(LayoutServicesTest, TabPanesHideTheirItems)
     EXPECT_EQ(L().RunLayout(tabs(), &Recorder::Handler, &r, "Tabs"), 1);
     EXPECT_EQ(r.events, (std::vector<int32_t>{kLayoutSetupEvent, 20, 24, 1, kLayoutClosingEvent}));
     AllowDiagnostics();
+}
+
+TEST_F(LayoutServicesTest, ATabControlHoldsItsTallestPageBelowTheTabs)
+{
+    const int32_t d = L().CreateLayout("Tabs", false, "OK", "Cancel");
+    L().CreateTabControl(d, 20);
+    L().SetFirstLayoutItem(d, 20);
+    L().CreateGroupBox(d, 21, "Short", false);
+    L().CreateGroupBox(d, 22, "Tall", false);
+    L().CreateCheckBox(d, 23, "On short");
+    L().SetFirstGroupItem(d, 21, 23);
+    L().CreateEditText(d, 24, "", 40, 10);
+    L().SetFirstGroupItem(d, 22, 24);
+    L().AddTabPane(d, 20, 21);
+    L().AddTabPane(d, 20, 22);
+    driver().expect("Tabs", [](Session& s) {
+        s.tab(20, 1);
+        const Rect tab = s.control(20)->rect, pane = s.control(22)->rect, edit = s.control(24)->rect;
+        // The edit lies in its pane, the pane in the tab control, and OK below it all.
+        EXPECT_LE(pane.left + edit.right, pane.right);
+        EXPECT_LE(pane.top + edit.bottom, pane.bottom);
+        EXPECT_LE(tab.top + pane.bottom, tab.bottom);
+        EXPECT_LE(tab.left + pane.right, tab.right);
+        EXPECT_GE(s.control(1)->rect.top, tab.bottom);
+        s.cancel();
+    });
+    Recorder r;
+    EXPECT_EQ(2, L().RunLayout(d, &Recorder::Handler, &r, "Tabs"));
 }
 
 TEST_F(LayoutServicesTest, ImagePushButtonShowsItsImageAndClicksLikeAPushButton)
