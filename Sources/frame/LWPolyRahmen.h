@@ -43,7 +43,11 @@ public:
     void CopyRailProfileFromStile();
     void ConvertClassParameters();
 
+    // Rebuilds when "Cache" is off or the regeneration caches tell a change, else puts the kept geometry
+    // back; then the 2-D part and the frame's tracker rows.
     void Regenerate();
+    // Frame width := x(P3) - x(P0), height := y(P1) - y(P0) of the outline, written to p1 and p2.
+    void SyncSizeFromPath(const VWPolyLine& outline);
     // An open outline (a path whose ends differ) gets one code "G" per vertex when the pattern is empty.
     void BuildFrame(const VWPolyLine& outline, bool closed = true);
     void BuildPlaceholder(const VWPolyLine& outline);

@@ -100,3 +100,10 @@ public:
 private:
     VWObjectHandle fObject;
 };
+
+// The texts of a plug-in object's parameters 1..n kept on the object (one string record per parameter,
+// named "LWParameter " and the field's name), so that a regeneration can tell which one changed.
+void CachePluginParameters(const VWObjectHandle& object);
+// The name of the first parameter whose text differs from its kept copy (a parameter never kept
+// differs); empty when none differs or the object has no parameters.
+TXString FindChangedPluginParameter(const VWObjectHandle& object);
