@@ -255,7 +255,6 @@ void LWPolyRahmen::ResetTextureMapping(const VWObjectHandle& object)
     Doc().ResetObject(mapping);
 }
 
-void LWPolyRahmen::WriteMemberCuttingList(const VWObjectHandle&, const WorldPt&, int16_t) const {}
 
 void LWPolyRahmen::CreateMembers(FrameOutline& fo, const VWPolyLine& outline)
 {

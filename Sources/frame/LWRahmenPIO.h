@@ -13,6 +13,10 @@ class MaterialTemplate;
 
 class LWRahmenPIO : public LWBasePIO {
 public:
+    // Part types of the outer members.
+    static constexpr int16_t kHorizontalFramePiece = 15;
+    static constexpr int16_t kVerticalFramePiece = 33;
+
     explicit LWRahmenPIO(const VWObjectHandle& object);
     ~LWRahmenPIO() override;
 

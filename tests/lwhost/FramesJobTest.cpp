@@ -48,7 +48,8 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
         ASSERT_FALSE(block.empty()) << run.dump;
         // Each member is a sawn extrude of the section: the stiles run through, the rails between them.
         std::vector<std::string> lengths;
-        const std::regex member("\n {6}#\\d+ solid[^\n]*\n( {8}#\\d+ solid[^\n]*\n)? +#\\d+ extrude bottom=0 top=(\\d+)");
+        // Each member carries its cutting-list record ("~ ... tag=FRCL") before its parts.
+        const std::regex member("\n {6}#\\d+ solid[^\n]*\n(?: +~[^\n]*\n)*( {8}#\\d+ solid[^\n]*\n)? +#\\d+ extrude bottom=0 top=(\\d+)");
         for (auto it = std::sregex_iterator(block.begin(), block.end(), member); it != std::sregex_iterator(); ++it)
             lengths.push_back((*it)[2]);
         EXPECT_EQ(f.lengths, lengths) << block;
@@ -68,19 +69,19 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
     EXPECT_NE(std::string::npos, third.find("tag=LWFS")) << "the section's copy travels with the frame";
     EXPECT_NE(std::string::npos, third.find("extrude matrix=1,0,0,0,1,0,0,0,1,2970,0,-1390 bottom=0 top=2900")) << third;
     EXPECT_NE(std::string::npos, third.find("polyline closed vertices=(2560,640) (2560,60) (3440,60) (3440,640)")) << third;
-    const std::regex panel("solid \"FramePanel\\{[^\n]*\n +#\\d+ plugin[^\n]*\n[^\n]*\n +#\\d+ polygon closed "
+    const std::regex panel("solid \"FramePanel\\{[^\n]*\n(?: +~[^\n]*\n)* +#\\d+ plugin[^\n]*\n[^\n]*\n +#\\d+ polygon closed "
                            "vertices=\\(0,-(\\d+)\\)[^\n]*\n +#\\d+ polyline closed vertices=\\((\\d+),");
     std::vector<std::string> panels;
     for (auto it = std::sregex_iterator(third.begin(), third.end(), panel); it != std::sregex_iterator(); ++it)
         panels.push_back(std::string((*it)[1]) + "@" + std::string((*it)[2]));
     EXPECT_EQ((std::vector<std::string>{"16@2970", "4@3440"}), panels) << third;
-    const std::regex bead("\n {6}#\\d+ plugin byclass=63[^\n]*\n[^\n]*\n +#\\d+ polygon closed vertices=\\(0,-10\\) \\(12,-10\\)"
+    const std::regex bead("\n {6}#\\d+ plugin byclass=63[^\n]*\n(?: +~[^\n]*\n)* +#\\d+ polygon closed vertices=\\(0,-10\\) \\(12,-10\\)"
                           "[^\n]*\n +#\\d+ polyline closed vertices=\\(3030,60\\)");
     EXPECT_EQ(2, std::distance(std::sregex_iterator(third.begin(), third.end(), bead), std::sregex_iterator())) << third;
 
     // "Three rows": the two rails leave three fields of one height, (580 - 2 x 60) / 3 each.
     const std::string fourth = ObjectBlock(run.dump, "Frame-4");
-    const std::regex field("solid \"FramePanel\\{[^\n]*\n +#\\d+ plugin[^\n]*\n[^\n]*\n[^\n]*\n +#\\d+ polyline closed "
+    const std::regex field("solid \"FramePanel\\{[^\n]*\n(?: +~[^\n]*\n)* +#\\d+ plugin[^\n]*\n[^\n]*\n[^\n]*\n +#\\d+ polyline closed "
                            "vertices=\\(4940,([0-9.]+)\\) \\(4940,([0-9.]+)\\)");
     std::vector<double> heights;
     for (auto it = std::sregex_iterator(fourth.begin(), fourth.end(), field); it != std::sregex_iterator(); ++it)
