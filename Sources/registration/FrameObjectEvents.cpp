@@ -2,6 +2,8 @@
 
 #include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
+#include "frame/LWRahmenPIO.h"
+#include "materials/MaterialDialogFavorites.h"
 #include "sdk/IHostRecords.h"
 
 namespace {
@@ -49,4 +51,12 @@ ObjectTypeRow FrameObjectRow()
 {
     static FrameObjectHandler handler;
     return {kFrameObjectName, FrameParameterFields(), &handler};
+}
+
+void RegisterFrameServices()
+{
+    FrameMaterialServices::LoadDefaults().Register([](MaterialDialogValues& values, const TXString& fileName) {
+        MaterialDialogFavoriteValues loader;
+        return loader.LoadDefaultValues(values, fileName);
+    });
 }
