@@ -15,6 +15,7 @@
 #include "frame/RahmenRegenerateContext.h"
 #include "frame/FrameObjectUtilities.h"
 #include "frame/FrameRegenerationCaches.h"
+#include "frame/LWFrameStateListener.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWClass.h"
 #include "materials/DocumentPreparation.h"
@@ -263,6 +264,7 @@ void LWPolyRahmen::NormaliseOutline(VWPolyLine& outline, bool closed)
 void LWPolyRahmen::Regenerate()
 {
     EnsureObjectUUID(fFrameObject);
+    ApplyPendingDefaultMaterial(fFrameObject.GetHandle());
     const MCObjectHandle path = Host().PluginObjects().GetPluginPath(fFrameObject.GetHandle());
     VWPolyLine outline(path);
     const bool closed = path && Doc().IsClosed(path);
@@ -294,6 +296,7 @@ void LWPolyRahmen::Regenerate()
         caches.RestoreGeometry();
     }
     Build2DPart();
+    LWRahmenPIO::TrackPartData(fFrameObject);
 }
 
 void LWPolyRahmen::SyncSizeFromPath(const VWPolyLine& outline)

@@ -107,6 +107,13 @@ public:
     // One material record per side of the frame's path, in place of those the frame had.
     static void WriteSideMaterialRecords(const VWObjectHandle& frame, const MaterialDialogValues& values);
 
+    // The frame's rows in the data tracker under its UUID: its size, project position and the
+    // cutting-list data of each of its parts. A frame without UUID is neither tracked nor untracked.
+    static void TrackPartData(const VWObjectHandle& frame);
+    // A copy carrying another object's UUID gets a new one before its rows are written.
+    static void RenewUUIDAndTrack(const VWObjectHandle& frame);
+    static void UntrackPartData(const VWObjectHandle& frame);
+
 private:
     std::unique_ptr<MaterialTemplate> fMaterials[3];
 };

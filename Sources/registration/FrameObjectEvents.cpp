@@ -2,6 +2,8 @@
 
 #include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
+#include "database/DataTracker.h"
+#include "frame/LWFrameStateListener.h"
 #include "frame/LWRahmenPIO.h"
 #include "materials/MaterialDialogFavorites.h"
 #include "sdk/IHostRecords.h"
@@ -59,4 +61,7 @@ void RegisterFrameServices()
         MaterialDialogFavoriteValues loader;
         return loader.LoadDefaultValues(values, fileName);
     });
+    RegisterFrameStateListener();
+    // The document walks write a frame's rows as its regeneration does.
+    SetDataTrackerWriter(kFrameObjectName, [](MCObjectHandle object) { LWRahmenPIO::TrackPartData(VWObjectHandle(object)); });
 }

@@ -16,5 +16,5 @@ public:
 std::vector<PluginFieldSpec> FrameParameterFields();
 ObjectTypeRow FrameObjectRow();
 // The frame's services of higher areas: a new frame's default material through the material chooser's
-// loader.
+// loader, its update listener and its rows in the document walks of the data tracker.
 void RegisterFrameServices();

@@ -1,0 +1,25 @@
+#pragma once
+// The frame object's update listener: a new frame gets its default material, a copy gets its own UUID
+// before its rows are written, a deleted frame loses its rows, a changed one has them written again.
+
+#include "sdk/IHostPluginObjects.h"
+
+class LWFrameStateListener : public IObjectUpdateListener {
+public:
+    // The host's status of a frame just made.
+    static constexpr int32_t kNewObject = 0;
+
+    void OnCreate(MCObjectHandle object) override { OnStatus(object, kNewObject); }
+    TXString ListenedPluginType() override;
+    void OnState(MCObjectHandle object, int32_t state) override { OnChange(object, state); }
+
+    // Status 0 only.
+    void OnStatus(MCObjectHandle object, int32_t status);
+    // Codes 8 (created or copied), 9 (deleted) and 12 (changed) only.
+    void OnChange(MCObjectHandle object, int32_t code);
+};
+
+// Adds the library's one frame listener to the installed host.
+void RegisterFrameStateListener();
+// A frame told of before it had its path gets its default material at its first regeneration.
+void ApplyPendingDefaultMaterial(MCObjectHandle frame);
