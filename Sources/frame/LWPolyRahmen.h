@@ -118,6 +118,9 @@ public:
 
     // Stiles and rails. Each edge gets the stile or the rail profile (empty: no member there).
     void AssignEdgeProfiles();
+    // With frame texture records of kind 'F' on the object, an edge whose record has the rail flag gets
+    // the rail profile, any other the stile profile; false, and nothing assigned, without such records.
+    bool AssignEdgeProfilesFromTextures();
     // Where members stop the code becomes "1", where they begin again "2".
     void AdjustPatternToProfiles();
     void CreateMembers(FrameOutline& frameOutline, const VWPolyLine& outline);
