@@ -4,6 +4,7 @@
 #include "frame/LWRahmenPIO.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
+#include "sdk/VWCallbackContextGuard.h"
 
 namespace {
 
@@ -13,6 +14,20 @@ MCObjectHandle gPendingFrame = nullptr;
 }  // namespace
 
 TXString LWFrameStateListener::ListenedPluginType() { return kFrameObjectName; }
+
+void LWFrameStateListener::OnCreate(MCObjectHandle object)
+{
+    // The host tells its listeners outside the library's entries: the library's calls go to the host
+    // that registered the listener.
+    VWCallbackContextGuard context(fHost ? fHost : GetInstalledHost());
+    OnStatus(object, kNewObject);
+}
+
+void LWFrameStateListener::OnState(MCObjectHandle object, int32_t state)
+{
+    VWCallbackContextGuard context(fHost ? fHost : GetInstalledHost());
+    OnChange(object, state);
+}
 
 void LWFrameStateListener::OnStatus(MCObjectHandle object, int32_t status)
 {
@@ -44,6 +59,7 @@ void RegisterFrameStateListener()
 {
     // The host keeps the pointer for as long as it keeps the library.
     static LWFrameStateListener listener;
+    listener.SetHost(GetInstalledHost());
     if (GetInstalledHost()) {
         Host().PluginObjects().RemoveUpdateListener(&listener);
         Host().PluginObjects().AddUpdateListener(&listener);
@@ -52,7 +68,7 @@ void RegisterFrameStateListener()
 
 void ApplyPendingDefaultMaterial(MCObjectHandle frame)
 {
-    if (!frame || frame != gPendingFrame)
+    if (!frame || frame != gPendingFrame || !Host().PluginObjects().GetPluginPath(frame))
         return;
     gPendingFrame = nullptr;
     LWRahmenPIO::ApplyDefaultMaterial(VWObjectHandle(frame));

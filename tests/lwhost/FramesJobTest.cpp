@@ -59,6 +59,14 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
             ++panels;
         EXPECT_EQ(f.panels, panels) << block;
     }
+    // A new frame gets its default material, one record per side, and keeps its last build in its cache
+    // group.
+    const std::string first = ObjectBlock(run.dump, "Frame-1");
+    size_t materials = 0;
+    for (size_t at = first.find("tag=LWFM"); at != std::string::npos; at = first.find("tag=LWFM", at + 1))
+        ++materials;
+    EXPECT_EQ(4u, materials) << first;
+    EXPECT_NE(std::string::npos, first.find(HexBytes("GeometryCache"))) << first;
     // The frame drawn the other way round keeps its first corner and the frame's size.
     EXPECT_NE(std::string::npos, ObjectBlock(run.dump, "Frame-2").find("solid byclass=63 matrix=-1,0,0,0,1,0,0,0,-1,1600,0,800"))
         << run.dump;
