@@ -77,6 +77,8 @@ public:
     int32_t GetBackBeadClassIndex() const { return fClassIndices[5]; }
     int32_t GetObjectTexture() const { return fObjectTexture; }
     bool IsCacheEnabled() const { return fCacheEnabled; }
+    // In place of the "Cache" key of the frame configuration, for this builder's requests.
+    void SetCacheEnabled(bool on) { fCacheEnabled = on; }
     bool GetCreate2DPart() const { return fCreate2DPart; }
     int16_t GetPatternKind() const { return fPatternKind; }
     double GetFrameWidth() const { return fFrameWidth; }

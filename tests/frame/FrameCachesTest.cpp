@@ -3,7 +3,6 @@
 
 #include "FrameFixture.h"
 
-#include "core/DialogPreferences.h"
 #include "frame/FrameRegenerationCaches.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
@@ -34,11 +33,6 @@ protected:
     {
         auto builder = LWPolyRahmen::Create(frame);
         return FrameRegenerationCaches(*builder).NeedsRebuild();
-    }
-    void SetCache(bool on)
-    {
-        DialogPreferencesWriter writer("RahmenConfig.txt", true);
-        writer.SetBool("Cache", on);
     }
 };
 
@@ -79,15 +73,24 @@ TEST_F(FrameCachesTest, AnUnchangedFrameIsRestoredAndAChangeRebuildsIt)
 
 TEST_F(FrameCachesTest, WithTheCacheOffEveryRegenerationRebuilds)
 {
-    SetCache(false);
     MakeProfileSymbol("Eckig 60x20", 60, 20);
     MCObjectHandle frame = MakeRectFrame(600, 800);
     d().ResetObject(frame);
-    const std::vector<MCObjectHandle> first = Solids(frame);
-    d().ResetObject(frame);
-    ASSERT_EQ(first.size(), Solids(frame).size());
-    // The kept state is still written: a frame would be restored once the cache is on.
+    // The builder of a restored frame builds no members; one with the cache off always does.
+    const auto members = [&](bool cache) {
+        // As the host does before a regeneration.
+        VWObjectHandle(frame).DeleteMembers(false);
+        auto builder = LWPolyRahmen::Create(frame);
+        builder->SetCacheEnabled(cache);
+        builder->Regenerate();
+        return builder->GetFrameOutline().MemberCount();
+    };
+    EXPECT_EQ(0, members(true));
+    EXPECT_EQ(4, members(false));
+    EXPECT_EQ(4, members(false));
+    // The kept state is still written: the frame is restored once the cache is on again.
     EXPECT_FALSE(NeedsRebuild(frame));
+    EXPECT_EQ(0, members(true));
 }
 
 TEST_F(FrameCachesTest, PathPoints)
@@ -131,3 +134,4 @@ TEST_F(FrameCachesTest, AReshapedClosedPathGivesTheFrameItsSize)
     EXPECT_EQ(500, width);
     EXPECT_EQ(900, height);
 }
+
