@@ -4,12 +4,11 @@
 
 #include "core/ResourceStrings.h"
 #include "database/IDataTracker.h"
-#include "sdk/IHost.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
-#include "model/ProjectItemObject.h"
+#include "model/TrackedObjectRows.h"
 
 namespace {
 
@@ -25,19 +24,11 @@ void LWRahmenPIO::TrackPartData(const VWObjectHandle& frame)
 {
     if (!IsFrameObject(frame))
         return;
-    const LWUUIDObject identity(frame);
-    if (!identity.HasUUID())
+    const TrackedObjectRows rows = BeginTrackedObjectRows(frame, kFrameObjectName, kFramePartsChange);
+    if (!rows)
         return;
-    const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>();
-    if (!tracker)
-        return;
-    const TXString id = identity.GetUUID();
-    if (tracker->BeginObjectUpdate(id, {kFramePartsChange}) != kDataTrackerOK)
-        return;
-    const ProjectItemObject item(frame.GetHandle());
-    tracker->SetText(id, 0, "part_type", kFrameObjectName);
-    tracker->SetText(id, 0, "jobd_projectid", item.GetProjectID());
-    tracker->SetText(id, 0, "jobd_positionnumber", item.GetPositionNumber());
+    IDataTracker* tracker = rows.tracker.get();
+    const TXString& id = rows.id;
     double height = 0, width = 0;
     if (!GetHeight(frame, height))
         height = 0;
@@ -77,11 +68,4 @@ void LWRahmenPIO::RenewUUIDAndTrack(const VWObjectHandle& frame)
     TrackPartData(frame);
 }
 
-void LWRahmenPIO::UntrackPartData(const VWObjectHandle& frame)
-{
-    const LWUUIDObject identity(frame);
-    if (!identity.HasUUID())
-        return;
-    if (const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>())
-        tracker->DeleteObject(identity.GetUUID());
-}
+void LWRahmenPIO::UntrackPartData(const VWObjectHandle& frame) { RemoveTrackedObjectRows(frame); }

@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         FrameFixture::SetUp();
-        RegisterFrameType();
-        MakeProfileSymbol("Eckig 60x20", 60, 20);
-        MakeProfileSymbol("Panel 30", 30, 16);
+        SetUpFrameWithPanel();
     }
     void TearDown() override
     {
