@@ -1,10 +1,14 @@
 // The user job data/Drawings/Frames.uiscript, run through lwhost as a user runs it: frames drawn as
 // paths, either way round, each built of four members of the sample profile "Eckig 60x20" imported from
-// the frame libraries around its opening: one panel, or the fields of the frame section "Two fields".
+// the frame libraries around its opening: one panel, or the fields of the frame section "Two fields"; and
+// the cutting list of those frames.
 
 #include "HostFixture.h"
 
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +101,30 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
     ASSERT_EQ(3u, heights.size()) << fourth;
     for (double h : heights)
         EXPECT_NEAR((580.0 - 120) / 3, h, 1e-6) << fourth;
+}
+
+TEST_F(FramesJobTest, TheCuttingListOfTheFramesListsTheirPieces)
+{
+    const std::filesystem::path user = userDir() / "frames";
+    HostOptions make = SampleJob(user);
+    make.actions = {ModuleAction::kLoad};
+    make.uiScript = SampleFile("Drawings/Frames.uiscript").string();
+    make.saveDrawing = (user / "Frames.lwd").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(0, RunHostJob(make, out, err)) << err.str() << out.str();
+    HostOptions list = SampleJob(user);
+    list.openDrawing = make.saveDrawing;
+    list.commands = {"CuttingList"};
+    list.uiScript = SampleFile("FramesCuttingList.uiscript").string();
+    list.exportWorksheets = (user / "Lists").string();
+    ASSERT_EQ(0, RunHostJob(list, out, err)) << err.str() << out.str();
+    std::ifstream csv(user / "Lists" / "List (Cutting List) - Frames.csv");
+    const std::string text((std::istreambuf_iterator<char>(csv)), std::istreambuf_iterator<char>());
+    // Frames 1 and 2: four stiles of 800 and four rails of 480 between them; 3 and 4 add theirs, the
+    // middle members and the panels.
+    EXPECT_NE(std::string::npos, text.find(",Door Frame vert.,4,800.0,60.0,20.0,")) << text;
+    EXPECT_NE(std::string::npos, text.find(",Door Frame hor.,4,480.0,60.0,20.0,")) << text;
+    EXPECT_NE(std::string::npos, text.find(",Door Panel,")) << text;
 }
 
 }  // namespace
