@@ -78,7 +78,13 @@ public:
     explicit PIOWorldPt3Parameter(const TXString& name) : VWNamedAuxObject(name) {}
     PIOWorldPt3Parameter(const TXString& name, const WorldPt3& value) : VWNamedAuxObject(name), fValue(value) {}
     void Write(VWAuxObjectStreamer& s) override { s.WriteWorldPt3(fValue); }
-    void Read(VWAuxObjectReader& r) override { fValue = r.ReadWorldPt3(); }
+    // A record cut short leaves the point as it was (unset when made from a name).
+    void Read(VWAuxObjectReader& r) override
+    {
+        const WorldPt3 read = r.ReadWorldPt3();
+        if (!r.Overran())
+            fValue = read;
+    }
     TXString GetValueText() override
     {
         return FormatReal(fValue.x) + ";" + FormatReal(fValue.y) + ";" + FormatReal(fValue.z);

@@ -2,7 +2,7 @@
 // from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
 // kept inside a record, a machining record, the two vertex lists of auxiliary objects, material entry
 // records, a worktop accessory entry of either stored version, the NC segment cache and a frame's section
-// copy, segment vertices and member texture records.
+// copy, segment vertices, member texture records and stored path points.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "../support/FuzzCheck.h"
 #include "LWNCBoards/draw/NCBoardSegmentCache.h"
 #include "hostobjects/MachiningRecord.h"
+#include "hostobjects/PIOParameters.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitGroup.h"
 #include "model/InteriorModel.h"
@@ -292,6 +293,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     back.Read(again);
     LW_FUZZ_CHECK(!again.Overran());
     LW_FUZZ_CHECK(Streamed(back) == bytes);
+  }
+
+  // A stored path point ("LWPolyPoint<i>") cut short stays unset.
+  {
+    VWAuxObjectReader reader(data, data + size, 1);
+    PIOWorldPt3Parameter point(PIOPathPoints::PathPointName(1));
+    point.Read(reader);
+    LW_FUZZ_CHECK(!reader.Overran() || !point.GetPoint().IsSet());
   }
 
   if (size >= sizeof(StoredConstructionGroupRef)) {
