@@ -258,6 +258,19 @@ void LWPolyRahmen::ApplyMemberTexture(const VWObjectHandle& member, char kind, i
     for (int i = 0; i < 4; ++i)
         angles[i] = uint16_t(record.GetMappingAngles()[i]);
     ApplyMemberTextureAngle(member, angles);
+    // The mapping's origin and scale as the user left them; a scale of 0 counts as 1.
+    // The mapping of the texture just applied (part 0, as ApplyTextureByName sets it).
+    const MCObjectHandle mapping = Doc().GetTextureMappingObject(member.GetHandle(), 0);
+    if (!mapping)
+        return;
+    ObjectVariable origin;
+    origin.kind = ObjectVariable::kPoint;
+    origin.pointValue = record.GetMappingOffset();
+    Doc().SetObjectVariable(mapping, TextureMappingVariable::kOffset, origin);
+    ObjectVariable scale;
+    scale.kind = ObjectVariable::kReal;
+    scale.realValue = record.GetMappingScale().x == 0 ? 1 : record.GetMappingScale().x;
+    Doc().SetObjectVariable(mapping, TextureMappingVariable::kScale, scale);
 }
 
 void LWPolyRahmen::ApplyMemberTextureAngle(const VWObjectHandle& member, const uint16_t (&mapping)[4]) const

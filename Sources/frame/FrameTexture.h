@@ -35,6 +35,8 @@ public:
     bool GetRailFlag() const { return fBody.rail; }
     const WorldPt& GetMappingOffset() const { return fBody.offset; }
     const WorldPt& GetMappingScale() const { return fBody.scale; }
+    void SetMappingOffset(const WorldPt& offset) { fBody.offset = offset; }
+    void SetMappingScale(const WorldPt& scale) { fBody.scale = scale; }
 
     // Whether the object holds the record of that kind and index.
     static bool Exists(const VWObjectHandle& object, char kind, int16_t index);

@@ -93,6 +93,30 @@ TEST_F(FrameTextureTest, OuterEdgesWithTheRailFlagTakeTheRailProfile)
     EXPECT_NE(byDirection, names);
 }
 
+TEST_F(FrameTextureTest, AMemberTakesTheTextureAndMappingOfItsRecord)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    const int32_t oak = d().CreateTexture("Oak user");
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    FrameTexture record('F', 1);
+    record.SetTextureName("  Oak user ");
+    record.SetMappingOffset(WorldPt(5, 7));
+    record.SetMappingScale(WorldPt(0, 0));
+    record.Save(VWObjectHandle(frame));
+    auto builder = LWPolyRahmen::Create(frame);
+    builder->Regenerate();
+    FrameOutline& outline = builder->GetFrameOutline();
+    ASSERT_EQ(4, outline.MemberCount());
+    const MCObjectHandle member = outline.GetMember(1);
+    EXPECT_EQ(oak, d().GetTextureRef(member, 0));
+    const MCObjectHandle mapping = d().GetTextureMappingObject(member, 0);
+    ASSERT_NE(nullptr, mapping);
+    EXPECT_EQ(5, d().GetObjectVariable(mapping, TextureMappingVariable::kOffset).pointValue.x);
+    EXPECT_EQ(7, d().GetObjectVariable(mapping, TextureMappingVariable::kOffset).pointValue.y);
+    EXPECT_EQ(1, d().GetObjectVariable(mapping, TextureMappingVariable::kScale).realValue) << "a scale of 0 counts as 1";
+    EXPECT_NE(oak, d().GetTextureRef(outline.GetMember(0), 0)) << "edge 0 has no record";
+}
+
 TEST_F(FrameTextureTest, FrameTextsAndTheOptionPair)
 {
     EXPECT_EQ("Frame", LoadFrameString(23532).bytes());
