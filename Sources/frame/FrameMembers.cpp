@@ -5,6 +5,7 @@
 #include "core/DebugTrace.h"
 #include "core/Tolerance.h"
 #include "frame/FrameObjectUtilities.h"
+#include "frame/FrameTexture.h"
 #include "frame/LWPolyRahmen.h"
 #include "hostobjects/CADObject.h"
 #include "frame/ProfileCutBody.h"
@@ -87,8 +88,8 @@ double LWPolyRahmen::SawWidth() const
 
 void LWPolyRahmen::AssignEdgeProfiles()
 {
-    // Frame texture records that mark rails come with the frame's texture records; until then the
-    // direction decides.
+    if (AssignEdgeProfilesFromTextures())
+        return;
     auto& entries = fFrameOutline.ProfileEntries();
     entries.clear();
     double sum = 0;
@@ -98,6 +99,24 @@ void LWPolyRahmen::AssignEdgeProfiles()
                            (IsGreaterOrNearlyEqual(sum, 270) && sum < 360);
         fFrameOutline.AddProfileEntry(EdgeProfile{stile ? fStileProfile : fRailProfile, false});
     }
+}
+
+bool LWPolyRahmen::AssignEdgeProfilesFromTextures()
+{
+    const int16_t n = fFrameOutline.EdgeCount();
+    bool any = false;
+    for (int16_t i = 0; i < n && !any; ++i)
+        any = FrameTexture::Exists(fFrameObject, 'F', i);
+    if (!any)
+        return false;
+    auto& entries = fFrameOutline.ProfileEntries();
+    entries.clear();
+    for (int16_t i = 0; i < n; ++i) {
+        FrameTexture record('F', i);
+        record.Load(fFrameObject);
+        fFrameOutline.AddProfileEntry(EdgeProfile{record.GetRailFlag() ? fRailProfile : fStileProfile, false});
+    }
+    return true;
 }
 
 void LWPolyRahmen::AdjustPatternToProfiles()
@@ -223,12 +242,35 @@ void LWPolyRahmen::ApplyMemberMaterialClass(const VWObjectHandle& member, int32_
         member.SetTextureIndex(texture);
 }
 
-void LWPolyRahmen::ApplyMemberTexture(const VWObjectHandle& member, char /*kind*/, int16_t /*index*/) const
+void LWPolyRahmen::ApplyMemberTexture(const VWObjectHandle& member, char kind, int16_t index) const
 {
     if (!member.IsSet())
         return;
-    // Without a texture record of the member: its own texture, else the frame object's.
-    member.ApplyTextureByName(TXString(), fObjectTexture);
+    // The member's texture record names the texture the user gave it; without one the member keeps its
+    // own texture, else takes the frame object's.
+    FrameTexture record(kind, index);
+    record.Load(fFrameObject);
+    const TXString name = record.GetTrimmedTextureName();
+    member.ApplyTextureByName(name, fObjectTexture);
+    if (name.IsEmpty())
+        return;
+    uint16_t angles[4];
+    for (int i = 0; i < 4; ++i)
+        angles[i] = uint16_t(record.GetMappingAngles()[i]);
+    ApplyMemberTextureAngle(member, angles);
+    // The mapping's origin and scale as the user left them; a scale of 0 counts as 1.
+    // The mapping of the texture just applied (part 0, as ApplyTextureByName sets it).
+    const MCObjectHandle mapping = Doc().GetTextureMappingObject(member.GetHandle(), 0);
+    if (!mapping)
+        return;
+    ObjectVariable origin;
+    origin.kind = ObjectVariable::kPoint;
+    origin.pointValue = record.GetMappingOffset();
+    Doc().SetObjectVariable(mapping, TextureMappingVariable::kOffset, origin);
+    ObjectVariable scale;
+    scale.kind = ObjectVariable::kReal;
+    scale.realValue = record.GetMappingScale().x == 0 ? 1 : record.GetMappingScale().x;
+    Doc().SetObjectVariable(mapping, TextureMappingVariable::kScale, scale);
 }
 
 void LWPolyRahmen::ApplyMemberTextureAngle(const VWObjectHandle& member, const uint16_t (&mapping)[4]) const
@@ -255,7 +297,6 @@ void LWPolyRahmen::ResetTextureMapping(const VWObjectHandle& object)
     Doc().ResetObject(mapping);
 }
 
-void LWPolyRahmen::WriteMemberCuttingList(const VWObjectHandle&, const WorldPt&, int16_t) const {}
 
 void LWPolyRahmen::CreateMembers(FrameOutline& fo, const VWPolyLine& outline)
 {

@@ -55,6 +55,28 @@ WorldPt3 Sizes3D(const VWObjectHandle& object)
     return c.IsEmpty() ? WorldPt3(0, 0, 0) : WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
 }
 
+bool MeasurePart(const VWObjectHandle& part, WorldPt3& sizes, bool& free)
+{
+    if (!part.IsSet())
+        return false;
+    // In the part's own axes: a member turned along a sloped edge keeps its section and length.
+    const TransformMatrix placement = part.GetMatrix();
+    const bool placed = !placement.IsIdentity();
+    if (placed)
+        part.SetMatrix(TransformMatrix());
+    const WorldCube c = part.Get3DBounds();
+    if (placed)
+        part.SetMatrix(placement);
+    free = !c.IsEmpty();
+    if (free) {
+        sizes = WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
+        return true;
+    }
+    const WorldRect r = part.Get2DBounds();
+    sizes = WorldPt3(r.Width(), r.Height(), 0);
+    return true;
+}
+
 void MoveByFinite(const VWObjectHandle& object, const WorldPt3& v)
 {
     if (object.IsSet() && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))

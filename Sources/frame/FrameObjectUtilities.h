@@ -19,6 +19,9 @@ bool FindInsertionLocus(const VWObjectHandle& symbol, int16_t kind, WorldPt& at)
 
 // The X, Y and Z sizes of the object's 3-D bounds; 0 for empty bounds.
 WorldPt3 Sizes3D(const VWObjectHandle& object);
+// The sizes of a part: its 3-D bounds in its own axes (its placement left out), and whether it may lie in any orientation (a 3-D part); a part
+// without 3-D bounds is measured in the plane (z 0) and is not free. False for an unset handle.
+bool MeasurePart(const VWObjectHandle& part, WorldPt3& sizes, bool& free);
 // Moves the object by the vector when it is set and the vector is finite.
 void MoveByFinite(const VWObjectHandle& object, const WorldPt3& vector);
 bool IsFiniteOutline(const VWPolyLine& outline);

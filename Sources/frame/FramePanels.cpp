@@ -141,11 +141,7 @@ VWObjectHandle LWPolyRahmen::CreateProfileAlongSegment(const VWPolyLine& path, c
     if (own.HasPointB() && edge.HasPointB())
         y = edge.GetPointB().y - own.GetPointB().y;
     MoveByFinite(bead, WorldPt3(0, y, 0));
-    const VWPolyLine& outline = segment.GetOutline();
-    for (int16_t i = 0; i + 1 < outline.GetVertexCount(); ++i) {
-        const WorldPt a = outline.GetVertexPoint(i), b = outline.GetVertexPoint(int16_t(i + 1));
-        WriteProfileCuttingList(bead, WorldPt(b.x - a.x, b.y - a.y), kind, partType);
-    }
+    WriteProfileCuttingList(bead, segment.GetOutline(), profileName, kind, partType);
     bead.SetClassIndex(classIndex);
     bead.SetAttributesByClass();
     ApplyMemberTexture(bead, kind, 0);
@@ -218,7 +214,7 @@ int16_t LWPolyRahmen::CreateAlternativePanel(const VWPolyLine& segmentContour, c
         CutOversizePanel(contour, segment, panel, parts);
     if (!neighbour.IsSet())
         AlignPanelDepth(panel, segment);
-    WritePanelCuttingList(parts);
+    WritePanelCuttingList(panel);
     return 0;
 }
 
@@ -407,9 +403,6 @@ void LWPolyRahmen::FinishPanel(const VWObjectHandle& panel) const
     ApplyMemberMaterialClass(panel, fClassIndices[2], 'U');
     // No frame texture record gives the panel a texture of its own: the mapping starts afresh.
     ResetTextureMapping(panel);
-    WritePanelCuttingList({panel});
+    WriteFramePanelRecord(panel, panel, 'U');
 }
 
-void LWPolyRahmen::WriteSegmentMemberCuttingList(const VWObjectHandle&, const WorldPt&, bool) const {}
-void LWPolyRahmen::WritePanelCuttingList(const std::vector<VWObjectHandle>&) const {}
-void LWPolyRahmen::WriteProfileCuttingList(const VWObjectHandle&, const WorldPt&, char, int16_t) const {}

@@ -14,6 +14,8 @@
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "frame/FrameObjectUtilities.h"
+#include "frame/FrameRegenerationCaches.h"
+#include "frame/LWFrameStateListener.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWClass.h"
 #include "materials/DocumentPreparation.h"
@@ -262,6 +264,7 @@ void LWPolyRahmen::NormaliseOutline(VWPolyLine& outline, bool closed)
 void LWPolyRahmen::Regenerate()
 {
     EnsureObjectUUID(fFrameObject);
+    ApplyPendingDefaultMaterial(fFrameObject.GetHandle());
     const MCObjectHandle path = Host().PluginObjects().GetPluginPath(fFrameObject.GetHandle());
     VWPolyLine outline(path);
     const bool closed = path && Doc().IsClosed(path);
@@ -275,15 +278,37 @@ void LWPolyRahmen::Regenerate()
         BuildPlaceholder(outline);
         return;
     }
-    // The regeneration caches come with the members; until then every regeneration rebuilds.
-    if (closed && outline.GetVertexCount() >= 4) {
-        const WorldPt p0 = outline.GetVertexPoint(0);
-        outline.SetVertexPoint(1, WorldPt(outline.GetVertexPoint(1).x, p0.y + fFrameHeight));
-        outline.SetVertexPoint(2, WorldPt(p0.x + fFrameWidth, p0.y + fFrameHeight));
-        outline.SetVertexPoint(3, WorldPt(p0.x + fFrameWidth, outline.GetVertexPoint(3).y));
+    FrameRegenerationCaches caches(*this);
+    if (!fCacheEnabled || caches.NeedsRebuild()) {
+        if (closed && outline.GetVertexCount() >= 4) {
+            // A reshaped path gives the frame its size; otherwise the parameters give the path its size.
+            if (caches.HasStoredPathPoints() && caches.PathPointsChanged())
+                SyncSizeFromPath(outline);
+            const WorldPt p0 = outline.GetVertexPoint(0);
+            outline.SetVertexPoint(1, WorldPt(outline.GetVertexPoint(1).x, p0.y + fFrameHeight));
+            outline.SetVertexPoint(2, WorldPt(p0.x + fFrameWidth, p0.y + fFrameHeight));
+            outline.SetVertexPoint(3, WorldPt(p0.x + fFrameWidth, outline.GetVertexPoint(3).y));
+        }
+        BuildFrame(outline, closed);
+        caches.StoreAll();
+        caches.UpdateAll();
+    } else {
+        caches.RestoreGeometry();
     }
-    BuildFrame(outline, closed);
     Build2DPart();
+    LWRahmenPIO::TrackPartData(fFrameObject);
+}
+
+void LWPolyRahmen::SyncSizeFromPath(const VWPolyLine& outline)
+{
+    if (outline.GetVertexCount() < 4)
+        return;
+    fFrameWidth = outline.GetVertexPoint(3).x - outline.GetVertexPoint(0).x;
+    fFrameHeight = outline.GetVertexPoint(1).y - outline.GetVertexPoint(0).y;
+    fParameters.width = fFrameWidth;
+    fParameters.height = fFrameHeight;
+    LWRahmenPIO::SetWidth(fFrameObject, fFrameWidth);
+    LWRahmenPIO::SetHeight(fFrameObject, fFrameHeight);
 }
 
 void LWPolyRahmen::BuildFrame(const VWPolyLine& outline, bool closed)

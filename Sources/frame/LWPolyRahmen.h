@@ -13,6 +13,9 @@
 #include "geometry/VWPolyLine.h"
 #include "hostobjects/VWObjectHandle.h"
 
+class CNCInfo;
+class CuttingListInfo;
+class MaterialTemplate;
 class RahmenSegment;
 
 class LWPolyRahmen : public ProfileSymbolSource {
@@ -43,7 +46,11 @@ public:
     void CopyRailProfileFromStile();
     void ConvertClassParameters();
 
+    // Rebuilds when "Cache" is off or the regeneration caches tell a change, else puts the kept geometry
+    // back; then the 2-D part and the frame's tracker rows.
     void Regenerate();
+    // Frame width := x(P3) - x(P0), height := y(P1) - y(P0) of the outline, written to p1 and p2.
+    void SyncSizeFromPath(const VWPolyLine& outline);
     // An open outline (a path whose ends differ) gets one code "G" per vertex when the pattern is empty.
     void BuildFrame(const VWPolyLine& outline, bool closed = true);
     void BuildPlaceholder(const VWPolyLine& outline);
@@ -70,6 +77,8 @@ public:
     int32_t GetBackBeadClassIndex() const { return fClassIndices[5]; }
     int32_t GetObjectTexture() const { return fObjectTexture; }
     bool IsCacheEnabled() const { return fCacheEnabled; }
+    // In place of the "Cache" key of the frame configuration, for this builder's requests.
+    void SetCacheEnabled(bool on) { fCacheEnabled = on; }
     bool GetCreate2DPart() const { return fCreate2DPart; }
     int16_t GetPatternKind() const { return fPatternKind; }
     double GetFrameWidth() const { return fFrameWidth; }
@@ -111,6 +120,9 @@ public:
 
     // Stiles and rails. Each edge gets the stile or the rail profile (empty: no member there).
     void AssignEdgeProfiles();
+    // With frame texture records of kind 'F' on the object, an edge whose record has the rail flag gets
+    // the rail profile, any other the stile profile; false, and nothing assigned, without such records.
+    bool AssignEdgeProfilesFromTextures();
     // Where members stop the code becomes "1", where they begin again "2".
     void AdjustPatternToProfiles();
     void CreateMembers(FrameOutline& frameOutline, const VWPolyLine& outline);
@@ -130,8 +142,30 @@ public:
     void ApplyMemberTexture(const VWObjectHandle& member, char kind, int16_t index) const;
     void ApplyMemberTextureAngle(const VWObjectHandle& member, const uint16_t (&mapping)[4]) const;
     static void ResetTextureMapping(const VWObjectHandle& object);
-    // The member's cutting-list record is written by the frame's list code; nothing yet.
+
+    // Cutting-list records of the parts. Each writer removes the part's old records first and attaches
+    // the new record with an empty NC record.
+    // The fields every frame part gets: measured sizes by the axes, the project item's position, quantity
+    // 1, derived, and the part type's name as its kind name.
+    void FillPartRecord(const VWObjectHandle& part, CuttingListInfo& record) const;
+    // Which size is the length, width and thickness: the largest the length, the middle one the width;
+    // a part that is not free keeps its thickness along z.
+    void SetPartAxes(const WorldPt3& sizes, bool free) const;
+    void GetPartAxes(char& length, char& width, char& thickness) const;
+    // An outer member: the 'F' material of its edge, else part type 33 on a vertical edge, 15 on another.
     void WriteMemberCuttingList(const VWObjectHandle& member, const WorldPt& direction, int16_t index) const;
+    // A panel "FramePanel": the material of the kind letter, else part type 13; length its Z size, width
+    // its X size, thickness its Y size.
+    void WriteFramePanelRecord(const VWObjectHandle& part, const VWObjectHandle& measured, char kind) const;
+    // A piece of a folded frame, measured on its turned-back copy.
+    void WriteFoldPartRecord(const VWObjectHandle& part, const VWObjectHandle& measured, CuttingListInfo& record,
+                             CNCInfo& nc) const;
+    // The parts of a special panel (lattice, louver, perforated metal, tambour); a plain one gets none.
+    void WritePanelCuttingList(const VWObjectHandle& panel) const;
+    // The 'A' material when its article number is set, else the definition file's values and part type 61.
+    static void FillPanelPartFromTemplate(const MaterialTemplate* material, const TXString& file, CuttingListInfo& record);
+    // The cutting-list definition file of the panel's special kind; empty for a plain panel.
+    static TXString GetPanelKindFile(const VWObjectHandle& panel);
 
     // Corner cuts in the member's own coordinates (section in xy, length along z).
     void SawMemberStart(FrameOutline& frameOutline, VWObjectHandle& member, int16_t i);
@@ -180,11 +214,13 @@ public:
     void AddToFrameObject(MCObjectHandle object) const { AddToFrame(object); }
     // member := member - body; the body goes when the subtraction fails.
     static bool Saw(VWObjectHandle& member, VWObjectHandle& body);
-    // The cutting-list records of middle members, panels and profiles are written by the frame's list
-    // code; nothing yet.
+    // A middle stile or rail: part type 69 along a vertical direction, 68 along another.
     void WriteSegmentMemberCuttingList(const VWObjectHandle& member, const WorldPt& direction, bool horizontal) const;
-    void WritePanelCuttingList(const std::vector<VWObjectHandle>& parts) const;
-    void WriteProfileCuttingList(const VWObjectHandle& profile, const WorldPt& edge, char kind, int16_t partType) const;
+    // A bead along a path: one record per edge of the path (the last vertex starts none), its length the
+    // edge's, its width and thickness the profile symbol's 2-D width and height; the material of the kind
+    // letter, else the part type.
+    void WriteProfileCuttingList(const VWObjectHandle& profile, const VWPolyLine& path, const TXString& profileName,
+                                 char kind, int16_t partType) const;
 
     // The outline in the builder's orientation (inside on the right of every edge), without repeated
     // vertices; a closed one turned round still starts at its first vertex.
@@ -222,4 +258,7 @@ private:
     bool fCreate2DPart = true;
     FrameOutline fFrameOutline;
     VWPolyLine fInnerContour;
+    // The part whose record is being written: its sizes and the axes of length, width and thickness.
+    mutable WorldPt3 fPartSize;
+    mutable char fPartAxes[3] = {'x', 'y', 'z'};
 };

@@ -222,7 +222,7 @@ int16_t LWRahmenPIO::MemberPartType(const WorldPt& direction)
 {
     constexpr double kTolerance = 1e-9;
     const bool vertical = std::fabs(direction.x) <= kTolerance && std::fabs(direction.y - 1.0) <= kTolerance;
-    return vertical ? 33 : 15;
+    return vertical ? kVerticalFramePiece : kHorizontalFramePiece;
 }
 
 void LWRahmenPIO::ShiftMembers(const VWObjectHandle& object, const WorldPt3& point)

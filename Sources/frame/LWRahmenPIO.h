@@ -3,16 +3,34 @@
 // frame objects (member shift, member part type).
 
 #include <memory>
+#include <vector>
 
+#include "core/RegisteredOperation.h"
 #include "frame/FrameLibraries.h"
 #include "frame/FrameParameters.h"
 #include "hostobjects/LWBasePIO.h"
 #include "sdk/WorldGeometry.h"
 
+class CuttingListInfo;
 class MaterialTemplate;
+struct MaterialDialogValues;
+
+// The frame material file of a new frame.
+constexpr const char* kFrameMaterialFile = "FrameMaterial.txt";
+
+// Where a new frame's default material comes from: the loader's answer, 0 when the values were read.
+// The registration layer fills it with the material chooser's loader; unfilled, the built-in default
+// serves.
+struct FrameMaterialServices {
+    static RegisteredOperation<int32_t(MaterialDialogValues&, const TXString&)>& LoadDefaults();
+};
 
 class LWRahmenPIO : public LWBasePIO {
 public:
+    // Part types of the outer members.
+    static constexpr int16_t kHorizontalFramePiece = 15;
+    static constexpr int16_t kVerticalFramePiece = 33;
+
     explicit LWRahmenPIO(const VWObjectHandle& object);
     ~LWRahmenPIO() override;
 
@@ -70,6 +88,31 @@ public:
     static double GetPanelDepthOffset(const VWObjectHandle& frame);
     // The 2-D height of the panel symbol; nothing is imported.
     static double GetPanelThickness(const VWObjectHandle& frame);
+
+    // The parts of the frame in the frame part collector's order: the solids, extrudes and plug-in
+    // objects lying directly in it.
+    static std::vector<MCObjectHandle> CollectParts(const VWObjectHandle& frame);
+
+    // Materials of the frame pieces (stiles and rails; panels and beads are left alone). A text "-" of
+    // the values leaves a field as it is.
+    // One record per frame piece, in part order; the thickness is the stile profile's height.
+    static void GetPartMaterials(const VWObjectHandle& frame, std::vector<MaterialDialogValues>& out);
+    // Into the material entry and, when given, the cutting-list record; true when a text was copied.
+    static bool ApplyMaterialValues(MaterialTemplate& entry, const MaterialDialogValues& values,
+                                    CuttingListInfo* record);
+    // Every frame piece takes the values; the frame keeps one material record per piece.
+    static void SetPartMaterials(const VWObjectHandle& frame, const MaterialDialogValues& values);
+    // A new frame's material from the frame material file, else "Frame" on "Chipboard-22".
+    static void ApplyDefaultMaterial(const VWObjectHandle& frame);
+    // One material record per side of the frame's path, in place of those the frame had.
+    static void WriteSideMaterialRecords(const VWObjectHandle& frame, const MaterialDialogValues& values);
+
+    // The frame's rows in the data tracker under its UUID: its size, project position and the
+    // cutting-list data of each of its parts. A frame without UUID is neither tracked nor untracked.
+    static void TrackPartData(const VWObjectHandle& frame);
+    // A copy carrying another object's UUID gets a new one before its rows are written.
+    static void RenewUUIDAndTrack(const VWObjectHandle& frame);
+    static void UntrackPartData(const VWObjectHandle& frame);
 
 private:
     std::unique_ptr<MaterialTemplate> fMaterials[3];

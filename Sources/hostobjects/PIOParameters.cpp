@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Tolerance.h"
+#include "hostobjects/LWBasePIO.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
@@ -27,6 +28,8 @@ std::vector<WorldPt3> PathVertices(const VWObjectHandle& object)
 }
 
 constexpr int kMaxStoredPathPoint = 99;
+
+TXString ParameterCopyName(const TXString& field) { return "LWParameter " + field; }
 
 }  // namespace
 
@@ -62,4 +65,28 @@ bool PIOPathPoints::HasPathPoints() const
         if (PIOWorldPt3Parameter(PathPointName(i)).Find(fObject).IsSet())
             return true;
     return false;
+}
+
+void CachePluginParameters(const VWObjectHandle& object)
+{
+    const LWBasePIO pio(object);
+    for (int16_t i = 1; i <= pio.GetFieldCount(); ++i) {
+        PIOStringParameter copy(ParameterCopyName(pio.GetFieldName(i)), pio.GetFieldStringValue(i));
+        copy.Save(object);
+    }
+}
+
+TXString FindChangedPluginParameter(const VWObjectHandle& object)
+{
+    const LWBasePIO pio(object);
+    for (int16_t i = 1; i <= pio.GetFieldCount(); ++i) {
+        const TXString name = pio.GetFieldName(i);
+        PIOStringParameter copy(ParameterCopyName(name));
+        if (!copy.Find(object).IsSet())
+            return name;
+        copy.Load(object);
+        if (copy.fValue != pio.GetFieldStringValue(i))
+            return name;
+    }
+    return {};
 }

@@ -78,7 +78,13 @@ public:
     explicit PIOWorldPt3Parameter(const TXString& name) : VWNamedAuxObject(name) {}
     PIOWorldPt3Parameter(const TXString& name, const WorldPt3& value) : VWNamedAuxObject(name), fValue(value) {}
     void Write(VWAuxObjectStreamer& s) override { s.WriteWorldPt3(fValue); }
-    void Read(VWAuxObjectReader& r) override { fValue = r.ReadWorldPt3(); }
+    // A record cut short leaves the point as it was (unset when made from a name).
+    void Read(VWAuxObjectReader& r) override
+    {
+        const WorldPt3 read = r.ReadWorldPt3();
+        if (!r.Overran())
+            fValue = read;
+    }
     TXString GetValueText() override
     {
         return FormatReal(fValue.x) + ";" + FormatReal(fValue.y) + ";" + FormatReal(fValue.z);
@@ -100,3 +106,10 @@ public:
 private:
     VWObjectHandle fObject;
 };
+
+// The texts of a plug-in object's parameters 1..n kept on the object (one string record per parameter,
+// named "LWParameter " and the field's name), so that a regeneration can tell which one changed.
+void CachePluginParameters(const VWObjectHandle& object);
+// The name of the first parameter whose text differs from its kept copy (a parameter never kept
+// differs); empty when none differs or the object has no parameters.
+TXString FindChangedPluginParameter(const VWObjectHandle& object);

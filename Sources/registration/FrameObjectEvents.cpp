@@ -2,6 +2,10 @@
 
 #include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
+#include "database/DataTracker.h"
+#include "frame/LWFrameStateListener.h"
+#include "frame/LWRahmenPIO.h"
+#include "materials/MaterialDialogFavorites.h"
 #include "sdk/IHostRecords.h"
 
 namespace {
@@ -49,4 +53,15 @@ ObjectTypeRow FrameObjectRow()
 {
     static FrameObjectHandler handler;
     return {kFrameObjectName, FrameParameterFields(), &handler};
+}
+
+void RegisterFrameServices()
+{
+    FrameMaterialServices::LoadDefaults().Register([](MaterialDialogValues& values, const TXString& fileName) {
+        MaterialDialogFavoriteValues loader;
+        return loader.LoadDefaultValues(values, fileName);
+    });
+    RegisterFrameStateListener();
+    // The document walks write a frame's rows as its regeneration does.
+    SetDataTrackerWriter(kFrameObjectName, [](MCObjectHandle object) { LWRahmenPIO::TrackPartData(VWObjectHandle(object)); });
 }

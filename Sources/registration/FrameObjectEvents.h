@@ -15,3 +15,6 @@ public:
 
 std::vector<PluginFieldSpec> FrameParameterFields();
 ObjectTypeRow FrameObjectRow();
+// The frame's services of higher areas: a new frame's default material through the material chooser's
+// loader, its update listener and its rows in the document walks of the data tracker.
+void RegisterFrameServices();

@@ -231,6 +231,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     RegisterTable(LibraryTable(), components);
     RegisterCabinetServices();
     RegisterWorktopServices();
+    RegisterFrameServices();
     RegisterDocumentDefaultsApplier();
     RegisterJobDataServices();
     // The handle pages' tree and their "Others..." button.

@@ -10,6 +10,7 @@
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/ProjectItemObject.h"
+#include "model/TrackedObjectRows.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "worktop/WorktopEdges.h"
@@ -402,19 +403,11 @@ void ApplyMaterialToCuttingListInfo(const MaterialDialogValues& m, CuttingListIn
 
 void RecordWorktopInDataTracker(const VWObjectHandle& object)
 {
-    const LWUUIDObject identity(object);
-    if (!identity.HasUUID())
+    const TrackedObjectRows rows = BeginTrackedObjectRows(object, kWorktopPartType, kWorktopPartsChange);
+    if (!rows)
         return;
-    const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>();
-    if (!tracker)
-        return;
-    const TXString id = identity.GetUUID();
-    if (tracker->BeginObjectUpdate(id, {kWorktopPartsChange}) != kDataTrackerOK)
-        return;
-    const ProjectItemObject item(object.GetHandle());
-    tracker->SetText(id, 0, "part_type", kWorktopPartType);
-    tracker->SetText(id, 0, "jobd_projectid", item.GetProjectID());
-    tracker->SetText(id, 0, "jobd_positionnumber", item.GetPositionNumber());
+    IDataTracker* tracker = rows.tracker.get();
+    const TXString& id = rows.id;
     TXString unit;
     GetWorktopUnitName(object, unit);
     tracker->SetText(id, 0, "unit_unitname", unit);
@@ -445,14 +438,7 @@ void RecordWorktopInDataTracker(const VWObjectHandle& object)
     tracker->EndUpdate();
 }
 
-void RemoveWorktopFromDataTracker(const VWObjectHandle& object)
-{
-    const LWUUIDObject identity(object);
-    if (!identity.HasUUID())
-        return;
-    if (const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>())
-        tracker->DeleteObject(identity.GetUUID());
-}
+void RemoveWorktopFromDataTracker(const VWObjectHandle& object) { RemoveTrackedObjectRows(object); }
 
 void RenewWorktopIdentity(const VWObjectHandle& object)
 {

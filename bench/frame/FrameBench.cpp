@@ -1,6 +1,7 @@
 // A 1000 x 600 frame of four members ("2 1 2 1", coped by counter profiles) built 200 times, against the
-// placeholder build of the same object (the simple-build marker set) in the same run; the ratio is
-// reported.
+// placeholder build of the same object (the simple-build marker set) in the same run; and the same frame
+// regenerated unchanged 200 times with its caches on (restored from them) against off (rebuilt). The
+// ratios are reported.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -55,13 +56,14 @@ void BM_BuildFrameMembers(benchmark::State& state)
     int members = 0;
     for (auto _ : state) {
         for (int i = 0; i < kBuilds; ++i) {
-            VWObjectHandle(frame).DeleteAllMembers();
+            VWObjectHandle(frame).DeleteMembers(false);
             const auto t0 = Clock::now();
             auto builder = LWPolyRahmen::Create(frame);
+            builder->SetCacheEnabled(false);
             builder->Regenerate();
             const auto t1 = Clock::now();
             members = builder->GetFrameOutline().MemberCount();
-            VWObjectHandle(frame).DeleteAllMembers();
+            VWObjectHandle(frame).DeleteMembers(false);
             RahmenRegenerateContext marker;
             marker.Attach();
             const auto t2 = Clock::now();
@@ -78,6 +80,38 @@ void BM_BuildFrameMembers(benchmark::State& state)
     state.counters["members / placeholder"] = placeholder > 0 ? full / placeholder : 0;
 }
 BENCHMARK(BM_BuildFrameMembers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One regeneration as the host runs it: the members go, a builder is made and regenerates.
+double Regenerate(MCObjectHandle frame, bool cache)
+{
+    using Clock = std::chrono::steady_clock;
+    VWObjectHandle(frame).DeleteMembers(false);
+    const auto t0 = Clock::now();
+    auto builder = LWPolyRahmen::Create(frame);
+    builder->SetCacheEnabled(cache);
+    builder->Regenerate();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void BM_RegenerateUnchangedFrame(benchmark::State& state)
+{
+    hostdoc::HostDrawing& d = Bench().host.drawing();
+    const MCObjectHandle frame = MakeFrame(d);
+    // The first build fills the caches.
+    Regenerate(frame, true);
+    double restored = 0, rebuilt = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBuilds; ++i) {
+            restored += Regenerate(frame, true);
+            rebuilt += Regenerate(frame, false);
+        }
+    }
+    state.counters["regenerations"] = kBuilds;
+    state.counters["rebuilt ms"] = rebuilt * 1000 / kBuilds;
+    state.counters["restored ms"] = restored * 1000 / kBuilds;
+    state.counters["rebuilt / restored"] = restored > 0 ? rebuilt / restored : 0;
+}
+BENCHMARK(BM_RegenerateUnchangedFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

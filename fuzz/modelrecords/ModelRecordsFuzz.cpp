@@ -2,7 +2,7 @@
 // from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
 // kept inside a record, a machining record, the two vertex lists of auxiliary objects, material entry
 // records, a worktop accessory entry of either stored version, the NC segment cache and a frame's section
-// copy and segment vertices.
+// copy, segment vertices, member texture records and stored path points.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "../support/FuzzCheck.h"
 #include "LWNCBoards/draw/NCBoardSegmentCache.h"
 #include "hostobjects/MachiningRecord.h"
+#include "hostobjects/PIOParameters.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitGroup.h"
 #include "model/InteriorModel.h"
@@ -23,6 +24,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/SegmentVertices.h"
 #include "frame/FrameSectionRecords.h"
+#include "frame/FrameTexture.h"
 #include "hostobjects/VWAuxObject.h"
 #include "hostobjects/WorktopAccessoryEntry.h"
 #include "materials/MaterialTemplateObject.h"
@@ -233,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CADObject owner(Host().Document().CreateGroup());
     lwfuzz::AttachPayloadObject(owner.GetHandle(), MaterialTemplateObject::kTag, data, size);
     lwfuzz::AttachPayloadObject(owner.GetHandle(), MaterialTemplateObject::kTag, data, size / 2);
-    MaterialTemplateObjectList list(VWObjectHandle(owner.GetHandle()), std::string_view("UAu"));
+    MaterialTemplateObjectList list(VWObjectHandle(owner.GetHandle()), std::string_view("UAuF"));
     const size_t whole = size_t(MaterialTemplateObject('U', MaterialTemplate()).GetTotalSize());
     LW_FUZZ_CHECK(list.GetCount() <= 4);
     LW_FUZZ_CHECK(list.GetCount() == 0 || kDataObjectPrefixSize + size >= whole);
@@ -271,6 +273,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FrameSegmentCache vertexBack{VWObjectHandle()};
     vertexBack.Read(vertexAgain);
     LW_FUZZ_CHECK(stream(vertexBack) == vertexBytes);
+  }
+
+  // A member texture record ("LWFT") keeps at most 255 characters of its name; one cut short reads as
+  // absent (its defaults); written and read again it streams the same bytes.
+  {
+    VWAuxObjectReader reader(data, data + size, 1);
+    FrameTexture texture('F', 0);
+    texture.Read(reader);
+    LW_FUZZ_CHECK(texture.GetTextureName().GetLength() <= FrameTexture::kMaxNameLength);
+    if (reader.Overran()) {
+      LW_FUZZ_CHECK(texture.GetTextureName().IsEmpty() && !texture.GetRailFlag() && !texture.GetKeepFlag());
+      for (int16_t angle : texture.GetMappingAngles())
+        LW_FUZZ_CHECK(angle == FrameTexture::kUnsetAngle);
+    }
+    const std::vector<uint8_t> bytes = Streamed(texture);
+    VWAuxObjectReader again(bytes.data(), bytes.data() + bytes.size(), 1);
+    FrameTexture back('F', 0);
+    back.Read(again);
+    LW_FUZZ_CHECK(!again.Overran());
+    LW_FUZZ_CHECK(Streamed(back) == bytes);
+  }
+
+  // A stored path point ("LWPolyPoint<i>") cut short stays unset.
+  {
+    VWAuxObjectReader reader(data, data + size, 1);
+    PIOWorldPt3Parameter point(PIOPathPoints::PathPointName(1));
+    point.Read(reader);
+    LW_FUZZ_CHECK(!reader.Overran() || !point.GetPoint().IsSet());
   }
 
   if (size >= sizeof(StoredConstructionGroupRef)) {

@@ -61,6 +61,13 @@ MCObjectHandle FrameFixture::MakeProfileSymbol(const TXString& name, double widt
     return symbol;
 }
 
+void FrameFixture::SetUpFrameWithPanel()
+{
+    RegisterFrameType();
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    MakeProfileSymbol("Panel 30", 30, 16);
+}
+
 TXString FrameFixture::Field(MCObjectHandle object, int16_t index)
 {
     MCObjectHandle record = d().GetParametricRecord(object);

@@ -21,6 +21,9 @@ protected:
     MCObjectHandle MakeRectFrame(double width, double height);
     // A symbol definition holding a rectangle of the size (its profile shape), optionally a locus.
     MCObjectHandle MakeProfileSymbol(const TXString& name, double width, double height);
+    // The frame's default profile "Eckig 60x20" (60 x 20) and a panel "Panel 30" (30 x 16), with "LW Frame"
+    // registered.
+    void SetUpFrameWithPanel();
     TXString Field(MCObjectHandle object, int16_t index);
     // The texts of the object's text members, in order.
     std::vector<std::string> Texts(MCObjectHandle object);

@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         FrameFixture::SetUp();
-        RegisterFrameType();
-        MakeProfileSymbol("Eckig 60x20", 60, 20);
-        MakeProfileSymbol("Panel 30", 30, 16);
+        SetUpFrameWithPanel();
     }
     // A frame 1000 x 600 (opening 880 x 480 from x 60, y 60) of the panel and alternative panel.
     MCObjectHandle MakePanelFrame(const char* panel, const char* altPanel = "", bool resize = true)

@@ -87,6 +87,18 @@ TEST_F(PIOParametersTest, PointDefaultsAreUnsetAndSaveReplacesTheEarlierRecord)
     EXPECT_EQ(2, n.fValue);
 }
 
+TEST_F(PIOParametersTest, APointRecordCutShortReadsAsUnset)
+{
+    const VWObjectHandle o(d().CreateGroup());
+    PIOWorldPt3Parameter("P", WorldPt3(1, 2, 3)).Save(o);
+    const MCObjectHandle r = PIOWorldPt3Parameter("P").Find(o).GetHandle();
+    ASSERT_NE(nullptr, r);
+    ASSERT_TRUE(d().ResizeDataObject(r, d().GetDataObjectSize(r) - 4));
+    PIOWorldPt3Parameter cut("P");
+    cut.Load(o);
+    EXPECT_FALSE(cut.GetPoint().IsSet());
+}
+
 TEST_F(PIOParametersTest, StoredPathPointsTellWhetherThePathChanged)
 {
     const VWObjectHandle o = PathObject({{0, 0, 0}, {100, 0, 0}, {100, 50, 0}});

@@ -1,10 +1,14 @@
 // The user job data/Drawings/Frames.uiscript, run through lwhost as a user runs it: frames drawn as
 // paths, either way round, each built of four members of the sample profile "Eckig 60x20" imported from
-// the frame libraries around its opening: one panel, or the fields of the frame section "Two fields".
+// the frame libraries around its opening: one panel, or the fields of the frame section "Two fields"; and
+// the cutting list of those frames.
 
 #include "HostFixture.h"
 
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,7 +52,8 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
         ASSERT_FALSE(block.empty()) << run.dump;
         // Each member is a sawn extrude of the section: the stiles run through, the rails between them.
         std::vector<std::string> lengths;
-        const std::regex member("\n {6}#\\d+ solid[^\n]*\n( {8}#\\d+ solid[^\n]*\n)? +#\\d+ extrude bottom=0 top=(\\d+)");
+        // Each member carries its cutting-list record ("~ ... tag=FRCL") before its parts.
+        const std::regex member("\n {6}#\\d+ solid[^\n]*\n(?: +~[^\n]*\n)*( {8}#\\d+ solid[^\n]*\n)? +#\\d+ extrude bottom=0 top=(\\d+)");
         for (auto it = std::sregex_iterator(block.begin(), block.end(), member); it != std::sregex_iterator(); ++it)
             lengths.push_back((*it)[2]);
         EXPECT_EQ(f.lengths, lengths) << block;
@@ -58,6 +63,14 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
             ++panels;
         EXPECT_EQ(f.panels, panels) << block;
     }
+    // A new frame gets its default material, one record per side, and keeps its last build in its cache
+    // group.
+    const std::string first = ObjectBlock(run.dump, "Frame-1");
+    size_t materials = 0;
+    for (size_t at = first.find("tag=LWFM"); at != std::string::npos; at = first.find("tag=LWFM", at + 1))
+        ++materials;
+    EXPECT_EQ(4u, materials) << first;
+    EXPECT_NE(std::string::npos, first.find(HexBytes("GeometryCache"))) << first;
     // The frame drawn the other way round keeps its first corner and the frame's size.
     EXPECT_NE(std::string::npos, ObjectBlock(run.dump, "Frame-2").find("solid byclass=63 matrix=-1,0,0,0,1,0,0,0,-1,1600,0,800"))
         << run.dump;
@@ -68,19 +81,19 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
     EXPECT_NE(std::string::npos, third.find("tag=LWFS")) << "the section's copy travels with the frame";
     EXPECT_NE(std::string::npos, third.find("extrude matrix=1,0,0,0,1,0,0,0,1,2970,0,-1390 bottom=0 top=2900")) << third;
     EXPECT_NE(std::string::npos, third.find("polyline closed vertices=(2560,640) (2560,60) (3440,60) (3440,640)")) << third;
-    const std::regex panel("solid \"FramePanel\\{[^\n]*\n +#\\d+ plugin[^\n]*\n[^\n]*\n +#\\d+ polygon closed "
+    const std::regex panel("solid \"FramePanel\\{[^\n]*\n(?: +~[^\n]*\n)* +#\\d+ plugin[^\n]*\n[^\n]*\n +#\\d+ polygon closed "
                            "vertices=\\(0,-(\\d+)\\)[^\n]*\n +#\\d+ polyline closed vertices=\\((\\d+),");
     std::vector<std::string> panels;
     for (auto it = std::sregex_iterator(third.begin(), third.end(), panel); it != std::sregex_iterator(); ++it)
         panels.push_back(std::string((*it)[1]) + "@" + std::string((*it)[2]));
     EXPECT_EQ((std::vector<std::string>{"16@2970", "4@3440"}), panels) << third;
-    const std::regex bead("\n {6}#\\d+ plugin byclass=63[^\n]*\n[^\n]*\n +#\\d+ polygon closed vertices=\\(0,-10\\) \\(12,-10\\)"
+    const std::regex bead("\n {6}#\\d+ plugin byclass=63[^\n]*\n(?: +~[^\n]*\n)* +#\\d+ polygon closed vertices=\\(0,-10\\) \\(12,-10\\)"
                           "[^\n]*\n +#\\d+ polyline closed vertices=\\(3030,60\\)");
     EXPECT_EQ(2, std::distance(std::sregex_iterator(third.begin(), third.end(), bead), std::sregex_iterator())) << third;
 
     // "Three rows": the two rails leave three fields of one height, (580 - 2 x 60) / 3 each.
     const std::string fourth = ObjectBlock(run.dump, "Frame-4");
-    const std::regex field("solid \"FramePanel\\{[^\n]*\n +#\\d+ plugin[^\n]*\n[^\n]*\n[^\n]*\n +#\\d+ polyline closed "
+    const std::regex field("solid \"FramePanel\\{[^\n]*\n(?: +~[^\n]*\n)* +#\\d+ plugin[^\n]*\n[^\n]*\n[^\n]*\n +#\\d+ polyline closed "
                            "vertices=\\(4940,([0-9.]+)\\) \\(4940,([0-9.]+)\\)");
     std::vector<double> heights;
     for (auto it = std::sregex_iterator(fourth.begin(), fourth.end(), field); it != std::sregex_iterator(); ++it)
@@ -88,6 +101,30 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
     ASSERT_EQ(3u, heights.size()) << fourth;
     for (double h : heights)
         EXPECT_NEAR((580.0 - 120) / 3, h, 1e-6) << fourth;
+}
+
+TEST_F(FramesJobTest, TheCuttingListOfTheFramesListsTheirPieces)
+{
+    const std::filesystem::path user = userDir() / "frames";
+    HostOptions make = SampleJob(user);
+    make.actions = {ModuleAction::kLoad};
+    make.uiScript = SampleFile("Drawings/Frames.uiscript").string();
+    make.saveDrawing = (user / "Frames.lwd").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(0, RunHostJob(make, out, err)) << err.str() << out.str();
+    HostOptions list = SampleJob(user);
+    list.openDrawing = make.saveDrawing;
+    list.commands = {"CuttingList"};
+    list.uiScript = SampleFile("FramesCuttingList.uiscript").string();
+    list.exportWorksheets = (user / "Lists").string();
+    ASSERT_EQ(0, RunHostJob(list, out, err)) << err.str() << out.str();
+    std::ifstream csv(user / "Lists" / "List (Cutting List) - Frames.csv");
+    const std::string text((std::istreambuf_iterator<char>(csv)), std::istreambuf_iterator<char>());
+    // Frames 1 and 2: four stiles of 800 and four rails of 480 between them; 3 and 4 add theirs, the
+    // middle members and the panels.
+    EXPECT_NE(std::string::npos, text.find(",Door Frame vert.,4,800.0,60.0,20.0,")) << text;
+    EXPECT_NE(std::string::npos, text.find(",Door Frame hor.,4,480.0,60.0,20.0,")) << text;
+    EXPECT_NE(std::string::npos, text.find(",Door Panel,")) << text;
 }
 
 }  // namespace

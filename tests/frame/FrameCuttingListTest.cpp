@@ -1,0 +1,209 @@
+// The cutting-list records of a frame's parts: the axes of a part's sizes, the part types of outer
+// members and panels, and the records of special and plain alternative panels.
+
+#include "FrameFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/LWPolyRahmen.h"
+#include "frame/LWPolyRahmenFuellung.h"
+#include "lists/CuttingListCollector.h"
+#include "materials/MaterialTemplateObject.h"
+#include "model/CNCInfo.h"
+#include "model/CuttingListInfo.h"
+#include "model/CuttingListInfoObjects.h"
+#include "model/ExportPartList.h"
+#include "model/PartListRecord.h"
+
+namespace {
+
+class FrameCuttingListTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        SetUpFrameWithPanel();
+    }
+    std::unique_ptr<LWPolyRahmen> Build(MCObjectHandle frame)
+    {
+        auto builder = LWPolyRahmen::Create(frame);
+        builder->Regenerate();
+        return builder;
+    }
+    static std::vector<CuttingListInfo> Records(MCObjectHandle object)
+    {
+        CuttingListInfos records;
+        ReadCuttingListInfos(object, records);
+        std::vector<CuttingListInfo> out;
+        for (size_t i = 0; i < records.GetCount(); ++i)
+            out.push_back(*records.GetAt(i));
+        return out;
+    }
+    // A filling kind whose objects hold one box of 400 x 300 x 19.
+    void RegisterFillingType(const char* name)
+    {
+        d().RegisterPluginType(name, {}, [this](MCObjectHandle) {
+            MCObjectHandle box = d().CreateExtrude(0, 19);
+            d().AddToContainer(d().CreateRectangle(WorldRect(300, 0, 0, 400)), box);
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameCuttingListTest, TheLargestSizeIsTheLengthAndTheMiddleOneTheWidth)
+{
+    const LWPolyRahmen builder;
+    const struct {
+        WorldPt3 sizes;
+        bool free;
+        const char* axes;
+    } cases[] = {
+        {WorldPt3(30, 600, 20), true, "yxz"},
+        {WorldPt3(600, 20, 60), true, "xzy"},
+        {WorldPt3(60, 20, 800), true, "zxy"},
+        {WorldPt3(20, 60, 800), true, "zyx"},
+        {WorldPt3(20, 800, 60), true, "yzx"},
+        {WorldPt3(600, 60, 20), true, "xyz"},
+        // Not free: the thickness stays along z.
+        {WorldPt3(30, 600, 20), false, "yxz"},
+        {WorldPt3(60, 20, 800), false, "xyz"},
+    };
+    for (const auto& c : cases) {
+        builder.SetPartAxes(c.sizes, c.free);
+        std::string axes(3, ' ');
+        builder.GetPartAxes(axes[0], axes[1], axes[2]);
+        EXPECT_EQ(c.axes, axes) << c.sizes.x << " " << c.sizes.y << " " << c.sizes.z << " free " << c.free;
+    }
+}
+
+TEST_F(FrameCuttingListTest, MembersOnVerticalEdgesAreVerticalFramePiecesAndPanelsFramePanels)
+{
+    // A corner cut off: the edge from (600, 400) down to (300, 0) slopes.
+    MCObjectHandle frame =
+        MakeFrame({WorldPt(0, 0), WorldPt(0, 800), WorldPt(600, 800), WorldPt(600, 400), WorldPt(300, 0)});
+    d().SetRecordField(d().GetParametricRecord(frame), 7, "Panel 30");
+    auto builder = Build(frame);
+    FrameOutline& outline = builder->GetFrameOutline();
+    ASSERT_EQ(5, outline.MemberCount());
+    std::vector<int16_t> types;
+    for (int16_t i = 0; i < outline.MemberCount(); ++i) {
+        const std::vector<CuttingListInfo> records = Records(outline.GetMember(i));
+        ASSERT_EQ(1u, records.size()) << i;
+        const CuttingListInfo& r = records[0];
+        types.push_back(r.GetPartType());
+        EXPECT_EQ(1, r.GetQuantity());
+        EXPECT_TRUE(r.GetDerived());
+        // The member's section is its width and thickness.
+        EXPECT_NEAR(60, r.GetWidth(), 1e-6) << i;
+        EXPECT_NEAR(20, r.GetThickness(), 1e-6) << i;
+        EXPECT_GT(r.GetLength(), r.GetWidth()) << i;
+    }
+    EXPECT_EQ((std::vector<int16_t>{33, 15, 33, 15, 15}), types);
+
+    // The panel: part type 13, its height along z as the length, its depth as the thickness.
+    MCObjectHandle panel = nullptr;
+    for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+        if (d().GetObjectName(m).bytes().rfind(LWPolyRahmenFuellung::kPanelNamePrefix, 0) == 0)
+            panel = m;
+    ASSERT_NE(nullptr, panel);
+    const std::vector<CuttingListInfo> records = Records(panel);
+    ASSERT_EQ(1u, records.size());
+    WorldCube b;
+    ASSERT_TRUE(d().Get3DBounds(panel, b));
+    EXPECT_EQ(13, records[0].GetPartType());
+    EXPECT_NEAR(b.maxZ - b.minZ, records[0].GetLength(), 1e-6);
+    EXPECT_NEAR(b.maxX - b.minX, records[0].GetWidth(), 1e-6);
+    EXPECT_NEAR(16, records[0].GetThickness(), 1e-6);
+}
+
+TEST_F(FrameCuttingListTest, AnOuterMaterialAppliesUnlessItNamesNoPartKind)
+{
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    for (int i = 0; i < 4; ++i) {
+        MaterialTemplate entry;
+        entry.SetArticleNo("EI-19");
+        entry.SetMaterialName("Oak");
+        // The first edge's material is a default one: it gives no part.
+        entry.SetPartKind(i == 0 ? int16_t(-2) : int16_t(33));
+        MaterialTemplateObject('F', entry).WriteNew(VWObjectHandle(frame));
+    }
+    auto builder = Build(frame);
+    FrameOutline& outline = builder->GetFrameOutline();
+    ASSERT_EQ(4, outline.MemberCount());
+    EXPECT_EQ("", Records(outline.GetMember(0))[0].GetMaterialName());
+    for (int16_t i = 1; i < 4; ++i)
+        EXPECT_EQ("Oak", Records(outline.GetMember(i))[0].GetMaterialName()) << i;
+}
+
+TEST_F(FrameCuttingListTest, OnlySpecialAlternativePanelsWriteRecordsOfTheirParts)
+{
+    RegisterFillingType("Lattice");
+    RegisterFillingType("Plain filling");
+    const struct {
+        const char* kind;
+        const char* file;
+        size_t records;
+    } cases[] = {{"Lattice", "CLIIntermStileRail.txt", 1}, {"Plain filling", "", 0}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const TXString name = TXString("Alt ") << ++n;
+        MCObjectHandle symbol = d().CreateSymbolDefinition(name, nullptr);
+        MCObjectHandle filling = d().CreatePluginObject(c.kind, WorldPt(0, 0), 0);
+        d().AddToContainer(filling, symbol);
+        EXPECT_EQ(c.file, LWPolyRahmen::GetPanelKindFile(VWObjectHandle(filling)).bytes());
+        MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+        MCObjectHandle record = d().GetParametricRecord(frame);
+        d().SetRecordField(record, 1, "1000");
+        d().SetRecordField(record, 2, "600");
+        d().SetRecordField(record, 7, "");
+        d().SetRecordField(record, 8, name);
+        Build(frame);
+        MCObjectHandle panel = nullptr;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+            if (d().GetObjectType(m) == ObjectType::kPluginObject && d().PluginNameOf(d().SlotOf(m)) == c.kind)
+                panel = m;
+        ASSERT_NE(nullptr, panel);
+        const std::vector<CuttingListInfo> records = Records(panel);
+        ASSERT_EQ(c.records, records.size());
+        if (c.records)
+            EXPECT_EQ(61, records[0].GetPartType()) << "no 'A' material, no definition file";
+    }
+}
+
+TEST_F(FrameCuttingListTest, AFoldedPieceIsMeasuredOnItsCopy)
+{
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    auto builder = LWPolyRahmen::Create(frame);
+    MCObjectHandle piece = d().CreateExtrude(0, 30);
+    d().AddToContainer(d().CreateRectangle(WorldRect(600, 0, 0, 20)), piece);
+    MCObjectHandle copy = d().CreateExtrude(0, 20);
+    d().AddToContainer(d().CreateRectangle(WorldRect(600, 0, 0, 30)), copy);
+    CuttingListInfo record;
+    record.SetPartType(15);
+    CNCInfo nc;
+    builder->WriteFoldPartRecord(VWObjectHandle(piece), VWObjectHandle(copy), record, nc);
+    const std::vector<CuttingListInfo> records = Records(piece);
+    ASSERT_EQ(1u, records.size());
+    EXPECT_EQ(600, records[0].GetLength());
+    EXPECT_EQ(30, records[0].GetWidth());
+    EXPECT_EQ(20, records[0].GetThickness());
+    EXPECT_EQ(0u, Records(copy).size());
+}
+
+TEST_F(FrameCuttingListTest, TheCuttingListOfAFrameListsItsMembersAndItsPanel)
+{
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    d().SetRecordField(d().GetParametricRecord(frame), 7, "Panel 30");
+    Build(frame);
+    CuttingListCollector collector;
+    ExportPartList list;
+    collector.CollectObject(frame, list);
+    std::vector<int32_t> groups;
+    for (int32_t i = 0; i < list.GetPartCount(); ++i)
+        groups.push_back(list.GetPart(i)->GetUnitGroup());
+    std::sort(groups.begin(), groups.end());
+    EXPECT_EQ((std::vector<int32_t>{13, 15, 15, 33, 33}), groups);
+}

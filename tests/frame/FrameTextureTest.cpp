@@ -1,0 +1,134 @@
+// The frame texture records "LWFT": their defaults, the stored name's length, a record cut short, the
+// rail flags that make outer edges rails; the frame texts and the frame tabs' option pair.
+
+#include "FrameFixture.h"
+
+#include "frame/FrameOptionPair.h"
+#include "frame/FrameTexture.h"
+#include "frame/LWPolyRahmen.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+class FrameTextureTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        RegisterFrameType();
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameTextureTest, RecordsKeepTheirFieldsWithinTheStoredSize)
+{
+    const VWObjectHandle frame(MakeRectFrame(600, 800));
+    FrameTexture absent('F', 3);
+    absent.Load(frame);
+    EXPECT_EQ("F3", absent.GetName().bytes());
+    EXPECT_EQ("", absent.GetTextureName().bytes());
+    for (int16_t angle : absent.GetMappingAngles())
+        EXPECT_EQ(-1, angle);
+    EXPECT_FALSE(absent.GetKeepFlag());
+    EXPECT_FALSE(absent.GetRailFlag());
+
+    FrameTexture stored('N', 0);
+    stored.SetTextureName(TXString(std::string(300, 'a')));
+    stored.SetMappingAngles(0x00020001u, 0x00040003u);
+    stored.SetKeepFlag(true);
+    stored.SetRailFlag(true);
+    stored.Save(frame);
+    FrameTexture read('N', 0);
+    read.Load(frame);
+    EXPECT_EQ(std::string(255, 'a'), read.GetTextureName().bytes());
+    const int16_t (&angles)[4] = read.GetMappingAngles();
+    EXPECT_EQ(1 + 2 + 3 + 4, angles[0] + angles[1] + angles[2] + angles[3]);
+    EXPECT_TRUE(read.GetKeepFlag());
+    EXPECT_TRUE(read.GetRailFlag());
+    EXPECT_EQ(1, read.GetMappingScale().x);
+
+    // A record that lost its last bytes reads as absent, never past its end.
+    IHostRecords& records = Host().Records();
+    const MCObjectHandle record = stored.Find(frame).GetHandle();
+    ASSERT_NE(nullptr, record);
+    ASSERT_TRUE(records.ResizeDataObject(record, records.GetDataObjectSize(record) - 1));
+    FrameTexture cut('N', 0);
+    cut.Load(frame);
+    EXPECT_EQ("", cut.GetTextureName().bytes());
+    EXPECT_FALSE(cut.GetRailFlag());
+}
+
+TEST_F(FrameTextureTest, OuterEdgesWithTheRailFlagTakeTheRailProfile)
+{
+    MakeProfileSymbol("Stile 60x20", 60, 20);
+    MakeProfileSymbol("Rail 50x20", 50, 20);
+    const auto makeFrame = [this] {
+        MCObjectHandle frame = MakeRectFrame(600, 800);
+        MCObjectHandle record = d().GetParametricRecord(frame);
+        d().SetRecordField(record, 4, "Stile 60x20");
+        d().SetRecordField(record, 5, "Rail 50x20");
+        // Class numbers would make it a legacy frame, whose rail takes the stile's profile.
+        for (int16_t field : {13, 15, 16, 17, 18})
+            d().SetRecordField(record, field, "");
+        return frame;
+    };
+    auto builder = LWPolyRahmen::Create(makeFrame());
+    builder->Regenerate();
+    const std::vector<TXString> byDirection = builder->GetEdgeProfileNames();
+
+    // Only edge 2 marked: every other edge takes the stile.
+    MCObjectHandle frame = makeFrame();
+    FrameTexture rail('F', 2);
+    rail.SetRailFlag(true);
+    rail.Save(VWObjectHandle(frame));
+    FrameTexture('F', 0).Save(VWObjectHandle(frame));
+    auto marked = LWPolyRahmen::Create(frame);
+    marked->Regenerate();
+    const std::vector<TXString> names = marked->GetEdgeProfileNames();
+    ASSERT_EQ(4u, names.size());
+    EXPECT_EQ((std::vector<std::string>{"Stile 60x20", "Stile 60x20", "Rail 50x20", "Stile 60x20"}),
+              (std::vector<std::string>{names[0].bytes(), names[1].bytes(), names[2].bytes(), names[3].bytes()}));
+    EXPECT_NE(byDirection, names);
+}
+
+TEST_F(FrameTextureTest, AMemberTakesTheTextureAndMappingOfItsRecord)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    const int32_t oak = d().CreateTexture("Oak user");
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    FrameTexture record('F', 1);
+    record.SetTextureName("  Oak user ");
+    record.SetMappingOffset(WorldPt(5, 7));
+    record.SetMappingScale(WorldPt(0, 0));
+    record.Save(VWObjectHandle(frame));
+    auto builder = LWPolyRahmen::Create(frame);
+    builder->Regenerate();
+    FrameOutline& outline = builder->GetFrameOutline();
+    ASSERT_EQ(4, outline.MemberCount());
+    const MCObjectHandle member = outline.GetMember(1);
+    EXPECT_EQ(oak, d().GetTextureRef(member, 0));
+    const MCObjectHandle mapping = d().GetTextureMappingObject(member, 0);
+    ASSERT_NE(nullptr, mapping);
+    EXPECT_EQ(5, d().GetObjectVariable(mapping, TextureMappingVariable::kOffset).pointValue.x);
+    EXPECT_EQ(7, d().GetObjectVariable(mapping, TextureMappingVariable::kOffset).pointValue.y);
+    EXPECT_EQ(1, d().GetObjectVariable(mapping, TextureMappingVariable::kScale).realValue) << "a scale of 0 counts as 1";
+    EXPECT_NE(oak, d().GetTextureRef(outline.GetMember(0), 0)) << "edge 0 has no record";
+}
+
+TEST_F(FrameTextureTest, FrameTextsAndTheOptionPair)
+{
+    EXPECT_EQ("Frame", LoadFrameString(23532).bytes());
+    FrameOptionPair pair;
+    pair.Init(nullptr, nullptr);
+    pair.SetItems(10, 11);
+    EXPECT_TRUE(pair.ReadValue(1));
+    EXPECT_FALSE(pair.ReadValue(0));
+    env().modifierKeys.shift = true;
+    EXPECT_TRUE(pair.ReadValue(0)) << "Shift held";
+    env().modifierKeys.shift = false;
+    pair.SetValue(2);
+    EXPECT_FALSE(pair.GetFlag());
+    pair.Apply();
+}
