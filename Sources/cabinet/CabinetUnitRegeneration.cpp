@@ -748,6 +748,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         if (HasFrontDivision())
             fittingsPlacer.PlaceHinges(object.GetHandle());
         carcass.BuildMountingPlates();
+        carcass.BuildHoleRows();
         if (HasFrontDivision())
             fittingsPlacer.PlaceMiddleSideHoleRows(object.GetHandle());
     }

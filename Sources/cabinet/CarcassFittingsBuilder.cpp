@@ -169,8 +169,8 @@ bool CarcassFittingsBuilder::LoadJointFittings(char letter)
     for (const TXString* n : {&fConnectorName, &fDowelName, &fBoltName, &fSocketName, &fCapName})
         if (!n->IsEmpty() && !n->EqualNoCase("IGNORE"))
             Definition(kConnectorLibrary, *n);
-    // Only the exact marker means "no second bolt"; any other spelling is a symbol name.
-    if (!fSecondBoltName.IsEmpty() && std::string(fSecondBoltName.bytes()) != "UNKNOWN") {
+    // The marker "no second bolt" in any letter case, as it is placed below.
+    if (!fSecondBoltName.IsEmpty() && !fSecondBoltName.EqualNoCase("UNKNOWN")) {
         fLookedUp.insert(fSecondBoltName.bytes());
         Definition(kConnectorLibrary, fSecondBoltName);
     }
@@ -664,10 +664,12 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
     if (e.GetSegmentCount() == 0)
         return;
     HoleRowUnitValues values = GetHoleRowUnitValues(*fUnit);
+    values.rotationMode = fRotationMode;
+    // The side pieces' bodies, as the front tree's boards, carry the height in y.
+    values.frontTreeFrame = true;
     HoleRowBuilder rows(list.GetMarkers(), values);
     double frontPosition = 0, backFactor = 0, f = 0, b = 0;
     rows.GetSideRowDistances(e, false, frontPosition, backFactor, f, b);
-    b = e.GetLength() - b;
     const double length = e.GetLength();
     auto pieceAt = [&e](double d) {
         WorldPt3 t, v0, v1, v2;

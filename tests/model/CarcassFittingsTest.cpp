@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,15 +79,27 @@ protected:
                            r.GetCode16(), r.GetCodeA()});
         }
     }
-    std::vector<Drilling> Regenerate(bool holeRows = false)
+    std::vector<Drilling> Regenerate()
     {
         const CADObject cabinet = NewCabinet();
         fUnit.RegenerateObject(&fOutline, cabinet, false, false, false);
-        if (holeRows)
-            CarcassFittingsBuilder(&fUnit).BuildHoleRows();
+        fLast = cabinet.GetHandle();
         std::vector<Drilling> out;
         Collect(cabinet.GetHandle(), out);
         return out;
+    }
+    // The depths (y) and heights (z) of the hole cylinders under h.
+    static void Holes(MCObjectHandle h, std::set<double>& depths, std::set<double>& heights)
+    {
+        IHostDocument& d = Host().Document();
+        for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m)) {
+            TransformMatrix t;
+            if (d.GetObjectType(m) == ObjectType::kExtrude && d.GetMatrix(m, t)) {
+                depths.insert(std::round(t.Offset().y * 100) / 100);
+                heights.insert(std::round(t.Offset().z * 100) / 100);
+            }
+            Holes(m, depths, heights);
+        }
     }
     static int Count(const std::vector<Drilling>& all, int16_t kind, int32_t letter = 0)
     {
@@ -96,6 +110,7 @@ protected:
     }
     CabinetUnit fUnit;
     Extended2DPoly fOutline;
+    MCObjectHandle fLast = nullptr;
 };
 
 TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomBoard)
@@ -150,7 +165,7 @@ TEST_F(CarcassFittingsTest, SecondBoltNamesAndTheTopCornerPieces)
     Add('l', 0, "Con");
     FittingRecord& bolt = *fUnit.GetFittings()->GetList().Find(kBoxx, -1, 'l', 6);
     for (const auto& [name, looked] : std::vector<std::pair<const char*, bool>>{
-             {"UNKNOWN", false}, {"unknown", true}, {"UNKNOWN2", true}, {"", false}}) {
+             {"UNKNOWN", false}, {"unknown", false}, {"UNKNOWN2", true}, {"", false}}) {
         bolt.SetT17(name);
         CarcassFittingsBuilder b(&fUnit);
         EXPECT_TRUE(b.LoadJointFittings('l'));
@@ -183,9 +198,19 @@ TEST_F(CarcassFittingsTest, SecondBoltNamesAndTheTopCornerPieces)
 TEST_F(CarcassFittingsTest, HoleRowsFollowTheFlagAndTheSides)
 {
     fUnit.SetHasHoleRow32(false);
-    EXPECT_EQ(0, Count(Regenerate(true), 19));
+    EXPECT_EQ(0, Count(Regenerate(), 19));
     fUnit.SetHasHoleRow32(true);
-    const std::vector<Drilling> both = Regenerate(true);
+    fUnit.SetHasBack(false);
+    fUnit.SetHoleRowDistanceFront(37);
+    fUnit.SetHoleRowDistanceBack(37);
+    fUnit.SetHasBackHoleRow(true);
+    const std::vector<Drilling> both = Regenerate();
+    // The front row 37 behind the front, the back row 37 before the back, the holes up the height.
+    std::set<double> depths, heights;
+    Holes(fLast, depths, heights);
+    EXPECT_EQ((std::set<double>{37, 523}), depths);
+    EXPECT_GT(heights.size(), 10u);
+    EXPECT_LE(*heights.rbegin() - *heights.begin(), 720);
     int left = 0, right = 0;
     for (const Drilling& d : both)
         if (d.kind == 19) {
@@ -195,7 +220,7 @@ TEST_F(CarcassFittingsTest, HoleRowsFollowTheFlagAndTheSides)
     EXPECT_GT(left, 0);
     EXPECT_GT(right, 0);
     fUnit.SetHasLeftSide(false);
-    for (const Drilling& d : Regenerate(true))
+    for (const Drilling& d : Regenerate())
         if (d.kind == 19)
             EXPECT_EQ(31, d.item);
 }
