@@ -7,6 +7,7 @@
 
 #include "UnitFixture.h"
 #include "cabinet/CarcassFittingsBuilder.h"
+#include "core/UnitPreferences.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowPositions.h"
 #include "hostobjects/FittingRecord.h"
@@ -25,6 +26,7 @@ struct Drilling {
     uint32_t code;
     int32_t letter;
     int16_t kind, item, code16, codeA;
+    WorldPt3 at;
 };
 
 class CarcassFittingsTest : public UnitFixture {
@@ -76,7 +78,7 @@ protected:
             MachiningRecord r;
             r.ReadFromStored(o);
             out.push_back({r.GetComponentCode(), r.GetCode32(), r.GetMachiningKind(), r.GetItemNumber(),
-                           r.GetCode16(), r.GetCodeA()});
+                           r.GetCode16(), r.GetCodeA(), r.GetPosition().Offset()});
         }
     }
     std::vector<Drilling> Regenerate()
@@ -133,6 +135,51 @@ TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomB
         EXPECT_EQ(6, d.code16) << "without a socket";
         EXPECT_EQ(3, d.codeA) << "not a 'B' corner";
     }
+}
+
+TEST_F(CarcassFittingsTest, DowelsSitOnTheJointFaceAtTheAxisOffsetOrCentred)
+{
+    fUnit.SetCornerKindBottomLeft('S');
+    fUnit.SetConnectorDistanceBottomLeftSideThrough(7);
+    Add('L', 16, "Pin").SetD14(5);
+    const bool centred = GetCenterPins();
+    struct Case {
+        bool centre;
+        double dimensionA, height;
+    };
+    for (const Case& c : {Case{true, 5, 9.5}, Case{false, 5, 7}, Case{false, 8, 9.5}}) {
+        SetCenterPins(c.centre);
+        fUnit.GetFittings()->GetList().Find(kBoxx, -1, 'L', 16)->SetD14(c.dimensionA);
+        std::vector<double> depths;
+        for (const Drilling& d : Regenerate())
+            if (d.kind == 16) {
+                EXPECT_NEAR(19, d.at.x, 1e-9) << "on the left side's inner face";
+                EXPECT_NEAR(c.height, d.at.z, 1e-9) << c.centre << " " << c.dimensionA;
+                depths.push_back(std::round(d.at.y * 1000) / 1000);
+            }
+        // The first position (0 from the start) 50 into the joint, the negative one 50 back from its end.
+        EXPECT_EQ((std::vector<double>{50, 510}), depths);
+    }
+    SetCenterPins(centred);
+}
+
+TEST_F(CarcassFittingsTest, RotationModesPlaceFiniteFrames)
+{
+    for (const char* n : {"Con", "Bolt", "Pin"})
+        Symbol(n);
+    fUnit.SetCornerKindBottomLeft('S');
+    fUnit.SetCornerKindBottomRight('B');
+    AddJoint('L');
+    AddJoint('R');
+    for (int mode : {0, 1, 2}) {
+        fUnit.SetRotationModeForTesting(mode);
+        const std::vector<Drilling> all = Regenerate();
+        EXPECT_EQ(4, Count(all, 16)) << mode;
+        EXPECT_EQ(4, Count(all, 0)) << mode;
+        for (const Drilling& d : all)
+            EXPECT_TRUE(std::isfinite(d.at.x) && std::isfinite(d.at.y) && std::isfinite(d.at.z)) << mode;
+    }
+    fUnit.SetRotationModeForTesting(0);
 }
 
 TEST_F(CarcassFittingsTest, IgnoredSocketedMitredAndMissingSymbols)
