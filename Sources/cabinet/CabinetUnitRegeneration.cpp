@@ -16,6 +16,7 @@
 #include "fronts/RightSideBuilder.h"
 #include "cabinet/BottomTopBuilder.h"
 #include "cabinet/CarcassFittingsBuilder.h"
+#include "cabinet/ClothesRailBuilder.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -738,18 +739,25 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     }
     if (HasCover() || fTopModel->GetRecord()->HasBottomCover())
         fTopModel->BuildCovers(&copy, object);
-    // The carcass joints' fittings, the hinges of the doors (which fill the sides' plate lists), then the
-    // sides' mounting plates, once every part is built and only where fittings are allowed; the middle
-    // sides' hole rows last, around the plates, studs and fixed boards the passes before marked. The
-    // carcass sides' 32 mm rows (BuildHoleRows) are not run here yet: they change the drawings of existing jobs.
+    // Only where fittings are allowed, once every part is built: the carcass joints' fittings; the front
+    // fittings' first pass over the front tree (the hinges, which fill the sides' plate lists); the sides'
+    // mounting plates from those lists; the sides' 32 mm rows; the front fittings' second pass (the middle
+    // sides' rows around the plates, studs and fixed boards the passes before marked).
     if (!trial || frontResult == 0) {
         CarcassFittingsBuilder carcass(this);
         carcass.BuildJointFittings(copy, object.GetHandle());
         if (HasFrontDivision())
             fittingsPlacer.PlaceHinges(object.GetHandle());
         carcass.BuildMountingPlates();
+        carcass.BuildHoleRows();
         if (HasFrontDivision())
             fittingsPlacer.PlaceMiddleSideHoleRows(object.GetHandle());
+    }
+    // Then the compartments' clothes rails: rods and bearings.
+    if (HasFrontDivision() && GetFrontAufteilungModel()->GetRootNode()) {
+        ClothesRailBuilder rails(this, object.GetHandle());
+        rails.SetModel(GetFrontAufteilungModel());
+        rails.Build();
     }
 
     if (outline && outline->IsRotated()) {

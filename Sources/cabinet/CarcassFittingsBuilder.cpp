@@ -169,8 +169,8 @@ bool CarcassFittingsBuilder::LoadJointFittings(char letter)
     for (const TXString* n : {&fConnectorName, &fDowelName, &fBoltName, &fSocketName, &fCapName})
         if (!n->IsEmpty() && !n->EqualNoCase("IGNORE"))
             Definition(kConnectorLibrary, *n);
-    // Only the exact marker means "no second bolt"; any other spelling is a symbol name.
-    if (!fSecondBoltName.IsEmpty() && std::string(fSecondBoltName.bytes()) != "UNKNOWN") {
+    // The marker "no second bolt" in any letter case, as it is placed below.
+    if (!fSecondBoltName.IsEmpty() && !fSecondBoltName.EqualNoCase("UNKNOWN")) {
         fLookedUp.insert(fSecondBoltName.bytes());
         Definition(kConnectorLibrary, fSecondBoltName);
     }
@@ -398,6 +398,215 @@ void CarcassFittingsBuilder::AddMarker(const WorldPt3& position, bool flag)
     SideList(!fMirrored).Append(marker);
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Frames of the joint drillings
+
+namespace {
+
+TransformMatrix Turned(const TransformMatrix& m, char axis, double degrees)
+{
+    switch (axis) {
+    case 'x': return m.Then(TransformMatrix::RotationX(degrees));
+    case 'y': return m.Then(TransformMatrix::RotationY(degrees));
+    default: return m.Then(TransformMatrix::RotationZ(degrees));
+    }
+}
+
+// Turned about the axis through a point.
+TransformMatrix TurnedAround(const TransformMatrix& m, char axis, double degrees, const WorldPt3& point)
+{
+    const TransformMatrix there = m.Then(TransformMatrix::Translation(-point.x, -point.y, -point.z));
+    return Turned(there, axis, degrees).Then(TransformMatrix::Translation(point.x, point.y, point.z));
+}
+
+WorldPt3 Add(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
+WorldPt3 Unit(const WorldPt3& v)
+{
+    const double l = Length(v);
+    return l > 1e-12 ? Mul(v, 1 / l) : v;
+}
+// The leg of a right triangle with hypotenuse |e| and the other leg t; 0 when there is none.
+double LegLength(const WorldPt3& e, double t)
+{
+    const double r = e.x * e.x + e.y * e.y + e.z * e.z - t * t;
+    return r > 0 ? std::sqrt(r) : 0;
+}
+double Normalized180(double a)
+{
+    while (a > 180)
+        a -= 360;
+    while (a <= -180)
+        a += 360;
+    return a;
+}
+// A segment's direction from its start to its end (reversed: end to start); zero when there is none.
+WorldPt3 SegmentDirection(const EdgeLine3D& e, int i, bool reversed = false)
+{
+    if (i < 0 || i >= e.GetSegmentCount())
+        return WorldPt3(0, 0, 0);
+    const Segment3D s = e.GetSegment(i);
+    const WorldPt3 d = Unit(s.GetEnd() - s.GetStart());
+    return reversed ? Mul(d, -1) : d;
+}
+
+}  // namespace
+
+int CarcassFittingsBuilder::InnerBodyEdge(char letter) const
+{
+    if (letter == 'm')
+        return fRotationMode == 0 ? 8 : 2;
+    if (letter == 's')
+        return fRotationMode == 0 ? 10 : 3;
+    return fRotationMode == 2 ? 10 : 0;
+}
+
+void CarcassFittingsBuilder::ComputeDowelFrames(char letter, const WorldPt3& p, const WorldPt3& q, double c,
+                                                DowelFrames& f)
+{
+    const double dimA = fDowel->GetPinDimensionA();
+    const double dimB = fDowel->GetPinLength();
+    const WorldPt3 a = fA, n = fN, m = fM;
+    WorldPt3 b = a;
+    if (fRotationMode == 0)
+        b = WorldPt3((fCornerKind == 'B' ? fMirrored : a.x < 0) ? -1 : 1, 0, 0);
+    auto across = [&](double h, bool& ok) {
+        const double l = -b.y * n.x + b.x * n.y;
+        ok = std::fabs(l) > 1e-9;
+        return ok ? h / l : 0.0;
+    };
+    bool ok = true;
+    if (fCornerKind == 'B') {
+        const double l = -b.y * n.x + b.x * n.y;
+        double h = fConnectorPosition == 'i' ? fSideThickness - c : c;
+        const double r = across(h, ok);
+        f.v1 = f.v2 = WorldPt3(fBottom ? b.x * r : -b.x * r, 0, fMirrored ? -b.y * r : b.y * r);
+        f.f1 = Turned(f.f1, 'y', 270);
+        if (a.y < -0.001)
+            h = fBoardThickness - h;
+        if (fRotationMode != 2 && ok) {
+            f.x1 = std::sqrt(std::max(0.0, h * h / (l * l) - h * h));
+            f.depth += f.x1;
+        }
+    } else if (fCornerKind == 'G') {
+        WorldPt3 v = q - p;
+        double tau = (letter == 'l' || letter == 'R') ? fJointAngle - 90 : 90 - fJointAngle;
+        const WorldPt3 pivot(dimB - f.depth, 0, dimA / 2);
+        WorldPt e(n.x, n.y), g(v.x, v.z);
+        if (fInnerJoint) {
+            tau = 90 - Angle(g.x, g.y);
+            if (letter == 'u') {
+                tau = Angle(g.x, g.y) + 270;
+                e = WorldPt(a.x, a.y);
+            }
+            if (letter == 'u' && fRotationMode == 2) {
+                e = WorldPt(m.y, m.z);
+                g = WorldPt(v.z, v.y);
+                tau = 90;
+                f.f1 = TurnedAround(f.f1, 'z', 180 - Angle(g.x, g.y), pivot);
+                f.f2 = TurnedAround(f.f2, 'z', 180 - Angle(g.x, g.y), pivot);
+            } else if (fRotationMode == 0) {
+                e = WorldPt(m.x, m.z);
+                g = WorldPt(v.x, v.y);
+                f.f1 = TurnedAround(f.f1, 'z', 180 - Angle(g.x, g.y), pivot);
+                f.f2 = TurnedAround(f.f2, 'z', 180 - Angle(g.x, g.y), pivot);
+            }
+        }
+        fJointOpen = e.x * g.x + e.y * g.y > 0;
+        const double lv = Length(v);
+        if (fJointOpen)
+            c = lv - fUnit->GetCornerConnectorDistance(letter, char(fCornerKind));
+        if (!(fInnerJoint && fRotationMode == 0)) {
+            f.f1 = TurnedAround(f.f1, 'y', tau, pivot);
+            f.f2 = TurnedAround(f.f2, 'y', tau, pivot);
+        }
+        const WorldPt3 w1 = lv > 1e-12 ? v - Mul(v, c / lv) : v;
+        WorldPt3 w;
+        if (fInnerJoint && fRotationMode == 2) {
+            f.v2 = WorldPt3(w1.x, w1.z, -w1.y);
+            w = WorldPt3(0, -w1.y, w1.z);
+        } else if (fInnerJoint && fRotationMode == 0) {
+            f.v2 = WorldPt3(-w1.y, -w1.x, w1.z);
+            w = WorldPt3(w1.x, -w1.y, 0);
+        } else {
+            f.v2 = WorldPt3(fMirrored ? w1.x : -w1.x, w1.y, fBottom ? -w1.z : w1.z);
+            w = WorldPt3(-w1.z, 0, w1.x);
+        }
+        const WorldPt3 u = Mul(Unit(w), dimB - f.depth);
+        f.v1 = Add(f.v2, WorldPt3(fBottom ? -u.x : u.x, u.y, fMirrored ? u.z : -u.z));
+    } else if (fStretcherRotated) {
+        const double h = fFrontStretcher != (fConnectorPosition == 'o') ? fBoardThickness - c : c;
+        const double y = fMirrored ? h : -h;
+        f.v2 = WorldPt3(0, y, 0);
+        f.v1 = WorldPt3(fMirrored ? f.depth : f.depth - dimB, y, 0);
+    } else {
+        if (fRotationMode == 0 && fMirrored != (b.x < 0))
+            f.depth = dimB - f.depth;
+        const double l = -b.y * n.x + b.x * n.y;
+        const double h = (fConnectorPosition == 'o') != !fBottom ? fBoardThickness - c : c;
+        const double r = across(h, ok);
+        f.v2 = WorldPt3(fBottom ? n.x * r : -n.x * r, 0, fMirrored ? -n.y * r : n.y * r);
+        f.v1 = fMirrored ? Add(f.v2, Mul(WorldPt3(b.x, 0, b.y), -f.depth))
+                         : Add(f.v2, Mul(WorldPt3(b.x, 0, -b.y), f.depth - dimB));
+        if (fRotationMode != 2 && ok) {
+            const double g = fBoardThickness - h;
+            f.x2 = std::sqrt(std::max(0.0, g * g / (l * l) - g * g));
+            f.depth += f.x2;
+        }
+    }
+    if (!ok)
+        LWLogger::Instance().AddFormatted("Dowel of joint '%c' has no direction across the joint: placed at its start",
+                                          letter);
+}
+
+void CarcassFittingsBuilder::TurnDowelFrames(DowelFrames& f) const
+{
+    if (fCornerKind == 'B') {
+        const double drop = fBottom ? fDowel->GetPinLength() - fDowel->GetPinEndDepth() : fDowel->GetPinEndDepth();
+        f.f1.SetOffset(Add(f.f1.Offset(), WorldPt3(0, 0, -drop)));
+        const double angle = 90 - Angle(fN.x, fN.y);
+        f.f1 = Turned(f.f1, 'y', fBottom != !fMirrored ? -angle : angle);
+    } else if (fCornerKind == 'S') {
+        const double angle = Angle(fA.x, fA.y);
+        f.f1 = Turned(f.f1, 'y', fBottom != fMirrored ? -angle : angle);
+    } else {
+        return;
+    }
+    f.v1 = Add(f.v1, f.f1.Offset());
+    f.f1.SetOffset(WorldPt3(0, 0, 0));
+    f.f2 = f.f1;
+}
+
+void CarcassFittingsBuilder::MirrorDowelFrames(DowelFrames& f) const
+{
+    f.f1.SetOffset(Add(f.f1.Offset(), f.v1));
+    f.f2.SetOffset(Add(f.f2.Offset(), f.v2));
+    for (TransformMatrix* m : {&f.f1, &f.f2}) {
+        if (fMirrored)
+            *m = Turned(*m, 'z', 180);
+        if (!fBottom)
+            *m = Turned(*m, 'x', 180);
+    }
+}
+
+void CarcassFittingsBuilder::AlignDowelFrames(DowelFrames& f) const
+{
+    for (TransformMatrix* m : {&f.f1, &f.f2}) {
+        if (fRotationMode == 0) {
+            if (fCornerKind == 'B') {
+                if (std::fabs(fT.z) > 1e-9) {
+                    WorldPt3 o = m->Offset();
+                    o.x /= fT.z;
+                    m->SetOffset(o);
+                }
+            } else {
+                *m = Turned(*m, 'z', (fStretcherRotated ? Angle(fT.x, fT.y) : Angle(fT.x, fT.z)) - 90);
+            }
+        } else if (fRotationMode == 2) {
+            *m = Turned(*m, 'x', 90 - Angle(fT.y, fT.z));
+        }
+    }
+}
+
 void CarcassFittingsBuilder::PlaceDowels(char letter, int index)
 {
     if (!fDowel)
@@ -414,33 +623,19 @@ void CarcassFittingsBuilder::PlaceDowels(char letter, int index)
         int segment = -1;
         if (!SampleJoint(pos + (pos < 0 ? end : start), p, q, segment))
             continue;
-        // The dowel axis runs from the joint into the partner board, set in by the axis offset.
-        WorldPt3 d = p - q;
-        const double len = Length(d);
-        double depth = fDowel->GetPinEndDepth();
-        double oblique = 0;
-        const WorldPt3 across = fBottom ? WorldPt3(0, 0, 1) : WorldPt3(0, 0, -1);
-        if (len > 1e-9)
-            d = WorldPt3(d.x / len, d.y / len, d.z / len);
-        const double l = d.x * fN.x + d.y * fN.y;
-        if (std::fabs(l) < 1e-9) {
-            // No direction across the joint: the dowel stays at the edge's start.
-            LWLogger::Instance().AddFormatted("Dowel of joint '%c' has no direction across the joint: placed at its start",
-                                              letter);
-        } else if (fRotationMode != 2) {
-            const double r = c * c / (l * l) - c * c;
-            oblique = r > 0 ? std::sqrt(r) : 0;
-            depth += oblique;
-        }
-        TransformMatrix f1 = TransformMatrix::RotationZ(Angle(d.x, d.y));
-        TransformMatrix f2 = f1;
-        f2.SetOffset(q + Mul(across, c));
-        f1.SetOffset(q + Mul(across, c) - Mul(d, depth));
-        if (!FiniteMatrix(f1) || !FiniteMatrix(f2))
+        DowelFrames f;
+        f.depth = fDowel->GetPinEndDepth();
+        ComputeDowelFrames(letter, p, q, c, f);
+        TurnDowelFrames(f);
+        MirrorDowelFrames(f);
+        AlignDowelFrames(f);
+        f.f1.SetOffset(Add(f.f1.Offset(), q));
+        f.f2.SetOffset(Add(f.f2.Offset(), q));
+        if (!FiniteMatrix(f.f1) || !FiniteMatrix(f.f2))
             continue;
-        MCObjectHandle dowel = Place(fDowelName, f1, false);
+        MCObjectHandle dowel = Place(fDowelName, f.f1, false);
         if (!dowel)
-            dowel = Place(TXString(), f2, true);
+            dowel = Place(TXString(), f.f2, true);
 
         MachiningRecord record;
         record.SetComponentId(fBottom ? -4 : -3);
@@ -451,7 +646,7 @@ void CarcassFittingsBuilder::PlaceDowels(char letter, int index)
         record.SetCodeA(6);
         record.SetCodeB(6);
         record.SetArticleText(fDowel->GetArticleId());
-        record.SetPosition(Snapped(f2));
+        record.SetPosition(Snapped(f.f2));
         const bool marked = fConnectorPosition == 'a' || (fConnectorPosition == 'u' && fBottom) ||
                             (fConnectorPosition == 'o' && !fBottom);
         if (!fInnerJoint && marked) {
@@ -463,15 +658,199 @@ void CarcassFittingsBuilder::PlaceDowels(char letter, int index)
         }
         if (fStretcherRotated)
             record.SetFlag1(fFrontStretcher != (fConnectorPosition == 'o') ? 1 : 0);
-        record.SetPoint3DX(depth);
+        record.SetPoint3DX(f.depth);
         record.SetPoint3DY(fDowel->GetPinSideDepth());
         record.SetPoint3DZ(fDowel->GetPinDimensionA());
         record.SetCode32(letter);
-        record.SetParameter(0, 0);
-        record.SetParameter(1, oblique);
+        record.SetParameter(0, f.x2);
+        record.SetParameter(1, f.x1);
         record.AddToObject(ReceivingBoard(letter, index, segment), dowel);
-        AddMarker(f2.Offset(), std::fabs(fN.z) > 0.01);
+        AddMarker(f.f2.Offset(), std::fabs(fN.z) > 0.01);
     }
+}
+
+void CarcassFittingsBuilder::ComputeConnectorFrames(char letter, int drilling, const ConnectorGeometry& c,
+                                                    TransformMatrix& g, TransformMatrix& h, TransformMatrix& i) const
+{
+    const WorldPt3 a = c.axis, n = fN, t = fT, d = c.direction, e = c.vector;
+    const double u = c.shift, depth = c.boltDepth;
+    const char type = fConnector->GetSecondAccessorySecondLetter();
+    const double boltCount = fBolt->GetD29();
+    const bool twoSided = fBolt->GetFirstAccessoryLetter() != 0;
+    const char position = char(fConnectorPosition);
+    g = h = i = TransformMatrix();
+
+    // The bolt frames.
+    const double w = Angle(n.x, n.y);
+    const double letterTurn = letter == 'L' ? 90 - w : letter == 'R' ? w - 90 : letter == 'l' ? w + 90
+                              : letter == 'r'                          ? -(w + 90)
+                                                                       : 0;
+    const double beta = Angle(a.x, a.y);
+    const double directionTurn = fMirrored ? 180 - beta : beta;
+    double jointTurn = 0;
+    if (fCornerKind == 'B') {
+        h = Turned(h, 'y', 270);
+        if (boltCount > 1) {
+            i = Turned(h, 'y', directionTurn);
+            h = Turned(h, 'y', letterTurn);
+        }
+    } else if (fCornerKind == 'G') {
+        WorldPt3 e1, e2;
+        if (!fInnerJoint) {
+            const EdgeLine3D first = fUnitBody.GetEdgeLine(fBottom ? (fMirrored ? 3 : 2) : (fMirrored ? 3 : 2));
+            e1 = fBottom ? SegmentDirection(first, 0) : SegmentDirection(first, first.GetSegmentCount() - 1, true);
+            const EdgeLine3D second = fUnitBody.GetEdgeLine(fBottom ? 1 : 0);
+            e2 = fMirrored ? SegmentDirection(second, second.GetSegmentCount() - 1) : SegmentDirection(second, 0);
+        } else {
+            const int x = letter == 'u' ? (fRotationMode == 2 ? 8 : 0) : InnerBodyEdge(letter);
+            const EdgeLine3D edge = fUnitBody.GetEdgeLine(x);
+            e2 = SegmentDirection(edge, c.segment, letter == 'u');
+            e1 = SegmentDirection(edge, c.segment + 1);
+        }
+        double w1 = 0, w2 = 0;
+        if (fRotationMode == 0) {
+            w1 = Angle(e1.x, e1.z) + 180;
+            w2 = Angle(e2.x, e2.z);
+        } else if (fRotationMode == 1) {
+            w1 = 180 - Angle(e1.x, e1.y);
+            w2 = Angle(e2.x, e2.y);
+        } else {
+            w1 = Angle(e1.y, e1.z) + 90;
+            w2 = Angle(e2.y, e2.z) - 90;
+        }
+        const char about = fRotationMode == 0 ? 'z' : 'y';
+        i = Turned(h, about, w1);
+        h = Turned(h, about, fMirrored ? -w2 : w2);
+        jointTurn = drilling == 0 ? w2 : w1;
+    } else if (!fStretcherRotated && boltCount > 1) {
+        i = Turned(h, 'y', letterTurn);
+        if (!twoSided)
+            h = Turned(h, 'y', directionTurn);
+    }
+    if (fStretcherRotated)
+        h = Turned(h, 'x', fFrontStretcher != fMirrored ? 270 : 90);
+    if (fMirrored) {
+        h = Turned(h, 'z', 180);
+        if (!twoSided)
+            i = Turned(i, 'z', 180);
+    }
+    if (!fBottom && !(fInnerJoint && fRotationMode == 2)) {
+        h = Turned(h, 'x', 180);
+        i = Turned(i, 'x', 180);
+    }
+    if (fRotationMode == 0 && !fInnerJoint)
+        h = Turned(h, 'z', Angle(t.x, t.z) - 90);
+    if (fRotationMode == 2) {
+        for (TransformMatrix* m : {&h, &i})
+            *m = fInnerJoint ? Turned(*m, 'z', 90) : Turned(*m, 'x', 90 - Angle(t.y, t.z));
+    }
+
+    // The connector frame: a local offset by corner kind and connector type, then its turns.
+    WorldPt3 l(0, 0, 0);
+    std::vector<std::pair<char, double>> turns;
+    const bool lowerSide = (position == 'o' && fBottom) || (position == 'u' && !fBottom);
+    if (fStretcherRotated) {
+        l = WorldPt3(depth, (position == 'o') != fFrontStretcher ? (fMirrored ? -fBoardThickness : fBoardThickness) : 0,
+                     0);
+        turns.emplace_back('x', fFrontStretcher != fMirrored ? 270 : 90);
+        if (position == 'o')
+            turns.emplace_back('x', 180);
+    } else if (fCornerKind == 'B') {
+        if (type == 'S') {
+            const double v = position == 'i' ? e.x : -fSideThickness - e.x;
+            l = WorldPt3(v, 0, std::fabs(a.x) > 1e-9 ? (-fBoardThickness - v * a.y) / std::fabs(a.x) : 0);
+            turns.emplace_back('y', 270);
+        } else if (type == 'E') {
+            turns.emplace_back('x', 180);
+            turns.emplace_back('y', 270);
+        } else {
+            l = WorldPt3(position == 'i' ? fSideThickness : 0, 0, depth);
+            double delta = Angle(d.x, d.z) - Angle(-n.y, n.x);
+            if (delta < -180)
+                delta += 360;
+            l.z += delta > 0 ? u : -u;
+            turns.emplace_back('y', 90);
+            turns.emplace_back('x', 180);
+        }
+        if (position == 'a')
+            turns.emplace_back('z', 180);
+    } else if (fCornerKind == 'G') {
+        const double th = fBoardThickness;
+        if (letter == 'u' && fRotationMode == 2) {
+            l = drilling == 0 ? WorldPt3(0, depth - u, th) : WorldPt3(0, u - depth, th);
+        } else {
+            l = letter == 'm'                  ? WorldPt3(depth - u, 0, th)
+                : letter == 's' || letter == 'u' ? WorldPt3(depth - u, 0, -th)
+                                                 : WorldPt3(depth + u, 0, th);
+            if (letter == 's' || letter == 'u')
+                turns.emplace_back('x', 180);
+            if (drilling == 1 || (fInnerJoint && fRotationMode == 0)) {
+                if (fInnerJoint && fRotationMode == 0)
+                    l = WorldPt3(drilling == 1 ? -l.x : l.x, l.z, 0);
+                else
+                    std::swap(l.x, l.z);
+                turns.emplace_back('y', 90);
+            }
+        }
+    } else {
+        if (type == 'S') {
+            const double ez = lowerSide ? e.z : -e.z;
+            const double ax = std::fabs(a.x * n.y) > 1e-9 ? -fSideThickness / std::fabs(a.x * n.y) : 0;
+            const double ny = std::fabs(n.y) > 1e-9 ? n.x / std::fabs(n.y) : 0;
+            l = WorldPt3(ax + (ny + a.y) * (fMirrored ? -e.z : e.z), 0, fMirrored ? -a.x * ez : a.x * ez);
+        } else if (type == 'D' || type == 'P') {
+            l = WorldPt3(-depth, 0, e.z);
+        } else {
+            l = WorldPt3(depth, 0, lowerSide ? fBoardThickness : 0);
+        }
+        if (boltCount > 1 && type != 'S') {
+            const double delta = Normalized180(Angle(d.x, d.z) - Angle(-a.y, a.x));
+            l.x += delta < 0 ? u : -u;
+        }
+    }
+    g.SetOffset(l);
+    for (const auto& [axis, angle] : turns)
+        g = Turned(g, axis, angle);
+    if (!fStretcherRotated && !(fInnerJoint && fRotationMode == 2) &&
+        ((fCornerKind == 'S' && position == 'u') || ((fCornerKind == 'B' || fCornerKind == 'G') && !fBottom)))
+        g = Turned(g, 'x', 180);
+    if (fRotationMode == 0 && !fInnerJoint && std::fabs(t.z) > 0.001) {
+        WorldPt3 o = g.Offset();
+        o.y += t.x / t.z * depth;
+        g.SetOffset(o);
+    }
+    if (fMirrored)
+        g = Turned(g, 'z', 180);
+    if (fRotationMode == 0)
+        g = Turned(g, 'z', Angle(t.x, t.z) - 90);
+    if (fRotationMode == 2 && !fInnerJoint)
+        g = Turned(g, 'x', 90 - Angle(t.y, t.z));
+    if (fCornerKind == 'G') {
+        const char about = !fInnerJoint ? 'y' : fRotationMode == 0 ? 'z' : fRotationMode == 2 ? 'x' : 'y';
+        double angle = 0;
+        if (drilling == 0)
+            angle = fInnerJoint && fRotationMode == 0 ? jointTurn + 180 : -jointTurn;
+        else if (fInnerJoint)
+            angle = fRotationMode == 2 ? -jointTurn : fRotationMode == 0 ? jointTurn : jointTurn - (fBottom ? 90 : 270);
+        else
+            angle = jointTurn - (fBottom ? 90 : 270);
+        g = Turned(g, about, angle);
+    } else if (boltCount != 0) {
+        double angle = 0;
+        if (fCornerKind == 'B') {
+            angle = boltCount > 1 ? letterTurn : w;
+            if (letter == 'l' || letter == 'R')
+                angle = -angle;
+        } else {
+            angle = fMirrored ? 180 - beta : -beta;
+        }
+        g = Turned(g, 'y', angle);
+    }
+
+    // Into the joint point.
+    g.SetOffset(Add(g.Offset(), c.point));
+    h.SetOffset(Add(h.Offset(), c.point));
+    i.SetOffset(h.Offset());
 }
 
 void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
@@ -485,40 +864,72 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
     std::vector<double> positions;
     if (!Positions(*fConnector, start, end, positions))
         return;
-    const double axis = fUnit->GetCornerConnectorDistance(letter, char(fCornerKind));
+    const double axisOffset = fUnit->GetCornerConnectorDistance(letter, char(fCornerKind));
     const double boltDepth = fBolt->GetD17();
-    const double boltCount = fBolt->GetD29();
     const char type = fConnector->GetSecondAccessorySecondLetter();
     for (double pos : positions) {
         WorldPt3 p, q;
         int segment = -1;
         if (!SampleJoint(pos + (pos >= 0 ? start : end), p, q, segment))
             continue;
-        WorldPt3 d = p - q;
-        const double len = Length(d);
-        if (len > 1e-9)
-            d = WorldPt3(d.x / len, d.y / len, d.z / len);
-        double k = fRotationMode == 0 ? d.y * fA.x - d.x * fA.z : d.z * fA.x - d.x * fA.y;
+        ConnectorGeometry geo;
+        geo.point = q;
+        geo.segment = segment;
+        geo.boltDepth = boltDepth;
+        const WorldPt3 d = Unit(p - q);
+        geo.direction = d;
+        // The joint axis: the edge's own at the corners, the unit body's seam edge at the inner joints.
+        WorldPt3 a = fA;
+        if (fInnerJoint)
+            a = SegmentDirection(fUnitBody.GetEdgeLine(InnerBodyEdge(letter)), segment, true);
+        geo.axis = a;
+        double k = fRotationMode == 0 ? d.y * a.x - d.x * a.z : d.z * a.x - d.x * a.y;
+        if (letter == 'u' && fRotationMode == 2)
+            k = d.z * a.z - d.y * a.y;
         if (std::fabs(k) < 0.001)
             k = 1;
-        double t1 = axis;
-        double t2 = (fCornerKind == 'B' ? fSideThickness : fBoardThickness) - axis;
+        double t1 = axisOffset;
+        double t2 = (fCornerKind == 'B' ? fSideThickness : fBoardThickness) - axisOffset;
         if ((fConnectorPosition == 'o' && !fBottom) || (fConnectorPosition == 'u' && fBottom))
             std::swap(t1, t2);
-        const WorldPt3 across = fBottom ? WorldPt3(0, 0, 1) : WorldPt3(0, 0, -1);
+        double kB = 0;
+        if (fCornerKind == 'B') {
+            kB = d.z * fN.x - d.x * fN.y;
+            // No direction across the corner: the lower bound of the general factor.
+            if (std::fabs(kB) < 0.001)
+                kB = 1;
+            const WorldPt3 o = Mul(d, axisOffset / std::fabs(kB));
+            const double ny = std::fabs(fN.y) > 1e-9 ? fSideThickness / std::fabs(fN.y) : fSideThickness;
+            geo.vector = WorldPt3(fMirrored ? ny + o.x : ny - o.x, o.y, fBottom ? -o.z : o.z);
+            geo.shift = LegLength(geo.vector, t2);
+        } else {
+            const WorldPt3 o = Mul(d, t2 / std::fabs(k));
+            geo.vector = WorldPt3(fMirrored ? -o.x : o.x, fRotationMode == 0 ? o.y : 0, fBottom ? o.z : -o.z);
+            geo.shift = LegLength(geo.vector, t2);
+            if (fInnerJoint) {
+                geo.vector.y = -geo.vector.y;
+                if (letter == 'u' && fRotationMode == 2) {
+                    geo.vector = WorldPt3(o.y, 0, o.z);
+                    geo.shift = LegLength(geo.vector, t2);
+                }
+                const WorldPt3 next =
+                    SegmentDirection(fUnitBody.GetEdgeLine(InnerBodyEdge(letter)), segment + 1, true);
+                double cross = a.x * next.y - a.y * next.x;
+                if (letter == 's')
+                    cross = -cross;
+                if (cross > 0)
+                    geo.shift = -geo.shift;
+            }
+        }
         for (int drilling = 0; drilling < (twoSided && fInnerJoint ? 2 : 1); ++drilling) {
-            // The bolt sits in the partner board at the axis offset; the connector's bore runs from it into
-            // the receiving board by the bolt depth.
-            TransformMatrix h = TransformMatrix::RotationZ(Angle(d.x, d.y) + (fMirrored ? 180 : 0));
-            h.SetOffset(q + Mul(across, t1));
-            TransformMatrix g = h;
-            g.SetOffset(q + Mul(across, t1) - Mul(d, boltDepth));
-            TransformMatrix second = h;
-            if (!FiniteMatrix(g) || !FiniteMatrix(h))
+            TransformMatrix g, h, second;
+            ComputeConnectorFrames(letter, drilling, geo, g, h, second);
+            if (!FiniteMatrix(g) || !FiniteMatrix(h) || !FiniteMatrix(second))
                 break;
 
             MCObjectHandle connector = nullptr;
-            if (!fConnectorName.EqualNoCase("IGNORE"))
+            const bool connectorNamed = !fConnectorName.IsEmpty() && !fConnectorName.EqualNoCase("IGNORE");
+            if (connectorNamed)
                 connector = Place(fConnectorName, g, true);
             MachiningRecord record;
             record.SetComponentId(fBottom ? -4 : -3);
@@ -552,7 +963,7 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
             record.SetParameter(4, fBolt->GetD27());
             record.SetParameter(5, fBolt->GetD26());
             record.SetParameter(6, fBolt->GetD25() + fBolt->GetD30());
-            record.SetParameter(7, connector || !fConnectorName.EqualNoCase("IGNORE") ? 0.0 : std::fabs(k));
+            record.SetParameter(7, connectorNamed ? 0.0 : std::fabs(fCornerKind == 'B' ? kB : k));
             record.SetParameter(8, fRotationMode == 0 ? (fInnerJoint || fCornerKind == 'B' ? d.z : d.x) *
                                                             (fBottom ? t1 : t2) / k
                                                       : 0.0);
@@ -575,7 +986,7 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
                     lastBolt = Place(fSecondBoltName, h, false);
                     if (lastBolt)
                         Doc().AddToContainer(lastBolt, fGroup);
-                    h.SetOffset(h.Offset() - Mul(WorldPt3(h.v[0], h.v[1], h.v[2]), fBolt->GetD30()));
+                    h.SetOffset(h.Offset() - Mul(h.Axis(0), fBolt->GetD30()));
                 }
                 if (!fSocketName.IsEmpty())
                     if (MCObjectHandle socket = Place(fSocketName, h, false))
@@ -585,7 +996,6 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
             if (!twoSided)
                 AddMarker(h.Offset(), fRotationMode == 2 && std::fabs(fN.z) > 0.01);
         }
-        (void)boltCount;
     }
 }
 
@@ -664,10 +1074,12 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
     if (e.GetSegmentCount() == 0)
         return;
     HoleRowUnitValues values = GetHoleRowUnitValues(*fUnit);
+    values.rotationMode = fRotationMode;
+    // The side pieces' bodies, as the front tree's boards, carry the height in y.
+    values.frontTreeFrame = true;
     HoleRowBuilder rows(list.GetMarkers(), values);
     double frontPosition = 0, backFactor = 0, f = 0, b = 0;
     rows.GetSideRowDistances(e, false, frontPosition, backFactor, f, b);
-    b = e.GetLength() - b;
     const double length = e.GetLength();
     auto pieceAt = [&e](double d) {
         WorldPt3 t, v0, v1, v2;

@@ -55,7 +55,29 @@ public:
     }
 
 private:
+    // The two frames of a dowel (F1 the symbol's, F2 the record's), the offset vectors they take, the drilling
+    // depth and the two oblique extensions.
+    struct DowelFrames {
+        TransformMatrix f1, f2;
+        WorldPt3 v1{0, 0, 0}, v2{0, 0, 0};
+        double depth = 0, x1 = 0, x2 = 0;
+    };
+    // What a connector position gives its frames: the joint point, the drilling direction, the joint axis,
+    // the drilling vector and the lateral shift.
+    struct ConnectorGeometry {
+        WorldPt3 point{0, 0, 0}, direction{0, 0, 0}, axis{0, 0, 0}, vector{0, 0, 0};
+        double shift = 0, boltDepth = 0;
+        int segment = -1;
+    };
     bool SetUpJoint(char letter, int index);
+    void ComputeDowelFrames(char letter, const WorldPt3& p, const WorldPt3& q, double c, DowelFrames& f);
+    void TurnDowelFrames(DowelFrames& f) const;
+    void MirrorDowelFrames(DowelFrames& f) const;
+    void AlignDowelFrames(DowelFrames& f) const;
+    void ComputeConnectorFrames(char letter, int drilling, const ConnectorGeometry& c, TransformMatrix& g,
+                                TransformMatrix& h, TransformMatrix& i) const;
+    // The unit body's edge along an inner joint of the letter, by rotation mode.
+    int InnerBodyEdge(char letter) const;
     void PlaceDowels(char letter, int index);
     void PlaceConnectors(char letter, int index);
     // Both points of the position x along the joint; false when the position falls off the joint edge.

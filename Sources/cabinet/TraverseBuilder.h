@@ -5,6 +5,7 @@
 // slot 1 the back stretcher.
 
 #include <cstdint>
+#include <vector>
 
 #include "bodies/EdgeLine3D.h"
 #include "hostobjects/CADObject.h"
@@ -28,6 +29,14 @@ public:
     bool HasFrontPiece() const { return fTopBuilt != 0; }
     bool HasBackPiece() const { return fBackBuilt != 0; }
     int GetInnerJointCount() const { return fLastPieceIndex; }
+    // A segment the last build made: of the top board (kind 0), the front (1) or the back stretcher (2),
+    // where its outline ran and its front joint letter.
+    struct Segment {
+        int kind;
+        double minX, maxX;
+        char front;
+    };
+    const std::vector<Segment>& GetSegments() const { return fSegments; }
     void GetInnerJointEdges(int i, EdgeLine3D& c, EdgeLine3D& f) const;
     MCObjectHandle GetInnerPieceObject(int i) const { return i >= 0 && i < 3 ? fPieceHandles[i] : nullptr; }
     // The first (first set) or the last segment's part of slot index.
@@ -45,6 +54,7 @@ private:
     MCObjectHandle fLastPart[2] = {};
     MCObjectHandle fPieceHandles[3] = {};
     int fLastPieceIndex = 0;
+    std::vector<Segment> fSegments;
     EdgeLine3D fLeftA[2], fRightB[2], fSeamC[2], fLeftD[2], fRightE[2], fSeamF[2];
     double fLeftAngle[2] = {};
     double fRightAngle[2] = {};

@@ -7,6 +7,8 @@
 #include "model/GrainCodes.h"
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
 #include "fronts/JointedBoardBuilder.h"
 #include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
@@ -25,6 +27,22 @@
 #include "sdk/IHostUnits.h"
 
 namespace {
+
+// The four 16-bit colour values of a class (pen fore and back, fill fore and back); false when the class
+// has none.
+bool ReadClassColours(const TXString& name, uint16_t out[4])
+{
+    IHostClasses& classes = Host().Classes();
+    const int32_t index = classes.FindClass(name);
+    int32_t first = 0, second = 0;
+    if (index < 0 || !classes.GetClassSetting(index, ClassManagerSetting::kColours, first, second))
+        return false;
+    out[0] = uint16_t(uint32_t(first) & 0xFFFF);
+    out[1] = uint16_t(uint32_t(first) >> 16);
+    out[2] = uint16_t(uint32_t(second) & 0xFFFF);
+    out[3] = uint16_t(uint32_t(second) >> 16);
+    return true;
+}
 
 constexpr double kZero = 1e-13;
 constexpr double kPointTolerance = 1e-7;
@@ -321,11 +339,16 @@ void BoardPartBuilder::ComputePartAxes(const BoxBody& body, int outlineKind, Cut
     if (type == 0 || type == 31 || type == 10 || type == 36)
         keepY = ZeroComponents(Y) >= ZeroComponents(X);
     if (type == 3 || type == 16) {
-        // A door turned by its variant code ('o', 'u') needs the front tree; without one the door keeps
-        // its axes.
-        const bool turned = false;
-        if (!turned && outlineKind != 0)
+        // A flap (hinged at its top or bottom, variant 'o' or 'u') runs across: its length lies along -x.
+        const FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+        const FrontNode* node = model ? model->FindNode(record.GetPartReferenceNumber()) : nullptr;
+        const char variant = node ? node->Door().GetHingeSide() : 0;
+        if (variant == 'o' || variant == 'u') {
+            if (outlineKind != 2)
+                X = WorldPt3(-1, 0, 0);
+        } else if (outlineKind != 0) {
             Y = WorldPt3(0, 1, 0);
+        }
     } else if (type == 5 || type == 23) {
         X = WorldPt3(0, 0, 1);
         Y = WorldPt3(0, 1, 0);
@@ -577,6 +600,16 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
         return result;
     }
     group.SetClass(fClassName);
+    // The class's fill colours (its third and fourth colour values) go into every face of the pieces.
+    BoxBodyBase appearance = fAppearance;
+    uint16_t classColours[4] = {};
+    if (ReadClassColours(fClassName, classColours))
+        for (int set = 0; set < 6; ++set) {
+            ObjectColors c = appearance.GetColourSet(set);
+            c.fillFore = classColours[2];
+            c.fillBack = classColours[3];
+            appearance.SetColourSet(set, c);
+        }
     for (int i = 0; i < n; ++i) {
         CuttingListInfo& record = fRecords[i];
         record = fTemplate;
@@ -591,7 +624,7 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
             BoxBody piece = fRun->GetBody(i);
             piece.SetPartKind(record.GetPartType());
             ComputePartAxes(piece, outlineKind, record);
-            piece.SetAppearance(fAppearance);
+            piece.SetAppearance(appearance);
             ComputeFrame(piece);
             if (fReductionFlags)
                 DeriveSideReductionShape(thicknesses);

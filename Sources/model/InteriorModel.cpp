@@ -9,6 +9,7 @@
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "model/BeschlaegePresets.h"
+#include "model/DuebelPresets.h"
 #include "core/StringIds.h"
 #include "model/FittingList.h"
 #include "model/VerbinderPresets.h"
@@ -128,12 +129,13 @@ void InteriorRecord::ApplyPreset(LWFileReader& reader, FittingList* fittings, Ca
 {
     if (!reader.IsLoaded())
         return;
-    // The carcass corners' connectors, cover caps and connector dowels; the other carcass fittings' loaders
-    // are not built yet.
+    // The carcass corners' connectors, cover caps, connector dowels and wooden pins; the other carcass
+    // fittings' loaders are not built yet.
     if (fittings) {
         VerbinderPresetLoader(reader, *fittings).LoadCarcass();
         AbdeckkappenPresetLoader(reader, *fittings).LoadFourCorners();
         BolzenPresetLoader(reader, *fittings).Load();
+        DuebelPresetLoader(reader, *fittings).LoadCarcass();
     }
     auto readDouble = [&](const KeyAt& k) { SetDouble(k.at, reader.GetDimensionDefault(k.key, GetDouble(k.at))); };
     auto readDoubles = [&](std::span<const KeyAt> keys) {

@@ -3,7 +3,9 @@
 // 2,000 cabinets, so that the time per cabinet shows whether the cost grows with the drawing; and the
 // records of 1,000 units read alone, the floor a regeneration cannot go below. Cabinets with a grooved
 // back, two nailers, connectors and dowels on every edge of the back and the nailers, and scribes are
-// regenerated too (100 and 1,000). The last benchmark reports the ratios of this run.
+// regenerated too (100 and 1,000), and cabinets with a connector, its bolt and dowels on every carcass joint
+// and the 32 mm rows on both sides against the same cabinets without carcass fittings (100 and 1,000). The
+// last benchmark reports the ratios of this run.
 
 #include <benchmark/benchmark.h>
 
@@ -31,11 +33,40 @@ namespace {
 const bool kRegistered = (RegisterLibraryOperations(), true);
 
 struct Drawing : SampleCabinets {
-    explicit Drawing(int count, bool backAndScribes = false) : SampleCabinets("lw-bench-cabinets", count)
+    enum Extra { kNone, kBackAndScribes, kWithoutCarcassFittings, kCarcassFittings };
+    explicit Drawing(int count, Extra extra = kNone) : SampleCabinets("lw-bench-cabinets", count)
     {
-        if (backAndScribes)
-            for (MCObjectHandle h : cabinets)
+        for (MCObjectHandle h : cabinets) {
+            if (extra == kBackAndScribes)
                 AddBackAndScribes(h);
+            else if (extra == kWithoutCarcassFittings || extra == kCarcassFittings)
+                SetCarcassFittings(h, extra == kCarcassFittings);
+        }
+    }
+
+    // A connector with its bolt and two dowels on each of the four carcass corners, and the 32 mm rows on
+    // both sides; or neither.
+    static void SetCarcassFittings(MCObjectHandle h, bool with)
+    {
+        KMUIDriver driver(h);
+        CabinetUnit& unit = driver.GetUnit();
+        unit.SetHasHoleRow32(with);
+        unit.SetHoleRowDistanceFront(37);
+        unit.SetHoleRowDistanceBack(37);
+        unit.SetHasBackHoleRow(true);
+        FittingList& list = unit.GetFittings()->GetList();
+        if (with)
+            for (const char corner : {'L', 'R', 'l', 'r'})
+                for (const int16_t kind : {int16_t(0), int16_t(6), int16_t(16)}) {
+                    FittingRecord f;
+                    f.SetFromCatalogue("BENCH", MakeTag('B', 'O', 'X', 'X'), -1, corner, kind, "", "");
+                    f.SetT16("BENCH");
+                    f.SetQuantity(2);
+                    f.SetPositionsText("50 -50");
+                    f.SetD17(12);
+                    list.Add(f);
+                }
+        driver.Store();
     }
 
     // The sample's back "Grooved with nailers" and scribes "Left and top", and a connector with its bolt
@@ -102,7 +133,7 @@ void BM_RegenerateByReset(benchmark::State& state)
 void BM_RegenerateWithBackAndScribes(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    Drawing drawing(count, true);
+    Drawing drawing(count, Drawing::kBackAndScribes);
     hostdoc::HostDrawing& d = drawing.bench->host.drawing();
     double seconds = 0;
     int64_t done = 0;
@@ -114,6 +145,25 @@ void BM_RegenerateWithBackAndScribes(benchmark::State& state)
         done += count;
     }
     Record(state, "back and scribes " + std::to_string(count), seconds, done);
+}
+
+void BM_RegenerateCarcassFittings(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const bool with = state.range(1) != 0;
+    Drawing drawing(count, with ? Drawing::kCarcassFittings : Drawing::kWithoutCarcassFittings);
+    hostdoc::HostDrawing& d = drawing.bench->host.drawing();
+    double seconds = 0;
+    int64_t done = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (MCObjectHandle h : drawing.cabinets)
+            d.ResetObject(h);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        done += count;
+    }
+    Record(state, std::string(with ? "carcass fittings " : "no carcass fittings ") + std::to_string(count), seconds,
+           done);
 }
 
 void BM_ReadUnitRecords(benchmark::State& state)
@@ -152,11 +202,22 @@ void BM_Ratios(benchmark::State& state)
         state.counters["back and scribes 1000 vs 100 per cabinet"] =
             t["back and scribes 1000"] / t["back and scribes 100"];
     }
+    if (t.count("carcass fittings 100") && t.count("carcass fittings 1000") && t.count("no carcass fittings 1000")) {
+        state.counters["carcass fittings vs none (1000)"] = t["carcass fittings 1000"] / t["no carcass fittings 1000"];
+        state.counters["carcass fittings 1000 vs 100 per cabinet"] =
+            t["carcass fittings 1000"] / t["carcass fittings 100"];
+    }
 }
 
 }  // namespace
 
 BENCHMARK(BM_RegenerateByReset)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegenerateWithBackAndScribes)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateCarcassFittings)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUnitRecords)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratios)->Iterations(1);

@@ -10,6 +10,7 @@
 #include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
 #include "cabinet/BottomTopBuilder.h"
+#include "cabinet/TraverseBuilder.h"
 #include "model/SpanValueTable.h"
 
 namespace {
@@ -231,6 +232,44 @@ TEST_F(SideBoardBuildersTest, RangeTablesGiveTheFrontJoint)
     RightSideBuilder right(&unit);
     right.Build(outline, cabinet);
     EXPECT_EQ('P', right.GetBuiltPieces()[0].codes.GetFrontKind()) << "the right side reads its own table";
+}
+
+TEST_F(SideBoardBuildersTest, AMiddleSideUpToTheTopSplitsTheTopBoardAndBothStretchers)
+{
+    Extended2DPoly outline = Outline();
+    unit.SetHasFrontDivision(true);
+    Divide({600}, 1, 1);
+    // A joint along the top's right half: the segment there takes the front letter 'M'.
+    unit.GetTopSpanTable().AddSpan(605, 1200, false, false, true);
+    unit.GetTopSpanTable().SetSpanValue(605, 1200, 22);
+    const CADObject cabinet = NewCabinet();
+    const auto segments = [&](int kind) {
+        std::vector<TraverseBuilder::Segment> out;
+        for (const TraverseBuilder::Segment& s : unit.GetTraverseBuilder()->GetSegments())
+            if (s.kind == kind)
+                out.push_back(s);
+        return out;
+    };
+    unit.GetTraverseBuilder()->Build(&outline, cabinet);
+    const std::vector<TraverseBuilder::Segment> top = segments(0);
+    ASSERT_EQ(2u, top.size());
+    // Termination kind 1: both segments stop at the middle side's faces.
+    EXPECT_NEAR(590.5, top[0].maxX, 0.01);
+    EXPECT_NEAR(609.5, top[1].minX, 0.01);
+    EXPECT_EQ('P', top[0].front);
+    EXPECT_EQ('M', top[1].front);
+
+    unit.SetHasTopBoard(false);
+    unit.SetHasFrontTraverse(true);
+    unit.SetFrontTraverseDepth(80);
+    unit.SetFrontTraverseThickness(19);
+    unit.SetHasBackTraverse(true);
+    unit.SetBackTraverseDepth(80);
+    unit.SetBackTraverseThickness(19);
+    unit.GetTraverseBuilder()->Build(&outline, cabinet);
+    EXPECT_EQ(0u, segments(0).size());
+    EXPECT_EQ(2u, segments(1).size());
+    EXPECT_EQ(2u, segments(2).size());
 }
 
 TEST_F(SideBoardBuildersTest, ABackRebateThatFillsTheBottomIsNotInIt)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "model/UnitObjectRecords.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
@@ -227,6 +229,33 @@ TEST_F(FrontDivisionBuildTest, AVerticalDivisionBuildsItsMiddleSidesBetweenTheCa
     EXPECT_EQ(nullptr, side->GetObjectHandle(0, 1));
     side->GetBody(0).UpdateBounds();
     EXPECT_NEAR(19, side->GetBody(0).GetMaxX() - side->GetBody(0).GetMinX(), 1e-6) << "the built body is kept";
+}
+
+TEST_F(FrontDivisionBuildTest, TheClassFillColoursGoIntoTheBoardPieces)
+{
+    IHostClasses& classes = Host().Classes();
+    const int32_t cls = classes.CreateClass("LW-Mittelwand");
+    classes.SetClassSetting(cls, ClassManagerSetting::kColours, int32_t(3 | (4 << 16)), int32_t(7 | (9 << 16)));
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    root->AddChild(" ", Model())->SetDivider('M', 0, 19, 0);
+    UseTree(root);
+    EXPECT_EQ(0, Build());
+    int seen = 0;
+    const std::function<void(MCObjectHandle)> walk = [&](MCObjectHandle h) {
+        for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m)) {
+            ObjectColors c;
+            if (Doc().GetObjectType(m) == ObjectType::kPolygon3D && Doc().GetClassIndex(m) == cls &&
+                Doc().GetColors(m, c)) {
+                ++seen;
+                EXPECT_EQ(7, c.fillFore);
+                EXPECT_EQ(9, c.fillBack);
+            }
+            walk(m);
+        }
+    };
+    walk(cabinet.GetHandle());
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(FrontDivisionBuildTest, APairedMiddleSideBuildsTwoBoardsSideBySide)

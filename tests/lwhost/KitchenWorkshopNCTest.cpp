@@ -256,4 +256,21 @@ TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoors
         allDoors += doors;
     }
     EXPECT_GT(allDoors, 0) << "no door program";
+
+    // "Base 1" is pinned at its four carcass corners: its left side holds two pins at the bottom board and two
+    // at the top board, each half a board in from the side's end and 100 from the front and the back.
+    const auto base = cabinets.find("Base 1");
+    ASSERT_NE(cabinets.end(), base);
+    const auto left = std::find_if(base->second.begin(), base->second.end(),
+                                   [](const Program& p) { return p.file.find("KseiteL") != std::string::npos; });
+    ASSERT_NE(base->second.end(), left);
+    std::vector<std::pair<double, double>> pins;
+    for (const Drilling& d : left->drillings)
+        if (d.diameter == 8)
+            pins.emplace_back(std::min(d.x, left->x - d.x), std::min(d.y, left->y - d.y));
+    ASSERT_EQ(4u, pins.size()) << left->text;
+    for (const auto& [end, edge] : pins) {
+        EXPECT_NEAR(9.5, end, 1e-6) << left->text;
+        EXPECT_NEAR(100, edge, 1e-6) << left->text;
+    }
 }

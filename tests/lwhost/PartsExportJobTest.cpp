@@ -48,8 +48,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // drawing keeps the cabinet's identifier.
     EXPECT_EQ(csv.rfind("Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count;Grain;Edge 1;Edge 2;"
                         "Edge 3;Edge 4;Groove;Part ID;UUID index\r\n", 0), 0u) << csv;
-    // One row per listed part of the five cabinets, cabinet by cabinet: its fittings first (the lock, hinges, runners,
-    // the plinth's levellers, plates, clips and pins), then each front with its handle, the carcass (sides,
+    // One row per listed part of the five cabinets, cabinet by cabinet: its fittings first (the carcass's
+    // wooden pins and connectors, the lock, hinges, runners, the plinth's levellers, plates, clips and pins), then
+    // each front with its handle, the carcass (sides,
     // bottom, top, back) and the plinth's boards. The fittings carry their catalogue descriptions; their
     // cutting-list records have no number, so their labels read "P0-".
     const std::string edged = "\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";;";
@@ -60,13 +61,15 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         // Base 1's door lock first: its case, barrel, key and rosette.
         {"\"1\";2;\"Lockbox\";\"Base 1\";\"Mortise lock 40\";\"LC-1\";0,0;0,0;0,0;1;" + bare, "P0-LC-1"},
         {"\"1\";3;\"Lockinsert\";\"Base 1\";\"Folding key\";\"LK-2\";0,0;0,0;0,0;1;" + bare, "P0-LK-2"},
-        {"\"1\";5;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
-        {"\"1\";10;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
-        {"\"1\";11;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
-        {"\"1\";12;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
-        {"\"1\";16;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
-        {"\"1\";17;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
-        {"\"1\";6;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
+        {"\"1\";1;\"Pin\";\"Base 1\";\"Wooden pin 8 x 35\";\"WP-8x35\";0,0;0,0;0,0;2;" + bare, "P0-WP-8x35"},  // two at a corner
+        {"\"1\";5;\"Connector\";\"Base 1\";\"Cam connector 15\";\"CO-15\";0,0;0,0;0,0;2;" + bare, "P0-CO-15"},
+        {"\"1\";9;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
+        {"\"1\";14;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
+        {"\"1\";15;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
+        {"\"1\";16;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
+        {"\"1\";20;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
+        {"\"1\";21;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
+        {"\"1\";10;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
         {"\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare, "P0-SL-500"},  // a runner pair
         {"\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound, "P1-SP-W19"},
         {"\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + allRound, "P1-SP-W19"},
@@ -95,10 +98,13 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(6u, rowsOf("Hinge 110 degrees")) << "a row of two hinges per door";
     EXPECT_EQ(4u, rowsOf("Side runner pair 500"));
     EXPECT_EQ(4u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
-    EXPECT_EQ(4u, rowsOf("Wooden pin 8 x 35")) << "nor its pins";
+    // The plinths' pins, and the carcass pins of "Base 1" and "Tall 1", a row per corner each, as their
+    // connectors.
+    EXPECT_EQ(12u, rowsOf("Wooden pin 8 x 35")) << "the wall cabinet has no plinth pins";
+    EXPECT_EQ(8u, rowsOf("Cam connector 15"));
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
     EXPECT_EQ(csv.find("\"SL-500\";500,0;"), std::string::npos) << csv;
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 124) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 140) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "UnitFixture.h"
 #include "cabinet/CarcassFittingsBuilder.h"
+#include "core/UnitPreferences.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowPositions.h"
 #include "hostobjects/FittingRecord.h"
@@ -23,6 +26,7 @@ struct Drilling {
     uint32_t code;
     int32_t letter;
     int16_t kind, item, code16, codeA;
+    WorldPt3 at;
 };
 
 class CarcassFittingsTest : public UnitFixture {
@@ -74,18 +78,30 @@ protected:
             MachiningRecord r;
             r.ReadFromStored(o);
             out.push_back({r.GetComponentCode(), r.GetCode32(), r.GetMachiningKind(), r.GetItemNumber(),
-                           r.GetCode16(), r.GetCodeA()});
+                           r.GetCode16(), r.GetCodeA(), r.GetPosition().Offset()});
         }
     }
-    std::vector<Drilling> Regenerate(bool holeRows = false)
+    std::vector<Drilling> Regenerate()
     {
         const CADObject cabinet = NewCabinet();
         fUnit.RegenerateObject(&fOutline, cabinet, false, false, false);
-        if (holeRows)
-            CarcassFittingsBuilder(&fUnit).BuildHoleRows();
+        fLast = cabinet.GetHandle();
         std::vector<Drilling> out;
         Collect(cabinet.GetHandle(), out);
         return out;
+    }
+    // The depths (y) and heights (z) of the hole cylinders under h.
+    static void Holes(MCObjectHandle h, std::set<double>& depths, std::set<double>& heights)
+    {
+        IHostDocument& d = Host().Document();
+        for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m)) {
+            TransformMatrix t;
+            if (d.GetObjectType(m) == ObjectType::kExtrude && d.GetMatrix(m, t)) {
+                depths.insert(std::round(t.Offset().y * 100) / 100);
+                heights.insert(std::round(t.Offset().z * 100) / 100);
+            }
+            Holes(m, depths, heights);
+        }
     }
     static int Count(const std::vector<Drilling>& all, int16_t kind, int32_t letter = 0)
     {
@@ -96,6 +112,7 @@ protected:
     }
     CabinetUnit fUnit;
     Extended2DPoly fOutline;
+    MCObjectHandle fLast = nullptr;
 };
 
 TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomBoard)
@@ -118,6 +135,51 @@ TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomB
         EXPECT_EQ(6, d.code16) << "without a socket";
         EXPECT_EQ(3, d.codeA) << "not a 'B' corner";
     }
+}
+
+TEST_F(CarcassFittingsTest, DowelsSitOnTheJointFaceAtTheAxisOffsetOrCentred)
+{
+    fUnit.SetCornerKindBottomLeft('S');
+    fUnit.SetConnectorDistanceBottomLeftSideThrough(7);
+    Add('L', 16, "Pin").SetD14(5);
+    const bool centred = GetCenterPins();
+    struct Case {
+        bool centre;
+        double dimensionA, height;
+    };
+    for (const Case& c : {Case{true, 5, 9.5}, Case{false, 5, 7}, Case{false, 8, 9.5}}) {
+        SetCenterPins(c.centre);
+        fUnit.GetFittings()->GetList().Find(kBoxx, -1, 'L', 16)->SetD14(c.dimensionA);
+        std::vector<double> depths;
+        for (const Drilling& d : Regenerate())
+            if (d.kind == 16) {
+                EXPECT_NEAR(19, d.at.x, 1e-9) << "on the left side's inner face";
+                EXPECT_NEAR(c.height, d.at.z, 1e-9) << c.centre << " " << c.dimensionA;
+                depths.push_back(std::round(d.at.y * 1000) / 1000);
+            }
+        // The first position (0 from the start) 50 into the joint, the negative one 50 back from its end.
+        EXPECT_EQ((std::vector<double>{50, 510}), depths);
+    }
+    SetCenterPins(centred);
+}
+
+TEST_F(CarcassFittingsTest, RotationModesPlaceFiniteFrames)
+{
+    for (const char* n : {"Con", "Bolt", "Pin"})
+        Symbol(n);
+    fUnit.SetCornerKindBottomLeft('S');
+    fUnit.SetCornerKindBottomRight('B');
+    AddJoint('L');
+    AddJoint('R');
+    for (int mode : {0, 1, 2}) {
+        fUnit.SetRotationModeForTesting(mode);
+        const std::vector<Drilling> all = Regenerate();
+        EXPECT_EQ(4, Count(all, 16)) << mode;
+        EXPECT_EQ(4, Count(all, 0)) << mode;
+        for (const Drilling& d : all)
+            EXPECT_TRUE(std::isfinite(d.at.x) && std::isfinite(d.at.y) && std::isfinite(d.at.z)) << mode;
+    }
+    fUnit.SetRotationModeForTesting(0);
 }
 
 TEST_F(CarcassFittingsTest, IgnoredSocketedMitredAndMissingSymbols)
@@ -150,7 +212,7 @@ TEST_F(CarcassFittingsTest, SecondBoltNamesAndTheTopCornerPieces)
     Add('l', 0, "Con");
     FittingRecord& bolt = *fUnit.GetFittings()->GetList().Find(kBoxx, -1, 'l', 6);
     for (const auto& [name, looked] : std::vector<std::pair<const char*, bool>>{
-             {"UNKNOWN", false}, {"unknown", true}, {"UNKNOWN2", true}, {"", false}}) {
+             {"UNKNOWN", false}, {"unknown", false}, {"UNKNOWN2", true}, {"", false}}) {
         bolt.SetT17(name);
         CarcassFittingsBuilder b(&fUnit);
         EXPECT_TRUE(b.LoadJointFittings('l'));
@@ -183,9 +245,19 @@ TEST_F(CarcassFittingsTest, SecondBoltNamesAndTheTopCornerPieces)
 TEST_F(CarcassFittingsTest, HoleRowsFollowTheFlagAndTheSides)
 {
     fUnit.SetHasHoleRow32(false);
-    EXPECT_EQ(0, Count(Regenerate(true), 19));
+    EXPECT_EQ(0, Count(Regenerate(), 19));
     fUnit.SetHasHoleRow32(true);
-    const std::vector<Drilling> both = Regenerate(true);
+    fUnit.SetHasBack(false);
+    fUnit.SetHoleRowDistanceFront(37);
+    fUnit.SetHoleRowDistanceBack(37);
+    fUnit.SetHasBackHoleRow(true);
+    const std::vector<Drilling> both = Regenerate();
+    // The front row 37 behind the front, the back row 37 before the back, the holes up the height.
+    std::set<double> depths, heights;
+    Holes(fLast, depths, heights);
+    EXPECT_EQ((std::set<double>{37, 523}), depths);
+    EXPECT_GT(heights.size(), 10u);
+    EXPECT_LE(*heights.rbegin() - *heights.begin(), 720);
     int left = 0, right = 0;
     for (const Drilling& d : both)
         if (d.kind == 19) {
@@ -195,7 +267,7 @@ TEST_F(CarcassFittingsTest, HoleRowsFollowTheFlagAndTheSides)
     EXPECT_GT(left, 0);
     EXPECT_GT(right, 0);
     fUnit.SetHasLeftSide(false);
-    for (const Drilling& d : Regenerate(true))
+    for (const Drilling& d : Regenerate())
         if (d.kind == 19)
             EXPECT_EQ(31, d.item);
 }

@@ -167,6 +167,10 @@ bool MeasureKM::TargetAcceptsKind(int16_t target, int32_t kind)
 
 bool MeasureKM::AcceptsRecord(const MachiningRecord& record, bool own) const
 {
+    // A run of 32 mm holes marks the drawing only: the rows of a side are measured from the unit's
+    // hole-row values, and the run has no position of its own to drill at.
+    if (record.GetMachiningKind() == 19)
+        return false;
     if ((own ? record.GetCodeA() : record.GetCodeB()) == 0)
         return false;
     if (!own && record.GetTargetPartKind() != -2) {
