@@ -10,8 +10,11 @@
 #include "dialogs/ResourceDisplayControl.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/IHostUndo.h"
 #include "worktop/ArbeitsplattenMopsenDialogLW.h"
 #include "worktop/ArbeitsplattenResourceList.h"
+#include "worktop/LWWorktop.h"
+#include "worktop/WorktopQueries.h"
 #include "worktop/WorktopProfiles.h"
 
 using namespace ui;
@@ -46,6 +49,19 @@ private:
         calls.push_back(what + " " + std::to_string(a) + "/" + std::to_string(b));
     }
     std::vector<std::string> calls;
+};
+
+// Writes down the undo calls, each change with the profile the object names at that moment.
+class RecordingUndo : public IHostUndo {
+public:
+    void SetUndoMethod(int16_t kind) override { calls += "method " + std::to_string(kind) + "; "; }
+    void AddBeforeChange(MCObjectHandle h) override
+    {
+        TXString profile;
+        GetWorktopProfileName(VWObjectHandle(h), profile);
+        calls += Host().Document().GetObjectName(h).bytes() + " at \"" + profile.bytes() + "\"; ";
+    }
+    std::string calls;
 };
 
 class WorktopProfilesTest : public DialogsFixture {
@@ -270,6 +286,56 @@ TEST_F(WorktopProfilesTest, ChooserKeepsItsPlaceOnCancelAndLeavesThe760PositionT
         const std::string written = PreferenceFile(ArbeitsplattenMopsenDialogLW::kPreferenceFile);
         EXPECT_NE(std::string::npos, written.find("DialogWidth")) << "Cancel writes size and position";
     }
+}
+
+TEST_F(WorktopProfilesTest, ChosenProfileGoesIntoEachWorktopAfterItsUndoRegistration)
+{
+    int rebuilds = 0;
+    RegisterWorktopType(d(), [&](MCObjectHandle) { ++rebuilds; });
+    std::vector<VWObjectHandle> worktops;
+    for (const char* name : {"Left", "Right"}) {
+        worktops.push_back(NewTestWorktop(d(), {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}}, false));
+        d().SetObjectName(worktops.back().GetHandle(), name);
+    }
+    const auto choose = [&](int row, bool ok) {
+        driver().expect("ArbeitsplattenMopsenDialogLW", [=](Session& s) {
+            if (ok)
+                s.select(ArbeitsplattenMopsenDialogLW::kProfilePopup, row).ok();
+            else
+                s.cancel();
+        });
+    };
+
+    // No libraries: the advice, and nothing registered or changed.
+    RecordingUndo undo;
+    ChooseWorktopProfile(worktops, undo);
+    EXPECT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ("", undo.calls);
+    ChooseWorktopProfileForObject(worktops[0], undo);
+    EXPECT_EQ("method 21; ", undo.calls) << "the undo method is set before anything else";
+
+    WriteSampleProfiles();
+    ProfilesFolder();
+    undo.calls.clear();
+    choose(1, true);
+    ChooseWorktopProfile(worktops, undo);
+    EXPECT_EQ("Left at \"\"; Right at \"\"; ", undo.calls) << "each registered before it changes";
+    for (const VWObjectHandle& w : worktops) {
+        TXString profile;
+        GetWorktopProfileName(w, profile);
+        EXPECT_EQ("Bevel", profile.bytes());
+        EXPECT_DOUBLE_EQ(GetWorktopProfileHeight("Bevel"), GetWorktopThickness(w));
+    }
+    EXPECT_EQ(2, rebuilds);
+
+    undo.calls.clear();
+    choose(0, true);
+    ChooseWorktopProfileForObject(worktops[1], undo);
+    EXPECT_EQ("method 21; Right at \"Bevel\"; ", undo.calls);
+    undo.calls.clear();
+    choose(0, false);
+    ChooseWorktopProfile(worktops, undo);
+    EXPECT_EQ("", undo.calls) << "Cancel changes nothing";
 }
 
 TEST_F(WorktopProfilesTest, NoProfilesNoChoice)
