@@ -10,6 +10,7 @@
 #include "model/CuttingListInfoObjects.h"
 #include "sdk/IHostPluginObjects.h"
 #include "worktop/LWWorktop.h"
+#include "worktop/WorktopEdges.h"
 #include "worktop/WorktopCuttingList.h"
 #include "worktop/WorktopSegments.h"
 
@@ -170,6 +171,36 @@ TEST_F(LWWorktopTest, OnlyTheWorktopJustCreatedTakesTheDefaultMaterial)
     EXPECT_EQ("Worktop", main.GetMaterialName().bytes()) << "no material file: the built-in default";
     EXPECT_EQ("Lam-HPL-38", main.GetArticleNo().bytes());
     EXPECT_EQ(nullptr, GetLastCreatedWorktop());
+}
+
+TEST_F(LWWorktopTest, TheOlderFourPolygonStorageConvertsOnce)
+{
+    const VWObjectHandle worktop = NewWorktop(kRectangle, false);
+    MCObjectHandle group = d().CreateGroup();
+    // Front, back, left, right, as the older storage kept them.
+    for (const std::vector<WorldPt>& side : std::vector<std::vector<WorldPt>>{
+             {{0, 0}, {3000, 0}}, {{3000, 600}, {0, 600}}, {{0, 600}, {0, 0}}, {{3000, 0}, {3000, 600}}}) {
+        MCObjectHandle polygon = d().CreatePolygon();
+        for (const WorldPt& p : side)
+            d().AddVertex(polygon, p, VertexType::kCorner, 0, true);
+        d().AddToContainer(polygon, group);
+    }
+    ASSERT_TRUE(d().SetPluginProfileGroup(worktop.GetHandle(), group));
+    ASSERT_EQ(0, Regenerate(worktop));
+    EXPECT_FALSE(HasProfileEdgePolygons(Host().PluginObjects().GetPluginProfileGroup(worktop.GetHandle())));
+    const auto kinds = [&] {
+        WorktopSegmentCache cache(worktop);
+        cache.LoadFromOwner();
+        WorktopSegments segments;
+        cache.CopyKindsTo(segments);
+        return segments.GetKinds();
+    };
+    const std::vector<int16_t> first = kinds();
+    EXPECT_EQ(4u, first.size());
+    EXPECT_EQ((std::vector<std::vector<double>>{{3000, 600, 40}}), Records(worktop));
+    ASSERT_EQ(0, Regenerate(worktop));
+    EXPECT_EQ(first, kinds()) << "nothing left to convert the second time";
+    EXPECT_EQ(1u, Records(worktop).size());
 }
 
 }  // namespace
