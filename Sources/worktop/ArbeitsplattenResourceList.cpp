@@ -352,11 +352,11 @@ void ArbeitsplattenResourceList::FindPreviousLibraryWorktop()
     fCurrentIndex = int16_t(found);
 }
 
-bool ArbeitsplattenResourceList::HasNextDocumentWorktop() const
+bool ArbeitsplattenResourceList::HasDocumentWorktopFrom(int32_t index, int step) const
 {
     if (!fDocumentMode)
         return false;
-    for (int32_t i = fCurrentIndex + 1; i <= fCount; ++i) {
+    for (int32_t i = index; i >= 1 && i <= fCount; i += step) {
         const MCObjectHandle h = EntryObject(i);
         if (!h)
             return false;
@@ -366,18 +366,11 @@ bool ArbeitsplattenResourceList::HasNextDocumentWorktop() const
     return false;
 }
 
+bool ArbeitsplattenResourceList::HasNextDocumentWorktop() const { return HasDocumentWorktopFrom(fCurrentIndex + 1, 1); }
+
 bool ArbeitsplattenResourceList::HasPreviousDocumentWorktop() const
 {
-    if (!fDocumentMode)
-        return false;
-    for (int32_t i = std::min<int32_t>(fCurrentIndex - 1, fCount); i >= 1; --i) {
-        const MCObjectHandle h = EntryObject(i);
-        if (!h)
-            return false;
-        if (FindWorktopObject(h))
-            return true;
-    }
-    return false;
+    return HasDocumentWorktopFrom(std::min<int32_t>(fCurrentIndex - 1, fCount), -1);
 }
 
 bool ArbeitsplattenResourceList::HasNextLibraryWorktop() const

@@ -86,6 +86,8 @@ private:
     void ShowLibraryResource(int32_t index, ResourceDisplayControl& control, int16_t option1, int16_t option2);
     // Whether the document's object of entry index holds a worktop; false also when there is no object.
     bool DocumentEntryHoldsWorktop(int32_t index) const;
+    // From index in the direction (+1 or -1), document mode only, up to the first entry without object.
+    bool HasDocumentWorktopFrom(int32_t index, int step) const;
     // Brings entry index in, looks for a worktop and takes the entry out again (with the resources it
     // brought when it held one, measured against the names taken before the walk).
     bool LibraryEntryHoldsWorktop(int32_t index, const VWResourceNames& before) const;
