@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DatabaseFixture.h"
+#include "WorktopTypeFixture.h"
+#include "host/HostAlerts.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/VWSelection.h"
+#include "hostobjects/WorktopParameters.h"
+#include "sdk/IHostPluginObjects.h"
+#include "worktop/LWWorktop.h"
+#include "worktop/WorktopCreation.h"
+#include "worktop/WorktopQueries.h"
+#include "worktop/WorktopSegments.h"
+
+namespace {
+
+class WorktopCreationTest : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
+    }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    MCObjectHandle Polygon(const std::vector<WorldPt>& points)
+    {
+        MCObjectHandle polygon = d().CreatePolygon();
+        for (const WorldPt& p : points)
+            d().AddVertex(polygon, p, VertexType::kCorner, 0, true);
+        d().SetClosed(polygon, true);
+        return polygon;
+    }
+    MCObjectHandle Extrude(MCObjectHandle profile)
+    {
+        MCObjectHandle extrude = d().CreateExtrude(0, 40);
+        d().AddToContainer(profile, extrude);
+        return extrude;
+    }
+    // Each edge of the worktop's path with its kind: "x,y-x,y:K".
+    std::string Edges(const VWObjectHandle& worktop)
+    {
+        const VWPolyLine path(Host().PluginObjects().GetPluginPath(worktop.GetHandle()));
+        WorktopSegmentCache cache(worktop);
+        cache.LoadFromOwner();
+        WorktopSegments kinds;
+        cache.CopyKindsTo(kinds);
+        const char* names = "?FBLR";
+        std::string out;
+        const int16_t n = path.GetVertexCount();
+        for (int16_t i = 0; i < n; ++i) {
+            const WorldPt a = path.GetVertexPoint(i), b = path.GetVertexPoint(int16_t((i + 1) % n));
+            const int16_t kind = kinds.GetKind(i);
+            out += (out.empty() ? "" : " ") + std::to_string(int(a.x)) + "," + std::to_string(int(a.y)) + "-" +
+                   std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) + ":" +
+                   names[kind >= 0 && kind <= 4 ? kind : 0];
+        }
+        return out;
+    }
+    std::vector<VWObjectHandle> Worktops()
+    {
+        std::vector<VWObjectHandle> out;
+        for (int32_t i = 0; i < VWObjectList(VWObjectList::DocumentTraversal()).GetCount(); ++i) {
+            const VWObjectHandle o = VWObjectList(VWObjectList::DocumentTraversal()).GetAt(i);
+            if (o.IsPluginObjectNamed(kWorktopObjectName))
+                out.push_back(o);
+        }
+        return out;
+    }
+};
+
+TEST_F(WorktopCreationTest, ARectangleGivesItsShorterSidesToFrontAndBack)
+{
+    // 2000 x 600 drawn counter-clockwise from its lower left corner, as a polygon and as a rectangle.
+    const MCObjectHandle sources[] = {Polygon({{0, 0}, {2000, 0}, {2000, 600}, {0, 600}}),
+                                      d().CreateRectangle(WorldRect(600, 0, 0, 2000))};
+    for (MCObjectHandle source : sources) {
+        const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(source));
+        ASSERT_TRUE(worktop.IsSet());
+        const std::string edges = Edges(worktop);
+        // The kinds of the two 600 edges, then of the two 2000 edges.
+        std::string shorter, longer;
+        for (size_t at = 0; (at = edges.find(':', at)) != std::string::npos; ++at) {
+            const size_t start = edges.rfind(' ', at) == std::string::npos ? 0 : edges.rfind(' ', at) + 1;
+            int ax, ay, bx, by;
+            sscanf(edges.c_str() + start, "%d,%d-%d,%d", &ax, &ay, &bx, &by);
+            (std::abs(ax - bx) + std::abs(ay - by) == 600 ? shorter : longer) += edges[at + 1];
+        }
+        std::sort(shorter.begin(), shorter.end());
+        std::sort(longer.begin(), longer.end());
+        EXPECT_EQ("BF", shorter) << edges;
+        EXPECT_EQ("LR", longer) << edges;
+        double frontOffset = -1;
+        GetWorktopRealParameter(worktop, frontOffset, 2);
+        EXPECT_EQ(0, frontOffset);
+        EXPECT_TRUE(d().IsSelected(worktop.GetHandle()));
+        EXPECT_FALSE(d().IsSelected(source)) << "the new worktop is the only selected object";
+    }
+}
+
+TEST_F(WorktopCreationTest, A3DPolygonRectangleAt900GivesAWorktopMovedUp900)
+{
+    const MCObjectHandle polygon = d().Create3DPolygon();
+    for (const WorldPt3& p : {WorldPt3(0, 0, 900), WorldPt3(2000, 0, 900), WorldPt3(2000, 600, 900), WorldPt3(0, 600, 900)})
+        d().Add3DVertex(polygon, p, true);
+    const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(polygon));
+    ASSERT_TRUE(worktop.IsSet());
+    const WorldCube box = worktop.Get3DBounds();
+    EXPECT_NEAR(900, box.minZ, 1e-9);
+}
+
+TEST_F(WorktopCreationTest, AnUprightExtrudeGivesItsProfileAndATiltedOneItsPlan)
+{
+    const MCObjectHandle profile = Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}});
+    const MCObjectHandle upright = Extrude(profile);
+    d().Move3D(upright, 100, 0, 800);
+    const VWObjectHandle fromUpright = CreateWorktopFromObject(VWObjectHandle(upright));
+    ASSERT_TRUE(fromUpright.IsSet());
+    EXPECT_EQ(5, VWPolyLine(Host().PluginObjects().GetPluginPath(fromUpright.GetHandle())).GetVertexCount());
+    EXPECT_NEAR(800, fromUpright.Get3DBounds().minZ, 1e-9) << "at the extrude's place";
+    EXPECT_NEAR(100, fromUpright.Get3DBounds().minX, 1e-6);
+
+    const MCObjectHandle tilted = Extrude(Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}}));
+    d().SetMatrix(tilted, TransformMatrix::RotationX(30));
+    const VWObjectHandle fromTilted = CreateWorktopFromObject(VWObjectHandle(tilted));
+    ASSERT_TRUE(fromTilted.IsSet());
+    EXPECT_EQ(4, VWPolyLine(Host().PluginObjects().GetPluginPath(fromTilted.GetHandle())).GetVertexCount())
+        << "converted as a whole: its plan";
+}
+
+TEST_F(WorktopCreationTest, UnusableObjectsAndOutlinesGiveTheirAlertsAndNoWorktop)
+{
+    const MCObjectHandle locus = d().CreateLocus2D(WorldPt(0, 0));
+    d().SetSelected(locus, true);
+    CreateWorktopsFromObjects();
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, HostAlerts::Describe(alerts().Records()[0]).find("cannot be used to create a worktop"));
+    EXPECT_TRUE(Worktops().empty());
+
+    alerts().ClearRecords();
+    VWPolyLine3D crossing, none;
+    for (const WorldPt3& p : {WorldPt3(0, 0, 0), WorldPt3(2000, 600, 0), WorldPt3(2000, 0, 0), WorldPt3(0, 600, 0)})
+        crossing.AddVertex(p);
+    EXPECT_FALSE(CreateWorktopFromOutline(crossing, none, none, none, none, {}).IsSet());
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, HostAlerts::Describe(alerts().Records()[0]).find("a worktop can not be created"));
+    EXPECT_TRUE(Worktops().empty());
+}
+
+TEST_F(WorktopCreationTest, AnOutlineOverCabinetsIsLiftedToTheirHighestTop)
+{
+    VWPolyLine3D outline, front, back, left, right;
+    // From the left side through the front (y 0), the right and the back.
+    for (const WorldPt3& p : {WorldPt3(0, 600, 0), WorldPt3(0, 0, 0), WorldPt3(1800, 0, 0), WorldPt3(1800, 600, 0)})
+        outline.AddVertex(p);
+    left.AddVertex(WorldPt3(0, 600, 0)), left.AddVertex(WorldPt3(0, 0, 0));
+    front.AddVertex(WorldPt3(0, 0, 0)), front.AddVertex(WorldPt3(1800, 0, 0));
+    right.AddVertex(WorldPt3(1800, 0, 0)), right.AddVertex(WorldPt3(1800, 600, 0));
+    back.AddVertex(WorldPt3(1800, 600, 0)), back.AddVertex(WorldPt3(0, 600, 0));
+    const VWObjectHandle worktop =
+        CreateWorktopFromOutline(outline, front, back, left, right, {WorldPt3(0, 0, 850), WorldPt3(600, 0, 870)});
+    ASSERT_TRUE(worktop.IsSet());
+    EXPECT_NEAR(870, worktop.Get3DBounds().minZ, 1e-9);
+    EXPECT_EQ("1800,600-1800,0:R 1800,0-0,0:F 0,0-0,600:L 0,600-1800,600:B", Edges(worktop))
+        << "drawn counter-clockwise, stored clockwise with each edge keeping its side";
+}
+
+}  // namespace
