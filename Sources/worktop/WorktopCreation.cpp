@@ -76,6 +76,18 @@ bool IsRectangleOutline(const VWPolyLine3D& corners)
     return lengths > 0 && std::fabs(u.x * v.x + u.y * v.y) <= 1e-7 * lengths;
 }
 
+// A new worktop on the path; neither stays when the host refuses one of them.
+VWObjectHandle NewWorktopOnPath(MCObjectHandle path)
+{
+    const VWObjectHandle worktop(Host().PluginObjects().CreatePluginObject(kWorktopObjectName, WorldPt(0, 0), 0));
+    if (worktop.IsSet() && Host().PluginObjects().SetPluginPath(worktop.GetHandle(), path))
+        return worktop;
+    Doc().DeleteObject(path, false);
+    if (worktop.IsSet())
+        Doc().DeleteObject(worktop.GetHandle(), false);
+    return VWObjectHandle();
+}
+
 bool IsCabinet(const VWObjectHandle& object) { return object.IsPluginObjectNamed(kCabinetObjectName); }
 
 }  // namespace
@@ -121,16 +133,10 @@ VWObjectHandle CreateWorktopFromOutline(const VWPolyLine3D& outline, const VWPol
     for (int16_t i = 0; i < plan.GetVertexCount(); ++i)
         Doc().AddVertex(path, plan.GetVertexPoint(i), VertexType::kCorner, 0, true);
     Doc().SetClosed(path, true);
-    if (!path)
-        return VWObjectHandle();
     Host().Undo().AddAfterCreation(path);
-    const VWObjectHandle worktop(Host().PluginObjects().CreatePluginObject(kWorktopObjectName, WorldPt(0, 0), 0));
-    if (!worktop.IsSet() || !Host().PluginObjects().SetPluginPath(worktop.GetHandle(), path)) {
-        Doc().DeleteObject(path, false);
-        if (worktop.IsSet())
-            Doc().DeleteObject(worktop.GetHandle(), false);
-        return VWObjectHandle();
-    }
+    const VWObjectHandle worktop = NewWorktopOnPath(path);
+    if (!worktop.IsSet())
+        return worktop;
     SegmentVertices vertices;
     for (int16_t i = 0; i < plan.GetVertexCount(); ++i)
         vertices.Append(plan.GetVertexPoint(i));
@@ -208,13 +214,9 @@ VWObjectHandle CreateWorktopFromShape(const VWObjectHandle& object)
     const MCObjectHandle polygon = Doc().ConvertToPolygon(source.GetHandle());
     if (!polygon)
         return VWObjectHandle();
-    const VWObjectHandle worktop(Host().PluginObjects().CreatePluginObject(kWorktopObjectName, WorldPt(0, 0), 0));
-    if (!worktop.IsSet() || !Host().PluginObjects().SetPluginPath(worktop.GetHandle(), polygon)) {
-        Doc().DeleteObject(polygon, false);
-        if (worktop.IsSet())
-            Doc().DeleteObject(worktop.GetHandle(), false);
-        return VWObjectHandle();
-    }
+    const VWObjectHandle worktop = NewWorktopOnPath(polygon);
+    if (!worktop.IsSet())
+        return worktop;
     if (upright)
         worktop.SetMatrix(transform);
     VWObjectHandle(worktop).Reset();
