@@ -4,10 +4,19 @@
 #include <cmath>
 
 #include "cabinet/KMPIO.h"
+#include "cabinet/KMUIDriver.h"
+#include "core/CommandTitles.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/CabinetUnit.h"
+#include "model/UnitTopOutline.h"
+#include "worktop/WorktopEdges.h"
+#include "worktop/WorktopParts.h"
+#include "worktop/WorktopPieces.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "geometry/LWUnitEdges.h"
 #include "geometry/VWPolyLine.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "hostobjects/VWSelection.h"
 #include "hostobjects/WorktopParameters.h"
 #include "sdk/IHost.h"
@@ -89,6 +98,38 @@ VWObjectHandle NewWorktopOnPath(MCObjectHandle path)
 }
 
 bool IsCabinet(const VWObjectHandle& object) { return object.IsPluginObjectNamed(kCabinetObjectName); }
+
+// A unit's four top sides (left, right, front, back) in the drawing, at the unit's top, and the point its
+// worktop is lifted to.
+bool ReadUnitSides(const VWObjectHandle& object, LWUnitEdges* sides[4], WorldPt3& topPoint)
+{
+    KMUIDriver driver(object.GetHandle());
+    if (!driver.IsUnit())
+        return false;
+    CabinetUnit& unit = driver.GetUnit();
+    Extended2DPoly outline(driver.GetOutline());
+    double width = 0, height = 0, depth = 0;
+    unit.GetDimensions(width, height, depth);
+    unit.SetDimensions(outline, width, height, depth);
+    MCObjectHandle edges[4] = {};
+    const MCObjectHandle ring = CreateUnitTopOutline(outline, edges, 4, unit);
+    // The top outline lies at the carcass top; the sides stay at its height in the drawing.
+    const TransformMatrix place = object.GetMatrix();
+    for (int i = 0; i < 4; ++i) {
+        auto* side = new VWPolyLine3D(edges[i]);
+        side->Transform(place);
+        sides[i]->Append(side);
+        if (edges[i])
+            Doc().DeleteObject(edges[i], false);
+    }
+    if (ring) {
+        VWPolyLine3D line(ring);
+        line.Transform(place);
+        topPoint = line.GetVertexCount() > 2 ? line.GetVertexPoint(2) : object.GetMatrixOffset3D();
+        Doc().DeleteObject(ring, false);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -252,4 +293,102 @@ void CreateWorktopsFromObjects()
         if (!usable || !CreateWorktopFromObject(object).IsSet())
             AlertInform(GetMessageString(kMsgWorktopUnusableObject), GetMessageString(kMsgWorktopSelectValidObject));
     }
+}
+
+VWObjectHandle CreateWorktopOverCabinets()
+{
+    LWUnitEdges left, right, front, back;
+    LWUnitEdges* sides[4] = {&left, &right, &front, &back};
+    std::vector<WorldPt3> tops;
+    const VWSelection selection;
+    for (int32_t i = 0; i < selection.GetCount(); ++i) {
+        WorldPt3 top;
+        if (IsCabinet(selection.GetAt(i)) && ReadUnitSides(selection.GetAt(i), sides, top))
+            tops.push_back(top);
+    }
+    const auto refuse = [] {
+        AlertInform(GetMessageString(kMsgWorktopTopsUnusable), GetMessageString(kMsgWorktopTopsNotPlanar));
+        return VWObjectHandle();
+    };
+    if (tops.empty())
+        return refuse();
+    for (const WorldPt3& p : tops)
+        if (std::fabs(p.z - tops.front().z) > 1e-3)
+            return refuse();
+    // The units in a row by nearness: the fronts and backs join, the row's ends give left and right.
+    UnitEdgeOrder order(&left, &right, &front, &back);
+    const UnitEdgeSet set(&left, &right, &front, &back);
+    order.SortByNearest(set.FindReferenceIndex());
+    set.BridgeGaps(left, right, front, back);
+    VWPolyLine3D l(left.GetAt(0), false), r(right.GetAt(int16_t(right.GetCount() - 1)), false);
+    VWPolyLine3D f = front.Chain(), b = back.Chain();
+    for (VWPolyLine3D* side : {&l, &f, &r, &b})
+        side->Clean(false, 1.0, 0.01);
+    // Each side turned to go on where the one before ends: left, front, right, back round the outline.
+    VWPolyLine3D* ring[4] = {&l, &f, &r, &b};
+    const auto distance = [](const WorldPt3& p, const WorldPt3& q) { return std::hypot(p.x - q.x, p.y - q.y); };
+    const auto first = [](const VWPolyLine3D& s) { return s.GetVertexPoint(0); };
+    const auto last = [](const VWPolyLine3D& s) { return s.GetVertexPoint(int16_t(s.GetVertexCount() - 1)); };
+    for (VWPolyLine3D* side : ring)
+        if (side->GetVertexCount() < 2)
+            return refuse();
+    if (std::min(distance(first(l), first(f)), distance(first(l), last(f))) <
+        std::min(distance(last(l), first(f)), distance(last(l), last(f))))
+        l.Reverse();
+    for (int i = 1; i < 4; ++i)
+        if (distance(last(*ring[i - 1]), last(*ring[i])) < distance(last(*ring[i - 1]), first(*ring[i])))
+            ring[i]->Reverse();
+    VWPolyLine3D outline;
+    for (VWPolyLine3D* side : ring)
+        for (int16_t k = 0; k + 1 < side->GetVertexCount(); ++k)
+            outline.AddVertex(side->GetVertexPoint(k));
+    if (distance(last(b), first(l)) > 1.0)
+        return refuse();
+    return CreateWorktopFromOutline(outline, f, b, l, r, tops);
+}
+
+VWObjectHandle ReshapeWorktopOverCabinets()
+{
+    Host().Undo().NameUndoStep(GetDialogCommandTitleString(kTitleReshapeWorktop));
+    VWObjectHandle old;
+    const VWSelection selection;
+    for (int32_t i = 0; i < selection.GetCount() && !old.IsSet(); ++i)
+        if (selection.GetAt(i).IsPluginObjectNamed(kWorktopObjectName))
+            old = selection.GetAt(i);
+    const VWObjectHandle worktop = CreateWorktopOverCabinets();
+    if (!worktop.IsSet() || !old.IsSet())
+        return worktop;
+    LWWorktopEdges edges(worktop);
+    edges.Update();
+    WorktopPieces pieces(worktop, &edges, false);
+    WorktopParts parts(&edges, &pieces);
+    parts.Capture(old);
+    Host().Undo().AddBeforeDeletion(old.GetHandle());
+    Doc().DeleteObject(old.GetHandle(), false);
+    parts.FollowMove(worktop);
+    parts.ApplyTo(worktop);
+    VWObjectHandle(worktop).Reset();
+    SelectOnly(worktop);
+    return worktop;
+}
+
+void CreateWorktopFromSelection()
+{
+    IHostUndo& undo = Host().Undo();
+    undo.BeginUndoEvent(GetDialogCommandTitleString(kTitleCreateWorktop));
+    if (const MCObjectHandle profiles = Doc().GetNamedObject(GetDialogControlString(kCtlProfiles)))
+        undo.AddBeforeChange(profiles);
+    const VWSelection selection;
+    bool cabinets = false, worktop = false;
+    for (int32_t i = 0; i < selection.GetCount(); ++i) {
+        cabinets = cabinets || LoadUnitFromObject(selection.GetAt(i));
+        worktop = worktop || selection.GetAt(i).IsPluginObjectNamed(kWorktopObjectName);
+    }
+    if (!cabinets)
+        CreateWorktopsFromObjects();
+    else if (worktop)
+        ReshapeWorktopOverCabinets();
+    else
+        CreateWorktopOverCabinets();
+    undo.EndUndoEvent();
 }

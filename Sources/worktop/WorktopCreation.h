@@ -21,6 +21,15 @@ VWObjectHandle CreateWorktopFromShape(const VWObjectHandle& object);
 VWObjectHandle CreateWorktopFromOutline(const VWPolyLine3D& outline, const VWPolyLine3D& front,
                                         const VWPolyLine3D& back, const VWPolyLine3D& left,
                                         const VWPolyLine3D& right, const std::vector<WorldPt3>& cabinetTops);
+// One worktop over the selected cabinet units, lifted to their top; null (after an alert) when their tops
+// do not join into one outline.
+VWObjectHandle CreateWorktopOverCabinets();
+// The first selected worktop rebuilt over the selected cabinets, keeping its parameters, accessories,
+// connectors and saw cuts.
+VWObjectHandle ReshapeWorktopOverCabinets();
+// The create command: worktops from the selected objects, or one over the selected cabinets, or the
+// selected worktop reshaped over them; one undo step.
+void CreateWorktopFromSelection();
 // Whether a plan polygon can carry a worktop: three distinct corners at least, no edge of zero length and
 // no crossing edges.
 bool IsUsableWorktopOutline(const VWPolyLine& outline);

@@ -11,14 +11,38 @@
 #include "host/HostAlerts.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/VWSelection.h"
+#include "hostobjects/WorktopAccessoryEntry.h"
 #include "hostobjects/WorktopParameters.h"
 #include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostUndo.h"
 #include "worktop/LWWorktop.h"
+#include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopCreation.h"
 #include "worktop/WorktopQueries.h"
 #include "worktop/WorktopSegments.h"
 
 namespace {
+
+// Each edge of the worktop's path with its kind: "x,y-x,y:K".
+std::string Edges(const VWObjectHandle& worktop)
+{
+    const VWPolyLine path(Host().PluginObjects().GetPluginPath(worktop.GetHandle()));
+    WorktopSegmentCache cache(worktop);
+    cache.LoadFromOwner();
+    WorktopSegments kinds;
+    cache.CopyKindsTo(kinds);
+    const char* names = "?FBLR";
+    std::string out;
+    const int16_t n = path.GetVertexCount();
+    for (int16_t i = 0; i < n; ++i) {
+        const WorldPt a = path.GetVertexPoint(i), b = path.GetVertexPoint(int16_t((i + 1) % n));
+        const int16_t kind = kinds.GetKind(i);
+        out += (out.empty() ? "" : " ") + std::to_string(int(a.x)) + "," + std::to_string(int(a.y)) + "-" +
+               std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) + ":" +
+               names[kind >= 0 && kind <= 4 ? kind : 0];
+    }
+    return out;
+}
 
 class WorktopCreationTest : public DatabaseFixture {
 protected:
@@ -41,26 +65,6 @@ protected:
         MCObjectHandle extrude = d().CreateExtrude(0, 40);
         d().AddToContainer(profile, extrude);
         return extrude;
-    }
-    // Each edge of the worktop's path with its kind: "x,y-x,y:K".
-    std::string Edges(const VWObjectHandle& worktop)
-    {
-        const VWPolyLine path(Host().PluginObjects().GetPluginPath(worktop.GetHandle()));
-        WorktopSegmentCache cache(worktop);
-        cache.LoadFromOwner();
-        WorktopSegments kinds;
-        cache.CopyKindsTo(kinds);
-        const char* names = "?FBLR";
-        std::string out;
-        const int16_t n = path.GetVertexCount();
-        for (int16_t i = 0; i < n; ++i) {
-            const WorldPt a = path.GetVertexPoint(i), b = path.GetVertexPoint(int16_t((i + 1) % n));
-            const int16_t kind = kinds.GetKind(i);
-            out += (out.empty() ? "" : " ") + std::to_string(int(a.x)) + "," + std::to_string(int(a.y)) + "-" +
-                   std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) + ":" +
-                   names[kind >= 0 && kind <= 4 ? kind : 0];
-        }
-        return out;
     }
     std::vector<VWObjectHandle> Worktops()
     {
@@ -168,6 +172,126 @@ TEST_F(WorktopCreationTest, AnOutlineOverCabinetsIsLiftedToTheirHighestTop)
     EXPECT_NEAR(870, worktop.Get3DBounds().minZ, 1e-9);
     EXPECT_EQ("1800,600-1800,0:R 1800,0-0,0:F 0,0-0,600:L 0,600-1800,600:B", Edges(worktop))
         << "drawn counter-clockwise, stored clockwise with each edge keeping its side";
+}
+
+}  // namespace
+
+#include "cabinet/KMPIO.h"
+#include "core/ProgramFolders.h"
+#include "hostobjects/LoadUnitFromObject.h"
+#include "core/Singleton.h"
+#include "LWNCBoards/BoardContourMeasurementRegistration.h"
+#include "UiFixture.h"
+#include "cabinet/UnitBuildersRegistration.h"
+#include "cabinet/UnitRegenerationRegistration.h"
+#include "fittings/UnitFittingsUpgradeRegistration.h"
+#include "fronts/FrontTreeNodesRegistration.h"
+#include "fronts/UnitFrontDivisionRegistration.h"
+#include "lists/UnitFormulaExpansionRegistration.h"
+#include "registration/CabinetObjectEvents.h"
+#include "registration/RegistrationForm.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+// The cabinet object registered as the library registers it, on the sample installation.
+class WorktopOverCabinetsTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        // What the libraries above supply to a cabinet's regeneration.
+        static const bool registered = (RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(),
+                                        RegisterBoardContourMeasurement(), RegisterUnitFrontDivision(),
+                                        RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
+        (void)registered;
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        std::vector<PluginComponent> components;
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
+        RegisterCabinetServices();
+        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
+    }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    MCObjectHandle PlaceCabinet(double x)
+    {
+        MCObjectHandle h = d().CreatePluginObject(kCabinetObjectName, WorldPt(x, 0), 0);
+        d().ResetObject(h);
+        return h;
+    }
+    std::vector<VWObjectHandle> Worktops()
+    {
+        std::vector<VWObjectHandle> out;
+        const VWObjectList all{VWObjectList::DocumentTraversal()};
+        for (int32_t i = 0; i < all.GetCount(); ++i)
+            if (all.GetAt(i).IsPluginObjectNamed(kWorktopObjectName))
+                out.push_back(all.GetAt(i));
+        return out;
+    }
+};
+
+TEST_F(WorktopOverCabinetsTest, TwoCabinetsSideBySideGetOneWorktopOnTheirTop)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    const WorldCube unit = VWObjectHandle(a).Get3DBounds();
+    const MCObjectHandle b = PlaceCabinet(unit.maxX - unit.minX);
+    d().SetSelected(a, true);
+    d().SetSelected(b, true);
+    CreateWorktopFromSelection();
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    const WorldCube box = worktops[0].Get3DBounds();
+    EXPECT_NEAR(unit.minX, box.minX, 1e-6);
+    EXPECT_NEAR(2 * (unit.maxX - unit.minX), box.maxX - box.minX, 1e-6);
+    double w = 0, h = 0, dd = 0;
+    KMPIO::GetDimensions(a, w, h, dd);
+    const int width = int(w), depth = int(dd);  // the carcass: the doors stand out in front
+    EXPECT_NEAR(h, box.minZ, 1e-6) << "on the carcasses' top";
+    EXPECT_EQ(0, int(unit.minX));
+    // The units' fronts at y 0 join into the front, the first unit's left and the last one's right stay.
+    const std::string w2 = std::to_string(2 * width);
+    const std::string dp = std::to_string(depth);
+    EXPECT_EQ(w2 + "," + dp + "-" + w2 + ",0:R " + w2 + ",0-0,0:F 0,0-0," + dp + ":L 0," + dp + "-" + w2 + "," + dp + ":B",
+              Edges(worktops[0]));
+    EXPECT_TRUE(d().IsSelected(worktops[0].GetHandle()));
+    const std::vector<UndoRecord> undo = d().UndoLog();
+    ASSERT_FALSE(undo.empty());
+    EXPECT_EQ("Create worktop", undo.front().text.bytes()) << "one undo step";
+}
+
+TEST_F(WorktopOverCabinetsTest, TopsAtOtherHeightsGiveTheirAlertAndNoWorktop)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    const MCObjectHandle b = PlaceCabinet(600);
+    d().SetRecordField(d().GetParametricRecord(b), 3, "900");
+    d().ResetObject(b);
+    d().SetSelected(a, true);
+    d().SetSelected(b, true);
+    alerts().ClearRecords();
+    CreateWorktopFromSelection();
+    EXPECT_TRUE(Worktops().empty());
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_NE(std::string::npos, HostAlerts::Describe(alerts().Records().back()).find("planar and at the same height"));
+}
+
+TEST_F(WorktopOverCabinetsTest, ASelectedWorktopIsReshapedOverTheCabinetsWithItsAccessories)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    const VWObjectHandle old = NewTestWorktop(d(), {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}}, true);
+    WorktopAccessoryEntry sink;
+    sink.SetName("Sink");
+    sink.SetArticle("Sink 80");
+    LWWorktopAccessoryList(old).Append(sink);
+    d().SetSelected(a, true);
+    d().SetSelected(old.GetHandle(), true);
+    CreateWorktopFromSelection();
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    EXPECT_NE(old.GetHandle(), worktops[0].GetHandle()) << "the old worktop is gone";
+    WorktopAccessoryEntries accessories;
+    LWWorktopAccessoryList(worktops[0]).ReadAll(accessories);
+    ASSERT_EQ(1u, accessories.size());
+    EXPECT_EQ("Sink", accessories[0].GetName().bytes());
+    EXPECT_NEAR(600, worktops[0].Get3DBounds().maxX - worktops[0].Get3DBounds().minX, 1e-6);
 }
 
 }  // namespace
