@@ -18,6 +18,7 @@
 #include "worktop/LWWorktop.h"
 #include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopCreation.h"
+#include "worktop/WorktopCreationTool.h"
 #include "worktop/WorktopQueries.h"
 #include "worktop/WorktopSegments.h"
 
@@ -104,6 +105,22 @@ TEST_F(WorktopCreationTest, ARectangleGivesItsShorterSidesToFrontAndBack)
         EXPECT_EQ(0, frontOffset);
         EXPECT_TRUE(d().IsSelected(worktop.GetHandle()));
         EXPECT_FALSE(d().IsSelected(source)) << "the new worktop is the only selected object";
+    }
+}
+
+TEST(WorktopCreationToolTest, TheThirdCornerLiesOnTheThirdClicksSide)
+{
+    const struct {
+        WorldPt3 p2, corner;
+    } cases[] = {
+        {WorldPt3(2000, 600, 0), WorldPt3(2000, 600, 0)},
+        {WorldPt3(1500, -400, 0), WorldPt3(2000, -640.3124, 0)},  // across the first line, depth |P2 - P1|
+        {WorldPt3(2300, 0, 0), WorldPt3(2000, 300, 0)},           // on the line: the left side
+    };
+    for (const auto& c : cases) {
+        const WorldPt3 got = WorktopCreationTool::ThirdCorner(WorldPt3(0, 0, 0), WorldPt3(2000, 0, 0), c.p2);
+        EXPECT_NEAR(c.corner.x, got.x, 1e-3) << c.p2.x << "," << c.p2.y;
+        EXPECT_NEAR(c.corner.y, got.y, 1e-3) << c.p2.x << "," << c.p2.y;
     }
 }
 
