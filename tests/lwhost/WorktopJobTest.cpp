@@ -16,7 +16,7 @@ TEST_F(WorktopJobTest, ADrawnRectangleBecomesAWorktop)
     SampleScriptRun run;
     ASSERT_TRUE(RunSampleScript(userDir(), "Drawings/Worktop.uiscript", run));
     EXPECT_NE(std::string::npos, run.transcript.find("command CreateWorktop: result 1")) << run.transcript;
-    const size_t worktop = run.dump.find(" plugin selected path=");
+    const size_t worktop = run.dump.find(" plugin path=");  // the first: the rectangle's
     ASSERT_NE(std::string::npos, worktop) << run.dump;
     // Regenerated: its side kinds, cutting-list record, plan group and board body.
     for (const char* what : {"data tag=LWAS", "record=CTLI", "group plan", "extrude "})
@@ -30,6 +30,10 @@ TEST_F(WorktopJobTest, ADrawnRectangleBecomesAWorktop)
         EXPECT_NE(std::string::npos, at) << help << "\n" << run.transcript;
     }
     EXPECT_NE(std::string::npos, run.dump.find("polygon closed vertices=(0,1000) (0,1600) (2000,1600) (2000,1000)"))
+        << run.dump;
+    // Two cabinets selected together: one worktop over both carcasses.
+    EXPECT_NE(std::string::npos, run.transcript.find("palette select Base-A Base-B\n")) << run.transcript;
+    EXPECT_NE(std::string::npos, run.dump.find("polygon closed vertices=(1200,3560) (1200,3000) (0,3000) (0,3560)"))
         << run.dump;
 }
 
