@@ -207,6 +207,7 @@ TEST_F(WorktopCreationTest, AnOutlineOverCabinetsIsLiftedToTheirHighestTop)
 #include "lists/UnitFormulaExpansionRegistration.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/RegistrationForm.h"
+#include "registration/WorktopObjectEvents.h"
 #include "sdk/NativePath.h"
 
 namespace {
@@ -224,7 +225,7 @@ protected:
         (void)registered;
         env().programFolder = (SourceDir() / "data").string() + "/";
         std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {WorktopToolRow()}, {}, {}}, components);
         RegisterCabinetServices();
         RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
     }
@@ -309,6 +310,31 @@ TEST_F(WorktopOverCabinetsTest, ASelectedWorktopIsReshapedOverTheCabinetsWithIts
     ASSERT_EQ(1u, accessories.size());
     EXPECT_EQ("Sink", accessories[0].GetName().bytes());
     EXPECT_NEAR(600, worktops[0].Get3DBounds().maxX - worktops[0].Get3DBounds().minX, 1e-6);
+}
+
+TEST_F(WorktopOverCabinetsTest, ThreeClicksOfTheToolGiveTheWorktopWithItsBackOnTheFirstLine)
+{
+    ui::ToolSession& tools = userInterface().tools();
+    WorldPt3 plane[4];
+    d().GetPlaneState(plane);
+    ASSERT_TRUE(tools.Start("Worktop"));
+    EXPECT_EQ("Set Corner of Worktop.", tools.HelpText().bytes());
+    ASSERT_TRUE(tools.Click(WorldPt3(0, 0, 0)));
+    EXPECT_EQ("Set Rotation and Width of Worktop.", tools.HelpText().bytes());
+    ASSERT_TRUE(tools.Click(WorldPt3(2000, 0, 0)));
+    ASSERT_TRUE(tools.Click(WorldPt3(2000, 600, 0)));
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    EXPECT_EQ("0,0-0,600:R 0,600-2000,600:F 2000,600-2000,0:L 2000,0-0,0:B", Edges(worktops[0]))
+        << "back on the first line, front on the third click's side";
+    double frontOffset = -1;
+    GetWorktopRealParameter(worktops[0], frontOffset, 2);
+    EXPECT_EQ(0, frontOffset);
+    tools.End();
+    WorldPt3 after[4];
+    d().GetPlaneState(after);
+    EXPECT_EQ(plane[0].x, after[0].x) << "the working plane comes back";
+    EXPECT_EQ(plane[0].y, after[0].y);
 }
 
 }  // namespace
