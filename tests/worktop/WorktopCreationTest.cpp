@@ -337,4 +337,23 @@ TEST_F(WorktopOverCabinetsTest, ThreeClicksOfTheToolGiveTheWorktopWithItsBackOnT
     EXPECT_EQ(plane[0].y, after[0].y);
 }
 
+TEST_F(WorktopOverCabinetsTest, TheToolsWorkingPlaneFollowsTheFirstClickAndComesBackWhenItEnds)
+{
+    ui::ToolSession& tools = userInterface().tools();
+    WorldPt3 before[4];
+    d().GetPlaneState(before);
+    ASSERT_TRUE(tools.Start("Worktop"));
+    ASSERT_TRUE(tools.Click(WorldPt3(500, 400, 0)));
+    WorldPt3 during[4];
+    d().GetPlaneState(during);
+    EXPECT_EQ(500, during[0].x) << "the origin on the first click";
+    EXPECT_EQ(400, during[0].y);
+    tools.End();
+    WorldPt3 after[4];
+    d().GetPlaneState(after);
+    EXPECT_EQ(before[0].x, after[0].x) << "ended after one click: the user's plane again";
+    EXPECT_EQ(before[0].y, after[0].y);
+    EXPECT_TRUE(Worktops().empty());
+}
+
 }  // namespace
