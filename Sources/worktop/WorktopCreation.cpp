@@ -40,14 +40,6 @@ void SelectOnly(const VWObjectHandle& object)
     VWSelection::SelectOnly(only);
 }
 
-VWPolyLine3D Line(const WorldPt3& a, const WorldPt3& b)
-{
-    VWPolyLine3D line;
-    line.AddVertex(a);
-    line.AddVertex(b);
-    return line;
-}
-
 // The plan vertices of a polygon, polyline or 3-D polygon, at the height of its first vertex.
 VWPolyLine3D PlanCorners(const VWObjectHandle& object, double& z)
 {
@@ -133,6 +125,24 @@ bool ReadUnitSides(const VWObjectHandle& object, LWUnitEdges* sides[4], WorldPt3
 
 }  // namespace
 
+VWPolyLine3D SideLine(const WorldPt3& a, const WorldPt3& b)
+{
+    VWPolyLine3D line;
+    line.AddVertex(a);
+    line.AddVertex(b);
+    return line;
+}
+
+VWPolyLine3D JoinSideLines(std::initializer_list<const VWPolyLine3D*> sides)
+{
+    LWUnitEdges chain;
+    for (const VWPolyLine3D* side : sides)
+        chain.Append(new VWPolyLine3D(*side));
+    VWPolyLine3D outline = chain.Chain();
+    outline.RemoveShortEdges(kShortSegment);
+    return outline;
+}
+
 bool IsUsableWorktopOutline(const VWPolyLine& outline)
 {
     const int16_t n = outline.GetVertexCount();
@@ -205,16 +215,12 @@ VWObjectHandle CreateWorktopFromCorners(const VWPolyLine3D& corners)
     const bool abLonger = std::hypot(b.x - a.x, b.y - a.y) > std::hypot(a.x - d.x, a.y - d.y);
     VWPolyLine3D front, back, left, right;
     if (abLonger) {
-        front = Line(a, d), back = Line(c, b), left = Line(b, a), right = Line(d, c);
+        front = SideLine(a, d), back = SideLine(c, b), left = SideLine(b, a), right = SideLine(d, c);
     } else {
-        front = Line(b, a), back = Line(d, c), left = Line(c, b), right = Line(a, d);
+        front = SideLine(b, a), back = SideLine(d, c), left = SideLine(c, b), right = SideLine(a, d);
     }
     // Joined from the left side on, so that each edge of the outline takes the kind of its side line.
-    LWUnitEdges sides;
-    for (const VWPolyLine3D* side : {&left, &front, &right, &back})
-        sides.Append(new VWPolyLine3D(*side));
-    VWPolyLine3D outline = sides.Chain();
-    outline.RemoveShortEdges(kShortSegment);
+    const VWPolyLine3D outline = JoinSideLines({&left, &front, &right, &back});
     const VWObjectHandle worktop = CreateWorktopFromOutline(outline, front, back, left, right, {});
     if (worktop.IsSet())
         SetWorktopRealParameter(worktop, 0, kFrontOffsetField);

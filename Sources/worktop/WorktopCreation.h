@@ -3,6 +3,7 @@
 // 3-D polygons, extrudes of a flat outline) and from an outline with its four side lines. The new worktop
 // carries the side kinds of its edges in its segment cache and ends up the only selected object.
 
+#include <initializer_list>
 #include <vector>
 
 #include "geometry/VWPolyLine3D.h"
@@ -30,6 +31,10 @@ VWObjectHandle ReshapeWorktopOverCabinets();
 // The create command: worktops from the selected objects, or one over the selected cabinets, or the
 // selected worktop reshaped over them; one undo step.
 void CreateWorktopFromSelection();
+// A side line from a to b.
+VWPolyLine3D SideLine(const WorldPt3& a, const WorldPt3& b);
+// The side lines chained in the order given into one outline, without edges shorter than 1e-7.
+VWPolyLine3D JoinSideLines(std::initializer_list<const VWPolyLine3D*> sides);
 // Whether a plan polygon can carry a worktop: three distinct corners at least, no edge of zero length and
 // no crossing edges.
 bool IsUsableWorktopOutline(const VWPolyLine& outline);

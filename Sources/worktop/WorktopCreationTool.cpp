@@ -5,7 +5,6 @@
 #include "core/CommandTitles.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "geometry/LWUnitEdges.h"
 #include "hostobjects/WorktopParameters.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -24,14 +23,6 @@ WorldPt3 Point(int32_t i)
     WorldPt3 p{0, 0, 0};
     Tools().GetToolPoint(i, p);
     return p;
-}
-
-VWPolyLine3D Line(const WorldPt3& a, const WorldPt3& b)
-{
-    VWPolyLine3D line;
-    line.AddVertex(a);
-    line.AddVertex(b);
-    return line;
 }
 
 WorldPt3 Minus(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x - b.x, a.y - b.y, a.z - b.z); }
@@ -142,15 +133,11 @@ VWObjectHandle WorktopCreationTool::Complete()
     const double w = Length2D(Minus(c2, c3)), d = Length2D(Minus(c3, p0));
     VWPolyLine3D a, b, c, e;
     if (d > w) {
-        a = Line(c3, c2), b = Line(c2, p1), c = Line(p1, p0), e = Line(p0, c3);
+        a = SideLine(c3, c2), b = SideLine(c2, p1), c = SideLine(p1, p0), e = SideLine(p0, c3);
     } else {
-        a = Line(p0, c3), b = Line(c3, c2), c = Line(c2, p1), e = Line(p1, p0);
+        a = SideLine(p0, c3), b = SideLine(c3, c2), c = SideLine(c2, p1), e = SideLine(p1, p0);
     }
-    LWUnitEdges sides;
-    for (const VWPolyLine3D* side : {&a, &b, &c, &e})
-        sides.Append(new VWPolyLine3D(*side));
-    VWPolyLine3D outline = sides.Chain();
-    outline.RemoveShortEdges(1e-7);
+    const VWPolyLine3D outline = JoinSideLines({&a, &b, &c, &e});
     const VWObjectHandle worktop = CreateWorktopFromOutline(outline, a, c, e, b, {});
     if (worktop.IsSet()) {
         worktop.Move3D(0, 0, p0.z);
