@@ -53,6 +53,8 @@ public:
 
     int32_t GetCount() const { return fCount; }
     int32_t GetListId() const { return fListId; }
+    // Takes over a host list built elsewhere; the list given back on destruction is then that one.
+    void SetListId(int32_t id) { fListId = id; }
     int16_t GetKind() const { return fKind; }
     const TXString& GetCurrentFolder() const { return fCurrentFolder; }
     TXString GetName(int32_t index) const;

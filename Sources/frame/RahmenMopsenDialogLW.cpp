@@ -7,6 +7,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "dialogs/Preset.h"
+#include "hostobjects/ImportedSymbol.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -71,21 +72,6 @@ std::unique_ptr<RahmenResourceList> MakeList(FrameLibraryKind kind)
     return list;
 }
 
-// Deletes a symbol brought in only for a look, on every way out.
-class TemporarySymbol {
-public:
-    explicit TemporarySymbol(MCObjectHandle symbol) : fSymbol(symbol) {}
-    ~TemporarySymbol()
-    {
-        if (fSymbol)
-            Host().Document().DeleteObject(fSymbol, false);
-    }
-    TemporarySymbol(const TemporarySymbol&) = delete;
-    TemporarySymbol& operator=(const TemporarySymbol&) = delete;
-
-private:
-    MCObjectHandle fSymbol;
-};
 
 }  // namespace
 
@@ -330,7 +316,7 @@ void RahmenMopsenDialogLW::OnPartitionChosen()
     fPartition = SelectedName(kPartition);
     const bool present = !RahmenResourceList::IsMissingSymbol(fPartition);
     const MCObjectHandle symbol = fPartitions->FindAndImport(fPartition);
-    TemporarySymbol guard(present ? nullptr : symbol);
+    ImportedSymbol guard(symbol, present);
     const MCObjectHandle frame = RahmenResourceList::GetFrameObjectOf(symbol);
     if (!frame)
         return;

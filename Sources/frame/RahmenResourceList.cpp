@@ -4,6 +4,7 @@
 #include "core/ResourceStrings.h"
 #include "frame/LWRahmenPIO.h"
 #include "hostobjects/FrameObjects.h"
+#include "hostobjects/ImportedSymbol.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -45,22 +46,6 @@ void SetPopupEntry(int32_t dialog, int16_t item, int16_t row, const TXString& te
         row = layouts.GetChoiceCount(dialog, item);
     layouts.InsertChoice(dialog, item, text, row);
 }
-
-// Deletes a symbol brought in only to be read, on every way out.
-class ImportedSymbol {
-public:
-    explicit ImportedSymbol(MCObjectHandle symbol, bool wasPresent) : fSymbol(wasPresent ? nullptr : symbol) {}
-    ~ImportedSymbol()
-    {
-        if (fSymbol)
-            Host().Document().DeleteObject(fSymbol, false);
-    }
-    ImportedSymbol(const ImportedSymbol&) = delete;
-    ImportedSymbol& operator=(const ImportedSymbol&) = delete;
-
-private:
-    MCObjectHandle fSymbol;
-};
 
 }  // namespace
 

@@ -38,6 +38,7 @@
 #include "registration/SymbolResourceObjectEvents.h"
 #include "registration/UnitPluginLibraryRoutines.h"
 #include "tools/HandleConversionTools.h"
+#include "worktop/WorktopCreation.h"
 
 namespace {
 
@@ -133,6 +134,14 @@ int32_t CreateNCMachiningsCommand()
     return ConvertSelectionToNCMachinings();
 }
 
+// Worktops from the selected objects or over the selected cabinets, in one undo step.
+int32_t CreateWorktopCommand()
+{
+    SetUpProgramFolders();
+    CreateWorktopFromSelection();
+    return 1;
+}
+
 int32_t CreateContourCommand()
 {
     SetUpProgramFolders();
@@ -179,7 +188,7 @@ const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
-        {},
+        {WorktopToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"UpdateObjects", &UpdateObjectsCommand, {}},
@@ -194,6 +203,7 @@ const RegistrationTable& LibraryTable()
          {"DeriridExport", &DeriridExportMenuCommand, {}},
          {"CreateNCMachinings", &CreateNCMachiningsCommand, {}, "com.lindwerk.help.3C8E5A71-2B94-4F0D-9A6E-51D7C2B8E403"},
          {"CreateContour", &CreateContourCommand, {}, "com.lindwerk.help.A41F0B6C-7D23-4E85-B19A-C6E2F3D8075B"},
+         {"CreateWorktop", &CreateWorktopCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},

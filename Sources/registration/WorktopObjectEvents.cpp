@@ -2,13 +2,48 @@
 
 #include "materials/MaterialDialogFavorites.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostTools.h"
 #include "worktop/LWWorktop.h"
+#include "worktop/WorktopCreationTool.h"
 #include "worktop/LWWorktopStateListener.h"
 
 void WorktopObjectHandler::OnRegenerate(MCObjectHandle object)
 {
     std::unique_ptr<LWWorktop> worktop = CreateWorktopForObject(VWObjectHandle(object));
     worktop->Regenerate();
+}
+
+namespace {
+
+WorktopCreationTool::State& ToolState(void* block) { return *static_cast<WorktopCreationTool::State*>(block); }
+
+}  // namespace
+
+void WorktopToolHandler::OnActivate(void* block, bool restore) { WorktopCreationTool(ToolState(block)).Begin(restore); }
+
+void WorktopToolHandler::OnDeactivate(void* block, bool temporary)
+{
+    WorktopCreationTool(ToolState(block)).End(temporary);
+}
+
+int32_t WorktopToolHandler::OnAddPoint(void* block, const WorldPt3&)
+{
+    WorktopCreationTool(ToolState(block)).PointAdded();
+    // The third click completes the worktop.
+    return Host().Tools().GetToolPointCount() >= 3 ? ToolAnswer::kEndAction : ToolAnswer::kNone;
+}
+
+void WorktopToolHandler::OnPopPoint(void* block) { WorktopCreationTool(ToolState(block)).PointRemoved(); }
+
+void WorktopToolHandler::OnDraw(void* block) { WorktopCreationTool(ToolState(block)).DrawFeedback(); }
+
+void WorktopToolHandler::OnComplete(void* block) { WorktopCreationTool(ToolState(block)).Complete(); }
+
+ToolRow WorktopToolRow()
+{
+    static WorktopToolHandler handler;
+    return {"Worktop", sizeof(WorktopCreationTool::State), &handler};
 }
 
 std::vector<PluginFieldSpec> WorktopParameterFields()

@@ -11,7 +11,19 @@ public:
     void OnRegenerate(MCObjectHandle object) override;
 };
 
+// The three-click worktop tool "Worktop"; its data block holds the saved working plane.
+class WorktopToolHandler : public PluginToolHandler {
+public:
+    void OnActivate(void* block, bool restore) override;
+    void OnDeactivate(void* block, bool temporary) override;
+    int32_t OnAddPoint(void* block, const WorldPt3& point) override;
+    void OnPopPoint(void* block) override;
+    void OnDraw(void* block) override;
+    void OnComplete(void* block) override;
+};
+
 std::vector<PluginFieldSpec> WorktopParameterFields();
 ObjectTypeRow WorktopObjectRow();
+ToolRow WorktopToolRow();
 // The listener and the default material loader of new worktops.
 void RegisterWorktopServices();

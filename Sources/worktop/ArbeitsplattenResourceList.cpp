@@ -1,6 +1,11 @@
 #include "worktop/ArbeitsplattenResourceList.h"
 
+#include <algorithm>
+
+#include "dialogs/ResourceDisplayControl.h"
+#include "hostobjects/ImportedSymbol.h"
 #include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/VWResourceNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
@@ -71,6 +76,8 @@ void ArbeitsplattenResourceList::BuildFilteredList(const TXString& path, int16_t
 
 MCObjectHandle ArbeitsplattenResourceList::EntryObject(int32_t index) const
 {
+    if (fListId == -1 || index < 1)
+        return nullptr;
     IHostResources& resources = Host().Resources();
     if (resources.IsResourceListEntryInDocument(fListId, index))
         return resources.ImportResourceFromList(fListId, index);
@@ -150,4 +157,230 @@ TXString ArbeitsplattenResourceList::ReadWorktopProfileName(MCObjectHandle workt
     TXString name;
     GetWorktopProfileName(VWObjectHandle(worktop), name);
     return name;
+}
+
+MCObjectHandle ArbeitsplattenResourceList::ImportEntryWithProfile(int32_t index) const
+{
+    if (fCount <= 0 || fDocumentMode)
+        return nullptr;
+    const MCObjectHandle entry = ImportResource(index);
+    ImportResourceByName(fCurrentName);
+    return entry;
+}
+
+void ArbeitsplattenResourceList::ShowResource(int32_t index, ResourceDisplayControl& control, int16_t option1,
+                                              int16_t option2)
+{
+    fCurrentName.Clear();
+    if (fDocumentMode)
+        ShowDocumentResource(index, control, option1, option2);
+    else
+        ShowLibraryResource(index, control, option1, option2);
+}
+
+void ArbeitsplattenResourceList::ShowResourceName(int32_t index, ResourceDisplayControl& control, int16_t option1,
+                                                  int16_t option2) const
+{
+    control.ShowByName(GetEntryName(index), option1, option2);
+}
+
+void ArbeitsplattenResourceList::ShowCurrentProfile(ResourceDisplayControl& control, int16_t option1,
+                                                    int16_t option2) const
+{
+    control.ClearWith(option1, option2);
+    if (fDocumentMode || !IsCurrentProfileMissing()) {
+        control.ShowByName(fCurrentName, option1, option2);
+        return;
+    }
+    const MCObjectHandle profile = ImportResourceByName(fCurrentName);
+    ImportedSymbol guard(profile, false);
+    control.ShowObject(profile, option1, option2);
+}
+
+void ArbeitsplattenResourceList::ShowNamedResource(const ArbeitsplattenResourceList& list, const TXString& name,
+                                                   ResourceDisplayControl& control, int16_t option1, int16_t option2)
+{
+    const bool present = !IsProfileMissing(name);
+    const MCObjectHandle imported = list.ImportResourceByName(name);
+    ImportedSymbol guard(imported, present);
+    if (imported || !name.IsEmpty())
+        control.ShowByName(name, option1, option2);
+}
+
+void ArbeitsplattenResourceList::ShowDocumentResource(int32_t index, ResourceDisplayControl& control,
+                                                      int16_t option1, int16_t option2)
+{
+    control.ClearWith(option1, option2);
+    const MCObjectHandle worktop = FindWorktopObject(EntryObject(index));
+    if (!worktop)
+        return;
+    fCurrentName = ReadWorktopProfileName(worktop);
+    Host().Document().ResetObject(worktop);
+    ShowResourceName(index, control, option1, option2);
+}
+
+void ArbeitsplattenResourceList::ShowLibraryResource(int32_t index, ResourceDisplayControl& control,
+                                                     int16_t option1, int16_t option2)
+{
+    const VWResourceNames before;
+    control.ClearWith(option1, option2);
+    // A symbol the document held already is shown but never deleted.
+    const bool present = !IsProfileMissing(GetEntryName(index));
+    const MCObjectHandle entry = ImportResource(index);
+    ImportedSymbol entryGuard(entry, present);
+    const MCObjectHandle worktop = FindWorktopObject(entry);
+    if (!worktop)
+        return;
+    fCurrentName = ReadWorktopProfileName(worktop);
+    if (IsCurrentProfileMissing()) {
+        // The sample is rebuilt with its profile, which goes again at once.
+        const MCObjectHandle profile = IsProfileMissing(fCurrentName) ? ImportResourceByName(fCurrentName) : nullptr;
+        ImportedSymbol profileGuard(profile, false);
+        Host().Document().ResetObject(worktop);
+        fPreviewWorktop = worktop;
+    }
+    ShowResourceName(index, control, option1, option2);
+    before.RemoveResourcesOf(VWObjectHandle(entry));
+}
+
+bool ArbeitsplattenResourceList::DocumentEntryHoldsWorktop(int32_t index) const
+{
+    return FindWorktopObject(EntryObject(index)) != nullptr;
+}
+
+bool ArbeitsplattenResourceList::LibraryEntryHoldsWorktop(int32_t index, const VWResourceNames& before) const
+{
+    const bool present = !IsProfileMissing(GetEntryName(index));
+    const MCObjectHandle entry = ImportResource(index);
+    ImportedSymbol guard(entry, present);
+    if (!FindWorktopObject(entry))
+        return false;
+    before.RemoveResourcesOf(VWObjectHandle(entry));
+    return true;
+}
+
+int32_t ArbeitsplattenResourceList::SeekLibraryWorktop(int32_t index, int step) const
+{
+    const VWResourceNames before;
+    for (int32_t i = index; i >= 1 && i <= fCount; i += step)
+        if (LibraryEntryHoldsWorktop(i, before))
+            return i;
+    return 0;
+}
+
+void ArbeitsplattenResourceList::StepBack()
+{
+    if (fCurrentIndex > 0)
+        --fCurrentIndex;
+    if (fDocumentMode)
+        FindPreviousDocumentWorktop();
+    else
+        FindPreviousLibraryWorktop();
+}
+
+void ArbeitsplattenResourceList::StepForward()
+{
+    if (fCurrentIndex < fCount)
+        ++fCurrentIndex;
+    if (fDocumentMode)
+        FindNextDocumentWorktop();
+    else
+        FindNextLibraryWorktop();
+}
+
+bool ArbeitsplattenResourceList::FindFirstDocumentWorktop()
+{
+    fCurrentIndex = -1;
+    for (int32_t i = 1; i <= fCount; ++i)
+        if (DocumentEntryHoldsWorktop(i)) {
+            fCurrentIndex = int16_t(i);
+            return true;
+        }
+    fCount = 0;
+    return false;
+}
+
+bool ArbeitsplattenResourceList::FindFirstLibraryWorktop()
+{
+    fCurrentIndex = -1;
+    const int32_t found = SeekLibraryWorktop(1, 1);
+    if (found == 0) {
+        fCount = 0;
+        return false;
+    }
+    fCurrentIndex = int16_t(found);
+    return true;
+}
+
+void ArbeitsplattenResourceList::FindNextDocumentWorktop()
+{
+    for (int32_t i = fCurrentIndex; i <= fCount; ++i) {
+        const MCObjectHandle h = EntryObject(i);
+        if (!h || FindWorktopObject(h)) {
+            fCurrentIndex = int16_t(i);
+            return;
+        }
+    }
+    fCurrentIndex = int16_t(fCount);
+}
+
+void ArbeitsplattenResourceList::FindPreviousDocumentWorktop()
+{
+    for (int32_t i = fCurrentIndex; i >= 1; --i) {
+        const MCObjectHandle h = EntryObject(i);
+        if (!h) {
+            fCurrentIndex = 1;
+            return;
+        }
+        if (FindWorktopObject(h)) {
+            fCurrentIndex = int16_t(i);
+            return;
+        }
+    }
+    fCurrentIndex = 0;
+}
+
+void ArbeitsplattenResourceList::FindNextLibraryWorktop()
+{
+    const int32_t found = SeekLibraryWorktop(std::max<int32_t>(fCurrentIndex, 1), 1);
+    fCurrentIndex = int16_t(found != 0 ? found : fCount + 1);
+}
+
+void ArbeitsplattenResourceList::FindPreviousLibraryWorktop()
+{
+    const int32_t found = SeekLibraryWorktop(std::min<int32_t>(fCurrentIndex, fCount), -1);
+    fCurrentIndex = int16_t(found);
+}
+
+bool ArbeitsplattenResourceList::HasDocumentWorktopFrom(int32_t index, int step) const
+{
+    if (!fDocumentMode)
+        return false;
+    for (int32_t i = index; i >= 1 && i <= fCount; i += step) {
+        const MCObjectHandle h = EntryObject(i);
+        if (!h)
+            return false;
+        if (FindWorktopObject(h))
+            return true;
+    }
+    return false;
+}
+
+bool ArbeitsplattenResourceList::HasNextDocumentWorktop() const { return HasDocumentWorktopFrom(fCurrentIndex + 1, 1); }
+
+bool ArbeitsplattenResourceList::HasPreviousDocumentWorktop() const
+{
+    return HasDocumentWorktopFrom(std::min<int32_t>(fCurrentIndex - 1, fCount), -1);
+}
+
+bool ArbeitsplattenResourceList::HasNextLibraryWorktop() const
+{
+    return SeekLibraryWorktop(std::max<int32_t>(fCurrentIndex, 1), 1) != 0;
+}
+
+bool ArbeitsplattenResourceList::HasPreviousLibraryWorktop() const
+{
+    if (fDocumentMode)
+        return false;
+    return SeekLibraryWorktop(std::min<int32_t>(fCurrentIndex - 1, fCount), -1) != 0;
 }

@@ -13,6 +13,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/IHostUndo.h"
 #include "worktop/ArbeitsplattenMopsenDialogLW.h"
 #include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopBodyBuilder.h"
@@ -594,7 +595,7 @@ double GetWorktopFrontAngle(const VWObjectHandle& object, const LWWorktopEdges* 
     return 180 - a;
 }
 
-void ChooseWorktopProfile(const std::vector<VWObjectHandle>& objects)
+void ChooseWorktopProfile(const std::vector<VWObjectHandle>& objects, IHostUndo& undo)
 {
     ArbeitsplattenMopsenDialogLW dialog;
     if (!dialog.HasProfiles()) {
@@ -605,10 +606,19 @@ void ChooseWorktopProfile(const std::vector<VWObjectHandle>& objects)
         return;
     const TXString name = dialog.GetProfileName();
     for (const VWObjectHandle& object : objects) {
+        undo.AddBeforeChange(object.GetHandle());
         SetWorktopProfileName(object, name);
         SetWorktopThickness(object, GetWorktopProfileHeight(name));
         VWObjectHandle(object).Reset();
     }
 }
 
-void ChooseWorktopProfileForObject(const VWObjectHandle& object) { ChooseWorktopProfile({object}); }
+void ChooseWorktopProfile(const std::vector<VWObjectHandle>& objects) { ChooseWorktopProfile(objects, Host().Undo()); }
+
+void ChooseWorktopProfileForObject(const VWObjectHandle& object, IHostUndo& undo)
+{
+    undo.SetUndoMethod(UndoKind::kObjectEdit);
+    ChooseWorktopProfile({object}, undo);
+}
+
+void ChooseWorktopProfileForObject(const VWObjectHandle& object) { ChooseWorktopProfileForObject(object, Host().Undo()); }

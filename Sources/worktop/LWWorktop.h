@@ -15,6 +15,7 @@
 #include "worktop/WorktopQueries.h"
 #include "worktop/WorktopSawCache.h"
 
+class IHostUndo;
 class LWWorktopEdges;
 class WorktopPieces;
 
@@ -78,8 +79,11 @@ void MarkWorktopCreated(MCObjectHandle object);
 MCObjectHandle GetLastCreatedWorktop();
 void ResetWorktopIfComplete(const VWObjectHandle& object);
 double GetWorktopFrontAngle(const VWObjectHandle& object, const LWWorktopEdges* edges);
-// The profile chooser for the worktops: each takes the chosen profile and its height, and is reset.
+// The profile chooser for the worktops: each is registered with the undo, takes the chosen profile and its
+// height, and is reset. For one object the undo method is set to an object edit first.
+void ChooseWorktopProfile(const std::vector<VWObjectHandle>& objects, IHostUndo& undo);
 void ChooseWorktopProfile(const std::vector<VWObjectHandle>& objects);
+void ChooseWorktopProfileForObject(const VWObjectHandle& object, IHostUndo& undo);
 void ChooseWorktopProfileForObject(const VWObjectHandle& object);
 
 // Where a new worktop's default material comes from: true when the values were read. The registration

@@ -1,6 +1,6 @@
 // Drawing files: whatever loads saves to a file that loads again to the same drawing, the NC machining
-// collector reads every group of it without changing the drawing, and every NC object of it draws itself
-// from whatever its fields hold without a coordinate that is not finite.
+// collector reads every group of it without changing the drawing, and every NC object and worktop of it
+// draws itself from whatever its fields and records hold without a coordinate that is not finite.
 #include <unistd.h>
 
 #include <cmath>
@@ -22,6 +22,8 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "core/Singleton.h"
 #include "hostobjects/VWObjectHandle.h"
+#include "registration/WorktopObjectEvents.h"
+#include "worktop/LWWorktop.h"
 #include "sdk/IHostPluginObjects.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHost.h"
@@ -94,10 +96,22 @@ void CollectPluginObjects(MCObjectHandle container, std::vector<MCObjectHandle>&
     }
 }
 
-// Every NC object of the drawing drawn anew from whatever texts its fields hold.
-void ResetEveryNCObject()
+// A worktop regenerates completely: it answers 0, or -2 for a path it cannot build on.
+void RegisterWorktopType(hostdoc::HostDrawing& d)
+{
+    if (d.IsPluginTypeRegistered(kWorktopObjectName))
+        return;
+    d.RegisterPluginType(kWorktopObjectName, WorktopParameterFields(), [](MCObjectHandle object) {
+        const int16_t result = LWWorktop(VWObjectHandle(object)).Regenerate();
+        LW_FUZZ_CHECK(result == 0 || result == -2);
+    });
+}
+
+// Every NC object and worktop of the drawing drawn anew from whatever its fields and records hold.
+void ResetEveryDrawnObject(hostdoc::HostDrawing& d)
 {
     RegisterNCObjectTypes();
+    RegisterWorktopType(d);
     std::vector<MCObjectHandle> objects;
     for (MCObjectHandle layer = Host().Classes().FirstLayer(); layer; layer = Host().Document().NextObject(layer))
         CollectPluginObjects(layer, objects, 0);
@@ -130,7 +144,7 @@ void CollectEveryGroup(const std::string& path)
     }
     // The placed copies of symbols and multi drillings are gone again.
     LW_FUZZ_CHECK(DumpDrawing(host.drawing()) == before);
-    ResetEveryNCObject();
+    ResetEveryDrawnObject(host.drawing());
     DestroyAllSingletons();
 }
 

@@ -250,8 +250,9 @@ public:
     virtual bool SymbolDefinitionHas3D(MCObjectHandle /*definition*/) { return false; }
     // The object a type-56 object is tied to (deleted with it); null when there is none.
     virtual MCObjectHandle GetAssociatedObject(MCObjectHandle) { return nullptr; }
-    // A new 2-D polygon of a rectangle's corners or a polyline's vertices (kinds and radii dropped), in the
-    // drawing's current container; null for other kinds.
+    // A new 2-D polygon of a rectangle's corners, a polygon's or polyline's vertices (kinds and radii
+    // dropped), a 3-D polygon's plan, or the plan bounds of an extrude or solid, in the drawing's current
+    // container; null for other kinds.
     virtual MCObjectHandle ConvertToPolygon(MCObjectHandle) { return nullptr; }
     // A new polyline copy of a polyline (21), placed just after it, whose vertices the host keeps:
     // corners and arcs stay, radius vertices become arcs of their radius, other curves stay curves.

@@ -254,33 +254,41 @@ void ObjectInfoPalette::SelectObjects(const std::vector<MCObjectHandle>& objects
     Show();
 }
 
-bool ObjectInfoPalette::Select(const std::string& what)
+bool ObjectInfoPalette::Select(const std::string& what, const std::vector<std::string>& more)
 {
     if (!fHost)
         return false;
     hostdoc::HostDrawing& drawing = fHost->drawing();
     std::vector<MCObjectHandle> objects;
-    if (what == "all") {
+    std::string words = what;
+    for (const std::string& w : more)
+        words += " " + w;
+    if (what == "all" && more.empty()) {
         // Every object of the active layer, as a marquee around the drawing selects them.
         for (MCObjectHandle h = drawing.FirstMember(drawing.ActiveLayer()); h; h = drawing.NextObject(h))
             objects.push_back(h);
-    } else if (what != "none") {
-        MCObjectHandle found = nullptr;
-        int number = 0;
-        if (what.size() > 1 && what[0] == '#' && ParseLineNumber(what.substr(1), number) && number > 0) {
-            for (MCObjectHandle h = drawing.FirstMember(drawing.ActiveLayer()); h && !found; h = drawing.NextObject(h))
-                if (!drawing.PluginNameOf(drawing.SlotOf(h)).empty() && --number == 0)
-                    found = h;
-        } else {
-            found = drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(what)));
+    } else if (what != "none" || !more.empty()) {
+        std::vector<std::string> names{what};
+        names.insert(names.end(), more.begin(), more.end());
+        for (const std::string& name : names) {
+            MCObjectHandle found = nullptr;
+            int number = 0;
+            if (name.size() > 1 && name[0] == '#' && ParseLineNumber(name.substr(1), number) && number > 0) {
+                for (MCObjectHandle h = drawing.FirstMember(drawing.ActiveLayer()); h && !found; h = drawing.NextObject(h))
+                    if (!drawing.PluginNameOf(drawing.SlotOf(h)).empty() && --number == 0)
+                        found = h;
+            } else {
+                found = drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(name)));
+            }
+            if (!found) {
+                fDriver.Fail("palette select " + words + ": the drawing has no " +
+                             (more.empty() ? std::string("such object") : "object " + name));
+                return false;
+            }
+            objects.push_back(found);
         }
-        if (!found) {
-            fDriver.Fail("palette select " + what + ": the drawing has no such object");
-            return false;
-        }
-        objects.push_back(found);
     }
-    fDriver.Log("palette select " + what);
+    fDriver.Log("palette select " + words);
     SelectObjects(objects);
     return true;
 }

@@ -32,8 +32,8 @@ public:
     // Selects the objects and shows the first plug-in object among them (none: an empty palette).
     void SelectObjects(const std::vector<MCObjectHandle>& objects);
     // By the script's words: an object's name, "#n" for the n-th plug-in object of the active layer
-    // (from 1), or "none".
-    bool Select(const std::string& what);
+    // (from 1), "all" or "none"; further names or "#n" select those objects too, as shift-clicks do.
+    bool Select(const std::string& what, const std::vector<std::string>& more = {});
     bool Set(int32_t widgetId, const TXString& value);
     bool Click(int32_t widgetId);
     bool ChoosePopup(int32_t widgetId, const TXString& entry);

@@ -20,11 +20,11 @@ struct VerbForm {
     const char* target;
     const char* name;
     EVerb verb;
-    const char* args;  // i: integer, t: text, n: name, p: x y [z], b: 0 or 1, N: optional name
+    const char* args;  // i: integer, t: text, n: name, m: names, p: x y [z], b: 0 or 1, N: optional name
 };
 
 const VerbForm kForms[] = {
-    {"palette", "select", EVerb::Select, "n"},    {"palette", "set", EVerb::Set, "it"},
+    {"palette", "select", EVerb::Select, "m"},    {"palette", "set", EVerb::Set, "it"},
     {"palette", "click", EVerb::Click, "i"},      {"palette", "popup", EVerb::Popup, "it"},
     {"palette", "dblclick", EVerb::DoubleClick, ""}, {"palette", "context", EVerb::Context, "i"},
     {"palette", "prefs", EVerb::Prefs, "N"},      {"palette", "notify", EVerb::Notify, "i"},
@@ -278,6 +278,11 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
         }
         case 't': action.text = TXString(charsets::Utf8ToCp1252(w[at++])); break;
         case 'n': action.name = w[at++]; break;
+        case 'm':
+            action.name = w[at++];
+            while (at < w.size())
+                action.args.push_back(w[at++]);
+            break;
         case 'N':
             if (at < w.size())
                 action.name = w[at++];
@@ -337,7 +342,7 @@ bool RunCommandLine(const UserAction& a, Driver& driver)
 bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession& tools)
 {
     switch (a.verb) {
-    case EVerb::Select: return palette.Select(a.name);
+    case EVerb::Select: return palette.Select(a.name, a.args);
     case EVerb::Set: return palette.Set(a.a, a.text);
     case EVerb::Click: return palette.Click(a.a);
     case EVerb::Popup: return palette.ChoosePopup(a.a, a.text);

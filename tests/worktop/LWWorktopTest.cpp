@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+#include <string>
+
 #include "DatabaseFixture.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
@@ -10,7 +14,11 @@
 #include "model/CuttingListInfoObjects.h"
 #include "sdk/IHostPluginObjects.h"
 #include "worktop/LWWorktop.h"
+#include "hostobjects/WorktopAccessoryEntry.h"
+#include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopCuttingList.h"
+#include "worktop/WorktopEdges.h"
+#include "worktop/WorktopSawCache.h"
 #include "worktop/WorktopSegments.h"
 
 namespace {
@@ -119,6 +127,39 @@ TEST_F(LWWorktopTest, AVertexAddedInsideAStoredEdgeGivesBothHalvesItsKind)
     EXPECT_EQ(2, fronts);
 }
 
+TEST_F(LWWorktopTest, AWorktopWhosePathTurnsInvalidKeepsItsRecords)
+{
+    const VWObjectHandle worktop = NewWorktop();
+    WorktopSawCache saws(worktop);
+    saws.AddCut(WorldPt3(1000, -10, 0), WorldPt3(1000, 610, 0), -1, -1, -1, -1, 1, 0);
+    saws.SaveAll();
+    WorktopAccessoryEntry connector;
+    connector.SetName(ConnectorEntryName(0));
+    connector.SetArticle("J65");
+    LWWorktopAccessoryList(worktop).Append(connector);
+    ASSERT_EQ(0, Regenerate(worktop));
+    ASSERT_EQ(2u, Records(worktop).size());
+    // The object's own records (not its members'), as the dump shows them: tag, size and a payload hash.
+    const auto records = [&] {
+        std::istringstream dump(DumpDrawing(d()));
+        std::string line, out;
+        while (std::getline(dump, line)) {
+            // Six blanks: attached to the worktop itself, which the layer holds.
+            const size_t tag = line.find("data tag=");
+            if (line.rfind("      ~ #", 0) == 0 && tag != std::string::npos)
+                out += line.substr(tag, 13) + " " + std::to_string(std::hash<std::string>()(line)) + "\n";
+        }
+        return out;
+    };
+    const std::string before = records();
+    for (const char* tag : {"LWAS", "LWWS", "LWAO", "FRCL", "LWID"})
+        ASSERT_NE(std::string::npos, before.find(tag)) << tag;
+    d().SetVertex(Host().PluginObjects().GetPluginPath(worktop.GetHandle()), 2, WorldPt(0, 600), VertexType::kArc, 100,
+                  true);
+    EXPECT_EQ(-2, Regenerate(worktop));
+    EXPECT_EQ(before, records()) << "side kinds, saw cuts, accessories, cutting list and identity untouched";
+}
+
 TEST_F(LWWorktopTest, AThreeVertexPathNeverRemaps)
 {
     const VWObjectHandle worktop = NewWorktop({{0, 0}, {0, 600}, {3000, 0}});
@@ -170,6 +211,36 @@ TEST_F(LWWorktopTest, OnlyTheWorktopJustCreatedTakesTheDefaultMaterial)
     EXPECT_EQ("Worktop", main.GetMaterialName().bytes()) << "no material file: the built-in default";
     EXPECT_EQ("Lam-HPL-38", main.GetArticleNo().bytes());
     EXPECT_EQ(nullptr, GetLastCreatedWorktop());
+}
+
+TEST_F(LWWorktopTest, TheOlderFourPolygonStorageConvertsOnce)
+{
+    const VWObjectHandle worktop = NewWorktop(kRectangle, false);
+    MCObjectHandle group = d().CreateGroup();
+    // Front, back, left, right, as the older storage kept them.
+    for (const std::vector<WorldPt>& side : std::vector<std::vector<WorldPt>>{
+             {{0, 0}, {3000, 0}}, {{3000, 600}, {0, 600}}, {{0, 600}, {0, 0}}, {{3000, 0}, {3000, 600}}}) {
+        MCObjectHandle polygon = d().CreatePolygon();
+        for (const WorldPt& p : side)
+            d().AddVertex(polygon, p, VertexType::kCorner, 0, true);
+        d().AddToContainer(polygon, group);
+    }
+    ASSERT_TRUE(d().SetPluginProfileGroup(worktop.GetHandle(), group));
+    ASSERT_EQ(0, Regenerate(worktop));
+    EXPECT_FALSE(HasProfileEdgePolygons(Host().PluginObjects().GetPluginProfileGroup(worktop.GetHandle())));
+    const auto kinds = [&] {
+        WorktopSegmentCache cache(worktop);
+        cache.LoadFromOwner();
+        WorktopSegments segments;
+        cache.CopyKindsTo(segments);
+        return segments.GetKinds();
+    };
+    const std::vector<int16_t> first = kinds();
+    EXPECT_EQ(4u, first.size());
+    EXPECT_EQ((std::vector<std::vector<double>>{{3000, 600, 40}}), Records(worktop));
+    ASSERT_EQ(0, Regenerate(worktop));
+    EXPECT_EQ(first, kinds()) << "nothing left to convert the second time";
+    EXPECT_EQ(1u, Records(worktop).size());
 }
 
 }  // namespace

@@ -2,13 +2,19 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "DialogsFixture.h"
+#include "WorktopTypeFixture.h"
 #include "core/LWLogger.h"
+#include "dialogs/ResourceDisplayControl.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/IHostUndo.h"
 #include "worktop/ArbeitsplattenMopsenDialogLW.h"
 #include "worktop/ArbeitsplattenResourceList.h"
+#include "worktop/LWWorktop.h"
+#include "worktop/WorktopQueries.h"
 #include "worktop/WorktopProfiles.h"
 
 using namespace ui;
@@ -16,6 +22,47 @@ using namespace ui;
 namespace {
 
 namespace fs = std::filesystem;
+
+// Writes down what a preview asks of its control.
+class RecordingDisplay : public ResourceDisplayControl {
+public:
+    bool HandlesType(int16_t) const override { return true; }
+    MCObjectHandle CreatePreviewObject(MCObjectHandle resource) override { return resource; }
+    void ClearWith(int16_t a, int16_t b) override { Note("clear", a, b); }
+    void ShowByName(const TXString& name, int16_t a, int16_t b) override { Note("name " + name.bytes(), a, b); }
+    void ShowObject(MCObjectHandle object, int16_t a, int16_t b) override
+    {
+        Note(std::string("object ") + (object ? Host().Document().GetObjectName(object).bytes() : "none"), a, b);
+    }
+    std::string Take()
+    {
+        std::string all;
+        for (const std::string& c : calls)
+            all += (all.empty() ? "" : "; ") + c;
+        calls.clear();
+        return all;
+    }
+
+private:
+    void Note(const std::string& what, int16_t a, int16_t b)
+    {
+        calls.push_back(what + " " + std::to_string(a) + "/" + std::to_string(b));
+    }
+    std::vector<std::string> calls;
+};
+
+// Writes down the undo calls, each change with the profile the object names at that moment.
+class RecordingUndo : public IHostUndo {
+public:
+    void SetUndoMethod(int16_t kind) override { calls += "method " + std::to_string(kind) + "; "; }
+    void AddBeforeChange(MCObjectHandle h) override
+    {
+        TXString profile;
+        GetWorktopProfileName(VWObjectHandle(h), profile);
+        calls += Host().Document().GetObjectName(h).bytes() + " at \"" + profile.bytes() + "\"; ";
+    }
+    std::string calls;
+};
 
 class WorktopProfilesTest : public DialogsFixture {
 protected:
@@ -41,7 +88,48 @@ protected:
         WriteProfileLibrary(fs::path("ArbeitsplattenProfile") / "Profile" / "Zinc", {"Zinc edge"});
     }
     void WriteConfig(const std::string& text) { WriteFileBytes(LibraryDir() / "MOWorktopConfig.txt", text); }
-    MCObjectHandle ProfilesFolder() { return d().CreateSymbolFolder("Profiles", nullptr); }
+    MCObjectHandle ProfilesFolder()
+    {
+        const MCObjectHandle folder = d().GetNamedObject("Profiles");
+        return folder ? folder : d().CreateSymbolFolder("Profiles", nullptr);
+    }
+    // A symbol holding a sample worktop that names the profile, with a texture of its own.
+    static void AddSample(hostdoc::HostDrawing& drawing, const char* name, const char* profile)
+    {
+        const MCObjectHandle symbol = drawing.CreateSymbolDefinition(name, nullptr);
+        drawing.AddToContainer(drawing.CreateRectangle(WorldRect(0, 10, 10, 0)), symbol);
+        const VWObjectHandle worktop = NewTestWorktop(drawing, {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}}, false);
+        drawing.SetRecordField(drawing.GetParametricRecord(worktop.GetHandle()), 7, profile);
+        drawing.SetTextureRef(worktop.GetHandle(), 0, drawing.CreateTexture(TXString(name) + " oak"));
+        drawing.AddToContainer(worktop.GetHandle(), symbol);
+    }
+    static void AddProfile(hostdoc::HostDrawing& drawing, const char* name)
+    {
+        const MCObjectHandle symbol = drawing.CreateSymbolDefinition(name, nullptr);
+        drawing.AddToContainer(drawing.CreateRectangle(WorldRect(-30, 0, 0, -40)), symbol);
+    }
+    // "Samples\\Oak": Sample A (profile "Round 40"), Plain (no worktop), Sample B, the profile Round 40.
+    void WriteSampleLibrary()
+    {
+        hostdoc::HostDrawing lib;
+        RegisterWorktopType(lib);
+        AddSample(lib, "Sample A", "Round 40");
+        AddProfile(lib, "Plain");
+        AddSample(lib, "Sample B", "Round 40");
+        AddProfile(lib, "Round 40");
+        fs::create_directories(LibraryDir() / "Samples" / "Oak");
+        std::string error;
+        ASSERT_TRUE(SaveDrawing(lib, (LibraryDir() / "Samples" / "Oak" / "Samples.lwd").string(), error)) << error;
+    }
+    int32_t SymbolCount()
+    {
+        int32_t n = 0;
+        int32_t count = 0;
+        const int32_t id = Host().Resources().BuildDocumentResourceList(ObjectType::kSymbolDefinition, count);
+        n = count;
+        Host().Resources().DisposeResourceList(id);
+        return n;
+    }
     std::string Names(const ArbeitsplattenResourceList& list)
     {
         std::string names;
@@ -200,6 +288,56 @@ TEST_F(WorktopProfilesTest, ChooserKeepsItsPlaceOnCancelAndLeavesThe760PositionT
     }
 }
 
+TEST_F(WorktopProfilesTest, ChosenProfileGoesIntoEachWorktopAfterItsUndoRegistration)
+{
+    int rebuilds = 0;
+    RegisterWorktopType(d(), [&](MCObjectHandle) { ++rebuilds; });
+    std::vector<VWObjectHandle> worktops;
+    for (const char* name : {"Left", "Right"}) {
+        worktops.push_back(NewTestWorktop(d(), {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}}, false));
+        d().SetObjectName(worktops.back().GetHandle(), name);
+    }
+    const auto choose = [&](int row, bool ok) {
+        driver().expect("ArbeitsplattenMopsenDialogLW", [=](Session& s) {
+            if (ok)
+                s.select(ArbeitsplattenMopsenDialogLW::kProfilePopup, row).ok();
+            else
+                s.cancel();
+        });
+    };
+
+    // No libraries: the advice, and nothing registered or changed.
+    RecordingUndo undo;
+    ChooseWorktopProfile(worktops, undo);
+    EXPECT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ("", undo.calls);
+    ChooseWorktopProfileForObject(worktops[0], undo);
+    EXPECT_EQ("method 21; ", undo.calls) << "the undo method is set before anything else";
+
+    WriteSampleProfiles();
+    ProfilesFolder();
+    undo.calls.clear();
+    choose(1, true);
+    ChooseWorktopProfile(worktops, undo);
+    EXPECT_EQ("Left at \"\"; Right at \"\"; ", undo.calls) << "each registered before it changes";
+    for (const VWObjectHandle& w : worktops) {
+        TXString profile;
+        GetWorktopProfileName(w, profile);
+        EXPECT_EQ("Bevel", profile.bytes());
+        EXPECT_DOUBLE_EQ(GetWorktopProfileHeight("Bevel"), GetWorktopThickness(w));
+    }
+    EXPECT_EQ(2, rebuilds);
+
+    undo.calls.clear();
+    choose(0, true);
+    ChooseWorktopProfileForObject(worktops[1], undo);
+    EXPECT_EQ("method 21; Right at \"Bevel\"; ", undo.calls);
+    undo.calls.clear();
+    choose(0, false);
+    ChooseWorktopProfile(worktops, undo);
+    EXPECT_EQ("", undo.calls) << "Cancel changes nothing";
+}
+
 TEST_F(WorktopProfilesTest, NoProfilesNoChoice)
 {
     ArbeitsplattenMopsenDialogLW dialog;
@@ -209,6 +347,170 @@ TEST_F(WorktopProfilesTest, NoProfilesNoChoice)
         s.cancel();
     });
     EXPECT_FALSE(dialog.Run());
+}
+
+TEST_F(WorktopProfilesTest, LibraryPreviewRebuildsTheSampleWithItsProfileAndTakesBothOutAgain)
+{
+    WriteSampleLibrary();
+    bool profileAtRebuild = false;
+    int rebuilds = 0;
+    RegisterWorktopType(d(), [&](MCObjectHandle) {
+        ++rebuilds;
+        profileAtRebuild = !ArbeitsplattenResourceList::IsProfileMissing("Round 40");
+    });
+    ArbeitsplattenResourceList list;
+    list.BuildFromLibraryOnly("Samples\\Oak");
+    ASSERT_EQ("Sample A|Plain|Sample B|Round 40", Names(list));
+    RecordingDisplay control;
+
+    list.ShowResource(1, control, 3, 5);
+    EXPECT_EQ("clear 3/5; name Sample A 3/5", control.Take());
+    EXPECT_EQ("Round 40", list.GetCurrentName().bytes());
+    EXPECT_EQ(1, rebuilds);
+    EXPECT_TRUE(profileAtRebuild) << "the sample is rebuilt with its profile";
+    EXPECT_NE(nullptr, list.GetPreviewWorktop());
+    EXPECT_EQ(nullptr, d().GetNamedObject("Sample A"));
+    EXPECT_EQ(nullptr, d().GetNamedObject("Round 40"));
+    EXPECT_EQ(nullptr, d().GetNamedObject("Sample A oak")) << "the texture the entry brought goes with it";
+
+    list.ShowResource(2, control, 3, 5);
+    EXPECT_EQ("clear 3/5", control.Take()) << "no sample worktop: the control stays cleared";
+    EXPECT_EQ("", list.GetCurrentName().bytes());
+    EXPECT_EQ(nullptr, d().GetNamedObject("Plain"));
+
+    // The profile is in the document already: the sample is only shown, and the profile stays.
+    list.ShowResource(1, control, 0, 7);
+    list.ShowResource(3, control, 0, 7);
+    control.Take();
+    const MCObjectHandle profile = list.ImportResourceByName("Round 40");
+    rebuilds = 0;
+    list.ShowResource(3, control, 0, 7);
+    EXPECT_EQ("clear 0/7; name Sample B 0/7", control.Take());
+    EXPECT_EQ(0, rebuilds);
+    EXPECT_EQ(profile, d().GetNamedObject("Round 40"));
+    EXPECT_EQ(nullptr, d().GetNamedObject("Sample B"));
+
+    // The current profile: by name when the document holds it, else through an import taken out again.
+    list.ShowCurrentProfile(control, 1, 2);
+    EXPECT_EQ("clear 1/2; name Round 40 1/2", control.Take());
+    d().DeleteObject(profile, false);
+    list.ShowCurrentProfile(control, 1, 2);
+    EXPECT_EQ("clear 1/2; object Round 40 1/2", control.Take());
+    EXPECT_EQ(nullptr, d().GetNamedObject("Round 40"));
+
+    ArbeitsplattenResourceList::ShowNamedResource(list, "round 40", control, 4, 4);
+    ArbeitsplattenResourceList::ShowNamedResource(list, "", control, 4, 4);
+    ArbeitsplattenResourceList::ShowNamedResource(list, "Cove", control, 4, 4);
+    EXPECT_EQ("name round 40 4/4; name Cove 4/4", control.Take());
+    EXPECT_EQ(nullptr, d().GetNamedObject("Round 40"));
+
+    // Kept for good: the entry and the profile the last preview named.
+    const MCObjectHandle kept = list.ImportEntryWithProfile(1);
+    ASSERT_NE(nullptr, kept);
+    EXPECT_EQ(kept, d().GetNamedObject("Sample A"));
+    EXPECT_NE(nullptr, d().GetNamedObject("Sample A oak")) << "the entry brings its texture";
+    EXPECT_NE(nullptr, d().GetNamedObject("Round 40"));
+    ArbeitsplattenResourceList none;
+    EXPECT_EQ(nullptr, none.ImportEntryWithProfile(1));
+}
+
+TEST_F(WorktopProfilesTest, DocumentPreviewAndWalksLeaveTheDocumentAsItWas)
+{
+    int rebuilds = 0;
+    RegisterWorktopType(d(), [&](MCObjectHandle) { ++rebuilds; });
+    AddSample(d(), "S1", "Round 40");
+    AddProfile(d(), "X2");
+    AddSample(d(), "S3", "Bevel");
+    ArbeitsplattenResourceList list;
+    list.BuildFromDocument();
+    ASSERT_EQ("S1|X2|S3", Names(list));
+    const int32_t symbols = SymbolCount();
+    RecordingDisplay control;
+
+    list.ShowResource(3, control, 2, 6);
+    EXPECT_EQ("clear 2/6; name S3 2/6", control.Take());
+    EXPECT_EQ("Bevel", list.GetCurrentName().bytes());
+    EXPECT_EQ(1, rebuilds);
+    list.ShowResource(2, control, 2, 6);
+    EXPECT_EQ("clear 2/6", control.Take());
+
+    ASSERT_TRUE(list.FindFirstDocumentWorktop());
+    EXPECT_EQ(1, list.GetCurrentIndex());
+    EXPECT_TRUE(list.HasNextDocumentWorktop());
+    EXPECT_FALSE(list.HasPreviousDocumentWorktop());
+    list.StepForward();
+    EXPECT_EQ(3, list.GetCurrentIndex());
+    EXPECT_FALSE(list.HasNextDocumentWorktop()) << "nothing after the last sample";
+    EXPECT_TRUE(list.HasNextLibraryWorktop()) << "the current entry itself counts here";
+    EXPECT_FALSE(list.HasPreviousLibraryWorktop()) << "not in document mode";
+    EXPECT_TRUE(list.HasPreviousDocumentWorktop());
+    list.StepForward();
+    EXPECT_EQ(3, list.GetCurrentIndex()) << "at the count the walk stays";
+    list.StepBack();
+    EXPECT_EQ(1, list.GetCurrentIndex());
+    list.StepBack();
+    EXPECT_EQ(0, list.GetCurrentIndex()) << "nothing before the first entry";
+    list.SetCurrentIndex(2);
+    list.FindNextDocumentWorktop();
+    EXPECT_EQ(3, list.GetCurrentIndex());
+    EXPECT_EQ(symbols, SymbolCount()) << "document walks bring nothing in and delete nothing";
+    EXPECT_NE(nullptr, d().GetNamedObject("S1"));
+
+    // A document list without samples.
+    d().DeleteObject(d().GetNamedObject("S1"), false);
+    d().DeleteObject(d().GetNamedObject("S3"), false);
+    list.BuildFromDocument();
+    EXPECT_FALSE(list.FindFirstDocumentWorktop());
+    EXPECT_EQ(0, list.GetCount());
+    EXPECT_EQ(-1, list.GetCurrentIndex());
+}
+
+TEST_F(WorktopProfilesTest, LibraryWalksBringEachEntryInAndTakeItOutAgain)
+{
+    WriteSampleLibrary();
+    RegisterWorktopType(d());
+    ArbeitsplattenResourceList list;
+    list.BuildFromLibraryOnly("Samples\\Oak");
+    ASSERT_EQ(4, list.GetCount());
+    const int32_t symbols = SymbolCount();
+
+    ASSERT_TRUE(list.FindFirstLibraryWorktop());
+    EXPECT_EQ(1, list.GetCurrentIndex());
+    EXPECT_FALSE(list.HasNextDocumentWorktop()) << "not in library mode";
+    EXPECT_FALSE(list.HasPreviousLibraryWorktop());
+    list.StepForward();
+    EXPECT_EQ(3, list.GetCurrentIndex());
+    EXPECT_TRUE(list.HasPreviousLibraryWorktop());
+    EXPECT_TRUE(list.HasNextLibraryWorktop());
+    list.StepForward();
+    EXPECT_EQ(5, list.GetCurrentIndex()) << "no further sample: one past the count";
+    EXPECT_FALSE(list.HasNextLibraryWorktop());
+    list.StepBack();
+    EXPECT_EQ(3, list.GetCurrentIndex());
+    list.SetCurrentIndex(2);
+    list.FindPreviousLibraryWorktop();
+    EXPECT_EQ(1, list.GetCurrentIndex());
+    list.StepBack();
+    EXPECT_EQ(0, list.GetCurrentIndex());
+    EXPECT_EQ(symbols, SymbolCount()) << "every entry looked at went again";
+    EXPECT_EQ(nullptr, d().GetNamedObject("Sample B oak"));
+
+    // A sample the document holds (in the container) is looked at and kept.
+    AddSample(d(), "Sample B", "Round 40");
+    d().AddToContainer(d().GetNamedObject("Sample B"), ProfilesFolder());
+    list.BuildFromLibrary("Samples\\Oak", "Profiles");
+    list.SetCurrentIndex(3);
+    EXPECT_TRUE(list.HasNextLibraryWorktop());
+    EXPECT_NE(nullptr, d().GetNamedObject("Sample B"));
+    EXPECT_NE(nullptr, d().GetNamedObject("Sample B oak"));
+
+    // Profiles only: no entry holds a sample.
+    WriteSampleProfiles();
+    list.BuildFromLibrary("ArbeitsplattenProfile\\Profile\\Wood", "Profiles");
+    ASSERT_EQ(2, list.GetCount());
+    EXPECT_FALSE(list.FindFirstLibraryWorktop());
+    EXPECT_EQ(0, list.GetCount());
+    EXPECT_EQ(-1, list.GetCurrentIndex());
 }
 
 }  // namespace

@@ -2064,6 +2064,17 @@ MCObjectHandle HostDrawing::ConvertToPolygon(MCObjectHandle h)
             GetVertex(h, i, p, kind, radius);
             points.push_back(p);
         }
+    } else if (type == ObjectType::kPolygon3D) {
+        // Its plan.
+        WorldPt3 p;
+        for (int16_t i = 1; Get3DVertex(h, i, p); ++i)
+            points.emplace_back(p.x, p.y);
+    } else if (type == ObjectType::kExtrude || type == ObjectType::kSolidResult) {
+        // A solid as a whole: the rectangle of its plan bounds.
+        WorldRect r;
+        if (!Get2DBounds(h, r))
+            return nullptr;
+        points = {WorldPt(r.left, r.top), WorldPt(r.right, r.top), WorldPt(r.right, r.bottom), WorldPt(r.left, r.bottom)};
     } else {
         return nullptr;
     }

@@ -1,0 +1,400 @@
+#include "worktop/WorktopCreation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cabinet/KMPIO.h"
+#include "cabinet/KMUIDriver.h"
+#include "core/CommandTitles.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/CabinetUnit.h"
+#include "model/UnitTopOutline.h"
+#include "worktop/WorktopEdges.h"
+#include "worktop/WorktopParts.h"
+#include "worktop/WorktopPieces.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "geometry/LWUnitEdges.h"
+#include "geometry/VWPolyLine.h"
+#include "hostobjects/LoadUnitFromObject.h"
+#include "hostobjects/VWSelection.h"
+#include "hostobjects/WorktopParameters.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostUndo.h"
+#include "worktop/WorktopQueries.h"
+#include "worktop/WorktopSegments.h"
+
+namespace {
+
+constexpr double kShortSegment = 1e-7;
+constexpr int16_t kFrontOffsetField = 2;
+
+IHostDocument& Doc() { return Host().Document(); }
+
+void SelectOnly(const VWObjectHandle& object)
+{
+    VWObjectList only;
+    only.Append(object);
+    VWSelection::SelectOnly(only);
+}
+
+// The plan vertices of a polygon, polyline or 3-D polygon, at the height of its first vertex.
+VWPolyLine3D PlanCorners(const VWObjectHandle& object, double& z)
+{
+    VWPolyLine3D corners;
+    z = 0;
+    const MCObjectHandle h = object.GetHandle();
+    if (object.Is3DPolygon()) {
+        WorldPt3 p;
+        for (int16_t i = 1; Doc().Get3DVertex(h, i, p); ++i) {
+            if (i == 1)
+                z = p.z;
+            corners.AddVertex(WorldPt3(p.x, p.y, 0));
+        }
+        return corners;
+    }
+    const VWPolyLine plan(h);
+    for (int16_t i = 0; i < plan.GetVertexCount(); ++i)
+        corners.AddVertex(WorldPt3(plan.GetVertexPoint(i).x, plan.GetVertexPoint(i).y, 0));
+    return corners;
+}
+
+// Repeated and closing vertices taken out.
+void Tidy(VWPolyLine3D& corners) { corners.RemoveShortEdges(kShortSegment); }
+
+bool IsRectangleOutline(const VWPolyLine3D& corners)
+{
+    if (corners.GetVertexCount() != 4)
+        return false;
+    const VWPolyLine plan(corners);
+    if (!plan.IsParallelogram())
+        return false;
+    const WorldPt a = plan.GetVertexPoint(0), b = plan.GetVertexPoint(1), d = plan.GetVertexPoint(3);
+    const WorldPt u = b - a, v = d - a;
+    const double lengths = std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
+    return lengths > 0 && std::fabs(u.x * v.x + u.y * v.y) <= 1e-7 * lengths;
+}
+
+// A new worktop on the path; neither stays when the host refuses one of them.
+VWObjectHandle NewWorktopOnPath(MCObjectHandle path)
+{
+    const VWObjectHandle worktop(Host().PluginObjects().CreatePluginObject(kWorktopObjectName, WorldPt(0, 0), 0));
+    if (worktop.IsSet() && Host().PluginObjects().SetPluginPath(worktop.GetHandle(), path))
+        return worktop;
+    Doc().DeleteObject(path, false);
+    if (worktop.IsSet())
+        Doc().DeleteObject(worktop.GetHandle(), false);
+    return VWObjectHandle();
+}
+
+bool IsCabinet(const VWObjectHandle& object) { return object.IsPluginObjectNamed(kCabinetObjectName); }
+
+// A unit's four top sides (left, right, front, back) in the drawing, at the unit's top, and the point its
+// worktop is lifted to.
+bool ReadUnitSides(const VWObjectHandle& object, LWUnitEdges* sides[4], WorldPt3& topPoint)
+{
+    KMUIDriver driver(object.GetHandle());
+    if (!driver.IsUnit())
+        return false;
+    CabinetUnit& unit = driver.GetUnit();
+    Extended2DPoly outline(driver.GetOutline());
+    double width = 0, height = 0, depth = 0;
+    unit.GetDimensions(width, height, depth);
+    unit.SetDimensions(outline, width, height, depth);
+    MCObjectHandle edges[4] = {};
+    const MCObjectHandle ring = CreateUnitTopOutline(outline, edges, 4, unit);
+    // The top outline lies at the carcass top; the sides stay at its height in the drawing.
+    const TransformMatrix place = object.GetMatrix();
+    for (int i = 0; i < 4; ++i) {
+        auto* side = new VWPolyLine3D(edges[i]);
+        side->Transform(place);
+        sides[i]->Append(side);
+        if (edges[i])
+            Doc().DeleteObject(edges[i], false);
+    }
+    if (ring) {
+        VWPolyLine3D line(ring);
+        line.Transform(place);
+        topPoint = line.GetVertexCount() > 2 ? line.GetVertexPoint(2) : object.GetMatrixOffset3D();
+        Doc().DeleteObject(ring, false);
+    }
+    return true;
+}
+
+}  // namespace
+
+VWPolyLine3D SideLine(const WorldPt3& a, const WorldPt3& b)
+{
+    VWPolyLine3D line;
+    line.AddVertex(a);
+    line.AddVertex(b);
+    return line;
+}
+
+VWPolyLine3D JoinSideLines(std::initializer_list<const VWPolyLine3D*> sides)
+{
+    LWUnitEdges chain;
+    for (const VWPolyLine3D* side : sides)
+        chain.Append(new VWPolyLine3D(*side));
+    VWPolyLine3D outline = chain.Chain();
+    outline.RemoveShortEdges(kShortSegment);
+    return outline;
+}
+
+bool IsUsableWorktopOutline(const VWPolyLine& outline)
+{
+    const int16_t n = outline.GetVertexCount();
+    if (n < 3)
+        return false;
+    for (int16_t i = 0; i < n; ++i)
+        if (PointsEqualWithin(outline.GetVertexPoint(i), outline.GetVertexPoint(int16_t((i + 1) % n)), kShortSegment))
+            return false;
+    return !outline.HasSelfCrossing();
+}
+
+VWObjectHandle CreateWorktopFromOutline(const VWPolyLine3D& outline, const VWPolyLine3D& front,
+                                        const VWPolyLine3D& back, const VWPolyLine3D& left,
+                                        const VWPolyLine3D& right, const std::vector<WorldPt3>& cabinetTops)
+{
+    VWPolyLine plan(outline);
+    if (!IsUsableWorktopOutline(plan)) {
+        AlertInform(GetMessageString(kMsgWorktopNotCreated), GetMessageString(kMsgWorktopKeepDrawing));
+        return VWObjectHandle();
+    }
+    WorktopSegments kinds;
+    kinds.SetFromSideLines(front, back, left, right);
+    // The regeneration works on clockwise outlines: one drawn the other way round is stored reversed, each
+    // edge keeping its kind.
+    if (!plan.IsClockwiseByArea()) {
+        plan.Reverse();
+        std::vector<int16_t> reversed;
+        const int n = kinds.GetCount();
+        for (int j = 0; j + 1 < n; ++j)
+            reversed.push_back(kinds.GetKind(n - 2 - j));
+        if (n > 0)
+            reversed.push_back(kinds.GetKind(n - 1));
+        kinds = WorktopSegments(reversed);
+    }
+    // Vertices in order (the polyline writer of the geometry layer stores them the other way round).
+    const MCObjectHandle path = Doc().CreatePolygon();
+    if (!path)
+        return VWObjectHandle();
+    for (int16_t i = 0; i < plan.GetVertexCount(); ++i)
+        Doc().AddVertex(path, plan.GetVertexPoint(i), VertexType::kCorner, 0, true);
+    Doc().SetClosed(path, true);
+    Host().Undo().AddAfterCreation(path);
+    const VWObjectHandle worktop = NewWorktopOnPath(path);
+    if (!worktop.IsSet())
+        return worktop;
+    SegmentVertices vertices;
+    for (int16_t i = 0; i < plan.GetVertexCount(); ++i)
+        vertices.Append(plan.GetVertexPoint(i));
+    WorktopSegmentCache(worktop).SetAll(kinds, vertices, SegmentVertices(), true);
+    VWObjectHandle(worktop).Reset();
+    if (!cabinetTops.empty()) {
+        double top = cabinetTops.front().z;
+        for (const WorldPt3& p : cabinetTops)
+            top = std::max(top, p.z);
+        worktop.Move3D(0, 0, top - worktop.GetMatrixOffset3D().z);
+    }
+    SelectOnly(worktop);
+    return worktop;
+}
+
+VWObjectHandle CreateWorktopFromCorners(const VWPolyLine3D& corners)
+{
+    if (corners.GetVertexCount() < 4)
+        return VWObjectHandle();
+    const auto plan = [&](int16_t i) {
+        const WorldPt3 p = corners.GetVertexPoint(i);
+        return WorldPt3(p.x, p.y, 0);
+    };
+    const WorldPt3 a = plan(0), b = plan(1), c = plan(2), d = plan(3);
+    const bool abLonger = std::hypot(b.x - a.x, b.y - a.y) > std::hypot(a.x - d.x, a.y - d.y);
+    VWPolyLine3D front, back, left, right;
+    if (abLonger) {
+        front = SideLine(a, d), back = SideLine(c, b), left = SideLine(b, a), right = SideLine(d, c);
+    } else {
+        front = SideLine(b, a), back = SideLine(d, c), left = SideLine(c, b), right = SideLine(a, d);
+    }
+    // Joined from the left side on, so that each edge of the outline takes the kind of its side line.
+    const VWPolyLine3D outline = JoinSideLines({&left, &front, &right, &back});
+    const VWObjectHandle worktop = CreateWorktopFromOutline(outline, front, back, left, right, {});
+    if (worktop.IsSet())
+        SetWorktopRealParameter(worktop, 0, kFrontOffsetField);
+    return worktop;
+}
+
+VWObjectHandle CreateWorktopFromRectangle(const VWObjectHandle& object)
+{
+    double z = 0;
+    VWPolyLine3D corners = PlanCorners(object, z);
+    Tidy(corners);
+    const VWObjectHandle worktop = CreateWorktopFromCorners(corners);
+    if (!worktop.IsSet())
+        return worktop;
+    worktop.Move3D(0, 0, z);
+    VWObjectHandle(worktop).Reset();
+    SelectOnly(worktop);
+    return worktop;
+}
+
+VWObjectHandle CreateWorktopFromShape(const VWObjectHandle& object)
+{
+    // An extrude standing straight up gives its profile and its place; any other object is converted as a
+    // whole, in the plan.
+    VWObjectHandle source = object;
+    bool upright = false;
+    const TransformMatrix transform = object.GetMatrix();
+    if (object.IsExtrude()) {
+        const VWObjectHandle profile = object.GetFirstMember();
+        const int16_t type = profile.GetType();
+        const bool flat = type == ObjectType::kRectangle || type == ObjectType::kPolygon ||
+                          type == ObjectType::kPolyline || type == ObjectType::kPolygon3D;
+        const WorldPt3 up = transform.Axis(2);
+        upright = flat && std::fabs(up.x) <= 1e-9 && std::fabs(up.y) <= 1e-9 && up.z > 0;
+        if (upright)
+            source = profile;
+    }
+    const MCObjectHandle polygon = Doc().ConvertToPolygon(source.GetHandle());
+    if (!polygon)
+        return VWObjectHandle();
+    const VWObjectHandle worktop = NewWorktopOnPath(polygon);
+    if (!worktop.IsSet())
+        return worktop;
+    if (upright)
+        worktop.SetMatrix(transform);
+    VWObjectHandle(worktop).Reset();
+    SelectOnly(worktop);
+    return worktop;
+}
+
+VWObjectHandle CreateWorktopFromObject(const VWObjectHandle& object)
+{
+    if (object.IsRectangle())
+        return CreateWorktopFromRectangle(object);
+    if (object.IsPolygon() || object.IsPolyline() || object.Is3DPolygon()) {
+        double z = 0;
+        VWPolyLine3D corners = PlanCorners(object, z);
+        Tidy(corners);
+        if (IsRectangleOutline(corners))
+            return CreateWorktopFromRectangle(object);
+    }
+    return CreateWorktopFromShape(object);
+}
+
+void CreateWorktopsFromObjects()
+{
+    const VWSelection selection;
+    for (int32_t i = 0; i < selection.GetCount(); ++i) {
+        const VWObjectHandle object = selection.GetAt(i);
+        if (IsCabinet(object))
+            continue;
+        const int16_t type = object.GetType();
+        const bool usable = type == ObjectType::kPolygon || type == ObjectType::kPolygon3D ||
+                            type == ObjectType::kRectangle || type == ObjectType::kSolidResult ||
+                            type == ObjectType::kExtrude || type == ObjectType::kPolyline;
+        if (!usable || !CreateWorktopFromObject(object).IsSet())
+            AlertInform(GetMessageString(kMsgWorktopUnusableObject), GetMessageString(kMsgWorktopSelectValidObject));
+    }
+}
+
+VWObjectHandle CreateWorktopOverCabinets()
+{
+    LWUnitEdges left, right, front, back;
+    LWUnitEdges* sides[4] = {&left, &right, &front, &back};
+    std::vector<WorldPt3> tops;
+    const VWSelection selection;
+    for (int32_t i = 0; i < selection.GetCount(); ++i) {
+        WorldPt3 top;
+        if (IsCabinet(selection.GetAt(i)) && ReadUnitSides(selection.GetAt(i), sides, top))
+            tops.push_back(top);
+    }
+    const auto refuse = [] {
+        AlertInform(GetMessageString(kMsgWorktopTopsUnusable), GetMessageString(kMsgWorktopTopsNotPlanar));
+        return VWObjectHandle();
+    };
+    if (tops.empty())
+        return refuse();
+    for (const WorldPt3& p : tops)
+        if (std::fabs(p.z - tops.front().z) > 1e-3)
+            return refuse();
+    // The units in a row by nearness: the fronts and backs join, the row's ends give left and right.
+    UnitEdgeOrder order(&left, &right, &front, &back);
+    const UnitEdgeSet set(&left, &right, &front, &back);
+    order.SortByNearest(set.FindReferenceIndex());
+    set.BridgeGaps(left, right, front, back);
+    VWPolyLine3D l(left.GetAt(0), false), r(right.GetAt(int16_t(right.GetCount() - 1)), false);
+    VWPolyLine3D f = front.Chain(), b = back.Chain();
+    for (VWPolyLine3D* side : {&l, &f, &r, &b})
+        side->Clean(false, 1.0, 0.01);
+    // Each side turned to go on where the one before ends: left, front, right, back round the outline.
+    VWPolyLine3D* ring[4] = {&l, &f, &r, &b};
+    const auto distance = [](const WorldPt3& p, const WorldPt3& q) { return std::hypot(p.x - q.x, p.y - q.y); };
+    const auto first = [](const VWPolyLine3D& s) { return s.GetVertexPoint(0); };
+    const auto last = [](const VWPolyLine3D& s) { return s.GetVertexPoint(int16_t(s.GetVertexCount() - 1)); };
+    for (VWPolyLine3D* side : ring)
+        if (side->GetVertexCount() < 2)
+            return refuse();
+    if (std::min(distance(first(l), first(f)), distance(first(l), last(f))) <
+        std::min(distance(last(l), first(f)), distance(last(l), last(f))))
+        l.Reverse();
+    for (int i = 1; i < 4; ++i)
+        if (distance(last(*ring[i - 1]), last(*ring[i])) < distance(last(*ring[i - 1]), first(*ring[i])))
+            ring[i]->Reverse();
+    VWPolyLine3D outline;
+    for (VWPolyLine3D* side : ring)
+        for (int16_t k = 0; k + 1 < side->GetVertexCount(); ++k)
+            outline.AddVertex(side->GetVertexPoint(k));
+    if (distance(last(b), first(l)) > 1.0)
+        return refuse();
+    return CreateWorktopFromOutline(outline, f, b, l, r, tops);
+}
+
+VWObjectHandle ReshapeWorktopOverCabinets()
+{
+    Host().Undo().NameUndoStep(GetDialogCommandTitleString(kTitleReshapeWorktop));
+    VWObjectHandle old;
+    const VWSelection selection;
+    for (int32_t i = 0; i < selection.GetCount() && !old.IsSet(); ++i)
+        if (selection.GetAt(i).IsPluginObjectNamed(kWorktopObjectName))
+            old = selection.GetAt(i);
+    const VWObjectHandle worktop = CreateWorktopOverCabinets();
+    if (!worktop.IsSet() || !old.IsSet())
+        return worktop;
+    LWWorktopEdges edges(worktop);
+    edges.Update();
+    WorktopPieces pieces(worktop, &edges, false);
+    WorktopParts parts(&edges, &pieces);
+    parts.Capture(old);
+    Host().Undo().AddBeforeDeletion(old.GetHandle());
+    Doc().DeleteObject(old.GetHandle(), false);
+    parts.FollowMove(worktop);
+    parts.ApplyTo(worktop);
+    VWObjectHandle(worktop).Reset();
+    SelectOnly(worktop);
+    return worktop;
+}
+
+void CreateWorktopFromSelection()
+{
+    IHostUndo& undo = Host().Undo();
+    undo.BeginUndoEvent(GetDialogCommandTitleString(kTitleCreateWorktop));
+    if (const MCObjectHandle profiles = Doc().GetNamedObject(GetDialogControlString(kCtlProfiles)))
+        undo.AddBeforeChange(profiles);
+    const VWSelection selection;
+    bool cabinets = false, worktop = false;
+    for (int32_t i = 0; i < selection.GetCount(); ++i) {
+        cabinets = cabinets || LoadUnitFromObject(selection.GetAt(i));
+        worktop = worktop || selection.GetAt(i).IsPluginObjectNamed(kWorktopObjectName);
+    }
+    if (!cabinets)
+        CreateWorktopsFromObjects();
+    else if (worktop)
+        ReshapeWorktopOverCabinets();
+    else
+        CreateWorktopOverCabinets();
+    undo.EndUndoEvent();
+}

@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DatabaseFixture.h"
+#include "WorktopTypeFixture.h"
+#include "host/HostAlerts.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/VWSelection.h"
+#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/WorktopParameters.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostUndo.h"
+#include "worktop/LWWorktop.h"
+#include "worktop/WorktopAccessoryList.h"
+#include "worktop/WorktopCreation.h"
+#include "worktop/WorktopCreationTool.h"
+#include "worktop/WorktopQueries.h"
+#include "worktop/WorktopSegments.h"
+
+namespace {
+
+// Each edge of the worktop's path with its kind: "x,y-x,y:K".
+std::string Edges(const VWObjectHandle& worktop)
+{
+    const VWPolyLine path(Host().PluginObjects().GetPluginPath(worktop.GetHandle()));
+    WorktopSegmentCache cache(worktop);
+    cache.LoadFromOwner();
+    WorktopSegments kinds;
+    cache.CopyKindsTo(kinds);
+    const char* names = "?FBLR";
+    std::string out;
+    const int16_t n = path.GetVertexCount();
+    for (int16_t i = 0; i < n; ++i) {
+        const WorldPt a = path.GetVertexPoint(i), b = path.GetVertexPoint(int16_t((i + 1) % n));
+        const int16_t kind = kinds.GetKind(i);
+        out += (out.empty() ? "" : " ") + std::to_string(int(a.x)) + "," + std::to_string(int(a.y)) + "-" +
+               std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) + ":" +
+               names[kind >= 0 && kind <= 4 ? kind : 0];
+    }
+    return out;
+}
+
+class WorktopCreationTest : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
+    }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    MCObjectHandle Polygon(const std::vector<WorldPt>& points)
+    {
+        MCObjectHandle polygon = d().CreatePolygon();
+        for (const WorldPt& p : points)
+            d().AddVertex(polygon, p, VertexType::kCorner, 0, true);
+        d().SetClosed(polygon, true);
+        return polygon;
+    }
+    MCObjectHandle Extrude(MCObjectHandle profile)
+    {
+        MCObjectHandle extrude = d().CreateExtrude(0, 40);
+        d().AddToContainer(profile, extrude);
+        return extrude;
+    }
+    std::vector<VWObjectHandle> Worktops()
+    {
+        std::vector<VWObjectHandle> out;
+        for (int32_t i = 0; i < VWObjectList(VWObjectList::DocumentTraversal()).GetCount(); ++i) {
+            const VWObjectHandle o = VWObjectList(VWObjectList::DocumentTraversal()).GetAt(i);
+            if (o.IsPluginObjectNamed(kWorktopObjectName))
+                out.push_back(o);
+        }
+        return out;
+    }
+};
+
+TEST_F(WorktopCreationTest, ARectangleGivesItsShorterSidesToFrontAndBack)
+{
+    // 2000 x 600 drawn counter-clockwise from its lower left corner, as a polygon and as a rectangle.
+    const MCObjectHandle sources[] = {Polygon({{0, 0}, {2000, 0}, {2000, 600}, {0, 600}}),
+                                      d().CreateRectangle(WorldRect(600, 0, 0, 2000))};
+    for (MCObjectHandle source : sources) {
+        const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(source));
+        ASSERT_TRUE(worktop.IsSet());
+        const std::string edges = Edges(worktop);
+        // The kinds of the two 600 edges, then of the two 2000 edges.
+        std::string shorter, longer;
+        for (size_t at = 0; (at = edges.find(':', at)) != std::string::npos; ++at) {
+            const size_t start = edges.rfind(' ', at) == std::string::npos ? 0 : edges.rfind(' ', at) + 1;
+            int ax, ay, bx, by;
+            sscanf(edges.c_str() + start, "%d,%d-%d,%d", &ax, &ay, &bx, &by);
+            (std::abs(ax - bx) + std::abs(ay - by) == 600 ? shorter : longer) += edges[at + 1];
+        }
+        std::sort(shorter.begin(), shorter.end());
+        std::sort(longer.begin(), longer.end());
+        EXPECT_EQ("BF", shorter) << edges;
+        EXPECT_EQ("LR", longer) << edges;
+        double frontOffset = -1;
+        GetWorktopRealParameter(worktop, frontOffset, 2);
+        EXPECT_EQ(0, frontOffset);
+        EXPECT_TRUE(d().IsSelected(worktop.GetHandle()));
+        EXPECT_FALSE(d().IsSelected(source)) << "the new worktop is the only selected object";
+    }
+}
+
+TEST(WorktopCreationToolTest, TheThirdCornerLiesOnTheThirdClicksSide)
+{
+    const struct {
+        WorldPt3 p2, corner;
+    } cases[] = {
+        {WorldPt3(2000, 600, 0), WorldPt3(2000, 600, 0)},
+        {WorldPt3(1500, -400, 0), WorldPt3(2000, -640.3124, 0)},  // across the first line, depth |P2 - P1|
+        {WorldPt3(2300, 0, 0), WorldPt3(2000, 300, 0)},           // on the line: the left side
+    };
+    for (const auto& c : cases) {
+        const WorldPt3 got = WorktopCreationTool::ThirdCorner(WorldPt3(0, 0, 0), WorldPt3(2000, 0, 0), c.p2);
+        EXPECT_NEAR(c.corner.x, got.x, 1e-3) << c.p2.x << "," << c.p2.y;
+        EXPECT_NEAR(c.corner.y, got.y, 1e-3) << c.p2.x << "," << c.p2.y;
+    }
+}
+
+TEST_F(WorktopCreationTest, A3DPolygonRectangleAt900GivesAWorktopMovedUp900)
+{
+    const MCObjectHandle polygon = d().Create3DPolygon();
+    for (const WorldPt3& p : {WorldPt3(0, 0, 900), WorldPt3(2000, 0, 900), WorldPt3(2000, 600, 900), WorldPt3(0, 600, 900)})
+        d().Add3DVertex(polygon, p, true);
+    const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(polygon));
+    ASSERT_TRUE(worktop.IsSet());
+    const WorldCube box = worktop.Get3DBounds();
+    EXPECT_NEAR(900, box.minZ, 1e-9);
+}
+
+TEST_F(WorktopCreationTest, AnUprightExtrudeGivesItsProfileAndATiltedOneItsPlan)
+{
+    const MCObjectHandle profile = Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}});
+    const MCObjectHandle upright = Extrude(profile);
+    d().Move3D(upright, 100, 0, 800);
+    const VWObjectHandle fromUpright = CreateWorktopFromObject(VWObjectHandle(upright));
+    ASSERT_TRUE(fromUpright.IsSet());
+    EXPECT_EQ(5, VWPolyLine(Host().PluginObjects().GetPluginPath(fromUpright.GetHandle())).GetVertexCount());
+    EXPECT_NEAR(800, fromUpright.Get3DBounds().minZ, 1e-9) << "at the extrude's place";
+    EXPECT_NEAR(100, fromUpright.Get3DBounds().minX, 1e-6);
+
+    const MCObjectHandle tilted = Extrude(Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}}));
+    d().SetMatrix(tilted, TransformMatrix::RotationX(30));
+    const VWObjectHandle fromTilted = CreateWorktopFromObject(VWObjectHandle(tilted));
+    ASSERT_TRUE(fromTilted.IsSet());
+    EXPECT_EQ(4, VWPolyLine(Host().PluginObjects().GetPluginPath(fromTilted.GetHandle())).GetVertexCount())
+        << "converted as a whole: its plan";
+}
+
+TEST_F(WorktopCreationTest, UnusableObjectsAndOutlinesGiveTheirAlertsAndNoWorktop)
+{
+    const MCObjectHandle locus = d().CreateLocus2D(WorldPt(0, 0));
+    d().SetSelected(locus, true);
+    CreateWorktopsFromObjects();
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, HostAlerts::Describe(alerts().Records()[0]).find("cannot be used to create a worktop"));
+    EXPECT_TRUE(Worktops().empty());
+
+    alerts().ClearRecords();
+    VWPolyLine3D crossing, none;
+    for (const WorldPt3& p : {WorldPt3(0, 0, 0), WorldPt3(2000, 600, 0), WorldPt3(2000, 0, 0), WorldPt3(0, 600, 0)})
+        crossing.AddVertex(p);
+    EXPECT_FALSE(CreateWorktopFromOutline(crossing, none, none, none, none, {}).IsSet());
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, HostAlerts::Describe(alerts().Records()[0]).find("a worktop can not be created"));
+    EXPECT_TRUE(Worktops().empty());
+}
+
+TEST_F(WorktopCreationTest, AnOutlineOverCabinetsIsLiftedToTheirHighestTop)
+{
+    VWPolyLine3D outline, front, back, left, right;
+    // From the left side through the front (y 0), the right and the back.
+    for (const WorldPt3& p : {WorldPt3(0, 600, 0), WorldPt3(0, 0, 0), WorldPt3(1800, 0, 0), WorldPt3(1800, 600, 0)})
+        outline.AddVertex(p);
+    left.AddVertex(WorldPt3(0, 600, 0)), left.AddVertex(WorldPt3(0, 0, 0));
+    front.AddVertex(WorldPt3(0, 0, 0)), front.AddVertex(WorldPt3(1800, 0, 0));
+    right.AddVertex(WorldPt3(1800, 0, 0)), right.AddVertex(WorldPt3(1800, 600, 0));
+    back.AddVertex(WorldPt3(1800, 600, 0)), back.AddVertex(WorldPt3(0, 600, 0));
+    const VWObjectHandle worktop =
+        CreateWorktopFromOutline(outline, front, back, left, right, {WorldPt3(0, 0, 850), WorldPt3(600, 0, 870)});
+    ASSERT_TRUE(worktop.IsSet());
+    EXPECT_NEAR(870, worktop.Get3DBounds().minZ, 1e-9);
+    EXPECT_EQ("1800,600-1800,0:R 1800,0-0,0:F 0,0-0,600:L 0,600-1800,600:B", Edges(worktop))
+        << "drawn counter-clockwise, stored clockwise with each edge keeping its side";
+}
+
+}  // namespace
+
+#include "cabinet/KMPIO.h"
+#include "core/ProgramFolders.h"
+#include "hostobjects/LoadUnitFromObject.h"
+#include "core/Singleton.h"
+#include "LWNCBoards/BoardContourMeasurementRegistration.h"
+#include "UiFixture.h"
+#include "cabinet/UnitBuildersRegistration.h"
+#include "cabinet/UnitRegenerationRegistration.h"
+#include "fittings/UnitFittingsUpgradeRegistration.h"
+#include "fronts/FrontTreeNodesRegistration.h"
+#include "fronts/UnitFrontDivisionRegistration.h"
+#include "lists/UnitFormulaExpansionRegistration.h"
+#include "registration/CabinetObjectEvents.h"
+#include "registration/RegistrationForm.h"
+#include "registration/WorktopObjectEvents.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+// The cabinet object registered as the library registers it, on the sample installation.
+class WorktopOverCabinetsTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        // What the libraries above supply to a cabinet's regeneration.
+        static const bool registered = (RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(),
+                                        RegisterBoardContourMeasurement(), RegisterUnitFrontDivision(),
+                                        RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
+        (void)registered;
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        std::vector<PluginComponent> components;
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {WorktopToolRow()}, {}, {}}, components);
+        RegisterCabinetServices();
+        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
+    }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    MCObjectHandle PlaceCabinet(double x)
+    {
+        MCObjectHandle h = d().CreatePluginObject(kCabinetObjectName, WorldPt(x, 0), 0);
+        d().ResetObject(h);
+        return h;
+    }
+    std::vector<VWObjectHandle> Worktops()
+    {
+        std::vector<VWObjectHandle> out;
+        const VWObjectList all{VWObjectList::DocumentTraversal()};
+        for (int32_t i = 0; i < all.GetCount(); ++i)
+            if (all.GetAt(i).IsPluginObjectNamed(kWorktopObjectName))
+                out.push_back(all.GetAt(i));
+        return out;
+    }
+};
+
+TEST_F(WorktopOverCabinetsTest, TwoCabinetsSideBySideGetOneWorktopOnTheirTop)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    const WorldCube unit = VWObjectHandle(a).Get3DBounds();
+    const MCObjectHandle b = PlaceCabinet(unit.maxX - unit.minX);
+    d().SetSelected(a, true);
+    d().SetSelected(b, true);
+    CreateWorktopFromSelection();
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    const WorldCube box = worktops[0].Get3DBounds();
+    EXPECT_NEAR(unit.minX, box.minX, 1e-6);
+    EXPECT_NEAR(2 * (unit.maxX - unit.minX), box.maxX - box.minX, 1e-6);
+    double w = 0, h = 0, dd = 0;
+    KMPIO::GetDimensions(a, w, h, dd);
+    const int width = int(w), depth = int(dd);  // the carcass: the doors stand out in front
+    EXPECT_NEAR(h, box.minZ, 1e-6) << "on the carcasses' top";
+    EXPECT_EQ(0, int(unit.minX));
+    // The units' fronts at y 0 join into the front, the first unit's left and the last one's right stay.
+    const std::string w2 = std::to_string(2 * width);
+    const std::string dp = std::to_string(depth);
+    EXPECT_EQ(w2 + "," + dp + "-" + w2 + ",0:R " + w2 + ",0-0,0:F 0,0-0," + dp + ":L 0," + dp + "-" + w2 + "," + dp + ":B",
+              Edges(worktops[0]));
+    EXPECT_TRUE(d().IsSelected(worktops[0].GetHandle()));
+    const std::vector<UndoRecord> undo = d().UndoLog();
+    ASSERT_FALSE(undo.empty());
+    EXPECT_EQ("Create worktop", undo.front().text.bytes()) << "one undo step";
+}
+
+TEST_F(WorktopOverCabinetsTest, TopsAtOtherHeightsGiveTheirAlertAndNoWorktop)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    const MCObjectHandle b = PlaceCabinet(600);
+    d().SetRecordField(d().GetParametricRecord(b), 3, "900");
+    d().ResetObject(b);
+    d().SetSelected(a, true);
+    d().SetSelected(b, true);
+    alerts().ClearRecords();
+    CreateWorktopFromSelection();
+    EXPECT_TRUE(Worktops().empty());
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_NE(std::string::npos, HostAlerts::Describe(alerts().Records().back()).find("planar and at the same height"));
+}
+
+TEST_F(WorktopOverCabinetsTest, ASelectedWorktopIsReshapedOverTheCabinetsWithItsAccessories)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    const VWObjectHandle old = NewTestWorktop(d(), {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}}, true);
+    WorktopAccessoryEntry sink;
+    sink.SetName("Sink");
+    sink.SetArticle("Sink 80");
+    LWWorktopAccessoryList(old).Append(sink);
+    d().SetSelected(a, true);
+    d().SetSelected(old.GetHandle(), true);
+    CreateWorktopFromSelection();
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    EXPECT_NE(old.GetHandle(), worktops[0].GetHandle()) << "the old worktop is gone";
+    WorktopAccessoryEntries accessories;
+    LWWorktopAccessoryList(worktops[0]).ReadAll(accessories);
+    ASSERT_EQ(1u, accessories.size());
+    EXPECT_EQ("Sink", accessories[0].GetName().bytes());
+    EXPECT_NEAR(600, worktops[0].Get3DBounds().maxX - worktops[0].Get3DBounds().minX, 1e-6);
+}
+
+TEST_F(WorktopOverCabinetsTest, ThreeClicksOfTheToolGiveTheWorktopWithItsBackOnTheFirstLine)
+{
+    ui::ToolSession& tools = userInterface().tools();
+    WorldPt3 plane[4];
+    d().GetPlaneState(plane);
+    ASSERT_TRUE(tools.Start("Worktop"));
+    EXPECT_EQ("Set Corner of Worktop.", tools.HelpText().bytes());
+    ASSERT_TRUE(tools.Click(WorldPt3(0, 0, 0)));
+    EXPECT_EQ("Set Rotation and Width of Worktop.", tools.HelpText().bytes());
+    ASSERT_TRUE(tools.Click(WorldPt3(2000, 0, 0)));
+    ASSERT_TRUE(tools.Click(WorldPt3(2000, 600, 0)));
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    EXPECT_EQ("0,0-0,600:R 0,600-2000,600:F 2000,600-2000,0:L 2000,0-0,0:B", Edges(worktops[0]))
+        << "back on the first line, front on the third click's side";
+    double frontOffset = -1;
+    GetWorktopRealParameter(worktops[0], frontOffset, 2);
+    EXPECT_EQ(0, frontOffset);
+    tools.End();
+    WorldPt3 after[4];
+    d().GetPlaneState(after);
+    EXPECT_EQ(plane[0].x, after[0].x) << "the working plane comes back";
+    EXPECT_EQ(plane[0].y, after[0].y);
+}
+
+TEST_F(WorktopOverCabinetsTest, TheToolsWorkingPlaneFollowsTheFirstClickAndComesBackWhenItEnds)
+{
+    ui::ToolSession& tools = userInterface().tools();
+    WorldPt3 before[4];
+    d().GetPlaneState(before);
+    ASSERT_TRUE(tools.Start("Worktop"));
+    ASSERT_TRUE(tools.Click(WorldPt3(500, 400, 0)));
+    WorldPt3 during[4];
+    d().GetPlaneState(during);
+    EXPECT_EQ(500, during[0].x) << "the origin on the first click";
+    EXPECT_EQ(400, during[0].y);
+    tools.End();
+    WorldPt3 after[4];
+    d().GetPlaneState(after);
+    EXPECT_EQ(before[0].x, after[0].x) << "ended after one click: the user's plane again";
+    EXPECT_EQ(before[0].y, after[0].y);
+    EXPECT_TRUE(Worktops().empty());
+}
+
+}  // namespace
