@@ -265,15 +265,7 @@ bool ObjectInfoPalette::Select(const std::string& what)
         for (MCObjectHandle h = drawing.FirstMember(drawing.ActiveLayer()); h; h = drawing.NextObject(h))
             objects.push_back(h);
     } else if (what != "none") {
-        MCObjectHandle found = nullptr;
-        int number = 0;
-        if (what.size() > 1 && what[0] == '#' && ParseLineNumber(what.substr(1), number) && number > 0) {
-            for (MCObjectHandle h = drawing.FirstMember(drawing.ActiveLayer()); h && !found; h = drawing.NextObject(h))
-                if (!drawing.PluginNameOf(drawing.SlotOf(h)).empty() && --number == 0)
-                    found = h;
-        } else {
-            found = drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(what)));
-        }
+        const MCObjectHandle found = FindObject(what);
         if (!found) {
             fDriver.Fail("palette select " + what + ": the drawing has no such object");
             return false;
@@ -283,6 +275,40 @@ bool ObjectInfoPalette::Select(const std::string& what)
     fDriver.Log("palette select " + what);
     SelectObjects(objects);
     return true;
+}
+
+bool ObjectInfoPalette::Select(const std::vector<std::string>& names)
+{
+    if (!fHost)
+        return false;
+    std::vector<MCObjectHandle> objects;
+    std::string line = "palette select";
+    for (const std::string& name : names)
+        line += " " + name;
+    for (const std::string& name : names) {
+        const MCObjectHandle found = FindObject(name);
+        if (!found) {
+            fDriver.Fail(line + ": the drawing has no object " + name);
+            return false;
+        }
+        objects.push_back(found);
+    }
+    fDriver.Log(line);
+    SelectObjects(objects);
+    return true;
+}
+
+MCObjectHandle ObjectInfoPalette::FindObject(const std::string& what) const
+{
+    hostdoc::HostDrawing& drawing = fHost->drawing();
+    int number = 0;
+    if (what.size() > 1 && what[0] == '#' && ParseLineNumber(what.substr(1), number) && number > 0) {
+        for (MCObjectHandle h = drawing.FirstMember(drawing.ActiveLayer()); h; h = drawing.NextObject(h))
+            if (!drawing.PluginNameOf(drawing.SlotOf(h)).empty() && --number == 0)
+                return h;
+        return nullptr;
+    }
+    return drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(what)));
 }
 
 void ObjectInfoPalette::Show()

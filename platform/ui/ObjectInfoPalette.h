@@ -34,6 +34,8 @@ public:
     // By the script's words: an object's name, "#n" for the n-th plug-in object of the active layer
     // (from 1), or "none".
     bool Select(const std::string& what);
+    // Several objects by name or "#n" at once, in the order given; one that is missing selects nothing.
+    bool Select(const std::vector<std::string>& names);
     bool Set(int32_t widgetId, const TXString& value);
     bool Click(int32_t widgetId);
     bool ChoosePopup(int32_t widgetId, const TXString& entry);
@@ -67,6 +69,8 @@ public:
     class TypeWidgets;
 
 private:
+    // An object by name or "#n" (the n-th plug-in object of the active layer, from 1); null when none.
+    MCObjectHandle FindObject(const std::string& what) const;
     int32_t Send(int32_t event, MCObjectHandle object, int32_t message = 0, int32_t entry = 0,
                  IWidgetProvider* widgets = nullptr, IContextMenuBuilder* menu = nullptr,
                  const std::string& typeName = std::string(), const std::vector<uint8_t>* payload = nullptr);
