@@ -19,11 +19,11 @@ int EditCabinetUnit(MCObjectHandle object)
     return EditUnitInMainDialog(object);
 }
 
-int EditUnitInMainDialog(MCObjectHandle object)
+int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
 {
     if (!object)
         return kEditUnitCancelled;
-    KMUIDriver edited(object);
+    KMUIDriver edited(object, outline);
     // The unit as it was, to find the equal units after "Change all".
     const KMUIDriver before(object);
     const bool pluginObject = edited.IsPluginObject();

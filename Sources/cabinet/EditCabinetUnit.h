@@ -4,6 +4,7 @@
 
 #include "sdk/MCObjectHandle.h"
 
+class Extended2DPoly;
 class KMUIDriver;
 
 // Results of EditCabinetUnit.
@@ -12,8 +13,9 @@ enum : int { kEditUnitCancelled = 0, kEditUnitChanged = 1, kEditUnitChangedAll =
 // Runs the main dialog on the object's unit: after OK the object is regenerated and selected; after
 // "Change all" every equal unit of the document takes the edited unit's records as well.
 int EditCabinetUnit(MCObjectHandle object);
-// The same without the selection check, for a unit the user has picked by name.
-int EditUnitInMainDialog(MCObjectHandle object);
+// The same without the selection check, for a unit the user has picked by name. An outline given
+// replaces the unit's for the dialog (the unit takes its dimensions from it) and is kept only after OK.
+int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline = nullptr);
 
 // Every other cabinet of the document that was the same unit as `before` (name, width, height, depth,
 // front division) takes the records of `edited`, writes its parameters and is reset. Answers how many.

@@ -145,6 +145,16 @@ VWObjectHandle VWObjectList::FirstSymbolOrPlugIn() const
     return {};
 }
 
+VWObjectHandle VWObjectList::CopyFirstShapeAsPolygon() const
+{
+    for (MCObjectHandle h : fHandles) {
+        const int16_t type = VWObjectHandle(h).GetType();
+        if (type != ObjectType::kSymbol && type != ObjectType::kPluginObject)
+            return VWObjectHandle(Host().Document().ConvertToPolygon(h));
+    }
+    return {};
+}
+
 VWObjectHandle VWObjectList::CreateOutlineOfFirst() const
 {
     IHostDocument& doc = Host().Document();

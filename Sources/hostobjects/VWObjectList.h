@@ -43,6 +43,10 @@ public:
     // True when more than one distinct symbol definition or plug-in object is held.
     bool HasSeveralItems() const;
     VWObjectHandle FirstSymbolOrPlugIn() const;
+    // A new 2-D polygon (the host's conversion) of the first element that is neither a symbol nor a
+    // plug-in object: a rectangle, polygon or polyline of straight edges. Null when there is none or the
+    // host cannot convert it; the caller deletes the polygon.
+    VWObjectHandle CopyFirstShapeAsPolygon() const;
     // A new closed polyline of the outline of the first element that reads as an extrusion (symbols and
     // plug-in objects skipped); null when none does.
     VWObjectHandle CreateOutlineOfFirst() const;

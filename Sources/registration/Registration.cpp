@@ -6,6 +6,7 @@
 #include "fronts/HandleLibraryChooser.h"
 #include "materials/ResourceLibraryChoosers.h"
 #include "cabinet/EditUnitCommand.h"
+#include "cabinet/EditUnitOutlineCommand.h"
 #include "cabinet/UpdateObjects.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
@@ -75,6 +76,16 @@ int32_t PolygonalUnitCommand()
     PrepareDocument();
     CreatePolygonalUnit();
     return 1;
+}
+
+// The selected cabinet's outline from the shape selected with it, in a prepared document; 1 when the
+// cabinet took the outline. The interface objects' menu handler is this one.
+int32_t RunEditUnitOutlineCommand()
+{
+    SetUpProgramFolders();
+    if (!PrepareDocument())
+        return 0;
+    return EditUnitOutlineFromPolygon() ? 1 : 0;
 }
 
 // The material exchange of the selected cabinets; the sets and the catalogue are in the data folder, set
@@ -191,6 +202,7 @@ const RegistrationTable& LibraryTable()
         {WorktopToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
+         {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
          {"UpdateObjects", &UpdateObjectsCommand, {}},
          {"PolygonalUnit", &PolygonalUnitCommand, {}},
          {"DocumentPresets", &DocumentPresetsCommand, {}},

@@ -1,7 +1,9 @@
 #include "ui/ScriptCalls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <list>
 
 #include "host/HeadlessHost.h"
@@ -351,27 +353,52 @@ bool RunWall(const UserAction& a, HeadlessHost& host, Driver& driver)
     return true;
 }
 
-bool RunPolygon(const UserAction& a, HeadlessHost& host, Driver& driver)
+namespace {
+
+// Draws a named 2-D shape of the script line; a taken name draws nothing.
+bool DrawNamedShape(const UserAction& a, HeadlessHost& host, Driver& driver,
+                    const std::function<MCObjectHandle(hostdoc::HostDrawing&)>& draw)
 {
     hostdoc::HostDrawing& drawing = host.drawing();
     if (drawing.GetNamedObject(a.text)) {
         driver.Fail(a.line + ": the name " + charsets::Cp1252ToUtf8(a.text.bytes()) + " is taken");
         return false;
     }
-    const MCObjectHandle polygon = drawing.CreatePolygon();
-    if (!polygon) {
-        driver.Fail(a.line + ": the host could not draw the polygon");
+    const MCObjectHandle shape = draw(drawing);
+    if (!shape) {
+        driver.Fail(a.line + ": the host could not draw the " + (a.verb == UserAction::EVerb::Rectangle ? "rectangle" : "polygon"));
         return false;
     }
-    for (const WorldPt& p : a.points)
-        drawing.AddVertex(polygon, p, VertexType::kCorner, 0, true);
-    if (drawing.SetObjectName(polygon, a.text) != 0) {
-        drawing.DeleteObject(polygon, false);
+    if (drawing.SetObjectName(shape, a.text) != 0) {
+        drawing.DeleteObject(shape, false);
         driver.Fail(a.line + ": the host refused the name " + charsets::Cp1252ToUtf8(a.text.bytes()));
         return false;
     }
     driver.Log(a.line);
     return true;
+}
+
+}  // namespace
+
+bool RunPolygon(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    return DrawNamedShape(a, host, driver, [&a](hostdoc::HostDrawing& drawing) {
+        const MCObjectHandle polygon = drawing.CreatePolygon();
+        if (polygon)
+            for (const WorldPt& p : a.points)
+                drawing.AddVertex(polygon, p, VertexType::kCorner, 0, true);
+        return polygon;
+    });
+}
+
+bool RunRectangle(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    return DrawNamedShape(a, host, driver, [&a](hostdoc::HostDrawing& drawing) {
+        const WorldPt& p = a.points.at(0);
+        const WorldPt& q = a.points.at(1);
+        return drawing.CreateRectangle(
+            WorldRect(std::max(p.y, q.y), std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x)));
+    });
 }
 
 }  // namespace ui

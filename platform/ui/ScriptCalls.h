@@ -36,6 +36,8 @@ bool RunPath(const UserAction& action, HeadlessHost& host, Driver& driver);
 bool RunReset(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A host wall on the active layer, named when the line names it.
 bool RunWall(const UserAction& action, HeadlessHost& host, Driver& driver);
+// A named host 2-D polygon or rectangle on the active layer; a taken name draws nothing.
 bool RunPolygon(const UserAction& action, HeadlessHost& host, Driver& driver);
+bool RunRectangle(const UserAction& action, HeadlessHost& host, Driver& driver);
 
 }  // namespace ui

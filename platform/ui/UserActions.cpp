@@ -51,7 +51,7 @@ bool IsUserActionLine(const std::vector<std::string>& words)
 {
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
                               words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "wall" ||
-                              words[0] == "polygon");
+                              words[0] == "polygon" || words[0] == "rectangle");
 }
 
 namespace {
@@ -183,25 +183,31 @@ bool ParsePath(const std::vector<std::string>& w, UserAction& action, std::strin
     return true;
 }
 
+// "polygon": a name and three points or more; "rectangle": a name and two opposite corners.
 bool ParsePolygon(const std::vector<std::string>& w, UserAction& action, std::string& error)
 {
     action = UserAction();
-    action.verb = EVerb::Polygon;
+    const bool rectangle = w[0] == "rectangle";
+    action.verb = rectangle ? EVerb::Rectangle : EVerb::Polygon;
     for (const std::string& word : w)
         action.line += (action.line.empty() ? "" : " ") + AsWritten(word);
-    if (w.size() < 8 || w.size() % 2 != 0) {
+    if (rectangle && w.size() != 6) {
+        error = w.size() < 6 ? "rectangle needs a name and two corners" : "rectangle has extra words";
+        return false;
+    }
+    if (!rectangle && (w.size() < 8 || w.size() % 2 != 0)) {
         error = w.size() < 8 ? "polygon needs a name and three points" : "polygon needs x and y of each point";
         return false;
     }
     if (w[1].empty()) {
-        error = "polygon: an empty name";
+        error = w[0] + ": an empty name";
         return false;
     }
     action.text = TXString(charsets::Utf8ToCp1252(w[1]));
     for (size_t i = 2; i + 1 < w.size(); i += 2) {
         double x = 0, y = 0;
         if (!ParseCoordinate(w[i], x) || !ParseCoordinate(w[i + 1], y)) {
-            error = "polygon: '" + w[i] + " " + w[i + 1] + "' is no point";
+            error = w[0] + ": '" + w[i] + " " + w[i + 1] + "' is no point";
             return false;
         }
         action.points.push_back(WorldPt{x, y});
@@ -217,7 +223,7 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
         return ParseWall(w, action, error);
     if (!w.empty() && w[0] == "path")
         return ParsePath(w, action, error);
-    if (!w.empty() && w[0] == "polygon")
+    if (!w.empty() && (w[0] == "polygon" || w[0] == "rectangle"))
         return ParsePolygon(w, action, error);
     if (!w.empty() && (w[0] == "command" || w[0] == "reset")) {
         action = UserAction();
@@ -369,6 +375,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Command: return RunCommandLine(a, palette.driver());
     case EVerb::Wall: return palette.host() && RunWall(a, *palette.host(), palette.driver());
     case EVerb::Polygon: return palette.host() && RunPolygon(a, *palette.host(), palette.driver());
+    case EVerb::Rectangle: return palette.host() && RunRectangle(a, *palette.host(), palette.driver());
     case EVerb::Reset: return palette.host() && RunReset(a, *palette.host(), palette.driver());
     }
     return false;

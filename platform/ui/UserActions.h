@@ -4,6 +4,7 @@
 //   palette select <name|#n|all|none>   select an object by name, the n-th plug-in object of the active
 //                                   layer, every object of the active layer, or nothing; the palette
 //                                   shows the first plug-in object
+//   palette select <name|#n> <name|#n>...   select several objects at once, in the order given
 //   palette set <id> <text>         type a parameter widget's value (writes the field, sends parameter
 //                                   changed, resets the object)
 //   palette click <id>              push a button
@@ -38,6 +39,8 @@
 //   command <name>                  run a registered menu command of the library at this point
 //   polygon <name> <x1> <y1> <x2> <y2> <x3> <y3> ...   draw a host 2-D polygon (type 5) of straight
 //                                   edges through the points, on the active layer, named
+//   rectangle <name> <x1> <y1> <x2> <y2>   draw a host rectangle (type 3) between the two corners, on the
+//                                   active layer, named
 //   wall <x1> <y1> <x2> <y2> [name] draw a host wall (type 68) from one point to the other, 100 thick
 //                                   and 2400 high, on the active layer, named
 
@@ -58,24 +61,24 @@ struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd, Script, Place, Path, Command, Wall, Polygon, Reset,
+        ToolComplete, ToolCancel, ToolEnd, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
     int32_t b = 0;
     std::string name;  // object, type, tool or script function (UTF-8)
     TXString text;     // system character set; place: the object's name
-    std::vector<std::string> args;  // script: the argument words (UTF-8)
+    std::vector<std::string> args;  // script: the argument words; select: the names (UTF-8)
     double angle = 0;  // place
     WorldPt3 point{0, 0, 0};
     WorldPt end{0, 0};  // wall: the end of its centre line
-    std::vector<WorldPt> points;  // path, polygon: its vertices
+    std::vector<WorldPt> points;  // path, polygon: its vertices; rectangle: two opposite corners
     bool open = false;            // path: a polyline instead of a closed polygon
     std::string line;  // the words as read, for the transcript
 };
 
 // True for a line whose first word is "palette", "tool", "script", "place", "path", "command", "reset",
-// "wall" or "polygon".
+// "wall", "polygon" or "rectangle".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and

@@ -17,6 +17,8 @@ TEST(UserActions, EveryLineIsCheckedWhenTheScriptIsRead)
         const char* error;  // null: the line is good
     } cases[] = {
         {"palette select Box-1", nullptr},
+        {"palette select Box-1 \"Plan 2\" #1", nullptr},
+        {"palette select", "palette select needs more words"},
         {"palette set 4 \"two words\"", nullptr},
         {"palette prefs", nullptr},
         {"palette prefs \"Test Box\"", nullptr},
@@ -55,6 +57,11 @@ TEST(UserActions, EveryLineIsCheckedWhenTheScriptIsRead)
         {"path \"LW Frame\" 0 0 Frame-1", "path needs two points"},
         {"path \"LW Frame\" 0 0 0 600 Frame-1 more", "path has extra words"},
         {"path", "path needs a type"},
+        {"rectangle Plan 0 0 900 560", nullptr},
+        {"rectangle Plan 0 0 900", "rectangle needs a name and two corners"},
+        {"rectangle Plan 0 0 900 560 more", "rectangle has extra words"},
+        {"rectangle Plan 0 0 900 y", "rectangle: '900 y' is no point"},
+        {"rectangle \"\" 0 0 900 560", "rectangle: an empty name"},
         {"dialog *\ncell 14 55 0", nullptr},
         {"dialog *\ncell 14 55", "cell needs more words (cell <id> <row> <column>)"},
     };
