@@ -229,8 +229,7 @@ public:
 
 private:
     struct Expectation {
-        enum class EKind { Dialog, Menu, File, Folder, Colour, Progress, Alert, Action };
-        enum class EKind { Dialog, Menu, File, Folder, Font, Progress, Alert, Action };
+        enum class EKind { Dialog, Menu, File, Folder, Colour, Font, Progress, Alert, Action };
         EKind kind = EKind::Dialog;
         std::string match;
         Callback callback;
@@ -240,7 +239,8 @@ private:
         UserAction action;
     };
     std::optional<Expectation> Take(Expectation::EKind kind);
-        enum class EKind { Dialog, Menu, File, Folder, Colour, Font, Progress, Alert, Action };
+    // A line outside dialog blocks (dialog, alert, menu, file, folder, colour, font, progress); false with
+    // the reason.
     static bool ParseEntry(const std::vector<std::string>& words, Expectation& entry, std::string& error);
     static bool Matches(const std::string& match, IDialogAutomation& dialog);
     void AnswerByPolicy(Session& session, const std::string& reason);
