@@ -1085,26 +1085,6 @@ void CFEPLWTwoEndTab::EnableRadioPictures(bool enable)
         EnablePictureItem(item, enable);
 }
 
-void CFEPLWTwoEndTab::AddBackAndFrontPictures()
-{
-    using T = CFEPLWTraversTab;
-    AddRadioPictures({new RadioPictureDialogTabItem(this, T::kDivides2Picture, T::kDivides2, T::kDivides1, T::kDivides0),
-                      new RadioPictureDialogTabItem(this, T::kDivides1Picture, T::kDivides1, T::kDivides2, T::kDivides0),
-                      new RadioPictureDialogTabItem(this, T::kDivides0Picture, T::kDivides0, T::kDivides2, T::kDivides1),
-                      new RadioPictureDialogTabItem(this, T::kSlopedPicture, T::kSloped, T::kStraight),
-                      new RadioPictureDialogTabItem(this, T::kStraightPicture, T::kStraight, T::kSloped)});
-}
-
-void CFEPLWTwoEndTab::DrawBackAndFrontPictures(CDC* dc, int overviewBitmap)
-{
-    using T = CFEPLWTraversTab;
-    for (auto [control, bitmap] : {std::pair<int, int>{T::kOverview, overviewBitmap}, {T::kDivides2Picture, 2585},
-                                   {T::kDivides1Picture, 2586}, {T::kDivides0Picture, 2587},
-                                   {T::kStraightPicture, 2588}, {T::kSlopedPicture, 2589}})
-        DrawTransparentBitmap(dc, T::kAnchor, control, bitmap);
-    DrawEnds(dc);
-}
-
 void CFEPLWTwoEndTab::InitEnds()
 {
     fLeft->CreatePictureItem();
@@ -1113,7 +1093,7 @@ void CFEPLWTwoEndTab::InitEnds()
 
 void CFEPLWTwoEndTab::DrawEnds(CDC* dc)
 {
-    const int anchor = fStopPictures ? int(CFEPLWSchlagleisteTab::kAnchor) : int(CFEPLWTraversTab::kAnchor);
+    const int anchor = fStopPictures ? int(CFEPLWSchlagleisteTab::kAnchor) : int(CFEPLWSlopedBoardTab::kAnchor);
     fLeft->DrawPicture(dc, anchor, false);
     fRight->DrawPicture(dc, anchor, false);
 }
@@ -1197,10 +1177,47 @@ void CFEPLWTwoEndTab::ChooseConnectors(char end)
     ReadControls();
 }
 
+void CFEPLWTwoEndTab::InitPartKindControls()
+{
+    SetItemTextById(kStrMaterial, kMaterial);
+    SetItemTextById(kStrBack, kBackGroup);
+    FillMaterialPopup(kPartKindPopup);
+    SetHelpTextItem(-1, kHelpDefault);
+}
+
+void CFEPLWTwoEndTab::ReadPartKind()
+{
+    if (const ConstructionGroupRef* group = fMaterialPopup.GetSelectedGroup())
+        fKind = *group;
+}
+
+void CFEPLWTwoEndTab::ReadBoardPreferences(LWFileReader& reader)
+{
+    fThickness = reader.GetDimensionDefault(Key("Dicke"), fThickness);
+    fFrontRecess = reader.GetDimensionDefault(Key("RuecksprungVorne"), fFrontRecess);
+    fKind.SetId(reader.GetShortDefault(Key("MaterialIndex"), int16_t(fKind.GetId())));
+    fKind.SetName(reader.GetTextDefault(Key("MaterialName"), fKind.GetName()));
+}
+
+void CFEPLWTwoEndTab::FinishReading(LWFileReader& reader, int32_t position[2], double z[2])
+{
+    ReadEnds(reader, position, z);
+    ShowValues();
+    UpdateControls();
+    ShowValues();
+}
+
+void CFEPLWTwoEndTab::WriteDivisionAndKind(LWFileWriter& writer)
+{
+    writer.WriteInt(Key("RWTeilung"), fBackDivision);
+    writer.WriteInt(Key("MaterialIndex"), fKind.GetId());
+    writer.WriteText(Key("MaterialName"), CutPartKindName(fKind.GetName()));
+}
+
 // ---- stop ----
 
 CFEPLWSchlagleisteTab::CFEPLWSchlagleisteTab(FrontEditPrefDialogLW* dialog)
-    : CFEPLWTwoEndTab(kTemplate, kPartKind, dialog, {"SLL", "SLR", "SL"}, true)
+    : CFEPLWTwoEndTab(kTemplate, kPartKind, dialog, {"SLL", "SLR", "SL", "Schlagleiste"}, true)
 {
     OnCommandId(kMaterial, ui::BN_CLICKED, [this] { EditPartKind(); });
     InitValues();
@@ -1234,10 +1251,7 @@ void CFEPLWSchlagleisteTab::StoreToPreferences()
 
 bool CFEPLWSchlagleisteTab::InitDialog()
 {
-    SetItemTextById(kStrMaterial, kMaterial);
-    SetItemTextById(kStrBack, kBackGroup);
-    FillMaterialPopup(kPartKindPopup);
-    SetHelpTextItem(-1, kHelpDefault);
+    InitPartKindControls();
     const struct {
         int control, companion, help;
     } help[] = {
@@ -1281,8 +1295,7 @@ void CFEPLWSchlagleisteTab::ReadControls()
     fWidth = ReadLength(*this, kWidth);
     fFrontRecess = ReadLength(*this, kFrontRecess);
     fBackDivision = GetCheck(kDivides) == 1 ? 1 : 0;
-    if (const ConstructionGroupRef* group = fMaterialPopup.GetSelectedGroup())
-        fKind = *group;
+    ReadPartKind();
     ReadEnds();
 }
 
@@ -1297,18 +1310,12 @@ void CFEPLWSchlagleisteTab::EnableControls(bool enable)
 
 void CFEPLWSchlagleisteTab::ReadPreferences(LWFileReader& reader)
 {
-    fThickness = reader.GetDimensionDefault("SchlagleisteDicke", fThickness);
+    ReadBoardPreferences(reader);
     fWidth = reader.GetDimensionDefault("SchlagleisteBreite", fWidth);
-    fFrontRecess = reader.GetDimensionDefault("SchlagleisteRuecksprungVorne", fFrontRecess);
     // Read as a flag: any other value than 0 divides the back.
     fBackDivision = reader.GetBoolDefault("SchlagleisteRWTeilung", fBackDivision != 0) ? 1 : 0;
-    fKind.SetId(reader.GetShortDefault("SchlagleisteMaterialIndex", int16_t(fKind.GetId())));
-    fKind.SetName(reader.GetTextDefault("SchlagleisteMaterialName", fKind.GetName()));
     FELWPreferences& p = Prefs();
-    CFEPLWTwoEndTab::ReadEnds(reader, p.SchlagleisteVerbinderPosition, p.SchlagleisteVerbinderZMass);
-    ShowValues();
-    UpdateControls();
-    ShowValues();
+    FinishReading(reader, p.SchlagleisteVerbinderPosition, p.SchlagleisteVerbinderZMass);
 }
 
 void CFEPLWSchlagleisteTab::WritePreferences(LWFileWriter& writer)
@@ -1317,20 +1324,95 @@ void CFEPLWSchlagleisteTab::WritePreferences(LWFileWriter& writer)
     writer.WriteDimension("SchlagleisteDicke", fThickness);
     writer.WriteDimension("SchlagleisteBreite", fWidth);
     writer.WriteDimension("SchlagleisteRuecksprungVorne", fFrontRecess);
-    writer.WriteInt("SchlagleisteRWTeilung", fBackDivision);
-    writer.WriteInt("SchlagleisteMaterialIndex", fKind.GetId());
-    writer.WriteText("SchlagleisteMaterialName", CutPartKindName(fKind.GetName()));
+    WriteDivisionAndKind(writer);
+    WriteEnds(writer);
+}
+
+// ---- stretcher and fixed shelf ----
+
+CFEPLWSlopedBoardTab::CFEPLWSlopedBoardTab(int templateId, int32_t partKind, FrontEditPrefDialogLW* dialog,
+                                           const Keys& keys)
+    : CFEPLWTwoEndTab(templateId, partKind, dialog, keys, false)
+{
+    OnCommandId(kMaterial, ui::BN_CLICKED, [this] { EditPartKind(); });
+    for (int id : {kDivides2, kDivides1, kDivides0})
+        OnCommandId(id, ui::BN_CLICKED, [this] { ApplyEnablingRule(); });
+}
+
+void CFEPLWSlopedBoardTab::FinishInitDialog()
+{
+    InitEnds();
+    AddRadioPictures({new RadioPictureDialogTabItem(this, kDivides2Picture, kDivides2, kDivides1, kDivides0),
+                      new RadioPictureDialogTabItem(this, kDivides1Picture, kDivides1, kDivides2, kDivides0),
+                      new RadioPictureDialogTabItem(this, kDivides0Picture, kDivides0, kDivides2, kDivides1),
+                      new RadioPictureDialogTabItem(this, kSlopedPicture, kSloped, kStraight),
+                      new RadioPictureDialogTabItem(this, kStraightPicture, kStraight, kSloped)});
+    OnShown();
+    ApplyEnablingRule();
+}
+
+void CFEPLWSlopedBoardTab::DrawBoard(CDC* dc, int overviewBitmap)
+{
+    for (auto [control, bitmap] : {std::pair<int, int>{kOverview, overviewBitmap}, {kDivides2Picture, 2585},
+                                   {kDivides1Picture, 2586}, {kDivides0Picture, 2587}, {kStraightPicture, 2588},
+                                   {kSlopedPicture, 2589}})
+        DrawTransparentBitmap(dc, kAnchor, control, bitmap);
+    DrawEnds(dc);
+}
+
+void CFEPLWSlopedBoardTab::ShowBoard()
+{
+    ShowLength(*this, kThickness, fThickness);
+    ShowLength(*this, kBackRecess, fBackRecess);
+    ShowLength(*this, kFrontRecess, fFrontRecess);
+    SetCheck(kDivides1, fBackDivision == 1);
+    SetCheck(kDivides0, fBackDivision == 0);
+    SetCheck(kDivides2, fBackDivision == 2);
+    fMaterialPopup.SelectGroup(fKind);
+    SetCheck(kSloped, fSloped);
+    SetCheck(kStraight, !fSloped);
+}
+
+void CFEPLWSlopedBoardTab::ReadBoard()
+{
+    fThickness = ReadLength(*this, kThickness);
+    fBackRecess = ReadLength(*this, kBackRecess);
+    fFrontRecess = ReadLength(*this, kFrontRecess);
+    fBackDivision = GetCheck(kDivides2) == 1 ? 2 : GetCheck(kDivides1) == 1 ? 1 : 0;
+    ReadPartKind();
+    fSloped = GetCheck(kSloped) == 1;
+    ReadEnds();
+}
+
+void CFEPLWSlopedBoardTab::EnableBoard(bool enable)
+{
+    for (int id : {int(kLeftButton), int(kThickness), int(kBackRecess), int(kFrontRecess), int(kDivides2),
+                   int(kDivides1), int(kDivides0), int(kPartKindPopup), int(kMaterial), int(kSloped), int(kStraight)})
+        EnableItem(id, enable);
+    EnableRadioPictures(enable);
+    EnableEnds(enable);
+}
+
+void CFEPLWSlopedBoardTab::ReadSlopedBoardPreferences(LWFileReader& reader)
+{
+    ReadBoardPreferences(reader);
+    fBackRecess = reader.GetDimensionDefault(Key("RuecksprungHinten"), fBackRecess);
+    fBackDivision = reader.GetShortDefault(Key("RWTeilung"), int16_t(fBackDivision));
+    fSloped = reader.GetBoolDefault(Key("VorneSchraeg"), fSloped);
+}
+
+void CFEPLWSlopedBoardTab::WriteBoardTail(LWFileWriter& writer)
+{
+    WriteDivisionAndKind(writer);
+    writer.WriteBool(Key("VorneSchraeg"), fSloped);
     WriteEnds(writer);
 }
 
 // ---- stretcher ----
 
 CFEPLWTraversTab::CFEPLWTraversTab(FrontEditPrefDialogLW* dialog)
-    : CFEPLWTwoEndTab(kTemplate, kPartKind, dialog, {"TVL", "TVR", "TV"}, false)
+    : CFEPLWSlopedBoardTab(kTemplate, kPartKind, dialog, {"TVL", "TVR", "TV", "Travers"})
 {
-    OnCommandId(kMaterial, ui::BN_CLICKED, [this] { EditPartKind(); });
-    for (int id : {kDivides2, kDivides1, kDivides0})
-        OnCommandId(id, ui::BN_CLICKED, [this] { ApplyEnablingRule(); });
     InitValues();
 }
 
@@ -1368,10 +1450,7 @@ void CFEPLWTraversTab::StoreToPreferences()
 
 bool CFEPLWTraversTab::InitDialog()
 {
-    SetItemTextById(kStrMaterial, kMaterial);
-    SetItemTextById(kStrBack, kBackGroup);
-    FillMaterialPopup(kPartKindPopup);
-    SetHelpTextItem(-1, kHelpDefault);
+    InitPartKindControls();
     const struct {
         int control, companion, help;
     } help[] = {
@@ -1383,74 +1462,40 @@ bool CFEPLWTraversTab::InitDialog()
     };
     for (const auto& h : help)
         AddHelpItem(h.control, h.help, h.companion, h.companion != -1 || h.help == 2952);
-    InitEnds();
-    AddBackAndFrontPictures();
-    OnShown();
-    ApplyEnablingRule();
+    FinishInitDialog();
     return false;
 }
 
-void CFEPLWTraversTab::Draw(CDC* dc) { DrawBackAndFrontPictures(dc, 20122); }
+void CFEPLWTraversTab::Draw(CDC* dc) { DrawBoard(dc, 20122); }
 
 void CFEPLWTraversTab::ShowValues()
 {
     UpdatingGuard guard(this);
-    ShowLength(*this, kThickness, fThickness);
-    ShowLength(*this, kBackRecess, fBackRecess);
-    ShowLength(*this, kFrontRecess, fFrontRecess);
+    ShowBoard();
     ShowLength(*this, kWidthV, fWidthV);
     ShowLength(*this, kWidthH, fWidthH);
-    SetCheck(kDivides1, fBackDivision == 1);
-    SetCheck(kDivides0, fBackDivision == 0);
-    SetCheck(kDivides2, fBackDivision == 2);
-    fMaterialPopup.SelectGroup(fKind);
-    SetCheck(kSloped, fSloped);
-    SetCheck(kStraight, !fSloped);
     ShowEnds();
 }
 
 void CFEPLWTraversTab::ReadControls()
 {
-    fThickness = ReadLength(*this, kThickness);
-    fBackRecess = ReadLength(*this, kBackRecess);
-    fFrontRecess = ReadLength(*this, kFrontRecess);
+    ReadBoard();
     fWidthV = ReadLength(*this, kWidthV);
     fWidthH = ReadLength(*this, kWidthH);
-    fBackDivision = GetCheck(kDivides2) == 1 ? 2 : GetCheck(kDivides1) == 1 ? 1 : 0;
-    if (const ConstructionGroupRef* group = fMaterialPopup.GetSelectedGroup())
-        fKind = *group;
-    fSloped = GetCheck(kSloped) == 1;
-    ReadEnds();
 }
 
-void CFEPLWTraversTab::EnableControls(bool enable)
-{
-    // The two widths stay editable: they are not in the document preset's scope.
-    for (int id : {int(kLeftButton), int(kThickness), int(kBackRecess), int(kFrontRecess), int(kDivides2),
-                   int(kDivides1), int(kDivides0), int(kPartKindPopup), int(kMaterial), int(kSloped), int(kStraight)})
-        EnableItem(id, enable);
-    EnableRadioPictures(enable);
-    EnableEnds(enable);
-}
+// The two widths stay editable: they are not in the document preset's scope.
+void CFEPLWTraversTab::EnableControls(bool enable) { EnableBoard(enable); }
 
 void CFEPLWTraversTab::ApplyEnablingRule() { EnableItem(kBackRecess, GetCheck(kDivides2) != 1); }
 
 void CFEPLWTraversTab::ReadPreferences(LWFileReader& reader)
 {
-    fThickness = reader.GetDimensionDefault("TraversDicke", fThickness);
-    fBackRecess = reader.GetDimensionDefault("TraversRuecksprungHinten", fBackRecess);
-    fFrontRecess = reader.GetDimensionDefault("TraversRuecksprungVorne", fFrontRecess);
+    ReadSlopedBoardPreferences(reader);
     fWidthH = reader.GetDimensionDefault("TraversBreiteH", fWidthH);
     fWidthV = reader.GetDimensionDefault("TraversBreiteV", fWidthV);
-    fBackDivision = reader.GetShortDefault("TraversRWTeilung", int16_t(fBackDivision));
-    fKind.SetId(reader.GetShortDefault("TraversMaterialIndex", int16_t(fKind.GetId())));
-    fKind.SetName(reader.GetTextDefault("TraversMaterialName", fKind.GetName()));
-    fSloped = reader.GetBoolDefault("TraversVorneSchraeg", fSloped);
     FELWPreferences& p = Prefs();
-    CFEPLWTwoEndTab::ReadEnds(reader, p.TraversVerbinderPosition, p.TraversVerbinderZMass);
-    ShowValues();
-    UpdateControls();
-    ShowValues();
+    FinishReading(reader, p.TraversVerbinderPosition, p.TraversVerbinderZMass);
 }
 
 void CFEPLWTraversTab::WritePreferences(LWFileWriter& writer)
@@ -1461,23 +1506,16 @@ void CFEPLWTraversTab::WritePreferences(LWFileWriter& writer)
     writer.WriteDimension("TraversBreiteV", fWidthV);
     writer.WriteDimension("TraversRuecksprungVorne", fFrontRecess);
     writer.WriteDimension("TraversRuecksprungHinten", fBackRecess);
-    writer.WriteInt("TraversRWTeilung", fBackDivision);
-    writer.WriteInt("TraversMaterialIndex", fKind.GetId());
-    writer.WriteText("TraversMaterialName", CutPartKindName(fKind.GetName()));
-    writer.WriteBool("TraversVorneSchraeg", fSloped);
-    WriteEnds(writer);
+    WriteBoardTail(writer);
 }
 
 // ---- fixed shelf ----
 
 CFEPLWKonstruktionsbodenTab::CFEPLWKonstruktionsbodenTab(FrontEditPrefDialogLW* dialog)
-    : CFEPLWTwoEndTab(kTemplate, kPartKind, dialog, {"KBL", "KBR", "KB"}, false)
+    : CFEPLWSlopedBoardTab(kTemplate, kPartKind, dialog, {"KBL", "KBR", "KB", "KonstrBoden"})
 {
-    OnCommandId(kMaterial, ui::BN_CLICKED, [this] { EditPartKind(); });
     for (int id : {kBackRecessGiven, kDepthGiven})
         OnCommandId(id, ui::BN_CLICKED, [this] { UpdateControls(); });
-    for (int id : {kDivides2, kDivides1, kDivides0})
-        OnCommandId(id, ui::BN_CLICKED, [this] { ApplyEnablingRule(); });
     InitValues();
 }
 
@@ -1515,10 +1553,7 @@ void CFEPLWKonstruktionsbodenTab::StoreToPreferences()
 
 bool CFEPLWKonstruktionsbodenTab::InitDialog()
 {
-    SetItemTextById(kStrMaterial, kMaterial);
-    SetItemTextById(kStrBack, kBackGroup);
-    FillMaterialPopup(kPartKindPopup);
-    SetHelpTextItem(-1, kHelpDefault);
+    InitPartKindControls();
     const struct {
         int control, companion, help;
         bool flag;
@@ -1534,40 +1569,28 @@ bool CFEPLWKonstruktionsbodenTab::InitDialog()
     };
     for (const auto& h : help)
         AddHelpItem(h.control, h.help, h.companion, h.flag);
-    InitEnds();
-    AddBackAndFrontPictures();
-    OnShown();
-    ApplyEnablingRule();
+    FinishInitDialog();
     return false;
 }
 
-void CFEPLWKonstruktionsbodenTab::Draw(CDC* dc) { DrawBackAndFrontPictures(dc, 18128); }
+void CFEPLWKonstruktionsbodenTab::Draw(CDC* dc) { DrawBoard(dc, 18128); }
 
 void CFEPLWKonstruktionsbodenTab::ShowValues()
 {
     UpdatingGuard guard(this);
-    ShowLength(*this, kThickness, fThickness);
-    ShowLength(*this, kBackRecess, fBackRecess);
+    ShowBoard();
     ShowLength(*this, kDepth, fDepth);
-    ShowLength(*this, kFrontRecess, fFrontRecess);
-    SetCheck(kDivides1, fBackDivision == 1);
-    SetCheck(kDivides0, fBackDivision == 0);
-    SetCheck(kDivides2, fBackDivision == 2);
     SetCheck(kBackRecessGiven, !fDepthDefinesRecess);
     SetCheck(kDepthGiven, fDepthDefinesRecess);
-    fMaterialPopup.SelectGroup(fKind);
-    SetCheck(kSloped, fSloped);
-    SetCheck(kStraight, !fSloped);
     ShowEnds();
 }
 
 void CFEPLWKonstruktionsbodenTab::ReadControls()
 {
-    fThickness = ReadLength(*this, kThickness);
-    fBackRecess = ReadLength(*this, kBackRecess);
+    ReadBoard();
     fDepth = ReadLength(*this, kDepth);
-    fFrontRecess = ReadLength(*this, kFrontRecess);
-    if (GetCheck(kDepthGiven) == 1) {
+    fDepthDefinesRecess = GetCheck(kDepthGiven) == 1;
+    if (fDepthDefinesRecess) {
         // The depth gives the back recess: what is left of the unit's depth behind the shelf.
         if (CabinetUnit* unit = GetUnit()) {
             const double depth = unit->GetOutline() ? unit->GetOutline()->GetDepth() : unit->GetDepth();
@@ -1575,22 +1598,13 @@ void CFEPLWKonstruktionsbodenTab::ReadControls()
             fBackRecess = available - fFrontRecess - fDepth;
         }
     }
-    fBackDivision = GetCheck(kDivides2) == 1 ? 2 : GetCheck(kDivides1) == 1 ? 1 : 0;
-    fDepthDefinesRecess = GetCheck(kDepthGiven) == 1;
-    if (const ConstructionGroupRef* group = fMaterialPopup.GetSelectedGroup())
-        fKind = *group;
-    fSloped = GetCheck(kSloped) == 1;
-    ReadEnds();
 }
 
 void CFEPLWKonstruktionsbodenTab::EnableControls(bool enable)
 {
-    for (int id : {int(kLeftButton), int(kThickness), int(kBackRecess), int(kDepth), int(kFrontRecess),
-                   int(kDepthGiven), int(kBackRecessGiven), int(kDivides2), int(kDivides1), int(kDivides0),
-                   int(kPartKindPopup), int(kMaterial), int(kSloped), int(kStraight)})
+    EnableBoard(enable);
+    for (int id : {kDepth, kDepthGiven, kBackRecessGiven})
         EnableItem(id, enable);
-    EnableRadioPictures(enable);
-    EnableEnds(enable);
 }
 
 void CFEPLWKonstruktionsbodenTab::ApplyEnablingRule()
@@ -1605,20 +1619,11 @@ void CFEPLWKonstruktionsbodenTab::ApplyEnablingRule()
 
 void CFEPLWKonstruktionsbodenTab::ReadPreferences(LWFileReader& reader)
 {
-    fThickness = reader.GetDimensionDefault("KonstrBodenDicke", fThickness);
+    ReadSlopedBoardPreferences(reader);
     fDepth = reader.GetDimensionDefault("KonstrBodenTiefe", fDepth);
-    fBackRecess = reader.GetDimensionDefault("KonstrBodenRuecksprungHinten", fBackRecess);
-    fFrontRecess = reader.GetDimensionDefault("KonstrBodenRuecksprungVorne", fFrontRecess);
     fDepthDefinesRecess = reader.GetBoolDefault("KonstrBodenTiefeFuerRuecksprung", fDepthDefinesRecess);
-    fBackDivision = reader.GetShortDefault("KonstrBodenRWTeilung", int16_t(fBackDivision));
-    fKind.SetId(reader.GetShortDefault("KonstrBodenMaterialIndex", int16_t(fKind.GetId())));
-    fKind.SetName(reader.GetTextDefault("KonstrBodenMaterialName", fKind.GetName()));
-    fSloped = reader.GetBoolDefault("KonstrBodenVorneSchraeg", fSloped);
     FELWPreferences& p = Prefs();
-    CFEPLWTwoEndTab::ReadEnds(reader, p.KonstrBodenVerbinderPosition, p.KonstrBodenVerbinderZMass);
-    ShowValues();
-    UpdateControls();
-    ShowValues();
+    FinishReading(reader, p.KonstrBodenVerbinderPosition, p.KonstrBodenVerbinderZMass);
 }
 
 void CFEPLWKonstruktionsbodenTab::WritePreferences(LWFileWriter& writer)
@@ -1629,11 +1634,7 @@ void CFEPLWKonstruktionsbodenTab::WritePreferences(LWFileWriter& writer)
     writer.WriteDimension("KonstrBodenRuecksprungHinten", fBackRecess);
     writer.WriteDimension("KonstrBodenRuecksprungVorne", fFrontRecess);
     writer.WriteBool("KonstrBodenTiefeFuerRuecksprung", fDepthDefinesRecess);
-    writer.WriteInt("KonstrBodenRWTeilung", fBackDivision);
-    writer.WriteInt("KonstrBodenMaterialIndex", fKind.GetId());
-    writer.WriteText("KonstrBodenMaterialName", CutPartKindName(fKind.GetName()));
-    writer.WriteBool("KonstrBodenVorneSchraeg", fSloped);
-    WriteEnds(writer);
+    WriteBoardTail(writer);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -260,19 +260,22 @@ private:
     std::vector<PictureItem*> fItems;
 };
 
-// The part of the stop and stretcher pages that is alike: a board with a left and a right end, each with
-// its connector distance, measuring side and fittings, read and written under the element's key suffixes.
+// The part of the stop, stretcher and fixed-shelf pages that is alike: a board with thickness, front
+// recess, back division and part kind, and a left and a right end, each with its connector distance,
+// measuring side and fittings, read and written under the element's key prefix and suffixes.
 class CFEPLWTwoEndTab : public CFEPLWDialogTab {
 public:
-    // Controls of the two ends.
+    // Controls of the two ends and of the part kind.
     enum : int {
         kLeftValue = 10914, kRightValue = 10915, kLeftText = 10917, kRightText = 10918, kLeftButton = 10919,
-        kRightButton = 10920, kLeftPicture = 6572, kRightPicture = 6573,
+        kRightButton = 10920, kLeftPicture = 6572, kRightPicture = 6573, kBackGroup = 6549, kMaterial = 9853,
+        kPartKindPopup = 9884,
     };
     struct Keys {
         const char* left;    // "SLL", "TVL"
         const char* right;   // "SLR", "TVR"
         const char* legacy;  // "SL", "TV"
+        const char* prefix;  // "Schlagleiste", "Travers"
     };
 
     // stop: the stop's picture set and connector fields, else the stretcher's.
@@ -287,7 +290,14 @@ public:
     void ChooseConnectors(char end);
     FrontaufteilungsPrefBeschlaegeHelper& End(char end) { return end == 'r' ? *fRight : *fLeft; }
 
+    double fThickness = 0, fFrontRecess = 0;
+    int32_t fBackDivision = 0;
+    ConstructionGroupRef fKind;
+
 protected:
+    // The part-kind texts and popup, the back group's title and the help default.
+    void InitPartKindControls();
+    void ReadPartKind();
     void InitEnds();
     void DrawEnds(CDC* dc);
     void ShowEnds();
@@ -299,15 +309,18 @@ protected:
     // The element's side connectors into FELWPreferences (position, Z) and the page's list, then the
     // older single-side set merged in.
     void ReadEnds(LWFileReader& reader, int32_t position[2], double z[2]);
+    // Thickness, front recess and part kind under the prefix.
+    void ReadBoardPreferences(LWFileReader& reader);
+    // The ends read, then shown, enabled and shown again.
+    void FinishReading(LWFileReader& reader, int32_t position[2], double z[2]);
+    // Back division and part kind under the prefix.
+    void WriteDivisionAndKind(LWFileWriter& writer);
+    TXString Key(const char* name) const { return TXString(fKeys.prefix) + name; }
     virtual int FocusId() const = 0;
     virtual void ApplyEnablingRule() {}
     // The page's radio pictures: each selects its radio button and clears the others of its group.
     void AddRadioPictures(std::initializer_list<RadioPictureDialogTabItem*> items);
     void EnableRadioPictures(bool enable);
-    // The back-division (2, 1, 0) and front (sloped, straight) pictures of the fixed shelf and stretcher,
-    // drawn with the overview and the ends.
-    void AddBackAndFrontPictures();
-    void DrawBackAndFrontPictures(CDC* dc, int overviewBitmap);
 
     Keys fKeys;
     bool fStopPictures;
@@ -321,9 +334,8 @@ public:
     static constexpr int kTemplate = 11172;
     static constexpr int32_t kPartKind = 30;
     enum : int {
-        kAnchor = 8069, kOverview = 9709, kBackGroup = 6549, kDivides = 10360, kKeeps = 10362,
-        kDividesPicture = 10361, kKeepsPicture = 10363, kWidth = 10454, kThickness = 10453, kFrontRecess = 10368,
-        kMaterial = 9853, kPartKindPopup = 9884,
+        kAnchor = 8069, kOverview = 9709, kDivides = 10360, kKeeps = 10362, kDividesPicture = 10361,
+        kKeepsPicture = 10363, kWidth = 10454, kThickness = 10453, kFrontRecess = 10368,
     };
 
     explicit CFEPLWSchlagleisteTab(FrontEditPrefDialogLW* dialog);
@@ -338,27 +350,49 @@ public:
     void LoadFromPreferences() override;
     void StoreToPreferences() override;
 
-    double fThickness = 0, fWidth = 0, fFrontRecess = 0;
-    int32_t fBackDivision = 0;
-    ConstructionGroupRef fKind;
+    double fWidth = 0;
 
 private:
     int FocusId() const override { return kWidth; }
 };
 
+// The part of the stretcher and fixed-shelf pages that is alike: the same controls for thickness, the
+// recesses, back division (2, 1, 0), sloped front and part kind, with their pictures.
+class CFEPLWSlopedBoardTab : public CFEPLWTwoEndTab {
+public:
+    // Plain ints: the fixed shelf's own ids go in the same lists.
+    static constexpr int kAnchor = 8067, kOverview = 9706, kDivides2 = 9158, kDivides1 = 9160, kDivides0 = 9162,
+                         kDivides2Picture = 9159, kDivides1Picture = 9161, kDivides0Picture = 9163, kSloped = 9170,
+                         kStraight = 9172, kSlopedPicture = 9171, kStraightPicture = 9173, kFrontRecess = 9168,
+                         kBackRecess = 9166, kThickness = 9169;
+
+    CFEPLWSlopedBoardTab(int templateId, int32_t partKind, FrontEditPrefDialogLW* dialog, const Keys& keys);
+
+    double fBackRecess = 0;
+    bool fSloped = false;
+
+protected:
+    // The back-division and front pictures, then the first look of the page.
+    void FinishInitDialog();
+    void DrawBoard(CDC* dc, int overviewBitmap);
+    void ShowBoard();
+    void ReadBoard();
+    void EnableBoard(bool enable);
+    void ReadSlopedBoardPreferences(LWFileReader& reader);
+    // Back division, part kind, sloped front and the ends.
+    void WriteBoardTail(LWFileWriter& writer);
+
+private:
+    int FocusId() const override { return kThickness; }
+};
+
 // The defaults of a new stretcher: thickness, back and front recess, the two widths, back division,
 // sloped front, part kind, the two ends.
-class CFEPLWTraversTab : public CFEPLWTwoEndTab {
+class CFEPLWTraversTab : public CFEPLWSlopedBoardTab {
 public:
     static constexpr int kTemplate = 11173;
     static constexpr int32_t kPartKind = 54;
-    enum : int {
-        kAnchor = 8067, kOverview = 9706, kBackGroup = 6549, kDivides2 = 9158, kDivides1 = 9160, kDivides0 = 9162,
-        kDivides2Picture = 9159, kDivides1Picture = 9161, kDivides0Picture = 9163, kSloped = 9170,
-        kStraight = 9172, kSlopedPicture = 9171, kStraightPicture = 9173, kFrontRecess = 9168,
-        kBackRecess = 9166, kThickness = 9169, kWidthH = 9156, kWidthV = 9157, kMaterial = 9853,
-        kPartKindPopup = 9884,
-    };
+    enum : int { kWidthH = 9156, kWidthV = 9157 };
 
     explicit CFEPLWTraversTab(FrontEditPrefDialogLW* dialog);
 
@@ -372,29 +406,19 @@ public:
     void LoadFromPreferences() override;
     void StoreToPreferences() override;
 
-    double fThickness = 0, fBackRecess = 0, fWidthV = 0, fWidthH = 0, fFrontRecess = 0;
-    int32_t fBackDivision = 0;
-    ConstructionGroupRef fKind;
-    bool fSloped = false;
+    double fWidthV = 0, fWidthH = 0;
 
 private:
-    int FocusId() const override { return kThickness; }
     void ApplyEnablingRule() override;
 };
 
 // The defaults of a new fixed shelf: the stretcher's values less the widths, with the choice whether the
 // depth or the back recess is given.
-class CFEPLWKonstruktionsbodenTab : public CFEPLWTwoEndTab {
+class CFEPLWKonstruktionsbodenTab : public CFEPLWSlopedBoardTab {
 public:
     static constexpr int kTemplate = 11170;
     static constexpr int32_t kPartKind = 11;
-    enum : int {
-        kAnchor = 8067, kOverview = 9706, kBackGroup = 6549, kDivides2 = 9158, kDivides1 = 9160, kDivides0 = 9162,
-        kDivides2Picture = 9159, kDivides1Picture = 9161, kDivides0Picture = 9163, kSloped = 9170,
-        kStraight = 9172, kSlopedPicture = 9171, kStraightPicture = 9173, kFrontRecess = 9168,
-        kBackRecess = 9166, kThickness = 9169, kDepth = 9164, kDepthGiven = 9165, kBackRecessGiven = 9167,
-        kMaterial = 9853, kPartKindPopup = 9884,
-    };
+    static constexpr int kDepth = 9164, kDepthGiven = 9165, kBackRecessGiven = 9167;
 
     explicit CFEPLWKonstruktionsbodenTab(FrontEditPrefDialogLW* dialog);
 
@@ -408,14 +432,10 @@ public:
     void LoadFromPreferences() override;
     void StoreToPreferences() override;
 
-    double fThickness = 0, fBackRecess = 0, fDepth = 0, fFrontRecess = 0;
+    double fDepth = 0;
     bool fDepthDefinesRecess = false;
-    int32_t fBackDivision = 0;
-    ConstructionGroupRef fKind;
-    bool fSloped = false;
 
 private:
-    int FocusId() const override { return kThickness; }
     void ApplyEnablingRule() override;
 };
 
