@@ -17,6 +17,7 @@
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/FELWPreferences.h"
+#include "unitdialogs/DocumentPresetChoice.h"
 #include "unitdialogs/FrontEditPrefTabs.h"
 
 namespace {
@@ -326,13 +327,7 @@ void FrontEditPrefDialogLW::UpdateControls()
     if (!fUseDocumentPreset)
         return;
     EnableControls(false);
-    DocumentPrefData defaults;
-    defaults.Load();
-    const TXString name = fPreset.GetDocumentPresetName(defaults);
-    if (name.IsEmpty())
-        SelectComboIndex(kPresetPopup, 0);
-    else
-        SelectComboText(kPresetPopup, name);
+    ShowDocumentPresetChoice(*this, fPreset, kPresetPopup);
 }
 
 void FrontEditPrefDialogLW::LoadDocumentPreset()

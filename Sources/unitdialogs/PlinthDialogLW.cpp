@@ -13,6 +13,7 @@
 #include "model/FittingList.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/DocumentPresetChoice.h"
 #include "unitdialogs/PlinthFittingsTab.h"
 #include "model/PlinthModel.h"
 #include "unitdialogs/PlinthPlinthTab.h"
@@ -231,13 +232,7 @@ void PlinthDialogLW::UpdateControls()
     EnableControls(true);
     if (fUseDocumentPreset) {
         EnableControls(false);
-        DocumentPrefData defaults;
-        defaults.Load();
-        const TXString name = fPreset.GetDocumentPresetName(defaults);
-        if (name.IsEmpty())
-            SelectComboIndex(kPresetPopup, 0);
-        else
-            SelectComboText(kPresetPopup, name);
+        ShowDocumentPresetChoice(*this, fPreset, kPresetPopup);
     }
 }
 
