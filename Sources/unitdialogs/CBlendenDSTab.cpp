@@ -60,11 +60,7 @@ private:
     bool fLeft;
 };
 
-FillingsRecord* Record(CabinetUnit* unit)
-{
-    FillingsModel* model = unit ? unit->GetFillingsModel() : nullptr;
-    return model ? model->GetRecord() : nullptr;
-}
+FillingsRecord* Record(CabinetUnit* unit) { return ScribesRecordOf(unit); }
 
 }  // namespace
 

@@ -32,13 +32,15 @@ TXString ScribesPresetPath(const TXString& name)
     return PresetFilePath(GetNameString(kStrScribesFolder), name);
 }
 
-FillingsRecord* Record(CabinetUnit* unit)
+FillingsRecord* Record(CabinetUnit* unit) { return ScribesRecordOf(unit); }
+
+}  // namespace
+
+FillingsRecord* ScribesRecordOf(CabinetUnit* unit)
 {
     FillingsModel* model = unit ? unit->GetFillingsModel() : nullptr;
     return model ? model->GetRecord() : nullptr;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Preset

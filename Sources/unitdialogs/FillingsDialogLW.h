@@ -17,6 +17,10 @@ class CabinetUnit;
 class CBlendenDSTab;
 class Extended2DPoly;
 class FillingsDialogLW;
+class FillingsRecord;
+
+// The unit's scribes record; null without unit or scribes model.
+FillingsRecord* ScribesRecordOf(CabinetUnit* unit);
 
 class CFillingsPresetLW : public CDialogPreset {
 public:
