@@ -1,5 +1,5 @@
 // Any text as a back preset and as a scribes preset: into the back and scribes records and the back's
-// fittings, and into the back and plinth dialogs' pages as their preset popups load it. The records stored and read
+// fittings, and into the back, plinth and scribes dialogs' pages as their preset popups load it. The records stored and read
 // again are byte-equal, a kind stays within 1 to 7, the fittings saved as a preset and loaded again are
 // the same records, and the connector page keeps only the letters 'a' and 'i' and its fittings within
 // the ten positions.
@@ -29,6 +29,8 @@
 #include "model/CabinetUnit.h"
 #include "ui/UserInterface.h"
 #include "model/FillingsModel.h"
+#include "unitdialogs/CBlendenDSTab.h"
+#include "unitdialogs/FillingsDialogLW.h"
 #include "unitdialogs/PlinthDialogLW.h"
 
 namespace {
@@ -107,6 +109,39 @@ void ReadIntoPlinthDialog(LWFileReader& reader)
         LW_FUZZ_CHECK(plinthFittings.GetAt(i)->GetComponentCode() == MakeTag('P', 'L', 'I', 'N'));
 }
 
+// The scribes dialog's pages read the preset, write it and read it again: the picture states come back
+// equal and the side kinds read from the controls are kinds.
+void ReadIntoScribesDialog(LWFileReader& reader)
+{
+    ui::Driver& driver = Driver();
+    driver.BeginJob();
+    CabinetUnit unit(false);
+    driver.expect("#11184", [&](ui::Session& s) {
+        auto& dialog = *static_cast<FillingsDialogLW*>(CWnd::FromHandlePermanent(&s.dialog()));
+        dialog.GetPreset().ReadValues(reader);
+        CBlendenDSTab& page = *dialog.GetScribePage();
+        page.ReadControls();
+        LW_FUZZ_CHECK(page.GetPosLeft() >= 0 && page.GetPosLeft() <= 3);
+        LW_FUZZ_CHECK(page.GetPosRight() >= 0 && page.GetPosRight() <= 3);
+        const int32_t states[4] = {page.GetLeftTopState(), page.GetRightTopState(), page.GetLeftBottomState(),
+                                   page.GetRightBottomState()};
+        const std::filesystem::path saved = Folder() / "scribes.txt";
+        {
+            LWFileWriter writer;
+            LW_FUZZ_CHECK(writer.Open(NativePath::FromNative(saved.string())) == 0);
+            dialog.GetPreset().WriteValues(writer);
+            LW_FUZZ_CHECK(writer.Close());
+        }
+        LWFileReader again(NativePath::FromNative(saved.string()), false);
+        dialog.GetPreset().ReadValues(again);
+        LW_FUZZ_CHECK(page.GetLeftTopState() == states[0] && page.GetRightTopState() == states[1]);
+        LW_FUZZ_CHECK(page.GetLeftBottomState() == states[2] && page.GetRightBottomState() == states[3]);
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+    LW_FUZZ_CHECK(driver.PendingExpectations() == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -160,5 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     ReadIntoBackDialog(reader);
     ReadIntoPlinthDialog(reader);
+    ReadIntoScribesDialog(reader);
     return 0;
 }

@@ -1,0 +1,217 @@
+// The scribes dialog on a unit: the joint rules of the scribe page, OK and Cancel (with the fittings put
+// back), the document preset and the variant that edits the document's scribes preset file.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UiFixture.h"
+#include "core/FileOperations.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/DocumentPrefData.h"
+#include "model/CabinetUnit.h"
+#include "model/FillingsModel.h"
+#include "model/FittingList.h"
+#include "sdk/NativePath.h"
+#include "unitdialogs/CBlendenDSTab.h"
+#include "unitdialogs/FillingsDialogLW.h"
+
+namespace {
+
+using ui::Session;
+using Tab = CBlendenDSTab;
+using Dlg = FillingsDialogLW;
+
+FillingsDialogLW& Dialog(Session& s) { return *static_cast<FillingsDialogLW*>(CWnd::FromHandlePermanent(&s.dialog())); }
+
+TEST(ScribeJointRulesTest, BottomCodesTopCyclesAndNormalising)
+{
+    // stored code -> state on a unit with bottom cover on the plinth / bottom cover / none
+    const struct { int16_t code; int32_t onPlinth, cover, none; } codes[] = {
+        {0, 0, 0, 4}, {1, 1, 1, 4}, {2, 6, 2, 5}, {3, 3, 3, 4}, {5, 5, 6, 5}, {7, 0, 0, 4}};
+    for (const auto& c : codes) {
+        EXPECT_EQ(c.onPlinth, Tab::BottomStateFromCode(c.code, true, true)) << c.code;
+        EXPECT_EQ(c.cover, Tab::BottomStateFromCode(c.code, true, false)) << c.code;
+        EXPECT_EQ(c.none, Tab::BottomStateFromCode(c.code, false, false)) << c.code;
+    }
+    std::string stored;
+    for (int32_t state = 0; state <= 7; ++state)
+        stored += std::to_string(Tab::BottomStateToCode(state));
+    EXPECT_EQ("01230550", stored);
+
+    // With a corner letter 'I' or 'M' the top joint cycles between 0 and 2 only.
+    auto cycle = [](bool s, bool m, bool o) {
+        std::string seen;
+        for (int32_t state = 0, i = 0; i < 5; ++i)
+            seen += std::to_string(state = Tab::NextTopState(state, s, m, o, true, false));
+        return seen;
+    };
+    EXPECT_EQ("12301", cycle(false, false, false));
+    EXPECT_EQ("20202", cycle(true, false, false));
+    EXPECT_EQ("20202", cycle(false, true, false));
+    EXPECT_EQ("12012", cycle(false, false, true)) << "no mitre while the other corner is mitred";
+
+    // A scribe on a unit whose bottom cover stands on the plinth is back after two steps.
+    EXPECT_EQ(0, Tab::NextBottomState(Tab::NextBottomState(0, false, true, true), false, true, true));
+    EXPECT_EQ(4, Tab::NormaliseBottomState(2, false));
+    EXPECT_EQ(5, Tab::NormaliseBottomState(6, false));
+    EXPECT_EQ(6, Tab::NormaliseBottomState(6, true));
+    EXPECT_EQ(0, Tab::NormaliseTopState(3, false, false));
+    EXPECT_EQ(3, Tab::NormaliseTopState(3, false, true));
+}
+
+class FillingsDialogTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+    static std::filesystem::path Favorites() { return NativePath::ToNative(GetFavoritesFilePath(TXString())); }
+    static FillingsRecord& Record(CabinetUnit& unit) { return *unit.GetFillingsModel()->GetRecord(); }
+};
+
+TEST_F(FillingsDialogTest, SidesAndJointsAreStoredOnOkOnly)
+{
+    CabinetUnit unit(false);
+    unit.SetHasBottomCover(true);
+    unit.SetBottomCoverOnPlinth(true);
+    Record(unit).SetDLBotDeckelOptionen(2);
+    Record(unit).SetDRTopFlush(7);  // any non-zero byte is set
+    const int16_t fittingsBefore = unit.GetFittings()->GetList().GetCount();
+
+    auto setSides = [](Session& s) {
+        EXPECT_EQ(1, s.checked(Tab::kLeftFlushUnit)) << "a side without a piece shows the first radio";
+        EXPECT_FALSE(s.enabled(Tab::kLeftFlushUnit));
+        CBlendenDSTab& page = *Dialog(s).GetScribePage();
+        EXPECT_EQ(6, page.GetLeftBottomState()) << "code 2 on a plinth bottom cover";
+        EXPECT_EQ(2, page.GetRightTopState());
+        s.click(Tab::kLeftOn).click(Tab::kLeftDouble);
+        s.set(Tab::kLeftFront, "5");
+        s.click(Tab::kRightOn).click(Tab::kRightFlushDoors);
+        s.set(Tab::kRightWidth, "40");
+        // The carcass-flush radio that came with the box reset the joint under a door-flush top scribe.
+        s.click(Tab::kRightTopJoint);  // 0 -> 1 where the joint can be chosen
+    };
+    driver().expect("#11184", [&](Session& s) {
+        setSides(s);
+        // "Fittings..." edits the unit's list at once; Cancel puts it back.
+        FittingRecord extra;
+        extra.SetFromCatalogue("X-1", FillingsRecord::kTag, 0, 'L', 5, "", "");
+        Dialog(s).GetUnit()->GetFittings()->GetList().Add(extra);
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(0, Record(unit).GetPosLeft());
+    EXPECT_EQ(0, Record(unit).GetDoppelseiteLinks());
+    EXPECT_EQ(fittingsBefore, unit.GetFittings()->GetList().GetCount());
+
+    Record(unit).SetPosition(2);  // a top scribe flush with the doors lets the right top joint cycle
+    driver().expect("#11184", [&](Session& s) {
+        setSides(s);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    const FillingsRecord& r = Record(unit);
+    EXPECT_EQ(3, r.GetPosLeft());
+    EXPECT_EQ(1, r.GetDoppelseiteLinks());
+    EXPECT_EQ(5.0, r.GetDLUeberstandVorne());
+    EXPECT_EQ(2, r.GetPosRight());
+    EXPECT_EQ(40.0, r.GetBreiteRechts());
+    EXPECT_EQ(0, r.GetDRGehrung());
+    EXPECT_EQ(0, r.GetDRTopFlush());
+    EXPECT_EQ(1, r.GetDRTopCoverAcross());
+    EXPECT_EQ(0, r.GetUseDocumentPreset());
+}
+
+TEST_F(FillingsDialogTest, PresetRoundTripKeepsThePictureStates)
+{
+    CabinetUnit unit(false);
+    unit.SetHasBottomCover(true);
+    unit.SetHasCover(true);
+    FillingsRecord& r = Record(unit);
+    r.SetPosLeft(1);
+    r.SetDLTopCoverAcross(1);
+    r.SetDLBotDeckelOptionen(3);
+    r.SetPosRight(2);
+    r.SetDRGehrung(1);
+    r.SetDRBotDeckelOptionen(1);
+    WriteFileBytes(Favorites() / "Scribes" / "Round.txt", "");
+    driver().expect("#11184", [&](Session& s) {
+        FillingsDialogLW& d = Dialog(s);
+        CBlendenDSTab& page = *d.GetScribePage();
+        const int32_t before[4] = {page.GetLeftTopState(), page.GetRightTopState(), page.GetLeftBottomState(),
+                                   page.GetRightBottomState()};
+        EXPECT_EQ(1, before[0]);
+        EXPECT_EQ(3, before[1]);
+        d.GetPreset().SaveToFile("Round");
+        page.CycleTop(true);
+        page.CycleBottom(false);
+        d.GetPreset().LoadPreset("Round");
+        EXPECT_EQ(before[0], page.GetLeftTopState());
+        EXPECT_EQ(before[1], page.GetRightTopState());
+        EXPECT_EQ(before[2], page.GetLeftBottomState());
+        EXPECT_EQ(before[3], page.GetRightBottomState());
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+    const std::string text = ReadFileBytes(Favorites() / "Scribes" / "Round.txt");
+    EXPECT_NE(std::string::npos, text.find("DLBildStatusDeckel:1"));
+    EXPECT_NE(std::string::npos, text.find("PosRight:2"));
+}
+
+TEST_F(FillingsDialogTest, DocumentPresetLocksThePopupAndTheVariantAlwaysWritesItsFile)
+{
+    WriteFileBytes(Favorites() / "Scribes.txt", "PosLeft:1\r\nBreiteLinks:33\r\n");
+    DocumentPrefData prefs;
+    prefs.SetSwitch(DocumentPrefData::kFillings, true);
+    prefs.SetName(DocumentPrefData::kFillings, "Default Favorite");
+    prefs.CreateInDocument();
+
+    CabinetUnit unit(false);
+    Record(unit).SetPosLeft(0);
+    Record(unit).SetUseDocumentPreset(0);
+    driver().expect("#11184", [&](Session& s) {
+        EXPECT_TRUE(s.enabled(Dlg::kPresetPopup));
+        s.click(Dlg::kUseDocumentPreset);
+        EXPECT_FALSE(s.enabled(Dlg::kPresetPopup));
+        EXPECT_FALSE(s.enabled(Dlg::kPresetSave));
+        EXPECT_EQ("33", s.text(Tab::kLeftWidth));
+        EXPECT_EQ(1, s.checked(Tab::kLeftOn));
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+    EXPECT_EQ(0, Record(unit).GetUseDocumentPreset());
+    driver().expect("#11184", [&](Session& s) {
+        s.click(Dlg::kUseDocumentPreset);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(1, Record(unit).GetUseDocumentPreset());
+    EXPECT_EQ(1, Record(unit).GetPosLeft());
+
+    const std::filesystem::path named = Favorites() / "Scribes" / "Right 40.txt";
+    WriteFileBytes(named, "PosRight:2\r\nBreiteRechts:40\r\n");
+    driver().expect("#11184", [&](Session& s) {
+        EXPECT_EQ("Save", s.text(1));
+        EXPECT_FALSE(s.visible(Dlg::kPresetSave));
+        EXPECT_FALSE(s.visible(Dlg::kUseDocumentPreset));
+        EXPECT_EQ("40", s.text(Tab::kRightWidth));
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDocPrefDialog("Right 40"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(named).find("DRBildStatusDeckel:"));
+}
+
+}  // namespace
