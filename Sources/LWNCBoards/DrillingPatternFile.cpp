@@ -6,6 +6,8 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/Tolerance.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 
 namespace {
 
@@ -98,3 +100,35 @@ bool IsCentrePunch(double diameter, double depth)
 }
 
 bool IsSuppressed(double diameter, double depth) { return IsNearlyEqual(diameter, 0) && IsNearlyEqual(depth, 0); }
+
+// ---------------------------------------------------------------------------------------------
+// Cap symbols by pattern
+
+KappenBohrbildListener::KappenBohrbildListener(const TXString& patternName, const TXString& symbolName,
+                                               const TransformMatrix& transform, int32_t classIndex, bool mirror)
+    : fPatternName(patternName), fSymbolName(symbolName), fTransform(transform), fClassIndex(classIndex),
+      fMirror(mirror)
+{
+}
+
+bool KappenBohrbildListener::OnDrilling(double x, double y, double, double, bool)
+{
+    TransformMatrix placement = fTransform;
+    const WorldPt3 at = placement.Offset();
+    placement.SetOffset(WorldPt3(at.x + (fMirror ? -x : x), at.y, at.z + y));
+    IHostDocument& doc = GetInstalledHost()->Document();
+    if (!fGroup)
+        fGroup = doc.CreateGroup();
+    MCObjectHandle definition = fSymbolName.IsEmpty() ? nullptr : doc.GetNamedObject(fSymbolName);
+    if (definition && doc.GetObjectType(definition) != ObjectType::kSymbolDefinition)
+        definition = nullptr;
+    if (MCObjectHandle cap = definition ? doc.CreateSymbol(definition, WorldPt3(0, 0, 0), 0) : nullptr) {
+        doc.SetMatrix(cap, placement);
+        if (fClassIndex > 0)
+            doc.SetClassIndex(cap, fClassIndex);
+        doc.ResetObject(cap);
+        if (fGroup)
+            doc.AddToContainer(cap, fGroup);
+    }
+    return true;
+}

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
 
 class NCDrillingPatternFileListener {
 public:
@@ -44,3 +46,28 @@ bool IsCentrePunch(double diameter, double depth);
 constexpr double CentrePunchDepth() { return 0.5; }
 // Diameter and depth both nearly 0.
 bool IsSuppressed(double diameter, double depth);
+
+
+// Places one cap symbol per drilling of a pattern: the drilling's x and y move the placement along
+// the drawing's x and z axes (x mirrored for a left-hand fitting). The caps go into a group made at
+// the first drilling; a missing pattern or symbol places nothing.
+class KappenBohrbildListener : public NCDrillingPatternFileListener {
+public:
+    KappenBohrbildListener(const TXString& patternName, const TXString& symbolName, const TransformMatrix& transform,
+                           int32_t classIndex, bool mirror);
+
+    bool OnDrilling(double x, double y, double first, double second, bool centrePunch) override;
+    void OnFileNotOpened() override {}
+    void OnBadLine() override {}
+
+    const TXString& GetPatternName() const { return fPatternName; }
+    // Null until a drilling was read.
+    MCObjectHandle GetGroup() const { return fGroup; }
+
+private:
+    TXString fPatternName, fSymbolName;
+    TransformMatrix fTransform;
+    int32_t fClassIndex;
+    bool fMirror;
+    MCObjectHandle fGroup = nullptr;
+};

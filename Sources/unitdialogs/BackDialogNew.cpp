@@ -15,6 +15,9 @@
 #include "model/BackModel.h"
 #include "unitdialogs/CBackBoringTab.h"
 #include "unitdialogs/CBackTab.h"
+#include "unitdialogs/CNailerTab.h"
+#include "unitdialogs/CFinishedBackTab.h"
+#include "unitdialogs/CBackProductionTab.h"
 
 namespace {
 
@@ -166,10 +169,10 @@ void BackDialogNew::SetHelpTexts()
 void BackDialogNew::CreatePages()
 {
     fBackPage = new CBackTab(this);
-    fNailerPage = new CBackPlaceholderTab(kPageTemplates[kNailerPage], this);
-    fFinishedBackPage = new CBackPlaceholderTab(kPageTemplates[kFinishedBackPage], this);
-    DialogTab* pages[4] = {fBackPage, fNailerPage, fFinishedBackPage,
-                           new CBackPlaceholderTab(kPageTemplates[kProductionPage], this)};
+    fNailerPage = new CNailerTab(this);
+    fFinishedBackPage = new CFinishedBackTab(this);
+    fProductionPage = new CBackProductionTab(this);
+    DialogTab* pages[4] = {fBackPage, fNailerPage, fFinishedBackPage, fProductionPage};
     for (int i = 0; i < 4; ++i) {
         AddTab(i, pages[i]);
         pages[i]->Create(kPageTemplates[i], &fTabs);
@@ -383,23 +386,35 @@ double BackDialogNew::GetRecessDistance() const
     return u ? u->GetBackWidth() + u->GetBackSetback() - u->GetBackThickness() : 0.0;
 }
 
-// The nailer and finished back pages come later: until then their answers are the stored record's.
-#define LW_BACK_RECORD_QUERY(Type, Name, UnitCall, Fallback)                                                 \
-    Type BackDialogNew::Name() const { return GetCabinetUnit() ? GetCabinetUnit()->UnitCall() : Fallback; }
-LW_BACK_RECORD_QUERY(bool, HasTopNailer, HasTopNailer, false)
-LW_BACK_RECORD_QUERY(bool, HasBottomNailer, HasBottomNailer, false)
-LW_BACK_RECORD_QUERY(double, GetTopNailerRecessTop, GetTopNailerRecessTop, 0.0)
-LW_BACK_RECORD_QUERY(double, GetTopNailerRecessBack, GetTopNailerRecessBack, 0.0)
-LW_BACK_RECORD_QUERY(double, GetTopNailerRecessLeft, GetTopNailerRecessLeft, 0.0)
-LW_BACK_RECORD_QUERY(double, GetTopNailerRecessRight, GetTopNailerRecessRight, 0.0)
-LW_BACK_RECORD_QUERY(double, GetBottomNailerRecessBottom, GetBottomNailerRecessBottom, 0.0)
-LW_BACK_RECORD_QUERY(double, GetBottomNailerRecessBack, GetBottomNailerRecessBack, 0.0)
-LW_BACK_RECORD_QUERY(double, GetBottomNailerRecessLeft, GetBottomNailerRecessLeft, 0.0)
-LW_BACK_RECORD_QUERY(double, GetBottomNailerRecessRight, GetBottomNailerRecessRight, 0.0)
-LW_BACK_RECORD_QUERY(double, GetTopNailerThickness, GetTopNailerThickness, 0.0)
-LW_BACK_RECORD_QUERY(double, GetBottomNailerThickness, GetBottomNailerThickness, 0.0)
-LW_BACK_RECORD_QUERY(bool, HasFinishedBack, HasFinishedBack, false)
-#undef LW_BACK_RECORD_QUERY
+// The pages answer from their live values, so the connector page follows unsaved edits; before the
+// pages exist the stored record answers.
+#define LW_NAILER_PAGE_QUERY(Type, Name, PageCall, UnitCall, Fallback)                                       \
+    Type BackDialogNew::Name() const                                                                       \
+    {                                                                                                      \
+        if (fNailerPage)                                                                                   \
+            return fNailerPage->PageCall();                                                                \
+        return GetCabinetUnit() ? GetCabinetUnit()->UnitCall() : Fallback;                                 \
+    }
+LW_NAILER_PAGE_QUERY(bool, HasTopNailer, HasTopNailer, HasTopNailer, false)
+LW_NAILER_PAGE_QUERY(bool, HasBottomNailer, HasBottomNailer, HasBottomNailer, false)
+LW_NAILER_PAGE_QUERY(double, GetTopNailerRecessTop, GetTopRecessTop, GetTopNailerRecessTop, 0.0)
+LW_NAILER_PAGE_QUERY(double, GetTopNailerRecessBack, GetTopRecessBack, GetTopNailerRecessBack, 0.0)
+LW_NAILER_PAGE_QUERY(double, GetTopNailerRecessLeft, GetTopRecessLeft, GetTopNailerRecessLeft, 0.0)
+LW_NAILER_PAGE_QUERY(double, GetTopNailerRecessRight, GetTopRecessRight, GetTopNailerRecessRight, 0.0)
+LW_NAILER_PAGE_QUERY(double, GetBottomNailerRecessBottom, GetBottomRecessBottom, GetBottomNailerRecessBottom, 0.0)
+LW_NAILER_PAGE_QUERY(double, GetBottomNailerRecessBack, GetBottomRecessBack, GetBottomNailerRecessBack, 0.0)
+LW_NAILER_PAGE_QUERY(double, GetBottomNailerRecessLeft, GetBottomRecessLeft, GetBottomNailerRecessLeft, 0.0)
+LW_NAILER_PAGE_QUERY(double, GetBottomNailerRecessRight, GetBottomRecessRight, GetBottomNailerRecessRight, 0.0)
+LW_NAILER_PAGE_QUERY(double, GetTopNailerThickness, GetTopThickness, GetTopNailerThickness, 0.0)
+LW_NAILER_PAGE_QUERY(double, GetBottomNailerThickness, GetBottomThickness, GetBottomNailerThickness, 0.0)
+#undef LW_NAILER_PAGE_QUERY
+
+bool BackDialogNew::HasFinishedBack() const
+{
+    if (fFinishedBackPage)
+        return fFinishedBackPage->HasFinishedBack();
+    return GetCabinetUnit() && GetCabinetUnit()->HasFinishedBack();
+}
 
 bool BackDialogNew::HasAnyBackPart() const
 {

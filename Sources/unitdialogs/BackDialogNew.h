@@ -13,6 +13,9 @@
 class BackDialogNew;
 class CBackTab;
 class CBackBoringTab;
+class CNailerTab;
+class CFinishedBackTab;
+class CBackProductionTab;
 class CabinetUnit;
 class Extended2DPoly;
 
@@ -51,13 +54,6 @@ public:
 
 protected:
     BackDialogNew* fBackDialog;
-};
-
-// The pages whose editors come later: they edit nothing, and the dialog answers their questions from
-// the unit's stored back record.
-class CBackPlaceholderTab : public CBackDialogTab {
-public:
-    using CBackDialogTab::CBackDialogTab;
 };
 
 class BackDialogNew : public CTabbedDialog {
@@ -134,6 +130,9 @@ public:
     void ResetConnectorHeights();
 
     CBackTab* GetBackPage() const { return fBackPage; }
+    CNailerTab* GetNailerPage() const { return fNailerPage; }
+    CFinishedBackTab* GetFinishedBackPage() const { return fFinishedBackPage; }
+    CBackProductionTab* GetProductionPage() const { return fProductionPage; }
     Extended2DPoly* GetOutline() const { return fOutline; }
     CBackPreset& GetPreset() { return fPreset; }
 
@@ -149,8 +148,9 @@ protected:
     bool fUseDocumentPreset = false;
     Extended2DPoly* fOutline;
     CBackTab* fBackPage = nullptr;
-    CBackDialogTab* fNailerPage = nullptr;
-    CBackDialogTab* fFinishedBackPage = nullptr;
+    CNailerTab* fNailerPage = nullptr;
+    CFinishedBackTab* fFinishedBackPage = nullptr;
+    CBackProductionTab* fProductionPage = nullptr;
     CBackBoringTab* fConnectorPage = nullptr;
     // The carcass corners as the dialog found them: a mitred back may mitre them at once, and Cancel
     // puts them back.

@@ -9,6 +9,9 @@
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
 #include "core/ProgramFolders.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
 
 namespace {
@@ -190,6 +193,41 @@ TEST_F(DrillingPatternTest, MissingFileAndBadLinesAreLogged)
     ASSERT_NE(nullptr, out);
     EXPECT_EQ(0, out->GetTextCount()) << "an empty output";
     EXPECT_EQ(1, b->GetDrillingCount());
+}
+
+// ---- cap symbols by pattern ----
+
+TEST_F(DrillingPatternTest, CapsArePlacedPerDrillingAndMirroredForTheLeftHand)
+{
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle cap = Host().Resources().CreateSymbolDefinition("Cap", nullptr);
+    doc.AddToContainer(doc.CreateLocus2D(WorldPt(0, 0)), cap);
+    WritePattern(DataFolder(), "cap.TXT", Line("5", "32", "10", "2") + Line("5", "64", "", "2"));
+    TransformMatrix at;
+    at.SetOffset(WorldPt3(100, 50, 200));
+    for (bool mirror : {false, true}) {
+        KappenBohrbildListener listener("cap.TXT", "Cap", at, 0, mirror);
+        ASSERT_TRUE(ReadDrillingPatternFile(listener.GetPatternName(), &listener)) << "a \".TXT\" name is not extended";
+        ASSERT_NE(nullptr, listener.GetGroup());
+        MCObjectHandle placed = doc.FirstMember(listener.GetGroup());
+        ASSERT_NE(nullptr, placed);
+        TransformMatrix m;
+        ASSERT_TRUE(doc.GetMatrix(placed, m));
+        EXPECT_EQ(mirror ? 68.0 : 132.0, m.Offset().x) << mirror;
+        EXPECT_EQ(50.0, m.Offset().y);
+        EXPECT_EQ(210.0, m.Offset().z);
+        EXPECT_EQ(nullptr, doc.NextObject(placed)) << "the line without y is skipped";
+    }
+}
+
+TEST_F(DrillingPatternTest, NoValidLineOrNoPatternLeavesTheCapsWithoutGroup)
+{
+    WritePattern(DataFolder(), "broken.txt", Line("5", "", "10", "2"));
+    for (const char* name : {"broken", "absent"}) {
+        KappenBohrbildListener listener(name, "Cap", TransformMatrix(), 0, false);
+        ReadDrillingPatternFile(name, &listener);
+        EXPECT_EQ(nullptr, listener.GetGroup()) << name;
+    }
 }
 
 }  // namespace

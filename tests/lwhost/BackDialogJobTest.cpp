@@ -1,6 +1,6 @@
 // The user job data/BackDialog.uiscript, run through lwhost as a user runs it: a grooved back from the
 // main dialog's "Back..." with a board chosen for its new thickness and the top connectors' face
-// toggled, a mitre that is cancelled, and the document's back preset saved.
+// toggled, a top nailer, a finished back with a bottom overlap and an inset groove end, a mitre that is cancelled, and the document's back preset saved.
 
 #include "HostFixture.h"
 
@@ -55,6 +55,19 @@ TEST_F(BackDialogJobTest, TheUnitGetsAGroovedBackAndTheCancelledMitreKeepsTheCar
     EXPECT_EQ("4024000000000000", payload.substr(56 * 2, 16)) << "thickness 10";
     EXPECT_EQ("4024000000000000", payload.substr(64 * 2, 16)) << "set-back 10";
     EXPECT_EQ("4028000000000000", payload.substr(72 * 2, 16)) << "width 12";
+    // The top nailer: on, 16 thick, 80 high, 10 back from the carcass back.
+    EXPECT_EQ("01", payload.substr(160 * 2, 2)) << "top nailer on";
+    EXPECT_EQ("4030000000000000", payload.substr(162 * 2, 16)) << "top nailer thickness 16";
+    EXPECT_EQ("4054000000000000", payload.substr(170 * 2, 16)) << "top nailer height 80";
+    EXPECT_EQ("4024000000000000", payload.substr(194 * 2, 16)) << "top nailer recess back 10";
+    // The finished back: on, 8 thick, 20 on top, not flush at the bottom but overlapping it by 15.
+    EXPECT_EQ("01", payload.substr(125 * 2, 2)) << "finished back on";
+    EXPECT_EQ("4020000000000000", payload.substr(126 * 2, 16)) << "finished back thickness 8";
+    EXPECT_EQ("4034000000000000", payload.substr(150 * 2, 16)) << "finished back top 20";
+    EXPECT_EQ("402E000000000000", payload.substr(484 * 2, 16)) << "finished back bottom overlap 15";
+    // The production page: the left edge's groove stops 30 short at the top.
+    EXPECT_EQ("01", payload.substr(532 * 2, 2)) << "inset left top";
+    EXPECT_EQ("403E000000000000", payload.substr(534 * 2, 16)) << "inset distance 30";
     // The connector letters left, right, top, bottom: the top edge's picture was clicked.
     EXPECT_EQ("69696169", payload.substr(582 * 2, 8)) << "connector letters";
     // The back's material entry holds the board chosen for the thickness that MDF lacks.

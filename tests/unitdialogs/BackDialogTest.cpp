@@ -19,6 +19,9 @@
 #include "model/BackModel.h"
 #include "unitdialogs/CBackBoringTab.h"
 #include "unitdialogs/CBackTab.h"
+#include "unitdialogs/CNailerTab.h"
+#include "unitdialogs/CFinishedBackTab.h"
+#include "unitdialogs/CBackProductionTab.h"
 
 namespace {
 
@@ -330,6 +333,288 @@ TEST_F(BackDialogTest, ConnectorHeightsFollowTheRebates)
         s.cancel();
     });
     RunBackDialog(unit, nullptr);
+}
+
+// ---- nailer page ----
+
+TEST_F(BackDialogTest, NailerCheckBoxesEnableTheirGroupsFocusTheFirstEditAndOkStoresEveryField)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(4);
+    driver().expect("#11104", [&](Session& s) {
+        BackDialogNew& d = Dialog<BackDialogNew>(s);
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kNailerPage);
+        EXPECT_TRUE(s.enabled(CNailerTab::kTopOn));
+        EXPECT_EQ("", s.text(CNailerTab::kMessage));
+        for (int id : {CNailerTab::kTopHeight, CNailerTab::kTopLengthAdd, CNailerTab::kTopThickness,
+                       CNailerTab::kBottomRecessRight})
+            EXPECT_FALSE(s.enabled(id)) << id;
+        s.click(CNailerTab::kTopOn);
+        EXPECT_EQ(1, s.checked(CNailerTab::kTopOn));
+        EXPECT_EQ(CNailerTab::kTopRecessTop, d.GetNailerPage()->GetFocusedItemId());
+        EXPECT_TRUE(s.enabled(CNailerTab::kTopLengthAdd));
+        EXPECT_TRUE(s.enabled(CNailerTab::kTopThickness));
+        EXPECT_FALSE(s.enabled(CNailerTab::kBottomHeight));
+        EXPECT_TRUE(d.HasTopNailer()) << "the dialog answers from the page before OK";
+        EXPECT_TRUE(d.HasAnyBackPart());
+        s.click(CNailerTab::kBottomOn);
+        EXPECT_EQ(CNailerTab::kBottomRecessRight, d.GetNailerPage()->GetFocusedItemId());
+        const std::pair<int, const char*> edits[] = {
+            {CNailerTab::kTopThickness, "16"},     {CNailerTab::kTopHeight, "80"},
+            {CNailerTab::kTopLengthAdd, "2"},      {CNailerTab::kTopRecessTop, "3"},
+            {CNailerTab::kTopRecessBack, "10"},    {CNailerTab::kTopRecessLeft, "4"},
+            {CNailerTab::kTopRecessRight, "5"},    {CNailerTab::kBottomThickness, "19"},
+            {CNailerTab::kBottomHeight, "60"},     {CNailerTab::kBottomLengthAdd, "6"},
+            {CNailerTab::kBottomRecessBottom, "7"}, {CNailerTab::kBottomRecessBack, "8"},
+            {CNailerTab::kBottomRecessLeft, "9"},  {CNailerTab::kBottomRecessRight, "11"}};
+        for (auto [id, text] : edits)
+            s.set(id, text);
+        d.ReadControls();
+        EXPECT_EQ(4.0, d.GetTopNailerRecessLeft());
+        EXPECT_EQ(19.0, d.GetBottomNailerThickness());
+        EXPECT_EQ(0.0, unit.GetTopNailerRecessLeft()) << "nothing reaches the unit before OK";
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_TRUE(unit.HasTopNailer());
+    EXPECT_TRUE(unit.HasBottomNailer());
+    const double stored[] = {unit.GetTopNailerThickness(),    unit.GetTopNailerHeight(),
+                             unit.GetTopNailerLengthAdd(),    unit.GetTopNailerRecessTop(),
+                             unit.GetTopNailerRecessBack(),   unit.GetTopNailerRecessLeft(),
+                             unit.GetTopNailerRecessRight(),  unit.GetBottomNailerThickness(),
+                             unit.GetBottomNailerHeight(),    unit.GetBottomNailerLengthAdd(),
+                             unit.GetBottomNailerRecessBottom(), unit.GetBottomNailerRecessBack(),
+                             unit.GetBottomNailerRecessLeft(), unit.GetBottomNailerRecessRight()};
+    const double expected[] = {16, 80, 2, 3, 10, 4, 5, 19, 60, 6, 7, 8, 9, 11};
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(expected[i], stored[i]) << i;
+}
+
+TEST_F(BackDialogTest, SuspensionBracketsDisableOnlyTheNailerCheckBoxes)
+{
+    CabinetUnit unit(false);
+    unit.SetNailerStrips(true, false);
+    FittingRecord bracket;
+    bracket.SetComponentCode(MakeTag('S', 'H', 'A', 'H'));
+    bracket.SetComponentId(-5);
+    bracket.SetSide(' ');
+    bracket.SetFittingKind(39);
+    unit.GetFittings()->GetList().Add(bracket);
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kNailerPage);
+        EXPECT_FALSE(s.enabled(CNailerTab::kTopOn));
+        EXPECT_FALSE(s.enabled(CNailerTab::kBottomOn));
+        EXPECT_EQ("Suspension brackets assigned, no nailers available", s.text(CNailerTab::kMessage).bytes());
+        EXPECT_TRUE(s.enabled(CNailerTab::kTopHeight)) << "a nailer that is on keeps its values editable";
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
+TEST_F(BackDialogTest, NailerPresetWithoutNailerKeysKeepsThePageValues)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    WriteFileBytes(Favorites() / "Backs" / "Plain.txt", "Art:3\r\n");
+    WriteFileBytes(Favorites() / "Backs" / "Nailed.txt", "NailorBottom:1\r\nNBHeight:70\r\n");
+    driver().expect("#11104", [&](Session& s) {
+        BackDialogNew& d = Dialog<BackDialogNew>(s);
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kNailerPage);
+        s.click(CNailerTab::kTopOn);
+        s.set(CNailerTab::kTopHeight, "80");
+        d.ReadControls();
+        d.GetPreset().LoadPreset("Plain");
+        EXPECT_EQ(1, s.checked(CNailerTab::kTopOn));
+        EXPECT_EQ("80", s.text(CNailerTab::kTopHeight).bytes());
+        d.GetPreset().LoadPreset("Nailed");
+        EXPECT_EQ(1, s.checked(CNailerTab::kTopOn));
+        EXPECT_EQ(1, s.checked(CNailerTab::kBottomOn));
+        EXPECT_EQ("70", s.text(CNailerTab::kBottomHeight).bytes());
+        EXPECT_TRUE(s.enabled(CNailerTab::kBottomHeight));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
+TEST_F(BackDialogTest, DocumentDefaultsDisableEveryNailerControl)
+{
+    CabinetUnit unit(false);
+    unit.SetNailerStrips(true, true);
+    unit.SetBackUsesDocumentDefaults(true);
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kNailerPage);
+        for (int id : {CNailerTab::kTopOn, CNailerTab::kTopLengthAdd, CNailerTab::kTopThickness,
+                       CNailerTab::kBottomRecessRight, CNailerTab::kBottomButton})
+            EXPECT_FALSE(s.enabled(id)) << id;
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
+// ---- finished back page ----
+
+TEST_F(BackDialogTest, FinishedBackTickEnablesItsEditsAndTheSideViewTogglesTheBottomOverlap)
+{
+    using F = CFinishedBackTab;
+    CabinetUnit unit(false);
+    unit.SetBackKind(4);
+    unit.GetBackModel()->GetRecord()->SetFinishedBackFlushBottom(true);
+    driver().expect("#11104", [&](Session& s) {
+        BackDialogNew& d = Dialog<BackDialogNew>(s);
+        F& page = *d.GetFinishedBackPage();
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kFinishedBackPage);
+        for (int id : {F::kThickness, F::kLeftOver, F::kRightOver, F::kTopOver, F::kMaterialButton})
+            EXPECT_FALSE(s.enabled(id)) << id;
+        EXPECT_FALSE(s.visible(F::kBottomOver)) << "flush at the bottom";
+        s.click(F::kSideView);
+        EXPECT_TRUE(page.IsFlushBottom()) << "off, the side view does nothing";
+
+        s.click(F::kOn);
+        for (int id : {F::kThickness, F::kLeftOver, F::kRightOver, F::kTopOver, F::kMaterialButton})
+            EXPECT_TRUE(s.enabled(id)) << id;
+        EXPECT_EQ(F::kThickness, page.GetFocusedItemId());
+        EXPECT_TRUE(d.HasFinishedBack()) << "the dialog answers from the page before OK";
+        EXPECT_TRUE(d.HasAnyBackPart());
+
+        s.click(F::kSideView);
+        EXPECT_FALSE(page.IsFlushBottom());
+        EXPECT_TRUE(s.visible(F::kBottomOver));
+        EXPECT_TRUE(s.enabled(F::kBottomOver));
+        s.set(F::kThickness, "8").set(F::kTopOver, "20").set(F::kLeftOver, "3").set(F::kRightOver, "4");
+        s.set(F::kBottomOver, "15");
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_TRUE(unit.HasFinishedBack());
+    EXPECT_EQ(8.0, unit.GetFinishedBackThickness());
+    EXPECT_EQ(20.0, unit.GetFinishedBackOverhangTop());
+    EXPECT_EQ(3.0, unit.GetFinishedBackOverhangLeft());
+    EXPECT_EQ(4.0, unit.GetFinishedBackOverhangRight());
+    const BackRecord& record = *unit.GetBackModel()->GetRecord();
+    EXPECT_FALSE(record.IsFinishedBackFlushBottom());
+    EXPECT_EQ(15.0, record.GetFinishedBackBottomOverlap());
+}
+
+TEST_F(BackDialogTest, FinishedBackPresetKeysRoundTripAndAbsentOnesKeepThePage)
+{
+    using F = CFinishedBackTab;
+    CabinetUnit unit(false);
+    unit.SetBackKind(4);
+    WriteFileBytes(Favorites() / "Backs" / "Plain.txt", "Art:4\r\n");
+    driver().expect("#11104", [&](Session& s) {
+        BackDialogNew& d = Dialog<BackDialogNew>(s);
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kFinishedBackPage);
+        s.click(F::kOn);
+        s.set(F::kTopOver, "20");
+        d.ReadControls();
+        ASSERT_TRUE(d.GetPreset().SaveToFile("Finished"));
+        d.GetPreset().LoadPreset("Plain");
+        EXPECT_EQ(1, s.checked(F::kOn));
+        EXPECT_EQ("20", s.text(F::kTopOver).bytes());
+        s.set(F::kTopOver, "0");
+        s.click(F::kOn);
+        d.GetPreset().LoadPreset("Finished");
+        EXPECT_EQ(1, s.checked(F::kOn));
+        EXPECT_EQ("20", s.text(F::kTopOver).bytes());
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+    const std::string text = ReadFileBytes(Favorites() / "Backs" / "Finished.txt");
+    for (const char* key : {"FinishedBack:1", "FBThick:", "FBLeftOver:", "FBRightOver:", "FBTopOver:20",
+                            "FBFlushBottom:", "FBBottomOver:"})
+        EXPECT_NE(std::string::npos, text.find(key)) << key;
+}
+
+// ---- production page ----
+
+TEST_F(BackDialogTest, ProductionCornersShowTheirInsetAndOkStoresIt)
+{
+    using P = CBackProductionTab;
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetBackWidth(12);
+    unit.SetAllCornerKinds('S');
+    driver().expect("#11104", [&](Session& s) {
+        P& page = *Dialog<BackDialogNew>(s).GetProductionPage();
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kProductionPage);
+        EXPECT_EQ(31319, page.PictureOf(P::kDetail));
+        EXPECT_EQ(31303, page.PictureOf(P::kCornerTL));
+        EXPECT_EQ(0, page.PictureOf(P::kEndTL)) << "no board end over a side that runs through";
+        s.click(P::kCornerTL);
+        EXPECT_EQ(31311, page.PictureOf(P::kCornerTL));
+        EXPECT_EQ(31305, page.PictureOf(P::kCornerTR)) << "the other corners stay";
+        s.set(P::kDistance, "30");
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    const BackRecord& record = *unit.GetBackModel()->GetRecord();
+    EXPECT_TRUE(record.IsGrooveRebateInsetLT());
+    EXPECT_FALSE(record.IsGrooveRebateInsetLB());
+    EXPECT_FALSE(record.IsGrooveRebateInsetRT());
+    EXPECT_EQ(30.0, record.GetGrooveRebateInsetDim());
+}
+
+TEST_F(BackDialogTest, ProductionBoardEndsOfCornersWhoseBoardRunsThrough)
+{
+    using P = CBackProductionTab;
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetBackWidth(12);
+    unit.SetAllCornerKinds('B');
+    driver().expect("#11104", [&](Session& s) {
+        P& page = *Dialog<BackDialogNew>(s).GetProductionPage();
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kProductionPage);
+        EXPECT_EQ(31320, page.PictureOf(P::kDetail));
+        const int ends[4] = {P::kEndTL, P::kEndBL, P::kEndTR, P::kEndBR};
+        const int plain[4] = {31307, 31308, 31309, 31310}, inset[4] = {31318, 31317, 31316, 31315};
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(plain[c], page.PictureOf(ends[c])) << c;
+            EXPECT_EQ(0, page.PictureOf(P::kCornerPictures[c])) << c;
+            s.click(ends[c]);
+            EXPECT_EQ(inset[c], page.PictureOf(ends[c])) << c;
+        }
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
+TEST_F(BackDialogTest, ProductionPageIsDisabledByMitresOtherKindsAndPresetsWithoutInsetsClearIt)
+{
+    using P = CBackProductionTab;
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetBackWidth(12);
+    unit.SetAllCornerKinds('S');
+    unit.SetCornerKindTopLeft('G');
+    BackRecord& record = *unit.GetBackModel()->GetRecord();
+    record.SetGrooveRebateInsetRT(true);
+    record.SetGrooveRebateInsetDim(25);
+    WriteFileBytes(Favorites() / "Backs" / "Plain.txt", "Art:3\r\n");
+    driver().expect("#11104", [&](Session& s) {
+        BackDialogNew& d = Dialog<BackDialogNew>(s);
+        P& page = *d.GetProductionPage();
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kProductionPage);
+        EXPECT_FALSE(s.enabled(P::kDistance)) << "the top-left corner is mitred";
+        s.click(P::kCornerTL);
+        EXPECT_FALSE(page.IsInset(P::Corner::kTopLeft)) << "a mitred corner has no inset";
+        EXPECT_EQ("25", s.text(P::kDistance).bytes());
+        d.GetPreset().LoadPreset("Plain");
+        EXPECT_FALSE(page.IsInset(P::Corner::kTopRight));
+        EXPECT_EQ(0.0, page.GetDistance());
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+
+    unit.SetCornerKindTopLeft('S');
+    for (int16_t kind : {1, 4, 6}) {
+        unit.SetBackKind(kind);
+        driver().expect("#11104", [&](Session& s) {
+            Dialog<BackDialogNew>(s).GetProductionPage()->UpdateControls();
+            EXPECT_FALSE(s.enabled(P::kDistance)) << kind;
+            s.cancel();
+        });
+        RunBackDialog(unit, nullptr);
+    }
 }
 
 }  // namespace
