@@ -27,6 +27,8 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
 
+RegisteredOperation<void(const VWObjectList&, MCObjectHandle)> WorktopPartLayout("WorktopPartLayout");
+
 namespace {
 
 constexpr const char* kWorktopLayer = "Worktop-Parts";
@@ -205,6 +207,11 @@ bool PartLayoutCommand()
     }
     bool selectionOk = true;
     const MCObjectHandle layer = MeasureSelectedCabinets(&measure, TXString(), selectionOk);
+    bool hasWorktop = false;
+    for (int32_t i = 0; i < selection.GetCount() && !hasWorktop; ++i)
+        hasWorktop = selection.GetAt(i).IsPluginObjectNamed("LW Worktop");
+    if (hasWorktop)
+        WorktopPartLayout(selection, Host().Classes().ActiveLayer());
     if (layer)
         Host().Classes().SetActiveLayer(layer);
     return true;
