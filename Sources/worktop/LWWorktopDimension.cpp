@@ -373,4 +373,4 @@ void RunWorktopPartLayout(const VWObjectList& selection, MCObjectHandle layer)
     dimension.CreatePartLayout(selection, layer);
 }
 
-void RegisterWorktopPartLayout() { WorktopPartLayout.Register(RunWorktopPartLayout); }
+void RegisterWorktopPartLayout() { WorktopPartLayout().Register(RunWorktopPartLayout); }

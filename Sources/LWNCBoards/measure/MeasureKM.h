@@ -646,4 +646,4 @@ bool PartLayoutCommand();
 // The worktop part layout over the selection, keeping the given layer as the one active before; supplied by
 // the worktop library. Called only for a selection that holds a worktop.
 class VWObjectList;
-extern RegisteredOperation<void(const VWObjectList&, MCObjectHandle)> WorktopPartLayout;
+RegisteredOperation<void(const VWObjectList&, MCObjectHandle)>& WorktopPartLayout();

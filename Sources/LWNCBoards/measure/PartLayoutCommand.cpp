@@ -27,7 +27,12 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
 
-RegisteredOperation<void(const VWObjectList&, MCObjectHandle)> WorktopPartLayout("WorktopPartLayout");
+RegisteredOperation<void(const VWObjectList&, MCObjectHandle)>& WorktopPartLayout()
+{
+    // Made on first use: the module's start-up fills it before the globals of this file exist.
+    static RegisteredOperation<void(const VWObjectList&, MCObjectHandle)> operation("WorktopPartLayout");
+    return operation;
+}
 
 namespace {
 
@@ -211,7 +216,7 @@ bool PartLayoutCommand()
     for (int32_t i = 0; i < selection.GetCount() && !hasWorktop; ++i)
         hasWorktop = selection.GetAt(i).IsPluginObjectNamed("LW Worktop");
     if (hasWorktop)
-        WorktopPartLayout(selection, Host().Classes().ActiveLayer());
+        WorktopPartLayout()(selection, Host().Classes().ActiveLayer());
     if (layer)
         Host().Classes().SetActiveLayer(layer);
     return true;
