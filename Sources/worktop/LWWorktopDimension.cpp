@@ -6,6 +6,7 @@
 #include "cabinet/DimensionDlg.h"
 #include "core/DialogPreferences.h"
 #include "core/LWDatei.h"
+#include "core/PlaneGeometry.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "geometry/VWPolyLine.h"
@@ -319,6 +320,49 @@ TXString LWWorktopDimension::StopPosition(const TXString& partOrigin, int side)
     if (v.rfind("HL", 0) == 0)
         return "4";
     return "1";
+}
+
+double LWWorktopDimension::PieceAngle(const VWPolyLine& frontEdge, const VWPolyLine& piece)
+{
+    constexpr double kOnSegment = 1e-7;
+    const int16_t n = piece.GetVertexCount();
+    for (int16_t s = 0; s + 1 < frontEdge.GetVertexCount(); ++s) {
+        const WorldPt a = frontEdge.GetVertexPoint(s), b = frontEdge.GetVertexPoint(int16_t(s + 1));
+        for (int16_t j = 0; j < n; ++j) {
+            const WorldPt p = piece.GetVertexPoint(j), q = piece.GetVertexPoint(int16_t((j + 1) % n));
+            if (OnSegmentWithin(p, a, b, kOnSegment) && OnSegmentWithin(q, a, b, kOnSegment)) {
+                const double dx = q.x - p.x, dy = q.y - p.y;
+                return 180 - (dx == 0 && dy == 0 ? 0 : std::atan2(dy, dx) * 180 / M_PI);
+            }
+        }
+    }
+    return 0;
+}
+
+TXString LWWorktopDimension::TurnedStopPosition(const TXString& stop, double a, int side)
+{
+    constexpr double kTolerance = 1e-7;
+    const auto within = [&](double low, double high) { return a >= low - kTolerance && a <= high + kTolerance; };
+    if (std::fabs(a) <= kTolerance || stop.GetLength() != 1)
+        return stop;
+    const char c = stop.view()[0];
+    if (c < '1' || c > '4')
+        return stop;
+    // Back one corner ("1" to "4") or on one ("1" to "2").
+    const TXString back(std::string(1, char('1' + (c - '1' + 3) % 4)));
+    const TXString on(std::string(1, char('1' + (c - '1' + 1) % 4)));
+    if (side == kWorktopUpperSide) {
+        if (within(0, 90))
+            return back;
+        if (a <= kTolerance || within(270, 360))
+            return on;
+        return stop;
+    }
+    if (within(270, 360) || within(-90, 0))
+        return back;
+    if (within(0, 90) || a <= -90 + kTolerance)
+        return on;
+    return stop;
 }
 
 void LWWorktopDimension::PlaceSide(const VWObjectHandle& object, MCObjectHandle group, int side, bool drawnFirst)

@@ -39,6 +39,12 @@ public:
     static TXString GetPartLayerName();
     // The stop position of a side for a part-origin name ("1" to "4").
     static TXString StopPosition(const TXString& partOrigin, int side);
+    // The turn of a sawn worktop's piece: 180 minus the direction of its first edge lying on a segment of
+    // the front edge, every edge (the closing one too) running from a vertex to the next; 0 for a piece
+    // with no edge on the front, so that each piece keeps its own angle.
+    static double PieceAngle(const VWPolyLine& frontEdge, const VWPolyLine& piece);
+    // The stop position of a piece turned by a on the side; other angles and texts leave it.
+    static TXString TurnedStopPosition(const TXString& stop, double a, int side);
     // Whether an object of the selection lies on the part layer.
     static bool SelectionOnPartLayer(const VWObjectList& selection);
 

@@ -181,6 +181,40 @@ TEST_F(LWWorktopDimensionTest, StopPositionComesFromThePartOriginsLine72)
             << c.origin << " " << c.side;
 }
 
+TEST(LWWorktopDimensionPieces, APieceWithoutFrontEdgeTakesAngleZeroAndTheOthersKeepTheirOwn)
+{
+    // An L: the front runs along y 0 and then up x 2000; the middle piece has no edge on it.
+    const VWPolyLine front(std::vector<WorldPt>{WorldPt(0, 0), WorldPt(2000, 0), WorldPt(2000, 2000)});
+    const VWPolyLine first(std::vector<WorldPt>{WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+    const VWPolyLine middle(std::vector<WorldPt>{WorldPt(1000, 100), WorldPt(1000, 600), WorldPt(1400, 600), WorldPt(1400, 100)});
+    const VWPolyLine last(std::vector<WorldPt>{WorldPt(1400, 0), WorldPt(2000, 0), WorldPt(2000, 2000), WorldPt(1400, 2000)});
+    std::vector<double> angles;
+    for (const VWPolyLine* piece : {&first, &middle, &last})
+        angles.push_back(LWWorktopDimension::PieceAngle(front, *piece));
+    ASSERT_EQ(3u, angles.size());
+    EXPECT_NEAR(0, angles[0], 1e-9) << "the closing edge (1000,0)-(0,0) runs from the last vertex to the first";
+    EXPECT_NEAR(0, angles[1], 1e-9);
+    EXPECT_NEAR(180, angles[2], 1e-9) << "(1400,0)-(2000,0)";
+}
+
+TEST(LWWorktopDimensionPieces, ATurnedPieceMovesItsStopPosition)
+{
+    const struct {
+        const char* stop;
+        double a;
+        int side;
+        const char* turned;
+    } cases[] = {
+        {"4", 45, kWorktopUpperSide, "3"},  {"1", 45, kWorktopUpperSide, "4"},  {"1", -45, kWorktopUpperSide, "2"},
+        {"4", 300, kWorktopUpperSide, "1"}, {"2", 180, kWorktopUpperSide, "2"}, {"1", 0, kWorktopUpperSide, "1"},
+        {"1", -45, kWorktopLowerSide, "4"}, {"1", 45, kWorktopLowerSide, "2"},  {"3", 180, kWorktopLowerSide, "3"},
+        {"X", 45, kWorktopUpperSide, "X"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.turned, std::string(LWWorktopDimension::TurnedStopPosition(c.stop, c.a, c.side).c_str()))
+            << c.stop << " " << c.a << " " << c.side;
+}
+
 TEST_F(LWWorktopDimensionTest, ObjectsOnThePartLayerAreRefusedBeforeAnythingIsDeleted)
 {
     const MCObjectHandle start = Host().Classes().ActiveLayer();
