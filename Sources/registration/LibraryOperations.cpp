@@ -13,6 +13,7 @@
 #include "lists/UnitDataTrackerEntriesRegistration.h"
 #include "lists/UnitFormulaExpansionRegistration.h"
 #include "unitdialogs/UnitDialogsRegistration.h"
+#include "worktop/LWWorktopDimension.h"
 #include "worktop/WorktopAccessoryServicesRegistration.h"
 
 void RegisterLibraryOperations()
@@ -30,6 +31,7 @@ void RegisterLibraryOperations()
         RegisterUnitBuilders();
         RegisterUnitRegeneration();
         RegisterWorktopAccessoryServices();
+        RegisterWorktopPartLayout();
         RegisterFrameExplosion();
         RegisterFrontElementProfiles();
     });

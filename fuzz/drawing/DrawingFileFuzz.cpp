@@ -24,6 +24,9 @@
 #include "hostobjects/VWObjectHandle.h"
 #include "registration/WorktopObjectEvents.h"
 #include "worktop/LWWorktop.h"
+#include "worktop/LWWorktopDimension.h"
+#include "geometry/VWPolyLine.h"
+#include "hostobjects/VWObjectList.h"
 #include "sdk/IHostPluginObjects.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHost.h"
@@ -124,6 +127,29 @@ void ResetEveryDrawnObject(hostdoc::HostDrawing& d)
     }
 }
 
+// The part layout of the drawing's worktops: every workpiece vertex it draws is finite.
+void LayOutEveryWorktop()
+{
+    std::vector<MCObjectHandle> objects;
+    for (MCObjectHandle layer = Host().Classes().FirstLayer(); layer; layer = Host().Document().NextObject(layer))
+        CollectPluginObjects(layer, objects, 0);
+    VWObjectList worktops;
+    for (MCObjectHandle object : objects)
+        if (VWObjectHandle(object).IsPluginObjectNamed(kWorktopObjectName))
+            worktops.Append(VWObjectHandle(object));
+    LWWorktopDimension layout;
+    layout.CreatePartLayout(worktops, Host().Classes().ActiveLayer());
+    if (!layout.GetPartLayer())
+        return;
+    std::vector<MCObjectHandle> drawn;
+    CollectPluginObjects(layout.GetPartLayer(), drawn, 0);
+    for (MCObjectHandle object : drawn) {
+        const VWPolyLine path(Host().PluginObjects().GetPluginPath(object));
+        for (int16_t i = 0; i < path.GetVertexCount(); ++i)
+            LW_FUZZ_CHECK(Finite(path.GetVertexPoint(i)));
+    }
+}
+
 void CollectEveryGroup(const std::string& path)
 {
     HeadlessHost& host = lwfuzz::EmptyDrawing();
@@ -145,6 +171,7 @@ void CollectEveryGroup(const std::string& path)
     // The placed copies of symbols and multi drillings are gone again.
     LW_FUZZ_CHECK(DumpDrawing(host.drawing()) == before);
     ResetEveryDrawnObject(host.drawing());
+    LayOutEveryWorktop();
     DestroyAllSingletons();
 }
 

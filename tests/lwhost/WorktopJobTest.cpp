@@ -35,6 +35,11 @@ TEST_F(WorktopJobTest, ADrawnRectangleBecomesAWorktop)
     EXPECT_NE(std::string::npos, run.transcript.find("palette select Base-A Base-B\n")) << run.transcript;
     EXPECT_NE(std::string::npos, run.dump.find("polygon closed vertices=(1200,3560) (1200,3000) (0,3000) (0,3560)"))
         << run.dump;
+    // The part layout of everything: the worktops' lower sides on their own layer.
+    EXPECT_NE(std::string::npos, run.transcript.find("command PartLayout: result 1")) << run.transcript;
+    const size_t layer = run.dump.find("layer \"Worktop-Parts\"");
+    ASSERT_NE(std::string::npos, layer) << run.dump;
+    EXPECT_NE(std::string::npos, run.dump.find("\"LW-Worktop-Lower side\"", layer)) << run.dump;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/measure/JointDrilling.h"
 #include "LWNCBoards/measure/PartKinds.h"
+#include "core/RegisteredOperation.h"
 #include "hostobjects/MachiningRecord.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -639,5 +640,10 @@ int32_t RefreshCabinet(MCObjectHandle container);
 MCObjectHandle MeasureCabinets(MeasureKM* caller, bool oldResultsOnly, const TXString& layerBaseName,
                                MCObjectHandle container);
 MCObjectHandle MeasureSelectedCabinets(MeasureKM* caller, const TXString& layerBaseName, bool& selectionOk);
-// The menu command: the dimensioning dialog (unless Shift is held), then one run per selected cabinet.
+// The menu command: the dimensioning dialog (unless Shift is held), then one run per selected cabinet,
+// then the part layout of the selected worktops.
 bool PartLayoutCommand();
+// The worktop part layout over the selection, keeping the given layer as the one active before; supplied by
+// the worktop library. Called only for a selection that holds a worktop.
+class VWObjectList;
+RegisteredOperation<void(const VWObjectList&, MCObjectHandle)>& WorktopPartLayout();

@@ -27,6 +27,13 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
 
+RegisteredOperation<void(const VWObjectList&, MCObjectHandle)>& WorktopPartLayout()
+{
+    // Made on first use: the module's start-up fills it before the globals of this file exist.
+    static RegisteredOperation<void(const VWObjectList&, MCObjectHandle)> operation("WorktopPartLayout");
+    return operation;
+}
+
 namespace {
 
 constexpr const char* kWorktopLayer = "Worktop-Parts";
@@ -205,6 +212,11 @@ bool PartLayoutCommand()
     }
     bool selectionOk = true;
     const MCObjectHandle layer = MeasureSelectedCabinets(&measure, TXString(), selectionOk);
+    bool hasWorktop = false;
+    for (int32_t i = 0; i < selection.GetCount() && !hasWorktop; ++i)
+        hasWorktop = selection.GetAt(i).IsPluginObjectNamed("LW Worktop");
+    if (hasWorktop)
+        WorktopPartLayout()(selection, Host().Classes().ActiveLayer());
     if (layer)
         Host().Classes().SetActiveLayer(layer);
     return true;

@@ -1,0 +1,92 @@
+#pragma once
+// The worktop part layout: every selected worktop becomes flat NC workpiece drawings on the layer
+// "Worktop-Parts", deleted and made anew on each run, from which the NC export writes its programs.
+// One object serves one run.
+
+#include <memory>
+#include <vector>
+
+#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/VWObjectList.h"
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
+
+class LWWorktopEdges;
+class VWPolyLine;
+
+// Side values of a side drawing.
+constexpr int kWorktopLowerSide = 0;
+constexpr int kWorktopUpperSide = 1;
+// Gap between the side drawings of a worktop and between the rows of two worktops.
+constexpr double kWorktopLayoutGap = 250.0;
+
+class LWWorktopDimension {
+public:
+    LWWorktopDimension();
+    virtual ~LWWorktopDimension();
+    LWWorktopDimension(const LWWorktopDimension&) = delete;
+    LWWorktopDimension& operator=(const LWWorktopDimension&) = delete;
+
+    // With the settings dialog: objects on the part layer are refused first; OK starts the layout.
+    void RunPartLayout(const VWObjectList& selection);
+    void RunPartLayout();
+    // Without dialog, after ReadSettings; nothing happens unless the selection holds a worktop.
+    void CreatePartLayout(const VWObjectList& selection, MCObjectHandle layer);
+    void ReadSettings();
+    void PreparePartLayer(MCObjectHandle layer);
+    void LayoutSelection(const VWObjectList& selection);
+    static TXString GetPartLayerName();
+    // The stop position of a side for a part-origin name ("1" to "4").
+    static TXString StopPosition(const TXString& partOrigin, int side);
+    // The turn of a sawn worktop's piece: 180 minus the direction of its first edge lying on a segment of
+    // the front edge, every edge (the closing one too) running from a vertex to the next; 0 for a piece
+    // with no edge on the front, so that each piece keeps its own angle.
+    static double PieceAngle(const VWPolyLine& frontEdge, const VWPolyLine& piece);
+    // The stop position of a piece turned by a on the side; other angles and texts leave it.
+    static TXString TurnedStopPosition(const TXString& stop, double a, int side);
+    // Whether an object of the selection lies on the part layer.
+    static bool SelectionOnPartLayer(const VWObjectList& selection);
+
+    bool MachiningsFromBelow() const { return fMachiningsFromBelow; }
+    double GetLayerScale() const { return fLayerScale; }
+    bool StopsAtFront() const { return fStopAtFront; }
+    MCObjectHandle GetPartLayer() const { return fPartLayer; }
+
+private:
+    void LayoutWorktop(const VWObjectHandle& object);
+    void DrawSide(const VWObjectHandle& object, int side, bool drawnFirst);
+    void MakeWorkpiece(const VWObjectHandle& object, const VWPolyLine& outline, int side, MCObjectHandle group);
+    void SetWorkpieceParameters(const VWObjectHandle& object, MCObjectHandle workpiece, int side) const;
+    void PlaceSide(const VWObjectHandle& object, MCObjectHandle group, int side, bool drawnFirst);
+
+    bool fLegacyNames = false;
+    bool fLegacyContours = false;
+    bool fMachiningsFromBelow = true;
+    double fXOffset = 0;
+    double fRowOffset = 0;
+    double fLastWorkpieceWidth = 0;
+    double fLastWorkpieceHeight = 0;
+    double fLastSideHeight = 0;
+    MCObjectHandle fPartLayer = nullptr;
+    MCObjectHandle fPreviousLayer = nullptr;
+    WorldPt3 fRotationCentre;
+    bool fShowAngles = false;
+    bool fDimensionInside = false;
+    bool fStopAtFront = true;
+    bool fDimensionDrillings = false;
+    TXString fPartOrigin;
+    TXString fMeasureClass;
+    TXString fDimensionClass;
+    TXString fDrillingClass;
+    TXString fFittingClass;
+    TXString fFittingPositionClass;
+    double fLayerScale = 10.0;
+    std::unique_ptr<LWWorktopEdges> fEdges;
+    double fLayoutAngle = 0;
+};
+
+// The derive-parts command's entry: reads the settings and lays out the selection's worktops.
+void RunWorktopPartLayout(const VWObjectList& selection, MCObjectHandle layer);
+// Fills the derive-parts command's worktop slot with RunWorktopPartLayout.
+void RegisterWorktopPartLayout();
