@@ -2,7 +2,12 @@
 
 #include <initializer_list>
 
+#include "core/DialogPreferences.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "database/Auszuege.h"
+#include "fittings/BeschlaegeTabView.h"
+#include "hostobjects/FittingRecord.h"
 #include "database/FittingsCatalogue.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -210,6 +215,44 @@ void AuszuegeBeschlaegeDialog::PassRequestedLength(double value)
 {
     if (fDetail)
         fDetail->SetRequestedLength(value);
+}
+
+void AuszuegeBeschlaegeDialog::FillSupplierPopup(int16_t popup)
+{
+    auto* filter = new AuszuegeFilter(GetControlString(kCtlAllSuppliers), kSearchIgnore, &fList, fTypeLetter,
+                                      fClearHeight, fUnitDepth, fRequestedLength, false, -1);
+    FillSupplierChoices(new Auszuege, filter, popup, this);
+}
+
+void AuszuegeBeschlaegeDialog::StoreRunnerFavorite()
+{
+    Auszuege table;
+    StoreListBrowserFavorite(fList, fUsage, &table);
+}
+
+void AuszuegeBeschlaegeDialog::ReadLayoutPreferences(DialogPreferencesReader& reader)
+{
+    ReadDialogSize(reader);
+    ReadSupplierChoice(reader, kSupplierPopup, this, fResult, TXString());
+    // A drawer with a runner reopens on the runner's supplier where "All Suppliers" was kept.
+    const TXString all = GetControlString(kCtlAllSuppliers);
+    if (fResult && !fResult->GetSupplier().IsEmpty() &&
+        FromDialogText(GetSelectedChoiceString(kSupplierPopup)).EqualNoCase(all.view()))
+        SelectChoiceByText(kSupplierPopup, MakeDialogText(fResult->GetSupplier()));
+    fList.ReadPreferencesNoSortState(reader, "A");
+}
+
+void AuszuegeBeschlaegeDialog::WriteLayoutPreferences(DialogPreferencesWriter& writer)
+{
+    WriteDialogSize(writer);
+    WriteSupplierChoice(writer, kSupplierPopup, this, TXString());
+    fList.WritePreferences(writer, "A");
+}
+
+void AuszuegeBeschlaegeDialog::SavePreferences()
+{
+    DialogPreferencesWriter writer(kPreferenceFile, false);
+    WriteLayoutPreferences(writer);
 }
 
 TXString AuszuegeBeschlaegeDialog::GetCodeDescription(char letter)

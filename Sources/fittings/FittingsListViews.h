@@ -8,6 +8,9 @@
 #include "database/BeschlaegeListBrowserView.h"
 
 class CabinetUnit;
+class DialogPreferencesReader;
+class DialogPreferencesWriter;
+class FittingRecord;
 
 // The caps of the connector selected in the connector list, from that connector row's supplier.
 class AbdeckkappenListBrowserView : public BeschlaegeListBrowserView, public DetailView {
@@ -46,9 +49,9 @@ public:
 
 private:
     TXString fSupplierChoice;
-    int32_t fTypeLetter = 0;
-    double fClearHeight = 0;
-    double fUnitDepth = 0;
+    int32_t fTypeLetter = ' ';
+    double fClearHeight = -1;
+    double fUnitDepth = -1;
     double fRequestedLength = 0;
     bool fOptionFlag = false;
 };
@@ -98,9 +101,13 @@ protected:
     int16_t SuggestedLabelItem() const override { return 36; }
 };
 
-// The common base of the runner dialog and the drawer-side dialog: what the drawer dialog hands over.
+// The common base of the runner dialog and the drawer-side dialog: what the drawer dialog hands over,
+// the runner list's supplier popup, favourites and layout preferences, and what the caller reads back.
 class AuszuegeBeschlaegeDialog : public LayoutManagerDialog {
 public:
+    static constexpr const char* kPreferenceFile = "dP_AuszuegeDialog.txt";
+    static constexpr int16_t kSupplierPopup = 3;
+
     void SetUsage(int32_t usage);
     void SetRunnerType(int32_t letter);
     void SetClearHeight(double value);
@@ -124,17 +131,29 @@ public:
     double GetClearHeight() const { return fClearHeight; }
     double GetUnitDepth() const { return fUnitDepth; }
     double GetRequestedLength() const { return fRequestedLength; }
+    // The element's runner record: the stored one after OK (null without a runner).
+    FittingRecord* GetResultRecord() const { return fResult; }
+
+    // "All Suppliers" and the suppliers of the runners the limits allow.
+    void FillSupplierPopup(int16_t popup);
+    void StoreRunnerFavorite();
+    void ReadLayoutPreferences(DialogPreferencesReader& reader);
+    void WriteLayoutPreferences(DialogPreferencesWriter& writer);
+    // The layout into the runner dialog's preference file.
+    void SavePreferences();
 
 protected:
     // Hands the requested length to the detail view.
     virtual void PassRequestedLength(double value);
 
+    FittingRecord* fResult = nullptr;
     AuszuegeListBrowserView fList;
     AuszuegeDetailView* fDetail = nullptr;
-    int32_t fUsage = 0;
-    int32_t fTypeLetter = 0;
-    double fClearHeight = 0;
-    double fUnitDepth = 0;
+    int32_t fUsage = 2;
+    int32_t fTypeLetter = ' ';
+    // Until the caller sets them no runner fits.
+    double fClearHeight = -1;
+    double fUnitDepth = -1;
     double fRequestedLength = 0;
     double fMinLength = 0;
     double fMaxLength = 0;

@@ -7,6 +7,7 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "fittings/DuebelTabView.h"
+#include "fittings/FachbodenTraegerDialog.h"
 #include "fittings/VerbinderDialog.h"
 #include "fittings/VerbinderFilter.h"
 #include "fittings/VerbinderTabView.h"
@@ -961,8 +962,13 @@ void CFEPLWFachbodenTab::UpdateClusterControls()
     ShowItem(kHoleSpacing, false);
 }
 
-// The shelf-support fittings dialog comes with the fittings pickers; until then the list stays.
-bool CFEPLWFachbodenTab::RunShelfFittingsDialog() { return false; }
+bool CFEPLWFachbodenTab::RunShelfFittingsDialog()
+{
+    FachbodenTraegerDialog dialog(GetUnit(), kCodeFAUF, nullptr, -1);
+    dialog.SetFittingList(&fFittings);
+    dialog.SetBoardThickness(fThickness);
+    return dialog.Run();
+}
 
 void CFEPLWFachbodenTab::ReadPreferences(LWFileReader& reader)
 {

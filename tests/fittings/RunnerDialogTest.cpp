@@ -1,0 +1,135 @@
+// The drawer runner dialog on the sample catalogue, driven as a user would: the limits the caller hands
+// over, the stored runner reopening, Remove, Cancel and what OK leaves for the caller.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FittingsCatalogueFixture.h"
+#include "core/FileOperations.h"
+#include "core/ProgramFolders.h"
+#include "fittings/AuszuegeDialog.h"
+#include "fronts/FrontNodeCodes.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/CabinetUnit.h"
+#include "model/FittingList.h"
+
+namespace {
+
+using D = AuszuegeDialog;
+
+class RunnerDialogTest : public FittingsCatalogueFixture {
+protected:
+    ui::Driver& driver() { return fUi->driver(); }
+    void SetUp() override
+    {
+        FittingsCatalogueFixture::SetUp();
+        if (IsSkipped())
+            return;
+        CreateFolderPath(GetDialogPreferencesPath(""));
+    }
+    FittingList& Fittings() { return fUnit.GetFittings()->GetList(); }
+    int Runners() { return Fittings().CountMatching(kCodeDRWZ, -1, FittingList::kAnySide); }
+    static bool PreferencesWritten() { return FileExists(GetDialogPreferencesPath(D::kPreferenceFile)); }
+    // A concealed runner's drawer: 100 clear, in a 500 deep unit.
+    void Concealed(D& dialog)
+    {
+        dialog.SetRunnerType('U');
+        dialog.SetClearHeight(100);
+        dialog.SetUnitDepth(500);
+    }
+
+    CabinetUnit fUnit;
+};
+
+TEST_F(RunnerDialogTest, WithoutLimitsOrWithAnotherLetterNothingIsListed)
+{
+    for (const char letter : {' ', 'Q'}) {
+        D dialog(&fUnit, kCodeDRWZ, nullptr);
+        if (letter != ' ') {
+            dialog.SetRunnerType(letter);
+            dialog.SetClearHeight(100);
+            dialog.SetUnitDepth(600);
+        }
+        driver().expect("AuszuegeDialog", [&](ui::Session& s) {
+            EXPECT_EQ("Sliders...", s.title().bytes());
+            EXPECT_EQ("", Column(dialog.GetListView())) << letter;
+            EXPECT_EQ(1, dialog.GetChoiceCount(D::kSupplierPopup)) << "only All Suppliers";
+            s.ok();
+        });
+        ASSERT_TRUE(dialog.Run());
+        EXPECT_EQ(nullptr, dialog.GetResultRecord());
+        EXPECT_EQ(0, Runners());
+    }
+}
+
+TEST_F(RunnerDialogTest, OkStoresOneRunnerWithItsLengthRangeAndReopensOnIt)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        D dialog(&fUnit, kCodeDRWZ, nullptr);
+        Concealed(dialog);
+        driver().expect("AuszuegeDialog", [&](ui::Session& s) {
+            EXPECT_EQ("NB-SL450", Column(dialog.GetListView()));
+            EXPECT_EQ(2, dialog.GetChoiceCount(D::kSupplierPopup));
+            if (pass == 0) {
+                EXPECT_FALSE(s.enabled(D::kRemove));
+                s.select(D::kList, 0);
+            } else {
+                EXPECT_EQ(0, s.selected(D::kList)) << "the stored runner";
+                EXPECT_EQ("Nordbeschlag", s.text(D::kSupplierPopup).bytes()) << "and its supplier";
+            }
+            EXPECT_TRUE(s.enabled(D::kRemove));
+            EXPECT_EQ("Concealed undermount", s.text(AuszuegeDetailView::kTypeItem).bytes());
+            s.ok();
+        });
+        ASSERT_TRUE(dialog.Run());
+        ASSERT_NE(nullptr, dialog.GetResultRecord());
+        EXPECT_EQ("SL-450", dialog.GetResultRecord()->GetArticleId().bytes());
+        EXPECT_EQ(270, dialog.GetMinLength());
+        EXPECT_EQ(650, dialog.GetMaxLength());
+        EXPECT_EQ(1, Runners()) << "pass " << pass;
+    }
+    EXPECT_TRUE(PreferencesWritten());
+}
+
+TEST_F(RunnerDialogTest, CancelKeepsTheRunnerAndRemoveThenOkLeavesNone)
+{
+    {
+        D dialog(&fUnit, kCodeDRWZ, nullptr);
+        Concealed(dialog);
+        driver().expect("AuszuegeDialog", [&](ui::Session& s) {
+            s.select(D::kList, 0);
+            s.ok();
+        });
+        ASSERT_TRUE(dialog.Run());
+    }
+    ASSERT_EQ(1, Runners());
+    std::filesystem::remove(GetDialogPreferencesPath(D::kPreferenceFile).bytes());
+    {
+        D dialog(&fUnit, kCodeDRWZ, nullptr);
+        Concealed(dialog);
+        driver().expect("AuszuegeDialog", [&](ui::Session& s) {
+            s.click(D::kRemove);
+            s.cancel();
+        });
+        EXPECT_FALSE(dialog.Run());
+        EXPECT_EQ(1, Runners()) << "Cancel changes no record";
+        EXPECT_TRUE(PreferencesWritten()) << "but writes the preferences";
+    }
+    D dialog(&fUnit, kCodeDRWZ, nullptr);
+    Concealed(dialog);
+    dialog.SetMinLength(1);
+    driver().expect("AuszuegeDialog", [&](ui::Session& s) {
+        s.click(D::kRemove);
+        EXPECT_EQ(-1, s.selected(D::kList));
+        EXPECT_FALSE(s.enabled(D::kRemove));
+        EXPECT_EQ("", s.text(AuszuegeDetailView::kOrderNumberItem).bytes());
+        s.ok();
+    });
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(0, Runners());
+    EXPECT_EQ(nullptr, dialog.GetResultRecord());
+    EXPECT_EQ(1, dialog.GetMinLength()) << "no runner: the range stays";
+}
+
+}  // namespace
