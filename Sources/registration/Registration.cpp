@@ -25,6 +25,7 @@
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemChooser.h"
 #include "formula/ShowMaterialsDialog.h"
+#include "frame/FrameFromPolygon.h"
 #include "lists/ProductionListCommands.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/FavoritesDialog.h"
@@ -153,6 +154,12 @@ int32_t CreateWorktopCommand()
     return 1;
 }
 
+int32_t FrameFromPolygonCommand()
+{
+    SetUpProgramFolders();
+    return InsertFrameFromPolygon();
+}
+
 int32_t CreateContourCommand()
 {
     SetUpProgramFolders();
@@ -216,6 +223,7 @@ const RegistrationTable& LibraryTable()
          {"CreateNCMachinings", &CreateNCMachiningsCommand, {}, "com.lindwerk.help.3C8E5A71-2B94-4F0D-9A6E-51D7C2B8E403"},
          {"CreateContour", &CreateContourCommand, {}, "com.lindwerk.help.A41F0B6C-7D23-4E85-B19A-C6E2F3D8075B"},
          {"CreateWorktop", &CreateWorktopCommand, {}},
+         {"Frame from polygon", &FrameFromPolygonCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},
