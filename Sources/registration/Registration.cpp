@@ -206,7 +206,7 @@ const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
-        {WorktopToolRow()},
+        {WorktopToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
