@@ -43,6 +43,17 @@ bool SamePoint(const WorldPt3& a, const WorldPt3& b)
 
 }  // namespace
 
+MCObjectHandle CreateFramePath(const std::vector<WorldPt>& corners)
+{
+    const MCObjectHandle path = Doc().CreatePolygon();
+    if (!path)
+        return nullptr;
+    for (const WorldPt& p : corners)
+        Doc().AddVertex(path, p, VertexType::kCorner, 0, true);
+    Doc().SetClosed(path, true);
+    return path;
+}
+
 bool IsOpenPath(const VWObjectHandle& object)
 {
     if (!object.IsSet() || Doc().IsClosed(object.GetHandle()))
@@ -175,10 +186,17 @@ bool CreateDevelopedFrame(const VWObjectHandle& path)
     if (!rectangle.IsSet())
         return false;
     undo.AddAfterCreation(rectangle.GetHandle());
-    const TransformMatrix transform = GetInsertionTransform(rectangle);
-    const VWObjectHandle developed = MakePathPolygon(rectangle);
+    // The frame's own path: the rectangle's length and height from its lower left corner upwards, the
+    // order in which the builder takes a frame's size from its path. The frame stands upright by itself:
+    // its transform turns it to the run's first edge and puts it at the first vertex.
+    const WorldPt3 p0 = rectangle.Get3DVertex(1), p1 = rectangle.Get3DVertex(2);
+    const double length = std::hypot(p1.x - p0.x, p1.y - p0.y);
+    const VWObjectHandle developed(CreateFramePath({WorldPt(0, 0), WorldPt(0, kDevelopedFrameHeight),
+                                                    WorldPt(length, kDevelopedFrameHeight), WorldPt(length, 0)}));
     if (developed.IsSet())
         undo.AddAfterCreation(developed.GetHandle());
+    TransformMatrix transform = TransformMatrix::RotationZ(std::atan2(p1.y - p0.y, p1.x - p0.x) * 180 / 3.14159265358979323846);
+    transform.SetOffset(WorldPt3(p0.x, p0.y, 0));
     undo.AddBeforeDeletion(rectangle.GetHandle());
     Doc().DeleteObject(rectangle.GetHandle(), false);
     const VWObjectHandle frame = CreateFrameObject(developed);

@@ -3,11 +3,16 @@
 // path becomes the frame's path; an open one is developed into an upright rectangle as long as the run,
 // and the run's vertices are kept on the frame so that the builder folds it at them.
 
+#include <vector>
+
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
 // The height of a developed frame.
 constexpr double kDevelopedFrameHeight = 594;
+
+// A closed host polygon through the corners, as the frame's path.
+MCObjectHandle CreateFramePath(const std::vector<WorldPt>& corners);
 
 // Answers 0.
 int32_t InsertFrameFromPolygon();

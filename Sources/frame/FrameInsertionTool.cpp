@@ -6,6 +6,7 @@
 
 #include "core/CommandTitles.h"
 #include "core/StringIds.h"
+#include "frame/FrameFromPolygon.h"
 #include "frame/FrameParameters.h"
 #include "geometry/VWPolyLine.h"
 #include "hostobjects/VWSelection.h"
@@ -66,15 +67,12 @@ void DrawFootprint(const WorldPt corners[4], double z)
 // The creation rectangle at p, the new object turned to the direction; null when the host made none.
 VWObjectHandle CreateFrameAt(const FrameToolData& data, const WorldPt& p, double angle)
 {
-    VWPolyLine rectangle;
-    rectangle.AddVertex(p);
-    rectangle.AddVertex(WorldPt(p.x + FrameInsertion::kDefaultWidth, p.y));
-    rectangle.AddVertex(WorldPt(p.x + FrameInsertion::kDefaultWidth, p.y + FrameInsertion::kDefaultHeight));
-    rectangle.AddVertex(WorldPt(p.x, p.y + FrameInsertion::kDefaultHeight));
-    const MCObjectHandle path = rectangle.CreateHostObject(true);
+    // The corners from the lower left one upwards: the order in which the builder reads a frame's size.
+    const double w = FrameInsertion::kDefaultWidth, h = FrameInsertion::kDefaultHeight;
+    const MCObjectHandle path = CreateFramePath(
+        {p, WorldPt(p.x, p.y + h), WorldPt(p.x + w, p.y + h), WorldPt(p.x + w, p.y)});
     if (!path)
         return {};
-    Doc().SetClosed(path, true);
     const VWObjectHandle frame(Host().PluginObjects().CreatePluginObject(TXString(data.objectType), WorldPt(0, 0), 0));
     if (!frame.IsSet() || !Host().PluginObjects().SetPluginPath(frame.GetHandle(), path)) {
         if (frame.IsSet())
