@@ -332,6 +332,8 @@ void LWPolyRahmen::BuildFrame(const VWPolyLine& outline, bool closed)
     FrameSectionLoader loader(this, fInnerContour);
     if (!loader.Load())
         FillWithInitialSegment(fInnerContour);
+    if (HasSegmentVertices())
+        FoldFrame();
 }
 
 void LWPolyRahmen::BuildPlaceholder(const VWPolyLine& outline)

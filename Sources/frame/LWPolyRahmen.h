@@ -17,6 +17,7 @@ class CNCInfo;
 class CuttingListInfo;
 class MaterialTemplate;
 class RahmenSegment;
+class SegmentVertices;
 
 class LWPolyRahmen : public ProfileSymbolSource {
 public:
@@ -167,6 +168,33 @@ public:
     // The cutting-list definition file of the panel's special kind; empty for a plain panel.
     static TXString GetPanelKindFile(const VWObjectHandle& panel);
 
+    // Folding a developed frame at its inner segment vertices. The running values go from fold to fold:
+    // the position reached, the angle turned so far and the position of the fold before.
+    struct FoldState {
+        WorldPt3 position{0, 0, 0};
+        WorldPt3 previous{0, 0, 0};
+        double angle = 0;
+    };
+    void FoldFrame();
+    void FoldAtVertex(const SegmentVertices& vertices, std::vector<MCObjectHandle>& parts, int16_t j, FoldState& state);
+    // Twice the 2-D heights of the panel and both beads plus the profile depth.
+    double GetProfileCorrection() const;
+    // The polygon closed, extruded by the frame height + 200, turned by the angle and moved to the position.
+    VWObjectHandle MakeFoldSawBody(const VWPolyLine& polygon, double angle, const WorldPt3& position) const;
+    void CutAndPlaceFoldParts(std::vector<MCObjectHandle>& parts, const VWObjectHandle& sawA, const VWObjectHandle& sawB,
+                              double foldAngle, const FoldState& state);
+    void CutFoldPanels(const VWObjectHandle& part, const VWObjectHandle& sawA, const VWObjectHandle& sawB,
+                       double foldAngle, const WorldPt3& position);
+    // A duplicate put into the frame and turned by minus the angle about the point (not turned for 0).
+    VWObjectHandle RotateAboutZ(const VWObjectHandle& part, double angle, const WorldPt3& point) const;
+    void PrepareFoldPart(const VWObjectHandle& part, const VWObjectHandle& rotated, const TXString& name,
+                         CuttingListInfo& record, CNCInfo& nc) const;
+    static void RotatePanelTexture(const VWObjectHandle& part, const TXString& name);
+    // The text before the first "{" of the name and a suffix no object of the document carries.
+    static void NamePart(VWObjectHandle& part, const TXString& name);
+    // From a to b in the plan, degrees in (-180, 180].
+    static double SignedAngleDegrees(const WorldPt3& a, const WorldPt3& b);
+
     // Corner cuts in the member's own coordinates (section in xy, length along z).
     void SawMemberStart(FrameOutline& frameOutline, VWObjectHandle& member, int16_t i);
     void SawMemberEnd(FrameOutline& frameOutline, VWObjectHandle& member, int16_t k);
@@ -229,6 +257,8 @@ public:
 private:
     void ShowFrameMessage(const TXString& message, const TXString& advice) const;
     void DrawPlaceholder(const VWPolyLine& outline) const;
+    void MeasureFoldPiece(VWObjectHandle& piece, const TXString& name, CuttingListInfo record, CNCInfo nc,
+                          const FoldState& state);
     void AddToFrame(MCObjectHandle object) const;
     // Saw bodies: a rectangle (0, 0)..(x, -y) extruded from 0 to height inside the frame object.
     VWObjectHandle SawExtrusion(double x, double y, double height) const;

@@ -1,5 +1,9 @@
 #include "registration/FrameObjectEvents.h"
 
+#include <cmath>
+#include <new>
+
+#include "frame/FrameInsertionTool.h"
 #include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
 #include "database/DataTracker.h"
@@ -47,6 +51,60 @@ std::vector<PluginFieldSpec> FrameParameterFields()
         {"popFrameSection", kText, "Standard"},
         {"chkCreate2DPart", kBoolean, "True"},
     };
+}
+
+namespace {
+
+FrameToolData& ToolData(void* block) { return *static_cast<FrameToolData*>(block); }
+
+}  // namespace
+
+void FrameToolHandler::OnCreateData(void* block)
+{
+    FrameToolData* data = new (block) FrameToolData();
+    if (fThreeD)
+        InitToolData3D(*data, kFrameObjectName);
+}
+
+void FrameToolHandler::OnActivate(void* block, bool)
+{
+    fThreeD ? ResetTool3D(ToolData(block)) : ResetTool(ToolData(block));
+}
+
+// Leaving the tool for good starts it afresh with the type's defaults.
+void FrameToolHandler::OnDeactivate(void* block, bool temporary)
+{
+    if (!temporary)
+        fThreeD ? RestartTool3D(ToolData(block)) : RestartTool(ToolData(block));
+}
+
+int32_t FrameToolHandler::OnAddPoint(void* block, const WorldPt3& point)
+{
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+        return ToolAnswer::kRefuseClick;
+    fThreeD ? AddFirstPoint3D(ToolData(block)) : AddFirstPoint(ToolData(block));
+    return ToolAnswer::kNone;
+}
+
+void FrameToolHandler::OnPopPoint(void* block) { RemoveFirstPoint(ToolData(block)); }
+
+void FrameToolHandler::OnDraw(void* block) { fThreeD ? DrawPreview3D(ToolData(block)) : DrawPreview(ToolData(block)); }
+
+void FrameToolHandler::OnComplete(void* block)
+{
+    fThreeD ? (void)CreateFrame3D(ToolData(block)) : (void)CreateFrame(ToolData(block));
+}
+
+ToolRow FrameInsertionToolRow()
+{
+    static FrameToolHandler handler(false);
+    return {"Frame insertion", sizeof(FrameToolData), &handler};
+}
+
+ToolRow FrameInsertion3DToolRow()
+{
+    static FrameToolHandler handler(true);
+    return {"Frame insertion 3D", sizeof(FrameToolData), &handler};
 }
 
 ObjectTypeRow FrameObjectRow()

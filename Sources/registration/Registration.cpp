@@ -25,6 +25,10 @@
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemChooser.h"
 #include "formula/ShowMaterialsDialog.h"
+#include "frame/FrameCommands.h"
+#include "frame/FrameFromPolygon.h"
+#include "frame/FrameParameters.h"
+#include "hostobjects/VWSelection.h"
 #include "lists/ProductionListCommands.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/FavoritesDialog.h"
@@ -153,6 +157,36 @@ int32_t CreateWorktopCommand()
     return 1;
 }
 
+int32_t FrameFromPolygonCommand()
+{
+    SetUpProgramFolders();
+    return InsertFrameFromPolygon();
+}
+
+// The selected frame objects, in the selection's order.
+VWObjectList SelectedFrames()
+{
+    VWObjectList frames;
+    const VWSelection selection;
+    for (int32_t i = 0; i < selection.GetCount(); ++i)
+        if (selection.GetAt(i).IsPluginObjectNamed(kFrameObjectName))
+            frames.Append(selection.GetAt(i));
+    return frames;
+}
+
+int32_t EditFrameProfilesCommand()
+{
+    SetUpProgramFolders();
+    EditFrameProfiles(SelectedFrames());
+    return 1;
+}
+
+int32_t SaveFrameAsSymbolCommand()
+{
+    SetUpProgramFolders();
+    return SaveFrameAsSymbol(SelectedFrames());
+}
+
 int32_t CreateContourCommand()
 {
     SetUpProgramFolders();
@@ -199,7 +233,7 @@ const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
-        {WorktopToolRow()},
+        {WorktopToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
@@ -216,6 +250,9 @@ const RegistrationTable& LibraryTable()
          {"CreateNCMachinings", &CreateNCMachiningsCommand, {}, "com.lindwerk.help.3C8E5A71-2B94-4F0D-9A6E-51D7C2B8E403"},
          {"CreateContour", &CreateContourCommand, {}, "com.lindwerk.help.A41F0B6C-7D23-4E85-B19A-C6E2F3D8075B"},
          {"CreateWorktop", &CreateWorktopCommand, {}},
+         {"Frame from polygon", &FrameFromPolygonCommand, {}},
+         {"Edit Frame Profiles", &EditFrameProfilesCommand, {}},
+         {"Save Frame as Symbol", &SaveFrameAsSymbolCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},

@@ -383,10 +383,13 @@ bool DrawNamedShape(const UserAction& a, HeadlessHost& host, Driver& driver,
 bool RunPolygon(const UserAction& a, HeadlessHost& host, Driver& driver)
 {
     return DrawNamedShape(a, host, driver, [&a](hostdoc::HostDrawing& drawing) {
-        const MCObjectHandle polygon = drawing.CreatePolygon();
-        if (polygon)
+        const MCObjectHandle polygon = a.open ? drawing.CreatePolyline() : drawing.CreatePolygon();
+        if (polygon) {
             for (const WorldPt& p : a.points)
                 drawing.AddVertex(polygon, p, VertexType::kCorner, 0, true);
+            if (a.open)
+                drawing.SetClosed(polygon, false);
+        }
         return polygon;
     });
 }

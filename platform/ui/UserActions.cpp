@@ -51,7 +51,7 @@ bool IsUserActionLine(const std::vector<std::string>& words)
 {
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
                               words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "wall" ||
-                              words[0] == "polygon" || words[0] == "rectangle");
+                              words[0] == "polygon" || words[0] == "polyline" || words[0] == "rectangle");
 }
 
 namespace {
@@ -183,7 +183,8 @@ bool ParsePath(const std::vector<std::string>& w, UserAction& action, std::strin
     return true;
 }
 
-// "polygon": a name and three points or more; "rectangle": a name and two opposite corners.
+// "polygon": a name and three points or more; "polyline": a name and two points or more, left open;
+// "rectangle": a name and two opposite corners.
 bool ParsePolygon(const std::vector<std::string>& w, UserAction& action, std::string& error)
 {
     action = UserAction();
@@ -195,8 +196,12 @@ bool ParsePolygon(const std::vector<std::string>& w, UserAction& action, std::st
         error = w.size() < 6 ? "rectangle needs a name and two corners" : "rectangle has extra words";
         return false;
     }
-    if (!rectangle && (w.size() < 8 || w.size() % 2 != 0)) {
-        error = w.size() < 8 ? "polygon needs a name and three points" : "polygon needs x and y of each point";
+    const bool polyline = w[0] == "polyline";
+    action.open = polyline;
+    const size_t least = polyline ? 6 : 8;
+    if (!rectangle && (w.size() < least || w.size() % 2 != 0)) {
+        error = w.size() < least ? w[0] + (polyline ? " needs a name and two points" : " needs a name and three points")
+                                 : w[0] + " needs x and y of each point";
         return false;
     }
     if (w[1].empty()) {
@@ -223,7 +228,7 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
         return ParseWall(w, action, error);
     if (!w.empty() && w[0] == "path")
         return ParsePath(w, action, error);
-    if (!w.empty() && (w[0] == "polygon" || w[0] == "rectangle"))
+    if (!w.empty() && (w[0] == "polygon" || w[0] == "polyline" || w[0] == "rectangle"))
         return ParsePolygon(w, action, error);
     if (!w.empty() && (w[0] == "command" || w[0] == "reset")) {
         action = UserAction();

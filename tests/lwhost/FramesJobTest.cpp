@@ -120,11 +120,31 @@ TEST_F(FramesJobTest, TheCuttingListOfTheFramesListsTheirPieces)
     ASSERT_EQ(0, RunHostJob(list, out, err)) << err.str() << out.str();
     std::ifstream csv(user / "Lists" / "List (Cutting List) - Frames.csv");
     const std::string text((std::istreambuf_iterator<char>(csv)), std::istreambuf_iterator<char>());
-    // Frames 1 and 2: four stiles of 800 and four rails of 480 between them; 3 and 4 add theirs, the
-    // middle members and the panels.
-    EXPECT_NE(std::string::npos, text.find(",Door Frame vert.,4,800.0,60.0,20.0,")) << text;
-    EXPECT_NE(std::string::npos, text.find(",Door Frame hor.,4,480.0,60.0,20.0,")) << text;
+    // Frames 1 and 2 and the tool's frame: six stiles of 800 and six rails of 480 between them; 3 and 4
+    // add theirs, the middle members and the panels.
+    EXPECT_NE(std::string::npos, text.find(",Door Frame vert.,6,800.0,60.0,20.0,")) << text;
+    EXPECT_NE(std::string::npos, text.find(",Door Frame hor.,6,480.0,60.0,20.0,")) << text;
     EXPECT_NE(std::string::npos, text.find(",Door Panel,")) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FramesJobTest, TheInsertionToolAndFrameFromPolygonMakeTheirFrames)
+{
+    SampleScriptRun run;
+    ASSERT_TRUE(RunSampleScript(userDir() / "frames-made", "Drawings/Frames.uiscript", run));
+    // The tool's frame on its creation rectangle at the first click, along x (the second click).
+    EXPECT_NE(std::string::npos, run.dump.find("polygon closed vertices=(6000,0) (6000,800) (6600,800) (6600,0)")) << run.dump;
+    // The developed frame: 1800 x 594 standing at the polyline's first vertex, the run's three vertices
+    // kept on it, and its members built the developed length and height.
+    const size_t developed = run.dump.find("polygon closed vertices=(0,0) (0,594) (1800,594) (1800,0)");
+    ASSERT_NE(std::string::npos, developed) << run.dump;
+    EXPECT_NE(std::string::npos, run.dump.find("plugin selected matrix=1,0,0,-0,1,0,0,0,1,0,2000,0")) << run.dump;
+    EXPECT_NE(std::string::npos, run.dump.find("tag=LWFC")) << run.dump;
+    EXPECT_NE(std::string::npos, run.dump.find("extrude bottom=0 top=1800")) << run.dump;
+    EXPECT_EQ(std::string::npos, run.dump.find("BSRP")) << "no simple-build marker left";
 }
 
 }  // namespace

@@ -1,0 +1,273 @@
+// A frame that follows a bent run is built developed flat and then folded at its inner segment
+// vertices: every part is sawn by a pair of mitre bodies, the piece before the fold stays, the piece
+// after it turns by the fold angle and moves on, and the pieces get their cutting-list records.
+#include <cmath>
+#include <cstdio>
+
+#include "core/LWLogger.h"
+#include "frame/FrameSectionRecords.h"
+#include "frame/LWPolyRahmen.h"
+#include "frame/LWRahmenPIO.h"
+#include "geometry/VWPolyLine.h"
+#include "hostobjects/KindNames.h"
+#include "model/CNCInfo.h"
+#include "model/CuttingListInfo.h"
+#include "model/CuttingListInfoObjects.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Saw bodies reach this far past the frame's ends and above and below it.
+constexpr double kSawOverhang = 50;
+constexpr double kSawHeightMargin = 200;
+constexpr double kSawLowering = 100;
+// How far a panel's saw body sits from the stile's outer face.
+constexpr double kPanelSawInset = 8.8;
+// The fill kind that marks a body as a cutting body.
+constexpr int16_t kCuttingBodyFill = 4;
+constexpr const char* kFramePanelName = "FramePanel";
+
+IHostDocument& Doc() { return Host().Document(); }
+
+WorldPt3 Rotated(const WorldPt3& v, double degrees)
+{
+    const double r = degrees * kPi / 180, c = std::cos(r), s = std::sin(r);
+    return WorldPt3(v.x * c - v.y * s, v.x * s + v.y * c, v.z);
+}
+
+bool IsFoldCutPart(const VWObjectHandle& part)
+{
+    return !part.IsPluginObject() || part.IsPluginObjectNamed(kExtrudeAlongPathType);
+}
+
+bool NameHasFramePanel(const TXString& name) { return name.bytes().find(kFramePanelName) != std::string::npos; }
+
+}  // namespace
+
+double LWPolyRahmen::SignedAngleDegrees(const WorldPt3& a, const WorldPt3& b)
+{
+    const double cross = a.x * b.y - a.y * b.x, dot = a.x * b.x + a.y * b.y;
+    double angle = std::atan2(cross, dot) * 180 / kPi;
+    if (angle <= -180)
+        angle += 360;
+    return angle;
+}
+
+double LWPolyRahmen::GetProfileCorrection() const
+{
+    const double heights = VWObjectHandle::GetHeightOfNamedObject(fPanel) +
+                           VWObjectHandle::GetHeightOfNamedObject(fFrontBead) +
+                           VWObjectHandle::GetHeightOfNamedObject(fBackBead);
+    return 2 * (heights + fProfileDepth);
+}
+
+void LWPolyRahmen::FoldFrame()
+{
+    FrameSegmentCache cache(fFrameObject);
+    cache.Load();
+    SegmentVertices vertices;
+    cache.AppendVerticesTo(vertices);
+    std::vector<MCObjectHandle> parts = LWRahmenPIO::CollectParts(fFrameObject);
+    FoldState state;
+    for (int16_t j = 0; j + 2 < vertices.GetCount(); ++j)
+        FoldAtVertex(vertices, parts, j, state);
+}
+
+void LWPolyRahmen::FoldAtVertex(const SegmentVertices& v, std::vector<MCObjectHandle>& parts, int16_t j, FoldState& state)
+{
+    const TransformMatrix m = fFrameObject.GetMatrix();
+    const WorldPt p0 = v.GetPoint(j), p1 = v.GetPoint(int16_t(j + 1)), p2 = v.GetPoint(int16_t(j + 2));
+    const WorldPt3 a = m.TransformVector(WorldPt3(p1.x - p0.x, p1.y - p0.y, 0));
+    const WorldPt3 b = m.TransformVector(WorldPt3(p2.x - p1.x, p2.y - p1.y, 0));
+    const double angle = SignedAngleDegrees(a, b);
+    const double h = (180 - angle) / 2;
+    const double c = GetProfileCorrection();
+    const double tanH = std::tan(h * kPi / 180);
+    const double lengthA = std::hypot(a.x, a.y);
+    // A run that turns straight back has no mitre: the segment is passed over unfolded.
+    if (!std::isfinite(tanH) || std::fabs(tanH) < 1e-9) {
+        LWLogger::Instance().AddFormatted("frame fold at vertex %d turns back on itself; not folded", int(j + 1));
+        state.position = WorldPt3(state.position.x + a.x, state.position.y + a.y, state.position.z + a.z);
+        state.previous = state.position;
+        return;
+    }
+    const double e = c / tanH;
+
+    VWPolyLine polygonA;
+    polygonA.AddVertex(WorldPt(-kSawOverhang, 0));
+    polygonA.AddVertex(WorldPt(lengthA, 0));
+    polygonA.AddVertex(WorldPt(lengthA - e, -c));
+    polygonA.AddVertex(WorldPt(-kSawOverhang, -c));
+    const WorldPt3 u = Rotated(WorldPt3(e / 2, c / 2, 0), state.angle);
+    const WorldPt3 u2 = Rotated(WorldPt3(-e / 2, c / 2, 0), state.angle);
+    const WorldPt3& at = state.position;
+    VWObjectHandle sawA = MakeFoldSawBody(polygonA, state.angle, WorldPt3(at.x + u.x, at.y + u.y, at.z + u.z));
+
+    state.position = WorldPt3(at.x + a.x, at.y + a.y, at.z + a.z);
+    VWPolyLine polygonB;
+    polygonB.AddVertex(WorldPt(0, 0));
+    polygonB.AddVertex(WorldPt(fFrameWidth + kSawOverhang, 0));
+    polygonB.AddVertex(WorldPt(fFrameWidth + kSawOverhang, -c));
+    polygonB.AddVertex(WorldPt(e, -c));
+    const WorldPt3& next = state.position;
+    VWObjectHandle sawB = MakeFoldSawBody(polygonB, state.angle, WorldPt3(next.x + u2.x, next.y + u2.y, next.z + u2.z));
+
+    CutAndPlaceFoldParts(parts, sawA, sawB, angle, state);
+    state.previous = state.position;
+    sawA.Delete(false);
+    sawB.Delete(false);
+    state.angle += angle;
+}
+
+VWObjectHandle LWPolyRahmen::MakeFoldSawBody(const VWPolyLine& polygon, double angle, const WorldPt3& position) const
+{
+    VWObjectHandle body(polygon.CreateHostObject(true));
+    if (!body.IsSet())
+        return body;
+    Doc().SetClosed(body.GetHandle(), true);
+    body.Extrude(fFrameHeight + kSawHeightMargin);
+    if (!body.IsSet())
+        return body;
+    body.RotateAboutZ(angle, WorldPt3(0, 0, 0));
+    const WorldRect bounds = fOutline.BoundsRect();
+    const WorldPt centre((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    body.Move3D(centre.x + position.x, position.y, centre.y - kSawLowering);
+    body.SetFillPattern(kCuttingBodyFill);
+    // The cutting body takes its pen colour as fill so that it reads apart from the parts.
+    ObjectColors colors = body.GetColors();
+    colors.fillFore = colors.penFore;
+    body.SetColors(colors);
+    return body;
+}
+
+void LWPolyRahmen::CutAndPlaceFoldParts(std::vector<MCObjectHandle>& parts, const VWObjectHandle& sawA,
+                                        const VWObjectHandle& sawB, double foldAngle, const FoldState& state)
+{
+    const size_t count = parts.size();
+    for (size_t i = 0; i < count; ++i) {
+        VWObjectHandle part(parts[i]);
+        if (!part.IsSet())
+            continue;
+        CuttingListInfo record;
+        CNCInfo nc;
+        ReadFirstCuttingListInfo(part.GetHandle(), record, nc);
+        const TXString name = part.GetName();
+        if (!IsFoldCutPart(part)) {
+            CutFoldPanels(part, sawA, sawB, foldAngle, state.position);
+            continue;
+        }
+        // The piece before the fold: a duplicate of the part cut by saw body B.
+        VWObjectHandle before = part.Duplicate();
+        VWObjectHandle bodyB = sawB.Duplicate();
+        AddToFrame(before.GetHandle());
+        AddToFrame(bodyB.GetHandle());
+        if (!Saw(before, bodyB)) {
+            // A failed cut leaves the part whole where it is; the duplicate would double it.
+            LWLogger::Instance().AddMessage("frame fold: cutting the piece before the fold failed; part kept whole");
+            before.Delete(false);
+            continue;
+        }
+        // The piece after the fold: the part itself cut by saw body A.
+        VWObjectHandle bodyA = sawA.Duplicate();
+        AddToFrame(bodyA.GetHandle());
+        VWObjectHandle after = part;
+        if (!Saw(after, bodyA)) {
+            LWLogger::Instance().AddMessage("frame fold: cutting the piece after the fold failed; part kept whole");
+            before.Delete(false);
+            continue;
+        }
+        MeasureFoldPiece(before, name, record, nc, state);
+        MeasureFoldPiece(after, name, record, nc, state);
+        after.RotateAboutZ(foldAngle, state.position);
+        NamePart(after, name);
+        parts.push_back(after.GetHandle());
+    }
+    parts.erase(parts.begin(), parts.begin() + std::ptrdiff_t(count));
+}
+
+void LWPolyRahmen::MeasureFoldPiece(VWObjectHandle& piece, const TXString& name, CuttingListInfo record, CNCInfo nc,
+                                    const FoldState& state)
+{
+    VWObjectHandle copy = RotateAboutZ(piece, state.angle, state.previous);
+    PrepareFoldPart(piece, copy, name, record, nc);
+    RotatePanelTexture(piece, name);
+    if (copy.IsSet() && copy.GetHandle() != piece.GetHandle())
+        copy.Delete(false);
+    NamePart(piece, name);
+}
+
+void LWPolyRahmen::CutFoldPanels(const VWObjectHandle& part, const VWObjectHandle& sawA, const VWObjectHandle& sawB,
+                                 double foldAngle, const WorldPt3& position)
+{
+    std::vector<VWObjectHandle> panels;
+    for (VWObjectHandle m = part.GetFirstMember(); m.IsSet(); m = m.GetNext())
+        if (m.GetType() == ObjectType::kSolidResult || m.GetType() == ObjectType::kExtrude)
+            panels.push_back(m);
+    const double w = VWObjectHandle::GetWidthOfNamedObject(fStileProfile);
+    for (VWObjectHandle& panel : panels) {
+        const VWObjectHandle container = panel.GetParent();
+        VWObjectHandle piece = panel.Duplicate();
+        VWObjectHandle bodyA = sawA.Duplicate();
+        bodyA.RotateAboutX(-90, position);
+        bodyA.Move3D(-(w - kPanelSawInset), 0, 0);
+        piece.AddToContainer(container);
+        bodyA.AddToContainer(container);
+        if (!Saw(piece, bodyA)) {
+            LWLogger::Instance().AddMessage("frame fold: cutting a panel before the fold failed; panel kept whole");
+            piece.Delete(false);
+            continue;
+        }
+        VWObjectHandle bodyB = sawB.Duplicate();
+        bodyB.AddToContainer(container);
+        VWObjectHandle rest = panel;
+        if (!Saw(rest, bodyB)) {
+            LWLogger::Instance().AddMessage("frame fold: cutting a panel after the fold failed; panel kept whole");
+            piece.Delete(false);
+            continue;
+        }
+        rest.RotateAboutY(foldAngle, position);
+    }
+}
+
+VWObjectHandle LWPolyRahmen::RotateAboutZ(const VWObjectHandle& part, double angle, const WorldPt3& point) const
+{
+    VWObjectHandle copy = part.Duplicate();
+    if (!copy.IsSet() || std::fabs(angle) < 1e-9)
+        return copy;
+    AddToFrame(copy.GetHandle());
+    copy.RotateAboutZ(-angle, point);
+    return copy;
+}
+
+void LWPolyRahmen::PrepareFoldPart(const VWObjectHandle& part, const VWObjectHandle& rotated, const TXString& name,
+                                   CuttingListInfo& record, CNCInfo& nc) const
+{
+    if (NameHasFramePanel(name))
+        WriteFramePanelRecord(part, rotated, 'U');
+    else
+        WriteFoldPartRecord(part, rotated, record, nc);
+}
+
+void LWPolyRahmen::RotatePanelTexture(const VWObjectHandle& part, const TXString& name)
+{
+    if (!NameHasFramePanel(name))
+        part.SetTextureRotation(90);
+}
+
+void LWPolyRahmen::NamePart(VWObjectHandle& part, const TXString& name)
+{
+    const std::string& text = name.bytes();
+    const std::string stem = text.substr(0, text.find('{'));
+    // The suffix counts up from 1 until the host knows no object of that name.
+    for (int n = 1; n < 100000; ++n) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "{%d}", n);
+        const TXString candidate((stem + suffix).c_str());
+        if (!Doc().GetNamedObject(candidate)) {
+            part.SetName(candidate);
+            return;
+        }
+    }
+}

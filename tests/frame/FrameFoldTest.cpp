@@ -1,0 +1,123 @@
+#include "FrameFixture.h"
+
+#include <cmath>
+
+#include "frame/FrameSectionRecords.h"
+#include "frame/LWPolyRahmen.h"
+#include "fronts/SegmentVertices.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+class FrameFoldTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        SetUpFrameWithPanel();
+        frame = MakeRectFrame(1800, 594);
+        builder = LWPolyRahmen::Create(frame);
+    }
+    // A box part lying directly in the frame object.
+    MCObjectHandle AddBox(const WorldRect& rect, double height, MCObjectHandle container)
+    {
+        VWObjectHandle box;
+        box.CreateBox(rect, height);
+        box.AddToContainer(VWObjectHandle(container));
+        box.SetName("Rail{7}");
+        return box.GetHandle();
+    }
+    SegmentVertices Vertices(std::initializer_list<WorldPt> points)
+    {
+        SegmentVertices v;
+        for (const WorldPt& p : points)
+            v.Append(p);
+        return v;
+    }
+    int Members(MCObjectHandle container) { return VWObjectHandle(container).CountMembers(); }
+
+    MCObjectHandle frame = nullptr;
+    std::unique_ptr<LWPolyRahmen> builder;
+};
+
+TEST_F(FrameFoldTest, TwoSegmentVerticesDoNotFold)
+{
+    AddBox(WorldRect(20, 0, 0, 1800), 60, frame);
+    FrameSegmentCache cache{VWObjectHandle(frame)};
+    cache.SaveVertices(Vertices({WorldPt(0, 0), WorldPt(1800, 0)}));
+    const int before = Members(frame);
+    builder->FoldFrame();
+    EXPECT_EQ(before, Members(frame));
+}
+
+TEST_F(FrameFoldTest, SignedAngleAndCorrection)
+{
+    EXPECT_NEAR(0, LWPolyRahmen::SignedAngleDegrees(WorldPt3(1, 0, 0), WorldPt3(5, 0, 0)), 1e-12);
+    EXPECT_NEAR(90, LWPolyRahmen::SignedAngleDegrees(WorldPt3(1, 0, 0), WorldPt3(0, 1, 0)), 1e-12);
+    EXPECT_NEAR(-90, LWPolyRahmen::SignedAngleDegrees(WorldPt3(1, 0, 0), WorldPt3(0, -1, 0)), 1e-12);
+    EXPECT_NEAR(180, LWPolyRahmen::SignedAngleDegrees(WorldPt3(1, 0, 0), WorldPt3(-1, 0, 0)), 1e-12);
+    // Panel "Panel 30" is 16 high, no beads; twice (16 + depth).
+    builder->SetPanel("Panel 30");
+    builder->SetFrontBead("");
+    builder->SetBackBead("");
+    EXPECT_NEAR(2 * (16 + builder->GetProfileDepth()), builder->GetProfileCorrection(), 1e-9);
+}
+
+TEST_F(FrameFoldTest, AStraightContinuationCutsWithoutTurning)
+{
+    MCObjectHandle part = AddBox(WorldRect(20, 0, 0, 1800), 60, frame);
+    const int before = Members(frame);
+    std::vector<MCObjectHandle> parts{part};
+    LWPolyRahmen::FoldState state;
+    builder->FoldAtVertex(Vertices({WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1800, 0)}), parts, 0, state);
+    EXPECT_NEAR(1000, state.position.x, 1e-9);
+    EXPECT_NEAR(0, state.angle, 1e-12);
+    ASSERT_EQ(1u, parts.size());
+    // The remainder is the cut part, not turned: its bounds stay axis-parallel within the old box.
+    const WorldCube box = VWObjectHandle(parts[0]).Get3DBounds();
+    EXPECT_GE(box.minX, -1e-6);
+    EXPECT_LE(box.maxX, 1800 + 1e-6);
+    EXPECT_NEAR(20, box.maxY - box.minY, 1e-6);
+    // A new piece before the fold and a renamed remainder.
+    const std::string name = VWObjectHandle(parts[0]).GetName().bytes();
+    EXPECT_EQ(0u, name.find("Rail{"));
+    EXPECT_NE("Rail{7}", name);
+    EXPECT_EQ(before + 1, Members(frame));
+}
+
+TEST_F(FrameFoldTest, AFailingCutKeepsThePieceWhole)
+{
+    // A 2-D rectangle cannot be sawn by a solid: the part stays, nothing is added or removed.
+    VWObjectHandle flat;
+    flat.CreateRectangle(WorldRect(20, 0, 0, 1800));
+    flat.AddToContainer(VWObjectHandle(frame));
+    const int before = Members(frame);
+    std::vector<MCObjectHandle> parts{flat.GetHandle()};
+    LWPolyRahmen::FoldState state;
+    builder->FoldAtVertex(Vertices({WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1000, 800)}), parts, 0, state);
+    EXPECT_TRUE(parts.empty());
+    EXPECT_EQ(before, Members(frame));
+    EXPECT_EQ(frame, flat.GetParent().GetHandle());
+    EXPECT_NEAR(90, state.angle, 1e-9);
+}
+
+TEST_F(FrameFoldTest, PanelObjectsAreCutInTheirOwnContainer)
+{
+    d().RegisterPluginType("LW Panel", {}, nullptr);
+    VWObjectHandle panel;
+    panel.CreatePluginObject("LW Panel", WorldPt(0, 0), 0);
+    panel.AddToContainer(VWObjectHandle(frame));
+    AddBox(WorldRect(16, 0, 0, 1800), 500, panel.GetHandle());
+    const int framed = Members(frame);
+    std::vector<MCObjectHandle> parts{panel.GetHandle()};
+    LWPolyRahmen::FoldState state;
+    builder->FoldAtVertex(Vertices({WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1800, 0)}), parts, 0, state);
+    // The frame holds no more objects than before: the pieces stay inside the panel.
+    EXPECT_EQ(framed, Members(frame));
+    EXPECT_EQ(frame, panel.GetParent().GetHandle());
+    EXPECT_GE(Members(panel.GetHandle()), 1);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "FrameFixture.h"
+
+#include <cmath>
+
+#include "frame/FrameFromPolygon.h"
+#include "frame/FrameSectionRecords.h"
+#include "frame/LWRahmenPIO.h"
+#include "frame/RahmenRegenerateContext.h"
+#include "geometry/VWPolyLine.h"
+#include "geometry/VWPolyLine3D.h"
+#include "host/HostAlerts.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+class FrameFromPolygonTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        SetUpFrameWithPanel();
+    }
+    MCObjectHandle Shape(const std::vector<WorldPt>& points, bool closed)
+    {
+        MCObjectHandle path = closed ? d().CreatePolygon() : d().CreatePolyline();
+        for (const WorldPt& p : points)
+            d().AddVertex(path, p, 0, 0, true);
+        d().SetClosed(path, closed);
+        return path;
+    }
+    std::vector<MCObjectHandle> Frames()
+    {
+        std::vector<MCObjectHandle> out;
+        for (MCObjectHandle m = d().FirstMember(d().ActiveLayer()); m; m = d().NextObject(m))
+            if (VWObjectHandle(m).IsPluginObjectNamed("LW Frame"))
+                out.push_back(m);
+        return out;
+    }
+    // Runs the command on the one selected object and checks that the marker has gone.
+    void RunOn(MCObjectHandle object)
+    {
+        if (object)
+            d().SetSelected(object, true);
+        EXPECT_EQ(0, InsertFrameFromPolygon());
+        EXPECT_FALSE(IsSimpleBuildActive());
+    }
+    SegmentVertices Stored(MCObjectHandle frame)
+    {
+        FrameSegmentCache cache{VWObjectHandle(frame)};
+        cache.Load();
+        SegmentVertices v;
+        cache.AppendVerticesTo(v);
+        return v;
+    }
+    double Width(MCObjectHandle f)
+    {
+        double w = 0;
+        LWRahmenPIO::GetWidth(VWObjectHandle(f), w);
+        return w;
+    }
+    double Height(MCObjectHandle f)
+    {
+        double h = 0;
+        LWRahmenPIO::GetHeight(VWObjectHandle(f), h);
+        return h;
+    }
+};
+
+TEST_F(FrameFromPolygonTest, AClosedRectangleBecomesTheFramePath)
+{
+    RunOn(Shape({WorldPt(0, 0), WorldPt(0, 700), WorldPt(900, 700), WorldPt(900, 0)}, true));
+    ASSERT_EQ(1u, Frames().size());
+    const MCObjectHandle frame = Frames()[0];
+    EXPECT_NEAR(900, Width(frame), 1e-9);
+    EXPECT_NEAR(700, Height(frame), 1e-9);
+    EXPECT_EQ(0, Stored(frame).GetCount());
+    EXPECT_TRUE(d().IsSelected(frame));
+}
+
+TEST_F(FrameFromPolygonTest, AnOpenPolylineGivesADevelopedFrameWithItsVertices)
+{
+    RunOn(Shape({WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1000, 800)}, false));
+    ASSERT_EQ(1u, Frames().size());
+    const MCObjectHandle frame = Frames()[0];
+    EXPECT_NEAR(1800, Width(frame), 1e-9);
+    EXPECT_NEAR(kDevelopedFrameHeight, Height(frame), 1e-9);
+    const SegmentVertices v = Stored(frame);
+    ASSERT_EQ(3, v.GetCount());
+    EXPECT_EQ(WorldPt(1000, 0), v.GetPoint(1));
+    EXPECT_EQ(WorldPt(1000, 800), v.GetPoint(2));
+    // Standing along x from the origin: the path runs along x, the frame's plane is x-z.
+    const TransformMatrix m = VWObjectHandle(frame).GetMatrix();
+    const WorldPt3 along = m.TransformVector(WorldPt3(1, 0, 0));
+    EXPECT_NEAR(1, along.x, 1e-9);
+    EXPECT_NEAR(0, m.Offset().x, 1e-9);
+    EXPECT_NEAR(0, m.Offset().y, 1e-9);
+    const WorldRect path = VWObjectHandle(Host().PluginObjects().GetPluginPath(frame)).Get2DBounds();
+    EXPECT_NEAR(1800, path.Width(), 1e-9);
+    EXPECT_NEAR(kDevelopedFrameHeight, path.Height(), 1e-9);
+}
+
+TEST_F(FrameFromPolygonTest, OpenAndClosedPaths)
+{
+    struct Case {
+        std::vector<WorldPt> points;
+        bool closed;
+        bool open;
+    };
+    const Case cases[] = {
+        {{WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1000, 800)}, false, true},
+        // Ending on its first vertex counts as closed although the host does not say so.
+        {{WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1000, 800), WorldPt(0, 0)}, false, false},
+        {{WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1000, 800)}, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.open, IsOpenPath(VWObjectHandle(Shape(c.points, c.closed))));
+}
+
+TEST_F(FrameFromPolygonTest, A3DPolygonGivesTheFrameItsPlane)
+{
+    VWPolyLine3D upright;
+    for (const WorldPt3& p : {WorldPt3(100, 200, 0), WorldPt3(100, 1200, 0), WorldPt3(100, 1200, 600), WorldPt3(100, 200, 600)})
+        upright.AddVertex(p);
+    RunOn(upright.CreateHostPolygon(true));
+    ASSERT_EQ(1u, Frames().size());
+    const TransformMatrix m = VWObjectHandle(Frames()[0]).GetMatrix();
+    // The frame's x runs along the polygon's first edge (+y) and stands at its first vertex.
+    const WorldPt3 along = m.TransformVector(WorldPt3(1, 0, 0));
+    EXPECT_NEAR(1, along.y, 1e-9);
+    EXPECT_NEAR(100, m.Offset().x, 1e-9);
+    EXPECT_NEAR(200, m.Offset().y, 1e-9);
+}
+
+TEST_F(FrameFromPolygonTest, NothingUsableGivesTheAlertAndNoFrame)
+{
+    RunOn(nullptr);
+    RunOn(d().CreateLocus2D(WorldPt(0, 0)));
+    EXPECT_TRUE(Frames().empty());
+    ASSERT_EQ(2u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, HostAlerts::Describe(alerts().Records()[0]).find("cannot be used to create a frame"));
+}
+
+TEST_F(FrameFromPolygonTest, TheMarkerLeavesWhenTheHostMakesNoFrame)
+{
+    // No path: the host makes nothing; the marker is gone all the same.
+    EXPECT_FALSE(CreateFrameObject(VWObjectHandle()).IsSet());
+    EXPECT_FALSE(IsSimpleBuildActive());
+    EXPECT_FALSE(FinishNewFrame(VWObjectHandle(), VWObjectHandle(), false, TransformMatrix()));
+}
+
+}  // namespace
