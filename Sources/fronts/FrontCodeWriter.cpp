@@ -582,8 +582,8 @@ void FrontElement::WriteFrontCode(TXString& text, CabinetUnit* unit, int32_t nod
             w.Quoted(box->GetSupplier());
             w.Quoted(box->GetOrderNumber());
             out += " LKKA ";
-            out += box->GetLockBoxFlag1() ? "1 " : "0 ";
-            out += box->GetLockBoxFlag2() ? "1 " : "0 ";
+            out += box->GetRodFlagA() ? "1 " : "0 ";
+            out += box->GetRodFlagB() ? "1 " : "0 ";
             for (auto [lock, detail] : {std::pair{4, 1}, std::pair{5, 3}, std::pair{1, 2}}) {
                 out += ' ';
                 w.Quoted(box->GetLockText(lock));
@@ -611,7 +611,7 @@ void FrontElement::WriteFrontCode(TXString& text, CabinetUnit* unit, int32_t nod
                     w.Quoted(pair[0]);
                     w.Quoted(pair[1]);
                 }
-                out += std::to_string(bolt->GetLockBoltByte1()) + ' ' + std::to_string(bolt->GetLockBoltByte2()) + ' ';
+                out += std::to_string(bolt->GetRodGuideCountA()) + ' ' + std::to_string(bolt->GetRodGuideCountB()) + ' ';
             }
         }
     }

@@ -159,14 +159,15 @@ FrontFileParser::Mark FrontFileParser::ReadLock(FrontNode* node, const TXString&
     if (fAttach)
         SchlossKasten().FillFittingRecord(article, orderNumber, supplier, &box);
     box.SetQuantity(1);
-    box.SetLockBoxFlag1(false);
-    box.SetLockBoxFlag2(false);
+    // The two numbers are the top and bottom rod flags the lock placer reads.
+    box.SetRodFlagA(false);
+    box.SetRodFlagB(false);
     if (IsNumber()) {
-        box.SetLockBoxFlag1(Raw() != 0);
+        box.SetRodFlagA(Raw() != 0);
         NextToken();
     }
     if (IsNumber()) {
-        box.SetLockBoxFlag2(Raw() != 0);
+        box.SetRodFlagB(Raw() != 0);
         NextToken();
     }
     const std::pair<bool, int> texts[] = {{true, 4}, {false, 1}, {true, 5}, {false, 3}, {true, 1}, {false, 2}};
@@ -228,9 +229,10 @@ FrontFileParser::Mark FrontFileParser::ReadLock(FrontNode* node, const TXString&
         NextToken();
         bolt.SetDetailText(4, TxtM());
         NextToken();
-        bolt.SetLockBoltByte1(uint8_t(Int32Of(Raw())));
+        // The top and bottom rod-guide counts.
+        bolt.SetRodGuideCountA(uint8_t(Int32Of(Raw())));
         NextToken();
-        bolt.SetLockBoltByte2(uint8_t(Int32Of(Raw())));
+        bolt.SetRodGuideCountB(uint8_t(Int32Of(Raw())));
         mark = GetMark();
         NextToken();
         AddRecord(node, bolt);

@@ -216,9 +216,12 @@ public:
     // ---- what the front code reads and writes ----
     enum FrontCodeOffset : int {
         kPositionsText = 346, kFirstAccessoryId = 546, kGridOffFlag = 578, kFirstAccessoryValue = 580,
-        kThirdAccessoryId = 630, kLockBoltField = 672, kLockBoxFlags = 255, kSideDrillDepth = 214,
-        kEndDrillDepth = 222, kLockText1 = 965, kLockText2 = 997, kLockText3 = 1029, kLockText4 = 1125,
-        kLockText5 = 1285, kDetailText1 = 1157, kDetailText2 = 1189, kDetailText3 = 1221, kDetailText4 = 1253,
+        kThirdAccessoryId = 630, kSideDrillDepth = 214,
+        kEndDrillDepth = 222,
+        // The lock texts are the lock records' free keeper, rod guide, left rod hook, free key and free
+        // collar: the fields the lock pages write and the lock placer reads.
+        kLockText1 = kT5, kLockText2 = kT6, kLockText3 = kT7, kLockText4 = kT8, kLockText5 = kT10,
+        kDetailText1 = 1157, kDetailText2 = 1189, kDetailText3 = 1221, kDetailText4 = 1253,
         kAccessoryText = 1317, kCombinedText = 1349,
     };
     // ---- positions text: millimetre entries separated by blanks, where along an edge the pieces go ----
@@ -255,8 +258,9 @@ public:
     void SetDetailText(int n, const TXString& text) { if (n >= 1 && n <= 4) SetText(DetailOffset(n), 32, text); }
     TXString GetLockText(int n) const { return n >= 1 && n <= 5 ? GetText(LockOffset(n), 32) : TXString(); }
     void SetLockText(int n, const TXString& text) { if (n >= 1 && n <= 5) SetText(LockOffset(n), 32, text); }
-    // Lock case record: byte 254 bit 0 top rod, bit 1 bottom rod fitted. Rod record: the 16-bit field 320
-    // holds the rod-guide counts, low byte top, high byte bottom (a lock case keeps its guide count there).
+    // Lock case record: C3 (byte 254) bit 0 top rod, bit 1 bottom rod fitted. Rod record: F1 (the 16-bit field
+    // 320) holds the rod-guide counts, low byte top, high byte bottom (a lock case keeps its guide count there).
+    // The lock pages, the front code and the lock placer all go through these; no other field holds them.
     bool GetRodFlagA() const { return (GetByte(kC3) & 1) != 0; }
     bool GetRodFlagB() const { return (GetByte(kC3) & 2) != 0; }
     void SetRodFlagA(bool on) { SetByte(kC3, char(on ? (GetByte(kC3) | 1) : (GetByte(kC3) & ~1))); }
@@ -266,20 +270,11 @@ public:
     uint8_t GetRodGuideCountB() const { return uint8_t(uint16_t(GetInt16(kF1)) >> 8); }
     void SetRodGuideCountA(uint8_t n) { SetInt16(kF1, int16_t((uint16_t(GetInt16(kF1)) & 0xFF00) | n)); }
     void SetRodGuideCountB(uint8_t n) { SetInt16(kF1, int16_t((uint16_t(GetInt16(kF1)) & 0x00FF) | (n << 8))); }
-    bool GetLockBoxFlag1() const { return (GetByte(kLockBoxFlags) & 1) != 0; }
-    bool GetLockBoxFlag2() const { return (GetByte(kLockBoxFlags) & 2) != 0; }
-    void SetLockBoxFlag1(bool on) { SetLockBoxBit(1, on); }
-    void SetLockBoxFlag2(bool on) { SetLockBoxBit(2, on); }
     // The two rod lengths of a lock bolt: the first and second accessory values.
     double GetLockBoltValue1() const { return GetReal(kFirstAccessoryValue); }
     void SetLockBoltValue1(double v) { SetReal(kFirstAccessoryValue, v); }
     double GetLockBoltValue2() const { return GetReal(kSecondAccessoryValue); }
     void SetLockBoltValue2(double v) { SetReal(kSecondAccessoryValue, v); }
-    // Low and high byte of one 16-bit field.
-    uint8_t GetLockBoltByte1() const { return uint8_t(GetInt16(kLockBoltField) & 0xFF); }
-    uint8_t GetLockBoltByte2() const { return uint8_t((uint16_t(GetInt16(kLockBoltField)) >> 8) & 0xFF); }
-    void SetLockBoltByte1(uint8_t b) { SetInt16(kLockBoltField, int16_t((uint16_t(GetInt16(kLockBoltField)) & 0xFF00) | b)); }
-    void SetLockBoltByte2(uint8_t b) { SetInt16(kLockBoltField, int16_t((uint16_t(GetInt16(kLockBoltField)) & 0x00FF) | (b << 8))); }
     // The two values of a node fitting line.
     double GetValueA() const { return GetReal(kD6); }
     void SetValueA(double v) { SetReal(kD6, v); }
@@ -373,11 +368,6 @@ private:
     {
         constexpr int offsets[] = {kLockText1, kLockText2, kLockText3, kLockText4, kLockText5};
         return offsets[n - 1];
-    }
-    void SetLockBoxBit(int bit, bool on)
-    {
-        const uint8_t flags = uint8_t(GetByte(kLockBoxFlags));
-        SetByte(kLockBoxFlags, char(on ? (flags | bit) : (flags & ~bit)));
     }
 
     uint8_t fBody[kRecordSize - kHeaderSize];

@@ -153,15 +153,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         if (r->GetT16().IsEmpty())
             r->SetT16(r->GetArticleId());
-        // A lock's pieces are named by its articles, and its case's flags ask for the rods.
+        // A lock's pieces are named by its articles; the case's rod flags come from the code.
         if (r->GetComponentCode() == kCodeSHKA || r->GetComponentCode() == kCodeSHST) {
             if (r->GetFirstAccessoryId().IsEmpty())
                 r->SetFirstAccessoryId(r->GetArticleId());
             if (r->GetT1().IsEmpty())
                 r->SetT1(r->GetArticleId());
-            if (r->GetComponentCode() == kCodeSHKA)
-                r->SetC3(r->GetC4());
-            else
+            if (r->GetComponentCode() == kCodeSHST)
                 EnsureRodSymbol(r->GetFirstAccessoryId());
         }
     }

@@ -13,6 +13,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fittings/LockSymbolExtent.h"
 #include "fronts/FrontFileParser.h"
+#include "fronts/FrontLockPlacer.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
 #include "model/FittingList.h"
@@ -213,6 +214,15 @@ TEST_F(LockTablesTest, FrontCodeLocksAreCompletedFromTheCatalogue)
     ASSERT_NE(rod, nullptr);
     EXPECT_TRUE(rod->GetDescription().IsEmpty()) << "a rod the catalogue lacks keeps what was read";
     EXPECT_EQ("c", rod->GetLockText(3).bytes());
+}
+
+TEST_F(LockTablesTest, TheSampleRodAnchorHoldsItsSymbolMacroAndShorteningWhereThePlacerReadsThem)
+{
+    LockComponentRow row;
+    ASSERT_TRUE(LockComponentCatalogue().Find(LockComponentCatalogue::kRodAnchor, "LA-1", row));
+    EXPECT_EQ("LA-1-SYM", row.Text(4).bytes());
+    EXPECT_EQ("anchor", row.Text(5).bytes()) << "the rod end's machining macro";
+    EXPECT_EQ(20, row.Value(6)) << "the rod shortening";
 }
 
 }  // namespace

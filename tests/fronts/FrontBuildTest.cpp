@@ -14,6 +14,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/HandlePartRecords.h"
 #include "fronts/FrontElement.h"
+#include "fronts/FrontFileParser.h"
 #include "fronts/FrontLockPlacer.h"
 #include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
@@ -1416,6 +1417,43 @@ TEST_F(FrontLockTest, HandlesNoRodBitsAndOwnKeysDecideWhatIsPlaced)
     EXPECT_EQ(0, Fittings().Find(kCodeSHST, 0, ' ', 38)->GetLockBoltValue1());
     EXPECT_EQ(0, CountSymbols("KEY-SYM")) << "the barrel's own key";
     EXPECT_EQ(2, CountSymbols("COLLAR-SYM")) << "the barrel's key and the collar";
+}
+
+TEST_F(FrontLockTest, AnEspagnoletteLockReadFromFrontCodeGetsItsRodsAndGuides)
+{
+    // A door whose lock drives rods up and down ("LKKA 1 1") with two guides up and one down ("2 1").
+    const char* code =
+        "T as NDP (19 0 0 0) 1 re 2 2 2 2 3 <-1> RT 0 H \"\" \"\" \"\" 1 \"\" \"\" \"\" \"\" \"\" \"\" <-1> <-1> <-1> "
+        "<-1> <-1> <-1> <-1> 0 0 0 0 0 LOKP \"LC-T\" 0 mi 0 mi 0 bod0 0 LIEF \"\" \"\" LKKA 1 1 \"KEY-1\" \"\" "
+        "\"COL-1\" \"\" \"KP-1\" \"\" LKST \"ROD-T\" \"\" 0 0 \"HOOK-A\" \"\" \"HOOK-B\" \"\" \"ANCHOR-1\" \"\" "
+        "\"GUIDE-1\" \"\" 2 1 ";
+    FrontNode read;
+    read.SetId(0);
+    FrontFileParser parser(code, &Fittings(), unit.get());
+    parser.Parse(&read, false, 1.0, 0, false, true, false);
+    ASSERT_FALSE(parser.HadError());
+    FittingRecord* box = Fittings().Find(kCodeSHKA, 0, ' ', 36);
+    FittingRecord* rod = Fittings().Find(kCodeSHST, 0, ' ', 38);
+    ASSERT_NE(nullptr, box);
+    ASSERT_NE(nullptr, rod);
+    EXPECT_TRUE(box->GetRodFlagA() && box->GetRodFlagB());
+    EXPECT_EQ(2, rod->GetRodGuideCountA());
+    EXPECT_EQ(1, rod->GetRodGuideCountB());
+    // The symbols the lock tables would add (not installed here).
+    box->SetFirstAccessoryId("CASE-SYM");
+    rod->SetFirstAccessoryId("ROD-SYM");
+    unit->SetFrontCode(code, false);
+    unit->SetHasFrontDivision(true);
+    Rebuild();
+
+    const std::vector<std::string> rods = Texts(LockRecords(), kCodeSHST);
+    EXPECT_EQ(3, std::count(rods.begin(), rods.end(), "GUIDE-1|GUIDE-NC|")) << "two guides up, one down";
+    EXPECT_EQ(2, std::count(rods.begin(), rods.end(), "||ANCHOR-NC")) << "a rod end each way";
+    EXPECT_EQ(2u, std::count_if(rods.begin(), rods.end(), [](const std::string& s) { return s.rfind("HOOK-", 0) == 0; }));
+    EXPECT_EQ(2u, OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude).size()) << "one rod up, one down";
+    EXPECT_EQ(1, CountSymbols("KEY-SYM"));
+    EXPECT_EQ(1, CountSymbols("COLLAR-SYM")) << "the free collar the code holds";
+    EXPECT_GT(Fittings().Find(kCodeSHST, 0, ' ', 38)->GetLockBoltValue1(), 0);
 }
 
 TEST_F(FrontLockTest, TheSecondLeafOfADoubleDoorLocksFromTheRightWithItsRaisedId)
