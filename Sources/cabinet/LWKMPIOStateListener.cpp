@@ -11,7 +11,7 @@
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 
-void LWKMPIOStateListener::OnState(MCObjectHandle object, int32_t state)
+void LWKMPIOStateListener::Handle(MCObjectHandle object, int32_t state)
 {
     if (!VWObjectHandle::IsPluginObjectNamed(object, kCabinetObjectName))
         return;
@@ -103,8 +103,5 @@ void RegisterCabinetStateListener()
 {
     // The host keeps the pointer for as long as it keeps the library.
     static LWKMPIOStateListener listener;
-    if (GetInstalledHost()) {
-        Host().PluginObjects().RemoveUpdateListener(&listener);
-        Host().PluginObjects().AddUpdateListener(&listener);
-    }
+    AddBoundUpdateListener(listener);
 }

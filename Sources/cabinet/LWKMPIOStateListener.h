@@ -4,20 +4,23 @@
 
 #include <vector>
 
-#include "sdk/IHostPluginObjects.h"
+#include "sdk/HostBoundUpdateListener.h"
 
-class LWKMPIOStateListener : public IObjectUpdateListener {
+class LWKMPIOStateListener : public HostBoundUpdateListener {
 public:
     // The host's update states the listener reacts to.
     enum State : int32_t { kCreated = 8, kDeleted = 9, kChanged = 12 };
 
-    void OnCreate(MCObjectHandle object) override { OnState(object, kCreated); }
-    void OnDuplicate(MCObjectHandle, MCObjectHandle copy) override { OnState(copy, kCreated); }
-    void OnChange(MCObjectHandle object) override { OnState(object, kChanged); }
-    void OnDelete(MCObjectHandle object) override { OnState(object, kDeleted); }
+    // Every change comes as a state (a copy as the copy's creation): cabinet objects only; any other
+    // state does nothing.
+    void OnState(MCObjectHandle object, int32_t state) override
+    {
+        const NoticeScope scope(*this);
+        Handle(object, state);
+    }
 
-    // Cabinet objects only; any other state does nothing.
-    void OnState(MCObjectHandle object, int32_t state);
+private:
+    void Handle(MCObjectHandle object, int32_t state);
 };
 
 // Adds the library's one listener to the installed host.

@@ -4,7 +4,6 @@
 #include "frame/LWRahmenPIO.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
-#include "sdk/VWCallbackContextGuard.h"
 
 namespace {
 
@@ -17,15 +16,13 @@ TXString LWFrameStateListener::ListenedPluginType() { return kFrameObjectName; }
 
 void LWFrameStateListener::OnCreate(MCObjectHandle object)
 {
-    // The host tells its listeners outside the library's entries: the library's calls go to the host
-    // that registered the listener.
-    VWCallbackContextGuard context(fHost ? fHost : GetInstalledHost());
+    const NoticeScope scope(*this);
     OnStatus(object, kNewObject);
 }
 
 void LWFrameStateListener::OnState(MCObjectHandle object, int32_t state)
 {
-    VWCallbackContextGuard context(fHost ? fHost : GetInstalledHost());
+    const NoticeScope scope(*this);
     OnChange(object, state);
 }
 
@@ -59,11 +56,7 @@ void RegisterFrameStateListener()
 {
     // The host keeps the pointer for as long as it keeps the library.
     static LWFrameStateListener listener;
-    listener.SetHost(GetInstalledHost());
-    if (GetInstalledHost()) {
-        Host().PluginObjects().RemoveUpdateListener(&listener);
-        Host().PluginObjects().AddUpdateListener(&listener);
-    }
+    AddBoundUpdateListener(listener);
 }
 
 void ApplyPendingDefaultMaterial(MCObjectHandle frame)

@@ -2,11 +2,9 @@
 // The frame object's update listener: a new frame gets its default material, a copy gets its own UUID
 // before its rows are written, a deleted frame loses its rows, a changed one has them written again.
 
-#include "sdk/IHostPluginObjects.h"
+#include "sdk/HostBoundUpdateListener.h"
 
-class IHost;
-
-class LWFrameStateListener : public IObjectUpdateListener {
+class LWFrameStateListener : public HostBoundUpdateListener {
 public:
     // The host's status of a frame just made.
     static constexpr int32_t kNewObject = 0;
@@ -14,16 +12,11 @@ public:
     void OnCreate(MCObjectHandle object) override;
     TXString ListenedPluginType() override;
     void OnState(MCObjectHandle object, int32_t state) override;
-    // The host the notices come from; none: the one installed when a notice comes.
-    void SetHost(IHost* host) { fHost = host; }
 
     // Status 0 only.
     void OnStatus(MCObjectHandle object, int32_t status);
     // Codes 8 (created or copied), 9 (deleted) and 12 (changed) only.
     void OnChange(MCObjectHandle object, int32_t code);
-
-private:
-    IHost* fHost = nullptr;
 };
 
 // Adds the library's one frame listener to the installed host.

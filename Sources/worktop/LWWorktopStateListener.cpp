@@ -7,6 +7,18 @@
 
 TXString LWWorktopStateListener::ListenedPluginType() { return kWorktopObjectName; }
 
+void LWWorktopStateListener::OnCreate(MCObjectHandle object)
+{
+    const NoticeScope scope(*this);
+    OnStatus(object, kNewObject);
+}
+
+void LWWorktopStateListener::OnState(MCObjectHandle object, int32_t state)
+{
+    const NoticeScope scope(*this);
+    OnChange(object, state);
+}
+
 void LWWorktopStateListener::OnStatus(MCObjectHandle object, int32_t status)
 {
     if (status == kNewObject && VWObjectHandle::IsPluginObjectNamed(object, kWorktopObjectName))
@@ -32,8 +44,5 @@ void RegisterWorktopStateListener()
 {
     // The host keeps the pointer for as long as it keeps the library.
     static LWWorktopStateListener listener;
-    if (GetInstalledHost()) {
-        Host().PluginObjects().RemoveUpdateListener(&listener);
-        Host().PluginObjects().AddUpdateListener(&listener);
-    }
+    AddBoundUpdateListener(listener);
 }

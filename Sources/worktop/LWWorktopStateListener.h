@@ -3,16 +3,16 @@
 // gets its own identifier before its rows are written, a deleted one loses its rows, a changed one has
 // them written again.
 
-#include "sdk/IHostPluginObjects.h"
+#include "sdk/HostBoundUpdateListener.h"
 
-class LWWorktopStateListener : public IObjectUpdateListener {
+class LWWorktopStateListener : public HostBoundUpdateListener {
 public:
     // The host's status of a worktop just made.
     static constexpr int32_t kNewObject = 0;
 
-    void OnCreate(MCObjectHandle object) override { OnStatus(object, kNewObject); }
+    void OnCreate(MCObjectHandle object) override;
     TXString ListenedPluginType() override;
-    void OnState(MCObjectHandle object, int32_t state) override { OnChange(object, state); }
+    void OnState(MCObjectHandle object, int32_t state) override;
 
     // Status 0 only.
     void OnStatus(MCObjectHandle object, int32_t status);

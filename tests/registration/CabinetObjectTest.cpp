@@ -23,6 +23,7 @@
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostUndo.h"
+#include "sdk/VWCallbackContextGuard.h"
 
 namespace {
 
@@ -268,6 +269,16 @@ TEST_F(CabinetObjectTest, ADuplicateGetsANewIdentifierAndTheOriginalKeepsItsOwn)
     UuidValue a, b;
     EXPECT_TRUE(LWUUIDManager::Contains(a.Parse(first)));
     EXPECT_TRUE(LWUUIDManager::Contains(b.Parse(Identifier(copy))));
+    // The host copies outside the library's entries too, with no host installed: the listener answers
+    // with the host it was added to.
+    MCObjectHandle outside = nullptr;
+    {
+        const VWCallbackContextGuard none(nullptr);
+        outside = drawing().DuplicateObject(original);
+    }
+    ASSERT_TRUE(outside);
+    EXPECT_NE(Identifier(outside), first);
+    EXPECT_NE(Identifier(outside), Identifier(copy));
 }
 
 TEST_F(CabinetObjectTest, CleaningTheIdentifiersDropsThoseNoCabinetCarries)

@@ -3,6 +3,7 @@
 #include "DatabaseFixture.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
+#include "sdk/VWCallbackContextGuard.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "worktop/LWWorktop.h"
 #include "worktop/LWWorktopStateListener.h"
@@ -61,6 +62,26 @@ TEST_F(LWWorktopStateListenerTest, ADuplicateGetsItsOwnIdentifierBeforeItsRows)
     EXPECT_TRUE(HasRows(copy));
     EXPECT_TRUE(HasRows(worktop)) << "the source's rows stay";
     EXPECT_EQ(original, LWUUIDObject(worktop).GetUUID());
+}
+
+TEST_F(LWWorktopStateListenerTest, TheHostsNoticesOutsideTheLibrarysEntriesReachTheListener)
+{
+    // The host makes and copies objects with no host installed: the registered listener answers with
+    // the host it was added to, so a placed worktop is remembered for its default material and a copy
+    // gets its own identifier.
+    RegisterWorktopStateListener();
+    const VWObjectHandle worktop = NewTestWorktop(d(), kRectangle, true);
+    EnsureObjectUUID(worktop);
+    MarkWorktopCreated(nullptr);
+    MCObjectHandle placed = nullptr;
+    MCObjectHandle copy = nullptr;
+    {
+        const VWCallbackContextGuard none(nullptr);
+        placed = d().CreatePluginObject("LW Worktop", WorldPt{0, 0}, 0);
+        copy = d().DuplicateObject(worktop.GetHandle());
+    }
+    EXPECT_EQ(placed, GetLastCreatedWorktop());
+    EXPECT_NE(LWUUIDObject(worktop).GetUUID(), LWUUIDObject(VWObjectHandle(copy)).GetUUID());
 }
 
 }  // namespace
