@@ -2,7 +2,7 @@
 // on each board they lie on in the second, and turned into NC objects in its workpiece group.
 #include <cmath>
 
-#include "LWNCBoards/DrillingPatternFile.h"
+#include "fittings/DrillingPatternFile.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
