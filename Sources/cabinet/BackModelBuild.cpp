@@ -25,8 +25,6 @@ namespace {
 constexpr int32_t kBackEntry = 4, kFinishedBackEntry = 50, kTopNailerEntry = 48, kBottomNailerEntry = 49;
 constexpr int32_t kPartValue = 6;
 constexpr int32_t kBracketEntry = 95;
-// The size of the skip mark a machining group carries.
-constexpr int32_t kBracketGroupMarkSize = 44;
 constexpr int kOutlineBackSide = 6;
 enum Offset { kTop = 0, kLeft, kRight, kBottom, kDepth };
 enum SteppedBit : uint32_t { kStepLeft = 1, kStepTop = 2, kStepRight = 4, kStepBottom = 8 };
@@ -114,7 +112,7 @@ void BackModel::Build(Extended2DPoly* outline, const CADObject& group)
     if (brackets.IsValid()) {
         BuildSuspensionBrackets(brackets);
         if (Host().Document().FirstMember(brackets.GetHandle())) {
-            brackets.AddDataObject(MachiningRecord::kSkipGroupTag, kBracketGroupMarkSize);
+            brackets.AddDataObject(MachiningRecord::kSkipGroupTag, 0);
             AddGroup(group, brackets);
             const int32_t index = DediroVedodir::Instance()->GetClassID(kBracketEntry, true);
             if (index > 0)
