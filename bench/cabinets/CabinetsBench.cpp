@@ -141,11 +141,11 @@ void Record(benchmark::State& state, const std::string& name, double seconds, in
     state.counters["us per cabinet"] = per * 1e6;
 }
 
-void BM_RegenerateByReset(benchmark::State& state)
+// Every cabinet of the drawing reset once per iteration, recorded under the name.
+void ResetAll(benchmark::State& state, Drawing& drawing, const std::string& name)
 {
-    const int count = int(state.range(0));
-    Drawing drawing(count);
     hostdoc::HostDrawing& d = drawing.bench->host.drawing();
+    const int64_t count = int64_t(drawing.cabinets.size());
     double seconds = 0;
     int64_t done = 0;
     for (auto _ : state) {
@@ -155,24 +155,21 @@ void BM_RegenerateByReset(benchmark::State& state)
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         done += count;
     }
-    Record(state, "reset " + std::to_string(count), seconds, done);
+    Record(state, name, seconds, done);
+}
+
+void BM_RegenerateByReset(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    Drawing drawing(count);
+    ResetAll(state, drawing, "reset " + std::to_string(count));
 }
 
 void BM_RegenerateWithBackAndScribes(benchmark::State& state)
 {
     const int count = int(state.range(0));
     Drawing drawing(count, Drawing::kBackAndScribes);
-    hostdoc::HostDrawing& d = drawing.bench->host.drawing();
-    double seconds = 0;
-    int64_t done = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (MCObjectHandle h : drawing.cabinets)
-            d.ResetObject(h);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        done += count;
-    }
-    Record(state, "back and scribes " + std::to_string(count), seconds, done);
+    ResetAll(state, drawing, "back and scribes " + std::to_string(count));
 }
 
 void BM_RegenerateCarcassFittings(benchmark::State& state)
@@ -180,18 +177,7 @@ void BM_RegenerateCarcassFittings(benchmark::State& state)
     const int count = int(state.range(0));
     const bool with = state.range(1) != 0;
     Drawing drawing(count, with ? Drawing::kCarcassFittings : Drawing::kWithoutCarcassFittings);
-    hostdoc::HostDrawing& d = drawing.bench->host.drawing();
-    double seconds = 0;
-    int64_t done = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (MCObjectHandle h : drawing.cabinets)
-            d.ResetObject(h);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        done += count;
-    }
-    Record(state, std::string(with ? "carcass fittings " : "no carcass fittings ") + std::to_string(count), seconds,
-           done);
+    ResetAll(state, drawing, std::string(with ? "carcass fittings " : "no carcass fittings ") + std::to_string(count));
 }
 
 void BM_RegenerateSuspensionBrackets(benchmark::State& state)
@@ -199,17 +185,7 @@ void BM_RegenerateSuspensionBrackets(benchmark::State& state)
     const int count = int(state.range(0));
     const bool with = state.range(1) != 0;
     Drawing drawing(count, with ? Drawing::kBrackets : Drawing::kPlainBack);
-    hostdoc::HostDrawing& d = drawing.bench->host.drawing();
-    double seconds = 0;
-    int64_t done = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (MCObjectHandle h : drawing.cabinets)
-            d.ResetObject(h);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        done += count;
-    }
-    Record(state, std::string(with ? "brackets " : "plain back ") + std::to_string(count), seconds, done);
+    ResetAll(state, drawing, std::string(with ? "brackets " : "plain back ") + std::to_string(count));
 }
 
 void BM_ReadUnitRecords(benchmark::State& state)
