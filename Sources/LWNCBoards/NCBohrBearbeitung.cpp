@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "LWNCBoards/DrillingPatternFile.h"
+#include "fittings/DrillingPatternFile.h"
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "formula/NCLogger.h"

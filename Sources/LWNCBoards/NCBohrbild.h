@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "LWNCBoards/DrillingPatternFile.h"
+#include "fittings/DrillingPatternFile.h"
 #include "LWNCBoards/NCBohrBearbeitung.h"
 
 class NCBohrbild : public NCBearbeitung, public NCDrillingPatternFileListener {

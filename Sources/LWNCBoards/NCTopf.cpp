@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "LWNCBoards/DrillingPatternFile.h"
+#include "fittings/DrillingPatternFile.h"
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "formula/NCLogger.h"

@@ -38,18 +38,9 @@ WorldPt3 Scale(const WorldPt3& v, double s) { return WorldPt3(v.x * s, v.y * s, 
 double DotOf(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 bool Finite(const WorldPt3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Quarter turns come out exact, so placed symbols do not pick up rounding noise.
-TransformMatrix Snapped(TransformMatrix m)
-{
-    for (double& e : m.v)
-        if (std::fabs(e - std::round(e)) < 1e-12)
-            e = std::round(e);
-    return m;
-}
-
-TransformMatrix Ry(double degrees) { return Snapped(TransformMatrix::RotationY(degrees)); }
-TransformMatrix Rx(double degrees) { return Snapped(TransformMatrix::RotationX(degrees)); }
-TransformMatrix Rz(double degrees) { return Snapped(TransformMatrix::RotationZ(degrees)); }
+TransformMatrix Ry(double degrees) { return SnappedToWhole(TransformMatrix::RotationY(degrees)); }
+TransformMatrix Rx(double degrees) { return SnappedToWhole(TransformMatrix::RotationX(degrees)); }
+TransformMatrix Rz(double degrees) { return SnappedToWhole(TransformMatrix::RotationZ(degrees)); }
 
 // M composed with the rotation after it: rotation part and translation both turn.
 void Turn(TransformMatrix& m, const TransformMatrix& r) { m = m.Then(r); }
@@ -61,14 +52,6 @@ void TurnAbout(TransformMatrix& m, const TransformMatrix& r, const WorldPt3& c)
 }
 
 void AddTranslation(TransformMatrix& m, const WorldPt3& p) { m.SetOffset(m.Offset() + p); }
-
-bool FiniteMatrix(const TransformMatrix& m)
-{
-    for (double e : m.v)
-        if (!std::isfinite(e))
-            return false;
-    return true;
-}
 
 int16_t PartnerKind(char side)
 {
@@ -280,7 +263,7 @@ void BackConnectorLayout::LayoutConnectors(char side)
         AddTranslation(m1, p);
         AddTranslation(m2, p);
         // A rounding that leaves the transform without a finite value skips the position like an unset point.
-        if (!FiniteMatrix(m1) || !FiniteMatrix(m2))
+        if (!IsFiniteMatrix(m1) || !IsFiniteMatrix(m2))
             continue;
 
         MCObjectHandle connector = Place(fConnectorName, m1, true);
@@ -352,7 +335,7 @@ void BackConnectorLayout::LayoutDowels(char side)
             DowelFreeStanding(side, m1, m2);
         AddTranslation(m1, p);
         AddTranslation(m2, p);
-        if (!FiniteMatrix(m1) || !FiniteMatrix(m2))
+        if (!IsFiniteMatrix(m1) || !IsFiniteMatrix(m2))
             continue;
         TransformMatrix placedAt = m1;
         MCObjectHandle dowel = Place(fDowelName, m1, false);

@@ -12,6 +12,10 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/MachiningRecord.h"
+#include "model/DediroVedodir.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 #include "model/BoundaryThicknesses.h"
 #include "model/CabinetUnit.h"
 #include "model/BackModel.h"
@@ -20,6 +24,7 @@ namespace {
 
 constexpr int32_t kBackEntry = 4, kFinishedBackEntry = 50, kTopNailerEntry = 48, kBottomNailerEntry = 49;
 constexpr int32_t kPartValue = 6;
+constexpr int32_t kBracketEntry = 95;
 constexpr int kOutlineBackSide = 6;
 enum Offset { kTop = 0, kLeft, kRight, kBottom, kDepth };
 enum SteppedBit : uint32_t { kStepLeft = 1, kStepTop = 2, kStepRight = 4, kStepBottom = 8 };
@@ -102,7 +107,20 @@ void BackModel::Build(Extended2DPoly* outline, const CADObject& group)
         BuildNailer(true);
     if (fRecord.HasBottomNailer())
         BuildNailer(false);
-    // Suspension brackets join here with their builder; an empty bracket group is dropped.
+    // The suspension brackets in a group of their own, which the parts collector skips; dropped when empty.
+    CADObjectGroup brackets;
+    if (brackets.IsValid()) {
+        BuildSuspensionBrackets(brackets);
+        if (Host().Document().FirstMember(brackets.GetHandle())) {
+            brackets.AddDataObject(MachiningRecord::kSkipGroupTag, 0);
+            AddGroup(group, brackets);
+            const int32_t index = DediroVedodir::Instance()->GetClassID(kBracketEntry, true);
+            if (index > 0)
+                Host().Document().SetClassIndex(brackets.GetHandle(), index);
+        } else {
+            Host().Document().DeleteObject(brackets.GetHandle(), true);
+        }
+    }
     fGroup = nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "cabinet/CarcassFittingsBuilder.h"
+#include "cabinet/ValueHelpers.h"
 
 #include <cmath>
 #include <vector>
@@ -46,23 +47,6 @@ WorldPt3 Swap(const WorldPt3& v) { return WorldPt3(v.x, v.z, v.y); }
 WorldPt3 Mul(const WorldPt3& v, double s) { return WorldPt3(v.x * s, v.y * s, v.z * s); }
 double Length(const WorldPt3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 bool IsBackLetIn(int32_t kind) { return kind == 2 || kind == 3 || kind == 7; }
-
-// Quarter turns come out exact, so placed symbols carry no rounding noise.
-TransformMatrix Snapped(TransformMatrix m)
-{
-    for (double& e : m.v)
-        if (std::fabs(e - std::round(e)) < 1e-12)
-            e = std::round(e);
-    return m;
-}
-
-bool FiniteMatrix(const TransformMatrix& m)
-{
-    for (double e : m.v)
-        if (!std::isfinite(e))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -379,7 +363,7 @@ MCObjectHandle CarcassFittingsBuilder::Place(const TXString& name, const Transfo
         if (MCObjectHandle definition = Definition(kConnectorLibrary, name))
             placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
         if (placed)
-            Doc().SetMatrix(placed, Snapped(m));
+            Doc().SetMatrix(placed, SnappedToWhole(m));
     }
     return FinishConnectorSymbol(placed, m.Offset(), locusWhenMissing, fClassIndex);
 }
@@ -631,7 +615,7 @@ void CarcassFittingsBuilder::PlaceDowels(char letter, int index)
         AlignDowelFrames(f);
         f.f1.SetOffset(Add(f.f1.Offset(), q));
         f.f2.SetOffset(Add(f.f2.Offset(), q));
-        if (!FiniteMatrix(f.f1) || !FiniteMatrix(f.f2))
+        if (!IsFiniteMatrix(f.f1) || !IsFiniteMatrix(f.f2))
             continue;
         MCObjectHandle dowel = Place(fDowelName, f.f1, false);
         if (!dowel)
@@ -646,7 +630,7 @@ void CarcassFittingsBuilder::PlaceDowels(char letter, int index)
         record.SetCodeA(6);
         record.SetCodeB(6);
         record.SetArticleText(fDowel->GetArticleId());
-        record.SetPosition(Snapped(f.f2));
+        record.SetPosition(SnappedToWhole(f.f2));
         const bool marked = fConnectorPosition == 'a' || (fConnectorPosition == 'u' && fBottom) ||
                             (fConnectorPosition == 'o' && !fBottom);
         if (!fInnerJoint && marked) {
@@ -924,7 +908,7 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
         for (int drilling = 0; drilling < (twoSided && fInnerJoint ? 2 : 1); ++drilling) {
             TransformMatrix g, h, second;
             ComputeConnectorFrames(letter, drilling, geo, g, h, second);
-            if (!FiniteMatrix(g) || !FiniteMatrix(h) || !FiniteMatrix(second))
+            if (!IsFiniteMatrix(g) || !IsFiniteMatrix(h) || !IsFiniteMatrix(second))
                 break;
 
             MCObjectHandle connector = nullptr;
@@ -942,8 +926,8 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
             record.SetCodeB(fInnerJoint && twoSided ? 0 : fCornerKind == 'B' ? 3 : bolted);
             record.SetArticleText(fConnector->GetArticleId());
             record.SetSecondText(fSocket ? fSocket->GetArticleId() : fBolt->GetArticleId());
-            record.SetPosition(Snapped(g));
-            record.SetEndPosition(Snapped(second));
+            record.SetPosition(SnappedToWhole(g));
+            record.SetEndPosition(SnappedToWhole(second));
             const bool marked = fConnectorPosition == 'a' || (fConnectorPosition == 'u' && fBottom) ||
                                 (fConnectorPosition == 'o' && !fBottom);
             if (marked) {
@@ -1035,7 +1019,7 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
         frame = frame.Then(TransformMatrix::RotationZ(plateAngle));
         const WorldPt3 position = WorldPt3(start.x, start.z, item.position.z) + frame.Offset();
         frame.SetOffset(position);
-        frame = Snapped(frame);
+        frame = SnappedToWhole(frame);
         const TXString name = item.fitting->GetT16();
         MCObjectHandle placed = nullptr;
         if (MCObjectHandle definition = name.IsEmpty() ? nullptr : Definition(kHingeLibrary, name))

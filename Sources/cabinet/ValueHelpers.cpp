@@ -77,3 +77,16 @@ TXString FromHostCharset(const TXString& text)
 {
     return TXString(charsets::MacRomanToCp1252(text.bytes()));
 }
+
+TransformMatrix SnappedToWhole(TransformMatrix m)
+{
+    for (double& e : m.v)
+        if (std::fabs(e - std::round(e)) < 1e-12)
+            e = std::round(e);
+    return m;
+}
+
+bool IsFiniteMatrix(const TransformMatrix& m)
+{
+    return std::all_of(m.v.begin(), m.v.end(), [](double e) { return std::isfinite(e); });
+}

@@ -12,6 +12,10 @@ bool BoolsDiffer(uint8_t a, uint8_t b);
 // they are.
 double RoundByMagnitude(double x, int n);
 double RoundToNineDecimals(double x);
+// Entries within 1e-12 of a whole number made whole, so that quarter turns come out exact and placed
+// symbols pick up no rounding noise.
+TransformMatrix SnappedToWhole(TransformMatrix m);
+bool IsFiniteMatrix(const TransformMatrix& m);
 // Reverses the list when the turn of its first corner is not the wanted one; answers whether that
 // corner turned clockwise before. Fewer than three points: false, nothing changes.
 bool OrientPolygonPoints(WorldPt3* points, int count, bool counterClockwise);

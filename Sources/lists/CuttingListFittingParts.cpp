@@ -340,10 +340,11 @@ void CuttingListCollector::AddSuspensionParts(MCObjectHandle cabinet, const Fitt
         copy.SetOrderNumber(orderNumber.c_str());
         copy.SetMaterialName(name.c_str());
         const Catalogue catalogue("suspensionbrackets");
+        // The part's texts are kept in the record character set, as the fitting record's are.
         if (catalogue.FindRow(article, orderNumber, supplier)) {
-            copy.SetSupplier(catalogue.Sales()->GetSupplier().c_str());
-            copy.SetOrderNumber(catalogue.Sales()->GetOrderNumber().c_str());
-            copy.SetMaterialName(catalogue.Sales()->GetDescription().c_str());
+            copy.SetSupplier(MacCharsetCopy(catalogue.Sales()->GetSupplier()).c_str());
+            copy.SetOrderNumber(MacCharsetCopy(catalogue.Sales()->GetOrderNumber()).c_str());
+            copy.SetMaterialName(MacCharsetCopy(catalogue.Sales()->GetDescription()).c_str());
         }
         return copy;
     };

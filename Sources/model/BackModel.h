@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bodies/BoxBody.h"
+#include "sdk/WorldGeometry.h"
 #include "model/UnitModelBase.h"
 #include "model/PackedRecord.h"
 #include "model/BackFields.h"
@@ -15,6 +16,7 @@ class BoundaryThicknesses;
 class CADObject;
 class DataObject;
 class Extended2DPoly;
+class FittingRecord;
 class LWFileReader;
 
 #pragma pack(push, 1)
@@ -128,6 +130,13 @@ public:
 
     // ---- the last build (valid until the next regeneration) ----
     void Build(Extended2DPoly* outline, const CADObject& group);
+    // The brackets of the unit's suspension record behind its sides, their caps and the rail across the
+    // back, into the group; the brackets' machining records go to the sides. Nothing without the record.
+    void BuildSuspensionBrackets(const CADObject& group);
+    // One cap symbol per drilling of the pattern, at the transform moved by the drilling (mirrored in x);
+    // the caps' group goes into the target when any drilling was read.
+    static void PlaceCapsByPattern(const TXString& capSymbol, const TXString& pattern, const TransformMatrix& m,
+                                   MCObjectHandle target, bool mirror);
     void CopyBackBody(BoxBody& target) const { target = fBackBody; }
     void CopyTopNailerBody(BoxBody& target) const { target = fTopNailerBody; }
     void CopyBottomNailerBody(BoxBody& target) const { target = fBottomNailerBody; }
@@ -152,6 +161,8 @@ private:
     void BuildBackPieces(BoardPartBuilder& builder, const double clearances[3], const BoundaryThicknesses& t);
     void BuildFinishedBack();
     void BuildNailer(bool top);
+    // One bracket, its cap and its machining record; nothing when the transform is not finite.
+    void PlaceBracket(FittingRecord& record, const CADObject& group, const TransformMatrix& m, bool left);
 
     CabinetUnit* fUnit;
     BackRecord fRecord;

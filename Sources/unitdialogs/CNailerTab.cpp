@@ -88,11 +88,14 @@ CNailerTab::CNailerTab(BackDialogNew* dialog) : CBackDialogTab(kTemplate, dialog
             OnCommandId(id, ui::EN_CHANGE, [this] { OnValueChanged(); });
     OnCommandId(kTopThickness, ui::EN_CHANGE, [this] { fTopView->OnThicknessEdited(); });
     OnCommandId(kBottomThickness, ui::EN_CHANGE, [this] { fBottomView->OnThicknessEdited(); });
-    // The connector page places its connectors clear of the nailers' side recesses.
+    // The connector page places its connectors clear of the nailers' side recesses: it asks for the
+    // values just typed.
     for (int id : {kTopRecessLeft, kTopRecessRight, kBottomRecessLeft, kBottomRecessRight})
         OnCommandId(id, ui::EN_KILLFOCUS, [this] {
-            if (fBackDialog)
-                fBackDialog->RefreshConnectorPage();
+            if (!fBackDialog)
+                return;
+            ReadControls();
+            fBackDialog->RefreshConnectorPage();
         });
     OnCommandId(kTopButton, ui::BN_CLICKED, [this] { fTopView->OnChooseMaterial(); });
     OnCommandId(kBottomButton, ui::BN_CLICKED, [this] { fBottomView->OnChooseMaterial(); });

@@ -4,7 +4,9 @@
 // records of 1,000 units read alone, the floor a regeneration cannot go below. Cabinets with a grooved
 // back, two nailers, connectors and dowels on every edge of the back and the nailers, and scribes are
 // regenerated too (100 and 1,000), and cabinets with a connector, its bolt and dowels on every carcass joint
-// and the 32 mm rows on both sides against the same cabinets without carcass fittings (100 and 1,000). The
+// and the 32 mm rows on both sides against the same cabinets without carcass fittings (100 and 1,000), and
+// wall cabinets hung on the sample's suspension brackets SB-L and SB-R, their caps placed per drilling of
+// their pattern and the rail, against the same cabinets with the plain back alone (100 and 1,000). The
 // last benchmark reports the ratios of this run.
 
 #include <benchmark/benchmark.h>
@@ -33,7 +35,7 @@ namespace {
 const bool kRegistered = (RegisterLibraryOperations(), true);
 
 struct Drawing : SampleCabinets {
-    enum Extra { kNone, kBackAndScribes, kWithoutCarcassFittings, kCarcassFittings };
+    enum Extra { kNone, kBackAndScribes, kWithoutCarcassFittings, kCarcassFittings, kPlainBack, kBrackets };
     explicit Drawing(int count, Extra extra = kNone) : SampleCabinets("lw-bench-cabinets", count)
     {
         for (MCObjectHandle h : cabinets) {
@@ -41,6 +43,8 @@ struct Drawing : SampleCabinets {
                 AddBackAndScribes(h);
             else if (extra == kWithoutCarcassFittings || extra == kCarcassFittings)
                 SetCarcassFittings(h, extra == kCarcassFittings);
+            else if (extra == kPlainBack || extra == kBrackets)
+                SetBrackets(h, extra == kBrackets);
         }
     }
 
@@ -66,6 +70,30 @@ struct Drawing : SampleCabinets {
                     f.SetD17(12);
                     list.Add(f);
                 }
+        driver.Store();
+    }
+
+    // A back, and on it the sample's suspension brackets with their caps by pattern and the rail; or the
+    // back alone.
+    static void SetBrackets(MCObjectHandle h, bool with)
+    {
+        KMUIDriver driver(h);
+        CabinetUnit& unit = driver.GetUnit();
+        unit.SetHasBack(true);
+        if (with) {
+            FittingRecord f;
+            f.SetFromCatalogue("SB-L", MakeTag('S', 'H', 'A', 'H'), -5, ' ', 39, "HS-SBL", "Holm & Sohn");
+            f.SetThirdAccessoryId("Bracket left");
+            f.SetT4("Bracket right");
+            f.SetT8("Rail profile 1");
+            f.SetT16("Cap left");
+            f.SetT10("Cap right");
+            f.SetT17("IGNORE");
+            f.SetT1("SB-Side");
+            f.SetT2("SB-Cap");
+            f.SetQuantity(2);
+            unit.GetFittings()->GetList().Add(f);
+        }
         driver.Store();
     }
 
@@ -113,11 +141,11 @@ void Record(benchmark::State& state, const std::string& name, double seconds, in
     state.counters["us per cabinet"] = per * 1e6;
 }
 
-void BM_RegenerateByReset(benchmark::State& state)
+// Every cabinet of the drawing reset once per iteration, recorded under the name.
+void ResetAll(benchmark::State& state, Drawing& drawing, const std::string& name)
 {
-    const int count = int(state.range(0));
-    Drawing drawing(count);
     hostdoc::HostDrawing& d = drawing.bench->host.drawing();
+    const int64_t count = int64_t(drawing.cabinets.size());
     double seconds = 0;
     int64_t done = 0;
     for (auto _ : state) {
@@ -127,24 +155,21 @@ void BM_RegenerateByReset(benchmark::State& state)
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         done += count;
     }
-    Record(state, "reset " + std::to_string(count), seconds, done);
+    Record(state, name, seconds, done);
+}
+
+void BM_RegenerateByReset(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    Drawing drawing(count);
+    ResetAll(state, drawing, "reset " + std::to_string(count));
 }
 
 void BM_RegenerateWithBackAndScribes(benchmark::State& state)
 {
     const int count = int(state.range(0));
     Drawing drawing(count, Drawing::kBackAndScribes);
-    hostdoc::HostDrawing& d = drawing.bench->host.drawing();
-    double seconds = 0;
-    int64_t done = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (MCObjectHandle h : drawing.cabinets)
-            d.ResetObject(h);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        done += count;
-    }
-    Record(state, "back and scribes " + std::to_string(count), seconds, done);
+    ResetAll(state, drawing, "back and scribes " + std::to_string(count));
 }
 
 void BM_RegenerateCarcassFittings(benchmark::State& state)
@@ -152,18 +177,15 @@ void BM_RegenerateCarcassFittings(benchmark::State& state)
     const int count = int(state.range(0));
     const bool with = state.range(1) != 0;
     Drawing drawing(count, with ? Drawing::kCarcassFittings : Drawing::kWithoutCarcassFittings);
-    hostdoc::HostDrawing& d = drawing.bench->host.drawing();
-    double seconds = 0;
-    int64_t done = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (MCObjectHandle h : drawing.cabinets)
-            d.ResetObject(h);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        done += count;
-    }
-    Record(state, std::string(with ? "carcass fittings " : "no carcass fittings ") + std::to_string(count), seconds,
-           done);
+    ResetAll(state, drawing, std::string(with ? "carcass fittings " : "no carcass fittings ") + std::to_string(count));
+}
+
+void BM_RegenerateSuspensionBrackets(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const bool with = state.range(1) != 0;
+    Drawing drawing(count, with ? Drawing::kBrackets : Drawing::kPlainBack);
+    ResetAll(state, drawing, std::string(with ? "brackets " : "plain back ") + std::to_string(count));
 }
 
 void BM_ReadUnitRecords(benchmark::State& state)
@@ -207,6 +229,11 @@ void BM_Ratios(benchmark::State& state)
         state.counters["carcass fittings 1000 vs 100 per cabinet"] =
             t["carcass fittings 1000"] / t["carcass fittings 100"];
     }
+    if (t.count("brackets 100") && t.count("brackets 1000") && t.count("plain back 100") && t.count("plain back 1000")) {
+        state.counters["brackets 1000 vs 100 per cabinet"] = t["brackets 1000"] / t["brackets 100"];
+        state.counters["plain back 1000 vs 100 per cabinet"] = t["plain back 1000"] / t["plain back 100"];
+        state.counters["brackets vs plain back (1000)"] = t["brackets 1000"] / t["plain back 1000"];
+    }
 }
 
 }  // namespace
@@ -214,6 +241,12 @@ void BM_Ratios(benchmark::State& state)
 BENCHMARK(BM_RegenerateByReset)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegenerateWithBackAndScribes)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegenerateCarcassFittings)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateSuspensionBrackets)
     ->Args({100, 0})
     ->Args({1000, 0})
     ->Args({100, 1})

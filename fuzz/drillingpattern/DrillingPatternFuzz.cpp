@@ -6,7 +6,7 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
-#include "LWNCBoards/DrillingPatternFile.h"
+#include "fittings/DrillingPatternFile.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/DrillingPatternFile.h"
+#include "fittings/DrillingPatternFile.h"
 #include "LWNCBoards/NCBohrbild.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "formula/NCLogger.h"

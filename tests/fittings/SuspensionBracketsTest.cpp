@@ -103,7 +103,7 @@ TEST_F(SuspensionBracketsTest, APairFillsOneRecordThatReadsBackUnchanged)
     EXPECT_EQ("SB-L", TextAt(*r, 54));
     EXPECT_EQ("SB-R", TextAt(*r, 546));
     EXPECT_EQ("Bracket left", TextAt(*r, 630));
-    EXPECT_EQ("Bracket left", TextAt(*r, 933)) << "the right row's column 5";
+    EXPECT_EQ("Bracket right", TextAt(*r, 933)) << "the right row's column 5";
     EXPECT_EQ("Aufh\xE4nger rechts", FromSuspensionRecordText(TextAt(*r, 1349)).bytes());
     EXPECT_EQ(kUmlaut, FromSuspensionRecordText(r->GetDescription()).bytes());
     EXPECT_NE(kUmlaut, r->GetDescription().bytes()) << "stored in the record character set";
@@ -115,7 +115,7 @@ TEST_F(SuspensionBracketsTest, APairFillsOneRecordThatReadsBackUnchanged)
     EXPECT_EQ("Rail profile 1", TextAt(*r, 1125));
     EXPECT_EQ("Wall rail 2 m", TextAt(*r, 1413));
     EXPECT_EQ("IGNORE", TextAt(*r, 1733));
-    EXPECT_EQ(1, r->GetC1()) << "cap flag";
+    EXPECT_EQ(0, r->GetC1()) << "cap flag: the sample brackets sit behind the back, not in it";
     EXPECT_DOUBLE_EQ(48, r->GetD1());
     EXPECT_DOUBLE_EQ(62, r->GetD2());
 

@@ -1,6 +1,7 @@
 // The user job data/BackDialog.uiscript, run through lwhost as a user runs it: a grooved back from the
 // main dialog's "Back..." with a board chosen for its new thickness and the top connectors' face
-// toggled, a top nailer, a finished back with a bottom overlap and an inset groove end, a mitre that is cancelled, and the document's back preset saved.
+// toggled, a top nailer, a finished back with a bottom overlap and an inset groove end (their boards in
+// the regenerated unit), a mitre that is cancelled, and the document's back preset saved.
 
 #include "HostFixture.h"
 
@@ -68,6 +69,17 @@ TEST_F(BackDialogJobTest, TheUnitGetsAGroovedBackAndTheCancelledMitreKeepsTheCar
     // The production page: the left edge's groove stops 30 short at the top.
     EXPECT_EQ("01", payload.substr(532 * 2, 2)) << "inset left top";
     EXPECT_EQ("403E000000000000", payload.substr(534 * 2, 16)) << "inset distance 30";
+    // The regenerated unit holds the boards of the back: the back panel 10 thick, the finished back 8 and
+    // the top nailer 16 (part kinds 8, 28 and 27 with their thicknesses, as the parts' records store them).
+    std::string boards;
+    const std::regex partRecord("record=CTLI/[0-9]+ payload=([0-9A-F]+)");
+    for (std::sregex_iterator it(dump.begin(), dump.end(), partRecord), end; it != end; ++it) {
+        const std::string part = (*it)[1];
+        if (part.size() >= 768 * 2)
+            boards += part.substr(742 * 2, 4) + ":" + part.substr(760 * 2, 16) + " ";
+    }
+    for (const char* board : {"0008:4024000000000000", "001C:4020000000000000", "001B:4030000000000000"})
+        EXPECT_NE(std::string::npos, boards.find(board)) << board << "\n" << boards;
     // The connector letters left, right, top, bottom: the top edge's picture was clicked.
     EXPECT_EQ("69696169", payload.substr(582 * 2, 8)) << "connector letters";
     // The back's material entry holds the board chosen for the thickness that MDF lacks.

@@ -49,7 +49,8 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(csv.rfind("Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count;Grain;Edge 1;Edge 2;"
                         "Edge 3;Edge 4;Groove;Part ID;UUID index\r\n", 0), 0u) << csv;
     // One row per listed part of the five cabinets, cabinet by cabinet: its fittings first (the carcass's
-    // wooden pins and connectors, the lock, hinges, runners, the plinth's levellers, plates, clips and pins), then
+    // wooden pins and connectors, the lock, hinges, runners, the plinth's levellers, plates, clips and pins, the
+    // wall cabinet's suspension brackets, rail and caps), then
     // each front with its handle, the carcass (sides,
     // bottom, top, back) and the plinth's boards. The fittings carry their catalogue descriptions; their
     // cutting-list records have no number, so their labels read "P0-".
@@ -73,10 +74,16 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare, "P0-SL-500"},  // a runner pair
         {"\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound, "P1-SP-W19"},
         {"\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + allRound, "P1-SP-W19"},
-        // The wall cabinet's back sits in rebates of its sides, 5 wide.
-        {"\"4\";4;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
+        // The wall cabinet hangs on its suspension brackets: the rail between them as long as the unit is
+        // wide less its sides and 10.
+        // The brackets carry their catalogue descriptions as the export writes its texts.
+        {"\"4\";2;\"Suspension bracket\";\"Wall 1\";\"Aufh\xE4nger links\";\"SB-L\";0,0;0,0;0,0;1;" + bare, "P0-SB-L"},
+        {"\"4\";4;\"Suspension rail\";\"Wall 1\";\"Wall rail 2 m\";\"SR-1\";552,0;0,0;0,0;1;" + bare, "P0-SR-1"},
+        {"\"4\";5;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;1;" + bare, "P0-SC-R"},
+        // Its back sits in rebates of its sides, 5 wide.
+        {"\"4\";9;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
          "P2-SP-W19"},
-        {"\"4\";8;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P6-MDF-8"},
+        {"\"4\";13;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P6-MDF-8"},
         {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P14-SP-W19"},
         {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P18-MDF-8"}};
     for (const auto& [fields, label] : rows) {
@@ -104,7 +111,8 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(8u, rowsOf("Cam connector 15"));
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
     EXPECT_EQ(csv.find("\"SL-500\";500,0;"), std::string::npos) << csv;
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 140) << csv;
+    // The rows: 140, and the wall cabinet's two brackets, its rail and two caps.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 145) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

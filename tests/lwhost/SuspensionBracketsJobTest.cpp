@@ -44,6 +44,34 @@ TEST_F(SuspensionBracketsJobTest, TheUnitHangsOnBothBracketsWithCapsAndRail)
     for (const auto& [offset, number] : std::initializer_list<std::pair<int, std::string>>{
              {1061, "HS-SBL"}, {1157, "HS-SBR"}, {1189, "HS-SR1"}, {1221, "HS-SCR"}, {1253, "HS-SCL"}})
         EXPECT_EQ(HexBytes(number), field(offset, number)) << number;
+
+    // The regenerated unit hangs on the brackets: each behind its side, in the side's part with the record
+    // that drills the side; the caps per drilling of the cap pattern and the rail in the bracket group.
+    const auto classOf = [&](const std::string& name) {
+        std::smatch m;
+        return std::regex_search(dump, m, std::regex(" ([0-9]+)=\"LW-" + name + "\"")) ? m[1].str() : std::string("?");
+    };
+    const std::string bracket = classOf("SchrankAufhaenger"), cap = classOf("Aufhaenger-Abdeckkappe"),
+                      rail = classOf("Aufhaenger-Schiene");
+    for (const char* side : {"Bracket left\" at=\\(19,", "Bracket right\" at=\\(581,"})
+        EXPECT_TRUE(std::regex_search(dump, std::regex("symbol class=" + bracket + " [^\n]*definition=\"" + side +
+                                                       "[^\n]*\n[^\n]*IGCL[^\n]*\n[^\n]*BEAR[^\n]*code=SHAH kind=39")))
+            << side << "\n" << dump;
+    std::smatch group;
+    ASSERT_TRUE(std::regex_search(dump, group, std::regex("group class=" + bracket + "\n(([^\n]*\n){10})")))
+        << dump;
+    const std::string members = group[1];
+    size_t caps = 0;
+    for (size_t at = members.find("symbol class=" + cap); at != std::string::npos;
+         at = members.find("symbol class=" + cap, at + 1))
+        ++caps;
+    EXPECT_EQ(4u, caps) << "two caps per bracket\n" << members;
+    EXPECT_TRUE(std::regex_search(members, std::regex("extrude class=" + rail + " [^\n]*bottom=-552 top=0\n[^\n]*polygon closed")))
+        << "600 less the sides and 10\n" << members;
+    // The rail's length goes back into the unit's record.
+    EXPECT_TRUE(std::regex_search(dump, std::regex("record=BESL/225 payload=[0-9A-F]{44}" + HexBytes("SHAH") +
+                                                   "[0-9A-F]{" + std::to_string(2 * (166 - 26)) + "}4081400000000000")))
+        << "552 at 166";
 }
 
 }  // namespace

@@ -390,6 +390,34 @@ TEST_F(BackDialogTest, NailerCheckBoxesEnableTheirGroupsFocusTheFirstEditAndOkSt
         EXPECT_EQ(expected[i], stored[i]) << i;
 }
 
+// Leaving a nailer's side recess shows the connector page anew: a recess leaves the nailer's edge without
+// board for connectors, and the page drops the ones there.
+TEST_F(BackDialogTest, LeavingASideRecessRefreshesTheConnectorPage)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(4);
+    unit.SetNailerStrips(true, false);
+    FittingRecord connector;
+    connector.SetComponentCode(MakeTag('B', 'A', 'C', 'K'));
+    connector.SetComponentId(CBackBoringTab::kTopNailerId);
+    connector.SetSide('n');
+    connector.SetFittingKind(0);
+    connector.SetArticleId("CO-1");
+    unit.GetFittings()->GetList().Add(connector);
+    const int label = CBackBoringTab::kPositions[CBackBoringTab::kTopNailerLeft].label;
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kConnectorPage);
+        ASSERT_NE("No fitting assigned", s.text(label).bytes());
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kNailerPage);
+        s.set(CNailerTab::kTopRecessLeft, "5");
+        EXPECT_NE("No fitting assigned", s.text(label).bytes()) << "typing alone changes nothing there";
+        s.set(CNailerTab::kTopHeight, "80");  // the focus leaves the recess
+        EXPECT_EQ("No fitting assigned", s.text(label).bytes());
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
 TEST_F(BackDialogTest, SuspensionBracketsDisableOnlyTheNailerCheckBoxes)
 {
     CabinetUnit unit(false);

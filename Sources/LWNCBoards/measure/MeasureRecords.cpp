@@ -2,7 +2,7 @@
 // on each board they lie on in the second, and turned into NC objects in its workpiece group.
 #include <cmath>
 
-#include "LWNCBoards/DrillingPatternFile.h"
+#include "fittings/DrillingPatternFile.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -484,8 +484,12 @@ public:
     bool OnDrilling(double x, double y, double diameter, double depth, bool centrePunch) override
     {
         const TransformMatrix& p = fRecord.GetPosition();
-        // Plan rotation of the position, then its plan translation.
+        // Plan rotation of the position, then its plan translation. A board turned over about its long axis
+        // (a right side seen from its own face) shows the plan mirrored: the pattern's y keeps its way, so
+        // that a pattern drills both sides alike instead of turned upside down on one.
         const double angle = DirectionAngle(p.v[0], p.v[1]) * kPi / 180;
+        if (p.v[0] * p.v[4] - p.v[1] * p.v[3] < 0)
+            y = -y;
         const WorldPt at(x * std::cos(angle) - y * std::sin(angle) + p.v[9],
                          x * std::sin(angle) + y * std::cos(angle) + p.v[10]);
         if (!fGroup)

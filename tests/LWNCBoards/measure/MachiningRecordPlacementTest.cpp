@@ -27,6 +27,7 @@
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostResources.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/NativePath.h"
 
 namespace {
 
@@ -396,3 +397,37 @@ TEST_F(MachiningRecordPlacementTest, ABacksConnectorTurnsRoundUnlessTheBackStand
 }
 
 }  // namespace
+
+// A pattern keeps its way up on a board the unit shows turned over about its long axis (a right side
+// from its own face): a suspension bracket's holes lie below its point on both sides.
+TEST_F(MachiningRecordPlacementTest, APatternOnATurnedOverBoardKeepsItsWayUp)
+{
+    WriteFileBytes(NativePath::ToNative(GetDataFolder() + "Fittings\\DrillingPatterns\\Bracket.txt"),
+                   "5\t-24\t-16\t\t\t\t\t\t\t\t\t\t\t12\t\r\n");
+    IHostDocument& d = Host().Document();
+    struct Case {
+        const char* what;
+        TransformMatrix turn;
+        WorldPt at, hole;
+    };
+    for (const Case& c : {Case{"as drawn", TransformMatrix(), WorldPt(100, 200), WorldPt(76, 184)},
+                          Case{"turned over", TransformMatrix::RotationY(180), WorldPt(300, 200), WorldPt(324, 184)},
+                          Case{"turned in plan", TransformMatrix::RotationZ(180), WorldPt(200, 100), WorldPt(224, 116)}}) {
+        MachiningRecord r = Drilling({0, 0, 0});
+        r.SetMachiningKind(39);
+        r.SetItemNumber(2);  // the pattern of this board's own kind
+        r.SetCodeA(1);
+        r.SetThirdText("Bracket");
+        TransformMatrix p = c.turn;
+        p.SetOffset(WorldPt3(c.at.x, c.at.y, 0));
+        r.SetPosition(p);
+        fMeasure.RecordIsOwn = true;
+        fMeasure.CreateRecordObjects(r, 0);
+        MCObjectHandle group = d.LastMember(fMeasure.WorkpieceGroup);
+        ASSERT_NE(nullptr, group) << c.what;
+        TransformMatrix m;
+        ASSERT_TRUE(d.GetMatrix(d.FirstMember(group), m)) << c.what;
+        EXPECT_NEAR(c.hole.x, m.Offset().x, 1e-9) << c.what;
+        EXPECT_NEAR(c.hole.y, m.Offset().y, 1e-9) << c.what;
+    }
+}

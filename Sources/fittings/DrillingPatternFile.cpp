@@ -1,4 +1,4 @@
-#include "LWNCBoards/DrillingPatternFile.h"
+#include "fittings/DrillingPatternFile.h"
 
 #include "core/FileOperations.h"
 #include "core/LWDatei.h"
