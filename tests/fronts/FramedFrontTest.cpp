@@ -1,0 +1,285 @@
+// Fronts of kind 2 as frame objects: the segment pattern, the reuse key, the frame objects a unit's doors
+// become (one built, the rest duplicates) with their parameters and records, and the fronts that keep
+// their board because no frame could be made.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "FrontTreeFixture.h"
+#include "frame/FrameTexture.h"
+#include "frame/RahmenRegenerateContext.h"
+#include "fronts/FramedFront.h"
+#include "fronts/FrontElement.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
+#include "materials/MaterialTemplateObject.h"
+#include "model/CabinetUnit.h"
+#include "model/CuttingListInfo.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
+
+namespace {
+
+IHostDocument& Doc() { return Host().Document(); }
+
+TEST(FrameSegmentPatternTest, TokensFollowTheFrameTypeAndTheSideCodes)
+{
+    struct Case {
+        std::vector<int32_t> codes;
+        int32_t type;
+        int32_t kind;
+        const char* pattern;
+    } cases[] = {
+        {{3, 1, 4, 2}, 'G', 1, "G G G G "},
+        {{3, 1, 4, 2}, 'H', 1, "1 2 1 2 "},
+        {{3, 1, 4, 2}, 'V', 1, "2 1 2 1 "},
+        // A run of one side code: one token on a kind-0 outline, a mitre for the second on another kind.
+        {{3, 3, 1}, 'V', 0, "2 1 "},
+        {{3, 3, 1}, 'V', 1, "2 G 1 "},
+        {{}, 'V', 1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.pattern, FrameSegmentPattern(c.codes, c.type, c.kind).bytes()) << char(c.type) << c.kind;
+}
+
+FrameReuseEntry Entry(std::vector<WorldPt> points, double width = 596, const char* stile = "Stile")
+{
+    return FrameReuseEntry(width, 22, stile, "Panel", "", "", "", "1 2 1 2 ", BoxBodyBase(), BoxBodyBase(),
+                           BoxBodyBase(), std::move(points));
+}
+
+TEST(FrameReuseEntryTest, EntriesMatchOnSizesNamesAndTheirNormalisedOutline)
+{
+    const std::vector<WorldPt> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const FrameReuseEntry a = Entry(square);
+    // The same outline elsewhere, clockwise and from another corner is the same key.
+    EXPECT_TRUE(a.Matches(Entry({{105, 60}, {105, 50}, {95, 50}, {95, 60}})));
+    EXPECT_TRUE(a.Matches(Entry({{0, 0}, {10.3, 0}, {10.3, 10}, {0, 10}}))) << "points within 0.4";
+    EXPECT_FALSE(a.Matches(Entry({{0, 0}, {10.5, 0}, {10.5, 10}, {0, 10}})));
+    EXPECT_FALSE(a.Matches(Entry(square, 596.01)));
+    EXPECT_FALSE(a.Matches(Entry(square, 596, "stile"))) << "names compare case-sensitively";
+    EXPECT_EQ(0, a.points[0].x);
+    EXPECT_EQ(10, a.points[1].x) << "counter-clockwise from the lower left";
+
+    // More than eight points: the entry keeps eight and never matches, not even itself.
+    std::vector<WorldPt> many;
+    for (int i = 0; i < 9; ++i)
+        many.emplace_back(std::cos(i * 0.69813) * 100, std::sin(i * 0.69813) * 100);
+    const FrameReuseEntry big = Entry(many);
+    EXPECT_EQ(9, big.pointCount);
+    EXPECT_FALSE(big.Matches(Entry(many)));
+}
+
+TEST(FrameReuseEntryTest, LongNamesAreCutAtACharacterBoundary)
+{
+    const std::string ascii(70, 'x');
+    // 62 ASCII bytes and a two-byte character across the 63-byte limit.
+    const std::string cut = std::string(62, 'a') + "\xC3\xBC" + "b";
+    const FrameReuseEntry e = Entry({}, 1, ascii.c_str());
+    EXPECT_EQ(std::string(63, 'x'), e.stile);
+    const FrameReuseEntry u = Entry({}, 1, cut.c_str());
+    EXPECT_EQ(std::string(62, 'a'), u.stile) << "the character is dropped whole";
+    EXPECT_TRUE(Entry({}, 1, (ascii + "y").c_str()).Matches(e)) << "compared as stored";
+}
+
+class FramedFrontTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        MarkMaterialsFilled(*unit);
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
+            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+        // Profile symbols: the stile 60 wide and 22 thick, the panel 16 thick.
+        for (auto [name, width, height] : {std::tuple<const char*, double, double>{"Stile 60x22", 60, 22},
+                                           {"Panel 16", 30, 16}}) {
+            MCObjectHandle symbol = Host().Resources().CreateSymbolDefinition(name, nullptr);
+            Doc().AddToContainer(Doc().CreateRectangle(WorldRect(0, 0, -height, width)), symbol);
+        }
+    }
+    // The frame type with its twenty parameters; without it the host makes no frame object.
+    void RegisterFrameType()
+    {
+        std::vector<PluginFieldSpec> fields;
+        for (int i = 1; i <= 20; ++i)
+            fields.push_back({TXString("p" + std::to_string(i)), int16_t(i <= 2 ? RecordFieldType::kCoordDisp
+                                                                      : i == 9 || i == 20 ? RecordFieldType::kBoolean
+                                                                                          : RecordFieldType::kText),
+                              "", {}});
+        host().drawing().RegisterPluginType("LW Frame", fields, nullptr);
+    }
+    static void FramedDoor(FrontElement& e, char hinge = 'l')
+    {
+        e.SetState(1);
+        e.SetTypeCode('a');
+        e.SetHingeSide(hinge);
+        e.SetKind(2);
+        e.SetFrameType('V');
+        e.SetFrameThickness(19);
+        e.SetGapsAll(2, 2, 2, 2, 3);
+        e.SetStileName("Stile 60x22");
+        e.SetRailName("Stile 60x22");
+        e.SetFillingName("Panel 16");
+        e.SetConstructionGroup(3, ConstructionGroupRef(15));
+    }
+    void Build(FrontNode* root)
+    {
+        TXString code;
+        root->WriteFrontCode(code, unit.get());
+        Model()->FreeTree();
+        unit->SetFrontCode(code, false);
+        unit->SetHasFrontDivision(true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        Extended2DPoly copy = outline;
+        copy.SetSize3D(600, 720, 560);
+        CADObjectGroup container(cabinet.GetHandle());
+        Model()->BuildFrontParts(unit.get(), &copy, &container, false, false);
+    }
+    // Every object below the cabinet that is a frame object, and every part record of a door.
+    void Collect(MCObjectHandle in, std::vector<MCObjectHandle>& frames, int& doorBoards) const
+    {
+        for (MCObjectHandle m = Doc().FirstMember(in); m; m = Doc().NextObject(m)) {
+            if (Host().Records().GetParametricRecord(m)) {
+                frames.push_back(m);
+                continue;
+            }
+            DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
+            if (r.IsValid()) {
+                CuttingListInfo record;
+                record.ReadFromObject(r);
+                doorBoards += record.GetPartType() == 3 ? 1 : 0;
+            }
+            if (Doc().GetObjectType(m) == 11)
+                Collect(m, frames, doorBoards);
+        }
+    }
+    static TXString Field(MCObjectHandle frame, int16_t index)
+    {
+        MCObjectHandle record = Host().Records().GetParametricRecord(frame);
+        return record ? Host().Records().GetRecordField(record, index) : TXString();
+    }
+
+    Extended2DPoly outline;
+    CADObject cabinet;
+};
+
+TEST_F(FramedFrontTest, TwoEqualDoorsShareOneBuiltFrameAndTheElementTakesItsMeasures)
+{
+    RegisterFrameType();
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    root->AddChild("360", Model());
+    root->AddChild("360", Model());
+    for (FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
+        FramedDoor(n->GetDoor());
+    Build(root);
+
+    std::vector<MCObjectHandle> frames;
+    int boards = 0;
+    Collect(cabinet.GetHandle(), frames, boards);
+    ASSERT_EQ(2u, frames.size());
+    EXPECT_EQ(0, boards) << "the boards gave way to the frames";
+    ASSERT_EQ(1u, Model()->GetFrameReuseList().size());
+    EXPECT_EQ(frames[0], Model()->GetFrameReuseList()[0].frame);
+    EXPECT_FALSE(IsSimpleBuildActive());
+
+    for (MCObjectHandle f : frames) {
+        EXPECT_NEAR(596, std::stod(Field(f, 1).bytes()), 1e-6) << "developed width";
+        EXPECT_NEAR(356, std::stod(Field(f, 2).bytes()), 1e-6) << "the front's height";
+        EXPECT_EQ("Stile 60x22", Field(f, 4).bytes());
+        EXPECT_EQ("Panel 16", Field(f, 7).bytes());
+    }
+    // Both stand where their boards stood: the lower one from 2 to 358 in height.
+    TransformMatrix m0, m1;
+    Doc().GetMatrix(frames[0], m0);
+    Doc().GetMatrix(frames[1], m1);
+    EXPECT_NEAR(360, std::fabs(m1.Offset().z - m0.Offset().z), 1e-6);
+    EXPECT_NEAR(2, m0.Offset().x, 1e-6);
+
+    // The outer members' materials (group C and D of the element): one "F" record per member of group C.
+    EXPECT_EQ(2, MaterialTemplateObjectList(VWObjectHandle(frames[0]), 'F').GetCount());
+
+    const FrontElement& e = Model()->GetRootNode()->GetFirstChild()->Door();
+    EXPECT_EQ(FrontElement::kFrameObjectMarker, e.GetLastChamferValue());
+    EXPECT_EQ(22, e.GetFrameThickness());
+    EXPECT_EQ(22, e.GetFrameValueC());
+    EXPECT_EQ(60, e.GetFrameValueA());
+    EXPECT_EQ(60, e.GetFrameValueB());
+    EXPECT_EQ(16, e.GetThickness()) << "panel thickness";
+    EXPECT_TRUE(e.GetFrameFlagA());
+    EXPECT_TRUE(e.GetFrameFlagB());
+    EXPECT_EQ(22, e.GetPanelValue(5));
+}
+
+TEST_F(FramedFrontTest, WithoutAFrameObjectTheDoorKeepsItsBoardAndTheMarkerGoes)
+{
+    // No frame type: the host creates no object.
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FramedDoor(root->GetDoor());
+    Build(root);
+    std::vector<MCObjectHandle> frames;
+    int boards = 0;
+    Collect(cabinet.GetHandle(), frames, boards);
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(1, boards);
+    EXPECT_TRUE(Model()->GetFrameReuseList().empty());
+    EXPECT_FALSE(IsSimpleBuildActive());
+    EXPECT_NE(FrontElement::kFrameObjectMarker, Model()->GetRootNode()->Door().GetLastChamferValue())
+        << "nothing written into the element";
+}
+
+TEST_F(FramedFrontTest, TexturesFollowThePartColoursAndTheDrawerPanelTurns)
+{
+    RegisterFrameType();
+    struct Case {
+        bool partColours;
+        bool drawer;
+        int16_t grain;
+        bool textures;
+        double panelRotation;
+    } cases[] = {
+        {false, false, 0, false, 0},
+        {true, true, 0, true, 1.5707963267948966},
+        {true, true, 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        unit->SetUsesPartColors(c.partColours);
+        if (MaterialTemplate* panel = unit->GetPartMaterial(46))
+            panel->SetGrain(c.grain);
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        if (c.drawer) {
+            FrontElement& d = root->GetDrawer();
+            FramedDoor(d);
+            d.SetConstructionGroup(2, ConstructionGroupRef(46));
+            root->GetDrawer().SetState(1);
+        } else {
+            FramedDoor(root->GetDoor());
+        }
+        Build(root);
+        std::vector<MCObjectHandle> frames;
+        int boards = 0;
+        Collect(cabinet.GetHandle(), frames, boards);
+        ASSERT_EQ(1u, frames.size()) << c.drawer;
+        const VWObjectHandle frame(frames[0]);
+        EXPECT_EQ(c.textures, FrameTexture::Exists(frame, 'F', 0));
+        EXPECT_EQ(c.textures, FrameTexture::Exists(frame, 'U', 0));
+        EXPECT_EQ(2, MaterialTemplateObjectList(frame, 'F').GetCount()) << "materials whatever the colours";
+        if (c.textures) {
+            FrameTexture panel('U', 0);
+            panel.Load(frame);
+            EXPECT_NEAR(c.panelRotation, panel.GetRotation(), 1e-9) << c.grain;
+            EXPECT_EQ(c.drawer, panel.GetKeepFlag());
+        }
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+    }
+}
+
+}  // namespace
