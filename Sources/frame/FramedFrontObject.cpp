@@ -6,6 +6,7 @@
 #include "frame/FrameSectionLoader.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/FrameTexture.h"
+#include "frame/LWFrameStateListener.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "fronts/FramedFront.h"
@@ -41,22 +42,23 @@ TXString SectionText(const TXString& name)
     return text;
 }
 
-MCObjectHandle CreateFramedFrontObject(const FramedFrontSetup& s)
+// The new object with its parameters and records, made while the simple-build marker is held.
+VWObjectHandle SetUpFramedFrontObject(const FramedFrontSetup& s)
 {
-    if (!s.path)
-        return nullptr;
     RahmenRegenerateScope marker;
     IHostPluginObjects& types = Host().PluginObjects();
     types.SetPluginCreationMode(kFrameObjectName, PluginCreationMode::kMode0);
     const VWObjectHandle frame(types.CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0));
     types.SetPluginCreationMode(kFrameObjectName, PluginCreationMode::kMode2);
     if (!frame.IsSet())
-        return nullptr;
+        return {};
     if (!types.SetPluginPath(frame.GetHandle(), s.path)) {
         Doc().DeleteObject(frame.GetHandle(), false);
-        return nullptr;
+        return {};
     }
-    // A new object may come with material records of its outer members: the front's own replace them.
+    // A new frame takes its default material per side now that it has its path; the front's own
+    // materials replace those records.
+    ApplyPendingDefaultMaterial(frame.GetHandle());
     MaterialTemplateObjectList(frame, 'F').RemoveAllFrom(frame);
 
     for (const FramedFrontSegment& segment : s.segments) {
@@ -94,10 +96,21 @@ MCObjectHandle CreateFramedFrontObject(const FramedFrontSetup& s)
             MaterialTemplateObject record(letter, *material);
             record.Save(frame);
         }
+    return frame;
+}
+
+MCObjectHandle CreateFramedFrontObject(const FramedFrontSetup& s)
+{
+    if (!s.path)
+        return nullptr;
+    const VWObjectHandle frame = SetUpFramedFrontObject(s);
+    if (!frame.IsSet())
+        return nullptr;
     if (s.writeSegmentVertices) {
         FrameSegmentCache segments(frame);
         segments.SaveVertices(s.segmentVertices);
     }
+    // Built in full, with its profiles imported: the marker is off by now.
     Doc().ResetObject(frame.GetHandle());
     return frame.GetHandle();
 }

@@ -203,6 +203,7 @@ TEST_F(FramedFrontTest, TwoEqualDoorsShareOneBuiltFrameAndTheElementTakesItsMeas
     Doc().GetMatrix(frames[1], m1);
     EXPECT_NEAR(360, std::fabs(m1.Offset().z - m0.Offset().z), 1e-6);
     EXPECT_NEAR(2, m0.Offset().x, 1e-6);
+    EXPECT_NEAR(2, m0.Offset().z, 1e-6) << m0.Offset().y;
 
     // The outer members' materials (group C and D of the element): one "F" record per member of group C.
     EXPECT_EQ(2, MaterialTemplateObjectList(VWObjectHandle(frames[0]), 'F').GetCount());
