@@ -3,6 +3,7 @@
 // their board because no frame could be made.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -281,6 +282,192 @@ TEST_F(FramedFrontTest, TexturesFollowThePartColoursAndTheDrawerPanelTurns)
         }
         Doc().DeleteObject(cabinet.GetHandle(), true);
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct BuiltPart {
+    int16_t type;
+    WorldCube cube;
+    TXString material;
+};
+
+void CollectParts(MCObjectHandle in, std::vector<BuiltPart>& out)
+{
+    for (MCObjectHandle m = Doc().FirstMember(in); m; m = Doc().NextObject(m)) {
+        if (Doc().GetObjectType(m) != 11)
+            continue;
+        bool found = false;
+        for (MCObjectHandle c = Doc().FirstMember(m); c && !found; c = Doc().NextObject(c)) {
+            DataObject r = CADObject(c).GetDataObject(CuttingListInfo::kObjectTag);
+            if (!r.IsValid())
+                continue;
+            CuttingListInfo record;
+            record.ReadFromObject(r);
+            BuiltPart p{record.GetPartType(), WorldCube(), record.GetMaterialName()};
+            Doc().Get3DBounds(m, p.cube);
+            out.push_back(p);
+            found = true;
+        }
+        if (!found)
+            CollectParts(m, out);
+    }
+}
+
+class FramePartsFrontTest : public FramedFrontTest {
+protected:
+    std::vector<BuiltPart> BuildDoor(char frameType, char hinge = 'l', int bars = 0)
+    {
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontElement& e = root->GetDoor();
+        FramedDoor(e, hinge);
+        e.SetKind(1);
+        e.SetFrameType(frameType);
+        e.SetFrameValueA(60);
+        e.SetFrameValueB(50);
+        e.SetFrameThickness(22);
+        e.SetFrameFlagA(true);
+        e.SetFrameFlagB(true);
+        e.SetHasFilling(true);
+        e.SetThickness(16);
+        e.SetFrameValueE(3);
+        e.SetFrameValueF(10);
+        e.SetConstructionGroup(2, ConstructionGroupRef());
+        if (bars) {
+            e.SetHasBars(true);
+            e.SetBarWidth(20);
+            e.SetBarThickness(10);
+            e.SetVerticalBarCount(int16_t(bars));
+        }
+        Build(root);
+        std::vector<BuiltPart> parts;
+        CollectParts(cabinet.GetHandle(), parts);
+        return parts;
+    }
+    static std::vector<BuiltPart> Of(const std::vector<BuiltPart>& parts, int16_t type)
+    {
+        std::vector<BuiltPart> out;
+        for (const BuiltPart& p : parts)
+            if (p.type == type)
+                out.push_back(p);
+        return out;
+    }
+};
+
+TEST_F(FramePartsFrontTest, TheFrameTypeDecidesWhichMembersRunThrough)
+{
+    struct Case {
+        char type;
+        double stileHeight, railWidth;
+    } cases[] = {{'H', 716 - 2 * 50, 596}, {'V', 716, 596 - 2 * 60}, {'G', 716, 596}};
+    for (const Case& c : cases) {
+        const std::vector<BuiltPart> parts = BuildDoor(c.type);
+        const std::vector<BuiltPart> stiles = Of(parts, 33), rails = Of(parts, 15), panels = Of(parts, 13);
+        ASSERT_EQ(2u, stiles.size()) << c.type;
+        ASSERT_EQ(2u, rails.size()) << c.type;
+        EXPECT_EQ(1u, panels.size()) << c.type << ": the panel of its own kind with group B unset";
+        EXPECT_EQ(0u, Of(parts, 3).size()) << "no door board";
+        for (const BuiltPart& s : stiles) {
+            EXPECT_NEAR(c.stileHeight, s.cube.maxZ - s.cube.minZ, 1e-6) << c.type;
+            EXPECT_NEAR(60, s.cube.maxX - s.cube.minX, 1e-6) << c.type;
+        }
+        for (const BuiltPart& r : rails)
+            EXPECT_NEAR(c.railWidth, r.cube.maxX - r.cube.minX, 1e-6) << c.type;
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+    }
+}
+
+TEST_F(FramePartsFrontTest, ADoorHingedRightExchangesItsStilesAndMuntinsShareTheOpening)
+{
+    const std::vector<BuiltPart> left = Of(BuildDoor('V', 'l'), 33);
+    Doc().DeleteObject(cabinet.GetHandle(), true);
+    const std::vector<BuiltPart> right = Of(BuildDoor('V', 'r'), 33);
+    Doc().DeleteObject(cabinet.GetHandle(), true);
+    ASSERT_EQ(2u, left.size());
+    ASSERT_EQ(2u, right.size());
+    EXPECT_LT(left[0].cube.minX, left[1].cube.minX);
+    EXPECT_GT(right[0].cube.minX, right[1].cube.minX) << "the right stile's group comes first";
+
+    // Two muntins across the 476 between the stiles: at a third and two thirds, less half their width.
+    const std::vector<BuiltPart> muntins = Of(BuildDoor('V', 'l', 2), 14);
+    ASSERT_EQ(2u, muntins.size());
+    const double s = 476 / 3.0;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(2 + 60 + (i + 1) * s - 10, muntins[size_t(i)].cube.minX, 1e-6) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChamferShapeTest, AHandleStripTakesThePlaceOfItsSidesChamfers)
+{
+    FrontElement e;
+    for (int i = 0; i < 8; ++i) {
+        e.SetFrontChamfer(i, 3);
+        e.SetBackChamfer(i, 1);
+    }
+    e.SetChamferCode(1 | 2 | 4 | 8);
+    // Front: top, left, bottom, right pairs; the flags; the back's four pairs.
+    std::array<double, 17> plain = FrontAufteilungModel::ChamferShape(e, 19);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7})
+        EXPECT_EQ(3, plain[size_t(i)]) << i;
+    EXPECT_EQ(15, plain[8]);
+    EXPECT_EQ(1, plain[15]);
+
+    // A strip on the right at 45 degrees: its bevel over the full thickness on the back, no front chamfer.
+    e.SetHandleRailFlag(true);
+    e.SetHandleRailPosition(4);
+    e.SetHandleRailAngle(45);
+    const std::array<double, 17> strip = FrontAufteilungModel::ChamferShape(e, 19);
+    EXPECT_EQ(0, strip[6]);
+    EXPECT_EQ(0, strip[7]);
+    EXPECT_NEAR(19, strip[15], 1e-9) << "bevel width";
+    EXPECT_NEAR(19, strip[16], 1e-9) << "over the thickness";
+    EXPECT_EQ(15 | 32, strip[8]) << "back right switched on";
+    EXPECT_EQ(3, strip[2]) << "the other sides keep theirs";
+}
+
+class ChamferedFrontTest : public FramedFrontTest {
+protected:
+    // The polygons of the built fronts: a chamfered board has more faces than a plain one.
+    size_t FacesOfDoor(int32_t kind, char type)
+    {
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontElement& e = root->GetDoor();
+        FramedDoor(e);
+        e.SetKind(kind);
+        e.SetTypeCode(type);
+        e.SetThickness(19);
+        for (int i = 0; i < 8; ++i)
+            e.SetFrontChamfer(i, 3);
+        e.SetChamferCode(15);
+        Build(root);
+        size_t faces = 0;
+        CountFaces(cabinet.GetHandle(), faces);
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        return faces;
+    }
+    static void CountFaces(MCObjectHandle in, size_t& faces)
+    {
+        for (MCObjectHandle m = Doc().FirstMember(in); m; m = Doc().NextObject(m)) {
+            const int16_t t = Doc().GetObjectType(m);
+            if (t == 25)
+                ++faces;
+            else if (t == 11)
+                CountFaces(m, faces);
+        }
+    }
+};
+
+TEST_F(ChamferedFrontTest, PlainFrontsWithChamferAmountsAreChamferedAndKind3NeverIs)
+{
+    const size_t chamfered = FacesOfDoor(0, 'a');
+    const size_t kind3 = FacesOfDoor(3, 'a');
+    EXPECT_GT(chamfered, kind3) << "kind 0 goes to the chamfered board";
+    EXPECT_EQ(6u, kind3) << "a kind-3 front stays a plain board";
 }
 
 }  // namespace
