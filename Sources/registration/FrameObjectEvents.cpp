@@ -5,7 +5,6 @@
 
 #include "frame/FrameInsertionTool.h"
 #include "frame/FrameParameters.h"
-#include "frame/FramedFrontObject.h"
 #include "frame/LWPolyRahmen.h"
 #include "database/DataTracker.h"
 #include "frame/LWFrameStateListener.h"
@@ -121,7 +120,6 @@ void RegisterFrameServices()
         return loader.LoadDefaultValues(values, fileName);
     });
     RegisterFrameStateListener();
-    RegisterFramedFrontObjects();
     // The document walks write a frame's rows as its regeneration does.
     SetDataTrackerWriter(kFrameObjectName, [](MCObjectHandle object) { LWRahmenPIO::TrackPartData(VWObjectHandle(object)); });
 }
