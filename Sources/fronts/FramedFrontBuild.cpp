@@ -346,6 +346,8 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
     if (o.GetKind() == 0 && o.HasSide(5)) {
         const int k = o.IndexOfSide(5);
         const double gap = e.GetGap(0);
+        // The offset works from the outline's reference points: the outline as it stands now.
+        o.StoreReferencePoints();
         o.OffsetSideEdges(3, gap * o.GetEdgeDirection(k).x);
         developed = 0;
         run.Append(o.GetStartPoint(k));

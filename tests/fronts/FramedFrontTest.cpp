@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
+#include "frame/FrameSectionRecords.h"
 #include "frame/FrameTexture.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "fronts/FramedFront.h"
@@ -21,6 +22,7 @@
 #include "model/CuttingListInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 
@@ -468,6 +470,61 @@ TEST_F(ChamferedFrontTest, PlainFrontsWithChamferAmountsAreChamferedAndKind3Neve
     const size_t kind3 = FacesOfDoor(3, 'a');
     EXPECT_GT(chamfered, kind3) << "kind 0 goes to the chamfered board";
     EXPECT_EQ(6u, kind3) << "a kind-3 front stays a plain board";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FramedFrontTest, AFrontAlongARunOfEdgesIsDevelopedAndKeepsItsRunWithTwoOrMore)
+{
+    RegisterFrameType();
+    struct Case {
+        std::vector<double> run;  // lengths of the side-code-5 edges along x
+        size_t pathVertices;
+        bool segmentRecord;
+    } cases[] = {{{600}, 4, false}, {{300, 300}, 4, true}};
+    for (const Case& c : cases) {
+        FrontNode node;
+        node.SetId(7);
+        FrontElement& e = node.GetDoor();
+        FramedDoor(e);
+        Extended2DPoly o;
+        double x = 0;
+        for (double l : c.run) {
+            o.AppendEdge(WorldPt(x, 0), WorldPt(x + l, 0), 5);
+            x += l;
+        }
+        o.AppendEdge(WorldPt(x, 0), WorldPt(x, 500), 4);
+        o.AppendEdge(WorldPt(x, 500), WorldPt(0, 500), 6);
+        o.AppendEdge(WorldPt(0, 500), WorldPt(0, 0), 3);
+        o.SetKind(0);
+        node.SetOutline(o);
+        // The board's corner markers: 596 wide and 356 high, standing in x and z.
+        CADObjectGroup outer(Doc().CreateGroup());
+        CADObjectGroup inner(Doc().CreateGroup());
+        outer.AddHandle(inner.GetHandle());
+        for (const WorldPt3& p : {WorldPt3(2, 0, 2), WorldPt3(598, 0, 2), WorldPt3(598, 0, 358), WorldPt3(2, 0, 358)})
+            inner.AddHandle(Doc().CreateLocus3D(p));
+        BoxBody body;
+        Extended2DPoly(596, 356, 1).FillBodyEdges(body);
+        Model()->GetFrameReuseList().clear();
+        EXPECT_NE(0, Model()->BuildFramedFront(&node, outer.GetHandle(), Segment3D(), 0, body));
+        ASSERT_EQ(1u, Model()->GetFrameReuseList().size());
+        const MCObjectHandle frame = Model()->GetFrameReuseList()[0].frame;
+        // The left edge moves in by gap 0, which shortens the run, and the width loses gap 0 once more.
+        EXPECT_NEAR(600 - 2 - 2, std::stod(Field(frame, 1).bytes()), 1e-6);
+        const MCObjectHandle path = Host().PluginObjects().GetPluginPath(frame);
+        ASSERT_NE(nullptr, path);
+        EXPECT_EQ(c.pathVertices, size_t(Doc().GetVertexCount(path)));
+        // The second vertex: up the left side of the flat rectangle E by w, along the bottom of the markers'.
+        WorldPt3 second;
+        Doc().Get3DVertex(path, 2, second);
+        EXPECT_NEAR(c.segmentRecord ? 0 : 596, second.x, 1e-6) << c.run.size();
+        FrameSegmentCache segments{VWObjectHandle(frame)};
+        segments.Load();
+        EXPECT_EQ(c.segmentRecord, segments.HasVertices()) << c.run.size();
+    }
 }
 
 }  // namespace
