@@ -87,14 +87,17 @@ FramedFrontTexture TextureOf(char letter, const BoxBodyBase& look, bool drawer, 
     return t;
 }
 
-// Turns the object about the hinge axis by the opening (degrees) after giving it the placement.
+// Turns the object about the hinge axis by the opening (degrees) after giving it the placement. The axis
+// lies in the front body's plane, whose y the board builder stands up as the drawing's z: its y and z
+// are exchanged to reach the drawing.
 void PlaceAtHinge(const VWObjectHandle& object, TransformMatrix placement, const Segment3D& hinge, double opening)
 {
-    const WorldPt3 h = hinge.GetStart();
+    const auto standing = [](const WorldPt3& p) { return WorldPt3(p.x, p.z, p.y); };
+    const WorldPt3 h = standing(hinge.GetStart());
     placement.SetOffset(placement.Offset() - h);
     object.SetMatrix(placement);
     if (opening != 0)
-        object.RotateAboutAxis(UnitVector(hinge.GetEnd() - h), opening);
+        object.RotateAboutAxis(UnitVector(standing(hinge.GetEnd()) - h), opening);
     TransformMatrix turned = object.GetMatrix();
     turned.SetOffset(turned.Offset() + h);
     object.SetMatrix(turned);

@@ -528,3 +528,28 @@ TEST_F(FramedFrontTest, AFrontAlongARunOfEdgesIsDevelopedAndKeepsItsRunWithTwoOr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FramedFrontTest, AnOpenFramedDoorTurnsAboutItsHingeAsItsBoardWould)
+{
+    RegisterFrameType();
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FramedDoor(root->GetDoor(), 'l');
+    root->GetDoor().SetOpeningAngle1(90);
+    Build(root);
+    std::vector<MCObjectHandle> frames;
+    int boards = 0;
+    Collect(cabinet.GetHandle(), frames, boards);
+    ASSERT_EQ(1u, frames.size());
+    TransformMatrix m;
+    ASSERT_TRUE(Doc().GetMatrix(frames[0], m));
+    // Its width now runs towards the room from the hinge on the left.
+    const WorldPt3 along = m.TransformPoint(WorldPt3(596, 0, 0)) - m.TransformPoint(WorldPt3(0, 0, 0));
+    EXPECT_NEAR(0, along.x, 1e-6);
+    EXPECT_NEAR(-596, along.y, 1e-6);
+    EXPECT_NEAR(0, along.z, 1e-6);
+    EXPECT_NEAR(2, m.TransformPoint(WorldPt3(0, 0, 0)).x, 1e-6) << "about the hinge on the left";
+}
+
+}  // namespace
