@@ -97,6 +97,21 @@ int CountMachiningRecords(MCObjectHandle container)
     return n;
 }
 
+// Every cabinet regenerated once per iteration; answers the seconds per cabinet.
+double RegenerateAll(benchmark::State& state, Cabinets& cabinets)
+{
+    double seconds = 0;
+    int64_t done = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (MCObjectHandle h : cabinets.objects)
+            cabinets.unit->RegenerateObject(&cabinets.outline, CADObject(h), false, false, false);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        done += int64_t(cabinets.objects.size());
+    }
+    return done ? seconds / double(done) : 0;
+}
+
 std::map<std::string, double>& PerCabinet()
 {
     static std::map<std::string, double> times;
@@ -108,16 +123,7 @@ void BM_Regenerate(benchmark::State& state)
     const int count = int(state.range(0));
     const Front front = Front(state.range(1));
     Cabinets cabinets(count, front);
-    double seconds = 0;
-    int64_t done = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (MCObjectHandle h : cabinets.objects)
-            cabinets.unit->RegenerateObject(&cabinets.outline, CADObject(h), false, false, false);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        done += count;
-    }
-    const double per = seconds / double(done);
+    const double per = RegenerateAll(state, cabinets);
     static const char* const names[] = {"plain ", "front ", "fitted "};
     PerCabinet()[names[front] + std::to_string(count)] = per;
     state.counters["us per cabinet"] = per * 1e6;
@@ -185,18 +191,9 @@ void BM_FramedDoors(benchmark::State& state)
         }
     cabinets.unit->SetFrontCode(ThreeDoorsCode(*cabinets.unit, framed), false);
     cabinets.unit->SetHasFrontDivision(true);
-    double seconds = 0;
-    int64_t done = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (MCObjectHandle h : cabinets.objects)
-            cabinets.unit->RegenerateObject(&cabinets.outline, CADObject(h), false, false, false);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        done += count;
-    }
-    PerCabinet()[std::string(framed ? "framed doors " : "plain doors ") + std::to_string(count)] =
-        seconds / double(done);
-    state.counters["us per cabinet"] = seconds / double(done) * 1e6;
+    const double per = RegenerateAll(state, cabinets);
+    PerCabinet()[std::string(framed ? "framed doors " : "plain doors ") + std::to_string(count)] = per;
+    state.counters["us per cabinet"] = per * 1e6;
     state.counters["frames built per cabinet"] =
         double(cabinets.unit->GetFrontAufteilungModel()->GetFrameReuseList().size());
     state.counters["frame objects per cabinet"] = CountPluginObjects(cabinets.objects.front());

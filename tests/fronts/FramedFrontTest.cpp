@@ -95,13 +95,7 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
-        MarkMaterialsFilled(*unit);
-        outline.SetRectangle(600, 720, 1);
-        outline.StoreReferencePoints();
-        unit->SetDimensions(outline, 600, 720, 560);
-        outline.ComputeEdgeNormals();
-        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
-            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+        PrepareCabinet(outline);
         // Profile symbols: the stile 60 wide and 22 thick, the panel 16 thick.
         for (auto [name, width, height] : {std::tuple<const char*, double, double>{"Stile 60x22", 60, 22},
                                            {"Panel 16", 30, 16}}) {

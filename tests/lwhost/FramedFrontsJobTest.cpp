@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "HostJob.h"
+#include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -20,10 +21,7 @@ class FramedFrontsJobTest : public HostFixture {
 protected:
     HostOptions Job(const std::string& name)
     {
-        HostOptions options;
-        options.pluginPath = LW_PLUGIN_PATH;
-        options.programFolder = LW_DATA_FOLDER;
-        options.userFolder = (userDir() / name).string();
+        HostOptions options = SampleJob(userDir() / name);
         options.actions = {ModuleAction::kLoad};
         options.uiLog = (userDir() / (name + ".log")).string();
         options.dumpDrawing = "-";
@@ -36,26 +34,6 @@ protected:
         return out.str();
     }
 };
-
-size_t Count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
-// The dump lines of one cabinet: from its plugin line to the next object at its depth.
-std::string UnitOf(const std::string& dump, const std::string& unit)
-{
-    const size_t start = dump.find("plugin \"" + unit + "\"");
-    if (start == std::string::npos)
-        return {};
-    const size_t lineStart = dump.rfind('\n', start) + 1;
-    const std::string indent = dump.substr(lineStart, dump.find('#', lineStart) - lineStart);
-    const size_t end = dump.find("\n" + indent + "#", start);
-    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
 
 // The frame object's parameter record and its texture and material records in a cabinet's section,
 // without the handle numbers that a reopened drawing gives anew.
@@ -76,18 +54,18 @@ TEST_F(FramedFrontsJobTest, TheFramedDoorIsOneFrameWithItsRecordsAndReopensTheSa
     options.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Fronts.uiscript").string();
     options.saveDrawing = (userDir() / "Fronts.lwd").string();
     const std::string dump = Run(options);
-    const std::string n = UnitOf(dump, "Unit-N");
+    const std::string n = UnitSection(dump, "Unit-N");
     ASSERT_FALSE(n.empty()) << dump;
     const std::string frame = FrameOf(n);
     // The door's 596 x 716 as the frame's size, its profiles and the twenty parameters.
-    EXPECT_EQ(1u, Count(frame, "1=\"596\" 2=\"716\" 3=\"\" 4=\"Eckig 60x20\" 5=\"Eckig 60x20\"")) << frame;
-    EXPECT_EQ(1u, Count(frame, "7=\"Fuellung\"")) << frame;
-    EXPECT_EQ(1u, Count(frame, "12=\"2 1 2 1 \"")) << "stiles and rails by the frame type";
-    EXPECT_EQ(1u, Count(frame, "13=\"LW-Tuer-Rahmen-aufrecht\"")) << frame;
-    EXPECT_EQ(1u, Count(frame, "20=")) << frame;
-    EXPECT_EQ(4u, Count(frame, "tag=LWFM size=1395 payload=000000010000000146")) << "one material per outer member";
-    EXPECT_GE(Count(frame, "tag=LWFT"), 4u) << "the members' textures";
-    EXPECT_FALSE(UnitOf(dump, "Unit-M").empty()) << "the chamfered drawers";
+    EXPECT_EQ(1u, CountIn(frame, "1=\"596\" 2=\"716\" 3=\"\" 4=\"Eckig 60x20\" 5=\"Eckig 60x20\"")) << frame;
+    EXPECT_EQ(1u, CountIn(frame, "7=\"Fuellung\"")) << frame;
+    EXPECT_EQ(1u, CountIn(frame, "12=\"2 1 2 1 \"")) << "stiles and rails by the frame type";
+    EXPECT_EQ(1u, CountIn(frame, "13=\"LW-Tuer-Rahmen-aufrecht\"")) << frame;
+    EXPECT_EQ(1u, CountIn(frame, "20=")) << frame;
+    EXPECT_EQ(4u, CountIn(frame, "tag=LWFM size=1395 payload=000000010000000146")) << "one material per outer member";
+    EXPECT_GE(CountIn(frame, "tag=LWFT"), 4u) << "the members' textures";
+    EXPECT_FALSE(UnitSection(dump, "Unit-M").empty()) << "the chamfered drawers";
 
     // Reopened and regenerated, the frame keeps its parameters and records.
     HostOptions reopened = Job("reopened");
@@ -97,7 +75,7 @@ TEST_F(FramedFrontsJobTest, TheFramedDoorIsOneFrameWithItsRecordsAndReopensTheSa
         std::ofstream script(reopened.uiScript);
         script << "palette select Unit-N\npalette set 2 600\n";
     }
-    EXPECT_EQ(frame, FrameOf(UnitOf(Run(reopened), "Unit-N")));
+    EXPECT_EQ(frame, FrameOf(UnitSection(Run(reopened), "Unit-N")));
 }
 
 }  // namespace
