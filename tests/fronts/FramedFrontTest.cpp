@@ -547,3 +547,31 @@ TEST_F(FramedFrontTest, AnOpenFramedDoorTurnsAboutItsHingeAsItsBoardWould)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FramedFrontTest, MissingProfilesAndGroupsSkipWithoutAnAlert)
+{
+    RegisterFrameType();
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontElement& e = root->GetDoor();
+    FramedDoor(e);
+    e.SetStileName("No such stile");
+    e.SetRailName("No such stile");
+    e.SetFillingName("No such panel");
+    e.SetConstructionGroup(3, ConstructionGroupRef());
+    e.SetDivisionName("");
+    const size_t before = alerts().Records().size();
+    Build(root);
+    std::vector<MCObjectHandle> frames;
+    int boards = 0;
+    Collect(cabinet.GetHandle(), frames, boards);
+    ASSERT_EQ(1u, frames.size()) << "the frame stands on its outline";
+    EXPECT_EQ(0, MaterialTemplateObjectList(VWObjectHandle(frames[0]), 'F').GetCount()) << "no group, no material";
+    const FrontElement& built = Model()->GetRootNode()->Door();
+    EXPECT_EQ(0, built.GetFrameThickness()) << "no profile to measure";
+    EXPECT_EQ(0, built.GetThickness());
+    EXPECT_EQ(before, alerts().Records().size());
+}
+
+}  // namespace
