@@ -575,3 +575,33 @@ TEST_F(FramedFrontTest, MissingProfilesAndGroupsSkipWithoutAnAlert)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChamferedFrontTest, AnOpenChamferedDoorTurnsUnlessItSlides)
+{
+    struct Case {
+        char type;
+        double depth;  // of the built door in y
+    } cases[] = {{'a', 596}, {'s', 19}};
+    for (const Case& c : cases) {
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontElement& e = root->GetDoor();
+        FramedDoor(e);
+        e.SetKind(0);
+        e.SetTypeCode(c.type);
+        e.SetThickness(19);
+        e.SetOpeningAngle1(c.type == 's' ? 50 : 90);
+        e.SetFrontChamfer(2, 3);
+        e.SetFrontChamfer(3, 3);
+        e.SetChamferCode(1);
+        Build(root);
+        std::vector<BuiltPart> parts;
+        CollectParts(cabinet.GetHandle(), parts);
+        ASSERT_EQ(1u, parts.size()) << c.type;
+        EXPECT_NEAR(c.depth, parts[0].cube.maxY - parts[0].cube.minY, 1e-6) << c.type;
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+    }
+}
+
+}  // namespace
