@@ -20,6 +20,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/DediroVedodir.h"
 #include "model/CabinetUnit.h"
+#include "model/PartColorTable.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -40,6 +41,24 @@ constexpr int kCornerMarkerFace = 6;
 
 
 IHostDocument& Doc() { return Host().Document(); }
+
+// A front's own material choice (a user-named group) in place of its kind's: class, material and
+// appearance, and with asGroup the group the part is listed under.
+void ApplyFrontMaterialChoice(BoardPartBuilder& builder, CabinetUnit& unit, const ConstructionGroupRef& choice,
+                              bool asGroup)
+{
+    if (!choice.IsUserNamed())
+        return;
+    builder.SetClassName(choice.GetName().c_str());
+    if (asGroup)
+        builder.SetConstructionGroup(choice);
+    builder.SetMaterial(unit.GetMaterialForEntry(choice));
+    if (PartColorTable* table = unit.GetPartColorTable()) {
+        BoxBody look;
+        look.SetAppearance(table->GetGroupAppearance(choice));
+        builder.SetBody(look, unit.UsesPartColors());
+    }
+}
 
 WorldPt3 UnitDirection(const EdgeLine3D& edge)
 {
@@ -180,11 +199,7 @@ MCObjectHandle FrontAufteilungModel::BuildPlainFront(const FrontPartRequest& par
             builder.SetCustomArticle(TXString(node->GetDrawerText1()));
         }
     }
-    const ConstructionGroupRef material = e.GetFrontMaterial();
-    if (material.IsUserNamed()) {
-        builder.SetClassName(material.GetName().c_str());
-        builder.SetMaterial(unit.GetMaterialForEntry(material));
-    }
+    ApplyFrontMaterialChoice(builder, unit, e.GetFrontMaterial(), false);
     BoundaryThicknesses thicknesses;
     thicknesses.Clear();
     thicknesses.SetFront(d);
@@ -219,12 +234,7 @@ void FrontAufteilungModel::BuildChamferedFront(MCObjectHandle frontGroup, const 
     BoundaryKinds kinds('P');
     if (!node->HasDrawer() && !part.sliding && part.opening != 0 && !part.noPullOut)
         builder.SetOpening(part.axis, part.opening);
-    const ConstructionGroupRef material = e.GetFrontMaterial();
-    if (material.IsUserNamed()) {
-        builder.SetClassName(material.GetName().c_str());
-        builder.SetConstructionGroup(material);
-        builder.SetMaterial(unit.GetMaterialForEntry(material));
-    }
+    ApplyFrontMaterialChoice(builder, unit, e.GetFrontMaterial(), true);
     const double p = thicknesses.GetFront();
     builder.SetShape3(ChamferShape(e, p).data());
     builder.SetPartReference(node->GetId(), node->GetName().c_str());
