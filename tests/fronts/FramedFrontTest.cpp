@@ -477,7 +477,7 @@ TEST_F(FramedFrontTest, AFrontAlongARunOfEdgesIsDevelopedAndKeepsItsRunWithTwoOr
         std::vector<double> run;  // lengths of the side-code-5 edges along x
         size_t pathVertices;
         bool segmentRecord;
-    } cases[] = {{{600}, 4, false}, {{300, 300}, 4, true}};
+    } cases[] = {{{600}, 4, false}, {{300, 300}, 4, true}, {{0, 0}, 0, false}};
     for (const Case& c : cases) {
         FrontNode node;
         node.SetId(7);
@@ -503,7 +503,15 @@ TEST_F(FramedFrontTest, AFrontAlongARunOfEdgesIsDevelopedAndKeepsItsRunWithTwoOr
         BoxBody body;
         Extended2DPoly(596, 356, 1).FillBodyEdges(body);
         Model()->GetFrameReuseList().clear();
-        EXPECT_NE(0, Model()->BuildFramedFront(&node, outer.GetHandle(), Segment3D(), 0, body));
+        const double result = Model()->BuildFramedFront(&node, outer.GetHandle(), Segment3D(), 0, body);
+        if (c.pathVertices == 0) {
+            // A run of no length develops to no width: no frame, nothing written.
+            EXPECT_EQ(0, result);
+            EXPECT_TRUE(Model()->GetFrameReuseList().empty());
+            EXPECT_NE(FrontElement::kFrameObjectMarker, e.GetLastChamferValue());
+            continue;
+        }
+        EXPECT_NE(0, result);
         ASSERT_EQ(1u, Model()->GetFrameReuseList().size());
         const MCObjectHandle frame = Model()->GetFrameReuseList()[0].frame;
         // The left edge moves in by gap 0, which shortens the run, and the width loses gap 0 once more.
