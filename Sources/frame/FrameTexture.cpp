@@ -1,6 +1,8 @@
 #include "frame/FrameTexture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "core/ResourceStrings.h"
 
@@ -71,6 +73,29 @@ TXString FrameTexture::GetTrimmedTextureName() const
     if (first == std::string::npos)
         return {};
     return TXString(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+void FrameTexture::SetMapping(const TextureMapping& m)
+{
+    SetTextureName(m.GetName());
+    fBody.textureReference = m.mode;
+    std::copy(std::begin(m.matrix), std::end(m.matrix), fBody.matrix.v.begin());
+    fBody.offset = m.offset;
+    fBody.scale = m.scale;
+    fBody.value1 = m.rotation;
+    fBody.value2 = m.secondAngle;
+    fBody.flag1 = m.byteA != 0;
+    fBody.flag2 = m.byteB != 0;
+    fBody.kind = m.valueC;
+    fBody.flag3 = m.setFlag != 0;
+}
+
+void FrameTexture::SetColourIndices(const ObjectColors& c)
+{
+    fBody.angles[0] = int16_t(c.penFore);
+    fBody.angles[1] = int16_t(c.penBack);
+    fBody.angles[2] = int16_t(c.fillFore);
+    fBody.angles[3] = int16_t(c.fillBack);
 }
 
 void FrameTexture::SetMappingAngles(uint32_t first, uint32_t second)

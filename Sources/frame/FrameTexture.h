@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "hostobjects/TextureMapping.h"
 #include "hostobjects/VWAuxObject.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/WorldGeometry.h"
 
 class FrameTexture : public VWNamedAuxObject {
@@ -33,6 +35,13 @@ public:
     bool GetKeepFlag() const { return fBody.keep; }
     void SetRailFlag(bool rail) { fBody.rail = rail; }
     bool GetRailFlag() const { return fBody.rail; }
+    // The host's texture mapping of a face: name, mode, matrix, offset, scale, the two angles and flags.
+    void SetMapping(const TextureMapping& mapping);
+    // The first of the mapping's two angles (radians).
+    void SetRotation(double radians) { fBody.value1 = radians; }
+    double GetRotation() const { return fBody.value1; }
+    // The face's four colour indices in the place of the four 16-bit values.
+    void SetColourIndices(const ObjectColors& colours);
     const WorldPt& GetMappingOffset() const { return fBody.offset; }
     const WorldPt& GetMappingScale() const { return fBody.scale; }
     void SetMappingOffset(const WorldPt& offset) { fBody.offset = offset; }

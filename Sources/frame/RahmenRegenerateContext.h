@@ -18,4 +18,17 @@ public:
     void Detach();
 };
 
+// Holds the marker for its lifetime, so that every way out of a creation (a thrown host error too)
+// takes it off the document again.
+class RahmenRegenerateScope {
+public:
+    RahmenRegenerateScope() { fMarker.Attach(); }
+    ~RahmenRegenerateScope() { fMarker.Detach(); }
+    RahmenRegenerateScope(const RahmenRegenerateScope&) = delete;
+    RahmenRegenerateScope& operator=(const RahmenRegenerateScope&) = delete;
+
+private:
+    RahmenRegenerateContext fMarker;
+};
+
 bool IsSimpleBuildActive();

@@ -4,12 +4,14 @@
 // tree). The record (tag FAUF) keeps a legacy copy of the code; the full code is stored in a record of
 // its own (tag FACO) of any length.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "bodies/BoxBody.h"
 #include "bodies/Segment3D.h"
+#include "fronts/FramedFront.h"
 #include "model/BoundaryKinds.h"
 #include "model/BoundaryThicknesses.h"
 #include "model/FrontDivisionRecord.h"
@@ -40,12 +42,6 @@ bool IsNorthAmericanLocale(uint32_t localeId);
 void PrepareLayoutOutline(Extended2DPoly& outline, double unitWidth, double unitHeight, double leftOffset,
                           double rightOffset);
 
-// One framed front built in the current regeneration, so that identical ones share its frame object.
-struct FrameReuseEntry {
-    TXString key;
-    MCObjectHandle frame = nullptr;
-};
-
 // The node's object-handle groups of the fronts (slot 0, 1) and of the drawer box sides (left, right).
 inline constexpr int kFrontHandleGroup = 1;
 inline constexpr int kDrawerSideHandleGroup = 2;
@@ -74,6 +70,23 @@ struct FrontBuildRequest {
     WorldPt3 nearPoint;
     WorldPt3 farPoint;
     double opening = 0;
+};
+
+// One front handed from the front board build to the builder of its board or parts.
+struct FrontPartRequest {
+    FrontNode* node = nullptr;
+    FrontElement* element = nullptr;
+    int32_t nodeId = 0;
+    const BoxBody* body = nullptr;  // the front body cut out of the node outline
+    Segment3D axis;                 // hinge axis
+    double opening = 0;             // degrees
+    int hingeCode = 6;
+    bool noPullOut = false;
+    TXString nodeName;
+    int outlineKind = 0;
+    int16_t kind = 3;        // part kind of the front
+    int32_t classEntry = 21; // class entry of the front
+    bool sliding = false;
 };
 
 // The front division of a unit. It owns the record, the front code and, on demand, the front tree built
@@ -248,6 +261,37 @@ public:
     // transform's origin becomes the reference point (the front lower left one). None without at least
     // three points or when the first, second and last lie on one line.
     MCObjectHandle BuildOutlineFromMarkers(MCObjectHandle group, TransformMatrix& transform, double& width);
+    // ---- board, chamfered and frame-part fronts ----
+    // The front's plain board (or its back face's corner markers); none when nothing was built.
+    MCObjectHandle BuildPlainFront(const FrontPartRequest& part, double thickness, char type, bool k23,
+                                   bool asCornerMarkers);
+    // One board whose front and back faces carry the element's chamfers; a handle strip's bevel takes the
+    // place of its side's chamfers.
+    void BuildChamferedFront(MCObjectHandle frontGroup, const FrontPartRequest& part);
+    // The chamfer values of the board builder: front top, left, bottom, right (width, height), the
+    // flags, then the back's four, for a board of thickness p.
+    static std::array<double, 17> ChamferShape(const FrontElement& element, double p);
+    // Stiles, rails, panel and muntins of a kind-1 front, each a board part of its own.
+    void BuildFramePartsFront(MCObjectHandle frontGroup, const FrontPartRequest& part, bool half);
+
+    // ---- framed fronts of kind 2 ----
+    // The front's board (drawn as corner markers) in the node group becomes a frame object, or a
+    // duplicate of an identical one built before in this regeneration; answers the stile profile
+    // thickness written into the element, 0 when no frame was made (the element is then untouched).
+    double BuildFramedFront(FrontNode* node, MCObjectHandle nodeGroup, const Segment3D& hinge, double opening,
+                            const BoxBody& frontBody);
+    // The frame block of the node's active element from the frame object; answers the stile profile
+    // thickness.
+    double StoreFrameDimensions(FrontNode* node, MCObjectHandle frame, double stileToPanel);
+    // The seven appearances of a framed front: the part colour table's for the kind (drawer, blind
+    // front or door), or the element's group when it is set, with the unit's part-colour flag.
+    void GetStileAppearance(const FrontNode& node, BoxBodyBase& out) const;
+    void GetRailAppearance(const FrontNode& node, BoxBodyBase& out) const;
+    void GetPanelAppearance(const FrontNode& node, BoxBodyBase& out) const;
+    void GetAltPanelAppearance(const FrontNode& node, BoxBodyBase& out) const;
+    void GetBeadAppearance(const FrontNode& node, bool back, BoxBodyBase& out) const;
+    void GetMiddleRailAppearance(const FrontNode& node, BoxBodyBase& out) const;
+
     // ---- handles and clips ----
     // Places the element's handles (symbols, or strips extruded along an edge) into the front group.
     // Side code 3 for a door hinged left, 4 for other fronts, 0 for a drawer box.

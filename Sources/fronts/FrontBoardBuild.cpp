@@ -3,6 +3,7 @@
 // fittings builders read kept in the node.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -19,6 +20,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/DediroVedodir.h"
 #include "model/CabinetUnit.h"
+#include "model/PartColorTable.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -34,9 +36,29 @@ constexpr int16_t kKindDrawerFront = 16;
 constexpr int32_t kEntryDrawerFront = 34;
 constexpr int16_t kKindBlindFront = 62;
 constexpr int32_t kEntryBlindFront = 28;
+// The point-output face of a board that is drawn as the corner markers of its back face.
+constexpr int kCornerMarkerFace = 6;
 
 
 IHostDocument& Doc() { return Host().Document(); }
+
+// A front's own material choice (a user-named group) in place of its kind's: class, material and
+// appearance, and with asGroup the group the part is listed under.
+void ApplyFrontMaterialChoice(BoardPartBuilder& builder, CabinetUnit& unit, const ConstructionGroupRef& choice,
+                              bool asGroup)
+{
+    if (!choice.IsUserNamed())
+        return;
+    builder.SetClassName(choice.GetName().c_str());
+    if (asGroup)
+        builder.SetConstructionGroup(choice);
+    builder.SetMaterial(unit.GetMaterialForEntry(choice));
+    if (PartColorTable* table = unit.GetPartColorTable()) {
+        BoxBody look;
+        look.SetAppearance(table->GetGroupAppearance(choice));
+        builder.SetBody(look, unit.UsesPartColors());
+    }
+}
 
 WorldPt3 UnitDirection(const EdgeLine3D& edge)
 {
@@ -152,6 +174,107 @@ void FrontAufteilungModel::FillNodeBoundaries(FrontNode* node, BoundaryThickness
         t.SetBottom(0);
         k.SetBottomKind('I');
     }
+}
+
+MCObjectHandle FrontAufteilungModel::BuildPlainFront(const FrontPartRequest& part, double d, char type, bool k23,
+                                                     bool asCornerMarkers)
+{
+    FrontNode* node = part.node;
+    FrontElement& e = *part.element;
+    CabinetUnit& unit = *fUnit;
+    const bool isDoor = node->HasDoor();
+    const bool isDrawerFront = !isDoor && node->HasDrawer();
+    BoxBody f = *part.body;
+    if (asCornerMarkers)
+        f.SetPointOutputFace(kCornerMarkerFace);
+    BoardPartBuilder builder(&unit);
+    builder.SetUpPartKind(part.kind, part.classEntry);
+    if (isDrawerFront) {
+        const bool boughtIn = node->GetDrawerP(1) != 0;
+        builder.SetListFlag(boughtIn ? 0 : 1);
+        if (boughtIn) {
+            f.UpdateBounds();
+            builder.SetCustomPart(1);
+            builder.SetCustomSize(WorldPt3(f.GetExtentZ(), d, f.GetExtentX()));
+            builder.SetCustomArticle(TXString(node->GetDrawerText1()));
+        }
+    }
+    ApplyFrontMaterialChoice(builder, unit, e.GetFrontMaterial(), false);
+    BoundaryThicknesses thicknesses;
+    thicknesses.Clear();
+    thicknesses.SetFront(d);
+    BoundaryKinds kinds('P');
+    if (type == 'g') {
+        int skip = 6;
+        if (node->IsDoorState2())
+            skip = char(std::tolower(static_cast<unsigned char>(e.GetHingeSide()))) == 'l' ? 2 : 3;
+        FillNodeBoundaries(node, thicknesses, kinds, skip);
+    }
+    builder.SetPartReference(node->GetId(), node->GetName().c_str());
+    builder.SetBuildOptions(0, 1, 1, 0);
+    builder.SetAngleOffsets(0, kHalfPi, kHalfPi);
+    builder.SetReferenceEdges(7, 6);
+    if (isDoor && !part.sliding && !part.noPullOut && !k23)
+        builder.SetOpening(part.axis, part.opening);
+    CADObjectGroup board(true);
+    builder.BuildBodyType4(board, part.outlineKind, f, kinds, thicknesses, part.hingeCode);
+    return board.IsValid() ? board.GetHandle() : nullptr;
+}
+
+void FrontAufteilungModel::BuildChamferedFront(MCObjectHandle frontGroup, const FrontPartRequest& part)
+{
+    FrontNode* node = part.node;
+    FrontElement& e = *part.element;
+    CabinetUnit& unit = *fUnit;
+    BoardPartBuilder builder(&unit);
+    builder.SetUpPartKind(part.kind, part.classEntry);
+    BoundaryThicknesses thicknesses;
+    thicknesses.Clear();
+    thicknesses.SetFront(e.GetThickness());
+    BoundaryKinds kinds('P');
+    if (!node->HasDrawer() && !part.sliding && part.opening != 0 && !part.noPullOut)
+        builder.SetOpening(part.axis, part.opening);
+    ApplyFrontMaterialChoice(builder, unit, e.GetFrontMaterial(), true);
+    const double p = thicknesses.GetFront();
+    builder.SetShape3(ChamferShape(e, p).data());
+    builder.SetPartReference(node->GetId(), node->GetName().c_str());
+    builder.SetBuildOptions(0, 1, 1, 0);
+    CADObjectGroup board(true);
+    builder.BuildBodyType4(board, part.outlineKind, *part.body, kinds, thicknesses, part.hingeCode);
+    builder.ClearShape();
+    if (board.IsValid())
+        CADObject(frontGroup).AddMember(board.GetHandle());
+}
+
+std::array<double, 17> FrontAufteilungModel::ChamferShape(const FrontElement& e, double p)
+{
+    // Sides in the builder's order: top, left, bottom, right; bits and strip edges of each.
+    struct Side {
+        int bit, strip, index;
+    };
+    constexpr Side kSides[4] = {{2, 2, 0}, {0, 0, 2}, {3, 3, 4}, {1, 1, 6}};
+    std::array<double, 17> shape{};
+    int flags = uint16_t(e.GetChamferCode());
+    for (const Side& s : kSides) {
+        const double bevel = e.GetHandleRailSlant(s.strip, p);
+        const bool front = e.HasChamferBit(s.bit) && bevel == 0;
+        shape[size_t(s.index)] = front ? e.GetFrontChamfer(s.index) : 0;
+        shape[size_t(s.index + 1)] = front ? e.GetFrontChamfer(s.index + 1) : 0;
+        shape[size_t(9 + s.index)] = bevel != 0 ? bevel : e.GetBackChamfer(s.index);
+        shape[size_t(10 + s.index)] = bevel != 0 ? p : e.GetBackChamfer(s.index + 1);
+    }
+    const double bL = e.GetHandleRailSlant(0, p), bR = e.GetHandleRailSlant(1, p), bT = e.GetHandleRailSlant(2, p),
+                 bB = e.GetHandleRailSlant(3, p);
+    if (bL != 0)
+        flags |= 16;
+    else if (bR != 0)
+        flags |= 32;
+    else if (bT != 0)
+        flags |= 64;
+    else if (bB != 0)
+        flags |= 128;
+    shape[8] = flags;
+    return shape;
 }
 
 MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
@@ -274,46 +397,45 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
         g.SetClass(classIndex);
     node->GetBody(4 + slot) = f;
 
-    // Framed and chamfered fronts are built as plain boards of their thickness until their own builders
-    // take them over.
+    // Chamfer amounts: front left, right, top, bottom, then the back's; a handle strip's bevel adds to the
+    // back of its side.
+    double chamfers[8];
     {
-        BoardPartBuilder builder(&unit);
-        builder.SetUpPartKind(kind, entry);
-        if (isDrawerFront) {
-            const bool boughtIn = node->GetDrawerP(1) != 0;
-            builder.SetListFlag(boughtIn ? 0 : 1);
-            if (boughtIn) {
-                f.UpdateBounds();
-                builder.SetCustomPart(1);
-                builder.SetCustomSize(WorldPt3(f.GetExtentZ(), d, f.GetExtentX()));
-                builder.SetCustomArticle(TXString(node->GetDrawerText1()));
+        const int widthIndex[4] = {2, 6, 0, 4};
+        for (int side = 0; side < 4; ++side) {
+            chamfers[side] = e.HasChamferBit(side) ? e.GetFrontChamfer(widthIndex[side]) : 0;
+            chamfers[4 + side] = e.HasChamferBit(4 + side) ? e.GetBackChamfer(widthIndex[side]) : 0;
+            chamfers[4 + side] += e.GetHandleRailSlant(side, d);
+        }
+    }
+    double chamferSum = 0;
+    for (double c : chamfers)
+        chamferSum += c;
+
+    FrontPartRequest part{node, &e, node->GetId(), &f, axis, opening, hingeCode, request.noPullOut,
+                          node->GetName(), mode, kind, entry, sliding};
+    if ((!framed || k23) && (k23 || chamferSum == 0)) {
+        // A frame object takes its path from the corner markers of the board's back face.
+        const bool frameObject = e.GetKind() == 2;
+        const MCObjectHandle board = BuildPlainFront(part, d, type, k23, frameObject);
+        if (board)
+            g.AddHandle(board);
+        if (frameObject) {
+            if (BuildFramedFront(node, g.GetHandle(), axis, opening, f) != 0) {
+                if (board)
+                    Doc().DeleteObject(board, false);
+            } else {
+                // No frame could be made: the front stands as its plain board.
+                if (board)
+                    Doc().DeleteObject(board, false);
+                if (const MCObjectHandle plain = BuildPlainFront(part, d, type, k23, false))
+                    g.AddHandle(plain);
             }
         }
-        const ConstructionGroupRef material = e.GetFrontMaterial();
-        if (material.IsUserNamed()) {
-            builder.SetClassName(material.GetName().c_str());
-            builder.SetMaterial(unit.GetMaterialForEntry(material));
-        }
-        BoundaryThicknesses thicknesses;
-        thicknesses.Clear();
-        thicknesses.SetFront(d);
-        BoundaryKinds kinds('P');
-        if (type == 'g') {
-            int skip = 6;
-            if (node->IsDoorState2())
-                skip = ownHinge == 'l' ? 2 : 3;
-            FillNodeBoundaries(node, thicknesses, kinds, skip);
-        }
-        builder.SetPartReference(node->GetId(), node->GetName().c_str());
-        builder.SetBuildOptions(0, 1, 1, 0);
-        builder.SetAngleOffsets(0, kHalfPi, kHalfPi);
-        builder.SetReferenceEdges(7, 6);
-        if (isDoor && !sliding && !request.noPullOut && !k23)
-            builder.SetOpening(axis, opening);
-        CADObjectGroup board(true);
-        builder.BuildBodyType4(board, mode, f, kinds, thicknesses, hingeCode);
-        if (board.IsValid())
-            g.AddHandle(board.GetHandle());
+    } else if (!framed) {
+        BuildChamferedFront(g.GetHandle(), part);
+    } else {
+        BuildFramePartsFront(g.GetHandle(), part, false);
     }
 
     if (GetPaintTriangleFlag()) {

@@ -69,6 +69,8 @@ uint8_t FrontAufteilungModel::BuildFrontParts(CabinetUnit* unit, Extended2DPoly*
                                               bool freeAfter, bool noPullOut)
 {
     fPartGroup = group;
+    // Frames of an earlier build went with its drawing: only this build's may be duplicated.
+    fFrameReuse.clear();
     if (!fRoot && !LayoutFront(unit, outline, 0))
         return 0;
     FrontNode* root = fRoot.get();

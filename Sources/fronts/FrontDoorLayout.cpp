@@ -533,20 +533,27 @@ MCObjectHandle FrontAufteilungModel::BuildOutlineFromMarkers(MCObjectHandle grou
     // A frame needs three points that span a plane: anything less gives no transform to invert.
     if (points.size() < 3)
         return nullptr;
-    {
-        const WorldPt3 a = points[0] - points[1], b = points[2] - points[1];
-        if (a.x * b.y - a.y * b.x <= 0)
-            std::reverse(points.begin(), points.end());
-    }
     double minX = points[0].x, minZ = points[0].z;
     for (const WorldPt3& p : points) {
         minX = std::min(minX, p.x);
         minZ = std::min(minZ, p.z);
     }
-    WorldPt3 reference = points[0];
-    for (const WorldPt3& p : points)
-        if (p.x <= minX + kReferenceTolerance && p.z <= minZ + kReferenceTolerance)
-            reference = p;
+    size_t start = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (points[i].x <= minX + kReferenceTolerance && points[i].z <= minZ + kReferenceTolerance)
+            start = i;
+    std::rotate(points.begin(), points.begin() + std::ptrdiff_t(start), points.end());
+    // The frame's x runs along the lower edge from the reference point: an upright outline starts with
+    // its flatter neighbour edge, a flat one turns counter-clockwise.
+    auto slope = [](const WorldPt3& v) {
+        const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        return l > 0 ? std::fabs(v.z) / l : 1.0;
+    };
+    const WorldPt3 next = points[1] - points[0], last = points.back() - points[0];
+    const bool upright = slope(next) > 1e-9 || slope(last) > 1e-9;
+    if (upright ? slope(next) > slope(last) : next.x * last.y - next.y * last.x <= 0)
+        std::reverse(points.begin() + 1, points.end());
+    const WorldPt3 reference = points[0];
 
     auto unit = [](const WorldPt3& v, double& length) {
         length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);

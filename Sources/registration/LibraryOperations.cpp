@@ -8,6 +8,7 @@
 #include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "frame/FrameExplosionRegistration.h"
 #include "frame/FrontElementProfilesRegistration.h"
+#include "frame/FramedFrontObject.h"
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
 #include "lists/UnitDataTrackerEntriesRegistration.h"
@@ -34,5 +35,6 @@ void RegisterLibraryOperations()
         RegisterWorktopPartLayout();
         RegisterFrameExplosion();
         RegisterFrontElementProfiles();
+        RegisterFramedFrontObjects();
     });
 }

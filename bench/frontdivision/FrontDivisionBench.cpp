@@ -3,7 +3,9 @@
 // division in the same run; and with the fitted front (the door on hinges with plates on the middle side,
 // pins in the drawer box, studs under the shelf, the drawer locked, the middle side's 32 mm hole rows)
 // against the connectors-only one. 250, 500 and 1,000 cabinets show whether the cost grows linearly; the
-// last benchmark reports the ratios of this run.
+// last benchmark reports the ratios of this run. Then 1,000 cabinets of three identical framed doors (frame
+// objects) against the same with plain doors: the ratio, and the frame objects built per cabinet (one for
+// the three doors, the other two are its duplicates).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../support/BenchHost.h"
@@ -20,11 +23,16 @@
 #include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
+#include "registration/FrameObjectEvents.h"
 #include "registration/LibraryOperations.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -89,6 +97,21 @@ int CountMachiningRecords(MCObjectHandle container)
     return n;
 }
 
+// Every cabinet regenerated once per iteration; answers the seconds per cabinet.
+double RegenerateAll(benchmark::State& state, Cabinets& cabinets)
+{
+    double seconds = 0;
+    int64_t done = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (MCObjectHandle h : cabinets.objects)
+            cabinets.unit->RegenerateObject(&cabinets.outline, CADObject(h), false, false, false);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        done += int64_t(cabinets.objects.size());
+    }
+    return done ? seconds / double(done) : 0;
+}
+
 std::map<std::string, double>& PerCabinet()
 {
     static std::map<std::string, double> times;
@@ -100,20 +123,80 @@ void BM_Regenerate(benchmark::State& state)
     const int count = int(state.range(0));
     const Front front = Front(state.range(1));
     Cabinets cabinets(count, front);
-    double seconds = 0;
-    int64_t done = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (MCObjectHandle h : cabinets.objects)
-            cabinets.unit->RegenerateObject(&cabinets.outline, CADObject(h), false, false, false);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        done += count;
-    }
-    const double per = seconds / double(done);
+    const double per = RegenerateAll(state, cabinets);
     static const char* const names[] = {"plain ", "front ", "fitted "};
     PerCabinet()[names[front] + std::to_string(count)] = per;
     state.counters["us per cabinet"] = per * 1e6;
     state.counters["records per cabinet"] = CountMachiningRecords(cabinets.objects.front());
+}
+
+// A front of three doors stacked, each of kind 2 (a frame of "Eckig 60x20" around "Fuellung") or a plain
+// board, written as the unit's front code.
+TXString ThreeDoorsCode(CabinetUnit& unit, bool framed)
+{
+    FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+    auto root = std::make_unique<FrontNode>();
+    root->SetId(0);
+    root->SetOrientation('H');
+    root->SetOutline(Extended2DPoly(600, 720, 1));
+    FrontNode* r = root.get();
+    model->SetRootNode(std::move(root));
+    for (int i = 0; i < 3; ++i) {
+        FrontNode* n = r->AddChild("240", model);
+        FrontElement& e = n->GetDoor();
+        e.SetState(1);
+        e.SetTypeCode('a');
+        e.SetHingeSide('l');
+        e.SetThickness(19);
+        e.SetGapsAll(2, 2, 2, 2, 3);
+        if (framed) {
+            e.SetKind(2);
+            e.SetFrameType('V');
+            e.SetFrameThickness(20);
+            e.SetStileName("Eckig 60x20");
+            e.SetRailName("Eckig 60x20");
+            e.SetFillingName("Fuellung");
+        }
+    }
+    TXString code;
+    r->WriteFrontCode(code, &unit);
+    model->FreeTree();
+    return code;
+}
+
+int CountPluginObjects(MCObjectHandle container)
+{
+    IHostDocument& doc = Host().Document();
+    int n = 0;
+    for (MCObjectHandle m = doc.FirstMember(container); m; m = doc.NextObject(m))
+        n += doc.GetObjectType(m) == ObjectType::kPluginObject ? 1 : CountPluginObjects(m);
+    return n;
+}
+
+void BM_FramedDoors(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const bool framed = state.range(1) != 0;
+    Cabinets cabinets(count, kPlain);
+    hostdoc::HostDrawing& d = cabinets.bench->host.drawing();
+    if (!d.IsPluginTypeRegistered("LW Frame")) {
+        static FrameObjectHandler handler;
+        d.RegisterPluginType("LW Frame", FrameParameterFields(), [](MCObjectHandle h) { handler.OnRegenerate(h); });
+    }
+    for (auto [name, width, height] : {std::tuple<const char*, double, double>{"Eckig 60x20", 60, 20},
+                                       {"Fuellung", 30, 16}})
+        if (!d.GetNamedObject(name)) {
+            MCObjectHandle symbol = d.CreateSymbolDefinition(name, nullptr);
+            d.AddToContainer(d.CreateRectangle(WorldRect(0, 0, -height, width)), symbol);
+        }
+    cabinets.unit->SetFrontCode(ThreeDoorsCode(*cabinets.unit, framed), false);
+    cabinets.unit->SetHasFrontDivision(true);
+    const double per = RegenerateAll(state, cabinets);
+    PerCabinet()[std::string(framed ? "framed doors " : "plain doors ") + std::to_string(count)] = per;
+    state.counters["us per cabinet"] = per * 1e6;
+    state.counters["frames built per cabinet"] =
+        double(cabinets.unit->GetFrontAufteilungModel()->GetFrameReuseList().size());
+    state.counters["frame objects per cabinet"] = CountPluginObjects(cabinets.objects.front());
 }
 
 // With front against without and fitted against connectors only at 1,000 cabinets; per cabinet at 500 and
@@ -131,6 +214,8 @@ void BM_Ratios(benchmark::State& state)
     }
     if (t.count("fitted 1000") && t.count("front 1000"))
         state.counters["fitted vs connectors (1000)"] = t["fitted 1000"] / t["front 1000"];
+    if (t.count("framed doors 1000") && t.count("plain doors 1000"))
+        state.counters["framed vs plain doors (1000)"] = t["framed doors 1000"] / t["plain doors 1000"];
     if (t.count("fitted 250") && t.count("fitted 500") && t.count("fitted 1000")) {
         state.counters["fitted 500 vs 250 per cabinet"] = t["fitted 500"] / t["fitted 250"];
         state.counters["fitted 1000 vs 250 per cabinet"] = t["fitted 1000"] / t["fitted 250"];
@@ -149,4 +234,5 @@ BENCHMARK(BM_Regenerate)
     ->Args({1000, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_FramedDoors)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Ratios)->Iterations(1);

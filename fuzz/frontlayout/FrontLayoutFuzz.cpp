@@ -4,12 +4,14 @@
 // of its "FAUF", "DRVV" and "DRVH" fitting records placed (its "FRBL" records read and walked), the
 // hinges and plates of its doors and the hole rows of its middle sides placed, and the tree freed; every
 // machining record lies at finite coordinates within the object that carries it, no tree is left
-// afterwards, and the parts land in the object or nowhere. Then the document-defaults loaders and the
+// afterwards, and the parts land in the object or nowhere. Framed fronts (kinds 1 and 2) and chamfered
+// boards are built too: every vertex of their boards and every frame object's placement is finite. Then the document-defaults loaders and the
 // removal of fittings that no longer fit run on the code.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
@@ -94,6 +96,45 @@ bool AllMachiningRecordsInPlace(MCObjectHandle container)
     return true;
 }
 
+// Every 3-D polygon below the object has finite vertices, and every plug-in object (a framed front's
+// frame) a finite placement.
+bool AllGeometryFinite(MCObjectHandle container)
+{
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle m = doc.FirstMember(container); m; m = doc.NextObject(m)) {
+        const int16_t type = doc.GetObjectType(m);
+        if (type == ObjectType::kPolygon3D) {
+            for (int16_t i = 1; i <= doc.GetVertexCount(m); ++i) {
+                WorldPt3 p;
+                if (doc.Get3DVertex(m, i, p) && !(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)))
+                    return false;
+            }
+        }
+        TransformMatrix t;
+        if (type == ObjectType::kPluginObject && doc.GetMatrix(m, t))
+            for (double v : t.v)
+                if (!std::isfinite(v))
+                    return false;
+        if ((type == ObjectType::kGroup || type == ObjectType::kPluginObject) && !AllGeometryFinite(m))
+            return false;
+    }
+    return true;
+}
+
+// The frame type with its twenty parameters, so that fronts of kind 2 become frame objects.
+void RegisterFrameType(HeadlessHost& host)
+{
+    if (host.drawing().IsPluginTypeRegistered("LW Frame"))
+        return;
+    std::vector<PluginFieldSpec> fields;
+    for (int i = 1; i <= 20; ++i)
+        fields.push_back({TXString("p" + std::to_string(i)),
+                          int16_t(i <= 2 ? RecordFieldType::kCoordDisp
+                                         : i == 9 || i == 20 ? RecordFieldType::kBoolean : RecordFieldType::kText),
+                          "", {}});
+    host.drawing().RegisterPluginType("LW Frame", fields, nullptr);
+}
+
 // Every lock component the front names, with all its columns the same short number: each piece, its
 // macro and its measures are there, so every step of the lock's placement runs on the fuzzed records.
 class AnyLockRows : public LockComponentCatalogue {
@@ -130,6 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HeadlessHost& host = lwfuzz::EmptyDrawing();
     if (!host.drawing().IsPluginTypeRegistered("LW Cabinet"))
         host.drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+    RegisterFrameType(host);
     const CADObject cabinet(host.drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
     LW_FUZZ_CHECK(cabinet.IsValid());
 
@@ -175,6 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         unit.SetHasHoleRow32(true);
         placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
         LW_FUZZ_CHECK(AllMachiningRecordsInPlace(cabinet.GetHandle()));
+        LW_FUZZ_CHECK(AllGeometryFinite(cabinet.GetHandle()));
     }
     model.FreeTree();
     model.SetLockCatalogue(nullptr);

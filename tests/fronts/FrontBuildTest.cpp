@@ -96,13 +96,7 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
-        MarkMaterialsFilled(*unit);
-        outline.SetRectangle(600, 720, 1);
-        outline.StoreReferencePoints();
-        unit->SetDimensions(outline, 600, 720, 560);
-        outline.ComputeEdgeNormals();
-        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
-            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+        PrepareCabinet(outline);
         cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
     }
     // The tree written as the unit's front code, then built into a new cabinet object; the laid-out tree

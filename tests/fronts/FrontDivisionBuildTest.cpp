@@ -157,13 +157,7 @@ protected:
         FrontTreeFixture::SetUp();
         WriteFileBytes(Configurations() / "Classes.txt",
                        "Prefix:LW-\r\nMittelwand:LW-Mittelwand\r\nFachboden:LW-Fachboden\r\n");
-        MarkMaterialsFilled(*unit);
-        outline.SetRectangle(600, 720, 1);
-        outline.StoreReferencePoints();
-        unit->SetDimensions(outline, 600, 720, 560);
-        outline.ComputeEdgeNormals();
-        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
-            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+        PrepareCabinet(outline);
         cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
     }
     // The tree written as the unit's front code; the tree itself is dropped.

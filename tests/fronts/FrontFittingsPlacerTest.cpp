@@ -51,13 +51,7 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
-        MarkMaterialsFilled(*unit);
-        outline.SetRectangle(600, 720, 1);
-        outline.StoreReferencePoints();
-        unit->SetDimensions(outline, 600, 720, 560);
-        outline.ComputeEdgeNormals();
-        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
-            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+        PrepareCabinet(outline);
     }
     // A root with a 300 leaf and a node carrying the divider; built, and the divider node answered.
     FrontNode* BuildDivider(char orientation, char letter, bool paired = false,

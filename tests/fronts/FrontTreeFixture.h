@@ -39,6 +39,18 @@ protected:
         Model()->SetRootNode(std::move(root));
         return r;
     }
+    // A unit of 600 x 720 x 560 with its materials, the outline it is sized by, and the cabinet type its
+    // fronts are built into.
+    void PrepareCabinet(Extended2DPoly& outline)
+    {
+        MarkMaterialsFilled(*unit);
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
+            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+    }
     // A node with a rectangle width x height.
     static void SetRect(FrontNode& n, double width, double height) { n.SetOutline(Extended2DPoly(width, height, 1)); }
     static FittingRecord Record(uint32_t code, int32_t id, char side, int16_t kind)

@@ -291,4 +291,50 @@ TEST_F(VWObjectHandleTest, MatricesMirrorAndClear)
     EXPECT_EQ(-1, s.GetMatrix().v[8]) << "angle 0 is the identity";
 }
 
+// The turns a framed front's frame takes: about an axis through the origin by degrees (right-handed),
+// by three angles about a point (x, then y, then z), each after the transform the object had.
+TEST_F(VWObjectHandleTest, ThreeDimensionalTurnsFollowTheRightHandAfterTheTransform)
+{
+    d().RegisterPluginType("Box", {}, nullptr);
+    auto where = [](const VWObjectHandle& o, const WorldPt3& p) { return o.GetMatrix().TransformPoint(p); };
+    struct Case {
+        WorldPt3 axis;
+        double angle;
+        WorldPt3 from, to;
+    } cases[] = {
+        {{0, 0, 1}, 90, {1, 0, 0}, {0, 1, 0}},
+        {{0, 0, 1}, -90, {1, 0, 0}, {0, -1, 0}},
+        {{1, 0, 0}, 90, {0, 1, 0}, {0, 0, 1}},
+        {{0, 1, 0}, 90, {0, 0, 1}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        VWObjectHandle o;
+        o.CreatePluginObject("Box", WorldPt(0, 0), 0);
+        o.SetMatrix(TransformMatrix());
+        o.RotateAboutAxis(c.axis, c.angle);
+        const WorldPt3 p = where(o, c.from);
+        EXPECT_NEAR(c.to.x, p.x, 1e-12) << c.angle;
+        EXPECT_NEAR(c.to.y, p.y, 1e-12) << c.angle;
+        EXPECT_NEAR(c.to.z, p.z, 1e-12) << c.angle;
+    }
+    // About a point, after a move: the point (2, 0, 0) of an object moved by 10 in z turns about (11, 0, 10).
+    VWObjectHandle o;
+    o.CreatePluginObject("Box", WorldPt(0, 0), 0);
+    TransformMatrix moved;
+    moved.SetOffset(WorldPt3(10, 0, 10));
+    o.SetMatrix(moved);
+    EXPECT_TRUE(moved == o.GetMatrix()) << "the transform reads back as set";
+    o.Rotate3D(0, 0, 90, WorldPt3(11, 0, 10));
+    const WorldPt3 p = where(o, WorldPt3(2, 0, 0));
+    EXPECT_NEAR(11, p.x, 1e-12);
+    EXPECT_NEAR(1, p.y, 1e-12);
+    EXPECT_NEAR(10, p.z, 1e-12);
+    // A locus answers where it stands.
+    VWObjectHandle locus;
+    locus.CreateLocus3D(WorldPt3(1, 2, 3));
+    WorldPt3 at;
+    ASSERT_TRUE(d().GetLocus3D(locus.GetHandle(), at));
+    EXPECT_EQ(WorldPt3(1, 2, 3), at);
+}
+
 }  // namespace

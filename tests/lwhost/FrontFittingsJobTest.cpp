@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "HostJob.h"
+#include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -32,25 +33,7 @@ protected:
     }
 };
 
-size_t Count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
-// The dump lines of one cabinet: from its plugin line to the next object at its depth.
-std::string UnitSection(const std::string& dump, const std::string& unit)
-{
-    const size_t start = dump.find("plugin \"" + unit + "\"");
-    if (start == std::string::npos)
-        return {};
-    const size_t lineStart = dump.rfind('\n', start) + 1;
-    const std::string indent = dump.substr(lineStart, dump.find('#', lineStart) - lineStart);
-    const size_t end = dump.find("\n" + indent + "#", start);
-    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
+size_t Count(const std::string& text, const std::string& what) { return CountIn(text, what); }
 
 TEST_F(FrontFittingsJobTest, PlatesBesideTheHingesPinsInTheDrawerBoxAndALockInsteadOfAHandle)
 {

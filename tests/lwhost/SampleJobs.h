@@ -30,6 +30,27 @@ inline HostOptions SampleJob(const std::filesystem::path& userFolder)
     return options;
 }
 
+// How often the text holds `what`.
+inline size_t CountIn(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The dump lines of one cabinet: from its plugin line to the next object at its depth.
+inline std::string UnitSection(const std::string& dump, const std::string& unit)
+{
+    const size_t start = dump.find("plugin \"" + unit + "\"");
+    if (start == std::string::npos)
+        return {};
+    const size_t lineStart = dump.rfind('\n', start) + 1;
+    const std::string indent = dump.substr(lineStart, dump.find('#', lineStart) - lineStart);
+    const size_t end = dump.find("\n" + indent + "#", start);
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 // The sample kitchen (data/Drawings/Kitchen.uiscript: five cabinets, saved with all of them selected).
 inline ::testing::AssertionResult MakeSampleKitchen(const std::filesystem::path& userFolder,
                                                     const std::filesystem::path& drawing)

@@ -1,0 +1,81 @@
+// The framed and chamfered fronts of the user job data/Drawings/Fronts.uiscript, run through lwhost as a
+// user runs it: the framed door is one frame object with its parameters and records whose members are
+// the door's parts, the chamfered drawer fronts are single boards, and the saved drawing reopens with
+// the same frame.
+
+#include "HostFixture.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "HostJob.h"
+#include "SampleJobs.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FramedFrontsJobTest : public HostFixture {
+protected:
+    HostOptions Job(const std::string& name)
+    {
+        HostOptions options = SampleJob(userDir() / name);
+        options.actions = {ModuleAction::kLoad};
+        options.uiLog = (userDir() / (name + ".log")).string();
+        options.dumpDrawing = "-";
+        return options;
+    }
+    static std::string Run(const HostOptions& options)
+    {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+        return out.str();
+    }
+};
+
+// The frame object's parameter record and its texture and material records in a cabinet's section,
+// without the handle numbers that a reopened drawing gives anew.
+std::string FrameOf(const std::string& unit)
+{
+    std::string lines;
+    std::istringstream in(unit);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("tag=LWFT") != std::string::npos || line.find("tag=LWFM") != std::string::npos ||
+            std::regex_search(line, std::regex("record of=#[0-9]+ 1=\"[0-9.]+\" 2=")))
+            lines += std::regex_replace(line, std::regex("#[0-9]+"), "#") + "\n";
+    return lines;
+}
+
+TEST_F(FramedFrontsJobTest, TheFramedDoorIsOneFrameWithItsRecordsAndReopensTheSame)
+{
+    HostOptions options = Job("fronts");
+    options.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Fronts.uiscript").string();
+    options.saveDrawing = (userDir() / "Fronts.lwd").string();
+    const std::string dump = Run(options);
+    const std::string n = UnitSection(dump, "Unit-N");
+    ASSERT_FALSE(n.empty()) << dump;
+    const std::string frame = FrameOf(n);
+    // The door's 596 x 716 as the frame's size, its profiles and the twenty parameters.
+    EXPECT_EQ(1u, CountIn(frame, "1=\"596\" 2=\"716\" 3=\"\" 4=\"Eckig 60x20\" 5=\"Eckig 60x20\"")) << frame;
+    EXPECT_EQ(1u, CountIn(frame, "7=\"Fuellung\"")) << frame;
+    EXPECT_EQ(1u, CountIn(frame, "12=\"2 1 2 1 \"")) << "stiles and rails by the frame type";
+    EXPECT_EQ(1u, CountIn(frame, "13=\"LW-Tuer-Rahmen-aufrecht\"")) << frame;
+    EXPECT_EQ(1u, CountIn(frame, "20=")) << frame;
+    EXPECT_EQ(4u, CountIn(frame, "tag=LWFM size=1395 payload=000000010000000146")) << "one material per outer member";
+    EXPECT_GE(CountIn(frame, "tag=LWFT"), 4u) << "the members' textures";
+    EXPECT_FALSE(UnitSection(dump, "Unit-M").empty()) << "the chamfered drawers";
+
+    // Reopened and regenerated, the frame keeps its parameters and records.
+    HostOptions reopened = Job("reopened");
+    reopened.openDrawing = options.saveDrawing;
+    reopened.uiScript = (userDir() / "reset.uiscript").string();
+    {
+        std::ofstream script(reopened.uiScript);
+        script << "palette select Unit-N\npalette set 2 600\n";
+    }
+    EXPECT_EQ(frame, FrameOf(UnitSection(Run(reopened), "Unit-N")));
+}
+
+}  // namespace
