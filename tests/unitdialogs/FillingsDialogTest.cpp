@@ -62,6 +62,36 @@ TEST(ScribeJointRulesTest, BottomCodesTopCyclesAndNormalising)
     EXPECT_EQ(3, Tab::NormaliseTopState(3, false, true));
 }
 
+TEST(ScribePicturesTest, JointBitmapsBySideKindAndState)
+{
+    using P = int16_t;
+    const P unit = Tab::kFlushUnit, doors = Tab::kFlushDoors, dp = Tab::kDoublePanel, none = Tab::kNone;
+    // left, piece, state, top cover, top scribe position -> bitmap
+    const struct { bool left; P piece; int32_t state; bool tc; P k; int bitmap; } top[] = {
+        {true, dp, 2, true, 0, 2496},     {false, dp, 3, true, 0, 2502},   {true, dp, 1, false, 0, 2493},
+        {true, dp, 0, false, 2, 2568},    {false, dp, 2, false, 1, 2571},  {true, doors, 0, false, 2, 2542},
+        {true, doors, 0, false, 1, 2523}, {true, doors, 0, true, 0, 2564}, {false, doors, 3, false, 0, 2535},
+        {true, unit, 0, false, 1, 2530},  {false, unit, 0, false, 0, 2522}, {false, unit, 1, true, 2, 2532},
+        {true, none, 2, true, 0, 2529},   {true, unit, 4, true, 0, 0},     {true, dp, -1, false, 0, 0},
+    };
+    for (const auto& c : top)
+        EXPECT_EQ(c.bitmap, Tab::TopJointBitmap(c.left, c.piece, c.state, c.tc, c.k))
+            << c.left << " " << c.piece << " " << c.state << " " << c.tc << " " << c.k;
+    // left, piece, state, bottom cover on the plinth -> bitmap
+    const struct { bool left; P piece; int32_t state; bool hp; int bitmap; } bottom[] = {
+        {true, unit, 5, true, 2553},  {false, unit, 0, false, 2556}, {true, doors, 5, false, 2551},
+        {false, doors, 1, true, 2554}, {true, dp, 0, true, 2511},    {true, dp, 6, false, 2543},
+        {false, dp, 6, true, 2517},   {false, dp, 4, false, 2545},   {true, none, 3, false, 2510},
+        {false, dp, 7, true, 0},
+    };
+    for (const auto& c : bottom)
+        EXPECT_EQ(c.bitmap, Tab::BottomJointBitmap(c.left, c.piece, c.state, c.hp))
+            << c.left << " " << c.piece << " " << c.state << " " << c.hp;
+    EXPECT_EQ(2560, Tab::TopViewBitmap(true, unit));
+    EXPECT_EQ(2563, Tab::TopViewBitmap(false, doors));
+    EXPECT_EQ(2559, Tab::TopViewBitmap(false, dp));
+}
+
 class FillingsDialogTest : public UiFixture {
 protected:
     void SetUp() override
@@ -120,6 +150,13 @@ TEST_F(FillingsDialogTest, SidesAndJointsAreStoredOnOkOnly)
     Record(unit).SetPosition(2);  // a top scribe flush with the doors lets the right top joint cycle
     driver().expect("#11184", [&](Session& s) {
         setSides(s);
+        std::string drawn;
+        for (const ui::DrawOp& op : s.paint())
+            drawn += std::string(op.text.c_str()) + "\n";
+        // left double panel on a unit without top cover under a door-flush top scribe; right door-flush
+        // scribe across the top, and its bottom on the plinth
+        for (const char* bitmap : {"bitmap:2568 ", "bitmap:2558 ", "bitmap:2536 ", "bitmap:2563 ", "bitmap:2554 "})
+            EXPECT_NE(std::string::npos, drawn.find(bitmap)) << bitmap << "\n" << drawn;
         s.ok();
     });
     EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
