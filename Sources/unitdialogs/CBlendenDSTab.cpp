@@ -43,25 +43,6 @@ constexpr ViewIds kViews[4] = {
     {kKindPanelRight, 7690, 9863, 9862, 9577},
 };
 
-// A radio picture: checks its radio like the radio itself, then runs the side's handler.
-class ScribeRadioPicture : public RadioPictureDialogTabItem {
-public:
-    ScribeRadioPicture(CBlendenDSTab* page, bool left, int32_t picture, int32_t radio, int32_t other1, int32_t other2)
-        : RadioPictureDialogTabItem(page, picture, radio, other1, other2), fPage(page), fLeft(left) {}
-    void OnClick() override
-    {
-        RadioPictureDialogTabItem::OnClick();
-        if (fLeft)
-            fPage->OnLeftChanged();
-        else
-            fPage->OnRightChanged();
-    }
-
-private:
-    CBlendenDSTab* fPage;
-    bool fLeft;
-};
-
 FillingsRecord* Record(CabinetUnit* unit) { return ScribesRecordOf(unit); }
 
 }  // namespace
@@ -394,8 +375,9 @@ bool CBlendenDSTab::InitDialog()
         const SideIds& ids = kIds[side];
         const int radios[3] = {ids.flushUnit, ids.flushDoors, ids.doublePanel};
         for (int i = 0; i < 3; ++i) {
-            auto* item = new ScribeRadioPicture(this, side == 0, ids.radioPictures[i], radios[i], radios[(i + 1) % 3],
-                                                radios[(i + 2) % 3]);
+            // The radio's own click handler runs the side's change.
+            auto* item = new RadioPictureDialogTabItem(this, ids.radioPictures[i], radios[i], radios[(i + 1) % 3],
+                                                       radios[(i + 2) % 3]);
             fRadioItems[n++] = item;
             AddPictureItem(item);
         }

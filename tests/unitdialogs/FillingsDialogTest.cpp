@@ -16,6 +16,8 @@
 #include "model/FittingList.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/CBlendenDSTab.h"
+#include "unitdialogs/CBlendenKranzTab.h"
+#include "unitdialogs/CBlendenLeistenTab.h"
 #include "unitdialogs/FillingsDialogLW.h"
 
 namespace {
@@ -23,6 +25,8 @@ namespace {
 using ui::Session;
 using Tab = CBlendenDSTab;
 using Dlg = FillingsDialogLW;
+using Cornice = CBlendenKranzTab;
+using Strip = CBlendenLeistenTab;
 
 FillingsDialogLW& Dialog(Session& s) { return *static_cast<FillingsDialogLW*>(CWnd::FromHandlePermanent(&s.dialog())); }
 
@@ -90,6 +94,55 @@ TEST(ScribePicturesTest, JointBitmapsBySideKindAndState)
     EXPECT_EQ(2560, Tab::TopViewBitmap(true, unit));
     EXPECT_EQ(2563, Tab::TopViewBitmap(false, doors));
     EXPECT_EQ(2559, Tab::TopViewBitmap(false, dp));
+}
+
+TEST(ScribeCornicePicturesTest, CornerLettersAndStripPictures)
+{
+    // cornice present, top scribe on -> the corner's cycle from its default letter
+    auto cycle = [](bool cornice, bool top) {
+        std::string seen(1, Cornice::DefaultCornerLetter(cornice, top));
+        for (int i = 0; i < 3; ++i)
+            seen += Cornice::ConstrainCornerLetter(Cornice::NextCornerLetter(seen.back()), cornice, top);
+        return seen;
+    };
+    EXPECT_EQ("MIPM", cycle(true, true));
+    EXPECT_EQ("IIII", cycle(true, false));
+    EXPECT_EQ("PPPP", cycle(false, true));
+    EXPECT_EQ("EEEE", cycle(false, false));
+    EXPECT_EQ('M', Cornice::NextCornerLetter('E'));
+    EXPECT_EQ(22036, Cornice::CornerBitmap(true, 'P', true));
+    EXPECT_EQ(22040, Cornice::CornerBitmap(false, 'P', false)) << "a top-through corner without top scribe";
+    EXPECT_EQ(22041, Cornice::CornerBitmap(true, 'E', true));
+
+    auto bitmapAt = [](const Strip::Scribes& sc, const Strip::Strips& st, int control) {
+        std::string seen;
+        for (const Strip::Step& step : Strip::DrawingSteps(sc, st))
+            if (step.control == control)
+                seen += std::to_string(step.bitmap) + " ";
+        return seen;
+    };
+    Strip::Scribes top;
+    top.top = 2;
+    top.rightCornice = true;
+    Strip::Strips topStrip;
+    topStrip.top = true;
+    EXPECT_EQ("22060 ", bitmapAt(top, topStrip, Strip::kTopSpot));
+    EXPECT_EQ("22074 ", bitmapAt(top, topStrip, 9406)) << "the top strip's end wins";
+    EXPECT_EQ("22066 ", bitmapAt(top, topStrip, 9405));
+    EXPECT_EQ("22089 ", bitmapAt(top, topStrip, 9384));
+    EXPECT_EQ("22080 0 ", bitmapAt(top, topStrip, 7352));
+    Strip::Scribes sides;
+    sides.left = 3;  // a double panel carries no strip
+    sides.right = 1;
+    sides.rightCornice = true;
+    Strip::Strips corniceStrip;
+    corniceStrip.rightCornice = true;
+    EXPECT_EQ("", bitmapAt(sides, corniceStrip, 9943));
+    EXPECT_EQ("22072 ", bitmapAt(sides, corniceStrip, 9944));
+    EXPECT_EQ("1788 ", bitmapAt(sides, corniceStrip, 9390));
+    EXPECT_EQ("22075 ", bitmapAt(sides, corniceStrip, 9406));
+    EXPECT_EQ("22083 ", bitmapAt(sides, corniceStrip, Strip::kTopSpot));
+    EXPECT_EQ("0 ", bitmapAt(Strip::Scribes{}, Strip::Strips{}, 9390));
 }
 
 class FillingsDialogTest : public UiFixture {
@@ -170,6 +223,144 @@ TEST_F(FillingsDialogTest, SidesAndJointsAreStoredOnOkOnly)
     EXPECT_EQ(0, r.GetDRTopFlush());
     EXPECT_EQ(1, r.GetDRTopCoverAcross());
     EXPECT_EQ(0, r.GetUseDocumentPreset());
+}
+
+TEST_F(FillingsDialogTest, ThreePagesStoreOnOkAndLeaveTheRecordOnCancel)
+{
+    CabinetUnit unit(false);
+    unit.SetHasCover(true);
+    const FillingsRecord& r = Record(unit);
+    auto edit = [](Session& s) {
+        s.click(Tab::kLeftOn).click(Tab::kLeftDouble);
+        s.click(Tab::kRightOn).click(Tab::kRightFlushDoors).set(Tab::kRightWidth, "40");
+        s.tab(Dlg::kTabs, Dlg::kCornicePage);
+        s.click(Cornice::kTopOn).click(Cornice::kLeftSpot).click(Cornice::kRightSpot);
+        EXPECT_TRUE(Dialog(s).IsFrontLeftFixM());
+        EXPECT_TRUE(Dialog(s).IsFrontRightFixM());
+        s.tab(Dlg::kTabs, Dlg::kStripPage).click(Strip::kTopSpot).set(Strip::kTopWidth, "15");
+    };
+    driver().expect("#11184", [&](Session& s) {
+        edit(s);
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(0, r.GetPosLeft());
+    EXPECT_EQ(0, r.GetPosition());
+    EXPECT_EQ(0, r.GetHasLeftKranz());
+    EXPECT_EQ(0, r.GetBlendenLeisteT());
+
+    driver().expect("#11184", [&](Session& s) {
+        edit(s);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(3, r.GetPosLeft());
+    EXPECT_EQ(1, r.GetDoppelseiteLinks());
+    EXPECT_EQ(2, r.GetPosRight());
+    EXPECT_EQ(40.0, r.GetBreiteRechts());
+    EXPECT_EQ(1, r.GetPosition()) << "the carcass-flush radio that came with the check box";
+    EXPECT_EQ(1, r.GetHasLeftKranz());
+    EXPECT_EQ(1, r.GetHasRightKranz());
+    EXPECT_EQ('M', r.GetFrontLeftFix());
+    EXPECT_EQ('M', r.GetFrontRightFix());
+    EXPECT_EQ(1, r.GetBlendenLeisteT());
+    EXPECT_EQ(15.0, r.GetBlendenLeisteBreiteT());
+}
+
+TEST_F(FillingsDialogTest, CornicePageSwitchesPiecesAndResetsCorners)
+{
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetFrontSenkrecht(1);  // no oblique corner: loads as 0
+    r.SetKranzBlendestaerkeH(23);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kCornicePage);
+        Cornice& page = *Dialog(s).GetCornicePage();
+        EXPECT_FALSE(s.visible(Cornice::kNotSquare));
+        EXPECT_FALSE(s.visible(Cornice::kSquare));
+        EXPECT_FALSE(s.visible(Cornice::kBackThickness));
+        EXPECT_FALSE(s.enabled(Cornice::kInsetLeft));
+        s.click(Cornice::kLeftSpot);
+        EXPECT_TRUE(Dialog(s).HasLeftCornice());
+        EXPECT_EQ('I', page.GetFrontLeftFix());
+        EXPECT_EQ('P', page.GetFrontRightFix()) << "a cornice scribe resets only its own corner";
+        EXPECT_TRUE(s.enabled(Cornice::kInsetLeft));
+        EXPECT_TRUE(s.enabled(Cornice::kHeight)) << "the height serves the cornice scribes too";
+        EXPECT_FALSE(s.enabled(Cornice::kTopOverlap));
+        s.click(Cornice::kRightCorner);
+        EXPECT_EQ('E', page.GetFrontRightFix());
+        s.click(Cornice::kTopOn);
+        EXPECT_TRUE(Dialog(s).IsTopScribeOn());
+        EXPECT_EQ('M', page.GetFrontLeftFix());
+        EXPECT_EQ('P', page.GetFrontRightFix());
+        s.click(Cornice::kLeftCorner).click(Cornice::kLeftCorner);
+        EXPECT_EQ('P', page.GetFrontLeftFix());
+        s.click(Cornice::kLeftCorner);
+        EXPECT_TRUE(Dialog(s).IsFrontLeftFixM());
+        // the front hot-spot switches the top scribe off and on again with the remembered position
+        s.click(Cornice::kFrontSpot);
+        EXPECT_FALSE(Dialog(s).IsTopScribeOn());
+        EXPECT_EQ('I', page.GetFrontLeftFix());
+        s.click(Cornice::kFrontSpot);
+        EXPECT_EQ(1, s.checked(Cornice::kTopOn));
+        EXPECT_EQ('M', page.GetFrontLeftFix());
+        s.click(Cornice::kFlushDoors);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(2, r.GetPosition());
+    EXPECT_EQ(1, r.GetHasLeftKranz());
+    EXPECT_EQ(0, r.GetHasRightKranz());
+    EXPECT_EQ('M', r.GetFrontLeftFix());
+    EXPECT_EQ('P', r.GetFrontRightFix());
+    EXPECT_EQ(0, r.GetFrontSenkrecht());
+    EXPECT_EQ(23.0, r.GetKranzBlendestaerkeH()) << "the back cornice thickness is written back as loaded";
+}
+
+TEST_F(FillingsDialogTest, StripPageFollowsTheScribesOfTheOtherPages)
+{
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetPosLeft(3);
+    r.SetDoppelseiteLinks(1);
+    r.SetPosition(2);
+    r.SetKranzBlendenLeisteH(1);
+    r.SetKranzBlendenLeisteBreiteH(17);
+    r.SetKranzBlendenLeisteDickeH(9);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kStripPage);
+        EXPECT_FALSE(s.visible(Strip::kLeftWidth)) << "a double panel carries no strip";
+        EXPECT_TRUE(s.visible(Strip::kThickness));
+        EXPECT_TRUE(s.visible(Strip::kTopWidth));
+        EXPECT_FALSE(s.enabled(Strip::kTopWidth));
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+
+    r.SetPosLeft(2);
+    r.SetDoppelseiteLinks(0);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kStripPage);
+        s.click(Strip::kLeftSpot).click(Strip::kTopSpot);
+        EXPECT_TRUE(s.enabled(Strip::kLeftWidth));
+        EXPECT_TRUE(Dialog(s).GetStripPage()->GetStrips().top);
+        s.set(Strip::kLeftWidth, "25").set(Strip::kThickness, "12");
+        // The top scribe goes; its strip is stored off, the side strip stays on without its scribe.
+        s.tab(Dlg::kTabs, Dlg::kCornicePage).click(Cornice::kTopOn);
+        s.tab(Dlg::kTabs, Dlg::kScribePage).click(Tab::kLeftOn);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(0, r.GetPosLeft());
+    EXPECT_EQ(1, r.GetBlendenLeisteL());
+    EXPECT_EQ(0, r.GetBlendenLeisteT());
+    EXPECT_EQ(25.0, r.GetBlendenLeisteBreiteL());
+    for (double t : {r.GetBlendenLeistestaerkeL(), r.GetBlendenLeistestaerkeR(), r.GetBlendenLeistestaerkeT(),
+                     r.GetKranzBlendenLeisteDickeL(), r.GetKranzBlendenLeisteDickeR()})
+        EXPECT_EQ(12.0, t);
+    EXPECT_EQ(1, r.GetKranzBlendenLeisteH());
+    EXPECT_EQ(17.0, r.GetKranzBlendenLeisteBreiteH());
+    EXPECT_EQ(9.0, r.GetKranzBlendenLeisteDickeH());
 }
 
 TEST_F(FillingsDialogTest, PresetRoundTripKeepsThePictureStates)
