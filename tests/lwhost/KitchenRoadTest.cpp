@@ -43,6 +43,18 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
                              "Kitchen parts.csv", "Kitchen-layout.lwd"})
         EXPECT_GT(fs::file_size(out / file), 0u) << file;
     EXPECT_TRUE(HasNCProgram(out / "NC")) << first.report;
+    // "Tall 1"'s right scribe from the scribes preset "Right 40": a 19 mm board 2000 x 40, edged on its long
+    // sides, in the cutting list and with its own NC program.
+    const std::string cutting = ReadFileBytes(out / "Lists/List (Cutting List) - Kitchen.csv");
+    EXPECT_NE(std::string::npos,
+              cutting.find(",Chipboard white 19 mm,1,2000.0,40.0,19.0,Chipboard white 19 mm,KA1/KA1//, ,Tall 1,"))
+        << cutting;
+    bool scribeProgram = false;
+    for (const auto& entry : fs::directory_iterator(out / "NC" / "Kitchen" / "Tall 1"))
+        if (entry.path().filename().string().find("Blende-rechts") != std::string::npos)
+            scribeProgram = scribeProgram || ReadFileBytes(entry.path()).find("(SIZE 40.00 X 2000.00 X 19.00 MATERIAL "
+                                                                              "SP-W19") != std::string::npos;
+    EXPECT_TRUE(scribeProgram) << "no NC program of the right scribe under NC/Kitchen/Tall 1";
 
     // The report names each file with its size and first lines, and each question with its answer.
     const std::regex partsLine("\n  lwuser/Kitchen parts\\.csv \\(" +

@@ -442,4 +442,24 @@ TEST_F(FillingsDialogTest, DocumentPresetLocksThePopupAndTheVariantAlwaysWritesI
     EXPECT_NE(std::string::npos, ReadFileBytes(named).find("DRBildStatusDeckel:"));
 }
 
+TEST_F(FillingsDialogTest, SampleScribesPresetIsWhatTheDialogWrites)
+{
+    // The kitchen's "Right 40": the right scribe flush with the doors, 40 wide.
+    const std::string sample = ReadFileBytes(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites" /
+                                             "Scribes" / "Right 40.txt");
+    ASSERT_FALSE(sample.empty());
+    WriteFileBytes(Favorites() / "Scribes" / "Sample.txt", sample);
+    WriteFileBytes(Favorites() / "Scribes" / "Again.txt", "");
+    CabinetUnit unit(false);
+    driver().expect("#11184", [&](Session& s) {
+        Dialog(s).GetPreset().LoadPreset("Sample");
+        EXPECT_EQ(1, s.checked(Tab::kRightFlushDoors));
+        EXPECT_EQ("40", s.text(Tab::kRightWidth));
+        Dialog(s).GetPreset().SaveToFile("Again");
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+    EXPECT_EQ(sample, ReadFileBytes(Favorites() / "Scribes" / "Again.txt"));
+}
+
 }  // namespace
