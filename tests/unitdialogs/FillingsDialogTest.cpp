@@ -363,6 +363,26 @@ TEST_F(FillingsDialogTest, StripPageFollowsTheScribesOfTheOtherPages)
     EXPECT_EQ(9.0, r.GetKranzBlendenLeisteDickeH());
 }
 
+TEST_F(FillingsDialogTest, ARadioPictureStepsTheBottomJointOnceLikeItsRadio)
+{
+    CabinetUnit unit(false);
+    unit.SetHasBottomCover(true);
+    unit.SetBottomCoverOnPlinth(true);
+    driver().expect("#11184", [&](Session& s) {
+        CBlendenDSTab& page = *Dialog(s).GetScribePage();
+        s.click(Tab::kLeftOn);
+        EXPECT_EQ(5, page.GetLeftBottomState());
+        s.click(8164);  // the picture of the carcass-flush radio
+        EXPECT_EQ(1, s.checked(Tab::kLeftFlushUnit));
+        EXPECT_EQ(0, page.GetLeftBottomState()) << "back after two steps";
+        s.click(8163);
+        EXPECT_EQ(1, s.checked(Tab::kLeftFlushDoors));
+        EXPECT_EQ(5, page.GetLeftBottomState());
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+}
+
 TEST_F(FillingsDialogTest, PresetRoundTripKeepsThePictureStates)
 {
     CabinetUnit unit(false);
