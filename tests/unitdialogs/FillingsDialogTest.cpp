@@ -8,6 +8,7 @@
 #include "UiFixture.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
+#include "core/SideCodes.h"
 #include "core/Singleton.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/DocumentPrefData.h"
@@ -317,6 +318,32 @@ TEST_F(FillingsDialogTest, CornicePageSwitchesPiecesAndResetsCorners)
     EXPECT_EQ(23.0, r.GetKranzBlendestaerkeH()) << "the back cornice thickness is written back as loaded";
 }
 
+TEST_F(FillingsDialogTest, FrontRadiosOnlyOnAnOutlineWithObliqueCorners)
+{
+    // A plan whose front is two edges meeting at a point.
+    Extended2DPoly plan;
+    const WorldPt p[] = {{0, 0}, {0, 500}, {800, 500}, {800, 0}, {400, -50}};
+    const int codes[] = {kSideLeft, kSideBack, kSideRight, kSideFront, kSideFront};
+    for (size_t i = 0; i < 5; ++i)
+        plan.AppendEdge(p[i], p[(i + 1) % 5], codes[i]);
+    plan.SetKind(0);
+    plan.SetDeclaredKind(0);
+    plan.ComputeEdgeNormals();
+    ASSERT_TRUE(plan.HasObliqueCorners());
+    CabinetUnit unit(false);
+    Record(unit).SetFrontSenkrecht(1);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kCornicePage);
+        EXPECT_TRUE(s.visible(Cornice::kSquare));
+        EXPECT_EQ(1, s.checked(Cornice::kSquare));
+        EXPECT_FALSE(s.visible(Cornice::kUnused));
+        s.click(Cornice::kNotSquare);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, &plan));
+    EXPECT_EQ(0, Record(unit).GetFrontSenkrecht());
+}
+
 TEST_F(FillingsDialogTest, StripPageFollowsTheScribesOfTheOtherPages)
 {
     CabinetUnit unit(false);
@@ -333,6 +360,15 @@ TEST_F(FillingsDialogTest, StripPageFollowsTheScribesOfTheOtherPages)
         EXPECT_TRUE(s.visible(Strip::kThickness));
         EXPECT_TRUE(s.visible(Strip::kTopWidth));
         EXPECT_FALSE(s.enabled(Strip::kTopWidth));
+        s.click(Strip::kTopSpot);
+        EXPECT_TRUE(s.enabled(Strip::kTopWidth));
+        EXPECT_TRUE(s.enabled(Strip::kThickness));
+        // The document preset locks every input of the page, the strips' pictures too.
+        s.click(Dlg::kUseDocumentPreset);
+        EXPECT_FALSE(s.enabled(Strip::kTopWidth));
+        EXPECT_FALSE(s.enabled(Strip::kThickness));
+        s.click(Strip::kTopSpot);
+        EXPECT_TRUE(Dialog(s).GetStripPage()->GetStrips().top);
         s.cancel();
     });
     RunFillingsDialog(unit, nullptr);
