@@ -455,6 +455,28 @@ TEST_F(FillingsDialogTest, PresetRoundTripKeepsThePictureStates)
     EXPECT_NE(std::string::npos, text.find("PosRight:2"));
 }
 
+TEST_F(FillingsDialogTest, DocumentWithoutScribesPresetOnlyLocksThePopup)
+{
+    DocumentPrefData prefs;
+    prefs.SetSwitch(DocumentPrefData::kFillings, false);
+    prefs.CreateInDocument();
+    CabinetUnit unit(false);
+    Record(unit).SetPosLeft(1);
+    Record(unit).SetBreiteLinks(33);
+    driver().expect("#11184", [&](Session& s) {
+        s.click(Dlg::kUseDocumentPreset);
+        EXPECT_FALSE(s.enabled(Dlg::kPresetPopup));
+        EXPECT_FALSE(s.enabled(Dlg::kPresetSave));
+        EXPECT_EQ(0, s.selected(Dlg::kPresetPopup));
+        EXPECT_EQ("33", s.text(Tab::kLeftWidth));
+        s.click(Dlg::kUseDocumentPreset);
+        EXPECT_TRUE(s.enabled(Dlg::kPresetPopup)) << "clearing the box enables the popup again";
+        EXPECT_EQ("33", s.text(Tab::kLeftWidth));
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+}
+
 TEST_F(FillingsDialogTest, DocumentPresetLocksThePopupAndTheVariantAlwaysWritesItsFile)
 {
     WriteFileBytes(Favorites() / "Scribes.txt", "PosLeft:1\r\nBreiteLinks:33\r\n");
