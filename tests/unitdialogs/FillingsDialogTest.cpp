@@ -13,7 +13,12 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "model/CabinetUnit.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
+#include "materials/MaterialTableRows.h"
 #include "model/FillingsModel.h"
+#include "model/MaterialManager.h"
+#include "model/MaterialTemplate.h"
 #include "model/FittingList.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/CBlendenDSTab.h"
@@ -397,6 +402,53 @@ TEST_F(FillingsDialogTest, StripPageFollowsTheScribesOfTheOtherPages)
     EXPECT_EQ(1, r.GetKranzBlendenLeisteH());
     EXPECT_EQ(17.0, r.GetKranzBlendenLeisteBreiteH());
     EXPECT_EQ(9.0, r.GetKranzBlendenLeisteDickeH());
+}
+
+// The sample catalogue's boards, for the board check of the scribe thicknesses.
+class FillingsDialogBoardsTest : public FillingsDialogTest {
+protected:
+    void SetUp() override
+    {
+        FillingsDialogTest::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        SQLiteDB::Instance();
+    }
+    void TearDown() override
+    {
+        FillingsDialogTest::TearDown();
+        ResetSQLTableClasses();
+    }
+};
+
+TEST_F(FillingsDialogBoardsTest, AScribeThicknessWithoutBoardWarnsAndItsMissingMaterialCancelKeepsTheDialog)
+{
+    CabinetUnit unit(false);
+    unit.GetMaterialManager()->GetEntry(34)->SetArticleNo("SP-W19");
+    Record(unit).SetPosRight(1);
+    Record(unit).SetBlendenstaerkeR(19);
+    bool stayedOpen = false;
+    driver().expect("#11184", [&](Session& s) {
+        s.set(Tab::kRightThickness, "23");
+        Dialog(s).GetScribePage()->OnThicknessKillFocus();
+        EXPECT_TRUE(Dialog(s).GetScribePage()->IsRightThicknessUnavailable());
+        std::string drawn;
+        for (const ui::DrawOp& op : s.paint())
+            drawn += std::string(op.text.c_str()) + "\n";
+        EXPECT_NE(std::string::npos, drawn.find("bitmap:2438 ")) << drawn;
+        s.ok();
+        stayedOpen = !s.ended();
+        s.cancel();
+    });
+    driver().expect("#11153", [&](Session& s) { s.cancel(); });
+    EXPECT_FALSE(RunFillingsDialog(unit, nullptr));
+    EXPECT_TRUE(stayedOpen) << "the missing-material dialog's Cancel keeps the scribes dialog open";
+    EXPECT_EQ(0u, driver().PendingExpectations());
+    EXPECT_EQ(19.0, Record(unit).GetBlendenstaerkeR());
 }
 
 TEST_F(FillingsDialogTest, ARadioPictureStepsTheBottomJointOnceLikeItsRadio)
