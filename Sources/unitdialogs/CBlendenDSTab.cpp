@@ -241,7 +241,8 @@ void CBlendenDSTab::Draw(CDC* dc)
         const int16_t piece = ShownPiece(side);
         DrawTransparentBitmap(dc, kOrigin, ids.topView, TopViewBitmap(left, piece));
         DrawTransparentBitmap(dc, kOrigin, ids.topJoint, TopJointBitmap(left, piece, fSides[side].topState, tc, k));
-        DrawTransparentBitmap(dc, kOrigin, ids.bottomJoint, BottomJointBitmap(left, piece, fSides[side].bottomState, hp));
+        DrawTransparentBitmap(dc, kOrigin, ids.bottomJoint,
+                              BottomJointBitmap(left, piece, fSides[side].bottomState, hp));
     }
 }
 

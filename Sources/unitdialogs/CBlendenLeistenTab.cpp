@@ -330,7 +330,8 @@ void CBlendenLeistenTab::ReadPreferences(LWFileReader& reader)
     fTopWidth = reader.GetDimensionDefault("BlendenLeisteBreiteT", fTopWidth);
     fTopThickness = reader.GetDimensionDefault("BlendenLeistestaerkeT", fTopThickness);
     fLeftCorniceWidth = reader.GetDimensionDefault("KranzBlendenLeisteBreiteL", fLeftCorniceWidth);
-    fThicknessView->SetThickness(reader.GetDimensionDefault("KranzBlendenLeisteDickeL", fThicknessView->ReadThickness()));
+    fThicknessView->SetThickness(
+        reader.GetDimensionDefault("KranzBlendenLeisteDickeL", fThicknessView->ReadThickness()));
     fRightCorniceWidth = reader.GetDimensionDefault("KranzBlendenLeisteBreiteR", fRightCorniceWidth);
     fRightCorniceThickness = reader.GetDimensionDefault("KranzBlendenLeisteDickeR", fRightCorniceThickness);
     fStrips.leftCornice = reader.GetBoolDefault("KranzBlendenLeisteL", fStrips.leftCornice);

@@ -146,9 +146,9 @@ void ReadIntoScribesDialog(LWFileReader& reader)
         cornice.ReadControls();
         LW_FUZZ_CHECK(cornice.GetPosition() == corners[0] && cornice.GetFrontLeftFix() == corners[1] &&
                       cornice.GetFrontRightFix() == corners[2]);
-        const auto& again2 = dialog.GetStripPage()->GetStrips();
-        LW_FUZZ_CHECK(again2.left == strips.left && again2.right == strips.right && again2.top == strips.top &&
-                      again2.leftCornice == strips.leftCornice && again2.rightCornice == strips.rightCornice);
+        const auto& reread = dialog.GetStripPage()->GetStrips();
+        LW_FUZZ_CHECK(reread.left == strips.left && reread.right == strips.right && reread.top == strips.top &&
+                      reread.leftCornice == strips.leftCornice && reread.rightCornice == strips.rightCornice);
         s.cancel();
     });
     RunFillingsDialog(unit, nullptr);
