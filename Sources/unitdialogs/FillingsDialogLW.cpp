@@ -471,3 +471,20 @@ bool RunFillingsDocPrefDialog(const TXString& presetName, CWnd* parent)
     FillingsDialogLWDocPref dialog(GetInstalledHost(), parent, presetName, &outline, &unit);
     return dialog.DoModal() == ui::IDOK;
 }
+
+void CopyScribes(CabinetUnit& from, CabinetUnit& to)
+{
+    const FillingsRecord* source = Record(&from);
+    FillingsRecord* target = Record(&to);
+    if (&from == &to || !source || !target)
+        return;
+    *target = *source;
+    if (!from.GetFittings() || !to.GetFittings())
+        return;
+    FittingList& sourceList = from.GetFittings()->GetList();
+    FittingList& targetList = to.GetFittings()->GetList();
+    targetList.RemoveMatching(kCodeScribes, FittingList::kAnyId, FittingList::kAnySide);
+    for (int16_t i = 0; i < sourceList.GetCount(); ++i)
+        if (sourceList.GetAt(i)->GetComponentCode() == kCodeScribes)
+            targetList.Add(*sourceList.GetAt(i));
+}

@@ -166,3 +166,6 @@ private:
 // The callers' runs: true when the user confirmed.
 bool RunFillingsDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent = nullptr);
 bool RunFillingsDocPrefDialog(const TXString& presetName, CWnd* parent = nullptr);
+// The cabinet command's carry-over after OK: another selected cabinet takes the unit's scribes record and its
+// scribe fittings (the FILL ones) in place of its own; its other fittings stay.
+void CopyScribes(CabinetUnit& from, CabinetUnit& to);

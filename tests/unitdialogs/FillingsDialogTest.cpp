@@ -151,6 +151,35 @@ TEST(ScribeCornicePicturesTest, CornerLettersAndStripPictures)
     EXPECT_EQ("0 ", bitmapAt(Strip::Scribes{}, Strip::Strips{}, 9390));
 }
 
+TEST(CopyScribesTest, AnotherCabinetTakesTheRecordAndTheScribeFittingsOnly)
+{
+    CabinetUnit from(false), to(false);
+    FillingsRecord& r = *from.GetFillingsModel()->GetRecord();
+    r.SetPosRight(2);
+    r.SetBreiteRechts(40);
+    r.SetHasLeftKranz(1);
+    auto add = [](CabinetUnit& unit, const char* article, uint32_t code) {
+        FittingRecord f;
+        f.SetFromCatalogue(article, code, 0, 'R', 5, "", "");
+        unit.GetFittings()->GetList().Add(f);
+    };
+    add(from, "SC-1", FillingsRecord::kTag);
+    add(to, "SC-OLD", FillingsRecord::kTag);
+    add(to, "PL-1", MakeTag('P', 'L', 'I', 'N'));
+    CopyScribes(from, to);
+    const FillingsRecord& t = *to.GetFillingsModel()->GetRecord();
+    EXPECT_EQ(2, t.GetPosRight());
+    EXPECT_EQ(40.0, t.GetBreiteRechts());
+    EXPECT_EQ(1, t.GetHasLeftKranz());
+    std::string articles;
+    FittingList& list = to.GetFittings()->GetList();
+    for (int16_t i = 0; i < list.GetCount(); ++i)
+        articles += std::string(list.GetAt(i)->GetArticleId().c_str()) + " ";
+    EXPECT_EQ("PL-1 SC-1 ", articles);
+    CopyScribes(to, to);  // onto itself: nothing changes
+    EXPECT_EQ(2, list.GetCount());
+}
+
 class FillingsDialogTest : public UiFixture {
 protected:
     void SetUp() override
