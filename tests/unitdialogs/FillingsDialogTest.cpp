@@ -324,8 +324,12 @@ TEST_F(FillingsDialogTest, CornicePageSwitchesPiecesAndResetsCorners)
         EXPECT_FALSE(s.enabled(Cornice::kTopOverlap));
         s.click(Cornice::kRightCorner);
         EXPECT_EQ('E', page.GetFrontRightFix());
+        const CBlendenDSTab& sides = *Dialog(s).GetScribePage();
+        EXPECT_EQ(4, sides.GetLeftBottomState()) << "no bottom cover";
         s.click(Cornice::kTopOn);
         EXPECT_TRUE(Dialog(s).IsTopScribeOn());
+        EXPECT_EQ(5, sides.GetLeftBottomState()) << "the check box steps both bottom joints";
+        EXPECT_EQ(5, sides.GetRightBottomState());
         EXPECT_EQ('M', page.GetFrontLeftFix());
         EXPECT_EQ('P', page.GetFrontRightFix());
         s.click(Cornice::kLeftCorner).click(Cornice::kLeftCorner);
@@ -339,6 +343,7 @@ TEST_F(FillingsDialogTest, CornicePageSwitchesPiecesAndResetsCorners)
         s.click(Cornice::kFrontSpot);
         EXPECT_EQ(1, s.checked(Cornice::kTopOn));
         EXPECT_EQ('M', page.GetFrontLeftFix());
+        EXPECT_EQ(5, sides.GetLeftBottomState()) << "the front hot-spot leaves the scribe page alone";
         s.click(Cornice::kFlushDoors);
         s.ok();
     });
