@@ -226,7 +226,14 @@ void BuildFittingsList(const ListSettings& settings)
     BuildList(ProductionList::kFittingsList, settings, kCopyMaterialParts);
 }
 // Never per unit.
-void BuildUnitList(const ListSettings& settings) { BuildList(ProductionList::kUnitList, settings, 0); }
+void BuildUnitList(const ListSettings& settings)
+{
+    // The unit list has no unit group of its own (its settings name none): it marks and counts the parts of
+    // every unit.
+    ListSettings all = settings;
+    all.unitGroup = GetAllUnitPartsText();
+    BuildList(ProductionList::kUnitList, all, 0);
+}
 
 void BuildMaterialsRequiredSheet(const TeileListe& materialParts, const TeileListe& cuttingParts,
                                  const ListSettings& settings, const WorkshopPreferences& preferences,
