@@ -228,10 +228,11 @@ void BuildFittingsList(const ListSettings& settings)
 // Never per unit.
 void BuildUnitList(const ListSettings& settings)
 {
-    // The unit list has no unit group of its own (its settings name none): it marks and counts the parts of
-    // every unit.
+    // The unit list's dialog chooses no unit group: a list without one marks and counts the parts of every
+    // unit (an empty group name would keep no part at all).
     ListSettings all = settings;
-    all.unitGroup = GetAllUnitPartsText();
+    if (all.unitGroup.IsEmpty())
+        all.unitGroup = GetAllUnitPartsText();
     BuildList(ProductionList::kUnitList, all, 0);
 }
 
