@@ -226,7 +226,15 @@ void BuildFittingsList(const ListSettings& settings)
     BuildList(ProductionList::kFittingsList, settings, kCopyMaterialParts);
 }
 // Never per unit.
-void BuildUnitList(const ListSettings& settings) { BuildList(ProductionList::kUnitList, settings, 0); }
+void BuildUnitList(const ListSettings& settings)
+{
+    // The unit list's dialog chooses no unit group: a list without one marks and counts the parts of every
+    // unit (an empty group name would keep no part at all).
+    ListSettings all = settings;
+    if (all.unitGroup.IsEmpty())
+        all.unitGroup = GetAllUnitPartsText();
+    BuildList(ProductionList::kUnitList, all, 0);
+}
 
 void BuildMaterialsRequiredSheet(const TeileListe& materialParts, const TeileListe& cuttingParts,
                                  const ListSettings& settings, const WorkshopPreferences& preferences,

@@ -9,7 +9,9 @@
 namespace {
 
 enum : int16_t { kKindScribeLeft = 9, kKindPanelLeft = 10, kKindScribeRight = 34, kKindPanelRight = 36 };
-enum : int { kHelpDefault = 1400, kStrLeft = 19763, kStrRight = 20027 };
+enum : int { kHelpDefault = 1400, kStrLeft = 19763, kStrRight = 20027, kOrigin = 6579 };
+// The radio pictures of each side (flush with the carcass, with the doors, double panel).
+constexpr int kRadioBitmaps[2][3] = {{1918, 1919, 1920}, {1922, 1923, 1921}};
 
 // The controls of one side; index 0 is the left side.
 struct SideIds {
@@ -39,25 +41,6 @@ constexpr ViewIds kViews[4] = {
     {kKindScribeRight, 8540, 9890, 9887, 9584},
     {kKindPanelLeft, 7689, 9861, 9860, 9576},
     {kKindPanelRight, 7690, 9863, 9862, 9577},
-};
-
-// A radio picture: checks its radio like the radio itself, then runs the side's handler.
-class ScribeRadioPicture : public RadioPictureDialogTabItem {
-public:
-    ScribeRadioPicture(CBlendenDSTab* page, bool left, int32_t picture, int32_t radio, int32_t other1, int32_t other2)
-        : RadioPictureDialogTabItem(page, picture, radio, other1, other2), fPage(page), fLeft(left) {}
-    void OnClick() override
-    {
-        RadioPictureDialogTabItem::OnClick();
-        if (fLeft)
-            fPage->OnLeftChanged();
-        else
-            fPage->OnRightChanged();
-    }
-
-private:
-    CBlendenDSTab* fPage;
-    bool fLeft;
 };
 
 FillingsRecord* Record(CabinetUnit* unit) { return ScribesRecordOf(unit); }
@@ -172,6 +155,98 @@ int32_t CBlendenDSTab::NormaliseTopState(int32_t state, bool tc, bool ts)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Pictures
+
+int CBlendenDSTab::TopViewBitmap(bool left, int16_t piece)
+{
+    switch (piece) {
+    case kFlushUnit: return left ? 2560 : 2561;
+    case kFlushDoors: return left ? 2562 : 2563;
+    default: return left ? 2558 : 2559;
+    }
+}
+
+int CBlendenDSTab::TopJointBitmap(bool left, int16_t piece, int32_t state, bool tc, int16_t k)
+{
+    if (state < 0 || state > 3)
+        return 0;
+    const bool ts = k != 0;
+    if (piece == kDoublePanel) {
+        if (tc)
+            return (left ? 2494 : 2499) + state;
+        if (!ts)
+            return left ? 2493 : 2498;
+        return k == 2 ? (left ? 2568 : 2569) : (left ? 2570 : 2571);
+    }
+    // Everything that is neither a double panel nor flush with the doors is drawn flush with the carcass.
+    struct Row { int scribeMatch, scribeOther, cover, open, across, flush, mitre; };
+    static constexpr Row kDoors[2] = {{2542, 2523, 2564, 2524, 2540, 2541, 2539},
+                                      {2538, 2519, 2566, 2520, 2536, 2537, 2535}};
+    static constexpr Row kUnit[2] = {{2530, 2525, 2565, 2526, 2528, 2529, 2527},
+                                     {2534, 2521, 2567, 2522, 2532, 2533, 2531}};
+    const bool doors = piece == kFlushDoors;
+    const Row& row = (doors ? kDoors : kUnit)[left ? 0 : 1];
+    switch (state) {
+    case 1: return row.across;
+    case 2: return row.flush;
+    case 3: return row.mitre;
+    default:
+        if (ts)
+            return k == (doors ? 2 : 1) ? row.scribeMatch : row.scribeOther;
+        return tc ? row.cover : row.open;
+    }
+}
+
+int CBlendenDSTab::BottomJointBitmap(bool left, int16_t piece, int32_t state, bool hp)
+{
+    if (piece == kFlushUnit)
+        return (left ? 2552 : 2556) + (state == 5 ? 1 : 0);
+    if (piece == kFlushDoors)
+        return (left ? 2550 : 2554) + (state == 5 ? 1 : 0);
+    // left with plinth, left without, right with, right without
+    static constexpr int kByState[7][4] = {{2511, 2507, 2515, 2503}, {2512, 2508, 2516, 2504},
+                                           {2513, 2509, 2517, 2505}, {2514, 2510, 2518, 2506},
+                                           {2548, 2548, 2545, 2545}, {2549, 2549, 2546, 2546},
+                                           {2513, 2543, 2517, 2544}};
+    if (state < 0 || state > 6)
+        return 0;
+    return kByState[state][(left ? 0 : 2) + (hp ? 0 : 1)];
+}
+
+// The side kind the radios show; without a checked radio the bottom picture goes by its state.
+int16_t CBlendenDSTab::ShownPiece(int side)
+{
+    const SideIds& ids = kIds[side];
+    if (GetCheck(ids.doublePanel) == 1)
+        return kDoublePanel;
+    if (GetCheck(ids.flushDoors) == 1)
+        return kFlushDoors;
+    return GetCheck(ids.flushUnit) == 1 ? kFlushUnit : kNone;
+}
+
+void CBlendenDSTab::Draw(CDC* dc)
+{
+    if (IsLeftThicknessUnavailable())
+        DrawTransparentBitmap(dc, kOrigin, kLeftWarning, MaterialStaerkeChecker::kWarningBitmap);
+    if (IsRightThicknessUnavailable())
+        DrawTransparentBitmap(dc, kOrigin, kRightWarning, MaterialStaerkeChecker::kWarningBitmap);
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 3; ++i)
+            DrawTransparentBitmap(dc, kOrigin, kIds[side].radioPictures[i], kRadioBitmaps[side][i]);
+    const bool tc = HasTopCover(), hp = IsBottomCoverOnPlinth();
+    const int16_t k = TopScribePosition();
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        const SideIds& ids = kIds[side];
+        const int16_t piece = ShownPiece(side);
+        DrawTransparentBitmap(dc, kOrigin, ids.topView, TopViewBitmap(left, piece));
+        DrawTransparentBitmap(dc, kOrigin, ids.topJoint, TopJointBitmap(left, piece, fSides[side].topState, tc, k));
+        DrawTransparentBitmap(dc, kOrigin, ids.bottomJoint,
+                              BottomJointBitmap(left, piece, fSides[side].bottomState, hp));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Page
 
 CBlendenDSTab::CBlendenDSTab(FillingsDialogLW* dialog) : CBlendenDialogTab(kTemplate, dialog)
@@ -279,15 +354,19 @@ bool CBlendenDSTab::InitDialog()
     SetItemTextById(kStrLeft, kLeftOn);
     SetItemTextById(kStrRight, kRightOn);
     SetHelpTextItem(-1, kHelpDefault);
-    for (auto [control, help] : {std::pair<int, int>{kLeftThickness, 784}, {kRightThickness, 784}, {kLeftOn, 768},
-                                 {kRightOn, 769}, {kLeftFlushUnit, 776}, {kLeftFlushDoors, 775}, {kLeftDouble, 774},
-                                 {kRightDouble, 774}, {kLeftTopView, 772}, {kLeftTopJoint, 778},
-                                 {kLeftBottomJoint, 761}, {kLeftBack, 762}, {kLeftOverlap, 777}, {kLeftWidth, 773},
-                                 {kLeftFront, 764}, {kLeftBotOverlap, 763}, {kRightFlushUnit, 782},
-                                 {kRightFlushDoors, 781}, {kRightTopView, 779}, {kRightTopJoint, 778},
-                                 {kRightBottomJoint, 761}, {kRightBack, 765}, {kRightOverlap, 783},
-                                 {kRightWidth, 771}, {kRightFront, 767}, {kRightBotOverlap, 766}})
-        AddHelpItem(control, help);
+    // The flag lets bitmaps, radios and picture areas show their help although the bitmaps are hidden.
+    for (auto [control, help, flag] :
+         {std::tuple{int(kLeftThickness), 784, false}, {kRightThickness, 784, false}, {kLeftOn, 768, false},
+          {kRightOn, 769, false}, {kLeftFlushUnit, 776, true}, {kLeftFlushDoors, 775, true},
+          {kLeftDouble, 774, true}, {kRightDouble, 774, true}, {8164, 755, true}, {8163, 754, true},
+          {8159, 751, true}, {8167, 758, true}, {8166, 757, true}, {8165, 751, true}, {kLeftTopView, 772, true},
+          {kLeftTopJoint, 778, true}, {kLeftBottomJoint, 761, true}, {kLeftBack, 762, false},
+          {kLeftOverlap, 777, false}, {kLeftWidth, 773, false}, {kLeftFront, 764, false},
+          {kLeftBotOverlap, 763, false}, {kRightFlushUnit, 782, true}, {kRightFlushDoors, 781, true},
+          {kRightTopView, 779, true}, {kRightTopJoint, 778, true}, {kRightBottomJoint, 761, true},
+          {kRightBack, 765, false}, {kRightOverlap, 783, false}, {kRightWidth, 771, false},
+          {kRightFront, 767, false}, {kRightBotOverlap, 766, false}})
+        AddHelpItem(control, help, -1, flag);
     fWarningItems[0] = fCheckers[0].CreateDialogTabItem(this, kLeftWarning);
     AddPictureItem(fWarningItems[0]);
     fWarningItems[1] = fCheckers[1].CreateDialogTabItem(this, kRightWarning);
@@ -297,8 +376,9 @@ bool CBlendenDSTab::InitDialog()
         const SideIds& ids = kIds[side];
         const int radios[3] = {ids.flushUnit, ids.flushDoors, ids.doublePanel};
         for (int i = 0; i < 3; ++i) {
-            auto* item = new ScribeRadioPicture(this, side == 0, ids.radioPictures[i], radios[i], radios[(i + 1) % 3],
-                                                radios[(i + 2) % 3]);
+            // The radio's own click handler runs the side's change.
+            auto* item = new RadioPictureDialogTabItem(this, ids.radioPictures[i], radios[i], radios[(i + 1) % 3],
+                                                       radios[(i + 2) % 3]);
             fRadioItems[n++] = item;
             AddPictureItem(item);
         }

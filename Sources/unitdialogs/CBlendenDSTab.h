@@ -70,6 +70,7 @@ public:
     ~CBlendenDSTab() override;
 
     bool InitDialog() override;
+    void Draw(CDC* dc) override;
     void OnDocumentDefaultsChanged(bool useDocumentPreset) override;
     void ReadPreferences(LWFileReader& reader) override;
     void WritePreferences(LWFileWriter& writer) override;
@@ -92,6 +93,12 @@ public:
     static int32_t NextTopState(int32_t state, bool s, bool m, bool o, bool tc, bool ts);
     static int32_t NormaliseBottomState(int32_t state, bool hc);
     static int32_t NormaliseTopState(int32_t state, bool tc, bool ts);
+
+    // ---- the pictures (0: none); the piece is the side kind the radios show ----
+    static int TopViewBitmap(bool left, int16_t piece);
+    // k: the top scribe position (0 none).
+    static int TopJointBitmap(bool left, int16_t piece, int32_t state, bool tc, int16_t k);
+    static int BottomJointBitmap(bool left, int16_t piece, int32_t state, bool hp);
 
     // ---- clicks and the relays of the other pages ----
     void OnLeftChanged();
@@ -127,6 +134,7 @@ private:
     void ReadSide(int side);
     void ShowSide(int side);
     void UpdateSide(int side);
+    int16_t ShownPiece(int side);
     ScribeThicknessView& ScribeView(int side) const { return side == 0 ? *fScribeLeft : *fScribeRight; }
     ScribeThicknessView& PanelView(int side) const { return side == 0 ? *fPanelLeft : *fPanelRight; }
 

@@ -13,12 +13,15 @@
 #include "model/FillingsModel.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/CBlendenDSTab.h"
+#include "unitdialogs/CBlendenKranzTab.h"
+#include "unitdialogs/CBlendenLeistenTab.h"
 
 namespace {
 
 enum : int16_t {
     kStrScribesTitle = 20202, kStrScribesFolder = 20692, kStrScribesFile = 20691, kStrUseDocumentPreset = 20273,
     kStrFavorite = 20300, kStrFittings = 19418, kStrDescription = 19425, kStrScribePage = 20385,
+    kStrCornicePage = 20386, kStrStripPage = 20387,
 };
 enum : int { kHelpDefault = 1400, kHelpOK = 3596, kHelpDocPrefOK = 3552, kHelpCancel = 3701, kHelpFittings = 3700,
              kHelpManual = 3702, kHelpSave = 3705, kHelpPopup = 3703 };
@@ -181,10 +184,19 @@ void FillingsDialogLW::SetHelpTexts()
 
 void FillingsDialogLW::CreatePages()
 {
+    // Each page loads its values as it is built; the later pages ask the earlier ones.
     fScribePage = new CBlendenDSTab(this);
     AddTab(kScribePage, fScribePage);
     fScribePage->Create(CBlendenDSTab::kTemplate, &fTabs);
     fTabs.AddPage(fScribePage, GetDialogControlString(kStrScribePage), -1);
+    fCornicePage = new CBlendenKranzTab(this);
+    AddTab(kCornicePage, fCornicePage);
+    fCornicePage->Create(CBlendenKranzTab::kTemplate, &fTabs);
+    fTabs.AddPage(fCornicePage, GetDialogControlString(kStrCornicePage), -1);
+    fStripPage = new CBlendenLeistenTab(this);
+    AddTab(kStripPage, fStripPage);
+    fStripPage->Create(CBlendenLeistenTab::kTemplate, &fTabs);
+    fTabs.AddPage(fStripPage, GetDialogControlString(kStrStripPage), -1);
     InitAllTabs();
 }
 
@@ -328,49 +340,49 @@ int16_t FillingsDialogLW::GetRightScribePosition() const
     return r ? r->GetPosRight() : 0;
 }
 
+// Before the cornice page exists (while the scribe page is built) the unit's record answers.
 int16_t FillingsDialogLW::GetTopScribePosition() const
 {
+    if (fCornicePage)
+        return fCornicePage->GetTopScribePosition();
     const FillingsRecord* r = Record(fUnit);
     return r ? r->GetPosition() : 0;
 }
 
-bool FillingsDialogLW::IsTopScribeOn() const { return GetTopScribePosition() != 0; }
+bool FillingsDialogLW::IsTopScribeOn() const
+{
+    return fCornicePage ? fCornicePage->IsTopScribeOn() : GetTopScribePosition() != 0;
+}
 
 bool FillingsDialogLW::HasLeftCornice() const
 {
+    if (fCornicePage)
+        return fCornicePage->HasLeftCornice();
     const FillingsRecord* r = Record(fUnit);
     return r && r->GetHasLeftKranz() != 0;
 }
 
 bool FillingsDialogLW::HasRightCornice() const
 {
+    if (fCornicePage)
+        return fCornicePage->HasRightCornice();
     const FillingsRecord* r = Record(fUnit);
     return r && r->GetHasRightKranz() != 0;
 }
 
-bool FillingsDialogLW::IsFrontLeftFixM() const
+namespace {
+int32_t FrontFix(const CBlendenKranzTab* page, const FillingsRecord* r, bool left)
 {
-    const FillingsRecord* r = Record(fUnit);
-    return r && r->GetFrontLeftFix() == 'M';
+    if (page)
+        return left ? page->GetFrontLeftFix() : page->GetFrontRightFix();
+    return r ? (left ? r->GetFrontLeftFix() : r->GetFrontRightFix()) : 0;
 }
+}  // namespace
 
-bool FillingsDialogLW::IsFrontRightFixM() const
-{
-    const FillingsRecord* r = Record(fUnit);
-    return r && r->GetFrontRightFix() == 'M';
-}
-
-bool FillingsDialogLW::IsFrontLeftFixI() const
-{
-    const FillingsRecord* r = Record(fUnit);
-    return r && r->GetFrontLeftFix() == 'I';
-}
-
-bool FillingsDialogLW::IsFrontRightFixI() const
-{
-    const FillingsRecord* r = Record(fUnit);
-    return r && r->GetFrontRightFix() == 'I';
-}
+bool FillingsDialogLW::IsFrontLeftFixM() const { return FrontFix(fCornicePage, Record(fUnit), true) == 'M'; }
+bool FillingsDialogLW::IsFrontRightFixM() const { return FrontFix(fCornicePage, Record(fUnit), false) == 'M'; }
+bool FillingsDialogLW::IsFrontLeftFixI() const { return FrontFix(fCornicePage, Record(fUnit), true) == 'I'; }
+bool FillingsDialogLW::IsFrontRightFixI() const { return FrontFix(fCornicePage, Record(fUnit), false) == 'I'; }
 
 void FillingsDialogLW::RefreshLeftSide()
 {
@@ -458,4 +470,21 @@ bool RunFillingsDocPrefDialog(const TXString& presetName, CWnd* parent)
     Extended2DPoly outline;
     FillingsDialogLWDocPref dialog(GetInstalledHost(), parent, presetName, &outline, &unit);
     return dialog.DoModal() == ui::IDOK;
+}
+
+void CopyScribes(CabinetUnit& from, CabinetUnit& to)
+{
+    const FillingsRecord* source = Record(&from);
+    FillingsRecord* target = Record(&to);
+    if (&from == &to || !source || !target)
+        return;
+    *target = *source;
+    if (!from.GetFittings() || !to.GetFittings())
+        return;
+    FittingList& sourceList = from.GetFittings()->GetList();
+    FittingList& targetList = to.GetFittings()->GetList();
+    targetList.RemoveMatching(kCodeScribes, FittingList::kAnyId, FittingList::kAnySide);
+    for (int16_t i = 0; i < sourceList.GetCount(); ++i)
+        if (sourceList.GetAt(i)->GetComponentCode() == kCodeScribes)
+            targetList.Add(*sourceList.GetAt(i));
 }

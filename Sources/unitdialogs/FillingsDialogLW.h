@@ -15,6 +15,8 @@
 
 class CabinetUnit;
 class CBlendenDSTab;
+class CBlendenKranzTab;
+class CBlendenLeistenTab;
 class Extended2DPoly;
 class FillingsDialogLW;
 class FillingsRecord;
@@ -103,7 +105,7 @@ public:
     Extended2DPoly* GetOutline() const { return fOutline; }
     int16_t GetLeftScribePosition() const;
     int16_t GetRightScribePosition() const;
-    // The cornice page's answers; until that page exists they come from the unit's record.
+    // The cornice page's current state.
     int16_t GetTopScribePosition() const;
     bool IsTopScribeOn() const;
     bool HasLeftCornice() const;
@@ -117,6 +119,8 @@ public:
     void CheckDoublePanelTops();
 
     CBlendenDSTab* GetScribePage() const { return fScribePage; }
+    CBlendenKranzTab* GetCornicePage() const { return fCornicePage; }
+    CBlendenLeistenTab* GetStripPage() const { return fStripPage; }
     CFillingsPresetLW& GetPreset() { return fPreset; }
 
 protected:
@@ -131,6 +135,8 @@ protected:
     CabinetUnit* fUnit;
     Extended2DPoly* fOutline;
     CBlendenDSTab* fScribePage = nullptr;
+    CBlendenKranzTab* fCornicePage = nullptr;
+    CBlendenLeistenTab* fStripPage = nullptr;
     bool fUseDocumentPreset = false;
     // The unit's fittings as they were when the dialog opened ("Fittings..." changes only the FILL ones).
     FittingList fFittingsCopy;
@@ -160,3 +166,6 @@ private:
 // The callers' runs: true when the user confirmed.
 bool RunFillingsDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent = nullptr);
 bool RunFillingsDocPrefDialog(const TXString& presetName, CWnd* parent = nullptr);
+// The cabinet command's carry-over after OK: another selected cabinet takes the unit's scribes record and its
+// scribe fittings (the FILL ones) in place of its own; its other fittings stay.
+void CopyScribes(CabinetUnit& from, CabinetUnit& to);

@@ -26,6 +26,8 @@
 #include "unitdialogs/BackDialogNew.h"
 #include "model/BackModel.h"
 #include "unitdialogs/CBackBoringTab.h"
+#include "unitdialogs/CBlendenKranzTab.h"
+#include "unitdialogs/CBlendenLeistenTab.h"
 #include "model/CabinetUnit.h"
 #include "ui/UserInterface.h"
 #include "model/FillingsModel.h"
@@ -109,8 +111,8 @@ void ReadIntoPlinthDialog(LWFileReader& reader)
         LW_FUZZ_CHECK(plinthFittings.GetAt(i)->GetComponentCode() == MakeTag('P', 'L', 'I', 'N'));
 }
 
-// The scribes dialog's pages read the preset, write it and read it again: the picture states come back
-// equal and the side kinds read from the controls are kinds.
+// The scribes dialog's pages read the preset, write it and read it again: the picture states, the top
+// scribe, the corner letters and the strips come back equal, and the kinds read from the controls are kinds.
 void ReadIntoScribesDialog(LWFileReader& reader)
 {
     ui::Driver& driver = Driver();
@@ -125,6 +127,11 @@ void ReadIntoScribesDialog(LWFileReader& reader)
         LW_FUZZ_CHECK(page.GetPosRight() >= 0 && page.GetPosRight() <= 3);
         const int32_t states[4] = {page.GetLeftTopState(), page.GetRightTopState(), page.GetLeftBottomState(),
                                    page.GetRightBottomState()};
+        CBlendenKranzTab& cornice = *dialog.GetCornicePage();
+        cornice.ReadControls();
+        LW_FUZZ_CHECK(cornice.GetPosition() >= 0 && cornice.GetPosition() <= 2);
+        const int32_t corners[3] = {cornice.GetPosition(), cornice.GetFrontLeftFix(), cornice.GetFrontRightFix()};
+        const auto strips = dialog.GetStripPage()->GetStrips();
         const std::filesystem::path saved = Folder() / "scribes.txt";
         {
             LWFileWriter writer;
@@ -136,6 +143,12 @@ void ReadIntoScribesDialog(LWFileReader& reader)
         dialog.GetPreset().ReadValues(again);
         LW_FUZZ_CHECK(page.GetLeftTopState() == states[0] && page.GetRightTopState() == states[1]);
         LW_FUZZ_CHECK(page.GetLeftBottomState() == states[2] && page.GetRightBottomState() == states[3]);
+        cornice.ReadControls();
+        LW_FUZZ_CHECK(cornice.GetPosition() == corners[0] && cornice.GetFrontLeftFix() == corners[1] &&
+                      cornice.GetFrontRightFix() == corners[2]);
+        const auto& reread = dialog.GetStripPage()->GetStrips();
+        LW_FUZZ_CHECK(reread.left == strips.left && reread.right == strips.right && reread.top == strips.top &&
+                      reread.leftCornice == strips.leftCornice && reread.rightCornice == strips.rightCornice);
         s.cancel();
     });
     RunFillingsDialog(unit, nullptr);

@@ -91,8 +91,9 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     EXPECT_NEAR(Figure(material, "HI-110", 10), 31.5, 0.005);
     const Rows labour = ReadCsv(folder / "Costing (Labor) - Kitchen.csv");
     // Sawing per part, assembly per unit (five cabinets), the drilling of all but the fronts.
-    // Sawing: one cut per board, 82 of them; the bodies drawn for the runners are fittings, not sawn.
-    EXPECT_EQ(Figure(labour, "Sawing", 7), 82);
+    // Sawing: one cut per board, 83 of them ("Tall 1"'s right scribe among them); the bodies drawn for the
+    // runners are fittings, not sawn.
+    EXPECT_EQ(Figure(labour, "Sawing", 7), 83);
     EXPECT_EQ(Figure(labour, "Assembly", 7), 5);
     EXPECT_TRUE(HasRow(labour, "Carcass drilling"));
     const Rows instructions = ReadCsv(folder / "Instructions - Kitchen.csv");

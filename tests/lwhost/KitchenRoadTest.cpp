@@ -6,7 +6,11 @@
 
 #include "KitchenRoad.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <sstream>
+#include <vector>
 #include <regex>
 #include <string>
 
@@ -43,6 +47,44 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
                              "Kitchen parts.csv", "Kitchen-layout.lwd"})
         EXPECT_GT(fs::file_size(out / file), 0u) << file;
     EXPECT_TRUE(HasNCProgram(out / "NC")) << first.report;
+    // "Tall 1"'s right scribe from the scribes preset "Right 40": a 19 mm board 2000 x 40, edged on its long
+    // sides, in the cutting list and with its own NC program.
+    const std::string cutting = ReadFileBytes(out / "Lists/List (Cutting List) - Kitchen.csv");
+    EXPECT_NE(std::string::npos,
+              cutting.find(",Chipboard white 19 mm,1,2000.0,40.0,19.0,Chipboard white 19 mm,KA1/KA1//, ,Tall 1,"))
+        << cutting;
+    bool scribeProgram = false;
+    for (const auto& entry : fs::directory_iterator(out / "NC" / "Kitchen" / "Tall 1"))
+        if (entry.path().filename().string().find("Blende-rechts") != std::string::npos)
+            scribeProgram = scribeProgram || ReadFileBytes(entry.path()).find("(SIZE 40.00 X 2000.00 X 19.00 MATERIAL "
+                                                                              "SP-W19") != std::string::npos;
+    EXPECT_TRUE(scribeProgram) << "no NC program of the right scribe under NC/Kitchen/Tall 1";
+    // The unit list marks the cabinets' scribes: only "Tall 1" has one.
+    {
+        std::istringstream units(ReadFileBytes(out / "Lists/List (Unit) - Kitchen.csv"));
+        std::vector<std::vector<std::string>> rows;
+        for (std::string line; std::getline(units, line);) {
+            std::vector<std::string> cells;
+            std::istringstream cellsIn(line);
+            for (std::string cell; std::getline(cellsIn, cell, ',');)
+                cells.push_back(cell);
+            rows.push_back(cells);
+        }
+        size_t unitC = 0, scribeC = 0;
+        std::map<std::string, std::string> scribe;
+        for (const auto& row : rows) {
+            const auto at = [&row](const char* name) {
+                return size_t(std::find(row.begin(), row.end(), name) - row.begin());
+            };
+            if (at("Scribe") < row.size())
+                unitC = at("Unit"), scribeC = at("Scribe");
+            else if (scribeC > 0 && scribeC < row.size())
+                scribe[row[unitC]] = row[scribeC];
+        }
+        EXPECT_EQ("X", scribe["Tall 1"]);
+        EXPECT_EQ("'-", scribe["Base 1"]);
+        EXPECT_EQ(5u, scribe.size());
+    }
 
     // The report names each file with its size and first lines, and each question with its answer.
     const std::regex partsLine("\n  lwuser/Kitchen parts\\.csv \\(" +

@@ -63,22 +63,22 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     // record, the unit's name and the sample shop's part origins; the records more are the handle symbol's
     // part record and those of the eight bodies of the catalogue runners (SL-500: two a drawer), which are
     // fittings, no workpieces.
-    EXPECT_EQ(82u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
-    EXPECT_EQ(82u * 2 + 1 + 8, Count(dump, std::regex("record=CTLI/232")));
+    EXPECT_EQ(83u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(83u * 2 + 1 + 8, Count(dump, std::regex("record=CTLI/232")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
     // Every board of a unit on its layer: the carcass (and the tall cabinet's two fixed shelves and the
-    // adjustable one behind its upper door), the plinth's
+    // adjustable one behind its upper door, and its right scribe), the plinth's
     // six pieces (the wall cabinet has none), doors, drawer fronts and drawer boxes.
     const std::map<std::string, size_t> perLayer = {
         {"Base 1-Parts", 5 + 6 + 1}, {"Drawers-Parts", 5 + 6 + 3 + 3 * 5}, {"Sink-Parts", 5 + 6 + 2},
-        {"Wall 1-Parts", 5 + 1}, {"Tall 1-Parts", 8 + 6 + 2 + 1 + 5}};
+        {"Wall 1-Parts", 5 + 1}, {"Tall 1-Parts", 8 + 6 + 2 + 1 + 5 + 1}};
     size_t total = 0;
     for (const auto& [layer, groups] : perLayer) {
         EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
         total += groups;
     }
-    EXPECT_EQ(82u, total);
-    EXPECT_EQ(82u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+    EXPECT_EQ(83u, total);
+    EXPECT_EQ(83u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 
     // The outlines have the boards' own sizes: the backs, doors, drawer fronts and boxes standing upright
     // are measured across their faces, not along an edge (in the order of the rows: the highest boards of a

@@ -111,8 +111,11 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(8u, rowsOf("Cam connector 15"));
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
     EXPECT_EQ(csv.find("\"SL-500\";500,0;"), std::string::npos) << csv;
-    // The rows: 140, and the wall cabinet's two brackets, its rail and two caps.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 145) << csv;
+    EXPECT_NE(csv.find(";\"Scribe right\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;40,0;19,0;1;"),
+              std::string::npos)
+        << "the right scribe of \"Tall 1\", 2000 x 40 x 19\n" << csv;
+    // The rows: 140, the wall cabinet's two brackets, its rail and two caps, and the tall cabinet's scribe.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 146) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <set>
@@ -144,8 +146,8 @@ struct Board {
 // Offsets of the stored record (big-endian numbers, NUL-ended texts of 50 bytes).
 namespace ctli {
 constexpr size_t kArticle = 54, kMaterial = 104, kEdge1 = 154, kCovering1 = 386, kText = 50, kKind = 742,
-                 kLength = 744, kWidth = 752, kThickness = 760, kQuantity = 768, kDerived = 1030, kListLetter = 1768,
-                 kSize = 2218;
+                 kLength = 744, kWidth = 752, kThickness = 760, kQuantity = 768, kDerived = 1030, kBodyRunType = 1046,
+                 kBodyRunCode = 1050, kListLetter = 1768, kSize = 2218;
 }
 
 inline std::string FromHex(const std::string& hex)
@@ -184,6 +186,19 @@ inline Board DecodeBoard(const std::string& b)
     board.length = real(ctli::kLength);
     board.width = real(ctli::kWidth);
     board.thickness = real(ctli::kThickness);
+    // The record keeps the sizes in the frame its part was built in: the scribes and the other boards
+    // built as sides of their width hold their own thickness in the length slot, the wood strips on the
+    // side scribes in the width slot (a mitred top scribe and a cornice strip are built as plain boards).
+    const int32_t runType = int32_t(BigEndian(b, ctli::kBodyRunType, 4));
+    const int32_t runCode = int32_t(BigEndian(b, ctli::kBodyRunCode, 4));
+    const auto oneOf = [k = board.kind](std::initializer_list<int> kinds) {
+        return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
+    };
+    if (oneOf({9, 14, 15, 33, 34, 35, 43, 44, 45, 47, 50, 56, 57, 58, 63, 64}) && !(board.kind == 35 && runType == 4)) {
+        const double l = board.length;
+        board.length = board.width, board.width = board.thickness, board.thickness = l;
+    } else if (oneOf({51, 52}) && runCode == 0)
+        std::swap(board.width, board.thickness);
     board.quantity = int32_t(BigEndian(b, ctli::kQuantity, 4));
     board.derived = b[ctli::kDerived] != 0;
     board.listLetter = uint8_t(b[ctli::kListLetter]);

@@ -8,14 +8,22 @@
 #include "UiFixture.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
+#include "core/SideCodes.h"
 #include "core/Singleton.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "model/CabinetUnit.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
+#include "materials/MaterialTableRows.h"
 #include "model/FillingsModel.h"
+#include "model/MaterialManager.h"
+#include "model/MaterialTemplate.h"
 #include "model/FittingList.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/CBlendenDSTab.h"
+#include "unitdialogs/CBlendenKranzTab.h"
+#include "unitdialogs/CBlendenLeistenTab.h"
 #include "unitdialogs/FillingsDialogLW.h"
 
 namespace {
@@ -23,6 +31,8 @@ namespace {
 using ui::Session;
 using Tab = CBlendenDSTab;
 using Dlg = FillingsDialogLW;
+using Cornice = CBlendenKranzTab;
+using Strip = CBlendenLeistenTab;
 
 FillingsDialogLW& Dialog(Session& s) { return *static_cast<FillingsDialogLW*>(CWnd::FromHandlePermanent(&s.dialog())); }
 
@@ -60,6 +70,114 @@ TEST(ScribeJointRulesTest, BottomCodesTopCyclesAndNormalising)
     EXPECT_EQ(6, Tab::NormaliseBottomState(6, true));
     EXPECT_EQ(0, Tab::NormaliseTopState(3, false, false));
     EXPECT_EQ(3, Tab::NormaliseTopState(3, false, true));
+}
+
+TEST(ScribePicturesTest, JointBitmapsBySideKindAndState)
+{
+    using P = int16_t;
+    const P unit = Tab::kFlushUnit, doors = Tab::kFlushDoors, dp = Tab::kDoublePanel, none = Tab::kNone;
+    // left, piece, state, top cover, top scribe position -> bitmap
+    const struct { bool left; P piece; int32_t state; bool tc; P k; int bitmap; } top[] = {
+        {true, dp, 2, true, 0, 2496},     {false, dp, 3, true, 0, 2502},   {true, dp, 1, false, 0, 2493},
+        {true, dp, 0, false, 2, 2568},    {false, dp, 2, false, 1, 2571},  {true, doors, 0, false, 2, 2542},
+        {true, doors, 0, false, 1, 2523}, {true, doors, 0, true, 0, 2564}, {false, doors, 3, false, 0, 2535},
+        {true, unit, 0, false, 1, 2530},  {false, unit, 0, false, 0, 2522}, {false, unit, 1, true, 2, 2532},
+        {true, none, 2, true, 0, 2529},   {true, unit, 4, true, 0, 0},     {true, dp, -1, false, 0, 0},
+    };
+    for (const auto& c : top)
+        EXPECT_EQ(c.bitmap, Tab::TopJointBitmap(c.left, c.piece, c.state, c.tc, c.k))
+            << c.left << " " << c.piece << " " << c.state << " " << c.tc << " " << c.k;
+    // left, piece, state, bottom cover on the plinth -> bitmap
+    const struct { bool left; P piece; int32_t state; bool hp; int bitmap; } bottom[] = {
+        {true, unit, 5, true, 2553},  {false, unit, 0, false, 2556}, {true, doors, 5, false, 2551},
+        {false, doors, 1, true, 2554}, {true, dp, 0, true, 2511},    {true, dp, 6, false, 2543},
+        {false, dp, 6, true, 2517},   {false, dp, 4, false, 2545},   {true, none, 3, false, 2510},
+        {false, dp, 7, true, 0},
+    };
+    for (const auto& c : bottom)
+        EXPECT_EQ(c.bitmap, Tab::BottomJointBitmap(c.left, c.piece, c.state, c.hp))
+            << c.left << " " << c.piece << " " << c.state << " " << c.hp;
+    EXPECT_EQ(2560, Tab::TopViewBitmap(true, unit));
+    EXPECT_EQ(2563, Tab::TopViewBitmap(false, doors));
+    EXPECT_EQ(2559, Tab::TopViewBitmap(false, dp));
+}
+
+TEST(ScribeCornicePicturesTest, CornerLettersAndStripPictures)
+{
+    // cornice present, top scribe on -> the corner's cycle from its default letter
+    auto cycle = [](bool cornice, bool top) {
+        std::string seen(1, Cornice::DefaultCornerLetter(cornice, top));
+        for (int i = 0; i < 3; ++i)
+            seen += Cornice::ConstrainCornerLetter(Cornice::NextCornerLetter(seen.back()), cornice, top);
+        return seen;
+    };
+    EXPECT_EQ("MIPM", cycle(true, true));
+    EXPECT_EQ("IIII", cycle(true, false));
+    EXPECT_EQ("PPPP", cycle(false, true));
+    EXPECT_EQ("EEEE", cycle(false, false));
+    EXPECT_EQ('M', Cornice::NextCornerLetter('E'));
+    EXPECT_EQ(22036, Cornice::CornerBitmap(true, 'P', true));
+    EXPECT_EQ(22040, Cornice::CornerBitmap(false, 'P', false)) << "a top-through corner without top scribe";
+    EXPECT_EQ(22041, Cornice::CornerBitmap(true, 'E', true));
+
+    auto bitmapAt = [](const Strip::Scribes& sc, const Strip::Strips& st, int control) {
+        std::string seen;
+        for (const Strip::Step& step : Strip::DrawingSteps(sc, st))
+            if (step.control == control)
+                seen += std::to_string(step.bitmap) + " ";
+        return seen;
+    };
+    Strip::Scribes top;
+    top.top = 2;
+    top.rightCornice = true;
+    Strip::Strips topStrip;
+    topStrip.top = true;
+    EXPECT_EQ("22060 ", bitmapAt(top, topStrip, Strip::kTopSpot));
+    EXPECT_EQ("22074 ", bitmapAt(top, topStrip, 9406)) << "the top strip's end wins";
+    EXPECT_EQ("22066 ", bitmapAt(top, topStrip, 9405));
+    EXPECT_EQ("22089 ", bitmapAt(top, topStrip, 9384));
+    EXPECT_EQ("22080 0 ", bitmapAt(top, topStrip, 7352));
+    Strip::Scribes sides;
+    sides.left = 3;  // a double panel carries no strip
+    sides.right = 1;
+    sides.rightCornice = true;
+    Strip::Strips corniceStrip;
+    corniceStrip.rightCornice = true;
+    EXPECT_EQ("", bitmapAt(sides, corniceStrip, 9943));
+    EXPECT_EQ("22072 ", bitmapAt(sides, corniceStrip, 9944));
+    EXPECT_EQ("1788 ", bitmapAt(sides, corniceStrip, 9390));
+    EXPECT_EQ("22075 ", bitmapAt(sides, corniceStrip, 9406));
+    EXPECT_EQ("22083 ", bitmapAt(sides, corniceStrip, Strip::kTopSpot));
+    EXPECT_EQ("0 ", bitmapAt(Strip::Scribes{}, Strip::Strips{}, 9390));
+}
+
+TEST(CopyScribesTest, AnotherCabinetTakesTheRecordAndTheScribeFittingsOnly)
+{
+    CabinetUnit from(false), to(false);
+    FillingsRecord& r = *from.GetFillingsModel()->GetRecord();
+    r.SetPosRight(2);
+    r.SetBreiteRechts(40);
+    r.SetHasLeftKranz(1);
+    auto add = [](CabinetUnit& unit, const char* article, uint32_t code) {
+        FittingRecord f;
+        f.SetFromCatalogue(article, code, 0, 'R', 5, "", "");
+        unit.GetFittings()->GetList().Add(f);
+    };
+    add(from, "SC-1", FillingsRecord::kTag);
+    add(to, "SC-OLD", FillingsRecord::kTag);
+    add(to, "PL-1", MakeTag('P', 'L', 'I', 'N'));
+    CopyScribes(from, to);
+    const FillingsRecord& t = *to.GetFillingsModel()->GetRecord();
+    EXPECT_EQ(2, t.GetPosRight());
+    EXPECT_EQ(40.0, t.GetBreiteRechts());
+    EXPECT_EQ(1, t.GetHasLeftKranz());
+    std::string articles;
+    FittingList& list = to.GetFittings()->GetList();
+    for (int16_t i = 0; i < list.GetCount(); ++i)
+        articles += std::string(list.GetAt(i)->GetArticleId().c_str()) + " ";
+    EXPECT_EQ("PL-1 SC-1 ", articles);
+    CopyScribes(to, to);  // onto itself: nothing changes
+    EXPECT_EQ(2, list.GetCount());
 }
 
 class FillingsDialogTest : public UiFixture {
@@ -120,6 +238,13 @@ TEST_F(FillingsDialogTest, SidesAndJointsAreStoredOnOkOnly)
     Record(unit).SetPosition(2);  // a top scribe flush with the doors lets the right top joint cycle
     driver().expect("#11184", [&](Session& s) {
         setSides(s);
+        std::string drawn;
+        for (const ui::DrawOp& op : s.paint())
+            drawn += std::string(op.text.c_str()) + "\n";
+        // left double panel on a unit without top cover under a door-flush top scribe; right door-flush
+        // scribe across the top, and its bottom on the plinth
+        for (const char* bitmap : {"bitmap:2568 ", "bitmap:2558 ", "bitmap:2536 ", "bitmap:2563 ", "bitmap:2554 "})
+            EXPECT_NE(std::string::npos, drawn.find(bitmap)) << bitmap << "\n" << drawn;
         s.ok();
     });
     EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
@@ -133,6 +258,251 @@ TEST_F(FillingsDialogTest, SidesAndJointsAreStoredOnOkOnly)
     EXPECT_EQ(0, r.GetDRTopFlush());
     EXPECT_EQ(1, r.GetDRTopCoverAcross());
     EXPECT_EQ(0, r.GetUseDocumentPreset());
+}
+
+TEST_F(FillingsDialogTest, ThreePagesStoreOnOkAndLeaveTheRecordOnCancel)
+{
+    CabinetUnit unit(false);
+    unit.SetHasCover(true);
+    const FillingsRecord& r = Record(unit);
+    auto edit = [](Session& s) {
+        s.click(Tab::kLeftOn).click(Tab::kLeftDouble);
+        s.click(Tab::kRightOn).click(Tab::kRightFlushDoors).set(Tab::kRightWidth, "40");
+        s.tab(Dlg::kTabs, Dlg::kCornicePage);
+        s.click(Cornice::kTopOn).click(Cornice::kLeftSpot).click(Cornice::kRightSpot);
+        EXPECT_TRUE(Dialog(s).IsFrontLeftFixM());
+        EXPECT_TRUE(Dialog(s).IsFrontRightFixM());
+        s.tab(Dlg::kTabs, Dlg::kStripPage).click(Strip::kTopSpot).set(Strip::kTopWidth, "15");
+    };
+    driver().expect("#11184", [&](Session& s) {
+        edit(s);
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(0, r.GetPosLeft());
+    EXPECT_EQ(0, r.GetPosition());
+    EXPECT_EQ(0, r.GetHasLeftKranz());
+    EXPECT_EQ(0, r.GetBlendenLeisteT());
+
+    driver().expect("#11184", [&](Session& s) {
+        edit(s);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(3, r.GetPosLeft());
+    EXPECT_EQ(1, r.GetDoppelseiteLinks());
+    EXPECT_EQ(2, r.GetPosRight());
+    EXPECT_EQ(40.0, r.GetBreiteRechts());
+    EXPECT_EQ(1, r.GetPosition()) << "the carcass-flush radio that came with the check box";
+    EXPECT_EQ(1, r.GetHasLeftKranz());
+    EXPECT_EQ(1, r.GetHasRightKranz());
+    EXPECT_EQ('M', r.GetFrontLeftFix());
+    EXPECT_EQ('M', r.GetFrontRightFix());
+    EXPECT_EQ(1, r.GetBlendenLeisteT());
+    EXPECT_EQ(15.0, r.GetBlendenLeisteBreiteT());
+}
+
+TEST_F(FillingsDialogTest, CornicePageSwitchesPiecesAndResetsCorners)
+{
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetFrontSenkrecht(1);  // no oblique corner: loads as 0
+    r.SetKranzBlendestaerkeH(23);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kCornicePage);
+        Cornice& page = *Dialog(s).GetCornicePage();
+        EXPECT_FALSE(s.visible(Cornice::kNotSquare));
+        EXPECT_FALSE(s.visible(Cornice::kSquare));
+        EXPECT_FALSE(s.visible(Cornice::kBackThickness));
+        EXPECT_FALSE(s.enabled(Cornice::kInsetLeft));
+        s.click(Cornice::kLeftSpot);
+        EXPECT_TRUE(Dialog(s).HasLeftCornice());
+        EXPECT_EQ('I', page.GetFrontLeftFix());
+        EXPECT_EQ('P', page.GetFrontRightFix()) << "a cornice scribe resets only its own corner";
+        EXPECT_TRUE(s.enabled(Cornice::kInsetLeft));
+        EXPECT_TRUE(s.enabled(Cornice::kHeight)) << "the height serves the cornice scribes too";
+        EXPECT_FALSE(s.enabled(Cornice::kTopOverlap));
+        s.click(Cornice::kRightCorner);
+        EXPECT_EQ('E', page.GetFrontRightFix());
+        const CBlendenDSTab& sides = *Dialog(s).GetScribePage();
+        EXPECT_EQ(4, sides.GetLeftBottomState()) << "no bottom cover";
+        s.click(Cornice::kTopOn);
+        EXPECT_TRUE(Dialog(s).IsTopScribeOn());
+        EXPECT_EQ(5, sides.GetLeftBottomState()) << "the check box steps both bottom joints";
+        EXPECT_EQ(5, sides.GetRightBottomState());
+        EXPECT_EQ('M', page.GetFrontLeftFix());
+        EXPECT_EQ('P', page.GetFrontRightFix());
+        s.click(Cornice::kLeftCorner).click(Cornice::kLeftCorner);
+        EXPECT_EQ('P', page.GetFrontLeftFix());
+        s.click(Cornice::kLeftCorner);
+        EXPECT_TRUE(Dialog(s).IsFrontLeftFixM());
+        // the front hot-spot switches the top scribe off and on again with the remembered position
+        s.click(Cornice::kFrontSpot);
+        EXPECT_FALSE(Dialog(s).IsTopScribeOn());
+        EXPECT_EQ('I', page.GetFrontLeftFix());
+        s.click(Cornice::kFrontSpot);
+        EXPECT_EQ(1, s.checked(Cornice::kTopOn));
+        EXPECT_EQ('M', page.GetFrontLeftFix());
+        EXPECT_EQ(5, sides.GetLeftBottomState()) << "the front hot-spot leaves the scribe page alone";
+        s.click(Cornice::kFlushDoors);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(2, r.GetPosition());
+    EXPECT_EQ(1, r.GetHasLeftKranz());
+    EXPECT_EQ(0, r.GetHasRightKranz());
+    EXPECT_EQ('M', r.GetFrontLeftFix());
+    EXPECT_EQ('P', r.GetFrontRightFix());
+    EXPECT_EQ(0, r.GetFrontSenkrecht());
+    EXPECT_EQ(23.0, r.GetKranzBlendestaerkeH()) << "the back cornice thickness is written back as loaded";
+}
+
+TEST_F(FillingsDialogTest, FrontRadiosOnlyOnAnOutlineWithObliqueCorners)
+{
+    // A plan whose front is two edges meeting at a point.
+    Extended2DPoly plan;
+    const WorldPt p[] = {{0, 0}, {0, 500}, {800, 500}, {800, 0}, {400, -50}};
+    const int codes[] = {kSideLeft, kSideBack, kSideRight, kSideFront, kSideFront};
+    for (size_t i = 0; i < 5; ++i)
+        plan.AppendEdge(p[i], p[(i + 1) % 5], codes[i]);
+    plan.SetKind(0);
+    plan.SetDeclaredKind(0);
+    plan.ComputeEdgeNormals();
+    ASSERT_TRUE(plan.HasObliqueCorners());
+    CabinetUnit unit(false);
+    Record(unit).SetFrontSenkrecht(1);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kCornicePage);
+        EXPECT_TRUE(s.visible(Cornice::kSquare));
+        EXPECT_EQ(1, s.checked(Cornice::kSquare));
+        EXPECT_FALSE(s.visible(Cornice::kUnused));
+        s.click(Cornice::kNotSquare);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, &plan));
+    EXPECT_EQ(0, Record(unit).GetFrontSenkrecht());
+}
+
+TEST_F(FillingsDialogTest, StripPageFollowsTheScribesOfTheOtherPages)
+{
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetPosLeft(3);
+    r.SetDoppelseiteLinks(1);
+    r.SetPosition(2);
+    r.SetKranzBlendenLeisteH(1);
+    r.SetKranzBlendenLeisteBreiteH(17);
+    r.SetKranzBlendenLeisteDickeH(9);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kStripPage);
+        EXPECT_FALSE(s.visible(Strip::kLeftWidth)) << "a double panel carries no strip";
+        EXPECT_TRUE(s.visible(Strip::kThickness));
+        EXPECT_TRUE(s.visible(Strip::kTopWidth));
+        EXPECT_FALSE(s.enabled(Strip::kTopWidth));
+        s.click(Strip::kTopSpot);
+        EXPECT_TRUE(s.enabled(Strip::kTopWidth));
+        EXPECT_TRUE(s.enabled(Strip::kThickness));
+        // The document preset locks every input of the page, the strips' pictures too.
+        s.click(Dlg::kUseDocumentPreset);
+        EXPECT_FALSE(s.enabled(Strip::kTopWidth));
+        EXPECT_FALSE(s.enabled(Strip::kThickness));
+        s.click(Strip::kTopSpot);
+        EXPECT_TRUE(Dialog(s).GetStripPage()->GetStrips().top);
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+
+    r.SetPosLeft(2);
+    r.SetDoppelseiteLinks(0);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kStripPage);
+        s.click(Strip::kLeftSpot).click(Strip::kTopSpot);
+        EXPECT_TRUE(s.enabled(Strip::kLeftWidth));
+        EXPECT_TRUE(Dialog(s).GetStripPage()->GetStrips().top);
+        s.set(Strip::kLeftWidth, "25").set(Strip::kThickness, "12");
+        // The top scribe goes; its strip is stored off, the side strip stays on without its scribe.
+        s.tab(Dlg::kTabs, Dlg::kCornicePage).click(Cornice::kTopOn);
+        s.tab(Dlg::kTabs, Dlg::kScribePage).click(Tab::kLeftOn);
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(0, r.GetPosLeft());
+    EXPECT_EQ(1, r.GetBlendenLeisteL());
+    EXPECT_EQ(0, r.GetBlendenLeisteT());
+    EXPECT_EQ(25.0, r.GetBlendenLeisteBreiteL());
+    for (double t : {r.GetBlendenLeistestaerkeL(), r.GetBlendenLeistestaerkeR(), r.GetBlendenLeistestaerkeT(),
+                     r.GetKranzBlendenLeisteDickeL(), r.GetKranzBlendenLeisteDickeR()})
+        EXPECT_EQ(12.0, t);
+    EXPECT_EQ(1, r.GetKranzBlendenLeisteH());
+    EXPECT_EQ(17.0, r.GetKranzBlendenLeisteBreiteH());
+    EXPECT_EQ(9.0, r.GetKranzBlendenLeisteDickeH());
+}
+
+// The sample catalogue's boards, for the board check of the scribe thicknesses.
+class FillingsDialogBoardsTest : public FillingsDialogTest {
+protected:
+    void SetUp() override
+    {
+        FillingsDialogTest::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        SQLiteDB::Instance();
+    }
+    void TearDown() override
+    {
+        FillingsDialogTest::TearDown();
+        ResetSQLTableClasses();
+    }
+};
+
+TEST_F(FillingsDialogBoardsTest, AScribeThicknessWithoutBoardWarnsAndItsMissingMaterialCancelKeepsTheDialog)
+{
+    CabinetUnit unit(false);
+    unit.GetMaterialManager()->GetEntry(34)->SetArticleNo("SP-W19");
+    Record(unit).SetPosRight(1);
+    Record(unit).SetBlendenstaerkeR(19);
+    bool stayedOpen = false;
+    driver().expect("#11184", [&](Session& s) {
+        s.set(Tab::kRightThickness, "23");
+        Dialog(s).GetScribePage()->OnThicknessKillFocus();
+        EXPECT_TRUE(Dialog(s).GetScribePage()->IsRightThicknessUnavailable());
+        std::string drawn;
+        for (const ui::DrawOp& op : s.paint())
+            drawn += std::string(op.text.c_str()) + "\n";
+        EXPECT_NE(std::string::npos, drawn.find("bitmap:2438 ")) << drawn;
+        s.ok();
+        stayedOpen = !s.ended();
+        s.cancel();
+    });
+    driver().expect("#11153", [&](Session& s) { s.cancel(); });
+    EXPECT_FALSE(RunFillingsDialog(unit, nullptr));
+    EXPECT_TRUE(stayedOpen) << "the missing-material dialog's Cancel keeps the scribes dialog open";
+    EXPECT_EQ(0u, driver().PendingExpectations());
+    EXPECT_EQ(19.0, Record(unit).GetBlendenstaerkeR());
+}
+
+TEST_F(FillingsDialogTest, ARadioPictureStepsTheBottomJointOnceLikeItsRadio)
+{
+    CabinetUnit unit(false);
+    unit.SetHasBottomCover(true);
+    unit.SetBottomCoverOnPlinth(true);
+    driver().expect("#11184", [&](Session& s) {
+        CBlendenDSTab& page = *Dialog(s).GetScribePage();
+        s.click(Tab::kLeftOn);
+        EXPECT_EQ(5, page.GetLeftBottomState());
+        s.click(8164);  // the picture of the carcass-flush radio
+        EXPECT_EQ(1, s.checked(Tab::kLeftFlushUnit));
+        EXPECT_EQ(0, page.GetLeftBottomState()) << "back after two steps";
+        s.click(8163);
+        EXPECT_EQ(1, s.checked(Tab::kLeftFlushDoors));
+        EXPECT_EQ(5, page.GetLeftBottomState());
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
 }
 
 TEST_F(FillingsDialogTest, PresetRoundTripKeepsThePictureStates)
@@ -169,6 +539,28 @@ TEST_F(FillingsDialogTest, PresetRoundTripKeepsThePictureStates)
     const std::string text = ReadFileBytes(Favorites() / "Scribes" / "Round.txt");
     EXPECT_NE(std::string::npos, text.find("DLBildStatusDeckel:1"));
     EXPECT_NE(std::string::npos, text.find("PosRight:2"));
+}
+
+TEST_F(FillingsDialogTest, DocumentWithoutScribesPresetOnlyLocksThePopup)
+{
+    DocumentPrefData prefs;
+    prefs.SetSwitch(DocumentPrefData::kFillings, false);
+    prefs.CreateInDocument();
+    CabinetUnit unit(false);
+    Record(unit).SetPosLeft(1);
+    Record(unit).SetBreiteLinks(33);
+    driver().expect("#11184", [&](Session& s) {
+        s.click(Dlg::kUseDocumentPreset);
+        EXPECT_FALSE(s.enabled(Dlg::kPresetPopup));
+        EXPECT_FALSE(s.enabled(Dlg::kPresetSave));
+        EXPECT_EQ(0, s.selected(Dlg::kPresetPopup));
+        EXPECT_EQ("33", s.text(Tab::kLeftWidth));
+        s.click(Dlg::kUseDocumentPreset);
+        EXPECT_TRUE(s.enabled(Dlg::kPresetPopup)) << "clearing the box enables the popup again";
+        EXPECT_EQ("33", s.text(Tab::kLeftWidth));
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
 }
 
 TEST_F(FillingsDialogTest, DocumentPresetLocksThePopupAndTheVariantAlwaysWritesItsFile)
@@ -212,6 +604,26 @@ TEST_F(FillingsDialogTest, DocumentPresetLocksThePopupAndTheVariantAlwaysWritesI
     });
     EXPECT_TRUE(RunFillingsDocPrefDialog("Right 40"));
     EXPECT_NE(std::string::npos, ReadFileBytes(named).find("DRBildStatusDeckel:"));
+}
+
+TEST_F(FillingsDialogTest, SampleScribesPresetIsWhatTheDialogWrites)
+{
+    // The kitchen's "Right 40": the right scribe flush with the doors, 40 wide.
+    const std::string sample = ReadFileBytes(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites" /
+                                             "Scribes" / "Right 40.txt");
+    ASSERT_FALSE(sample.empty());
+    WriteFileBytes(Favorites() / "Scribes" / "Sample.txt", sample);
+    WriteFileBytes(Favorites() / "Scribes" / "Again.txt", "");
+    CabinetUnit unit(false);
+    driver().expect("#11184", [&](Session& s) {
+        Dialog(s).GetPreset().LoadPreset("Sample");
+        EXPECT_EQ(1, s.checked(Tab::kRightFlushDoors));
+        EXPECT_EQ("40", s.text(Tab::kRightWidth));
+        Dialog(s).GetPreset().SaveToFile("Again");
+        s.cancel();
+    });
+    RunFillingsDialog(unit, nullptr);
+    EXPECT_EQ(sample, ReadFileBytes(Favorites() / "Scribes" / "Again.txt"));
 }
 
 }  // namespace
