@@ -108,7 +108,7 @@ public:
     static constexpr const char* kPreferenceFile = "dP_AuszuegeDialog.txt";
     static constexpr int16_t kSupplierPopup = 3;
 
-    void SetUsage(int32_t usage);
+    virtual void SetUsage(int32_t usage);
     void SetRunnerType(int32_t letter);
     void SetClearHeight(double value);
     void SetUnitDepth(double value);

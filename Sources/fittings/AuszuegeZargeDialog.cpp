@@ -1,0 +1,377 @@
+#include "fittings/AuszuegeZargeDialog.h"
+
+#include "core/DialogPreferences.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "database/Auszuege.h"
+#include "database/Bodenprofile.h"
+#include "database/FittingsTables.h"
+#include "database/Frontbefestigungen.h"
+#include "database/ListBrowserColumn.h"
+#include "database/Rueckwaende.h"
+#include "fittings/BeschlaegeTabView.h"
+#include "fittings/SearchFieldWatcher.h"
+#include "fronts/FrontNode.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/CabinetUnit.h"
+#include "model/FittingList.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostLayoutDialogs.h"
+
+namespace {
+
+IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
+
+// Accessory slots of a runner record, by component type.
+constexpr int kProfileSlot = 32, kBottomSlot = 11, kBackSlot = 12, kFrontSlot = 10;
+
+TXString SelectedOrderNumber(BeschlaegeListBrowserView& list)
+{
+    return LayoutManagerDialog::FromDialogText(list.GetSelectedId());
+}
+
+TXString SelectedSupplier(BeschlaegeListBrowserView& list)
+{
+    return LayoutManagerDialog::FromDialogText(list.GetSelectedSupplier());
+}
+
+// The catalogue id of the list's selection; empty without one.
+TXString SelectedArticleId(BeschlaegeListBrowserView& list, SQLiteSalesTable& table)
+{
+    const TXString orderNumber = SelectedOrderNumber(list);
+    return orderNumber.IsEmpty() ? TXString() : table.GetIdForOrderNumber(orderNumber, SelectedSupplier(list));
+}
+
+}  // namespace
+
+void AuszuegeZargeDialog::RunnerSupplierRelay::Show(const TXString& /*id*/, const TXString& /*orderNumber*/,
+                                                    const TXString& supplier)
+{
+    fOwner.SetComponentSuppliers(LayoutManagerDialog::FromDialogText(supplier));
+}
+
+AuszuegeZargeDialog::AuszuegeZargeDialog(CabinetUnit* unit, uint32_t componentCode, FrontNode* node)
+    : fNode(node), fComponentCode(componentCode), fComponentId(node ? node->GetId() : -1)
+{
+    if (unit && unit->GetFittings())
+        fFittings = &unit->GetFittings()->GetList();
+    fList.Attach(this, kList, -1);
+    fProfiles.Attach(this, kProfileList, -1);
+    fBottoms.Attach(this, kBottomList, -1);
+    fBacks.Attach(this, kBackList, -1);
+    fFronts.Attach(this, kFrontList, -1);
+    fDetails.SetDialog(this);
+    fProfiles.SetDialog(this);
+    fBottoms.SetDialog(this);
+    fBacks.SetDialog(this);
+    fFronts.SetDialog(this);
+    SetDetailView(&fDetails);
+    fList.AddDetailView(&fRelay);
+    fList.AddDetailView(&fDetails);
+    fList.AddDetailView(&fProfiles);
+    fList.AddDetailView(&fFronts);
+    fProfiles.AddDetailView(&fFronts);
+    fProfiles.AddDetailView(&fBottoms);
+    fProfiles.AddDetailView(&fBacks);
+    fWatcher = std::make_unique<SearchFieldWatcher>(this, &fList, kSearch);
+}
+
+AuszuegeZargeDialog::~AuszuegeZargeDialog() = default;
+
+void AuszuegeZargeDialog::SetUsage(int32_t usage)
+{
+    AuszuegeBeschlaegeDialog::SetUsage(usage);
+    for (BeschlaegeListBrowserView* list : {static_cast<BeschlaegeListBrowserView*>(&fProfiles),
+                                            static_cast<BeschlaegeListBrowserView*>(&fBottoms),
+                                            static_cast<BeschlaegeListBrowserView*>(&fBacks),
+                                            static_cast<BeschlaegeListBrowserView*>(&fFronts)})
+        list->SetContextValue(usage);
+}
+
+void AuszuegeZargeDialog::SetComponentSuppliers(const TXString& supplier)
+{
+    fProfiles.SetSupplier(supplier);
+    fFronts.SetSupplier(supplier);
+    fBottoms.SetSupplier(supplier);
+    fBacks.SetSupplier(supplier);
+}
+
+int32_t AuszuegeZargeDialog::CreateLayout()
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = L.CreateResizableLayout("Sliders...", false, GetDialogControlString(kCtlOK),
+                                              GetDialogControlString(kCtlCancel), true, true);
+    fDialogId = d;
+    L.CreatePullDownMenu(d, kSupplierPopup, 20);
+    L.SetFirstLayoutItem(d, kSupplierPopup);
+    L.CreateStaticText(d, kSearchLabel, GetDialogControlString(kCtlBrowserSearchFor), 22);
+    L.SetRightItem(d, kSupplierPopup, kSearchLabel, 40, 0);
+    L.CreateEditText(d, kSearch, TXString(), 30, 1);
+    L.SetRightItem(d, kSearchLabel, kSearch, 0, 0);
+    fList.AddListControl(true);
+    fProfiles.AddToLayout(this);
+    fFronts.AddToLayout(this);
+    fBacks.AddToLayout(this);
+    fBottoms.AddToLayout(this);
+    fDetails.BuildLayout();
+    // The runner's details stand beside the component lists.
+    L.SetRightItem(d, kBottomList, AuszuegeZargeDetailView::kGroupBox, 1, -105);
+    L.SetFirstGroupItem(d, AuszuegeZargeDetailView::kGroupBox, 7);
+    fDetails.AlignLayout();
+    L.SetEdgeBinding(d, kSearchLabel, false, true, true, false);
+    L.SetEdgeBinding(d, kSearch, false, true, true, false);
+    for (const int16_t list : {kList, kProfileList, kFrontList, kBackList, kBottomList})
+        L.AlignItemEdge(d, list, kAlignLeftEdge, 1, kAlignByShift);
+    L.AlignItemEdge(d, kSearch, kAlignRightEdge, 3, kAlignByShift);
+    L.AlignItemEdge(d, kList, kAlignRightEdge, 3, kAlignByResize);
+    L.AlignItemEdge(d, AuszuegeZargeDetailView::kGroupBox, kAlignBottomEdge, 4, kAlignByResize);
+    L.AlignItemEdge(d, kBottomList, kAlignBottomEdge, 4, kAlignByShift);
+    L.AlignItemEdge(d, kRemove, kAlignBottomEdge, 4, kAlignByShift);
+    return d;
+}
+
+void AuszuegeZargeDialog::SelectStoredChoice()
+{
+    if (!fFittings)
+        return;
+    Auszuege runners;
+    Zargen profiles;
+    Bodenprofile bottoms;
+    Rueckwaende backs;
+    Frontbefestigungen fronts;
+    for (int16_t i = 0; i < fFittings->GetCount(); ++i) {
+        const FittingRecord* r = fFittings->GetAt(i);
+        if (!r || r->GetComponentCode() != fComponentCode || (fComponentId != -1 && r->GetComponentId() != fComponentId))
+            continue;
+        SelectFittingInList(r, &runners, &fList);
+        SelectAccessoryInList(r, &profiles, &fProfiles, kProfileSlot, nullptr);
+        SelectAccessoryInList(r, &bottoms, &fBottoms, kBottomSlot, nullptr);
+        SelectAccessoryInList(r, &backs, &fBacks, kBackSlot, nullptr);
+        SelectAccessoryInList(r, &fronts, &fFronts, kFrontSlot, nullptr);
+        fStoredProfileId = r->GetProfileId();
+        fStoredBottomId = r->GetFirstAccessoryId();
+        fStoredBackId = r->GetThirdAccessoryId();
+        fStoredFrontId = r->GetSecondAccessoryId();
+    }
+}
+
+void AuszuegeZargeDialog::AddColumns()
+{
+    fList.AddFavouriteColumn();
+    fList.AddColumn(new ListBrowserSalesColumn("Slider", 8));
+    fList.AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlDescriptionTitle), 1));
+    fList.AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlSupplierTitle), 7));
+    fList.AddColumn(new ListBrowserTechColumn("Length", 4));
+    fList.AddColumn(new ListBrowserTechColumn("Width", 8));
+    fList.AddColumn(new ListBrowserTechColumn("Height", 7));
+    fList.AddColumn(new ListBrowserTechColumn("Min. Depth", 3));
+    fList.AddColumn(new ListBrowserTechColumn("Min. Height", 6));
+    const struct {
+        BeschlaegeListBrowserView* list;
+        const char* title;
+    } components[] = {{&fProfiles, "Drawer Profile"}, {&fBottoms, "Bottom fixture"}, {&fBacks, "Metal Back"},
+                      {&fFronts, "Front Fixture"}};
+    for (const auto& c : components) {
+        c.list->AddFavouriteColumn();
+        c.list->AddColumn(new ListBrowserSalesColumn(c.title, 8));
+        c.list->AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlDescriptionTitle), 1));
+        c.list->AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlSupplierTitle), 7));
+    }
+}
+
+void AuszuegeZargeDialog::ReadPreferences()
+{
+    DialogPreferencesReader reader(kPreferenceFile);
+    fResult = fFittings ? fFittings->Find(fComponentCode, fComponentId, fSide, kRunnerKind) : nullptr;
+    ReadLayoutPreferences(reader);
+    fProfiles.ReadPreferencesNoSortState(reader, "SZ");
+    fBottoms.ReadPreferencesNoSortState(reader, "BP");
+    fBacks.ReadPreferencesNoSortState(reader, "RW");
+    fFronts.ReadPreferencesNoSortState(reader, "FB");
+}
+
+void AuszuegeZargeDialog::WritePreferences()
+{
+    DialogPreferencesWriter writer(kPreferenceFile, false);
+    WriteLayoutPreferences(writer);
+    fProfiles.WritePreferences(writer, "SZ");
+    fBottoms.WritePreferences(writer, "BP");
+    fBacks.WritePreferences(writer, "RW");
+    fFronts.WritePreferences(writer, "FB");
+}
+
+void AuszuegeZargeDialog::LoadValues()
+{
+    SelectStoredChoice();
+    AddColumns();
+    FillSupplierPopup(kSupplierPopup);
+    ReadPreferences();
+    // The stored profile's order number, so that the id resolves before the runner list fills.
+    fFronts.SetProfileByOrderNumber(fProfiles.GetSelectedOrderNumber(), fProfiles.GetRememberedSupplier());
+    fList.ResetFilter(FromDialogText(GetSelectedChoiceString(kSupplierPopup)));
+    // A stored record without a component opens with that list unselected; without a profile the
+    // lists that follow it stay empty.
+    if (fStoredProfileId.IsEmpty()) {
+        fProfiles.DeselectRows(0, 0);
+        fProfiles.ClearDetailViews();
+    }
+    if (fStoredBottomId.IsEmpty())
+        fBottoms.DeselectRows(0, 0);
+    if (fStoredBackId.IsEmpty())
+        fBacks.DeselectRows(0, 0);
+    if (fStoredFrontId.IsEmpty())
+        fFronts.DeselectRows(0, 0);
+    AfterSetup();
+}
+
+void AuszuegeZargeDialog::AfterSetup()
+{
+    EnableItemIfSelected(this, kRemove, &fList);
+    for (const auto& [item, list] : {std::pair<int16_t, BeschlaegeListBrowserView*>{kProfileList, &fProfiles},
+                                     {kBottomList, &fBottoms},
+                                     {kBackList, &fBacks},
+                                     {kFrontList, &fFronts}})
+        EnableItemIfListFilled(this, item, list);
+}
+
+bool AuszuegeZargeDialog::HasInputError()
+{
+    if (fList.GetSelectedId().IsEmpty() || !fProfiles.GetSelectedId().IsEmpty())
+        return false;
+    ShowInformMessage(kMsgNoDrawerProfile);
+    return true;
+}
+
+void AuszuegeZargeDialog::RemoveRunner()
+{
+    fList.DeselectCurrentRow();
+    fDetails.Clear();
+    AfterSetup();
+}
+
+void AuszuegeZargeDialog::BuildDrawerSideRecord()
+{
+    Auszuege runners;
+    const TXString orderNumber = SelectedOrderNumber(fList);
+    const TXString supplier = SelectedSupplier(fList);
+    const TXString runnerId = orderNumber.IsEmpty() ? TXString() : runners.GetIdForOrderNumber(orderNumber, supplier);
+    if (runnerId.IsEmpty())
+        return;
+    FittingRecord record;
+    record.SetFromCatalogue(runnerId, fComponentCode, fComponentId, fSide, kRunnerKind, orderNumber, supplier);
+    runners.FillFittingRecord(runnerId, orderNumber, supplier, &record);
+    if (runners.FindById(runnerId)) {
+        SetMinLength(runners.GetDouble(Auszuege::kShortest));
+        SetMaxLength(runners.GetDouble(Auszuege::kLongest));
+    }
+    Zargen profiles;
+    const TXString profileId = SelectedArticleId(fProfiles, profiles);
+    profiles.FillFittingRecord(profileId, SelectedOrderNumber(fProfiles), SelectedSupplier(fProfiles), &record);
+    Bodenprofile bottoms;
+    bottoms.FillFittingRecord(SelectedArticleId(fBottoms, bottoms), SelectedOrderNumber(fBottoms),
+                              SelectedSupplier(fBottoms), &record);
+    Rueckwaende backs;
+    backs.FillFittingRecord(SelectedArticleId(fBacks, backs), SelectedOrderNumber(fBacks), SelectedSupplier(fBacks),
+                            &record);
+    Frontbefestigungen fronts;
+    fronts.FillFrontFixture(SelectedArticleId(fFronts, fronts), SelectedOrderNumber(fFronts),
+                            SelectedSupplier(fFronts), runnerId, profileId, &record);
+    FittingList::SetAccessoryOrderNumber(record, kProfileSlot, SelectedOrderNumber(fProfiles));
+    FittingList::SetAccessoryOrderNumber(record, kBottomSlot, SelectedOrderNumber(fBottoms));
+    FittingList::SetAccessoryOrderNumber(record, kBackSlot, SelectedOrderNumber(fBacks));
+    FittingList::SetAccessoryOrderNumber(record, kFrontSlot, SelectedOrderNumber(fFronts));
+    fFittings->AddUnique(fNode, record);
+}
+
+void AuszuegeZargeDialog::OnOK()
+{
+    if (!fFittings)
+        return;
+    fFittings->RemoveMatching(fComponentCode, fComponentId, fSide);
+    fResult = nullptr;
+    BuildDrawerSideRecord();
+    fResult = fFittings->Find(fComponentCode, fComponentId, fSide, kRunnerKind);
+}
+
+void AuszuegeZargeDialog::StoreDrawerProfileFavorite()
+{
+    Zargen table;
+    StoreListBrowserFavorite(fProfiles, fUsage, &table);
+}
+
+void AuszuegeZargeDialog::StoreBottomFixtureFavorite()
+{
+    Bodenprofile table;
+    StoreListBrowserFavorite(fBottoms, fUsage, &table);
+}
+
+void AuszuegeZargeDialog::StoreBackFavorite()
+{
+    Rueckwaende table;
+    StoreListBrowserFavorite(fBacks, fUsage, &table);
+}
+
+void AuszuegeZargeDialog::StoreFrontFixtureFavorite()
+{
+    Frontbefestigungen table;
+    StoreListBrowserFavorite(fFronts, fUsage, &table);
+}
+
+void AuszuegeZargeDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
+{
+    AuszuegeBeschlaegeDialog::DispatchEvent(context, item, data);
+    switch (item) {
+    case kSetupEvent:
+        Layouts().SetTimer(fDialogId, SearchFieldWatcher::kTimerMilliseconds);
+        break;
+    case 1:
+    case 2:
+        WritePreferences();
+        break;
+    case kSupplierPopup: {
+        for (BeschlaegeListBrowserView* list : {static_cast<BeschlaegeListBrowserView*>(&fList),
+                                                static_cast<BeschlaegeListBrowserView*>(&fProfiles),
+                                                static_cast<BeschlaegeListBrowserView*>(&fBottoms),
+                                                static_cast<BeschlaegeListBrowserView*>(&fBacks),
+                                                static_cast<BeschlaegeListBrowserView*>(&fFronts)})
+            list->SetSelection(list->GetSelectedId(), list->GetSelectedSupplier());
+        const TXString choice = FromDialogText(GetSelectedChoiceString(kSupplierPopup));
+        SetComponentSuppliers(choice);
+        fList.ResetFilter(choice);
+        break;
+    }
+    case kSearch:
+    case kLayoutTimerEvent:
+        fWatcher->Poll();
+        break;
+    case kList:
+        fFronts.SetProfileByOrderNumber(SelectedOrderNumber(fProfiles), SelectedSupplier(fProfiles));
+        SetComponentSuppliers(SelectedSupplier(fList));
+        fList.OnSelectionChanged();
+        StoreRunnerFavorite();
+        break;
+    case kRemove:
+        RemoveRunner();
+        break;
+    case kProfileList:
+        for (RunnerAccessoryListBrowserView* list : {static_cast<RunnerAccessoryListBrowserView*>(&fFronts),
+                                                     static_cast<RunnerAccessoryListBrowserView*>(&fBottoms),
+                                                     static_cast<RunnerAccessoryListBrowserView*>(&fBacks)})
+            list->SetProfileByOrderNumber(SelectedOrderNumber(fProfiles), SelectedSupplier(fProfiles));
+        SetComponentSuppliers(SelectedSupplier(fList));
+        fProfiles.OnSelectionChanged();
+        StoreDrawerProfileFavorite();
+        break;
+    case kBottomList:
+        StoreBottomFixtureFavorite();
+        break;
+    case kBackList:
+        StoreBackFavorite();
+        break;
+    case kFrontList:
+        StoreFrontFixtureFavorite();
+        break;
+    default:
+        break;
+    }
+}
