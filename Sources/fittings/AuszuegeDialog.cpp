@@ -98,6 +98,7 @@ void AuszuegeDialog::LoadValues()
     FillSupplierPopup(kSupplierPopup);
     ReadPreferences();
     fList.ResetFilter(FromDialogText(GetSelectedChoiceString(kSupplierPopup)));
+    SetFocusOnItem(kSearch);
 }
 
 void AuszuegeDialog::AfterSetup() { EnableItemIfSelected(this, kRemove, &fList); }

@@ -53,6 +53,7 @@ TEST_F(RunnerDialogTest, WithoutLimitsOrWithAnotherLetterNothingIsListed)
         }
         driver().expect("AuszuegeDialog", [&](ui::Session& s) {
             EXPECT_EQ("Sliders...", s.title().bytes());
+            EXPECT_EQ(D::kSearch, s.focused()) << "typing searches";
             EXPECT_EQ("", Column(dialog.GetListView())) << letter;
             EXPECT_EQ(1, dialog.GetChoiceCount(D::kSupplierPopup)) << "only All Suppliers";
             s.ok();
