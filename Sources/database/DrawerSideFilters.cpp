@@ -21,8 +21,8 @@ SQLStatement StahlzargenFilter::BuildQuery()
             " FROM drawerprofiles INNER JOIN drawerprofiles_sales ON drawerprofiles.id = drawerprofiles_sales.id"
             " INNER JOIN sliders ON sliders.id = ?"
             " INNER JOIN sliderdrawerprofiles ON sliderdrawerprofiles.group_profiles = drawerprofiles.ignore_group_csd"
-            " LEFT OUTER JOIN drawerprofiles_favorites ON (drawerprofiles_favorites.id = drawerprofiles_sales.supplier_id"
-            " AND drawerprofiles_favorites.usage = ?)"
+            " LEFT OUTER JOIN drawerprofiles_favorites ON (drawerprofiles_favorites.id = "
+            "drawerprofiles_sales.supplier_id AND drawerprofiles_favorites.usage = ?)"
             " WHERE drawerprofiles_sales.supplier = ? AND sliderdrawerprofiles.group_sliders = ?"
             " GROUP BY drawerprofiles_sales.supplier_id";
     s.params = {fRunnerId, UsageText(), fSupplier, fRunnerGroup};

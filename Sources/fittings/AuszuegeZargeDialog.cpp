@@ -81,11 +81,13 @@ AuszuegeZargeDialog::~AuszuegeZargeDialog() = default;
 void AuszuegeZargeDialog::SetUsage(int32_t usage)
 {
     AuszuegeBeschlaegeDialog::SetUsage(usage);
-    for (BeschlaegeListBrowserView* list : {static_cast<BeschlaegeListBrowserView*>(&fProfiles),
-                                            static_cast<BeschlaegeListBrowserView*>(&fBottoms),
-                                            static_cast<BeschlaegeListBrowserView*>(&fBacks),
-                                            static_cast<BeschlaegeListBrowserView*>(&fFronts)})
+    for (BeschlaegeListBrowserView* list : ComponentLists())
         list->SetContextValue(usage);
+}
+
+std::array<BeschlaegeListBrowserView*, 4> AuszuegeZargeDialog::ComponentLists()
+{
+    return {&fProfiles, &fBottoms, &fBacks, &fFronts};
 }
 
 void AuszuegeZargeDialog::SetComponentSuppliers(const TXString& supplier)
@@ -141,7 +143,8 @@ void AuszuegeZargeDialog::SelectStoredChoice()
     Frontbefestigungen fronts;
     for (int16_t i = 0; i < fFittings->GetCount(); ++i) {
         const FittingRecord* r = fFittings->GetAt(i);
-        if (!r || r->GetComponentCode() != fComponentCode || (fComponentId != -1 && r->GetComponentId() != fComponentId))
+        if (!r || r->GetComponentCode() != fComponentCode ||
+            (fComponentId != -1 && r->GetComponentId() != fComponentId))
             continue;
         SelectFittingInList(r, &runners, &fList);
         SelectAccessoryInList(r, &profiles, &fProfiles, kProfileSlot, nullptr);
@@ -329,11 +332,8 @@ void AuszuegeZargeDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t
         WritePreferences();
         break;
     case kSupplierPopup: {
-        for (BeschlaegeListBrowserView* list : {static_cast<BeschlaegeListBrowserView*>(&fList),
-                                                static_cast<BeschlaegeListBrowserView*>(&fProfiles),
-                                                static_cast<BeschlaegeListBrowserView*>(&fBottoms),
-                                                static_cast<BeschlaegeListBrowserView*>(&fBacks),
-                                                static_cast<BeschlaegeListBrowserView*>(&fFronts)})
+        fList.SetSelection(fList.GetSelectedId(), fList.GetSelectedSupplier());
+        for (BeschlaegeListBrowserView* list : ComponentLists())
             list->SetSelection(list->GetSelectedId(), list->GetSelectedSupplier());
         const TXString choice = FromDialogText(GetSelectedChoiceString(kSupplierPopup));
         SetComponentSuppliers(choice);

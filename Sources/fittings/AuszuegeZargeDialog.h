@@ -3,6 +3,7 @@
 // profile, bottom profile, back and front fixture, stored as one runner record of the drawer. The
 // component lists follow the runner list and the drawer profile list as detail views.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -66,6 +67,8 @@ private:
         AuszuegeZargeDialog& fOwner;
     };
 
+    // Drawer profiles, bottom profiles, backs, front fixtures.
+    std::array<BeschlaegeListBrowserView*, 4> ComponentLists();
     void SetComponentSuppliers(const TXString& supplier);
     void SelectStoredChoice();
     void AddColumns();

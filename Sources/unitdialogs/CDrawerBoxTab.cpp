@@ -13,6 +13,8 @@
 #include "database/Frontbefestigungen.h"
 #include "dialogs/PictureDialogItems.h"
 #include "dialogs/Preset.h"
+#include "fittings/AuszuegeDialog.h"
+#include "fittings/AuszuegeZargeDialog.h"
 #include "fittings/DuebelDialog.h"
 #include "model/DuebelPresets.h"
 #include "fittings/DuebelTabView.h"
@@ -1097,12 +1099,86 @@ void CDrawerBoxTab::OnRunnerCheckClicked()
     UpdateControls();
 }
 
-void CDrawerBoxTab::OnChooseRunnerClicked(int /*context*/)
+void CDrawerBoxTab::OnChooseRunnerClicked(int context)
 {
-    // The runner pickers come with their own subsystem; until then the buttons open nothing.
+    SavePickerContext();
+    RunRunnerPicker(context);
+    LimitToRunner();
+    UpdateRunnerText(true);
+    UpdateControls();
+    RedrawPictures();
 }
 
-void CDrawerBoxTab::OnChooseFrameRunnerClicked() {}
+void CDrawerBoxTab::RunRunnerPicker(int context)
+{
+    AuszuegeDialog picker(fUnit, kCodeDRWZ, fNode);
+    ReadControls();
+    const double x = GetOpeningHeight() - BoardSum();
+    SetUpRunnerPicker(picker, x, context);
+    TakePickedRunner(picker, x, false);
+}
+
+void CDrawerBoxTab::OnChooseFrameRunnerClicked()
+{
+    SavePickerContext();
+    AuszuegeZargeDialog picker(fUnit, kCodeDRWZ, fNode);
+    ReadControls();
+    double x = GetOpeningHeight() - (fNode ? fNode->GetLowerBoardDimension() : 0);
+    // Below an open top the drawer reaches up to the carcass, unless a front traverse closes it.
+    const bool openTop = fNode && fUnit && fNode->GetSideNeighbour3() <= 0 && !fUnit->HasTopBoard();
+    if (fNode && (!openTop || fUnit->HasFrontTraverse()))
+        x -= fNode->GetUpperBoardDimension();
+    SetUpRunnerPicker(picker, x, kContextFrame);
+    TakePickedRunner(picker, x, true);
+    LimitToRunner();
+    UpdateRunnerText(true);
+    UpdateControls();
+    RedrawPictures();
+}
+
+void CDrawerBoxTab::SetUpRunnerPicker(AuszuegeBeschlaegeDialog& picker, double x, int context)
+{
+    picker.SetUsage(context);
+    picker.SetClearHeight(x);
+    const char kind = ReadRunnerKind();
+    picker.SetRunnerType(kind);
+    picker.SetRequestedLength(fBoxLength);
+    double depth = FrontNode::GetMaxDrawerBoxLength(fUnit, fNode);
+    if (fNode && fUnit && !fNode->GetElementFlag() && kind != 'Z')
+        depth += fUnit->GetBackDepthAllowance();
+    picker.SetUnitDepth(depth);
+}
+
+void CDrawerBoxTab::TakePickedRunner(AuszuegeBeschlaegeDialog& picker, double x, bool frameRunner)
+{
+    if (!picker.Run() || !picker.GetResultRecord())
+        return;
+    const FittingRecord copy = *picker.GetResultRecord();
+    if (copy.GetComponentCode() != kCodeDRWZ)
+        return;
+    ApplyRunner(copy, x);
+    if (frameRunner)
+        RemoveJointFittings();
+    else
+        TakePickerLengths(picker, copy);
+}
+
+void CDrawerBoxTab::TakePickerLengths(AuszuegeBeschlaegeDialog& picker, const FittingRecord& record)
+{
+    fMaxBoxLength = picker.GetMaxLength();
+    fMinBoxLength = picker.GetMinLength();
+    if (record.GetArticleId().EqualExact(fPickerArticle.bytes()))
+        return;
+    const double length = Edit(kBoxLength);
+    if (fMinBoxLength > 0 && length < fMinBoxLength) {
+        fBoxLength = fMinBoxLength;
+        Show(kBoxLength, fBoxLength);
+    }
+    if (fMaxBoxLength > 0 && length > fMaxBoxLength) {
+        fBoxLength = fMaxBoxLength;
+        Show(kBoxLength, fBoxLength);
+    }
+}
 
 void CDrawerBoxTab::SavePickerContext()
 {

@@ -49,10 +49,9 @@ protected:
     // Profiles / front fixtures / bottom profiles / backs, each with its selection.
     static std::string Components(D& dialog)
     {
+        using L = BeschlaegeListBrowserView*;
         std::string text;
-        for (BeschlaegeListBrowserView* list :
-             {static_cast<BeschlaegeListBrowserView*>(&dialog.Profiles()), static_cast<BeschlaegeListBrowserView*>(&dialog.Fronts()),
-              static_cast<BeschlaegeListBrowserView*>(&dialog.Bottoms()), static_cast<BeschlaegeListBrowserView*>(&dialog.Backs())})
+        for (L list : {L(&dialog.Profiles()), L(&dialog.Fronts()), L(&dialog.Bottoms()), L(&dialog.Backs())})
             text += (text.empty() ? "" : " / ") + Column(*list) + " [" + list->GetSelectedId().bytes() + "]";
         return text;
     }
