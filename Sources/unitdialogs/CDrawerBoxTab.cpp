@@ -15,6 +15,7 @@
 #include "dialogs/Preset.h"
 #include "fittings/AuszuegeDialog.h"
 #include "fittings/AuszuegeZargeDialog.h"
+#include "fittings/DrawerRunnerPickers.h"
 #include "fittings/DuebelDialog.h"
 #include "model/DuebelPresets.h"
 #include "fittings/DuebelTabView.h"
@@ -451,13 +452,7 @@ void CDrawerBoxTab::StoreValues()
 
 double CDrawerBoxTab::GetOpeningHeight()
 {
-    if (!fNode)
-        return 0;
-    Extended2DPoly outline = fNode->GetOutline();
-    const EdgeLine3D edge = outline.ComputeBodyEdge2();
-    if (edge.GetSegmentCount() == 0)
-        return outline.GetMaxY() - outline.GetMinY();
-    return edge.GetMaxY() - edge.GetMinY();
+    return fNode ? DrawerOpeningHeight(*fNode) : 0;
 }
 
 void CDrawerBoxTab::OnSideHeightKillFocus()
@@ -1123,11 +1118,7 @@ void CDrawerBoxTab::OnChooseFrameRunnerClicked()
     SavePickerContext();
     AuszuegeZargeDialog picker(fUnit, kCodeDRWZ, fNode);
     ReadControls();
-    double x = GetOpeningHeight() - (fNode ? fNode->GetLowerBoardDimension() : 0);
-    // Below an open top the drawer reaches up to the carcass, unless a front traverse closes it.
-    const bool openTop = fNode && fUnit && fNode->GetSideNeighbour3() <= 0 && !fUnit->HasTopBoard();
-    if (fNode && (!openTop || fUnit->HasFrontTraverse()))
-        x -= fNode->GetUpperBoardDimension();
+    const double x = fNode ? DrawerSideClearHeight(fUnit, *fNode, GetOpeningHeight()) : GetOpeningHeight();
     SetUpRunnerPicker(picker, x, kContextFrame);
     TakePickedRunner(picker, x, true);
     LimitToRunner();

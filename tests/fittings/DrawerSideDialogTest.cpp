@@ -10,7 +10,11 @@
 #include "core/DialogPreferences.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
+#include "database/Auszuege.h"
 #include "fittings/AuszuegeZargeDialog.h"
+#include "fittings/DrawerRunnerPickers.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "fronts/FrontNodeCodes.h"
 #include "hostobjects/FittingRecord.h"
 #include "model/CabinetUnit.h"
@@ -166,6 +170,45 @@ TEST_F(DrawerSideDialogTest, AStoredRunnerWithoutProfileOpensWithTheProfileLists
     DialogPreferencesReader prefs(D::kPreferenceFile);
     for (const char* prefix : {"A", "SZ", "BP", "RW", "FB"})
         EXPECT_EQ(4 + (prefix[1] ? 0 : 5), prefs.GetInt(TXString(prefix) + "NumColumns", -1)) << prefix;
+}
+
+TEST_F(DrawerSideDialogTest, TheFrontEditorsRunnerButtonOpensThePickerOfTheDrawersRunnerKind)
+{
+    FrontNode drawer;
+    drawer.SetId(7);
+    drawer.SetOutline(Extended2DPoly(500, 200, 1));
+    drawer.SetUpperBoardDimension(19);
+    drawer.SetLowerBoardDimension(19);
+    const struct {
+        const char* runner;
+        const char* orderNumber;
+        const char* picker;
+        const char* listed;
+    } cases[] = {
+        {"", "", "AuszuegeZargeDialog", "HS-SL500"},  // no runner yet: the side-mounted kind
+        {"SL-450", "NB-SL450", "AuszuegeDialog", "NB-SL450"},
+        {"SL-Z450", "NB-SLZ450", "AuszuegeZargeDialog", "NB-SLZ450"},  // on the stored runner's supplier
+    };
+    for (const auto& c : cases) {
+        Fittings().RemoveMatching(kCodeDRWZ, -123456, FittingList::kAnySide);
+        if (*c.runner) {
+            FittingRecord runner;
+            runner.SetFromCatalogue(c.runner, kCodeDRWZ, 7, ' ', D::kRunnerKind, c.orderNumber, "Nordbeschlag");
+            ASSERT_TRUE(Auszuege().FillFittingRecord(c.runner, c.orderNumber, "Nordbeschlag", &runner));
+            Fittings().AddUnique(&drawer, runner);
+        }
+        driver().expect(c.picker, [&](ui::Session& s) {
+            std::string rows;
+            for (const auto& row : s.control(D::kList)->rows)
+                rows += (rows.empty() ? "" : "|") + std::string(row.cells.at(1).text.bytes());
+            EXPECT_EQ(c.listed, rows) << c.runner;
+            s.cancel();
+        });
+        EXPECT_FALSE(PickDrawerRunner(&fUnit, &drawer, 600)) << c.runner;
+    }
+    // The drawer side loses the lower board, and the upper one below a top board.
+    EXPECT_EQ(200, DrawerOpeningHeight(drawer));
+    EXPECT_EQ(162, DrawerSideClearHeight(&fUnit, drawer, 200));
 }
 
 }  // namespace
