@@ -51,10 +51,8 @@ void AuszuegeZargeDialog::RunnerSupplierRelay::Show(const TXString& /*id*/, cons
 }
 
 AuszuegeZargeDialog::AuszuegeZargeDialog(CabinetUnit* unit, uint32_t componentCode, FrontNode* node)
-    : fNode(node), fComponentCode(componentCode), fComponentId(node ? node->GetId() : -1)
 {
-    if (unit && unit->GetFittings())
-        fFittings = &unit->GetFittings()->GetList();
+    SetElement(unit, componentCode, node);
     fList.Attach(this, kList, -1);
     fProfiles.Attach(this, kProfileList, -1);
     fBottoms.Attach(this, kBottomList, -1);
@@ -104,12 +102,7 @@ int32_t AuszuegeZargeDialog::CreateLayout()
     const int32_t d = L.CreateResizableLayout("Sliders...", false, GetDialogControlString(kCtlOK),
                                               GetDialogControlString(kCtlCancel), true, true);
     fDialogId = d;
-    L.CreatePullDownMenu(d, kSupplierPopup, 20);
-    L.SetFirstLayoutItem(d, kSupplierPopup);
-    L.CreateStaticText(d, kSearchLabel, GetDialogControlString(kCtlBrowserSearchFor), 22);
-    L.SetRightItem(d, kSupplierPopup, kSearchLabel, 40, 0);
-    L.CreateEditText(d, kSearch, TXString(), 30, 1);
-    L.SetRightItem(d, kSearchLabel, kSearch, 0, 0);
+    CreateSearchItems(22, 40);
     fList.AddListControl(true);
     fProfiles.AddToLayout(this);
     fFronts.AddToLayout(this);
@@ -134,18 +127,12 @@ int32_t AuszuegeZargeDialog::CreateLayout()
 
 void AuszuegeZargeDialog::SelectStoredChoice()
 {
-    if (!fFittings)
-        return;
     Auszuege runners;
     Zargen profiles;
     Bodenprofile bottoms;
     Rueckwaende backs;
     Frontbefestigungen fronts;
-    for (int16_t i = 0; i < fFittings->GetCount(); ++i) {
-        const FittingRecord* r = fFittings->GetAt(i);
-        if (!r || r->GetComponentCode() != fComponentCode ||
-            (fComponentId != -1 && r->GetComponentId() != fComponentId))
-            continue;
+    for (const FittingRecord* r : StoredRecords()) {
         SelectFittingInList(r, &runners, &fList);
         SelectAccessoryInList(r, &profiles, &fProfiles, kProfileSlot, nullptr);
         SelectAccessoryInList(r, &bottoms, &fBottoms, kBottomSlot, nullptr);
@@ -160,15 +147,7 @@ void AuszuegeZargeDialog::SelectStoredChoice()
 
 void AuszuegeZargeDialog::AddColumns()
 {
-    fList.AddFavouriteColumn();
-    fList.AddColumn(new ListBrowserSalesColumn("Slider", 8));
-    fList.AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlDescriptionTitle), 1));
-    fList.AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlSupplierTitle), 7));
-    fList.AddColumn(new ListBrowserTechColumn("Length", 4));
-    fList.AddColumn(new ListBrowserTechColumn("Width", 8));
-    fList.AddColumn(new ListBrowserTechColumn("Height", 7));
-    fList.AddColumn(new ListBrowserTechColumn("Min. Depth", 3));
-    fList.AddColumn(new ListBrowserTechColumn("Min. Height", 6));
+    AddRunnerColumns();
     const struct {
         BeschlaegeListBrowserView* list;
         const char* title;
@@ -185,7 +164,7 @@ void AuszuegeZargeDialog::AddColumns()
 void AuszuegeZargeDialog::ReadPreferences()
 {
     DialogPreferencesReader reader(kPreferenceFile);
-    fResult = fFittings ? fFittings->Find(fComponentCode, fComponentId, fSide, kRunnerKind) : nullptr;
+    fResult = FindStoredRunner();
     ReadLayoutPreferences(reader);
     fProfiles.ReadPreferencesNoSortState(reader, "SZ");
     fBottoms.ReadPreferencesNoSortState(reader, "BP");
@@ -252,21 +231,12 @@ void AuszuegeZargeDialog::RemoveRunner()
     AfterSetup();
 }
 
-void AuszuegeZargeDialog::BuildDrawerSideRecord()
+void AuszuegeZargeDialog::BuildRecord()
 {
-    Auszuege runners;
-    const TXString orderNumber = SelectedOrderNumber(fList);
-    const TXString supplier = SelectedSupplier(fList);
-    const TXString runnerId = orderNumber.IsEmpty() ? TXString() : runners.GetIdForOrderNumber(orderNumber, supplier);
+    FittingRecord record;
+    const TXString runnerId = StartRunnerRecord(record);
     if (runnerId.IsEmpty())
         return;
-    FittingRecord record;
-    record.SetFromCatalogue(runnerId, fComponentCode, fComponentId, fSide, kRunnerKind, orderNumber, supplier);
-    runners.FillFittingRecord(runnerId, orderNumber, supplier, &record);
-    if (runners.FindById(runnerId)) {
-        SetMinLength(runners.GetDouble(Auszuege::kShortest));
-        SetMaxLength(runners.GetDouble(Auszuege::kLongest));
-    }
     Zargen profiles;
     const TXString profileId = SelectedArticleId(fProfiles, profiles);
     profiles.FillFittingRecord(profileId, SelectedOrderNumber(fProfiles), SelectedSupplier(fProfiles), &record);
@@ -284,16 +254,6 @@ void AuszuegeZargeDialog::BuildDrawerSideRecord()
     FittingList::SetAccessoryOrderNumber(record, kBackSlot, SelectedOrderNumber(fBacks));
     FittingList::SetAccessoryOrderNumber(record, kFrontSlot, SelectedOrderNumber(fFronts));
     fFittings->AddUnique(fNode, record);
-}
-
-void AuszuegeZargeDialog::OnOK()
-{
-    if (!fFittings)
-        return;
-    fFittings->RemoveMatching(fComponentCode, fComponentId, fSide);
-    fResult = nullptr;
-    BuildDrawerSideRecord();
-    fResult = fFittings->Find(fComponentCode, fComponentId, fSide, kRunnerKind);
 }
 
 void AuszuegeZargeDialog::StoreDrawerProfileFavorite()

@@ -14,18 +14,13 @@
 #include "materials/RueckwandListViews.h"
 
 class CabinetUnit;
-class FittingList;
 class FrontNode;
 class SearchFieldWatcher;
 
 class AuszuegeZargeDialog : public AuszuegeBeschlaegeDialog {
 public:
-    enum : int16_t {
-        kSearchLabel = 4, kSearch = 5, kList = 6, kRemove = 17, kProfileList = 20, kBottomList = 21, kBackList = 22,
-        kFrontList = 23,
-    };
+    static constexpr int16_t kProfileList = 20, kBottomList = 21, kBackList = 22, kFrontList = 23;
     static constexpr const char* kPreferenceFile = "dP_AuszuegeZargeDialog.txt";
-    static constexpr int16_t kRunnerKind = 1;
     static constexpr int16_t kMsgNoDrawerProfile = 18264;
 
     // node may be null; the records are those of code and the node's id (-1 without a node: any id).
@@ -35,7 +30,6 @@ public:
     int32_t CreateLayout() override;
     void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
     void LoadValues() override;
-    void OnOK() override;
     void AfterSetup() override;
     // A runner without a drawer profile keeps the dialog open.
     bool HasInputError() override;
@@ -72,7 +66,7 @@ private:
     void SetComponentSuppliers(const TXString& supplier);
     void SelectStoredChoice();
     void AddColumns();
-    void BuildDrawerSideRecord();
+    void BuildRecord() override;
     void RemoveRunner();
 
     AuszuegeZargeDetailView fDetails;
@@ -80,11 +74,6 @@ private:
     RueckwandListBrowserView fBacks;
     FrontbefestigungenListBrowserView fFronts;
     StahlzargenListBrowserView fProfiles;
-    FrontNode* fNode = nullptr;
-    FittingList* fFittings = nullptr;
-    uint32_t fComponentCode = 0;
-    int32_t fComponentId = -1;
-    char fSide = ' ';
     TXString fStoredProfileId;
     TXString fStoredBottomId;
     TXString fStoredBackId;
