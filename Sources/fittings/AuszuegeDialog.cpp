@@ -95,9 +95,6 @@ void AuszuegeDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data
 {
     AuszuegeBeschlaegeDialog::DispatchEvent(context, item, data);
     switch (item) {
-    case kSetupEvent:
-        Layouts().SetTimer(fDialogId, SearchFieldWatcher::kTimerMilliseconds);
-        break;
     case 1:
     case 2:
         SavePreferences();

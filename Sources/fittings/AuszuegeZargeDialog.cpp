@@ -256,37 +256,18 @@ void AuszuegeZargeDialog::BuildRecord()
     fFittings->AddUnique(fNode, record);
 }
 
-void AuszuegeZargeDialog::StoreDrawerProfileFavorite()
-{
-    Zargen table;
-    StoreListBrowserFavorite(fProfiles, fUsage, &table);
-}
+void AuszuegeZargeDialog::StoreDrawerProfileFavorite() { StoreFavorite<Zargen>(fProfiles); }
 
-void AuszuegeZargeDialog::StoreBottomFixtureFavorite()
-{
-    Bodenprofile table;
-    StoreListBrowserFavorite(fBottoms, fUsage, &table);
-}
+void AuszuegeZargeDialog::StoreBottomFixtureFavorite() { StoreFavorite<Bodenprofile>(fBottoms); }
 
-void AuszuegeZargeDialog::StoreBackFavorite()
-{
-    Rueckwaende table;
-    StoreListBrowserFavorite(fBacks, fUsage, &table);
-}
+void AuszuegeZargeDialog::StoreBackFavorite() { StoreFavorite<Rueckwaende>(fBacks); }
 
-void AuszuegeZargeDialog::StoreFrontFixtureFavorite()
-{
-    Frontbefestigungen table;
-    StoreListBrowserFavorite(fFronts, fUsage, &table);
-}
+void AuszuegeZargeDialog::StoreFrontFixtureFavorite() { StoreFavorite<Frontbefestigungen>(fFronts); }
 
 void AuszuegeZargeDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
 {
     AuszuegeBeschlaegeDialog::DispatchEvent(context, item, data);
     switch (item) {
-    case kSetupEvent:
-        Layouts().SetTimer(fDialogId, SearchFieldWatcher::kTimerMilliseconds);
-        break;
     case 1:
     case 2:
         WritePreferences();

@@ -64,6 +64,11 @@ private:
     // Drawer profiles, bottom profiles, backs, front fixtures.
     std::array<BeschlaegeListBrowserView*, 4> ComponentLists();
     void SetComponentSuppliers(const TXString& supplier);
+    template <class Table> void StoreFavorite(BeschlaegeListBrowserView& list)
+    {
+        Table table;
+        StoreListBrowserFavorite(list, fUsage, &table);
+    }
     void SelectStoredChoice();
     void AddColumns();
     void BuildRecord() override;

@@ -7,6 +7,7 @@
 #include "core/StringIds.h"
 #include "database/Auszuege.h"
 #include "fittings/BeschlaegeTabView.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/FittingsCatalogue.h"
 #include "database/ListBrowserColumn.h"
@@ -251,6 +252,13 @@ TXString AuszuegeBeschlaegeDialog::StartRunnerRecord(FittingRecord& record)
         SetMaxLength(table.GetDouble(Auszuege::kLongest));
     }
     return id;
+}
+
+void AuszuegeBeschlaegeDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
+{
+    LayoutManagerDialog::DispatchEvent(context, item, data);
+    if (item == kSetupEvent)
+        Layouts().SetTimer(fDialogId, SearchFieldWatcher::kTimerMilliseconds);
 }
 
 void AuszuegeBeschlaegeDialog::OnOK()

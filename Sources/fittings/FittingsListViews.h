@@ -147,6 +147,8 @@ public:
     void SavePreferences();
     // OK: the drawer's runner records make way for the one the choice builds.
     void OnOK() override;
+    // At set-up the search field's timer starts.
+    void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
 
 protected:
     // node may be null; the records are those of code and the node's id (-1 without a node: any id).

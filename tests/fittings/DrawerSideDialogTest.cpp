@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FittingsCatalogueFixture.h"
+#include "RunnerPickerFixture.h"
 #include "core/DialogPreferences.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
@@ -24,18 +24,8 @@ namespace {
 
 using D = AuszuegeZargeDialog;
 
-class DrawerSideDialogTest : public FittingsCatalogueFixture {
+class DrawerSideDialogTest : public RunnerPickerFixture {
 protected:
-    ui::Driver& driver() { return fUi->driver(); }
-    void SetUp() override
-    {
-        FittingsCatalogueFixture::SetUp();
-        if (IsSkipped())
-            return;
-        CreateFolderPath(GetDialogPreferencesPath(""));
-    }
-    FittingList& Fittings() { return fUnit.GetFittings()->GetList(); }
-    int Runners() { return Fittings().CountMatching(kCodeDRWZ, -1, FittingList::kAnySide); }
     // A drawer of the runner type, 100 clear, in a 500 deep unit.
     static void Drawer(D& dialog, char type)
     {
@@ -59,8 +49,6 @@ protected:
             text += (text.empty() ? "" : " / ") + Column(*list) + " [" + list->GetSelectedId().bytes() + "]";
         return text;
     }
-
-    CabinetUnit fUnit;
 };
 
 TEST_F(DrawerSideDialogTest, ARunnerAndAProfileNarrowTheListsAndOkStoresTheFourComponents)
