@@ -8,7 +8,7 @@
 #include "cabinet/KMPIO.h"
 #include "hostobjects/LoadUnitFromObject.h"
 #include "model/FittingList.h"
-#include "fittings/FittingsResizer.h"
+#include "fittings/FittingQuantityUpdater.h"
 #include "core/HostDocumentUnits.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
@@ -111,7 +111,11 @@ KMUIDriver::KMUIDriver(MCObjectHandle handle, const Extended2DPoly* outline, boo
     fUnit->LoadFromObject(fOutline.get(), *fObject, false, true);
     if (outline) {
         *fOutline = *outline;
+        const double width = fUnit->GetWidth(), height = fUnit->GetHeight(), depth = fUnit->GetDepth();
         fUnit->SetDimensionsFromOutline(*fOutline, dimension);
+        // A size the object was given reaches the joint and back connectors' counts.
+        if (fUnit->GetWidth() != width || fUnit->GetHeight() != height || fUnit->GetDepth() != depth)
+            RecountFittings(fUnit->GetWidth(), fUnit->GetDepth(), fUnit->GetHeight());
     }
     SyncSymbolName();
 }
@@ -555,7 +559,15 @@ void KMUIDriver::ApplyDimensionChange(double width, double depth, double height)
 {
     if (width == fUnit->GetWidth() && height == fUnit->GetHeight() && depth == fUnit->GetDepth())
         return;
-    FittingsResizer(*fUnit, width, height, depth);
+    RecountFittings(width, depth, height);
+}
+
+void KMUIDriver::RecountFittings(double width, double depth, double height)
+{
+    FittingQuantityUpdater updater;
+    updater.SetUnit(fUnit.get());
+    updater.SetSize(width, height, depth);
+    updater.Run();
 }
 
 // ---------------------------------------------------------------------------------------------------

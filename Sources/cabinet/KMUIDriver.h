@@ -112,6 +112,7 @@ public:
     void SetupForCreation(double width, double depth, double height, int16_t insertionPoint, const TXString& name,
                           int32_t sizeMode);
     void ApplyDimensionChange(double width, double depth, double height);
+    void RecountFittings(double width, double depth, double height);
 
     // ---- other ----
     void SyncSymbolName();

@@ -13,6 +13,8 @@ public:
     enum : int16_t {
         kTypeDrawer = 1, kExtension = 2, kMinUnitDepth = 3, kMinClearHeight = 6, kGroup = 27, kShortest = 25,
         kLongest = 26,
+        // The group of drawer sides the runner takes (matched in "sliderdrawerprofiles").
+        kDrawerSideGroup = 22,
     };
     // What the front element takes from a concealed or steel-profile runner.
     using ElementSetter = void (*)(FrontElement* element, char type, double runnerValue, double sideMaxThickness);

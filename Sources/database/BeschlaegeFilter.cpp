@@ -57,10 +57,14 @@ TXString BuildSearchClause(const TXString& searchText, const TXString& statement
 
 // BeschlaegeFilter -----------------------------------------------------------------------------------
 
-bool BeschlaegeFilter::RepeatsPreviousRow(SQLiteCursor* cursor)
+bool BeschlaegeFilter::RepeatsPreviousRow(SQLiteCursor* cursor, bool ignoreCase)
 {
     const TXString id = cursor->GetText(1);
-    const bool repeated = fSeenIds.GetSize() > 0 && fSeenIds.GetAt(fSeenIds.GetSize() - 1).EqualExact(id.view());
+    bool repeated = false;
+    if (fSeenIds.GetSize() > 0) {
+        const TXString& previous = fSeenIds.GetAt(fSeenIds.GetSize() - 1);
+        repeated = ignoreCase ? previous.EqualNoCase(id.view()) : previous.EqualExact(id.view());
+    }
     fSeenIds.Append(id);
     return repeated;
 }

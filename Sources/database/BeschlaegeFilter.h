@@ -48,7 +48,7 @@ public:
 
 protected:
     // True when the row's order number (column 1) equals that of the row offered just before.
-    bool RepeatsPreviousRow(SQLiteCursor* cursor);
+    bool RepeatsPreviousRow(SQLiteCursor* cursor, bool ignoreCase = false);
     // The usage as the favourites table keeps it: a decimal text.
     TXString UsageText() const;
 

@@ -38,6 +38,9 @@ public:
 
 class Zargen : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
+    // The column naming the profile's group in the front fixtures' drilling patterns.
+    static constexpr int16_t kProfileGroup = 3;
+
     Zargen();
     bool FillFittingRecord(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,
                            FittingRecord* record) override;

@@ -7,13 +7,6 @@
 #include "database/Auszuege.h"
 #include "hostobjects/FittingRecord.h"
 
-namespace {
-
-// Column of a drawer-side profile row that names its group.
-constexpr int16_t kProfileGroup = 3;
-
-}  // namespace
-
 // Frontbefestigungen --------------------------------------------------------------------------------
 
 Frontbefestigungen::Frontbefestigungen() : SQLiteFavoriteSalesTable("frontfixtures")
@@ -71,7 +64,7 @@ TXString FrontBefestigungBohrbild::GetDrillingPattern(const TXString& runnerId, 
     {
         Zargen profiles;
         if (profiles.FindById(profileId))
-            profileGroup = profiles.GetText(kProfileGroup);
+            profileGroup = profiles.GetText(Zargen::kProfileGroup);
     }
     TXString pattern;
     SQLiteDB::Instance()->QueryValue(

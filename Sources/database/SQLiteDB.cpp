@@ -476,6 +476,16 @@ int SQLiteDB::Commit() { return Exec("COMMIT"); }
 int SQLiteDB::Rollback() { return Exec("ROLLBACK"); }
 bool SQLiteDB::InTransaction() const { return fConnection && !sqlite3_get_autocommit(fConnection); }
 
+bool SQLiteDB::HasRunningStatement() const
+{
+    if (!fConnection)
+        return false;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(fConnection, nullptr); s; s = sqlite3_next_stmt(fConnection, s))
+        if (sqlite3_stmt_busy(s))
+            return true;
+    return false;
+}
+
 int SQLiteDB::Savepoint(const TXString& name)
 {
     if (!IsValidSQLIdentifier(name)) {

@@ -108,6 +108,8 @@ public:
     // stay as they were.
     int Rollback();
     bool InTransaction() const;
+    // True while a statement of the connection is being stepped (a query walked by a caller up the stack).
+    bool HasRunningStatement() const;
     int Savepoint(const TXString& name);
     int ReleaseSavepoint(const TXString& name);
     // An empty file name attaches a temporary database.

@@ -81,6 +81,7 @@ bool LayoutManagerDialog::IsItemChecked(int16_t item) { return Layouts().GetBool
 void LayoutManagerDialog::SetItemChecked(int16_t item, bool checked) { Layouts().SetBooleanItem(fDialogId, item, checked); }
 void LayoutManagerDialog::SelectEditText(int16_t item) { Layouts().SelectEditText(fDialogId, item); }
 void LayoutManagerDialog::DeselectEditText(int16_t item) { Layouts().DeselectEditText(fDialogId, item); }
+void LayoutManagerDialog::SetFocusOnItem(int16_t item) { Layouts().SetFocusOnItem(fDialogId, item); }
 void LayoutManagerDialog::SetItemClickable(int16_t item, bool clickable) { Layouts().SetItemClickable(fDialogId, item, clickable); }
 
 void LayoutManagerDialog::SetEdgeBinding(int32_t dialogId, int16_t item, bool left, bool right, bool top, bool bottom)

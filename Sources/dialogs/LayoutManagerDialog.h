@@ -86,6 +86,7 @@ public:
     void SetItemChecked(int16_t item, bool checked);
     void SelectEditText(int16_t item);
     void DeselectEditText(int16_t item);
+    void SetFocusOnItem(int16_t item);
     void SetItemClickable(int16_t item, bool clickable);
     void SetEdgeBinding(int32_t dialogId, int16_t item, bool left, bool right, bool top, bool bottom);
     double GetRealValue(int16_t item);

@@ -21,10 +21,8 @@ IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
 }  // namespace
 
 AuszuegeDialog::AuszuegeDialog(CabinetUnit* unit, uint32_t componentCode, FrontNode* node)
-    : fNode(node), fComponentCode(componentCode), fComponentId(node ? node->GetId() : -1)
 {
-    if (unit && unit->GetFittings())
-        fFittings = &unit->GetFittings()->GetList();
+    SetElement(unit, componentCode, node);
     fList.Attach(this, kList, -1);
     fDetails.SetDialog(this);
     fList.AddDetailView(&fDetails);
@@ -40,12 +38,7 @@ int32_t AuszuegeDialog::CreateLayout()
     const int32_t d = L.CreateResizableLayout("Sliders...", false, GetDialogControlString(kCtlOK),
                                               GetDialogControlString(kCtlCancel), true, true);
     fDialogId = d;
-    L.CreatePullDownMenu(d, kSupplierPopup, 20);
-    L.SetFirstLayoutItem(d, kSupplierPopup);
-    L.CreateStaticText(d, kSearchLabel, GetDialogControlString(kCtlBrowserSearchFor), 20);
-    L.SetRightItem(d, kSupplierPopup, kSearchLabel, 0, 0);
-    L.CreateEditText(d, kSearch, TXString(), 30, 1);
-    L.SetRightItem(d, kSearchLabel, kSearch, 0, 0);
+    CreateSearchItems(20, 0);
     fList.AddListControl(false);
     fDetails.BuildLayout();
     // The detail column stands right of the list.
@@ -60,44 +53,26 @@ int32_t AuszuegeDialog::CreateLayout()
 
 void AuszuegeDialog::SelectStoredRunner()
 {
-    if (!fFittings)
-        return;
     Auszuege table;
-    for (int16_t i = 0; i < fFittings->GetCount(); ++i) {
-        const FittingRecord* r = fFittings->GetAt(i);
-        if (r && r->GetComponentCode() == fComponentCode &&
-            (fComponentId == -1 || r->GetComponentId() == fComponentId))
-            SelectFittingInList(r, &table, &fList);
-    }
-}
-
-void AuszuegeDialog::AddColumns()
-{
-    fList.AddFavouriteColumn();
-    fList.AddColumn(new ListBrowserSalesColumn("Slider", 8));
-    fList.AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlDescriptionTitle), 1));
-    fList.AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlSupplierTitle), 7));
-    fList.AddColumn(new ListBrowserTechColumn("Length", 4));
-    fList.AddColumn(new ListBrowserTechColumn("Width", 8));
-    fList.AddColumn(new ListBrowserTechColumn("Height", 7));
-    fList.AddColumn(new ListBrowserTechColumn("Min. Depth", 3));
-    fList.AddColumn(new ListBrowserTechColumn("Min. Height", 6));
+    for (const FittingRecord* r : StoredRecords())
+        SelectFittingInList(r, &table, &fList);
 }
 
 void AuszuegeDialog::ReadPreferences()
 {
     DialogPreferencesReader reader(kPreferenceFile);
-    fResult = fFittings ? fFittings->Find(fComponentCode, fComponentId, fSide, kRunnerKind) : nullptr;
+    fResult = FindStoredRunner();
     ReadLayoutPreferences(reader);
 }
 
 void AuszuegeDialog::LoadValues()
 {
     SelectStoredRunner();
-    AddColumns();
+    AddRunnerColumns();
     FillSupplierPopup(kSupplierPopup);
     ReadPreferences();
     fList.ResetFilter(FromDialogText(GetSelectedChoiceString(kSupplierPopup)));
+    SetFocusOnItem(kSearch);
 }
 
 void AuszuegeDialog::AfterSetup() { EnableItemIfSelected(this, kRemove, &fList); }
@@ -109,41 +84,17 @@ void AuszuegeDialog::RemoveRunner()
     AfterSetup();
 }
 
-void AuszuegeDialog::BuildRunnerRecord()
+void AuszuegeDialog::BuildRecord()
 {
-    Auszuege table;
-    const TXString orderNumber = FromDialogText(fList.GetSelectedId());
-    const TXString supplier = FromDialogText(fList.GetSelectedSupplier());
-    const TXString id = table.GetIdForOrderNumber(orderNumber, supplier);
-    if (id.IsEmpty())
-        return;
     FittingRecord record;
-    record.SetFromCatalogue(id, fComponentCode, fComponentId, fSide, kRunnerKind, orderNumber, supplier);
-    table.FillFittingRecord(id, orderNumber, supplier, &record);
-    if (table.FindById(id)) {
-        SetMinLength(table.GetDouble(Auszuege::kShortest));
-        SetMaxLength(table.GetDouble(Auszuege::kLongest));
-    }
-    fFittings->AddUnique(fNode, record);
-}
-
-void AuszuegeDialog::OnOK()
-{
-    if (!fFittings)
-        return;
-    fFittings->RemoveMatching(fComponentCode, fComponentId, fSide);
-    fResult = nullptr;
-    BuildRunnerRecord();
-    fResult = fFittings->Find(fComponentCode, fComponentId, fSide, kRunnerKind);
+    if (!StartRunnerRecord(record).IsEmpty())
+        fFittings->AddUnique(fNode, record);
 }
 
 void AuszuegeDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
 {
     AuszuegeBeschlaegeDialog::DispatchEvent(context, item, data);
     switch (item) {
-    case kSetupEvent:
-        Layouts().SetTimer(fDialogId, SearchFieldWatcher::kTimerMilliseconds);
-        break;
     case 1:
     case 2:
         SavePreferences();

@@ -7,8 +7,13 @@
 #include "core/StringIds.h"
 #include "database/Auszuege.h"
 #include "fittings/BeschlaegeTabView.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/FittingsCatalogue.h"
+#include "database/ListBrowserColumn.h"
+#include "fronts/FrontNode.h"
+#include "model/CabinetUnit.h"
+#include "model/FittingList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 
@@ -179,6 +184,92 @@ void AuszuegeZargeDetailView::BuildLayout()
 }
 
 // AuszuegeBeschlaegeDialog ---------------------------------------------------------------------------
+
+void AuszuegeBeschlaegeDialog::SetElement(CabinetUnit* unit, uint32_t componentCode, FrontNode* node)
+{
+    fNode = node;
+    fComponentCode = componentCode;
+    fComponentId = node ? node->GetId() : -1;
+    fFittings = unit && unit->GetFittings() ? &unit->GetFittings()->GetList() : nullptr;
+}
+
+void AuszuegeBeschlaegeDialog::CreateSearchItems(int16_t labelWidth, int16_t labelIndent)
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialogId;
+    L.CreatePullDownMenu(d, kSupplierPopup, 20);
+    L.SetFirstLayoutItem(d, kSupplierPopup);
+    L.CreateStaticText(d, kSearchLabel, GetDialogControlString(kCtlBrowserSearchFor), labelWidth);
+    L.SetRightItem(d, kSupplierPopup, kSearchLabel, labelIndent, 0);
+    L.CreateEditText(d, kSearch, TXString(), 30, 1);
+    L.SetRightItem(d, kSearchLabel, kSearch, 0, 0);
+}
+
+void AuszuegeBeschlaegeDialog::AddRunnerColumns()
+{
+    fList.AddFavouriteColumn();
+    fList.AddColumn(new ListBrowserSalesColumn("Slider", 8));
+    fList.AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlDescriptionTitle), 1));
+    fList.AddColumn(new ListBrowserSalesColumn(GetDialogControlString(kCtlSupplierTitle), 7));
+    fList.AddColumn(new ListBrowserTechColumn("Length", 4));
+    fList.AddColumn(new ListBrowserTechColumn("Width", 8));
+    fList.AddColumn(new ListBrowserTechColumn("Height", 7));
+    fList.AddColumn(new ListBrowserTechColumn("Min. Depth", 3));
+    fList.AddColumn(new ListBrowserTechColumn("Min. Height", 6));
+}
+
+std::vector<const FittingRecord*> AuszuegeBeschlaegeDialog::StoredRecords() const
+{
+    std::vector<const FittingRecord*> records;
+    if (!fFittings)
+        return records;
+    for (int16_t i = 0; i < fFittings->GetCount(); ++i) {
+        const FittingRecord* r = fFittings->GetAt(i);
+        if (r && r->GetComponentCode() == fComponentCode &&
+            (fComponentId == -1 || r->GetComponentId() == fComponentId))
+            records.push_back(r);
+    }
+    return records;
+}
+
+FittingRecord* AuszuegeBeschlaegeDialog::FindStoredRunner() const
+{
+    return fFittings ? fFittings->Find(fComponentCode, fComponentId, fSide, kRunnerKind) : nullptr;
+}
+
+TXString AuszuegeBeschlaegeDialog::StartRunnerRecord(FittingRecord& record)
+{
+    Auszuege table;
+    const TXString orderNumber = FromDialogText(fList.GetSelectedId());
+    const TXString supplier = FromDialogText(fList.GetSelectedSupplier());
+    const TXString id = orderNumber.IsEmpty() ? TXString() : table.GetIdForOrderNumber(orderNumber, supplier);
+    if (id.IsEmpty())
+        return id;
+    record.SetFromCatalogue(id, fComponentCode, fComponentId, fSide, kRunnerKind, orderNumber, supplier);
+    table.FillFittingRecord(id, orderNumber, supplier, &record);
+    if (table.FindById(id)) {
+        SetMinLength(table.GetDouble(Auszuege::kShortest));
+        SetMaxLength(table.GetDouble(Auszuege::kLongest));
+    }
+    return id;
+}
+
+void AuszuegeBeschlaegeDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
+{
+    LayoutManagerDialog::DispatchEvent(context, item, data);
+    if (item == kSetupEvent)
+        Layouts().SetTimer(fDialogId, SearchFieldWatcher::kTimerMilliseconds);
+}
+
+void AuszuegeBeschlaegeDialog::OnOK()
+{
+    if (!fFittings)
+        return;
+    fFittings->RemoveMatching(fComponentCode, fComponentId, fSide);
+    fResult = nullptr;
+    BuildRecord();
+    fResult = FindStoredRunner();
+}
 
 void AuszuegeBeschlaegeDialog::SetUsage(int32_t usage)
 {

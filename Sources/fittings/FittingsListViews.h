@@ -3,12 +3,15 @@
 // runner dialogs' common base.
 
 #include <cstdint>
+#include <vector>
 
 #include "dialogs/LayoutManagerDialog.h"
 #include "database/BeschlaegeListBrowserView.h"
 
 class CabinetUnit;
 class DialogPreferencesReader;
+class FittingList;
+class FrontNode;
 class DialogPreferencesWriter;
 class FittingRecord;
 
@@ -106,9 +109,10 @@ protected:
 class AuszuegeBeschlaegeDialog : public LayoutManagerDialog {
 public:
     static constexpr const char* kPreferenceFile = "dP_AuszuegeDialog.txt";
-    static constexpr int16_t kSupplierPopup = 3;
+    static constexpr int16_t kSupplierPopup = 3, kSearchLabel = 4, kSearch = 5, kList = 6, kRemove = 17;
+    static constexpr int16_t kRunnerKind = 1;
 
-    void SetUsage(int32_t usage);
+    virtual void SetUsage(int32_t usage);
     void SetRunnerType(int32_t letter);
     void SetClearHeight(double value);
     void SetUnitDepth(double value);
@@ -141,10 +145,29 @@ public:
     void WriteLayoutPreferences(DialogPreferencesWriter& writer);
     // The layout into the runner dialog's preference file.
     void SavePreferences();
+    // OK: the drawer's runner records make way for the one the choice builds.
+    void OnOK() override;
+    // At set-up the search field's timer starts.
+    void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
 
 protected:
+    // node may be null; the records are those of code and the node's id (-1 without a node: any id).
+    void SetElement(CabinetUnit* unit, uint32_t componentCode, FrontNode* node);
     // Hands the requested length to the detail view.
     virtual void PassRequestedLength(double value);
+    // Adds the record of the choice; nothing without a runner.
+    virtual void BuildRecord() {}
+    // The supplier popup first, then the search label (indented) and field.
+    void CreateSearchItems(int16_t labelWidth, int16_t labelIndent);
+    // The favourite column and the runner's eight columns.
+    void AddRunnerColumns();
+    // Every record of the element, in list order.
+    std::vector<const FittingRecord*> StoredRecords() const;
+    // The element's runner record, null without one.
+    FittingRecord* FindStoredRunner() const;
+    // A record of the list's runner, filled from the catalogue, with the runner's length range kept;
+    // the runner's id, empty (and the record untouched) without a runner.
+    TXString StartRunnerRecord(FittingRecord& record);
 
     FittingRecord* fResult = nullptr;
     AuszuegeListBrowserView fList;
@@ -157,6 +180,11 @@ protected:
     double fRequestedLength = 0;
     double fMinLength = 0;
     double fMaxLength = 0;
+    FrontNode* fNode = nullptr;
+    FittingList* fFittings = nullptr;
+    uint32_t fComponentCode = 0;
+    int32_t fComponentId = -1;
+    char fSide = ' ';
 };
 
 class BaenderListBrowserView : public BeschlaegeListBrowserView {

@@ -4,21 +4,9 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 
-void RunnerAccessoryListBrowserView::ShowForDrawerProfile(const TXString& drawerProfileId)
-{
-    DeleteAllRows();
-    fDrawerProfileId = drawerProfileId;
-    SetFilterText(fDrawerProfileId);
-}
+// DrawerSideListBrowserView --------------------------------------------------------------------------
 
-void RunnerAccessoryListBrowserView::SetDrawerProfile(const TXString& orderNumber, const TXString& supplier)
-{
-    fDrawerSideOrderNumber = orderNumber;
-    Zargen profiles;
-    fDrawerProfileId = profiles.GetIdForOrderNumber(orderNumber, supplier);
-}
-
-void RunnerAccessoryListBrowserView::AddToLayout(LayoutManagerDialog* dialog)
+void DrawerSideListBrowserView::AddToLayout(LayoutManagerDialog* dialog)
 {
     if (dialog)
         fDialog = dialog;
@@ -26,26 +14,37 @@ void RunnerAccessoryListBrowserView::AddToLayout(LayoutManagerDialog* dialog)
         return;
     fListItem = fListControl;
     IHostLayoutDialogs& layouts = Host().LayoutDialogs();
-    layouts.CreateListBrowser(HostDialogId(), fListControl, 55, 8);
-    layouts.SetBelowItem(HostDialogId(), fListControl, fFollowingControl, 0, 0);
+    const int32_t d = HostDialogId();
+    layouts.CreateListBrowser(d, fListControl, 55, 8);
+    layouts.SetBelowItem(d, fAboveControl, fListControl, 0, 0);
+    layouts.SetEdgeBinding(d, fListControl, true, true, false, true);
 }
 
-void RunnerAccessoryListBrowserView::Show(const TXString& id, const TXString& /*orderNumber*/,
-                                          const TXString& /*supplier*/)
+void DrawerSideListBrowserView::Show(const TXString& id, const TXString& /*orderNumber*/,
+                                     const TXString& /*supplier*/)
 {
     DeleteAllRows();
     SetFilterText(id);
 }
 
-void RunnerAccessoryListBrowserView::Clear()
+void DrawerSideListBrowserView::Clear()
 {
     DeleteAllRows();
     Refresh();
 }
 
-void RunnerAccessoryListBrowserView::Reselect()
+// RunnerAccessoryListBrowserView ---------------------------------------------------------------------
+
+void RunnerAccessoryListBrowserView::SetProfile(const TXString& drawerProfileId)
 {
-    const int16_t row = GetSelectedRow();
-    if (row >= 0)
-        SelectRow(row);
+    DeleteAllRows();
+    fDrawerProfileId = drawerProfileId;
+    SetFilterText(fDrawerProfileId);
+}
+
+void RunnerAccessoryListBrowserView::SetProfileByOrderNumber(const TXString& orderNumber, const TXString& supplier)
+{
+    fDrawerProfileOrderNumber = orderNumber;
+    Zargen profiles;
+    fDrawerProfileId = profiles.GetIdForOrderNumber(orderNumber, supplier);
 }

@@ -1,42 +1,56 @@
 #pragma once
-// The common part of the runner accessory lists of the drawer-side dialog (bottom profiles, backs): each
-// lists what a supplier offers for the drawer-side profile chosen in the drawer-side list, which it
-// follows as a detail view.
+// The component lists of the drawer-side dialog beside its runner list: each is a list of the
+// catalogue and at the same time a detail view of the list whose choice restricts it. The bottom
+// profile, back and front fixture lists follow the drawer-side profile chosen in the drawer profile list.
 
 #include <cstdint>
 
 #include "dialogs/LayoutManagerDialog.h"
 #include "database/BeschlaegeListBrowserView.h"
 
-class RunnerAccessoryListBrowserView : public BeschlaegeListBrowserView, public DetailView {
+class DrawerSideListBrowserView : public BeschlaegeListBrowserView, public DetailView {
 public:
-    // Empties the list, keeps the id and fills.
-    virtual void ShowForDrawerProfile(const TXString& drawerProfileId);
-    // Keeps the order number and the id of its drawer-side profile (empty when there is none); no fill.
-    void SetDrawerProfile(const TXString& orderNumber, const TXString& supplier);
+    // Kept for the next fill; the list is not refilled.
     void SetSupplier(const TXString& supplier) { fSupplier = supplier; }
-    const TXString& GetDrawerProfileId() const { return fDrawerProfileId; }
-    // The list control (55 x 8) and the control that follows it.
+    const TXString& GetSupplier() const { return fSupplier; }
+    // The list control (55 x 8) below the list above it, left-aligned with it and bound to the left,
+    // right and bottom edges.
     void AddToLayout(LayoutManagerDialog* dialog);
 
     void SetDialog(LayoutManagerDialog* dialog) override { fDetailDialog = dialog; }
-    // Empties the list and fills for the drawer profile id.
+    // Empties the list and fills for the id of the other list's choice.
     void Show(const TXString& id, const TXString& orderNumber, const TXString& supplier) override;
     void Clear() override;
-    void Reselect() override;
+    // A refresh of the followed list drops this list's selection.
+    void Reselect() override { DeselectCurrentRow(); }
+    void Update() override { Reselect(); }
 
 protected:
-    RunnerAccessoryListBrowserView(int16_t listControl, int16_t followingControl)
-        : fListControl(listControl), fFollowingControl(followingControl)
+    DrawerSideListBrowserView(int16_t listControl, int16_t aboveControl)
+        : fListControl(listControl), fAboveControl(aboveControl)
     {
     }
 
     LayoutManagerDialog* fDetailDialog = nullptr;
-    TXString fDrawerProfileId;
-    TXString fDrawerSideOrderNumber;
     TXString fSupplier;
 
 private:
     int16_t fListControl;
-    int16_t fFollowingControl;
+    int16_t fAboveControl;
+};
+
+class RunnerAccessoryListBrowserView : public DrawerSideListBrowserView {
+public:
+    // Empties the list, keeps the drawer profile id and fills for it.
+    virtual void SetProfile(const TXString& drawerProfileId);
+    // Keeps the order number and the id of its drawer profile (empty when there is none); no fill.
+    void SetProfileByOrderNumber(const TXString& orderNumber, const TXString& supplier);
+    const TXString& GetDrawerProfileId() const { return fDrawerProfileId; }
+    const TXString& GetDrawerProfileOrderNumber() const { return fDrawerProfileOrderNumber; }
+
+protected:
+    using DrawerSideListBrowserView::DrawerSideListBrowserView;
+
+    TXString fDrawerProfileId;
+    TXString fDrawerProfileOrderNumber;
 };

@@ -189,6 +189,20 @@ void ImportFunctionalHardwareFileIfPresent(const TXString& folder, const TXStrin
         ImportFunctionalHardwareFile(path);
 }
 
+void ReplayFunctionalHardwareBackups()
+{
+    const TXString folder = GetAutoImportFolder();
+    if (folder.IsEmpty())
+        return;
+    const TXString backup = folder + kBackupFolderName + "\\";
+    if (!FolderExists(folder + kBackupFolderName))
+        return;
+    CountFilesFolderProcessor counter;
+    WalkFolder(counter, backup);
+    for (int number = 1; number <= int(counter.GetCount()); ++number)
+        ImportFunctionalHardwareFileIfPresent(backup, BackupName(number));
+}
+
 void BackupFunctionalHardwareFile(const TXString& folder)
 {
     const TXString backup = folder + kBackupFolderName + "\\";

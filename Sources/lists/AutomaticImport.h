@@ -43,6 +43,9 @@ bool ImportFunctionalHardwareFrom(const TXString& folder, const TXString& name);
 bool ImportFunctionalHardwareFile(const TXString& path);
 // The prices of the file when it exists; no backup, no removal (the replay of the backups).
 void ImportFunctionalHardwareFileIfPresent(const TXString& folder, const TXString& name);
+// The prices of every backup FunctionalHardware<n>.txt of the import folder's Backup folder, n from 1 to
+// the count of files there, read in place (neither moved nor backed up again).
+void ReplayFunctionalHardwareBackups();
 // Copies FunctionalHardware.txt of the import folder into its Backup folder as FunctionalHardware<n>.txt,
 // n the count of files there plus one, or the next number no file has yet.
 void BackupFunctionalHardwareFile(const TXString& folder);

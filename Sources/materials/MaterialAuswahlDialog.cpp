@@ -151,6 +151,7 @@ void MaterialAuswahlDialog::CreateFilterItems(int32_t dialog, int16_t& first, in
 void MaterialAuswahlDialog::InitItems()
 {
     CreateColumns();
+    SetFocusOnItem(kSearch);
 }
 
 void MaterialAuswahlDialog::LoadValues()
@@ -159,6 +160,8 @@ void MaterialAuswahlDialog::LoadValues()
     FillFilterPopups();
     FillList();
     SelectRowById(fSelection);
+    // Typing searches at once.
+    SetFocusOnItem(kSearch);
     AfterValuesLoaded();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The back list of the drawer-side dialog, which follows the drawer-side list.
+// The back list of the drawer-side dialog, which follows the drawer profile list.
 
 #include <cstdint>
 
@@ -8,10 +8,9 @@
 class RueckwandListBrowserView : public RunnerAccessoryListBrowserView {
 public:
     static constexpr int16_t kListControl = 22;
-    static constexpr int16_t kFollowingControl = 23;
+    static constexpr int16_t kAboveControl = 23;
 
-    RueckwandListBrowserView() : RunnerAccessoryListBrowserView(kListControl, kFollowingControl) {}
+    RueckwandListBrowserView() : RunnerAccessoryListBrowserView(kListControl, kAboveControl) {}
     // Fills with the backs of the supplier offered for the drawer profile id.
     void SetFilterText(const TXString& drawerProfileId) override;
-    const TXString& GetDrawerSideOrderNumber() const { return fDrawerSideOrderNumber; }
 };

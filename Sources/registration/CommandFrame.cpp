@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
+#include "fittings/FittingsUpdateList.h"
 #include "lists/AVDialog.h"
 #include "lists/AVVoreinstellungenDialog.h"
 #include "lists/AutomaticImport.h"
@@ -26,6 +27,8 @@ void InstallLibraryHooks()
     SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
     SetResourceMigration(RunAutomaticMigration);
     SetAutomaticImport(RunAutomaticImport);
+    SetFittingsCatalogueUpdate(&FittingsUpdateList::Run);
+    SetFunctionalHardwareBackupReplay(&ReplayFunctionalHardwareBackups);
     InstallFavouriteDialogs();
     RegisterMaterialTableClasses();
     RegisterShopTableClasses();

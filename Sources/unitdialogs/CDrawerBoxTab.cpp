@@ -13,6 +13,9 @@
 #include "database/Frontbefestigungen.h"
 #include "dialogs/PictureDialogItems.h"
 #include "dialogs/Preset.h"
+#include "fittings/AuszuegeDialog.h"
+#include "fittings/AuszuegeZargeDialog.h"
+#include "fittings/DrawerRunnerPickers.h"
 #include "fittings/DuebelDialog.h"
 #include "model/DuebelPresets.h"
 #include "fittings/DuebelTabView.h"
@@ -449,13 +452,7 @@ void CDrawerBoxTab::StoreValues()
 
 double CDrawerBoxTab::GetOpeningHeight()
 {
-    if (!fNode)
-        return 0;
-    Extended2DPoly outline = fNode->GetOutline();
-    const EdgeLine3D edge = outline.ComputeBodyEdge2();
-    if (edge.GetSegmentCount() == 0)
-        return outline.GetMaxY() - outline.GetMinY();
-    return edge.GetMaxY() - edge.GetMinY();
+    return fNode ? DrawerOpeningHeight(*fNode) : 0;
 }
 
 void CDrawerBoxTab::OnSideHeightKillFocus()
@@ -1097,12 +1094,82 @@ void CDrawerBoxTab::OnRunnerCheckClicked()
     UpdateControls();
 }
 
-void CDrawerBoxTab::OnChooseRunnerClicked(int /*context*/)
+void CDrawerBoxTab::OnChooseRunnerClicked(int context)
 {
-    // The runner pickers come with their own subsystem; until then the buttons open nothing.
+    SavePickerContext();
+    RunRunnerPicker(context);
+    LimitToRunner();
+    UpdateRunnerText(true);
+    UpdateControls();
+    RedrawPictures();
 }
 
-void CDrawerBoxTab::OnChooseFrameRunnerClicked() {}
+void CDrawerBoxTab::RunRunnerPicker(int context)
+{
+    AuszuegeDialog picker(fUnit, kCodeDRWZ, fNode);
+    ReadControls();
+    const double x = GetOpeningHeight() - BoardSum();
+    SetUpRunnerPicker(picker, x, context);
+    TakePickedRunner(picker, x, false);
+}
+
+void CDrawerBoxTab::OnChooseFrameRunnerClicked()
+{
+    SavePickerContext();
+    AuszuegeZargeDialog picker(fUnit, kCodeDRWZ, fNode);
+    ReadControls();
+    const double x = fNode ? DrawerSideClearHeight(fUnit, *fNode, GetOpeningHeight()) : GetOpeningHeight();
+    SetUpRunnerPicker(picker, x, kContextFrame);
+    TakePickedRunner(picker, x, true);
+    LimitToRunner();
+    UpdateRunnerText(true);
+    UpdateControls();
+    RedrawPictures();
+}
+
+void CDrawerBoxTab::SetUpRunnerPicker(AuszuegeBeschlaegeDialog& picker, double x, int context)
+{
+    picker.SetUsage(context);
+    picker.SetClearHeight(x);
+    const char kind = ReadRunnerKind();
+    picker.SetRunnerType(kind);
+    picker.SetRequestedLength(fBoxLength);
+    double depth = FrontNode::GetMaxDrawerBoxLength(fUnit, fNode);
+    if (fNode && fUnit && !fNode->GetElementFlag() && kind != 'Z')
+        depth += fUnit->GetBackDepthAllowance();
+    picker.SetUnitDepth(depth);
+}
+
+void CDrawerBoxTab::TakePickedRunner(AuszuegeBeschlaegeDialog& picker, double x, bool frameRunner)
+{
+    if (!picker.Run() || !picker.GetResultRecord())
+        return;
+    const FittingRecord copy = *picker.GetResultRecord();
+    if (copy.GetComponentCode() != kCodeDRWZ)
+        return;
+    ApplyRunner(copy, x);
+    if (frameRunner)
+        RemoveJointFittings();
+    else
+        TakePickerLengths(picker, copy);
+}
+
+void CDrawerBoxTab::TakePickerLengths(AuszuegeBeschlaegeDialog& picker, const FittingRecord& record)
+{
+    fMaxBoxLength = picker.GetMaxLength();
+    fMinBoxLength = picker.GetMinLength();
+    if (record.GetArticleId().EqualExact(fPickerArticle.bytes()))
+        return;
+    const double length = Edit(kBoxLength);
+    if (fMinBoxLength > 0 && length < fMinBoxLength) {
+        fBoxLength = fMinBoxLength;
+        Show(kBoxLength, fBoxLength);
+    }
+    if (fMaxBoxLength > 0 && length > fMaxBoxLength) {
+        fBoxLength = fMaxBoxLength;
+        Show(kBoxLength, fBoxLength);
+    }
+}
 
 void CDrawerBoxTab::SavePickerContext()
 {

@@ -15,6 +15,7 @@ class FittingRecord;
 class LWFileReader;
 class LWFileWriter;
 
+class AuszuegeBeschlaegeDialog;
 class CDrawerBoxTab : public CDrawerDialogTab {
 public:
     static constexpr int kTemplate = 11135;
@@ -90,9 +91,15 @@ public:
     void RemoveRunner();
     void UpdateRunnerText(bool takeDrillingPosition);
     void OnRunnerCheckClicked();
-    // The pickers are not there yet: the choose buttons open nothing.
+    // The choose buttons: the runner picker for the kinds N, S and U, the drawer-side picker for Z.
     void OnChooseRunnerClicked(int context);
     void OnChooseFrameRunnerClicked();
+    void RunRunnerPicker(int context);
+    // The picker lists the runners of the page's kind that fit the height x and the usable depth.
+    void SetUpRunnerPicker(AuszuegeBeschlaegeDialog& picker, double x, int context);
+    // After OK the picked runner's values come into the page.
+    void TakePickedRunner(AuszuegeBeschlaegeDialog& picker, double x, bool frameRunner);
+    void TakePickerLengths(AuszuegeBeschlaegeDialog& picker, const FittingRecord& record);
     void SavePickerContext();
     void LimitToRunner();
     // What a chosen runner brings into the page (x: the height available to it).

@@ -11,6 +11,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/WinFile.h"
+#include "fittings/FittingQuantityUpdater.h"
 #include "model/JobData.h"
 #include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
@@ -216,9 +217,13 @@ void CCabinetTab::OnDimensionLeft()
     if (IsUpdating())
         return;
     OnNameChanged();
-    // The fittings follow the entered size when the unit is placed (the unit's fitting refresh).
-    if (fUnit && fOutline)
-        fUnit->GetFittings()->RefreshForUnit(*fUnit, *fOutline);
+    // The joint and back connectors and dowels count their pieces for the entered size.
+    if (fUnit && fInitialised) {
+        FittingQuantityUpdater updater;
+        updater.SetUnit(fUnit);
+        updater.SetSize(fWidth, fHeight, fDepth);
+        updater.Run();
+    }
 }
 
 void CCabinetTab::Draw(CDC* dc)

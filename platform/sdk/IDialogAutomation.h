@@ -122,6 +122,8 @@ public:
     // could not do), and what a user would have noticed besides the controls (beeps, opened links).
     virtual std::vector<std::string> Diagnostics() = 0;
     virtual std::vector<std::string> Notes() = 0;
+    // The control with the keyboard focus; 0 when none has it.
+    virtual int FocusedControl() { return 0; }
 
     // Acting: false when a user could not (missing, hidden or disabled control, ended dialog); the
     // last diagnostic then says why.

@@ -129,6 +129,8 @@ public:
     virtual bool GetEditReal(int32_t, int16_t, int16_t /*editKind*/, double& value) { value = 0; return false; }
     virtual void SelectEditText(int32_t, int16_t) {}
     virtual void DeselectEditText(int32_t, int16_t) {}
+    // Puts the keyboard focus on the item.
+    virtual void SetFocusOnItem(int32_t, int16_t) {}
     virtual void SetItemClickable(int32_t, int16_t, bool) {}
     virtual void SetHelpText(int32_t, int16_t, const TXString&) {}
     virtual void SetItemImage(int32_t, int16_t, const TXString& /*path*/) {}

@@ -154,6 +154,7 @@ bool DialogAutomation::ReadControl(int id, AutomationControlState& state)
 
 std::vector<std::string> DialogAutomation::Diagnostics() { return fDialog.diagnostics; }
 std::vector<std::string> DialogAutomation::Notes() { return fDialog.notes; }
+int DialogAutomation::FocusedControl() { return fDialog.focus ? fDialog.focus->id : 0; }
 
 bool DialogAutomation::Act(const AutomationAction& a)
 {

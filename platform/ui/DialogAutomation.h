@@ -21,6 +21,7 @@ public:
     bool ReadControl(int id, AutomationControlState& state) override;
     std::vector<std::string> Diagnostics() override;
     std::vector<std::string> Notes() override;
+    int FocusedControl() override;
     bool Act(const AutomationAction& action) override;
     std::vector<AutomationPaintLayer> Paint() override;
     std::vector<AutomationPaintLayer> Overlay() override;

@@ -332,6 +332,7 @@ int Session::checked(int id) { return Read(id).check; }
 bool Session::enabled(int id) { return Read(id).enabled; }
 bool Session::visible(int id) { return Read(id).visible; }
 int Session::selected(int id) { return Read(id).selected; }
+int Session::focused() { return fDialog.FocusedControl(); }
 std::vector<int> Session::selectedRows(int id) { return Read(id).selectedRows; }
 
 Session& Session::logShapes()
@@ -600,6 +601,8 @@ intptr_t Driver::RunModal(IDialogAutomation& dialog, const char* flavour)
     dialog.Paint();
     Log(Describe(dialog) + " (" + flavour + ")");
     LogControls(dialog, "opened");
+    if (const int focused = dialog.FocusedControl())
+        Log("  focus: " + std::to_string(focused));
     const int picture = fPictureFolder.empty() ? 0 : ++fPictures;
     Picture(dialog, picture, "opened");
     Session session(*this, dialog);

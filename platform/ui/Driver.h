@@ -121,6 +121,8 @@ public:
     bool enabled(int id);
     bool visible(int id);
     int selected(int id);
+    // The control with the keyboard focus (0: none).
+    int focused();
     std::vector<int> selectedRows(int id);
     TXString title() { return fDialog.Title(); }
     // Paints a control (0: the dialog) and answers its display list.

@@ -942,6 +942,13 @@ void HostLayoutDialogs::DeselectEditText(int32_t d, int16_t item)
         w->selStart = w->selEnd = static_cast<int>(w->text.GetLength());
 }
 
+void HostLayoutDialogs::SetFocusOnItem(int32_t d, int16_t item)
+{
+    Window* w = Item(d, item, "SetFocusOnItem");
+    if (DialogWindow* dialog = w ? FindWindow(d) : nullptr)
+        dialog->SetFocus(w);
+}
+
 void HostLayoutDialogs::SetItemClickable(int32_t d, int16_t item, bool clickable)
 {
     if (Window* w = Item(d, item, "SetItemClickable")) {

@@ -101,6 +101,7 @@ public:
     bool GetEditReal(int32_t, int16_t, int16_t, double&) override;
     void SelectEditText(int32_t, int16_t) override;
     void DeselectEditText(int32_t, int16_t) override;
+    void SetFocusOnItem(int32_t, int16_t) override;
     void SetItemClickable(int32_t, int16_t, bool) override;
     void SetHelpText(int32_t, int16_t, const TXString&) override;
     void SetItemImage(int32_t, int16_t, const TXString&) override;

@@ -116,8 +116,8 @@ protected:
     {
         Attach(view);
         view.SetSupplier(supplier);
-        view.SetDrawerProfile(orderNumber, "Nordbeschlag");
-        view.ShowForDrawerProfile(view.GetDrawerProfileId());
+        view.SetProfileByOrderNumber(orderNumber, "Nordbeschlag");
+        view.SetProfile(view.GetDrawerProfileId());
         return Column(view);
     }
     std::string Bottom(const char* orderNumber, const char* supplier)
@@ -186,9 +186,9 @@ TEST_F(DrawerAccessoryListTest, ListsOfferTheSupplierRowsJoinedByTheirAddOnType)
         EXPECT_EQ("", Backs("NB-DP90", supplier)) << supplier;
     }
     RueckwandListBrowserView backs;
-    backs.SetDrawerProfile("NB-UNKNOWN", "Nordbeschlag");
+    backs.SetProfileByOrderNumber("NB-UNKNOWN", "Nordbeschlag");
     EXPECT_EQ("", backs.GetDrawerProfileId().bytes());
-    EXPECT_EQ("NB-UNKNOWN", backs.GetDrawerSideOrderNumber().bytes());
+    EXPECT_EQ("NB-UNKNOWN", backs.GetDrawerProfileOrderNumber().bytes());
     EXPECT_EQ("", Backs("NB-UNKNOWN", "Nordbeschlag")) << "the next fill is empty";
     EXPECT_EQ("", Bottom("NB-UNKNOWN", "Nordbeschlag"));
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FittingsCatalogueFixture.h"
+#include "RunnerPickerFixture.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "fittings/AuszuegeDialog.h"
@@ -18,18 +18,8 @@ namespace {
 
 using D = AuszuegeDialog;
 
-class RunnerDialogTest : public FittingsCatalogueFixture {
+class RunnerDialogTest : public RunnerPickerFixture {
 protected:
-    ui::Driver& driver() { return fUi->driver(); }
-    void SetUp() override
-    {
-        FittingsCatalogueFixture::SetUp();
-        if (IsSkipped())
-            return;
-        CreateFolderPath(GetDialogPreferencesPath(""));
-    }
-    FittingList& Fittings() { return fUnit.GetFittings()->GetList(); }
-    int Runners() { return Fittings().CountMatching(kCodeDRWZ, -1, FittingList::kAnySide); }
     static bool PreferencesWritten() { return FileExists(GetDialogPreferencesPath(D::kPreferenceFile)); }
     // A concealed runner's drawer: 100 clear, in a 500 deep unit.
     void Concealed(D& dialog)
@@ -38,8 +28,6 @@ protected:
         dialog.SetClearHeight(100);
         dialog.SetUnitDepth(500);
     }
-
-    CabinetUnit fUnit;
 };
 
 TEST_F(RunnerDialogTest, WithoutLimitsOrWithAnotherLetterNothingIsListed)
@@ -53,6 +41,7 @@ TEST_F(RunnerDialogTest, WithoutLimitsOrWithAnotherLetterNothingIsListed)
         }
         driver().expect("AuszuegeDialog", [&](ui::Session& s) {
             EXPECT_EQ("Sliders...", s.title().bytes());
+            EXPECT_EQ(D::kSearch, s.focused()) << "typing searches";
             EXPECT_EQ("", Column(dialog.GetListView())) << letter;
             EXPECT_EQ(1, dialog.GetChoiceCount(D::kSupplierPopup)) << "only All Suppliers";
             s.ok();

@@ -214,6 +214,23 @@ TEST_F(AutomaticImportTest, FittingPricesByOrderNumber)
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
+TEST_F(AutomaticImportTest, TheBackupsReplayInPlaceByNumberUpToTheFolderFileCount)
+{
+    // Three files in Backup: numbers 1 to 3 are asked for, so 4 is not replayed; nothing moves.
+    Drop("Backup/FunctionalHardware2.txt", Line({"HI-O'Brady", "O'Brady's hinge", "O'Brady Fittings", "OB-HI1", "8,5",
+                                                 "pc", "1"}));
+    Drop("Backup/notes.txt", "x");
+    Drop("Backup/FunctionalHardware4.txt", Line({"HI-110", "Hinge", "Nordbeschlag", "NB-HI110", "6", "pc", "1"}));
+    const std::string before = HingeCost("NB-HI110", "Nordbeschlag");
+    ReplayFunctionalHardwareBackups();
+    EXPECT_EQ("8.5", HingeCost("OB-HI1", "O'Brady Fittings"));
+    EXPECT_EQ(before, HingeCost("NB-HI110", "Nordbeschlag"));
+    EXPECT_EQ((std::set<std::string>{"Backup/FunctionalHardware2.txt", "Backup/FunctionalHardware4.txt",
+                                     "Backup/notes.txt"}),
+              ImportFiles());
+    EXPECT_TRUE(NoAlerts());
+}
+
 TEST_F(AutomaticImportTest, TheImportFolderFromItsSettingsFile)
 {
     const std::string user = NativePath::FolderFromNative(userDir().string()).bytes();

@@ -180,6 +180,7 @@ TEST_F(MaterialDialogTest, TheBoardPickerFiltersByGroupThicknessAndSearchAndHand
         // Not showing all: the preset thickness is chosen, yet the first list is not restricted to it.
         EXPECT_EQ("19", s.control(13)->entries[size_t(s.selected(13))].text.bytes());
         EXPECT_EQ(8u, Column(s, 11).size());
+        EXPECT_EQ(12, s.focused()) << "the search field takes the typing";
         s.set(12, "white");
         EXPECT_EQ((std::vector<std::string>{"SP-W19"}), Column(s, 11));
         s.select(13, "All material thicknesses");
@@ -209,6 +210,7 @@ TEST_F(MaterialDialogTest, SearchFindsNoneTexturesAndEdgingsNarrowerThanTheMinim
 {
     BeschichtungenAuswahlDialog finishes("");
     driver().expect("BeschichtungenAuswahlDialog", [&](Session& s) {
+        EXPECT_EQ(12, s.focused());
         const size_t all = Column(s, 11).size();
         s.set(12, "NON");
         const std::vector<std::string> textures = Column(s, 11, 3);

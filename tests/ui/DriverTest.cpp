@@ -148,6 +148,37 @@ TEST_F(DriverTest, ScriptErrorsNameTheLine)
     EXPECT_EQ(driver().PendingExpectations(), 0u);
 }
 
+TEST_F(DriverTest, TheItemALayoutFocusesAtSetUpIsNamedAndMovesWithTheUser)
+{
+    IHostLayoutDialogs& L = Host().LayoutDialogs();
+    const int32_t d = Ask("Focused");
+    L.CreateEditText(d, 6, "", 10);
+    L.SetBelowItem(d, 5, 6, 0, 0);
+    struct Focus {
+        static void Handler(int32_t dialog, int32_t& item, intptr_t, void*)
+        {
+            if (item == kLayoutSetupEvent)
+                Host().LayoutDialogs().SetFocusOnItem(dialog, 6);
+        }
+    };
+    driver().expect("FocusedDialog", [](Session& s) {
+        EXPECT_EQ(6, s.focused());
+        s.set(5, "typed");
+        EXPECT_EQ(5, s.focused()) << "typing moves the focus";
+        s.ok();
+    });
+    EXPECT_EQ(1, L.RunLayout(d, &Focus::Handler, nullptr, "FocusedDialog"));
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(transcript.find("    edit 6\n  focus: 6\n"), std::string::npos) << transcript;
+    // A layout that focuses nothing shows no focus line.
+    driver().expect("Plain", [](Session& s) { s.ok(); });
+    Events e;
+    L.RunLayout(Ask("Plain"), &Events::Handler, &e, "Plain");
+    const std::string plain = TranscriptText().substr(transcript.size());
+    EXPECT_NE(plain.find("dialog Plain"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("focus:"), std::string::npos) << plain;
+}
+
 TEST_F(DriverTest, TranscriptFileIsWrittenAsItGoes)
 {
     TempFolder folder;

@@ -1,0 +1,54 @@
+// The recount of a unit's carcass-joint and back connectors and dowels for new dimensions.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fittings/FittingQuantityUpdater.h"
+#include "fronts/FrontNodeCodes.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/CabinetUnit.h"
+#include "model/FittingList.h"
+
+namespace {
+
+TEST(FittingQuantityUpdaterTest, JointsCountAlongTheDepthAndTheBackAlongItsEdgeOthersKeepTheirQuantity)
+{
+    CabinetUnit unit;
+    FittingList& list = unit.GetFittings()->GetList();
+    const struct {
+        int32_t id;
+        char side;
+        int16_t kind;
+        const char* positions;
+        int16_t atSmall, atLarge;  // width 600, height 700, depth 700, then 900, 800, 800
+    } cases[] = {
+        {-1, 'l', 0, "50 0(800) -50", 2, 3},  // the minimum length counts from 800 on
+        {-4, 'r', 16, "50 0(800) -50", 2, 3},
+        {-5, 'o', 16, "50 0(750) -50", 2, 3},   // a back edge along the height (700, then 800)
+        {-5, 't', 16, "50 0(750) -50", 2, 3},   // and along the width (600, then 900)
+        {-5, 'n', 0, "50 0(850) -50", 2, 2},    // height 800 stays below 850
+        {-3, 'l', 0, "", 0, 0},                 // no positions, no piece
+        {-2, 'l', 2, "50 0(800) -50", 7, 7},    // a hinge keeps its quantity
+        {-6, 'l', 0, "50 0(800) -50", 7, 7},    // not a carcass joint
+    };
+    for (const auto& c : cases) {
+        FittingRecord r;
+        r.SetFromCatalogue("X", kCodeDRWZ, c.id, c.side, c.kind, "", "");
+        r.SetPositionsText(c.positions);
+        r.SetQuantity(7);
+        list.AddChecked(nullptr, r);
+    }
+    ASSERT_EQ(int16_t(std::size(cases)), list.GetCount());
+    FittingQuantityUpdater updater;
+    updater.SetUnit(&unit);
+    for (const bool large : {false, true}) {
+        updater.SetSize(large ? 900 : 600, large ? 800 : 700, large ? 800 : 700);
+        updater.Run();
+        for (int16_t i = 0; i < list.GetCount(); ++i)
+            EXPECT_EQ(large ? cases[i].atLarge : cases[i].atSmall, list.GetAt(i)->GetQuantity())
+                << cases[i].id << " " << cases[i].side << " " << cases[i].kind << (large ? " large" : " small");
+    }
+}
+
+}  // namespace
