@@ -96,7 +96,8 @@ std::vector<int32_t> HostDrawing::NotificationKinds(const std::string& typeName)
 
 void HostDrawing::PrepareUndo(int16_t kind, const TXString& title)
 {
-    if (kind == UndoKind::kCommand && fUndoDepth == 0)
+    // A tool's object edit is one step the user can take back, as a command's run is.
+    if ((kind == UndoKind::kCommand || kind == UndoKind::kObjectEdit) && fUndoDepth == 0)
         fUndoSnapshot = CloneData(*fData);
     BeginUndoEvent(title);
     fData->undo.back().stepKind = kind;
