@@ -114,7 +114,6 @@ void LWWorktopSawPreferencesDialog::InitItems()
 {
     DialogPreferencesReader reader(kPreferenceFile);
     ReadDialogSize(reader);
-    ReadDialogPosition(reader);
     fPreview.ReadPreferences(*this, reader);
     fPreview.Attach(*this);
 }
@@ -184,6 +183,5 @@ void LWWorktopSawPreferencesDialog::OnOK()
     ReadValues();
     DialogPreferencesWriter writer(kPreferenceFile, true);
     WriteDialogSize(writer);
-    WriteDialogPosition(writer);
     fPreview.WritePreferences(*this, writer);
 }

@@ -776,7 +776,7 @@ TXString LWWorktopSawTool::CutNameUnderCursor() const
     for (const WorktopSawCut& cut : LoadCuts(Worktop())) {
         const std::vector<WorldPt3> footprint = CutFootprint(cut);
         // A cut whose connector symbol is missing has no width: a point on its line still finds it.
-        if (PolygonHoldsPoint(footprint, cursor, true, kTolerance) ||
+        if (PolygonHoldsPoint(footprint, cursor, true) ||
             OnSegmentWithin(cursor, Plan(footprint[0]), Plan(footprint[2]), kTolerance))
             return cut.name;
     }

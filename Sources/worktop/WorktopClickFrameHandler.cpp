@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/PlaneGeometry.h"
+#include "geometry/VWPolyLine.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTools.h"
@@ -39,35 +40,18 @@ WorktopPointList ToList(const VWPolyLine3D& line)
     return points;
 }
 
-double PolygonArea(const WorktopPointList& polygon)
-{
-    double area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const WorldPt3& a = polygon[i];
-        const WorldPt3& b = polygon[(i + 1) % polygon.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area / 2;
-}
-
 }  // namespace
 
-bool PolygonHoldsPoint(const WorktopPointList& polygon, const WorldPt& point, bool onBoundary, double tolerance)
+bool PolygonHoldsPoint(const WorktopPointList& polygon, const WorldPt& point, bool onBoundary)
 {
-    const size_t n = polygon.size();
-    if (n < 3)
+    if (polygon.size() < 3)
         return false;
-    for (size_t i = 0; i < n; ++i)
-        if (OnSegmentWithin(point, Plan(polygon[i]), Plan(polygon[(i + 1) % n]), tolerance))
-            return onBoundary;
-    bool inside = false;
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const WorldPt3& a = polygon[i];
-        const WorldPt3& b = polygon[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
+    VWPolyLine outline;
+    for (const WorldPt3& p : polygon)
+        outline.AddVertex(Plan(p));
+    if (outline.IsPointOnOutline(point))
+        return onBoundary;
+    return outline.ContainsPointByCrossings(point);
 }
 
 void WorktopClickFrameHandler::LoadFrom(const WorktopSawToolData& data)
@@ -171,9 +155,10 @@ int32_t WorktopClickFrameHandler::FrameIndex(const WorktopPolygonList& frames, c
 {
     for (size_t i = 0; i < frames.size(); ++i) {
         // A frame without area (a corner of a worktop without profile) selects nothing.
-        if (std::fabs(PolygonArea(frames[i])) <= kTolerance)
+        const WorktopPointList& frame = frames[i];
+        if (frame.size() < 3 || SamePlanPoint(frame[0], frame[2]))
             continue;
-        if (PolygonHoldsPoint(frames[i], Plan(point), true, kTolerance))
+        if (PolygonHoldsPoint(frame, Plan(point), true))
             return int32_t(i);
     }
     return -1;
@@ -346,7 +331,7 @@ void WorktopClickFrameHandler::PreviewFirstCut()
         const LineIntersection x = IntersectSegments2D(Plan(fSawLineStart), Plan(fSawLineEnd), a, b);
         if (x.parallel || !x.onFirst || !x.onSecond)
             continue;
-        if (!PolygonHoldsPoint(polygon, x.point, true, kTolerance) ||
+        if (!PolygonHoldsPoint(polygon, x.point, true) ||
             PointDistance(x.point, Plan(fSawLineStart)) <= kTolerance)
             continue;
         DeletePreview();
@@ -369,13 +354,12 @@ bool WorktopClickFrameHandler::IsInsideOutline(const WorldPt3& point) const
     WorktopPointList mapped;
     for (const WorldPt3& p : fOutline)
         mapped.push_back(fMatrix.TransformPoint(p));
-    return PolygonHoldsPoint(mapped, Plan(point), false, kTolerance);
+    return PolygonHoldsPoint(mapped, Plan(point), false);
 }
 
 bool WorktopClickFrameHandler::PointsInward(const VWPolyLine3D& polygon, const WorldPt3& direction,
                                             const WorldPt3& base)
 {
     const WorldPt3 u = Unit(direction);
-    return PolygonHoldsPoint(ToList(polygon), WorldPt(base.x + kInwardProbe * u.x, base.y + kInwardProbe * u.y), true,
-                             kTolerance);
+    return PolygonHoldsPoint(ToList(polygon), WorldPt(base.x + kInwardProbe * u.x, base.y + kInwardProbe * u.y), true);
 }

@@ -81,5 +81,5 @@ private:
     double fThickness = 40;
 };
 
-// A closed plan polygon of the points; with onBoundary a point on an edge (within the tolerance) counts.
-bool PolygonHoldsPoint(const WorktopPointList& polygon, const WorldPt& point, bool onBoundary, double tolerance);
+// A closed plan polygon of the points; with onBoundary a point on an edge (within 1e-7) counts.
+bool PolygonHoldsPoint(const WorktopPointList& polygon, const WorldPt& point, bool onBoundary);

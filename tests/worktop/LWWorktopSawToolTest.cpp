@@ -3,21 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "DialogsFixture.h"
 #include "WorktopTypeFixture.h"
-#include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "host/HostAlerts.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/WorktopParameters.h"
 #include "registration/RegistrationForm.h"
-#include "sdk/NativePath.h"
 #include "registration/WorktopSawToolEvents.h"
 #include "sdk/IHostUndo.h"
 #include "ui/ToolSession.h"
@@ -35,21 +34,15 @@ const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0
 // A tool that only collects the user's clicks, for a saw tool on the test's own block to read.
 class PointsHandler : public PluginToolHandler {};
 
-class LWWorktopSawToolTest : public UiFixture {
+class LWWorktopSawToolTest : public DialogsFixture {
 protected:
     void SetUp() override
     {
-        UiFixture::SetUp();
-        // The tool's events run in the command frame, which takes the catalogue of the sample installation.
+        DialogsFixture::SetUp();
+        // The tool's events run in the command frame, which takes the catalogue of the sample installation;
+        // outside it the catalogue is empty.
         env().programFolder = (SourceDir() / "data").string() + "/";
-        // An empty catalogue (no connector has a row) and the settings folder's Dialogs folder.
         ResetSingletonRegistry();
-        ResetProgramFolders();
-        const std::filesystem::path data = userDir() / "data";
-        std::filesystem::create_directories(data);
-        std::filesystem::create_directories(DialogsDir());
-        StoreProgramFolders(NativePath::FromNative(data.string()),
-                            NativePath::FolderFromNative((userDir() / "lw" / "Data").string()), false, true);
         for (const TXString& name : SQLAllTablesList::TableNames())
             RegisterSQLTableClass(name, nullptr);
         static PointsHandler points;
@@ -67,14 +60,7 @@ protected:
         WorktopSawServices::RunAccessoryDialog().Register(nullptr);
         DestroyAllSingletons();
         ResetSQLTableClasses();
-        ReleaseProgramFolders();
-        UiFixture::TearDown();
-    }
-    std::filesystem::path DialogsDir() const { return userDir() / "lw" / "Data" / "Dialogs"; }
-    std::string PreferenceFile(const std::string& name) const { return ReadFileBytes(DialogsDir() / name); }
-    void WritePreferenceFile(const std::string& name, const std::string& text) const
-    {
-        WriteFileBytes(DialogsDir() / name, text);
+        DialogsFixture::TearDown();
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
     ui::ToolSession& tools() { return userInterface().tools(); }
@@ -113,12 +99,14 @@ protected:
         ASSERT_TRUE(tools().Click(WorldPt3(x, 10, 0)));
         ASSERT_TRUE(tools().Click(WorldPt3(x, 590, 0)));
     }
-    // Cuts across at the x values, each with three connectors on its line, stored as a regeneration
-    // stores them.
-    void StoreCuts(const std::vector<double>& xs)
+    // Cuts across at the x values, each but the bare one with three connectors on its line, stored as a
+    // regeneration stores them.
+    void StoreCuts(const std::vector<double>& xs, size_t bare = SIZE_MAX)
     {
         for (size_t i = 0; i < xs.size(); ++i) {
             WorktopSawCache(fWorktop).AddCut(WorldPt3(xs[i], 0, 0), WorldPt3(xs[i], 600, 0), -1, -1, -1, -1, 1, 0);
+            if (i == bare)
+                continue;
             for (double y : {80.0, 300.0, 520.0}) {
                 WorktopAccessoryEntry e;
                 e.SetArticle("9079575");
@@ -296,7 +284,7 @@ TEST_F(LWWorktopSawToolTest, ACutAlongAnOutlineEdgeGetsNoConnectors)
     ASSERT_TRUE(tools().Mode(1, 2));
     ASSERT_TRUE(tools().Click(WorldPt3(0, 100, 0)));
     ASSERT_TRUE(tools().Click(WorldPt3(0, 500, 0)));
-    EXPECT_TRUE(Connectors().empty());
+    EXPECT_TRUE(Connectors().empty()) << CutNames().size() << " cut(s) stored";
     tools().End();
 }
 
@@ -324,8 +312,9 @@ TEST_F(LWWorktopSawToolTest, OfTwelveCutsDeletingOrEditingCutOneLeavesCutsTenAnd
     std::vector<double> xs;
     for (int i = 0; i < 12; ++i)
         xs.push_back(200.0 * (i + 1));
-    StoreCuts(xs);
+    StoreCuts(xs, 0);
     ASSERT_EQ(12u, CutNames().size());
+    EXPECT_EQ(0, ConnectorsOf(0));
     // The edit: the accessory dialog answers two connectors.
     WorktopSawServices::RunAccessoryDialog().Register([](WorktopAccessoryEntry& record, bool edit) {
         EXPECT_TRUE(edit);
@@ -346,6 +335,8 @@ TEST_F(LWWorktopSawToolTest, OfTwelveCutsDeletingOrEditingCutOneLeavesCutsTenAnd
     ASSERT_EQ(11u, cuts.size());
     EXPECT_EQ(2200, cuts[9].start.x) << "the former cut 10";
     EXPECT_EQ(2400, cuts[10].start.x) << "the former cut 11";
+    EXPECT_EQ(0, ConnectorsOf(0)) << "cut 0 has none and gets none";
+    EXPECT_EQ(3, ConnectorsOf(1)) << "the former cut 2's";
     EXPECT_EQ(3, ConnectorsOf(9));
     EXPECT_EQ(3, ConnectorsOf(10));
     EXPECT_EQ(0, ConnectorsOf(11));
@@ -429,7 +420,7 @@ TEST_F(LWWorktopSawToolTest, ThePreferencesDialogKeepsItsSizeAndPreviewAndItsOKI
     CutAcross(1500);
     EXPECT_EQ(2, ConnectorsOf(0)) << "the dialog's amount";
     const std::string file = PreferenceFile(LWWorktopSawPreferencesDialog::kPreferenceFile);
-    for (const char* key : {"RenderMode:2", "ViewMode:4", "ShowPreview:"})
+    for (const char* key : {"DialogWidth:", "RenderMode:2", "ViewMode:4", "ShowPreview:"})
         EXPECT_NE(std::string::npos, file.find(key)) << key << "\n" << file;
     tools().End();
 }
