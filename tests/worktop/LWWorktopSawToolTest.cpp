@@ -278,13 +278,28 @@ TEST_F(LWWorktopSawToolTest, TheFirstCutIsZeroWithItsConnectorsAndOneUndoTakesBo
     EXPECT_TRUE(Connectors().empty());
 }
 
+TEST_F(LWWorktopSawToolTest, AWorktopWithoutSidesIsNotSlicedAndItsUndoEventIsClosed)
+{
+    d().SetSelected(fWorktop.GetHandle(), false);
+    const VWObjectHandle plain = NewTestWorktop(d(), {{0, 2000}, {0, 2600}, {3000, 2600}, {3000, 2000}}, false);
+    VWObjectHandle(plain).Reset();
+    d().SetSelected(plain.GetHandle(), true);
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 2010, 0)));
+    EXPECT_TRUE(AnyAlert("To slice a worktop with only one edge is currently not supported."));
+    EXPECT_TRUE(tools().Points().empty());
+    EXPECT_FALSE(host().drawing().IsUndoEventOpen());
+    tools().End();
+}
+
 TEST_F(LWWorktopSawToolTest, ACutAlongAnOutlineEdgeGetsNoConnectors)
 {
     ASSERT_TRUE(tools().Start("Worktop Saw"));
     ASSERT_TRUE(tools().Mode(1, 2));
     ASSERT_TRUE(tools().Click(WorldPt3(0, 100, 0)));
     ASSERT_TRUE(tools().Click(WorldPt3(0, 500, 0)));
-    EXPECT_TRUE(Connectors().empty()) << CutNames().size() << " cut(s) stored";
+    EXPECT_EQ(std::vector<std::string>{"0"}, CutNames()) << "stored";
+    EXPECT_TRUE(Connectors().empty());
     tools().End();
 }
 
