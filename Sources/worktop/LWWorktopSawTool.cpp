@@ -805,6 +805,12 @@ void LWWorktopSawTool::HighlightCutUnderCursor() const
 void LWWorktopSawTool::Complete()
 {
     LoadState();
+    // A click beside every cut in the edit or delete mode changes nothing and leaves no undo step.
+    const bool picking = fCutMode == WorktopSawToolData::kEdit || fCutMode == WorktopSawToolData::kDelete;
+    if (picking && CutNameUnderCursor().IsEmpty()) {
+        SaveState();
+        return;
+    }
     IHostUndo& undo = Host().Undo();
     undo.PrepareUndo(UndoKind::kObjectEdit, GetDialogCommandTitleString(kTitleSliceWorktop));
     if (Worktop().IsSet())
@@ -831,7 +837,8 @@ void LWWorktopSawTool::Complete()
     } else if (fCutMode == WorktopSawToolData::kDelete) {
         DeleteCut(CutNameUnderCursor());
     }
-    undo.EndUndoEvent();
+    // A step in which nothing happened leaves no trace.
+    undo.EndOrDiscardUndoEvent();
     ShowHelp();
     SaveState();
 }

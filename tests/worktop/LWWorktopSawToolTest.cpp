@@ -267,6 +267,9 @@ TEST_F(LWWorktopSawToolTest, TheFirstCutIsZeroWithItsConnectorsAndOneUndoTakesBo
     EXPECT_EQ(std::vector<std::string>{"0"}, CutNames());
     EXPECT_EQ(3, ConnectorsOf(0)) << "three connectors by 80 0 -80";
     EXPECT_EQ("WC-150", Connectors().front().GetArticle().bytes()) << "the sample installation's connector";
+    // An edit beside every cut changes nothing and leaves no step: the cut stays the one to undo.
+    ASSERT_TRUE(tools().Mode(1, 4));
+    ASSERT_TRUE(tools().Click(WorldPt3(500, 300, 0)));
     tools().End();
     const std::vector<UndoRecord> log = host().drawing().UndoLog();
     bool named = false;
