@@ -38,6 +38,7 @@
 #include "registration/DynalogObjectEvents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/WorktopObjectEvents.h"
+#include "registration/WorktopSawToolEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
 #include "registration/SymbolResourceObjectEvents.h"
@@ -233,7 +234,7 @@ const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
-        {WorktopToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow()},
+        {WorktopToolRow(), WorktopSawToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
@@ -290,6 +291,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     RegisterTable(LibraryTable(), components);
     RegisterCabinetServices();
     RegisterWorktopServices();
+    RegisterWorktopSawServices();
     RegisterFrameServices();
     RegisterDocumentDefaultsApplier();
     RegisterJobDataServices();

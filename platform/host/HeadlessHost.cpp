@@ -29,6 +29,8 @@ bool HostMemory::OpenPartition(std::string_view name)
 
 void* HostMemory::Allocate(size_t bytes)
 {
+    if (fRefuseOver && bytes > fRefuseOver)
+        return nullptr;
     void* block = std::calloc(1, bytes ? bytes : 1);
     if (block)
         fBlocks.insert(block);

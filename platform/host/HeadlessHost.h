@@ -30,11 +30,14 @@ public:
     void* Allocate(size_t bytes) override;
     void Free(void* block) override;
     size_t LiveBlocks() const { return fBlocks.size(); }
+    // Blocks larger than that are refused (0: none is), as a host short of memory refuses them.
+    void RefuseBlocksOver(size_t bytes) { fRefuseOver = bytes; }
     const std::set<std::string>& Partitions() const { return fPartitions; }
 
 private:
     std::set<void*> fBlocks;
     std::set<std::string> fPartitions;
+    size_t fRefuseOver = 0;
 };
 
 class HostApplication : public IHostApplication {

@@ -107,6 +107,10 @@ public:
     // Lines drawn for the current draw (kDraw): feedback follows the cursor, preview shows the result.
     virtual void DrawFeedbackLine(const WorldPt3&, const WorldPt3&) {}
     virtual void DrawPreviewLine(const WorldPt3&, const WorldPt3&) {}
+    // A feedback line in the 3-D view, and whether the current view is turned out of plan (its view
+    // matrix has a rotation other than the identity).
+    virtual void DrawFeedbackLine3D(const WorldPt3&, const WorldPt3&) {}
+    virtual bool IsViewRotated() { return false; }
 
     // Handles: created at a point with a cursor picture; 0 when none.
     virtual ToolHandle CreateToolHandle(int16_t /*kind*/, const WorldPt3&, int32_t /*cursorPicture*/) { return 0; }

@@ -35,7 +35,8 @@ public:
     virtual bool IsUndoEventOpen() { return false; }
     // Closes the open event; an event that recorded nothing is discarded.
     virtual void EndOrDiscardUndoEvent() {}
-    // The user's Undo of the last closed command step (UndoKind::kCommand): everything it made goes and
+    // The user's Undo of the last closed command or object-edit step (UndoKind::kCommand, kObjectEdit):
+    // everything it made goes and
     // everything it removed or changed comes back. False when there is none to undo.
     virtual bool UndoLastStep() { return false; }
 

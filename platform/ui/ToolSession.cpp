@@ -128,8 +128,11 @@ void ToolSession::Draw()
             (id == fActiveField ? " (active)" : ""));
     if (!fHelp.IsEmpty())
         Log("    help: \"" + Utf8(fHelp) + "\"");
+    if (fCursorShape)
+        Log("    cursor " + std::to_string(fCursorShape) + (fRotatedView ? " (rotated view)" : ""));
     for (const Line& line : fDrawn)
-        Log(std::string("    ") + (line.preview ? "preview " : "feedback ") + PointText(line.from) + "-" + PointText(line.to));
+        Log(std::string("    ") + (line.preview ? "preview " : line.in3D ? "feedback 3d " : "feedback ") +
+            PointText(line.from) + "-" + PointText(line.to));
 }
 
 bool ToolSession::NeedTool(const char* action)
@@ -322,6 +325,7 @@ void ToolSession::End()
     fActiveField = 0;
     fSettings.clear();
     fSetUpRequested = false;
+    fCursorShape = 0;
 }
 
 bool ToolSession::GetToolPoint(int32_t index, WorldPt3& point)
@@ -409,6 +413,23 @@ void ToolSession::DrawPreviewLine(const WorldPt3& from, const WorldPt3& to)
 {
     if (fDrawing)
         fDrawn.push_back({from, to, true});
+}
+
+void ToolSession::DrawFeedbackLine3D(const WorldPt3& from, const WorldPt3& to)
+{
+    if (fDrawing)
+        fDrawn.push_back({from, to, false, true});
+}
+
+bool ToolSession::SetView(const std::string& view)
+{
+    if (view != "plan" && view != "rotated") {
+        fDriver.Fail("tool view " + view + ": the view is plan or rotated");
+        return false;
+    }
+    fRotatedView = view == "rotated";
+    Log("tool view " + view);
+    return true;
 }
 
 ToolHandle ToolSession::CreateToolHandle(int16_t kind, const WorldPt3& at, int32_t cursorPicture)

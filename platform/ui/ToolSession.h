@@ -37,12 +37,15 @@ public:
     bool Cancel();
     // Deactivates the tool and disposes of its data block.
     void End();
+    // The view the tool draws in: "plan" or "rotated" (a 3-D view).
+    bool SetView(const std::string& view);
 
     bool Active() const { return fActive != nullptr; }
     struct Line {
         WorldPt3 from{0, 0, 0};
         WorldPt3 to{0, 0, 0};
         bool preview = false;
+        bool in3D = false;
     };
     const std::vector<Line>& LastDraw() const { return fDrawn; }
     const std::vector<WorldPt3>& Points() const { return fPoints; }
@@ -68,6 +71,9 @@ public:
     void SetToolCursor(int32_t cursor) override { fCursorShape = cursor; }
     void DrawFeedbackLine(const WorldPt3& from, const WorldPt3& to) override;
     void DrawPreviewLine(const WorldPt3& from, const WorldPt3& to) override;
+    void DrawFeedbackLine3D(const WorldPt3& from, const WorldPt3& to) override;
+    bool IsViewRotated() override { return fRotatedView; }
+    int32_t CursorShape() const { return fCursorShape; }
     ToolHandle CreateToolHandle(int16_t kind, const WorldPt3& at, int32_t cursorPicture) override;
     void DeleteToolHandle(ToolHandle handle) override;
     ToolHandle HandleUnderCursor() override;
@@ -130,6 +136,7 @@ private:
     std::vector<ModeGroup> fModes;
     TXString fHelp, fStatus;
     int32_t fCursorShape = 0;
+    bool fRotatedView = false;
     std::vector<Line> fDrawn;
     bool fDrawing = false;
     std::map<ToolHandle, Handle> fHandles;

@@ -61,7 +61,7 @@ struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset,
+        ToolComplete, ToolCancel, ToolEnd, ToolView, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;

@@ -1,5 +1,5 @@
 // The user job data/Drawings/Worktop.uiscript run through lwhost as a user runs it: a drawn rectangle
-// becomes a worktop.
+// becomes a worktop, and the worktop over two cabinets is sawn at their joint.
 
 #include "HostFixture.h"
 
@@ -35,6 +35,30 @@ TEST_F(WorktopJobTest, ADrawnRectangleBecomesAWorktop)
     EXPECT_NE(std::string::npos, run.transcript.find("palette select Base-A Base-B\n")) << run.transcript;
     EXPECT_NE(std::string::npos, run.dump.find("polygon closed vertices=(1200,3560) (1200,3000) (0,3000) (0,3560)"))
         << run.dump;
+    // The saw: one guided cut at the cabinets' joint, then its connectors edited to two.
+    for (const char* line : {"tool Worktop Saw: add point (600,3560,0) -> 8", "tool Worktop Saw: complete -> 0",
+                             "help: \"Edit cut: Click on a cut to edit it.\"", "cursor 90",
+                             "dialog LWWorktopSawPreferencesDialog \"Preferences...\""})
+        EXPECT_NE(std::string::npos, run.transcript.find(line)) << line << "\n" << run.transcript;
+    const size_t sawn = run.dump.find("data tag=LWWS");
+    ASSERT_NE(std::string::npos, sawn) << run.dump;
+    EXPECT_EQ(std::string::npos, run.dump.find("data tag=LWWS", sawn + 1)) << "one cut";
+    const size_t object = run.dump.rfind(" plugin ", sawn);
+    const size_t next = run.dump.find(" plugin ", sawn);
+    const std::string sawnWorktop = run.dump.substr(object, next - object);
+    // "WorktopConnector 0", then the article "WC-150", in each of the connector records.
+    const std::string connector = "576F726B746F70436F6E6E6563746F722030000000065743";
+    size_t connectors = 0;
+    for (size_t at = sawnWorktop.find(connector); at != std::string::npos; at = sawnWorktop.find(connector, at + 1))
+        ++connectors;
+    EXPECT_EQ(2u, connectors) << sawnWorktop;
+    size_t boards = 0, solids = 0;
+    for (size_t at = sawnWorktop.find("record=CTLI"); at != std::string::npos; at = sawnWorktop.find("record=CTLI", at + 1))
+        ++boards;
+    for (size_t at = sawnWorktop.find(" solid class=1"); at != std::string::npos; at = sawnWorktop.find(" solid class=1", at + 1))
+        ++solids;
+    EXPECT_EQ(2u, boards) << "a board record per piece\n" << sawnWorktop;
+    EXPECT_EQ(2u, solids) << "a solid per piece\n" << sawnWorktop;
     // The part layout of everything: the worktops' lower sides on their own layer.
     EXPECT_NE(std::string::npos, run.transcript.find("command PartLayout: result 1")) << run.transcript;
     const size_t layer = run.dump.find("layer \"Worktop-Parts\"");

@@ -634,6 +634,8 @@ private:
     int fUndoDepth = 0;
     // The drawing as the last command step (UndoKind::kCommand) found it.
     std::unique_ptr<DrawingData> fUndoSnapshot;
+    // The step before the open one: it comes back when the open step is discarded for doing nothing.
+    std::unique_ptr<DrawingData> fEarlierSnapshot;
     IHost* fEventHost = nullptr;
     std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;
     PreviewSink fPreviewSink;

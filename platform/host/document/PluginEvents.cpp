@@ -96,8 +96,11 @@ std::vector<int32_t> HostDrawing::NotificationKinds(const std::string& typeName)
 
 void HostDrawing::PrepareUndo(int16_t kind, const TXString& title)
 {
-    if (kind == UndoKind::kCommand && fUndoDepth == 0)
+    // A tool's object edit is one step the user can take back, as a command's run is.
+    if ((kind == UndoKind::kCommand || kind == UndoKind::kObjectEdit) && fUndoDepth == 0) {
+        fEarlierSnapshot = std::move(fUndoSnapshot);
         fUndoSnapshot = CloneData(*fData);
+    }
     BeginUndoEvent(title);
     fData->undo.back().stepKind = kind;
 }
@@ -110,12 +113,16 @@ void HostDrawing::EndOrDiscardUndoEvent()
         return;
     auto& undo = fData->undo;
     if (!undo.empty() && undo.back().kind == UndoRecord::kBeginEvent) {
-        // Nothing happened in it: it leaves no trace.
+        // Nothing happened in it: it leaves no trace, and the step before it stays the one to undo.
+        const bool prepared = undo.back().stepKind == UndoKind::kCommand || undo.back().stepKind == UndoKind::kObjectEdit;
         undo.pop_back();
-        --fUndoDepth;
+        if (--fUndoDepth == 0 && prepared)
+            fUndoSnapshot = std::move(fEarlierSnapshot);
         return;
     }
     EndUndoEvent();
+    if (fUndoDepth == 0)
+        fEarlierSnapshot.reset();
 }
 
 }  // namespace hostdoc

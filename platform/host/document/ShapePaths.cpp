@@ -205,6 +205,7 @@ bool HostDrawing::UndoLastStep()
         return false;
     // The drawing as the step found it, with the same serial: handles of that time are good again.
     fData = std::move(fUndoSnapshot);
+    fEarlierSnapshot.reset();
     fRegenerating.clear();
     fQueuedResets.clear();
     return true;

@@ -1,0 +1,96 @@
+#include "registration/WorktopSawToolEvents.h"
+
+#include "catalogue/VedoDudazoDialog.h"
+#include "database/CountertopInsertables.h"
+#include "hostobjects/SymbolInfo.h"
+#include "worktop/LWWorktopSawPreferencesDialog.h"
+#include "worktop/LWWorktopSawTool.h"
+#include "worktop/WorktopSawServices.h"
+
+namespace {
+
+WorktopSawToolData* Data(void* block) { return static_cast<WorktopSawToolData*>(block); }
+
+constexpr int32_t kModeGroup = 1;
+constexpr int32_t kOptionsGroup = 2;
+
+bool ChooseConnector(const TXString& current, TXString& name, TXString& libraryFile, TXString& libraryFolder)
+{
+    CountertopConnectors table;
+    NoAlignmentView alignment;
+    SymbolInfo choice;
+    choice.SetSymbolName(current);
+    if (!ChooseCountertopSymbol(choice, alignment, table) || choice.GetSymbolName().IsEmpty())
+        return false;
+    name = choice.GetSymbolName();
+    libraryFile = choice.GetFile();
+    libraryFolder = choice.GetFolder();
+    return true;
+}
+
+bool EditConnector(WorktopAccessoryEntry& record, bool)
+{
+    LWWorktopSawPreferencesDialog dialog;
+    dialog.SetValues(record.GetArticle(), record.GetChoiceText(), record.GetChoiceNumber(), record.GetDescription());
+    if (!dialog.Run())
+        return false;
+    record.SetArticle(dialog.GetSymbolName());
+    record.SetSymbol(dialog.GetSymbolName() + "-S");
+    record.SetDescription(dialog.GetDescription());
+    record.SetChoiceText(dialog.GetDistances());
+    record.SetChoiceNumber(int16_t(dialog.GetQuantity()));
+    return true;
+}
+
+}  // namespace
+
+void WorktopSawToolHandler::OnCreateData(void* block) { LWWorktopSawTool::CreateToolData(block); }
+
+void WorktopSawToolHandler::OnDisposeData(void* block)
+{
+    WorktopSawToolData* data = Data(block);
+    LWWorktopSawTool::DisposeToolData(data);
+}
+
+void WorktopSawToolHandler::OnActivate(void* block, bool restore)
+{
+    LWWorktopSawTool(Data(block)).SetUp(restore ? 1 : 0);
+}
+
+void WorktopSawToolHandler::OnDeactivate(void* block, bool temporary)
+{
+    LWWorktopSawTool(Data(block)).SetDown(temporary ? 1 : 0);
+}
+
+int32_t WorktopSawToolHandler::OnAddPoint(void* block, const WorldPt3&)
+{
+    return LWWorktopSawTool(Data(block)).OnPointAdded();
+}
+
+void WorktopSawToolHandler::OnPopPoint(void* block) { LWWorktopSawTool(Data(block)).OnPointRemoved(); }
+
+void WorktopSawToolHandler::OnDraw(void* block) { LWWorktopSawTool(Data(block)).OnMouseMove(); }
+
+void WorktopSawToolHandler::OnComplete(void* block) { LWWorktopSawTool(Data(block)).Complete(); }
+
+void WorktopSawToolHandler::OnModeBar(void* block, int32_t group, int32_t)
+{
+    if (group == kModeGroup)
+        LWWorktopSawTool(Data(block)).OnModeEvent(1);
+    else if (group == kOptionsGroup)
+        LWWorktopSawTool(Data(block)).OnModeEvent(2);
+}
+
+void WorktopSawToolHandler::OnCursor(void* block, const WorldPt3&) { LWWorktopSawTool(Data(block)).GetCursor(); }
+
+ToolRow WorktopSawToolRow()
+{
+    static WorktopSawToolHandler handler;
+    return {"Worktop Saw", sizeof(WorktopSawToolData), &handler};
+}
+
+void RegisterWorktopSawServices()
+{
+    WorktopSawServices::ChooseConnectorSymbol().Register(ChooseConnector);
+    WorktopSawServices::RunAccessoryDialog().Register(EditConnector);
+}

@@ -1,0 +1,446 @@
+// The tool "Worktop Saw" worked as a user works it (the headless tool session), and its parts where the
+// session cannot reach them (a tool on a block of the test's own beside a tool that only collects points).
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DialogsFixture.h"
+#include "WorktopTypeFixture.h"
+#include "core/Singleton.h"
+#include "database/SQLTableList.h"
+#include "host/HostAlerts.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/WorktopParameters.h"
+#include "registration/RegistrationForm.h"
+#include "registration/WorktopSawToolEvents.h"
+#include "sdk/IHostUndo.h"
+#include "ui/ToolSession.h"
+#include "worktop/LWWorktop.h"
+#include "worktop/LWWorktopSawPreferencesDialog.h"
+#include "worktop/LWWorktopSawTool.h"
+#include "worktop/WorktopAccessoryList.h"
+#include "worktop/WorktopAccessoryServicesRegistration.h"
+#include "worktop/WorktopSawServices.h"
+
+namespace {
+
+const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}};
+
+// A tool that only collects the user's clicks, for a saw tool on the test's own block to read.
+class PointsHandler : public PluginToolHandler {};
+
+class LWWorktopSawToolTest : public DialogsFixture {
+protected:
+    void SetUp() override
+    {
+        DialogsFixture::SetUp();
+        // The tool's events run in the command frame, which takes the catalogue of the sample installation;
+        // outside it the catalogue is empty.
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        ResetSingletonRegistry();
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+        static PointsHandler points;
+        std::vector<PluginComponent> components;
+        RegisterTable(RegistrationTable{{}, {WorktopSawToolRow(), ToolRow{"Points", 8, &points}}, {}, {}}, components);
+        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
+        RegisterWorktopAccessoryServices();
+        fWorktop = NewTestWorktop(d(), kRectangle, true);
+        SetWorktopThickness(fWorktop, 40);
+        VWObjectHandle(fWorktop).Reset();
+        d().SetSelected(fWorktop.GetHandle(), true);
+    }
+    void TearDown() override
+    {
+        WorktopSawServices::RunAccessoryDialog().Register(nullptr);
+        DestroyAllSingletons();
+        ResetSQLTableClasses();
+        DialogsFixture::TearDown();
+    }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    ui::ToolSession& tools() { return userInterface().tools(); }
+
+    std::vector<std::string> CutNames()
+    {
+        WorktopSawCache cache(fWorktop);
+        cache.LoadAll();
+        std::vector<std::string> names;
+        for (const WorktopSawCut& cut : cache.GetCuts())
+            names.push_back(cut.name.bytes());
+        return names;
+    }
+    WorktopSawCuts Cuts()
+    {
+        WorktopSawCache cache(fWorktop);
+        cache.LoadAll();
+        return cache.GetCuts();
+    }
+    WorktopAccessoryEntries Connectors()
+    {
+        WorktopAccessoryEntries entries;
+        LWWorktopConnectorsList(fWorktop).ReadAll(entries);
+        return entries;
+    }
+    int ConnectorsOf(int cut)
+    {
+        int n = 0;
+        for (const WorktopAccessoryEntry& e : Connectors())
+            n += e.GetConnectorNumber() == cut ? 1 : 0;
+        return n;
+    }
+    // A guided cut across the worktop at x: a click on the front edge, one on the back edge.
+    void CutAcross(double x)
+    {
+        ASSERT_TRUE(tools().Click(WorldPt3(x, 10, 0)));
+        ASSERT_TRUE(tools().Click(WorldPt3(x, 590, 0)));
+    }
+    // Cuts across at the x values, each but the bare one with three connectors on its line, stored as a
+    // regeneration stores them.
+    void StoreCuts(const std::vector<double>& xs, size_t bare = SIZE_MAX)
+    {
+        for (size_t i = 0; i < xs.size(); ++i) {
+            WorktopSawCache(fWorktop).AddCut(WorldPt3(xs[i], 0, 0), WorldPt3(xs[i], 600, 0), -1, -1, -1, -1, 1, 0);
+            if (i == bare)
+                continue;
+            for (double y : {80.0, 300.0, 520.0}) {
+                WorktopAccessoryEntry e;
+                e.SetArticle("9079575");
+                e.SetChoiceText("80 0 -80");
+                e.SetChoiceNumber(3);
+                e.localPoint = WorldPt3(xs[i], y, 0);
+                LWWorktopConnectorsList(fWorktop).AppendNumbered(e, int32_t(i));
+            }
+        }
+        VWObjectHandle(fWorktop).Reset();
+    }
+    // Whether every connector of each cut lies on that cut's line.
+    ::testing::AssertionResult ConnectorsFollowTheirCuts()
+    {
+        const WorktopSawCuts cuts = Cuts();
+        for (const WorktopAccessoryEntry& e : Connectors()) {
+            const int n = e.GetConnectorNumber();
+            if (n < 0 || size_t(n) >= cuts.size())
+                return ::testing::AssertionFailure() << e.GetName().bytes() << " has no cut";
+            if (std::fabs(e.localPoint.x - cuts[size_t(n)].start.x) > 1e-6)
+                return ::testing::AssertionFailure() << e.GetName().bytes() << " at x " << e.localPoint.x
+                                                     << ", its cut at " << cuts[size_t(n)].start.x;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    bool AnyAlert(const char* text)
+    {
+        for (const AlertRecord& a : host().alerts().Records())
+            if (a.text.bytes() == text)
+                return true;
+        return false;
+    }
+
+    VWObjectHandle fWorktop;
+};
+
+TEST_F(LWWorktopSawToolTest, AFreshToolCutsGuidedAndTheModeButtonsChooseDeleteAndEdit)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    EXPECT_EQ(1, tools().GetModeValue(1));
+    EXPECT_EQ("Slice Worktop (standard cuts): Click an edge or vertex of a worktop.", tools().HelpText().bytes());
+    ASSERT_TRUE(tools().Move(WorldPt3(1500, 300, 0)));
+    EXPECT_EQ(LWWorktopSawTool::kCursorCut, tools().CursorShape());
+    const struct {
+        int button;
+        const char* help;
+        int32_t cursor;
+    } modes[] = {
+        {3, "Delete cut: Click on a cut to delete it.", LWWorktopSawTool::kCursorPick},
+        {4, "Edit cut: Click on a cut to edit it.", LWWorktopSawTool::kCursorPick},
+        {2, "Slice Worktop (arbitrary cuts): Click an edge or vertex of a worktop.", LWWorktopSawTool::kCursorCut},
+    };
+    for (const auto& m : modes) {
+        ASSERT_TRUE(tools().Mode(1, m.button));
+        ASSERT_TRUE(tools().Move(WorldPt3(1500, 300, 0)));
+        EXPECT_EQ(m.help, tools().HelpText().bytes()) << m.button;
+        EXPECT_EQ(m.cursor, tools().CursorShape()) << m.button;
+    }
+    tools().End();
+    EXPECT_NE(std::string::npos, PreferenceFile(LWWorktopSawTool::kPreferenceFile).find("ButtonClicked:1\r\nSawCutMode:0\r\nConnector:\r\n"))
+        << "the end of the tool resets the preference file";
+}
+
+TEST_F(LWWorktopSawToolTest, SetUpReadsThePreferencesOnlyOnAFullStartAndAnEmptyConnectorBringsTheDefaults)
+{
+    WritePreferenceFile(LWWorktopSawTool::kPreferenceFile, "ButtonClicked:2\nSawCutMode:1\nConnectorDistance:50 -50\n");
+    WorktopSawToolData data;
+    data.Reset();
+    LWWorktopSawTool(&data).SetUp(1);
+    {
+        LWWorktopSawTool tool(&data);
+        tool.LoadState();
+        EXPECT_EQ(1, tool.ModeButton()) << "a restore reads no file";
+        EXPECT_EQ("", tool.Connector().articleNumber.bytes());
+    }
+    LWWorktopSawTool(&data).SetUp(0);
+    LWWorktopSawTool tool(&data);
+    tool.LoadState();
+    EXPECT_EQ(2, tool.ModeButton());
+    EXPECT_EQ(1, tool.CutMode());
+    EXPECT_EQ("9079575", tool.Connector().articleNumber.bytes()) << "no connector named: the defaults";
+    EXPECT_EQ("80 0 -80", tool.Connector().distances.bytes());
+    EXPECT_EQ(3, tool.Connector().quantity);
+    LWWorktopSawTool::ResetPreferencesFile();
+    LWWorktopSawTool(&data).SetUp(0);
+    tool.LoadState();
+    EXPECT_EQ(1, tool.ModeButton());
+    EXPECT_EQ(0, tool.CutMode());
+    EXPECT_EQ("9079575", tool.Connector().articleNumber.bytes());
+    data.Dispose();
+}
+
+TEST_F(LWWorktopSawToolTest, ThePreviewIsALineInPlanAndAFaceOfTheThicknessInARotatedView)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 10, 0)));
+    ASSERT_TRUE(tools().Move(WorldPt3(1200, 300, 0)));
+    std::vector<ui::ToolSession::Line> lines = tools().LastDraw();
+    ASSERT_FALSE(lines.empty());
+    const ui::ToolSession::Line& face = lines.back();
+    EXPECT_FALSE(face.in3D);
+    EXPECT_EQ(1000, face.from.x);
+    EXPECT_EQ(10, face.from.y);
+    EXPECT_EQ(1510, face.to.y) << "a guided cut from an edge runs 1500 across";
+    ASSERT_TRUE(tools().SetView("rotated"));
+    ASSERT_TRUE(tools().Move(WorldPt3(1200, 300, 0)));
+    int vertical = 0;
+    for (const ui::ToolSession::Line& line : tools().LastDraw())
+        if (line.in3D && line.from.x == line.to.x && line.from.y == line.to.y && std::fabs(line.to.z - line.from.z) == 40)
+            ++vertical;
+    EXPECT_EQ(2, vertical) << "the face's two upright edges, the worktop's thickness high";
+    tools().End();
+}
+
+TEST_F(LWWorktopSawToolTest, AGuidedCutFromAVertexKeepsItsDirectionWithinFifteenDegreesElseFollowsTheEdge)
+{
+    GiveTestProfile(d(), fWorktop);
+    VWObjectHandle(fWorktop).Reset();
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(20, 20, 0))) << "in the corner frame: snapped to the vertex";
+    ASSERT_TRUE(tools().Move(WorldPt3(560, 590, 0)));
+    const ui::ToolSession::Line along = tools().LastDraw().back();
+    EXPECT_EQ(0, along.from.x);
+    EXPECT_EQ(0, along.from.y);
+    EXPECT_NEAR(along.to.x, along.to.y, 1e-6) << "the bisector of the corner";
+    ASSERT_TRUE(tools().Move(WorldPt3(1500, 0, 0)));
+    const ui::ToolSession::Line edge = tools().LastDraw().back();
+    EXPECT_EQ(3000, edge.to.x) << "on the edge: to the edge's far end";
+    EXPECT_EQ(0, edge.to.y);
+    tools().End();
+}
+
+TEST_F(LWWorktopSawToolTest, ClicksOffTheFramesAreDroppedAndWithoutAWorktopTheToolSaysSo)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(1500, 300, 0)));
+    EXPECT_TRUE(tools().Points().empty()) << "the middle of the worktop is on no frame";
+    EXPECT_FALSE(AnyAlert("No worktop is selected") ||
+                 AnyAlert("To slice a worktop with only one edge is currently not supported."))
+        << "dropped silently";
+    ASSERT_TRUE(tools().Mode(1, 2));
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 10, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 10, 0)));
+    EXPECT_TRUE(CutNames().empty()) << "both clicks on one point make no cut";
+    tools().End();
+    d().SetSelected(fWorktop.GetHandle(), false);
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(5000, 5000, 0)));
+    EXPECT_TRUE(AnyAlert("No worktop is selected"));
+    EXPECT_TRUE(tools().Points().empty());
+    tools().End();
+}
+
+TEST_F(LWWorktopSawToolTest, TheFirstCutIsZeroWithItsConnectorsAndOneUndoTakesBothBack)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    CutAcross(1500);
+    EXPECT_EQ(std::vector<std::string>{"0"}, CutNames());
+    EXPECT_EQ(3, ConnectorsOf(0)) << "three connectors by 80 0 -80";
+    EXPECT_EQ("WC-150", Connectors().front().GetArticle().bytes()) << "the sample installation's connector";
+    // An edit beside every cut changes nothing and leaves no step: the cut stays the one to undo.
+    ASSERT_TRUE(tools().Mode(1, 4));
+    ASSERT_TRUE(tools().Click(WorldPt3(500, 300, 0)));
+    tools().End();
+    const std::vector<UndoRecord> log = host().drawing().UndoLog();
+    bool named = false;
+    for (const UndoRecord& r : log)
+        named = named || (r.kind == UndoRecord::kBeginEvent && r.text.bytes() == "Slice Worktop");
+    EXPECT_TRUE(named);
+    ASSERT_TRUE(host().drawing().UndoLastStep());
+    EXPECT_TRUE(CutNames().empty());
+    EXPECT_TRUE(Connectors().empty());
+}
+
+TEST_F(LWWorktopSawToolTest, AWorktopWithoutSidesIsNotSlicedAndItsUndoEventIsClosed)
+{
+    d().SetSelected(fWorktop.GetHandle(), false);
+    const VWObjectHandle plain = NewTestWorktop(d(), {{0, 2000}, {0, 2600}, {3000, 2600}, {3000, 2000}}, false);
+    VWObjectHandle(plain).Reset();
+    d().SetSelected(plain.GetHandle(), true);
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 2010, 0)));
+    EXPECT_TRUE(AnyAlert("To slice a worktop with only one edge is currently not supported."));
+    EXPECT_TRUE(tools().Points().empty());
+    EXPECT_FALSE(host().drawing().IsUndoEventOpen());
+    tools().End();
+}
+
+TEST_F(LWWorktopSawToolTest, ACutAlongAnOutlineEdgeGetsNoConnectors)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Mode(1, 2));
+    ASSERT_TRUE(tools().Click(WorldPt3(0, 100, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(0, 500, 0)));
+    EXPECT_EQ(std::vector<std::string>{"0"}, CutNames()) << "stored";
+    EXPECT_TRUE(Connectors().empty());
+    tools().End();
+}
+
+TEST_F(LWWorktopSawToolTest, DeletingACutRenumbersTheLaterCutsWithTheirConnectors)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    for (double x : {750.0, 1500.0, 2250.0})
+        CutAcross(x);
+    ASSERT_EQ((std::vector<std::string>{"0", "1", "2"}), CutNames());
+    ASSERT_TRUE(tools().Mode(1, 3));
+    ASSERT_TRUE(tools().Move(WorldPt3(1500, 300, 0)));
+    EXPECT_EQ(LWWorktopSawTool::kCursorOverCut, tools().CursorShape());
+    ASSERT_TRUE(tools().Click(WorldPt3(1500, 300, 0)));
+    EXPECT_EQ((std::vector<std::string>{"0", "1"}), CutNames());
+    EXPECT_EQ(2250, Cuts()[1].start.x);
+    EXPECT_EQ(3, ConnectorsOf(0));
+    EXPECT_EQ(3, ConnectorsOf(1));
+    EXPECT_EQ(0, ConnectorsOf(2));
+    EXPECT_TRUE(ConnectorsFollowTheirCuts());
+    tools().End();
+}
+
+TEST_F(LWWorktopSawToolTest, OfTwelveCutsDeletingOrEditingCutOneLeavesCutsTenAndElevenAlone)
+{
+    std::vector<double> xs;
+    for (int i = 0; i < 12; ++i)
+        xs.push_back(200.0 * (i + 1));
+    StoreCuts(xs, 0);
+    ASSERT_EQ(12u, CutNames().size());
+    EXPECT_EQ(0, ConnectorsOf(0));
+    // The edit: the accessory dialog answers two connectors.
+    WorktopSawServices::RunAccessoryDialog().Register([](WorktopAccessoryEntry& record, bool edit) {
+        EXPECT_TRUE(edit);
+        record.SetChoiceText("80 -80");
+        record.SetChoiceNumber(2);
+        return true;
+    });
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Mode(1, 4));
+    ASSERT_TRUE(tools().Click(WorldPt3(400, 300, 0)));
+    EXPECT_EQ(2, ConnectorsOf(1));
+    for (int cut : {10, 11})
+        EXPECT_EQ(3, ConnectorsOf(cut)) << cut;
+    EXPECT_TRUE(ConnectorsFollowTheirCuts());
+    ASSERT_TRUE(tools().Mode(1, 3));
+    ASSERT_TRUE(tools().Click(WorldPt3(400, 300, 0)));
+    const WorktopSawCuts cuts = Cuts();
+    ASSERT_EQ(11u, cuts.size());
+    EXPECT_EQ(2200, cuts[9].start.x) << "the former cut 10";
+    EXPECT_EQ(2400, cuts[10].start.x) << "the former cut 11";
+    EXPECT_EQ(0, ConnectorsOf(0)) << "cut 0 has none and gets none";
+    EXPECT_EQ(3, ConnectorsOf(1)) << "the former cut 2's";
+    EXPECT_EQ(3, ConnectorsOf(9));
+    EXPECT_EQ(3, ConnectorsOf(10));
+    EXPECT_EQ(0, ConnectorsOf(11));
+    EXPECT_TRUE(ConnectorsFollowTheirCuts()) << "an earlier cut without connectors takes none of its neighbour's";
+    tools().End();
+}
+
+TEST_F(LWWorktopSawToolTest, AGuidedSecondClickFromAnEdgeEndsAcrossAtItsDistanceAndFinishingAtAPointAt1500)
+{
+    ASSERT_TRUE(tools().Start("Points"));
+    WorktopSawToolData data;
+    data.Reset();
+    LWWorktopSawTool(&data).SetUp(0);
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 10, 0)));
+    EXPECT_EQ(ToolAnswer::kNone, LWWorktopSawTool(&data).OnPointAdded());
+    ASSERT_TRUE(tools().Click(WorldPt3(1400, 590, 0)));
+    LWWorktopSawTool tool(&data);
+    EXPECT_EQ(LWWorktopSawTool::kActionComplete, tool.OnPointAdded());
+    EXPECT_EQ(1000, tool.SecondPoint().x);
+    EXPECT_NEAR(10 + std::hypot(400, 580), tool.SecondPoint().y, 1e-6) << "across, as far as the click";
+    tools().Pop();
+    EXPECT_EQ(LWWorktopSawTool::kActionComplete, tool.OnFinishAtPoint());
+    EXPECT_EQ(1000, tool.SecondPoint().x);
+    EXPECT_EQ(1510, tool.SecondPoint().y);
+    data.Dispose();
+    tools().End();
+}
+
+TEST_F(LWWorktopSawToolTest, ThePreferencesDialogsAmountFollowsTheDistancesAndTheDistancesTheAmount)
+{
+    const struct {
+        const char* typed;
+        int32_t amount;
+        const char* distances;
+    } cases[] = {
+        {"50 0 0 -50", 4, "50 0 0 -50"},
+        {"80", 1, "80"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        driver().expect("Preferences...", [&](ui::Session& s) {
+            s.set(LWWorktopSawPreferencesDialog::kDistance, TXString(c.typed));
+            EXPECT_EQ(TXString::FromInt(c.amount), s.text(LWWorktopSawPreferencesDialog::kAmount)) << c.typed;
+            s.ok();
+        });
+        LWWorktopSawPreferencesDialog dialog;
+        ASSERT_TRUE(dialog.Run());
+        EXPECT_EQ(c.amount, dialog.GetQuantity()) << c.typed;
+        EXPECT_EQ(c.distances, dialog.GetDistances().bytes());
+    }
+    driver().expect("Preferences...", [](ui::Session& s) {
+        EXPECT_EQ("9079575", s.text(LWWorktopSawPreferencesDialog::kSymbolName).bytes()) << "a new dialog's connector";
+        s.set(LWWorktopSawPreferencesDialog::kAmount, 2.0);
+        EXPECT_EQ("80 -80", s.text(LWWorktopSawPreferencesDialog::kDistance).bytes());
+        s.set(LWWorktopSawPreferencesDialog::kAmount, 4.0);
+        EXPECT_EQ("80 0 0 -80", s.text(LWWorktopSawPreferencesDialog::kDistance).bytes());
+        s.ok();
+    });
+    LWWorktopSawPreferencesDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(4, dialog.GetQuantity());
+    EXPECT_EQ("", dialog.GetLibraryFile().bytes()) << "no symbol was chosen";
+    EXPECT_EQ("", dialog.GetLibraryFolder().bytes());
+}
+
+TEST_F(LWWorktopSawToolTest, ThePreferencesDialogKeepsItsSizeAndPreviewAndItsOKInTheDeleteModeCutsGuidedAgain)
+{
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Mode(1, 3));
+    driver().expect("Preferences...", [](ui::Session& s) { s.cancel(); });
+    ASSERT_TRUE(tools().Mode(2, 1));
+    EXPECT_EQ("Delete cut: Click on a cut to delete it.", tools().HelpText().bytes()) << "cancel leaves the mode";
+    WritePreferenceFile(LWWorktopSawPreferencesDialog::kPreferenceFile, "RenderMode:2\r\nViewMode:4\r\n");
+    driver().expect("Preferences...", [](ui::Session& s) {
+        s.set(LWWorktopSawPreferencesDialog::kAmount, 2.0);
+        s.ok();
+    });
+    ASSERT_TRUE(tools().Mode(2, 1));
+    ASSERT_TRUE(tools().Move(WorldPt3(1500, 300, 0)));
+    EXPECT_EQ("Slice Worktop (standard cuts): Click an edge or vertex of a worktop.", tools().HelpText().bytes());
+    CutAcross(1500);
+    EXPECT_EQ(2, ConnectorsOf(0)) << "the dialog's amount";
+    const std::string file = PreferenceFile(LWWorktopSawPreferencesDialog::kPreferenceFile);
+    for (const char* key : {"DialogWidth:", "RenderMode:2", "ViewMode:4", "ShowPreview:"})
+        EXPECT_NE(std::string::npos, file.find(key)) << key << "\n" << file;
+    tools().End();
+}
+
+}  // namespace
