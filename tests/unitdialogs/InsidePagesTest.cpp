@@ -18,6 +18,7 @@
 #include "sdk/IHost.h"
 #include "sdk/NativePath.h"
 #include "ui/DialogTemplate.h"
+#include "unitdialogs/CFaceFrameTab.h"
 #include "unitdialogs/CStretcherTab.h"
 
 namespace fs = std::filesystem;
@@ -270,6 +271,134 @@ TEST_F(InsidePagesTest, StretcherPageIsDisabledWhileTheDocumentDefaultsApply)
         page.UpdateControls();
         for (int id : {int(S::kFrontRecessTop), int(S::kBackLength), int(S::kBackDepth)})
             EXPECT_FALSE(s.enabled(id)) << id;
+        s.cancel();
+    }));
+}
+
+// ------------------------------------------------------------------------------------------------
+// Face frame
+
+using F = CFaceFrameTab;
+
+TEST_F(InsidePagesTest, FaceFrameWithoutAnyWidthIsStoredAsNone)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        EXPECT_EQ(1, s.checked(F::kOn));
+        for (int id : {int(F::kWidthTop), int(F::kWidthBottom), int(F::kWidthLeft), int(F::kWidthRight)})
+            s.set(id, "0");
+        s.ok();
+    }));
+    EXPECT_EQ('N', unit.GetFaceFrameKind());
+    // On again with rails 40: a page opened on 'N' reads the kind 'V'; the thickness goes to all four
+    // values.
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        EXPECT_EQ(0, s.checked(F::kOn));
+        EXPECT_FALSE(s.enabled(F::kWidthTop));
+        s.click(F::kOn);
+        s.set(F::kWidthTop, "40").set(F::kWidthBottom, "40");
+        s.set(F::kThickness, "22");
+        s.ok();
+    }));
+    EXPECT_EQ('V', unit.GetFaceFrameKind());
+    EXPECT_EQ(40.0, unit.GetFaceFrameWidthTop());
+    EXPECT_EQ(22.0, unit.GetFaceFrameThicknessV());
+    EXPECT_EQ(22.0, unit.GetFrontFrameThicknessH());
+}
+
+TEST_F(InsidePagesTest, FaceFrameKindRadiosSetTheCornersAndCornerClicksChooseTheRadio)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    unit.SetFaceFrameCornerTopLeft('X');  // a letter of an old preset
+    ASSERT_FALSE(Run<F>(unit, [&](Session& s, F& page, InsideTestDialog&) {
+        const struct {
+            int radio;
+            char corners;
+        } radios[] = {{F::kRadioV, 'V'}, {F::kRadioG, 'G'}, {F::kRadioH, 'H'}};
+        for (const auto& r : radios) {
+            s.click(r.radio);
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(r.corners, page.GetCorner(c)) << r.radio;
+        }
+        // One corner turned: the corners differ, "each corner" is chosen; "each corner" keeps them.
+        s.click(F::kCornerTopRight);
+        EXPECT_EQ('V', page.GetCorner(F::kTR));
+        EXPECT_EQ(1, s.checked(F::kRadioF));
+        s.click(F::kRadioF);
+        EXPECT_EQ('V', page.GetCorner(F::kTR));
+        EXPECT_EQ('H', page.GetCorner(F::kTL));
+        // Two more clicks bring it back: four equal letters choose their radio again.
+        s.click(F::kCornerTopRight).click(F::kCornerTopRight);
+        EXPECT_EQ('H', page.GetCorner(F::kTR));
+        EXPECT_EQ(1, s.checked(F::kRadioH));
+        // A corner beside a missing rail does not react.
+        s.click(F::kTopRail);
+        EXPECT_FALSE(page.HasPart(F::kTop));
+        s.click(F::kCornerTopLeft);
+        EXPECT_EQ('H', page.GetCorner(F::kTL));
+        s.cancel();
+    }));
+    EXPECT_EQ('X', unit.GetFaceFrameCornerTopLeft()) << "Cancel keeps the unit's records";
+    EXPECT_TRUE(unit.HasFaceFrameTop());
+    // The unknown letter becomes 'H' on its first click.
+    ASSERT_FALSE(Run<F>(unit, [&](Session& s, F& page, InsideTestDialog&) {
+        EXPECT_EQ('X', page.GetCorner(F::kTL));
+        s.click(F::kCornerTopLeft);
+        EXPECT_EQ('H', page.GetCorner(F::kTL));
+        s.cancel();
+    }));
+}
+
+TEST_F(InsidePagesTest, FaceFrameDadoLengthIsEditedWhereTheKindSays)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('V');
+    unit.SetFaceFrameAllowance(3);
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        EXPECT_EQ("3", s.text(F::kAllowance).bytes());
+        EXPECT_EQ("3", s.text(F::kAllowanceH).bytes()) << "both show the one value";
+        EXPECT_TRUE(s.visible(F::kAllowance));
+        EXPECT_TRUE(s.enabled(F::kAllowance));
+        s.click(F::kRadioG);
+        EXPECT_FALSE(s.enabled(F::kAllowance)) << "mitred";
+        s.click(F::kRadioH);
+        EXPECT_FALSE(s.visible(F::kAllowance));
+        EXPECT_TRUE(s.visible(F::kAllowanceH));
+        s.set(F::kAllowanceH, "5");
+        s.ok();
+    }));
+    EXPECT_EQ('H', unit.GetFaceFrameKind());
+    EXPECT_EQ(5.0, unit.GetFaceFrameAllowance());
+}
+
+TEST_F(InsidePagesTest, FaceFramePresetWithoutKeysGivesVerticalCornersAndAllParts)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('G');
+    unit.SetHasFaceFrameLeft(false);
+    const fs::path file = fTemplates.path() / "Case.txt";
+    ASSERT_FALSE(Run<F>(unit, [&](Session& s, F& page, InsideTestDialog&) {
+        {
+            LWFileWriter writer;
+            ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+            page.WritePreferences(writer);
+        }
+        const std::string text = ReadFileBytes(file);
+        for (const char* line : {"FaceFrame:G", "FaceFrameBreiteTop:60", "RahmenLinks:0", "FFEckeLinksOben:H"})
+            EXPECT_NE(std::string::npos, text.find(line)) << line << "\n" << text;
+        WriteFileBytes(file, "RasterWeite:32\r\n");
+        LWFileReader reader;
+        ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(reader);
+        EXPECT_EQ(1, s.checked(F::kOn));
+        for (int radio : {int(F::kRadioH), int(F::kRadioV), int(F::kRadioG), int(F::kRadioF)})
+            EXPECT_EQ(0, s.checked(radio)) << radio;
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ('V', page.GetCorner(c));
+            EXPECT_TRUE(page.HasPart(c));
+        }
         s.cancel();
     }));
 }
