@@ -18,6 +18,8 @@
 #include "sdk/IHost.h"
 #include "sdk/NativePath.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Canvas.h"
+#include "unitdialogs/CBoringTab.h"
 #include "unitdialogs/CFaceFrameTab.h"
 #include "unitdialogs/CStretcherTab.h"
 
@@ -41,6 +43,9 @@ public:
     bool stretchersUsed = false;
     bool documentDefaults = false;
     std::vector<std::tuple<int, int, int>> toggles;
+    // The carcass page's current values.
+    char corners = 'S';
+    double topSetback = 0, bottomSetback = 0;
 
     bool OnInitDialog() override
     {
@@ -97,16 +102,16 @@ public:
     double GetRightSideThickness() const override { return 19; }
     double GetTopBoardThickness() const override { return 19; }
     double GetBottomBoardThickness() const override { return 19; }
-    char GetCornerJointKind(char) const override { return 'S'; }
+    char GetCornerJointKind(char) const override { return corners; }
     char GetInitialCornerKind(char) const override { return 'S'; }
     double GetTopDistanceFront() const override { return 0; }
     double GetTopDistanceBack() const override { return 0; }
     double GetBottomDistanceFront() const override { return 0; }
     double GetBottomDistanceBack() const override { return 0; }
-    double ReadTopSetback() const override { return 0; }
-    double ReadBottomSetback() const override { return 0; }
-    void SetTopSetback(double) override {}
-    void SetBottomSetback(double) override {}
+    double ReadTopSetback() const override { return topSetback; }
+    double ReadBottomSetback() const override { return bottomSetback; }
+    void SetTopSetback(double v) override { topSetback = v; }
+    void SetBottomSetback(double v) override { bottomSetback = v; }
 
 private:
     MyTabCtrl fTabs;
@@ -401,6 +406,145 @@ TEST_F(InsidePagesTest, FaceFramePresetWithoutKeysGivesVerticalCornersAndAllPart
         }
         s.cancel();
     }));
+}
+
+// ------------------------------------------------------------------------------------------------
+// Drilling
+
+using B = CBoringTab;
+
+// The grid unit: 720 high, 560 deep, grid rows on with spacing 32, lowest hole 9.5, rows 37 from the front
+// and the back, no plinth.
+CabinetUnit& GridUnit(CabinetUnit& unit)
+{
+    unit.SetHeight(720);
+    unit.SetDepth(560);
+    unit.SetHasPlinth(false);
+    unit.SetHasHoleRow32(true);
+    unit.SetGridSpacing(32);
+    unit.SetEnteredGridStartOffset(9.5);
+    unit.SetHoleRowDistanceFront(37);
+    unit.SetHoleRowDistanceBack(37);
+    return unit;
+}
+
+TEST_F(InsidePagesTest, DrillingChecksFollowTheFieldsAsTheyAreTyped)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    ASSERT_FALSE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog& d) {
+        // Depth 560, front 37, back 37: 486 is no multiple of 32; back 43 makes 480.
+        EXPECT_FALSE(page.IsFrontBackOnGrid());
+        s.set(B::kBack, "43");
+        EXPECT_TRUE(page.IsFrontBackOnGrid());
+        // Top board 19 between the sides, setback 0: 9.5 against 710.5 mod 32 fails.
+        EXPECT_FALSE(page.IsTopOnGrid());
+        // The centred bottom compares exactly: 9.5 over a 19 board passes, 9.6 fails.
+        EXPECT_TRUE(page.IsBottomCentred());
+        s.set(B::kBottom, "9.6");
+        EXPECT_FALSE(page.IsBottomCentred());
+        d.corners = 'B';
+        EXPECT_TRUE(page.IsBottomCentred()) << "only a bottom between the sides";
+        s.cancel();
+    }));
+    unit.SetHeight(723);
+    ASSERT_FALSE(Run<B>(unit, [&](Session&, B& page, InsideTestDialog&) {
+        EXPECT_TRUE(page.IsTopOnGrid()) << "side height 723";
+    }));
+}
+
+TEST_F(InsidePagesTest, DrillingGridRowsOffTurnThePlinthRowsOffAndDisableTheGridFields)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    unit.SetHasPlinth(true);
+    unit.SetHasPlinthHoleRow(true);
+    ASSERT_TRUE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog&) {
+        EXPECT_TRUE(page.HasPlinthRows());
+        s.click(B::kGridLeft);
+        EXPECT_FALSE(page.HasGridRows());
+        EXPECT_FALSE(page.HasPlinthRows()) << "no plinth rows without the grid";
+        for (int id : {int(B::kSpacing), int(B::kDepth), int(B::kDiameter), int(B::kFront)})
+            EXPECT_FALSE(s.enabled(id)) << id;
+        EXPECT_TRUE(page.IsFrontBackOnGrid() && page.IsTopOnGrid() && page.IsPlinthOnGrid());
+        ui::RecordingCanvas canvas;
+        CDC dc(&canvas);
+        page.Draw(&dc);
+        bool rowsOff = false;
+        for (const ui::DrawOp& op : canvas.TakeOps())
+            rowsOff |= op.kind == ui::DrawOp::EKind::Image && op.text.bytes().find("2374") != std::string::npos;
+        EXPECT_TRUE(rowsOff) << "the rows picture without rows";
+        // The middle row brings the grid back.
+        s.click(B::kMiddleRow);
+        EXPECT_TRUE(page.HasGridRows());
+        EXPECT_TRUE(page.HasMiddleRow());
+        s.set(B::kDepth, "0");
+        s.ok();
+    }));
+    EXPECT_TRUE(unit.HasHoleRow32());
+    EXPECT_FALSE(unit.HasPlinthHoleRow());
+    EXPECT_EQ(10.0, unit.GetHoleRowDrillDepth()) << "a depth of 0 stores 10";
+    EXPECT_EQ(720.0, unit.GetHeight()) << "the side height was not changed";
+    EXPECT_EQ(560.0, unit.GetDepth());
+}
+
+TEST_F(InsidePagesTest, DrillingFrontBackCorrectionsComeBackIntoThePage)
+{
+    // The back-row choice shows its corrected value in the back distance; the depth choice the depth.
+    const struct {
+        int radio;
+        double depth, back;
+    } cases[] = {{7063, 560, 43}, {7075, 554, 37}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radio);
+        CabinetUnit unit(false);
+        GridUnit(unit);
+        ASSERT_TRUE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog&) {
+            driver().expect("CErrorRasterTiefe", [&](Session& e) {
+                e.click(c.radio);
+                e.ok();
+            });
+            s.click(B::kWarnFrontBack);
+            EXPECT_TRUE(page.IsFrontBackOnGrid());
+            EXPECT_EQ(c.depth, page.GetSideDepth());
+            s.ok();
+        }));
+        EXPECT_EQ(c.depth, unit.GetDepth());
+        EXPECT_EQ(c.back, unit.GetHoleRowDistanceBack());
+    }
+}
+
+TEST_F(InsidePagesTest, DrillingPresetsReadBackTheirSpacingAndCancelKeepsTheUnit)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    unit.SetGridSpacing(25);
+    const fs::path file = fTemplates.path() / "Case.txt";
+    ASSERT_FALSE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog&) {
+        {
+            LWFileWriter writer;
+            ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+            page.WritePreferences(writer);
+        }
+        const std::string written = ReadFileBytes(file);
+        EXPECT_NE(written.find("RasterWeite:25"), written.rfind("RasterWeite:25")) << "written twice\n" << written;
+        // A file of other values: the key reader takes a key's first line, for both reads of the spacing.
+        WriteFileBytes(file, "RasterWeite:64\r\nLochreihe32:1\r\nLochreiheAbsVorne:40\r\nRasterWeite:16\r\n");
+        LWFileReader reader;
+        ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(reader);
+        EXPECT_EQ("64", s.text(B::kSpacing).bytes());
+        EXPECT_EQ("40", s.text(B::kFront).bytes());
+        // Without the key the spacing is 32.
+        WriteFileBytes(file, "Lochreihe32:1\r\n");
+        LWFileReader plain;
+        ASSERT_EQ(0, plain.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(plain);
+        EXPECT_EQ("32", s.text(B::kSpacing).bytes());
+        s.cancel();
+    }));
+    EXPECT_EQ(25.0, unit.GetGridSpacing());
+    EXPECT_EQ(37.0, unit.GetHoleRowDistanceFront());
 }
 
 }  // namespace
