@@ -19,7 +19,9 @@
 #include "sdk/NativePath.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Canvas.h"
+#include "geometry/Extended2DPoly.h"
 #include "unitdialogs/CBoringTab.h"
+#include "unitdialogs/CCaseTab.h"
 #include "unitdialogs/CFaceFrameTab.h"
 #include "unitdialogs/CStretcherTab.h"
 
@@ -46,6 +48,7 @@ public:
     // The carcass page's current values.
     char corners = 'S';
     double topSetback = 0, bottomSetback = 0;
+    Extended2DPoly* outline = nullptr;
 
     bool OnInitDialog() override
     {
@@ -77,7 +80,7 @@ public:
     CXPTabCtrl* GetTabControl() override { return &fTabs; }
 
     CTabbedDialog& GetTabbedDialog() override { return *this; }
-    Extended2DPoly* GetOutline() const override { return nullptr; }
+    Extended2DPoly* GetOutline() const override { return outline; }
     bool UsesDocumentDefaults() const override { return documentDefaults; }
     void ResetPresetSelection() override
     {
@@ -545,6 +548,137 @@ TEST_F(InsidePagesTest, DrillingPresetsReadBackTheirSpacingAndCancelKeepsTheUnit
     }));
     EXPECT_EQ(25.0, unit.GetGridSpacing());
     EXPECT_EQ(37.0, unit.GetHoleRowDistanceFront());
+}
+
+// ------------------------------------------------------------------------------------------------
+// Case
+
+using C = CCaseTab;
+
+void SetCorners(CabinetUnit& unit, const char corners[5])
+{
+    unit.SetCornerKindTopLeft(corners[0]);
+    unit.SetCornerKindBottomLeft(corners[1]);
+    unit.SetCornerKindTopRight(corners[2]);
+    unit.SetCornerKindBottomRight(corners[3]);
+}
+
+TEST_F(InsidePagesTest, CaseCornersChooseTheRadioAndTheDistancesTheirCornersAllow)
+{
+    // Corners top left, bottom left, top right, bottom right; the radio shown; the stored top setback,
+    // top front distance, bottom setback and bottom front distance (all 5 in the unit, shown or not).
+    const struct {
+        const char* corners;
+        int radio;
+        bool sideView;
+        double topSetback, topFront, bottomSetback, bottomFront;
+    } cases[] = {
+        {"BBBB", C::kAllB, true, 0, 5, 5, 5},
+        {"SSSS", C::kAllS, true, 5, 5, 5, 5},
+        {"GGGG", C::kAllG, false, 0, 0, 0, 0},
+        {"SSBG", C::kFree, true, 5, 5, 0, 0},  // top-left 'S', top-right 'B': the hidden setback is stored
+        {"BBSS", C::kFree, true, 0, 5, 5, 5},  // bottom-left 'B': the hidden bottom setback is kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corners);
+        CabinetUnit unit(false);
+        unit.SetHasPlinth(false);
+        SetCorners(unit, c.corners);
+        unit.SetTopBackOffset(5);
+        unit.SetTopDistanceFront(5);
+        unit.SetBottomBackOffset(5);
+        unit.SetBottomDistanceFront(5);
+        ASSERT_TRUE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+            EXPECT_EQ(1, s.checked(c.radio));
+            EXPECT_EQ(c.sideView, s.visible(C::kSideGroup));
+            s.ok();
+        }));
+        EXPECT_EQ(c.topSetback, unit.GetTopBackOffset());
+        EXPECT_EQ(c.topFront, unit.GetTopDistanceFront());
+        EXPECT_EQ(c.bottomSetback, unit.GetBottomBackOffset());
+        EXPECT_EQ(c.bottomFront, unit.GetBottomDistanceFront());
+        const std::string stored{unit.GetCornerKindTopLeft(), unit.GetCornerKindBottomLeft(),
+                                 unit.GetCornerKindTopRight(), unit.GetCornerKindBottomRight()};
+        EXPECT_EQ(std::string(c.corners), stored);
+    }
+}
+
+TEST_F(InsidePagesTest, CaseRadiosHotSpotsAndFloorSidesSetTheCorners)
+{
+    CabinetUnit unit(false);
+    SetCorners(unit, "SSBX");  // an unknown letter becomes 'S'
+    unit.SetHasPlinth(true);
+    unit.SetHasSidesToBottom(true);
+    ASSERT_TRUE(Run<C>(unit, [&](Session& s, C& page, InsideTestDialog&) {
+        EXPECT_EQ('S', page.GetCornerKind(C::kBR));
+        EXPECT_TRUE(s.visible(C::kFloorText));
+        EXPECT_FALSE(s.enabled(C::kAllB)) << "the sides reach the floor";
+        s.click(C::kFree);
+        EXPECT_EQ('B', page.GetCornerKind(C::kTR)) << "free keeps the corners";
+        s.click(C::kCornerTL);
+        EXPECT_EQ('G', page.GetCornerKind(C::kTL));
+        s.click(C::kCornerTL).click(C::kCornerTL);
+        EXPECT_EQ('S', page.GetCornerKind(C::kTL)) << "G, B, S";
+        // A bottom board end still cycles, and the update sets it back.
+        s.click(C::kEndBL);
+        EXPECT_EQ('S', page.GetCornerKind(C::kBL));
+        // A missing side refuses its corners.
+        s.click(C::kLeftSide);
+        EXPECT_FALSE(page.HasBoard(C::kLeft));
+        s.click(C::kCornerTL);
+        EXPECT_EQ('S', page.GetCornerKind(C::kTL));
+        EXPECT_FALSE(s.visible(C::kLeftThickness));
+        s.click(C::kLeftSide);
+        s.click(C::kAllS);
+        s.ok();
+    }));
+    EXPECT_EQ('S', unit.GetCornerKindTopRight());
+    EXPECT_EQ('S', unit.GetCornerKindBottomLeft());
+    EXPECT_EQ('S', unit.GetCornerKindBottomRight());
+}
+
+TEST_F(InsidePagesTest, CaseStretchersStoreTheTopAbsentAndAPlainOutlineTheSquareCut)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    unit.SetCarcassJointKind('I');
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    ASSERT_TRUE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog& d) {
+        d.outline = &outline;
+        d.stretchersUsed = true;
+        EXPECT_FALSE(s.visible(C::kPlanI)) << "no oblique corners";
+        s.ok();
+    }));
+    EXPECT_FALSE(unit.HasTopBoard());
+    EXPECT_EQ('M', unit.GetCarcassJointKind());
+}
+
+TEST_F(InsidePagesTest, CaseThicknessTypedBackOpensNoDialogAndCancelKeepsTheUnit)
+{
+    CabinetUnit unit(false);
+    unit.SetLeftSideThickness(19);
+    ASSERT_TRUE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+        s.set(C::kLeftThickness, "23");
+        s.set(C::kLeftThickness, "19");
+        s.ok();
+    }));
+    EXPECT_EQ(19.0, unit.GetLeftSideThickness());
+    // A preset into the page: the corner letters and boards, the intermediate thickness into the unit.
+    const fs::path file = fTemplates.path() / "Case.txt";
+    WriteFileBytes(file, "EckeObenLinks:G\r\nHatSeiteRechts:0\r\nTraversFront:1\r\nZwischenbodenStaerke:16\r\n");
+    ASSERT_FALSE(Run<C>(unit, [&](Session& s, C& page, InsideTestDialog& d) {
+        LWFileReader reader;
+        ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(reader);
+        EXPECT_EQ('G', page.GetCornerKind(C::kTL));
+        EXPECT_FALSE(page.HasBoard(C::kRight));
+        EXPECT_TRUE(d.stretchersUsed);
+        EXPECT_FALSE(s.visible(C::kTopThickness)) << "the stretchers close the top";
+        s.cancel();
+    }));
+    EXPECT_TRUE(unit.HasRightSide()) << "Cancel keeps the page's values";
+    EXPECT_EQ(16.0, unit.GetIntermediateBoardThickness()) << "written at once; the dialog's Cancel restores it";
 }
 
 }  // namespace
