@@ -467,22 +467,35 @@ void CCaseTab::UpdatePage()
 
 // ---- the other pages' questions ----
 
+// Before the page has its window the answers are the values it loaded.
 double CCaseTab::ReadThickness(int board)
 {
+    if (!m_hWnd)
+        return fViews[size_t(board)]->GetThickness();
     ReadControls();
     return fViews[size_t(board)]->ReadThickness();
 }
 
 double CCaseTab::ReadTopSetback()
 {
-    fDistances[0] = GetEditReal(kTopSetback);
+    if (m_hWnd)
+        fDistances[0] = GetEditReal(kTopSetback);
     return fDistances[0];
 }
 
 double CCaseTab::ReadBottomSetback()
 {
-    fDistances[3] = GetEditReal(kBottomSetback);
+    if (m_hWnd)
+        fDistances[3] = GetEditReal(kBottomSetback);
     return fDistances[3];
+}
+
+double CCaseTab::ReadDistance(int id)
+{
+    for (int i = 0; i < 6; ++i)
+        if (kDistanceEdits[i] == id)
+            return m_hWnd ? GetEditReal(id) : fDistances[size_t(i)];
+    return 0.0;
 }
 
 void CCaseTab::SetTopSetback(double value)

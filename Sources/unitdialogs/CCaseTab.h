@@ -86,7 +86,7 @@ public:
     char GetCornerKind(int corner) const { return fCorners[size_t(corner)]; }
     bool HasBoard(int board) const { return fPresent[size_t(board)]; }
     double ReadThickness(int board);
-    double ReadDistance(int id) { return GetEditReal(id); }
+    double ReadDistance(int id);
     double ReadTopSetback();
     double ReadBottomSetback();
     void SetTopSetback(double value);

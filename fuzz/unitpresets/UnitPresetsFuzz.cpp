@@ -170,7 +170,7 @@ void ReadIntoInteriorPages(LWFileReader& reader)
     }
     LW_FUZZ_CHECK(stretchers.GetFrontState() >= 0 && stretchers.GetFrontState() <= 2);
     LW_FUZZ_CHECK(stretchers.GetBackState() >= 0 && stretchers.GetBackState() <= 2);
-    LW_FUZZ_CHECK(owner.stretchersUsed == stretchers.HasAnyStretcher());
+    LW_FUZZ_CHECK(owner.AreStretchersUsed() == stretchers.HasAnyStretcher());
     LW_FUZZ_CHECK(carcass.GetPlanCut() == 'I' || carcass.GetPlanCut() == 'M');
     LW_FUZZ_CHECK(unit.HasTopBoard() == CabinetUnit(false).HasTopBoard());
 }

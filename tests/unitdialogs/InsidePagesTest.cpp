@@ -65,16 +65,12 @@ protected:
     bool Run(CabinetUnit& unit, std::function<void(Session&, Page&, InsideTestDialog&)> act)
     {
         InsideTestDialog dialog(&unit);
-        dialog.makePage = [](InsideTestDialog* d) { return new Page(d); };
+        dialog.makePages = {[](InsideTestDialog* d) { return new Page(d); }};
         driver().expect("#" + std::to_string(kTestTemplate), [&](Session& s) {
-            act(s, *static_cast<Page*>(dialog.page), dialog);
+            act(s, *static_cast<Page*>(dialog.pages.front()), dialog);
         });
-        last = {dialog.presetResets, dialog.stretchersUsed, dialog.toggles};
-        const bool ok = dialog.DoModal() == ui::IDOK;
-        last = {dialog.presetResets, dialog.stretchersUsed, dialog.toggles};
-        return ok;
+        return dialog.DoModal() == ui::IDOK;
     }
-    std::tuple<int, bool, std::vector<std::tuple<int, int, int>>> last;
     TempFolder fTemplates;
     std::string fSavedTemplates;
 };
@@ -106,7 +102,7 @@ TEST_F(InsidePagesTest, StretcherClicksGoFlatTurnedAbsentAndTellTheConnectorsPag
         EXPECT_TRUE(s.visible(S::kFrontDepthTurned));
         EXPECT_TRUE(s.visible(S::kFrontThicknessTurned));
         EXPECT_FALSE(s.visible(S::kFrontThickness));
-        EXPECT_TRUE(d.stretchersUsed);
+        EXPECT_TRUE(d.AreStretchersUsed());
         EXPECT_EQ(0, s.selected(kPresetPopup)) << "a click is a change";
         s.cancel();
     }));
@@ -176,7 +172,7 @@ TEST_F(InsidePagesTest, StretcherPresetsWriteTheirKeysAndMissingKeysGiveNoStretc
         ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
         page.ReadPreferences(reader);
         EXPECT_FALSE(page.HasAnyStretcher());
-        EXPECT_FALSE(d.stretchersUsed);
+        EXPECT_FALSE(d.AreStretchersUsed());
         EXPECT_EQ(0.0, page.GetFrontDepth());
         EXPECT_EQ("0", s.text(S::kFrontThickness).bytes());
         s.cancel();
@@ -348,7 +344,7 @@ TEST_F(InsidePagesTest, DrillingChecksFollowTheFieldsAsTheyAreTyped)
 {
     CabinetUnit unit(false);
     GridUnit(unit);
-    ASSERT_FALSE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog& d) {
+    ASSERT_FALSE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog&) {
         // Depth 560, front 37, back 37: 486 is no multiple of 32; back 43 makes 480.
         EXPECT_FALSE(page.IsFrontBackOnGrid());
         s.set(B::kBack, "43");
@@ -359,10 +355,11 @@ TEST_F(InsidePagesTest, DrillingChecksFollowTheFieldsAsTheyAreTyped)
         EXPECT_TRUE(page.IsBottomCentred());
         s.set(B::kBottom, "9.6");
         EXPECT_FALSE(page.IsBottomCentred());
-        d.corners = 'B';
+        unit.SetCornerKindBottomLeft('B');
         EXPECT_TRUE(page.IsBottomCentred()) << "only a bottom between the sides";
         s.cancel();
     }));
+    unit.SetCornerKindBottomLeft('S');
     unit.SetHeight(723);
     ASSERT_FALSE(Run<B>(unit, [&](Session&, B& page, InsideTestDialog&) {
         EXPECT_TRUE(page.IsTopOnGrid()) << "side height 723";
@@ -463,10 +460,51 @@ TEST_F(InsidePagesTest, DrillingPresetsReadBackTheirSpacingAndCancelKeepsTheUnit
     EXPECT_EQ(37.0, unit.GetHoleRowDistanceFront());
 }
 
+using C = CCaseTab;
+
+// ------------------------------------------------------------------------------------------------
+// The pages together
+
+TEST_F(InsidePagesTest, PagesAskEachOtherThroughTheDialog)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    unit.SetHasTopBoard(true);
+    InsideTestDialog dialog(&unit);
+    dialog.makePages = {[](InsideTestDialog* d) { return new CCaseTab(d); },
+                        [](InsideTestDialog* d) { return new CStretcherTab(d); },
+                        [](InsideTestDialog* d) { return new CBoringTab(d); }};
+    driver().expect("#" + std::to_string(kTestTemplate), [&](Session& s) {
+        auto& carcass = *static_cast<CCaseTab*>(dialog.pages[0]);
+        auto& drilling = *static_cast<CBoringTab*>(dialog.pages[2]);
+        EXPECT_TRUE(s.visible(C::kTopThickness));
+        EXPECT_FALSE(drilling.IsTopOnGrid()) << "side height 720 with the top between the sides";
+        // The carcass page's current corner kinds and thickness reach the drilling page unsaved.
+        s.set(C::kTopThickness, "22");
+        EXPECT_EQ(22.0, dialog.GetTopBoardThickness());
+        s.click(C::kAllB);
+        EXPECT_EQ('B', dialog.GetCornerJointKind('l'));
+        EXPECT_EQ('S', dialog.GetInitialCornerKind('l')) << "as the dialog opened";
+        EXPECT_TRUE(drilling.IsTopOnGrid()) << "a top over the sides is not on the grid check";
+        // A stretcher switched on closes the top: the carcass page hides the top board's thickness.
+        s.tab(kTabs, 1);
+        s.click(S::kFrontStretcher);
+        EXPECT_TRUE(dialog.AreStretchersUsed());
+        EXPECT_TRUE(dialog.HasFrontStretcher());
+        EXPECT_TRUE(dialog.IsTopClosed());
+        s.tab(kTabs, 0);
+        carcass.UpdateControls();
+        EXPECT_FALSE(s.visible(C::kTopThickness));
+        s.cancel();
+    });
+    EXPECT_NE(ui::IDOK, dialog.DoModal());
+    EXPECT_EQ('S', unit.GetCornerKindTopLeft()) << "Cancel keeps every page's values to itself";
+    EXPECT_EQ(19.0, unit.GetTopBoardThickness());
+    EXPECT_FALSE(unit.HasFrontTraverse());
+}
+
 // ------------------------------------------------------------------------------------------------
 // Case
-
-using C = CCaseTab;
 
 void SetCorners(CabinetUnit& unit, const char corners[5])
 {
@@ -559,7 +597,7 @@ TEST_F(InsidePagesTest, CaseStretchersStoreTheTopAbsentAndAPlainOutlineTheSquare
     outline.SetRectangle(600, 560, 0);
     ASSERT_TRUE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog& d) {
         d.outline = &outline;
-        d.stretchersUsed = true;
+        d.SetStretchersUsed(true);
         EXPECT_FALSE(s.visible(C::kPlanI)) << "no oblique corners";
         s.ok();
     }));
@@ -586,7 +624,7 @@ TEST_F(InsidePagesTest, CaseThicknessTypedBackOpensNoDialogAndCancelKeepsTheUnit
         page.ReadPreferences(reader);
         EXPECT_EQ('G', page.GetCornerKind(C::kTL));
         EXPECT_FALSE(page.HasBoard(C::kRight));
-        EXPECT_TRUE(d.stretchersUsed);
+        EXPECT_TRUE(d.AreStretchersUsed());
         EXPECT_FALSE(s.visible(C::kTopThickness)) << "the stretchers close the top";
         s.cancel();
     }));

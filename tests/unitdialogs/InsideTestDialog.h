@@ -9,7 +9,9 @@
 #include "dialogs/TabbedDialog.h"
 #include "dialogs/XPTabCtrl.h"
 #include "sdk/IHost.h"
-#include "unitdialogs/InsideDialogPages.h"
+#include "unitdialogs/CCaseTab.h"
+#include "unitdialogs/CStretcherTab.h"
+#include "unitdialogs/InsidePageQueries.h"
 
 namespace insidetest {
 
@@ -17,21 +19,22 @@ constexpr int kTestTemplate = 99108;
 constexpr int kTabs = 10738;
 constexpr int kPresetPopup = 9042;
 
-// One interior page on a tab, with the owner's answers kept in plain fields.
-class InsideTestDialog : public CTabbedDialog, public InsideDialogOwner {
+// Interior pages on tabs, asking each other through the interior dialog's query router; the dialog's
+// own answers (outline, document defaults, the preset popup) are plain fields.
+class InsideTestDialog : public CTabbedDialog, public InsidePageQueries {
 public:
-    explicit InsideTestDialog(CabinetUnit* unit) : CTabbedDialog(GetInstalledHost(), kTestTemplate, unit) {}
+    explicit InsideTestDialog(CabinetUnit* unit) : CTabbedDialog(GetInstalledHost(), kTestTemplate, unit)
+    {
+        RecordInitialCorners(unit);
+    }
 
-    std::function<CInsideDialogTab*(InsideTestDialog*)> makePage;
-    CInsideDialogTab* page = nullptr;
+    // The pages, made in this order when the dialog opens; the first one is shown.
+    std::vector<std::function<CInsideDialogTab*(InsideTestDialog*)>> makePages;
+    std::vector<CInsideDialogTab*> pages;
     int presetResets = 0;
-    bool stretchersUsed = false;
     bool documentDefaults = false;
-    std::vector<std::tuple<int, int, int>> toggles;
-    // The carcass page's current values.
-    char corners = 'S';
-    double topSetback = 0, bottomSetback = 0;
     Extended2DPoly* outline = nullptr;
+    std::vector<std::tuple<int, int, int>> toggles;
 
     bool OnInitDialog() override
     {
@@ -45,10 +48,18 @@ public:
         AddComboEntry(kPresetPopup, TXString("'None'"));
         AddComboEntry(kPresetPopup, TXString("Workshop"));
         SelectComboIndex(kPresetPopup, 1);
-        page = makePage(this);
-        AddTab(0, page);
-        page->Create(page->GetTemplateId(), &fTabs);
-        fTabs.AddPage(page, TXString("Page"), -1);
+        CCaseTab* carcass = nullptr;
+        CStretcherTab* stretchers = nullptr;
+        for (auto& make : makePages) {
+            CInsideDialogTab* page = make(this);
+            carcass = carcass ? carcass : dynamic_cast<CCaseTab*>(page);
+            stretchers = stretchers ? stretchers : dynamic_cast<CStretcherTab*>(page);
+            AddTab(int(pages.size()), page);
+            page->Create(page->GetTemplateId(), &fTabs);
+            fTabs.AddPage(page, TXString("Page"), -1);
+            pages.push_back(page);
+        }
+        SetPages(carcass, stretchers);
         InitAllTabs();
         ShowValues();
         UpdateAllTabs();
@@ -70,34 +81,7 @@ public:
         ++presetResets;
         SelectComboIndex(kPresetPopup, 0);
     }
-    void SetStretchersUsed(bool used) override { stretchersUsed = used; }
-    bool AreStretchersUsed() const override { return stretchersUsed; }
-    bool HasStretchers() const override { return stretchersUsed; }
-    bool HasFrontStretcher() const override { return false; }
-    bool HasBackStretcher() const override { return false; }
-    double GetFrontStretcherThickness() const override { return 0; }
-    double GetBackStretcherThickness() const override { return 0; }
-    double GetFrontStretcherDepth() const override { return 0; }
-    double GetBackStretcherDepth() const override { return 0; }
     void OnStretcherToggled(int oldState, int newState, int other) override { toggles.emplace_back(oldState, newState, other); }
-    bool HasTopBoard() const override { return true; }
-    bool HasBottomBoard() const override { return true; }
-    bool HasLeftSide() const override { return true; }
-    bool HasRightSide() const override { return true; }
-    double GetLeftSideThickness() const override { return 19; }
-    double GetRightSideThickness() const override { return 19; }
-    double GetTopBoardThickness() const override { return 19; }
-    double GetBottomBoardThickness() const override { return 19; }
-    char GetCornerJointKind(char) const override { return corners; }
-    char GetInitialCornerKind(char) const override { return 'S'; }
-    double GetTopDistanceFront() const override { return 0; }
-    double GetTopDistanceBack() const override { return 0; }
-    double GetBottomDistanceFront() const override { return 0; }
-    double GetBottomDistanceBack() const override { return 0; }
-    double ReadTopSetback() const override { return topSetback; }
-    double ReadBottomSetback() const override { return bottomSetback; }
-    void SetTopSetback(double v) override { topSetback = v; }
-    void SetBottomSetback(double v) override { bottomSetback = v; }
 
 private:
     MyTabCtrl fTabs;
