@@ -23,6 +23,7 @@
 #include "unitdialogs/CBoringTab.h"
 #include "unitdialogs/CCaseTab.h"
 #include "unitdialogs/CFaceFrameTab.h"
+#include "unitdialogs/ConnectorFaces.h"
 #include "unitdialogs/CStretcherTab.h"
 #include "InsideTestDialog.h"
 
@@ -630,6 +631,34 @@ TEST_F(InsidePagesTest, CaseThicknessTypedBackOpensNoDialogAndCancelKeepsTheUnit
     }));
     EXPECT_TRUE(unit.HasRightSide()) << "Cancel keeps the page's values";
     EXPECT_EQ(16.0, unit.GetIntermediateBoardThickness()) << "written at once; the dialog's Cancel restores it";
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------------------------------------
+// Connector faces
+
+TEST(ConnectorFacesTest, FacesFollowTheirCornersJoint)
+{
+    // Joint, face, top corner: the face shown, the face stored without showing.
+    const struct {
+        char joint, face;
+        bool top;
+        char shown, stored;
+    } cases[] = {
+        {'B', 'u', true, 'i', 'i'},  {'B', 'o', true, 'i', 'a'},  {'B', 'o', false, 'i', 'i'},
+        {'B', 'u', false, 'i', 'a'}, {'B', 'a', true, 'a', 'a'},  {'B', 'x', false, 'i', 'i'},
+        {'S', 'i', true, 'o', 'u'},  {'S', 'a', true, 'o', 'o'},  {'S', 'i', false, 'o', 'o'},
+        {'S', 'a', false, 'o', 'u'}, {'S', 'u', true, 'u', 'u'},  {'S', 'x', true, 'o', 'o'},
+        {'G', 'a', true, 'i', 'a'},  {'G', 'u', false, 'i', 'u'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.joint) + c.face + (c.top ? " top" : " bottom"));
+        EXPECT_EQ(c.shown, ShownConnectorFace(c.joint, c.face));
+        EXPECT_EQ(c.stored, StoredConnectorFace(c.joint, c.face, c.top));
+    }
 }
 
 }  // namespace
