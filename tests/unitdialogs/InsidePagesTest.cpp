@@ -24,6 +24,7 @@
 #include "unitdialogs/CCaseTab.h"
 #include "unitdialogs/CFaceFrameTab.h"
 #include "unitdialogs/ConnectorFaces.h"
+#include "unitdialogs/ConnectorPositions.h"
 #include "unitdialogs/CStretcherTab.h"
 #include "InsideTestDialog.h"
 
@@ -659,6 +660,34 @@ TEST(ConnectorFacesTest, FacesFollowTheirCornersJoint)
         EXPECT_EQ(c.shown, ShownConnectorFace(c.joint, c.face));
         EXPECT_EQ(c.stored, StoredConnectorFace(c.joint, c.face, c.top));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConnectorPositionsTest, PositionsFollowTheirBoardsAndTheFirstStretcherClearsTheTopCorners)
+{
+    ConnectorCarcass open;
+    open.topClosed = false;
+    EXPECT_FALSE(IsConnectorPositionActive('l', open)) << "no top board, no stretchers";
+    EXPECT_FALSE(IsConnectorPositionActive('r', open));
+    EXPECT_TRUE(IsConnectorPositionActive('L', open));
+    ConnectorCarcass bent;
+    bent.leftEdges = 2;
+    EXPECT_TRUE(IsConnectorPositionActive('m', bent)) << "two left-side edges of code 3";
+    EXPECT_FALSE(IsConnectorPositionActive('s', bent));
+    bent.left = false;
+    EXPECT_FALSE(IsConnectorPositionActive('m', bent));
+    EXPECT_FALSE(IsConnectorPositionActive('x', bent));
+    // Old, new and the other stretcher's state.
+    const struct {
+        int oldState, newState, other;
+        bool clears;
+    } toggles[] = {{0, 1, 0, true}, {2, 0, 0, true}, {1, 2, 0, false}, {0, 1, 1, false}, {1, 0, 2, false}};
+    for (const auto& t : toggles)
+        EXPECT_EQ(t.clears, StretcherToggleClearsTopCorners(t.oldState, t.newState, t.other))
+            << t.oldState << t.newState << t.other;
 }
 
 }  // namespace
