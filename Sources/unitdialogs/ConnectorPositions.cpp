@@ -1,5 +1,7 @@
 #include "unitdialogs/ConnectorPositions.h"
 
+#include <algorithm>
+
 bool IsConnectorPositionActive(char position, const ConnectorCarcass& c)
 {
     switch (position) {
@@ -19,4 +21,19 @@ bool StretcherToggleClearsTopCorners(int oldState, int newState, int otherState)
 {
     const bool wasOn = oldState != 0, isOn = newState != 0;
     return otherState == 0 && wasOn != isOn;
+}
+
+double ConnectorHousingThickness(char joint, double board, double side)
+{
+    return joint == 'B' ? side : joint == 'S' ? board : -std::max(board, side);
+}
+
+double ConnectorEntryThickness(char joint, double board, double side)
+{
+    return joint == 'B' ? board : joint == 'S' ? side : -std::min(board, side);
+}
+
+double DefaultCornerDistance(char joint, double board, double side)
+{
+    return joint == 'B' ? side / 2 : board / 2;
 }

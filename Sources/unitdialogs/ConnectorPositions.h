@@ -15,3 +15,12 @@ bool IsConnectorPositionActive(char position, const ConnectorCarcass& carcass);
 // The first stretcher switched on, or the last one off (states 0 absent, 1 flat, 2 turned): the top
 // corners' connectors no longer fit and go.
 bool StretcherToggleClearsTopCorners(int oldState, int newState, int otherState);
+
+// The thickness of the board that houses a position's connector and of the one it enters, from the
+// horizontal board's and the side's thickness: for 'B' the side houses it, for 'S' the board; a mitre or
+// an intermediate joint gives the larger (housing) and the smaller (entry) of the two, negated.
+double ConnectorHousingThickness(char joint, double board, double side);
+double ConnectorEntryThickness(char joint, double board, double side);
+// A corner without fittings starts with its connector in the middle of the board it enters: half the
+// side for 'B', half the board for 'S'.
+double DefaultCornerDistance(char joint, double board, double side);

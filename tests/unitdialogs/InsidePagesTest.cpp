@@ -688,6 +688,17 @@ TEST(ConnectorPositionsTest, PositionsFollowTheirBoardsAndTheFirstStretcherClear
     for (const auto& t : toggles)
         EXPECT_EQ(t.clears, StretcherToggleClearsTopCorners(t.oldState, t.newState, t.other))
             << t.oldState << t.newState << t.other;
+    // A 19 board over a 16 side: 'B' houses in the side and enters the board, 'S' the other way round.
+    const struct {
+        char joint;
+        double housing, entry, distance;
+    } joints[] = {{'B', 16, 19, 8}, {'S', 19, 16, 9.5}, {'G', -19, -16, 9.5}};
+    for (const auto& j : joints) {
+        EXPECT_EQ(j.housing, ConnectorHousingThickness(j.joint, 19, 16)) << j.joint;
+        EXPECT_EQ(j.entry, ConnectorEntryThickness(j.joint, 19, 16)) << j.joint;
+        if (j.joint != 'G')
+            EXPECT_EQ(j.distance, DefaultCornerDistance(j.joint, 19, 16)) << j.joint;
+    }
 }
 
 }  // namespace
