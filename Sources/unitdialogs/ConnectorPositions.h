@@ -1,4 +1,10 @@
 #pragma once
+
+#include <array>
+
+class CabinetUnit;
+class LWFileReader;
+class LWFileWriter;
 // The connector positions of a carcass: the four corners "l", "L", "r", "R" (top left, bottom left, top
 // right, bottom right) and the intermediate joints "m", "s", "u", "c" of a left side, right side, top or
 // bottom whose outline has more than one edge. A position is active while the boards it joins exist.
@@ -24,3 +30,17 @@ double ConnectorEntryThickness(char joint, double board, double side);
 // A corner without fittings starts with its connector in the middle of the board it enters: half the
 // side for 'B', half the board for 'S'.
 double DefaultCornerDistance(char joint, double board, double side);
+
+// The connectors page's values: per corner (top left, bottom left, top right, bottom right) a distance
+// from the board surface for each joint kind, one per intermediate joint (left, right, top, bottom), and
+// the housing face of each corner (top left, top right, bottom left, bottom right).
+struct ConnectorValues {
+    std::array<double, 4> board{}, sideThrough{}, mitre{}, intermediate{};
+    std::array<char, 4> faces{'i', 'i', 'i', 'i'};
+
+    void LoadFromUnit(CabinetUnit& unit);
+    void StoreToUnit(CabinetUnit& unit) const;
+    // Missing keys keep the current values.
+    void Read(LWFileReader& reader);
+    void Write(LWFileWriter& writer) const;
+};

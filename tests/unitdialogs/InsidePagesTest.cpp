@@ -15,6 +15,7 @@
 #include "core/Singleton.h"
 #include "dialogs/XPTabCtrl.h"
 #include "model/CabinetUnit.h"
+#include "model/InteriorModel.h"
 #include "sdk/IHost.h"
 #include "sdk/NativePath.h"
 #include "ui/DialogTemplate.h"
@@ -699,6 +700,47 @@ TEST(ConnectorPositionsTest, PositionsFollowTheirBoardsAndTheFirstStretcherClear
         if (j.joint != 'G')
             EXPECT_EQ(j.distance, DefaultCornerDistance(j.joint, 19, 16)) << j.joint;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InsidePagesTest, ConnectorValuesGoThroughAPresetAndBackIntoAUnit)
+{
+    CabinetUnit unit(false);
+    unit.SetConnectorDistanceTopLeft(8);
+    unit.SetConnectorDistanceBottomRightSideThrough(9.5);
+    unit.SetConnectorDistanceTopRightMitre(7);
+    unit.SetConnectorDistanceBottomIntra(12);
+    unit.GetInteriorModel()->GetRecord()->SetConnectorPositionRT('o');
+    ConnectorValues values;
+    values.LoadFromUnit(unit);
+    const fs::path file = fTemplates.path() / "Case.txt";
+    {
+        LWFileWriter writer;
+        ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+        values.Write(writer);
+    }
+    LWFileReader reader;
+    ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+    ConnectorValues read;
+    read.Read(reader);
+    CabinetUnit other(false);
+    read.StoreToUnit(other);
+    EXPECT_EQ(8.0, other.GetConnectorDistanceTopLeft());
+    EXPECT_EQ(9.5, other.GetConnectorDistanceBottomRightSideThrough());
+    EXPECT_EQ(7.0, other.GetConnectorDistanceTopRightMitre());
+    EXPECT_EQ(12.0, other.GetConnectorDistanceBottomIntra());
+    EXPECT_EQ('o', other.GetInteriorModel()->GetRecord()->GetConnectorPositionRT());
+    // Keys the preset lacks keep the values.
+    WriteFileBytes(file, "VerbinderAbstandTL:5\r\n");
+    LWFileReader partial;
+    ASSERT_EQ(0, partial.Open(NativePath::FromNative(file.string())));
+    read.Read(partial);
+    EXPECT_EQ(5.0, read.board[0]);
+    EXPECT_EQ(12.0, read.intermediate[3]);
+    EXPECT_EQ('o', read.faces[1]);
 }
 
 }  // namespace
