@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "core/LWLogger.h"
-#include "core/RegisteredOperation.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/RahmenMopsenDialogLW.h"
+#include "frame/RahmenPIOPreferencesDialog.h"
 #include "LWNCBoards/PIOSymbolNameDialog.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
@@ -21,13 +21,6 @@
 namespace {
 
 IHostDocument& Doc() { return Host().Document(); }
-
-// The frame object preferences dialog lives above the builder; the shell registers it.
-RegisteredOperation<bool(int16_t)>& PreferencesDialog()
-{
-    static RegisteredOperation<bool(int16_t)> operation("RunFramePreferencesDialog");
-    return operation;
-}
 
 void FillDialog(RahmenMopsenDialogLW& dialog, const FrameProfileChoice& c)
 {
@@ -199,8 +192,9 @@ void SendFrameTypeRequest(const TXString& name, int16_t value)
     Host().Application().SendHostRequest(FrameCommand::kFrameTypeRequest, buffer, sizeof buffer);
 }
 
-int32_t RunFramePreferences(int16_t kind)
+int32_t RunFramePreferences(int16_t)
 {
-    const bool confirmed = PreferencesDialog().IsRegistered() && PreferencesDialog()(kind);
-    return confirmed ? FrameCommand::kConfirmed : FrameCommand::kCancelled;
+    // One frame type: every preferences kind edits the defaults of "LW Frame".
+    RahmenPIOPreferencesDialog dialog;
+    return dialog.Run() ? FrameCommand::kConfirmed : FrameCommand::kCancelled;
 }

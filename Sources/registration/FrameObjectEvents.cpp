@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "frame/FrameCommands.h"
 #include "frame/FrameInsertionTool.h"
 #include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
@@ -33,13 +34,16 @@ void FrameObjectHandler::OnWidgetSetUp(MCObjectHandle, IWidgetProvider* widgets)
             widgets->AddParameterWidget(-1, field.name);
 }
 
+int32_t FrameObjectHandler::OnPreferences(MCObjectHandle) { return RunFramePreferences(0); }
+
 std::vector<PluginFieldSpec> FrameParameterFields()
 {
     using namespace RecordFieldType;
-    // Field 12, the segment pattern, has no widget; its name is the record format's.
+    // Field 12, the segment pattern, has no widget; its name is the record format's. The pattern kind's
+    // choices are its values, so a choice's index is the number the builder reads.
     return {
         {"p1", kCoordDisp, "600"},         {"p2", kCoordDisp, "800"},
-        {"p3", kText, "0"},                {"p4", kText, "Eckig 60x20"},
+        {"p3", kText, "0", {"0", "1", "2"}}, {"p4", kText, "Eckig 60x20"},
         {"edtRail", kText, "Eckig 60x20"}, {"edtCentralStile", kText, ""},
         {"p5", kText, "Fuellung"},         {"edtAltPanel", kText, ""},
         {"chkResizeAltPanel", kBoolean, "True"},

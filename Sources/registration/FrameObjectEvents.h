@@ -11,6 +11,8 @@ public:
     void OnRegenerate(MCObjectHandle object) override;
     // The parameters' own widgets in the Object Info palette, each with its index as id.
     void OnWidgetSetUp(MCObjectHandle object, IWidgetProvider* widgets) override;
+    // The type's defaults in the frame preferences dialog.
+    int32_t OnPreferences(MCObjectHandle object) override;
 };
 
 // The two frame insertion tools, in the plan and in 3-D; their blocks hold a FrameToolData.

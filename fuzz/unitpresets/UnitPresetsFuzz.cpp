@@ -34,6 +34,11 @@
 #include "unitdialogs/CBlendenDSTab.h"
 #include "unitdialogs/FillingsDialogLW.h"
 #include "unitdialogs/PlinthDialogLW.h"
+#include "unitdialogs/CBoringTab.h"
+#include "unitdialogs/CCaseTab.h"
+#include "unitdialogs/CFaceFrameTab.h"
+#include "unitdialogs/CStretcherTab.h"
+#include "../../tests/unitdialogs/InsideTestDialog.h"
 
 namespace {
 
@@ -157,6 +162,32 @@ void ReadIntoScribesDialog(LWFileReader& reader)
 
 }  // namespace
 
+// The interior dialog's pages read the preset as its "Case" popup would (the pages not shown): corner kinds
+// stay 'B', 'S' or 'G', stretcher states 0 to 2, and the unit keeps its records but the intermediate
+// board thickness the carcass page writes at once.
+void ReadIntoInteriorPages(LWFileReader& reader)
+{
+    CabinetUnit unit(false);
+    insidetest::InsideTestDialog owner(&unit);
+    CCaseTab carcass(&owner);
+    CStretcherTab stretchers(&owner);
+    CFaceFrameTab faceFrame(&owner);
+    CBoringTab drilling(&owner);
+    carcass.ReadPreferences(reader);
+    stretchers.ReadPreferences(reader);
+    faceFrame.ReadPreferences(reader);
+    drilling.ReadPreferences(reader);
+    for (int c = 0; c < 4; ++c) {
+        const char kind = carcass.GetCornerKind(c);
+        LW_FUZZ_CHECK(kind == 'B' || kind == 'S' || kind == 'G');
+    }
+    LW_FUZZ_CHECK(stretchers.GetFrontState() >= 0 && stretchers.GetFrontState() <= 2);
+    LW_FUZZ_CHECK(stretchers.GetBackState() >= 0 && stretchers.GetBackState() <= 2);
+    LW_FUZZ_CHECK(owner.AreStretchersUsed() == stretchers.HasAnyStretcher());
+    LW_FUZZ_CHECK(carcass.GetPlanCut() == 'I' || carcass.GetPlanCut() == 'M');
+    LW_FUZZ_CHECK(unit.HasTopBoard() == CabinetUnit(false).HasTopBoard());
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::filesystem::path path = Folder() / "preset.txt";
@@ -181,6 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     CheckStoredEqual(back, BackRecord::kSize);
+
+    ReadIntoInteriorPages(reader);
 
     FillingsModel scribes(nullptr, false);
     scribes.GetRecord()->ReadValues(reader);

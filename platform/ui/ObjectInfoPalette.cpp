@@ -535,6 +535,8 @@ int32_t ObjectInfoPalette::Preferences(const std::string& typeName)
         return 0;
     }
     fDriver.Log("palette prefs " + typeName + " (the type's defaults)");
+    // The type's defaults live in its format, which a drawing without such an object has yet to make.
+    fHost->drawing().PluginTypeFormat(TXString(typeName));
     return Send(ObjectEvent::kPreferences, nullptr, 0, 0, nullptr, nullptr, typeName);
 }
 

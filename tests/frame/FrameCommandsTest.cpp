@@ -67,7 +67,7 @@ TEST_F(FrameCommandsTest, ChoicesRequestsAndPreferences)
     std::memcpy(&value, &r.bytes[64], sizeof value);
     EXPECT_EQ(7, value);
 
-    // Without a dialog that confirms, the preferences count as cancelled.
+    // A preferences dialog nobody confirms counts as cancelled.
     EXPECT_EQ(-5, RunFramePreferences(0));
 }
 

@@ -16,7 +16,9 @@
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
+#include "frame/FrameCommands.h"
 #include "frame/RahmenMopsenDialogLW.h"
+#include "frame/RahmenPIOPreferencesDialog.h"
 #include "frame/RahmenResourceList.h"
 #include "frame/RahmenVorschauHelper.h"
 #include "fronts/FrontElement.h"
@@ -705,4 +707,109 @@ TEST_F(FrameLibrariesTest, TheBuilderImportsMissingProfilesExceptWhileAFrameIsIn
     LWRahmenPIO::ReadParameters(builder.GetFrameObject(), parameters);
     builder.Configure(parameters);
     EXPECT_EQ((std::vector<int32_t>{4, 5, 6}), manager->created);
+}
+
+// ------------------------------------------------------------------------------------------------
+// The frame type's preferences
+
+class FramePreferencesTest : public FrameLibrariesTest {
+protected:
+    using P = RahmenPIOPreferencesDialog;
+    void SetUp() override
+    {
+        FrameLibrariesTest::SetUp();
+        WriteSampleLibraries();
+        const fs::path sections = NativePath::ToNative(GetFramePartitionsFilePath(TXString()));
+        fs::create_directories(sections);
+        for (const char* name : {"Two fields.txt", "Three rows.txt"})
+            WriteFileBytes(sections / name, "<segment/>");
+        format = d().PluginTypeFormat(kFrameObjectName);
+        ASSERT_NE(nullptr, format);
+    }
+    std::string Default(int16_t index) { return d().GetRecordFieldDefault(format, index).bytes(); }
+    void SetDefault(int16_t index, const char* text) { d().SetRecordFieldDefault(format, index, text); }
+    std::vector<std::string> Defaults()
+    {
+        std::vector<std::string> all;
+        for (int16_t i = 1; i <= FrameField::kCount; ++i)
+            all.push_back(Default(i));
+        return all;
+    }
+    MCObjectHandle format = nullptr;
+};
+
+TEST_F(FramePreferencesTest, ShowsTheDefaultsAndOkWritesThemBack)
+{
+    d().CreateClass("Zeta");
+    d().CreateClass("Alpha");
+    SetDefault(FrameField::kPatternKind, "1");
+    SetDefault(FrameField::kStileClass, "");
+    SetDefault(FrameField::kRailClass, "Zeta");
+    driver().expect("RahmenPIOPreferencesDialog", [&](Session& s) {
+        EXPECT_EQ("Preferences...", s.dialog().text.bytes());
+        EXPECT_EQ("0|1|2", Entries(s, P::kPatternKind));
+        EXPECT_EQ(1, s.selected(P::kPatternKind)) << "the value \"1\" is the second choice";
+        EXPECT_EQ("600", s.text(P::kWidth).bytes());
+        EXPECT_EQ("Eckig 60x20", s.text(P::kStile).bytes());
+        EXPECT_FALSE(s.enabled(P::kStile));
+        // The default entry first, then the document's classes sorted.
+        const std::string classes = Entries(s, P::kStileClass);
+        EXPECT_EQ(0u, classes.find("LW-Frame-Stile|")) << classes;
+        EXPECT_LT(classes.find("Alpha"), classes.find("Zeta"));
+        EXPECT_EQ(0, s.selected(P::kStileClass)) << "an empty default keeps the filler's entry";
+        EXPECT_EQ("Zeta", s.control(P::kRailClass)->entries[size_t(s.selected(P::kRailClass))].text.bytes());
+        // The stored "Standard" has no file of its own and stays choosable beside the section files.
+        EXPECT_EQ("Standard|Three rows|Two fields", Entries(s, P::kFrameSection));
+        EXPECT_EQ(0, s.selected(P::kFrameSection));
+        s.set(P::kWidth, "700");
+        s.select(P::kFrameSection, "Two fields");
+        s.check(P::kCreate2DPart, 0);
+        s.ok();
+    });
+    EXPECT_EQ(-4, RunFramePreferences(0));
+    EXPECT_EQ("700", Default(FrameField::kWidth));
+    EXPECT_EQ("1", Default(FrameField::kPatternKind));
+    EXPECT_EQ("Two fields", Default(FrameField::kFrameSection));
+    EXPECT_EQ("False", Default(FrameField::kCreate2DPart));
+    EXPECT_EQ("LW-Frame-Stile", Default(FrameField::kStileClass));
+    EXPECT_EQ("Zeta", Default(FrameField::kRailClass));
+    EXPECT_EQ("Eckig 60x20", Default(FrameField::kStileProfile));
+}
+
+TEST_F(FramePreferencesTest, AnAlternativePanelChosenThroughEditEnablesItsResizeBox)
+{
+    SetDefault(FrameField::kAltPanel, "");
+    driver().expect("RahmenPIOPreferencesDialog", [&](Session& s) {
+        EXPECT_FALSE(s.enabled(P::kResizeAltPanel)) << "no alternative panel";
+        s.click(P::kEditButton);
+        EXPECT_EQ("Glas", s.text(P::kAltPanel).bytes());
+        EXPECT_TRUE(s.enabled(P::kResizeAltPanel));
+        // A cancelled section dialog changes nothing.
+        s.click(P::kEditButton);
+        EXPECT_EQ("Glas", s.text(P::kAltPanel).bytes());
+        s.ok();
+    });
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        s.select(D::kAltPanelPopup, "Glas");
+        s.ok();
+    });
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        s.select(D::kAltPanelPopup, 0);
+        s.cancel();
+    });
+    EXPECT_EQ(-4, RunFramePreferences(0));
+    EXPECT_EQ("Glas", Default(FrameField::kAltPanel));
+}
+
+TEST_F(FramePreferencesTest, CancelLeavesTheFormatAsItWas)
+{
+    const std::vector<std::string> before = Defaults();
+    driver().expect("RahmenPIOPreferencesDialog", [&](Session& s) {
+        s.set(P::kWidth, "900");
+        s.select(P::kPatternKind, 2);
+        s.select(P::kFrameSection, "Three rows");
+        s.cancel();
+    });
+    EXPECT_EQ(-5, RunFramePreferences(0));
+    EXPECT_EQ(before, Defaults());
 }

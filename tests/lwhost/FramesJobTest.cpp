@@ -145,6 +145,10 @@ TEST_F(FramesJobTest, TheInsertionToolAndFrameFromPolygonMakeTheirFrames)
     EXPECT_NE(std::string::npos, run.dump.find("tag=LWFC")) << run.dump;
     EXPECT_NE(std::string::npos, run.dump.find("extrude bottom=0 top=1800")) << run.dump;
     EXPECT_EQ(std::string::npos, run.dump.find("BSRP")) << "no simple-build marker left";
+    // The type's preferences: the section chosen becomes the format's default, the frames keep theirs.
+    EXPECT_NE(std::string::npos, run.transcript.find("RahmenPIOPreferencesDialog")) << run.transcript;
+    EXPECT_NE(std::string::npos, run.dump.find("field19=\"popFrameSection\":4=\"Two fields\"")) << run.dump;
+    EXPECT_NE(std::string::npos, run.dump.find("field3=\"p3\":4=\"0\"|\"0\"|\"1\"|\"2\"")) << run.dump;
 }
 
 }  // namespace

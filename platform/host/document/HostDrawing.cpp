@@ -3580,26 +3580,34 @@ MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const World
     return CreatePluginObjectAt(name, placement);
 }
 
-MCObjectHandle HostDrawing::CreatePluginObjectAt(const TXString& name, const TransformMatrix& placement)
+MCObjectHandle HostDrawing::PluginTypeFormat(const TXString& name)
 {
     // Plug-in names are compared exactly; the format of a registered type is made on first use.
     MCObjectHandle format = GetRecordFormat(name);
     if (format && (!IsParametricFormat(format) || GetObjectName(format).bytes() != name.bytes()))
         return nullptr;
+    if (format)
+        return format;
     auto it = fPluginTypes.find(name.bytes());
-    if (!format) {
-        if (it == fPluginTypes.end())
-            return nullptr;
-        format = CreateRecordFormat(name);
-        if (!format)
-            return nullptr;
-        SetParametricFormat(format, true);
-        for (const PluginFieldSpec& f : it->second.fields) {
-            AddRecordField(format, f.name, f.type, f.defaultValue);
-            if (!f.choices.IsEmpty())
-                SetRecordFieldChoices(format, GetRecordFieldCount(format), f.choices);
-        }
+    if (it == fPluginTypes.end())
+        return nullptr;
+    format = CreateRecordFormat(name);
+    if (!format)
+        return nullptr;
+    SetParametricFormat(format, true);
+    for (const PluginFieldSpec& f : it->second.fields) {
+        AddRecordField(format, f.name, f.type, f.defaultValue);
+        if (!f.choices.IsEmpty())
+            SetRecordFieldChoices(format, GetRecordFieldCount(format), f.choices);
     }
+    return format;
+}
+
+MCObjectHandle HostDrawing::CreatePluginObjectAt(const TXString& name, const TransformMatrix& placement)
+{
+    const MCObjectHandle format = PluginTypeFormat(name);
+    if (!format)
+        return nullptr;
     // Listeners hear of it once it carries its record, so a type's listener knows it as its own.
     const uint32_t s = NewDrawingObject(ObjectType::kPluginObject, false);
     Object& x = fData->objects[s];

@@ -483,6 +483,9 @@ public:
     void SetLocalizedPluginName(const TXString&, const TXString&) override;
     MCObjectHandle CreatePluginObject(const TXString&, const WorldPt&, double) override;
     MCObjectHandle CreatePluginObjectAt(const TXString&, const TransformMatrix&) override;
+    // The parametric format of a registered type, made with its fields' defaults when the drawing has
+    // none yet; null for an unknown type or a plain format of that name.
+    MCObjectHandle PluginTypeFormat(const TXString& name);
     MCObjectHandle CurrentPluginObject() override;
     bool SetPluginCreationMode(const TXString&, int16_t) override;
     int16_t GetPluginCreationMode(const TXString&) override;

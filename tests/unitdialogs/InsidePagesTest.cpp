@@ -1,0 +1,746 @@
+// The interior dialog's pages, each in a tabbed test dialog that answers the pages' questions as the
+// interior dialog does: stored only by OK, presets read and written through the pages.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "UiFixture.h"
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "dialogs/XPTabCtrl.h"
+#include "model/CabinetUnit.h"
+#include "model/InteriorModel.h"
+#include "sdk/IHost.h"
+#include "sdk/NativePath.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Canvas.h"
+#include "geometry/Extended2DPoly.h"
+#include "unitdialogs/CBoringTab.h"
+#include "unitdialogs/CCaseTab.h"
+#include "unitdialogs/CFaceFrameTab.h"
+#include "unitdialogs/ConnectorFaces.h"
+#include "unitdialogs/ConnectorPositions.h"
+#include "unitdialogs/CStretcherTab.h"
+#include "InsideTestDialog.h"
+
+namespace fs = std::filesystem;
+using ui::Session;
+
+namespace {
+
+using namespace insidetest;
+
+class InsidePagesTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        fSavedTemplates = ui::TemplateFolder();
+        for (const auto& entry : fs::directory_iterator(SourceDir() / "Resources" / "dialogs"))
+            fs::copy_file(entry.path(), fTemplates.path() / entry.path().filename());
+        WriteFileBytes(fTemplates.path() / (std::to_string(kTestTemplate) + ".dlg"),
+                       "dialog 0 0 720 420 0 \"Case\"\n"
+                       "10738 tab tabstop 5 30 710 340 0 0\n"
+                       "9042 combo droplist|tabstop 10 5 200 150 0 0\n"
+                       "1 button defpush 540 385 75 22 19954 0 \"OK\"\n"
+                       "2 button push 630 385 75 22 19304 0 \"Cancel\"\n");
+        ui::SetTemplateFolder(fTemplates.native());
+    }
+    void TearDown() override
+    {
+        ui::SetTemplateFolder(fSavedTemplates);
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+    // Runs the dialog on the page the maker builds; true for OK.
+    template <class Page>
+    bool Run(CabinetUnit& unit, std::function<void(Session&, Page&, InsideTestDialog&)> act)
+    {
+        InsideTestDialog dialog(&unit);
+        dialog.makePages = {[](InsideTestDialog* d) { return new Page(d); }};
+        driver().expect("#" + std::to_string(kTestTemplate), [&](Session& s) {
+            act(s, *static_cast<Page*>(dialog.pages.front()), dialog);
+        });
+        return dialog.DoModal() == ui::IDOK;
+    }
+    TempFolder fTemplates;
+    std::string fSavedTemplates;
+};
+
+// ------------------------------------------------------------------------------------------------
+// Stretchers
+
+using S = CStretcherTab;
+
+TEST_F(InsidePagesTest, StretcherClicksGoFlatTurnedAbsentAndTellTheConnectorsPage)
+{
+    CabinetUnit unit(false);
+    unit.SetHasBackTraverse(true);
+    unit.SetBackTraverseDepth(80);
+    ASSERT_FALSE(Run<S>(unit, [&](Session& s, S& page, InsideTestDialog& d) {
+        EXPECT_TRUE(s.visible(S::kFrontDepth));
+        EXPECT_FALSE(s.enabled(S::kFrontDepth)) << "absent";
+        EXPECT_FALSE(s.enabled(S::kFrontRecessTop));
+        const int expected[] = {S::kFlat, S::kTurned, S::kAbsent};
+        for (int state : expected) {
+            s.click(S::kFrontStretcher);
+            EXPECT_EQ(state, page.GetFrontState());
+        }
+        EXPECT_EQ((std::vector<std::tuple<int, int, int>>{{0, 1, 1}, {1, 2, 1}, {2, 0, 1}}), d.toggles)
+            << "old, new and the back's state";
+        // Turned: the depth is edited below, the thickness above; flat the other way round.
+        s.click(S::kFrontStretcher).click(S::kFrontStretcher);
+        EXPECT_FALSE(s.visible(S::kFrontDepth));
+        EXPECT_TRUE(s.visible(S::kFrontDepthTurned));
+        EXPECT_TRUE(s.visible(S::kFrontThicknessTurned));
+        EXPECT_FALSE(s.visible(S::kFrontThickness));
+        EXPECT_TRUE(d.AreStretchersUsed());
+        EXPECT_EQ(0, s.selected(kPresetPopup)) << "a click is a change";
+        s.cancel();
+    }));
+    EXPECT_FALSE(unit.HasFrontTraverse()) << "Cancel keeps the unit's records";
+    EXPECT_FALSE(unit.IsFrontTraverseRotated());
+    EXPECT_TRUE(unit.HasBackTraverse());
+}
+
+TEST_F(InsidePagesTest, StretcherDepthZeroStoresAbsentAndATurnedOneKeepsItsTurn)
+{
+    // Flat with depth 0 is absent; turned with depth 0 stores present off, turned on, and opens turned.
+    CabinetUnit unit(false);
+    ASSERT_TRUE(Run<S>(unit, [&](Session& s, S&, InsideTestDialog&) {
+        s.click(S::kFrontStretcher);  // flat
+        s.set(S::kFrontDepth, "0");
+        s.click(S::kBackStretcher).click(S::kBackStretcher);  // turned
+        s.set(S::kBackDepthTurned, "0");
+        s.set(S::kBackThicknessTurned, "22");
+        s.ok();
+    }));
+    EXPECT_FALSE(unit.HasFrontTraverse());
+    EXPECT_FALSE(unit.IsFrontTraverseRotated());
+    EXPECT_FALSE(unit.HasBackTraverse());
+    EXPECT_TRUE(unit.IsBackTraverseRotated());
+    EXPECT_EQ(22.0, unit.GetBackTraverseThickness()) << "the turned view's thickness is stored";
+    ASSERT_FALSE(Run<S>(unit, [&](Session& s, S& page, InsideTestDialog&) {
+        EXPECT_EQ(S::kAbsent, page.GetFrontState());
+        EXPECT_EQ(S::kTurned, page.GetBackState());
+        EXPECT_EQ("22", s.text(S::kBackThicknessTurned).bytes());
+        s.cancel();
+    }));
+    // A flat stretcher with its depth is present with its lengths.
+    ASSERT_TRUE(Run<S>(unit, [&](Session& s, S&, InsideTestDialog&) {
+        s.click(S::kFrontStretcher);
+        s.set(S::kFrontDepth, "100");
+        s.set(S::kFrontRecessFront, "5");
+        s.set(S::kFrontLength, "2");
+        s.ok();
+    }));
+    EXPECT_TRUE(unit.HasFrontTraverse());
+    EXPECT_FALSE(unit.IsFrontTraverseRotated());
+    EXPECT_EQ(100.0, unit.GetFrontTraverseDepth());
+    EXPECT_EQ(5.0, unit.GetFrontTraverseRecessFront());
+    EXPECT_EQ(2.0, unit.GetFrontTraverseLength());
+}
+
+TEST_F(InsidePagesTest, StretcherPresetsWriteTheirKeysAndMissingKeysGiveNoStretchers)
+{
+    CabinetUnit unit(false);
+    unit.SetHasFrontTraverse(true);
+    unit.SetFrontTraverseDepth(90);
+    unit.SetFrontTraverseRotated(true);
+    const fs::path file = fTemplates.path() / "Case.txt";
+    ASSERT_FALSE(Run<S>(unit, [&](Session& s, S& page, InsideTestDialog& d) {
+        EXPECT_EQ(S::kTurned, page.GetFrontState()) << "turned wins over present";
+        {
+            LWFileWriter writer;
+            ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+            page.WritePreferences(writer);
+        }
+        const std::string text = ReadFileBytes(file);
+        for (const char* line : {"TFDepth:90", "TraversRotateFront:1", "TraversFront:1", "TraversBack:0"})
+            EXPECT_NE(std::string::npos, text.find(line)) << line << "\n" << text;
+        // A preset of another page only: both absent, lengths and thicknesses 0.
+        WriteFileBytes(file, "RasterWeite:32\r\n");
+        LWFileReader reader;
+        ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(reader);
+        EXPECT_FALSE(page.HasAnyStretcher());
+        EXPECT_FALSE(d.AreStretchersUsed());
+        EXPECT_EQ(0.0, page.GetFrontDepth());
+        EXPECT_EQ("0", s.text(S::kFrontThickness).bytes());
+        s.cancel();
+    }));
+    EXPECT_TRUE(unit.IsFrontTraverseRotated()) << "reading a preset into the page changes no record";
+}
+
+TEST_F(InsidePagesTest, StretcherPageIsDisabledWhileTheDocumentDefaultsApply)
+{
+    CabinetUnit unit(false);
+    ASSERT_FALSE(Run<S>(unit, [&](Session& s, S& page, InsideTestDialog& d) {
+        d.documentDefaults = true;
+        page.UpdateControls();
+        for (int id : {int(S::kFrontRecessTop), int(S::kBackLength), int(S::kBackDepth)})
+            EXPECT_FALSE(s.enabled(id)) << id;
+        s.cancel();
+    }));
+}
+
+// ------------------------------------------------------------------------------------------------
+// Face frame
+
+using F = CFaceFrameTab;
+
+TEST_F(InsidePagesTest, FaceFrameWithoutAnyWidthIsStoredAsNone)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        EXPECT_EQ(1, s.checked(F::kOn));
+        for (int id : {int(F::kWidthTop), int(F::kWidthBottom), int(F::kWidthLeft), int(F::kWidthRight)})
+            s.set(id, "0");
+        s.ok();
+    }));
+    EXPECT_EQ('N', unit.GetFaceFrameKind());
+    // On again with rails 40: a page opened on 'N' reads the kind 'V'; the thickness goes to all four
+    // values.
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        EXPECT_EQ(0, s.checked(F::kOn));
+        EXPECT_FALSE(s.enabled(F::kWidthTop));
+        s.click(F::kOn);
+        s.set(F::kWidthTop, "40").set(F::kWidthBottom, "40");
+        s.set(F::kThickness, "22");
+        s.ok();
+    }));
+    EXPECT_EQ('V', unit.GetFaceFrameKind());
+    EXPECT_EQ(40.0, unit.GetFaceFrameWidthTop());
+    EXPECT_EQ(22.0, unit.GetFaceFrameThicknessV());
+    EXPECT_EQ(22.0, unit.GetFrontFrameThicknessH());
+}
+
+TEST_F(InsidePagesTest, FaceFrameKindRadiosSetTheCornersAndCornerClicksChooseTheRadio)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    unit.SetFaceFrameCornerTopLeft('X');  // a letter of an old preset
+    ASSERT_FALSE(Run<F>(unit, [&](Session& s, F& page, InsideTestDialog&) {
+        const struct {
+            int radio;
+            char corners;
+        } radios[] = {{F::kRadioV, 'V'}, {F::kRadioG, 'G'}, {F::kRadioH, 'H'}};
+        for (const auto& r : radios) {
+            s.click(r.radio);
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(r.corners, page.GetCorner(c)) << r.radio;
+        }
+        // One corner turned: the corners differ, "each corner" is chosen; "each corner" keeps them.
+        s.click(F::kCornerTopRight);
+        EXPECT_EQ('V', page.GetCorner(F::kTR));
+        EXPECT_EQ(1, s.checked(F::kRadioF));
+        s.click(F::kRadioF);
+        EXPECT_EQ('V', page.GetCorner(F::kTR));
+        EXPECT_EQ('H', page.GetCorner(F::kTL));
+        // Two more clicks bring it back: four equal letters choose their radio again.
+        s.click(F::kCornerTopRight).click(F::kCornerTopRight);
+        EXPECT_EQ('H', page.GetCorner(F::kTR));
+        EXPECT_EQ(1, s.checked(F::kRadioH));
+        // A corner beside a missing rail does not react.
+        s.click(F::kTopRail);
+        EXPECT_FALSE(page.HasPart(F::kTop));
+        s.click(F::kCornerTopLeft);
+        EXPECT_EQ('H', page.GetCorner(F::kTL));
+        s.cancel();
+    }));
+    EXPECT_EQ('X', unit.GetFaceFrameCornerTopLeft()) << "Cancel keeps the unit's records";
+    EXPECT_TRUE(unit.HasFaceFrameTop());
+    // The unknown letter becomes 'H' on its first click.
+    ASSERT_FALSE(Run<F>(unit, [&](Session& s, F& page, InsideTestDialog&) {
+        EXPECT_EQ('X', page.GetCorner(F::kTL));
+        s.click(F::kCornerTopLeft);
+        EXPECT_EQ('H', page.GetCorner(F::kTL));
+        s.cancel();
+    }));
+}
+
+TEST_F(InsidePagesTest, FaceFrameDadoLengthIsEditedWhereTheKindSays)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('V');
+    unit.SetFaceFrameAllowance(3);
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        EXPECT_EQ("3", s.text(F::kAllowance).bytes());
+        EXPECT_EQ("3", s.text(F::kAllowanceH).bytes()) << "both show the one value";
+        EXPECT_TRUE(s.visible(F::kAllowance));
+        EXPECT_TRUE(s.enabled(F::kAllowance));
+        s.click(F::kRadioG);
+        EXPECT_FALSE(s.enabled(F::kAllowance)) << "mitred";
+        s.click(F::kRadioH);
+        EXPECT_FALSE(s.visible(F::kAllowance));
+        EXPECT_TRUE(s.visible(F::kAllowanceH));
+        s.set(F::kAllowanceH, "5");
+        s.ok();
+    }));
+    EXPECT_EQ('H', unit.GetFaceFrameKind());
+    EXPECT_EQ(5.0, unit.GetFaceFrameAllowance());
+}
+
+TEST_F(InsidePagesTest, FaceFramePresetWithoutKeysGivesVerticalCornersAndAllParts)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('G');
+    unit.SetHasFaceFrameLeft(false);
+    const fs::path file = fTemplates.path() / "Case.txt";
+    ASSERT_FALSE(Run<F>(unit, [&](Session& s, F& page, InsideTestDialog&) {
+        {
+            LWFileWriter writer;
+            ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+            page.WritePreferences(writer);
+        }
+        const std::string text = ReadFileBytes(file);
+        for (const char* line : {"FaceFrame:G", "FaceFrameBreiteTop:60", "RahmenLinks:0", "FFEckeLinksOben:H"})
+            EXPECT_NE(std::string::npos, text.find(line)) << line << "\n" << text;
+        WriteFileBytes(file, "RasterWeite:32\r\n");
+        LWFileReader reader;
+        ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(reader);
+        EXPECT_EQ(1, s.checked(F::kOn));
+        for (int radio : {int(F::kRadioH), int(F::kRadioV), int(F::kRadioG), int(F::kRadioF)})
+            EXPECT_EQ(0, s.checked(radio)) << radio;
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ('V', page.GetCorner(c));
+            EXPECT_TRUE(page.HasPart(c));
+        }
+        s.cancel();
+    }));
+}
+
+// ------------------------------------------------------------------------------------------------
+// Drilling
+
+using B = CBoringTab;
+
+// The grid unit: 720 high, 560 deep, grid rows on with spacing 32, lowest hole 9.5, rows 37 from the front
+// and the back, no plinth.
+CabinetUnit& GridUnit(CabinetUnit& unit)
+{
+    unit.SetHeight(720);
+    unit.SetDepth(560);
+    unit.SetHasPlinth(false);
+    unit.SetHasHoleRow32(true);
+    unit.SetGridSpacing(32);
+    unit.SetEnteredGridStartOffset(9.5);
+    unit.SetHoleRowDistanceFront(37);
+    unit.SetHoleRowDistanceBack(37);
+    return unit;
+}
+
+TEST_F(InsidePagesTest, DrillingChecksFollowTheFieldsAsTheyAreTyped)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    ASSERT_FALSE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog&) {
+        // Depth 560, front 37, back 37: 486 is no multiple of 32; back 43 makes 480.
+        EXPECT_FALSE(page.IsFrontBackOnGrid());
+        s.set(B::kBack, "43");
+        EXPECT_TRUE(page.IsFrontBackOnGrid());
+        // Top board 19 between the sides, setback 0: 9.5 against 710.5 mod 32 fails.
+        EXPECT_FALSE(page.IsTopOnGrid());
+        // The centred bottom compares exactly: 9.5 over a 19 board passes, 9.6 fails.
+        EXPECT_TRUE(page.IsBottomCentred());
+        s.set(B::kBottom, "9.6");
+        EXPECT_FALSE(page.IsBottomCentred());
+        unit.SetCornerKindBottomLeft('B');
+        EXPECT_TRUE(page.IsBottomCentred()) << "only a bottom between the sides";
+        s.cancel();
+    }));
+    unit.SetCornerKindBottomLeft('S');
+    unit.SetHeight(723);
+    ASSERT_FALSE(Run<B>(unit, [&](Session&, B& page, InsideTestDialog&) {
+        EXPECT_TRUE(page.IsTopOnGrid()) << "side height 723";
+    }));
+}
+
+TEST_F(InsidePagesTest, DrillingGridRowsOffTurnThePlinthRowsOffAndDisableTheGridFields)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    unit.SetHasPlinth(true);
+    unit.SetHasPlinthHoleRow(true);
+    ASSERT_TRUE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog&) {
+        EXPECT_TRUE(page.HasPlinthRows());
+        s.click(B::kGridLeft);
+        EXPECT_FALSE(page.HasGridRows());
+        EXPECT_FALSE(page.HasPlinthRows()) << "no plinth rows without the grid";
+        for (int id : {int(B::kSpacing), int(B::kDepth), int(B::kDiameter), int(B::kFront)})
+            EXPECT_FALSE(s.enabled(id)) << id;
+        EXPECT_TRUE(page.IsFrontBackOnGrid() && page.IsTopOnGrid() && page.IsPlinthOnGrid());
+        ui::RecordingCanvas canvas;
+        CDC dc(&canvas);
+        page.Draw(&dc);
+        bool rowsOff = false;
+        for (const ui::DrawOp& op : canvas.TakeOps())
+            rowsOff |= op.kind == ui::DrawOp::EKind::Image && op.text.bytes().find("2374") != std::string::npos;
+        EXPECT_TRUE(rowsOff) << "the rows picture without rows";
+        // The middle row brings the grid back.
+        s.click(B::kMiddleRow);
+        EXPECT_TRUE(page.HasGridRows());
+        EXPECT_TRUE(page.HasMiddleRow());
+        s.set(B::kDepth, "0");
+        s.ok();
+    }));
+    EXPECT_TRUE(unit.HasHoleRow32());
+    EXPECT_FALSE(unit.HasPlinthHoleRow());
+    EXPECT_EQ(10.0, unit.GetHoleRowDrillDepth()) << "a depth of 0 stores 10";
+    EXPECT_EQ(720.0, unit.GetHeight()) << "the side height was not changed";
+    EXPECT_EQ(560.0, unit.GetDepth());
+}
+
+TEST_F(InsidePagesTest, DrillingFrontBackCorrectionsComeBackIntoThePage)
+{
+    // The back-row choice shows its corrected value in the back distance; the depth choice the depth.
+    const struct {
+        int radio;
+        double depth, back;
+    } cases[] = {{7063, 560, 43}, {7075, 554, 37}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radio);
+        CabinetUnit unit(false);
+        GridUnit(unit);
+        ASSERT_TRUE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog&) {
+            driver().expect("CErrorRasterTiefe", [&](Session& e) {
+                e.click(c.radio);
+                e.ok();
+            });
+            s.click(B::kWarnFrontBack);
+            EXPECT_TRUE(page.IsFrontBackOnGrid());
+            EXPECT_EQ(c.depth, page.GetSideDepth());
+            s.ok();
+        }));
+        EXPECT_EQ(c.depth, unit.GetDepth());
+        EXPECT_EQ(c.back, unit.GetHoleRowDistanceBack());
+    }
+}
+
+TEST_F(InsidePagesTest, DrillingPresetsReadBackTheirSpacingAndCancelKeepsTheUnit)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    unit.SetGridSpacing(25);
+    const fs::path file = fTemplates.path() / "Case.txt";
+    ASSERT_FALSE(Run<B>(unit, [&](Session& s, B& page, InsideTestDialog&) {
+        {
+            LWFileWriter writer;
+            ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+            page.WritePreferences(writer);
+        }
+        const std::string written = ReadFileBytes(file);
+        EXPECT_NE(written.find("RasterWeite:25"), written.rfind("RasterWeite:25")) << "written twice\n" << written;
+        // A file of other values: the key reader takes a key's first line, for both reads of the spacing.
+        WriteFileBytes(file, "RasterWeite:64\r\nLochreihe32:1\r\nLochreiheAbsVorne:40\r\nRasterWeite:16\r\n");
+        LWFileReader reader;
+        ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(reader);
+        EXPECT_EQ("64", s.text(B::kSpacing).bytes());
+        EXPECT_EQ("40", s.text(B::kFront).bytes());
+        // Without the key the spacing is 32.
+        WriteFileBytes(file, "Lochreihe32:1\r\n");
+        LWFileReader plain;
+        ASSERT_EQ(0, plain.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(plain);
+        EXPECT_EQ("32", s.text(B::kSpacing).bytes());
+        s.cancel();
+    }));
+    EXPECT_EQ(25.0, unit.GetGridSpacing());
+    EXPECT_EQ(37.0, unit.GetHoleRowDistanceFront());
+}
+
+using C = CCaseTab;
+
+// ------------------------------------------------------------------------------------------------
+// The pages together
+
+TEST_F(InsidePagesTest, PagesAskEachOtherThroughTheDialog)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    unit.SetHasTopBoard(true);
+    InsideTestDialog dialog(&unit);
+    dialog.makePages = {[](InsideTestDialog* d) { return new CCaseTab(d); },
+                        [](InsideTestDialog* d) { return new CStretcherTab(d); },
+                        [](InsideTestDialog* d) { return new CBoringTab(d); }};
+    driver().expect("#" + std::to_string(kTestTemplate), [&](Session& s) {
+        auto& carcass = *static_cast<CCaseTab*>(dialog.pages[0]);
+        auto& drilling = *static_cast<CBoringTab*>(dialog.pages[2]);
+        EXPECT_TRUE(s.visible(C::kTopThickness));
+        EXPECT_FALSE(drilling.IsTopOnGrid()) << "side height 720 with the top between the sides";
+        // The carcass page's current corner kinds and thickness reach the drilling page unsaved.
+        s.set(C::kTopThickness, "22");
+        EXPECT_EQ(22.0, dialog.GetTopBoardThickness());
+        s.click(C::kAllB);
+        EXPECT_EQ('B', dialog.GetCornerJointKind('l'));
+        EXPECT_EQ('S', dialog.GetInitialCornerKind('l')) << "as the dialog opened";
+        EXPECT_TRUE(drilling.IsTopOnGrid()) << "a top over the sides is not on the grid check";
+        // A stretcher switched on closes the top: the carcass page hides the top board's thickness.
+        s.tab(kTabs, 1);
+        s.click(S::kFrontStretcher);
+        EXPECT_TRUE(dialog.AreStretchersUsed());
+        EXPECT_TRUE(dialog.HasFrontStretcher());
+        EXPECT_TRUE(dialog.IsTopClosed());
+        s.tab(kTabs, 0);
+        carcass.UpdateControls();
+        EXPECT_FALSE(s.visible(C::kTopThickness));
+        s.cancel();
+    });
+    EXPECT_NE(ui::IDOK, dialog.DoModal());
+    EXPECT_EQ('S', unit.GetCornerKindTopLeft()) << "Cancel keeps every page's values to itself";
+    EXPECT_EQ(19.0, unit.GetTopBoardThickness());
+    EXPECT_FALSE(unit.HasFrontTraverse());
+}
+
+// ------------------------------------------------------------------------------------------------
+// Case
+
+void SetCorners(CabinetUnit& unit, const char corners[5])
+{
+    unit.SetCornerKindTopLeft(corners[0]);
+    unit.SetCornerKindBottomLeft(corners[1]);
+    unit.SetCornerKindTopRight(corners[2]);
+    unit.SetCornerKindBottomRight(corners[3]);
+}
+
+TEST_F(InsidePagesTest, CaseCornersChooseTheRadioAndTheDistancesTheirCornersAllow)
+{
+    // Corners top left, bottom left, top right, bottom right; the radio shown; the stored top setback,
+    // top front distance, bottom setback and bottom front distance (all 5 in the unit, shown or not).
+    const struct {
+        const char* corners;
+        int radio;
+        bool sideView;
+        double topSetback, topFront, bottomSetback, bottomFront;
+    } cases[] = {
+        {"BBBB", C::kAllB, true, 0, 5, 5, 5},
+        {"SSSS", C::kAllS, true, 5, 5, 5, 5},
+        {"GGGG", C::kAllG, false, 0, 0, 0, 0},
+        {"SSBG", C::kFree, true, 5, 5, 0, 0},  // top-left 'S', top-right 'B': the hidden setback is stored
+        {"BBSS", C::kFree, true, 0, 5, 5, 5},  // bottom-left 'B': the hidden bottom setback is kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corners);
+        CabinetUnit unit(false);
+        unit.SetHasPlinth(false);
+        SetCorners(unit, c.corners);
+        unit.SetTopBackOffset(5);
+        unit.SetTopDistanceFront(5);
+        unit.SetBottomBackOffset(5);
+        unit.SetBottomDistanceFront(5);
+        ASSERT_TRUE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+            EXPECT_EQ(1, s.checked(c.radio));
+            EXPECT_EQ(c.sideView, s.visible(C::kSideGroup));
+            s.ok();
+        }));
+        EXPECT_EQ(c.topSetback, unit.GetTopBackOffset());
+        EXPECT_EQ(c.topFront, unit.GetTopDistanceFront());
+        EXPECT_EQ(c.bottomSetback, unit.GetBottomBackOffset());
+        EXPECT_EQ(c.bottomFront, unit.GetBottomDistanceFront());
+        const std::string stored{unit.GetCornerKindTopLeft(), unit.GetCornerKindBottomLeft(),
+                                 unit.GetCornerKindTopRight(), unit.GetCornerKindBottomRight()};
+        EXPECT_EQ(std::string(c.corners), stored);
+    }
+}
+
+TEST_F(InsidePagesTest, CaseRadiosHotSpotsAndFloorSidesSetTheCorners)
+{
+    CabinetUnit unit(false);
+    SetCorners(unit, "SSBX");  // an unknown letter becomes 'S'
+    unit.SetHasPlinth(true);
+    unit.SetHasSidesToBottom(true);
+    ASSERT_TRUE(Run<C>(unit, [&](Session& s, C& page, InsideTestDialog&) {
+        EXPECT_EQ('S', page.GetCornerKind(C::kBR));
+        EXPECT_TRUE(s.visible(C::kFloorText));
+        EXPECT_FALSE(s.enabled(C::kAllB)) << "the sides reach the floor";
+        s.click(C::kFree);
+        EXPECT_EQ('B', page.GetCornerKind(C::kTR)) << "free keeps the corners";
+        s.click(C::kCornerTL);
+        EXPECT_EQ('G', page.GetCornerKind(C::kTL));
+        s.click(C::kCornerTL).click(C::kCornerTL);
+        EXPECT_EQ('S', page.GetCornerKind(C::kTL)) << "G, B, S";
+        // A bottom board end still cycles, and the update sets it back.
+        s.click(C::kEndBL);
+        EXPECT_EQ('S', page.GetCornerKind(C::kBL));
+        // A missing side refuses its corners.
+        s.click(C::kLeftSide);
+        EXPECT_FALSE(page.HasBoard(C::kLeft));
+        s.click(C::kCornerTL);
+        EXPECT_EQ('S', page.GetCornerKind(C::kTL));
+        EXPECT_FALSE(s.visible(C::kLeftThickness));
+        s.click(C::kLeftSide);
+        s.click(C::kAllS);
+        s.ok();
+    }));
+    EXPECT_EQ('S', unit.GetCornerKindTopRight());
+    EXPECT_EQ('S', unit.GetCornerKindBottomLeft());
+    EXPECT_EQ('S', unit.GetCornerKindBottomRight());
+}
+
+TEST_F(InsidePagesTest, CaseStretchersStoreTheTopAbsentAndAPlainOutlineTheSquareCut)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    unit.SetCarcassJointKind('I');
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    ASSERT_TRUE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog& d) {
+        d.outline = &outline;
+        d.SetStretchersUsed(true);
+        EXPECT_FALSE(s.visible(C::kPlanI)) << "no oblique corners";
+        s.ok();
+    }));
+    EXPECT_FALSE(unit.HasTopBoard());
+    EXPECT_EQ('M', unit.GetCarcassJointKind());
+}
+
+TEST_F(InsidePagesTest, CaseThicknessTypedBackOpensNoDialogAndCancelKeepsTheUnit)
+{
+    CabinetUnit unit(false);
+    unit.SetLeftSideThickness(19);
+    ASSERT_TRUE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+        s.set(C::kLeftThickness, "23");
+        s.set(C::kLeftThickness, "19");
+        s.ok();
+    }));
+    EXPECT_EQ(19.0, unit.GetLeftSideThickness());
+    // A preset into the page: the corner letters and boards, the intermediate thickness into the unit.
+    const fs::path file = fTemplates.path() / "Case.txt";
+    WriteFileBytes(file, "EckeObenLinks:G\r\nHatSeiteRechts:0\r\nTraversFront:1\r\nZwischenbodenStaerke:16\r\n");
+    ASSERT_FALSE(Run<C>(unit, [&](Session& s, C& page, InsideTestDialog& d) {
+        LWFileReader reader;
+        ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(reader);
+        EXPECT_EQ('G', page.GetCornerKind(C::kTL));
+        EXPECT_FALSE(page.HasBoard(C::kRight));
+        EXPECT_TRUE(d.AreStretchersUsed());
+        EXPECT_FALSE(s.visible(C::kTopThickness)) << "the stretchers close the top";
+        s.cancel();
+    }));
+    EXPECT_TRUE(unit.HasRightSide()) << "Cancel keeps the page's values";
+    EXPECT_EQ(16.0, unit.GetIntermediateBoardThickness()) << "written at once; the dialog's Cancel restores it";
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------------------------------------
+// Connector faces
+
+TEST(ConnectorFacesTest, FacesFollowTheirCornersJoint)
+{
+    // Joint, face, top corner: the face shown, the face stored without showing.
+    const struct {
+        char joint, face;
+        bool top;
+        char shown, stored;
+    } cases[] = {
+        {'B', 'u', true, 'i', 'i'},  {'B', 'o', true, 'i', 'a'},  {'B', 'o', false, 'i', 'i'},
+        {'B', 'u', false, 'i', 'a'}, {'B', 'a', true, 'a', 'a'},  {'B', 'x', false, 'i', 'i'},
+        {'S', 'i', true, 'o', 'u'},  {'S', 'a', true, 'o', 'o'},  {'S', 'i', false, 'o', 'o'},
+        {'S', 'a', false, 'o', 'u'}, {'S', 'u', true, 'u', 'u'},  {'S', 'x', true, 'o', 'o'},
+        {'G', 'a', true, 'i', 'a'},  {'G', 'u', false, 'i', 'u'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.joint) + c.face + (c.top ? " top" : " bottom"));
+        EXPECT_EQ(c.shown, ShownConnectorFace(c.joint, c.face));
+        EXPECT_EQ(c.stored, StoredConnectorFace(c.joint, c.face, c.top));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConnectorPositionsTest, PositionsFollowTheirBoardsAndTheFirstStretcherClearsTheTopCorners)
+{
+    ConnectorCarcass open;
+    open.topClosed = false;
+    EXPECT_FALSE(IsConnectorPositionActive('l', open)) << "no top board, no stretchers";
+    EXPECT_FALSE(IsConnectorPositionActive('r', open));
+    EXPECT_TRUE(IsConnectorPositionActive('L', open));
+    ConnectorCarcass bent;
+    bent.leftEdges = 2;
+    EXPECT_TRUE(IsConnectorPositionActive('m', bent)) << "two left-side edges of code 3";
+    EXPECT_FALSE(IsConnectorPositionActive('s', bent));
+    bent.left = false;
+    EXPECT_FALSE(IsConnectorPositionActive('m', bent));
+    EXPECT_FALSE(IsConnectorPositionActive('x', bent));
+    // Old, new and the other stretcher's state.
+    const struct {
+        int oldState, newState, other;
+        bool clears;
+    } toggles[] = {{0, 1, 0, true}, {2, 0, 0, true}, {1, 2, 0, false}, {0, 1, 1, false}, {1, 0, 2, false}};
+    for (const auto& t : toggles)
+        EXPECT_EQ(t.clears, StretcherToggleClearsTopCorners(t.oldState, t.newState, t.other))
+            << t.oldState << t.newState << t.other;
+    // A 19 board over a 16 side: 'B' houses in the side and enters the board, 'S' the other way round.
+    const struct {
+        char joint;
+        double housing, entry, distance;
+    } joints[] = {{'B', 16, 19, 8}, {'S', 19, 16, 9.5}, {'G', -19, -16, 9.5}};
+    for (const auto& j : joints) {
+        EXPECT_EQ(j.housing, ConnectorHousingThickness(j.joint, 19, 16)) << j.joint;
+        EXPECT_EQ(j.entry, ConnectorEntryThickness(j.joint, 19, 16)) << j.joint;
+        if (j.joint != 'G')
+            EXPECT_EQ(j.distance, DefaultCornerDistance(j.joint, 19, 16)) << j.joint;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InsidePagesTest, ConnectorValuesGoThroughAPresetAndBackIntoAUnit)
+{
+    CabinetUnit unit(false);
+    unit.SetConnectorDistanceTopLeft(8);
+    unit.SetConnectorDistanceBottomRightSideThrough(9.5);
+    unit.SetConnectorDistanceTopRightMitre(7);
+    unit.SetConnectorDistanceBottomIntra(12);
+    unit.GetInteriorModel()->GetRecord()->SetConnectorPositionRT('o');
+    ConnectorValues values;
+    values.LoadFromUnit(unit);
+    const fs::path file = fTemplates.path() / "Case.txt";
+    {
+        LWFileWriter writer;
+        ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+        values.Write(writer);
+    }
+    LWFileReader reader;
+    ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+    ConnectorValues read;
+    read.Read(reader);
+    CabinetUnit other(false);
+    read.StoreToUnit(other);
+    EXPECT_EQ(8.0, other.GetConnectorDistanceTopLeft());
+    EXPECT_EQ(9.5, other.GetConnectorDistanceBottomRightSideThrough());
+    EXPECT_EQ(7.0, other.GetConnectorDistanceTopRightMitre());
+    EXPECT_EQ(12.0, other.GetConnectorDistanceBottomIntra());
+    EXPECT_EQ('o', other.GetInteriorModel()->GetRecord()->GetConnectorPositionRT());
+    // Keys the preset lacks keep the values.
+    WriteFileBytes(file, "VerbinderAbstandTL:5\r\n");
+    LWFileReader partial;
+    ASSERT_EQ(0, partial.Open(NativePath::FromNative(file.string())));
+    read.Read(partial);
+    EXPECT_EQ(5.0, read.board[0]);
+    EXPECT_EQ(12.0, read.intermediate[3]);
+    EXPECT_EQ('o', read.faces[1]);
+}
+
+}  // namespace
