@@ -16,6 +16,8 @@
 
 #include "../support/BenchHost.h"
 #include "LWNCBoards/NCExportSettings.h"
+#include "LWNCBoards/NCGenericVariables.h"
+#include "LWNCBoards/NCTemplateFile.h"
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachiningCollector.h"
 #include "LWNCBoards/NCUserExport.h"
@@ -142,6 +144,11 @@ struct BenchKitchen : BenchHost {
         settings.templateInfo.ncFileNamesFolder = "NC Export\\NC Filenames";
         settings.templateInfo.exportFormatFolder = "NC Export\\ExportFormat";
         settings.templateInfo.valid = true;
+        // The template's variables (spindle speed, feed...) with their defaults, as the dialog offers them.
+        NCTemplateFile file(settings.templateInfo.templateFile);
+        if (file.Open())
+            NCGenericVariableFiles(settings.templateInfo.variablesFolder, file.GetVariables())
+                .LoadInto(settings.genericVariables);
         settings.exportFolder = NativePath::FolderFromNative(exportFolder.string());
         settings.exportKind = 2;
         settings.createWorkList = settings.createCuttingInfo = true;
@@ -189,7 +196,14 @@ void BM_ExportThroughSampleTemplate(benchmark::State& state)
         const bool written = WriteNCExportFiles(run) && !NCLogHasErrors();
         exportCpu += ThreadCpuSeconds() - start;
         if (!written) {
-            state.SkipWithError("the export failed");
+            std::string why = "the export failed";
+            const NCLogger& log = NCLogger::Instance();
+            for (int32_t i = 0; i < log.GetCount(); ++i)
+                if (log.GetEntry(i).IsError()) {
+                    why += ": " + std::string(log.GetEntry(i).GetText().bytes());
+                    break;
+                }
+            state.SkipWithError(why.c_str());
             break;
         }
     }

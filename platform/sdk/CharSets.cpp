@@ -118,12 +118,27 @@ uint8_t UnicodeToMacRoman(char32_t cp)
     return '?';
 }
 
+void AppendCp1252AsUtf8(std::string& out, std::string_view text)
+{
+    // Plain ASCII runs are copied whole: most texts are nothing else.
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t run = i;
+        while (run < text.size() && static_cast<uint8_t>(text[run]) < 0x80)
+            ++run;
+        out.append(text.data() + i, run - i);
+        if (run == text.size())
+            break;
+        AppendUtf8(out, Cp1252ToUnicode(static_cast<uint8_t>(text[run])));
+        i = run + 1;
+    }
+}
+
 std::string Cp1252ToUtf8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    for (char ch : text)
-        AppendUtf8(out, Cp1252ToUnicode(static_cast<uint8_t>(ch)));
+    AppendCp1252AsUtf8(out, text);
     return out;
 }
 

@@ -17,6 +17,8 @@ uint8_t UnicodeToCp1252(char32_t cp);
 uint8_t UnicodeToMacRoman(char32_t cp);
 
 std::string Cp1252ToUtf8(std::string_view text);
+// Appends the UTF-8 form of Windows-1252 text.
+void AppendCp1252AsUtf8(std::string& out, std::string_view text);
 void AppendUtf8(std::string& out, char32_t cp);
 // Invalid UTF-8 sequences and characters outside Windows-1252 become '?'.
 std::string Utf8ToCp1252(std::string_view text);

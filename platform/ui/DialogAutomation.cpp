@@ -1,5 +1,6 @@
 #include "ui/DialogAutomation.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "sdk/CharSets.h"
@@ -73,7 +74,16 @@ void PaintTree(Window& window, Point origin, std::vector<AutomationPaintLayer>& 
         PaintTree(*child, {origin.x + child->rect.left, origin.y + child->rect.top}, layers, self);
 }
 
-std::string Quoted(const TXString& text) { return " \"" + charsets::Cp1252ToUtf8(text.view()) + "\""; }
+void AppendQuoted(std::string& line, const TXString& text)
+{
+    line += " \"";
+    charsets::AppendCp1252AsUtf8(line, text.view());
+    line += '"';
+}
+
+// Rows of a list described one by one; the rest are counted. A list of ten thousand rows would make
+// every opening of its dialog twenty thousand transcript lines nobody reads, and cost more than the fill.
+constexpr size_t kDescribedRows = 1000;
 
 // A list's column headings with their widths, then one line per row with its cell texts, so that a
 // transcript shows what the user read in the list.
@@ -81,16 +91,25 @@ void DescribeListContents(const Window& list, int depth, std::vector<AutomationC
 {
     if (!list.columns.empty()) {
         std::string line = "columns";
-        for (const ListColumn& column : list.columns)
-            line += Quoted(column.header) + " " + std::to_string(column.width);
-        controls.push_back({list.id, depth, line});
+        for (const ListColumn& column : list.columns) {
+            AppendQuoted(line, column.header);
+            line += " " + std::to_string(column.width);
+        }
+        controls.push_back({list.id, depth, std::move(line)});
     }
-    for (size_t r = 0; r < list.rows.size(); ++r) {
+    const size_t described = std::min(list.rows.size(), kDescribedRows);
+    for (size_t r = 0; r < described; ++r) {
         std::string line = "row " + std::to_string(r);
+        size_t size = line.size();
         for (const ListCell& cell : list.rows[r].cells)
-            line += Quoted(cell.text);
-        controls.push_back({list.id, depth, line});
+            size += cell.text.view().size() + 3;
+        line.reserve(size);
+        for (const ListCell& cell : list.rows[r].cells)
+            AppendQuoted(line, cell.text);
+        controls.push_back({list.id, depth, std::move(line)});
     }
+    if (described < list.rows.size())
+        controls.push_back({list.id, depth, std::to_string(list.rows.size() - described) + " more rows"});
 }
 
 // The entries of a popup or list box in their order, so that a transcript shows what the user could choose.
@@ -100,8 +119,8 @@ void DescribeEntries(const Window& box, int depth, std::vector<AutomationControl
         return;
     std::string line = "entries";
     for (const ListEntry& entry : box.entries)
-        line += Quoted(entry.text);
-    controls.push_back({box.id, depth, line});
+        AppendQuoted(line, entry.text);
+    controls.push_back({box.id, depth, std::move(line)});
 }
 
 }  // namespace

@@ -523,8 +523,19 @@ std::string Driver::Describe(IDialogAutomation& dialog)
 void Driver::LogControls(IDialogAutomation& dialog, const char* heading)
 {
     Log(std::string("  ") + heading + ":");
-    for (const AutomationControl& control : dialog.Controls())
-        Log(std::string(static_cast<size_t>(4 + 2 * control.depth), ' ') + control.state);
+    // A list of thousands of rows is thousands of lines: they are written, then flushed once.
+    std::vector<AutomationControl> controls = dialog.Controls();
+    fHoldFlush = true;
+    for (AutomationControl& control : controls) {
+        const size_t indent = static_cast<size_t>(4 + 2 * control.depth);
+        std::string line;
+        line.reserve(indent + control.state.size());
+        line.append(indent, ' ');
+        line += control.state;
+        Log(std::move(line));
+    }
+    fHoldFlush = false;
+    FlushTranscript();
 }
 
 void Driver::BeginJob()
@@ -557,11 +568,18 @@ bool Driver::OpenTranscript(const std::string& nativePath)
     return true;
 }
 
-void Driver::Log(const std::string& line)
+void Driver::Log(std::string line)
 {
-    fTranscript.push_back(line);
-    if (fTranscriptFile) {
+    if (fTranscriptFile)
         *fTranscriptFile << line << "\n";
+    fTranscript.push_back(std::move(line));
+    if (!fHoldFlush)
+        FlushTranscript();
+}
+
+void Driver::FlushTranscript()
+{
+    if (fTranscriptFile) {
         fTranscriptFile->flush();
         if (!*fTranscriptFile) {
             // Said once, as a failure of the run; the transcript stays whole in memory.

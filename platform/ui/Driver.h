@@ -191,7 +191,7 @@ public:
     const std::string& PictureFolder() const { return fPictureFolder; }
     // Handles that VAR HANDLE arguments of script lines returned, by the word that named them ("$cli").
     std::map<std::string, MCObjectHandle>& ScriptHandles() { return fScriptHandles; }
-    void Log(const std::string& line);
+    void Log(std::string line);
     const std::vector<std::string>& Transcript() const { return fTranscript; }
 
     // Faults: unexpected dialogs, impossible actions, dialogs the policy "fail" met, diagnostics of
@@ -251,6 +251,9 @@ private:
     EDefaultPolicy fPolicy = EDefaultPolicy::Cancel;
     std::vector<std::string> fTranscript;
     std::unique_ptr<std::ofstream> fTranscriptFile;
+    // While set, Log leaves the transcript file unflushed: a block of lines is flushed once at its end.
+    bool fHoldFlush = false;
+    void FlushTranscript();
     std::string fTranscriptPath;
     std::vector<std::string> fFailures;
     std::vector<std::string> fDiagnostics;

@@ -58,6 +58,10 @@ TEST(CharSetsTest, Utf8ConversionsAndInvalidInput)
     EXPECT_TRUE(IsValidUtf8(utf8));
     EXPECT_EQ(all, Utf8ToCp1252(utf8));
     EXPECT_EQ("\xE2\x82\xAC", Cp1252ToUtf8("\x80"));
+    // Appending keeps what is there; plain runs and converted bytes alternate in order.
+    std::string out = "[";
+    AppendCp1252AsUtf8(out, "ab\xE4\xF6 c\x80");
+    EXPECT_EQ("[ab\xC3\xA4\xC3\xB6 c\xE2\x82\xAC", out);
 
     struct Case {
         const char* name;

@@ -192,6 +192,36 @@ TEST_F(DriverTest, TranscriptFileIsWrittenAsItGoes)
     EXPECT_NE(text.find("answered by the default policy: cancel"), std::string::npos);
 }
 
+TEST_F(DriverTest, ALongListIsLoggedWithItsFirstThousandRowsAndTheRestCounted)
+{
+    TempFolder folder;
+    const auto path = folder.path() / "ui.log";
+    ASSERT_TRUE(driver().OpenTranscript(path.string()));
+    driver().SetStrict(false);
+    IHostLayoutDialogs& L = Host().LayoutDialogs();
+    const int32_t d = L.CreateLayout("Long", false, "OK", "Cancel");
+    L.CreateListBrowser(d, 12, 20, 4);
+    L.SetFirstLayoutItem(d, 12);
+    L.InsertColumn(d, 12, 0, "Name", 80);
+    for (int16_t r = 0; r < 1002; ++r)
+        L.InsertRow(d, 12, r, r == 999 ? TXString("K\xFC" "che") : TXString("Front ") + TXString::FromInt(r));
+    Events e;
+    L.RunLayout(d, &Events::Handler, &e, "LongDialog");
+    // Both blocks, opened and closing, in memory and in the file once the dialog has ended.
+    const std::string text = ReadFileBytes(path);
+    std::string memory;
+    for (const std::string& line : driver().Transcript())
+        memory += line + "\n";
+    for (const std::string* t : {&text, static_cast<const std::string*>(&memory)}) {
+        const std::string end = "      row 999 \"K\xC3\xBC" "che\"\n      2 more rows\n";
+        size_t blocks = 0;
+        for (size_t at = t->find(end); at != std::string::npos; at = t->find(end, at + 1))
+            ++blocks;
+        EXPECT_EQ(2u, blocks) << *t;
+        EXPECT_EQ(std::string::npos, t->find("row 1000 ")) << *t;
+    }
+}
+
 namespace {
 
 // Items a user can type into, choose from or only look at.
