@@ -50,7 +50,8 @@ bool ParseCoordinate(const std::string& word, double& value)
 bool IsUserActionLine(const std::vector<std::string>& words)
 {
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
-                              words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "wall" ||
+                              words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "layer" ||
+                              words[0] == "wall" ||
                               words[0] == "polygon" || words[0] == "polyline" || words[0] == "rectangle");
 }
 
@@ -230,11 +231,11 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
         return ParsePath(w, action, error);
     if (!w.empty() && (w[0] == "polygon" || w[0] == "polyline" || w[0] == "rectangle"))
         return ParsePolygon(w, action, error);
-    if (!w.empty() && (w[0] == "command" || w[0] == "reset")) {
+    if (!w.empty() && (w[0] == "command" || w[0] == "reset" || w[0] == "layer")) {
         action = UserAction();
-        action.verb = w[0] == "command" ? EVerb::Command : EVerb::Reset;
+        action.verb = w[0] == "command" ? EVerb::Command : w[0] == "layer" ? EVerb::Layer : EVerb::Reset;
         if (w.size() != 2 || w[1].empty()) {
-            error = w[0] + (w.size() > 2 ? " has extra words" : w[0] == "command" ? " needs a name" : " needs all or a name");
+            error = w[0] + (w.size() > 2 ? " has extra words" : w[0] == "reset" ? " needs all or a name" : " needs a name");
             return false;
         }
         action.name = w[1];
@@ -382,6 +383,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Polygon: return palette.host() && RunPolygon(a, *palette.host(), palette.driver());
     case EVerb::Rectangle: return palette.host() && RunRectangle(a, *palette.host(), palette.driver());
     case EVerb::Reset: return palette.host() && RunReset(a, *palette.host(), palette.driver());
+    case EVerb::Layer: return palette.host() && RunLayer(a, *palette.host(), palette.driver());
     }
     return false;
 }
