@@ -42,6 +42,10 @@ void WorktopToolHandler::OnDraw(void* block) { WorktopCreationTool(ToolState(blo
 
 void WorktopToolHandler::OnComplete(void* block) { WorktopCreationTool(ToolState(block)).Complete(); }
 
+int32_t WorktopToolHandler::OnQuery(void* block) { return WorktopCreationTool(ToolState(block)).Query(); }
+
+void WorktopToolHandler::OnEditDefaults(void* block) { WorktopCreationTool(ToolState(block)).EditDefaults(); }
+
 ToolRow WorktopToolRow()
 {
     static WorktopToolHandler handler;

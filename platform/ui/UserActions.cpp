@@ -35,6 +35,7 @@ const VerbForm kForms[] = {
     {"tool", "handle", EVerb::ToolHandle, "ip"},  {"tool", "shift", EVerb::ToolShift, "b"},
     {"tool", "alt", EVerb::ToolAlt, "b"},         {"tool", "complete", EVerb::ToolComplete, ""},
     {"tool", "cancel", EVerb::ToolCancel, ""},    {"tool", "end", EVerb::ToolEnd, ""},
+    {"tool", "query", EVerb::ToolQuery, ""},      {"tool", "defaults", EVerb::ToolDefaults, ""},
 };
 
 bool ParseCoordinate(const std::string& word, double& value)
@@ -375,6 +376,8 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::ToolComplete: return tools.Complete();
     case EVerb::ToolCancel: return tools.Cancel();
     case EVerb::ToolEnd: tools.End(); return true;
+    case EVerb::ToolQuery: return tools.Query();
+    case EVerb::ToolDefaults: return tools.EditDefaults();
     case EVerb::Script: return palette.host() && RunScriptCall(a, *palette.host(), palette.driver());
     case EVerb::Place: return palette.host() && RunPlace(a, *palette.host(), palette.driver());
     case EVerb::Path: return palette.host() && RunPath(a, *palette.host(), palette.driver());

@@ -25,6 +25,9 @@
 //   tool shift <0|1>, tool alt <0|1>   hold or release the key
 //   tool complete | tool cancel     complete or cancel the action
 //   tool end                        deactivate the tool
+//   tool query                      the host asks the active tool for its value
+//   tool defaults                   edit the defaults of what the active tool makes (the tool's icon
+//                                   double-clicked)
 //   script <function> <arg>...      call a function of a registered script library; the arguments
 //                                   by the declared types (ui/ScriptCalls.h); the transcript shows the
 //                                   VAR values and the result
@@ -63,7 +66,7 @@ struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset, Layer,
+        ToolComplete, ToolCancel, ToolEnd, ToolQuery, ToolDefaults, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset, Layer,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;

@@ -39,6 +39,8 @@ TEST(UserActions, EveryLineIsCheckedWhenTheScriptIsRead)
         {"tool click 1 nan", "tool click: 'nan' is no coordinate"},
         {"tool click 1,5 2", "tool click: '1,5' is no coordinate"},
         {"tool shift 2", "tool shift takes 0 or 1"},
+        {"tool query", nullptr},
+        {"tool defaults now", "tool defaults has extra words"},
         {"command EditUnit", nullptr},
         {"command", "command needs a name"},
         {"command EditUnit now", "command has extra words"},

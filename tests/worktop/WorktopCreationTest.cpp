@@ -261,9 +261,9 @@ protected:
         (void)registered;
         env().programFolder = (SourceDir() / "data").string() + "/";
         std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {WorktopToolRow()}, {}, {}}, components);
+        // The worktop type as the library registers it, its preferences event included.
+        RegisterTable(RegistrationTable{{CabinetObjectRow(), WorktopObjectRow()}, {WorktopToolRow()}, {}, {}}, components);
         RegisterCabinetServices();
-        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
     MCObjectHandle PlaceCabinet(double x)
@@ -409,6 +409,32 @@ TEST_F(WorktopOverCabinetsTest, ThreeClicksOfTheToolGiveTheWorktopWithItsBackOnT
     d().GetPlaneState(after);
     EXPECT_EQ(plane[0].x, after[0].x) << "the working plane comes back";
     EXPECT_EQ(plane[0].y, after[0].y);
+}
+
+// The host's query is answered with its tool interface's value; editing the defaults asks the worktop
+// type's preferences (no object) inside one undo step and keeps the plane's origin on the first click.
+TEST_F(WorktopOverCabinetsTest, TheToolAnswersTheHostsQueryAndEditsTheWorktopDefaultsInOneStep)
+{
+    ui::ToolSession& tools = userInterface().tools();
+    ASSERT_TRUE(tools.Start("Worktop"));
+    ASSERT_TRUE(tools.Click(WorldPt3(500, 400, 0)));
+    ASSERT_TRUE(tools.Query());
+    d().SetPlaneOrigin(WorldPt3(0, 0, 0));
+    d().ClearUndoLog();
+    ASSERT_TRUE(tools.EditDefaults());
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(std::string::npos, transcript.find("tool Worktop: query -> 1")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("preferences of type \"LW Worktop\"")) << transcript;
+    const std::vector<UndoRecord> undo = d().UndoLog();
+    ASSERT_FALSE(undo.empty());
+    EXPECT_EQ(UndoRecord::kBeginEvent, undo.front().kind);
+    EXPECT_EQ(UndoKind::kObjectEdit, undo.front().stepKind);
+    WorldPt3 plane[4];
+    d().GetPlaneState(plane);
+    EXPECT_EQ(500, plane[0].x) << "the origin back on the first click";
+    EXPECT_EQ(400, plane[0].y);
+    tools.End();
+    EXPECT_TRUE(Worktops().empty());
 }
 
 TEST_F(WorktopOverCabinetsTest, TheToolsWorkingPlaneFollowsTheFirstClickAndComesBackWhenItEnds)
