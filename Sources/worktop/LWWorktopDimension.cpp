@@ -31,7 +31,9 @@
 #include "ui/Win32.h"
 #include "worktop/LWWorktop.h"
 #include "worktop/WorktopCuttingList.h"
+#include "worktop/AccessorySymbolPair.h"
 #include "worktop/WorktopAccessoryList.h"
+#include "worktop/WorktopAccessoryPlacement.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopPieces.h"
 #include "worktop/WorktopSawCache.h"
@@ -107,6 +109,9 @@ void AssignKnownClass(MCObjectHandle object, const TXString& name, int32_t kind)
 }
 
 constexpr int32_t kWorkpieceClassKind = 10;
+constexpr int32_t kDrillingClassKind = 12;
+constexpr int32_t kFittingClassKind = 13;
+constexpr int32_t kFittingPositionClassKind = 14;
 constexpr double kTolerance = 1e-7;
 constexpr const char* kWorkpieceTypes[] = {"LW NC Workpiece Polygon", "Board (Part)"};
 
@@ -353,6 +358,90 @@ void LWWorktopDimension::LayoutWorktop(const VWObjectHandle& object)
     fJointArcs.clear();
 }
 
+// The accessories' drillings for one side (taken by their kind as below), each at its place in its
+// template (mirrored below), the accessory's group moved by its shift, placed at its pivot and turned
+// with the accessory and the worktop; then copied into the side drawing.
+void LWWorktopDimension::AddAccessoryDrillings(const VWObjectHandle& object, int side, MCObjectHandle group)
+{
+    WorktopParameterSet parameters;
+    ReadWorktopParameters(object, parameters);
+    const double t = parameters.reals[0];
+    const bool lower = side == kWorktopLowerSide;
+    for (const WorktopAccessoryEntry& source : AccessoriesOf(object)) {
+        const MCObjectHandle holder = Doc().GetNamedObject(source.GetSymbol());
+        if (!holder)
+            continue;
+        const MCObjectHandle accessory = Doc().CreateGroup();
+        if (!accessory)
+            continue;
+        std::vector<MCObjectHandle> members;
+        CollectPluginMembers(holder, members);
+        const bool connector = AccessorySymbolPair(source.GetArticle()).IsConnectorSymbol();
+        const double width = source.GetWidth();
+        bool anyDrilling = false;
+        for (MCObjectHandle m : members) {
+            if (!IsNamedAnyOf(m, {"LW NC Countertop Drilling", "LW NC Drilling", "Drilling (Distance)"}))
+                continue;
+            anyDrilling = true;
+            const PIOCountertopDrilling drilling(m);
+            const bool through = drilling.GetDepth() == -1, below = drilling.IsFromBelow();
+            const bool taken = lower ? (!through && below) || (fMachiningsFromBelow && through)
+                                     : (!through && !below) || (!fMachiningsFromBelow && !below);
+            if (!taken)
+                continue;
+            PIOCreateBohrung created(fLegacyNames);
+            const MCObjectHandle h = created.Create();
+            if (!h)
+                continue;
+            created.SetFromCountertopDrilling(drilling);
+            if (connector)
+                created.SetReal("BohrTiefe", drilling.GetDepth() / 2 + t / 2);
+            Doc().ResetObject(h);
+            if (fDimensionDrillings) {
+                created.SetText("Bemassung", fLegacyNames ? TXString("Innen") : TXString("Inside"));
+                created.SetBool("AbstandXEinblenden", true);
+                created.SetBool("AbstandYEinblenden", true);
+                AssignKnownClass(h, fDrillingClass, kDrillingClassKind);
+                if (const auto manager = QueryHostInterface<IClassesManager>()) {
+                    manager->CreateNamedClass(fFittingClass, kFittingClassKind);
+                    manager->CreateNamedClass(fFittingPositionClass, kFittingPositionClassKind);
+                }
+                const TXString userDefined = fLegacyNames ? TXString("Benutzerdefiniert") : TXString("User-defined");
+                created.SetText("KlasseBemassung", userDefined);
+                created.SetText("KlasseBemassungBD", fFittingClass);
+                created.SetText("KlasseBemassungXY", userDefined);
+                created.SetText("KlasseBemassungXYBD", fFittingPositionClass);
+            }
+            const WorldPt at = Doc().GetLocation2D(m);
+            Doc().Move2D(h, lower ? width - at.x : at.x, at.y);
+            Doc().AddToContainer(h, accessory);
+        }
+        WorktopAccessoryEntry entry = source;
+        double turn = fLayoutAngle;
+        if (lower) {
+            if (entry.modeX == 0)
+                entry.modeX = 2;
+            else if (entry.modeX == 2)
+                entry.modeX = 0;
+            entry.localPoint.x = -entry.localPoint.x;
+            entry.rotation = -entry.rotation;
+            turn = -turn;
+        }
+        Doc().Move2D(accessory, entry.shiftX, entry.shiftY);
+        VWObjectHandle placed(accessory);
+        PlaceAccessorySymbol(placed, entry, entry.localPoint, false);
+        if (lower && entry.modeX == 5 && anyDrilling)
+            Doc().Move2D(accessory, -width, 0);
+        Doc().RotateInPlan(accessory, WorldPt(entry.localPoint.x + entry.shiftX, entry.localPoint.y + entry.shiftY),
+                           entry.rotation);
+        Doc().RotateInPlan(accessory, WorldPt(fRotationCentre.x, fRotationCentre.y), turn);
+        for (MCObjectHandle m = Doc().FirstMember(accessory); m; m = Doc().NextObject(m))
+            if (const MCObjectHandle copy = Doc().DuplicateObject(m))
+                Doc().AddToContainer(copy, group);
+        Doc().DeleteObject(accessory, false);
+    }
+}
+
 void LWWorktopDimension::ReadPieces(const VWObjectHandle& object)
 {
     WorktopSawCache cache(object);
@@ -511,6 +600,7 @@ void LWWorktopDimension::DrawSide(const VWObjectHandle& object, int side, bool d
         VWPolyLine outline(*fEdges->GetOutline());
         MakeWorkpiece(object, outline, side, group);
     }
+    AddAccessoryDrillings(object, side, group);
     if (fHasSawCuts)
         SplitIntoPieces(group);
     PlaceSide(group, drawnFirst);

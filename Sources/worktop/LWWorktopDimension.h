@@ -65,6 +65,7 @@ private:
     void SetWorkpieceParameters(const VWObjectHandle& object, MCObjectHandle workpiece, int side) const;
     void PlaceSide(MCObjectHandle group, bool drawnFirst);
     void ReadPieces(const VWObjectHandle& object);
+    void AddAccessoryDrillings(const VWObjectHandle& object, int side, MCObjectHandle group);
     void MakePieceWorkpieces(const VWObjectHandle& object, int side, MCObjectHandle group);
     bool LastCutAlongOutline() const;
     bool IsJointCornerBox(const VWPolyLine& piece) const;

@@ -224,6 +224,38 @@ TEST_F(LWWorktopDimensionTest, AnAccessoryDrilledFromAboveAddsTheUpperSideBeside
     EXPECT_TRUE(a.right < b.left || b.right < a.left);
 }
 
+// An accessory's drillings on the side they are drilled from: a blind one from below on the lower side
+// (mirrored: as far from the drawing's right edge as the pivot is from the worktop's left), one from above
+// on the upper side, each with its template's diameter and depth; a through one on the machined side.
+TEST_F(LWWorktopDimensionTest, AnAccessorysDrillingsLieOnTheirSideAtTheAccessorysPlace)
+{
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    const MCObjectHandle tap = Template("Tap-S", "LW NC Countertop Drilling",
+                                        {{"Durchmesser", "35"}, {"BohrTiefe", "12"}, {"DrillingSide", "FromBelow"}});
+    (void)tap;
+    WorktopAccessoryEntry entry = Accessory("Tap-S", false);
+    entry.localPoint = WorldPt3(500, 300, 0);
+    LWWorktopAccessoryList(worktop).Append(entry);
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    const std::vector<MCObjectHandle> pieces = Workpieces();
+    ASSERT_EQ(1u, pieces.size()) << "a drilling from below: the lower side only";
+    const MCObjectHandle side = Host().Document().ParentObject(pieces[0]);
+    std::vector<MCObjectHandle> drillings;
+    for (MCObjectHandle m = Host().Document().FirstMember(side); m; m = Host().Document().NextObject(m))
+        if (VWObjectHandle::IsPluginObjectNamed(m, "LW NC Drilling"))
+            drillings.push_back(m);
+    ASSERT_EQ(1u, drillings.size());
+    EXPECT_EQ(35, PIOBaseHandler(drillings[0]).GetReal("Durchmesser"));
+    EXPECT_EQ(12, PIOBaseHandler(drillings[0]).GetReal("BohrTiefe"));
+    const WorldRect r = Outline(pieces[0]);
+    const WorldPt at = Host().Document().GetLocation2D(drillings[0]);
+    // The template's drilling stands 100 right of and 100 above the template's origin.
+    EXPECT_NEAR(r.right - 600, at.x, 1e-6) << "mirrored";
+    EXPECT_NEAR(r.bottom + 400, at.y, 1e-6);
+}
+
 // A worktop sawn in two: one group per piece on the part layer, each with its workpiece, side by side in
 // the row 250 apart from x 250 on.
 TEST_F(LWWorktopDimensionTest, ASawnWorktopLaysOutOneGroupPerPieceSideBySide)
