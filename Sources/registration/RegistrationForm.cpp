@@ -68,6 +68,8 @@ public:
             case ToolEvent::kCursor: h.OnCursor(e.data, e.point); return 0;
             case ToolEvent::kStatus: h.OnStatus(e.data); return 0;
             case ToolEvent::kDataBar: h.OnDataBar(e.data, e.message, e.value); return 0;
+            case ToolEvent::kQuery: return h.OnQuery(e.data);
+            case ToolEvent::kEditDefaults: h.OnEditDefaults(e.data); return 0;
             case ToolEvent::kReshapeStart:
             case ToolEvent::kReshapePick:
             case ToolEvent::kReshapeTrack:

@@ -61,6 +61,8 @@ public:
     virtual void OnCursor(void*, const WorldPt3&) {}
     virtual void OnStatus(void*) {}
     virtual void OnDataBar(void*, int32_t /*kind*/, int32_t /*field*/) {}
+    virtual int32_t OnQuery(void*) { return 0; }
+    virtual void OnEditDefaults(void*) {}
     virtual void OnReshape(void*, int32_t /*event*/, ToolHandle, const WorldPt3&) {}
 };
 

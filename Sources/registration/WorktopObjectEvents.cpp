@@ -1,5 +1,6 @@
 #include "registration/WorktopObjectEvents.h"
 
+#include "database/DataTracker.h"
 #include "materials/MaterialDialogFavorites.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHost.h"
@@ -7,6 +8,7 @@
 #include "worktop/LWWorktop.h"
 #include "worktop/WorktopCreationTool.h"
 #include "worktop/LWWorktopStateListener.h"
+#include "worktop/WorktopCuttingList.h"
 
 void WorktopObjectHandler::OnRegenerate(MCObjectHandle object)
 {
@@ -39,6 +41,10 @@ void WorktopToolHandler::OnPopPoint(void* block) { WorktopCreationTool(ToolState
 void WorktopToolHandler::OnDraw(void* block) { WorktopCreationTool(ToolState(block)).DrawFeedback(); }
 
 void WorktopToolHandler::OnComplete(void* block) { WorktopCreationTool(ToolState(block)).Complete(); }
+
+int32_t WorktopToolHandler::OnQuery(void* block) { return WorktopCreationTool(ToolState(block)).Query(); }
+
+void WorktopToolHandler::OnEditDefaults(void* block) { WorktopCreationTool(ToolState(block)).EditDefaults(); }
 
 ToolRow WorktopToolRow()
 {
@@ -73,4 +79,7 @@ void RegisterWorktopServices()
         return loader.LoadDefaultValues(values, fileName) == 0;
     });
     RegisterWorktopStateListener();
+    // The lists' document walk writes the rows of a worktop the tracker does not know yet (a drawing
+    // opened in a later run), as its regeneration does.
+    SetDataTrackerWriter(kWorktopObjectName, [](MCObjectHandle object) { RecordWorktopInDataTracker(VWObjectHandle(object)); });
 }

@@ -20,6 +20,8 @@ public:
     void OnPopPoint(void* block) override;
     void OnDraw(void* block) override;
     void OnComplete(void* block) override;
+    int32_t OnQuery(void* block) override;
+    void OnEditDefaults(void* block) override;
 };
 
 std::vector<PluginFieldSpec> WorktopParameterFields();

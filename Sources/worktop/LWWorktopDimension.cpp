@@ -1,5 +1,6 @@
 #include "worktop/LWWorktopDimension.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bodies/IClassesManager.h"
@@ -11,21 +12,31 @@
 #include "core/StringIds.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
+#include "hostobjects/PIOBase.h"
 #include "hostobjects/VWSelection.h"
 #include "hostobjects/WorktopParameters.h"
 #include "LWNCBoards/NCLegacyPreferences.h"
+#include "LWNCBoards/PIODrillings.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
+#include "model/CuttingListInfoObjects.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostTraversal.h"
 #include "ui/Win32.h"
 #include "worktop/LWWorktop.h"
 #include "worktop/WorktopCuttingList.h"
+#include "worktop/AccessorySymbolPair.h"
+#include "worktop/WorktopAccessoryList.h"
+#include "worktop/WorktopAccessoryPlacement.h"
 #include "worktop/WorktopEdges.h"
+#include "worktop/WorktopPieces.h"
+#include "worktop/WorktopSawCache.h"
 #include "worktop/WorktopQueries.h"
 
 namespace {
@@ -98,8 +109,114 @@ void AssignKnownClass(MCObjectHandle object, const TXString& name, int32_t kind)
 }
 
 constexpr int32_t kWorkpieceClassKind = 10;
+constexpr int32_t kDrillingClassKind = 12;
+constexpr int32_t kFittingClassKind = 13;
+constexpr int32_t kFittingPositionClassKind = 14;
+constexpr double kTolerance = 1e-7;
+constexpr const char* kWorkpieceTypes[] = {"LW NC Workpiece Polygon", "Board (Part)"};
+
+bool IsNamedAnyOf(MCObjectHandle h, std::initializer_list<const char*> names)
+{
+    if (!h || Doc().GetObjectType(h) != ObjectType::kPluginObject)
+        return false;
+    for (const char* name : names)
+        if (VWObjectHandle::IsPluginObjectNamed(h, name))
+            return true;
+    return false;
+}
+
+bool IsWorkpiece(MCObjectHandle h) { return IsNamedAnyOf(h, {kWorkpieceTypes[0], kWorkpieceTypes[1]}); }
+
+// The plug-in objects inside a template object, through the groups it holds.
+void CollectPluginMembers(MCObjectHandle container, std::vector<MCObjectHandle>& out)
+{
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+        const int16_t type = Doc().GetObjectType(m);
+        if (type == ObjectType::kPluginObject)
+            out.push_back(m);
+        else if (type == ObjectType::kGroup)
+            CollectPluginMembers(m, out);
+    }
+}
+
+// What one accessory's template holds: blind non-slash contours of an entry with its distance, drillings
+// through, from above and from below (not through).
+struct TemplateContent {
+    bool blindContour = false;
+    bool throughDrilling = false;
+    bool blindFromAbove = false;
+    bool blindFromBelow = false;
+};
+
+TemplateContent ReadTemplate(const WorktopAccessoryEntry& entry)
+{
+    TemplateContent content;
+    const MCObjectHandle holder = Doc().GetNamedObject(entry.GetSymbol());
+    if (!holder)
+        return content;
+    std::vector<MCObjectHandle> members;
+    if (Doc().GetObjectType(holder) == ObjectType::kPluginObject)
+        members.push_back(holder);
+    CollectPluginMembers(holder, members);
+    for (MCObjectHandle m : members) {
+        if (IsNamedAnyOf(m, {"LW NC Contour", "NC contour"})) {
+            const PIOBaseHandler contour(m);
+            const bool blind = contour.GetReal("StartZ") > kTolerance && contour.GetReal("EndZ") > kTolerance;
+            const bool slash = contour.GetText("Method") == "Slash";
+            content.blindContour = content.blindContour || (blind && !slash && entry.flag2 != 0);
+        } else if (IsNamedAnyOf(m, {"LW NC Countertop Drilling", "LW NC Drilling", "Drilling (Distance)"})) {
+            const PIOCountertopDrilling drilling(m);
+            const bool through = drilling.GetDepth() == -1;
+            content.throughDrilling = content.throughDrilling || through;
+            content.blindFromAbove = content.blindFromAbove || (!through && !drilling.IsFromBelow());
+            content.blindFromBelow = content.blindFromBelow || (!through && drilling.IsFromBelow());
+        }
+    }
+    return content;
+}
+
+WorktopAccessoryEntries AccessoriesOf(const VWObjectHandle& object)
+{
+    WorktopAccessoryEntries entries;
+    LWWorktopAccessoryList(object).ReadAll(entries);
+    return entries;
+}
+
+bool SameVertices(const VWPolyLine& piece, const WorldPt (&box)[4])
+{
+    if (piece.GetVertexCount() != 4)
+        return false;
+    for (int16_t i = 0; i < 4; ++i) {
+        bool found = false;
+        for (const WorldPt& c : box)
+            found = found || PointsEqualWithin(piece.GetVertexPoint(i), c, kTolerance);
+        if (!found)
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
+
+bool LWWorktopDimension::UpperSideHasMachinings(const WorktopAccessoryEntries& entries, bool fromBelow)
+{
+    for (const WorktopAccessoryEntry& entry : entries) {
+        const TemplateContent c = ReadTemplate(entry);
+        if (c.blindContour || c.blindFromAbove || (c.throughDrilling && !fromBelow))
+            return true;
+    }
+    return false;
+}
+
+bool LWWorktopDimension::LowerSideHasMachinings(const WorktopAccessoryEntries& entries, bool fromBelow)
+{
+    for (const WorktopAccessoryEntry& entry : entries) {
+        const TemplateContent c = ReadTemplate(entry);
+        if ((c.throughDrilling && fromBelow) || c.blindFromBelow)
+            return true;
+    }
+    return false;
+}
 
 LWWorktopDimension::LWWorktopDimension()
     : fLegacyNames(IsLegacyCountertopPartLayout()), fLegacyContours(IsLegacyCountertopPartLayoutNCContour())
@@ -204,6 +321,16 @@ void LWWorktopDimension::LayoutSelection(const VWObjectList& selection)
 
 void LWWorktopDimension::LayoutWorktop(const VWObjectHandle& object)
 {
+    // A worktop still keeping its sides as the four polygons of its profile group is converted first, by
+    // its regeneration on its own layer.
+    if (HasProfileEdgePolygons(Host().PluginObjects().GetPluginProfileGroup(object.GetHandle()))) {
+        if (fPreviousLayer)
+            Host().Classes().SetActiveLayer(fPreviousLayer);
+        VWObjectHandle(object).Reset();
+        Host().Classes().SetActiveLayer(fPartLayer);
+    }
+    fUpperAngles.clear();
+    fLowerAngles.clear();
     fEdges = std::make_unique<LWWorktopEdges>(object);
     fEdges->Update();
     fLayoutAngle = GetWorktopFrontAngle(object, fEdges.get());
@@ -211,12 +338,253 @@ void LWWorktopDimension::LayoutWorktop(const VWObjectHandle& object)
     const WorldPt location = object.GetLocation2D();
     const WorldPt3 centre = bounds.Center();
     fRotationCentre = WorldPt3(centre.x - location.x + 1, centre.y - location.y, centre.z);
-    // The upper side is drawn only when it carries machinings; without the accessories' machinings
-    // copied, only the side the machine works from is drawn.
-    DrawSide(object, fMachiningsFromBelow ? kWorktopLowerSide : kWorktopUpperSide, true);
+    ReadPieces(object);
+    // The side the machine works from first; the other one only when the accessories machine it.
+    const WorktopAccessoryEntries accessories = AccessoriesOf(object);
+    if (fMachiningsFromBelow) {
+        DrawSide(object, kWorktopLowerSide, true);
+        if (UpperSideHasMachinings(accessories, true))
+            DrawSide(object, kWorktopUpperSide, false);
+    } else {
+        DrawSide(object, kWorktopUpperSide, true);
+        if (LowerSideHasMachinings(accessories, false))
+            DrawSide(object, kWorktopLowerSide, false);
+    }
     fRowOffset += fLastSideHeight + kWorktopLayoutGap;
     fXOffset = 0;
     fEdges.reset();
+    fPieceOutlines.clear();
+    fJointZones.clear();
+    fJointArcs.clear();
+}
+
+// The accessories' drillings for one side (taken by their kind as below), each at its place in its
+// template (mirrored below), the accessory's group moved by its shift, placed at its pivot and turned
+// with the accessory and the worktop; then copied into the side drawing.
+void LWWorktopDimension::AddAccessoryDrillings(const VWObjectHandle& object, int side, MCObjectHandle group)
+{
+    WorktopParameterSet parameters;
+    ReadWorktopParameters(object, parameters);
+    const double t = parameters.reals[0];
+    const bool lower = side == kWorktopLowerSide;
+    for (const WorktopAccessoryEntry& source : AccessoriesOf(object)) {
+        const MCObjectHandle holder = Doc().GetNamedObject(source.GetSymbol());
+        if (!holder)
+            continue;
+        const MCObjectHandle accessory = Doc().CreateGroup();
+        if (!accessory)
+            continue;
+        std::vector<MCObjectHandle> members;
+        CollectPluginMembers(holder, members);
+        const bool connector = AccessorySymbolPair(source.GetArticle()).IsConnectorSymbol();
+        const double width = source.GetWidth();
+        bool anyDrilling = false;
+        for (MCObjectHandle m : members) {
+            if (!IsNamedAnyOf(m, {"LW NC Countertop Drilling", "LW NC Drilling", "Drilling (Distance)"}))
+                continue;
+            anyDrilling = true;
+            const PIOCountertopDrilling drilling(m);
+            const bool through = drilling.GetDepth() == -1, below = drilling.IsFromBelow();
+            const bool taken = lower ? (!through && below) || (fMachiningsFromBelow && through)
+                                     : (!through && !below) || (!fMachiningsFromBelow && !below);
+            if (!taken)
+                continue;
+            PIOCreateBohrung created(fLegacyNames);
+            const MCObjectHandle h = created.Create();
+            if (!h)
+                continue;
+            created.SetFromCountertopDrilling(drilling);
+            if (connector)
+                created.SetReal("BohrTiefe", drilling.GetDepth() / 2 + t / 2);
+            Doc().ResetObject(h);
+            if (fDimensionDrillings) {
+                created.SetText("Bemassung", fLegacyNames ? TXString("Innen") : TXString("Inside"));
+                created.SetBool("AbstandXEinblenden", true);
+                created.SetBool("AbstandYEinblenden", true);
+                AssignKnownClass(h, fDrillingClass, kDrillingClassKind);
+                if (const auto manager = QueryHostInterface<IClassesManager>()) {
+                    manager->CreateNamedClass(fFittingClass, kFittingClassKind);
+                    manager->CreateNamedClass(fFittingPositionClass, kFittingPositionClassKind);
+                }
+                const TXString userDefined = fLegacyNames ? TXString("Benutzerdefiniert") : TXString("User-defined");
+                created.SetText("KlasseBemassung", userDefined);
+                created.SetText("KlasseBemassungBD", fFittingClass);
+                created.SetText("KlasseBemassungXY", userDefined);
+                created.SetText("KlasseBemassungXYBD", fFittingPositionClass);
+            }
+            const WorldPt at = Doc().GetLocation2D(m);
+            Doc().Move2D(h, lower ? width - at.x : at.x, at.y);
+            Doc().AddToContainer(h, accessory);
+        }
+        WorktopAccessoryEntry entry = source;
+        double turn = fLayoutAngle;
+        if (lower) {
+            if (entry.modeX == 0)
+                entry.modeX = 2;
+            else if (entry.modeX == 2)
+                entry.modeX = 0;
+            entry.localPoint.x = -entry.localPoint.x;
+            entry.rotation = -entry.rotation;
+            turn = -turn;
+        }
+        Doc().Move2D(accessory, entry.shiftX, entry.shiftY);
+        VWObjectHandle placed(accessory);
+        PlaceAccessorySymbol(placed, entry, entry.localPoint, false);
+        if (lower && entry.modeX == 5 && anyDrilling)
+            Doc().Move2D(accessory, -width, 0);
+        Doc().RotateInPlan(accessory, WorldPt(entry.localPoint.x + entry.shiftX, entry.localPoint.y + entry.shiftY),
+                           entry.rotation);
+        Doc().RotateInPlan(accessory, WorldPt(fRotationCentre.x, fRotationCentre.y), turn);
+        for (MCObjectHandle m = Doc().FirstMember(accessory); m; m = Doc().NextObject(m))
+            if (const MCObjectHandle copy = Doc().DuplicateObject(m))
+                Doc().AddToContainer(copy, group);
+        Doc().DeleteObject(accessory, false);
+    }
+}
+
+void LWWorktopDimension::ReadPieces(const VWObjectHandle& object)
+{
+    WorktopSawCache cache(object);
+    cache.LoadAll();
+    fHasSawCuts = cache.HasRecord();
+    fLastCutLine = VWPolyLine();
+    for (WorldPt& c : fJointCornerBox)
+        c = WorldPt(1e100, 1e100);
+    if (!fHasSawCuts)
+        return;
+    WorktopSawCuts cuts;
+    cache.CopyCutsTo(cuts);
+    WorktopPieces pieces(object, fEdges.get(), false);
+    pieces.SplitByCuts(fPieceOutlines, cuts);
+    WorktopPieces::CollectJointZones(fPieceOutlines, fJointZones);
+    pieces.CollectJointArcs(fPieceOutlines, fJointArcs);
+    fLastCutLine = pieces.GetLastCutLine();
+    WorktopPieces::JointCornerBox(fPieceOutlines, fJointCornerBox);
+}
+
+bool LWWorktopDimension::LastCutAlongOutline() const
+{
+    if (fLastCutLine.GetVertexCount() < 2 || !fEdges->GetOutline())
+        return false;
+    const VWPolyLine outline(*fEdges->GetOutline());
+    const WorldPt a = fLastCutLine.GetVertexPoint(0), b = fLastCutLine.GetVertexPoint(1);
+    const int16_t n = outline.GetVertexCount();
+    for (int16_t i = 0; i < n; ++i) {
+        const WorldPt r = outline.GetVertexPoint(i), q = outline.GetVertexPoint(int16_t((i + 1) % n));
+        if ((OnSegmentWithin(a, r, q, kTolerance) && OnSegmentWithin(b, r, q, kTolerance)) ||
+            (OnSegmentWithin(r, a, b, kTolerance) && OnSegmentWithin(q, a, b, kTolerance)))
+            return true;
+    }
+    return false;
+}
+
+bool LWWorktopDimension::IsJointCornerBox(const VWPolyLine& piece) const { return SameVertices(piece, fJointCornerBox); }
+
+void LWWorktopDimension::MakePieceWorkpieces(const VWObjectHandle& object, int side, MCObjectHandle group)
+{
+    std::vector<double>& angles = side == kWorktopUpperSide ? fUpperAngles : fLowerAngles;
+    VWPolyLine front;
+    if (const VWPolyLine3D* edge = fEdges->GetFrontEdge())
+        front = VWPolyLine(*edge);
+    const int machined = fMachiningsFromBelow ? kWorktopLowerSide : kWorktopUpperSide;
+    for (size_t i = 0; i < fPieceOutlines.size(); ++i) {
+        const VWPolyLine& piece = *fPieceOutlines[i];
+        angles.push_back(PieceAngle(front, piece));
+        const VWPolyLine zone = i < fJointZones.size() ? *fJointZones[i] : VWPolyLine();
+        if (!(piece.HasArcVertex() && zone.GetVertexCount() > 0)) {
+            MakeWorkpiece(object, piece, side, group);
+            continue;
+        }
+        // A joint piece: its joint zone is its workpiece; the joint's contours are the machined side's.
+        if (side == machined || !LastCutAlongOutline() || !IsJointCornerBox(piece))
+            MakeWorkpiece(object, zone, side, group);
+    }
+}
+
+// Each workpiece of the side drawing with what lies on it in a group of its own.
+void LWWorktopDimension::SplitIntoPieces(MCObjectHandle group) const
+{
+    std::vector<MCObjectHandle> workpieces, machinings;
+    for (MCObjectHandle m = Doc().FirstMember(group); m; m = Doc().NextObject(m))
+        (IsWorkpiece(m) ? workpieces : machinings).push_back(m);
+    if (workpieces.size() < 2)
+        return;
+    for (MCObjectHandle workpiece : workpieces) {
+        const MCObjectHandle piece = Doc().CreateGroup();
+        if (!piece)
+            continue;
+        const MCObjectHandle path = Host().PluginObjects().GetPluginPath(workpiece);
+        VWPolyLine outline = path ? VWPolyLine(path) : VWPolyLine();
+        const WorldPt at = Doc().GetLocation2D(workpiece);
+        outline.SubtractVector(WorldPt(-at.x, -at.y));
+        Doc().AddToContainer(workpiece, piece);
+        for (MCObjectHandle& m : machinings)
+            if (m && outline.ContainsPointOrOnOutline(Doc().GetLocation2D(m))) {
+                Doc().AddToContainer(m, piece);
+                m = nullptr;
+            }
+        Doc().AddToContainer(piece, group);
+    }
+}
+
+// Each piece turned by its own angle about its workpiece, at the left bound it had.
+void LWWorktopDimension::TurnPieces(MCObjectHandle group, int side) const
+{
+    const std::vector<double>& angles = side == kWorktopUpperSide ? fUpperAngles : fLowerAngles;
+    size_t i = 0;
+    for (MCObjectHandle g = Doc().FirstMember(group); g; g = Doc().NextObject(g)) {
+        if (Doc().GetObjectType(g) != ObjectType::kGroup)
+            continue;
+        const size_t index = i++;
+        WorldRect before;
+        if (!Doc().Get2DBounds(g, before))
+            continue;
+        MCObjectHandle workpiece = nullptr;
+        int count = 0;
+        for (MCObjectHandle m = Doc().FirstMember(g); m; m = Doc().NextObject(m))
+            if (IsWorkpiece(m))
+                workpiece = m, ++count;
+        if (count == 1 && index < angles.size()) {
+            double a = angles[index];
+            if (std::fabs(fLayoutAngle) > kTolerance)
+                a -= fLayoutAngle;
+            Doc().RotateInPlan(g, Doc().GetLocation2D(workpiece), side == kWorktopLowerSide ? -a : a);
+            PIOCreateWerkStueck(workpiece, fLegacyNames)
+                .SetText("AnschlagPosition", TurnedStopPosition(StopPosition(fPartOrigin, side), a, side));
+            Doc().ResetObject(workpiece);
+        }
+        WorldRect after;
+        if (Doc().Get2DBounds(g, after))
+            Doc().Move2D(g, before.left - after.left, 0);
+    }
+}
+
+// The pieces side by side from the row's start, each 250 right of the one before.
+void LWWorktopDimension::ArrangePieces(MCObjectHandle group)
+{
+    std::vector<MCObjectHandle> pieces;
+    for (MCObjectHandle m = Doc().FirstMember(group); m; m = Doc().NextObject(m))
+        if (Doc().GetObjectType(m) == ObjectType::kGroup)
+            pieces.push_back(m);
+    if (pieces.empty())
+        pieces.push_back(group);
+    double right = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        WorldRect r;
+        if (Doc().Get2DBounds(pieces[k], r))
+            Doc().Move2D(pieces[k], -r.left, -r.top);
+        Doc().Move2D(pieces[k], (k == 0 ? fXOffset : right) + kWorktopLayoutGap, -fRowOffset);
+        if (Doc().Get2DBounds(pieces[k], r))
+            right = r.right;
+        fXOffset = right;
+    }
+    if (pieces.size() < 2)
+        return;
+    for (MCObjectHandle piece : pieces) {
+        Doc().AddToContainer(piece, fPartLayer);
+        Doc().ResetObject(piece);
+    }
+    Doc().DeleteObject(group, false);
 }
 
 void LWWorktopDimension::DrawSide(const VWObjectHandle& object, int side, bool drawnFirst)
@@ -226,17 +594,26 @@ void LWWorktopDimension::DrawSide(const VWObjectHandle& object, int side, bool d
         return;
     if (side == kWorktopLowerSide && !fMachiningsFromBelow)
         fRotationCentre.x = -fRotationCentre.x;
-    if (fEdges->GetOutline()) {
+    if (!fPieceOutlines.empty()) {
+        MakePieceWorkpieces(object, side, group);
+    } else if (fEdges->GetOutline()) {
         VWPolyLine outline(*fEdges->GetOutline());
         MakeWorkpiece(object, outline, side, group);
     }
-    PlaceSide(object, group, side, drawnFirst);
+    AddAccessoryDrillings(object, side, group);
+    if (fHasSawCuts)
+        SplitIntoPieces(group);
+    PlaceSide(group, drawnFirst);
     if (side == kWorktopUpperSide && fLayoutAngle != 0)
         Doc().Move2D(group, kWorktopLayoutGap, 0);
+    if (fHasSawCuts)
+        TurnPieces(group, side);
     Doc().AddToContainer(group, fPartLayer);
     Doc().ResetObject(group);
     WorldRect r;
     fLastSideHeight = Doc().Get2DBounds(group, r) ? r.Height() : 0;
+    if (fHasSawCuts)
+        ArrangePieces(group);
 }
 
 void LWWorktopDimension::MakeWorkpiece(const VWObjectHandle& object, const VWPolyLine& outline, int side,
@@ -284,7 +661,8 @@ void LWWorktopDimension::SetWorkpieceParameters(const VWObjectHandle& object, MC
     workpiece.SetText("KlasseBemassungBD", fDimensionClass);
     workpiece.SetText("AnschlagPosition", StopPosition(fPartOrigin, side));
     CuttingListInfo record;
-    if (ReadWorktopMainRecord(record, object)) {
+    CNCInfo nc;
+    if (ReadFirstCuttingListInfo(object.GetHandle(), record, nc)) {
         workpiece.SetMaterial(record.GetArticleNo());
         workpiece.SetCoveringInside(record.GetCovering1());
         workpiece.SetCoveringOutside(record.GetCovering2());
@@ -296,6 +674,8 @@ void LWWorktopDimension::SetWorkpieceParameters(const VWObjectHandle& object, MC
             workpiece.SetSideEdge(sides[edge - 1], record.GetEdge(edge), record.GetEdgeThickness(edge));
             workpiece.SetEdgeThickness(edge, record.GetEdgeThickness(edge));
         }
+        // The workpiece carries the worktop's records as a board's workpiece carries its board's.
+        CuttingListInfo::WriteToObjectHandle(created, record, nc);
     }
     Doc().ResetObject(created);
 }
@@ -330,8 +710,11 @@ double LWWorktopDimension::PieceAngle(const VWPolyLine& frontEdge, const VWPolyL
         const WorldPt a = frontEdge.GetVertexPoint(s), b = frontEdge.GetVertexPoint(int16_t(s + 1));
         for (int16_t j = 0; j < n; ++j) {
             const WorldPt p = piece.GetVertexPoint(j), q = piece.GetVertexPoint(int16_t((j + 1) % n));
+            // The segment's own direction, taken as the layout angle takes the front's (from its second
+            // vertex to its first): a piece along the worktop's front is not turned, whichever way round
+            // its vertices run.
             if (OnSegmentWithin(p, a, b, kOnSegment) && OnSegmentWithin(q, a, b, kOnSegment)) {
-                const double dx = q.x - p.x, dy = q.y - p.y;
+                const double dx = a.x - b.x, dy = a.y - b.y;
                 return 180 - (dx == 0 && dy == 0 ? 0 : std::atan2(dy, dx) * 180 / M_PI);
             }
         }
@@ -365,7 +748,7 @@ TXString LWWorktopDimension::TurnedStopPosition(const TXString& stop, double a, 
     return stop;
 }
 
-void LWWorktopDimension::PlaceSide(const VWObjectHandle& object, MCObjectHandle group, int side, bool drawnFirst)
+void LWWorktopDimension::PlaceSide(MCObjectHandle group, bool drawnFirst)
 {
     WorldRect r;
     const WorldPt pivot(fRotationCentre.x, fRotationCentre.y);
@@ -383,31 +766,17 @@ void LWWorktopDimension::PlaceSide(const VWObjectHandle& object, MCObjectHandle 
         for (MCObjectHandle h = Doc().FirstMember(group); h; h = Doc().NextObject(h))
             m = std::min(m, Doc().GetLocation2D(h).x);
         Doc().Move2D(group, -m, -fRowOffset);
+        if (!Doc().Get2DBounds(group, fFirstSideBounds))
+            fFirstSideBounds = WorldRect(-fRowOffset, 0, -fRowOffset, 0);
         return;
     }
-    if (side == kWorktopUpperSide) {
-        if (Doc().Get2DBounds(group, r))
-            Doc().Move2D(group, -fRotationCentre.x - r.left, 0);
-        Doc().Move2D(group, fLastWorkpieceWidth + kWorktopLayoutGap, -fRowOffset);
-        if (!fStopAtFront && Doc().Get2DBounds(group, r)) {
-            Doc().RotateInPlan(group, WorldPt(r.left, r.top), 180);
-            Doc().Move2D(group, fLastWorkpieceWidth + kWorktopLayoutGap, -fLastWorkpieceHeight);
-        }
-        return;
-    }
-    if (!fStopAtFront) {
-        Doc().RotateInPlan(group, WorldPt(0, 0), 180);
-        Doc().Move2D(group, fLastWorkpieceWidth, -fLastWorkpieceHeight);
-    }
-    WorldCube cube;
-    if (Doc().Get3DBounds(group, cube)) {
-        const WorldPt3 c = cube.Center();
-        Doc().Move2D(group, -fRotationCentre.x - c.x, -fRotationCentre.y - c.y);
-    }
-    const WorldCube worktopBounds = object.Get3DBounds();
-    const double h = Doc().Get2DBounds(group, r) ? r.Height() : 0;
-    Doc().Move2D(group, 2 * (worktopBounds.maxX - worktopBounds.minX) + kWorktopLayoutGap,
-                 h - fRowOffset + kWorktopLayoutGap);
+    // The other side 250 right of the first in the same row (turned in place when the stop is at the
+    // back): this host keeps the worktop's path where the worktop stands, so the letter's moves from the
+    // rotation centre would lay it over the first side.
+    if (!fStopAtFront && Doc().Get2DBounds(group, r))
+        Doc().RotateInPlan(group, WorldPt((r.left + r.right) / 2, (r.top + r.bottom) / 2), 180);
+    if (Doc().Get2DBounds(group, r))
+        Doc().Move2D(group, fFirstSideBounds.right + kWorktopLayoutGap - r.left, fFirstSideBounds.top - r.top);
 }
 
 void RunWorktopPartLayout(const VWObjectList& selection, MCObjectHandle layer)

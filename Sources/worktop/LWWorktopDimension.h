@@ -6,14 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/VWPolyLine.h"
 #include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/WorktopAccessoryEntry.h"
 #include "hostobjects/VWObjectList.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 
 class LWWorktopEdges;
-class VWPolyLine;
 
 // Side values of a side drawing.
 constexpr int kWorktopLowerSide = 0;
@@ -39,14 +40,18 @@ public:
     static TXString GetPartLayerName();
     // The stop position of a side for a part-origin name ("1" to "4").
     static TXString StopPosition(const TXString& partOrigin, int side);
-    // The turn of a sawn worktop's piece: 180 minus the direction of its first edge lying on a segment of
-    // the front edge, every edge (the closing one too) running from a vertex to the next; 0 for a piece
-    // with no edge on the front, so that each piece keeps its own angle.
+    // The turn of a sawn worktop's piece: 180 minus the direction of the first front segment one of its
+    // edges (the closing one too) lies on, from the segment's second vertex to its first as the layout
+    // angle is taken; 0 for a piece with no edge on the front, so that each piece keeps its own angle.
     static double PieceAngle(const VWPolyLine& frontEdge, const VWPolyLine& piece);
     // The stop position of a piece turned by a on the side; other angles and texts leave it.
     static TXString TurnedStopPosition(const TXString& stop, double a, int side);
     // Whether an object of the selection lies on the part layer.
     static bool SelectionOnPartLayer(const VWObjectList& selection);
+    // Whether the accessories' template objects hold machinings for the upper or the lower side; an entry
+    // whose template is not in the drawing holds none.
+    static bool UpperSideHasMachinings(const WorktopAccessoryEntries& entries, bool fromBelow);
+    static bool LowerSideHasMachinings(const WorktopAccessoryEntries& entries, bool fromBelow);
 
     bool MachiningsFromBelow() const { return fMachiningsFromBelow; }
     double GetLayerScale() const { return fLayerScale; }
@@ -58,7 +63,15 @@ private:
     void DrawSide(const VWObjectHandle& object, int side, bool drawnFirst);
     void MakeWorkpiece(const VWObjectHandle& object, const VWPolyLine& outline, int side, MCObjectHandle group);
     void SetWorkpieceParameters(const VWObjectHandle& object, MCObjectHandle workpiece, int side) const;
-    void PlaceSide(const VWObjectHandle& object, MCObjectHandle group, int side, bool drawnFirst);
+    void PlaceSide(MCObjectHandle group, bool drawnFirst);
+    void ReadPieces(const VWObjectHandle& object);
+    void AddAccessoryDrillings(const VWObjectHandle& object, int side, MCObjectHandle group);
+    void MakePieceWorkpieces(const VWObjectHandle& object, int side, MCObjectHandle group);
+    bool LastCutAlongOutline() const;
+    bool IsJointCornerBox(const VWPolyLine& piece) const;
+    void SplitIntoPieces(MCObjectHandle group) const;
+    void TurnPieces(MCObjectHandle group, int side) const;
+    void ArrangePieces(MCObjectHandle group);
 
     bool fLegacyNames = false;
     bool fLegacyContours = false;
@@ -84,6 +97,15 @@ private:
     double fLayerScale = 10.0;
     std::unique_ptr<LWWorktopEdges> fEdges;
     double fLayoutAngle = 0;
+    WorldRect fFirstSideBounds;
+    bool fHasSawCuts = false;
+    VWPolyLine fLastCutLine;
+    WorldPt fJointCornerBox[4];
+    VWPolyLineList fPieceOutlines;
+    VWPolyLineList fJointZones;
+    VWPolyLineList fJointArcs;
+    std::vector<double> fUpperAngles;
+    std::vector<double> fLowerAngles;
 };
 
 // The derive-parts command's entry: reads the settings and lays out the selection's worktops.

@@ -7,6 +7,7 @@
 #include "cabinet/KMUIDriver.h"
 #include "core/CommandTitles.h"
 #include "geometry/Extended2DPoly.h"
+#include "geometry/GPCPolygon.h"
 #include "model/CabinetUnit.h"
 #include "model/UnitTopOutline.h"
 #include "worktop/WorktopEdges.h"
@@ -301,11 +302,15 @@ void CreateWorktopsFromObjects()
     }
 }
 
-VWObjectHandle CreateWorktopOverCabinets()
+namespace {
+
+// The selected cabinets' top sides joined across the row (left, front, right and back, each turned to go on
+// where the one before ends) and their top points; false after the alert when the tops do not join.
+bool JoinCabinetSides(VWPolyLine3D& l, VWPolyLine3D& f, VWPolyLine3D& r, VWPolyLine3D& b, std::vector<WorldPt3>& tops)
 {
     LWUnitEdges left, right, front, back;
     LWUnitEdges* sides[4] = {&left, &right, &front, &back};
-    std::vector<WorldPt3> tops;
+    tops.clear();
     const VWSelection selection;
     for (int32_t i = 0; i < selection.GetCount(); ++i) {
         WorldPt3 top;
@@ -314,7 +319,7 @@ VWObjectHandle CreateWorktopOverCabinets()
     }
     const auto refuse = [] {
         AlertInform(GetMessageString(kMsgWorktopTopsUnusable), GetMessageString(kMsgWorktopTopsNotPlanar));
-        return VWObjectHandle();
+        return false;
     };
     if (tops.empty())
         return refuse();
@@ -326,8 +331,10 @@ VWObjectHandle CreateWorktopOverCabinets()
     const UnitEdgeSet set(&left, &right, &front, &back);
     order.SortByNearest(set.FindReferenceIndex());
     set.BridgeGaps(left, right, front, back);
-    VWPolyLine3D l(left.GetAt(0), false), r(right.GetAt(int16_t(right.GetCount() - 1)), false);
-    VWPolyLine3D f = front.Chain(), b = back.Chain();
+    l = VWPolyLine3D(left.GetAt(0), false);
+    r = VWPolyLine3D(right.GetAt(int16_t(right.GetCount() - 1)), false);
+    f = front.Chain();
+    b = back.Chain();
     for (VWPolyLine3D* side : {&l, &f, &r, &b})
         side->Clean(false, 1.0, 0.01);
     // Each side turned to go on where the one before ends: left, front, right, back round the outline.
@@ -344,13 +351,106 @@ VWObjectHandle CreateWorktopOverCabinets()
     for (int i = 1; i < 4; ++i)
         if (distance(last(*ring[i - 1]), last(*ring[i])) < distance(last(*ring[i - 1]), first(*ring[i])))
             ring[i]->Reverse();
-    VWPolyLine3D outline;
-    for (VWPolyLine3D* side : ring)
-        for (int16_t k = 0; k + 1 < side->GetVertexCount(); ++k)
-            outline.AddVertex(side->GetVertexPoint(k));
     if (distance(last(b), first(l)) > 1.0)
         return refuse();
+    return true;
+}
+
+}  // namespace
+
+VWObjectHandle CreateWorktopOverCabinets()
+{
+    VWPolyLine3D l, f, r, b;
+    std::vector<WorldPt3> tops;
+    if (!JoinCabinetSides(l, f, r, b, tops))
+        return VWObjectHandle();
+    VWPolyLine3D outline;
+    for (const VWPolyLine3D* side : {&l, &f, &r, &b})
+        for (int16_t k = 0; k + 1 < side->GetVertexCount(); ++k)
+            outline.AddVertex(side->GetVertexPoint(k));
     return CreateWorktopFromOutline(outline, f, b, l, r, tops);
+}
+
+bool CreateWorktopOverCabinetsWithSideGroup(std::vector<WorldPt3>& cabinetTops)
+{
+    VWPolyLine3D l, f, r, b;
+    if (!JoinCabinetSides(l, f, r, b, cabinetTops))
+        return false;
+    // In the order the regeneration reads the older storage's four polygons: front, back, left, right.
+    const MCObjectHandle group = Doc().CreateGroup();
+    if (!group)
+        return false;
+    for (const VWPolyLine3D* side : {&f, &b, &l, &r})
+        if (const MCObjectHandle polygon = side->CreateHostPolygon(false))
+            Doc().AddToContainer(polygon, group);
+    Host().Undo().AddAfterCreation(group);
+    if (!CreateUnitSquareWorktop(cabinetTops, group)) {
+        Host().Undo().AddBeforeDeletion(group);
+        Doc().DeleteObject(group, false);
+    }
+    return true;
+}
+
+bool CreateUnitSquareWorktop(const std::vector<WorldPt3>& cabinetTops, MCObjectHandle sideGroup)
+{
+    VWPolyLine square(std::vector<WorldPt>{WorldPt(0, 0), WorldPt(0, 1), WorldPt(1, 1), WorldPt(1, 0)});
+    const MCObjectHandle path = square.CreateHostObject(true);
+    const VWObjectHandle worktop = path ? NewWorktopOnPath(path) : VWObjectHandle();
+    if (worktop.IsSet() && sideGroup) {
+        Host().PluginObjects().SetPluginProfileGroup(worktop.GetHandle(), sideGroup);
+        VWObjectHandle(worktop).Reset();
+        SelectOnly(worktop);
+    }
+    if (worktop.IsSet() && !cabinetTops.empty()) {
+        double top = cabinetTops.front().z;
+        for (const WorldPt3& p : cabinetTops)
+            top = std::max(top, p.z);
+        worktop.Move3D(0, 0, top - worktop.GetMatrixOffset3D().z);
+    }
+    // As the older road did: the side group stays with the worktop whatever happened.
+    return true;
+}
+
+MCObjectHandle MergeObjectOutlines(const std::vector<MCObjectHandle>& objects)
+{
+    GPCPolygon merged;
+    bool any = false;
+    for (MCObjectHandle object : objects) {
+        VWPolyLine outline(object);
+        if (outline.GetVertexCount() < 3) {
+            // An object without vertices of its own (an extrude, a solid) by its host polygon.
+            if (const MCObjectHandle polygon = Doc().ConvertToPolygon(object)) {
+                outline = VWPolyLine(polygon);
+                Doc().DeleteObject(polygon, false);
+            }
+        }
+        if (outline.GetVertexCount() < 3)
+            continue;
+        const GPCPolygon next(outline);
+        if (!any) {
+            merged = next;
+            any = true;
+            continue;
+        }
+        GPCPolygon result;
+        merged.Union(next, result);
+        merged = result;
+    }
+    // The first outer contour of the union: outlines that do not meet give the first one's.
+    for (int c = 0; any && c < merged.GetContourCount(); ++c) {
+        if (merged.IsHoleContour(c))
+            continue;
+        GPCContour contour;
+        merged.GetContour(contour, c);
+        VWPolyLine line;
+        for (int i = 0; i < contour.GetCount(); ++i)
+            line.AddVertex(WorldPt(contour.GetX(i), contour.GetY(i)));
+        const MCObjectHandle h = line.CreateHostObject(true);
+        if (h)
+            Host().Undo().AddAfterCreation(h);
+        return h;
+    }
+    return nullptr;
 }
 
 VWObjectHandle ReshapeWorktopOverCabinets()

@@ -25,6 +25,16 @@ VWObjectHandle CreateWorktopFromOutline(const VWPolyLine3D& outline, const VWPol
 // One worktop over the selected cabinet units, lifted to their top; null (after an alert) when their tops
 // do not join into one outline.
 VWObjectHandle CreateWorktopOverCabinets();
+// The older storage of a worktop over the selected cabinets: their joined sides as four polygons of a
+// group (front, back, left, right) that becomes the profile group of a worktop on a unit square, which
+// its regeneration converts; false (after the alert) when their tops do not join. No caller.
+bool CreateWorktopOverCabinetsWithSideGroup(std::vector<WorldPt3>& cabinetTops);
+// A worktop on the unit square with the side group as its profile group, lifted to the highest cabinet top
+// point; always true.
+bool CreateUnitSquareWorktop(const std::vector<WorldPt3>& cabinetTops, MCObjectHandle sideGroup);
+// The union of the objects' outlines as a closed polyline of the drawing (the first outer contour when
+// they do not meet); null without outlines. No caller.
+MCObjectHandle MergeObjectOutlines(const std::vector<MCObjectHandle>& objects);
 // The first selected worktop rebuilt over the selected cabinets, keeping its parameters, accessories,
 // connectors and saw cuts.
 VWObjectHandle ReshapeWorktopOverCabinets();

@@ -8,9 +8,11 @@
 #include "hostobjects/WorktopParameters.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostTools.h"
 #include "sdk/IHostUndo.h"
 #include "worktop/WorktopCreation.h"
+#include "worktop/WorktopQueries.h"
 
 namespace {
 
@@ -110,6 +112,17 @@ void WorktopCreationTool::DrawFeedback()
     Tools().DrawFeedbackLine(p1, c2);
     Tools().DrawFeedbackLine(c2, c3);
     Tools().DrawFeedbackLine(c3, p0);
+}
+
+int32_t WorktopCreationTool::Query() const { return Host().Tools().QueryToolInterface(); }
+
+void WorktopCreationTool::EditDefaults()
+{
+    IHostUndo& undo = Host().Undo();
+    undo.PrepareUndo(UndoKind::kObjectEdit, TXString());
+    Host().PluginObjects().EditFormatDefaults(kWorktopObjectName);
+    undo.EndUndoEvent();
+    FollowFirstPoint();
 }
 
 VWObjectHandle WorktopCreationTool::Complete()

@@ -3,6 +3,8 @@
 // the help for the next click, draws the rectangle as feedback, keeps the working plane's origin on the
 // first click and gives the user's working plane back when it ends; the last click makes the worktop.
 
+#include <cstdint>
+
 #include "geometry/OutlinePolygons.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/WorldGeometry.h"
@@ -22,6 +24,10 @@ public:
     void PointRemoved();
     void ShowHelp() const;
     void DrawFeedback();
+    // What the host's tool interface answers for the tool.
+    int32_t Query() const;
+    // The default parameters of new worktops edited through the host, in one undo step.
+    void EditDefaults();
     // The worktop of the three clicks; null when none could be made.
     VWObjectHandle Complete();
 

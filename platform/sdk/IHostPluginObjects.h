@@ -109,6 +109,8 @@ public:
     virtual MCObjectHandle GetPluginProfileGroup(MCObjectHandle /*object*/) { return nullptr; }
     // Makes the group the object's profile group in place of the one before (which goes); null removes it.
     virtual bool SetPluginProfileGroup(MCObjectHandle /*object*/, MCObjectHandle /*group*/) { return false; }
+    // Lets the user edit the default parameter values of a plug-in type's record format; true on OK.
+    virtual bool EditFormatDefaults(const TXString& /*typeName*/) { return false; }
     // The plan group of a plug-in object: its auxiliary geometry (the outline and the solid a plan view
     // shows), kept and stored like the profile group. Null when the object has none.
     virtual MCObjectHandle GetPluginPlanGroup(MCObjectHandle /*object*/) { return nullptr; }

@@ -27,6 +27,8 @@ constexpr int32_t kModeBar = 9;      // message: the group (from 1), value: the 
 constexpr int32_t kCursor = 10;      // point: the cursor moved
 constexpr int32_t kStatus = 11;      // the host asks for the status and help texts
 constexpr int32_t kDataBar = 12;     // message: DataBarEvent, value: the field id
+constexpr int32_t kQuery = 13;       // the host asks the tool for a value: the answer
+constexpr int32_t kEditDefaults = 14; // the user asks to edit the defaults of what the tool makes
 // The reshape tools' events.
 constexpr int32_t kReshapeStart = 20;
 constexpr int32_t kReshapePick = 21;   // handle: the handle picked
@@ -141,4 +143,6 @@ public:
 
     // The tool's settings changed outside its events (host call 325): the host sets up its display again.
     virtual void ToolSettingsChanged() {}
+    // What the host's tool interface answers when asked about the active tool (0 without one).
+    virtual int32_t QueryToolInterface() { return 0; }
 };

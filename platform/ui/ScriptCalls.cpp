@@ -329,6 +329,19 @@ bool RunReset(const UserAction& a, HeadlessHost& host, Driver& driver)
     return true;
 }
 
+bool RunLayer(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    const MCObjectHandle layer = drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(a.name)));
+    if (!layer || drawing.GetObjectType(layer) != ObjectType::kLayer) {
+        driver.Fail(a.line + ": the drawing has no such layer");
+        return false;
+    }
+    drawing.SetActiveLayer(layer);
+    driver.Log(a.line);
+    return true;
+}
+
 bool RunWall(const UserAction& a, HeadlessHost& host, Driver& driver)
 {
     constexpr double kWidth = 100;

@@ -34,6 +34,8 @@ bool RunPath(const UserAction& action, HeadlessHost& host, Driver& driver);
 // Resets every plug-in object of a registered type on every layer, also inside groups (a drawing written
 // without the library holds its objects undrawn); or the one named object.
 bool RunReset(const UserAction& action, HeadlessHost& host, Driver& driver);
+// Makes the named layer the active one (a name of no layer is a driver failure).
+bool RunLayer(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A host wall on the active layer, named when the line names it.
 bool RunWall(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A named host 2-D polygon or rectangle on the active layer; a taken name draws nothing.

@@ -39,6 +39,8 @@ const char* EventName(int32_t event)
     case ToolEvent::kCursor: return "cursor";
     case ToolEvent::kStatus: return "status";
     case ToolEvent::kDataBar: return "data bar";
+    case ToolEvent::kQuery: return "query";
+    case ToolEvent::kEditDefaults: return "edit defaults";
     case ToolEvent::kReshapeStart: return "reshape start";
     case ToolEvent::kReshapePick: return "reshape pick";
     case ToolEvent::kReshapeTrack: return "reshape track";
@@ -300,6 +302,22 @@ bool ToolSession::Cancel()
     Log("tool " + fActive->name + ": action cancelled");
     fPoints.clear();
     Draw();
+    return true;
+}
+
+bool ToolSession::Query()
+{
+    if (!NeedTool("query"))
+        return false;
+    Send(ToolEvent::kQuery);
+    return true;
+}
+
+bool ToolSession::EditDefaults()
+{
+    if (!NeedTool("defaults"))
+        return false;
+    Send(ToolEvent::kEditDefaults);
     return true;
 }
 

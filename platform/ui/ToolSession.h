@@ -35,6 +35,10 @@ public:
     void SetAlt(bool down);
     bool Complete();
     bool Cancel();
+    // The host asks the active tool for its value (the transcript shows the answer); the user asks it
+    // to edit its defaults.
+    bool Query();
+    bool EditDefaults();
     // Deactivates the tool and disposes of its data block.
     void End();
     // The view the tool draws in: "plan" or "rotated" (a 3-D view).
@@ -92,6 +96,8 @@ public:
     const std::map<int16_t, int32_t>& ToolSettings() const { return fSettings; }
     bool IsAltDown() override;
     void ToolSettingsChanged() override;
+    // This host's tool interface answers 1 while a tool is active.
+    int32_t QueryToolInterface() override { return fActive ? 1 : 0; }
     int SettingsChangedCount() const { return fSettingsChanged; }
     // Whether a mode-bar group (from 1) is enabled; false for none.
     bool IsModeGroupEnabled(int32_t group) const;

@@ -36,6 +36,7 @@ const VerbForm kForms[] = {
     {"tool", "alt", EVerb::ToolAlt, "b"},         {"tool", "complete", EVerb::ToolComplete, ""},
     {"tool", "cancel", EVerb::ToolCancel, ""},    {"tool", "end", EVerb::ToolEnd, ""},
     {"tool", "view", EVerb::ToolView, "n"},
+    {"tool", "query", EVerb::ToolQuery, ""},      {"tool", "defaults", EVerb::ToolDefaults, ""},
 };
 
 bool ParseCoordinate(const std::string& word, double& value)
@@ -51,7 +52,8 @@ bool ParseCoordinate(const std::string& word, double& value)
 bool IsUserActionLine(const std::vector<std::string>& words)
 {
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
-                              words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "wall" ||
+                              words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "layer" ||
+                              words[0] == "wall" ||
                               words[0] == "polygon" || words[0] == "polyline" || words[0] == "rectangle");
 }
 
@@ -231,11 +233,11 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
         return ParsePath(w, action, error);
     if (!w.empty() && (w[0] == "polygon" || w[0] == "polyline" || w[0] == "rectangle"))
         return ParsePolygon(w, action, error);
-    if (!w.empty() && (w[0] == "command" || w[0] == "reset")) {
+    if (!w.empty() && (w[0] == "command" || w[0] == "reset" || w[0] == "layer")) {
         action = UserAction();
-        action.verb = w[0] == "command" ? EVerb::Command : EVerb::Reset;
+        action.verb = w[0] == "command" ? EVerb::Command : w[0] == "layer" ? EVerb::Layer : EVerb::Reset;
         if (w.size() != 2 || w[1].empty()) {
-            error = w[0] + (w.size() > 2 ? " has extra words" : w[0] == "command" ? " needs a name" : " needs all or a name");
+            error = w[0] + (w.size() > 2 ? " has extra words" : w[0] == "reset" ? " needs all or a name" : " needs a name");
             return false;
         }
         action.name = w[1];
@@ -376,6 +378,8 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::ToolCancel: return tools.Cancel();
     case EVerb::ToolEnd: tools.End(); return true;
     case EVerb::ToolView: return tools.SetView(a.name);
+    case EVerb::ToolQuery: return tools.Query();
+    case EVerb::ToolDefaults: return tools.EditDefaults();
     case EVerb::Script: return palette.host() && RunScriptCall(a, *palette.host(), palette.driver());
     case EVerb::Place: return palette.host() && RunPlace(a, *palette.host(), palette.driver());
     case EVerb::Path: return palette.host() && RunPath(a, *palette.host(), palette.driver());
@@ -384,6 +388,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Polygon: return palette.host() && RunPolygon(a, *palette.host(), palette.driver());
     case EVerb::Rectangle: return palette.host() && RunRectangle(a, *palette.host(), palette.driver());
     case EVerb::Reset: return palette.host() && RunReset(a, *palette.host(), palette.driver());
+    case EVerb::Layer: return palette.host() && RunLayer(a, *palette.host(), palette.driver());
     }
     return false;
 }

@@ -25,6 +25,9 @@
 //   tool shift <0|1>, tool alt <0|1>   hold or release the key
 //   tool complete | tool cancel     complete or cancel the action
 //   tool end                        deactivate the tool
+//   tool query                      the host asks the active tool for its value
+//   tool defaults                   edit the defaults of what the active tool makes (the tool's icon
+//                                   double-clicked)
 //   script <function> <arg>...      call a function of a registered script library; the arguments
 //                                   by the declared types (ui/ScriptCalls.h); the transcript shows the
 //                                   VAR values and the result
@@ -37,6 +40,8 @@
 //   reset <all|name>                reset every plug-in object of a registered type (on every layer, in
 //                                   groups too), or the named one
 //   command <name>                  run a registered menu command of the library at this point
+//   layer <name>                    make the named layer the active one (as a user picks it in the
+//                                   layer list)
 //   polygon <name> <x1> <y1> <x2> <y2> <x3> <y3> ...   draw a host 2-D polygon (type 5) of straight
 //                                   edges through the points, on the active layer, named
 //   rectangle <name> <x1> <y1> <x2> <y2>   draw a host rectangle (type 3) between the two corners, on the
@@ -61,7 +66,7 @@ struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd, ToolView, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset,
+        ToolComplete, ToolCancel, ToolEnd, ToolView, ToolQuery, ToolDefaults, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset, Layer,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
@@ -78,7 +83,7 @@ struct UserAction {
 };
 
 // True for a line whose first word is "palette", "tool", "script", "place", "path", "command", "reset",
-// "wall", "polygon" or "rectangle".
+// "layer", "wall", "polygon" or "rectangle".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and

@@ -90,11 +90,11 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     EXPECT_EQ(Figure(material, "SL-500", 2), 4);
     EXPECT_NEAR(Figure(material, "HI-110", 10), 31.5, 0.005);
     const Rows labour = ReadCsv(folder / "Costing (Labor) - Kitchen.csv");
-    // Sawing per part, assembly per unit (five cabinets), the drilling of all but the fronts.
-    // Sawing: one cut per board, 83 of them ("Tall 1"'s right scribe among them); the bodies drawn for the
-    // runners are fittings, not sawn.
-    EXPECT_EQ(Figure(labour, "Sawing", 7), 83);
-    EXPECT_EQ(Figure(labour, "Assembly", 7), 5);
+    // Sawing per part, assembly per unit (five cabinets and the worktop, which the tracker keeps as a unit
+    // of its own), the drilling of all but the fronts. Sawing: one cut per board, 84 of them ("Tall 1"'s
+    // right scribe and the worktop among them); the bodies drawn for the runners are fittings, not sawn.
+    EXPECT_EQ(Figure(labour, "Sawing", 7), 84);
+    EXPECT_EQ(Figure(labour, "Assembly", 7), 6);
     EXPECT_TRUE(HasRow(labour, "Carcass drilling"));
     const Rows instructions = ReadCsv(folder / "Instructions - Kitchen.csv");
     EXPECT_TRUE(HasRow(instructions, "Processing time"));
@@ -127,7 +127,7 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     const double sales = exclTax + round2(exclTax * Figure(summary, "VAT/Sales Tax:", 1) / 100);
     EXPECT_GT(sales, 0);
     EXPECT_NEAR(Figure(summary, "Total Sales Price", 2), sales, 0.006);
-    EXPECT_EQ(Figure(summary, "No. Units", 2), 5);
+    EXPECT_EQ(Figure(summary, "No. Units", 2), 6);
 }
 
 

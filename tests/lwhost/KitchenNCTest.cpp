@@ -217,8 +217,11 @@ struct Road {
         return r;
     // The sample export script picks the sample kitchen's units by row: here every unit of the layout.
     const std::string parts = ReadFileBytes(layout.dumpDrawing);
+    // The worktops' layer "Worktop-Parts" is no unit's.
     const std::regex unitLayer("layer \"[^\"]*-Parts\"");
-    const auto units = std::distance(std::sregex_iterator(parts.begin(), parts.end(), unitLayer), std::sregex_iterator());
+    const bool worktops = parts.find("layer \"Worktop-Parts\"") != std::string::npos;
+    const auto units = std::distance(std::sregex_iterator(parts.begin(), parts.end(), unitLayer), std::sregex_iterator()) -
+                       (worktops ? 1 : 0);
     std::string rows = "rows 38";
     for (long i = 0; i < long(units); ++i)
         rows += " " + std::to_string(i);
@@ -235,6 +238,16 @@ struct Road {
     nc.uiScript = ncScript.string();
     if (auto r = run(nc, "the NC export"); !r)
         return r;
+    // The worktops' workpieces as the NC objects of their layer, into NC/Kitchen/Worktop (as the road).
+    if (worktops) {
+        fs::create_directories(user / "NC" / "Kitchen" / "Worktop");
+        HostOptions worktop = SampleJob(user);
+        worktop.openDrawing = layout.saveDrawing;
+        worktop.actions = {ModuleAction::kLoad};
+        worktop.uiScript = SampleFile("NCExportWorktop.uiscript").string();
+        if (auto r = run(worktop, "the worktop's NC export"); !r)
+            return r;
+    }
     for (const auto& entry : fs::recursive_directory_iterator(user / "NC" / "Kitchen"))
         if (entry.is_regular_file() && entry.path().extension() == ".nc")
             road.programs.push_back(ReadProgram(entry.path()));

@@ -5,6 +5,7 @@
 
 #include "HostFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -56,6 +57,17 @@ std::vector<Cabinet> CabinetsOfDump(const std::string& dump)
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), record); it != std::sregex_iterator(); ++it)
         cabinets.push_back({(*it)[1], Number((*it)[2]), Number((*it)[3]), Number((*it)[4])});
     return cabinets;
+}
+
+// The worktops of a drawing dump (their board's part kind 72), each a unit of the costing as wide as its
+// board is long, as high as it is thick and as deep as it is wide (the sample's runs along x).
+std::vector<Cabinet> WorktopsOfDump(const std::string& dump)
+{
+    std::vector<Cabinet> worktops;
+    for (const Board& b : RecordsOfDump(dump))
+        if (b.kind == 72)
+            worktops.push_back({b.material, b.length, b.thickness, b.width});
+    return worktops;
 }
 
 // One cost centre of the labour sheet.
@@ -140,6 +152,11 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
     const Table instructionSheet = ReadSheet(costing / "Instructions - Kitchen.csv");
     const std::vector<Cabinet> cabinets = CabinetsOfDump(ReadFileBytes(out / "Kitchen-dump.txt"));
     ASSERT_EQ(cabinets.size(), 5u) << "the sample kitchen's cabinets";
+    // The tracker keeps a worktop as a unit of its own: the key figures count it beside the cabinets.
+    std::vector<Cabinet> units = cabinets;
+    for (const Cabinet& w : WorktopsOfDump(ReadFileBytes(out / "Kitchen-dump.txt")))
+        units.push_back(w);
+    ASSERT_EQ(units.size(), 6u) << "the sample kitchen's cabinets and its worktop";
 
     // Material: each line's total from its amount incl. waste and price, its total price from that and
     // its markup, each section's subtotal from its lines, the grand total from the subtotals; all as shown.
@@ -235,13 +252,13 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
     // the "net cost" figures name the total they divide.
     double length = 0, frontArea = 0, planArea = 0;
     bool sameHeight = true, sameDepth = true;
-    for (const Cabinet& c : cabinets) {
-        EXPECT_GT(c.width * c.height * c.depth, 0) << "cabinet " << c.name;
+    for (const Cabinet& c : units) {
+        EXPECT_GT(c.width * c.height * c.depth, 0) << "unit " << c.name;
         length += c.width / 1000, frontArea += c.width * c.height / 1e6, planArea += c.width * c.depth / 1e6;
-        sameHeight = sameHeight && c.height == cabinets[0].height;
-        sameDepth = sameDepth && c.depth == cabinets[0].depth;
+        sameHeight = sameHeight && c.height == units[0].height;
+        sameDepth = sameDepth && c.depth == units[0].depth;
     }
-    EXPECT_EQ(figure("No. Units"), double(cabinets.size()));
+    EXPECT_EQ(figure("No. Units"), double(units.size()));
     EXPECT_TRUE(Shows(Cell(summary[size_t(FindRow(summary, {"Front Length"}))], 2), length));
     EXPECT_TRUE(Shows(Cell(summary[size_t(FindRow(summary, {"Front Area"}))], 2), frontArea));
     EXPECT_TRUE(Shows(Cell(summary[size_t(FindRow(summary, {"Plan Area"}))], 2), planArea));
@@ -259,7 +276,7 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
     for (const auto& [label, divisor] : {std::pair{"Net Cost m2 Front Area", frontArea},
                                          std::pair{"Net Cost m2 Plan Area", planArea},
                                          std::pair{"Net Cost / m Front", length},
-                                         std::pair{"Net Cost / Unit", double(cabinets.size())}}) {
+                                         std::pair{"Net Cost / Unit", double(units.size())}}) {
         const Row& row = summary[size_t(FindRow(summary, {label}))];
         // The sheet divides the unrounded total: the shown total's half cent spreads over the divisor.
         EXPECT_NEAR(Number(Cell(row, 2)), exclTax / divisor, 0.0051 + 0.005 / divisor) << label;
@@ -273,7 +290,10 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
     ASSERT_FALSE(entries.empty());
     std::map<std::string, double> stepMinutes, runs, slack;
     for (const Instruction& e : entries) {
-        EXPECT_FALSE(e.group.empty()) << "instruction " << e.Label() << " names no part";
+        // The tracker keeps no construction group for a worktop's board.
+        const bool worktop = std::any_of(units.begin() + long(cabinets.size()), units.end(),
+                                         [&](const Cabinet& w) { return w.name == e.name; });
+        EXPECT_NE(e.group.empty(), !worktop) << "instruction " << e.Label() << " names no part";
         double processing = 0;
         for (const auto& [centre, time] : e.steps) {
             processing += Number(time);

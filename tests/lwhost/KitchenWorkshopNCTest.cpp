@@ -201,8 +201,9 @@ TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoors
     ASSERT_FALSE(tools.empty());
     const std::vector<road::Row> list = CuttingListRows(ReadFileBytes(out / "Lists/List (Cutting List) - Kitchen.csv"));
     ASSERT_FALSE(list.empty());
+    // The five cabinets' folders and the worktop's (NC/Kitchen/Worktop).
     const auto cabinets = ProgramsByCabinet(out / "NC" / "Kitchen");
-    ASSERT_EQ(5u, cabinets.size()) << run.report;
+    ASSERT_EQ(6u, cabinets.size()) << run.report;
 
     int allDoors = 0;
     for (const auto& [cabinet, programs] : cabinets) {

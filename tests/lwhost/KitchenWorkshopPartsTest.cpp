@@ -7,6 +7,7 @@
 #include "KitchenRoad.h"
 #include "RoadOutputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -211,6 +212,22 @@ TEST_F(KitchenWorkshopPartsTest, EveryBoardHasItsItemUnitAndNameAndIsItsNCProgra
 {
     std::vector<Program> programs = ReadPrograms();
     ASSERT_FALSE(programs.empty()) << "the road wrote no NC program";
+    // The worktop's programs (NC/Kitchen/Worktop) belong to no cabinet: the worktop has no item, unit name
+    // or label yet. Each is a row of the export by its board's article and sizes.
+    const std::string csv = ReadFileBytes(out / "Kitchen parts.csv");
+    const auto worktops = std::stable_partition(programs.begin(), programs.end(),
+                                                [](const Program& p) { return p.unit != "Worktop"; });
+    for (auto p = worktops; p != programs.end(); ++p) {
+        // Millimetres to a tenth with a decimal comma, as the export writes them.
+        const auto mm = [](double v) {
+            const long tenths = std::lround(v * 10);
+            return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+        };
+        const std::string row = "\"" + p->article + "\";" + mm(p->x) + ";" + mm(p->y) + ";" + mm(p->thickness) + ";";
+        EXPECT_NE(csv.find(row), std::string::npos) << p->file << ": no export row " << row;
+    }
+    EXPECT_EQ(1, programs.end() - worktops) << "the sample kitchen's worktop has one program";
+    programs.erase(worktops, programs.end());
     std::set<std::string> units;
     for (const ExportBoard& b : boards) {
         units.insert(b.unit);

@@ -62,9 +62,12 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     // One group per board, holding the workpiece along its outline, which carries the board's cutting-list
     // record, the unit's name and the sample shop's part origins; the records more are the handle symbol's
     // part record and those of the eight bodies of the catalogue runners (SL-500: two a drawer), which are
-    // fittings, no workpieces.
+    // fittings, no workpieces; the last two are the worktop's board record and its workpiece's copy.
     EXPECT_EQ(83u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
-    EXPECT_EQ(83u * 2 + 1 + 8, Count(dump, std::regex("record=CTLI/232")));
+    EXPECT_EQ(83u * 2 + 1 + 8 + 2, Count(dump, std::regex("record=CTLI/232")));
+    // The worktop over the base cabinets: its lower side on "Worktop-Parts".
+    EXPECT_EQ(1u, Count(dump, std::regex("layer \"Worktop-Parts\"")));
+    EXPECT_EQ(1u, Count(dump, std::regex("text=\"LW-Worktop-Lower side\"")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
     // Every board of a unit on its layer: the carcass (and the tall cabinet's two fixed shelves and the
     // adjustable one behind its upper door, and its right scribe), the plinth's

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,7 +27,12 @@
 #include "geometry/VWPolyLine.h"
 #include "sdk/NativePath.h"
 #include "worktop/LWWorktop.h"
+#include "model/CNCInfo.h"
+#include "model/CuttingListInfo.h"
+#include "model/CuttingListInfoObjects.h"
 #include "worktop/LWWorktopDimension.h"
+#include "worktop/WorktopAccessoryList.h"
+#include "worktop/WorktopSawCache.h"
 
 namespace {
 
@@ -83,6 +90,33 @@ protected:
         WorldRect r = path.BoundsRect();
         return WorldRect(r.top + at.y, r.left + at.x, r.bottom + at.y, r.right + at.x);
     }
+    // A template object "<name>" (a group) holding one NC object of the type with its fields set.
+    MCObjectHandle Template(const char* name, const char* type,
+                            const std::vector<std::pair<const char*, std::string>>& fields)
+    {
+        const MCObjectHandle group = d().CreateGroup();
+        d().SetObjectName(group, name);
+        const MCObjectHandle object = Host().PluginObjects().CreatePluginObject(type, WorldPt(100, 100), 0);
+        PIOBaseHandler h(object);
+        for (const auto& [field, value] : fields) {
+            char* end = nullptr;
+            const double number = std::strtod(value.c_str(), &end);
+            if (end && *end == 0 && !value.empty())
+                h.SetReal(field, number);
+            else
+                h.SetText(field, value.c_str());
+        }
+        d().AddToContainer(object, group);
+        return group;
+    }
+    static WorktopAccessoryEntry Accessory(const char* templateName, bool useDistance)
+    {
+        WorktopAccessoryEntry e;
+        e.SetName("Accessory");
+        e.SetSymbol(templateName);
+        e.flag2 = useDistance ? 1 : 0;
+        return e;
+    }
     static void Settings(const std::string& text)
     {
         WriteFileBytes(NativePath::ToNative(GetDialogPreferencesPath("PartLayoutSettings.txt")), text);
@@ -134,6 +168,129 @@ TEST_F(LWWorktopDimensionTest, WithoutSettingsTheLowerSideIsDrawnOnALayerOfScale
     EXPECT_NEAR(600, r.Height(), 1e-6);
     for (const WorldPt p : {WorldPt(r.left, r.top), WorldPt(r.right, r.bottom)})
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    // The workpiece carries a copy of the worktop's cutting-list record, as a board's workpiece does.
+    CuttingListInfo own, copy;
+    CNCInfo ownNc, copyNc;
+    ASSERT_TRUE(ReadFirstCuttingListInfo(worktop.GetHandle(), own, ownNc));
+    ASSERT_TRUE(ReadFirstCuttingListInfo(pieces[0], copy, copyNc));
+    EXPECT_EQ(own.GetArticleNo(), copy.GetArticleNo());
+    EXPECT_EQ(own.GetLength(), copy.GetLength());
+}
+
+// Which side an accessory's template machines: by its drillings (through, from above, from below) and its
+// blind contours of an entry with a distance; slash contours and missing templates machine neither.
+TEST_F(LWWorktopDimensionTest, TheAccessoriesTemplatesTellWhichSidesHaveMachinings)
+{
+    Template("Through", "LW NC Countertop Drilling", {{"BohrTiefe", "-1"}, {"DrillingSide", "FromAbove"}});
+    Template("Above", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromAbove"}});
+    Template("Below", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
+    Template("Blind", "LW NC Contour", {{"StartZ", "5"}, {"EndZ", "5"}, {"Method", "Standard"}});
+    Template("Slash", "LW NC Contour", {{"StartZ", "5"}, {"EndZ", "5"}, {"Method", "Slash"}});
+    const struct {
+        const char* templateName;
+        bool useDistance, fromBelow, upper, lower;
+    } cases[] = {
+        {"Through", false, true, false, true},  {"Through", false, false, true, false},
+        {"Above", false, true, true, false},    {"Above", false, false, true, false},
+        {"Below", false, true, false, true},    {"Below", false, false, false, true},
+        {"Blind", true, true, true, false},     {"Blind", false, true, false, false},
+        {"Slash", true, true, false, false},    {"Missing", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        const WorktopAccessoryEntries entries{Accessory(c.templateName, c.useDistance)};
+        EXPECT_EQ(c.upper, LWWorktopDimension::UpperSideHasMachinings(entries, c.fromBelow))
+            << c.templateName << " " << c.useDistance << " " << c.fromBelow;
+        EXPECT_EQ(c.lower, LWWorktopDimension::LowerSideHasMachinings(entries, c.fromBelow))
+            << c.templateName << " " << c.useDistance << " " << c.fromBelow;
+    }
+}
+
+TEST_F(LWWorktopDimensionTest, AnAccessoryDrilledFromAboveAddsTheUpperSideBesideTheLowerOne)
+{
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    Template("Tap-S", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromAbove"}});
+    LWWorktopAccessoryList(worktop).Append(Accessory("Tap-S", false));
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    const std::vector<MCObjectHandle> pieces = Workpieces();
+    ASSERT_EQ(2u, pieces.size());
+    std::vector<std::string> labels{Text(pieces[0], "BezeichnungWS"), Text(pieces[1], "BezeichnungWS")};
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ((std::vector<std::string>{"LW-Worktop-Lower side", "LW-Worktop-Upper side"}), labels);
+    // Side by side in one row, the upper side right of the lower one.
+    const WorldRect a = Outline(pieces[0]), b = Outline(pieces[1]);
+    EXPECT_NEAR(a.top, b.top, 1e-6);
+    EXPECT_TRUE(a.right < b.left || b.right < a.left);
+}
+
+// An accessory's drillings on the side they are drilled from: a blind one from below on the lower side
+// (mirrored: as far from the drawing's right edge as the pivot is from the worktop's left), one from above
+// on the upper side, each with its template's diameter and depth; a through one on the machined side.
+TEST_F(LWWorktopDimensionTest, AnAccessorysDrillingsLieOnTheirSideAtTheAccessorysPlace)
+{
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    const MCObjectHandle tap = Template("Tap-S", "LW NC Countertop Drilling",
+                                        {{"Durchmesser", "35"}, {"BohrTiefe", "12"}, {"DrillingSide", "FromBelow"}});
+    (void)tap;
+    WorktopAccessoryEntry entry = Accessory("Tap-S", false);
+    entry.localPoint = WorldPt3(500, 300, 0);
+    LWWorktopAccessoryList(worktop).Append(entry);
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    const std::vector<MCObjectHandle> pieces = Workpieces();
+    ASSERT_EQ(1u, pieces.size()) << "a drilling from below: the lower side only";
+    const MCObjectHandle side = Host().Document().ParentObject(pieces[0]);
+    std::vector<MCObjectHandle> drillings;
+    for (MCObjectHandle m = Host().Document().FirstMember(side); m; m = Host().Document().NextObject(m))
+        if (VWObjectHandle::IsPluginObjectNamed(m, "LW NC Drilling"))
+            drillings.push_back(m);
+    ASSERT_EQ(1u, drillings.size());
+    EXPECT_EQ(35, PIOBaseHandler(drillings[0]).GetReal("Durchmesser"));
+    EXPECT_EQ(12, PIOBaseHandler(drillings[0]).GetReal("BohrTiefe"));
+    const WorldRect r = Outline(pieces[0]);
+    const WorldPt at = Host().Document().GetLocation2D(drillings[0]);
+    // The template's drilling stands 100 right of and 100 above the template's origin.
+    EXPECT_NEAR(r.right - 600, at.x, 1e-6) << "mirrored";
+    EXPECT_NEAR(r.bottom + 400, at.y, 1e-6);
+}
+
+// A worktop sawn in two: one group per piece on the part layer, each with its workpiece, side by side in
+// the row 250 apart from x 250 on.
+TEST_F(LWWorktopDimensionTest, ASawnWorktopLaysOutOneGroupPerPieceSideBySide)
+{
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    WorktopSawCache saws(worktop);
+    saws.AddCut(WorldPt3(1000, -10, 0), WorldPt3(1000, 610, 0), -1, -1, -1, -1, 1, 0);
+    saws.SaveAll();
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    std::vector<MCObjectHandle> groups;
+    for (MCObjectHandle m = Host().Document().FirstMember(PartLayer()); m; m = Host().Document().NextObject(m))
+        groups.push_back(m);
+    ASSERT_EQ(2u, groups.size());
+    std::vector<WorldRect> bounds;
+    for (MCObjectHandle g : groups) {
+        EXPECT_EQ(ObjectType::kGroup, Host().Document().GetObjectType(g));
+        const MCObjectHandle workpiece = Host().Document().FirstMember(g);
+        ASSERT_TRUE(VWObjectHandle::IsPluginObjectNamed(workpiece, "LW NC Workpiece Polygon"));
+        EXPECT_EQ("LW-Worktop-Lower side", Text(workpiece, "BezeichnungWS"));
+        EXPECT_EQ("1", Text(workpiece, "AnschlagPosition")) << "a piece along the front is not turned";
+        const WorldRect r = Outline(workpiece);
+        EXPECT_NEAR(1000, r.Width(), 1e-6);
+        EXPECT_NEAR(600, r.Height(), 1e-6);
+        WorldRect b;
+        ASSERT_TRUE(Host().Document().Get2DBounds(g, b));
+        bounds.push_back(b);
+    }
+    // Each group's top left corner (its label beside the workpiece included) placed in the row.
+    std::sort(bounds.begin(), bounds.end(), [](const WorldRect& x, const WorldRect& y) { return x.left < y.left; });
+    EXPECT_NEAR(0, bounds[0].top, 1e-6);
+    EXPECT_NEAR(0, bounds[1].top, 1e-6);
+    EXPECT_NEAR(250, bounds[0].left, 1e-6);
+    EXPECT_NEAR(bounds[0].right + 250, bounds[1].left, 1e-6);
 }
 
 TEST_F(LWWorktopDimensionTest, MachiningsFromAboveDrawTheUpperSide)
@@ -183,18 +340,25 @@ TEST_F(LWWorktopDimensionTest, StopPositionComesFromThePartOriginsLine72)
 
 TEST(LWWorktopDimensionPieces, APieceWithoutFrontEdgeTakesAngleZeroAndTheOthersKeepTheirOwn)
 {
-    // An L: the front runs along y 0 and then up x 2000; the middle piece has no edge on it.
+    // An L: the front runs along y 0 and then up x 2000; the middle piece has no edge on it, the last
+    // lies on the second leg only.
     const VWPolyLine front(std::vector<WorldPt>{WorldPt(0, 0), WorldPt(2000, 0), WorldPt(2000, 2000)});
     const VWPolyLine first(std::vector<WorldPt>{WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
     const VWPolyLine middle(std::vector<WorldPt>{WorldPt(1000, 100), WorldPt(1000, 600), WorldPt(1400, 600), WorldPt(1400, 100)});
-    const VWPolyLine last(std::vector<WorldPt>{WorldPt(1400, 0), WorldPt(2000, 0), WorldPt(2000, 2000), WorldPt(1400, 2000)});
-    std::vector<double> angles;
-    for (const VWPolyLine* piece : {&first, &middle, &last})
-        angles.push_back(LWWorktopDimension::PieceAngle(front, *piece));
-    ASSERT_EQ(3u, angles.size());
-    EXPECT_NEAR(0, angles[0], 1e-9) << "the closing edge (1000,0)-(0,0) runs from the last vertex to the first";
-    EXPECT_NEAR(0, angles[1], 1e-9);
-    EXPECT_NEAR(180, angles[2], 1e-9) << "(1400,0)-(2000,0)";
+    const VWPolyLine along(std::vector<WorldPt>{WorldPt(1400, 0), WorldPt(2000, 0), WorldPt(2000, 600), WorldPt(1400, 600)});
+    const VWPolyLine last(std::vector<WorldPt>{WorldPt(2000, 1000), WorldPt(2000, 2000), WorldPt(1400, 2000), WorldPt(1400, 1000)});
+    const struct {
+        const VWPolyLine* piece;
+        double angle;
+        const char* why;
+    } cases[] = {
+        {&first, 0, "on the first leg by its closing edge (1000,0)-(0,0)"},
+        {&middle, 0, "no edge on the front"},
+        {&along, 0, "on the first leg, its vertices the other way round"},
+        {&last, 270, "on the second leg: 180 - direction of (2000,2000)-(2000,0)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.angle, LWWorktopDimension::PieceAngle(front, *c.piece), 1e-9) << c.why;
 }
 
 TEST(LWWorktopDimensionPieces, ATurnedPieceMovesItsStopPosition)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +20,24 @@
 #include "worktop/LWWorktop.h"
 #include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopCreation.h"
+#include "worktop/WorktopEdges.h"
 #include "worktop/WorktopCreationTool.h"
 #include "worktop/WorktopQueries.h"
 #include "worktop/WorktopSegments.h"
 
 namespace {
+
+// The area of a plan polygon (shoelace).
+double Area(const VWPolyLine& p)
+{
+    double twice = 0;
+    const int16_t n = p.GetVertexCount();
+    for (int16_t i = 0; i < n; ++i) {
+        const WorldPt a = p.GetVertexPoint(i), b = p.GetVertexPoint(int16_t((i + 1) % n));
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) / 2;
+}
 
 // Each edge of the worktop's path with its kind: "x,y-x,y:K".
 std::string Edges(const VWObjectHandle& worktop)
@@ -173,6 +188,27 @@ TEST_F(WorktopCreationTest, UnusableObjectsAndOutlinesGiveTheirAlertsAndNoWorkto
     EXPECT_TRUE(Worktops().empty());
 }
 
+// Overlapping outlines become one closed polyline of their union; outlines that do not meet give the
+// first one's; nothing to merge gives none.
+TEST_F(WorktopCreationTest, MergedOutlinesAreTheirUnion)
+{
+    const MCObjectHandle left = Polygon({{0, 0}, {0, 600}, {1000, 600}, {1000, 0}});
+    const MCObjectHandle right = Polygon({{800, 0}, {800, 600}, {2000, 600}, {2000, 0}});
+    const MCObjectHandle far = Polygon({{5000, 0}, {5000, 100}, {5100, 100}, {5100, 0}});
+    const MCObjectHandle merged = MergeObjectOutlines({left, right});
+    ASSERT_NE(nullptr, merged);
+    const VWPolyLine outline(merged);
+    const WorldRect r = outline.BoundsRect();
+    EXPECT_NEAR(2000, r.Width(), 1e-6);
+    EXPECT_NEAR(600, r.Height(), 1e-6);
+    EXPECT_NEAR(2000 * 600, Area(outline), 1e-3);
+    EXPECT_TRUE(d().IsClosed(merged));
+    const MCObjectHandle apart = MergeObjectOutlines({left, far});
+    ASSERT_NE(nullptr, apart);
+    EXPECT_NEAR(1000 * 600, Area(VWPolyLine(apart)), 1e-3);
+    EXPECT_EQ(nullptr, MergeObjectOutlines({}));
+}
+
 TEST_F(WorktopCreationTest, AnOutlineOverCabinetsIsLiftedToTheirHighestTop)
 {
     VWPolyLine3D outline, front, back, left, right;
@@ -225,9 +261,9 @@ protected:
         (void)registered;
         env().programFolder = (SourceDir() / "data").string() + "/";
         std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {WorktopToolRow()}, {}, {}}, components);
+        // The worktop type as the library registers it, its preferences event included.
+        RegisterTable(RegistrationTable{{CabinetObjectRow(), WorktopObjectRow()}, {WorktopToolRow()}, {}, {}}, components);
         RegisterCabinetServices();
-        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
     MCObjectHandle PlaceCabinet(double x)
@@ -312,6 +348,44 @@ TEST_F(WorktopOverCabinetsTest, ASelectedWorktopIsReshapedOverTheCabinetsWithIts
     EXPECT_NEAR(600, worktops[0].Get3DBounds().maxX - worktops[0].Get3DBounds().minX, 1e-6);
 }
 
+// The older storage: the cabinets' joined sides as the profile group of a worktop on a unit square, which
+// its regeneration turns into the outline over the cabinets; tops that do not join give the alert.
+TEST_F(WorktopOverCabinetsTest, TheSideGroupRoadGivesTheWorktopOverTheCabinetsThroughItsRegeneration)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    const WorldCube unit = VWObjectHandle(a).Get3DBounds();
+    const MCObjectHandle b = PlaceCabinet(unit.maxX - unit.minX);
+    d().SetSelected(a, true);
+    d().SetSelected(b, true);
+    std::vector<WorldPt3> tops;
+    ASSERT_TRUE(CreateWorktopOverCabinetsWithSideGroup(tops));
+    ASSERT_EQ(2u, tops.size());
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    double w = 0, h = 0, dd = 0;
+    KMPIO::GetDimensions(a, w, h, dd);
+    const VWPolyLine path(Host().PluginObjects().GetPluginPath(worktops[0].GetHandle()));
+    const WorldRect r = path.BoundsRect();
+    EXPECT_NEAR(2 * w, r.Width(), 1e-6) << "no longer the unit square";
+    EXPECT_NEAR(dd, r.Height(), 1e-6);
+    EXPECT_NEAR(h, worktops[0].Get3DBounds().minZ, 1e-6) << "lifted to the cabinets' top";
+    EXPECT_FALSE(HasProfileEdgePolygons(Host().PluginObjects().GetPluginProfileGroup(worktops[0].GetHandle())))
+        << "the regeneration converted the four polygons";
+    const std::string edges = Edges(worktops[0]);
+    for (const char* kind : {":F", ":B", ":L", ":R"})
+        EXPECT_NE(std::string::npos, edges.find(kind)) << edges;
+    EXPECT_TRUE(d().IsSelected(worktops[0].GetHandle()));
+
+    d().SetRecordField(d().GetParametricRecord(b), 3, "900");
+    d().ResetObject(b);
+    alerts().ClearRecords();
+    std::vector<WorldPt3> other;
+    EXPECT_FALSE(CreateWorktopOverCabinetsWithSideGroup(other));
+    EXPECT_EQ(1u, Worktops().size());
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_NE(std::string::npos, HostAlerts::Describe(alerts().Records().back()).find("planar and at the same height"));
+}
+
 TEST_F(WorktopOverCabinetsTest, ThreeClicksOfTheToolGiveTheWorktopWithItsBackOnTheFirstLine)
 {
     ui::ToolSession& tools = userInterface().tools();
@@ -335,6 +409,32 @@ TEST_F(WorktopOverCabinetsTest, ThreeClicksOfTheToolGiveTheWorktopWithItsBackOnT
     d().GetPlaneState(after);
     EXPECT_EQ(plane[0].x, after[0].x) << "the working plane comes back";
     EXPECT_EQ(plane[0].y, after[0].y);
+}
+
+// The host's query is answered with its tool interface's value; editing the defaults asks the worktop
+// type's preferences (no object) inside one undo step and keeps the plane's origin on the first click.
+TEST_F(WorktopOverCabinetsTest, TheToolAnswersTheHostsQueryAndEditsTheWorktopDefaultsInOneStep)
+{
+    ui::ToolSession& tools = userInterface().tools();
+    ASSERT_TRUE(tools.Start("Worktop"));
+    ASSERT_TRUE(tools.Click(WorldPt3(500, 400, 0)));
+    ASSERT_TRUE(tools.Query());
+    d().SetPlaneOrigin(WorldPt3(0, 0, 0));
+    d().ClearUndoLog();
+    ASSERT_TRUE(tools.EditDefaults());
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(std::string::npos, transcript.find("tool Worktop: query -> 1")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("preferences of type \"LW Worktop\"")) << transcript;
+    const std::vector<UndoRecord> undo = d().UndoLog();
+    ASSERT_FALSE(undo.empty());
+    EXPECT_EQ(UndoRecord::kBeginEvent, undo.front().kind);
+    EXPECT_EQ(UndoKind::kObjectEdit, undo.front().stepKind);
+    WorldPt3 plane[4];
+    d().GetPlaneState(plane);
+    EXPECT_EQ(500, plane[0].x) << "the origin back on the first click";
+    EXPECT_EQ(400, plane[0].y);
+    tools.End();
+    EXPECT_TRUE(Worktops().empty());
 }
 
 TEST_F(WorktopOverCabinetsTest, TheToolsWorkingPlaneFollowsTheFirstClickAndComesBackWhenItEnds)

@@ -512,6 +512,7 @@ public:
     bool AttachGroup(MCObjectHandle, MCObjectHandle) override;
     MCObjectHandle GetPluginProfileGroup(MCObjectHandle) override;
     bool SetPluginProfileGroup(MCObjectHandle, MCObjectHandle) override;
+    bool EditFormatDefaults(const TXString& typeName) override;
     MCObjectHandle GetPluginPlanGroup(MCObjectHandle) override;
     bool SetPluginPlanGroup(MCObjectHandle, MCObjectHandle) override;
     MCObjectHandle TaggedAuxGroup(MCObjectHandle object, uint32_t tag);

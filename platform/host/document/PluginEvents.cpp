@@ -36,6 +36,16 @@ bool HostDrawing::HasEventHandler(const std::string& typeName) const
     return it != fPluginTypes.end() && it->second.events;
 }
 
+// The type's defaults are what its preferences event edits without an object.
+bool HostDrawing::EditFormatDefaults(const TXString& typeName)
+{
+    ObjectEventData e;
+    e.event = ObjectEvent::kPreferences;
+    const std::string name = typeName.bytes();
+    e.typeName = name.c_str();
+    return SendObjectEvent(e) == ObjectEventAnswer::kPreferencesOK;
+}
+
 int32_t HostDrawing::SendObjectEvent(ObjectEventData& event)
 {
     std::string typeName = event.typeName ? event.typeName : "";
