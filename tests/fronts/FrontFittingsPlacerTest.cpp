@@ -480,7 +480,7 @@ void CollectRows(MCObjectHandle container, Rows& rows)
                 continue;
             const int flag = r.GetFlag1() ? 1 : 0;
             rows.runs[flag] += 1;
-            rows.length[flag] += r.GetParameter(3);
+            rows.length[flag] += r.GetParameter(2);
         }
         CollectRows(m, rows);
     }
