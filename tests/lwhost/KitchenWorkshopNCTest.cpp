@@ -308,8 +308,8 @@ TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoors
 // the front edge and a back row at least 37 from the back, each a grid of 5 mm holes 32 apart whose first hole
 // lies on the unit's grid (9.5 + n x 32 above the side's lower end), inside the board, drilled with the 5 mm
 // tool; the template's repeat count drills the holes after the first. The tall cabinet's shelf studs stand in
-// holes of those rows.
-TEST(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsAndTheShelfStudsStandInTheirHoles)
+// holes of those rows, and the connectors' bolts are drilled into the sides.
+TEST(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShelfStudsStandInTheirHoles)
 {
     TempFolder root;
     const fs::path out = root.path() / "lwuser";
@@ -345,6 +345,25 @@ TEST(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsAndTheShelfStudsStandInTheirH
         }
         EXPECT_EQ(2, sides) << cabinet;
     }
+
+    // "Base 1"'s cam connectors: the left side takes each connector's bolt, 5 mm across and 8 deep, on the axis
+    // of the bottom or top board (half a board in from the side's end) at the connectors' 50 from the front
+    // and the back.
+    const auto base = cabinets.find("Base 1");
+    ASSERT_NE(cabinets.end(), base);
+    const auto left = std::find_if(base->second.begin(), base->second.end(),
+                                   [](const Program& p) { return p.file.find("KseiteL") != std::string::npos; });
+    ASSERT_NE(base->second.end(), left);
+    int bolts = 0;
+    for (const Drilling& d : left->drillings) {
+        if (d.diameter != 5)
+            continue;
+        ++bolts;
+        EXPECT_NEAR(9.5, std::min(d.x, left->x - d.x), 1e-6) << d.line;
+        EXPECT_NEAR(50, std::min(d.y, left->y - d.y), 1e-6) << d.line;
+        EXPECT_NEAR(8, d.depth, 1e-6) << d.line;
+    }
+    EXPECT_EQ(4, bolts) << left->text;
 
     // The studs (loci carrying "BOTR" records) and the row holes (the cylinders of the hole-row runs) in the
     // drawing's dump, in the drawing's coordinates.
