@@ -989,6 +989,11 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
                                  : 0;
         const int32_t neighbour = side == 'r' ? node.GetSideNeighbour2() : node.GetSideNeighbour1();
         if (neighbour < 0) {
+            // A door at the carcass: the marker carries the plate, which the carcass builder places on its
+            // side, one per hinge; a plate beside a middle side is placed here and leaves no carcass marker.
+            marker.fitting = plate;
+            marker.plateOffset = plateOffset;
+            marker.secondCode = gridSnap ? 1 : 0;
             (side == 'r' ? fUnit->GetRightSidePositions() : fUnit->GetLeftSidePositions()).Append(marker);
         } else {
             fModel->AddNodeFittingMarker(neighbour, side == 'r', marker);
