@@ -217,21 +217,42 @@ bool HingeEdge(const Program& door, int& axis, bool& far)
     return false;
 }
 
+// The kitchen road into a fresh user folder, with its NC programs by cabinet and the template's tools.
+class KitchenWorkshopNCTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        out = root.path() / "lwuser";
+        run = road::RunKitchenRoad(LW_LWHOST_PATH, out);
+        ASSERT_EQ(0, run.status) << run.report;
+        tools = ToolsByDiameter();
+        ASSERT_FALSE(tools.empty());
+        cabinets = ProgramsByCabinet(out / "NC" / "Kitchen");
+        ASSERT_EQ(5u, cabinets.size()) << run.report;
+    }
+    // The program of a cabinet's board whose file name holds the class text.
+    const Program* Find(const std::string& cabinet, const std::string& board) const
+    {
+        const auto c = cabinets.find(cabinet);
+        if (c == cabinets.end())
+            return nullptr;
+        const auto p = std::find_if(c->second.begin(), c->second.end(),
+                                    [&](const Program& q) { return q.file.find(board) != std::string::npos; });
+        return p == c->second.end() ? nullptr : &*p;
+    }
+    TempFolder root;
+    fs::path out;
+    road::RoadRun run;
+    std::map<double, std::string> tools;
+    std::map<std::string, std::vector<Program>> cabinets;
+};
+
 }  // namespace
 
-TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoorsHandleOppositeItsHinges)
+TEST_F(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoorsHandleOppositeItsHinges)
 {
-    TempFolder root;
-    const fs::path out = root.path() / "lwuser";
-    const road::RoadRun run = road::RunKitchenRoad(LW_LWHOST_PATH, out);
-    ASSERT_EQ(0, run.status) << run.report;
-
-    const std::map<double, std::string> tools = ToolsByDiameter();
-    ASSERT_FALSE(tools.empty());
     const std::vector<road::Row> list = CuttingListRows(ReadFileBytes(out / "Lists/List (Cutting List) - Kitchen.csv"));
     ASSERT_FALSE(list.empty());
-    const auto cabinets = ProgramsByCabinet(out / "NC" / "Kitchen");
-    ASSERT_EQ(5u, cabinets.size()) << run.report;
 
     int allDoors = 0;
     for (const auto& [cabinet, programs] : cabinets) {
@@ -288,11 +309,8 @@ TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoors
 
     // "Base 1" is pinned at its four carcass corners: its left side holds two pins at the bottom board and two
     // at the top board, each half a board in from the side's end and 100 from the front and the back.
-    const auto base = cabinets.find("Base 1");
-    ASSERT_NE(cabinets.end(), base);
-    const auto left = std::find_if(base->second.begin(), base->second.end(),
-                                   [](const Program& p) { return p.file.find("KseiteL") != std::string::npos; });
-    ASSERT_NE(base->second.end(), left);
+    const Program* left = Find("Base 1", "KseiteL");
+    ASSERT_NE(nullptr, left);
     std::vector<std::pair<double, double>> pins;
     for (const Drilling& d : left->drillings)
         if (d.diameter == 8)
@@ -309,16 +327,9 @@ TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoors
 // lies on the unit's grid (9.5 + n x 32 above the side's lower end), inside the board, drilled with the 5 mm
 // tool; the template's repeat count drills the holes after the first. The tall cabinet's shelf studs stand in
 // holes of those rows, and the connectors' bolts are drilled into the sides.
-TEST(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShelfStudsStandInTheirHoles)
+TEST_F(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShelfStudsStandInTheirHoles)
 {
-    TempFolder root;
-    const fs::path out = root.path() / "lwuser";
-    const road::RoadRun run = road::RunKitchenRoad(LW_LWHOST_PATH, out);
-    ASSERT_EQ(0, run.status) << run.report;
-    const std::map<double, std::string> tools = ToolsByDiameter();
     ASSERT_TRUE(tools.count(5));
-    const auto cabinets = ProgramsByCabinet(out / "NC" / "Kitchen");
-    ASSERT_EQ(5u, cabinets.size()) << run.report;
     for (const auto& [cabinet, programs] : cabinets) {
         int sides = 0;
         for (const Program& p : programs) {
@@ -349,11 +360,8 @@ TEST(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShelf
     // "Base 1"'s cam connectors: the left side takes each connector's bolt, 5 mm across and 8 deep, on the axis
     // of the bottom or top board (half a board in from the side's end) at the connectors' 50 from the front
     // and the back.
-    const auto base = cabinets.find("Base 1");
-    ASSERT_NE(cabinets.end(), base);
-    const auto left = std::find_if(base->second.begin(), base->second.end(),
-                                   [](const Program& p) { return p.file.find("KseiteL") != std::string::npos; });
-    ASSERT_NE(base->second.end(), left);
+    const Program* left = Find("Base 1", "KseiteL");
+    ASSERT_NE(nullptr, left);
     int bolts = 0;
     for (const Drilling& d : left->drillings) {
         if (d.diameter != 5)
