@@ -908,6 +908,13 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
         for (int drilling = 0; drilling < (twoSided && fInnerJoint ? 2 : 1); ++drilling) {
             TransformMatrix g, h, second;
             ComputeConnectorFrames(letter, drilling, geo, g, h, second);
+            // The board that takes the bolt drills it at the second frame: on the connector's axis, in from the
+            // joint point across the board (the middle of the board when the unit gives no axis offset), not
+            // on the joint edge itself, which put the side's bolt holes on the side's end.
+            if (fCornerKind != 'B' && fCornerKind != 'G' && !fStretcherRotated) {
+                const double axis = axisOffset > 0 ? axisOffset : fBoardThickness / 2;
+                second.SetOffset(Add(geo.point, Mul(d, axis / std::fabs(k))));
+            }
             if (!IsFiniteMatrix(g) || !IsFiniteMatrix(h) || !IsFiniteMatrix(second))
                 break;
 
@@ -943,10 +950,13 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
             record.SetParameter(0, fConnector->GetD24());
             record.SetParameter(1, fConnector->GetD20());
             record.SetParameter(2, fBolt->GetD27());
-            record.SetParameter(3, fBolt->GetD15());
+            // The board that takes the bolt drills it from values 3 and 6 (diameter, depth): the bolt's own
+            // drilling, as the part layout's joint values read it, not its connector distance and full length,
+            // which drilled a 24 mm hole through the side.
+            record.SetParameter(3, fBolt->GetD26());
             record.SetParameter(4, fBolt->GetD27());
             record.SetParameter(5, fBolt->GetD26());
-            record.SetParameter(6, fBolt->GetD25() + fBolt->GetD30());
+            record.SetParameter(6, fBolt->GetD25());
             record.SetParameter(7, connectorNamed ? 0.0 : std::fabs(fCornerKind == 'B' ? kB : k));
             record.SetParameter(8, fRotationMode == 0 ? (fInnerJoint || fCornerKind == 'B' ? d.z : d.x) *
                                                             (fBottom ? t1 : t2) / k

@@ -158,14 +158,20 @@ void FrontFittingsPlacer::RegisterBoardMarkers()
             if (!node || node->IsOnGrid() || node->GetHiddenValue() != 0 || !node->IsHorizontalDivider())
                 return;
             const double lo = node->GetOutlineMinY(), hi = node->GetOutlineMaxY();
-            const double h = hi - lo;
             const EdgeLine3D edge = node->GetFirstSideJointEdge(0);
             const double depth = edge.GetSegmentCount() > 0 ? (edge.GetMinZ() + edge.GetMaxZ()) / 2 : 0;
+            // The marker keeps the holes off the board itself: its thickness about the node's lower end,
+            // where the divider board stands. The node's outline is the compartment above the board;
+            // blocking all of it took every hole of the compartment (a tall cabinet's row stopped at its
+            // first fixed shelf).
+            const double t = node->GetThickness();
+            const double h = t > 0 ? t : hi - lo;
+            const double centre = t > 0 ? lo : (lo + hi) / 2;
             FittingMarker marker;
             marker.kind = HoleRowPositions::kBoardEnd;
             marker.ignoreExtent = 0;
             marker.extent = WorldRect(h / 2, -20, -h / 2, 20);
-            marker.position = WorldPt3(node->GetOutlineMaxX(), depth, (lo + hi) / 2);
+            marker.position = WorldPt3(node->GetOutlineMaxX(), depth, centre);
             if (node->GetSideNeighbour2() >= 0)
                 self.fModel->AddNodeFittingMarker(node->GetSideNeighbour2(), true, marker);
             else
@@ -983,6 +989,11 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
                                  : 0;
         const int32_t neighbour = side == 'r' ? node.GetSideNeighbour2() : node.GetSideNeighbour1();
         if (neighbour < 0) {
+            // A door at the carcass: the marker carries the plate, which the carcass builder places on its
+            // side, one per hinge; a plate beside a middle side is placed here and leaves no carcass marker.
+            marker.fitting = plate;
+            marker.plateOffset = plateOffset;
+            marker.secondCode = gridSnap ? 1 : 0;
             (side == 'r' ? fUnit->GetRightSidePositions() : fUnit->GetLeftSidePositions()).Append(marker);
         } else {
             fModel->AddNodeFittingMarker(neighbour, side == 'r', marker);

@@ -20,6 +20,7 @@ constexpr uint32_t kCodeSHST = MakeTag('S', 'H', 'S', 'T');
 constexpr int32_t kSecondLeafIdOffset = 987654321;
 
 class FittingRecord;
-// The shelf-support offset of a shelf-stud or connector record. The fitting record does not carry it
-// yet, so it is 0 until the record's complete layout is built.
-inline double ShelfSupportOffset(const FittingRecord&) { return 0.0; }
+// The shelf-support offset of a shelf-stud or connector record: how far a stud's pin lies below the face
+// the shelf rests on (its D14, which the stud placement takes off the shelf's lower face), so that a shelf
+// snapped to the 32 mm grid puts its studs' pins into the row's holes. 0 for other records.
+double ShelfSupportOffset(const FittingRecord& record);

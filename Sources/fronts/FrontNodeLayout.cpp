@@ -12,6 +12,7 @@
 #include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -166,6 +167,12 @@ double FrontNode::GetRightDividerThickness() const
         if (const FrontNode* n = FindById(fRightId); n && n->IsPaired())
             t *= 2;
     return t;
+}
+
+double ShelfSupportOffset(const FittingRecord& record)
+{
+    constexpr int16_t kShelfStudKind = 3;
+    return record.GetFittingKind() == kShelfStudKind ? record.GetD14() : 0.0;
 }
 
 double FrontNode::SnapToHoleGrid(CabinetUnit* unit, const FrontNode* child, double y) const

@@ -82,8 +82,11 @@ void HoleRowBuilder::GetSideRowDistances(const EdgeLine3D& edge, bool flag, doub
 bool HoleRowBuilder::PlaceRowOnBody(BoxBody& body, bool flag, bool keepStart, const double* frontAdjustment,
                                     const double* backAdjustment) const
 {
-    const double lowerEnd = fItemNumber != 0 ? body.GetEdgeLine2().GetMinY() : body.GetEdgeLine3().GetMinY();
-    const double r = FirstHoleOffset(lowerEnd) * body.GetEdgeLine1().GetSegmentVector(0).y;
+    const EdgeLine3D height = fItemNumber != 0 ? body.GetEdgeLine2() : body.GetEdgeLine3();
+    const double lowerEnd = height.GetMinY();
+    // The lift runs along the body's height, the edge the lower end is read from (edge 1 lies across the
+    // board and has no height component).
+    const double r = FirstHoleOffset(lowerEnd) * std::fabs(height.GetSegmentDirection(0).y);
     const WorldPt3 v0 = body.GetEdgeLine0().GetSegmentVector(0);
     const double f = keepStart ? 0 : fUnit.gridSecondOffset * -v0.y;
     body.UpdateBounds();
@@ -147,9 +150,14 @@ bool HoleRowBuilder::IsPositionFree(const WorldPt3& p) const
     return true;
 }
 
-void HoleRowBuilder::WriteRun(MCObjectHandle group, double length, const WorldPt3& direction) const
+void HoleRowBuilder::WriteRun(MCObjectHandle group, const WorldPt3& first, double length,
+                              const WorldPt3& direction) const
 {
     MachiningRecord record;
+    // The run's first hole on the board's face, in the frame the cylinders are drawn in: the part layout
+    // drills the run from there.
+    record.SetPosition(TransformMatrix::Translation(first.x, fUnit.frontTreeFrame ? first.z : first.y,
+                                                    fUnit.frontTreeFrame ? first.y : first.z));
     record.SetItemNumber(int16_t(fItemNumber));
     record.SetFace(-1);
     record.SetMachiningKind(kHoleRowKind);
@@ -160,8 +168,9 @@ void HoleRowBuilder::WriteRun(MCObjectHandle group, double length, const WorldPt
     record.SetFlag1(fFlag);
     record.SetParameter(0, fUnit.holeDiameter);
     record.SetParameter(1, fUnit.holeDepth);
-    record.SetParameter(2, fUnit.gridSpacing);
-    record.SetParameter(3, length);
+    // Length before spacing, as the line boring reads them.
+    record.SetParameter(2, length);
+    record.SetParameter(3, fUnit.gridSpacing);
     if (fUnit.runClass >= 0) {
         const VWObjectHandle run(group);
         run.SetClassIndex(fUnit.runClass);
@@ -190,7 +199,7 @@ void HoleRowBuilder::LayoutHoles(const EdgeLine3D& edge)
         const auto close = [&] {
             const double length = std::sqrt((s.x - first.x) * (s.x - first.x) + (s.y - first.y) * (s.y - first.y) +
                                             (s.z - first.z) * (s.z - first.z));
-            WriteRun(group, length, d);
+            WriteRun(group, first, length, d);
             group = nullptr;
         };
         while (remaining >= -0.01) {

@@ -99,7 +99,7 @@ public:
     const std::vector<HoleRowBlocker>& GetBlockers() const { return fBlockers; }
 
 private:
-    void WriteRun(MCObjectHandle group, double length, const WorldPt3& direction) const;
+    void WriteRun(MCObjectHandle group, const WorldPt3& first, double length, const WorldPt3& direction) const;
 
     std::vector<HoleRowBlocker> fBlockers;
     HoleRowUnitValues fUnit;

@@ -131,11 +131,11 @@ protected:
 
 TEST_F(DowelsTest, DowelListFollowsConnectorJointAndRowTest)
 {
-    EXPECT_EQ("NB-DO8|NB-DO8A60|NB-DO8D19|NB-DO8T", Dowels(-1, -1, 5)) << "unknown joint: every dowel";
-    EXPECT_EQ("NB-DO8|NB-DO8A60", Dowels(19.4, 0, 0)) << "board 0 or 19, single-headed, no twin";
+    EXPECT_EQ("NB-BO34|NB-DO8|NB-DO8A60|NB-DO8D19|NB-DO8T", Dowels(-1, -1, 5)) << "unknown joint: every dowel";
+    EXPECT_EQ("NB-BO34|NB-DO8|NB-DO8A60", Dowels(19.4, 0, 0)) << "board 0 or 19, single-headed, no twin";
     EXPECT_EQ("NB-DO8T", Dowels(19.4, 0, 0, 90, 'G'));
-    EXPECT_EQ("NB-DO8|NB-DO8A60|NB-DO8D19", Dowels(0, 19.4, 1));
-    EXPECT_EQ("NB-DO8|NB-DO8A60", Dowels(0, 19.6, 1)) << "the double-headed 19 fails the row test";
+    EXPECT_EQ("NB-BO34|NB-DO8|NB-DO8A60|NB-DO8D19", Dowels(0, 19.4, 1));
+    EXPECT_EQ("NB-BO34|NB-DO8|NB-DO8A60", Dowels(0, 19.6, 1)) << "the double-headed 19 fails the row test";
     EXPECT_EQ("NB-DO8R", Dowels(19, 0, 0, 0.2)) << "only the dowel without angle limit";
     EXPECT_EQ("", Dowels(19, 0, 0, 90, 'B', "")) << "empty connector id";
     EXPECT_EQ("", Dowels(19, 0, 0, 90, 'B', "CO-S")) << "a screw connector takes no dowel";

@@ -317,7 +317,7 @@ TEST_F(DrawerAccessoriesTest, MountingPlateFillsItsTypeLetterRealsAndSymbol)
     const struct {
         int offset;
         double value;
-    } reals[] = {{256, 9}, {264, 52}, {272, 12}, {280, 32}, {288, 1.5}, {134, 5}};
+    } reals[] = {{256, 9}, {264, 52}, {272, 12}, {280, 32}, {288, 56}, {134, 5}};
     for (const auto& c : reals)
         EXPECT_EQ(c.value, RealAt(r, c.offset)) << c.offset;
     EXPECT_EQ("Mounting plate cross", TextAt(r, 1669));

@@ -430,6 +430,12 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
         EXPECT_EQ(c.middleMarkers, side->GetPositionList(1).Count());
         EXPECT_EQ(0, side->GetPositionList(2).Count()) << "the face away from the door stays free";
         EXPECT_EQ(c.carcassMarkers, unit->GetLeftSidePositions().Count());
+        // A carcass marker hands its plate to the carcass builder, which places it: one plate per hinge.
+        for (const FittingMarker& m : unit->GetLeftSidePositions().GetMarkers()) {
+            ASSERT_NE(nullptr, m.fitting) << "the plate record for the carcass side";
+            EXPECT_EQ(9, m.fitting->GetFittingKind());
+            EXPECT_EQ(m.value, m.plateOffset);
+        }
         for (const MachiningRecord& p : plates) {
             EXPECT_EQ(side->GetId(), p.GetComponentId());
             EXPECT_EQ(9, p.GetMachiningKind());
@@ -474,7 +480,7 @@ void CollectRows(MCObjectHandle container, Rows& rows)
                 continue;
             const int flag = r.GetFlag1() ? 1 : 0;
             rows.runs[flag] += 1;
-            rows.length[flag] += r.GetParameter(3);
+            rows.length[flag] += r.GetParameter(2);
         }
         CollectRows(m, rows);
     }

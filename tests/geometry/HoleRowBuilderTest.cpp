@@ -2,6 +2,8 @@
 
 #include "HostFixture.h"
 
+#include <cmath>
+
 #include "BodyFixtures.h"
 #include "hostobjects/MachiningRecord.h"
 #include "bodies/EdgeLine3D.h"
@@ -37,9 +39,10 @@ protected:
             EXPECT_EQ(-1, r.GetFace());
             EXPECT_EQ(3, r.GetItemNumber());
             EXPECT_EQ(5, r.GetParameter(0));
-            EXPECT_EQ(32, r.GetParameter(2));
+            EXPECT_EQ(32, r.GetParameter(3)) << "spacing after the length, as the line boring reads them";
             EXPECT_EQ(1, r.GetPoint3D().y) << "the segment's direction";
-            lengths.push_back(r.GetParameter(3));
+            EXPECT_EQ(0, std::fmod(r.GetPosition().Offset().y, 32)) << "the run's first hole, on the edge's grid";
+            lengths.push_back(r.GetParameter(2));
         }
         return lengths;
     }
@@ -200,6 +203,12 @@ TEST_F(HoleRowBuilderTest, PlaceRowOnBodyPutsTheLowerEndOnTheGrid)
     EXPECT_NEAR(137.5, body.GetMinY(), 1e-9) << "the first hole 17.5 above the body's lower end";
     EXPECT_NEAR(720, body.GetMaxY(), 1e-9);
     EXPECT_NEAR(560, body.GetMaxZ(), 1e-9);
+
+    // A plain box's edge 1 runs across the board: the lift still follows the height.
+    BoxBody plain = MakeBox(0, 19, 120, 720, 0, 560);
+    plain.UpdateBounds();
+    ASSERT_TRUE(builder.PlaceRowOnBody(plain, false, true));
+    EXPECT_NEAR(137.5, plain.GetMinY(), 1e-9) << "not left at the body's lower end";
 
     BoxBody low = SideBody(-100, -90);
     ASSERT_FALSE(builder.PlaceRowOnBody(low, false, true)) << "the first hole would lie above the body";

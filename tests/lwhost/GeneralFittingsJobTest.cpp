@@ -35,7 +35,7 @@ TEST_F(GeneralFittingsJobTest, TheFinishedTopGetsTheChosenSliderAsItsFirstGenera
     const std::string text = out.str().substr(transcriptAt);
     size_t at = 0;
     for (const char* line : {"dialog MainDialogNew template 11217", "dialog TopDialogNew template 11244",
-                             "dialog AllgemeinerBeschlaegeDialog \"Fittings...\"", "row 11 \"NB-CAP15\"",
+                             "dialog AllgemeinerBeschlaegeDialog \"Fittings...\"", "row 12 \"NB-CAP15\"",
                              "row 0 \"NB-SL450\" \"Concealed runner 450\" \"Nordbeschlag\" \"2\" \"Sliders\""}) {
         at = text.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << text;

@@ -9,6 +9,7 @@
 #include "RoadOutputs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -32,10 +33,18 @@ struct Drilling {
     std::string line;
 };
 
+// A grid drilling of the template: its first hole, the pitch along x and the number of holes.
+struct Grid {
+    double x = 0, y = 0, depth = 0, pitch = 0;
+    int holes = 0, repeats = -1;
+    std::string tool;
+};
+
 struct Program {
     std::string unit, file, text;
     double x = 0, y = 0, thickness = 0;
     std::vector<Drilling> drillings;
+    std::vector<Grid> grids;
     std::vector<std::string> emptyRuns;  // the first line of every tool run that moves nowhere
     std::vector<Drilling> horizontals;    // drillings into an edge, z the height across the board
 };
@@ -62,7 +71,10 @@ Program ReadProgram(const fs::path& file)
     static const std::regex lift("^G0 Z");
     static const std::regex horizontal("^\\(DRILL FROM [a-z]+ D([0-9.]+) DEPTH ([0-9.]+) AT Z([-0-9.]+)\\)");
     static const std::regex at("^G0 X([-0-9.]+) Y([-0-9.]+) Z([-0-9.]+)");
-    bool horizontalNext = false;
+    static const std::regex grid("^\\(GRID ([0-9]+) X ([0-9.]+)\\)");
+    static const std::regex gridStart("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) R2 T([0-9]+)$");
+    static const std::regex gridRepeat("^G91 X([0-9.]+) L([0-9]+)");
+    bool horizontalNext = false, gridNext = false;
     std::string runStart;
     double atX = 0, atY = 0, runLength = 0;
     bool plunged = false, arc = false;
@@ -74,6 +86,23 @@ Program ReadProgram(const fs::path& file)
         if (std::regex_search(line, m, horizontal)) {
             p.horizontals.push_back({0, 0, std::stod(m[2]), std::stod(m[1]), false, current, line});
             horizontalNext = true;
+            continue;
+        }
+        if (std::regex_search(line, m, grid)) {
+            p.grids.push_back({0, 0, 0, std::stod(m[2]), std::stoi(m[1]), -1, ""});
+            gridNext = true;
+            continue;
+        }
+        if (gridNext && std::regex_search(line, m, gridStart)) {
+            p.grids.back().x = std::stod(m[1]);
+            p.grids.back().y = std::stod(m[2]);
+            p.grids.back().depth = std::stod(m[3]);
+            p.grids.back().tool = m[4];
+            continue;
+        }
+        if (gridNext && std::regex_search(line, m, gridRepeat)) {
+            p.grids.back().repeats = std::stoi(m[2]);
+            gridNext = false;
             continue;
         }
         if (horizontalNext && std::regex_search(line, m, at)) {
@@ -188,22 +217,43 @@ bool HingeEdge(const Program& door, int& axis, bool& far)
     return false;
 }
 
+// The kitchen road into a fresh user folder, with its NC programs by cabinet and the template's tools.
+class KitchenWorkshopNCTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        out = root.path() / "lwuser";
+        run = road::RunKitchenRoad(LW_LWHOST_PATH, out);
+        ASSERT_EQ(0, run.status) << run.report;
+        tools = ToolsByDiameter();
+        ASSERT_FALSE(tools.empty());
+        // The five cabinets' folders and the worktop's (NC/Kitchen/Worktop).
+        cabinets = ProgramsByCabinet(out / "NC" / "Kitchen");
+        ASSERT_EQ(6u, cabinets.size()) << run.report;
+    }
+    // The program of a cabinet's board whose file name holds the class text.
+    const Program* Find(const std::string& cabinet, const std::string& board) const
+    {
+        const auto c = cabinets.find(cabinet);
+        if (c == cabinets.end())
+            return nullptr;
+        const auto p = std::find_if(c->second.begin(), c->second.end(),
+                                    [&](const Program& q) { return q.file.find(board) != std::string::npos; });
+        return p == c->second.end() ? nullptr : &*p;
+    }
+    TempFolder root;
+    fs::path out;
+    road::RoadRun run;
+    std::map<double, std::string> tools;
+    std::map<std::string, std::vector<Program>> cabinets;
+};
+
 }  // namespace
 
-TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoorsHandleOppositeItsHinges)
+TEST_F(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoorsHandleOppositeItsHinges)
 {
-    TempFolder root;
-    const fs::path out = root.path() / "lwuser";
-    const road::RoadRun run = road::RunKitchenRoad(LW_LWHOST_PATH, out);
-    ASSERT_EQ(0, run.status) << run.report;
-
-    const std::map<double, std::string> tools = ToolsByDiameter();
-    ASSERT_FALSE(tools.empty());
     const std::vector<road::Row> list = CuttingListRows(ReadFileBytes(out / "Lists/List (Cutting List) - Kitchen.csv"));
     ASSERT_FALSE(list.empty());
-    // The five cabinets' folders and the worktop's (NC/Kitchen/Worktop).
-    const auto cabinets = ProgramsByCabinet(out / "NC" / "Kitchen");
-    ASSERT_EQ(6u, cabinets.size()) << run.report;
 
     int allDoors = 0;
     for (const auto& [cabinet, programs] : cabinets) {
@@ -260,11 +310,8 @@ TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoors
 
     // "Base 1" is pinned at its four carcass corners: its left side holds two pins at the bottom board and two
     // at the top board, each half a board in from the side's end and 100 from the front and the back.
-    const auto base = cabinets.find("Base 1");
-    ASSERT_NE(cabinets.end(), base);
-    const auto left = std::find_if(base->second.begin(), base->second.end(),
-                                   [](const Program& p) { return p.file.find("KseiteL") != std::string::npos; });
-    ASSERT_NE(base->second.end(), left);
+    const Program* left = Find("Base 1", "KseiteL");
+    ASSERT_NE(nullptr, left);
     std::vector<std::pair<double, double>> pins;
     for (const Drilling& d : left->drillings)
         if (d.diameter == 8)
@@ -273,5 +320,90 @@ TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoors
     for (const auto& [end, edge] : pins) {
         EXPECT_NEAR(9.5, end, 1e-6) << left->text;
         EXPECT_NEAR(100, edge, 1e-6) << left->text;
+    }
+}
+
+// Every cabinet's sides carry their 32 mm rows as the drawing's hole-row records give them: a front row 37 from
+// the front edge and a back row at least 37 from the back, each a grid of 5 mm holes 32 apart whose first hole
+// lies on the unit's grid (9.5 + n x 32 above the side's lower end), inside the board, drilled with the 5 mm
+// tool; the template's repeat count drills the holes after the first. The tall cabinet's shelf studs stand in
+// holes of those rows, and the connectors' bolts are drilled into the sides.
+TEST_F(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShelfStudsStandInTheirHoles)
+{
+    ASSERT_TRUE(tools.count(5));
+    for (const auto& [cabinet, programs] : cabinets) {
+        int sides = 0;
+        for (const Program& p : programs) {
+            if (p.file.find("Kseite") == std::string::npos)
+                continue;
+            ++sides;
+            const std::string part = cabinet + " " + p.file;
+            ASSERT_EQ(2u, p.grids.size()) << part << ": not a front and a back row\n" << p.text;
+            std::vector<double> across;
+            for (const Grid& g : p.grids) {
+                EXPECT_EQ(32, g.pitch) << part;
+                EXPECT_EQ(g.holes - 1, g.repeats) << part << ": the repeats after the first hole\n" << p.text;
+                EXPECT_EQ(tools.at(5), g.tool) << part;
+                EXPECT_LT(g.depth, p.thickness) << part;
+                EXPECT_NEAR(0, std::fmod(g.x - 9.5, 32), 1e-6) << part << ": first hole off the grid at " << g.x;
+                EXPECT_GT(g.x, 0) << part;
+                EXPECT_LE(g.x + (g.holes - 1) * g.pitch, p.x) << part << ": the row runs beyond the side";
+                across.push_back(g.y);
+            }
+            std::sort(across.begin(), across.end());
+            EXPECT_NEAR(37, across[0], 1e-6) << part;
+            EXPECT_GE(p.y - across[1], 37 - 1e-6) << part;
+            EXPECT_EQ(p.grids[0].holes, p.grids[1].holes) << part << ": front and back rows of different lengths";
+        }
+        EXPECT_EQ(2, sides) << cabinet;
+    }
+
+    // "Base 1"'s cam connectors: the left side takes each connector's bolt, 5 mm across and 8 deep, on the axis
+    // of the bottom or top board (half a board in from the side's end) at the connectors' 50 from the front
+    // and the back.
+    const Program* left = Find("Base 1", "KseiteL");
+    ASSERT_NE(nullptr, left);
+    int bolts = 0;
+    for (const Drilling& d : left->drillings) {
+        if (d.diameter != 5)
+            continue;
+        ++bolts;
+        EXPECT_NEAR(9.5, std::min(d.x, left->x - d.x), 1e-6) << d.line;
+        EXPECT_NEAR(50, std::min(d.y, left->y - d.y), 1e-6) << d.line;
+        EXPECT_NEAR(8, d.depth, 1e-6) << d.line;
+    }
+    EXPECT_EQ(4, bolts) << left->text;
+
+    // The studs (loci carrying "BOTR" records) and the row holes (the cylinders of the hole-row runs) in the
+    // drawing's dump, in the drawing's coordinates.
+    std::istringstream dump(ReadFileBytes(out / "Kitchen-dump.txt"));
+    static const std::regex locus("locus3d .*at=\\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\\)");
+    static const std::regex cylinder("extrude matrix=(?:[-0-9.e]+,){9}([-0-9.e]+),([-0-9.e]+),([-0-9.e]+) ");
+    std::vector<std::array<double, 3>> studs, holes;
+    std::array<double, 3> lastLocus{};
+    bool inRun = false;
+    std::smatch m;
+    for (std::string line; std::getline(dump, line);) {
+        if (std::regex_search(line, m, locus))
+            lastLocus = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3])};
+        if (line.find("code=BOTR") != std::string::npos)
+            studs.push_back(lastLocus);
+        if (line.find("tag=BEAR") != std::string::npos && line.find("kind=19 ") != std::string::npos) {
+            inRun = true;
+            continue;
+        }
+        if (inRun && std::regex_search(line, m, cylinder))
+            holes.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3])});
+        else if (inRun && line.find(" arc ") == std::string::npos)
+            inRun = false;
+    }
+    ASSERT_EQ(4u, studs.size()) << "the tall cabinet's shelf on four studs";
+    ASSERT_FALSE(holes.empty());
+    for (const auto& stud : studs) {
+        const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const std::array<double, 3>& h) {
+            return std::fabs(h[0] - stud[0]) < 0.05 && std::fabs(h[1] - stud[1]) < 1e-6 && std::fabs(h[2] - stud[2]) < 1e-6;
+        });
+        EXPECT_TRUE(inHole) << "a stud beside the row's holes at (" << stud[0] << ", " << stud[1] << ", " << stud[2]
+                            << ")";
     }
 }

@@ -59,18 +59,19 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // Fronts are edged all round.
     const std::string allRound = "\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";;";
     const std::pair<std::string, const char*> rows[] = {
-        // Base 1's carcass pins and connectors, then its door lock: barrel, case, key and rosette.
-        {"\"1\";9;\"Lockbox\";\"Base 1\";\"Mortise lock 40\";\"LC-1\";0,0;0,0;0,0;1;" + bare, "P0-LC-1"},
-        {"\"1\";10;\"Lockinsert\";\"Base 1\";\"Folding key\";\"LK-2\";0,0;0,0;0,0;1;" + bare, "P0-LK-2"},
+        // Base 1's carcass pins, the connectors' bolts and the connectors, then its door lock: barrel, case, key and rosette.
+        {"\"1\";14;\"Lockbox\";\"Base 1\";\"Mortise lock 40\";\"LC-1\";0,0;0,0;0,0;1;" + bare, "P0-LC-1"},
+        {"\"1\";15;\"Lockinsert\";\"Base 1\";\"Folding key\";\"LK-2\";0,0;0,0;0,0;1;" + bare, "P0-LK-2"},
         {"\"1\";1;\"Pin\";\"Base 1\";\"Wooden pin 8 x 35\";\"WP-8x35\";0,0;0,0;0,0;2;" + bare, "P0-WP-8x35"},  // two at a corner
-        {"\"1\";4;\"Connector\";\"Base 1\";\"Cam connector 15\";\"CO-15\";0,0;0,0;0,0;2;" + bare, "P0-CO-15"},
-        {"\"1\";12;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
-        {"\"1\";17;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
-        {"\"1\";18;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
-        {"\"1\";19;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
-        {"\"1\";23;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
-        {"\"1\";24;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
-        {"\"1\";13;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
+        {"\"1\";5;\"Connector dowel\";\"Base 1\";\"Connector bolt 34\";\"BO-34\";0,0;0,0;0,0;2;" + bare, "P0-BO-34"},  // each connector's bolt
+        {"\"1\";9;\"Connector\";\"Base 1\";\"Cam connector 15\";\"CO-15\";0,0;0,0;0,0;2;" + bare, "P0-CO-15"},
+        {"\"1\";17;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
+        {"\"1\";22;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
+        {"\"1\";23;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
+        {"\"1\";24;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
+        {"\"1\";28;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
+        {"\"1\";29;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
+        {"\"1\";18;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
         {"\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare, "P0-SL-500"},  // a runner pair
         {"\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound, "P1-SP-W19"},
         {"\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + allRound, "P1-SP-W19"},
@@ -109,6 +110,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // connectors.
     EXPECT_EQ(12u, rowsOf("Wooden pin 8 x 35")) << "the wall cabinet has no plinth pins";
     EXPECT_EQ(8u, rowsOf("Cam connector 15"));
+    EXPECT_EQ(8u, rowsOf("Connector bolt 34")) << "each connector row with its bolt row";
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
     EXPECT_EQ(csv.find("\"SL-500\";500,0;"), std::string::npos) << csv;
     EXPECT_NE(csv.find(";\"Scribe right\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;40,0;19,0;1;"),
@@ -118,9 +120,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // repeats the board).
     EXPECT_NE(csv.find("\"\";1;\"Worktop\";\"Worktop oak laminate 40 mm\";\"Worktop oak laminate 40 mm\";\"WT-40\";2400,0;610,0;40,0;1;"),
               std::string::npos) << csv;
-    // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe and
-    // the worktop.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 147) << csv;
+    // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
+    // worktop and the connectors' bolts.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 155) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -27,6 +27,9 @@ struct Drilling {
     int32_t letter;
     int16_t kind, item, code16, codeA;
     WorldPt3 at;
+    // Where and how the board that takes the bolt drills it: the second frame, diameter and depth.
+    WorldPt3 end;
+    double diameter, depth;
 };
 
 class CarcassFittingsTest : public UnitFixture {
@@ -78,7 +81,8 @@ protected:
             MachiningRecord r;
             r.ReadFromStored(o);
             out.push_back({r.GetComponentCode(), r.GetCode32(), r.GetMachiningKind(), r.GetItemNumber(),
-                           r.GetCode16(), r.GetCodeA(), r.GetPosition().Offset()});
+                           r.GetCode16(), r.GetCodeA(), r.GetPosition().Offset(), r.GetEndPosition().Offset(),
+                           r.GetParameter(3), r.GetParameter(6)});
         }
     }
     std::vector<Drilling> Regenerate()
@@ -123,6 +127,13 @@ TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomB
     fUnit.SetCornerKindBottomRight('S');
     AddJoint('L');
     AddJoint('R', false);
+    for (char letter : {'L', 'R'}) {
+        FittingRecord* bolt = fUnit.GetFittings()->GetList().Find(kBoxx, -1, letter, 6);
+        bolt->SetD26(5);
+        bolt->SetD25(8);
+        bolt->SetD15(24);
+        bolt->SetD30(34);
+    }
     const std::vector<Drilling> all = Regenerate();
     EXPECT_EQ(2, Count(all, 16, 'L'));
     EXPECT_EQ(2, Count(all, 0, 'L'));
@@ -134,6 +145,10 @@ TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomB
         EXPECT_EQ(1, d.item) << "the bottom board receives the drilling";
         EXPECT_EQ(6, d.code16) << "without a socket";
         EXPECT_EQ(3, d.codeA) << "not a 'B' corner";
+        EXPECT_EQ(5, d.diameter) << "the bolt's own drilling, not its connector distance";
+        EXPECT_EQ(8, d.depth) << "the bolt's depth, not with its length";
+        EXPECT_NEAR(fUnit.GetBottomBoardThickness() / 2, d.end.z, 1e-6)
+            << "the side drills the bolt on the bottom's axis, not on its lower edge";
     }
 }
 

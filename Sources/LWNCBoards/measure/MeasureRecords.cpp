@@ -167,10 +167,6 @@ bool MeasureKM::TargetAcceptsKind(int16_t target, int32_t kind)
 
 bool MeasureKM::AcceptsRecord(const MachiningRecord& record, bool own) const
 {
-    // A run of 32 mm holes marks the drawing only: the rows of a side are measured from the unit's
-    // hole-row values, and the run has no position of its own to drill at.
-    if (record.GetMachiningKind() == 19)
-        return false;
     if ((own ? record.GetCodeA() : record.GetCodeB()) == 0)
         return false;
     if (!own && record.GetTargetPartKind() != -2) {
@@ -573,17 +569,19 @@ void MeasureKM::CreateRecordLineBoring(const MachiningRecord& record)
 {
     const WorldPt3 p = record.GetPosition().Offset();
     const double start = p.y - record.GetValue(4);
+    // The row object stands at its first hole: the export counts "Start" and "LineLength" from the
+    // object's own point, so measured from the board's edge they would move the row by its start again.
     PIOCreateLochreihe row(WorldPt(p.x, start), LegacyPartLayout, 90);
     if (!row.Create())
         return;
     row.SetIgnore3D(Ignore3D);
-    row.SetLineLength(record.GetValue(2) + start);
+    row.SetLineLength(record.GetValue(2));
     row.SetReal("Durchmesser", record.GetValue(0));
     row.SetDrillDepth(record.GetValue(1));
     row.SetReal("Raster", record.GetValue(3));
     if (LegacyPartLayout)
         row.SetBoxWidth(p.x);
-    row.SetReal("Start", start);
+    row.SetReal("Start", 0);
     row.SetReal("Ende", 1);
     row.SetClassName(BohrungClass);
     row.SetDimensionClass(BeschlagClass);
