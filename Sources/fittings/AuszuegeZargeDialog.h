@@ -11,7 +11,7 @@
 #include "fittings/BodenProfilListViews.h"
 #include "fittings/DrawerSideListViews.h"
 #include "fittings/FittingsListViews.h"
-#include "materials/RueckwandListViews.h"
+#include "fittings/RueckwandListViews.h"
 
 class CabinetUnit;
 class FrontNode;

@@ -18,7 +18,7 @@
 #include "database/FittingsCatalogue.h"
 #include "fittings/MittelscharnierListViews.h"
 #include "database/Mittelscharniere.h"
-#include "materials/RueckwandListViews.h"
+#include "fittings/RueckwandListViews.h"
 #include "database/Rueckwaende.h"
 #include "model/Teil.h"
 

@@ -10,7 +10,7 @@
 #include "fittings/BodenProfilListViews.h"
 #include "fittings/DrawerSideListViews.h"
 #include "fittings/FittingsListViews.h"
-#include "materials/RueckwandListViews.h"
+#include "fittings/RueckwandListViews.h"
 
 namespace {
 

@@ -83,7 +83,8 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
         }
         EXPECT_EQ("X", scribe["Tall 1"]);
         EXPECT_EQ("'-", scribe["Base 1"]);
-        EXPECT_EQ(5u, scribe.size());
+        // The five cabinets and the worktop, a unit of its own without a name.
+        EXPECT_EQ(6u, scribe.size());
     }
 
     // The report names each file with its size and first lines, and each question with its answer.

@@ -332,6 +332,8 @@ TEST_F(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShe
 {
     ASSERT_TRUE(tools.count(5));
     for (const auto& [cabinet, programs] : cabinets) {
+        if (cabinet == "Worktop")
+            continue;  // the worktop's folder: no carcass
         int sides = 0;
         for (const Program& p : programs) {
             if (p.file.find("Kseite") == std::string::npos)

@@ -1,4 +1,4 @@
-#include "materials/RueckwandListViews.h"
+#include "fittings/RueckwandListViews.h"
 
 #include "database/Rueckwaende.h"
 
