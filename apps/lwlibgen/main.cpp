@@ -235,7 +235,7 @@ bool CellProperty(hostdoc::HostDrawing& lib, MCObjectHandle sheet, int32_t row, 
             p.values[0] = int16_t(n[0]);
             p.values[1] = int16_t(n[1]);
         } else {
-            (key == "leader" ? p.leader : p.trailer) = TXString(charsets::Utf8ToCp1252(value));
+            (key == "leader" ? p.leader : p.trailer) = TXString(charsets::Utf8ToMacRoman(value));
         }
         return lib.SetWorksheetCellProperty(sheet, at, p);
     }
@@ -283,7 +283,8 @@ int WriteWorksheets(const char* listPath, const fs::path& file)
         } else if (what == "merge" && f.size() == 5) {
             ok = lib.MergeWorksheetCells(sheet, {number(1), number(2), number(3), number(4)});
         } else if (what == "cell" && f.size() >= 4) {
-            ok = lib.SetWorksheetCell(sheet, number(1), number(2), TXString(charsets::Utf8ToCp1252(f[3])));
+            // Cells hold the host character set, as the plug-in hands them over.
+            ok = lib.SetWorksheetCell(sheet, number(1), number(2), TXString(charsets::Utf8ToMacRoman(f[3])));
             for (size_t i = 4; i < f.size() && ok; ++i)
                 ok = CellProperty(lib, sheet, number(1), number(2), f[i]);
         }

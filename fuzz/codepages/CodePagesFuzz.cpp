@@ -19,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string back = charsets::Utf8ToCp1252(bytes);
   LW_FUZZ_CHECK(back.size() <= bytes.size());
 
+  // Every host-set text (worksheet cells) has a UTF-8 form that converts back to the same bytes.
+  LW_FUZZ_CHECK(charsets::Utf8ToMacRoman(charsets::MacRomanToUtf8(bytes)) == bytes);
+  LW_FUZZ_CHECK(charsets::Utf8ToMacRoman(bytes).size() <= bytes.size());
+
   // The host set conversions keep one byte per character.
   LW_FUZZ_CHECK(charsets::Cp1252ToMacRoman(bytes).size() == bytes.size());
   LW_FUZZ_CHECK(charsets::MacRomanToCp1252(bytes).size() == bytes.size());

@@ -134,6 +134,30 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view text)
     }
 }
 
+namespace {
+
+std::string EightBitToUtf8(std::string_view text, char32_t (*toUnicode)(uint8_t))
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (char ch : text)
+        AppendUtf8(out, toUnicode(static_cast<uint8_t>(ch)));
+    return out;
+}
+
+std::string Utf8ToEightBit(std::string_view text, uint8_t (*fromUnicode)(char32_t))
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        out += DecodeUtf8Sequence(text, i, cp) ? static_cast<char>(fromUnicode(cp)) : '?';
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string Cp1252ToUtf8(std::string_view text)
 {
     std::string out;
@@ -141,17 +165,9 @@ std::string Cp1252ToUtf8(std::string_view text)
     AppendCp1252AsUtf8(out, text);
     return out;
 }
-
-std::string Utf8ToCp1252(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        char32_t cp = 0;
-        out += DecodeUtf8Sequence(text, i, cp) ? static_cast<char>(UnicodeToCp1252(cp)) : '?';
-    }
-    return out;
-}
+std::string Utf8ToCp1252(std::string_view text) { return Utf8ToEightBit(text, UnicodeToCp1252); }
+std::string MacRomanToUtf8(std::string_view text) { return EightBitToUtf8(text, MacRomanToUnicode); }
+std::string Utf8ToMacRoman(std::string_view text) { return Utf8ToEightBit(text, UnicodeToMacRoman); }
 
 bool IsValidUtf8(std::string_view text)
 {

@@ -31,4 +31,9 @@ bool DecodeUtf8(std::string_view text, size_t& i, char32_t& cp);
 std::string Cp1252ToMacRoman(std::string_view text);
 std::string MacRomanToCp1252(std::string_view text);
 
+// Host-set texts (what the plug-in hands the host, e.g. worksheet cells) to and from UTF-8; every Mac
+// Roman byte has a code point, so nothing is lost on the way out. Characters Mac Roman lacks become '?'.
+std::string MacRomanToUtf8(std::string_view text);
+std::string Utf8ToMacRoman(std::string_view text);
+
 }  // namespace charsets

@@ -155,6 +155,33 @@ TEST_F(WorksheetExportTest, TextsThatLookLikeFormulasStayTexts)
     EXPECT_EQ(texts + texts + "3,-3,-5,,,,,\r\n", csv);
 }
 
+// Cell texts reach the host in the host character set, as the lists convert them; the sheet's name is an
+// object name in the system set. Both files show the characters the catalogue has.
+TEST_F(WorksheetExportTest, CellTextsInTheHostSetAndNamesInTheSystemSetExportAsUtf8)
+{
+    ListTable t;
+    t.SetSettings("K\xFC" "che", true, true, true, 0, 0, 100, 100, false, true, true, 0, 0, 0, 0, "", "");
+    t.AppendRow(3);
+    ListSheetWriter w;
+    t.SetCellText(0, 0, "Aufh\x8Anger links");  // Mac Roman a-umlaut
+    t.SetCellFormula(0, 1, "='Gr\x9A\xA7" "e'");
+    t.SetCellText(0, 2, "4.2");
+    t.SetCellNumberFormat(0, 2, 2, 2, "", " \xDB");  // the euro sign's Mac Roman byte
+    ASSERT_TRUE(WriteListTableToWorksheet(t));
+
+    const std::string dir = (userDir() / "charsets").string();
+    std::vector<std::string> written, errors;
+    ASSERT_TRUE(hostdoc::ExportAllWorksheets(host().drawing(), dir, Fonts(), written, errors));
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], dir + "/K\xC3\xBC" "che.xlsx");
+    const std::string strings = Unzipped(written[0], "xl/sharedStrings.xml");
+    EXPECT_NE(strings.find("<t>Aufh\xC3\xA4nger links</t>"), std::string::npos) << strings;
+    EXPECT_NE(strings.find("<t>Gr\xC3\xB6\xC3\x9F" "e</t>"), std::string::npos) << strings;
+    const std::string styles = Unzipped(written[0], "xl/styles.xml");
+    EXPECT_NE(styles.find("formatCode=\"0.00&quot; \xE2\x82\xAC&quot;\""), std::string::npos) << styles;
+    EXPECT_EQ(ReadFileBytes(written[1]), "Aufh\xC3\xA4nger links,Gr\xC3\xB6\xC3\x9F" "e,4.20\r\n");
+}
+
 TEST_F(WorksheetExportTest, NamesStayInsideTheFolderAndTwinsAreNumbered)
 {
     EXPECT_EQ(hostdoc::ExportFileName("../..\\up"), "_.__._up");

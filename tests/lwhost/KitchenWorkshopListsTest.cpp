@@ -6,6 +6,7 @@
 
 #include "HostFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -317,6 +318,24 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     }
     for (const char* order : {"NB-HI110", "HS-SL500", "NB-HG128"})
         EXPECT_GT(fittingCounts[order], 0) << order << " missing from the fittings list";
+
+    // Catalogue texts with umlauts read as the catalogue has them in every worksheet that lists the brackets.
+    struct Listed {
+        const char* file;
+        const char* key;  // the row's order number or article
+    };
+    for (const Listed& l : {Listed{"Lists/List (Functional Hardware) - Kitchen.csv", "HS-SBL"},
+                            Listed{"Lists/List (Materials Required) - Kitchen.csv", "SB-L"},
+                            Listed{"Costing/Costing (Material) - Kitchen.csv", "SB-L"}}) {
+        const Table sheet = ParseDelimited(ReadFileBytes(out / l.file), ',');
+        bool found = false;
+        for (const Row& row : sheet)
+            if (std::find(row.begin(), row.end(), l.key) != row.end()) {
+                found = true;
+                EXPECT_NE(std::find(row.begin(), row.end(), "Aufh\xC3\xA4nger links"), row.end()) << l.file;
+            }
+        EXPECT_TRUE(found) << l.key << " missing from " << l.file;
+    }
 
     const Table units = Sheet(out, "List (Unit) - Kitchen");
     const int uh = FindRow(units, {"Unit", "Qty", "Doors", "Drawers"});

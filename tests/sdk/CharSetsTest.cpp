@@ -62,6 +62,12 @@ TEST(CharSetsTest, Utf8ConversionsAndInvalidInput)
     std::string out = "[";
     AppendCp1252AsUtf8(out, "ab\xE4\xF6 c\x80");
     EXPECT_EQ("[ab\xC3\xA4\xC3\xB6 c\xE2\x82\xAC", out);
+    // Host-set texts (worksheet cells) too: Mac Roman has no undefined byte.
+    EXPECT_TRUE(IsValidUtf8(MacRomanToUtf8(all)));
+    EXPECT_EQ(all, Utf8ToMacRoman(MacRomanToUtf8(all)));
+    EXPECT_EQ("Aufh\xC3\xA4nger \xC3\xB6\xC3\xBC\xC3\x9F \xC3\x84 \xC2\xB0", MacRomanToUtf8("Aufh\x8Anger \x9A\x9F\xA7 \x80 \xA1"));
+    EXPECT_EQ("\x8A?", Utf8ToMacRoman("\xC3\xA4\xC5\xA0")) << "S with caron is no Mac Roman character";
+    EXPECT_EQ("a?z", Utf8ToMacRoman("a\x80z"));
 
     struct Case {
         const char* name;

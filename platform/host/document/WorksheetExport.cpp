@@ -36,7 +36,10 @@ std::string NumberText(const SheetCell& cell, double value)
     return buf;
 }
 
-std::string Utf8(const std::string& hostText) { return charsets::Cp1252ToUtf8(hostText); }
+// Cell texts, formulas and number leaders and trailers reach the host in the host character set (the
+// plug-in converts them on the way in); sheet names are object names, in the system set.
+std::string Utf8(const std::string& hostText) { return charsets::MacRomanToUtf8(hostText); }
+std::string NameUtf8(const std::string& name) { return charsets::Cp1252ToUtf8(name); }
 
 // A number format of the accuracy with the leader and trailer as literal texts.
 std::string NumberFormat(const SheetCell& cell)
@@ -143,7 +146,7 @@ std::string XlsxSheetName(const std::string& hostName)
 {
     std::string name;
     size_t characters = 0;
-    const std::string utf8 = Utf8(hostName);
+    const std::string utf8 = NameUtf8(hostName);
     for (size_t i = 0; i < utf8.size() && characters < kMaxSheetNameCharacters;) {
         size_t n = 1;
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
@@ -342,7 +345,7 @@ std::string ExportFileName(const std::string& sheetName)
         name.front() = '_';
     if (name.empty())
         name = "_";
-    std::string utf8 = Utf8(name);
+    std::string utf8 = NameUtf8(name);
     if (utf8.size() > kMaxFileNameBytes) {
         size_t cut = kMaxFileNameBytes;
         while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)

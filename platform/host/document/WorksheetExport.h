@@ -1,7 +1,8 @@
 #pragma once
 // Worksheets taken out of the drawing as .xlsx (libxlsxwriter: formats, merges, widths and formulas
 // with their calculated values kept; literal texts as strings) and .csv (UTF-8, comma, RFC 4180 quoting, the values shown, over the
-// used range: up to the last row and column holding content).
+// used range: up to the last row and column holding content). Cell texts are in the host character set
+// (Mac Roman), sheet names in the system set; both files hold UTF-8.
 //
 // Sizes: a column of width w (host units) is w / 7 characters wide; a row of height h (the host's row
 // height, a text size in points) is h * 1.5 points high; a row or column without a set size keeps the
@@ -29,7 +30,7 @@ bool ExportWorksheetXlsx(HostDrawing& drawing, MCObjectHandle sheet, const std::
                          const FontNames& fonts, std::string& error);
 bool ExportWorksheetCsv(HostDrawing& drawing, MCObjectHandle sheet, const std::string& path, std::string& error);
 
-// The file name (without extension, UTF-8) of a sheet name (host characters).
+// The file name (without extension, UTF-8) of a sheet name (an object name, system characters).
 std::string ExportFileName(const std::string& sheetName);
 
 // Every worksheet of the drawing, in the host's order, as <folder>/<name>.xlsx and .csv. Answers false
