@@ -260,7 +260,8 @@ int MeasureKM::SelectReferenceFace(int32_t k, const MachiningRecord& record) con
     const FrontNode* node = (k == 2 || k == 11 || k == 54 || k == 5) ? FindFrontNode(record.GetComponentId()) : nullptr;
     if ((k == 2 || k == 11 || k == 54) && node && node->GetSideNeighbour3() == CurrentNodeId)
         return 1;
-    if (IsIn(k, {3, 16, 26, 31, 62}))
+    // A door's stiles and rails are machined on the door's back, as the door is.
+    if (IsIn(k, {3, 16, 26, 31, 62}) || IsDoorFrameKind(k))
         return 1;
     if (k == 5)
         return ((node && node->GetSideNeighbour1() != CurrentNodeId) || (m == 14 && a)) ? 1 : 0;
