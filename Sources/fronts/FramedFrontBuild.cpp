@@ -340,6 +340,9 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
     TransformMatrix placement;
     double width = 0;
     MCObjectHandle path = BuildOutlineFromMarkers(nodeGroup, placement, width);
+    // The frame object stands its members up itself (outline x, y to its x, z, the thickness along -y):
+    // its x-z plane, not its path's plane, goes onto the front's plane.
+    const TransformMatrix standing = TransformMatrix::RotationX(-90).Then(placement);
     double developed = width;
 
     // A front along a run of edges (side code 5) is developed: its width is the run's length.
@@ -394,7 +397,7 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
         Doc().DeleteObject(path, false);
         if (!frame.IsSet())
             return 0;
-        PlaceAtHinge(frame, placement, hinge, opening);
+        PlaceAtHinge(frame, standing, hinge, opening);
         node->GetPoint(slot) = hinge.GetStart();
         Doc().ResetObject(frame.GetHandle());
     } else {
@@ -471,7 +474,7 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
             Doc().DeleteObject(path, false);
             return 0;
         }
-        PlaceAtHinge(frame, placement, hinge, opening);
+        PlaceAtHinge(frame, standing, hinge, opening);
         node->GetPoint(slot) = hinge.GetStart();
         entry.frame = frame.GetHandle();
         fFrameReuse.push_back(entry);

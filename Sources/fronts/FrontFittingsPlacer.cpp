@@ -21,6 +21,7 @@
 #include "model/HoleRowValues.h"
 #include "core/PlaneGeometry.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/FrameObjects.h"
 #include "model/RecordTag.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
@@ -811,6 +812,16 @@ MCObjectHandle BoardWithCuttingListRecord(MCObjectHandle object, int depth = 0)
     return nullptr;
 }
 
+// The object that carries a leaf's hinge records: its board, or for a leaf built as a frame object the
+// group the frame stands in (the frame rebuilds its own members; the part layout gives the records to
+// the frame's member that lies under them).
+MCObjectHandle HingeRecordHolder(MCObjectHandle leaf)
+{
+    if (IsFramePluginObject(leaf))
+        return Doc().ParentObject(leaf);
+    return BoardWithCuttingListRecord(leaf);
+}
+
 }  // namespace
 
 void FrontFittingsPlacer::PlaceHinges(MCObjectHandle unitObject)
@@ -852,7 +863,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     // A hinge without its catalogue values has no cup to drill.
     if (hinge->GetD26() <= 0)
         return 0;
-    const MCObjectHandle front = BoardWithCuttingListRecord(node.GetObjectHandle(kFrontHandleGroup, leaf));
+    const MCObjectHandle front = HingeRecordHolder(node.GetObjectHandle(kFrontHandleGroup, leaf));
     if (!front)
         return 0;
 

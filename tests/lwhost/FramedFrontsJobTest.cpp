@@ -6,8 +6,10 @@
 #include "HostFixture.h"
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "HostJob.h"
 #include "SampleJobs.h"
@@ -76,6 +78,69 @@ TEST_F(FramedFrontsJobTest, TheFramedDoorIsOneFrameWithItsRecordsAndReopensTheSa
         script << "palette select Unit-N\npalette set 2 600\n";
     }
     EXPECT_EQ(frame, FrameOf(UnitSection(Run(reopened), "Unit-N")));
+}
+
+// The part layout of the framed door's cabinet: the frame's stiles, rails and panel are workpieces of
+// their own, each with its thickness; the beads are no boards. The door's hinge records stay in the
+// door's group beside the frame, and their cups land on the stile that stands under them.
+TEST_F(FramedFrontsJobTest, TheFramesMembersAreWorkpiecesOfThePartLayout)
+{
+    HostOptions options = Job("fronts");
+    options.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Fronts.uiscript").string();
+    options.saveDrawing = (userDir() / "Fronts.lwd").string();
+    const std::string n = UnitSection(Run(options), "Unit-N");
+    EXPECT_EQ(2u, CountIn(n, "code=DOBN")) << "the two hinges' cup records";
+
+    HostOptions select = Job("select");
+    select.openDrawing = options.saveDrawing;
+    select.uiScript = (userDir() / "select.uiscript").string();
+    select.saveDrawing = (userDir() / "FrontsN.lwd").string();
+    {
+        std::ofstream script(select.uiScript);
+        script << "palette select Unit-N\n";
+    }
+    Run(select);
+
+    HostOptions layout = SampleJob(userDir() / "fronts");
+    layout.openDrawing = select.saveDrawing;
+    layout.commands = {"PartLayout"};
+    layout.uiScript = SampleFile("PartLayout.uiscript").string();
+    layout.uiLog = (userDir() / "layout.log").string();
+    layout.dumpDrawing = (userDir() / "layout.txt").string();
+    Run(layout);
+    const std::string dump = ReadFileBytes(layout.dumpDrawing);
+    const size_t at = dump.find(" layer \"Unit-Parts\"");
+    ASSERT_NE(at, std::string::npos) << dump;
+    const std::string parts = dump.substr(at);
+    // Each workpiece group: its label, the thickness of its workpiece's record and its hinge cups.
+    std::smatch cupFormat;
+    ASSERT_TRUE(std::regex_search(dump, cupFormat, std::regex("#([0-9]+) format \"LW NC Concealed Hinge\"")));
+    const std::string cupRecord = "record of=#" + cupFormat[1].str() + " ";
+    std::map<std::string, std::vector<std::string>> thicknesses;
+    std::map<std::string, std::vector<size_t>> cups;
+    const std::regex group("\\n    #[0-9]+ group ");
+    std::vector<size_t> starts;
+    for (auto it = std::sregex_iterator(parts.begin(), parts.end(), group); it != std::sregex_iterator(); ++it)
+        starts.push_back(size_t(it->position()));
+    starts.push_back(parts.size());
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+        const std::string one = parts.substr(starts[i], starts[i + 1] - starts[i]);
+        std::smatch label, thickness;
+        if (std::regex_search(one, label, std::regex("text=\"(Door [A-Za-z .]+)-")) &&
+            std::regex_search(one, thickness, std::regex(" 4=\"([0-9.]+)\"")))
+        {
+            thicknesses[label[1]].push_back(thickness[1]);
+            cups[label[1]].push_back(CountIn(one, cupRecord));
+        }
+    }
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"Door Frame vert.", {"20", "20"}}, {"Door Frame hor.", {"20", "20"}}, {"Door Panel", {"16"}}};
+    EXPECT_EQ(expected, thicknesses) << parts;
+    // The door hinged left: both cups on the left stile, the stile under them, none on the other parts.
+    const std::map<std::string, std::vector<size_t>> expectedCups = {
+        {"Door Frame vert.", {2, 0}}, {"Door Frame hor.", {0, 0}}, {"Door Panel", {0}}};
+    EXPECT_EQ(expectedCups, cups);
+    EXPECT_EQ(0u, CountIn(parts, "text=\"Front Bead") + CountIn(parts, "text=\"Back Bead")) << "beads are no workpieces";
 }
 
 }  // namespace

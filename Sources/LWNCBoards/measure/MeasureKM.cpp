@@ -24,6 +24,7 @@
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/FrameObjects.h"
 #include "model/Texture.h"
 #include "hostobjects/ZURuraveVivazazu.h"
 #include "model/PartColorTable.h"
@@ -76,6 +77,78 @@ int32_t EnsureClass(const TXString& name)
     IHostClasses& classes = Host().Classes();
     const int32_t found = classes.FindClass(name);
     return found >= 0 ? found : std::max(0, classes.CreateClass(name));
+}
+
+// A member of a frame object (stile, rail, panel) is a solid of its profiles, without the board faces
+// the walk reads. The frame builds its members as straight bars, so the box of the solid's bounds is
+// the body the cutting list measures: main faces across the thinnest extent, front at its low end,
+// edge faces 0 and 1 across the second, 2 and 3 across the first extent. The bounds are the drawing's;
+// the faces are given in the cabinet's own coordinates, as its boards' polygons hold them.
+bool SetFrameMemberFaces(MCObjectHandle object, MCObjectHandle cabinet, MeasureBoard& board)
+{
+    IHostDocument& doc = Host().Document();
+    WorldCube world;
+    if (!doc.Get3DBounds(object, world) || world.IsEmpty())
+        return false;
+    TransformMatrix placement;
+    if (!cabinet || !doc.GetMatrix(cabinet, placement))
+        placement = TransformMatrix();
+    const TransformMatrix toCabinet = placement.Inverse();
+    WorldCube cube;
+    for (int corner = 0; corner < 8; ++corner)
+        cube.Unite(toCabinet.TransformPoint(WorldPt3(corner & 1 ? world.maxX : world.minX,
+                                                     corner & 2 ? world.maxY : world.minY,
+                                                     corner & 4 ? world.maxZ : world.minZ)));
+    const double lo[3] = {cube.minX, cube.minY, cube.minZ}, hi[3] = {cube.maxX, cube.maxY, cube.maxZ};
+    int t = 0;
+    for (int a = 1; a < 3; ++a)
+        if (hi[a] - lo[a] < hi[t] - lo[t])
+            t = a;
+    const int u = t == 0 ? 1 : 0, v = t == 2 ? 1 : 2;
+    if (hi[t] - lo[t] <= 0 || hi[u] - lo[u] <= 0 || hi[v] - lo[v] <= 0)
+        return false;
+    auto point = [&](double pt, double pu, double pv) {
+        double c[3];
+        c[t] = pt;
+        c[u] = pu;
+        c[v] = pv;
+        return WorldPt3(c[0], c[1], c[2]);
+    };
+    const WorldPt3 front[4] = {point(lo[t], lo[u], lo[v]), point(lo[t], hi[u], lo[v]), point(lo[t], hi[u], hi[v]),
+                               point(lo[t], lo[u], hi[v])};
+    const WorldPt3 back[4] = {point(hi[t], lo[u], lo[v]), point(hi[t], hi[u], lo[v]), point(hi[t], hi[u], hi[v]),
+                              point(hi[t], lo[u], hi[v])};
+    board.SetFaces(front, 4, back, 4);
+    for (int face = 0; face < 4; ++face) {
+        const bool acrossV = face < 2;
+        const bool high = face == 0 || face == 3;
+        WorldPt3 edge[4];
+        for (int k = 0; k < 4; ++k) {
+            const double pt = k == 0 || k == 3 ? lo[t] : hi[t];
+            const double other = k < 2 ? (acrossV ? lo[u] : lo[v]) : (acrossV ? hi[u] : hi[v]);
+            const double fixed = acrossV ? (high ? hi[v] : lo[v]) : (high ? hi[u] : lo[u]);
+            edge[k] = acrossV ? point(pt, other, fixed) : point(pt, fixed, other);
+        }
+        board.AddEdgePolygon(face, edge, 4);
+    }
+    board.ComputeEdgeAdjacency();
+    return true;
+}
+
+// A solid with its own cutting-list record inside a frame object.
+bool IsFrameMemberSolid(MCObjectHandle object)
+{
+    IHostDocument& doc = Host().Document();
+    const int16_t type = doc.GetObjectType(object);
+    if ((type != ObjectType::kSolid && type != ObjectType::kSolidResult) || !HasCuttingListRecord(object))
+        return false;
+    for (MCObjectHandle h = doc.ParentObject(object); h; h = doc.ParentObject(h)) {
+        if (IsFramePluginObject(h))
+            return true;
+        if (doc.GetObjectType(h) == ObjectType::kLayer)
+            break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -380,7 +453,8 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     const int16_t type = doc.GetObjectType(object);
     if (type == ObjectType::kNone || (type == ObjectType::kGroup && !doc.FirstMember(object)))
         return false;
-    if (type != ObjectType::kPolygon3D) {
+    const bool frameMember = IsFrameMemberSolid(object);
+    if (type != ObjectType::kPolygon3D && !frameMember) {
         LastObjectType = type;
         if (type == ObjectType::kGroup || type == ObjectType::kSymbol || type == ObjectType::kSymbolDefinition) {
             MCObjectHandle container = type == ObjectType::kSymbol ? doc.GetSymbolDefinition(object) : object;
@@ -391,9 +465,9 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
         return false;
     }
     // The first face of a board body.
-    if (LastObjectType != ObjectType::kGroup)
+    if (LastObjectType != ObjectType::kGroup && !frameMember)
         return false;
-    const MCObjectHandle boardObject = BoardObjectOf(doc.ParentObject(object));
+    const MCObjectHandle boardObject = frameMember ? object : BoardObjectOf(doc.ParentObject(object));
     if (!boardObject)
         return false;
     MeasureBoard board(boardObject, false, 2 * TextSize + LabelDistance, this);
@@ -407,9 +481,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     // A board of the class-table entry that stands for no class is skipped: its host class, not the entry number.
     if (boardClass == DediroVedodir::Instance()->GetClassID(DediroVedodir::kNoneEntry, false))
         return false;
-    if (board.GetRecord().GetPartReferenceText().view().find("LW Frame") != std::string_view::npos)
-        return true;
-    if (!board.ScanBody())
+    if (!(frameMember ? SetFrameMemberFaces(object, fLastObject, board) : board.ScanBody()))
         return false;
     board.Measure(UnitInsertionPoint);
     // Kind 1 moves the outlines by 0, which leaves them as measured.
@@ -686,7 +758,9 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
             fCurrentPartObject = part->GetSourceObject();
             // The unit of the part: the cabinet object above its board.
             MCObjectHandle unitObject = fCurrentPartObject;
-            while (unitObject && doc.GetObjectType(unitObject) != ObjectType::kPluginObject &&
+            // A frame object's members: the cabinet above the frame.
+            while (unitObject && (doc.GetObjectType(unitObject) != ObjectType::kPluginObject ||
+                                  IsFramePluginObject(unitObject)) &&
                    doc.GetObjectType(unitObject) != ObjectType::kLayer)
                 unitObject = doc.ParentObject(unitObject);
             if (unitObject != fLastObject && unitObject && doc.GetObjectType(unitObject) == ObjectType::kPluginObject) {

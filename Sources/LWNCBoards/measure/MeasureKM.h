@@ -612,6 +612,11 @@ private:
     MCObjectHandle fLastObject = nullptr;
     MCObjectHandle fCurrentPartObject = nullptr;
     std::unordered_map<MCObjectHandle, std::vector<size_t>> fRecordsByUnit;
+    // Records of a frame object's leaf (its hinges), collected once per frame: the frame each one
+    // belongs to, by record index. Every member of that frame takes them as its own.
+    std::unordered_map<size_t, MCObjectHandle> fFrameOfRecord;
+    // The frame object above the current board, when the board is one of its members.
+    MCObjectHandle FrameOfCurrentBoard() const;
     std::unique_ptr<CabinetUnit> fOwnUnit;
     std::unique_ptr<Extended2DPoly> fUnitOutline;
 };

@@ -12,6 +12,7 @@
 #include "model/CabinetUnit.h"
 #include "model/BackModel.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/FrameObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -99,7 +100,35 @@ int MeasureKM::CollectMachiningRecords()
             CollectRecordsOfObject(h);
             break;
         }
+    // A frame object's leaf keeps its records beside the frame, in the leaf's group.
+    if (const MCObjectHandle frame = FrameOfCurrentBoard()) {
+        bool seen = false;
+        for (const auto& entry : fFrameOfRecord)
+            seen = seen || entry.second == frame;
+        const MCObjectHandle leaf = doc.ParentObject(frame);
+        for (MCObjectHandle m = leaf && !seen ? doc.FirstMember(leaf) : nullptr; m; m = doc.NextObject(m))
+            if (m != frame && Host().Records().FindDataObject(m, MachiningRecord::kTag)) {
+                const size_t before = MachiningRecords.size();
+                AddMachiningRecord(m);
+                if (MachiningRecords.size() > before)
+                    fFrameOfRecord[before] = frame;
+            }
+    }
     return int(MachiningRecords.size());
+}
+
+MCObjectHandle MeasureKM::FrameOfCurrentBoard() const
+{
+    if (!CurrentBoard)
+        return nullptr;
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle h = doc.ParentObject(CurrentBoard->GetBoardObject()); h; h = doc.ParentObject(h)) {
+        if (IsFramePluginObject(h))
+            return h;
+        if (doc.GetObjectType(h) != ObjectType::kGroup)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 void MeasureKM::CollectRecordsOfObject(MCObjectHandle object)
@@ -149,6 +178,7 @@ void MeasureKM::ClearMachiningRecords()
 {
     MachiningRecords.clear();
     fRecordsByUnit.clear();
+    fFrameOfRecord.clear();
 }
 
 // ---- placing ----
@@ -226,7 +256,8 @@ int MeasureKM::SelectReferenceFace(int32_t k, const MachiningRecord& record) con
     const FrontNode* node = (k == 2 || k == 11 || k == 54 || k == 5) ? FindFrontNode(record.GetComponentId()) : nullptr;
     if ((k == 2 || k == 11 || k == 54) && node && node->GetSideNeighbour3() == CurrentNodeId)
         return 1;
-    if (IsIn(k, {3, 16, 26, 31, 62}))
+    // A door's stiles and rails are machined on the door's back, as the door is.
+    if (IsIn(k, {3, 16, 26, 31, 62}) || IsDoorFrameKind(k))
         return 1;
     if (k == 5)
         return ((node && node->GetSideNeighbour1() != CurrentNodeId) || (m == 14 && a)) ? 1 : 0;
@@ -363,10 +394,14 @@ int MeasureKM::PlaceMachiningRecords()
     const auto unit = fRecordsByUnit.find(fLastObject);
     if (unit == fRecordsByUnit.end())
         return 0;
+    const MCObjectHandle frame = FrameOfCurrentBoard();
     // Index access: placing creates objects but never grows the list.
     for (size_t i : unit->second) {
         const MachiningRecord& record = MachiningRecords[i];
-        const bool own = record.GetOwnerId() == CurrentPartId();
+        const auto frameRecord = fFrameOfRecord.find(i);
+        if (frameRecord != fFrameOfRecord.end() && frameRecord->second != frame)
+            continue;
+        const bool own = record.GetOwnerId() == CurrentPartId() || frameRecord != fFrameOfRecord.end();
         RecordIsOwn = own;
         RecordSide = record.GetSide();
         if (!AcceptsRecord(record, own))
