@@ -60,11 +60,12 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     const std::string allRound = "\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";;";
     const std::pair<std::string, const char*> rows[] = {
         // Base 1's carcass pins, the connectors' bolts and the connectors, then its door lock: barrel, case, key and rosette.
-        {"\"1\";14;\"Lockbox\";\"Base 1\";\"Mortise lock 40\";\"LC-1\";0,0;0,0;0,0;1;" + bare, "P0-LC-1"},
-        {"\"1\";15;\"Lockinsert\";\"Base 1\";\"Folding key\";\"LK-2\";0,0;0,0;0,0;1;" + bare, "P0-LK-2"},
+        {"\"1\";13;\"Lockbox\";\"Base 1\";\"Mortise lock 40\";\"LC-1\";0,0;0,0;0,0;1;" + bare, "P0-LC-1"},
+        {"\"1\";14;\"Lockinsert\";\"Base 1\";\"Folding key\";\"LK-2\";0,0;0,0;0,0;1;" + bare, "P0-LK-2"},
         {"\"1\";1;\"Pin\";\"Base 1\";\"Wooden pin 8 x 35\";\"WP-8x35\";0,0;0,0;0,0;2;" + bare, "P0-WP-8x35"},  // two at a corner
         {"\"1\";5;\"Connector dowel\";\"Base 1\";\"Connector bolt 34\";\"BO-34\";0,0;0,0;0,0;2;" + bare, "P0-BO-34"},  // each connector's bolt
         {"\"1\";9;\"Connector\";\"Base 1\";\"Cam connector 15\";\"CO-15\";0,0;0,0;0,0;2;" + bare, "P0-CO-15"},
+        {"\"1\";16;\"Mounting plate\";\"Base 1\";\"Cross mounting plate\";\"MP-K-NB\";0,0;0,0;0,0;2;" + bare, "P0-MP-K-NB"},  // a plate per hinge
         {"\"1\";17;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
         {"\"1\";22;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
         {"\"1\";23;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
@@ -78,13 +79,13 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         // The wall cabinet hangs on its suspension brackets: the rail between them as long as the unit is
         // wide less its sides and 10.
         // The brackets carry their catalogue descriptions as the export writes its texts.
-        {"\"4\";2;\"Suspension bracket\";\"Wall 1\";\"Aufh\xE4nger links\";\"SB-L\";0,0;0,0;0,0;1;" + bare, "P0-SB-L"},
-        {"\"4\";4;\"Suspension rail\";\"Wall 1\";\"Wall rail 2 m\";\"SR-1\";552,0;0,0;0,0;1;" + bare, "P0-SR-1"},
-        {"\"4\";5;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;1;" + bare, "P0-SC-R"},
+        {"\"4\";1;\"Suspension bracket\";\"Wall 1\";\"Aufh\xE4nger links\";\"SB-L\";0,0;0,0;0,0;1;" + bare, "P0-SB-L"},
+        {"\"4\";3;\"Suspension rail\";\"Wall 1\";\"Wall rail 2 m\";\"SR-1\";552,0;0,0;0,0;1;" + bare, "P0-SR-1"},
+        {"\"4\";4;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;1;" + bare, "P0-SC-R"},
         // Its back sits in rebates of its sides, 5 wide.
-        {"\"4\";9;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
+        {"\"4\";8;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
          "P2-SP-W19"},
-        {"\"4\";13;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P6-MDF-8"},
+        {"\"4\";12;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P6-MDF-8"},
         {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P14-SP-W19"},
         {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P18-MDF-8"}};
     for (const auto& [fields, label] : rows) {
@@ -104,6 +105,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     };
     EXPECT_EQ(10u, rowsOf("Bar handle 128"));
     EXPECT_EQ(6u, rowsOf("Hinge 110 degrees")) << "a row of two hinges per door";
+    EXPECT_EQ(5u, rowsOf("Cross mounting plate")) << "a row of two plates per door, but the wall cabinet's";
     EXPECT_EQ(4u, rowsOf("Side runner pair 500"));
     EXPECT_EQ(4u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
     // The plinths' pins, and the carcass pins of "Base 1" and "Tall 1", a row per corner each, as their
@@ -121,8 +123,8 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_NE(csv.find("\"\";1;\"Worktop\";\"Worktop oak laminate 40 mm\";\"Worktop oak laminate 40 mm\";\"WT-40\";2400,0;610,0;40,0;1;"),
               std::string::npos) << csv;
     // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
-    // worktop and the connectors' bolts.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 155) << csv;
+    // worktop, the connectors' bolts and the doors' plates.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 160) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
