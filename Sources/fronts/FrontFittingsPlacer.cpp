@@ -998,13 +998,14 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
                                      fUnit->GetGridEndOffset() < node.GetOutlineMaxY() - P.z
                                  ? 1
                                  : 0;
+        // The marker carries the plate: the row keeps the holes a plate on the grid leaves to it, and at the
+        // carcass the carcass builder places the plate on its side, one per hinge; a plate beside a middle
+        // side is placed here and leaves no carcass marker.
+        marker.fitting = plate;
+        marker.plateOffset = plateOffset;
+        marker.secondCode = gridSnap ? 1 : 0;
         const int32_t neighbour = side == 'r' ? node.GetSideNeighbour2() : node.GetSideNeighbour1();
         if (neighbour < 0) {
-            // A door at the carcass: the marker carries the plate, which the carcass builder places on its
-            // side, one per hinge; a plate beside a middle side is placed here and leaves no carcass marker.
-            marker.fitting = plate;
-            marker.plateOffset = plateOffset;
-            marker.secondCode = gridSnap ? 1 : 0;
             (side == 'r' ? fUnit->GetRightSidePositions() : fUnit->GetLeftSidePositions()).Append(marker);
         } else {
             fModel->AddNodeFittingMarker(neighbour, side == 'r', marker);
@@ -1030,24 +1031,9 @@ void FrontFittingsPlacer::PlaceMountingPlate(int32_t neighbourId, char side, dou
     M.SetOffset(WorldPt3(edge.GetStartPoint().x, offset, height));
     MCObjectHandle symbol = PlaceSymbol(plate.GetT16(), M, kHingeLibraryKind);
 
-    MachiningRecord record;
-    record.SetComponentId(neighbourId);
-    record.SetComponentCode(kCodeDOGP);
-    record.SetMachiningKind(int16_t(HoleRowPositions::kMountingPlate));
-    record.SetPosition(M);
-    record.SetItemNumber(5);
-    record.SetArticleText(plate.GetArticleId());
-    record.SetCodeA(gridSnap ? 10 : 9);
-    record.SetFlag1(side == 'r' && neighbourId > 0 ? 1 : 0);
-    record.SetSideByte(char(plate.GetC3()));
-    record.SetParameter(1, plate.GetD6());
-    record.SetParameter(2, plate.GetD24());
-    record.SetParameter(3, plate.GetD23());
     MCObjectHandle board = neighbour->GetObjectHandle(0, bodyIndex);
-    if (board)
-        record.AddToObject(board, symbol);
-    else if (fUnitObject)
-        record.AddToObject(fUnitObject, symbol);
+    AddFittingMachiningRecord(neighbourId, M, 5, plate, side == 'r' && neighbourId > 0 ? 1 : 0,
+                              board ? board : fUnitObject, symbol, gridSnap);
 }
 
 void FrontFittingsPlacer::PlaceMiddleSideHoleRows(MCObjectHandle unitObject)

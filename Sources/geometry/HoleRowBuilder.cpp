@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "hostobjects/FittingRecord.h"
 #include "hostobjects/MachiningRecord.h"
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
@@ -125,17 +126,25 @@ bool HoleRowBuilder::PlaceRowOnBody(BoxBody& body, bool flag, bool keepStart, co
     return true;
 }
 
+bool HoleRowBuilder::IsRowHole(double diameter, double depth) const
+{
+    return fUnit.holeDepth - depth > -0.1 && std::fabs(fUnit.holeDiameter - diameter) < 0.01;
+}
+
 bool HoleRowBuilder::IsPositionFree(const WorldPt3& p) const
 {
     for (const HoleRowBlocker& b : fBlockers) {
         if (b.isDrilling) {
             if (!b.record)
                 continue;
-            const double diameter = b.record->GetParameter(0);
-            const double depth = b.record->GetParameter(1);
-            if (fUnit.holeDepth - depth > -0.1 && std::fabs(fUnit.holeDiameter - diameter) < 0.01)
+            if (IsRowHole(b.record->GetParameter(0), b.record->GetParameter(1)))
                 continue;
         }
+        // A plate on the grid whose holes are the row's: the row drills them and the plate only punches
+        // its centre, so the plate must not take them out of the row.
+        if (b.kind == 9 && b.secondCode && b.fitting && IsRowHole(b.fitting->GetDrillingValue1(),
+                                                                  b.fitting->GetDrillingValue2()))
+            continue;
         const double a = b.kind == 9 ? b.value : b.position.y;
         const WorldPt test(p.z - a, p.y - b.position.z);
         if (!b.ignoreExtent) {

@@ -30,7 +30,7 @@ struct HoleRowBlocker {
     // A mounting plate snapped to the grid lies inside the grid's range.
     uint8_t inRange = 1;
     // A hinge mounting plate (kind 9): the fitting it stands for, its offset along the side and whether
-    // its drilling takes the second code.
+    // its drilling takes the second code (a plate on the grid, whose holes of the row's size the row drills).
     const FittingRecord* fitting = nullptr;
     double plateOffset = 0;
     uint8_t secondCode = 0;
@@ -92,6 +92,8 @@ public:
                         const double* backAdjustment = nullptr) const;
     // The first hole's height above the body's lower end: in (0, spacing] when the start lies below it.
     double FirstHoleOffset(double bodyLowerEnd) const;
+    // A hole of the row's own system: the row's diameter and no deeper than its holes.
+    bool IsRowHole(double diameter, double depth) const;
     bool IsPositionFree(const WorldPt3& position) const;
     // Holes along every vertical segment of the edge; a record and a group of cylinders per run.
     void LayoutHoles(const EdgeLine3D& edge);

@@ -441,7 +441,7 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
             EXPECT_EQ(9, p.GetMachiningKind());
             EXPECT_EQ(c.onGrid ? 10 : 9, p.GetCodeA()) << "10 on the grid, else 9";
             EXPECT_EQ(1, p.GetFlag1()) << "a plate right of the leaf";
-            EXPECT_EQ(50, p.GetParameter(2));
+            EXPECT_EQ(50, p.GetParameter(1)) << "the hole distance, as the plate drilling reads it";
         }
         int secondLeaf = 0;
         for (const MachiningRecord& r : cups)

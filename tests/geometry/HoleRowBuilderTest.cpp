@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "BodyFixtures.h"
+#include "hostobjects/FittingRecord.h"
 #include "hostobjects/MachiningRecord.h"
 #include "bodies/EdgeLine3D.h"
 #include "geometry/HoleRowBuilder.h"
@@ -109,6 +110,37 @@ TEST_F(HoleRowBuilderTest, DrillingsOfTheRowSystemDoNotBlock)
     HoleRowBlocker unrecorded = At(128);
     unrecorded.isDrilling = 1;
     EXPECT_TRUE(HoleRowBuilder({unrecorded}, HoleRowUnitValues()).IsPositionFree(WorldPt3(0, 128, 0)));
+}
+
+// A plate on the grid leaves holes of the row's size to the row (its own drilling only punches); any other
+// plate drills its own holes, which the row keeps free.
+TEST_F(HoleRowBuilderTest, PlatesOnTheGridLeaveTheirRowHolesInTheRow)
+{
+    const struct {
+        const char* name;
+        bool onGrid;
+        double diameter, depth;
+        size_t runs;
+    } cases[] = {
+        {"on the grid, the row's holes", true, 5, 12, 1},
+        {"off the grid", false, 5, 12, 2},
+        {"on the grid, another diameter", true, 8, 12, 2},
+        {"on the grid, deeper than the row", true, 5, 13.2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FittingRecord fitting;
+        fitting.SetD6(c.diameter);
+        fitting.SetD23(c.depth);
+        HoleRowBlocker plate = At(128);
+        plate.kind = 9;
+        plate.fitting = &fitting;
+        plate.secondCode = c.onGrid ? 1 : 0;
+        const MCObjectHandle parent = host().drawing().CreateGroup();
+        HoleRowBuilder builder({plate}, HoleRowUnitValues());
+        Layout(builder, parent);
+        EXPECT_EQ(c.runs, RunLengths(parent).size());
+    }
 }
 
 TEST_F(HoleRowBuilderTest, BlockersSortByHeight)

@@ -47,7 +47,7 @@ TEST_F(FrontFittingsJobTest, PlatesBesideTheHingesPinsInTheDrawerBoxAndALockInst
     // Two pins at each end of the drawer box's front joints.
     EXPECT_EQ(4u, Count(k, "code=DUEB kind=16"));
     EXPECT_EQ(8u, Count(k, "code=VERB kind=0")) << "the connectors stay";
-    // The middle side's rows on both faces, the face with the plates split around them.
+    // The middle side's rows on both faces; the plates are on the grid, so their holes stay in the rows.
     EXPECT_GE(Count(k, " kind=19"), 5u);
     // The drawer without a handle: its lock case and keeper from the lock library, each with its record.
     EXPECT_EQ(2u, Count(l, "code=SHKA kind=36"));

@@ -47,6 +47,7 @@ struct Program {
     std::vector<Grid> grids;
     std::vector<std::string> emptyRuns;  // the first line of every tool run that moves nowhere
     std::vector<Drilling> horizontals;    // drillings into an edge, z the height across the board
+    std::vector<Drilling> punches;        // centre punches, with the tool called before them
 };
 
 Program ReadProgram(const fs::path& file)
@@ -58,6 +59,7 @@ Program ReadProgram(const fs::path& file)
     static const std::regex size("\\(SIZE ([-0-9.]+) X ([-0-9.]+) X ([-0-9.]+) ");
     static const std::regex tool("^T([0-9]+) M6");
     static const std::regex cycle("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) .*\\(D([0-9.]+)( THROUGH)?\\)");
+    static const std::regex punch("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) .*\\(PUNCH D([0-9.]+)\\)");
     std::smatch m;
     if (std::regex_search(p.text, m, size)) {
         p.x = std::stod(m[1]);
@@ -133,6 +135,8 @@ Program ReadProgram(const fs::path& file)
         }
         if (std::regex_search(line, m, tool))
             current = m[1];
+        else if (std::regex_search(line, m, punch))
+            p.punches.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), false, current, line});
         else if (std::regex_search(line, m, cycle))
             p.drillings.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]),
                                    m[5].matched, current, line});
@@ -156,8 +160,8 @@ std::map<std::string, std::vector<Program>> ProgramsByCabinet(const fs::path& fo
     return cabinets;
 }
 
-// The sample template's tool table: tool number by drilling diameter.
-std::map<double, std::string> ToolsByDiameter()
+// The sample template's tool table: tool number by diameter, of the drills ("V") or the centre punches ("B").
+std::map<double, std::string> ToolsByDiameter(const char* kind = "V")
 {
     const road::Table t = road::ParseDelimited(
         ReadFileBytes(fs::path(LW_DATA_FOLDER) / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt"),
@@ -168,7 +172,7 @@ std::map<double, std::string> ToolsByDiameter()
     const int diameter = road::Column(t[0], "Diameter"), value = road::Column(t[0], "Value"),
               type = road::Column(t[0], "Type");
     for (size_t i = 1; i < t.size(); ++i)
-        if (road::Cell(t[i], size_t(type)) == "V")
+        if (road::Cell(t[i], size_t(type)) == kind)
             tools[road::Number(road::Cell(t[i], size_t(diameter)))] = road::Cell(t[i], size_t(value));
     return tools;
 }
@@ -333,15 +337,15 @@ TEST_F(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShe
     ASSERT_TRUE(tools.count(5));
     for (const auto& [cabinet, programs] : cabinets) {
         if (cabinet == "Worktop")
-            continue;  // the worktop's folder: no carcass
+            continue;  // the worktop's programs, no carcass
         int sides = 0;
         for (const Program& p : programs) {
             if (p.file.find("Kseite") == std::string::npos)
                 continue;
             ++sides;
             const std::string part = cabinet + " " + p.file;
-            ASSERT_EQ(2u, p.grids.size()) << part << ": not a front and a back row\n" << p.text;
-            std::vector<double> across;
+            // A row is one grid or, where plates drill their own holes in it, several runs on one line.
+            std::map<double, std::pair<double, double>> rows;  // y: first and last hole
             for (const Grid& g : p.grids) {
                 EXPECT_EQ(32, g.pitch) << part;
                 EXPECT_EQ(g.holes - 1, g.repeats) << part << ": the repeats after the first hole\n" << p.text;
@@ -350,12 +354,14 @@ TEST_F(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShe
                 EXPECT_NEAR(0, std::fmod(g.x - 9.5, 32), 1e-6) << part << ": first hole off the grid at " << g.x;
                 EXPECT_GT(g.x, 0) << part;
                 EXPECT_LE(g.x + (g.holes - 1) * g.pitch, p.x) << part << ": the row runs beyond the side";
-                across.push_back(g.y);
+                const double last = g.x + (g.holes - 1) * g.pitch;
+                auto [row, added] = rows.emplace(g.y, std::pair{g.x, last});
+                row->second = {std::min(row->second.first, g.x), std::max(row->second.second, last)};
             }
-            std::sort(across.begin(), across.end());
-            EXPECT_NEAR(37, across[0], 1e-6) << part;
-            EXPECT_GE(p.y - across[1], 37 - 1e-6) << part;
-            EXPECT_EQ(p.grids[0].holes, p.grids[1].holes) << part << ": front and back rows of different lengths";
+            ASSERT_EQ(2u, rows.size()) << part << ": not a front and a back row\n" << p.text;
+            EXPECT_NEAR(37, rows.begin()->first, 1e-6) << part;
+            EXPECT_GE(p.y - rows.rbegin()->first, 37 - 1e-6) << part;
+            EXPECT_EQ(rows.begin()->second, rows.rbegin()->second) << part << ": front and back rows of different lengths";
         }
         EXPECT_EQ(2, sides) << cabinet;
     }
@@ -407,5 +413,64 @@ TEST_F(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShe
         });
         EXPECT_TRUE(inHole) << "a stud beside the row's holes at (" << stud[0] << ", " << stud[1] << ", " << stud[2]
                             << ")";
+    }
+}
+
+// How often a program drills the point: by its grids' holes and its single drillings.
+int TimesDrilled(const Program& p, double x, double y)
+{
+    int n = 0;
+    for (const Grid& g : p.grids) {
+        const double k = (x - g.x) / g.pitch;
+        n += std::fabs(g.y - y) < 1e-6 && std::fabs(k - std::round(k)) < 1e-6 && k > -1e-6 && k < g.holes - 1 + 1e-6
+                 ? 1
+                 : 0;
+    }
+    for (const Drilling& d : p.drillings)
+        n += std::fabs(d.x - x) < 1e-6 && std::fabs(d.y - y) < 1e-6 ? 1 : 0;
+    return n;
+}
+
+// Every door hinge has its mounting plate on the side it hinges on: a cross plate whose centre is punched (37
+// from the front, with the template's punch tool) between its two holes 32 apart, on the side's grid. Each
+// hole is drilled once: by the front row when the plate is on the grid (Base 1, Sink), else by the plate
+// itself, which the row then leaves out (Tall 1, whose doors stand on fixed boards).
+TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfTheFrontRow)
+{
+    const std::map<double, std::string> punchTools = ToolsByDiameter("B");
+    ASSERT_TRUE(punchTools.count(5));
+    const struct {
+        const char* cabinet;
+        size_t left, right;
+    } cases[] = {
+        {"Base 1", 2, 0},  // one door hinged left
+        {"Sink", 2, 2},    // a double door, a leaf on each side
+        {"Tall 1", 4, 0},  // two doors hinged left
+        {"Drawers", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cabinet);
+        const auto programs = cabinets.find(c.cabinet);
+        ASSERT_NE(cabinets.end(), programs);
+        size_t cups = 0;
+        for (const Program& p : programs->second)
+            if (p.file.find("Tuer") != std::string::npos)
+                for (const Drilling& d : p.drillings)
+                    cups += d.diameter >= kSmallestCup ? 1 : 0;
+        EXPECT_EQ(cups, c.left + c.right) << "one plate per hinge";
+        for (const auto& [board, plates] : {std::pair{"KseiteL", c.left}, std::pair{"KseiteR", c.right}}) {
+            const Program* side = Find(c.cabinet, board);
+            ASSERT_NE(nullptr, side) << board;
+            EXPECT_EQ(plates, side->punches.size()) << board << "\n" << side->text;
+            for (const Drilling& punch : side->punches) {
+                EXPECT_EQ(punchTools.at(5), punch.tool) << punch.line;
+                EXPECT_NEAR(37, punch.y, 1e-6) << punch.line;
+                for (const double x : {punch.x - 16, punch.x + 16}) {
+                    EXPECT_NEAR(0, std::remainder(x - 9.5, 32), 1e-6) << "a plate hole off the grid: " << punch.line;
+                    EXPECT_EQ(1, TimesDrilled(*side, x, punch.y)) << "a plate hole at " << x << " beside "
+                                                                  << punch.line << "\n" << side->text;
+                }
+            }
+        }
     }
 }

@@ -65,13 +65,14 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"1\";1;\"Pin\";\"Base 1\";\"Wooden pin 8 x 35\";\"WP-8x35\";0,0;0,0;0,0;2;" + bare, "P0-WP-8x35"},  // two at a corner
         {"\"1\";5;\"Connector dowel\";\"Base 1\";\"Connector bolt 34\";\"BO-34\";0,0;0,0;0,0;2;" + bare, "P0-BO-34"},  // each connector's bolt
         {"\"1\";9;\"Connector\";\"Base 1\";\"Cam connector 15\";\"CO-15\";0,0;0,0;0,0;2;" + bare, "P0-CO-15"},
-        {"\"1\";16;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
-        {"\"1\";21;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
-        {"\"1\";22;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
-        {"\"1\";23;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
-        {"\"1\";27;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
-        {"\"1\";28;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
-        {"\"1\";17;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
+        {"\"1\";16;\"Mounting plate\";\"Base 1\";\"Cross mounting plate\";\"MP-K-NB\";0,0;0,0;0,0;2;" + bare, "P0-MP-K-NB"},  // a plate per hinge
+        {"\"1\";17;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
+        {"\"1\";22;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
+        {"\"1\";23;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
+        {"\"1\";24;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
+        {"\"1\";28;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
+        {"\"1\";29;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
+        {"\"1\";18;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
         {"\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare, "P0-SL-500"},  // a runner pair
         {"\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound, "P1-SP-W19"},
         {"\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + allRound, "P1-SP-W19"},
@@ -104,6 +105,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     };
     EXPECT_EQ(10u, rowsOf("Bar handle 128"));
     EXPECT_EQ(6u, rowsOf("Hinge 110 degrees")) << "a row of two hinges per door";
+    EXPECT_EQ(5u, rowsOf("Cross mounting plate")) << "a row of two plates per door, but the wall cabinet's";
     EXPECT_EQ(4u, rowsOf("Side runner pair 500"));
     EXPECT_EQ(4u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
     // The plinths' pins, and the carcass pins of "Base 1" and "Tall 1", a row per corner each, as their
@@ -121,8 +123,8 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_NE(csv.find("\"\";1;\"Worktop\";\"Worktop oak laminate 40 mm\";\"Worktop oak laminate 40 mm\";\"WT-40\";2400,0;610,0;40,0;1;"),
               std::string::npos) << csv;
     // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
-    // worktop and the connectors' bolts.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 155) << csv;
+    // worktop, the connectors' bolts and the doors' plates.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 160) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
