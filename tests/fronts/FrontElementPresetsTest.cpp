@@ -212,7 +212,8 @@ TEST_F(FrontElementPresetsTest, TheSampleFavouritesLoad)
     ASSERT_NE(nullptr, source);
     const std::filesystem::path samples = std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites";
     std::filesystem::create_directories(Favorites() / "Doors");
-    for (const char* name : {"Door.txt", "Drawer.txt", "BlindFront.txt", "Doors/Flush Door.txt", "Doors/Glass Door.txt"})
+    for (const char* name : {"Door.txt", "Drawer.txt", "BlindFront.txt", "Doors/Flush Door.txt", "Doors/Glass Door.txt",
+                             "Doors/Classic frame.txt"})
         std::filesystem::copy_file(samples / name, Favorites() / name, std::filesystem::copy_options::overwrite_existing);
 
     FrontNode* root = MakeRoot(600, 700, 'V');
@@ -224,6 +225,10 @@ TEST_F(FrontElementPresetsTest, TheSampleFavouritesLoad)
     EXPECT_EQ(1, root->Door().GetKind());
     EXPECT_TRUE(root->Door().HasFilling());
     EXPECT_EQ(22, root->Door().GetThickness());
+    root->LoadDoorPreset("Doors\\Classic frame.txt");
+    EXPECT_EQ(1, root->Door().GetKind());
+    EXPECT_EQ('H', root->Door().GetFrameType());
+    EXPECT_EQ(30, root->Door().GetPanelValue(7)) << "the raised panel's chamfer width";
     root->LoadDoorPreset("Doors\\Flush Door.txt");
     EXPECT_EQ(0, root->Door().GetKind());
     root->LoadBlindFrontPreset("BlindFront.txt");

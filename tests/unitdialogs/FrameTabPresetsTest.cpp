@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -220,6 +222,30 @@ TEST_F(FrameTabPresetsTest, AFrameProfileReadsBackAsWrittenAndAMissingFileChange
     EXPECT_EQ(44, untouched.values.stileWidth);
     EXPECT_TRUE(frame.GetFolder().EqualExact("FrameProfile"));
     EXPECT_TRUE(DrawerFillPreset().GetFolder().EqualExact("FillProfile"));
+}
+
+// The sample installation's profiles load on a door page.
+TEST_F(FrameTabPresetsTest, TheSampleProfilesLoad)
+{
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    const std::filesystem::path samples = std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites";
+    FakeFramePage page;
+    DoorFillPreset fill;
+    DoorFramePreset frame;
+    Load(fill, page, TXString((samples / "FillProfile" / "Raised panel.txt").string()));
+    EXPECT_EQ(30, page.values.profileWidth);
+    EXPECT_FALSE(page.values.muntins);
+    Load(fill, page, TXString((samples / "FillProfile" / "Muntins 2x2.txt").string()));
+    EXPECT_TRUE(page.values.muntins);
+    EXPECT_EQ(2, page.values.horizontalMuntins);
+    EXPECT_EQ(2, page.values.verticalMuntins);
+    EXPECT_EQ(0, page.values.profileWidth) << "its chamfer width of 0 replaces the earlier one";
+    Load(frame, page, TXString((samples / "FrameProfile" / "Shaker 60.txt").string()));
+    EXPECT_EQ('H', page.values.frameType);
+    EXPECT_EQ(60, page.values.stileWidth);
+    EXPECT_EQ(20, page.stored[FrameTabPresetOwner::kRailView]);
+    EXPECT_EQ(33, page.groups[FrameTabPresetOwner::kStileView].GetId());
 }
 
 }  // namespace
