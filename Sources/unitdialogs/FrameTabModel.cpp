@@ -24,7 +24,7 @@ FrameTabModel::FrameTabModel(FrameTabFront front) : fFront(front)
     fGroups[kRailView] = ConstructionGroupRef(kinds.rails);
 }
 
-void FrameTabModel::LoadFromElement(const FrontElement& e, bool showClassic)
+void FrameTabModel::LoadFromElement(const FrontElement& e)
 {
     FrameTabValues& v = fValues;
     v.elementKind = e.GetKind();
@@ -34,6 +34,9 @@ void FrameTabModel::LoadFromElement(const FrontElement& e, bool showClassic)
         v.frameType = 'G';
     v.railFlag = e.GetFrameFlagA() ? 1 : 0;
     v.stileFlag = e.GetFrameFlagB() ? 1 : 0;
+    // A frame has stiles or rails.
+    if (v.railFlag == 0 && v.stileFlag == 0)
+        v.railFlag = v.stileFlag = 1;
     v.muntins = e.HasBars();
     v.panel = e.HasFilling();
     v.stileWidth = e.GetFrameValueA();
@@ -63,16 +66,16 @@ void FrameTabModel::LoadFromElement(const FrontElement& e, bool showClassic)
     for (const auto& g : groups)
         if (e.GetConstructionGroup(g.group).IsSet())
             fGroups[g.view] = e.GetConstructionGroup(g.group);
-    fShowClassic = showClassic || v.elementKind == 1;
+    fModeRadios.RefreshFromMode(v.elementKind);
     // Without the classic radios the modern one is checked.
-    if (!fShowClassic)
+    if (!fModeRadios.ShowsRadios())
         SetFrameKind(2);
 }
 
 void FrameTabModel::RefreshFrameMode()
 {
-    if (fValues.elementKind == 1)
-        fShowClassic = true;
+    fModeRadios.SetFromMode(fValues.elementKind);
+    fModeRadios.RefreshFromMode(fValues.elementKind);
 }
 
 void FrameTabModel::SetFrameKind(int32_t kind)

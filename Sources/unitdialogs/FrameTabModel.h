@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "frame/RahmenModeRadios.h"
 #include "model/ConstructionGroups.h"
 #include "unitdialogs/FrameTabPresets.h"
 
@@ -19,10 +20,11 @@ public:
 
     explicit FrameTabModel(FrameTabFront front);
 
-    // The classic radios show for an element that already is a classic frame, or when asked (Shift held
-    // while the page loads); otherwise the page works on a modern frame.
-    void LoadFromElement(const FrontElement& element, bool showClassic);
-    bool ShowsClassicRadios() const { return fShowClassic; }
+    // The classic radios show for an element that already is a classic frame, or with Shift held while
+    // the page loads; otherwise the page works on a modern frame.
+    void LoadFromElement(const FrontElement& element);
+    bool ShowsClassicRadios() const { return fModeRadios.ShowsRadios(); }
+    RahmenModeRadios& ModeRadios() { return fModeRadios; }
 
     // The frame-type pictures. classicChecked: the classic radio is checked.
     void ChooseMitred();
@@ -55,5 +57,5 @@ private:
     FrameTabValues fValues;
     double fThickness[4] = {0, 0, 0, 0};
     ConstructionGroupRef fGroups[4];
-    bool fShowClassic = false;
+    RahmenModeRadios fModeRadios;
 };

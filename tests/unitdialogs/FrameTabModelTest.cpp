@@ -13,13 +13,15 @@ TEST_F(FrameTabModelTest, AnUnframedDoorLoadsMitredAsAModernFrameUnlessTheClassi
 {
     FrontElement door;
     FrameTabModel page(FrameTabFront::kDoor);
-    page.LoadFromElement(door, false);
+    page.LoadFromElement(door);
     EXPECT_EQ('G', page.GetFrameValues().frameType);
     EXPECT_FALSE(page.ShowsClassicRadios());
     EXPECT_EQ(2, page.GetFrameValues().elementKind) << "the modern radio is checked";
 
     FrameTabModel shifted(FrameTabFront::kDoor);
-    shifted.LoadFromElement(door, true);
+    env().modifierKeys.shift = true;
+    shifted.LoadFromElement(door);
+    env().modifierKeys.shift = false;
     EXPECT_TRUE(shifted.ShowsClassicRadios());
     EXPECT_EQ(0, shifted.GetFrameValues().elementKind);
     FrontElement stored = door;
@@ -28,13 +30,19 @@ TEST_F(FrameTabModelTest, AnUnframedDoorLoadsMitredAsAModernFrameUnlessTheClassi
 
     door.SetKind(1);
     FrameTabModel classic(FrameTabFront::kDoor);
-    classic.LoadFromElement(door, false);
+    classic.LoadFromElement(door);
     EXPECT_TRUE(classic.ShowsClassicRadios());
     EXPECT_EQ(1, classic.GetFrameValues().elementKind);
 
+    door.SetFrameFlagA(false);
+    door.SetFrameFlagB(false);
+    classic.LoadFromElement(door);
+    EXPECT_EQ(1, classic.GetFrameValues().railFlag) << "a frame with neither member gets both";
+    EXPECT_EQ(1, classic.GetFrameValues().stileFlag);
+
     FrontElement drawer;
     FrameTabModel drawerPage(FrameTabFront::kDrawer);
-    drawerPage.LoadFromElement(drawer, false);
+    drawerPage.LoadFromElement(drawer);
     EXPECT_EQ(0, drawerPage.GetFrameValues().frameType) << "the drawer checks no type radio";
 }
 
@@ -62,7 +70,7 @@ TEST_F(FrameTabModelTest, FrameTypePicturesSetTheTypeAndItsMemberFlags)
     FrontElement door;
     door.SetKind(1);
     FrameTabModel page(FrameTabFront::kDoor);
-    page.LoadFromElement(door, false);
+    page.LoadFromElement(door);
     int n = 0;
     for (const Step& s : steps) {
         if (s.click == 'H')
@@ -95,7 +103,7 @@ TEST_F(FrameTabModelTest, AClassicDoorStoresItsValuesAndTheMitredOuterProfile)
     door.SetHasFilling(false);
     door.SetFrameThickness(20);
     FrameTabModel page(FrameTabFront::kDoor);
-    page.LoadFromElement(door, false);
+    page.LoadFromElement(door);
     FrameTabValues& v = page.GetFrameValues();
     v.stileWidth = 60;
     v.railWidth = 70;
@@ -132,7 +140,7 @@ TEST_F(FrameTabModelTest, ADrawerIsWrittenOnlyAsAFrame)
     FrontElement drawer;
     drawer.SetFrameValueA(70);
     FrameTabModel page(FrameTabFront::kDrawer);
-    page.LoadFromElement(drawer, false);
+    page.LoadFromElement(drawer);
     FrontElement stored = drawer;
     page.StoreToElement(stored, nullptr, true);
     EXPECT_EQ(70, stored.GetFrameValueA()) << "kind 0 is not written";
@@ -149,7 +157,7 @@ TEST_F(FrameTabModelTest, ADrawerIsWrittenOnlyAsAFrame)
     FrontElement classic;
     classic.SetKind(1);
     FrameTabModel classicPage(FrameTabFront::kDrawer);
-    classicPage.LoadFromElement(classic, false);
+    classicPage.LoadFromElement(classic);
     classicPage.SetViewThickness(FrameTabPresetOwner::kStileView, 18);
     classicPage.StoreToElement(classic, nullptr, false);
     EXPECT_EQ(18, classic.GetFrameThickness());
@@ -166,7 +174,7 @@ TEST_F(FrameTabModelTest, APartialFramePresetKeepsTheFrameItStores)
     door.SetFrameThickness(20);
     door.SetFrameValueA(60);
     FrameTabModel page(FrameTabFront::kDoor);
-    page.LoadFromElement(door, false);
+    page.LoadFromElement(door);
     DoorFramePreset preset;
     preset.SetFrameOwner(&page);
     LWFileReader reader;
