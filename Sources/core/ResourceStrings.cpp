@@ -107,6 +107,7 @@ TXString GetDialogMessageString(int16_t index) { return GetDialogResourceString(
 TXString GetListString(int16_t index) { return GetResourceString(kListListTexts, index); }
 TXString GetDialogListString(int16_t index) { return GetDialogResourceString(kListListTexts, index); }
 TXString GetNameString(int16_t index) { return GetResourceString(kListNames, index); }
+TXString GetFillProfileKeyString(int16_t index) { return GetResourceString(kListFillProfileKeys, index); }
 TXString GetDialogNameString(int16_t index) { return GetDialogResourceString(kListNames, index); }
 TXString GetCommonString(int16_t index) { return GetResourceString(kListCommonTexts, index); }
 TXString GetDialogCommonString(int16_t index) { return GetDialogResourceString(kListCommonTexts, index); }

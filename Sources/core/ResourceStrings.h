@@ -19,6 +19,15 @@ enum : int16_t {
     kListUpdateCheck = 12037,
     kListKindNames = 11058,
     kListObjectTexts = 12028,
+    kListFillProfileKeys = 12012,
+};
+
+// The fill-profile keys of list 12012, shared by the frame-tab presets and the front presets.
+enum : int16_t {
+    kFillProfileHeight1Key = 19100,
+    kFillProfileHeight2Key = 19101,
+    kFillProfileOffsetKey = 19102,
+    kFillProfileWidthKey = 19103,
 };
 
 // String numbers are 16-bit; numbers above 32767 arrive as negative int16_t and are read back unsigned.
@@ -36,6 +45,7 @@ TXString GetListString(int16_t index);
 TXString GetDialogListString(int16_t index);
 TXString GetNameString(int16_t index);
 TXString GetDialogNameString(int16_t index);
+TXString GetFillProfileKeyString(int16_t index);
 TXString GetCommonString(int16_t index);
 TXString GetDialogCommonString(int16_t index);
 // Dialog text helpers: control texts and dialog titles, as stored and converted for dialogs.

@@ -52,6 +52,16 @@ void RahmenVorschauHelper::SetHelpTextIds(const LWDictionary<TXString, short>& h
     }
 }
 
+void RahmenVorschauHelper::SetPopupGroup(int slot, int kind)
+{
+    if (slot == 1)
+        fPartKinds[kRail] = kind;
+    else if (slot == 2)
+        fPartKinds[kStile] = kind;
+    else if (slot >= 3 && slot <= int(kPartCount))
+        fPartKinds[size_t(slot - 1)] = kind;
+}
+
 void RahmenVorschauHelper::SetPresetKeys(int16_t listId, const std::array<int16_t, 8>& keyIds)
 {
     fPresetKeyList = listId;

@@ -51,6 +51,9 @@ public:
     void SetAltPanelPartKind(int kind) { fPartKinds[kAltPanel] = kind; }
     void SetFrontBeadPartKind(int kind) { fPartKinds[kFrontBead] = kind; }
     void SetBackBeadPartKind(int kind) { fPartKinds[kBackBead] = kind; }
+    // The pages hand the groups over by slot 1 to 7: rail, stile, then the popups in their order.
+    void SetPopupGroup(int slot, int kind);
+    int GetPartKind(Part part) const { return part < kPartCount ? fPartKinds[part] : 0; }
     void ResetControlIds();
 
     void SetButtonText();

@@ -9,6 +9,7 @@
 #include "core/FolderFiles.h"
 #include "core/LWLogger.h"
 #include "core/MillimetreText.h"
+#include "core/ResourceStrings.h"
 #include "fronts/FrontElement.h"
 
 namespace {
@@ -27,8 +28,15 @@ const ProfileKey kFrameProfileKeys[4] = {{"RahmenProfilWidthOut", 3},
                                          {"RahmenProfilHeightOut", 1},
                                          {"RahmenProfilWidthIn", 2},
                                          {"RahmenProfilHeightIn", 0}};
-const ProfileKey kFillProfileKeys[4] = {
-    {"FillProfilVersatz", 4}, {"FillProfilHeight1", 5}, {"FillProfilHeight2", 6}, {"FillProfilWidth", 7}};
+// The fill profile's keys are strings of list 12012.
+struct FillProfileKey {
+    int16_t key;
+    int index;
+};
+const FillProfileKey kFillProfileKeys[4] = {{kFillProfileOffsetKey, 4},
+                                            {kFillProfileHeight1Key, 5},
+                                            {kFillProfileHeight2Key, 6},
+                                            {kFillProfileWidthKey, 7}};
 
 // The keys of a door preset file, read so that an absent key keeps what the element holds and a number
 // that does not read is ignored (and named in the run log): the files come from users.
@@ -182,8 +190,8 @@ void FrontElement::ReadDoorPresetKeys(LWFileReader& r, bool withGaps)
             SetChamferBit(bit, k.Bool((std::string(kEdgeKeys[e]) + suffix).c_str(), HasChamferBit(bit)));
         }
     }
-    for (const ProfileKey& p : kFillProfileKeys)
-        k.Dimension(p.key, fProfile[p.index]);
+    for (const FillProfileKey& p : kFillProfileKeys)
+        k.Dimension(GetFillProfileKeyString(p.key).c_str(), fProfile[p.index]);
     // The panel thickness of a framed door: framed as the preset makes it, not as the element was before.
     const int32_t kind = DoorPresetKind(r, fKind);
     if (kind == 1 || kind == 2)
@@ -264,10 +272,8 @@ void FrontElement::ReadFillingSettings(LWFileReader& r)
     fHasBars = r.GetBool("RahmenSteg", false) ? 1 : 0;
     fHorizontalBars = int16_t(r.GetInt("RahmenStegHoriz"));
     fVerticalBars = int16_t(r.GetInt("RahmenStegVert"));
-    fProfile[4] = r.GetDimension("FillProfilVersatz");
-    fProfile[5] = r.GetDimension("FillProfilHeight1");
-    fProfile[6] = r.GetDimension("FillProfilHeight2");
-    fProfile[7] = r.GetDimension("FillProfilWidth");
+    for (const FillProfileKey& k : kFillProfileKeys)
+        fProfile[k.index] = r.GetDimension(GetFillProfileKeyString(k.key));
     fGrooveDepth = r.GetDimension("RahmenNuttiefeFill");
     fBarWidth = r.GetDimension("RahmenStegBreite");
     fBarThickness = r.GetDimension("RahmenStegDicke");

@@ -283,10 +283,10 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
                 code = int16_t(code | (16 << i));
         }
         e.SetChamferCode(code);
-        e.SetPanelValue(4, r.GetDimension("FillProfilVersatz"));
-        e.SetPanelValue(5, r.GetDimension("FillProfilHeight1"));
-        e.SetPanelValue(6, r.GetDimension("FillProfilHeight2"));
-        e.SetPanelValue(7, r.GetDimension("FillProfilWidth"));
+        e.SetPanelValue(4, r.GetDimension(GetFillProfileKeyString(kFillProfileOffsetKey)));
+        e.SetPanelValue(5, r.GetDimension(GetFillProfileKeyString(kFillProfileHeight1Key)));
+        e.SetPanelValue(6, r.GetDimension(GetFillProfileKeyString(kFillProfileHeight2Key)));
+        e.SetPanelValue(7, r.GetDimension(GetFillProfileKeyString(kFillProfileWidthKey)));
         if (e.IsKindOneOrTwo()) {
             e.SetThickness(r.GetDimensionDefault("StaerkeFuellung:", e.GetThickness()));
             e.SetPanelValue(3, r.GetDimension("RahmenProfilWidthOut"));

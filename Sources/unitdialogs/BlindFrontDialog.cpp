@@ -1,4 +1,5 @@
 #include "unitdialogs/BlindFrontDialog.h"
+#include "unitdialogs/BlindFrontFrameTab.h"
 
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
@@ -102,7 +103,7 @@ void BlindFrontDialog::CreateTabs()
         DialogTab* page = nullptr;
         switch (i) {
         case kPageFront: page = fFrontTab = CreateFrontTab(); break;
-        case kPageFrame: page = fFrameTab = new BlindFrontEmptyTab(kPageTemplates[i], this); break;
+        case kPageFrame: page = fFrameTab = new BlindFrontFrameTab(this); break;
         case kPageHandle: page = fHandleTab = CreateHandleTab(); break;
         default: page = new BlindFrontEmptyTab(kPageTemplates[i], this); break;
         }
@@ -146,6 +147,27 @@ bool BlindFrontDialog::IsLociChosen()
     if (!fConstructing)
         fLoci = GetCheck(kLoci) ? 1 : 0;
     return fLoci != 0;
+}
+
+char BlindFrontDialog::GetFrameKindLetter() const
+{
+    return fFrameTab && IsFramed() ? fFrameTab->GetFrameValues().frameType : 'N';
+}
+
+void BlindFrontDialog::SetFrameTabKind(int kind)
+{
+    fFrameTabKind = kind;
+    if (fFrameTab) {
+        fFrameTab->SetFrameKind(kind);
+        fFrameTab->RefreshFrameMode();
+    }
+}
+
+void BlindFrontDialog::ShowFrameTabKind(int kind)
+{
+    SetFrameTabKind(kind);
+    if (fFrameTab)
+        fFrameTab->ShowAllValues();
 }
 
 void BlindFrontDialog::SetKindOneFlag(bool flag)
@@ -265,7 +287,7 @@ void BlindFrontDialog::OnUseDocumentPresetClicked()
 
 void BlindFrontDialog::OnLociClicked()
 {
-    for (DialogTab* page : {static_cast<DialogTab*>(fFrontTab), fFrameTab})
+    for (DialogTab* page : {static_cast<DialogTab*>(fFrontTab), static_cast<DialogTab*>(fFrameTab)})
         if (page) {
             page->ReadControls();
             page->UpdateControls();

@@ -17,6 +17,7 @@ class BlindFrontDialog;
 class BlindFrontFrontTab;
 class CabinetUnit;
 class Extended2DPoly;
+class BlindFrontFrameTab;
 class FrontNode;
 class ImportedResourceCleanup;
 
@@ -85,12 +86,12 @@ public:
     bool IsFramed() const;
     bool IsTwoBlindFronts() const;
     bool IsMitred() const;
-    // 'N' (plain) until the frame page holds a frame kind letter of its own.
-    char GetFrameKindLetter() const { return 'N'; }
-    // The element kind a frame page holds; kept here until that page exists.
+    // The frame page's frame type while the blind front is framed, else 'N' (plain).
+    char GetFrameKindLetter() const;
+    // The element kind the frame page holds.
     int GetFrameTabKind() const { return fFrameTabKind; }
-    void SetFrameTabKind(int kind) { fFrameTabKind = kind; }
-    void ShowFrameTabKind(int kind) { fFrameTabKind = kind; }
+    void SetFrameTabKind(int kind);
+    void ShowFrameTabKind(int kind);
     void SetKindOneFlag(bool flag);
     // The handle page's answers until it exists: no handle, no profile, position type -1.
     void SetHandleTabFramed(bool) {}
@@ -118,7 +119,7 @@ protected:
     Extended2DPoly* fOutline;
     FrontNode* fNode;
     BlindFrontFrontTab* fFrontTab = nullptr;
-    DialogTab* fFrameTab = nullptr;
+    BlindFrontFrameTab* fFrameTab = nullptr;
     DialogTab* fHandleTab = nullptr;
     uint8_t fLoci = 0;
     uint8_t fConstructing = 1;

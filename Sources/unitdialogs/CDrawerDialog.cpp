@@ -1,4 +1,5 @@
 #include "unitdialogs/CDrawerDialog.h"
+#include "unitdialogs/CDrawerFrameTab.h"
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ void CDrawerDialog::CreateTabs()
         switch (i) {
         case kPageFront: page = CreateFrontTab(); fFrontTab = dynamic_cast<CDrawerFrontTab*>(page); break;
         case kPagePanel: page = fPanelTab = new CDrawerEmptyTab(kPageTemplates[i], this, fNode); break;
-        case kPageFrame: page = fFrameTab = new CDrawerEmptyTab(kPageTemplates[i], this, fNode); break;
+        case kPageFrame: page = fFrameTab = new CDrawerFrameTab(this, fNode); break;
         case kPageBox: page = CreateBoxTab(); break;
         case kPageHandle: page = fHandleTab = CreateHandleTab(); break;
         default: page = fBoughtInTab = new CDrawerZukaufteileTab(this, fNode); break;
@@ -152,7 +153,26 @@ void CDrawerDialog::SetFrontTabClassicFrame(bool classic)
         fFrontTab->SetClassicFrame(classic);
 }
 
-char CDrawerDialog::GetFrameKindLetter() const { return 'N'; }
+char CDrawerDialog::GetFrameKindLetter() const
+{
+    return fFrameTab && IsFramed() ? fFrameTab->GetFrameValues().frameType : 'N';
+}
+
+void CDrawerDialog::SetFrameTabKind(int kind)
+{
+    fFrameTabKind = kind;
+    if (fFrameTab) {
+        fFrameTab->SetFrameKind(kind);
+        fFrameTab->RefreshFrameMode();
+    }
+}
+
+void CDrawerDialog::ShowFrameTabKind(int kind)
+{
+    SetFrameTabKind(kind);
+    if (fFrameTab)
+        fFrameTab->ShowAllValues();
+}
 
 FittingList* CDrawerDialog::GetFittingList() const
 {
@@ -363,7 +383,7 @@ void CDrawerDialog::OnUseDocumentPresetClicked()
 
 void CDrawerDialog::OnLociClicked()
 {
-    for (DialogTab* page : {static_cast<DialogTab*>(fFrontTab), fFrameTab})
+    for (DialogTab* page : {static_cast<DialogTab*>(fFrontTab), static_cast<DialogTab*>(fFrameTab)})
         if (page) {
             page->ReadControls();
             page->UpdateControls();

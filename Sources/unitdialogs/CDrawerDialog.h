@@ -16,6 +16,7 @@
 
 class CabinetUnit;
 class CDrawerFrontTab;
+class CDrawerFrameTab;
 class CDrawerZukaufteileTab;
 class FittingList;
 class FittingRecord;
@@ -79,12 +80,12 @@ public:
     // The front page's "without double panel" (radio 7642).
     bool IsFrontWithoutDoublePanel() const;
     void SetFrontTabClassicFrame(bool classic);
-    // 'N' (plain) until the frame page holds a frame kind letter of its own.
+    // The frame page's frame type while the drawer is framed, else 'N' (plain).
     char GetFrameKindLetter() const;
-    // The element kind a frame page holds; kept here until that page exists.
+    // The element kind the frame page holds.
     int GetFrameTabKind() const { return fFrameTabKind; }
-    void SetFrameTabKind(int kind) { fFrameTabKind = kind; }
-    void ShowFrameTabKind(int kind) { fFrameTabKind = kind; }
+    void SetFrameTabKind(int kind);
+    void ShowFrameTabKind(int kind);
     // The handle page's answers until it exists: no handle, no profile, position type -1.
     void SetHandleTabFramed(bool) {}
     bool HandleTabCheck() const { return false; }
@@ -132,7 +133,7 @@ protected:
     FrontNode* fNode;
     CDrawerFrontTab* fFrontTab = nullptr;
     DialogTab* fPanelTab = nullptr;
-    DialogTab* fFrameTab = nullptr;
+    CDrawerFrameTab* fFrameTab = nullptr;
     DialogTab* fHandleTab = nullptr;
     CDrawerZukaufteileTab* fBoughtInTab = nullptr;
     std::unique_ptr<ImportedResourceCleanup> fSymbols;

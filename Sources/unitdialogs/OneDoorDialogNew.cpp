@@ -1,4 +1,5 @@
 #include "unitdialogs/OneDoorDialogNew.h"
+#include "unitdialogs/CDoorFrameTab.h"
 
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
@@ -105,7 +106,7 @@ void OneDoorDialogNew::CreateTabs()
         DialogTab* page = nullptr;
         switch (i) {
         case kPageDoor: page = fDoorTab = CreateDoorTab(); break;
-        case kPageFrame: page = fFrameTab = new CDoorEmptyTab(kPageTemplates[i], this); break;
+        case kPageFrame: page = fFrameTab = new CDoorFrameTab(this); break;
         case kPageHandle: page = fHandleTab = CreateHandleTab(); break;
         default: page = new CDoorEmptyTab(kPageTemplates[i], this); break;
         }
@@ -145,7 +146,27 @@ bool OneDoorDialogNew::InitDialog()
 bool OneDoorDialogNew::IsTwoDoors() const { return fDoorTab && fDoorTab->IsTwoDoorsChosen(); }
 bool OneDoorDialogNew::IsFramed() const { return fDoorTab && fDoorTab->IsFramed(); }
 bool OneDoorDialogNew::IsMitred() const { return fDoorTab && fDoorTab->GetOpeningType() == 3; }
-char OneDoorDialogNew::GetFrameKindLetter() const { return 'N'; }
+// The frame type of a framed door, for the handle page.
+char OneDoorDialogNew::GetFrameKindLetter() const
+{
+    return fFrameTab && IsFramed() ? fFrameTab->GetFrameValues().frameType : 'N';
+}
+
+void OneDoorDialogNew::SetFrameTabKind(int kind)
+{
+    fFrameTabKind = kind;
+    if (fFrameTab) {
+        fFrameTab->SetFrameKind(kind);
+        fFrameTab->RefreshFrameMode();
+    }
+}
+
+void OneDoorDialogNew::ShowFrameTabKind(int kind)
+{
+    SetFrameTabKind(kind);
+    if (fFrameTab)
+        fFrameTab->ShowAllValues();
+}
 int OneDoorDialogNew::GetHingeSideNumber() const { return fDoorTab ? fDoorTab->GetHingeSideNumber() : 1; }
 
 bool OneDoorDialogNew::IsLociChosen()
@@ -302,7 +323,7 @@ void OneDoorDialogNew::OnUseDocumentPresetClicked()
 
 void OneDoorDialogNew::OnLociClicked()
 {
-    for (DialogTab* page : {static_cast<DialogTab*>(fDoorTab), fFrameTab})
+    for (DialogTab* page : {static_cast<DialogTab*>(fDoorTab), static_cast<DialogTab*>(fFrameTab)})
         if (page) {
             page->ReadControls();
             page->UpdateControls();

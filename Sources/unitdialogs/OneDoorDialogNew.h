@@ -14,6 +14,7 @@
 
 class CabinetUnit;
 class CDoorDoorTab;
+class CDoorFrameTab;
 class Extended2DPoly;
 class FrontNode;
 class ImportedResourceCleanup;
@@ -85,10 +86,10 @@ public:
     int GetHingeSideNumber() const;
     bool UsesDocumentDefaults() const { return fUsesDocumentDefaults != 0; }
     bool IsLociChosen();
-    // The element kind a frame page holds; kept here until that page exists.
+    // The element kind the frame page holds.
     int GetFrameTabKind() const { return fFrameTabKind; }
-    void SetFrameTabKind(int kind) { fFrameTabKind = kind; }
-    void ShowFrameTabKind(int kind) { fFrameTabKind = kind; }
+    void SetFrameTabKind(int kind);
+    void ShowFrameTabKind(int kind);
     void SetKindOneFlag(bool flag);
     void SetLociFromKind(int kind);
     // The handle page's answers until it exists: no handle, no profile, position type -1.
@@ -117,7 +118,7 @@ protected:
     MyTabCtrl fTabs;
     FrontNode* fNode;
     CDoorDoorTab* fDoorTab = nullptr;
-    DialogTab* fFrameTab = nullptr;
+    CDoorFrameTab* fFrameTab = nullptr;
     DialogTab* fHandleTab = nullptr;
     CFrontPreset fPreset;
     Extended2DPoly* fOutline;

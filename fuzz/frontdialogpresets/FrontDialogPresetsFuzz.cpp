@@ -1,6 +1,7 @@
 // Any preset text through the preset of a front's dialog, run on a scratch unit and node over the sample
 // catalogue: the first input byte picks the front ('D' the door dialog, 'B' the blind-front dialog, 'W' the
-// drawer dialog's front and bought-in pages), the rest is the preset file.
+// drawer dialog's front and bought-in pages, 'F' the presets of the three frame pages), the rest is the preset
+// file.
 // Nothing breaks, and what the dialog writes as a preset is read by a fresh dialog and written again
 // byte for byte the same.
 #include <cstddef>
@@ -30,6 +31,7 @@
 
 #include "BlindFront.inc"
 #include "Drawer.inc"
+#include "FramePages.inc"
 
 namespace {
 
@@ -121,7 +123,12 @@ void RunDrawerPreset(const std::filesystem::path& preset)
     const std::string bytes = ReadAll(preset);
     FuzzDrawerPreset(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
-constexpr FrontKind kFronts[] = {{'D', FuzzDoorPreset}, {'B', RunBlindFrontPreset}, {'W', RunDrawerPreset}};
+void RunFramePagePresets(const std::filesystem::path& preset)
+{
+    framepages::FuzzFramePagePresets(preset, Folder(), ReadAll);
+}
+constexpr FrontKind kFronts[] = {
+    {'D', FuzzDoorPreset}, {'B', RunBlindFrontPreset}, {'W', RunDrawerPreset}, {'F', RunFramePagePresets}};
 
 }  // namespace
 

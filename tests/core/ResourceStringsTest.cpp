@@ -43,6 +43,16 @@ TEST_F(ResourceStringsTest, LoadsTextsOfTheTableByNumber)
     EXPECT_TRUE(GetMessageString(150).IsEmpty());
 }
 
+TEST_F(ResourceStringsTest, FillProfileKeysAreSpelledAsThePresetsHoldThem)
+{
+    const std::pair<int16_t, const char*> cases[] = {{kFillProfileHeight1Key, "FillProfilHeight1"},
+                                                     {kFillProfileHeight2Key, "FillProfilHeight2"},
+                                                     {kFillProfileOffsetKey, "FillProfilVersatz"},
+                                                     {kFillProfileWidthKey, "FillProfilWidth"}};
+    for (const auto& [id, text] : cases)
+        EXPECT_TRUE(GetFillProfileKeyString(id).EqualExact(text)) << id;
+}
+
 TEST_F(ResourceStringsTest, FallbacksApplyOnlyWhenTheTableHasNoText)
 {
     struct Case {

@@ -462,6 +462,19 @@ TEST_F(FrameLibrariesTest, PreviewKeepsTheUsersSymbolAndDeletesOnlyItsOwn)
     EXPECT_EQ(mine, d().GetNamedObject("Standard")) << "a user's symbol of the partition's name survives";
 }
 
+TEST_F(FrameLibrariesTest, PopupGroupsGoByTheirSlots)
+{
+    RahmenVorschauHelper helper{PictureItemOwner()};
+    const int door[7] = {15, 33, 69, 13, 61, 59, 60};
+    for (int slot = 0; slot <= 8; ++slot)
+        helper.SetPopupGroup(slot, slot >= 1 && slot <= 7 ? door[slot - 1] : 99);
+    using H = RahmenVorschauHelper;
+    const std::pair<H::Part, int> expected[] = {{H::kStile, 33}, {H::kRail, 15}, {H::kCenterStile, 69}, {H::kPanel, 13},
+                                                {H::kAltPanel, 61}, {H::kFrontBead, 59}, {H::kBackBead, 60}};
+    for (const auto& [part, kind] : expected)
+        EXPECT_EQ(kind, helper.GetPartKind(part)) << part;
+}
+
 TEST_F(FrameLibrariesTest, PreviewEnablesOnlyTheGroupPopupsOfNamedParts)
 {
     WriteSampleLibraries();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <cstdlib>
+
 #include <functional>
 #include <memory>
 
@@ -197,6 +201,33 @@ TEST_F(DoorDialogTest, APresetWithoutTheFrameKeyLoadsAPlainDoor)
     }));
     EXPECT_EQ(0, door->Door().GetKind());
     EXPECT_FALSE(door->Door().IsKindOneOrTwo());
+}
+
+// The frame page carries a classic frame preset into the door; an unframed door keeps its frame values.
+TEST_F(DoorDialogTest, TheFramePageStoresAClassicFramePreset)
+{
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    std::filesystem::create_directories(Resources() / "Favorites" / "Doors");
+    std::filesystem::copy_file(std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites" /
+                                   "Doors" / "Classic frame.txt",
+                               Resources() / "Favorites" / "Doors" / "Classic frame.txt");
+    door->GetDoor().SetFrameValueA(11);
+    EXPECT_EQ(1, Run([&](ui::Session& s) { s.ok(); }));
+    EXPECT_EQ(11, door->Door().GetFrameValueA()) << "an unframed door: the frame page writes nothing";
+
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.select(Dialog::kPresetPopup, "Classic frame");
+        s.ok();
+    }));
+    const FrontElement& e = door->Door();
+    EXPECT_EQ(1, e.GetKind());
+    EXPECT_EQ('H', e.GetFrameType());
+    EXPECT_EQ(60, e.GetFrameValueA());
+    EXPECT_EQ(60, e.GetFrameValueB());
+    EXPECT_EQ(22, e.GetFrameThickness());
+    EXPECT_EQ(30, e.GetPanelValue(7)) << "the raised panel's chamfer width";
+    EXPECT_TRUE(e.GetFrameFlagA() && e.GetFrameFlagB());
 }
 
 }  // namespace

@@ -164,12 +164,18 @@ TEST_F(DrawerDialogTest, NoMitreWithAModernFrameOrAFaceFrame)
         EXPECT_FALSE(s.enabled(Page::kMitred)) << "a modern frame";
         s.ok();
     }));
+    // The frame page stores the modern frame: its sections give the members, the widths are fixed.
+    EXPECT_EQ(2, drawer->Drawer().GetKind());
+    EXPECT_EQ(40.0, drawer->Drawer().GetFrameValueA());
+    EXPECT_EQ(40.0, drawer->Drawer().GetFrameValueB());
+    drawer->GetDrawer().SetFrameValueA(70);
     drawer->GetDrawer().SetKind(0);
     unit->SetFaceFrameKind('A');
     EXPECT_EQ(1, Run([&](ui::Session& s) {
         EXPECT_FALSE(s.enabled(Page::kMitred)) << "a face frame";
         s.ok();
     }));
+    EXPECT_EQ(70, drawer->Drawer().GetFrameValueA()) << "an unframed drawer is not written by the frame page";
 }
 
 // A box page that reports an input error until told otherwise.

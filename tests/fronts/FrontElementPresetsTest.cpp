@@ -108,7 +108,8 @@ TEST_F(FrontElementPresetsTest, TheDocumentNamesThePresetWhenItsNameIsSafe)
 TEST_F(FrontElementPresetsTest, ANewDoorTakesThePresetAndItsDefaultMaterials)
 {
     FrontNode* root = MakeRoot(600, 700, 'V');
-    WriteFavorite("Door.txt", "TuerenTyp:122\r\nLinks:2\r\nTuerenStaerke:19\r\nRahmenTyp:Q\r\nRahmenBreite:70\r\n");
+    WriteFavorite("Door.txt", "TuerenTyp:122\r\nLinks:2\r\nTuerenStaerke:19\r\nRahmenTyp:Q\r\nRahmenBreite:70\r\n"
+                              "FillProfilVersatz:4\r\nFillProfilHeight1:5\r\nFillProfilHeight2:6\r\nFillProfilWidth:7\r\n");
     root->AddDoor(*unit);
     ASSERT_TRUE(root->HasDoor());
     const FrontElement& door = root->Door();
@@ -118,6 +119,9 @@ TEST_F(FrontElementPresetsTest, ANewDoorTakesThePresetAndItsDefaultMaterials)
     EXPECT_EQ('V', door.GetFrameType()) << "any other frame letter";
     EXPECT_EQ(70, door.GetFrameValueB()) << "the cross rail width defaults to the frame width";
     EXPECT_EQ(3, door.GetFrontMaterial().GetId());
+    // The fill profile's keys, spelled as older presets hold them.
+    for (int i = 4; i < 8; ++i)
+        EXPECT_EQ(i, door.GetPanelValue(i)) << i;
     const int expected[4][2] = {{2, 13}, {1, 14}, {3, 15}, {4, 33}};
     for (const auto& e : expected)
         EXPECT_EQ(e[1], door.GetConstructionGroup(e[0]).GetId()) << e[0];
@@ -208,7 +212,8 @@ TEST_F(FrontElementPresetsTest, TheSampleFavouritesLoad)
     ASSERT_NE(nullptr, source);
     const std::filesystem::path samples = std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites";
     std::filesystem::create_directories(Favorites() / "Doors");
-    for (const char* name : {"Door.txt", "Drawer.txt", "BlindFront.txt", "Doors/Flush Door.txt", "Doors/Glass Door.txt"})
+    for (const char* name : {"Door.txt", "Drawer.txt", "BlindFront.txt", "Doors/Flush Door.txt", "Doors/Glass Door.txt",
+                             "Doors/Classic frame.txt"})
         std::filesystem::copy_file(samples / name, Favorites() / name, std::filesystem::copy_options::overwrite_existing);
 
     FrontNode* root = MakeRoot(600, 700, 'V');
@@ -220,6 +225,10 @@ TEST_F(FrontElementPresetsTest, TheSampleFavouritesLoad)
     EXPECT_EQ(1, root->Door().GetKind());
     EXPECT_TRUE(root->Door().HasFilling());
     EXPECT_EQ(22, root->Door().GetThickness());
+    root->LoadDoorPreset("Doors\\Classic frame.txt");
+    EXPECT_EQ(1, root->Door().GetKind());
+    EXPECT_EQ('H', root->Door().GetFrameType());
+    EXPECT_EQ(30, root->Door().GetPanelValue(7)) << "the raised panel's chamfer width";
     root->LoadDoorPreset("Doors\\Flush Door.txt");
     EXPECT_EQ(0, root->Door().GetKind());
     root->LoadBlindFrontPreset("BlindFront.txt");
