@@ -893,6 +893,57 @@ TEST_F(ConnectorsTest, TheFirstStretcherOnOrTheLastOffClearsTheTopCorners)
     }));
 }
 
+// The user's round through the five pages on a 560 deep unit.
+TEST_F(ConnectorsTest, FivePagesAsAUserFillsThem)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    unit.SetHasTopBoard(true);
+    InsideTestDialog dialog(&unit);
+    dialog.makePages = {[](InsideTestDialog* d) { return new CCaseTab(d); },
+                        [](InsideTestDialog* d) { return new CStretcherTab(d); },
+                        [](InsideTestDialog* d) { return new CFaceFrameTab(d); },
+                        [](InsideTestDialog* d) { return new CBoringTab(d); },
+                        [](InsideTestDialog* d) { return new ConnectorsPage(d); }};
+    driver().expect("#" + std::to_string(kTestTemplate), [&](Session& s) {
+        s.click(C::kAllB);
+        s.set(C::kTopThickness, "18");
+        s.tab(kTabs, 1);
+        s.click(S::kFrontStretcher);
+        s.set(S::kFrontDepth, "80");
+        s.tab(kTabs, 2);
+        s.click(F::kOn);
+        s.set(F::kWidthTop, "40").set(F::kWidthBottom, "40");
+        s.tab(kTabs, 3);
+        driver().expect("CErrorRasterTiefe", [&](Session& e) {
+            e.click(7063);
+            e.ok();
+        });
+        s.click(B::kWarnFrontBack);
+        s.tab(kTabs, 4);
+        // "l" chosen: the cam connector CO-C, as the connector dialog leaves it; the other corners of
+        // the same joint get copies.
+        auto& connectors = *static_cast<ConnectorsPage*>(dialog.pages[4]);
+        connectors.choice = {CarcassFitting(0, 0, "CO-C")};
+        connectors.fChosen = 'l';
+        s.click(K::kCorners[0].button);
+        s.ok();
+    });
+    ASSERT_EQ(ui::IDOK, dialog.DoModal());
+    for (char corner : {'l', 'L', 'r', 'R'})
+        EXPECT_EQ('B', unit.GetCornerJointKind(corner)) << corner;
+    EXPECT_EQ(18.0, unit.GetTopBoardThickness());
+    EXPECT_TRUE(unit.HasFrontTraverse());
+    EXPECT_FALSE(unit.IsFrontTraverseRotated());
+    EXPECT_EQ(40.0, unit.GetFaceFrameWidthTop());
+    EXPECT_EQ(43.0, unit.GetHoleRowDistanceBack());
+    for (char corner : {'l', 'L', 'r', 'R'}) {
+        const FittingRecord* r = Fittings(unit).FindOfKind(kBOXX, FittingList::kAnyId, corner, 0);
+        ASSERT_NE(nullptr, r) << corner;
+        EXPECT_EQ(TXString("CO-C"), r->GetArticleId()) << corner;
+    }
+}
+
 TEST_F(ConnectorsTest, PresetsReplaceEveryCarcassRecordAndDocumentDefaultsDisableThePage)
 {
     CabinetUnit unit(false);
