@@ -21,6 +21,8 @@
 #include "ui/DialogTemplate.h"
 #include "ui/Canvas.h"
 #include "geometry/Extended2DPoly.h"
+#include "fittings/VerbinderDialog.h"
+#include "fittings/VerbinderTabView.h"
 #include "model/FittingList.h"
 #include "unitdialogs/CBeschlaegeTab.h"
 #include "unitdialogs/CBoringTab.h"
@@ -675,10 +677,17 @@ public:
     explicit ConnectorsPage(InsideTestDialog* d) : CBeschlaegeTab(d, d->outline) {}
     std::vector<FittingRecord> choice;
     bool answer = true;
+    // The user's connector dialog instead of the stand-in.
+    VerbinderDialog* realDialog = nullptr;
+    bool realRan = false;
 
 protected:
-    bool RunConnectorDialog(VerbinderDialog&) override
+    bool RunConnectorDialog(VerbinderDialog& dialog) override
     {
+        if (realRan) {
+            realDialog = &dialog;
+            return CBeschlaegeTab::RunConnectorDialog(dialog);
+        }
         if (answer) {
             ::Fittings(*Unit()).RemoveMatching(kBOXX, -1, fChosen);
             for (FittingRecord r : choice) {
@@ -921,11 +930,18 @@ TEST_F(ConnectorsTest, FivePagesAsAUserFillsThem)
         });
         s.click(B::kWarnFrontBack);
         s.tab(kTabs, 4);
-        // "l" chosen: the cam connector CO-C, as the connector dialog leaves it; the other corners of
-        // the same joint get copies.
+        // "l": the cam connector CO-C and its bolt in the connector dialog; the other corners of the
+        // same joint get copies.
         auto& connectors = *static_cast<ConnectorsPage*>(dialog.pages[4]);
-        connectors.choice = {CarcassFitting(0, 0, "CO-C")};
-        connectors.fChosen = 'l';
+        connectors.realRan = true;
+        driver().expect("VerbinderDialog", [&](Session& v) {
+            auto& list = connectors.realDialog->GetConnectorPage()->GetConnectorList();
+            const int16_t row = list.FindRowById("NB-COC");
+            ASSERT_GE(row, 0);
+            v.select(VerbinderTabView::kConnectorList, row);
+            v.select(VerbinderTabView::kBoltList, 0);
+            v.ok();
+        });
         s.click(K::kCorners[0].button);
         s.ok();
     });
@@ -941,6 +957,7 @@ TEST_F(ConnectorsTest, FivePagesAsAUserFillsThem)
         const FittingRecord* r = Fittings(unit).FindOfKind(kBOXX, FittingList::kAnyId, corner, 0);
         ASSERT_NE(nullptr, r) << corner;
         EXPECT_EQ(TXString("CO-C"), r->GetArticleId()) << corner;
+        EXPECT_NE(nullptr, Fittings(unit).FindOfKind(kBOXX, FittingList::kAnyId, corner, 6)) << "its bolt " << corner;
     }
 }
 
