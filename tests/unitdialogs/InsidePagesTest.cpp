@@ -798,6 +798,34 @@ TEST_F(ConnectorsTest, CornersStartInTheMiddleOfTheEnteredBoardAndShowTheirJoint
     EXPECT_EQ(8.0, unit.GetConnectorDistanceTopLeft());
 }
 
+TEST_F(ConnectorsTest, JointsChangedOnTheCarcassPageKeepTheFacesSideOfTheBoard)
+{
+    // 'S' to 'B' with the connectors page not shown again: top "u" to "i", "o" to "a"; bottom "o" to
+    // "i", "u" to "a".
+    const struct {
+        char top, bottom, storedTop, storedBottom;
+    } cases[] = {{'u', 'o', 'i', 'i'}, {'o', 'u', 'a', 'a'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        CabinetUnit unit(false);
+        unit.SetHasTopBoard(true);
+        SetCorners(unit, "SSSS");
+        InteriorRecord& record = *unit.GetInteriorModel()->GetRecord();
+        record.SetConnectorPositionLT(c.top);
+        record.SetConnectorPositionLB(c.bottom);
+        InsideTestDialog dialog(&unit);
+        dialog.makePages = {[](InsideTestDialog* d) { return new CCaseTab(d); },
+                            [](InsideTestDialog* d) { return new ConnectorsPage(d); }};
+        driver().expect("#" + std::to_string(kTestTemplate), [&](Session& s) {
+            s.click(C::kAllB);
+            s.ok();
+        });
+        ASSERT_EQ(ui::IDOK, dialog.DoModal());
+        EXPECT_EQ(c.storedTop, record.GetConnectorPositionLT());
+        EXPECT_EQ(c.storedBottom, record.GetConnectorPositionLB());
+    }
+}
+
 TEST_F(ConnectorsTest, AFirstCornerChoiceCopiesToCornersOfItsJointWhereTheDowelFits)
 {
     CabinetUnit unit(false);
