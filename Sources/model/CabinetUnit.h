@@ -308,6 +308,12 @@ public:
     int16_t GetBackKind() const;
     void SetBackKind(int16_t kind);
     double GetBackDepthAllowance() const;
+    // Whether a joint along the top (or bottom) board loses the back's depth allowance: a back of kind
+    // 2, 3 or 7 that is not housed in that board.
+    bool TakesBackDepthAllowance(bool topBoard) const;
+    // The material that must stay behind a blind drilling. The carcass keeps no value of its own, so 0:
+    // the dowel checks then leave their own minimum.
+    double GetResidualThickness() const { return 0.0; }
     // 't', 'b', 'n', 'o': the kind, or 1 (face fixed) where the back is not let into that board.
     int32_t GetBackKindAtEdge(char letter) const;
 

@@ -266,16 +266,19 @@ namespace {
 bool BackTakesAllowance(int16_t kind) { return kind == 7 || kind == 3 || kind == 2; }
 }  // namespace
 
+bool CabinetUnit::TakesBackDepthAllowance(bool topBoard) const
+{
+    return HasBack() && BackTakesAllowance(GetBackKind()) && !(topBoard ? IsBackInTopBoard() : IsBackInBottomBoard());
+}
+
 double CabinetUnit::GetInteriorFrontDepth() const
 {
-    const bool allowance = HasBack() && BackTakesAllowance(GetBackKind()) && !IsBackInTopBoard();
-    return GetFrontTraverseDepth() + (allowance ? GetBackDepthAllowance() : 0.0);
+    return GetFrontTraverseDepth() + (TakesBackDepthAllowance(true) ? GetBackDepthAllowance() : 0.0);
 }
 
 double CabinetUnit::GetInteriorBackDepth() const
 {
-    const bool allowance = HasBack() && BackTakesAllowance(GetBackKind()) && !IsBackInBottomBoard();
-    return GetBackTraverseDepth() + (allowance ? GetBackDepthAllowance() : 0.0);
+    return GetBackTraverseDepth() + (TakesBackDepthAllowance(false) ? GetBackDepthAllowance() : 0.0);
 }
 
 void CabinetUnit::SetOutlineFromCarcass(Extended2DPoly& outline)

@@ -5,7 +5,6 @@
 // the ten positions.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +34,7 @@
 #include "unitdialogs/FillingsDialogLW.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/CBoringTab.h"
+#include "unitdialogs/CBeschlaegeTab.h"
 #include "unitdialogs/CCaseTab.h"
 #include "unitdialogs/CFaceFrameTab.h"
 #include "unitdialogs/CStretcherTab.h"
@@ -173,10 +173,15 @@ void ReadIntoInteriorPages(LWFileReader& reader)
     CStretcherTab stretchers(&owner);
     CFaceFrameTab faceFrame(&owner);
     CBoringTab drilling(&owner);
+    CBeschlaegeTab connectors(&owner, nullptr);
     carcass.ReadPreferences(reader);
     stretchers.ReadPreferences(reader);
     faceFrame.ReadPreferences(reader);
     drilling.ReadPreferences(reader);
+    connectors.ReadPreferences(reader);
+    // Unreadable distances read 0; every distance is a number.
+    for (double d : connectors.GetValues().board)
+        LW_FUZZ_CHECK(d == d);
     for (int c = 0; c < 4; ++c) {
         const char kind = carcass.GetCornerKind(c);
         LW_FUZZ_CHECK(kind == 'B' || kind == 'S' || kind == 'G');

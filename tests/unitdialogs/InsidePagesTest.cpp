@@ -21,6 +21,10 @@
 #include "ui/DialogTemplate.h"
 #include "ui/Canvas.h"
 #include "geometry/Extended2DPoly.h"
+#include "fittings/VerbinderDialog.h"
+#include "fittings/VerbinderTabView.h"
+#include "model/FittingList.h"
+#include "unitdialogs/CBeschlaegeTab.h"
 #include "unitdialogs/CBoringTab.h"
 #include "unitdialogs/CCaseTab.h"
 #include "unitdialogs/CFaceFrameTab.h"
@@ -635,6 +639,387 @@ TEST_F(InsidePagesTest, CaseThicknessTypedBackOpensNoDialogAndCancelKeepsTheUnit
     EXPECT_EQ(16.0, unit.GetIntermediateBoardThickness()) << "written at once; the dialog's Cancel restores it";
 }
 
+// ------------------------------------------------------------------------------------------------
+// Connectors
+
+using K = CBeschlaegeTab;
+constexpr uint32_t kBOXX = MakeTag('B', 'O', 'X', 'X');
+
+FittingRecord CarcassFitting(char side, int16_t kind, const char* article, double reference = -99999)
+{
+    FittingRecord r;
+    r.SetComponentCode(kBOXX);
+    r.SetComponentId(-1);
+    r.SetSide(side);
+    r.SetFittingKind(kind);
+    r.SetArticleId(article);
+    r.SetOrderNumber(article);
+    r.SetD28(reference);
+    return r;
+}
+
+// A dowel that needs 16 of its entry board (12 deep and 4 behind).
+FittingRecord CarcassDowel(char side)
+{
+    FittingRecord r = CarcassFitting(side, 16, "PIN-8");
+    r.SetD23(90);
+    r.SetD14(12);
+    return r;
+}
+
+FittingList& Fittings(CabinetUnit& unit) { return unit.GetFittings()->GetList(); }
+int Count(CabinetUnit& unit, char side) { return Fittings(unit).CountMatching(kBOXX, FittingList::kAnyId, side); }
+
+// The connectors page with the connector dialog standing for the user: on OK it puts the chosen records
+// in place of the position's.
+class ConnectorsPage : public CBeschlaegeTab {
+public:
+    explicit ConnectorsPage(InsideTestDialog* d) : CBeschlaegeTab(d, d->outline) {}
+    std::vector<FittingRecord> choice;
+    bool answer = true;
+    // The user's connector dialog instead of the stand-in.
+    VerbinderDialog* realDialog = nullptr;
+    bool realRan = false;
+
+protected:
+    bool RunConnectorDialog(VerbinderDialog& dialog) override
+    {
+        if (realRan) {
+            realDialog = &dialog;
+            return CBeschlaegeTab::RunConnectorDialog(dialog);
+        }
+        if (answer) {
+            ::Fittings(*Unit()).RemoveMatching(kBOXX, -1, fChosen);
+            for (FittingRecord r : choice) {
+                r.SetSide(fChosen);
+                ::Fittings(*Unit()).Add(r);
+            }
+        }
+        return answer;
+    }
+
+public:
+    char fChosen = 0;
+    bool Choose(char p)
+    {
+        fChosen = p;
+        return ChooseConnectors(p);
+    }
+};
+
+class ConnectorsTest : public InsidePagesTest {
+protected:
+    // The connectors page alone (or after the stretcher page), on the outline given.
+    bool RunConnectors(CabinetUnit& unit, Extended2DPoly* outline, bool withStretchers,
+                       std::function<void(Session&, ConnectorsPage&, InsideTestDialog&)> act)
+    {
+        InsideTestDialog dialog(&unit);
+        dialog.outline = outline;
+        if (withStretchers)
+            dialog.makePages.push_back([](InsideTestDialog* d) { return new CStretcherTab(d); });
+        dialog.makePages.push_back([](InsideTestDialog* d) { return new ConnectorsPage(d); });
+        driver().expect("#" + std::to_string(kTestTemplate), [&](Session& s) {
+            if (withStretchers)
+                s.tab(kTabs, 1);
+            act(s, *static_cast<ConnectorsPage*>(dialog.pages.back()), dialog);
+        });
+        return dialog.DoModal() == ui::IDOK;
+    }
+};
+
+TEST_F(ConnectorsTest, TopCornersWithoutTopOrStretchersAreInactiveAndLoseTheirRecordsOnOK)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(false);
+    for (char side : {'l', 'L', 'r', 'R'})
+        Fittings(unit).Add(CarcassFitting(side, 0, "CO-C"));
+    ASSERT_TRUE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog&) {
+        for (auto [corner, active] : {std::pair{0, false}, {1, true}, {2, false}, {3, true}}) {
+            EXPECT_EQ(active, s.enabled(K::kCorners[corner].button)) << K::kCorners[corner].letter;
+            EXPECT_EQ(active, s.enabled(K::kCorners[corner].label)) << K::kCorners[corner].letter;
+            EXPECT_EQ(active, page.IsActive(K::kCorners[corner].letter));
+        }
+        s.ok();
+    }));
+    EXPECT_EQ(0, Count(unit, 'l'));
+    EXPECT_EQ(0, Count(unit, 'r'));
+    EXPECT_EQ(1, Count(unit, 'L'));
+    EXPECT_EQ(1, Count(unit, 'R'));
+}
+
+TEST_F(ConnectorsTest, CornersStartInTheMiddleOfTheEnteredBoardAndShowTheirJointsFace)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    SetCorners(unit, "BSGS");
+    unit.SetLeftSideThickness(16);
+    unit.SetTopBoardThickness(22);
+    unit.SetConnectorDistanceTopRightSideThrough(7);  // 'r' holds records: its distance stays
+    unit.SetConnectorDistanceTopRightMitre(8);
+    Fittings(unit).Add(CarcassFitting('r', 0, "CO-C"));
+    InteriorRecord& record = *unit.GetInteriorModel()->GetRecord();
+    record.SetConnectorPositionLT('o');  // 'B': shown as 'i'
+    record.SetConnectorPositionRT('a');  // mitre: 'i'
+    record.SetConnectorPositionLB('i');  // 'S': shown as 'o'
+    ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog&) {
+        EXPECT_EQ(8.0, page.GetValues().board[0]) << "'B': half the side";
+        EXPECT_EQ(11.0, page.GetValues().sideThrough[0]) << "'S': half the board";
+        EXPECT_EQ(8.0, page.DistanceValue('l'));
+        EXPECT_EQ(8.0, page.DistanceValue('r')) << "a corner with records keeps its values";
+        EXPECT_EQ(7.0, page.GetValues().sideThrough[2]);
+        EXPECT_TRUE(s.visible(K::kCorners[0].editB));
+        EXPECT_FALSE(s.visible(K::kCorners[0].editS));
+        EXPECT_TRUE(s.visible(K::kCorners[2].editG));
+        EXPECT_EQ('i', page.GetFace('l'));
+        EXPECT_EQ('i', page.GetFace('r'));
+        EXPECT_EQ('o', page.GetFace('L'));
+        // A click on either end of a corner toggles its face; the mitre's stays 'i'.
+        s.click(K::kCorners[0].hotOne);
+        EXPECT_EQ('a', page.GetFace('l'));
+        s.click(K::kCorners[0].hotTwo);
+        EXPECT_EQ('i', page.GetFace('l'));
+        s.click(K::kCorners[1].hotTwo);
+        EXPECT_EQ('u', page.GetFace('L'));
+        EXPECT_FALSE(page.GetHotSpot(4)->IsEnabled()) << "a mitre has one face";
+        EXPECT_TRUE(page.GetHotSpot(0)->IsEnabled());
+        s.cancel();
+    }));
+    EXPECT_EQ('o', record.GetConnectorPositionLT()) << "Cancel keeps the faces and distances";
+    EXPECT_EQ('i', record.GetConnectorPositionLB());
+    EXPECT_EQ(0.0, unit.GetConnectorDistanceTopLeft());
+    // OK stores the page's faces, the mitre's as 'i'.
+    ASSERT_TRUE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage&, InsideTestDialog&) {
+        s.click(K::kCorners[1].hotOne);
+        s.ok();
+    }));
+    EXPECT_EQ('i', record.GetConnectorPositionLT());
+    EXPECT_EQ('i', record.GetConnectorPositionRT());
+    EXPECT_EQ('u', record.GetConnectorPositionLB());
+    EXPECT_EQ(8.0, unit.GetConnectorDistanceTopLeft());
+}
+
+TEST_F(ConnectorsTest, JointsChangedOnTheCarcassPageKeepTheFacesSideOfTheBoard)
+{
+    // 'S' to 'B' with the connectors page not shown again: top "u" to "i", "o" to "a"; bottom "o" to
+    // "i", "u" to "a".
+    const struct {
+        char top, bottom, storedTop, storedBottom;
+    } cases[] = {{'u', 'o', 'i', 'i'}, {'o', 'u', 'a', 'a'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        CabinetUnit unit(false);
+        unit.SetHasTopBoard(true);
+        SetCorners(unit, "SSSS");
+        InteriorRecord& record = *unit.GetInteriorModel()->GetRecord();
+        record.SetConnectorPositionLT(c.top);
+        record.SetConnectorPositionLB(c.bottom);
+        InsideTestDialog dialog(&unit);
+        dialog.makePages = {[](InsideTestDialog* d) { return new CCaseTab(d); },
+                            [](InsideTestDialog* d) { return new ConnectorsPage(d); }};
+        driver().expect("#" + std::to_string(kTestTemplate), [&](Session& s) {
+            s.click(C::kAllB);
+            s.ok();
+        });
+        ASSERT_EQ(ui::IDOK, dialog.DoModal());
+        EXPECT_EQ(c.storedTop, record.GetConnectorPositionLT());
+        EXPECT_EQ(c.storedBottom, record.GetConnectorPositionLB());
+    }
+}
+
+TEST_F(ConnectorsTest, AFirstCornerChoiceCopiesToCornersOfItsJointWhereTheDowelFits)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    SetCorners(unit, "SSSB");
+    unit.SetRightSideThickness(10);  // 'r' is entered through 10: the dowel does not fit
+    ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog& d) {
+        page.choice = {CarcassFitting(0, 0, "CO-C", 9.0), CarcassDowel(0)};
+        EXPECT_TRUE(page.Choose('l'));
+        EXPECT_EQ('r', page.GetCurrentPosition()) << "the last corner whose field the copies wrote";
+        EXPECT_EQ(9.0, page.DistanceValue('l')) << "a different connector brings its reference dimension";
+        EXPECT_EQ(2, Count(unit, 'L'));
+        EXPECT_EQ(1, Count(unit, 'r')) << "the connector only";
+        EXPECT_EQ(0, Count(unit, 'R')) << "another joint";
+        EXPECT_EQ(9.0, page.DistanceValue('L'));
+        EXPECT_GT(d.presetResets, 0) << "a choice is a change";
+        // The same connector again leaves a distance typed since.
+        page.SetItemDimensionOrDash(K::kCorners[0].editS, 12);
+        EXPECT_TRUE(page.Choose('l'));
+        EXPECT_EQ(12.0, page.DistanceValue('l'));
+        EXPECT_EQ(1, Count(unit, 'r')) << "other corners hold records: nothing is copied";
+        // Cancelled: nothing changes, but the position is the one worked on.
+        page.answer = false;
+        EXPECT_FALSE(page.Choose('R'));
+        EXPECT_EQ('R', page.GetCurrentPosition());
+        EXPECT_EQ(0, Count(unit, 'R'));
+        s.cancel();
+    }));
+}
+
+TEST_F(ConnectorsTest, CopyButtonsCopyTheLastPositionAndClearWithoutOne)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    SetCorners(unit, "SSBS");
+    Fittings(unit).Add(CarcassFitting('L', 0, "CO-C"));
+    ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog&) {
+        s.click(K::kCorners[1].copyS);
+        EXPECT_EQ(0, Count(unit, 'L')) << "no position used yet: the target is cleared";
+        page.choice = {CarcassFitting(0, 0, "CO-D")};
+        ASSERT_TRUE(page.Choose('L'));
+        EXPECT_EQ(1, Count(unit, 'l'));
+        EXPECT_EQ(0, Count(unit, 'r'));
+        s.set(K::kCorners[1].editS, "6.5");
+        EXPECT_EQ('L', page.GetCurrentPosition()) << "a corner field typed in";
+        EXPECT_TRUE(s.enabled(K::kCorners[0].copyS));
+        EXPECT_FALSE(s.enabled(K::kCorners[2].copyBG)) << "another joint than the current one";
+        page.CopyLastUsedTo('L');
+        EXPECT_EQ(1, Count(unit, 'L')) << "to itself: nothing changes";
+        page.CopyLastUsedTo('r');
+        EXPECT_EQ(0, Count(unit, 'r')) << "another joint: no fittings";
+        EXPECT_EQ(6.5, page.DistanceValue('r')) << "but the distance";
+        s.cancel();
+    }));
+}
+
+TEST_F(ConnectorsTest, IntermediateJointsFollowTheOutlineEdges)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    Extended2DPoly two;
+    two.SetRectangle(600, 560, 0);
+    Extended2DPoly one = two;
+    two.SetSideCode(1, 3);  // two left-side edges
+    ASSERT_EQ(2, two.CountSides(3));
+    Fittings(unit).Add(CarcassFitting('m', 0, "CO-C"));
+    ASSERT_TRUE(RunConnectors(unit, &two, false, [&](Session& s, ConnectorsPage&, InsideTestDialog&) {
+        for (int id : {6858, 10876, 9465, 7320})
+            EXPECT_TRUE(s.visible(id)) << id;
+        EXPECT_FALSE(s.visible(6861)) << "one right edge";
+        s.ok();
+    }));
+    EXPECT_EQ(1, Count(unit, 'm'));
+    ASSERT_EQ(1, one.CountSides(3));
+    ASSERT_TRUE(RunConnectors(unit, &one, false, [&](Session& s, ConnectorsPage&, InsideTestDialog&) {
+        EXPECT_FALSE(s.visible(6858));
+        s.ok();
+    }));
+    EXPECT_EQ(0, Count(unit, 'm'));
+}
+
+TEST_F(ConnectorsTest, TheFirstStretcherOnOrTheLastOffClearsTheTopCorners)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    auto fill = [&] {
+        for (char side : {'l', 'L', 'r', 'R'})
+            if (!Count(unit, side))
+                Fittings(unit).Add(CarcassFitting(side, 0, "CO-C"));
+    };
+    fill();
+    ASSERT_FALSE(RunConnectors(unit, nullptr, true, [&](Session& s, ConnectorsPage&, InsideTestDialog&) {
+        s.tab(kTabs, 0);
+        s.click(S::kFrontStretcher);  // the first on
+        EXPECT_EQ(0, Count(unit, 'l'));
+        EXPECT_EQ(0, Count(unit, 'r'));
+        EXPECT_EQ(1, Count(unit, 'L'));
+        fill();
+        s.click(S::kBackStretcher);  // the second on: the first stays on
+        EXPECT_EQ(1, Count(unit, 'l'));
+        s.cancel();
+    }));
+}
+
+// The user's round through the five pages on a 560 deep unit.
+TEST_F(ConnectorsTest, FivePagesAsAUserFillsThem)
+{
+    CabinetUnit unit(false);
+    GridUnit(unit);
+    unit.SetHasTopBoard(true);
+    InsideTestDialog dialog(&unit);
+    dialog.makePages = {[](InsideTestDialog* d) { return new CCaseTab(d); },
+                        [](InsideTestDialog* d) { return new CStretcherTab(d); },
+                        [](InsideTestDialog* d) { return new CFaceFrameTab(d); },
+                        [](InsideTestDialog* d) { return new CBoringTab(d); },
+                        [](InsideTestDialog* d) { return new ConnectorsPage(d); }};
+    driver().expect("#" + std::to_string(kTestTemplate), [&](Session& s) {
+        s.click(C::kAllB);
+        s.set(C::kTopThickness, "18");
+        s.tab(kTabs, 1);
+        s.click(S::kFrontStretcher);
+        s.set(S::kFrontDepth, "80");
+        s.tab(kTabs, 2);
+        s.click(F::kOn);
+        s.set(F::kWidthTop, "40").set(F::kWidthBottom, "40");
+        s.tab(kTabs, 3);
+        driver().expect("CErrorRasterTiefe", [&](Session& e) {
+            e.click(7063);
+            e.ok();
+        });
+        s.click(B::kWarnFrontBack);
+        s.tab(kTabs, 4);
+        // "l": the cam connector CO-C and its bolt in the connector dialog; the other corners of the
+        // same joint get copies.
+        auto& connectors = *static_cast<ConnectorsPage*>(dialog.pages[4]);
+        connectors.realRan = true;
+        driver().expect("VerbinderDialog", [&](Session& v) {
+            auto& list = connectors.realDialog->GetConnectorPage()->GetConnectorList();
+            const int16_t row = list.FindRowById("NB-COC");
+            ASSERT_GE(row, 0);
+            v.select(VerbinderTabView::kConnectorList, row);
+            v.select(VerbinderTabView::kBoltList, 0);
+            v.ok();
+        });
+        s.click(K::kCorners[0].button);
+        s.ok();
+    });
+    ASSERT_EQ(ui::IDOK, dialog.DoModal());
+    for (char corner : {'l', 'L', 'r', 'R'})
+        EXPECT_EQ('B', unit.GetCornerJointKind(corner)) << corner;
+    EXPECT_EQ(18.0, unit.GetTopBoardThickness());
+    EXPECT_TRUE(unit.HasFrontTraverse());
+    EXPECT_FALSE(unit.IsFrontTraverseRotated());
+    EXPECT_EQ(40.0, unit.GetFaceFrameWidthTop());
+    EXPECT_EQ(43.0, unit.GetHoleRowDistanceBack());
+    for (char corner : {'l', 'L', 'r', 'R'}) {
+        const FittingRecord* r = Fittings(unit).FindOfKind(kBOXX, FittingList::kAnyId, corner, 0);
+        ASSERT_NE(nullptr, r) << corner;
+        EXPECT_EQ(TXString("CO-C"), r->GetArticleId()) << corner;
+        EXPECT_NE(nullptr, Fittings(unit).FindOfKind(kBOXX, FittingList::kAnyId, corner, 6)) << "its bolt " << corner;
+    }
+}
+
+TEST_F(ConnectorsTest, PresetsReplaceEveryCarcassRecordAndDocumentDefaultsDisableThePage)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    for (char side : {'l', 'R', 'm'})
+        Fittings(unit).Add(CarcassFitting(side, 0, "CO-C"));
+    TempFolder folder;
+    const fs::path file = folder.path() / "Case.txt";
+    ASSERT_FALSE(RunConnectors(unit, nullptr, false, [&](Session& s, ConnectorsPage& page, InsideTestDialog& d) {
+        {
+            LWFileWriter writer;
+            ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+            page.SetItemDimensionOrDash(K::kCorners[0].editS, 4.5);
+            page.WritePreferences(writer);
+        }
+        EXPECT_NE(std::string::npos, ReadFileBytes(file).find("VerbinderAbsTLSeitenDurch")) << "the distances";
+        WriteFileBytes(file, "VerbinderAbsTLSeitenDurch:5.5\r\nVerbinderPosLT:u\r\n");
+        LWFileReader reader;
+        ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+        page.ReadPreferences(reader);
+        for (char side : {'l', 'R', 'm'})
+            EXPECT_EQ(0, Count(unit, side)) << side;
+        EXPECT_EQ('u', page.GetFace('l'));
+        d.documentDefaults = true;
+        page.UpdateControls();
+        for (int id : {6859, 9457, 9456, 9466, 7321, 9465, 7320})
+            EXPECT_FALSE(s.enabled(id)) << id;
+        s.cancel();
+    }));
+}
+
 }  // namespace
 
 namespace {
@@ -662,7 +1047,6 @@ TEST(ConnectorFacesTest, FacesFollowTheirCornersJoint)
         EXPECT_EQ(c.stored, StoredConnectorFace(c.joint, c.face, c.top));
     }
 }
-
 }  // namespace
 
 namespace {
@@ -701,7 +1085,6 @@ TEST(ConnectorPositionsTest, PositionsFollowTheirBoardsAndTheFirstStretcherClear
             EXPECT_EQ(j.distance, DefaultCornerDistance(j.joint, 19, 16)) << j.joint;
     }
 }
-
 }  // namespace
 
 namespace {
@@ -742,5 +1125,4 @@ TEST_F(InsidePagesTest, ConnectorValuesGoThroughAPresetAndBackIntoAUnit)
     EXPECT_EQ(12.0, read.intermediate[3]);
     EXPECT_EQ('o', read.faces[1]);
 }
-
 }  // namespace

@@ -9,6 +9,7 @@
 #include "dialogs/TabbedDialog.h"
 #include "dialogs/XPTabCtrl.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/CBeschlaegeTab.h"
 #include "unitdialogs/CCaseTab.h"
 #include "unitdialogs/CStretcherTab.h"
 #include "unitdialogs/InsidePageQueries.h"
@@ -81,7 +82,14 @@ public:
         ++presetResets;
         SelectComboIndex(kPresetPopup, 0);
     }
-    void OnStretcherToggled(int oldState, int newState, int other) override { toggles.emplace_back(oldState, newState, other); }
+    // Recorded, and handed to the connectors page as the interior dialog does.
+    void OnStretcherToggled(int oldState, int newState, int other) override
+    {
+        toggles.emplace_back(oldState, newState, other);
+        for (CInsideDialogTab* page : pages)
+            if (auto* connectors = dynamic_cast<CBeschlaegeTab*>(page))
+                connectors->OnStretcherToggled(oldState, newState, other);
+    }
 
 private:
     MyTabCtrl fTabs;
