@@ -17,8 +17,11 @@
 #include "hostobjects/WorktopParameters.h"
 #include "LWNCBoards/NCLegacyPreferences.h"
 #include "LWNCBoards/PIODrillings.h"
+#include "LWNCBoards/PIOPathTools.h"
+#include "LWNCBoards/XPIOPolyLine.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "formula/NCLogger.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
@@ -114,6 +117,13 @@ constexpr int32_t kFittingClassKind = 13;
 constexpr int32_t kFittingPositionClassKind = 14;
 constexpr double kTolerance = 1e-7;
 constexpr const char* kWorkpieceTypes[] = {"LW NC Workpiece Polygon", "Board (Part)"};
+constexpr const char* kContourTypes[] = {"LW NC Contour", "NC contour"};
+constexpr const char* kDadoTypes[] = {"LW NC Dado", "Dado"};
+constexpr const char* kSlashMethod = "Slash";
+constexpr const char* kCountertopCutMethod = "Countertop-Cut";
+// Marks a joint's contour until the side drawing is split into pieces.
+constexpr int32_t kJointSequence = 99999;
+constexpr double kCountertopCutTestDistance = 150.0;
 
 bool IsNamedAnyOf(MCObjectHandle h, std::initializer_list<const char*> names)
 {
@@ -159,7 +169,7 @@ TemplateContent ReadTemplate(const WorktopAccessoryEntry& entry)
         members.push_back(holder);
     CollectPluginMembers(holder, members);
     for (MCObjectHandle m : members) {
-        if (IsNamedAnyOf(m, {"LW NC Contour", "NC contour"})) {
+        if (IsNamedAnyOf(m, {kContourTypes[0], kContourTypes[1]})) {
             const PIOBaseHandler contour(m);
             const bool blind = contour.GetReal("StartZ") > kTolerance && contour.GetReal("EndZ") > kTolerance;
             const bool slash = contour.GetText("Method") == "Slash";
@@ -173,6 +183,24 @@ TemplateContent ReadTemplate(const WorktopAccessoryEntry& entry)
         }
     }
     return content;
+}
+
+double WorktopThickness(const VWObjectHandle& object)
+{
+    WorktopParameterSet parameters;
+    ReadWorktopParameters(object, parameters);
+    return parameters.reals[0];
+}
+
+// A host polyline of the vertices in their order, arcs kept.
+MCObjectHandle PolylineInOrder(const VWPolyLine& vertices, bool closed)
+{
+    const MCObjectHandle h = vertices.CreateHostPolylineAppended();
+    if (!h)
+        return nullptr;
+    Doc().SetClosed(h, closed);
+    Doc().ResetObject(h);
+    return h;
 }
 
 WorktopAccessoryEntries AccessoriesOf(const VWObjectHandle& object)
@@ -358,14 +386,12 @@ void LWWorktopDimension::LayoutWorktop(const VWObjectHandle& object)
     fJointArcs.clear();
 }
 
-// The accessories' drillings for one side (taken by their kind as below), each at its place in its
-// template (mirrored below), the accessory's group moved by its shift, placed at its pivot and turned
+// The accessories' machinings for one side: each accessory's contours, drillings and (below) dados at
+// their places in its template, the accessory's group moved by its shift, placed at its pivot and turned
 // with the accessory and the worktop; then copied into the side drawing.
-void LWWorktopDimension::AddAccessoryDrillings(const VWObjectHandle& object, int side, MCObjectHandle group)
+void LWWorktopDimension::AddAccessoryMachinings(const VWObjectHandle& object, int side, MCObjectHandle group)
 {
-    WorktopParameterSet parameters;
-    ReadWorktopParameters(object, parameters);
-    const double t = parameters.reals[0];
+    const double t = WorktopThickness(object);
     const bool lower = side == kWorktopLowerSide;
     for (const WorktopAccessoryEntry& source : AccessoriesOf(object)) {
         const MCObjectHandle holder = Doc().GetNamedObject(source.GetSymbol());
@@ -376,46 +402,10 @@ void LWWorktopDimension::AddAccessoryDrillings(const VWObjectHandle& object, int
             continue;
         std::vector<MCObjectHandle> members;
         CollectPluginMembers(holder, members);
-        const bool connector = AccessorySymbolPair(source.GetArticle()).IsConnectorSymbol();
-        const double width = source.GetWidth();
-        bool anyDrilling = false;
-        for (MCObjectHandle m : members) {
-            if (!IsNamedAnyOf(m, {"LW NC Countertop Drilling", "LW NC Drilling", "Drilling (Distance)"}))
-                continue;
-            anyDrilling = true;
-            const PIOCountertopDrilling drilling(m);
-            const bool through = drilling.GetDepth() == -1, below = drilling.IsFromBelow();
-            const bool taken = lower ? (!through && below) || (fMachiningsFromBelow && through)
-                                     : (!through && !below) || (!fMachiningsFromBelow && !below);
-            if (!taken)
-                continue;
-            PIOCreateBohrung created(fLegacyNames);
-            const MCObjectHandle h = created.Create();
-            if (!h)
-                continue;
-            created.SetFromCountertopDrilling(drilling);
-            if (connector)
-                created.SetReal("BohrTiefe", drilling.GetDepth() / 2 + t / 2);
-            Doc().ResetObject(h);
-            if (fDimensionDrillings) {
-                created.SetText("Bemassung", fLegacyNames ? TXString("Innen") : TXString("Inside"));
-                created.SetBool("AbstandXEinblenden", true);
-                created.SetBool("AbstandYEinblenden", true);
-                AssignKnownClass(h, fDrillingClass, kDrillingClassKind);
-                if (const auto manager = QueryHostInterface<IClassesManager>()) {
-                    manager->CreateNamedClass(fFittingClass, kFittingClassKind);
-                    manager->CreateNamedClass(fFittingPositionClass, kFittingPositionClassKind);
-                }
-                const TXString userDefined = fLegacyNames ? TXString("Benutzerdefiniert") : TXString("User-defined");
-                created.SetText("KlasseBemassung", userDefined);
-                created.SetText("KlasseBemassungBD", fFittingClass);
-                created.SetText("KlasseBemassungXY", userDefined);
-                created.SetText("KlasseBemassungXYBD", fFittingPositionClass);
-            }
-            const WorldPt at = Doc().GetLocation2D(m);
-            Doc().Move2D(h, lower ? width - at.x : at.x, at.y);
-            Doc().AddToContainer(h, accessory);
-        }
+        CopyTemplateContours(members, source, side, t, accessory);
+        const bool anyDrilling = CopyTemplateDrillings(members, source, side, t, accessory);
+        if (lower)
+            CopyTemplateDados(members, source, accessory);
         WorktopAccessoryEntry entry = source;
         double turn = fLayoutAngle;
         if (lower) {
@@ -431,7 +421,7 @@ void LWWorktopDimension::AddAccessoryDrillings(const VWObjectHandle& object, int
         VWObjectHandle placed(accessory);
         PlaceAccessorySymbol(placed, entry, entry.localPoint, false);
         if (lower && entry.modeX == 5 && anyDrilling)
-            Doc().Move2D(accessory, -width, 0);
+            Doc().Move2D(accessory, -source.GetWidth(), 0);
         Doc().RotateInPlan(accessory, WorldPt(entry.localPoint.x + entry.shiftX, entry.localPoint.y + entry.shiftY),
                            entry.rotation);
         Doc().RotateInPlan(accessory, WorldPt(fRotationCentre.x, fRotationCentre.y), turn);
@@ -440,6 +430,161 @@ void LWWorktopDimension::AddAccessoryDrillings(const VWObjectHandle& object, int
                 Doc().AddToContainer(copy, group);
         Doc().DeleteObject(accessory, false);
     }
+}
+
+// A template's contours for one side: slash cuts on the lower side (half through from each face), blind
+// pockets of an entry with a distance on the upper side, through cuts on the side the machine works from.
+void LWWorktopDimension::CopyTemplateContours(const std::vector<MCObjectHandle>& members,
+                                              const WorktopAccessoryEntry& entry, int side, double t,
+                                              MCObjectHandle accessory) const
+{
+    const bool lower = side == kWorktopLowerSide;
+    const double width = entry.GetWidth();
+    for (MCObjectHandle m : members) {
+        if (!IsNamedAnyOf(m, {kContourTypes[0], kContourTypes[1]}))
+            continue;
+        const NCPolyLineParameters p = XPIOPolyLine(m, true).GetParameters();
+        const bool blind = p.startZ > kTolerance && p.endZ > kTolerance;
+        const bool slash = p.method == kSlashMethod;
+        const bool bySide = lower ? slash || (fMachiningsFromBelow && !blind)
+                                  : (blind && !slash) || (!fMachiningsFromBelow && !slash);
+        if (!bySide || (blind && entry.flag2 == 0))
+            continue;
+        const MCObjectHandle sourcePath = Host().PluginObjects().GetPluginPath(m);
+        if (!sourcePath)
+            continue;
+        VWPolyLine vertices(sourcePath);
+        const bool mirrored = lower && fMachiningsFromBelow;
+        if (mirrored)
+            vertices.MirrorAcrossYAxis();
+        const MCObjectHandle path = PolylineInOrder(vertices, mirrored || Doc().IsClosed(sourcePath));
+        if (!path)
+            continue;
+        if (mirrored && !slash) {
+            WorldRect r;
+            if (Doc().Get2DBounds(path, r))
+                Doc().Move2D(path, r.Width(), 0);
+        }
+        PIOCreateKonturzug contour(fLegacyContours);
+        const MCObjectHandle h = contour.CreateAlongPath(path);
+        if (!h) {
+            Doc().DeleteObject(path, false);
+            continue;
+        }
+        ApplyDrillingClass(h);
+        contour.SetContourParameters(p);
+        const WorldPt at = Doc().GetLocation2D(m);
+        if (slash) {
+            contour.SetText("WerkzeugInfo", "SlashWKZ");
+            contour.SetText("AnfahrAnweisung", "Polyline");
+            contour.SetReal("Anfahrt", 50);
+            contour.SetLong("Ablaufnummer", 2);
+            contour.SetText("Method", kSlashMethod);
+            contour.SetReal("StartZ", p.startZ / 2 + t / 2);
+            contour.SetReal("EndZ", p.endZ / 2 + t / 2);
+            Doc().ResetObject(h);
+            Doc().Move2D(h, lower ? width - at.x : at.x, at.y);
+        } else {
+            if (std::fabs(p.startZ + 1) <= kTolerance && std::fabs(p.endZ + 1) <= kTolerance) {
+                contour.SetReal("StartZ", t + 3);
+                contour.SetReal("EndZ", t + 3);
+            } else if (blind) {
+                contour.SetReal("StartZ", entry.value3);
+                contour.SetReal("EndZ", entry.value3);
+            }
+            contour.SetBool("InvertRichtung", fMachiningsFromBelow);
+            Doc().ResetObject(h);
+            Doc().Move2D(h, at.x, at.y);
+        }
+        Doc().AddToContainer(h, accessory);
+    }
+}
+
+// A template's drillings for one side: blind ones on the side they are drilled from, through ones on the
+// side the machine works from. Answers whether the template holds a drilling at all.
+bool LWWorktopDimension::CopyTemplateDrillings(const std::vector<MCObjectHandle>& members,
+                                               const WorktopAccessoryEntry& entry, int side, double t,
+                                               MCObjectHandle accessory) const
+{
+    const bool lower = side == kWorktopLowerSide;
+    const bool connector = AccessorySymbolPair(entry.GetArticle()).IsConnectorSymbol();
+    const double width = entry.GetWidth();
+    bool anyDrilling = false;
+    for (MCObjectHandle m : members) {
+        if (!IsNamedAnyOf(m, {"LW NC Countertop Drilling", "LW NC Drilling", "Drilling (Distance)"}))
+            continue;
+        anyDrilling = true;
+        const PIOCountertopDrilling drilling(m);
+        const bool through = drilling.GetDepth() == -1, below = drilling.IsFromBelow();
+        const bool taken = lower ? (!through && below) || (fMachiningsFromBelow && through)
+                                 : (!through && !below) || (!fMachiningsFromBelow && !below);
+        if (!taken)
+            continue;
+        PIOCreateBohrung created(fLegacyNames);
+        const MCObjectHandle h = created.Create();
+        if (!h)
+            continue;
+        created.SetFromCountertopDrilling(drilling);
+        if (connector)
+            created.SetReal("BohrTiefe", drilling.GetDepth() / 2 + t / 2);
+        Doc().ResetObject(h);
+        if (fDimensionDrillings) {
+            created.SetText("Bemassung", fLegacyNames ? TXString("Innen") : TXString("Inside"));
+            created.SetBool("AbstandXEinblenden", true);
+            created.SetBool("AbstandYEinblenden", true);
+            ApplyDrillingClass(h);
+            if (const auto manager = QueryHostInterface<IClassesManager>()) {
+                manager->CreateNamedClass(fFittingClass, kFittingClassKind);
+                manager->CreateNamedClass(fFittingPositionClass, kFittingPositionClassKind);
+            }
+            const TXString userDefined = fLegacyNames ? TXString("Benutzerdefiniert") : TXString("User-defined");
+            created.SetText("KlasseBemassung", userDefined);
+            created.SetText("KlasseBemassungBD", fFittingClass);
+            created.SetText("KlasseBemassungXY", userDefined);
+            created.SetText("KlasseBemassungXYBD", fFittingPositionClass);
+        }
+        const WorldPt at = Doc().GetLocation2D(m);
+        Doc().Move2D(h, lower ? width - at.x : at.x, at.y);
+        Doc().AddToContainer(h, accessory);
+    }
+    return anyDrilling;
+}
+
+// A template's dados, cut from below: each centred on the origin, then at its mirrored place in the
+// template, ending where its source starts.
+void LWWorktopDimension::CopyTemplateDados(const std::vector<MCObjectHandle>& members,
+                                           const WorktopAccessoryEntry& entry, MCObjectHandle accessory) const
+{
+    for (MCObjectHandle m : members) {
+        if (!IsNamedAnyOf(m, {kDadoTypes[0], kDadoTypes[1]}))
+            continue;
+        const PIOLinienWerkzeugBase source(m);
+        // A line tool read by its length, not the path kind of a measured groove.
+        PIOCreateNut dado(fLegacyNames);
+        if (!fLegacyNames)
+            dado.SetTypeName(kDadoTypes[0]);
+        dado.SetInsertionPoint(WorldPt(0, 0));
+        const MCObjectHandle h = dado.Create();
+        if (!h)
+            continue;
+        WorldCube box;
+        if (Doc().Get3DBounds(h, box) && !box.IsEmpty()) {
+            const WorldPt3 c = box.Center();
+            Doc().Move2D(h, -c.x, -c.y);
+        }
+        dado.SetFromLineTool(source);
+        Doc().ResetObject(h);
+        const WorldPt at = Doc().GetLocation2D(m);
+        Doc().Move2D(h, entry.GetWidth() - at.x, at.y);
+        Doc().Move2D(h, -source.GetLineLength(), 0);
+        Doc().AddToContainer(h, accessory);
+    }
+}
+
+void LWWorktopDimension::ApplyDrillingClass(MCObjectHandle object) const
+{
+    if (fDimensionDrillings)
+        AssignKnownClass(object, fDrillingClass, kDrillingClassKind);
 }
 
 void LWWorktopDimension::ReadPieces(const VWObjectHandle& object)
@@ -498,32 +643,204 @@ void LWWorktopDimension::MakePieceWorkpieces(const VWObjectHandle& object, int s
         // A joint piece: its joint zone is its workpiece; the joint's contours are the machined side's.
         if (side == machined || !LastCutAlongOutline() || !IsJointCornerBox(piece))
             MakeWorkpiece(object, zone, side, group);
+        if (side == machined)
+            AddJointContours(side, group);
     }
 }
 
-// Each workpiece of the side drawing with what lies on it in a group of its own.
-void LWWorktopDimension::SplitIntoPieces(MCObjectHandle group) const
+// A plug-in object's path where it lies: under the object's matrix (its location and turn).
+VWPolyLine LWWorktopDimension::PlacedPath(MCObjectHandle object)
 {
-    std::vector<MCObjectHandle> workpieces, machinings;
-    for (MCObjectHandle m = Doc().FirstMember(group); m; m = Doc().NextObject(m))
-        (IsWorkpiece(m) ? workpieces : machinings).push_back(m);
+    const MCObjectHandle path = Host().PluginObjects().GetPluginPath(object);
+    VWPolyLine placed = path ? VWPolyLine(path) : VWPolyLine();
+    TransformMatrix matrix;
+    if (Doc().GetMatrix(object, matrix)) {
+        for (int16_t i = 0; i < placed.GetVertexCount(); ++i)
+            placed.SetVertexPoint(i, matrix.TransformPoint(placed.GetVertexPoint(i)));
+    } else {
+        const WorldPt at = Doc().GetLocation2D(object);
+        placed.SubtractVector(WorldPt(-at.x, -at.y));
+    }
+    return placed;
+}
+
+// The corners of a dado's plan bounds; a dado the host draws nothing for is its line, from its location
+// along its turn for its length.
+VWPolyLine LWWorktopDimension::DadoBox(MCObjectHandle dado)
+{
+    WorldRect r;
+    if (Doc().Get2DBounds(dado, r) && r.right >= r.left)
+        return VWPolyLine(std::vector<WorldPt>{WorldPt(r.left, r.top), WorldPt(r.right, r.top),
+                                               WorldPt(r.right, r.bottom), WorldPt(r.left, r.bottom)});
+    const double length = PIOBaseHandler(dado).GetReal("LineLength");
+    TransformMatrix matrix;
+    if (!Doc().GetMatrix(dado, matrix)) {
+        const WorldPt at = Doc().GetLocation2D(dado);
+        return VWPolyLine(std::vector<WorldPt>{at, WorldPt(at.x + length, at.y)});
+    }
+    return VWPolyLine(std::vector<WorldPt>{matrix.TransformPoint(WorldPt(0, 0)), matrix.TransformPoint(WorldPt(length, 0))});
+}
+
+// The radius correction of a cut along a joint: the tool runs on the left when the point 150 right of
+// the chord's middle lies inside the piece, so that it cuts along the piece's outside.
+TXString LWWorktopDimension::CountertopCutCorrection(const VWPolyLine& path, const VWPolyLine& piece)
+{
+    const int16_t n = path.GetVertexCount();
+    if (n < 2)
+        return "Right";
+    const WorldPt p = path.GetVertexPoint(0), q = path.GetVertexPoint(int16_t(n - 1));
+    const double dx = q.x - p.x, dy = q.y - p.y, length = std::hypot(dx, dy);
+    if (length <= kTolerance)
+        return "Right";
+    const WorldPt normal(dy / length, -dx / length);
+    const WorldPt test(p.x + dx / 2 + kCountertopCutTestDistance * normal.x,
+                       p.y + dy / 2 + kCountertopCutTestDistance * normal.y);
+    return piece.ContainsPoint(test) ? "Left" : "Right";
+}
+
+// A piece's outline where its workpiece lies in the side drawing.
+VWPolyLine LWWorktopDimension::PieceInDrawing(const VWPolyLine& piece, int side) const
+{
+    VWPolyLine m(piece);
+    if (side == kWorktopLowerSide)
+        m.MirrorAcrossYAxis();
+    m.RotateAbout(side == kWorktopLowerSide ? -fLayoutAngle : fLayoutAngle, WorldPt(fRotationCentre.x, fRotationCentre.y));
+    return m;
+}
+
+// The joint's contours of a joint piece on the machined side, marked by their sequence number until their
+// parameters are set after the splitting.
+void LWWorktopDimension::AddJointContours(int side, MCObjectHandle group) const
+{
+    const bool lower = side == kWorktopLowerSide;
+    const double turn = lower ? -fLayoutAngle : fLayoutAngle;
+    for (const auto& arc : fJointArcs) {
+        VWPolyLine copy(*arc);
+        if (lower)
+            copy.MirrorAcrossYAxis();
+        if (!fMachiningsFromBelow)
+            copy.Reverse();
+        MCObjectHandle path = PolylineInOrder(copy, false);
+        if (!path)
+            continue;
+        path = Doc().RotateInPlan(path, WorldPt(fRotationCentre.x, fRotationCentre.y), turn);
+        PIOCreateKonturzug contour(fLegacyContours);
+        const MCObjectHandle h = contour.CreateAlongPath(path);
+        if (!h) {
+            Doc().DeleteObject(path, false);
+            continue;
+        }
+        contour.SetLong("Ablaufnummer", kJointSequence);
+        contour.SetBool("ShowRichtung", false);
+        contour.SetBool("ShowRadiuskorrektur", false);
+        Doc().ResetObject(h);
+        ApplyDrillingClass(h);
+        Doc().SetFillPattern(h, 0);
+        Doc().AddToContainer(h, group);
+    }
+}
+
+// The joints' contours get their cutting parameters: through the worktop, parallel in and out.
+void LWWorktopDimension::SetJointContourParameters(const VWObjectHandle& object, MCObjectHandle group) const
+{
+    const double t = WorktopThickness(object);
+    std::vector<MCObjectHandle> members;
+    CollectPluginMembers(group, members);
+    for (MCObjectHandle m : members) {
+        if (!IsNamedAnyOf(m, {kContourTypes[0], kContourTypes[1]}))
+            continue;
+        PIOCreateKonturzug contour(m, fLegacyContours);
+        if (contour.GetLong("Ablaufnummer") != kJointSequence)
+            continue;
+        contour.SetLong("Ablaufnummer", 1);
+        Doc().ResetObject(m);
+        contour.SetBool("ShowRichtung", true);
+        contour.SetBool("ShowRadiuskorrektur", true);
+        contour.SetReal("StartZ", t + 3);
+        contour.SetReal("EndZ", t + 3);
+        contour.SetText("AnfahrAnweisung", NormaliseApproachText(fLegacyContours, "Parallel", true));
+        contour.SetText("AbfahrAnweisung", NormaliseApproachText(fLegacyContours, "Parallel", false));
+        contour.SetLong("Zustellung", 0);
+        Doc().ResetObject(m);
+    }
+}
+
+// Each workpiece of the side drawing in a group of its own with what lies on it: the joint's contours
+// (made countertop cuts) on its piece, the other machinings on both its piece and its workpiece.
+void LWWorktopDimension::SplitIntoPieces(MCObjectHandle group, int side) const
+{
+    std::vector<MCObjectHandle> workpieces, joints, contours, drillings, dados;
+    for (MCObjectHandle m = Doc().FirstMember(group); m; m = Doc().NextObject(m)) {
+        if (IsWorkpiece(m))
+            workpieces.push_back(m);
+        else if (IsNamedAnyOf(m, {kContourTypes[0], kContourTypes[1]}))
+            (PIOBaseHandler(m).GetLong("Ablaufnummer") == kJointSequence ? joints : contours).push_back(m);
+        else if (IsNamedAnyOf(m, {"LW NC Drilling", "Drilling (Distance)"}))
+            drillings.push_back(m);
+        else if (IsNamedAnyOf(m, {kDadoTypes[0], kDadoTypes[1]}))
+            dados.push_back(m);
+    }
     if (workpieces.size() < 2)
         return;
-    for (MCObjectHandle workpiece : workpieces) {
+    const size_t arcs = fJointArcs.size();
+    for (size_t j = 0; j < workpieces.size(); ++j) {
         const MCObjectHandle piece = Doc().CreateGroup();
         if (!piece)
             continue;
-        const MCObjectHandle path = Host().PluginObjects().GetPluginPath(workpiece);
-        VWPolyLine outline = path ? VWPolyLine(path) : VWPolyLine();
-        const WorldPt at = Doc().GetLocation2D(workpiece);
-        outline.SubtractVector(WorldPt(-at.x, -at.y));
-        Doc().AddToContainer(workpiece, piece);
-        for (MCObjectHandle& m : machinings)
-            if (m && outline.ContainsPointOrOnOutline(Doc().GetLocation2D(m))) {
-                Doc().AddToContainer(m, piece);
-                m = nullptr;
+        const VWPolyLine h = PlacedPath(workpieces[j]);
+        const VWPolyLine m = j < fPieceOutlines.size() ? PieceInDrawing(*fPieceOutlines[j], side) : VWPolyLine();
+        Doc().AddToContainer(workpieces[j], piece);
+        if (arcs > 0 && joints.size() >= arcs) {
+            bool moved = false;
+            for (size_t k = 0; k < arcs; ++k) {
+                const VWPolyLine path = PlacedPath(joints[k]);
+                if (!path.HasAllVerticesIn(m))
+                    continue;
+                PIOCreateKonturzug cut(joints[k], fLegacyContours);
+                cut.SetText("Radiuskorrektur", CountertopCutCorrection(path, m));
+                cut.SetText("Method", kCountertopCutMethod);
+                Doc().ResetObject(joints[k]);
+                Doc().AddToContainer(joints[k], piece);
+                moved = true;
             }
+            if (moved)
+                joints.erase(joints.begin(), joints.begin() + std::ptrdiff_t(arcs));
+        }
+        for (MCObjectHandle& c : contours) {
+            if (!c)
+                continue;
+            const VWPolyLine path = PlacedPath(c);
+            if (path.HasAllVerticesIn(m) && path.HasAllVerticesIn(h)) {
+                Doc().AddToContainer(c, piece);
+                c = nullptr;
+            }
+        }
+        for (MCObjectHandle& d : drillings) {
+            const WorldPt at = d ? Doc().GetLocation2D(d) : WorldPt();
+            if (d && m.ContainsPointOrOnOutline(at) && h.ContainsPointOrOnOutline(at)) {
+                Doc().AddToContainer(d, piece);
+                d = nullptr;
+            }
+        }
+        for (MCObjectHandle& d : dados) {
+            if (!d)
+                continue;
+            const VWPolyLine box = DadoBox(d);
+            if (box.HasAllVerticesIn(h) && h.ContainsPointOrOnOutline(Doc().GetLocation2D(d))) {
+                Doc().AddToContainer(d, piece);
+                d = nullptr;
+            }
+        }
         Doc().AddToContainer(piece, group);
+    }
+    // A dado on no single piece would be cut across a joint: it is left out and named in the NC log.
+    for (MCObjectHandle d : dados) {
+        if (!d)
+            continue;
+        const WorldPt at = Doc().GetLocation2D(d);
+        LogMessage(TXString::Formatted("%s: the dado at (%.1f, %.1f) lies on no piece of the worktop and is left out.",
+                                       GetPartLayerName().c_str(), at.x, at.y));
+        Doc().DeleteObject(d, false);
     }
 }
 
@@ -600,9 +917,10 @@ void LWWorktopDimension::DrawSide(const VWObjectHandle& object, int side, bool d
         VWPolyLine outline(*fEdges->GetOutline());
         MakeWorkpiece(object, outline, side, group);
     }
-    AddAccessoryDrillings(object, side, group);
+    AddAccessoryMachinings(object, side, group);
     if (fHasSawCuts)
-        SplitIntoPieces(group);
+        SplitIntoPieces(group, side);
+    SetJointContourParameters(object, group);
     PlaceSide(group, drawnFirst);
     if (side == kWorktopUpperSide && fLayoutAngle != 0)
         Doc().Move2D(group, kWorktopLayoutGap, 0);

@@ -46,6 +46,9 @@ public:
     static double PieceAngle(const VWPolyLine& frontEdge, const VWPolyLine& piece);
     // The stop position of a piece turned by a on the side; other angles and texts leave it.
     static TXString TurnedStopPosition(const TXString& stop, double a, int side);
+    // A joint's cut runs with the tool on the left when the point 150 right of the middle of its chord
+    // (first to last vertex of the path as placed) lies inside the piece, else on the right.
+    static TXString CountertopCutCorrection(const VWPolyLine& path, const VWPolyLine& piece);
     // Whether an object of the selection lies on the part layer.
     static bool SelectionOnPartLayer(const VWObjectList& selection);
     // Whether the accessories' template objects hold machinings for the upper or the lower side; an entry
@@ -65,11 +68,23 @@ private:
     void SetWorkpieceParameters(const VWObjectHandle& object, MCObjectHandle workpiece, int side) const;
     void PlaceSide(MCObjectHandle group, bool drawnFirst);
     void ReadPieces(const VWObjectHandle& object);
-    void AddAccessoryDrillings(const VWObjectHandle& object, int side, MCObjectHandle group);
+    void AddAccessoryMachinings(const VWObjectHandle& object, int side, MCObjectHandle group);
+    void CopyTemplateContours(const std::vector<MCObjectHandle>& members, const WorktopAccessoryEntry& entry,
+                              int side, double t, MCObjectHandle accessory) const;
+    bool CopyTemplateDrillings(const std::vector<MCObjectHandle>& members, const WorktopAccessoryEntry& entry,
+                               int side, double t, MCObjectHandle accessory) const;
+    void CopyTemplateDados(const std::vector<MCObjectHandle>& members, const WorktopAccessoryEntry& entry,
+                           MCObjectHandle accessory) const;
+    void ApplyDrillingClass(MCObjectHandle object) const;
     void MakePieceWorkpieces(const VWObjectHandle& object, int side, MCObjectHandle group);
     bool LastCutAlongOutline() const;
     bool IsJointCornerBox(const VWPolyLine& piece) const;
-    void SplitIntoPieces(MCObjectHandle group) const;
+    void SplitIntoPieces(MCObjectHandle group, int side) const;
+    VWPolyLine PieceInDrawing(const VWPolyLine& piece, int side) const;
+    void AddJointContours(int side, MCObjectHandle group) const;
+    void SetJointContourParameters(const VWObjectHandle& object, MCObjectHandle group) const;
+    static VWPolyLine PlacedPath(MCObjectHandle object);
+    static VWPolyLine DadoBox(MCObjectHandle dado);
     void TurnPieces(MCObjectHandle group, int side) const;
     void ArrangePieces(MCObjectHandle group);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "WorktopTypeFixture.h"
 #include "core/DialogPreferences.h"
 #include "core/ProgramFolders.h"
+#include "formula/NCLogger.h"
 #include "host/HostAlerts.h"
 #include "host/document/HostDrawing.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -108,6 +110,55 @@ protected:
         }
         d().AddToContainer(object, group);
         return group;
+    }
+    // One more NC object in a template, at (100, 100); a contour along the path given.
+    MCObjectHandle AddToTemplate(MCObjectHandle group, const char* type,
+                                 const std::vector<std::pair<const char*, std::string>>& fields,
+                                 const std::vector<WorldPt>& path = {})
+    {
+        MCObjectHandle object = nullptr;
+        if (path.empty()) {
+            object = Host().PluginObjects().CreatePluginObject(type, WorldPt(100, 100), 0);
+        } else {
+            const MCObjectHandle polygon = VWPolyLine(path).CreateHostPolylineAppended();
+            d().SetClosed(polygon, true);
+            PIOCreateKonturzug contour(false);
+            object = contour.CreateAlongPath(polygon);
+            d().Move2D(object, 100, 100);
+        }
+        PIOBaseHandler h(object);
+        for (const auto& [field, value] : fields) {
+            char* end = nullptr;
+            const double number = std::strtod(value.c_str(), &end);
+            if (end && *end == 0 && !value.empty())
+                h.SetReal(field, number);
+            else
+                h.SetText(field, value.c_str());
+        }
+        d().AddToContainer(object, group);
+        return object;
+    }
+    // The members of the type in the side drawing labelled so, groups entered.
+    static std::vector<MCObjectHandle> OnSide(const char* label, const char* type)
+    {
+        std::vector<MCObjectHandle> out;
+        for (MCObjectHandle workpiece : Workpieces()) {
+            if (Text(workpiece, "BezeichnungWS") != label)
+                continue;
+            std::vector<MCObjectHandle> todo{Host().Document().ParentObject(workpiece)};
+            IHostDocument& doc = Host().Document();
+            while (!todo.empty()) {
+                const MCObjectHandle c = todo.back();
+                todo.pop_back();
+                for (MCObjectHandle m = doc.FirstMember(c); m; m = doc.NextObject(m)) {
+                    if (doc.GetObjectType(m) == ObjectType::kGroup)
+                        todo.push_back(m);
+                    else if (VWObjectHandle::IsPluginObjectNamed(m, type))
+                        out.push_back(m);
+                }
+            }
+        }
+        return out;
     }
     static WorktopAccessoryEntry Accessory(const char* templateName, bool useDistance)
     {
@@ -256,6 +307,56 @@ TEST_F(LWWorktopDimensionTest, AnAccessorysDrillingsLieOnTheirSideAtTheAccessory
     EXPECT_NEAR(r.bottom + 400, at.y, 1e-6);
 }
 
+// An accessory's contours and dados: a through cut and a slash cut on the lower side (the through one
+// as deep as the worktop and 3 more, the slash one half through from its own depth), a blind pocket of an
+// entry with a distance on the upper side at that distance, a dado from below with its sizes.
+TEST_F(LWWorktopDimensionTest, AnAccessorysContoursAndDadosLieOnTheSideThatCutsThem)
+{
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    const std::vector<WorldPt> square{WorldPt(0, 0), WorldPt(0, 200), WorldPt(300, 200), WorldPt(300, 0)};
+    const MCObjectHandle sink = Template("Sink-T", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
+    AddToTemplate(sink, "LW NC Contour", {{"StartZ", "-1"}, {"EndZ", "-1"}, {"Method", "Standard"}}, square);
+    AddToTemplate(sink, "LW NC Contour", {{"StartZ", "10"}, {"EndZ", "10"}, {"Method", "Slash"}}, square);
+    AddToTemplate(sink, "LW NC Contour", {{"StartZ", "5"}, {"EndZ", "5"}, {"Method", "Standard"}}, square);
+    AddToTemplate(sink, "LW NC Dado", {{"LineLength", "250"}, {"Breite", "8"}});
+    WorktopAccessoryEntry entry = Accessory("Sink-T", true);
+    entry.value3 = 12;
+    entry.localPoint = WorldPt3(500, 300, 0);
+    LWWorktopAccessoryList(worktop).Append(entry);
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+
+    const std::vector<MCObjectHandle> lower = OnSide("LW-Worktop-Lower side", "LW NC Contour");
+    ASSERT_EQ(2u, lower.size());
+    const bool slashFirst = Text(lower[0], "Method") == "Slash";
+    const MCObjectHandle slash = lower[slashFirst ? 0 : 1], through = lower[slashFirst ? 1 : 0];
+    EXPECT_EQ("Slash", Text(slash, "Method"));
+    EXPECT_EQ("SlashWKZ", Text(slash, "WerkzeugInfo"));
+    EXPECT_EQ(2, PIOBaseHandler(slash).GetLong("Ablaufnummer"));
+    EXPECT_EQ(10 / 2 + 40 / 2, PIOBaseHandler(slash).GetReal("StartZ"));
+    EXPECT_EQ(40 + 3, PIOBaseHandler(through).GetReal("StartZ"));
+    EXPECT_EQ(40 + 3, PIOBaseHandler(through).GetReal("EndZ"));
+    EXPECT_TRUE(PIOBaseHandler(through).GetBool("InvertRichtung"));
+    // The slash cut stands where a drilling of the template would: mirrored, as far from the drawing's
+    // right edge as the pivot and its place in the template are from the worktop's left.
+    const std::vector<MCObjectHandle> lowerPieces = OnSide("LW-Worktop-Lower side", "LW NC Workpiece Polygon");
+    ASSERT_EQ(1u, lowerPieces.size());
+    const WorldRect r = Outline(lowerPieces[0]);
+    EXPECT_NEAR(r.right - 600, Host().Document().GetLocation2D(slash).x, 1e-6);
+    EXPECT_NEAR(r.bottom + 400, Host().Document().GetLocation2D(slash).y, 1e-6);
+    const std::vector<MCObjectHandle> dados = OnSide("LW-Worktop-Lower side", "LW NC Dado");
+    ASSERT_EQ(1u, dados.size());
+    EXPECT_EQ(250, PIOBaseHandler(dados[0]).GetReal("LineLength"));
+    EXPECT_EQ(8, PIOBaseHandler(dados[0]).GetReal("Breite"));
+
+    const std::vector<MCObjectHandle> upper = OnSide("LW-Worktop-Upper side", "LW NC Contour");
+    ASSERT_EQ(1u, upper.size()) << "the blind pocket only";
+    EXPECT_EQ(12, PIOBaseHandler(upper[0]).GetReal("StartZ"));
+    EXPECT_EQ(12, PIOBaseHandler(upper[0]).GetReal("EndZ"));
+    EXPECT_TRUE(OnSide("LW-Worktop-Upper side", "LW NC Dado").empty());
+}
+
 // A worktop sawn in two: one group per piece on the part layer, each with its workpiece, side by side in
 // the row 250 apart from x 250 on.
 TEST_F(LWWorktopDimensionTest, ASawnWorktopLaysOutOneGroupPerPieceSideBySide)
@@ -291,6 +392,93 @@ TEST_F(LWWorktopDimensionTest, ASawnWorktopLaysOutOneGroupPerPieceSideBySide)
     EXPECT_NEAR(0, bounds[1].top, 1e-6);
     EXPECT_NEAR(250, bounds[0].left, 1e-6);
     EXPECT_NEAR(bounds[0].right + 250, bounds[1].left, 1e-6);
+}
+
+// An L sawn from its inner corner at 30 degrees with a profile: the joint between the two pieces is cut
+// on the side the machine works from, as a countertop cut through the worktop on the piece it bounds.
+TEST_F(LWWorktopDimensionTest, AJointBetweenTwoPiecesBecomesACountertopCutOnThePieceItBounds)
+{
+    const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {600, 2000}, {600, 600}, {3000, 600}, {3000, 0}};
+    const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
+    SetWorktopThickness(worktop, 40);
+    GiveTestProfile(d(), worktop);
+    WorktopSawCache saws(worktop);
+    saws.AddCut(WorldPt3(600, 600, 0), WorldPt3(0, 600 - 600 * std::tan(M_PI / 6), 0), -1, -1, -1, -1, 1, 0);
+    saws.SaveAll();
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    std::vector<MCObjectHandle> groups;
+    for (MCObjectHandle m = Host().Document().FirstMember(PartLayer()); m; m = Host().Document().NextObject(m))
+        groups.push_back(m);
+    ASSERT_EQ(2u, groups.size());
+    int cuts = 0;
+    std::set<std::string> corrections;
+    for (MCObjectHandle g : groups)
+        for (MCObjectHandle m = Host().Document().FirstMember(g); m; m = Host().Document().NextObject(m)) {
+            if (!VWObjectHandle::IsPluginObjectNamed(m, "LW NC Contour"))
+                continue;
+            ++cuts;
+            const PIOBaseHandler cut(m);
+            EXPECT_EQ("Countertop-Cut", Text(m, "Method"));
+            EXPECT_EQ(1, cut.GetLong("Ablaufnummer"));
+            EXPECT_EQ(40 + 3, cut.GetReal("StartZ"));
+            EXPECT_EQ(40 + 3, cut.GetReal("EndZ"));
+            EXPECT_EQ("Parallel", Text(m, "AnfahrAnweisung"));
+            EXPECT_EQ("Parallel", Text(m, "AbfahrAnweisung"));
+            EXPECT_TRUE(cut.GetBool("ShowRichtung"));
+            const std::string side = Text(m, "Radiuskorrektur");
+            EXPECT_TRUE(side == "Left" || side == "Right") << side;
+            corrections.insert(side);
+        }
+    // One cut per piece along the same joint, each with the tool on its piece's outside.
+    EXPECT_EQ(2, cuts);
+    EXPECT_EQ((std::set<std::string>{"Left", "Right"}), corrections);
+}
+
+TEST(LWWorktopDimensionPieces, AJointCutRunsWithTheToolOnTheLeftWhenThePieceLiesToItsRight)
+{
+    const VWPolyLine piece(std::vector<WorldPt>{WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+    const struct {
+        std::vector<WorldPt> path;
+        const char* correction;
+        const char* why;
+    } cases[] = {
+        {{WorldPt(0, 0), WorldPt(0, 600)}, "Left", "up the left edge: 150 right of its middle is inside"},
+        {{WorldPt(0, 600), WorldPt(0, 0)}, "Right", "down the left edge: the point lies outside"},
+        {{WorldPt(1000, 600), WorldPt(1100, 300), WorldPt(1000, 0)}, "Left", "the chord counts, not the bend"},
+        {{WorldPt(0, 150), WorldPt(1000, 150)}, "Right", "the point on the piece's edge is not inside"},
+        {{WorldPt(500, 300)}, "Right", "no chord"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.correction, std::string(LWWorktopDimension::CountertopCutCorrection(VWPolyLine(c.path), piece).c_str()))
+            << c.why;
+}
+
+// A sawn worktop's dados go with the piece they lie on; one across the joint lies on neither and is left
+// out, named in the NC log.
+TEST_F(LWWorktopDimensionTest, ADadoAcrossAJointGoesToNoPieceAndIsNamedInTheLog)
+{
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    WorktopSawCache saws(worktop);
+    saws.AddCut(WorldPt3(1000, -10, 0), WorldPt3(1000, 610, 0), -1, -1, -1, -1, 1, 0);
+    saws.SaveAll();
+    const MCObjectHandle rail = Template("Rail-T", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
+    AddToTemplate(rail, "LW NC Dado", {{"LineLength", "300"}, {"Breite", "8"}});
+    for (const double x : {300.0, 750.0}) {
+        WorktopAccessoryEntry entry = Accessory("Rail-T", false);
+        entry.localPoint = WorldPt3(x, 300, 0);
+        LWWorktopAccessoryList(worktop).Append(entry);
+    }
+    NCLogger::Instance().Clear();
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    const std::vector<MCObjectHandle> dados = OnSide("LW-Worktop-Lower side", "LW NC Dado");
+    ASSERT_EQ(1u, dados.size()) << "the dado within one piece";
+    ASSERT_EQ(1, NCLogger::Instance().GetCount());
+    EXPECT_NE(std::string::npos, std::string(NCLogger::Instance().GetEntry(0).GetText().c_str()).find("lies on no piece"));
+    NCLogger::Instance().Clear();
 }
 
 TEST_F(LWWorktopDimensionTest, MachiningsFromAboveDrawTheUpperSide)
