@@ -124,6 +124,7 @@ constexpr int16_t kCommonInclAddition = 23156;
 constexpr int16_t kCommonDecompose = 23583;
 constexpr int16_t kCommonBackSideSuffix = 21672;  // "-Back"
 constexpr int16_t kCommonPart = 24077;
+constexpr int16_t kCommonWorktop = 24036;
 
 // 12022 handle texts and keys
 constexpr int16_t kHandleFolderKey = 20809;
@@ -514,6 +515,7 @@ constexpr int16_t kMsgSawOneEdge = 31999;               // 12030
 constexpr int16_t kMsgSawCreateOnUnits = 31998;         // 12030
 constexpr int16_t kTitleSliceWorktop = 31988;           // 11061
 constexpr int16_t kCtlWorktopPartLayer = 31929;        // 11529
+constexpr int16_t kCtlDerivingParts = 20000;           // "Deriving parts..."
 constexpr int16_t kCtlWorktopUpperSide = 31930;        // 11529
 constexpr int16_t kCtlWorktopLowerSide = 31931;        // 11529
 constexpr int16_t kCtlWorktopLabel = 31932;            // 11529

@@ -20,6 +20,7 @@
 #include "LWNCBoards/PIOPathTools.h"
 #include "LWNCBoards/XPIOPolyLine.h"
 #include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/MeasurementProgressDialog.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "formula/NCLogger.h"
 #include "model/CNCInfo.h"
@@ -340,11 +341,22 @@ void LWWorktopDimension::LayoutSelection(const VWObjectList& selection)
 {
     if (!fPartLayer)
         return;
+    int32_t total = 0;
+    for (int32_t i = 0; i < selection.GetCount(); ++i)
+        total += IsWorktop(selection.GetAt(i)) ? 1 : 0;
+    MeasurementProgressDialog progress(kCtlDerivingParts, true);
+    progress.SetMaximum(total);
+    int32_t n = 0;
     for (int32_t i = 0; i < selection.GetCount(); ++i) {
         const VWObjectHandle object = selection.GetAt(i);
-        if (IsWorktop(object))
-            LayoutWorktop(object);
+        if (!IsWorktop(object))
+            continue;
+        progress.SetFirstLine(TXString::Formatted("%s %d/%d", GetCommonString(kCommonWorktop).c_str(), int(++n), int(total)));
+        progress.Refresh();
+        progress.Advance(1);
+        LayoutWorktop(object);
     }
+    progress.Close();
 }
 
 void LWWorktopDimension::LayoutWorktop(const VWObjectHandle& object)

@@ -47,7 +47,6 @@ namespace {
 
 int gSingletonHold = 0;
 
-constexpr int16_t kTitleDerivingParts = 20000;
 constexpr int16_t kObjectsCreatedText = 21682;
 
 // Closet classes of the carcass boards and of the toe-kick and scribe boards.
@@ -676,7 +675,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
     IHostDocument& doc = Host().Document();
     const MCObjectHandle driverStartLayer = Host().Classes().ActiveLayer();
     (void)driverStartLayer;
-    MeasurementProgressDialog progress(kTitleDerivingParts, true);
+    MeasurementProgressDialog progress(kCtlDerivingParts, true);
     ResetCreatedNCObjectCount();
     if (!container)
         container = Host().Classes().ActiveLayer();
