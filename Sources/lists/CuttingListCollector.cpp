@@ -27,6 +27,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWSelection.h"
+#include "hostobjects/WorktopParameters.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
@@ -302,7 +303,10 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
                 }
             }
         }
-        const TXString currentName(walk.carcass ? walk.carcass->GetName() : "");
+        // A worktop is a unit of its own: its parts carry its unit name as their cabinet's.
+        TXString currentName(walk.carcass ? walk.carcass->GetName() : "");
+        if (worktop)
+            GetWorktopUnitName(handle, currentName);
         const CADObject owner(walk.object);
         for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
              d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {

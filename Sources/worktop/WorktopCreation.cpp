@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
@@ -23,6 +25,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostTraversal.h"
 #include "sdk/IHostUndo.h"
 #include "worktop/WorktopQueries.h"
 #include "worktop/WorktopSegments.h"
@@ -78,12 +81,41 @@ bool IsRectangleOutline(const VWPolyLine3D& corners)
     return lengths > 0 && std::fabs(u.x * v.x + u.y * v.y) <= 1e-7 * lengths;
 }
 
-// A new worktop on the path; neither stays when the host refuses one of them.
+// A new worktop's unit name: "Worktop 1", "Worktop 2" and so on, the first that no other worktop of the
+// drawing carries, so that its list rows and NC programs are named. A name the type's defaults give stays.
+void NameNewWorktop(const VWObjectHandle& worktop)
+{
+    TXString name;
+    GetWorktopUnitName(worktop, name);
+    if (!name.IsEmpty())
+        return;
+    std::set<std::string> taken;
+    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
+        if (h != worktop.GetHandle() && VWObjectHandle::IsPluginObjectNamed(h, kWorktopObjectName)) {
+            TXString other;
+            GetWorktopUnitName(VWObjectHandle(h), other);
+            taken.insert(other.c_str());
+        }
+        return false;
+    });
+    const TXString base = GetCommonString(kCommonWorktop);
+    for (int n = 1;; ++n) {
+        const TXString candidate = TXString::Formatted("%s %d", base.c_str(), n);
+        if (!taken.count(candidate.c_str())) {
+            SetWorktopTextParameter(worktop, candidate, WorktopField::kUnitName);
+            return;
+        }
+    }
+}
+
+// A new worktop on the path, named; neither stays when the host refuses one of them.
 VWObjectHandle NewWorktopOnPath(MCObjectHandle path)
 {
     const VWObjectHandle worktop(Host().PluginObjects().CreatePluginObject(kWorktopObjectName, WorldPt(0, 0), 0));
-    if (worktop.IsSet() && Host().PluginObjects().SetPluginPath(worktop.GetHandle(), path))
+    if (worktop.IsSet() && Host().PluginObjects().SetPluginPath(worktop.GetHandle(), path)) {
+        NameNewWorktop(worktop);
         return worktop;
+    }
     Doc().DeleteObject(path, false);
     if (worktop.IsSet())
         Doc().DeleteObject(worktop.GetHandle(), false);

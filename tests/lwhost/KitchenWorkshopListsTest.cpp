@@ -127,9 +127,10 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     for (const CuttingRow& c : rows)
         for (const auto& [unit, n] : c.units)
             listed[unit][{SizeOf(c.length, c.width), std::lround(Number(c.thickness) * 10)}] += n;
-    // The road writes the worktops' programs into NC/Kitchen/Worktop; the lists name no unit for a worktop.
+    // The road writes the worktops' programs into NC/Kitchen/Worktop; the lists name the sample kitchen's one
+    // worktop by its unit name, "Worktop 1".
     for (const auto& [folder, boards] : nc) {
-        const std::string unit = folder == "Worktop" ? std::string() : folder;
+        const std::string unit = folder == "Worktop" ? std::string("Worktop 1") : folder;
         EXPECT_TRUE(listed.count(unit)) << "cabinet " << unit << " has NC programs but no cutting list rows";
         for (const auto& [size, n] : boards)
             EXPECT_EQ(listed[unit][size], n) << "cabinet " << unit << ", board " << Text(size.first) << " x "
@@ -346,13 +347,13 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     for (size_t r = size_t(uh) + 1; r < units.size(); ++r)
         if (!IsBlank(units[r]))
             fronts[Cell(units[r], uName)] = {int(Number(Cell(units[r], uDoors))), int(Number(Cell(units[r], uDrawers)))};
-    // The worktop is a unit row of its own, without a name (its unit name is empty when it is made).
+    // The worktop is a unit row of its own, under the unit name it gets when it is made.
     EXPECT_EQ(fronts, (std::map<std::string, std::pair<int, int>>{{"Base 1", {1, 0}},
                                                                   {"Drawers", {0, 3}},
                                                                   {"Sink", {2, 0}},
                                                                   {"Wall 1", {1, 0}},
                                                                   {"Tall 1", {2, 1}},
-                                                                  {"", {0, 0}}}))
+                                                                  {"Worktop 1", {0, 0}}}))
         << "each cabinet's doors and drawers";
 }
 

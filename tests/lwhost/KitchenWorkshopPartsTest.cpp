@@ -59,7 +59,8 @@ struct CutRow {
 
 // An NC program: its WORKPIECE (part name and label) and SIZE lines.
 struct Program {
-    std::string file, unit, part, label, article;
+    // workpiece: the WORKPIECE line's text before " UNIT", blanks trimmed.
+    std::string file, unit, part, label, article, workpiece;
     double x = 0, y = 0, thickness = 0;
     int left = 0;
 };
@@ -120,6 +121,9 @@ protected:
                 l.erase(0, l.find_first_not_of(' '));
                 c.labels.insert(l);
             }
+            // A part without a label (the worktop's) is listed with an empty Part ID.
+            if (c.labels.empty())
+                c.labels.insert(std::string());
             boardThicknesses.insert(c.thickness);
             for (const auto& [name, pieces] : UnitsOf(Cell(row, size_t(unit)), int(Number(Cell(row, size_t(qty)))))) {
                 c.unit = name;
@@ -184,6 +188,11 @@ protected:
                     words >> w;
                     if (w == "(WORKPIECE") {
                         words >> p.part >> p.label;
+                        const size_t from = line.find(' '), to = line.rfind(" UNIT");
+                        if (to != std::string::npos && to > from) {
+                            p.workpiece = line.substr(from + 1, to - from - 1);
+                            p.workpiece.erase(p.workpiece.find_last_not_of(' ') + 1);
+                        }
                     } else if (w == "(SIZE") {
                         words >> x >> w >> y >> w >> t;
                         p.x = Number(x), p.y = Number(y), p.thickness = Number(t);
@@ -212,9 +221,11 @@ TEST_F(KitchenWorkshopPartsTest, EveryBoardHasItsItemUnitAndNameAndIsItsNCProgra
 {
     std::vector<Program> programs = ReadPrograms();
     ASSERT_FALSE(programs.empty()) << "the road wrote no NC program";
-    // The worktop's programs (NC/Kitchen/Worktop) belong to no cabinet: the worktop has no item, unit name
-    // or label yet. Each is a row of the export by its board's article and sizes.
+    // The worktop's programs (NC/Kitchen/Worktop) belong to no cabinet: the worktop has no item and no label,
+    // and is a unit of its own, named by its workpiece. Each is a row of the export by that unit, its board's
+    // article and sizes.
     const std::string csv = ReadFileBytes(out / "Kitchen parts.csv");
+    std::set<std::string> worktopUnits;
     const auto worktops = std::stable_partition(programs.begin(), programs.end(),
                                                 [](const Program& p) { return p.unit != "Worktop"; });
     for (auto p = worktops; p != programs.end(); ++p) {
@@ -225,11 +236,19 @@ TEST_F(KitchenWorkshopPartsTest, EveryBoardHasItsItemUnitAndNameAndIsItsNCProgra
         };
         const std::string row = "\"" + p->article + "\";" + mm(p->x) + ";" + mm(p->y) + ";" + mm(p->thickness) + ";";
         EXPECT_NE(csv.find(row), std::string::npos) << p->file << ": no export row " << row;
+        const bool unitRow = std::any_of(boards.begin(), boards.end(), [&](const ExportBoard& b) {
+            return b.unit == p->workpiece && b.article == p->article && b.item.empty() &&
+                   SameSize(b.length, b.width, b.thickness, p->x, p->y, p->thickness);
+        });
+        EXPECT_TRUE(unitRow) << p->file << ": no export row of the unit \"" << p->workpiece << "\"";
+        worktopUnits.insert(p->workpiece);
     }
     EXPECT_EQ(1, programs.end() - worktops) << "the sample kitchen's worktop has one program";
     programs.erase(worktops, programs.end());
     std::set<std::string> units;
     for (const ExportBoard& b : boards) {
+        if (worktopUnits.count(b.unit))
+            continue;
         units.insert(b.unit);
         EXPECT_FALSE(b.item.empty()) << b.Label() << ": no item";
         EXPECT_FALSE(b.unit.empty()) << b.Label() << ": no unit";

@@ -118,9 +118,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_NE(csv.find(";\"Scribe right\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;40,0;19,0;1;"),
               std::string::npos)
         << "the right scribe of \"Tall 1\", 2000 x 40 x 19\n" << csv;
-    // The worktop over the base cabinets: one row of its board, in no item (no cabinet: its unit column
-    // repeats the board).
-    EXPECT_NE(csv.find("\"\";1;\"Worktop\";\"Worktop oak laminate 40 mm\";\"Worktop oak laminate 40 mm\";\"WT-40\";2400,0;610,0;40,0;1;"),
+    // The worktop over the base cabinets: one row of its board, in no item (no cabinet), in the unit it is
+    // itself, "Worktop 1".
+    EXPECT_NE(csv.find("\"\";1;\"Worktop\";\"Worktop 1\";\"Worktop oak laminate 40 mm\";\"WT-40\";2400,0;610,0;40,0;1;"),
               std::string::npos) << csv;
     // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
     // worktop, the connectors' bolts and the doors' plates.

@@ -60,13 +60,13 @@ protected:
         const MCObjectHandle h = Host().Document().GetNamedObject("Worktop-Parts");
         return h && Host().Document().GetObjectType(h) == ObjectType::kLayer ? h : nullptr;
     }
-    // The workpieces on the part layer, groups entered.
-    static std::vector<MCObjectHandle> Workpieces()
+    // The objects of the type inside the container, groups entered.
+    static std::vector<MCObjectHandle> Inside(MCObjectHandle container, const char* type)
     {
         std::vector<MCObjectHandle> out;
         std::vector<MCObjectHandle> todo;
-        if (const MCObjectHandle layer = PartLayer())
-            todo.push_back(layer);
+        if (container)
+            todo.push_back(container);
         IHostDocument& doc = Host().Document();
         while (!todo.empty()) {
             const MCObjectHandle c = todo.back();
@@ -74,12 +74,14 @@ protected:
             for (MCObjectHandle m = doc.FirstMember(c); m; m = doc.NextObject(m)) {
                 if (doc.GetObjectType(m) == ObjectType::kGroup)
                     todo.push_back(m);
-                else if (VWObjectHandle::IsPluginObjectNamed(m, "LW NC Workpiece Polygon"))
+                else if (VWObjectHandle::IsPluginObjectNamed(m, type))
                     out.push_back(m);
             }
         }
         return out;
     }
+    // The workpieces on the part layer.
+    static std::vector<MCObjectHandle> Workpieces() { return Inside(PartLayer(), "LW NC Workpiece Polygon"); }
     static std::string Text(MCObjectHandle h, const char* name)
     {
         return PIOBaseHandler(h).GetText(name).c_str();
@@ -98,17 +100,7 @@ protected:
     {
         const MCObjectHandle group = d().CreateGroup();
         d().SetObjectName(group, name);
-        const MCObjectHandle object = Host().PluginObjects().CreatePluginObject(type, WorldPt(100, 100), 0);
-        PIOBaseHandler h(object);
-        for (const auto& [field, value] : fields) {
-            char* end = nullptr;
-            const double number = std::strtod(value.c_str(), &end);
-            if (end && *end == 0 && !value.empty())
-                h.SetReal(field, number);
-            else
-                h.SetText(field, value.c_str());
-        }
-        d().AddToContainer(object, group);
+        AddToTemplate(group, type, fields);
         return group;
     }
     // One more NC object in a template, at (100, 100); a contour along the path given.
@@ -138,27 +130,29 @@ protected:
         d().AddToContainer(object, group);
         return object;
     }
-    // The members of the type in the side drawing labelled so, groups entered.
+    // The objects of the type in the side drawing labelled so.
     static std::vector<MCObjectHandle> OnSide(const char* label, const char* type)
     {
         std::vector<MCObjectHandle> out;
-        for (MCObjectHandle workpiece : Workpieces()) {
-            if (Text(workpiece, "BezeichnungWS") != label)
-                continue;
-            std::vector<MCObjectHandle> todo{Host().Document().ParentObject(workpiece)};
-            IHostDocument& doc = Host().Document();
-            while (!todo.empty()) {
-                const MCObjectHandle c = todo.back();
-                todo.pop_back();
-                for (MCObjectHandle m = doc.FirstMember(c); m; m = doc.NextObject(m)) {
-                    if (doc.GetObjectType(m) == ObjectType::kGroup)
-                        todo.push_back(m);
-                    else if (VWObjectHandle::IsPluginObjectNamed(m, type))
-                        out.push_back(m);
-                }
-            }
-        }
+        for (MCObjectHandle workpiece : Workpieces())
+            if (Text(workpiece, "BezeichnungWS") == label)
+                for (MCObjectHandle m : Inside(Host().Document().ParentObject(workpiece), type))
+                    out.push_back(m);
         return out;
+    }
+    // The worktop sawn from a to b and laid out: what the part layer holds.
+    static std::vector<MCObjectHandle> LayOutSawn(const VWObjectHandle& worktop, const WorldPt3& a, const WorldPt3& b)
+    {
+        WorktopSawCache saws(worktop);
+        saws.AddCut(a, b, -1, -1, -1, -1, 1, 0);
+        saws.SaveAll();
+        VWObjectList selection;
+        selection.Append(worktop);
+        RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+        std::vector<MCObjectHandle> members;
+        for (MCObjectHandle m = Host().Document().FirstMember(PartLayer()); m; m = Host().Document().NextObject(m))
+            members.push_back(m);
+        return members;
     }
     static WorktopAccessoryEntry Accessory(const char* templateName, bool useDistance)
     {
@@ -361,16 +355,8 @@ TEST_F(LWWorktopDimensionTest, AnAccessorysContoursAndDadosLieOnTheSideThatCutsT
 // the row 250 apart from x 250 on.
 TEST_F(LWWorktopDimensionTest, ASawnWorktopLaysOutOneGroupPerPieceSideBySide)
 {
-    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
-    WorktopSawCache saws(worktop);
-    saws.AddCut(WorldPt3(1000, -10, 0), WorldPt3(1000, 610, 0), -1, -1, -1, -1, 1, 0);
-    saws.SaveAll();
-    VWObjectList selection;
-    selection.Append(worktop);
-    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
-    std::vector<MCObjectHandle> groups;
-    for (MCObjectHandle m = Host().Document().FirstMember(PartLayer()); m; m = Host().Document().NextObject(m))
-        groups.push_back(m);
+    const std::vector<MCObjectHandle> groups =
+        LayOutSawn(Worktop(0, 0, 2000, 600), WorldPt3(1000, -10, 0), WorldPt3(1000, 610, 0));
     ASSERT_EQ(2u, groups.size());
     std::vector<WorldRect> bounds;
     for (MCObjectHandle g : groups) {
@@ -402,15 +388,8 @@ TEST_F(LWWorktopDimensionTest, AJointBetweenTwoPiecesBecomesACountertopCutOnTheP
     const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
     SetWorktopThickness(worktop, 40);
     GiveTestProfile(d(), worktop);
-    WorktopSawCache saws(worktop);
-    saws.AddCut(WorldPt3(600, 600, 0), WorldPt3(0, 600 - 600 * std::tan(M_PI / 6), 0), -1, -1, -1, -1, 1, 0);
-    saws.SaveAll();
-    VWObjectList selection;
-    selection.Append(worktop);
-    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
-    std::vector<MCObjectHandle> groups;
-    for (MCObjectHandle m = Host().Document().FirstMember(PartLayer()); m; m = Host().Document().NextObject(m))
-        groups.push_back(m);
+    const std::vector<MCObjectHandle> groups =
+        LayOutSawn(worktop, WorldPt3(600, 600, 0), WorldPt3(0, 600 - 600 * std::tan(M_PI / 6), 0));
     ASSERT_EQ(2u, groups.size());
     int cuts = 0;
     std::set<std::string> corrections;
@@ -460,9 +439,6 @@ TEST(LWWorktopDimensionPieces, AJointCutRunsWithTheToolOnTheLeftWhenThePieceLies
 TEST_F(LWWorktopDimensionTest, ADadoAcrossAJointGoesToNoPieceAndIsNamedInTheLog)
 {
     const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
-    WorktopSawCache saws(worktop);
-    saws.AddCut(WorldPt3(1000, -10, 0), WorldPt3(1000, 610, 0), -1, -1, -1, -1, 1, 0);
-    saws.SaveAll();
     const MCObjectHandle rail = Template("Rail-T", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
     AddToTemplate(rail, "LW NC Dado", {{"LineLength", "300"}, {"Breite", "8"}});
     for (const double x : {300.0, 750.0}) {
@@ -471,9 +447,7 @@ TEST_F(LWWorktopDimensionTest, ADadoAcrossAJointGoesToNoPieceAndIsNamedInTheLog)
         LWWorktopAccessoryList(worktop).Append(entry);
     }
     NCLogger::Instance().Clear();
-    VWObjectList selection;
-    selection.Append(worktop);
-    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    ASSERT_EQ(2u, LayOutSawn(worktop, WorldPt3(1000, -10, 0), WorldPt3(1000, 610, 0)).size());
     const std::vector<MCObjectHandle> dados = OnSide("LW-Worktop-Lower side", "LW NC Dado");
     ASSERT_EQ(1u, dados.size()) << "the dado within one piece";
     ASSERT_EQ(1, NCLogger::Instance().GetCount());

@@ -16,6 +16,7 @@
 #include "hostobjects/WorktopAccessoryEntry.h"
 #include "hostobjects/WorktopParameters.h"
 #include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostRecords.h"
 #include "sdk/IHostUndo.h"
 #include "worktop/LWWorktop.h"
 #include "worktop/WorktopAccessoryList.h"
@@ -121,6 +122,23 @@ TEST_F(WorktopCreationTest, ARectangleGivesItsShorterSidesToFrontAndBack)
         EXPECT_TRUE(d().IsSelected(worktop.GetHandle()));
         EXPECT_FALSE(d().IsSelected(source)) << "the new worktop is the only selected object";
     }
+}
+
+// Each new worktop is a unit of its own name: the first "Worktop n" no other worktop carries; a name the
+// type's defaults give stays.
+TEST_F(WorktopCreationTest, ANewWorktopIsNamedByTheFirstFreeNumber)
+{
+    const auto make = [&](double y) {
+        return CreateWorktopFromObject(VWObjectHandle(Polygon({{0, y}, {2000, y}, {2000, y + 600}, {0, y + 600}})));
+    };
+    const VWObjectHandle first = make(0), second = make(1000);
+    EXPECT_EQ("Worktop 1", std::string(GetWorktopUnitName(first).c_str()));
+    EXPECT_EQ("Worktop 2", std::string(GetWorktopUnitName(second).c_str()));
+    SetWorktopTextParameter(first, "Island", WorktopField::kUnitName);
+    EXPECT_EQ("Worktop 1", std::string(GetWorktopUnitName(make(2000)).c_str())) << "the name set free again";
+    IHostRecords& records = Host().Records();
+    ASSERT_TRUE(records.SetRecordFieldDefault(records.GetRecordFormat(kWorktopObjectName), WorktopField::kUnitName, "Counter"));
+    EXPECT_EQ("Counter", std::string(GetWorktopUnitName(make(3000)).c_str()));
 }
 
 TEST(WorktopCreationToolTest, TheThirdCornerLiesOnTheThirdClicksSide)
