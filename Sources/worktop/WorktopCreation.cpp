@@ -304,8 +304,43 @@ VWObjectHandle CreateWorktopFromShape(const VWObjectHandle& object)
     return worktop;
 }
 
+namespace {
+
+// A NURBS curve through the host's polyline of it: a rectangle by its corners at the curve's height, any
+// other shape through its plan.
+VWObjectHandle CreateWorktopFromCurve(const VWObjectHandle& curve)
+{
+    const MCObjectHandle polyline = Doc().ConvertNurbsToPolyline(curve.GetHandle(), 0);
+    if (!polyline)
+        return VWObjectHandle();
+    const VWObjectHandle converted(polyline);
+    double z = 0;
+    VWPolyLine3D corners = PlanCorners(converted, z);
+    Tidy(corners);
+    // The height of its first point; the host's polyline is flat, the curve's bounds are not.
+    const WorldCube box = curve.Get3DBounds();
+    z = box.IsEmpty() ? 0 : box.minZ;
+    VWObjectHandle worktop;
+    if (IsRectangleOutline(corners)) {
+        worktop = CreateWorktopFromCorners(corners);
+        if (worktop.IsSet()) {
+            worktop.Move3D(0, 0, z);
+            VWObjectHandle(worktop).Reset();
+            SelectOnly(worktop);
+        }
+    } else {
+        worktop = CreateWorktopFromShape(converted);
+    }
+    Doc().DeleteObject(polyline, false);
+    return worktop;
+}
+
+}  // namespace
+
 VWObjectHandle CreateWorktopFromObject(const VWObjectHandle& object)
 {
+    if (object.GetType() == ObjectType::kCurve3D)
+        return CreateWorktopFromCurve(object);
     if (object.IsRectangle())
         return CreateWorktopFromRectangle(object);
     if (object.IsPolygon() || object.IsPolyline() || object.Is3DPolygon()) {

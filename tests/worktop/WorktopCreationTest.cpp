@@ -168,6 +168,20 @@ TEST_F(WorktopCreationTest, A3DPolygonRectangleAt900GivesAWorktopMovedUp900)
     EXPECT_NEAR(900, box.minZ, 1e-9);
 }
 
+TEST_F(WorktopCreationTest, ANurbsCurveIsConvertedFirstARectangleOneLiftedToItsHeight)
+{
+    const WorldPt3 a(0, 0, 900), b(2000, 0, 900), c(2000, 600, 900), e(0, 600, 900);
+    const VWObjectHandle rectangle = CreateWorktopFromObject(VWObjectHandle(d().CreateSegmentCurve3D({{a, b}, {b, c}, {c, e}, {e, a}})));
+    ASSERT_TRUE(rectangle.IsSet());
+    EXPECT_NEAR(900, rectangle.Get3DBounds().minZ, 1e-9);
+    EXPECT_EQ("2000,0-0,0:L 0,0-0,600:F 0,600-2000,600:R 2000,600-2000,0:B", Edges(rectangle)) << "the shorter sides front and back";
+    const WorldPt3 f(1000, 900, 0);
+    const VWObjectHandle shape = CreateWorktopFromObject(
+        VWObjectHandle(d().CreateSegmentCurve3D({{WorldPt3(0, 0, 0), WorldPt3(2000, 0, 0)}, {WorldPt3(2000, 0, 0), f}, {f, WorldPt3(0, 0, 0)}})));
+    ASSERT_TRUE(shape.IsSet()) << "a triangle through its plan";
+    EXPECT_NEAR(2000 * 900 / 2, Area(VWPolyLine(Host().PluginObjects().GetPluginPath(shape.GetHandle()))), 1e-6);
+}
+
 TEST_F(WorktopCreationTest, AnUprightExtrudeGivesItsProfileAndATiltedOneItsPlan)
 {
     const MCObjectHandle profile = Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}});
