@@ -434,6 +434,24 @@ TEST(LWWorktopDimensionPieces, AJointCutRunsWithTheToolOnTheLeftWhenThePieceLies
             << c.why;
 }
 
+// Worked from above: a through drilling from below is drilled on neither side, and a blind pocket of an
+// entry without a distance is not cut.
+TEST_F(LWWorktopDimensionTest, WorkedFromAboveAThroughDrillingFromBelowAndAPocketWithoutDistanceAreLeftOut)
+{
+    Settings("MachiningsFromBelow:0\r\n");
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    const MCObjectHandle tap = Template("Tap-T", "LW NC Countertop Drilling", {{"BohrTiefe", "-1"}, {"DrillingSide", "FromBelow"}});
+    AddToTemplate(tap, "LW NC Contour", {{"StartZ", "5"}, {"EndZ", "5"}, {"Method", "Standard"}},
+                  {WorldPt(0, 0), WorldPt(0, 200), WorldPt(300, 200), WorldPt(300, 0)});
+    LWWorktopAccessoryList(worktop).Append(Accessory("Tap-T", false));
+    VWObjectList selection;
+    selection.Append(worktop);
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    ASSERT_EQ(1u, Workpieces().size()) << "the upper side only";
+    EXPECT_TRUE(OnSide("LW-Worktop-Upper side", "LW NC Drilling").empty());
+    EXPECT_TRUE(OnSide("LW-Worktop-Upper side", "LW NC Contour").empty());
+}
+
 // A sawn worktop's dados go with the piece they lie on; one across the joint lies on neither and is left
 // out, named in the NC log.
 TEST_F(LWWorktopDimensionTest, ADadoAcrossAJointGoesToNoPieceAndIsNamedInTheLog)
