@@ -281,6 +281,8 @@ TEST_F(FittingsPageTest, TheClothesRailBoxRemovesTheRailAndAddsNothing)
         EXPECT_EQ(1, s.checked(Tab::kHasClothesRail));
         EXPECT_TRUE(s.visible(Tab::kRailArticle));
         EXPECT_FALSE(s.enabled(Tab::kChooseClothesRail)) << "no clothes-rail picker yet";
+        tab.OnChooseClothesRail();
+        EXPECT_EQ(3, Count(b, FittingList::kAnySide)) << "the missing picker changes nothing";
         s.check(Tab::kHasClothesRail, 0);
         EXPECT_FALSE(tab.HasClothesRail());
         EXPECT_EQ(1, Count(b, FittingList::kAnySide)) << "rail and bearing go, the connector stays";
