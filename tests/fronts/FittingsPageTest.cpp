@@ -154,6 +154,13 @@ TEST_F(FittingsPageTest, ADividerSwitchesItsFittingsOnAndShowsItsOwnControls)
         EXPECT_FALSE(s.visible(Tab::kShelfSupports));
         EXPECT_FALSE(s.visible(Tab::kLeftButton));
         EXPECT_EQ(0, tab.CornerBitmap(Tab::kUpperRight)) << "no second board, no picture";
+        EXPECT_EQ(0, tab.CornerBitmap(Tab::kLowerRight));
+        EXPECT_NE(0, tab.CornerBitmap(Tab::kUpperRightMitre)) << "the single side's mitre pictures stay";
+        EXPECT_NE(0, tab.CornerBitmap(Tab::kLowerRightMitre));
+        c->SetLDivider(true, 0);
+        EXPECT_EQ(0, tab.CornerBitmap(Tab::kUpperRightMitre)) << "hidden with the L flag";
+        EXPECT_EQ(0, tab.CornerBitmap(Tab::kLowerRightMitre));
+        c->SetLDivider(false, 0);
         c->SetPaired(true);
         editor.NodeChanged(c);
         EXPECT_TRUE(s.visible(Tab::kConnectorsLowerRight));
