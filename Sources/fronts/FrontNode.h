@@ -738,7 +738,13 @@ public:
     void CopyDividerFittingsFrom(FittingList& list, const FrontNode& other, const class BeschlagFilter* filter);
     void CopyLeftTerminationsToRight();
     void NormalisePairedTerminations();
-    void SetPairedColumnTerminations();
+    // After OK on a mitred front: the first node from this one upwards that spans the carcass from top to
+    // bottom, when paired, gets mitre right at both ends of its second board, and a paired divider after it
+    // mitre left at both ends of its first board. Stops at the root and at a node met twice.
+    void AdjustPairedConnections();
+    void AdjustForMitredDoor() { AdjustPairedConnections(); }
+    // The node's clothes rails and their bearings: its "FAUF" records of kinds 13 and 14.
+    void RemoveClothesRails(FittingList& list) const;
     int CountSpecialCarcassEnds();
     int CollectCarcassMiddleSides(std::vector<FrontNode*>& list);
     int CollectCarcassBottomLeaves(std::vector<FrontNode*>& list);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "core/HostDocumentUnits.h"
 #include "model/FittingList.h"
@@ -121,16 +122,32 @@ void FrontNode::NormalisePairedTerminations()
     }
 }
 
-void FrontNode::SetPairedColumnTerminations()
+void FrontNode::AdjustPairedConnections()
 {
-    FrontNode* a = FindColumnNode();
+    std::set<const FrontNode*> met;
+    FrontNode* a = this;
+    while (a && !(a->fTopId < 0 && a->fBottomId < 0)) {
+        if (!met.insert(a).second)
+            return;
+        a = a->fParent;
+    }
     if (!a)
         return;
     if (a->IsPaired())
         a->fTerminations[2] = a->fTerminations[3] = 3;
     if (a->fRightId > 0)
-        if (FrontNode* b = a->FindById(a->fRightId); b && b->IsPaired())
+        if (FrontNode* b = a->FindById(a->fRightId); b && b != a && b->IsPaired())
             b->fTerminations[0] = b->fTerminations[1] = 2;
+}
+
+void FrontNode::RemoveClothesRails(FittingList& list) const
+{
+    for (int16_t i = list.GetCount() - 1; i >= 0; --i) {
+        const FittingRecord* r = list.GetAt(i);
+        if (r && r->GetComponentCode() == kCodeFAUF && r->GetComponentId() == fId &&
+            IsClothesRailFittingKind(r->GetFittingKind()))
+            list.RemoveAt(i);
+    }
 }
 
 int FrontNode::CountSpecialCarcassEnds()

@@ -469,6 +469,18 @@ double CabinetUnit::GetTopBackOffsetWithBoard() const
     return GetTopBackOffset() + (HasTopBoard() ? GetTopBoardThickness() : 0.0);
 }
 
+namespace {
+double BackTotal(const CabinetUnit& unit, double distance, char edge)
+{
+    const int16_t kind = unit.HasBack() ? unit.GetBackKind() : 0;
+    const bool apart = (kind == 2 || kind == 3 || kind == 7) && unit.GetBackKindAtEdge(edge) == 1;
+    return distance + (apart ? unit.GetBackDepthAllowance() : 0.0);
+}
+}  // namespace
+
+double CabinetUnit::GetTopDistanceBackTotal() const { return BackTotal(*this, GetTopDistanceBack(), 't'); }
+double CabinetUnit::GetBottomDistanceBackTotal() const { return BackTotal(*this, GetBottomDistanceBack(), 'b'); }
+
 double CabinetUnit::GetBottomBackOffsetWithBoard() const
 {
     return GetBottomBackOffset() + (HasBottomBoard() ? GetBottomBoardThickness() : 0.0);

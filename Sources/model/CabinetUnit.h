@@ -283,6 +283,10 @@ public:
     bool InteriorUsesDocumentDefaults() const;
     void SetInteriorUsesDocumentDefaults(bool v);
     double GetTopBackOffsetWithBoard() const;
+    // The interior distance at the back of the top (bottom) board, with the back's depth allowance when
+    // a back of kind 2, 3 or 7 is not let into that board: where a divider's connectors meet the board.
+    double GetTopDistanceBackTotal() const;
+    double GetBottomDistanceBackTotal() const;
     double GetBottomBackOffsetWithBoard() const;
     double GetMaxTraverseRecessTop() const;
     double GetMaxFrameThickness() const;

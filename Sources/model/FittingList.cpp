@@ -214,6 +214,14 @@ bool FittingList::HasFrontNodeFittings(int32_t nodeId)
     return false;
 }
 
+bool FittingList::HasCornerConnectors(int32_t nodeId) const
+{
+    for (const FittingRecord& r : fRecords)
+        if (Matches(r, kCodeFAUF, nodeId, kAnySide) && std::string_view("lLrR").find(r.GetSide()) != std::string_view::npos)
+            return true;
+    return false;
+}
+
 TXString FittingList::GetArticleIdOfKind(uint32_t code, int32_t id, char side, int16_t kind)
 {
     const FittingRecord* r = FindOfKind(code, id, side, kind);

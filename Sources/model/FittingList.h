@@ -80,6 +80,8 @@ public:
     bool HasSlide(int32_t id);
     // A node record ("FAUF") on the side 'l', 'L', 'r', 'R' or ' '.
     bool HasFrontNodeFittings(int32_t nodeId);
+    // A node record ("FAUF") on a corner of a divider: side 'l', 'L', 'r' or 'R'.
+    bool HasCornerConnectors(int32_t nodeId) const;
     TXString GetArticleIdOfKind(uint32_t code, int32_t id, char side, int16_t kind);
     int16_t GetQuantityOfKind(uint32_t code, int32_t id, char side, int16_t kind);
     // Appends a pointer to every record of that id; answers the list's count.

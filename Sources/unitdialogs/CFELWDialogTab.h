@@ -101,14 +101,6 @@ public:
     void ApplyToNode() override {}
 };
 
-class CFELWBeschlaegeTab : public CFELWDialogTab {
-public:
-    static constexpr int kTemplate = 11175;
-    explicit CFELWBeschlaegeTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
 class CFELWFaceFrameTab : public CFELWSideDialogTab {
 public:
     static constexpr int kTemplate = 11176;

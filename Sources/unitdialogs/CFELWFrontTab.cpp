@@ -24,6 +24,7 @@ namespace {
 constexpr int kIconDoor = 12012, kIconDrawer = 12011, kIconBlindFront = 12057;
 constexpr int16_t kEditFavorites = 21547, kSeparator = 21704;
 constexpr int kPreviewSize = 142;
+constexpr char kMitredType = 'g';
 
 struct Help {
     int control, text;
@@ -472,6 +473,9 @@ void CFELWFrontTab::CreateFront(FrontNode* node, Kind kind)
         case Kind::BlindFront: node->AddBlindFront(*fUnit); break;
         }
     }
+    // A drawer leaves no room for a clothes rail.
+    if (kind == Kind::Drawer && Fittings())
+        node->RemoveClothesRails(*Fittings());
     SetTemplate(kind, node);
     // Hinge sets kept from before may no longer fit the door.
     if (kind == Kind::Door)
@@ -653,6 +657,9 @@ int CFELWFrontTab::RunFrontDialog(FrontNode* node, Kind kind, bool modified)
     case Kind::Drawer: result = RunDrawerDialog(node, modified); break;
     case Kind::BlindFront: result = RunBlindFrontDialog(node, modified); break;
     }
+    // A mitred front takes the mitres of the paired dividers beside it.
+    if (result == 1 && Carries(node, kind) && ElementOf(node, kind)->GetTypeCode() == kMitredType)
+        node->AdjustForMitredDoor();
     if (result == 2) {
         if (list)
             *list = saved;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/FolderFiles.h"
 #include "core/LocaleTexts.h"
+#include "fittings/BaenderRemover.h"
 #include "fittings/BlendenClipseDrawer.h"
 #include "model/FittingList.h"
 #include "fittings/FittingsDrawers.h"
@@ -802,18 +804,38 @@ void FrontEditController::CutSegment(FrontNode* node)
 
 void FrontEditController::PasteSegment(FrontNode* node)
 {
-    if (!node || !CanPaste())
+    if (!node || !CanPaste() || !fClipboard->RestoreMode0(node))
         return;
-    if (fClipboard->RestoreMode0(node) && fDialog)
+    CheckPastedHinges(node);
+    if (fDialog)
         fDialog->NodeChanged(node);
 }
 
 void FrontEditController::PasteSegmentFlipped(FrontNode* node)
 {
-    if (!node || !CanPaste())
+    if (!node || !CanPaste() || !fClipboard->RestoreMode1(node))
         return;
-    if (fClipboard->RestoreMode1(node) && fDialog)
+    CheckPastedHinges(node);
+    if (fDialog)
         fDialog->NodeChanged(node);
+}
+
+void FrontEditController::CheckPastedHinges(FrontNode* node)
+{
+    // The pasted doors may sit in another opening than the copied ones: hinges that no longer fit go.
+    FittingList* list = ListOf(fUnit);
+    if (!node || !fUnit || !list)
+        return;
+    BaenderRemover remover(nullptr, fUnit, list);
+    std::function<void(FrontNode*)> check = [&](FrontNode* n) {
+        if (n->HasDoor()) {
+            remover.SetNode(n);
+            remover.RemoveUnfitting();
+        }
+        for (FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling())
+            check(c);
+    };
+    check(node);
 }
 
 void FrontEditController::DeleteDivision(FrontNode* node)

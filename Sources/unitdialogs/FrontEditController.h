@@ -186,6 +186,8 @@ public:
     // Nothing changes until something was copied or cut.
     void PasteSegment(FrontNode* node);
     void PasteSegmentFlipped(FrontNode* node);
+    // After a paste: each door of the pasted subtree keeps only hinges that fit it.
+    void CheckPastedHinges(FrontNode* node);
     void DeleteDivision(FrontNode* node);
     void CopySelected() { CopySegment(fSelectedSegment); }
     void CutSelected() { CutSegment(fSelectedSegment); }

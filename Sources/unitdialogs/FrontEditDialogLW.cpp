@@ -26,6 +26,7 @@
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/CFELWAufteilungTab.h"
+#include "unitdialogs/CFELWBeschlaegeTab.h"
 #include "unitdialogs/CFELWDialogTab.h"
 #include "unitdialogs/CLWMemDC.h"
 

@@ -5,7 +5,10 @@
 // hinges and plates of its doors and the hole rows of its middle sides placed, and the tree freed; every
 // machining record lies at finite coordinates within the object that carries it, no tree is left
 // afterwards, and the parts land in the object or nowhere. Framed fronts (kinds 1 and 2) and chamfered
-// boards are built too: every vertex of their boards and every frame object's placement is finite. Then the document-defaults loaders and the
+// boards are built too: every vertex of their boards and every frame object's placement is finite. The
+// front editor's divider operations run on the laid-out tree: clothes rails removed, a divider's fittings
+// copied to its like dividers, the ends beside a mitred front set; the fitting counts stay in bounds and
+// the tree's front code reads back to the same code. Then the document-defaults loaders and the
 // removal of fittings that no longer fit run on the code.
 #include <cmath>
 #include <cstddef>
@@ -18,13 +21,17 @@
 #include "hostobjects/MachiningRecord.h"
 #include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
+#include "fronts/DividerFittingsTraversers.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontFileParser.h"
+#include "fronts/FrontNode.h"
 #include "fronts/FrontFittingsPlacer.h"
 #include "fronts/FrontLockPlacer.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowBuilder.h"
 #include "hostobjects/CADObject.h"
+#include "model/BeschlagFilter.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -164,6 +171,71 @@ void EnsureRodSymbol(const TXString& name)
     doc.AddToContainer(poly, def);
 }
 
+void CollectNodes(FrontNode* node, std::vector<FrontNode*>& nodes)
+{
+    constexpr size_t kMostNodes = 64;
+    for (; node && nodes.size() < kMostNodes; node = node->GetNextSibling()) {
+        nodes.push_back(node);
+        CollectNodes(node->GetFirstChild(), nodes);
+    }
+}
+
+int16_t CountRails(FittingList& list, int32_t id)
+{
+    int16_t n = 0;
+    for (int16_t i = 0; i < list.GetCount(); ++i)
+        if (const FittingRecord* r = list.GetAt(i);
+            r->GetComponentCode() == kCodeFAUF && r->GetComponentId() == id && IsClothesRailFittingKind(r->GetFittingKind()))
+            ++n;
+    return n;
+}
+
+std::string WrittenCode(FrontNode& root, CabinetUnit& unit)
+{
+    TXString text;
+    root.WriteFrontCode(text, &unit);
+    return text.bytes();
+}
+
+void RunDividerOperations(CabinetUnit& unit, FrontNode* root)
+{
+    FittingList& list = unit.GetFittings()->GetList();
+    std::vector<FrontNode*> nodes;
+    CollectNodes(root, nodes);
+    for (FrontNode* n : nodes) {
+        const int16_t before = list.GetCount(), rails = CountRails(list, n->GetId());
+        n->RemoveClothesRails(list);
+        LW_FUZZ_CHECK(list.GetCount() == before - rails && CountRails(list, n->GetId()) == 0);
+    }
+    for (FrontNode* source : nodes) {
+        if (source == root || source->IsFirstChild())
+            continue;
+        // Each divider takes at most the source's records, and the source keeps its own.
+        const int16_t before = list.GetCount();
+        const int16_t own = list.CountMatching(kCodeFAUF, source->GetId(), FittingList::kAnySide);
+        NurVerbinderUndDuebelFilter joints;
+        BeschlaegeCopyTraverser(root, source, list, &joints).TraverseBelowRoot();
+        NurFBTraegerFilter studs;
+        BeschlaegeCopyTraverser(root, source, list, &studs).TraverseBelowRoot();
+        LW_FUZZ_CHECK(list.CountMatching(kCodeFAUF, source->GetId(), FittingList::kAnySide) == own);
+        LW_FUZZ_CHECK(list.GetCount() <= before + int32_t(own) * int32_t(nodes.size()));
+        IdenticalNodesTraverser like(root, source);
+        like.TraverseBelowRoot();
+        break;
+    }
+    for (FrontNode* n : nodes)
+        n->AdjustPairedConnections();
+    // What the tree writes now reads back to the same code.
+    const std::string first = WrittenCode(*root, unit);
+    CabinetUnit reader;
+    FrontNode readRoot;
+    readRoot.SetId(0);
+    FrontFileParser parser(first.c_str(), &reader.GetFittings()->GetList(), &reader);
+    parser.Parse(&readRoot, false, 1.0, 0, false, true, false);
+    LW_FUZZ_CHECK(!parser.HadError());
+    LW_FUZZ_CHECK(WrittenCode(readRoot, reader) == first);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -218,6 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
         LW_FUZZ_CHECK(AllMachiningRecordsInPlace(cabinet.GetHandle()));
         LW_FUZZ_CHECK(AllGeometryFinite(cabinet.GetHandle()));
+        RunDividerOperations(unit, model.GetRootNode());
     }
     model.FreeTree();
     model.SetLockCatalogue(nullptr);

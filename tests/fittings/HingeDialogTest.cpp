@@ -18,6 +18,9 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "geometry/Extended2DPoly.h"
+#include "unitdialogs/FrontEditController.h"
 
 namespace {
 constexpr uint32_t kDoor = hingepresets::kDoorCode;
@@ -201,6 +204,40 @@ TEST_F(HingeRemoverTest, AutomaticCountRenewsFittingSetsAndDropsUnfittingOnes)
     fNode.GetDoor().SetTypeCode('g');
     BaenderRemover(&fNode, &fUnit, &Fittings()).RemoveUnfitting();
     EXPECT_EQ("", Sets());
+}
+
+TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
+{
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 720, 1);
+    outline.StoreReferencePoints();
+    fUnit.SetDimensions(outline, 600, 720, 560);
+    fUnit.SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0"), false);
+    Extended2DPoly copy = outline;
+    ASSERT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
+    FrontNode* root = fUnit.GetFrontAufteilungModel()->GetRootNode();
+    FrontNode* left = root->GetFirstChild();
+    FrontNode* right = root->GetSecondChild();
+    left->GetDoor().SetState(1);
+    left->GetDoor().SetHingeSide('l');
+    FrontEditController editor;
+    editor.Init(&fUnit, root, &outline);
+    // The square corner takes the 110 degree hinge; the 155 degree one is not offered for it.
+    for (const auto& [hinge, order, kept] : {std::tuple{"HI-110", "NB-HI110", true}, std::tuple{"HI-155", "NB-HI155", false}}) {
+        Fittings().Clear();
+        AddSet(hinge, order, left->GetId());
+        editor.CopySegment(left);
+        for (bool flipped : {false, true}) {
+            if (flipped)
+                editor.PasteSegmentFlipped(right);
+            else
+                editor.PasteSegment(right);
+            ASSERT_TRUE(right->HasDoor());
+            EXPECT_EQ(kept, Fittings().FindDoorHinge(right->GetId()) != nullptr) << hinge << flipped;
+            EXPECT_EQ(kept, Fittings().FindDoorMountingPlate(right->GetId()) != nullptr) << hinge << flipped;
+            EXPECT_NE(nullptr, Fittings().FindDoorHinge(left->GetId())) << "the copied door is not checked";
+        }
+    }
 }
 
 TEST_F(HingeRemoverTest, EdgeDistancesRaiseTheFirstAlertOnly)

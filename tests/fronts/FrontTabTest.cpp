@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "FrontTreeFixture.h"
 #include "core/ResourceStrings.h"
@@ -104,6 +105,9 @@ TEST_F(FrontTabTest, ADrawerOverADoorRemovesItAndADoorSwitchedOnAgainIsTheSameDo
     const char typeCode = node->Door().GetTypeCode();
     const int16_t state = node->Door().GetState();
     Fittings().Add(Record(kCodeDOOR, node->GetId(), 'l', 3));
+    Fittings().Add(Record(kCodeFAUF, node->GetId(), ' ', 13));
+    Fittings().Add(Record(kCodeFAUF, node->GetId(), 'l', 14));
+    Fittings().Add(Record(kCodeFAUF, node->GetId(), 'l', 0));
     Run(node, [&](ui::Session& s, FrontEditDialogLW&, Tab& tab) {
         EXPECT_EQ(1, s.checked(Tab::kDoor));
         EXPECT_TRUE(s.enabled(Tab::kDoorButton));
@@ -113,6 +117,8 @@ TEST_F(FrontTabTest, ADrawerOverADoorRemovesItAndADoorSwitchedOnAgainIsTheSameDo
         EXPECT_FALSE(node->HasDoor());
         EXPECT_FALSE(node->GetLRFlag()) << "the hole row goes with a drawer";
         EXPECT_EQ(0, Fittings().CountMatching(kCodeDOOR, node->GetId(), FittingList::kAnySide));
+        EXPECT_EQ(1, Fittings().CountMatching(kCodeFAUF, node->GetId(), FittingList::kAnySide))
+            << "the clothes rail and its bearing go with a drawer, the connector stays";
         EXPECT_EQ(GetCommonString(kCommonNone), s.text(Tab::kDoorPopup));
         EXPECT_EQ(0, s.checked(Tab::kDoor));
         EXPECT_FALSE(tab.HasDoorFlag());
@@ -185,6 +191,50 @@ TEST_F(FrontTabTest, OpeningTheDialogNeedsAFrontAndNoShiftOrCtrlAndCancelRestore
         door->RemoveDoor(&Fittings());
         EXPECT_FALSE(tab->OpenFrontDialog(door, false));
         EXPECT_EQ(2, tab->runs);
+        tab->ClearNode();
+        s.cancel();
+    });
+}
+
+TEST_F(FrontTabTest, OKOnAMitredDoorMitresThePairedPartitionsBesideIt)
+{
+    outline.SetRectangle(600, 720, 1);
+    outline.StoreReferencePoints();
+    unit->SetDimensions(outline, 600, 720, 560);
+    unit->SetFrontCode(TXString("V mm rm RW RW [1 'a'] 200 : RW RW [2 'b'] 200 : RW RW [3 'c'] 0"), false);
+    Extended2DPoly copy = outline;
+    ASSERT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
+    FrontNode* door = Segment(2);
+    FrontNode* next = Segment(3);
+    ASSERT_TRUE(door && next);
+    for (FrontNode* n : {door, next}) {
+        n->SetDivider('M', 0, 19, 0);
+        n->SetPaired(true);
+        for (int k = 1; k <= 4; ++k)
+            n->SetAbschlussKind(k, 0);
+    }
+    door->GetDoor().SetState(1);
+    auto kinds = [](const FrontNode* n) {
+        return std::to_string(n->GetAbschlussKind1()) + std::to_string(n->GetAbschlussKind2()) +
+               std::to_string(n->GetAbschlussKind3()) + std::to_string(n->GetAbschlussKind4());
+    };
+    Run(door, [&](ui::Session& s, FrontEditDialogLW& editor, Tab&) {
+        auto tab = std::make_unique<CountingFrontTab>(&editor);
+        tab->SetNode(door, -1);
+        tab->answer = 1;
+        struct Case {
+            char type;
+            int answer;
+            const char* door;
+            const char* next;
+        };
+        for (const Case& c : {Case{'a', 1, "0000", "0000"}, Case{'g', 2, "0000", "0000"}, Case{'g', 1, "0033", "2200"}}) {
+            door->GetDoor().SetTypeCode(c.type);
+            tab->answer = c.answer;
+            EXPECT_TRUE(tab->OpenFrontDialog(door, false));
+            EXPECT_EQ(c.door, kinds(door)) << c.type << c.answer;
+            EXPECT_EQ(c.next, kinds(next)) << c.type << c.answer;
+        }
         tab->ClearNode();
         s.cancel();
     });

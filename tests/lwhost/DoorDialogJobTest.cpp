@@ -1,6 +1,7 @@
 // The user job data/DoorDialog.uiscript, run through lwhost as a user runs it: the door of a "Door over
 // drawer" cabinet edited in its door dialog from the front editor's Front page, a second edit cancelled,
-// then the document's door defaults edited from the document presets.
+// then the document's door defaults edited from the document presets, and a mitred door confirmed
+// between two double middle sides.
 
 #include "HostFixture.h"
 
@@ -16,11 +17,19 @@ namespace {
 
 class DoorDialogJobTest : public HostFixture {};
 
-std::string FrontCode(const std::string& dump)
+// The front code of the cabinet'th cabinet of the dump (from 0).
+std::string FrontCode(const std::string& dump, int cabinet = 0)
 {
     std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("record=FACO/200 payload=([0-9A-F]+)")))
-        return {};
+    const std::regex record("record=FACO/200 payload=([0-9A-F]+)");
+    auto from = dump.cbegin();
+    for (int i = 0;; ++i) {
+        if (!std::regex_search(from, dump.cend(), m, record))
+            return {};
+        if (i == cabinet)
+            break;
+        from = m[0].second;
+    }
     std::string bytes;
     const std::string hex = m[1];
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
@@ -61,6 +70,17 @@ TEST_F(DoorDialogJobTest, TheDoorGoesInUnitWithGapFourTheCancelledEditLeavesNoTr
     const std::string defaults =
         ReadFileBytes(userDir() / "doors" / "lw" / "LW Resources" / "Favorites" / "Door.txt");
     EXPECT_NE(defaults.find("Oben:3"), std::string::npos) << defaults;
+
+    // OK on the mitred door: the double middle side before it mitres its second board right at both
+    // ends, the one after it its first board left.
+    const std::string mitred = FrontCode(out.str(), 1);
+    ASSERT_FALSE(mitred.empty()) << out.str();
+    EXPECT_NE(mitred.find("B2 <-1> (0 : 19 0 R S AbS AbS AbGr AbGr  0) RW RW AKV 0 AKH 0 KBO1 KBU1 SOCK1 LR1  [2 'Mitred']"),
+              std::string::npos)
+        << mitred;
+    EXPECT_NE(mitred.find("B2 <-1> (0 : 19 0 R S AbGl AbGl AbS AbS  0) RW RW AKV 0 AKH 0 KBO1 KBU1 SOCK1 LR1  [3 'Right']"),
+              std::string::npos)
+        << mitred;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The user job data/FrontDivision.uiscript, run through lwhost as a user runs it: a new cabinet's front
 // divided on the front editor's Division page into three columns with doors, then a second division
-// that is cancelled.
+// that is cancelled, then the Fittings page: connectors of a middle side copied to the like one, hinges
+// of a door with their positions, and a flipped paste whose door keeps the hinge that fits.
 
 #include "HostFixture.h"
 
@@ -26,7 +27,7 @@ size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
-TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSidesTheCancelledEditLeavesNoTrace)
+TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSidesTheCancelledEditLeavesNoTraceAndTheFittingsPageSetsFittings)
 {
     HostOptions options;
     options.pluginPath = LW_PLUGIN_PATH;
@@ -59,6 +60,16 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSide
     EXPECT_NE(dump.find("(192,0,-701) (192,0,-19) (208,0,-19) (208,0,-701)"), std::string::npos) << dump;
     EXPECT_NE(dump.find("=\"LW-Tuer\""), std::string::npos);
     EXPECT_EQ(dump.find("LW-Konstruktionsboden"), std::string::npos);
+
+    // The Fittings page: the cam connector at the upper end of both middle sides (the lower ends keep the
+    // preset's bolts), the right door's hinge and plate at "100 0 -100", and the same on the left door
+    // pasted flipped from it; the middle door has none.
+    EXPECT_EQ(2u, Count(code, "BT 0 l \"CO-C\"")) << code;
+    EXPECT_EQ(2u, Count(code, "BT 6 L \"DO-S8\"")) << code;
+    EXPECT_EQ(1u, Count(code, "BT  [1] 2 \"HI-110\"")) << code;
+    EXPECT_EQ(1u, Count(code, "BT  [3] 2 \"HI-110\"")) << code;
+    EXPECT_EQ(0u, Count(code, "BT  [2] ")) << code;
+    EXPECT_EQ(4u, Count(code, "bba \"100 0 -100\"")) << code;
 }
 
 }  // namespace
