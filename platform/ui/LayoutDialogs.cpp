@@ -1263,9 +1263,17 @@ void HostLayoutDialogs::SetCellTextColor(int32_t d, int16_t item, int16_t row, i
 }
 
 void HostLayoutDialogs::SetToolTip(int32_t d, int16_t item, const TXString& main, const TXString& secondary,
-                                   int16_t /*index*/, int16_t /*subIndex*/)
+                                   int16_t index, int16_t subIndex)
 {
-    if (Window* w = Item(d, item, "SetToolTip")) {
+    // On a list browser the index is a row and the sub-index its column: that cell's own tip. Any other
+    // index is the whole item's.
+    Window* w = Item(d, item, "SetToolTip");
+    if (w && w->kind == EKind::ListView && index >= 0) {
+        if (ListCell* c = Cell(d, item, index, subIndex, "SetToolTip")) {
+            c->toolTip = main;
+            c->toolTipSecondary = secondary;
+        }
+    } else if (w) {
         w->toolTip = main;
         w->toolTipSecondary = secondary;
     }
