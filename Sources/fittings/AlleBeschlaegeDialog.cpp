@@ -261,7 +261,7 @@ void AlleBeschlaegeDialog::LoadValues()
 void AlleBeschlaegeDialog::AddFittingRecord(const FittingRecord& record)
 {
     const int16_t kind = record.GetFittingKind();
-    if (!IsInSelectedGroup(kind))
+    if (!fUnit || !fUnit->GetFittings() || !IsInSelectedGroup(kind))
         return;
     int32_t componentId = record.GetComponentId();
     const int32_t quantity = fUnit->GetFittings()->GetQuantityInUnit(record, *fUnit, componentId, fOutline);

@@ -272,6 +272,33 @@ TEST_F(UsedFittingsDialogTest, AGroupedHandleRowClearsTheHandlesOfAllDoorsAnUngr
     }
 }
 
+// The plinth's levellers with their plate and clip: the clip's row takes the clip off the leveller record,
+// the plate's row the levellers with it.
+TEST_F(UsedFittingsDialogTest, ALevellersClipRowClearsTheClipAndItsPlateRowTakesTheLevellers)
+{
+    constexpr uint32_t kPLIN = MakeTag('P', 'L', 'I', 'N');
+    FittingRecord r;
+    r.SetFromCatalogue("LV-100", kPLIN, -6, ' ', 20, "NB-LV100", "Nordbeschlag");
+    r.SetQuantity(4);
+    r.SetPlateId("LP-1");
+    r.SetAccessoryOrderNumber1("NB-LP1");
+    r.SetClipId("PC-1");
+    r.SetAccessoryOrderNumber2("NB-PC1");
+    Fittings().Add(r);
+    EXPECT_TRUE(Run([](ui::Session& s) {
+        EXPECT_EQ((std::vector<std::string>{"NB-LV100|Plinth|4|-6", "NB-LP1|Plinth|4|-6", "NB-PC1|Plinth|4|-6"}),
+                  Rows(s));
+        s.select(Dialog::kList, 2);
+        s.click(Dialog::kDeleteFitting);
+        EXPECT_EQ((std::vector<std::string>{"NB-LV100|Plinth|4|-6", "NB-LP1|Plinth|4|-6"}), Rows(s));
+        s.select(Dialog::kList, 1);
+        s.click(Dialog::kDeleteFitting);
+        EXPECT_TRUE(Rows(s).empty());
+        s.ok();
+    }));
+    EXPECT_EQ(0, Fittings().GetCount());
+}
+
 TEST_F(UsedFittingsDialogTest, DeleteAllLeavesNoRecordAndNoHandle)
 {
     TwoDoorsWithHandles();
