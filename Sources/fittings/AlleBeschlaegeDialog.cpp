@@ -312,8 +312,11 @@ void AlleBeschlaegeDialog::AddComponentRows(const FittingRecord& r, int32_t q, i
         TXString orderNumber;
         bool found = false;
         std::unique_ptr<SQLiteTable> table(MakeSQLTable("lockkeys"));
+        // The barrel names its key by the key's article id; a field that holds the key's order number is
+        // found as well.
         if (auto* keys = dynamic_cast<SQLiteSalesTable*>(table.get());
-            keys && keys->Exists() && keys->FindSalesBySupplier(key, supplier)) {
+            keys && keys->Exists() &&
+            (keys->GetSalesTable().FindByIdAndSupplier(key, supplier) || keys->FindSalesBySupplier(key, supplier))) {
             found = true;
             orderNumber = keys->GetOrderNumber();
             description = keys->GetDescription();

@@ -205,6 +205,22 @@ TEST_F(UsedFittingsDialogTest, LockRodsAndRunnersAddTheRowsOfTheirComponents)
          },
          {"? OR-ROD|Lockbolt|1|11", "? OR-H1|Lockbolt|1|11", "? OR-H2|Lockbolt|1|11", "? OR-A1|Lockbolt|1|11",
           "? OR-G1|Lockbolt|2|11", "? OR-LC|Lockbox|1|11"}},
+        {"a lock case's keeper and collar and a barrel's key from the lock catalogue",
+         [&] {
+             FittingRecord lockCase;
+             lockCase.SetFromCatalogue("LC-1", lr::kCaseCode, 11, lr::kSide, lr::kCaseKind, "RC-LC1", "Riegel & Co");
+             lockCase.SetQuantity(1);
+             lr::SetFreeKeeper(lockCase, "LKP-1", "RC-LKP1");
+             lr::SetFreeCollar(lockCase, "LR-9", "RC-LR9");
+             Fittings().Add(lockCase);
+             FittingRecord barrel;
+             barrel.SetFromCatalogue("LB-1", lr::kBarrelCode, 11, lr::kSide, lr::kBarrelKind, "RC-LB1", "Riegel & Co");
+             barrel.SetQuantity(1);
+             lr::SetBarrelKey(barrel, "LK-1");
+             Fittings().Add(barrel);
+         },
+         {"RC-LC1|Lockbox|1|11", "RC-LKP1|Lockbox|1|11", "? RC-LR9|Lockbox|1|11", "RC-LB1|Lockinsert|1|11",
+          "RC-LK1|Lockinsert|1|11"}},
         {"a runner's fixtures and back under their own elements",
          [&] {
              FittingRecord r;
