@@ -105,7 +105,7 @@ TXString HostText(TXString text)
 
 // The component's row in its catalogue table: found, with the row's description; a table this build lacks
 // finds nothing.
-bool FindComponentRow(const char* tableName, const TXString& id, const TXString& orderNumber,
+bool FindComponentRow(const TXString& tableName, const TXString& id, const TXString& orderNumber,
                       const TXString& supplier, TXString& description)
 {
     description.Clear();
@@ -115,6 +115,20 @@ bool FindComponentRow(const char* tableName, const TXString& id, const TXString&
         return false;
     description = sales->GetDescription();
     return true;
+}
+
+// Whether the catalogue knows the record's article. Suspension brackets are priced from the miscellaneous
+// table but listed in their own, which knows them.
+bool IsCatalogued(int16_t kind, const TXString& id, const TXString& orderNumber, const TXString& supplier)
+{
+    std::unique_ptr<SQLiteSalesTable> table(CreateSalesTableForFittingType(kind));
+    if (table && table->Exists() && table->FindSalesRow(id, orderNumber, supplier))
+        return true;
+    const TXString own = GetFittingTypeTableName(kind);
+    if (table && table->GetTableName() == own)
+        return false;
+    TXString description;
+    return FindComponentRow(own, id, orderNumber, supplier, description);
 }
 
 }  // namespace
@@ -265,12 +279,8 @@ void AlleBeschlaegeDialog::AddFittingRecord(const FittingRecord& record)
         return;
     int32_t componentId = record.GetComponentId();
     const int32_t quantity = fUnit->GetFittings()->GetQuantityInUnit(record, *fUnit, componentId, fOutline);
-    bool catalogued = false;
-    {
-        std::unique_ptr<SQLiteSalesTable> table(CreateSalesTableForFittingType(kind));
-        catalogued = table && table->Exists() &&
-                     table->FindSalesRow(record.GetArticleId(), record.GetOrderNumber(), record.GetSupplier());
-    }
+    const bool catalogued =
+        IsCatalogued(kind, record.GetArticleId(), record.GetOrderNumber(), record.GetSupplier());
     AddRow(record.GetArticleId(), record.GetOrderNumber(), record.GetSupplier(), record.GetDescription(),
            record.GetComponentCode(), quantity, componentId, kind, catalogued);
     AddComponentRows(record, quantity, componentId);

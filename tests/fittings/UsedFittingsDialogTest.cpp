@@ -221,6 +221,22 @@ TEST_F(UsedFittingsDialogTest, LockRodsAndRunnersAddTheRowsOfTheirComponents)
          },
          {"RC-LC1|Lockbox|1|11", "RC-LKP1|Lockbox|1|11", "? RC-LR9|Lockbox|1|11", "RC-LB1|Lockinsert|1|11",
           "RC-LK1|Lockinsert|1|11"}},
+        {"a bracket's further pieces from its own texts",
+         [&] {
+             FittingRecord r;
+             r.SetFromCatalogue("SB-L", MakeTag('S', 'H', 'A', 'H'), -5, ' ', 39, "HS-SBL", "Holm & Sohn");
+             r.SetQuantity(2);
+             r.SetFirstAccessoryId("SB-R");
+             r.SetAccessoryOrderNumber1("HS-SBR");
+             r.SetT5("SC-L");
+             r.SetAccessoryOrderNumber2("HS-SCL");
+             r.SetT7("SR-1");
+             r.SetAccessoryOrderNumber4("HS-SR1");
+             r.SetC2(1);
+             Fittings().Add(r);
+         },
+         {"HS-SBL|Suspension bracket|1|-5", "HS-SBR|Suspension bracket|1|-5", "HS-SCL|Suspension bracket|1|-5",
+          "HS-SR1|Suspension bracket|1|-5"}},
         {"a runner's fixtures and back under their own elements",
          [&] {
              FittingRecord r;
