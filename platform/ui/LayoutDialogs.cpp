@@ -234,9 +234,11 @@ public:
                 r.right += dx;
             else if (b & 2)
                 r.Offset(dx, 0);
-            if ((b & 4) && (b & 8))
+            // Popups and buttons keep their height: bound to both edges they stay at the top.
+            const bool fixedHeight = child->kind == EKind::ComboBox || child->kind == EKind::Button;
+            if ((b & 4) && (b & 8) && !fixedHeight)
                 r.bottom += dy;
-            else if (b & 8)
+            else if ((b & 8) && !(b & 4))
                 r.Offset(0, dy);
         }
         // The buttons sit in a row at the bottom right.
