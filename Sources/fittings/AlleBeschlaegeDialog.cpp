@@ -35,7 +35,7 @@ constexpr int32_t kConnectorKinds[] = {0, 6, 7, 8};
 
 struct GroupEntry {
     int16_t position;
-    int16_t textList;  // 0: the control texts
+    int16_t textList;
     int16_t text;
     std::vector<int32_t> kinds;
 };
@@ -51,48 +51,51 @@ const std::vector<GroupEntry>& Groups()
         {G::kGroupShelfStuds, kListCommonTexts, kCommonTypeShelfStuds, {3}},
         {G::kGroupLocks, kListCommonTexts, kCommonTypeLocks, {4, 36, 37, 38}},
         {G::kGroupDowels, kListCommonTexts, kCommonTypeDowels, {16}},
-        {G::kGroupHandles, 0, kCtlGroupHandlesLocks, {15}},
+        {G::kGroupHandles, kListControlTexts, kCtlGroupHandlesLocks, {15}},
     };
     return groups;
 }
 
 TXString GroupText(const GroupEntry& group)
 {
-    return group.textList ? GetDialogResourceString(group.textList, group.text) : GetDialogControlString(group.text);
+    return GetDialogResourceString(group.textList, group.text);
 }
+
+// Where a usage name stands: the part kind texts, the control texts or the common texts.
+enum class NameList { kPartKinds, kControls, kCommon };
 
 struct ElementName {
     uint32_t code;
-    int16_t partKindText;  // 0: the control text, -1: a common text
+    NameList list;
     int16_t text;
 };
 
 const ElementName kElementNames[] = {
-    {MakeTag('B', 'A', 'C', 'K'), kPartKindBack, 0},
-    {MakeTag('B', 'O', 'X', 'X'), 0, kCtlUsageUnitShelf},
-    {MakeTag('I', 'N', 'T', 'R'), 0, kCtlUsageUnitShelf},
-    {MakeTag('D', 'O', 'O', 'R'), kPartKindDoor, 0},
-    {MakeTag('D', 'R', 'B', 'P'), kPartKindSlideBottomFixture, 0},
-    {MakeTag('D', 'R', 'F', 'B'), kPartKindSlideFrontFixture, 0},
-    {MakeTag('D', 'R', 'S', 'R'), kPartKindSlideMetalBack, 0},
-    {MakeTag('D', 'R', 'V', 'H'), kPartKindDrawerBoxBack, 0},
-    {MakeTag('D', 'R', 'V', 'V'), kPartKindDrawerBoxFront, 0},
-    {MakeTag('D', 'R', 'W', 'F'), kPartKindDrawerFront, 0},
-    {MakeTag('D', 'R', 'W', 'V'), kPartKindDrawerBoxFront, 0},
-    {MakeTag('D', 'R', 'W', 'Z'), kPartKindSlide, 0},
-    {MakeTag('F', 'A', 'U', 'F'), -1, kCommonInside},
-    {MakeTag('F', 'I', 'L', 'L'), kPartKindScribes, 0},
-    {MakeTag('F', 'R', 'B', 'L'), kPartKindBlindFront, 0},
-    {MakeTag('P', 'L', 'I', 'N'), kPartKindPlinth, 0},
-    {MakeTag('S', 'H', 'A', 'H'), 0, kCtlUsageSuspensionBracket},
-    {MakeTag('S', 'H', 'E', 'I'), 0, kCtlUsageLockInsert},
-    {MakeTag('S', 'H', 'K', 'A'), 0, kCtlUsageLockBox},
-    {MakeTag('S', 'H', 'L', 'O'), 0, kCtlUsageLock},
-    {MakeTag('S', 'H', 'S', 'T'), 0, kCtlUsageLockBolt},
-    {MakeTag('S', 'O', 'C', 'L'), 0, kCtlUsagePlinthClip},
-    {MakeTag('S', 'O', 'H', 'V'), 0, kCtlUsageLegs},
-    {MakeTag('S', 'O', 'P', 'L'), 0, kCtlUsageLegPlate},
-    {MakeTag('T', 'O', 'P', 'P'), kPartKindFinishedTop, 0},
+    {MakeTag('B', 'A', 'C', 'K'), NameList::kPartKinds, kPartKindBack},
+    {MakeTag('B', 'O', 'X', 'X'), NameList::kControls, kCtlUsageUnitShelf},
+    {MakeTag('I', 'N', 'T', 'R'), NameList::kControls, kCtlUsageUnitShelf},
+    {MakeTag('D', 'O', 'O', 'R'), NameList::kPartKinds, kPartKindDoor},
+    {MakeTag('D', 'R', 'B', 'P'), NameList::kPartKinds, kPartKindSlideBottomFixture},
+    {MakeTag('D', 'R', 'F', 'B'), NameList::kPartKinds, kPartKindSlideFrontFixture},
+    {MakeTag('D', 'R', 'S', 'R'), NameList::kPartKinds, kPartKindSlideMetalBack},
+    {MakeTag('D', 'R', 'V', 'H'), NameList::kPartKinds, kPartKindDrawerBoxBack},
+    {MakeTag('D', 'R', 'V', 'V'), NameList::kPartKinds, kPartKindDrawerBoxFront},
+    {MakeTag('D', 'R', 'W', 'F'), NameList::kPartKinds, kPartKindDrawerFront},
+    {MakeTag('D', 'R', 'W', 'V'), NameList::kPartKinds, kPartKindDrawerBoxFront},
+    {MakeTag('D', 'R', 'W', 'Z'), NameList::kPartKinds, kPartKindSlide},
+    {MakeTag('F', 'A', 'U', 'F'), NameList::kCommon, kCommonInside},
+    {MakeTag('F', 'I', 'L', 'L'), NameList::kPartKinds, kPartKindScribes},
+    {MakeTag('F', 'R', 'B', 'L'), NameList::kPartKinds, kPartKindBlindFront},
+    {MakeTag('P', 'L', 'I', 'N'), NameList::kPartKinds, kPartKindPlinth},
+    {MakeTag('S', 'H', 'A', 'H'), NameList::kControls, kCtlUsageSuspensionBracket},
+    {MakeTag('S', 'H', 'E', 'I'), NameList::kControls, kCtlUsageLockInsert},
+    {MakeTag('S', 'H', 'K', 'A'), NameList::kControls, kCtlUsageLockBox},
+    {MakeTag('S', 'H', 'L', 'O'), NameList::kControls, kCtlUsageLock},
+    {MakeTag('S', 'H', 'S', 'T'), NameList::kControls, kCtlUsageLockBolt},
+    {MakeTag('S', 'O', 'C', 'L'), NameList::kControls, kCtlUsagePlinthClip},
+    {MakeTag('S', 'O', 'H', 'V'), NameList::kControls, kCtlUsageLegs},
+    {MakeTag('S', 'O', 'P', 'L'), NameList::kControls, kCtlUsageLegPlate},
+    {MakeTag('T', 'O', 'P', 'P'), NameList::kPartKinds, kPartKindFinishedTop},
 };
 
 bool IsNone(const TXString& text) { return text.EqualNoCase(lockrecords::kNone); }
@@ -235,9 +238,11 @@ TXString AlleBeschlaegeDialog::GetElementName(uint32_t code)
     for (const ElementName& name : kElementNames) {
         if (name.code != code)
             continue;
-        if (name.partKindText > 0)
-            return GetConstructionGroupText(name.partKindText);
-        return name.partKindText < 0 ? GetCommonString(name.text) : GetControlString(name.text);
+        switch (name.list) {
+        case NameList::kPartKinds: return GetConstructionGroupText(name.text);
+        case NameList::kControls: return GetControlString(name.text);
+        case NameList::kCommon: return GetCommonString(name.text);
+        }
     }
     return GetCommonString(kCommonOther);
 }
