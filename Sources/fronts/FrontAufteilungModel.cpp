@@ -199,7 +199,8 @@ void FrontAufteilungModel::RemoveFittings(uint32_t code, int32_t id, int32_t mar
         } else if ((kind >= 23 && kind <= 26) || kind == 28) {
             list->RemoveByText(code, id, FittingList::kAnyKind, FittingList::kAnySide, article);
         } else if (kind == kKindLevellerText) {
-            if (FittingRecord* r = list->Find(code, id, ' ', kKindLeveller))
+            // Find takes -1 for any id.
+            if (FittingRecord* r = list->Find(code, id == FittingList::kAnyId ? -1 : id, ' ', kKindLeveller))
                 r->SetT2(TXString());
         } else {
             list->RemoveByText(code, id, kind, FittingList::kAnySide, article);

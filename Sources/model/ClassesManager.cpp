@@ -76,6 +76,19 @@ TXString ToHostName(TXString text)
     return text;
 }
 
+// The manager lives as long as the library: a row left open would hold a read on the catalogue past the
+// command, and keep the next command's writes locked out.
+class RowsReleased {
+public:
+    explicit RowsReleased(ClassesManagerTable& table) : fTable(table) {}
+    ~RowsReleased() { fTable.ReleaseRows(); }
+    RowsReleased(const RowsReleased&) = delete;
+    RowsReleased& operator=(const RowsReleased&) = delete;
+
+private:
+    ClassesManagerTable& fTable;
+};
+
 uint32_t Half(int32_t value) { return value == -1 ? 0u : uint32_t(value) & 0xFFFFu; }
 
 }  // namespace
@@ -115,6 +128,7 @@ ClassesManager::~ClassesManager() = default;
 
 TXString ClassesManager::ClassNameOfRow(int32_t classNumber)
 {
+    const RowsReleased released(*fTable);
     if (!fTable->FindById(long(classNumber)))
         return {};
     return ClassNameOfNumber(fTable->GetInt(kColNumber));
@@ -214,6 +228,7 @@ int32_t ClassesManager::TextureReference(int16_t column)
 
 void ClassesManager::ApplyAttributes(const TXString& name, int32_t classNumber)
 {
+    const RowsReleased released(*fTable);
     if (name.IsEmpty() || !fTable->FindById(long(classNumber)))
         return;
     IHostClasses& classes = Host().Classes();

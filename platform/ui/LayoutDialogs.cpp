@@ -234,9 +234,11 @@ public:
                 r.right += dx;
             else if (b & 2)
                 r.Offset(dx, 0);
-            if ((b & 4) && (b & 8))
+            // Popups and buttons keep their height: bound to both edges they stay at the top.
+            const bool fixedHeight = child->kind == EKind::ComboBox || child->kind == EKind::Button;
+            if ((b & 4) && (b & 8) && !fixedHeight)
                 r.bottom += dy;
-            else if (b & 8)
+            else if ((b & 8) && !(b & 4))
                 r.Offset(0, dy);
         }
         // The buttons sit in a row at the bottom right.
@@ -1263,9 +1265,17 @@ void HostLayoutDialogs::SetCellTextColor(int32_t d, int16_t item, int16_t row, i
 }
 
 void HostLayoutDialogs::SetToolTip(int32_t d, int16_t item, const TXString& main, const TXString& secondary,
-                                   int16_t /*index*/, int16_t /*subIndex*/)
+                                   int16_t index, int16_t subIndex)
 {
-    if (Window* w = Item(d, item, "SetToolTip")) {
+    // On a list browser the index is a row and the sub-index its column: that cell's own tip. Any other
+    // index is the whole item's.
+    Window* w = Item(d, item, "SetToolTip");
+    if (w && w->kind == EKind::ListView && index >= 0) {
+        if (ListCell* c = Cell(d, item, index, subIndex, "SetToolTip")) {
+            c->toolTip = main;
+            c->toolTipSecondary = secondary;
+        }
+    } else if (w) {
         w->toolTip = main;
         w->toolTipSecondary = secondary;
     }

@@ -88,6 +88,9 @@ struct ListCell {
     int image = 0;
     int32_t data = 0;
     COLORREF textColor = 0;  // of unselected rows; black unless set
+    // The cell's own tool tip (list browsers of layout dialogs), main and secondary text.
+    TXString toolTip;
+    TXString toolTipSecondary;
 };
 
 struct ListImageChoice {

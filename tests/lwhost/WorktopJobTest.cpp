@@ -64,6 +64,10 @@ TEST_F(WorktopJobTest, ADrawnRectangleBecomesAWorktop)
     const size_t layer = run.dump.find("layer \"Worktop-Parts\"");
     ASSERT_NE(std::string::npos, layer) << run.dump;
     EXPECT_NE(std::string::npos, run.dump.find("\"LW-Worktop-Lower side\"", layer)) << run.dump;
+    // No catalogue read outlives its command, so the renewal of the fittings tables commits.
+    EXPECT_FALSE(std::filesystem::exists(userDir() / "LWSQLiteLog.txt"))
+        << ReadFileBytes(userDir() / "LWSQLiteLog.txt");
+    EXPECT_EQ(std::string::npos, ReadFileBytes(userDir() / "LWLog.txt").find("did not commit"));
 }
 
 }  // namespace

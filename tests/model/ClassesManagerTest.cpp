@@ -1,5 +1,6 @@
 #include "ClassesManagerFixture.h"
 
+#include <functional>
 #include <memory>
 
 #include "host/document/HostDrawing.h"
@@ -135,4 +136,29 @@ TEST_F(ClassesManagerTest, MissingTable)
     EXPECT_TRUE(empty.GetClassName(0).IsEmpty());
     EXPECT_EQ(0, empty.GetClass(0));
     EXPECT_EQ(-1, empty.CreateNamedClass("", 0));
+}
+
+// The manager outlives every command: a looked-up row left open would keep a read on the catalogue, and
+// a later command's drop of a table would find the database locked.
+TEST_F(ClassesManagerTest, NoLookUpLeavesARowOpen)
+{
+    ClassesManager manager(&host());
+    const struct {
+        const char* call;
+        std::function<void()> run;
+    } calls[] = {
+        {"GetClassName", [&] { manager.GetClassName(117); }},
+        {"GetClass", [&] { manager.GetClass(0); }},
+        {"ClassExists", [&] { manager.ClassExists(0); }},
+        {"CreateClass", [&] { manager.CreateClass(0); }},
+        {"CreateNamedClass", [&] { manager.CreateNamedClass("Doors & Drawers", 17); }},
+    };
+    EXPECT_FALSE(db().HasRunningStatement()) << "after the names are read";
+    for (const auto& c : calls) {
+        c.run();
+        EXPECT_FALSE(db().HasRunningStatement()) << c.call;
+    }
+    db().Exec("BEGIN");
+    db().Exec("DROP TABLE IF EXISTS classesmanager");
+    EXPECT_EQ(0, db().Exec("COMMIT"));
 }

@@ -109,6 +109,45 @@ TEST_F(LayoutServicesTest, AnItemOffsetMovesOnlyThatItemAfterTheLayout)
     L().RunLayout(d, &Offsetter::Handler, nullptr, "X");
 }
 
+// A dialog made larger than its items: a list bound to all four edges grows both ways, a popup and a check
+// box bound to them keep their height at the top.
+TEST_F(LayoutServicesTest, BoundItemsFollowAGrownDialogAndPopupsAndButtonsKeepTheirHeight)
+{
+    const auto make = [this] {
+        const int32_t d = L().CreateResizableLayout("Grown", false, "OK", "", true, true);
+        L().CreatePullDownMenu(d, 10, 20);
+        L().SetFirstLayoutItem(d, 10);
+        L().CreateCheckBox(d, 11, "Flag");
+        L().SetRightItem(d, 10, 11, 0, 0);
+        L().CreateListBrowser(d, 12, 30, 5);
+        L().SetBelowItem(d, 10, 12, 0, 0);
+        for (const int16_t item : {10, 11, 12})
+            L().SetEdgeBinding(d, item, item != 11, true, true, true);
+        return d;
+    };
+    struct Natural {
+        int popup, flag, list, listWidth;
+    } natural{};
+    driver().expect("*", [&](Session& s) {
+        natural = {s.control(10)->rect.Height(), s.control(11)->rect.Height(), s.control(12)->rect.Height(),
+                   s.control(12)->rect.Width()};
+        s.cancel();
+    });
+    L().RunLayout(make(), nullptr, nullptr, "Natural");
+    const int32_t d = make();
+    L().SetSize(d, 900, 600);
+    driver().expect("*", [&](Session& s) {
+        EXPECT_EQ(natural.popup, s.control(10)->rect.Height());
+        EXPECT_EQ(natural.flag, s.control(11)->rect.Height());
+        EXPECT_LT(s.control(10)->rect.bottom, s.control(12)->rect.top) << "the popup stays above the list";
+        EXPECT_GT(s.control(12)->rect.Height(), natural.list + 100);
+        EXPECT_GT(s.control(12)->rect.Width(), natural.listWidth + 100);
+        EXPECT_GE(s.control(11)->rect.left, s.control(10)->rect.right) << "the check box moves with the popup's edge";
+        s.ok();
+    });
+    L().RunLayout(d, nullptr, nullptr, "Grown");
+}
+
 TEST_F(LayoutServicesTest, TabPanesHideTheirItems)
 {
     const auto tabs = [this] {
