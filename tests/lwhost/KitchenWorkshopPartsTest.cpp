@@ -120,6 +120,9 @@ protected:
                 l.erase(0, l.find_first_not_of(' '));
                 c.labels.insert(l);
             }
+            // A row of no board (a frame's beads, lengths of moulding) is no board of the export either.
+            if (c.material.empty())
+                continue;
             boardThicknesses.insert(c.thickness);
             for (const auto& [name, pieces] : UnitsOf(Cell(row, size_t(unit)), int(Number(Cell(row, size_t(qty)))))) {
                 c.unit = name;
@@ -183,7 +186,16 @@ protected:
                     std::string w, x, y, t;
                     words >> w;
                     if (w == "(WORKPIECE") {
-                        words >> p.part >> p.label;
+                        // The part name may hold blanks ("Door Frame vert."): the label is the word before UNIT.
+                        std::vector<std::string> rest;
+                        while (words >> w && w != "UNIT")
+                            rest.push_back(w);
+                        if (!rest.empty()) {
+                            p.label = rest.back();
+                            rest.pop_back();
+                        }
+                        for (const std::string& part : rest)
+                            p.part += (p.part.empty() ? "" : " ") + part;
                     } else if (w == "(SIZE") {
                         words >> x >> w >> y >> w >> t;
                         p.x = Number(x), p.y = Number(y), p.thickness = Number(t);
