@@ -137,11 +137,26 @@ protected:
         Model()->FreeTree();
         unit->SetFrontCode(code, false);
         unit->SetHasFrontDivision(true);
+        BuildIntoNewCabinet();
+    }
+    // The unit's front built into a new cabinet object, as a regeneration builds it.
+    void BuildIntoNewCabinet()
+    {
         cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
         Extended2DPoly copy = outline;
         copy.SetSize3D(600, 720, 560);
         CADObjectGroup container(cabinet.GetHandle());
         Model()->BuildFrontParts(unit.get(), &copy, &container, false, false);
+    }
+    // Two equal framed doors, one over the other.
+    FrontNode* TwoFramedDoors()
+    {
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->AddChild("360", Model());
+        root->AddChild("360", Model());
+        for (FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
+            FramedDoor(n->GetDoor());
+        return root;
     }
     // Every object below the cabinet that is a frame object, and every part record of a door.
     void Collect(MCObjectHandle in, std::vector<MCObjectHandle>& frames, int& doorBoards) const
@@ -174,12 +189,7 @@ protected:
 TEST_F(FramedFrontTest, TwoEqualDoorsShareOneBuiltFrameAndTheElementTakesItsMeasures)
 {
     RegisterFrameType();
-    FrontNode* root = MakeRoot(600, 720, 'H');
-    root->AddChild("360", Model());
-    root->AddChild("360", Model());
-    for (FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
-        FramedDoor(n->GetDoor());
-    Build(root);
+    Build(TwoFramedDoors());
 
     std::vector<MCObjectHandle> frames;
     int boards = 0;
@@ -225,12 +235,7 @@ TEST_F(FramedFrontTest, EachFrameKeepsItsLeafsIdentifierFromOneBuildToTheNext)
     UuidValue unitId;
     unitId.Parse("{00000000-0000-0000-0000-000000000156}");
     unit->SetUnitId(unitId);
-    FrontNode* root = MakeRoot(600, 720, 'H');
-    root->AddChild("360", Model());
-    root->AddChild("360", Model());
-    for (FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
-        FramedDoor(n->GetDoor());
-    Build(root);
+    Build(TwoFramedDoors());
     const auto identifiers = [this] {
         std::vector<MCObjectHandle> frames;
         int boards = 0;
@@ -249,11 +254,7 @@ TEST_F(FramedFrontTest, EachFrameKeepsItsLeafsIdentifierFromOneBuildToTheNext)
 
     // The next regeneration builds both again under the same identifiers.
     Doc().DeleteObject(cabinet.GetHandle(), false);
-    cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
-    Extended2DPoly copy = outline;
-    copy.SetSize3D(600, 720, 560);
-    CADObjectGroup container(cabinet.GetHandle());
-    Model()->BuildFrontParts(unit.get(), &copy, &container, false, false);
+    BuildIntoNewCabinet();
     EXPECT_EQ(expected, identifiers());
 
     // The leaf and the unit are part of the identifier; a unit without one leaves it to the frame.
