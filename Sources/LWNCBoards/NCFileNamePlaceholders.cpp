@@ -94,7 +94,11 @@ TXString KeepBelowFolder(const TXString& relative)
         std::string part = bytes.substr(start, end - start);
         if (part.size() >= 2 && part[1] == ':')
             part.erase(0, 2);
-        if (!part.empty() && part != "." && part != "..") {
+        // Windows drops a name's trailing dots and blanks; an abbreviated part name ("Frame vert.") would
+        // otherwise double the extension's dot. "." and ".." end up empty.
+        while (!part.empty() && (part.back() == '.' || part.back() == ' '))
+            part.pop_back();
+        if (!part.empty()) {
             if (!kept.empty())
                 kept += '\\';
             kept += part;

@@ -17,6 +17,7 @@ TXString GetFileExtension(const TXString& name);
 // An object id without its trailing variant "-H" (back side) or "-V" (case ignored).
 TXString StripVariantSuffix(const TXString& objectId);
 // A folder or file name from a template, the board catalogue or a drawing made to stay below the
-// folder it is appended to: each part ("\" or "/" separated) loses a leading drive ("C:"); ".", ".."
-// and empty parts are dropped; the rest is joined with "\", without a leading or trailing one.
+// folder it is appended to: each part ("\" or "/" separated) loses a leading drive ("C:") and its
+// trailing dots and blanks; ".", ".." and empty parts are dropped; the rest is joined with "\", without
+// a leading or trailing one.
 TXString KeepBelowFolder(const TXString& relative);

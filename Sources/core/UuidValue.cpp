@@ -1,5 +1,8 @@
 #include "core/UuidValue.h"
 
+#include <cstring>
+
+#include "core/MD5Digest.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 
@@ -66,6 +69,20 @@ UuidValue UuidValue::FromSequential(const HostEnvironment::SequentialUuid& id)
     v.fBytes[7] = uint8_t(id.data3);
     for (size_t k = 0; k < 8; ++k)
         v.fBytes[8 + k] = id.data4[k];
+    return v;
+}
+
+UuidValue UuidValue::FromName(const TXString& name)
+{
+    MD5Context context;
+    MD5Init(context);
+    MD5Update(context, name.c_str(), std::strlen(name.c_str()));
+    MD5Final(context);
+    UuidValue v;
+    for (size_t k = 0; k < v.fBytes.size(); ++k)
+        v.fBytes[k] = context.digest[k];
+    v.fBytes[6] = uint8_t((v.fBytes[6] & 0x0F) | 0x30);
+    v.fBytes[8] = uint8_t((v.fBytes[8] & 0x3F) | 0x80);
     return v;
 }
 

@@ -19,6 +19,9 @@ public:
     // The sequential identifier's fields in text order: the first three high byte first, then the eight
     // bytes as they come.
     static UuidValue FromSequential(const HostEnvironment::SequentialUuid& id);
+    // The same value for the same text (its MD5 digest, marked as a name-based value): for objects that
+    // are rebuilt under one owner and must keep their identifier from one build to the next.
+    static UuidValue FromName(const TXString& name);
     // The sixteen digit pairs of a text of the text form (digits of either case, a non-digit reads 0);
     // a new value when the text is not of that form. Answers the value.
     UuidValue& Parse(const TXString& text);

@@ -2,17 +2,21 @@
 // the fields.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/DebugTrace.h"
 #include "core/StringIds.h"
+#include "core/UuidValue.h"
 #include "frame/FrameObjectUtilities.h"
 #include "frame/LWPolyRahmen.h"
+#include "frame/LWPolyRahmenFuellung.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenSegment.h"
 #include "geometry/FrameOutlineOffset.h"
 #include "hostobjects/InsertionPointMarkers.h"
 #include "hostobjects/KindNames.h"
 #include "hostobjects/LWAltPanelPIO.h"
+#include "hostobjects/LWUUIDObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
@@ -391,6 +395,20 @@ VWObjectHandle LWPolyRahmen::MakePanelSolid(const VWPolyLine& outline, const VWP
     VWObjectHandle panel(joined);
     panel.Reset();
     return panel;
+}
+
+TXString LWPolyRahmen::NextPanelName()
+{
+    const TXString prefix(LWPolyRahmenFuellung::kPanelNamePrefix);
+    const std::string number = "/panel/" + std::to_string(++fPanelCount);
+    const LWUUIDObject id(fFrameObject);
+    if (id.HasUUID()) {
+        const TXString name = prefix + UuidValue::FromName(id.GetUUID() + TXString(number.c_str())).ToString();
+        if (!Doc().GetNamedObject(name))
+            return name;
+    }
+    UuidValue fresh;
+    return prefix + fresh.Generate().ToString();
 }
 
 void LWPolyRahmen::FinishPanel(const VWObjectHandle& panel) const

@@ -10,6 +10,7 @@
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "fronts/FramedFront.h"
+#include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "materials/MaterialTemplateObject.h"
 #include "sdk/IHost.h"
@@ -60,6 +61,11 @@ VWObjectHandle SetUpFramedFrontObject(const FramedFrontSetup& s)
     // materials replace those records.
     ApplyPendingDefaultMaterial(frame.GetHandle());
     MaterialTemplateObjectList(frame, 'F').RemoveAllFrom(frame);
+    if (!s.identifier.IsEmpty()) {
+        LWUUIDObject id(frame);
+        id.SetUUID(s.identifier);
+        id.Save(frame);
+    }
 
     for (const FramedFrontSegment& segment : s.segments) {
         if (segment.textured)

@@ -235,6 +235,9 @@ public:
     VWObjectHandle MakePanelSolid(const VWPolyLine& outline, const VWPolyLine& centre, const VWObjectHandle& shape,
                                   double thickness) const;
     void FinishPanel(const VWObjectHandle& panel) const;
+    // The name of the frame's next panel in this build: from the frame's identifier and the panel's
+    // number, so that a rebuilt frame names its panels as before; a fresh one while another object has it.
+    TXString NextPanelName();
     void DrawPlaceholderFor(const VWPolyLine& contour) const { DrawPlaceholder(contour); }
     // An "Extrude Along Path" object in the frame: the profile (a copy goes into it) swept along the path.
     VWObjectHandle CreateAlongPath(const VWObjectHandle& profile, MCObjectHandle path) const;
@@ -288,6 +291,7 @@ private:
     bool fCreate2DPart = true;
     FrameOutline fFrameOutline;
     VWPolyLine fInnerContour;
+    int fPanelCount = 0;
     // The part whose record is being written: its sizes and the axes of length, width and thickness.
     mutable WorldPt3 fPartSize;
     mutable char fPartAxes[3] = {'x', 'y', 'z'};

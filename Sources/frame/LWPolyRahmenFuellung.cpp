@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/StringIds.h"
-#include "core/UuidValue.h"
 #include "frame/FrameObjectUtilities.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
@@ -85,8 +84,6 @@ VWObjectHandle LWPolyRahmenFuellung::Build(const VWPolyLine& contour)
         fBuilder.DrawPlaceholderFor(contour);
         return {};
     }
-    UuidValue id;
-    id.Generate();
-    panel.SetName(TXString(kPanelNamePrefix) + id.ToString());
+    panel.SetName(fBuilder.NextPanelName());
     return panel;
 }

@@ -90,6 +90,8 @@ struct FramedFrontSetup {
     // Written only with two or more developed edges.
     bool writeSegmentVertices = false;
     SegmentVertices segmentVertices;
+    // The frame's identifier (its LWID record), written before its first build; empty: the frame makes one.
+    TXString identifier;
 };
 
 // What the front code reads back from a frame object.
@@ -107,6 +109,10 @@ struct FramedFrontServices {
     static RegisteredOperation<MCObjectHandle(const FramedFrontSetup&)>& CreateFrame();
     static RegisteredOperation<FramedFrontMeasures(MCObjectHandle)>& Measure();
 };
+
+// The identifier of the frame a front of the unit builds: the same for the unit, node and leaf on every
+// regeneration, so that a saved drawing rebuilds to the same records. Empty when the unit has none.
+TXString FramedFrontIdentifier(const TXString& unitId, int32_t nodeId, int leaf);
 
 // The segment pattern of the frame parameters: one token with its blank per edge of the body outline
 // (started at its lower left vertex); a kind-0 node outline gives no token for an edge of the side code

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bodies/BoxBody.h"
+#include "core/UuidValue.h"
 #include "fronts/FramedFront.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
@@ -15,6 +16,7 @@
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CabinetUnit.h"
 #include "model/DediroVedodir.h"
@@ -195,6 +197,14 @@ bool FrameReuseEntry::Matches(const FrameReuseEntry& o) const
         if (!IsSamePoint(points[i], o.points[i]))
             return false;
     return true;
+}
+
+TXString FramedFrontIdentifier(const TXString& unitId, int32_t nodeId, int leaf)
+{
+    if (unitId.IsEmpty())
+        return {};
+    const std::string name = std::string(unitId.c_str()) + "/frame/" + std::to_string(nodeId) + "/" + std::to_string(leaf);
+    return UuidValue::FromName(TXString(name.c_str())).ToString();
 }
 
 TXString FrameSegmentPattern(const std::vector<int32_t>& codes, int32_t frameType, int32_t nodeOutlineKind)
@@ -388,6 +398,9 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
                           e.GetFrontBeadName(), e.GetBackBeadName(), pattern.c_str(), stileLook, railLook, panelLook,
                           PolygonPoints(path));
     const int slot = node->GetId() >= kSecondLeafIdOffset ? 1 : 0;
+    UuidValue unitId;
+    const TXString identifier =
+        FramedFrontIdentifier(unit.HasUnitId() ? unit.GetUnitId(unitId).ToString() : TXString(), node->GetId(), slot);
 
     VWObjectHandle frame;
     const auto found = std::find_if(fFrameReuse.begin(), fFrameReuse.end(),
@@ -397,6 +410,13 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
         Doc().DeleteObject(path, false);
         if (!frame.IsSet())
             return 0;
+        // The copy carries the first frame's identifier: it takes its own leaf's before it is rebuilt,
+        // so that its panel is named from it.
+        if (!identifier.IsEmpty()) {
+            LWUUIDObject id(frame);
+            id.SetUUID(identifier);
+            id.Save(frame);
+        }
         PlaceAtHinge(frame, standing, hinge, opening);
         node->GetPoint(slot) = hinge.GetStart();
         Doc().ResetObject(frame.GetHandle());
@@ -467,6 +487,7 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
                 setup.materials.emplace_back(letter, material);
         setup.writeSegmentVertices = developedRun;
         setup.segmentVertices = run;
+        setup.identifier = identifier;
 
         frame = VWObjectHandle(FramedFrontServices::CreateFrame()(setup));
         if (!frame.IsSet()) {

@@ -135,6 +135,9 @@ TEST_F(NCProgramFilesTest, ProgramNamesFromTheProposalOrThePattern)
                                                                                      "X[?dosfilename]"}},
         {"no way out of the folder", "PRG_NAME: ..\\..\\[?NAME]\r\n", false, "Side", {}, {"Side", "Side"}},
         {"part name without pattern", "", false, "..\\C:\\x", {}, {"x", "x02"}},
+        {"abbreviated part name", "PRG_NAME: [?PRGNR]_[?NAME]\r\nPRGNR_START: 1\r\nPRGNR_FORMAT: %03d\r\n", false,
+         "Frame vert.", {}, {"001_Frame vert", "002_Frame vert"}},
+        {"abbreviated part name without pattern", "", false, "Frame vert. ", {}, {"Frame vert", "Frame vert02"}},
     };
     for (const auto& c : cases) {
         fs::remove_all(ExportDir());
@@ -171,6 +174,7 @@ TEST_F(NCProgramFilesTest, FolderNamesStayBelowTheExportFolder)
         {"\\\\server\\share", "", "server\\share"},
         {".;.\\z", ";", "z"},
         {"a\\b", "\\", "ab"},
+        {"Boards.\\Oak. ", "", "Boards\\Oak"},
     };
     auto board = TestBoard();
     for (const auto& c : cases) {

@@ -38,6 +38,14 @@ protected:
         builder->Regenerate();
         return builder;
     }
+    // Built anew, as the host does when the frame changed: its members go first.
+    void Rebuild(MCObjectHandle frame)
+    {
+        VWObjectHandle(frame).DeleteMembers(false);
+        auto builder = LWPolyRahmen::Create(frame);
+        builder->SetCacheEnabled(false);
+        builder->Regenerate();
+    }
     std::vector<MCObjectHandle> Panels(MCObjectHandle frame)
     {
         std::vector<MCObjectHandle> out;
@@ -70,7 +78,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FramePanelsTest, TheStandardPanelFillsTheOpeningUnderItsOwnNameEachBuild)
+TEST_F(FramePanelsTest, TheStandardPanelFillsTheOpeningUnderTheFramesOwnName)
 {
     MCObjectHandle frame = MakePanelFrame("Panel 30");
     Build(frame);
@@ -87,7 +95,19 @@ TEST_F(FramePanelsTest, TheStandardPanelFillsTheOpeningUnderItsOwnNameEachBuild)
     EXPECT_NEAR(60, b.minX, 1e-6) << "the edge band lies inside the outline it is swept along";
     EXPECT_NEAR(540, b.maxZ, 1e-6);
 
-    // A second build: a new name, and the panel symbol keeps its one shape.
+    // The same frame rebuilt names its new panel as before (the name follows the frame's identifier);
+    // a new frame names its own.
+    Rebuild(frame);
+    ASSERT_EQ(1u, Panels(frame).size());
+    EXPECT_EQ(first, d().GetObjectName(Panels(frame)[0]).bytes());
+    // While another object holds that name, the rebuilt panel takes a fresh one.
+    d().SetObjectName(Panels(frame)[0], "");
+    ASSERT_EQ(0, d().SetObjectName(d().CreateRectangle(WorldRect(0, 10, 10, 0)), first.c_str()));
+    Rebuild(frame);
+    ASSERT_EQ(1u, Panels(frame).size());
+    EXPECT_NE(first, d().GetObjectName(Panels(frame)[0]).bytes());
+
+    // A second frame: a new name, and the panel symbol keeps its one shape.
     MCObjectHandle again = MakePanelFrame("Panel 30");
     Build(again);
     ASSERT_EQ(1u, Panels(again).size());

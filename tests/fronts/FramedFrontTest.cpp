@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
+#include "core/UuidValue.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/FrameTexture.h"
 #include "frame/RahmenRegenerateContext.h"
@@ -17,6 +18,7 @@
 #include "fronts/FrontElement.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/LWUUIDObject.h"
 #include "materials/MaterialTemplateObject.h"
 #include "model/CabinetUnit.h"
 #include "model/CuttingListInfo.h"
@@ -135,11 +137,26 @@ protected:
         Model()->FreeTree();
         unit->SetFrontCode(code, false);
         unit->SetHasFrontDivision(true);
+        BuildIntoNewCabinet();
+    }
+    // The unit's front built into a new cabinet object, as a regeneration builds it.
+    void BuildIntoNewCabinet()
+    {
         cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
         Extended2DPoly copy = outline;
         copy.SetSize3D(600, 720, 560);
         CADObjectGroup container(cabinet.GetHandle());
         Model()->BuildFrontParts(unit.get(), &copy, &container, false, false);
+    }
+    // Two equal framed doors, one over the other.
+    FrontNode* TwoFramedDoors()
+    {
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->AddChild("360", Model());
+        root->AddChild("360", Model());
+        for (FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
+            FramedDoor(n->GetDoor());
+        return root;
     }
     // Every object below the cabinet that is a frame object, and every part record of a door.
     void Collect(MCObjectHandle in, std::vector<MCObjectHandle>& frames, int& doorBoards) const
@@ -172,12 +189,7 @@ protected:
 TEST_F(FramedFrontTest, TwoEqualDoorsShareOneBuiltFrameAndTheElementTakesItsMeasures)
 {
     RegisterFrameType();
-    FrontNode* root = MakeRoot(600, 720, 'H');
-    root->AddChild("360", Model());
-    root->AddChild("360", Model());
-    for (FrontNode* n = root->GetFirstChild(); n; n = n->GetNextSibling())
-        FramedDoor(n->GetDoor());
-    Build(root);
+    Build(TwoFramedDoors());
 
     std::vector<MCObjectHandle> frames;
     int boards = 0;
@@ -215,6 +227,40 @@ TEST_F(FramedFrontTest, TwoEqualDoorsShareOneBuiltFrameAndTheElementTakesItsMeas
     EXPECT_TRUE(e.GetFrameFlagA());
     EXPECT_TRUE(e.GetFrameFlagB());
     EXPECT_EQ(22, e.GetPanelValue(5));
+}
+
+TEST_F(FramedFrontTest, EachFrameKeepsItsLeafsIdentifierFromOneBuildToTheNext)
+{
+    RegisterFrameType();
+    UuidValue unitId;
+    unitId.Parse("{00000000-0000-0000-0000-000000000156}");
+    unit->SetUnitId(unitId);
+    Build(TwoFramedDoors());
+    const auto identifiers = [this] {
+        std::vector<MCObjectHandle> frames;
+        int boards = 0;
+        Collect(cabinet.GetHandle(), frames, boards);
+        std::vector<std::string> out;
+        for (MCObjectHandle f : frames)
+            out.push_back(LWUUIDObject(VWObjectHandle(f)).GetUUID().bytes());
+        return out;
+    };
+    std::vector<std::string> expected;
+    for (const FrontNode* n = Model()->GetRootNode()->GetFirstChild(); n; n = n->GetNextSibling())
+        expected.push_back(FramedFrontIdentifier(unitId.ToString(), n->GetId(), 0).bytes());
+    ASSERT_EQ(2u, expected.size());
+    EXPECT_NE(expected[0], expected[1]);
+    EXPECT_EQ(expected, identifiers()) << "the built frame and its duplicate, each its own leaf's";
+
+    // The next regeneration builds both again under the same identifiers.
+    Doc().DeleteObject(cabinet.GetHandle(), false);
+    BuildIntoNewCabinet();
+    EXPECT_EQ(expected, identifiers());
+
+    // The leaf and the unit are part of the identifier; a unit without one leaves it to the frame.
+    EXPECT_NE(FramedFrontIdentifier(unitId.ToString(), 1, 0), FramedFrontIdentifier(unitId.ToString(), 1, 1));
+    EXPECT_NE(FramedFrontIdentifier(unitId.ToString(), 1, 0), FramedFrontIdentifier("{00000000-0000-0000-0000-000000000157}", 1, 0));
+    EXPECT_TRUE(FramedFrontIdentifier(TXString(), 1, 0).IsEmpty());
 }
 
 TEST_F(FramedFrontTest, WithoutAFrameObjectTheDoorKeepsItsBoardAndTheMarkerGoes)

@@ -121,4 +121,15 @@ TEST(UuidDigits, ConversionsBothWays)
     EXPECT_EQ(HexPairToByte('x', '7'), 0x07);
 }
 
+TEST_F(UuidValueTest, ValuesFromNamesDependOnlyOnTheText)
+{
+    CountingSource();
+    // The digest of the empty text, d41d8cd98f00b204e9800998ecf8427e, with the name-based marks.
+    EXPECT_EQ(UuidValue::FromName("").ToString().bytes(), "{D41D8CD9-8F00-3204-A980-0998ECF8427E}");
+    EXPECT_TRUE(UuidValue::FromName("unit/3/0") == UuidValue::FromName("unit/3/0"));
+    EXPECT_TRUE(UuidValue::FromName("unit/3/0") != UuidValue::FromName("unit/3/1"));
+    EXPECT_TRUE(UuidValue::IsTextForm(UuidValue::FromName("unit/3/0").ToString()));
+    EXPECT_EQ(fGenerated, 0) << "no value is drawn from the host";
+}
+
 }  // namespace

@@ -91,9 +91,10 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     EXPECT_NEAR(Figure(material, "HI-110", 10), 31.5, 0.005);
     const Rows labour = ReadCsv(folder / "Costing (Labor) - Kitchen.csv");
     // Sawing per part, assembly per unit (five cabinets and the worktop, which the tracker keeps as a unit
-    // of its own), the drilling of all but the fronts. Sawing: one cut per board, 84 of them ("Tall 1"'s
-    // right scribe and the worktop among them); the bodies drawn for the runners are fittings, not sawn.
-    EXPECT_EQ(Figure(labour, "Sawing", 7), 84);
+    // of its own), the drilling of all but the fronts. Sawing: one cut per board, 96 of them ("Tall 1"'s
+    // right scribe, the worktop, and the wall door's four frame members, its panel and eight beads among
+    // them); the bodies drawn for the runners are fittings, not sawn.
+    EXPECT_EQ(Figure(labour, "Sawing", 7), 96);
     EXPECT_EQ(Figure(labour, "Assembly", 7), 6);
     EXPECT_TRUE(HasRow(labour, "Carcass drilling"));
     const Rows instructions = ReadCsv(folder / "Instructions - Kitchen.csv");

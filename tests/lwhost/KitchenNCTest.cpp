@@ -39,6 +39,7 @@ struct ListRow {
     int quantity = 0;
     double length = 0, width = 0, thickness = 0;
     std::string unit;
+    std::string board;  // empty for a part of no material
 };
 
 // A door board of the drawing with the hinges on it: its extent across (x) and up (z) in the unit's frame
@@ -83,7 +84,7 @@ std::vector<ListRow> CuttingListRows(const std::string& csv)
         if (cells.size() < 10 || cells[0].empty())
             break;
         rows.push_back({cells[1], std::atoi(cells[2].c_str()), Number(cells[3]), Number(cells[4]), Number(cells[5]),
-                        cells[9]});
+                        cells[9], cells[6]});
     }
     return rows;
 }
@@ -269,12 +270,13 @@ struct Road {
 
 // Every board of the cutting list with its three sizes has one program per piece with the same sizes
 // (the list rounds to whole millimetres; it counts equal boards of several units in one row); no program
-// is left over.
+// is left over. A frame's beads (lengths of moulding in no board, listed by their kind) are not machined.
 void ExpectOneProgramPerBoard(const Road& road)
 {
     std::vector<bool> used(road.programs.size(), false);
     for (const ListRow& row : road.cuttingList) {
-        if (row.length <= 0 || row.width <= 0 || row.thickness <= 0)
+        const bool bead = row.board.empty() && (row.description == "Front Bead" || row.description == "Back Bead");
+        if (row.length <= 0 || row.width <= 0 || row.thickness <= 0 || bead)
             continue;
         int found = 0;
         for (size_t i = 0; i < road.programs.size() && found < row.quantity; ++i) {

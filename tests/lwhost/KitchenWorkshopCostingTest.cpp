@@ -94,7 +94,8 @@ std::vector<Instruction> ReadInstructions(const Table& sheet)
     const int groupC = Column(sheet[size_t(head)], "Part");
     for (size_t r = size_t(head) + 2; r < sheet.size(); ++r) {
         const Row& row = sheet[r];
-        if (!Cell(row, 0).empty()) {
+        // A part of no material (a frame's bead) has no name: its quantity tells it from a step.
+        if (!Cell(row, 0).empty() || (Cell(row, 1).empty() && !Cell(row, 2).empty())) {
             Instruction e;
             e.name = Cell(row, 0);
             e.group = groupC < 0 ? std::string() : Cell(row, size_t(groupC));

@@ -123,10 +123,12 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     // ---- per cabinet: its cutting list boards are its NC programs' boards, size by size ----
     const auto nc = NCBoards(out / "NC" / "Kitchen");
     ASSERT_FALSE(nc.empty()) << "no NC programs";
+    // A row of no board (a frame's beads, lengths of moulding cut to size) is not machined.
     std::map<std::string, std::map<std::pair<Size, long>, int>> listed;
     for (const CuttingRow& c : rows)
         for (const auto& [unit, n] : c.units)
-            listed[unit][{SizeOf(c.length, c.width), std::lround(Number(c.thickness) * 10)}] += n;
+            if (!c.board.empty())
+                listed[unit][{SizeOf(c.length, c.width), std::lround(Number(c.thickness) * 10)}] += n;
     // The road writes the worktops' programs into NC/Kitchen/Worktop; the lists name the sample kitchen's one
     // worktop by its unit name, "Worktop 1".
     for (const auto& [folder, boards] : nc) {
@@ -241,7 +243,8 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     const int descC = Column(required[size_t(rh)], "Description"), amountC = Column(required[size_t(rh)], "Amount");
     std::map<std::string, double> area;
     for (const CuttingRow& c : rows)
-        area[c.board] += c.qty * (c.length + addL) * (c.width + addW) / 1e6;
+        if (!c.board.empty())
+            area[c.board] += c.qty * (c.length + addL) * (c.width + addW) / 1e6;
     int boardLines = 0;
     bool edgeLine = false;
     for (const Row& row : required) {

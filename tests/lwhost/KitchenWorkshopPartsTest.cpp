@@ -124,6 +124,9 @@ protected:
             // A part without a label (the worktop's) is listed with an empty Part ID.
             if (c.labels.empty())
                 c.labels.insert(std::string());
+            // A row of no board (a frame's beads, lengths of moulding) is no board of the export either.
+            if (c.material.empty())
+                continue;
             boardThicknesses.insert(c.thickness);
             for (const auto& [name, pieces] : UnitsOf(Cell(row, size_t(unit)), int(Number(Cell(row, size_t(qty)))))) {
                 c.unit = name;
@@ -187,7 +190,16 @@ protected:
                     std::string w, x, y, t;
                     words >> w;
                     if (w == "(WORKPIECE") {
-                        words >> p.part >> p.label;
+                        // The part name may hold blanks ("Door Frame vert."): the label is the word before UNIT.
+                        std::vector<std::string> rest;
+                        while (words >> w && w != "UNIT")
+                            rest.push_back(w);
+                        if (!rest.empty()) {
+                            p.label = rest.back();
+                            rest.pop_back();
+                        }
+                        for (const std::string& part : rest)
+                            p.part += (p.part.empty() ? "" : " ") + part;
                         const size_t from = line.find(' '), to = line.rfind(" UNIT");
                         if (to != std::string::npos && to > from) {
                             p.workpiece = line.substr(from + 1, to - from - 1);

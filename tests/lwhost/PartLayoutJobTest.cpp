@@ -62,9 +62,11 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     // One group per board, holding the workpiece along its outline, which carries the board's cutting-list
     // record, the unit's name and the sample shop's part origins; the records more are the handle symbol's
     // part record and those of the eight bodies of the catalogue runners (SL-500: two a drawer), which are
-    // fittings, no workpieces; the last two are the worktop's board record and its workpiece's copy.
-    EXPECT_EQ(83u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
-    EXPECT_EQ(83u * 2 + 1 + 8 + 2, Count(dump, std::regex("record=CTLI/232")));
+    // fittings, no workpieces; the last two are the worktop's board record and its workpiece's copy. The
+    // wall cabinet's framed door is four members and a panel, each a workpiece; its two beads hold a record
+    // per side (eight) and are no boards; the frame keeps a copy of all thirteen in its kept geometry.
+    EXPECT_EQ(87u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(87u * 2 + 1 + 8 + 2 + 8 + 13, Count(dump, std::regex("record=CTLI/232")));
     // The worktop over the base cabinets: its lower side on "Worktop-Parts".
     EXPECT_EQ(1u, Count(dump, std::regex("layer \"Worktop-Parts\"")));
     EXPECT_EQ(1u, Count(dump, std::regex("text=\"LW-Worktop-Lower side\"")));
@@ -74,21 +76,22 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     // six pieces (the wall cabinet has none), doors, drawer fronts and drawer boxes.
     const std::map<std::string, size_t> perLayer = {
         {"Base 1-Parts", 5 + 6 + 1}, {"Drawers-Parts", 5 + 6 + 3 + 3 * 5}, {"Sink-Parts", 5 + 6 + 2},
-        {"Wall 1-Parts", 5 + 1}, {"Tall 1-Parts", 8 + 6 + 2 + 1 + 5 + 1}};
+        {"Wall 1-Parts", 5 + 4 + 1}, {"Tall 1-Parts", 8 + 6 + 2 + 1 + 5 + 1}};
     size_t total = 0;
     for (const auto& [layer, groups] : perLayer) {
         EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
         total += groups;
     }
-    EXPECT_EQ(83u, total);
-    EXPECT_EQ(83u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+    EXPECT_EQ(87u, total);
+    EXPECT_EQ(87u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 
     // The outlines have the boards' own sizes: the backs, doors, drawer fronts and boxes standing upright
     // are measured across their faces, not along an edge (in the order of the rows: the highest boards of a
     // class first).
     std::vector<std::string> sizes;
     // The workpiece's own drawing (stop symbol, outline copy, label) lies between its record and its path.
-    const std::regex board("26=\"(LW-Rueckwand|LW-Tuer|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand)\"[^\\n]*\\n"
+    const std::regex board("26=\"(LW-Rueckwand|LW-Tuer|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand|"
+                           "Door Frame vert\\.|Door Frame hor\\.|Door Panel)\"[^\\n]*\\n"
                            "(?:[^\\n]*\\n)*?[^\\n]*polygon class=[0-9]+ byclass=63 closed vertices=([^\\n]*)");
     for (auto m = std::sregex_iterator(dump.begin(), dump.end(), board); m != std::sregex_iterator(); ++m) {
         double width = 0, height = 0;
@@ -114,8 +117,11 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
                   "LW-Schublade-Rueckwand 737x142",
                   // Sink: the back and the two doors.
                   "LW-Rueckwand 1000x720", "LW-Tuer 496.5x716", "LW-Tuer 496.5x716",
-                  // Wall 1: the back, stepped into the rebates of the sides, and the door.
-                  "LW-Rueckwand 580x720", "LW-Tuer 596x716",
+                  // Wall 1: the back, stepped into the rebates of the sides, and the framed door: its two
+                  // stiles through its height, its panel, its two rails between the stiles; the members
+                  // with their length along y, the panel with its height along x.
+                  "LW-Rueckwand 580x720", "Door Frame vert. 60x716", "Door Frame vert. 60x716", "Door Panel 596x476",
+                  "Door Frame hor. 60x476", "Door Frame hor. 60x476",
                   // Tall 1: the back, the two doors and the drawer's front overlaying the carcass like the
                   // others' fronts, the drawer's box sides as deep as the Drawers' boxes, its box back.
                   "LW-Rueckwand 600x2000", "LW-Tuer 596x946", "LW-Tuer 596x796", "LW-Schublade-Zarge 560x221.5",

@@ -83,9 +83,14 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"4\";3;\"Suspension rail\";\"Wall 1\";\"Wall rail 2 m\";\"SR-1\";552,0;0,0;0,0;1;" + bare, "P0-SR-1"},
         {"\"4\";4;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;1;" + bare, "P0-SC-R"},
         // Its back sits in rebates of its sides, 5 wide.
-        {"\"4\";8;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
+        {"\"4\";20;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
          "P2-SP-W19"},
-        {"\"4\";12;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P6-MDF-8"},
+        {"\"4\";24;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P6-MDF-8"},
+        // Its framed door: the two stiles through its height, the rails between them and the panel in the
+        // opening, in the material set's boards (the panel the 16 mm one, not edged).
+        {"\"4\";6;\"Door Frame vert.\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;60,0;20,0;1;" + edged, "P0-SP-W19"},
+        {"\"4\";7;\"Door Frame hor.\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";476,0;60,0;20,0;1;" + edged, "P0-SP-W19"},
+        {"\"4\";10;\"Door Panel\";\"Wall 1\";\"Chipboard white 16 mm\";\"SP-W16\";596,0;476,0;16,0;1;" + bare, "P0-SP-W16"},
         {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P14-SP-W19"},
         {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P18-MDF-8"}};
     for (const auto& [fields, label] : rows) {
@@ -123,8 +128,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_NE(csv.find("\"\";1;\"Worktop\";\"Worktop 1\";\"Worktop oak laminate 40 mm\";\"WT-40\";2400,0;610,0;40,0;1;"),
               std::string::npos) << csv;
     // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
-    // worktop, the connectors' bolts and the doors' plates.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 160) << csv;
+    // worktop, the connectors' bolts and the doors' plates; the wall cabinet's door is its frame's four
+    // members, its panel and eight beads.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 172) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -147,7 +147,7 @@ struct Board {
 namespace ctli {
 constexpr size_t kArticle = 54, kMaterial = 104, kEdge1 = 154, kCovering1 = 386, kText = 50, kKind = 742,
                  kLength = 744, kWidth = 752, kThickness = 760, kQuantity = 768, kDerived = 1030, kBodyRunType = 1046,
-                 kBodyRunCode = 1050, kListLetter = 1768, kSize = 2218;
+                 kBodyRunCode = 1050, kListLetter = 1768, kAutoUpdate = 1776, kSize = 2218;
 }
 
 inline std::string FromHex(const std::string& hex)
@@ -194,13 +194,17 @@ inline Board DecodeBoard(const std::string& b)
     const auto oneOf = [k = board.kind](std::initializer_list<int> kinds) {
         return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
     };
-    if (oneOf({9, 14, 15, 33, 34, 35, 43, 44, 45, 47, 50, 56, 57, 58, 63, 64}) && !(board.kind == 35 && runType == 4)) {
+    // A derived record kept up to date with its body (a frame object's stiles and rails) holds them as
+    // listed.
+    board.derived = b[ctli::kDerived] != 0;
+    const bool asListed = board.derived && b[ctli::kAutoUpdate] != 0;
+    if (!asListed && oneOf({9, 14, 15, 33, 34, 35, 43, 44, 45, 47, 50, 56, 57, 58, 63, 64}) &&
+        !(board.kind == 35 && runType == 4)) {
         const double l = board.length;
         board.length = board.width, board.width = board.thickness, board.thickness = l;
     } else if (oneOf({51, 52}) && runCode == 0)
         std::swap(board.width, board.thickness);
     board.quantity = int32_t(BigEndian(b, ctli::kQuantity, 4));
-    board.derived = b[ctli::kDerived] != 0;
     board.listLetter = uint8_t(b[ctli::kListLetter]);
     return board;
 }
@@ -209,11 +213,14 @@ inline Board DecodeBoard(const std::string& b)
 inline std::vector<Board> RecordsOfDump(const std::string& dump)
 {
     struct Owner {
-        std::string record;
+        std::vector<std::string> records;  // a frame's bead holds one per side
         bool ignored = false;
     };
     std::vector<Owner> owners;
     std::map<size_t, size_t> ownerAtIndent;  // indentation of an object line -> its owner entry
+    // A frame object's kept geometry (its "GeometryCache" group) copies its members: no parts of the drawing.
+    static const std::string cacheTag = " tag=LWAT ", cacheName = "47656F6D657472794361636865";
+    size_t cacheIndent = std::string::npos;
     std::istringstream in(dump);
     std::string line;
     while (std::getline(in, line)) {
@@ -222,9 +229,18 @@ inline std::vector<Board> RecordsOfDump(const std::string& dump)
             continue;
         if (line.compare(indent, 2, "~ ") != 0) {
             if (line[indent] == '#') {
+                if (cacheIndent != std::string::npos && indent <= cacheIndent)
+                    cacheIndent = std::string::npos;
                 owners.push_back({});
+                owners.back().ignored = cacheIndent != std::string::npos;
                 ownerAtIndent[indent] = owners.size() - 1;
             }
+            continue;
+        }
+        if (line.find(cacheTag) != std::string::npos && line.find(cacheName) != std::string::npos && indent >= 2) {
+            cacheIndent = indent - 2;
+            if (const auto group = ownerAtIndent.find(cacheIndent); group != ownerAtIndent.end())
+                owners[group->second].ignored = true;
             continue;
         }
         // A data object belongs to the object line two columns to its left.
@@ -236,13 +252,15 @@ inline std::vector<Board> RecordsOfDump(const std::string& dump)
         const size_t record = line.find(" record=CTLI/");
         const size_t payload = line.find(" payload=");
         if (record != std::string::npos && payload != std::string::npos)
-            owners[owner->second].record = FromHex(line.substr(payload + 9));
+            owners[owner->second].records.push_back(FromHex(line.substr(payload + 9)));
     }
     std::vector<Board> boards;
     for (const Owner& o : owners) {
-        if (o.ignored || o.record.size() < ctli::kSize)
+        if (o.ignored)
             continue;
-        boards.push_back(DecodeBoard(o.record));
+        for (const std::string& record : o.records)
+            if (record.size() >= ctli::kSize)
+                boards.push_back(DecodeBoard(record));
     }
     return boards;
 }

@@ -35,11 +35,13 @@ TEST_F(UpdateObjectsJobTest, TheKitchenRegeneratesUnderTheMeter)
 
 // The drawing as the host dumps it, without the object numbers, which differ between two readings.
 std::string DumpOf(const std::filesystem::path& user, const std::filesystem::path& drawing,
-                   const std::vector<std::string>& commands)
+                   const std::vector<std::string>& commands, const std::filesystem::path& saveAs = {})
 {
     HostOptions o = SampleJob(user);
     o.openDrawing = drawing.string();
     o.commands = commands;
+    if (!saveAs.empty())
+        o.saveDrawing = saveAs.string();
     o.uiDefault = "ok";
     o.dumpDrawing = (user / "dump.txt").string();
     std::ostringstream out, err;
@@ -52,9 +54,14 @@ TEST_F(UpdateObjectsJobTest, RegeneratingTheSavedKitchenChangesNoRecord)
     const auto kitchen = userDir() / "Kitchen.lwd";
     ASSERT_TRUE(MakeSampleKitchen(userDir(), kitchen));
     const std::string saved = DumpOf(userDir(), kitchen, {});
-    const std::string updated = DumpOf(userDir(), kitchen, {"UpdateObjects"});
+    const auto resaved = userDir() / "Kitchen-updated.lwd";
+    const std::string updated = DumpOf(userDir(), kitchen, {"UpdateObjects"}, resaved);
     ASSERT_NE(std::string::npos, saved.find("record=POLY/203"));
+    // The wall cabinet's framed door: its frame object, named panel and identifier are rebuilt the same.
+    ASSERT_NE(std::string::npos, saved.find("record of=# 1=\"596\" 2=\"716\" 3=\"\" 4=\"Eckig 60x20\"")) << saved;
+    ASSERT_NE(std::string::npos, saved.find("solid \"FramePanel{")) << saved;
     EXPECT_TRUE(saved == updated) << "the outline records, the part records and the order of the records stay";
+    EXPECT_TRUE(saved == DumpOf(userDir(), resaved, {})) << "the regenerated kitchen saved and reopened";
 }
 
 }  // namespace
