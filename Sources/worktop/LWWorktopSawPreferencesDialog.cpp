@@ -106,7 +106,7 @@ int32_t LWWorktopSawPreferencesDialog::CreateLayout()
     layouts.SetRightItem(d, kAlignmentGroup, preview, 1, 2);
     layouts.AlignItemEdge(d, kAmount, kAlignRightEdge, 1, 0);
     layouts.AlignItemEdge(d, kDistance, kAlignRightEdge, 1, 0);
-    layouts.SetHelpText(d, kChoose, GetDialogControlString(kCtlSawChooseHelp));
+    layouts.SetHelpText(d, kChoose, GetDialogControlString(kCtlAccessoryChooseHelp));
     return fDialogId;
 }
 
