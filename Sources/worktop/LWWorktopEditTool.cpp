@@ -550,7 +550,8 @@ void LWWorktopEditTool::DrawPreviewBox(const WorldPt3& at, double angle) const
 void LWWorktopEditTool::Draw()
 {
     TakeSelectedWorktop();
-    if (fData->pickMode || (fData->referenceMode && !fData->firstClickTaken))
+    // Without an accessory there is no box to show.
+    if (fData->pickMode || (fData->referenceMode && !fData->firstClickTaken) || fData->accessory.GetArticle().IsEmpty())
         return;
     if (fData->firstClickTaken && fData->secondClickTaken)
         DrawPreviewBox(fData->accessory.placement, CursorAngle());
