@@ -22,7 +22,11 @@ constexpr int16_t kDistanceWidth = 25;
 constexpr int16_t kEdgeCode = kAlignLeftEdge | kAlignRightEdge;
 constexpr double kDefaultAmount = 3;
 
-std::vector<std::string> Words(const TXString& text)
+std::string Negated(const std::string& value) { return value.rfind('-', 0) == 0 ? value.substr(1) : "-" + value; }
+
+}  // namespace
+
+std::vector<std::string> DistanceWords(const TXString& text)
 {
     std::istringstream in(text.bytes());
     std::vector<std::string> words;
@@ -31,13 +35,9 @@ std::vector<std::string> Words(const TXString& text)
     return words;
 }
 
-std::string Negated(const std::string& value) { return value.rfind('-', 0) == 0 ? value.substr(1) : "-" + value; }
-
-}  // namespace
-
 int32_t CountDistanceValues(TXString& text, double limit)
 {
-    const std::vector<std::string> words = Words(text);
+    const std::vector<std::string> words = DistanceWords(text);
     std::vector<std::string> kept;
     for (size_t i = 0; i < words.size(); ++i) {
         std::string value = words[i];
@@ -69,7 +69,7 @@ int32_t CountDistanceValues(TXString& text, double limit)
 
 TXString BuildDistanceText(int32_t amount, const TXString& text)
 {
-    const std::vector<std::string> words = Words(text);
+    const std::vector<std::string> words = DistanceWords(text);
     if (words.empty())
         return TXString();
     amount = std::clamp(amount, 1, kMaxConnectorAmount);

@@ -9,6 +9,12 @@
 #include "sdk/TXString.h"
 #include "worktop/ZubehoerAuswahlDialog.h"
 
+#include <string>
+#include <vector>
+
+// The blank-separated values of a distances text.
+std::vector<std::string> DistanceWords(const TXString& text);
+
 // The amounts a distances text can give.
 constexpr int32_t kMaxConnectorAmount = 99;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogsFixture.h"
+#include "SampleCatalogueFixture.h"
 #include "WorktopTypeFixture.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
@@ -35,15 +35,11 @@ const std::vector<WorldPt> kBehindOrigin = {{0, -600}, {0, 0}, {3000, 0}, {3000,
 
 class PointsHandler : public PluginToolHandler {};
 
-class LWWorktopEditToolTest : public DialogsFixture {
+class LWWorktopEditToolTest : public SampleCatalogueFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        env().programFolder = (SourceDir() / "data").string() + "/";
-        ResetSingletonRegistry();
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
+        SampleCatalogueFixture::SetUp();
         static PointsHandler points;
         std::vector<PluginComponent> components;
         RegisterTable(RegistrationTable{{}, {WorktopAccessoryToolRow(), ToolRow{"Points", 8, &points}}, {}, {}},
@@ -58,9 +54,7 @@ protected:
     void TearDown() override
     {
         AccessoryDialogServices::ChooseCountertopSymbol().Register(nullptr);
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
+        SampleCatalogueFixture::TearDown();
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
     ui::ToolSession& tools() { return userInterface().tools(); }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogsFixture.h"
+#include "SampleCatalogueFixture.h"
 #include "WorktopTypeFixture.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
@@ -34,17 +34,11 @@ const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0
 // A tool that only collects the user's clicks, for a saw tool on the test's own block to read.
 class PointsHandler : public PluginToolHandler {};
 
-class LWWorktopSawToolTest : public DialogsFixture {
+class LWWorktopSawToolTest : public SampleCatalogueFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        // The tool's events run in the command frame, which takes the catalogue of the sample installation;
-        // outside it the catalogue is empty.
-        env().programFolder = (SourceDir() / "data").string() + "/";
-        ResetSingletonRegistry();
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
+        SampleCatalogueFixture::SetUp();
         static PointsHandler points;
         std::vector<PluginComponent> components;
         RegisterTable(RegistrationTable{{}, {WorktopSawToolRow(), ToolRow{"Points", 8, &points}}, {}, {}}, components);
@@ -58,9 +52,7 @@ protected:
     void TearDown() override
     {
         WorktopSawServices::RunAccessoryDialog().Register(nullptr);
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
+        SampleCatalogueFixture::TearDown();
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
     ui::ToolSession& tools() { return userInterface().tools(); }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "DialogsFixture.h"
+#include "SampleCatalogueFixture.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "host/document/HostDrawing.h"
@@ -20,23 +20,17 @@ namespace {
 
 using D = ZubehoerAuswahlDialog;
 
-class ZubehoerAuswahlDialogTest : public DialogsFixture {
+class ZubehoerAuswahlDialogTest : public SampleCatalogueFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        env().programFolder = (SourceDir() / "data").string() + "/";
-        ResetSingletonRegistry();
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
+        SampleCatalogueFixture::SetUp();
         d().RegisterPluginType("LW NC Contour", {{"StartZ", RecordFieldType::kReal, "0", {}}}, nullptr);
     }
     void TearDown() override
     {
         AccessoryDialogServices::ChooseCountertopSymbol().Register(nullptr);
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
+        SampleCatalogueFixture::TearDown();
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
 
