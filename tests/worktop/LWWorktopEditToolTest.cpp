@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,21 +142,50 @@ TEST_F(LWWorktopEditToolTest, AFreshStartTakesTheDefaultAccessoryWhenItsSymbolsI
         LWWorktopEditTool(&data).Deactivate(false);
         tools().End();
     }
-    // A remembered mode comes back; the end of the tool's data resets the file to mode 1.
-    ASSERT_TRUE(tools().Start("Worktop Accessories"));
-    ASSERT_TRUE(tools().Mode(1, 3));
-    EXPECT_EQ("Click on accessory to delete it.", tools().HelpText().bytes());
-    WorktopEditToolData kept;
-    LWWorktopEditTool(&kept).Deactivate(false);
-    const std::string saved = PreferenceFile(LWWorktopEditTool::kSettingsFile);
-    EXPECT_NE(std::string::npos, saved.find("ButtonClicked:1")) << saved;
-    tools().End();
+    // A remembered mode comes back at the next start; the end of the tool's data resets the file to mode 1.
+    // The settings are written as the tool's events write them: in the library's command frame.
+    const auto inFrame = [this](const std::function<void()>& body) {
+        RunLibraryEntry(&host(), "test", [&] {
+            body();
+            return 0;
+        });
+    };
+    ASSERT_TRUE(tools().Start("Points"));
+    inFrame([&] {
+        WorktopEditToolData data;
+        LWWorktopEditTool(&data).Activate(false);
+        LWWorktopEditTool(&data).EnterMode(WorktopEditToolData::kDelete);
+        EXPECT_EQ("Click on accessory to delete it.", tools().HelpText().bytes());
+        LWWorktopEditTool(&data).Deactivate(false);
+    });
+    EXPECT_NE(std::string::npos, PreferenceFile(LWWorktopEditTool::kSettingsFile).find("ButtonClicked:3"));
+    alignas(WorktopEditToolData) unsigned char block[sizeof(WorktopEditToolData)];
+    WorktopEditToolData* data = LWWorktopEditTool::CreateData(block);
+    inFrame([&] {
+        LWWorktopEditTool(data).Activate(false);
+        EXPECT_EQ(WorktopEditToolData::kDelete, data->mode);
+        EXPECT_TRUE(data->pickMode);
+        LWWorktopEditTool(data).Deactivate(false);
+        LWWorktopEditTool::DisposeData(data);
+    });
+    EXPECT_EQ(nullptr, data);
     const std::string reset = PreferenceFile(LWWorktopEditTool::kSettingsFile);
     for (const char* line : {"ButtonClicked:1", "Accessory:\r\n", "AccessoryWidth:0", "AccessoryType:"})
         EXPECT_NE(std::string::npos, reset.find(line)) << line << "\n" << reset;
+    inFrame([&] {
+        WorktopEditToolData fresh;
+        LWWorktopEditTool(&fresh).Activate(false);
+        EXPECT_EQ(WorktopEditToolData::kInsert, fresh.mode);
+        EXPECT_EQ("504032", fresh.accessory.GetArticle().bytes()) << "the reset file names no accessory";
+        LWWorktopEditTool(&fresh).Deactivate(false);
+    });
+    tools().End();
+    // Without a block nothing happens, and the file stays as it is.
+    WritePreferenceFile(LWWorktopEditTool::kSettingsFile, "ButtonClicked:4\r\n");
     WorktopEditToolData* none = nullptr;
     LWWorktopEditTool::DisposeData(none);
     EXPECT_EQ(nullptr, none);
+    EXPECT_EQ("ButtonClicked:4\r\n", PreferenceFile(LWWorktopEditTool::kSettingsFile));
 }
 
 TEST_F(LWWorktopEditToolTest, StatusAndCursorFollowTheModeAndTheAccessoryUnderTheCursor)
