@@ -351,4 +351,30 @@ TEST_F(LWWorktopEditToolTest, TheEndOfTheToolGivesTheUsersWorkingPlaneBack)
     EXPECT_DOUBLE_EQ(77, after.Get(0).z);
 }
 
+TEST_F(LWWorktopEditToolTest, ARememberedAccessoryIsPlacedAgainstItsReferencePointAndTheMarkerGoes)
+{
+    Symbols("SINK", 800, 500, 200);
+    WritePreferenceFile(LWWorktopEditTool::kSettingsFile,
+                        "ButtonClicked:2\r\nAccessory:SINK\r\nAccessoryTemplet:SINK-S\r\nAccessoryWidth:800\r\n"
+                        "AccessoryLength:500\r\nAccessoryHeight:200\r\nAccessorySupplier:Holm & Sohn\r\n"
+                        "AccessoryType:Sinks\r\n");
+    ASSERT_TRUE(tools().Start("Worktop Accessories"));
+    EXPECT_EQ("Place accessory via reference point.", tools().HelpText().bytes()) << "the remembered mode";
+    const size_t before = LayerObjects();
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 300, 0)));
+    EXPECT_EQ(before + 1, LayerObjects()) << "the reference point's marker";
+    ASSERT_TRUE(tools().Click(WorldPt3(1400, 300, 0)));
+    ASSERT_EQ(2u, tools().Points().size()) << "the placing click waits for the completion";
+    ASSERT_TRUE(tools().Complete());
+    const WorktopAccessoryEntries placed = Accessories();
+    ASSERT_EQ(1u, placed.size());
+    EXPECT_EQ("SINK", placed.front().GetArticle().bytes());
+    EXPECT_NEAR(400, placed.front().offsetX, 1e-9) << "from the reference point to the placing click";
+    EXPECT_NEAR(1400, placed.front().localPoint.x, 1e-9);
+    EXPECT_EQ(before, LayerObjects()) << "the marker is gone";
+    tools().End();
+    EXPECT_NE(std::string::npos, PreferenceFile(LWWorktopEditTool::kSettingsFile).find("ButtonClicked:1"))
+        << "reset at the end of the tool's data";
+}
+
 }  // namespace
