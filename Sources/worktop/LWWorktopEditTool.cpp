@@ -559,9 +559,43 @@ void LWWorktopEditTool::Draw()
         DrawPreviewBox(Cursor(), 0);
 }
 
+void LWWorktopEditTool::PlacedCorners(const WorktopAccessoryEntry& entry, WorldPt3 (&corners)[4]) const
+{
+    // Where the worktop's regeneration puts the symbol: at the entry's pivot and shift in the worktop's own
+    // coordinates, turned by the entry's angle less the worktop's, then with the worktop into the drawing.
+    WorktopAccessoryEntry placed(entry);
+    WorldPt3 pivot(entry.localPoint.x + entry.shiftX, entry.localPoint.y + entry.shiftY, 0);
+    if (BySymbol(entry)) {
+        const WorldCube bounds = SymbolBoundsOf(entry.GetArticle());
+        if (!bounds.IsEmpty()) {
+            pivot.x += bounds.minX;
+            pivot.y += bounds.minY;
+        }
+    }
+    placed.placement = pivot;
+    for (WorldPt3& corner : corners)
+        corner = pivot;
+    ComputeAccessoryCorners(placed, pivot, entry.rotation - entry.secondAngle, corners);
+    const TransformMatrix matrix = fData->currentWorktop.GetMatrix();
+    for (WorldPt3& corner : corners)
+        corner = matrix.TransformPoint(WorldPt3(corner.x, corner.y, 0));
+}
+
 int32_t LWWorktopEditTool::FindAccessoryAtCursor() const
 {
-    return ::FindAccessoryAtCursor(fData->currentWorktop, Cursor(), fData->accessories);
+    if (!fData->currentWorktop.IsSet())
+        return -1;
+    const WorldPt3 cursor = Cursor();
+    for (size_t i = 0; i < fData->accessories.size(); ++i) {
+        WorldPt3 c[4];
+        PlacedCorners(fData->accessories[i], c);
+        VWPolyLine outline;
+        for (const WorldPt3& corner : c)
+            outline.AddVertex(Plan(corner));
+        if (outline.ContainsPointOrOnOutline(Plan(cursor)))
+            return int32_t(i);
+    }
+    return -1;
 }
 
 bool LWWorktopEditTool::HighlightAccessory() const
@@ -574,7 +608,6 @@ bool LWWorktopEditTool::HighlightAccessory() const
         return false;
     const WorktopAccessoryEntry& e = fData->accessories[size_t(index)];
     const VWObjectHandle worktop = fData->currentWorktop;
-    const WorldPt3 origin = GetAccessoryOrigin(worktop, fData->accessories);
     const double thickness = GetWorktopThickness(worktop);
     const double top = GetWorktopTopHeight(worktop);
     const WorldCube bounds = SymbolBoundsOf(e.GetArticle());
@@ -584,16 +617,12 @@ bool LWWorktopEditTool::HighlightAccessory() const
     else if (!bounds.IsEmpty() && std::fabs(bounds.maxZ + 200) < 1e-6)
         t = bounds.maxZ - bounds.minZ - thickness;
     const double upper = top + t, lower = upper - e.GetHeight();
-    WorldPt3 points[8];
-    const int order[4] = {0, 1, 3, 2};
-    for (int i = 0; i < 4; ++i) {
-        const WorldPt f = e.footprint[order[i]];
-        points[i] = WorldPt3(f.x + origin.x, f.y + origin.y, upper);
-    }
-    points[4] = WorldPt3(points[2].x, points[2].y, lower);
-    points[5] = WorldPt3(points[0].x, points[0].y, lower);
-    points[6] = WorldPt3(points[1].x, points[1].y, lower);
-    points[7] = WorldPt3(points[3].x, points[3].y, lower);
+    WorldPt3 c[4];
+    PlacedCorners(e, c);
+    const auto at = [](const WorldPt3& q, double z) { return WorldPt3(q.x, q.y, z); };
+    // Upper face 1, 2, 4, 3 and the lower one under it, in the order the box edges are drawn.
+    const WorldPt3 points[8] = {at(c[0], upper), at(c[1], upper), at(c[3], upper), at(c[2], upper),
+                                at(c[3], lower), at(c[0], lower), at(c[1], lower), at(c[2], lower)};
     DrawBoxEdges(points);
     return true;
 }

@@ -63,7 +63,9 @@ public:
     bool IsClickOnWorktop(const VWObjectHandle& worktop) const;
     void SetPlaneToWorktopTop() const;
     void RestorePlane() const;
-    // The tool's accessory list entry under the cursor; -1 when none.
+    // The corners of the entry's rectangle where the worktop draws it, in the drawing.
+    void PlacedCorners(const WorktopAccessoryEntry& entry, WorldPt3 (&corners)[4]) const;
+    // The tool's accessory list entry under the cursor, where the worktop draws it; -1 when none.
     int32_t FindAccessoryAtCursor() const;
     // The accessory's box at the point, turned by degrees.
     void DrawPreviewBox(const WorldPt3& at, double angle) const;

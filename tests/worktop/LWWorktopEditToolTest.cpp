@@ -284,6 +284,10 @@ TEST_F(LWWorktopEditToolTest, TheFirstClickWithoutAnAccessoryOpensTheDialogAndTh
     // A completion without placing clicks inserts nothing more.
     ASSERT_TRUE(tools().Complete());
     EXPECT_EQ(1u, Accessories().size());
+    // The sink is found where the worktop draws it, though the worktop lies above its insertion point.
+    ASSERT_TRUE(tools().Mode(1, 3));
+    ASSERT_TRUE(tools().Click(WorldPt3(1350, 500, 0)));
+    EXPECT_TRUE(Accessories().empty());
     tools().End();
 }
 
