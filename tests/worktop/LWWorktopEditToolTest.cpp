@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "SampleCatalogueFixture.h"
+#include "WorktopToolFixture.h"
 #include "WorktopTypeFixture.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
@@ -34,31 +34,14 @@ const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0
 // above y 0 would move their origin.
 const std::vector<WorldPt> kBehindOrigin = {{0, -600}, {0, 0}, {3000, 0}, {3000, -600}};
 
-class PointsHandler : public PluginToolHandler {};
-
-class LWWorktopEditToolTest : public SampleCatalogueFixture {
+class LWWorktopEditToolTest : public WorktopToolFixture {
 protected:
-    void SetUp() override
-    {
-        SampleCatalogueFixture::SetUp();
-        static PointsHandler points;
-        std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{}, {WorktopAccessoryToolRow(), ToolRow{"Points", 8, &points}}, {}, {}},
-                      components);
-        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
-        RegisterWorktopAccessoryServices();
-        fWorktop = NewTestWorktop(d(), kRectangle, true);
-        SetWorktopThickness(fWorktop, 40);
-        VWObjectHandle(fWorktop).Reset();
-        d().SetSelected(fWorktop.GetHandle(), true);
-    }
+    void SetUp() override { SetUpTool(WorktopAccessoryToolRow(), kRectangle); }
     void TearDown() override
     {
         AccessoryDialogServices::ChooseCountertopSymbol().Register(nullptr);
-        SampleCatalogueFixture::TearDown();
+        WorktopToolFixture::TearDown();
     }
-    hostdoc::HostDrawing& d() { return host().drawing(); }
-    ui::ToolSession& tools() { return userInterface().tools(); }
 
     // A symbol box w x l x h and its empty companion, in the document.
     void Symbols(const char* name, double w, double l, double h)
@@ -75,14 +58,7 @@ protected:
         LWWorktopAccessoryList(fWorktop).ReadAll(entries);
         return entries;
     }
-    void UseWorktopBehindOrigin()
-    {
-        d().DeleteObject(fWorktop.GetHandle(), false);
-        fWorktop = NewTestWorktop(d(), kBehindOrigin, true);
-        SetWorktopThickness(fWorktop, 40);
-        VWObjectHandle(fWorktop).Reset();
-        d().SetSelected(fWorktop.GetHandle(), true);
-    }
+    void UseWorktopBehindOrigin() { SelectNewWorktop(kBehindOrigin); }
     // An accessory 400 x 400 around (x, -300), as the tool stores one.
     WorktopAccessoryEntry Stored(const char* name, double x)
     {
@@ -121,7 +97,6 @@ protected:
         return false;
     }
 
-    VWObjectHandle fWorktop;
 };
 
 TEST_F(LWWorktopEditToolTest, AFreshStartTakesTheDefaultAccessoryWhenItsSymbolsImportAndDisposeResetsTheFile)

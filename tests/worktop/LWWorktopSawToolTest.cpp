@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "SampleCatalogueFixture.h"
+#include "WorktopToolFixture.h"
 #include "WorktopTypeFixture.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
@@ -31,31 +31,14 @@ namespace {
 
 const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}};
 
-// A tool that only collects the user's clicks, for a saw tool on the test's own block to read.
-class PointsHandler : public PluginToolHandler {};
-
-class LWWorktopSawToolTest : public SampleCatalogueFixture {
+class LWWorktopSawToolTest : public WorktopToolFixture {
 protected:
-    void SetUp() override
-    {
-        SampleCatalogueFixture::SetUp();
-        static PointsHandler points;
-        std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{}, {WorktopSawToolRow(), ToolRow{"Points", 8, &points}}, {}, {}}, components);
-        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
-        RegisterWorktopAccessoryServices();
-        fWorktop = NewTestWorktop(d(), kRectangle, true);
-        SetWorktopThickness(fWorktop, 40);
-        VWObjectHandle(fWorktop).Reset();
-        d().SetSelected(fWorktop.GetHandle(), true);
-    }
+    void SetUp() override { SetUpTool(WorktopSawToolRow(), kRectangle); }
     void TearDown() override
     {
         WorktopSawServices::RunAccessoryDialog().Register(nullptr);
-        SampleCatalogueFixture::TearDown();
+        WorktopToolFixture::TearDown();
     }
-    hostdoc::HostDrawing& d() { return host().drawing(); }
-    ui::ToolSession& tools() { return userInterface().tools(); }
 
     std::vector<std::string> CutNames()
     {
@@ -132,7 +115,6 @@ protected:
         return false;
     }
 
-    VWObjectHandle fWorktop;
 };
 
 TEST_F(LWWorktopSawToolTest, AFreshToolCutsGuidedAndTheModeButtonsChooseDeleteAndEdit)
