@@ -653,8 +653,9 @@ int32_t LWWorktopEditTool::GetStatus() const
 
 void LWWorktopEditTool::InsertAccessory(const VWObjectHandle& worktop)
 {
-    // Without its placing clicks (a second completion, a dialog's click) there is nothing to place.
-    if (!fData->firstClickTaken)
+    // Without its placing clicks (a second completion, a dialog's click) or an accessory (a cancelled
+    // dialog) there is nothing to place.
+    if (!fData->firstClickTaken || fData->accessory.GetArticle().IsEmpty())
         return;
     Host().Undo().AddBeforeChange(worktop.GetHandle());
     WorktopAccessoryEntry& a = fData->accessory;

@@ -293,6 +293,18 @@ TEST_F(LWWorktopEditToolTest, DeleteAndEditTakeTheAccessoryUnderTheClickButNever
     tools().End();
 }
 
+TEST_F(LWWorktopEditToolTest, CancellingTheDialogOfTheReferenceClickInsertsNothing)
+{
+    ASSERT_TRUE(tools().Start("Worktop Accessories"));
+    ASSERT_TRUE(tools().Mode(1, 2));
+    driver().expect("Select accessory...", [](ui::Session& s) { s.cancel(); });
+    ASSERT_TRUE(tools().Click(WorldPt3(1000, 300, 0)));
+    ASSERT_TRUE(tools().Click(WorldPt3(1400, 300, 0)));
+    ASSERT_TRUE(tools().Complete());
+    EXPECT_TRUE(Accessories().empty());
+    tools().End();
+}
+
 TEST_F(LWWorktopEditToolTest, AClickWithoutAWorktopIsRefusedWithTheAlertAndLeavesTheData)
 {
     d().SetSelected(fWorktop.GetHandle(), false);
