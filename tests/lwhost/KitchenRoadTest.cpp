@@ -95,6 +95,10 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
     EXPECT_NE(std::string::npos, dump.substr(record, dump.find('\n', record) - record).find("534B2D383030"))
         << "the record names SK-800";
     EXPECT_NE(std::string::npos, dump.find("definition=\"SK-800\" at=(1500,5,40)"));
+    const size_t sink = dump.find("symboldef \"SK-800\"");
+    ASSERT_NE(std::string::npos, sink);
+    EXPECT_NE(std::string::npos, dump.substr(sink, 200).find("extrude bottom=-300 top=-100"))
+        << "the sink's box hangs under the worktop's top";
     EXPECT_NE(std::string::npos, dump.find("polygon closed vertices=(20,20) (780,20) (780,480) (20,480)"))
         << "the companion's contour, cut from the worktop's body";
     const std::string kitchenUi = ReadFileBytes(out / "Road" / "02-Kitchen-ui.txt");
