@@ -38,6 +38,7 @@
 #include "registration/DynalogObjectEvents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/WorktopObjectEvents.h"
+#include "registration/WorktopAccessoryToolEvents.h"
 #include "registration/WorktopSawToolEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
@@ -234,7 +235,7 @@ const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
-        {WorktopToolRow(), WorktopSawToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow()},
+        {WorktopToolRow(), WorktopSawToolRow(), WorktopAccessoryToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
@@ -292,6 +293,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     RegisterCabinetServices();
     RegisterWorktopServices();
     RegisterWorktopSawServices();
+    RegisterWorktopAccessoryDialogServices();
     RegisterFrameServices();
     RegisterDocumentDefaultsApplier();
     RegisterJobDataServices();

@@ -66,7 +66,7 @@ public:
             case ToolEvent::kComplete: h.OnComplete(e.data); return 0;
             case ToolEvent::kModeBar: h.OnModeBar(e.data, e.message, e.value); return 0;
             case ToolEvent::kCursor: h.OnCursor(e.data, e.point); return 0;
-            case ToolEvent::kStatus: h.OnStatus(e.data); return 0;
+            case ToolEvent::kStatus: return h.OnStatus(e.data);
             case ToolEvent::kDataBar: h.OnDataBar(e.data, e.message, e.value); return 0;
             case ToolEvent::kQuery: return h.OnQuery(e.data);
             case ToolEvent::kEditDefaults: h.OnEditDefaults(e.data); return 0;

@@ -59,7 +59,8 @@ public:
     virtual void OnComplete(void*) {}
     virtual void OnModeBar(void*, int32_t /*group*/, int32_t /*value*/) {}
     virtual void OnCursor(void*, const WorldPt3&) {}
-    virtual void OnStatus(void*) {}
+    // The status for the host: ToolAnswer::kEndAction, or 0 to leave it as it is.
+    virtual int32_t OnStatus(void*) { return 0; }
     virtual void OnDataBar(void*, int32_t /*kind*/, int32_t /*field*/) {}
     virtual int32_t OnQuery(void*) { return 0; }
     virtual void OnEditDefaults(void*) {}

@@ -3,6 +3,7 @@
 #include "catalogue/VedoDudazoDialog.h"
 #include "database/CountertopInsertables.h"
 #include "hostobjects/SymbolInfo.h"
+#include "worktop/ConnectorZubehoerAuswahlDialog.h"
 #include "worktop/LWWorktopSawPreferencesDialog.h"
 #include "worktop/LWWorktopSawTool.h"
 #include "worktop/WorktopSawServices.h"
@@ -28,17 +29,14 @@ bool ChooseConnector(const TXString& current, TXString& name, TXString& libraryF
     return true;
 }
 
-bool EditConnector(WorktopAccessoryEntry& record, bool)
+// The cut's connector entry in the connectors' accessory dialog: article, amount and distances.
+bool EditConnector(WorktopAccessoryEntry& record, bool edit)
 {
-    LWWorktopSawPreferencesDialog dialog;
-    dialog.SetValues(record.GetArticle(), record.GetChoiceText(), record.GetChoiceNumber(), record.GetDescription());
+    ConnectorZubehoerAuswahlDialog dialog(edit);
+    dialog.SetAccessory(ZubehoerAuswahlDialog::ChoiceOfEntry(record));
     if (!dialog.Run())
         return false;
-    record.SetArticle(dialog.GetSymbolName());
-    record.SetSymbol(dialog.GetSymbolName() + "-S");
-    record.SetDescription(dialog.GetDescription());
-    record.SetChoiceText(dialog.GetDistances());
-    record.SetChoiceNumber(int16_t(dialog.GetQuantity()));
+    dialog.StoreToEntry(record);
     return true;
 }
 

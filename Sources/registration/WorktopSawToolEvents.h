@@ -20,7 +20,6 @@ public:
 };
 
 ToolRow WorktopSawToolRow();
-// The connector picker over the catalogue's worktop connectors, and the edit of a cut's connectors:
-// until the accessory dialog takes it over, the saw preferences dialog edits the connector's article,
-// distances and amount.
+// The connector picker over the catalogue's worktop connectors, and the edit of a cut's connectors in the
+// connectors' accessory dialog (article, distances and amount).
 void RegisterWorktopSawServices();

@@ -14,6 +14,7 @@
 #include "hostobjects/SymbolInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
+#include "worktop/ConnectorZubehoerAuswahlDialog.h"
 #include "worktop/WorktopSawServices.h"
 #include "worktop/WorktopSawToolData.h"
 
@@ -27,15 +28,6 @@ constexpr int16_t kNameWidth = 62;
 constexpr int16_t kAmountWidth = 17;
 constexpr int16_t kDistanceWidth = 25;
 
-std::vector<std::string> Words(const TXString& text)
-{
-    std::istringstream in(text.bytes());
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
-
 TXString DescriptionOf(const TXString& symbolName, const TXString& fallback)
 {
     CountertopConnectors table;
@@ -44,11 +36,11 @@ TXString DescriptionOf(const TXString& symbolName, const TXString& fallback)
 
 }  // namespace
 
-int32_t CountConnectorDistances(const TXString& distances) { return int32_t(Words(distances).size()); }
+int32_t CountConnectorDistances(const TXString& distances) { return int32_t(DistanceWords(distances).size()); }
 
 TXString ResizeConnectorDistances(const TXString& distances, int32_t quantity)
 {
-    const std::vector<std::string> words = Words(distances);
+    const std::vector<std::string> words = DistanceWords(distances);
     if (quantity <= 0 || words.empty())
         return TXString();
     std::string text = words.front();
@@ -106,7 +98,7 @@ int32_t LWWorktopSawPreferencesDialog::CreateLayout()
     layouts.SetRightItem(d, kAlignmentGroup, preview, 1, 2);
     layouts.AlignItemEdge(d, kAmount, kAlignRightEdge, 1, 0);
     layouts.AlignItemEdge(d, kDistance, kAlignRightEdge, 1, 0);
-    layouts.SetHelpText(d, kChoose, GetDialogControlString(kCtlSawChooseHelp));
+    layouts.SetHelpText(d, kChoose, GetDialogControlString(kCtlAccessoryChooseHelp));
     return fDialogId;
 }
 

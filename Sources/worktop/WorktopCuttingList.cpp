@@ -401,6 +401,32 @@ void ApplyMaterialToCuttingListInfo(const MaterialDialogValues& m, CuttingListIn
         r.SetEdgeThicknesses(m.edgeThickness, m.edgeThickness, m.edgeThickness, m.edgeThickness);
 }
 
+namespace {
+
+// The worktop's own height: the accessories' symbols set into it (a sink hanging below) are not the unit.
+double WorktopUnitHeight(const VWObjectHandle& object, const WorldCube& bounds)
+{
+    WorldCube own;
+    bool any = false, symbols = false;
+    for (VWObjectHandle m = object.GetFirstMember(); m.IsSet(); m = m.GetNext()) {
+        if (m.GetType() == ObjectType::kSymbol) {
+            symbols = true;
+            continue;
+        }
+        const WorldCube b = m.Get3DBounds();
+        if (b.IsEmpty())
+            continue;
+        if (any)
+            own.Unite(b);
+        else
+            own = b;
+        any = true;
+    }
+    return symbols && any ? own.maxZ - own.minZ : bounds.maxZ - bounds.minZ;
+}
+
+}  // namespace
+
 void RecordWorktopInDataTracker(const VWObjectHandle& object)
 {
     const TrackedObjectRows rows = BeginTrackedObjectRows(object, kWorktopPartType, kWorktopPartsChange);
@@ -413,7 +439,7 @@ void RecordWorktopInDataTracker(const VWObjectHandle& object)
     tracker->SetText(id, 0, "unit_unitname", unit);
     const WorldCube box = object.Get3DBounds();
     const bool sized = !box.IsEmpty();
-    tracker->SetReal(id, 0, "unit_unitheight", sized ? box.maxZ - box.minZ : 0);
+    tracker->SetReal(id, 0, "unit_unitheight", sized ? WorktopUnitHeight(object, box) : 0);
     tracker->SetReal(id, 0, "unit_unitwidth", sized ? box.maxX - box.minX : 0);
     tracker->SetReal(id, 0, "unit_unitdepth", sized ? box.maxY - box.minY : 0);
     CuttingListInfos records;

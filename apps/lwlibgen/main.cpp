@@ -6,7 +6,10 @@
 // LIST: one symbol per line, tab-separated: library file (relative to the libraries folder, "\" or "/"
 // separators), symbol name, width, depth, height (millimetres), optionally the symbol folder that holds
 // it and the parameters FIELD=TEXT of an "LW Frame" object it holds first (a frame partition), or the
-// word "profile" or "front"; "#" lines are comments. Each symbol is a box: its plan rectangle and an
+// word "profile" or "front"; a sunk symbol (word "sunk") has its box's top 100 below its plane, as the
+// worktop accessories that hang under the worktop's top mark themselves; "contour=WxD" makes the symbol
+// hold a closed "LW NC Contour" of that size at its plan's centre, whose parameters are the FIELD=TEXT
+// options (the contour type's fields as the library registers it); "#" lines are comments. Each symbol is a box: its plan rectangle and an
 // extrude of that height; a profile symbol is a flat closed polygon of width by depth (the height is not
 // used); a front symbol (a handle) lies before the plane y = 0, from -depth to 0, as a handle stands out
 // of the front it sits on. A profile that is also "front" (a frame section) lies at y -depth..0 too: the
@@ -79,7 +82,33 @@ struct Symbol {
     std::vector<std::pair<int16_t, std::string>> frameFields = {};
     bool profile = false;  // a flat polygon instead of a box
     bool front = false;    // drawn before the plane y = 0 instead of behind it
+    bool sunk = false;     // the box's top at kSunkTop
+    double contourWidth = 0, contourDepth = 0;  // an NC contour at the plan's centre when both are set
+    std::vector<std::pair<int16_t, std::string>> contourFields = {};
 };
+
+constexpr double kSunkTop = -100;
+constexpr const char* kContourType = "LW NC Contour";
+
+// The NC contour's fields in the library's order and kinds, so that the library reads them by name.
+const std::vector<PluginFieldSpec>& ContourFields()
+{
+    namespace T = RecordFieldType;
+    static const std::vector<PluginFieldSpec> kFields = [] {
+        const std::pair<const char*, int16_t> named[] = {
+            {"Ignore3D", T::kBoolean}, {"Breite", T::kReal}, {"StartZ", T::kReal}, {"EndZ", T::kReal},
+            {"Radiuskorrektur", T::kText}, {"WerkzeugInfo", T::kText}, {"Daten", T::kText},
+            {"TascheAusraeumen", T::kBoolean}, {"AnfahrAnweisung", T::kText}, {"AnfahrAnweisungTyp", T::kText},
+            {"Anfahrt", T::kReal}, {"AbfahrAnweisung", T::kText}, {"AbfahrAnweisungTyp", T::kText},
+            {"Abfahrt", T::kReal}, {"Zustellung", T::kInteger}, {"Vorschub", T::kReal}, {"Konturabstand", T::kReal},
+            {"Eintauchen", T::kBoolean}, {"Drehzahl", T::kInteger}, {"Method", T::kText}, {"Ablaufnummer", T::kInteger}};
+        std::vector<PluginFieldSpec> fields;
+        for (const auto& [name, type] : named)
+            fields.push_back({TXString(name), type, type == T::kBoolean ? TXString("False") : type == T::kText ? TXString() : TXString("0"), {}});
+        return fields;
+    }();
+    return kFields;
+}
 
 constexpr int16_t kFrameFieldCount = 20;
 
@@ -111,6 +140,11 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
     for (int16_t i = 1; i <= kFrameFieldCount; ++i)
         frameFields.push_back({TXString("Field") << i, RecordFieldType::kText, TXString()});
     lib.RegisterPluginType("LW Frame", frameFields, nullptr);
+    for (const Symbol& s : symbols)
+        if (s.contourWidth > 0) {
+            lib.RegisterPluginType(kContourType, ContourFields(), nullptr);
+            break;
+        }
     for (const Symbol& s : symbols) {
         if (s.kind == "texture" ? lib.CreateTexture(TXString(s.name)) != 0
             : s.kind == "hatch" ? lib.CreateHatch(TXString(s.name)) != nullptr
@@ -147,9 +181,23 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
             lib.AddToContainer(outline, def);
             continue;
         }
+        if (s.contourWidth > 0 && s.contourDepth > 0) {
+            MCObjectHandle contour = lib.CreatePluginObject(kContourType, WorldPt(0, 0), 0);
+            MCObjectHandle path = lib.CreatePolygon();
+            const double left = (s.width - s.contourWidth) / 2, bottom = (s.depth - s.contourDepth) / 2;
+            for (WorldPt p : {WorldPt(left, bottom), WorldPt(left + s.contourWidth, bottom),
+                              WorldPt(left + s.contourWidth, bottom + s.contourDepth), WorldPt(left, bottom + s.contourDepth)})
+                lib.AddVertex(path, p, VertexType::kCorner, 0, true);
+            lib.SetClosed(path, true);
+            lib.SetPluginPath(contour, path);
+            for (const auto& [index, value] : s.contourFields)
+                lib.SetRecordField(lib.GetParametricRecord(contour), index, TXString(charsets::Utf8ToCp1252(value)));
+            lib.AddToContainer(contour, def);
+        }
         const WorldRect plan = s.front ? WorldRect(0, 0, -s.depth, s.width) : WorldRect(s.depth, 0, 0, s.width);
         lib.AddToContainer(lib.CreateRectangle(plan), def);
-        MCObjectHandle body = lib.CreateExtrude(0, s.height);
+        const double bottom = s.sunk ? kSunkTop - s.height : 0;
+        MCObjectHandle body = lib.CreateExtrude(bottom, bottom + s.height);
         lib.AddToContainer(lib.CreateRectangle(plan), body);
         lib.AddToContainer(body, def);
     }
@@ -726,14 +774,30 @@ int main(int argc, char** argv)
                 s.front = true;
                 continue;
             }
+            if (f[i] == "sunk") {
+                s.sunk = true;
+                continue;
+            }
+            if (f[i].rfind("contour=", 0) == 0) {
+                const std::string size = f[i].substr(8);
+                const size_t x = size.find('x');
+                s.contourWidth = x == std::string::npos ? 0 : std::strtod(size.c_str(), nullptr);
+                s.contourDepth = x == std::string::npos ? 0 : std::strtod(size.c_str() + x + 1, nullptr);
+                if (s.contourWidth <= 0 || s.contourDepth <= 0) {
+                    std::cerr << argv[1] << ":" << lineNumber << ": expected contour=WIDTHxDEPTH: " << f[i] << "\n";
+                    return 1;
+                }
+                continue;
+            }
             const size_t eq = f[i].find('=');
             const int field = eq == std::string::npos ? 0 : std::atoi(f[i].substr(0, eq).c_str());
-            if (field < 1 || field > kFrameFieldCount) {
+            const int fieldCount = s.contourWidth > 0 ? int(ContourFields().size()) : kFrameFieldCount;
+            if (field < 1 || field > fieldCount) {
                 std::cerr << argv[1] << ":" << lineNumber << ": expected a frame field FIELD=TEXT, profile or front: " << f[i]
                           << "\n";
                 return 1;
             }
-            s.frameFields.emplace_back(int16_t(field), f[i].substr(eq + 1));
+            (s.contourWidth > 0 ? s.contourFields : s.frameFields).emplace_back(int16_t(field), f[i].substr(eq + 1));
         }
         libraries[file].push_back(s);
     }

@@ -177,6 +177,9 @@ bool ToolSession::Click(const WorldPt3& point)
     } else if (answer == ToolAnswer::kEndAction) {
         Send(ToolEvent::kComplete);
         fPoints.clear();
+    } else {
+        // The host asks after every click it keeps; the transcript shows the tool's answer.
+        Send(ToolEvent::kStatus);
     }
     Draw();
     return true;

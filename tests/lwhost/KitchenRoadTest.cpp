@@ -87,6 +87,25 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
         EXPECT_EQ(6u, scribe.size());
     }
 
+    // The sink SK-800 set into the worktop over "Sink" by the tool "Worktop Accessories": its accessory
+    // record on the worktop, its symbol at the centre click less half its size, its template cut out.
+    const std::string dump = ReadFileBytes(out / "Kitchen-dump.txt");
+    const size_t record = dump.find("data tag=LWAO");
+    ASSERT_NE(std::string::npos, record) << "no accessory record";
+    EXPECT_NE(std::string::npos, dump.substr(record, dump.find('\n', record) - record).find("534B2D383030"))
+        << "the record names SK-800";
+    EXPECT_NE(std::string::npos, dump.find("definition=\"SK-800\" at=(1500,5,40)"));
+    const size_t sink = dump.find("symboldef \"SK-800\"");
+    ASSERT_NE(std::string::npos, sink);
+    EXPECT_NE(std::string::npos, dump.substr(sink, 200).find("extrude bottom=-300 top=-100"))
+        << "the sink's box hangs under the worktop's top";
+    EXPECT_NE(std::string::npos, dump.find("polygon closed vertices=(20,20) (780,20) (780,480) (20,480)"))
+        << "the companion's contour, cut from the worktop's body";
+    const std::string kitchenUi = ReadFileBytes(out / "Road" / "02-Kitchen-ui.txt");
+    for (const char* line : {"dialog ZubehoerAuswahlDialog \"Select accessory...\"",
+                             "tool Worktop Accessories: add point (2300,255,0) -> 8"})
+        EXPECT_NE(std::string::npos, kitchenUi.find(line)) << line;
+
     // The report names each file with its size and first lines, and each question with its answer.
     const std::regex partsLine("\n  lwuser/Kitchen parts\\.csv \\(" +
                                std::to_string(fs::file_size(out / "Kitchen parts.csv")) +

@@ -38,7 +38,7 @@ TEST_F(WorktopJobTest, ADrawnRectangleBecomesAWorktop)
     // The saw: one guided cut at the cabinets' joint, then its connectors edited to two.
     for (const char* line : {"tool Worktop Saw: add point (600,3560,0) -> 8", "tool Worktop Saw: complete -> 0",
                              "help: \"Edit cut: Click on a cut to edit it.\"", "cursor 90",
-                             "dialog LWWorktopSawPreferencesDialog \"Preferences...\""})
+                             "dialog ConnectorZubehoerAuswahlDialog \"Edit accessory...\""})
         EXPECT_NE(std::string::npos, run.transcript.find(line)) << line << "\n" << run.transcript;
     const size_t sawn = run.dump.find("data tag=LWWS");
     ASSERT_NE(std::string::npos, sawn) << run.dump;

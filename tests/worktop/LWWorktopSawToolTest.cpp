@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogsFixture.h"
+#include "WorktopToolFixture.h"
 #include "WorktopTypeFixture.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
@@ -31,39 +31,14 @@ namespace {
 
 const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}};
 
-// A tool that only collects the user's clicks, for a saw tool on the test's own block to read.
-class PointsHandler : public PluginToolHandler {};
-
-class LWWorktopSawToolTest : public DialogsFixture {
+class LWWorktopSawToolTest : public WorktopToolFixture {
 protected:
-    void SetUp() override
-    {
-        DialogsFixture::SetUp();
-        // The tool's events run in the command frame, which takes the catalogue of the sample installation;
-        // outside it the catalogue is empty.
-        env().programFolder = (SourceDir() / "data").string() + "/";
-        ResetSingletonRegistry();
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
-        static PointsHandler points;
-        std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{}, {WorktopSawToolRow(), ToolRow{"Points", 8, &points}}, {}, {}}, components);
-        RegisterWorktopType(d(), [](MCObjectHandle object) { LWWorktop(VWObjectHandle(object)).Regenerate(); });
-        RegisterWorktopAccessoryServices();
-        fWorktop = NewTestWorktop(d(), kRectangle, true);
-        SetWorktopThickness(fWorktop, 40);
-        VWObjectHandle(fWorktop).Reset();
-        d().SetSelected(fWorktop.GetHandle(), true);
-    }
+    void SetUp() override { SetUpTool(WorktopSawToolRow(), kRectangle); }
     void TearDown() override
     {
         WorktopSawServices::RunAccessoryDialog().Register(nullptr);
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
+        WorktopToolFixture::TearDown();
     }
-    hostdoc::HostDrawing& d() { return host().drawing(); }
-    ui::ToolSession& tools() { return userInterface().tools(); }
 
     std::vector<std::string> CutNames()
     {
@@ -140,7 +115,6 @@ protected:
         return false;
     }
 
-    VWObjectHandle fWorktop;
 };
 
 TEST_F(LWWorktopSawToolTest, AFreshToolCutsGuidedAndTheModeButtonsChooseDeleteAndEdit)

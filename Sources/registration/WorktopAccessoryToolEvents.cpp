@@ -1,0 +1,81 @@
+#include "registration/WorktopAccessoryToolEvents.h"
+
+#include "catalogue/VedoDudazoDialog.h"
+#include "database/CountertopInsertables.h"
+#include "hostobjects/SymbolInfo.h"
+#include "worktop/LWWorktopEditTool.h"
+#include "worktop/ZubehoerAuswahlDialog.h"
+
+namespace {
+
+WorktopEditToolData* Data(void* block) { return static_cast<WorktopEditToolData*>(block); }
+
+constexpr int32_t kModeGroup = 1;
+constexpr int32_t kOptionsGroup = 2;
+
+bool ChooseCountertop(bool connectors, SymbolInfo& choice)
+{
+    NoAlignmentView alignment;
+    if (connectors) {
+        CountertopConnectors table;
+        return ChooseCountertopSymbol(choice, alignment, table);
+    }
+    CountertopInsertables table;
+    return ChooseCountertopSymbol(choice, alignment, table);
+}
+
+}  // namespace
+
+void WorktopAccessoryToolHandler::OnCreateData(void* block) { LWWorktopEditTool::CreateData(block); }
+
+void WorktopAccessoryToolHandler::OnDisposeData(void* block)
+{
+    WorktopEditToolData* data = Data(block);
+    LWWorktopEditTool::DisposeData(data);
+}
+
+void WorktopAccessoryToolHandler::OnActivate(void* block, bool restore) { LWWorktopEditTool(Data(block)).Activate(restore); }
+
+void WorktopAccessoryToolHandler::OnDeactivate(void* block, bool temporary)
+{
+    LWWorktopEditTool(Data(block)).Deactivate(temporary);
+}
+
+int32_t WorktopAccessoryToolHandler::OnAddPoint(void* block, const WorldPt3&)
+{
+    return LWWorktopEditTool(Data(block)).AddPoint();
+}
+
+void WorktopAccessoryToolHandler::OnPopPoint(void* block) { LWWorktopEditTool(Data(block)).RemovePoint(); }
+
+void WorktopAccessoryToolHandler::OnDraw(void* block) { LWWorktopEditTool(Data(block)).Draw(); }
+
+void WorktopAccessoryToolHandler::OnComplete(void* block) { LWWorktopEditTool(Data(block)).Complete(); }
+
+void WorktopAccessoryToolHandler::OnModeBar(void* block, int32_t group, int32_t)
+{
+    if (group == kModeGroup)
+        LWWorktopEditTool(Data(block)).ModeBarEvent(1);
+    else if (group == kOptionsGroup)
+        LWWorktopEditTool(Data(block)).ModeBarEvent(2);
+}
+
+void WorktopAccessoryToolHandler::OnCursor(void* block, const WorldPt3&)
+{
+    LWWorktopEditTool tool(Data(block));
+    tool.MouseMove();
+    tool.GetCursor();
+}
+
+int32_t WorktopAccessoryToolHandler::OnStatus(void* block) { return LWWorktopEditTool(Data(block)).GetStatus(); }
+
+ToolRow WorktopAccessoryToolRow()
+{
+    static WorktopAccessoryToolHandler handler;
+    return {"Worktop Accessories", sizeof(WorktopEditToolData), &handler};
+}
+
+void RegisterWorktopAccessoryDialogServices()
+{
+    AccessoryDialogServices::ChooseCountertopSymbol().Register(ChooseCountertop);
+}
