@@ -4,38 +4,19 @@
 #include "unitdialogs/CDrawerDialog.h"
 
 CDrawerFrameTab::CDrawerFrameTab(CDrawerDialog* dialog, FrontNode* node)
-    : CDrawerDialogTab(kTemplate, dialog, node), FrameTabModel(FrameTabFront::kDrawer)
+    : FrameTabPage<CDrawerDialogTab>(FrameTabFront::kDrawer, int(kTemplate), dialog, node)
 {
-    if (node)
-        LoadFromElement(node->GetDrawer());
-    fFillPreset.SetTab(this);
-    fFramePreset.SetTab(this);
+    LoadPage();
 }
 
-void CDrawerFrameTab::ReadPreferences(LWFileReader& reader)
-{
-    fFillPreset.ReadValues(reader);
-    fFramePreset.ReadValues(reader);
-    ShowAllValues();
-}
+FrontElement* CDrawerFrameTab::Element() { return fNode ? &fNode->GetDrawer() : nullptr; }
 
-void CDrawerFrameTab::WritePreferences(LWFileWriter& writer)
-{
-    ReadControls();
-    fFillPreset.WriteValues(writer);
-    fFramePreset.WriteValues(writer);
-}
+bool CDrawerFrameTab::IsFrontFramed() { return fDialog && fDialog->IsFramed(); }
 
-void CDrawerFrameTab::ReadControls()
+bool CDrawerFrameTab::UsesDefaults() { return fDialog && fDialog->UsesDocumentDefaults(); }
+
+void CDrawerFrameTab::NotifyKindOne(bool kindOne)
 {
     if (fDialog)
-        fDialog->SetFrontTabClassicFrame(GetFrameValues().elementKind == 1);
-}
-
-void CDrawerFrameTab::StoreValues()
-{
-    if (!fNode)
-        return;
-    ReadControls();
-    StoreToElement(fNode->GetDrawer(), fUnit, fDialog && fDialog->IsFramed());
+        fDialog->SetFrontTabClassicFrame(kindOne);
 }
