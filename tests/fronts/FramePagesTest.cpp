@@ -9,7 +9,14 @@
 
 #include "FrontTreeFixture.h"
 #include "core/FolderFiles.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
 #include "geometry/Extended2DPoly.h"
+#include "materials/MaterialTableRows.h"
+#include "model/MaterialManager.h"
+#include "model/MaterialTemplate.h"
 #include "ui/Driver.h"
 #include "ui/TGSDialog.h"
 #include "ui/UserInterface.h"
@@ -361,6 +368,48 @@ TEST_F(FramePagesTest, PresetPopupsReportAMissingFolderAndLoadAProfile)
     EXPECT_EQ(1, shown);
     EXPECT_EQ(12, node->Door().GetFrameValueF());
     EXPECT_EQ(25, node->Door().GetPanelValue(7));
+}
+
+// The sample catalogue's boards, for the frame thickness check.
+class FramePagesBoardsTest : public FramePagesTest {
+protected:
+    void SetUp() override
+    {
+        FramePagesTest::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        SQLiteDB::Instance();
+    }
+    void TearDown() override
+    {
+        FramePagesTest::TearDown();
+        ResetSQLTableClasses();
+    }
+};
+
+// A frame thickness the stile group's board does not come in shows the warning of the classic frame.
+TEST_F(FramePagesBoardsTest, AFrameThicknessWithoutBoardShowsTheWarning)
+{
+    unit->GetMaterialManager()->GetEntry(33)->SetArticleNo("SP-W19");
+    MakeClassic(node->GetDoor(), 'V');
+    node->GetDoor().SetFrameThickness(19);
+    EXPECT_EQ(1, RunDoor([&](ui::Session& s) {
+        auto warned = [&] {
+            std::string drawn;
+            for (const ui::DrawOp& op : s.paint())
+                drawn += std::string(op.text.c_str()) + "\n";
+            return drawn.find("bitmap:2438 ") != std::string::npos;
+        };
+        EXPECT_FALSE(warned()) << "19 is the board's thickness";
+        s.set(kFrameThickness, "23");
+        EXPECT_TRUE(warned());
+        s.ok();
+    }));
 }
 
 }  // namespace
