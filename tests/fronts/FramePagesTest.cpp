@@ -108,6 +108,18 @@ protected:
         CDrawerDialog dialog(nullptr, nullptr, unit.get(), node);
         return int(dialog.DoModal());
     }
+    // The bitmaps the page paints now.
+    static std::string Painted(ui::Session& s)
+    {
+        std::string drawn;
+        for (const ui::DrawOp& op : s.paint())
+            drawn += std::string(op.text.c_str()) + "\n";
+        return drawn;
+    }
+    static bool Paints(ui::Session& s, int bitmap)
+    {
+        return Painted(s).find("bitmap:" + std::to_string(bitmap) + " ") != std::string::npos;
+    }
     static bool Shows(ui::Session& s, std::initializer_list<int> ids)
     {
         for (int id : ids)
@@ -215,6 +227,9 @@ TEST_F(FramePagesTest, TypePicturesOfAClassicDoorSetTheTypeAndItsMembers)
         EXPECT_FALSE(s.visible(10147)) << "the modern half hides";
         s.pointAt(8194, 5, 5);
         EXPECT_TRUE(Hides(s, {kStileWidth, kStileButton, kStilePopup})) << "rails only";
+        for (int bitmap : {2486, 20073, 20081})
+            EXPECT_TRUE(Paints(s, bitmap)) << bitmap;
+        EXPECT_FALSE(Paints(s, 2485));
         EXPECT_TRUE(Shows(s, {kRailWidth, kRailButton}));
         s.pointAt(8194, 5, 5);
         EXPECT_TRUE(s.visible(kStileWidth)) << "a second click brings the stiles back";
@@ -255,7 +270,9 @@ TEST_F(FramePagesTest, MuntinsReplaceTheProfileHeightsAndNoPanelDisablesItsField
     EXPECT_EQ(1, RunDoor([&](ui::Session& s) {
         EXPECT_TRUE(Shows(s, {kProfileHeight1, kProfileHeight2, kProfileOffset, kProfileWidth}));
         EXPECT_TRUE(Hides(s, {kMuntinWidth, kMuntinThickness}));
+        EXPECT_TRUE(Paints(s, 1977));
         s.click(kMuntinsOn);
+        EXPECT_TRUE(Paints(s, 1976));
         EXPECT_TRUE(Shows(s, {kMuntinWidth, kMuntinThickness, kMuntinButton}));
         EXPECT_TRUE(Hides(s, {kProfileHeight1, kProfileHeight2, kProfileOffset, kProfileWidth}));
         EXPECT_TRUE(s.enabled(kHorizontalMuntins));
@@ -399,17 +416,41 @@ TEST_F(FramePagesBoardsTest, AFrameThicknessWithoutBoardShowsTheWarning)
     MakeClassic(node->GetDoor(), 'V');
     node->GetDoor().SetFrameThickness(19);
     EXPECT_EQ(1, RunDoor([&](ui::Session& s) {
-        auto warned = [&] {
-            std::string drawn;
-            for (const ui::DrawOp& op : s.paint())
-                drawn += std::string(op.text.c_str()) + "\n";
-            return drawn.find("bitmap:2438 ") != std::string::npos;
-        };
-        EXPECT_FALSE(warned()) << "19 is the board's thickness";
+        EXPECT_FALSE(Paints(s, 2438)) << "19 is the board's thickness";
         s.set(kFrameThickness, "23");
-        EXPECT_TRUE(warned());
+        EXPECT_TRUE(Paints(s, 2438));
         s.ok();
     }));
+}
+
+// The frame thickness goes to the unit's material set only when it changed, and only for a framed door.
+TEST_F(FramePagesBoardsTest, TheMaterialSetFollowsAChangedFrameThicknessOfAFramedDoor)
+{
+    const struct {
+        const char* typed;
+        bool unframe;
+        const char* article;
+    } cases[] = {
+        {"16", false, "SP-W16"},
+        {"19", false, "SP-W25"},  // as stored: no update, the set keeps its board
+        {"16", true, "SP-W25"},   // the door made plain again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MaterialTemplate* entry = unit->GetMaterialManager()->GetEntry(33);
+        entry->SetArticleNo("SP-W25");
+        MakeClassic(node->GetDoor(), 'V');
+        node->GetDoor().SetFrameThickness(19);
+        EXPECT_EQ(1, RunDoor([&](ui::Session& s) {
+            s.set(kFrameThickness, c.typed);
+            if (c.unframe) {
+                s.tab(OneDoorDialogNew::kTabs, OneDoorDialogNew::kPageDoor);
+                s.pointAt(7500, 5, 5);
+            }
+            s.ok();
+        }));
+        EXPECT_EQ(std::string(c.article), std::string(entry->GetArticleNo()));
+    }
 }
 
 }  // namespace
