@@ -75,6 +75,17 @@ protected:
         e.SetFrameThickness(22);
         e.SetHasFilling(true);
     }
+    // The node's door, or its blind front in place of the door.
+    FrontElement& Front(bool blind)
+    {
+        if (!blind)
+            return node->GetDoor();
+        node->GetDoor().SetState(0);
+        FrontElement& e = node->GetBlindFront();
+        e.SetState(1);
+        e.SetSecondCode(0);
+        return e;
+    }
     // Runs the door dialog on its Frame page; tick: the door-count picture is clicked first, which frames
     // a plain door.
     int RunDoor(const std::function<void(ui::Session&)>& drive, bool tick = false)
@@ -295,12 +306,7 @@ TEST_F(FramePagesTest, AMitredDoorAndBlindFrontFollowTheFrameThickness)
 {
     for (bool blind : {false, true}) {
         SCOPED_TRACE(blind ? "blind front" : "door");
-        FrontElement& e = blind ? node->GetBlindFront() : node->GetDoor();
-        if (blind) {
-            node->GetDoor().SetState(0);
-            e.SetState(1);
-            e.SetSecondCode(0);
-        }
+        FrontElement& e = Front(blind);
         MakeClassic(e, 'G');
         e.SetTypeCode('g');
         e.SetPanelValue(3, 7);
@@ -324,12 +330,7 @@ TEST_F(FramePagesTest, TheBlindFrontsVPictureReactsOnItsWholePlace)
 {
     for (bool blind : {false, true}) {
         SCOPED_TRACE(blind ? "blind front" : "door");
-        FrontElement& e = blind ? node->GetBlindFront() : node->GetDoor();
-        if (blind) {
-            node->GetDoor().SetState(0);
-            e.SetState(1);
-            e.SetSecondCode(0);
-        }
+        FrontElement& e = Front(blind);
         MakeClassic(e, 'H');
         auto drive = [&](ui::Session& s) {
             s.pointAt(8227, 1, 1);

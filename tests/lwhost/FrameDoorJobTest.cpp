@@ -5,10 +5,10 @@
 
 #include "HostFixture.h"
 
-#include <regex>
 #include <sstream>
 
 #include "HostJob.h"
+#include "RoadOutputs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -16,19 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 class FrameDoorJobTest : public HostFixture {};
-
-std::string FrontCode(const std::string& dump)
-{
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("record=FACO/200 payload=([0-9A-F]+)")))
-        return {};
-    std::string bytes;
-    const std::string hex = m[1];
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-    const size_t start = bytes.find_first_of("VH", 44);
-    return start == std::string::npos ? std::string() : bytes.substr(start, bytes.find('\0', start) - start);
-}
 
 TEST_F(FrameDoorJobTest, TheDoorBecomesAClassicRailsOnlyFrameAndTheDrawerAModernOne)
 {
@@ -51,7 +38,7 @@ TEST_F(FrameDoorJobTest, TheDoorBecomesAClassicRailsOnlyFrameAndTheDrawerAModern
 
     // The door: framed with rails only (flag value 1), type H, the chosen sections, the classic frame's
     // widths 60, thickness 22 and the raised panel's profile; the drawer: both members, width 40.
-    const std::string code = FrontCode(out.str());
+    const std::string code = road::FrontCodeOfDump(out.str());
     ASSERT_FALSE(code.empty()) << out.str();
     EXPECT_NE(code.find("RT 1 H \"Eckig 60x20\" \"Fuellung\" \"\" 1 \"\" \"\" \"Eckig 60x20\" \"\" \"Standard\""),
               std::string::npos)
