@@ -272,12 +272,18 @@ void FrameTabPage<Tab>::CreateMembers()
 }
 
 template <class Tab>
-void FrameTabPage<Tab>::LoadPage()
+void FrameTabPage<Tab>::LoadFromCabinet(CabinetUnit*)
 {
     if (FrontElement* e = Element()) {
         fPreview->LoadFromElement(*e);
         LoadFromElement(*e);
     }
+}
+
+template <class Tab>
+void FrameTabPage<Tab>::LoadPage()
+{
+    LoadFromCabinet(this->GetUnit());
     fFillPreset->SetTab(this);
     fFramePreset->SetTab(this);
 }
@@ -350,7 +356,8 @@ void FrameTabPage<Tab>::CreatePictureItems()
         view->SetupButton();
 }
 
-// An absent folder is reported and leaves the popup with its fixed entries; the page works on.
+// An absent folder is reported and leaves the popup with its fixed entries; the page works on, and the
+// folder is made so that a profile can be saved into it.
 template <class Tab>
 void FrameTabPage<Tab>::FillPresetPopups()
 {
@@ -358,8 +365,10 @@ void FrameTabPage<Tab>::FillPresetPopups()
                                                        {fFillPreset.get(), kFillPresetPopup}};
     for (auto [preset, popup] : presets) {
         const TXString folder = GetFavoritesFilePath(preset->GetFolder());
-        if (!FolderExists(folder))
+        if (!FolderExists(folder)) {
             ShowFileAccessError(folder);
+            CreateFolder(folder);
+        }
         preset->FillPopupWithoutDefault(popup, preset->GetFolder());
     }
 }

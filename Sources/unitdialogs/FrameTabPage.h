@@ -113,6 +113,8 @@ public:
     void UpdateControls() override;
     void EnableControls(bool enable) override;
     void OnShown() override;
+    // Reads the element again (its sections, kind, type, widths, thicknesses, profiles and groups).
+    void LoadFromCabinet(CabinetUnit* unit) override;
 
     double ReadViewThickness(View view) override;
     void SetViewThickness(View view, double thickness) override;

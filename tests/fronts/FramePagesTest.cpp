@@ -384,6 +384,7 @@ TEST_F(FramePagesTest, PresetPopupsReportAMissingFolderAndLoadAProfile)
         shown += alert.text.bytes().find("A folder inside the resources could not be found:") == 0 &&
                  alert.text.bytes().find("FrameProfile") != std::string::npos;
     EXPECT_EQ(1, shown);
+    EXPECT_TRUE(std::filesystem::is_directory(Resources() / "Favorites" / "FrameProfile")) << "made for saving";
     EXPECT_EQ(12, node->Door().GetFrameValueF());
     EXPECT_EQ(25, node->Door().GetPanelValue(7));
 }
