@@ -325,7 +325,8 @@ TEST_F(FramePagesTest, AMitredDoorAndBlindFrontFollowTheFrameThickness)
     }
 }
 
-// The blind front's V picture takes clicks anywhere on its large place, the door's only on the small one.
+// The blind front's V picture takes clicks anywhere on its large place, the door's only on the small one;
+// the blind front's center stiles take their own group.
 TEST_F(FramePagesTest, TheBlindFrontsVPictureReactsOnItsWholePlace)
 {
     for (bool blind : {false, true}) {
@@ -333,6 +334,8 @@ TEST_F(FramePagesTest, TheBlindFrontsVPictureReactsOnItsWholePlace)
         FrontElement& e = Front(blind);
         MakeClassic(e, 'H');
         auto drive = [&](ui::Session& s) {
+            // The modern frame's center-stile popup lists the front's own group.
+            EXPECT_EQ(TXString(blind ? "Blind front style" : "Door style"), s.control(8614)->entries.at(0).text);
             s.pointAt(8227, 1, 1);
             EXPECT_EQ(blind ? 1 : 0, s.checked(kTypeV));
             s.ok();
