@@ -392,6 +392,32 @@ TEST_F(FramePagesTest, PresetPopupsReportAMissingFolderAndLoadAProfile)
     EXPECT_EQ(25, node->Door().GetPanelValue(7));
 }
 
+// A frame profile chosen on the door page keeps what was typed where the profile has no key; the drawer
+// page applies the profile to the values it loaded, so what was typed goes.
+TEST_F(FramePagesTest, AFrameProfileTakesTypedValuesOnTheDoorButNotOnTheDrawer)
+{
+    WriteFileBytes(Resources() / "Favorites" / "FrameProfile" / "Partial.txt", "RahmenTyp:V\r\n");
+    for (bool drawer : {false, true}) {
+        SCOPED_TRACE(drawer ? "drawer" : "door");
+        FrontElement& e = drawer ? node->GetDrawer() : node->GetDoor();
+        if (drawer) {
+            node->GetDoor().SetState(0);
+            e.SetState(1);
+            e.SetTypeCode('a');
+        }
+        MakeClassic(e, 'H');
+        auto drive = [&](ui::Session& s) {
+            s.set(kStileWidth, "77");
+            s.select(kFramePresetPopup, "Partial");
+            EXPECT_EQ(1, s.checked(kTypeV));
+            EXPECT_EQ(TGSDialog::FormatLength(drawer ? 60 : 77), s.text(kStileWidth));
+            s.ok();
+        };
+        EXPECT_EQ(1, drawer ? RunDrawer(drive) : RunDoor(drive));
+        EXPECT_EQ(drawer ? 60 : 77, e.GetFrameValueA());
+    }
+}
+
 // The sample catalogue's boards, for the frame thickness check.
 class FramePagesBoardsTest : public FramePagesTest {
 protected:
