@@ -236,6 +236,8 @@ TEST_F(FramePagesTest, TypePicturesOfAClassicDoorSetTheTypeAndItsMembers)
         EXPECT_EQ(1, s.checked(10146));
         EXPECT_TRUE(Shows(s, {kStileWidth, kStileButton, kStilePopup, kRailWidth, kFrameThickness}));
         EXPECT_FALSE(s.visible(10147)) << "the modern half hides";
+        s.hover(kFrameThickness);
+        EXPECT_EQ(TXString("Thickness of frame piece."), s.text(OneDoorDialogNew::kHelpField));
         s.pointAt(8194, 5, 5);
         EXPECT_TRUE(Hides(s, {kStileWidth, kStileButton, kStilePopup})) << "rails only";
         for (int bitmap : {2486, 20073, 20081})
@@ -355,6 +357,8 @@ TEST_F(FramePagesTest, TheDrawersLargeHPictureDropsItsStiles)
     MakeClassic(e, 'H');
     EXPECT_EQ(1, RunDrawer([&](ui::Session& s) {
         EXPECT_TRUE(Shows(s, {10145, 10165, kStileWidth}));
+        s.hover(kMuntinsOn);
+        EXPECT_EQ(TXString("Activates the muntins."), s.text(CDrawerDialog::kHelpField)) << "the drawer's own text";
         s.pointAt(7695, 5, 5);
         EXPECT_FALSE(s.visible(kStileWidth));
         s.ok();
