@@ -352,6 +352,8 @@ void FrameTabPage<Tab>::CreatePictureItems()
     fFrameWarningItem = fFrameChecker.CreateDialogTabItem(this, kFrameWarning);
     for (PictureItem* item : {fGItem, fVItem, fHItem, fPanelWarningItem, fFrameWarningItem})
         this->AddPictureItem(item);
+    EnablePicture(fPanelWarningItem, false);
+    EnablePicture(fFrameWarningItem, false);
     for (auto& view : fViews)
         view->SetupButton();
 }
@@ -697,9 +699,10 @@ void FrameTabPage<Tab>::UpdateControls()
                 this->EnableItem(kOuterWidth, false);
                 this->EnableItem(kOuterHeight, false);
             }
-            EnablePicture(fPanelWarningItem, IsPanelThicknessUnavailable());
-            EnablePicture(fFrameWarningItem, IsFrameThicknessUnavailable());
         }
+        // A warning takes clicks only where it is drawn: a framed classic frame whose check fails.
+        EnablePicture(fPanelWarningItem, framed && classic && IsPanelThicknessUnavailable());
+        EnablePicture(fFrameWarningItem, framed && classic && IsFrameThicknessUnavailable());
         const bool types = GetFrameValues().elementKind == 1 ? framed : framed && fPreview->HasStileOrRail();
         for (PictureItem* item : {fGItem, fHItem, fVItem})
             EnablePicture(item, types);

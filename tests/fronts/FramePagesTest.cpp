@@ -444,7 +444,8 @@ protected:
     }
 };
 
-// A frame thickness the stile group's board does not come in shows the warning of the classic frame.
+// A frame thickness the stile group's board does not come in shows the warning of the classic frame, and
+// only then does the warning take a click.
 TEST_F(FramePagesBoardsTest, AFrameThicknessWithoutBoardShowsTheWarning)
 {
     unit->GetMaterialManager()->GetEntry(33)->SetArticleNo("SP-W19");
@@ -452,8 +453,12 @@ TEST_F(FramePagesBoardsTest, AFrameThicknessWithoutBoardShowsTheWarning)
     node->GetDoor().SetFrameThickness(19);
     EXPECT_EQ(1, RunDoor([&](ui::Session& s) {
         EXPECT_FALSE(Paints(s, 2438)) << "19 is the board's thickness";
+        s.pointAt(kFrameWarning, 2, 2);
         s.set(kFrameThickness, "23");
         EXPECT_TRUE(Paints(s, 2438));
+        // A click on the warning offers the board-thickness dialog.
+        fUi->driver().expect("#11153", [](ui::Session& board) { board.cancel(); });
+        s.pointAt(kFrameWarning, 2, 2);
         s.ok();
     }));
 }
