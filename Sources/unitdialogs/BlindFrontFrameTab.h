@@ -1,6 +1,7 @@
 #pragma once
 // The Frame page of the blind-front dialog: the blind front's classic or modern frame with its fill and
-// frame profiles, as the door's page (see FrameTabPage); its V picture takes clicks on its whole place.
+// frame profiles, as the door's page (see FrameTabPage); its V picture takes clicks on its whole place,
+// and a blind front of front type 3 follows the door's mitred outer-profile rule.
 
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/FrameTabPage.h"
@@ -13,13 +14,4 @@ public:
 
 protected:
     FrontElement* Element() override;
-    bool IsFrontFramed() override { return fDialog && fDialog->IsFramed(); }
-    // A blind front of front type 3 follows the door's outer-profile rule.
-    bool IsFrontMitred() override { return fDialog && fDialog->IsMitred(); }
-    bool UsesDefaults() override { return fDialog && fDialog->UsesDocumentDefaults(); }
-    void NotifyKindOne(bool kindOne) override
-    {
-        if (fDialog)
-            fDialog->SetKindOneFlag(kindOne);
-    }
 };

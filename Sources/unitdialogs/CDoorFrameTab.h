@@ -13,12 +13,4 @@ public:
 
 protected:
     FrontElement* Element() override;
-    bool IsFrontFramed() override { return fDialog && fDialog->IsFramed(); }
-    bool IsFrontMitred() override { return fDialog && fDialog->IsMitred(); }
-    bool UsesDefaults() override { return fDialog && fDialog->UsesDocumentDefaults(); }
-    void NotifyKindOne(bool kindOne) override
-    {
-        if (fDialog)
-            fDialog->SetKindOneFlag(kindOne);
-    }
 };

@@ -14,8 +14,4 @@ public:
 
 protected:
     FrontElement* Element() override;
-    bool IsFrontFramed() override;
-    bool IsFrontMitred() override { return false; }
-    bool UsesDefaults() override;
-    void NotifyKindOne(bool kindOne) override;
 };

@@ -11,6 +11,7 @@
 #include "fronts/FrontElement.h"
 #include "model/CabinetUnit.h"
 #include "unitdialogs/BlindFrontDialog.h"
+#include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/CDrawerDialogTab.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 
@@ -269,6 +270,39 @@ void FrameTabPage<Tab>::CreateMembers()
 
     ModeRadios().SetOwner(this);
     ModeRadios().SetRadioIds(fLayout.classicRadio, fLayout.modernRadio);
+}
+
+template <class Tab>
+bool FrameTabPage<Tab>::IsFrontFramed()
+{
+    return this->fDialog && this->fDialog->IsFramed();
+}
+
+template <class Tab>
+bool FrameTabPage<Tab>::IsFrontMitred()
+{
+    return !fLayout.IsDrawer() && this->fDialog && this->fDialog->IsMitred();
+}
+
+template <class Tab>
+bool FrameTabPage<Tab>::UsesDefaults()
+{
+    return this->fDialog && this->fDialog->UsesDocumentDefaults();
+}
+
+template <class Tab>
+void FrameTabPage<Tab>::NotifyKindOne(bool kindOne)
+{
+    if (this->fDialog)
+        this->fDialog->SetKindOneFlag(kindOne);
+}
+
+// The drawer's front page keeps the classic-frame flag.
+template <>
+void FrameTabPage<CDrawerDialogTab>::NotifyKindOne(bool kindOne)
+{
+    if (fDialog)
+        fDialog->SetFrontTabClassicFrame(kindOne);
 }
 
 template <class Tab>

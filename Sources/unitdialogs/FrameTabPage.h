@@ -135,11 +135,13 @@ public:
 protected:
     // The front element the page edits; null without a node.
     virtual FrontElement* Element() = 0;
-    virtual bool IsFrontFramed() = 0;
-    virtual bool IsFrontMitred() = 0;
-    virtual bool UsesDefaults() = 0;
-    // Told at the end of every ReadControls whether the page holds a classic frame.
-    virtual void NotifyKindOne(bool kindOne) = 0;
+    // What the page asks its dialog: whether the front is framed, mitred with the unit (the door and the
+    // blind front only) or follows the document's defaults; and, at the end of every ReadControls,
+    // whether the page holds a classic frame.
+    bool IsFrontFramed();
+    bool IsFrontMitred();
+    bool UsesDefaults();
+    void NotifyKindOne(bool kindOne);
     // The pages call it at the end of their constructor (the element is theirs).
     void LoadPage();
 
