@@ -26,11 +26,7 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
-        // The frame page's thickness fields look their boards up in a catalogue these tests lack.
-        ExpectDefaultAnswers();
-        // The frame page's preset folders, as the installation has them.
-        for (const char* folder : {"FillProfile", "FrameProfile"})
-            std::filesystem::create_directories(Resources() / "Favorites" / folder);
+        PrepareFramePages();
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);

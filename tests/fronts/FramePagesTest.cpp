@@ -34,10 +34,7 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
-        // The thickness fields look their boards up in a catalogue these tests lack.
-        ExpectDefaultAnswers();
-        for (const char* folder : {"FillProfile", "FrameProfile"})
-            std::filesystem::create_directories(Resources() / "Favorites" / folder);
+        PrepareFramePages();
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);

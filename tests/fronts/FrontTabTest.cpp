@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <functional>
 #include <memory>
 
@@ -45,11 +43,7 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
-        // The frame page's thickness fields look their boards up in a catalogue these tests lack.
-        ExpectDefaultAnswers();
-        // The frame page's preset folders, as the installation has them.
-        for (const char* folder : {"FillProfile", "FrameProfile"})
-            std::filesystem::create_directories(Resources() / "Favorites" / folder);
+        PrepareFramePages();
         WriteFileBytes(Resources() / "Favorites" / "Doors" / "Glass Door.txt", "# a door\r\n");
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
