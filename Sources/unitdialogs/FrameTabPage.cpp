@@ -843,7 +843,9 @@ void FrameTabPage<Tab>::OnHPictureClicked()
 template <class Tab>
 void FrameTabPage<Tab>::OnVPictureClicked()
 {
+    // The door redraws its large place, the drawer its small one.
     this->RedrawItem(fLayout.vLarge, true);
+    this->RedrawItem(fLayout.vSmall, true);
     ClickVPicture(IsClassicChecked());
     ShowFrameType();
     UpdateControls();
