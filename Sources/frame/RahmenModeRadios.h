@@ -13,6 +13,7 @@ public:
     static constexpr int32_t kClassicKind = 1;
 
     explicit RahmenModeRadios(ExternalDialog* owner = nullptr) : fOwner(owner) {}
+    void SetOwner(ExternalDialog* owner) { fOwner = owner; }
     void SetRadioIds(int classicId, int modernId)
     {
         fClassicId = classicId;

@@ -3,41 +3,12 @@
 #include "fronts/FrontNode.h"
 
 BlindFrontFrameTab::BlindFrontFrameTab(BlindFrontDialog* dialog)
-    : BlindFrontDialogTab(kTemplate, dialog), FrameTabModel(FrameTabFront::kBlindFront)
+    : FrameTabPage<BlindFrontDialogTab>(FrameTabFront::kBlindFront, int(kTemplate), dialog)
 {
-    if (dialog && dialog->GetNode())
-        LoadFromElement(dialog->GetNode()->GetBlindFront());
-    fFillPreset.SetTab(this);
-    fFramePreset.SetTab(this);
+    LoadPage();
 }
 
-void BlindFrontFrameTab::ReadPreferences(LWFileReader& reader)
+FrontElement* BlindFrontFrameTab::Element()
 {
-    fFillPreset.ReadValues(reader);
-    fFramePreset.ReadValues(reader);
-    ShowAllValues();
-}
-
-void BlindFrontFrameTab::WritePreferences(LWFileWriter& writer)
-{
-    ReadControls();
-    fFillPreset.WriteValues(writer);
-    fFramePreset.WriteValues(writer);
-}
-
-void BlindFrontFrameTab::ReadControls()
-{
-    if (fDialog)
-        fDialog->SetKindOneFlag(GetFrameValues().elementKind == 1);
-}
-
-void BlindFrontFrameTab::StoreValues()
-{
-    if (!fDialog || !fDialog->GetNode())
-        return;
-    ReadControls();
-    // A mitred blind front (front type 3) follows the door's outer-profile rule.
-    if (fDialog->IsMitred())
-        ApplyMitredRule();
-    StoreToElement(fDialog->GetNode()->GetBlindFront(), fUnit, fDialog->IsFramed());
+    return fDialog && fDialog->GetNode() ? &fDialog->GetNode()->GetBlindFront() : nullptr;
 }

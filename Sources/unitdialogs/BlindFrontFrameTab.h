@@ -1,24 +1,17 @@
 #pragma once
-// The Frame page of the blind-front dialog: the blind front's frame values with their fill and frame
-// profiles, as the door's page keeps them. Its controls on template 11131 are not laid out yet; the
-// page loads, keeps, stores and carries the values through the dialog's presets.
+// The Frame page of the blind-front dialog: the blind front's classic or modern frame with its fill and
+// frame profiles, as the door's page (see FrameTabPage); its V picture takes clicks on its whole place,
+// and a blind front of front type 3 follows the door's mitred outer-profile rule.
 
 #include "unitdialogs/BlindFrontDialog.h"
-#include "unitdialogs/FrameTabModel.h"
-#include "unitdialogs/FrameTabPresets.h"
+#include "unitdialogs/FrameTabPage.h"
 
-class BlindFrontFrameTab : public BlindFrontDialogTab, public FrameTabModel {
+class BlindFrontFrameTab : public FrameTabPage<BlindFrontDialogTab> {
 public:
     static constexpr int kTemplate = 11131;
 
     explicit BlindFrontFrameTab(BlindFrontDialog* dialog);
-    bool InitDialog() override { return false; }
-    void ReadPreferences(LWFileReader& reader) override;
-    void WritePreferences(LWFileWriter& writer) override;
-    void ReadControls() override;
-    void StoreValues() override;
 
-private:
-    BlindFrontFillPreset fFillPreset;
-    BlindFrontFramePreset fFramePreset;
+protected:
+    FrontElement* Element() override;
 };

@@ -6,6 +6,7 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
+#include "dialogs/PictureDialogItems.h"
 #include "fittings/BaenderDialog.h"
 #include "fittings/BaenderPresets.h"
 #include "fittings/BaenderRemover.h"
@@ -36,6 +37,17 @@ constexpr int kPictures[] = {CDoorDoorTab::kOneDoorPicture, CDoorDoorTab::kTwoDo
                              CDoorDoorTab::kAnglePicture, CDoorDoorTab::kRecessPicture,
                              CDoorDoorTab::kPerpendicularPicture, CDoorDoorTab::kUprightPicture,
                              CDoorDoorTab::kFoldingPicture};
+// A door-count picture: each click switches the door between plain and framed.
+class DoorCountDialogItem : public PictureDialogTabItem {
+public:
+    DoorCountDialogItem(CDoorDoorTab* page, int32_t pictureId, int radio)
+        : PictureDialogTabItem(page, pictureId), fPage(page), fRadio(radio) {}
+    void OnClick() override { fPage->OnDoorCountClicked(fRadio); }
+
+private:
+    CDoorDoorTab* fPage;
+    int fRadio;
+};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -179,6 +191,8 @@ bool CDoorDoorTab::InitDialog()
         AttachIconButton(fFirstHingeIcon, kFirstHingeButton, kIconFirstHinge);
         AttachIconButton(fSecondHingeIcon, kSecondHingeButton, kIconSecondHinge);
         fFirstInit = 0;
+        AddPictureItem(new DoorCountDialogItem(this, kOneDoorPicture, kOneDoor));
+        AddPictureItem(new DoorCountDialogItem(this, kTwoDoorsPicture, kTwoDoors));
     }
     for (int control : {kFirstHingeText, kSecondHingeText, kFirstHingeButton, kSecondHingeButton})
         ShowItem(control, true);

@@ -3,40 +3,12 @@
 #include "fronts/FrontNode.h"
 
 CDoorFrameTab::CDoorFrameTab(OneDoorDialogNew* dialog)
-    : CDoorDialogTab(kTemplate, dialog), FrameTabModel(FrameTabFront::kDoor)
+    : FrameTabPage<CDoorDialogTab>(FrameTabFront::kDoor, int(kTemplate), dialog)
 {
-    if (dialog && dialog->GetNode())
-        LoadFromElement(dialog->GetNode()->GetDoor());
-    fFillPreset.SetTab(this);
-    fFramePreset.SetTab(this);
+    LoadPage();
 }
 
-void CDoorFrameTab::ReadPreferences(LWFileReader& reader)
+FrontElement* CDoorFrameTab::Element()
 {
-    fFillPreset.ReadValues(reader);
-    fFramePreset.ReadValues(reader);
-    ShowAllValues();
-}
-
-void CDoorFrameTab::WritePreferences(LWFileWriter& writer)
-{
-    ReadControls();
-    fFillPreset.WriteValues(writer);
-    fFramePreset.WriteValues(writer);
-}
-
-void CDoorFrameTab::ReadControls()
-{
-    if (fDialog)
-        fDialog->SetKindOneFlag(GetFrameValues().elementKind == 1);
-}
-
-void CDoorFrameTab::StoreValues()
-{
-    if (!fDialog || !fDialog->GetNode())
-        return;
-    ReadControls();
-    if (fDialog->IsMitred())
-        ApplyMitredRule();
-    StoreToElement(fDialog->GetNode()->GetDoor(), fUnit, fDialog->IsFramed());
+    return fDialog && fDialog->GetNode() ? &fDialog->GetNode()->GetDoor() : nullptr;
 }

@@ -1,24 +1,17 @@
 #pragma once
-// The Frame page of the drawer dialog: the drawer element's frame values with their fill and frame
-// profiles. Its controls on template 11136 are not laid out yet; the page loads, keeps, stores and
-// carries the values through the dialog's presets.
+// The Frame page of the drawer dialog: the drawer element's classic or modern frame with its fill and
+// frame profiles (see FrameTabPage). An unframed drawer is left alone; a modern frame gets stile and
+// rail width 40.
 
 #include "unitdialogs/CDrawerDialogTab.h"
-#include "unitdialogs/FrameTabModel.h"
-#include "unitdialogs/FrameTabPresets.h"
+#include "unitdialogs/FrameTabPage.h"
 
-class CDrawerFrameTab : public CDrawerDialogTab, public FrameTabModel {
+class CDrawerFrameTab : public FrameTabPage<CDrawerDialogTab> {
 public:
     static constexpr int kTemplate = 11136;
 
     CDrawerFrameTab(CDrawerDialog* dialog, FrontNode* node);
-    bool InitDialog() override { return false; }
-    void ReadPreferences(LWFileReader& reader) override;
-    void WritePreferences(LWFileWriter& writer) override;
-    void ReadControls() override;
-    void StoreValues() override;
 
-private:
-    DrawerFillPreset fFillPreset;
-    DrawerFramePreset fFramePreset;
+protected:
+    FrontElement* Element() override;
 };

@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
+        PrepareFramePages();
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);

@@ -9,6 +9,7 @@
 #include "core/LWFileReader.h"
 #include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
+#include "database/SQLiteDB.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "ui/TGSDialog.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
+        PrepareFramePages();
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);
@@ -131,6 +133,8 @@ TEST_F(DrawerDialogTest, WithoutDoublePanelIsOpeningTypeOAndDisablesTheMounting)
 
 TEST_F(DrawerDialogTest, MitreAsksTheCarcassAndNoKeepsTheMounting)
 {
+    // The report of the catalogue's import comes before the answers lined up here.
+    SQLiteDB::Instance();
     fUi->driver().expectAlert(2);
     fUi->driver().expectAlert(1);
     EXPECT_EQ(1, Run([&](ui::Session& s) {

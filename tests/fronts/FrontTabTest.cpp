@@ -44,6 +44,7 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
+        PrepareFramePages();
         WriteFileBytes(Resources() / "Favorites" / "Doors" / "Glass Door.txt", "# a door\r\n");
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());

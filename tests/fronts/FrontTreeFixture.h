@@ -2,6 +2,7 @@
 // A command run with a cabinet unit whose front-division model owns the tree under test, and helpers
 // that build small trees with rectangular outlines.
 
+#include <filesystem>
 #include <memory>
 
 #include "UnitFixture.h"
@@ -26,6 +27,14 @@ protected:
         UnitFixture::TearDown();
     }
     FrontAufteilungModel* Model() { return unit->GetFrontAufteilungModel(); }
+    // What the front dialogs' frame pages need: their thickness fields look their boards up in a catalogue
+    // these tests lack (its import report takes the default answer), and the two profile folders.
+    void PrepareFramePages()
+    {
+        ExpectDefaultAnswers();
+        for (const char* folder : {"FillProfile", "FrameProfile"})
+            std::filesystem::create_directories(Resources() / "Favorites" / folder);
+    }
     FittingList& Fittings() { return unit->GetFittings()->GetList(); }
 
     // A root of id 0 owned by the model, with a kind-1 outline width x height at the origin.
