@@ -203,16 +203,7 @@ void CFELWAufteilungTab::ApplyDividerDefaults(FrontNode* child, bool dividerOnly
     child->SetKindValue(p.GetBackRecess(a));
     child->SetMode(p.GetBackDivision(a, stop));
 
-    const int32_t kind = p.GetPartKindIndex(a, stop, false);
-    ConstructionGroupRef group(kind);
-    if (a == 'M' && !stop)
-        group = p.GetPartitionPartKind();
-    else if (FrontNode::IsShelf(a))
-        group = p.GetShelfPartKind();
-    else if (FrontNode::IsConstructionBottom(a) && !stop)
-        group = p.GetFixedShelfPartKind();
-    else if (kind == FELWPreferences::kUserNamedKind)
-        group = p.GetStopPartKind();
+    const ConstructionGroupRef group = p.GetPartKind(a, stop, false);
     child->SetDividerPartKind(group);
     if (fNode)
         child->SetElementFlag(fNode->GetElementFlag());

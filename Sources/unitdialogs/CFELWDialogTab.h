@@ -74,45 +74,14 @@ public:
     void SetElement(FrontNode* node) override;
 };
 
-// The Division page is CFELWAufteilungTab and the Front page CFELWFrontTab (their own headers). The other
-// pages at their places; each page's own controls come with its own work, until then a page shows
-// the base layers and stores nothing.
-class CFELWSeiteBodenTab : public CFELWSideDialogTab {
-public:
-    static constexpr int kTemplate = 11181;
-    explicit CFELWSeiteBodenTab(CTabbedDialog* owner) : CFELWSideDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
-class CFELWRueckwandTab : public CFELWDialogTab {
-public:
-    static constexpr int kTemplate = 11179;
-    explicit CFELWRueckwandTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
-class CFELWMaterialTab : public CFELWSideDialogTab {
-public:
-    static constexpr int kTemplate = 11178;
-    explicit CFELWMaterialTab(CTabbedDialog* owner) : CFELWSideDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
+// The Division page is CFELWAufteilungTab, the Front page CFELWFrontTab, the Element page CFELWSeiteBodenTab,
+// the Segment page CFELWRueckwandTab, the Material page CFELWMaterialTab and the Faceframe page
+// CFELWFaceFrameTab (their own headers). Until its work comes the Fittings page shows the base layers
+// and stores nothing.
 class CFELWBeschlaegeTab : public CFELWDialogTab {
 public:
     static constexpr int kTemplate = 11175;
     explicit CFELWBeschlaegeTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
-class CFELWFaceFrameTab : public CFELWSideDialogTab {
-public:
-    static constexpr int kTemplate = 11176;
-    explicit CFELWFaceFrameTab(CTabbedDialog* owner) : CFELWSideDialogTab(kTemplate, owner) {}
     bool InitDialog() override { return true; }
     void ApplyToNode() override {}
 };

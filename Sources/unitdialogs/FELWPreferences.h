@@ -10,6 +10,7 @@
 
 #include "core/Singleton.h"
 #include "fittings/FittingTemplateList.h"
+#include "fronts/FrontNode.h"
 #include "model/ConstructionGroups.h"
 #include "sdk/TXString.h"
 
@@ -57,6 +58,10 @@ public:
     ConstructionGroupRef GetFixedShelfPartKind() const;
     ConstructionGroupRef GetStopPartKind() const;
     ConstructionGroupRef GetStretcherPartKind() const;
+    // The part kind a new element of the kind takes (a user-named kind with its name).
+    ConstructionGroupRef GetPartKind(char letter, bool stop, bool stretcher) const;
+    // Everything the node's preference defaults of that kind take.
+    DividerPreferences GetDividerPreferences(char letter, bool stop, bool stretcher) const;
 
     // ---- defaults of a new divider; fittings only for a node that is no first child and has a kind ----
     void ApplyToPartition(FrontNode& node, CabinetUnit* unit, bool doubled) const;

@@ -27,6 +27,10 @@
 #include "sdk/IHost.h"
 #include "unitdialogs/CFELWAufteilungTab.h"
 #include "unitdialogs/CFELWDialogTab.h"
+#include "unitdialogs/CFELWFaceFrameTab.h"
+#include "unitdialogs/CFELWMaterialTab.h"
+#include "unitdialogs/CFELWRueckwandTab.h"
+#include "unitdialogs/CFELWSeiteBodenTab.h"
 #include "unitdialogs/CLWMemDC.h"
 
 namespace {
@@ -266,6 +270,8 @@ void FrontEditDialogLW::FitView()
 void FrontEditDialogLW::OnOK()
 {
     CTabbedDialog::StoreValues();
+    if (fRoot && fUnit)
+        CFELWRueckwandTab::TakeBackOfRoot(*fRoot, *fUnit);
     EndDialog(ui::IDOK);
 }
 
@@ -591,8 +597,9 @@ void FrontEditDialogLW::OnElementSelected(FrontNode* node)
 {
     UpdateControls();
     const int current = GetCurrentIndex();
+    // The tab control shows the page too, not only the editor's current index.
     if (current != kPageElement && current != kPageFittings && current != kPageFaceFrame && current != kPageMaterial)
-        SelectTab(kPageElement);
+        SelectTabAndControl(kPageElement);
     if (CFELWDialogTab* page = GetCurrentPage())
         page->SetElement(node);
 }
@@ -706,8 +713,28 @@ void FrontEditDialogLW::ShowSegmentMenu(FrontNode* node, ui::Point point)
     UpdateControls();
 }
 
-// The element menu belongs to the Element page's work.
-void FrontEditDialogLW::ShowElementMenu(FrontNode*, ui::Point, int) {}
+void FrontEditDialogLW::ShowElementMenu(FrontNode* node, ui::Point point, int side)
+{
+    auto* element = dynamic_cast<CFELWSeiteBodenTab*>(fPages[kPageElement]);
+    if (!node || !element)
+        return;
+    fContextMenuOpen = true;
+    element->ShowElementMenu(node, point, side);
+    fContextMenuOpen = false;
+    UpdateControls();
+}
+
+void FrontEditDialogLW::InsertSymbol(FrontNode* node)
+{
+    auto* segment = dynamic_cast<CFELWRueckwandTab*>(fPages[kPageSegment]);
+    if (!node || !segment)
+        return;
+    if (GetCurrentIndex() != kPageSegment)
+        SelectTabAndControl(kPageSegment);
+    if (fController.GetSelectedSegment() != node)
+        fController.SelectSegment(node, -1);
+    segment->ChooseSymbol();
+}
 
 // The Front page opens the dialog of the segment's front; a segment without one shows its division.
 void FrontEditDialogLW::ShowSegmentProperties(FrontNode* node)
@@ -735,9 +762,9 @@ void FrontEditDialogLW::CreateFront(FrontNode* node, int kind)
 void FrontEditDialogLW::ToggleElementTab()
 {
     if (GetCurrentIndex() == kPageElement)
-        SelectTab(kPageFittings);
+        SelectTabAndControl(kPageFittings);
     else if (GetCurrentIndex() == kPageFittings)
-        SelectTab(kPageElement);
+        SelectTabAndControl(kPageElement);
 }
 
 void FrontEditDialogLW::OpenPreferences()
