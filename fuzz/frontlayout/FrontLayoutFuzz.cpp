@@ -6,7 +6,9 @@
 // machining record lies at finite coordinates within the object that carries it, no tree is left
 // afterwards, and the parts land in the object or nowhere. Framed fronts (kinds 1 and 2) and chamfered
 // boards are built too: every vertex of their boards and every frame object's placement is finite. Then the document-defaults loaders and the
-// removal of fittings that no longer fit run on the code.
+// removal of fittings that no longer fit run on the code. The front editor's element, segment, material
+// and face-frame pages load and store every node of the laid-out tree (no dialog shown), and the front
+// code written afterwards is read again.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFittingsPlacer.h"
 #include "fronts/FrontLockPlacer.h"
+#include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowBuilder.h"
@@ -29,6 +32,11 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
+#include "unitdialogs/CFELWFaceFrameTab.h"
+#include "unitdialogs/CFELWMaterialTab.h"
+#include "unitdialogs/CFELWRueckwandTab.h"
+#include "unitdialogs/CFELWSeiteBodenTab.h"
+#include "unitdialogs/FrontEditDialogLW.h"
 
 namespace {
 
@@ -164,6 +172,29 @@ void EnsureRodSymbol(const TXString& name)
     doc.AddToContainer(poly, def);
 }
 
+// Every node through the pages' load and store, elements and segments alike.
+void StoreThroughPages(FrontNode* root, Extended2DPoly* outline, CabinetUnit& unit)
+{
+    FrontEditDialogLW editor(nullptr, nullptr, root, outline, &unit);
+    CFELWSeiteBodenTab element(&editor);
+    CFELWFaceFrameTab faceFrame(&editor);
+    CFELWMaterialTab material(&editor);
+    CFELWRueckwandTab segment(&editor);
+    std::vector<FrontNode*> nodes;
+    root->WalkTree([](FrontNode* n, void* list) { static_cast<std::vector<FrontNode*>*>(list)->push_back(n); }, &nodes);
+    for (FrontNode* n : nodes) {
+        for (CFELWDialogTab* page : {static_cast<CFELWDialogTab*>(&element), static_cast<CFELWDialogTab*>(&faceFrame),
+                                     static_cast<CFELWDialogTab*>(&material)}) {
+            page->SetElement(n);
+            page->StoreValues();
+            page->ClearNode();
+        }
+        segment.SetNode(n, -1);
+        segment.StoreValues();
+        segment.ClearNode();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -218,6 +249,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
         LW_FUZZ_CHECK(AllMachiningRecordsInPlace(cabinet.GetHandle()));
         LW_FUZZ_CHECK(AllGeometryFinite(cabinet.GetHandle()));
+        if (FrontNode* root = model.GetRootNode()) {
+            StoreThroughPages(root, &copy, unit);
+            TXString written;
+            root->WriteFrontCode(written, &unit);
+            model.FreeTree();
+            unit.SetFrontCode(written, false);
+            Extended2DPoly again = outline;
+            LW_FUZZ_CHECK(model.RebuildFrontTree(&again, false, true, 0) != nullptr);
+        }
     }
     model.FreeTree();
     model.SetLockCatalogue(nullptr);
