@@ -58,6 +58,10 @@ public:
     CabinetUnit* GetUnit() const { return fUnit; }
 
 protected:
+    // A typed length; one that is not finite (or unreadable) reads as 0. Lengths are shown as typed.
+    static double ReadLength(ExternalDialog& page, int id);
+    static void ShowLength(ExternalDialog& page, int id, double value);
+
     FrontEditDialogLW* fEditor;
     FrontNode* fNode = nullptr;
     CabinetUnit* fUnit;

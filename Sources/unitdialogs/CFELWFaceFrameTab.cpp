@@ -20,13 +20,7 @@ enum : int { kTextFaceFrame = 19600, kHelpDefault = 1400, kBitmapH = 4231, kBitm
 // "FrontDesignPreset.txt" in the favourites.
 constexpr int16_t kNameDefaultPreset = 20688;
 
-double ReadLength(ExternalDialog& page, int id)
-{
-    const double value = page.GetEditReal(id);
-    return std::isfinite(value) ? value : 0;
-}
 
-void ShowLength(ExternalDialog& page, int id, double value) { page.SetItemText(id, TGSDialog::FormatLength(value)); }
 
 using Page = CFELWFaceFrameTab;
 constexpr int kLengths[] = {Page::kWidthH, Page::kOffsetH, Page::kAllowanceH, Page::kWidthV, Page::kOffsetV,

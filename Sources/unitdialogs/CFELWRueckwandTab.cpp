@@ -26,11 +26,6 @@ constexpr int16_t kCommonPartNumber = 21686;
 
 using Page = CFELWRueckwandTab;
 
-double ReadLength(ExternalDialog& page, int id)
-{
-    const double value = page.GetEditReal(id);
-    return std::isfinite(value) ? value : 0;
-}
 
 bool BackTakesGroove(const CabinetUnit* unit)
 {

@@ -52,19 +52,12 @@ constexpr Help kHelp[] = {
     {3100, Page::kUpperLeft, Page::kUpperRight}, {3100, Page::kLowerLeft, Page::kLowerRight},
 };
 
-// A typed length; one that is not finite reads as 0.
-double ReadLength(ExternalDialog& page, int id)
-{
-    const double value = page.GetEditReal(id);
-    return std::isfinite(value) ? value : 0;
-}
 
-void ShowLength(ExternalDialog& page, int id, double value) { page.SetItemText(id, TGSDialog::FormatLength(value)); }
 
 int16_t ReadCount(ExternalDialog& page, int id)
 {
-    const double value = ReadLength(page, id);
-    return value >= INT16_MIN && value <= INT16_MAX ? int16_t(value) : 0;
+    const double value = page.GetEditReal(id);
+    return std::isfinite(value) && value >= INT16_MIN && value <= INT16_MAX ? int16_t(value) : 0;
 }
 
 void ShowCount(ExternalDialog& page, int id, int value) { page.SetItemText(id, TXString(std::to_string(value))); }

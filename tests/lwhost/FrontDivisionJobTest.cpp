@@ -1,6 +1,7 @@
 // The user job data/FrontDivision.uiscript, run through lwhost as a user runs it: a new cabinet's front
-// divided on the front editor's Division page into three columns with doors, then a second division
-// that is cancelled.
+// divided on the front editor's Division page into three columns with doors; then its dividers, a
+// column's back and an inserted appliance edited on the Element and Segment pages; a division that is
+// cancelled; and a run that only confirms.
 
 #include "HostFixture.h"
 
@@ -26,7 +27,7 @@ size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
-TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSidesTheCancelledEditLeavesNoTrace)
+TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersAndApplianceSurviveACancelAndAConfirmingRun)
 {
     HostOptions options;
     options.pluginPath = LW_PLUGIN_PATH;
@@ -48,17 +49,25 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSide
     EXPECT_NE(log.find("edit 6515 \"0 0 \""), std::string::npos) << log;
     EXPECT_NE(log.find("ended: 2 (cancel)"), std::string::npos);
 
-    // Two middle sides 16 thick in the class of middle sides, three doors; no fixed shelf of the
-    // cancelled run.
+    // The right middle side stays 16 thick; the left one is a double partition 19 thick whose left board
+    // divides the plinth down to the floor; three doors; no fixed shelf of the cancelled run.
     const std::string code = road::FrontCodeOfDump(dump);
     ASSERT_FALSE(code.empty()) << dump;
-    EXPECT_EQ(2u, Count(code, "B <5> (0 : 16 ")) << code;
-    EXPECT_EQ(3u, Count(code, "(T ")) << code;
+    EXPECT_EQ(1u, Count(code, "B <5> (0 : 16 ")) << code;
+    EXPECT_EQ(1u, Count(code, "B2 <5> (0 : 19 0 R S AbS AbB AbS AbS ")) << code;
+    EXPECT_EQ(3u, Count(code, "T as NDP")) << code;
     EXPECT_EQ(std::string::npos, code.find("<11>")) << code;
+    EXPECT_NE(log.find("[30004 \"Divides Plinth\"]"), std::string::npos) << log;
     EXPECT_NE(dump.find("=\"LW-Mittelwand\""), std::string::npos);
-    EXPECT_NE(dump.find("(192,0,-701) (192,0,-19) (208,0,-19) (208,0,-701)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(181,0,-720) (181,0,-19) (200,0,-19) (200,0,-720)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(392,0,-701) (392,0,-19) (408,0,-19) (408,0,-701)"), std::string::npos) << dump;
     EXPECT_NE(dump.find("=\"LW-Tuer\""), std::string::npos);
     EXPECT_EQ(dump.find("LW-Konstruktionsboden"), std::string::npos);
+    // Only the right column (behind the back-dividing middle side) lost its back panel, and it holds
+    // the wine cooler, which the drawing shows in it.
+    EXPECT_EQ(1u, Count(code, "RW0 ")) << code;
+    EXPECT_NE(code.find("FSYM \"Appliances\" \"Holm & Sohn\" \"WC-150\""), std::string::npos) << code;
+    EXPECT_NE(dump.find("definition=\"WC-150\""), std::string::npos);
 }
 
 }  // namespace
