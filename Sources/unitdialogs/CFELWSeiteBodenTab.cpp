@@ -756,7 +756,7 @@ void CFELWSeiteBodenTab::OnKindChanged()
     const int index = GetComboIndex(kKind);
     const Kind after = KindOfIndex(IsVertical(), index < 0 ? 0 : index, fKind.paired);
     RemoveFittingsOfChange(*fNode, before, after);
-    if (after.stretcher && before.letter == ' ' && fStretcherWidthV == 0 && fStretcherWidthH == 0) {
+    if (after.stretcher && !before.stretcher && fStretcherWidthV == 0 && fStretcherWidthH == 0) {
         ShowLength(*this, kStretcherWidthV, Prefs().TraversBreiteV);
         ShowLength(*this, kStretcherWidthH, Prefs().TraversBreiteH);
     }

@@ -51,8 +51,8 @@ TEST_F(ChooserTest, TwoRowsAreImportedWithTheirCompanionsAndTheFilterIsKept)
 {
     driver().expect("VedoDudazoDialog", [&](Session& s) {
         EXPECT_EQ("plankett...", s.title().bytes());
-        EXPECT_EQ((std::vector<std::string>{"All", "Cutlery inserts", "Waste bins", "Spice racks"}), Column0(s, 12));
-        EXPECT_EQ(19u, s.control(14)->rows.size()) << "All / All: every listed symbol";
+        EXPECT_EQ((std::vector<std::string>{"All", "Cutlery inserts", "Waste bins", "Spice racks", "Appliances"}), Column0(s, 12));
+        EXPECT_EQ(20u, s.control(14)->rows.size()) << "All / All: every listed symbol";
         EXPECT_FALSE(s.enabled(1)) << "nothing chosen yet";
         s.select(12, TXString("Cutlery inserts"));
         EXPECT_EQ((std::vector<std::string>{"All", "Nordbeschlag", "Holm & Sohn"}), Column0(s, 13));
