@@ -134,6 +134,7 @@ TEST_F(FrontSegmentPagesTest, TheSegmentPageEmptiesForADividerAndFollowsBackKind
     unit->SetHasBack(true);
     unit->SetBackKind(4);
     unit->SetHasPlinth(true);
+    unit->SetCornerKindTopRight('G');
     right->SetRWNFFlag(true);
     Run(root, FrontEditDialogLW::kPageSegment, [&](ui::Session& s, FrontEditDialogLW& editor) {
         editor.GetController().SelectSegment(right, -1);
@@ -146,6 +147,9 @@ TEST_F(FrontSegmentPagesTest, TheSegmentPageEmptiesForADividerAndFollowsBackKind
         EXPECT_TRUE(s.enabled(Segment::kPlinth));
         EXPECT_EQ("Part 2 / 2", std::string(s.text(Segment::kPartGroup).c_str()));
         EXPECT_FALSE(s.enabled(Segment::kTopBoard)) << "no divider beside it divides at the top";
+        // The notches of a rectangular front are shown, and kept from editing beside a mitred corner.
+        EXPECT_TRUE(s.visible(Segment::kNotch1));
+        EXPECT_FALSE(s.enabled(Segment::kNotch1));
         // A divider empties the page.
         editor.GetController().SelectElement(right);
         s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageSegment);
