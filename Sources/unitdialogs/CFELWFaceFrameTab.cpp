@@ -45,6 +45,8 @@ bool CFELWFaceFrameTab::InitDialog()
     AddHelpItem(3126, kAllowanceH, kAllowanceV);
     AddHelpItem(3124, kPictureH, kPictureV);
     CFELWDialogTab::OnNodeShown();
+    // Without a node the page shows only its hint.
+    UpdateControls();
     return false;
 }
 

@@ -70,6 +70,8 @@ bool CFELWMaterialTab::InitDialog()
         AddHelpItem(h.text, h.control, h.second);
     fPopup->SetTab(this, int16_t(kPopup));
     fPopup->Fill(-1);
+    // Without a node the page shows only its hint.
+    UpdateControls();
     return false;
 }
 

@@ -62,6 +62,8 @@ bool CFELWRueckwandTab::InitDialog()
                             {31547, kNotch1}, {31547, kNotch2}})
         AddHelpItem(text, id);
     AttachIconButton(fSymbolButton, kSymbolButton, kIconSymbol);
+    // Without a node the page shows only its hint.
+    UpdateControls();
     return false;
 }
 

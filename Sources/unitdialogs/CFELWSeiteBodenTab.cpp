@@ -251,6 +251,8 @@ bool CFELWSeiteBodenTab::InitDialog()
     fClusterItem = new CFELWSeiteBodenTabDialogItem(this, kClusterPicture, 4);
     AddPictureItem(fClusterItem);
     fFirstLayout = false;
+    // Without a node the page shows only its hint.
+    UpdateControls();
     return false;
 }
 
