@@ -9,6 +9,7 @@
 #include "FrontTreeFixture.h"
 #include "core/FileOperations.h"
 #include "database/FrontSymbolInfo.h"
+#include "fronts/EditPopups.h"
 #include "model/MaterialTemplate.h"
 #include "model/UnitGroupManager.h"
 #include "ui/Driver.h"
@@ -107,6 +108,9 @@ TEST_F(FrontSegmentPagesTest, TheFaceFramePieceFollowsTheUnitThePresetAndTheOrie
     });
     unit->SetFaceFrameKind('A');
     Run(root, FrontEditDialogLW::kPageFaceFrame, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        // A first child holds no divider: nothing to edit.
+        editor.GetController().SelectElement(root->GetFirstChild());
+        EXPECT_FALSE(s.enabled(Face::kFaceFrame));
         editor.GetController().SelectElement(side);
         EXPECT_EQ(1, s.checked(Face::kFaceFrame));
         // A piece never set shows the preset's values of both orientations; only the vertical ones show.
@@ -188,6 +192,17 @@ TEST_F(FrontSegmentPagesTest, AnInsertedSymbolAsDeepAsTheSegmentTakesItsBack)
         s.ok();
     });
     EXPECT_TRUE(unit->HasBack()) << "a sub-segment keeps the unit's back";
+
+    // The node menu's "Insert Symbol" (its tenth entry) runs the same choice on the Segment page.
+    FrontNode* left = root->GetFirstChild();
+    Run(root, FrontEditDialogLW::kPageDivision, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        fUi->driver().expectMenu(EditSegmentPopup::kBaseCommandId + 10);
+        editor.ShowSegmentMenu(left, ui::Point{0, 0});
+        EXPECT_EQ(FrontEditDialogLW::kPageSegment, editor.GetCurrentIndex());
+        EXPECT_EQ(3, choices);
+        EXPECT_TRUE(left->HasSymbol());
+        s.cancel();
+    });
 
     // In the root the unit's back goes, at OK only.
     FrontNode* single = MakeRoot(600, 720, 'V');
