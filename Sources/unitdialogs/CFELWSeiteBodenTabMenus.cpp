@@ -53,6 +53,8 @@ void CFELWSeiteBodenTab::DeleteElement(FrontNode* node)
         return;
     // Nothing keeps the element after it goes: the selection and the page's node move to the parent.
     fNode = nullptr;
+    // Pages that are not current may still hold the element or a segment below it.
+    fEditor->ClearOtherTabs();
     fEditor->ShowSegment(p);
     fEditor->SelectTabAndControl(FrontEditDialogLW::kPageDivision);
     p->DeleteElement(node, fUnit);

@@ -265,6 +265,13 @@ TEST_F(FrontElementPageTest, TheKindMenuReloadsTheSameKindAndDeleteShowsTheParen
         page.ShowElementMenu(side, ui::Point{0, 0}, 0);
         EXPECT_EQ(1, Count(sideId, 'l'));
         EXPECT_EQ('M', side->GetKindLetter());
+        // The Faceframe and Segment pages hold the element's node before it goes.
+        s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageFaceFrame);
+        editor.GetController().SelectElement(side);
+        s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageSegment);
+        editor.GetController().SelectSegment(side, -1);
+        s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageElement);
+        editor.GetController().SelectElement(side);
         // "Delete".
         fUi->driver().expectMenu(EditSegmentPopup::kBaseCommandId + 5);
         page.ShowElementMenu(side, ui::Point{0, 0}, 0);
@@ -274,6 +281,9 @@ TEST_F(FrontElementPageTest, TheKindMenuReloadsTheSameKindAndDeleteShowsTheParen
         EXPECT_EQ(nullptr, page.GetNode());
         EXPECT_EQ(nullptr, root->FindInTreeById(sideId)) << "the element is gone";
         EXPECT_EQ(0, Count(sideId, FittingList::kAnySide));
+        for (int page : {FrontEditDialogLW::kPageFaceFrame, FrontEditDialogLW::kPageSegment})
+            EXPECT_EQ(nullptr, editor.GetPage(page)->GetNode()) << page;
+        s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageFaceFrame);
         s.cancel();
     });
 }
