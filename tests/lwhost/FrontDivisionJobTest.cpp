@@ -37,6 +37,7 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersAndApplianceS
     options.uiScript = (fs::path(LW_DATA_FOLDER) / "FrontDivision.uiscript").string();
     options.uiLog = (userDir() / "division.log").string();
     options.dumpDrawing = "-";
+    options.saveDrawing = (userDir() / "division.lwd").string();
     std::ostringstream out, err;
     ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
@@ -68,6 +69,20 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersAndApplianceS
     EXPECT_EQ(1u, Count(code, "RW0 ")) << code;
     EXPECT_NE(code.find("FSYM \"Appliances\" \"Holm & Sohn\" \"WC-150\""), std::string::npos) << code;
     EXPECT_NE(dump.find("definition=\"WC-150\""), std::string::npos);
+
+    // Saved, reopened and confirmed in the editor once more: the front code stays as it was.
+    const fs::path again = userDir() / "again.uiscript";
+    WriteFileBytes(again, "palette select Unit-D\npalette dblclick\ndialog #11217\n  click 9539\n  ok\n"
+                          "dialog #11197\n  ok\n");
+    HostOptions reopen = options;
+    reopen.openDrawing = options.saveDrawing;
+    reopen.saveDrawing.clear();
+    reopen.uiScript = again.string();
+    reopen.uiLog = (userDir() / "again.log").string();
+    std::ostringstream out2, err2;
+    ASSERT_EQ(RunHostJob(reopen, out2, err2), 0) << err2.str() << out2.str();
+    EXPECT_NE(ReadFileBytes(reopen.uiLog).find("template 11197"), std::string::npos) << "the editor ran";
+    EXPECT_EQ(code, road::FrontCodeOfDump(out2.str()));
 }
 
 }  // namespace
