@@ -146,6 +146,55 @@ TEST(FrontElementKinds, IndexMappingPartKindsAndTheJointCycles)
     EXPECT_EQ(5, Page::TerminationOfText("Sideways"));
 }
 
+TEST(FrontNodePreferenceDefaults, EachKindTakesItsOwnFields)
+{
+    DividerPreferences p;
+    p.thickness = 22;
+    p.frontRecess = 3;
+    p.backRecess = 40;
+    p.stopWidth = 25;
+    p.stretcherWidthV = 80;
+    p.stretcherWidthH = 90;
+    p.backDivision = 1;
+    p.partKind = ConstructionGroupRef(11);
+    p.depthDefinesRecess = true;
+    p.shortening = 2;
+    p.clusterDrilling = true;
+    p.clusterAbove = 3;
+    p.clusterBelow = 4;
+    p.clusterSpacing = 32;
+    using Apply = void (FrontNode::*)(const DividerPreferences&);
+    struct Case {
+        Apply apply;
+        double backRecess, stopWidth, stretcherWidth, shortening;
+        bool depthFlag, cluster;
+    };
+    for (const Case& c : {Case{&FrontNode::ApplyTraversePreferences, 40, -1, 80, -1, false, false},
+                          Case{&FrontNode::ApplyLDividerPreferences, -1, 25, -1, -1, false, false},
+                          Case{&FrontNode::ApplyConstructionBottomPreferences, 40, -1, -1, -1, true, false},
+                          Case{&FrontNode::ApplyShelfPreferences, 40, -1, -1, 2, true, true},
+                          Case{&FrontNode::ApplyMiddleSidePreferences, 40, -1, -1, 2, true, true}}) {
+        FrontNode n;
+        // -1 marks a field the variant leaves alone.
+        n.SetKindValue(-1);
+        n.SetLValue(-1);
+        n.SetTRValue(1, -1);
+        n.SetDividerEndValue(-1);
+        (n.*c.apply)(p);
+        EXPECT_EQ(22.0, n.GetThickness());
+        EXPECT_EQ(3.0, n.GetDividerSideValue());
+        EXPECT_EQ(1, n.GetMode());
+        EXPECT_EQ(11, n.GetDividerPartKind().GetId());
+        EXPECT_EQ(c.backRecess, n.GetKindValue());
+        EXPECT_EQ(c.stopWidth, n.GetLValue());
+        EXPECT_EQ(c.stretcherWidth, n.GetTRValue(1));
+        EXPECT_EQ(c.shortening, n.GetDividerEndValue());
+        EXPECT_EQ(c.depthFlag, n.GetNFlag());
+        EXPECT_EQ(c.cluster, n.GetClusterFlag());
+        EXPECT_EQ(c.cluster ? 4 : 0, n.GetClusterStepsBelow());
+    }
+}
+
 TEST_F(FrontElementPageTest, TheEndFillersOfferOnlyWhatTheEndMayTake)
 {
     FrontNode* root = Columns();
