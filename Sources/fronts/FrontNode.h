@@ -202,6 +202,8 @@ struct DividerPreferences {
     int32_t backDivision = 0;
     ConstructionGroupRef partKind;
     bool depthDefinesRecess = false;
+    // The entered depth, taken where the depth defines the recess.
+    double depth = 0;
     double shortening = 0;
     bool clusterDrilling = false;
     int16_t clusterAbove = 0;

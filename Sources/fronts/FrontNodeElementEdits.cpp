@@ -19,6 +19,9 @@ void ApplyDepthAndRecess(FrontNode& n, const DividerPreferences& p)
 {
     n.SetKindValue(p.backRecess);
     n.SetNFlag(p.depthDefinesRecess);
+    // A depth flag without its depth would build a board of no depth.
+    if (p.depthDefinesRecess)
+        n.SetNValue(p.depth);
 }
 
 void ApplyShorteningAndCluster(FrontNode& n, const DividerPreferences& p)

@@ -200,6 +200,8 @@ void CFELWAufteilungTab::ApplyDividerDefaults(FrontNode* child, bool dividerOnly
         return;
     child->SetDividerEndValue(FrontNode::IsShelf(a) ? p.FachbodenVerkuerztBoden : 0.0);
     child->SetNFlag(p.GetDepthDefinesRecess(a));
+    if (child->GetNFlag())
+        child->SetNValue(p.GetDepth(a));
     child->SetKindValue(p.GetBackRecess(a));
     child->SetMode(p.GetBackDivision(a, stop));
 

@@ -401,6 +401,15 @@ bool FELWPreferences::GetDepthDefinesRecess(char letter) const
     return letter == 'M' && MittelseiteTiefeFuerRuecksprung;
 }
 
+double FELWPreferences::GetDepth(char letter) const
+{
+    if (FrontNode::IsConstructionBottom(letter))
+        return KonstrBodenTiefe;
+    if (FrontNode::IsShelf(letter))
+        return FachbodenTiefe;
+    return letter == 'M' ? MittelseiteTiefe : 0.0;
+}
+
 int32_t FELWPreferences::GetBackDivision(char letter, bool stop) const
 {
     if (stop)
@@ -498,6 +507,7 @@ DividerPreferences FELWPreferences::GetDividerPreferences(char letter, bool stop
     p.backDivision = stretcher && !stop ? TraversRWTeilung : GetBackDivision(letter, stop);
     p.partKind = GetPartKind(letter, stop, stretcher);
     p.depthDefinesRecess = GetDepthDefinesRecess(letter);
+    p.depth = GetDepth(letter);
     p.shortening = FrontNode::IsShelf(letter) ? FachbodenVerkuerztBoden : 0.0;
     p.clusterDrilling = BohrCluster;
     p.clusterAbove = ClusterBohrungenOben;

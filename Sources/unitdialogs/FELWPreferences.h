@@ -46,6 +46,8 @@ public:
     double GetFrontRecess(char letter, bool stop) const;
     double GetBackRecess(char letter) const;
     bool GetDepthDefinesRecess(char letter) const;
+    // The depth of the kind when its depth defines the recess; 0 for other letters.
+    double GetDepth(char letter) const;
     int32_t GetBackDivision(char letter, bool stop) const;
     int32_t GetPartKindIndex(char letter, bool stop, bool stretcher) const;
     // 'H' horizontal, 'V' vertical face-frame members; other characters false or 0.

@@ -158,6 +158,7 @@ TEST(FrontNodePreferenceDefaults, EachKindTakesItsOwnFields)
     p.backDivision = 1;
     p.partKind = ConstructionGroupRef(11);
     p.depthDefinesRecess = true;
+    p.depth = 450;
     p.shortening = 2;
     p.clusterDrilling = true;
     p.clusterAbove = 3;
@@ -190,6 +191,7 @@ TEST(FrontNodePreferenceDefaults, EachKindTakesItsOwnFields)
         EXPECT_EQ(c.stretcherWidth, n.GetTRValue(1));
         EXPECT_EQ(c.shortening, n.GetDividerEndValue());
         EXPECT_EQ(c.depthFlag, n.GetNFlag());
+        EXPECT_EQ(c.depthFlag ? 450.0 : 0.0, n.GetNValue()) << "the depth comes with its flag";
         EXPECT_EQ(c.cluster, n.GetClusterFlag());
         EXPECT_EQ(c.cluster ? 4 : 0, n.GetClusterStepsBelow());
     }
