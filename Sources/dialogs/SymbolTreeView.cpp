@@ -56,6 +56,8 @@ void SymbolTreeView::AddLevel(MCObjectHandle container, bool unitMode, HTREEITEM
         if (type == ObjectType::kSymbolFolder) {
             HTREEITEM folder = fTree->InsertItem(name, parent, TVI_LAST);
             fTree->SetItemData(folder, 0);
+            // A folder starts closed; the owner switches its image as it opens and closes.
+            fTree->SetItemImage(folder, kFolderClosedImage, kFolderClosedImage);
             AddLevel(h, unitMode, folder);
         } else if (type == ObjectType::kSymbolDefinition && Shows(h, unitMode)) {
             HTREEITEM item = fTree->InsertItem(name, parent, TVI_LAST);

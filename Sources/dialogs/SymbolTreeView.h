@@ -18,6 +18,8 @@ public:
     using HandleReader = std::function<bool(MCObjectHandle symbol, int16_t& partType, double& length)>;
     static void SetHandleReader(HandleReader reader);
 
+    // The image of a closed folder item (an open one shows the next).
+    static constexpr int kFolderClosedImage = 0;
     explicit SymbolTreeView(CTreeCtrl* tree) : fTree(tree) {}
     virtual ~SymbolTreeView() = default;
 

@@ -187,6 +187,28 @@ struct FrontNodeFields {
     int16_t fHidden = 0;
     WorldPt3 fPoints[2];
     double fModelValues[2] = {};
+    // Raised on the neighbours of a segment whose inserted symbol fills its depth.
+    int32_t fMarker = 0;
+};
+
+// What the front editor's preferences give a divider of one kind (the node reads no preference file).
+struct DividerPreferences {
+    double thickness = 0;
+    double frontRecess = 0;
+    double backRecess = 0;
+    double stopWidth = 0;
+    double stretcherWidthV = 0;
+    double stretcherWidthH = 0;
+    int32_t backDivision = 0;
+    ConstructionGroupRef partKind;
+    bool depthDefinesRecess = false;
+    // The entered depth, taken where the depth defines the recess.
+    double depth = 0;
+    double shortening = 0;
+    bool clusterDrilling = false;
+    int16_t clusterAbove = 0;
+    int16_t clusterBelow = 0;
+    double clusterSpacing = 0;
 };
 
 // What the hinge preparation reads of a hinge record.
@@ -729,6 +751,29 @@ public:
     double GetFaceFrameAllowance(char orientation, CabinetUnit* unit, const FrontNode* node) const;
 
     // ---- dividers ----
+    // The defaults of a divider kind: every variant takes thickness, front recess, back division and part
+    // kind; the stretcher its back recess and two widths, the stop its width; the fixed shelf, shelf and
+    // partition the depth-defines-recess flag and back recess, the shelf and partition also the
+    // shortening and the cluster drilling.
+    void ApplyTraversePreferences(const DividerPreferences& p);
+    void ApplyLDividerPreferences(const DividerPreferences& p);
+    void ApplyConstructionBottomPreferences(const DividerPreferences& p);
+    void ApplyShelfPreferences(const DividerPreferences& p);
+    void ApplyMiddleSidePreferences(const DividerPreferences& p);
+    // The right ends take the left ends' termination kinds, a mitre pair becoming left and right.
+    void MakePaired();
+    // Whether the divider can follow a sloped carcass front as a shelf or as a partition.
+    bool CanSlopeShelf() const { return HasObliqueDividerEdge(); }
+    bool CanSlopeMiddleSide() const { return HasSlopedEdge(); }
+    // The unit has a top board or a traverse and the node reaches the carcass top.
+    bool CanDivideAtTop(const CabinetUnit& unit) const;
+    // Removes the element before the child (the child merges into its previous sibling) with every record
+    // of the child's subtree and the end records of the partitions that met it.
+    void DeleteElement(FrontNode* child, CabinetUnit* unit);
+    int32_t GetMarker() const { return fMarker; }
+    void RaiseMarker(int32_t value) { fMarker = fMarker < value ? value : fMarker; }
+    // The depth of the node's outline; the unit's depth for a node without one.
+    double GetOutlineDepth(const CabinetUnit& unit) const;
     bool HasSameDividerAs(const FrontNode& other) const;
     bool IsSameMiddleSideAs(const FrontNode& other) const;
     bool IsSameShelfAs(const FrontNode& other) const;

@@ -5,6 +5,7 @@
 #include "LWNCBoards/BoardContourMeasurementRegistration.h"
 #include "cabinet/UnitBuildersRegistration.h"
 #include "cabinet/UnitRegenerationRegistration.h"
+#include "catalogue/FrontSymbolChooserRegistration.h"
 #include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "frame/FrameExplosionRegistration.h"
 #include "frame/FrontElementProfilesRegistration.h"
@@ -36,5 +37,6 @@ void RegisterLibraryOperations()
         RegisterFrameExplosion();
         RegisterFrontElementProfiles();
         RegisterFramedFrontObjects();
+        RegisterFrontSymbolChooser();
     });
 }

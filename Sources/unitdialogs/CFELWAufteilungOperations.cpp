@@ -200,19 +200,12 @@ void CFELWAufteilungTab::ApplyDividerDefaults(FrontNode* child, bool dividerOnly
         return;
     child->SetDividerEndValue(FrontNode::IsShelf(a) ? p.FachbodenVerkuerztBoden : 0.0);
     child->SetNFlag(p.GetDepthDefinesRecess(a));
+    if (child->GetNFlag())
+        child->SetNValue(p.GetDepth(a));
     child->SetKindValue(p.GetBackRecess(a));
     child->SetMode(p.GetBackDivision(a, stop));
 
-    const int32_t kind = p.GetPartKindIndex(a, stop, false);
-    ConstructionGroupRef group(kind);
-    if (a == 'M' && !stop)
-        group = p.GetPartitionPartKind();
-    else if (FrontNode::IsShelf(a))
-        group = p.GetShelfPartKind();
-    else if (FrontNode::IsConstructionBottom(a) && !stop)
-        group = p.GetFixedShelfPartKind();
-    else if (kind == FELWPreferences::kUserNamedKind)
-        group = p.GetStopPartKind();
+    const ConstructionGroupRef group = p.GetPartKind(a, stop, false);
     child->SetDividerPartKind(group);
     if (fNode)
         child->SetElementFlag(fNode->GetElementFlag());

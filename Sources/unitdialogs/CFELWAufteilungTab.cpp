@@ -628,8 +628,7 @@ void CFELWAufteilungTab::ShowNodeMenu(FrontNode* node, const WorldPt&)
     case 6: editor.CreateDoor(node); break;
     case 7: editor.CreateDrawer(node); break;
     case 8: editor.CreateBlindFront(node); break;
-    // Inserting a symbol belongs to the Front page's symbol work.
-    case 9: editor.SelectTab(FrontEditDialogLW::kPageFront); break;
+    case 9: editor.InsertSymbol(node); break;
     case 10: editor.ShowSegmentProperties(node); break;
     default:
         if (index >= EditNodePopup::kFirstDesignIndex && !text.IsEmpty())

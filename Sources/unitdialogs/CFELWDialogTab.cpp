@@ -1,10 +1,25 @@
 #include "unitdialogs/CFELWDialogTab.h"
 
+#include <cmath>
+
+#include "ui/TGSDialog.h"
+
 #include "fronts/FeedbackDrawers.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HighlightDrawers.h"
 #include "unitdialogs/FrontEditController.h"
 #include "unitdialogs/FrontEditDialogLW.h"
+
+double CFELWDialogTab::ReadLength(ExternalDialog& page, int id)
+{
+    const double value = page.GetEditReal(id);
+    return std::isfinite(value) ? value : 0;
+}
+
+void CFELWDialogTab::ShowLength(ExternalDialog& page, int id, double value)
+{
+    page.SetItemText(id, TGSDialog::FormatLength(value));
+}
 
 CFELWDialogTab::CFELWDialogTab(int templateId, CTabbedDialog* owner)
     : DialogTab(nullptr, templateId, owner), fEditor(dynamic_cast<FrontEditDialogLW*>(owner)),

@@ -58,6 +58,10 @@ public:
     CabinetUnit* GetUnit() const { return fUnit; }
 
 protected:
+    // A typed length; one that is not finite (or unreadable) reads as 0. Lengths are shown as typed.
+    static double ReadLength(ExternalDialog& page, int id);
+    static void ShowLength(ExternalDialog& page, int id, double value);
+
     FrontEditDialogLW* fEditor;
     FrontNode* fNode = nullptr;
     CabinetUnit* fUnit;
@@ -74,37 +78,6 @@ public:
     void SetElement(FrontNode* node) override;
 };
 
-// The Division page is CFELWAufteilungTab and the Front page CFELWFrontTab (their own headers). The other
-// pages at their places; each page's own controls come with its own work, until then a page shows
-// the base layers and stores nothing.
-class CFELWSeiteBodenTab : public CFELWSideDialogTab {
-public:
-    static constexpr int kTemplate = 11181;
-    explicit CFELWSeiteBodenTab(CTabbedDialog* owner) : CFELWSideDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
-class CFELWRueckwandTab : public CFELWDialogTab {
-public:
-    static constexpr int kTemplate = 11179;
-    explicit CFELWRueckwandTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
-class CFELWMaterialTab : public CFELWSideDialogTab {
-public:
-    static constexpr int kTemplate = 11178;
-    explicit CFELWMaterialTab(CTabbedDialog* owner) : CFELWSideDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
-class CFELWFaceFrameTab : public CFELWSideDialogTab {
-public:
-    static constexpr int kTemplate = 11176;
-    explicit CFELWFaceFrameTab(CTabbedDialog* owner) : CFELWSideDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
+// Every page has its own header: the Division page CFELWAufteilungTab, the Front page CFELWFrontTab, the
+// Element page CFELWSeiteBodenTab, the Segment page CFELWRueckwandTab, the Material page CFELWMaterialTab,
+// the Faceframe page CFELWFaceFrameTab and the Fittings page CFELWBeschlaegeTab.

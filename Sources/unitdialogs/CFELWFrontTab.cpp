@@ -126,6 +126,8 @@ CFELWFrontTab::CFELWFrontTab(CTabbedDialog* owner)
         OnCommandId(radio, ui::BN_CLICKED, [this] { OnHandleValueChanged(); });
     OnNotifyCode(kHandleTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { fChooser.OnTreeSelectionChanged(); });
     OnNotifyCode(kHandleTree, ui::NM_CLICK, [this](ui::NMHDR*, LRESULT*) { OnHandleTreeClick(); });
+    OnNotifyCode(kHandleTree, ui::TVN_ITEMEXPANDED,
+                 [this](ui::NMHDR* n, LRESULT* r) { fChooser.GetSymbolList().OnTreeItemExpanded(n, r); });
     OnCommandId(kOthers, ui::BN_CLICKED, [this] { OnOtherHandles(); });
 }
 

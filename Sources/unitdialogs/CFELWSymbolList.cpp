@@ -1,5 +1,7 @@
 #include "unitdialogs/CFELWSymbolList.h"
 
+#include <vector>
+
 #include "core/ResourceStrings.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/SymbolTreeView.h"
@@ -70,10 +72,46 @@ MCObjectHandle CFELWSymbolList::GetSelectedSymbol() const
 
 void CFELWSymbolList::SelectName(const TXString& name)
 {
-    if (!fView || name.IsEmpty())
+    TXString current;
+    GetSelectedName(current);
+    if (!fView)
+        return;
+    if (!current.IsEmpty())
+        if (const HTREEITEM item = fView->FindItem(current))
+            fTree.SetItemState(item, 0, ui::TVIS_BOLD);
+    if (name.IsEmpty())
         return;
     fView->SelectByName(name);
     fView->RevealByName(name);
+    if (const HTREEITEM item = fView->FindItem(name))
+        fTree.SetItemState(item, ui::TVIS_BOLD, ui::TVIS_BOLD);
+}
+
+void CFELWSymbolList::ClearMarks()
+{
+    if (!fBound)
+        return;
+    std::vector<HTREEITEM> pending{fTree.GetChildItem(TVI_ROOT)};
+    while (!pending.empty()) {
+        const HTREEITEM item = pending.back();
+        pending.pop_back();
+        if (!item)
+            continue;
+        fTree.SetItemState(item, 0, ui::TVIS_BOLD);
+        pending.push_back(fTree.GetNextSiblingItem(item));
+        pending.push_back(fTree.GetChildItem(item));
+    }
+}
+
+void CFELWSymbolList::OnTreeItemExpanded(ui::NMHDR* notification, LRESULT* result)
+{
+    if (result)
+        *result = 0;
+    if (!fBound || !notification)
+        return;
+    const auto* tree = reinterpret_cast<const ui::NMTREEVIEW*>(notification);
+    const int image = tree->action == ui::TVE_EXPAND ? kOpenFolderImage : kClosedFolderImage;
+    fTree.SetItemImage(tree->item, image, image);
 }
 
 void CFELWSymbolList::ShowName(const TXString& name)

@@ -34,15 +34,20 @@ public:
     // Empties the name, then copies the selected symbol's name; whether one is selected.
     bool GetSelectedName(TXString& name) const;
     MCObjectHandle GetSelectedSymbol() const;
-    // Selects and reveals the item of a non-empty name.
+    // The selected name loses its mark; a non-empty new name is marked, selected and revealed.
     void SelectName(const TXString& name);
     // Reveals the item of the name without selecting it.
     void ShowName(const TXString& name);
     // The tree item of the name; none before Fill or when no item has it.
     HTREEITEM FindName(const TXString& name) const;
-    // The headless tree keeps no item marks: there is nothing to reset.
-    void ClearMarks() {}
     void DestroyTree();
+    // Every item of the tree loses its mark.
+    void ClearMarks();
+    // A folder opened shows its open image (1), one closed its closed image (0); the result is 0.
+    void OnTreeItemExpanded(ui::NMHDR* notification, LRESULT* result);
+    // The folder images of the tree.
+    static constexpr int kClosedFolderImage = 0;
+    static constexpr int kOpenFolderImage = 1;
 
 private:
     CTreeCtrl fTree;

@@ -401,6 +401,15 @@ bool FELWPreferences::GetDepthDefinesRecess(char letter) const
     return letter == 'M' && MittelseiteTiefeFuerRuecksprung;
 }
 
+double FELWPreferences::GetDepth(char letter) const
+{
+    if (FrontNode::IsConstructionBottom(letter))
+        return KonstrBodenTiefe;
+    if (FrontNode::IsShelf(letter))
+        return FachbodenTiefe;
+    return letter == 'M' ? MittelseiteTiefe : 0.0;
+}
+
 int32_t FELWPreferences::GetBackDivision(char letter, bool stop) const
 {
     if (stop)
@@ -470,6 +479,41 @@ ConstructionGroupRef FELWPreferences::GetStopPartKind() const
 ConstructionGroupRef FELWPreferences::GetStretcherPartKind() const
 {
     return ConstructionGroupRef(TraversMaterialIndex, TraversMaterialName, false);
+}
+
+ConstructionGroupRef FELWPreferences::GetPartKind(char letter, bool stop, bool stretcher) const
+{
+    const int32_t kind = GetPartKindIndex(letter, stop, stretcher);
+    if (letter == 'M' && !stop)
+        return GetPartitionPartKind();
+    if (FrontNode::IsShelf(letter))
+        return GetShelfPartKind();
+    if (FrontNode::IsConstructionBottom(letter) && !stop)
+        return stretcher ? GetStretcherPartKind() : GetFixedShelfPartKind();
+    if (kind == kUserNamedKind)
+        return GetStopPartKind();
+    return ConstructionGroupRef(kind);
+}
+
+DividerPreferences FELWPreferences::GetDividerPreferences(char letter, bool stop, bool stretcher) const
+{
+    DividerPreferences p;
+    p.thickness = GetThickness(letter, stop, stretcher);
+    p.frontRecess = stretcher && !stop ? TraversRuecksprungVorne : GetFrontRecess(letter, stop);
+    p.backRecess = stretcher && !stop ? TraversRuecksprungHinten : GetBackRecess(letter);
+    p.stopWidth = SchlagleisteBreite;
+    p.stretcherWidthV = TraversBreiteV;
+    p.stretcherWidthH = TraversBreiteH;
+    p.backDivision = stretcher && !stop ? TraversRWTeilung : GetBackDivision(letter, stop);
+    p.partKind = GetPartKind(letter, stop, stretcher);
+    p.depthDefinesRecess = GetDepthDefinesRecess(letter);
+    p.depth = GetDepth(letter);
+    p.shortening = FrontNode::IsShelf(letter) ? FachbodenVerkuerztBoden : 0.0;
+    p.clusterDrilling = BohrCluster;
+    p.clusterAbove = ClusterBohrungenOben;
+    p.clusterBelow = ClusterBohrungenUnten;
+    p.clusterSpacing = ClusterBohrungenAbstand;
+    return p;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "core/Singleton.h"
 #include "fittings/FittingTemplateList.h"
+#include "fronts/FrontNode.h"
 #include "model/ConstructionGroups.h"
 #include "sdk/TXString.h"
 
@@ -45,6 +46,8 @@ public:
     double GetFrontRecess(char letter, bool stop) const;
     double GetBackRecess(char letter) const;
     bool GetDepthDefinesRecess(char letter) const;
+    // The depth of the kind when its depth defines the recess; 0 for other letters.
+    double GetDepth(char letter) const;
     int32_t GetBackDivision(char letter, bool stop) const;
     int32_t GetPartKindIndex(char letter, bool stop, bool stretcher) const;
     // 'H' horizontal, 'V' vertical face-frame members; other characters false or 0.
@@ -57,6 +60,10 @@ public:
     ConstructionGroupRef GetFixedShelfPartKind() const;
     ConstructionGroupRef GetStopPartKind() const;
     ConstructionGroupRef GetStretcherPartKind() const;
+    // The part kind a new element of the kind takes (a user-named kind with its name).
+    ConstructionGroupRef GetPartKind(char letter, bool stop, bool stretcher) const;
+    // Everything the node's preference defaults of that kind take.
+    DividerPreferences GetDividerPreferences(char letter, bool stop, bool stretcher) const;
 
     // ---- defaults of a new divider; fittings only for a node that is no first child and has a kind ----
     void ApplyToPartition(FrontNode& node, CabinetUnit* unit, bool doubled) const;

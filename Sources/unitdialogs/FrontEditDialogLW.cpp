@@ -28,6 +28,10 @@
 #include "unitdialogs/CFELWAufteilungTab.h"
 #include "unitdialogs/CFELWBeschlaegeTab.h"
 #include "unitdialogs/CFELWDialogTab.h"
+#include "unitdialogs/CFELWFaceFrameTab.h"
+#include "unitdialogs/CFELWMaterialTab.h"
+#include "unitdialogs/CFELWRueckwandTab.h"
+#include "unitdialogs/CFELWSeiteBodenTab.h"
 #include "unitdialogs/CLWMemDC.h"
 
 namespace {
@@ -267,6 +271,8 @@ void FrontEditDialogLW::FitView()
 void FrontEditDialogLW::OnOK()
 {
     CTabbedDialog::StoreValues();
+    if (fRoot && fUnit)
+        CFELWRueckwandTab::TakeBackOfRoot(*fRoot, *fUnit);
     EndDialog(ui::IDOK);
 }
 
@@ -592,8 +598,9 @@ void FrontEditDialogLW::OnElementSelected(FrontNode* node)
 {
     UpdateControls();
     const int current = GetCurrentIndex();
+    // The tab control shows the page too, not only the editor's current index.
     if (current != kPageElement && current != kPageFittings && current != kPageFaceFrame && current != kPageMaterial)
-        SelectTab(kPageElement);
+        SelectTabAndControl(kPageElement);
     if (CFELWDialogTab* page = GetCurrentPage())
         page->SetElement(node);
 }
@@ -707,8 +714,28 @@ void FrontEditDialogLW::ShowSegmentMenu(FrontNode* node, ui::Point point)
     UpdateControls();
 }
 
-// The element menu belongs to the Element page's work.
-void FrontEditDialogLW::ShowElementMenu(FrontNode*, ui::Point, int) {}
+void FrontEditDialogLW::ShowElementMenu(FrontNode* node, ui::Point point, int side)
+{
+    auto* element = dynamic_cast<CFELWSeiteBodenTab*>(fPages[kPageElement]);
+    if (!node || !element)
+        return;
+    fContextMenuOpen = true;
+    element->ShowElementMenu(node, point, side);
+    fContextMenuOpen = false;
+    UpdateControls();
+}
+
+void FrontEditDialogLW::InsertSymbol(FrontNode* node)
+{
+    auto* segment = dynamic_cast<CFELWRueckwandTab*>(fPages[kPageSegment]);
+    if (!node || !segment)
+        return;
+    if (GetCurrentIndex() != kPageSegment)
+        SelectTabAndControl(kPageSegment);
+    if (fController.GetSelectedSegment() != node)
+        fController.SelectSegment(node, -1);
+    segment->ChooseSymbol();
+}
 
 // The Front page opens the dialog of the segment's front; a segment without one shows its division.
 void FrontEditDialogLW::ShowSegmentProperties(FrontNode* node)
@@ -736,9 +763,9 @@ void FrontEditDialogLW::CreateFront(FrontNode* node, int kind)
 void FrontEditDialogLW::ToggleElementTab()
 {
     if (GetCurrentIndex() == kPageElement)
-        SelectTab(kPageFittings);
+        SelectTabAndControl(kPageFittings);
     else if (GetCurrentIndex() == kPageFittings)
-        SelectTab(kPageElement);
+        SelectTabAndControl(kPageElement);
 }
 
 void FrontEditDialogLW::OpenPreferences()

@@ -143,6 +143,8 @@ public:
     FrontNode* FindElementAt(FrontNode* root, const WorldPt& point, int& side);
     void ShowSegmentMenu(FrontNode* node, ui::Point point);
     void ShowElementMenu(FrontNode* node, ui::Point point, int side);
+    // The node's "Insert Symbol": the Segment page's symbol choice for the node.
+    void InsertSymbol(FrontNode* node);
     void ShowSegmentProperties(FrontNode* node);
     void CreateDoor(FrontNode* node) { CreateFront(node, 0); }
     void CreateDrawer(FrontNode* node) { CreateFront(node, 1); }

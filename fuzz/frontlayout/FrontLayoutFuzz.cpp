@@ -9,7 +9,9 @@
 // front editor's divider operations run on the laid-out tree: clothes rails removed, a divider's fittings
 // copied to its like dividers, the ends beside a mitred front set; the fitting counts stay in bounds and
 // the tree's front code reads back to the same code. Then the document-defaults loaders and the
-// removal of fittings that no longer fit run on the code.
+// removal of fittings that no longer fit run on the code. The front editor's element, segment, material
+// and face-frame pages load and store every node of the laid-out tree (no dialog shown), and the front
+// code written afterwards is read again.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +38,11 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
+#include "unitdialogs/CFELWFaceFrameTab.h"
+#include "unitdialogs/CFELWMaterialTab.h"
+#include "unitdialogs/CFELWRueckwandTab.h"
+#include "unitdialogs/CFELWSeiteBodenTab.h"
+#include "unitdialogs/FrontEditDialogLW.h"
 
 namespace {
 
@@ -236,6 +243,29 @@ void RunDividerOperations(CabinetUnit& unit, FrontNode* root)
     LW_FUZZ_CHECK(WrittenCode(readRoot, reader) == first);
 }
 
+// Every node through the pages' load and store, elements and segments alike.
+void StoreThroughPages(FrontNode* root, Extended2DPoly* outline, CabinetUnit& unit)
+{
+    FrontEditDialogLW editor(nullptr, nullptr, root, outline, &unit);
+    CFELWSeiteBodenTab element(&editor);
+    CFELWFaceFrameTab faceFrame(&editor);
+    CFELWMaterialTab material(&editor);
+    CFELWRueckwandTab segment(&editor);
+    std::vector<FrontNode*> nodes;
+    root->WalkTree([](FrontNode* n, void* list) { static_cast<std::vector<FrontNode*>*>(list)->push_back(n); }, &nodes);
+    for (FrontNode* n : nodes) {
+        for (CFELWDialogTab* page : {static_cast<CFELWDialogTab*>(&element), static_cast<CFELWDialogTab*>(&faceFrame),
+                                     static_cast<CFELWDialogTab*>(&material)}) {
+            page->SetElement(n);
+            page->StoreValues();
+            page->ClearNode();
+        }
+        segment.SetNode(n, -1);
+        segment.StoreValues();
+        segment.ClearNode();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -291,6 +321,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LW_FUZZ_CHECK(AllMachiningRecordsInPlace(cabinet.GetHandle()));
         LW_FUZZ_CHECK(AllGeometryFinite(cabinet.GetHandle()));
         RunDividerOperations(unit, model.GetRootNode());
+        if (FrontNode* root = model.GetRootNode()) {
+            StoreThroughPages(root, &copy, unit);
+            TXString written;
+            root->WriteFrontCode(written, &unit);
+            model.FreeTree();
+            unit.SetFrontCode(written, false);
+            Extended2DPoly again = outline;
+            LW_FUZZ_CHECK(model.RebuildFrontTree(&again, false, true, 0) != nullptr);
+        }
     }
     model.FreeTree();
     model.SetLockCatalogue(nullptr);

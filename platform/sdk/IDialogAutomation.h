@@ -66,6 +66,7 @@ struct AutomationAction {
         DragAt,        // numbers: x0 y0 x1 y1 in the control's client pixels, then the button
         WheelAt,       // numbers: x y in the control's client pixels, then the wheel delta
         HoldKeys,      // numbers[0]: the keys held from now on (EHeldKey bits)
+        Expand,        // numbers: the tree node, then 1 to open it or 0 to close it
     };
     enum EPointButton : int { kLeft = 0, kRight = 1, kDouble = 2, kMiddle = 3 };
     enum EHeldKey : int { kShift = 1, kControl = 2, kAlt = 4 };

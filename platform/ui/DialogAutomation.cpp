@@ -187,6 +187,7 @@ bool DialogAutomation::Act(const AutomationAction& a)
     case EVerb::SetText: return fDialog.UserSetText(a.id, a.text);
     case EVerb::Click: return fDialog.UserClick(a.id);
     case EVerb::DoubleClick: return fDialog.UserDoubleClick(a.id, number(0, -1));
+    case EVerb::Expand: return fDialog.UserExpand(a.id, number(0, -1), number(1, 1) != 0);
     case EVerb::Check: return fDialog.UserCheck(a.id, number(0, 1));
     case EVerb::Select: return fDialog.UserSelect(a.id, number(0, -1));
     case EVerb::SelectText: return fDialog.UserSelectText(a.id, a.text);

@@ -162,6 +162,12 @@ Session& Session::set(int id, double value) { return set(id, TXString::FromDoubl
 
 Session& Session::click(int id) { return Act(Action(EVerb::Click, id), "click " + std::to_string(id)); }
 
+Session& Session::expand(int id, int node, int state)
+{
+    return Act(Action(EVerb::Expand, id, {node, state}),
+               "expand " + std::to_string(id) + " " + std::to_string(node) + " " + std::to_string(state));
+}
+
 Session& Session::doubleClick(int id, int row)
 {
     return Act(Action(EVerb::DoubleClick, id, {row}),
@@ -935,6 +941,7 @@ const ActionVerb kActionVerbs[] = {
     {"set", "nt", "set <id> <text>", [](Session& s, const ScriptStep& a) { s.set(Arg(a, 0), a.text); }},
     {"click", "n", "click <id>", [](Session& s, const ScriptStep& a) { s.click(Arg(a, 0)); }},
     {"dblclick", "nn?", "dblclick <id> [row]", [](Session& s, const ScriptStep& a) { s.doubleClick(Arg(a, 0), Arg(a, 1)); }},
+    {"expand", "nnn", "expand <id> <node> <0|1>", [](Session& s, const ScriptStep& a) { s.expand(Arg(a, 0), Arg(a, 1), Arg(a, 2)); }},
     {"check", "nn", "check <id> <0|1|2>", [](Session& s, const ScriptStep& a) { s.check(Arg(a, 0), Arg(a, 1)); }},
     {"select", "nv", "select <id> <index|text>",
      [](Session& s, const ScriptStep& a) { a.hasText ? s.select(Arg(a, 0), a.text) : s.select(Arg(a, 0), Arg(a, 1)); }},

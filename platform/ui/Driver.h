@@ -15,6 +15,7 @@
 //                           entries (chosen), a list only by selecting rows (select, rows)
 //     click <id>            click a button (or the control at its place)
 //     dblclick <id> [row]   double-click (a row of) a list
+//     expand <id> <node> <0|1>   close or open a node of a tree
 //     check <id> <0|1|2>    click a check box until it shows the state
 //     select <id> <index>   select an entry, row, tree node or slider position; or select <id> "text"
 //     rows <id> <row>...    select several rows of a list
@@ -90,6 +91,8 @@ public:
     Session& set(int id, double value);
     Session& click(int id);
     Session& doubleClick(int id, int row = -1);
+    // Opens (1) or closes (0) the node of a tree.
+    Session& expand(int id, int node, int state);
     Session& check(int id, int state = 1);
     Session& select(int id, int index);
     Session& select(int id, const TXString& text);

@@ -1257,6 +1257,47 @@ bool CTreeCtrl::Expand(HTREEITEM item, bool expand)
     return n != nullptr;
 }
 
+bool CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage)
+{
+    ui::TreeNode* n = FindNode(m_hWnd, item);
+    if (!n)
+        return false;
+    n->image = image;
+    n->selectedImage = selectedImage;
+    m_hWnd->Invalidate();
+    return true;
+}
+
+bool CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const
+{
+    ui::TreeNode* n = FindNode(m_hWnd, item);
+    image = n ? n->image : -1;
+    selectedImage = n ? n->selectedImage : -1;
+    return n != nullptr;
+}
+
+bool CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask)
+{
+    ui::TreeNode* n = FindNode(m_hWnd, item);
+    if (!n)
+        return false;
+    if (mask & ui::TVIS_BOLD)
+        n->marked = (state & ui::TVIS_BOLD) != 0;
+    return true;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const
+{
+    ui::TreeNode* n = FindNode(m_hWnd, item);
+    return n && n->marked ? (mask & ui::TVIS_BOLD) : 0;
+}
+
+bool CTreeCtrl::IsExpanded(HTREEITEM item) const
+{
+    ui::TreeNode* n = FindNode(m_hWnd, item);
+    return n && n->expanded;
+}
+
 bool CTreeCtrl::DeleteItem(HTREEITEM item)
 {
     if (!m_hWnd || !FindNode(m_hWnd, item))

@@ -375,6 +375,12 @@ public:
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
     bool Expand(HTREEITEM item, bool expand = true);
+    bool SetItemImage(HTREEITEM item, int image, int selectedImage);
+    bool GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+    // TVIS_BOLD is the one state the tree keeps.
+    bool SetItemState(HTREEITEM item, UINT state, UINT mask);
+    UINT GetItemState(HTREEITEM item, UINT mask) const;
+    bool IsExpanded(HTREEITEM item) const;
     bool DeleteItem(HTREEITEM item);
     bool DeleteAllItems();
     int GetCount() const;

@@ -173,6 +173,7 @@ enum : int {
     LVN_ITEMCHANGED = -101,
     LVN_COLUMNCLICK = -108,
     TVN_SELCHANGED = -402,
+    TVN_ITEMEXPANDED = -406,
 };
 
 // Combo box and list box messages.
@@ -278,6 +279,16 @@ struct NMITEMACTIVATE {
     int iItem = -1;
     int iSubItem = 0;
     Point ptAction;
+};
+
+// A tree item expanded or collapsed: the action (TVE_EXPAND, TVE_COLLAPSE) and the item.
+enum : UINT { TVE_COLLAPSE = 0x1, TVE_EXPAND = 0x2 };
+// The item state a tree shows as a mark (bold).
+enum : UINT { TVIS_BOLD = 0x10 };
+struct NMTREEVIEW {
+    NMHDR hdr;
+    UINT action = 0;
+    intptr_t item = 0;
 };
 
 // List views: extended styles, column formats, item states, search and hit-test flags.

@@ -350,8 +350,17 @@ std::string Window::DescribeState() const
         for (const auto& [selector, on] : listSwitches)
             line += " switch " + std::to_string(selector) + (on ? " on" : " off");
     }
-    if (kind == EKind::TreeView)
+    if (kind == EKind::TreeView) {
         line += " " + std::to_string(nodes.size()) + " nodes, selected " + std::to_string(selectedNode);
+        // Folder images and marks, where a node has them.
+        for (const TreeNode& node : nodes) {
+            if (node.image >= 0 || node.selectedImage >= 0)
+                line += " image " + std::to_string(node.handle) + ":" + std::to_string(node.image) + "/" +
+                        std::to_string(node.selectedImage);
+            if (node.marked)
+                line += " marked " + std::to_string(node.handle);
+        }
+    }
     if (kind == EKind::Slider || kind == EKind::ScrollBar)
         line += " " + std::to_string(position) + " of " + std::to_string(minimum) + ".." + std::to_string(maximum);
     if ((kind == EKind::Picture || kind == EKind::Static || kind == EKind::Button) && !image.IsEmpty())
@@ -1202,6 +1211,27 @@ bool DialogWindow::UserWheelAt(int controlId, Point point, int delta)
     // The wheel goes to the dialog with the point in screen coordinates.
     const Point screen = ClientToScreen(client);
     Send(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<uint16_t>(static_cast<int16_t>(delta))), MAKELPARAM(screen.x, screen.y));
+    return true;
+}
+
+bool DialogWindow::UserExpand(int controlId, int index, bool expand)
+{
+    Window* w = UsableControl(controlId, "expand");
+    if (!w)
+        return false;
+    if (w->kind != EKind::TreeView || index < 0 || static_cast<size_t>(index) >= w->nodes.size()) {
+        Diagnose("expand: control " + std::to_string(controlId) + " has no node " + std::to_string(index));
+        return false;
+    }
+    TreeNode& node = w->nodes[static_cast<size_t>(index)];
+    if (node.expanded == expand)
+        return true;
+    node.expanded = expand;
+    NMTREEVIEW notification;
+    notification.action = expand ? TVE_EXPAND : TVE_COLLAPSE;
+    notification.item = node.handle;
+    w->NotifyParentWith(notification.hdr, TVN_ITEMEXPANDED);
+    w->Invalidate();
     return true;
 }
 

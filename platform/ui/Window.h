@@ -120,8 +120,11 @@ struct TreeNode {
     intptr_t parent = 0;  // 0 for the root level
     TXString text;
     intptr_t data = 0;
+    // The image shown while not selected and while selected (-1 none).
     int image = -1;
+    int selectedImage = -1;
     bool expanded = false;
+    bool marked = false;
 };
 
 struct WindowTimer {
@@ -346,6 +349,8 @@ public:
     bool UserSetText(int controlId, const TXString& text);
     bool UserClick(int controlId);
     bool UserDoubleClick(int controlId, int index = -1);
+    // A tree's node (by index) opened or closed as a click on its button does; its parent hears of it.
+    bool UserExpand(int controlId, int index, bool expand);
     bool UserCheck(int controlId, int state);
     bool UserSelect(int controlId, int index);
     bool UserSelectText(int controlId, const TXString& text);

@@ -51,9 +51,9 @@ TEST_F(ChooserTest, TwoRowsAreImportedWithTheirCompanionsAndTheFilterIsKept)
 {
     driver().expect("VedoDudazoDialog", [&](Session& s) {
         EXPECT_EQ("plankett...", s.title().bytes());
-        EXPECT_EQ((std::vector<std::string>{"All", "Cutlery inserts", "Waste bins", "Spice racks", "Sinks"}),
+        EXPECT_EQ((std::vector<std::string>{"All", "Cutlery inserts", "Waste bins", "Spice racks", "Appliances", "Sinks"}),
                   Column0(s, 12));
-        EXPECT_EQ(20u, s.control(14)->rows.size()) << "All / All: every listed symbol";
+        EXPECT_EQ(21u, s.control(14)->rows.size()) << "All / All: every listed symbol";
         EXPECT_FALSE(s.enabled(1)) << "nothing chosen yet";
         s.select(12, TXString("Cutlery inserts"));
         EXPECT_EQ((std::vector<std::string>{"All", "Nordbeschlag", "Holm & Sohn"}), Column0(s, 13));

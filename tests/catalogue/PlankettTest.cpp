@@ -60,7 +60,7 @@ TEST_F(PlankettTest, TheViewJoinsTheThreeTables)
     MyPlankett view;
     TXStringArray types;
     view.GetTypeNames(types);
-    EXPECT_EQ("Cutlery inserts|Sinks|Spice racks|Waste bins", [&] {
+    EXPECT_EQ("Appliances|Cutlery inserts|Sinks|Spice racks|Waste bins", [&] {
         LWTXStringArray sorted(types);
         sorted.Sort();
         return Joined(sorted);
@@ -81,13 +81,13 @@ TEST_F(PlankettTest, TheViewJoinsTheThreeTables)
 
     TXStringArray all;
     MyPlankett::GetAllIds(all);
-    EXPECT_EQ(20u, all.GetSize());
+    EXPECT_EQ(21u, all.GetSize());
     EXPECT_EQ(20, MyPlankett::CountIds());
     EXPECT_TRUE(MyPlankett::HasIds());
 
     RowCollector rows;
     view.FillRows("", "", rows);
-    ASSERT_EQ(20u, rows.rows.size()) << "no filter: every id once";
+    ASSERT_EQ(21u, rows.rows.size()) << "no filter: every id once";
     EXPECT_EQ("1", rows.rows.front().substr(rows.rows.front().rfind(',') + 1));
     EXPECT_EQ("21", rows.rows.back().substr(rows.rows.back().rfind(',') + 1)) << "ordered by type";
 }
@@ -113,7 +113,7 @@ TEST_F(PlankettTest, EmptyNameTablesDoNotHideTheUnfilteredRows)
     db().Exec("DELETE FROM types");
     RowCollector rows;
     MyPlankett().FillRows("", "", rows);
-    EXPECT_EQ(20u, rows.rows.size());
+    EXPECT_EQ(21u, rows.rows.size());
 }
 
 TEST_F(PlankettTest, NameOfIdLooksInTheTablesInOrder)

@@ -102,7 +102,7 @@ TEST_F(SymbolResourceObjectTest, PopupsCascadeFromTheFolderAndTheFileRefillsOnly
     Exec("INSERT INTO frontinsertables (id, supplier, type) VALUES ('CI-Oak-600', 4713, 1)");
     const MCObjectHandle h = Place();
     palette().SelectObjects({h});
-    EXPECT_EQ((Strings{"Cutlery inserts", "Waste bins", "Spice racks"}), Entries(kFolder));
+    EXPECT_EQ((Strings{"Cutlery inserts", "Waste bins", "Spice racks", "Appliances"}), Entries(kFolder));
     EXPECT_EQ((Strings{"Nordbeschlag", "Holm & Sohn"}), Entries(kFile));
     EXPECT_EQ((Strings{"CI-300", "CI-600"}), Entries(kSymbol));
     EXPECT_EQ("Cutlery inserts", Field(h, 1)) << "each field takes its popup's first entry";

@@ -148,7 +148,7 @@ TEST_F(CatalogueTablesTest, TypedListsKeepTheInsertablesThatFitTheFront)
     TXStringArray values;
     FrontInsertables all;
     all.GetTypeNames(values);
-    EXPECT_EQ(3u, values.GetSize());
+    EXPECT_EQ(4u, values.GetSize());
     values.Clear();
     all.GetIds("Waste bins", "O'Brady Fittings", values);
     EXPECT_EQ("WB-60|WB-O'Brady-40", Join(values));
@@ -170,15 +170,15 @@ TEST_F(CatalogueTablesTest, TypedListsKeepTheInsertablesThatFitTheFront)
     FrontInsertables deep(-1, -1, 480, 500);
     values.Clear();
     deep.GetIds("", "", values);
-    EXPECT_EQ("CI-300|CI-600|SR-150|WB-O'Brady-40", Join(values));
+    EXPECT_EQ("CI-300|CI-600|SR-150|WB-O'Brady-40|WC-150", Join(values));
     FrontInsertables shallow(-1, -1, 400, 500);
     values.Clear();
     shallow.GetIds("", "", values);
-    EXPECT_EQ("SR-150|WB-O'Brady-40", Join(values));
+    EXPECT_EQ("SR-150|WB-O'Brady-40|WC-150", Join(values));
     values.Clear();
     FrontInsertables narrow(-1, 200, -1, -1);
     narrow.GetTypeNames(values);
-    EXPECT_EQ("Spice racks", Join(values));
+    EXPECT_EQ("Appliances|Spice racks", Join(values));
 
     class Counter : public SQLiteCursorProcessor {
     public:

@@ -177,10 +177,10 @@ TEST_F(GriffPreviewHelperTest, StripsAreClearedAndExcludedOnFramedFronts)
 }
 
 // A handle symbol: a record of the part type on a locus, and a locus at the far corner of its cube.
-void HandleSymbol(const char* name, int16_t partType, double x, double y, double z)
+void HandleSymbol(const char* name, int16_t partType, double x, double y, double z, MCObjectHandle folder = nullptr)
 {
     IHostDocument& doc = Host().Document();
-    MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+    MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, folder);
     MCObjectHandle carrier = doc.CreateLocus3D(WorldPt3(0, 0, 0));
     CuttingListInfo record;
     record.SetPartType(partType);
@@ -218,6 +218,57 @@ TEST_F(GriffPreviewHelperTest, TheTreeListsTheHandlesAndFollowsTheSelection)
         helper.RefreshList(-1);
         EXPECT_EQ(HTREEITEM(0), list.FindName("Strip")) << "no strips on a framed front";
         EXPECT_NE(HTREEITEM(0), list.FindName("Knob"));
+    });
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
+TEST_F(GriffPreviewHelperTest, TheSymbolListMarksTheChosenNameAndItsFoldersShowWhetherTheyAreOpen)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    MCObjectHandle folder = Host().Resources().CreateSymbolFolder("Knobs", nullptr);
+    HandleSymbol("Knob", kHandlePartType, 30, 10, 28, folder);
+    HandleSymbol("Bar", kHandlePartType, 160, 10, 28);
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    root->GetDoor().SetState(1);
+    GriffPreviewHelper helper;
+    OnPage([&](HandlePage* page) {
+        CFELWSymbolList& list = helper.GetSymbolList();
+        TXString name = "stale";
+        EXPECT_FALSE(list.GetSelectedName(name)) << "nothing before the list is filled";
+        EXPECT_TRUE(name.IsEmpty());
+        helper.SetOwner(PictureItemOwner(page));
+        helper.Init(unit.get(), "Bar", 0, 0, GriffPreviewHelper::ControlIds(), root, 0, false);
+        helper.RefreshList(-1);
+        CTreeCtrl tree;
+        tree.m_hWnd = page->GetDlgItem(7749) ? page->GetDlgItem(7749)->m_hWnd : nullptr;
+        const HTREEITEM knobs = list.FindName("Knobs"), bar = list.FindName("Bar"), knob = list.FindName("Knob");
+        ASSERT_NE(HTREEITEM(0), knobs);
+        list.SelectName("Bar");
+        EXPECT_NE(0u, tree.GetItemState(bar, ui::TVIS_BOLD));
+        list.SelectName("Knob");
+        EXPECT_EQ(0u, tree.GetItemState(bar, ui::TVIS_BOLD)) << "the old name loses its mark";
+        EXPECT_NE(0u, tree.GetItemState(knob, ui::TVIS_BOLD));
+        list.SelectName("");
+        EXPECT_EQ(0u, tree.GetItemState(knob, ui::TVIS_BOLD)) << "an empty name only unmarks";
+        EXPECT_TRUE(list.GetSelectedName(name));
+        EXPECT_EQ("Knob", name.bytes()) << "and keeps the selection";
+
+        // A folder starts closed and shows the image of its state as it opens and closes.
+        int image = -1, selected = -1;
+        ASSERT_TRUE(tree.GetItemImage(knobs, image, selected));
+        EXPECT_EQ(CFELWSymbolList::kClosedFolderImage, image);
+        for (const auto [action, expected] : {std::pair<UINT, int>{ui::TVE_EXPAND, CFELWSymbolList::kOpenFolderImage},
+                                              {ui::TVE_COLLAPSE, CFELWSymbolList::kClosedFolderImage}}) {
+            ui::NMTREEVIEW n;
+            n.action = action;
+            n.item = knobs;
+            LRESULT result = 7;
+            list.OnTreeItemExpanded(&n.hdr, &result);
+            EXPECT_EQ(0, result);
+            tree.GetItemImage(knobs, image, selected);
+            EXPECT_EQ(expected, image);
+            EXPECT_EQ(expected, selected);
+        }
     });
     SymbolTreeView::SetHandleReader(nullptr);
 }

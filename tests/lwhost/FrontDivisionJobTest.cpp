@@ -1,7 +1,9 @@
 // The user job data/FrontDivision.uiscript, run through lwhost as a user runs it: a new cabinet's front
-// divided on the front editor's Division page into three columns with doors, then a second division
-// that is cancelled, then the Fittings page: connectors of a middle side copied to the like one, hinges
-// of a door with their positions, and a flipped paste whose door keeps the hinge that fits.
+// divided on the front editor's Division page into three columns with doors; then its dividers, a
+// column's back and an inserted appliance edited on the Element and Segment pages; a division that is
+// cancelled; the Fittings page: connectors of a middle side copied to the like one, hinges of a door
+// with their positions, and a flipped paste whose door keeps the hinge that fits; and a run that only
+// confirms.
 
 #include "HostFixture.h"
 
@@ -27,7 +29,7 @@ size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
-TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSidesTheCancelledEditLeavesNoTraceAndTheFittingsPageSetsFittings)
+TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndFittingsSurviveACancelAndAConfirmingRun)
 {
     HostOptions options;
     options.pluginPath = LW_PLUGIN_PATH;
@@ -37,6 +39,7 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSide
     options.uiScript = (fs::path(LW_DATA_FOLDER) / "FrontDivision.uiscript").string();
     options.uiLog = (userDir() / "division.log").string();
     options.dumpDrawing = "-";
+    options.saveDrawing = (userDir() / "division.lwd").string();
     std::ostringstream out, err;
     ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
@@ -49,15 +52,18 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSide
     EXPECT_NE(log.find("edit 6515 \"0 0 \""), std::string::npos) << log;
     EXPECT_NE(log.find("ended: 2 (cancel)"), std::string::npos);
 
-    // Two middle sides 16 thick in the class of middle sides, three doors; no fixed shelf of the
-    // cancelled run.
+    // The right middle side stays 16 thick; the left one is a double partition 19 thick whose left board
+    // divides the plinth down to the floor; three doors; no fixed shelf of the cancelled run.
     const std::string code = road::FrontCodeOfDump(dump);
     ASSERT_FALSE(code.empty()) << dump;
-    EXPECT_EQ(2u, Count(code, "B <5> (0 : 16 ")) << code;
-    EXPECT_EQ(3u, Count(code, "(T ")) << code;
+    EXPECT_EQ(1u, Count(code, "B <5> (0 : 16 ")) << code;
+    EXPECT_EQ(1u, Count(code, "B2 <5> (0 : 19 0 R S AbS AbB AbS AbS ")) << code;
+    EXPECT_EQ(3u, Count(code, "T as NDP")) << code;
     EXPECT_EQ(std::string::npos, code.find("<11>")) << code;
+    EXPECT_NE(log.find("[30004 \"Divides Plinth\"]"), std::string::npos) << log;
     EXPECT_NE(dump.find("=\"LW-Mittelwand\""), std::string::npos);
-    EXPECT_NE(dump.find("(192,0,-701) (192,0,-19) (208,0,-19) (208,0,-701)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(181,0,-720) (181,0,-19) (200,0,-19) (200,0,-720)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(392,0,-701) (392,0,-19) (408,0,-19) (408,0,-701)"), std::string::npos) << dump;
     EXPECT_NE(dump.find("=\"LW-Tuer\""), std::string::npos);
     EXPECT_EQ(dump.find("LW-Konstruktionsboden"), std::string::npos);
 
@@ -70,6 +76,25 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSide
     EXPECT_EQ(1u, Count(code, "BT  [3] 2 \"HI-110\"")) << code;
     EXPECT_EQ(0u, Count(code, "BT  [2] ")) << code;
     EXPECT_EQ(4u, Count(code, "bba \"100 0 -100\"")) << code;
+    // Only the right column (behind the back-dividing middle side) lost its back panel, and it holds
+    // the wine cooler, which the drawing shows in it.
+    EXPECT_EQ(1u, Count(code, "RW0 ")) << code;
+    EXPECT_NE(code.find("FSYM \"Appliances\" \"Holm & Sohn\" \"WC-150\""), std::string::npos) << code;
+    EXPECT_NE(dump.find("definition=\"WC-150\""), std::string::npos);
+
+    // Saved, reopened and confirmed in the editor once more: the front code stays as it was.
+    const fs::path again = userDir() / "again.uiscript";
+    WriteFileBytes(again, "palette select Unit-D\npalette dblclick\ndialog #11217\n  click 9539\n  ok\n"
+                          "dialog #11197\n  ok\n");
+    HostOptions reopen = options;
+    reopen.openDrawing = options.saveDrawing;
+    reopen.saveDrawing.clear();
+    reopen.uiScript = again.string();
+    reopen.uiLog = (userDir() / "again.log").string();
+    std::ostringstream out2, err2;
+    ASSERT_EQ(RunHostJob(reopen, out2, err2), 0) << err2.str() << out2.str();
+    EXPECT_NE(ReadFileBytes(reopen.uiLog).find("template 11197"), std::string::npos) << "the editor ran";
+    EXPECT_EQ(code, road::FrontCodeOfDump(out2.str()));
 }
 
 }  // namespace

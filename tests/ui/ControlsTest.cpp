@@ -38,6 +38,12 @@ public:
         OnNotifyCode(14, TVN_SELCHANGED, [this](NMHDR*, LRESULT*) {
             log.push_back("tree " + tree.GetItemText(tree.GetSelectedItem()).bytes());
         });
+        OnNotifyCode(14, TVN_ITEMEXPANDED, [this](NMHDR* n, LRESULT*) {
+            const auto* t = reinterpret_cast<const NMTREEVIEW*>(n);
+            const bool open = t->action == TVE_EXPAND;
+            tree.SetItemImage(t->item, open ? 1 : 0, open ? 1 : 0);
+            log.push_back((open ? "opened " : "closed ") + tree.GetItemText(t->item).bytes());
+        });
         OnMessage(WM_HSCROLL, [this](WPARAM, LPARAM) {
             log.push_back("slider " + std::to_string(slider.GetPos()));
             return LRESULT{0};
@@ -128,6 +134,27 @@ TEST_F(ControlsTest, EveryKindAnswersTheUserWithItsNotifications)
         "clicked 11", "clicked 12", "clicked 12", "list 1", "list 0", "list double", "tree Leaf", "slider 7",
         "row 1", "edit A", "edit AB"};
     EXPECT_EQ(dialog.log, expected);
+}
+
+TEST_F(ControlsTest, ATreeNodeOpensAndClosesAndItsOwnerSwitchesItsImage)
+{
+    EveryKind* open = nullptr;
+    driver().expect("EveryKind", [&](Session& s) {
+        // Opening an open node again tells nothing.
+        s.expand(14, 0, 1).expand(14, 0, 1);
+        int image = -1, selected = -1;
+        open->tree.GetItemImage(open->tree.GetChildItem(TVI_ROOT), image, selected);
+        EXPECT_EQ(1, image);
+        EXPECT_TRUE(open->tree.IsExpanded(open->tree.GetChildItem(TVI_ROOT)));
+        s.expand(14, 0, 0);
+        open->tree.GetItemImage(open->tree.GetChildItem(TVI_ROOT), image, selected);
+        EXPECT_EQ(0, selected);
+        s.ok();
+    });
+    EveryKind dialog;
+    open = &dialog;
+    dialog.DoModal();
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"opened Root", "closed Root"}));
 }
 
 TEST_F(ControlsTest, TimersFireAsTheClockAdvances)
