@@ -82,7 +82,7 @@ TEST_F(PlankettTest, TheViewJoinsTheThreeTables)
     TXStringArray all;
     MyPlankett::GetAllIds(all);
     EXPECT_EQ(21u, all.GetSize());
-    EXPECT_EQ(20, MyPlankett::CountIds());
+    EXPECT_EQ(21, MyPlankett::CountIds());
     EXPECT_TRUE(MyPlankett::HasIds());
 
     RowCollector rows;

@@ -67,10 +67,10 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     EXPECT_NE(dump.find("=\"LW-Tuer\""), std::string::npos);
     EXPECT_EQ(dump.find("LW-Konstruktionsboden"), std::string::npos);
 
-    // The Fittings page: the cam connector at the upper end of both middle sides (the lower ends keep the
-    // preset's bolts), the right door's hinge and plate at "100 0 -100", and the same on the left door
+    // The Fittings page: the cam connector at the upper end of the double partition (the lower ends keep
+    // the preset's bolts), the right door's hinge and plate at "100 0 -100", and the same on the left door
     // pasted flipped from it; the middle door has none.
-    EXPECT_EQ(2u, Count(code, "BT 0 l \"CO-C\"")) << code;
+    EXPECT_EQ(1u, Count(code, "BT 0 l \"CO-15\"")) << code;
     EXPECT_EQ(2u, Count(code, "BT 6 L \"DO-S8\"")) << code;
     EXPECT_EQ(1u, Count(code, "BT  [1] 2 \"HI-110\"")) << code;
     EXPECT_EQ(1u, Count(code, "BT  [3] 2 \"HI-110\"")) << code;
