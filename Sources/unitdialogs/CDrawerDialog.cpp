@@ -1,5 +1,6 @@
 #include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/CDrawerFrameTab.h"
+#include "unitdialogs/CDrawerHandleTab.h"
 
 #include <algorithm>
 
@@ -77,10 +78,16 @@ void CDrawerDialog::AddOkHelpItem() { AddHelpItem(ui::IDOK, 1854); }
 
 CDrawerDialogTab* CDrawerDialog::CreateFrontTab() { return new CDrawerFrontTab(this, fNode); }
 
-CDrawerDialogTab* CDrawerDialog::CreateHandleTab()
+CDrawerHandleTab* CDrawerDialog::CreateHandleTab() { return new CDrawerHandleTab(this, fNode); }
+
+void CDrawerDialog::SetHandleTabFramed(bool framed)
 {
-    return new CDrawerEmptyTab(kPageTemplates[kPageHandle], this, fNode);
+    if (fHandleTab)
+        fHandleTab->SetFramed(framed);
 }
+
+bool CDrawerDialog::HandleTabCheck() const { return fHandleTab && fHandleTab->IsHandleProfile(); }
+int CDrawerDialog::GetHandlePositionType() const { return fHandleTab ? fHandleTab->GetElementPositionType() : -1; }
 
 void CDrawerDialog::CreateTabs()
 {
