@@ -95,23 +95,6 @@ void TakeListedHandleName(GriffPreviewHelper& preview, const TXString& name)
     preview.SetChosenName(name.c_str());
 }
 
-int ToTwoLeafPositionType(int type, bool twoLeaves)
-{
-    if (!twoLeaves)
-        return type;
-    switch (type) {
-    case 0: case 3: return 9;
-    case 1: case 4: return 10;
-    case 2: case 5: return 11;
-    default: return type;
-    }
-}
-
-int ToPairedBlindFrontPositionType(int type, bool twoParts)
-{
-    return twoParts && type >= 0 && type <= 5 ? type + 9 : type;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The page's work
 

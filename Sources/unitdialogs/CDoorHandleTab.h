@@ -133,10 +133,6 @@ public:
     void UpdateControls() override;
 };
 
-// A pair of doors: the side edges of a leaf are its inner edge (types 9 to 11).
-int ToTwoLeafPositionType(int type, bool twoLeaves);
-// A blind front in two parts: the left edge of its first part is the inner edge, the right the outer.
-int ToPairedBlindFrontPositionType(int type, bool twoParts);
 
 // The keys every handle page shares: "Griffe" with "Placement" and "GriffAngle" of the first handle.
 void ReadHandlePlacement(LWFileReader& reader, HandleDefinition& first);

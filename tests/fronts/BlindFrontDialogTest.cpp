@@ -6,12 +6,20 @@
 #include <memory>
 
 #include "FrontTreeFixture.h"
+#include "HandleSymbolFixture.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "sdk/NativePath.h"
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
+#include "unitdialogs/BlindFrontHandleTab.h"
+#include "dialogs/SymbolTreeView.h"
+#include "fronts/DoorHandleDefinition.h"
+#include "fronts/HandlePartRecords.h"
+#include "fronts/HandleSymbols.h"
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/BlindFrontFrontTab.h"
 #include "unitdialogs/CFELWFrontTab.h"
@@ -281,6 +289,45 @@ TEST_F(BlindFrontDialogTest, APresetWithoutTheFrameKeyLoadsAPlainBlindFront)
         s.ok();
     }));
     EXPECT_EQ(0, node->BlindFront().GetKind());
+}
+
+// The Handle page of a blind front: the first part's side edges of a blind front in two parts are its
+// inner (left) and outer (right) edge; one part keeps the plain types. The page's preset reads back.
+TEST_F(BlindFrontDialogTest, TheHandlePageStoresInnerAndOuterTypesForTwoParts)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10);
+    struct Case {
+        int state, index, stored;
+    };
+    for (const Case c : {Case{2, 3, 13}, {2, 0, 9}, {2, 7, 10}, {1, 3, 4}, {1, 0, 0}}) {
+        FrontElement& e = node->GetBlindFront();
+        e.SetState(int16_t(c.state));
+        e.SetHandleName("Bar");
+        e.SetHandleCount(0);
+        EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
+            s.tab(Dialog::kTabs, Dialog::kPageHandle);
+            s.click(kDoorLeaf1HotSpots[size_t(c.index)]);
+            s.ok();
+        }));
+        EXPECT_EQ(1, node->BlindFront().GetHandleCount());
+        EXPECT_EQ(c.stored, node->BlindFront().GetHandlePositionType(0, 0, false, false)) << c.state << " " << c.index;
+    }
+    const TXString path = NativePath::FromNative((userDir() / "Blind handle.txt").string());
+    EXPECT_EQ(2, Run([&](ui::Session& s, Dialog& d) {
+        BlindFrontHandleTab& page = *d.GetHandleTab();
+        page.GetLeaf1().SelectPosition(4, true);
+        {
+            LWFileWriter writer(path);
+            page.WritePreferences(writer);
+        }
+        page.GetLeaf1().SelectPosition(-1, false);
+        LWFileReader reader(path);
+        page.ReadPreferences(reader);
+        EXPECT_EQ(4, page.GetLeaf1().GetSelectedIndex()) << "type 5 read back (one part)";
+        s.cancel();
+    }));
+    SymbolTreeView::SetHandleReader(nullptr);
 }
 
 }  // namespace
