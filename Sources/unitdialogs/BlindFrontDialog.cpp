@@ -1,6 +1,7 @@
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/BlindFrontFrameTab.h"
 #include "unitdialogs/BlindFrontHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
 
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
@@ -114,6 +115,7 @@ void BlindFrontDialog::CreateTabs()
         switch (i) {
         case kPageFront: page = fFrontTab = CreateFrontTab(); break;
         case kPageFrame: page = fFrameTab = new BlindFrontFrameTab(this); break;
+        case kPagePanel: page = new BlindFrontPanelTab(this); break;
         case kPageHandle: page = fHandleTab = CreateHandleTab(); break;
         default: page = new BlindFrontEmptyTab(kPageTemplates[i], this); break;
         }

@@ -1,6 +1,7 @@
 #include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/CDrawerFrameTab.h"
 #include "unitdialogs/CDrawerHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
 
 #include <algorithm>
 
@@ -95,7 +96,7 @@ void CDrawerDialog::CreateTabs()
         DialogTab* page = nullptr;
         switch (i) {
         case kPageFront: page = CreateFrontTab(); fFrontTab = dynamic_cast<CDrawerFrontTab*>(page); break;
-        case kPagePanel: page = fPanelTab = new CDrawerEmptyTab(kPageTemplates[i], this, fNode); break;
+        case kPagePanel: page = fPanelTab = new CDrawerPanelTab(this, fNode); break;
         case kPageFrame: page = fFrameTab = new CDrawerFrameTab(this, fNode); break;
         case kPageBox: page = CreateBoxTab(); break;
         case kPageHandle: page = fHandleTab = CreateHandleTab(); break;

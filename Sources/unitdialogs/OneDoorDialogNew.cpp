@@ -1,6 +1,7 @@
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/CDoorFrameTab.h"
 #include "unitdialogs/CDoorHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
 
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
@@ -107,6 +108,7 @@ void OneDoorDialogNew::CreateTabs()
         DialogTab* page = nullptr;
         switch (i) {
         case kPageDoor: page = fDoorTab = CreateDoorTab(); break;
+        case kPagePanel: page = new CDoorPanelTab(this); break;
         case kPageFrame: page = fFrameTab = new CDoorFrameTab(this); break;
         case kPageHandle: page = fHandleTab = CreateHandleTab(); break;
         default: page = new CDoorEmptyTab(kPageTemplates[i], this); break;

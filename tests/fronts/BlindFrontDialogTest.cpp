@@ -16,6 +16,8 @@
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/BlindFrontHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
+#include "unitdialogs/OneDoorDialogNew.h"
 #include "dialogs/SymbolTreeView.h"
 #include "fronts/DoorHandleDefinition.h"
 #include "fronts/HandlePartRecords.h"
@@ -38,6 +40,8 @@ protected:
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);
+        // The panel page's material label looks the board up in a catalogue this run lacks.
+        ExpectDefaultAnswers();
         outline.SetRectangle(600, 720, 1);
         outline.StoreReferencePoints();
         unit->SetDimensions(outline, 600, 720, 560);
@@ -328,6 +332,57 @@ TEST_F(BlindFrontDialogTest, TheHandlePageStoresInnerAndOuterTypesForTwoParts)
         s.cancel();
     }));
     SymbolTreeView::SetHandleReader(nullptr);
+}
+
+// A blind front's panel preset and a door's read each other: the same keys.
+TEST_F(BlindFrontDialogTest, BlindFrontAndDoorPanelPresetsReadEachOther)
+{
+    FrontElement& blind = node->GetBlindFront();
+    blind.SetThickness(22);
+    blind.SetChamferBit(2, true);
+    blind.SetFrontChamfer(0, 3);  // top width
+    const std::filesystem::path doors = Resources() / "Favorites" / "Doors";
+    std::filesystem::create_directories(doors);
+    const TXString written = NativePath::FromNative((doors / "From blind.txt").string());
+    EXPECT_EQ(2, Run([&](ui::Session& s, Dialog& d) {
+        LWFileWriter writer(written);
+        d.GetTab(Dialog::kPagePanel)->WritePreferences(writer);
+        s.cancel();
+    }));
+
+    node->GetDoor().SetState(1);
+    node->GetDoor().SetThickness(19);
+    Extended2DPoly copy = outline;
+    OneDoorDialogNew door(nullptr, nullptr, &copy, node, unit.get());
+    fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& s) {
+        s.select(OneDoorDialogNew::kPresetPopup, "From blind");
+        s.ok();
+    });
+    EXPECT_EQ(1, int(door.DoModal()));
+    EXPECT_EQ(22, node->Door().GetThickness());
+    EXPECT_TRUE(node->Door().HasChamferBit(2));
+    EXPECT_EQ(3, node->Door().GetFrontChamfer(0));
+
+    // And back: the door's page writes, the blind front's reads.
+    node->GetDoor().SetThickness(25);
+    const std::filesystem::path blinds = Resources() / "Favorites" / "BlindFronts";
+    std::filesystem::create_directories(blinds);
+    const TXString back = NativePath::FromNative((blinds / "From door.txt").string());
+    {
+        OneDoorDialogNew again(nullptr, nullptr, &copy, node, unit.get());
+        fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& s) {
+            LWFileWriter writer(back);
+            again.GetTab(OneDoorDialogNew::kPagePanel)->WritePreferences(writer);
+            s.cancel();
+        });
+        again.DoModal();
+    }
+    node->GetDoor().SetState(0);
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
+        s.select(Dialog::kPresetPopup, "From door");
+        s.ok();
+    }));
+    EXPECT_EQ(25, node->BlindFront().GetThickness());
 }
 
 }  // namespace

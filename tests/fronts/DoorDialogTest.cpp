@@ -19,6 +19,9 @@
 #include "fronts/HandleSymbols.h"
 #include "unitdialogs/CDoorDoorTab.h"
 #include "unitdialogs/CDoorHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
+#include "core/LWFileWriter.h"
+#include "sdk/NativePath.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 
 namespace {
@@ -34,6 +37,8 @@ protected:
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);
+        // The panel page's material label looks the board up in a catalogue this run lacks.
+        ExpectDefaultAnswers();
         outline.SetRectangle(600, 720, 1);
         outline.StoreReferencePoints();
         unit->SetDimensions(outline, 600, 720, 560);
@@ -342,6 +347,113 @@ TEST_F(DoorDialogTest, TheDocumentDefaultsHandlePageShowsItsMessageAndPassesTheH
     EXPECT_EQ(4, reader.GetInt("Placement"));
     EXPECT_EQ(90, reader.GetInt("GriffAngle"));
     EXPECT_EQ(TXString("Knob 30"), reader.GetText("GriffName"));
+}
+
+// The Panel page: a frame construction keeps the panel thickness and disables the board's controls, a
+// mitred door stores its chamfer switches off, a handle strip blocks its edge in front and every edge at
+// the back.
+TEST_F(DoorDialogTest, ThePanelPageFollowsFrameMitreAndHandleStrip)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Strip", kHandleStripPartType, 2500, 30, 0);
+    using F = FasenHelper;
+    FrontElement& e = door->GetDoor();
+    e.SetThickness(19);
+    const auto chamfered = [&e] {
+        for (int bit = 0; bit < 8; ++bit)
+            e.SetChamferBit(bit, true);
+        e.SetFrontChamfer(2, 3);  // left width
+    };
+    const auto panel = [&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPagePanel);
+        return dynamic_cast<CDoorPanelTab*>(current->GetTab(Dialog::kPagePanel));
+    };
+    // Framed (the page cannot be chosen then): thickness, material and chamfers disabled; the thickness
+    // stays, the chamfers are stored.
+    e.SetKind(1);
+    chamfered();
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        auto* page = dynamic_cast<CDoorPanelTab*>(current->GetTab(Dialog::kPagePanel));
+        ASSERT_NE(nullptr, page);
+        page->UpdateControls();
+        for (int control : {10021, int(FrontPanelPage::kMaterialButton), int(FrontPanelPage::kMaterialPopup), 9997, 8853})
+            EXPECT_FALSE(s.enabled(control)) << control;
+        page->GetView()->SetThickness(25);
+        s.ok();
+    }));
+    EXPECT_EQ(19, door->Door().GetThickness());
+    EXPECT_TRUE(door->Door().HasChamferBit(0));
+
+    // Mitred: every switch stored off, the sizes as shown.
+    e.SetKind(0);
+    e.SetTypeCode('g');
+    unit->SetAllCornerKinds('G');
+    chamfered();
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        panel(s);
+        EXPECT_FALSE(s.enabled(9997)) << "no chamfer edits on a mitred door";
+        s.set(10021, "22");
+        s.ok();
+    }));
+    for (int bit = 0; bit < 8; ++bit)
+        EXPECT_FALSE(door->Door().HasChamferBit(bit)) << bit;
+    EXPECT_EQ(3, door->Door().GetFrontChamfer(2));
+    EXPECT_EQ(22, door->Door().GetThickness());
+
+    // A strip along the left edge.
+    e.SetTypeCode('a');
+    unit->SetAllCornerKinds('S');
+    chamfered();
+    e.SetHandleName("Strip");
+    e.SetHandleCount(1);
+    e.SetHandlePosition(1, 0);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        CDoorPanelTab* page = panel(s);
+        EXPECT_FALSE(s.enabled(page->GetFrontFace().GetEditId(F::kLeftWidth)));
+        EXPECT_TRUE(s.enabled(page->GetFrontFace().GetEditId(F::kTopWidth)));
+        for (auto edit : {F::kLeftWidth, F::kRightWidth, F::kTopWidth, F::kBottomWidth})
+            EXPECT_FALSE(s.enabled(page->GetBackFace().GetEditId(edit))) << edit;
+        s.ok();
+    }));
+    EXPECT_FALSE(door->Door().HasChamferBit(0)) << "the strip's edge";
+    EXPECT_TRUE(door->Door().HasChamferBit(1));
+    for (int bit = 4; bit < 8; ++bit)
+        EXPECT_FALSE(door->Door().HasChamferBit(bit)) << bit;
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
+// The panel keys: a user-named group goes with its name and comes back; a key the file lacks keeps the
+// page's value.
+TEST_F(DoorDialogTest, ThePanelPresetKeepsAUserNamedGroupAndWhatItLacks)
+{
+    WriteFileBytes(Resources() / "Settings" / "CustomComponents" / "Oak veneer", "ArtikelNr:OAK-19\r\n");
+    door->GetDoor().SetThickness(19);
+    door->GetDoor().SetFrontMaterial(ConstructionGroupRef(-99, TXString("Oak veneer"), false));
+    const TXString path = NativePath::FromNative((userDir() / "Panel.txt").string());
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPagePanel);
+        auto* page = dynamic_cast<CDoorPanelTab*>(current->GetTab(Dialog::kPagePanel));
+        {
+            LWFileWriter writer(path);
+            page->WritePreferences(writer);
+        }
+        page->GetView()->SetGroup(ConstructionGroupRef(3));
+        LWFileReader reader(path);
+        page->ReadPreferences(reader);
+        EXPECT_EQ(-99, page->GetView()->GetGroupId());
+        EXPECT_EQ(TXString("Oak veneer"), page->GetView()->GetGroupName());
+        s.cancel();
+    }));
+    const std::string text = ReadFileBytes(userDir() / "Panel.txt");
+    EXPECT_NE(std::string::npos, text.find("FrontMaterialName:Oak veneer")) << text;
+
+    WriteFileBytes(Resources() / "Favorites" / "Doors" / "Gap only.txt", "Oben:3\r\n");
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.select(Dialog::kPresetPopup, "Gap only");
+        s.ok();
+    }));
+    EXPECT_EQ(19, door->Door().GetThickness()) << "no thickness key: a partial preset keeps the door's";
+    EXPECT_EQ(-99, door->Door().GetFrontMaterialId());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "fronts/HandleSymbols.h"
 #include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/CDrawerHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
 #include "unitdialogs/CDrawerFrontTab.h"
 #include "unitdialogs/CDrawerZukaufteileTab.h"
 
@@ -35,6 +36,8 @@ protected:
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);
+        // The panel page's material label looks the board up in a catalogue this run lacks.
+        ExpectDefaultAnswers();
         outline.SetRectangle(600, 720, 1);
         outline.StoreReferencePoints();
         unit->SetDimensions(outline, 600, 720, 560);
@@ -394,6 +397,26 @@ TEST_F(DrawerDialogTest, TheHandlePagePlacesTwoHandlesAndAStrip)
         s.cancel();
     }));
     SymbolTreeView::SetHandleReader(nullptr);
+}
+
+// The Double page stores the panel of a plain drawer and nothing of a framed one.
+TEST_F(DrawerDialogTest, ThePanelPageStoresNothingForAFrameConstruction)
+{
+    for (int kind : {1, 0}) {
+        FrontElement& e = drawer->GetDrawer();
+        e.SetKind(kind);
+        e.SetThickness(19);
+        e.SetChamferCode(0);
+        EXPECT_EQ(1, Run([&](ui::Session& s) {
+            auto* page = dynamic_cast<CDrawerPanelTab*>(current->GetTab(Dialog::kPagePanel));
+            ASSERT_NE(nullptr, page);
+            page->GetFrontFace().SetSwitch(FasenHelper::kTop, true);
+            page->SetItemText(FrontPanelPage::kDrawerLayout.thickness, TXString("16"));
+            s.ok();
+        }));
+        EXPECT_EQ(kind ? 19 : 16, drawer->Drawer().GetThickness()) << kind;
+        EXPECT_EQ(kind == 0, drawer->Drawer().HasChamferBit(2)) << kind;
+    }
 }
 
 }  // namespace
