@@ -10,11 +10,8 @@ BlindFrontHandleTab::BlindFrontHandleTab(BlindFrontDialog* dialog)
     LoadFromCabinet(fUnit);
     BeginMessageMap();
     OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { OnListSelectionChanged(); });
-    for (int field : {kOffsetX, kFloorDistance, kOffsetY})
-        OnCommandId(field, ui::EN_KILLFOCUS, [this] { OnOffsetKillFocus(); });
-    for (int radio : {kOffsetRadio, kFloorRadio})
-        OnCommandId(radio, ui::BN_CLICKED, [this] { OnHeightModeClicked(); });
-    OnCommandId(kOthers, ui::BN_CLICKED, [this] { OnOtherHandles(); });
+    for (PanelCommand& c : Commands())
+        OnCommandId(c.control, c.code, std::move(c.action));
 }
 
 FrontElement* BlindFrontHandleTab::Element() const

@@ -320,6 +320,17 @@ void DoorHandlePage::OnListSelectionChanged()
     fPreview.OnTreeSelectionChanged();
 }
 
+std::vector<PanelCommand> DoorHandlePage::Commands()
+{
+    std::vector<PanelCommand> out;
+    for (int field : {kOffsetX, kFloorDistance, kOffsetY})
+        out.push_back({field, ui::EN_KILLFOCUS, [this] { OnOffsetKillFocus(); }});
+    for (int radio : {kOffsetRadio, kFloorRadio})
+        out.push_back({radio, ui::BN_CLICKED, [this] { OnHeightModeClicked(); }});
+    out.push_back({kOthers, ui::BN_CLICKED, [this] { OnOtherHandles(); }});
+    return out;
+}
+
 void DoorHandlePage::OnOtherHandles()
 {
     fPreview.ChooseFromLibrary();
@@ -359,11 +370,8 @@ CDoorHandleTab::CDoorHandleTab(OneDoorDialogNew* dialog) : CDoorDialogTab(kTempl
     LoadFromCabinet(fUnit);
     BeginMessageMap();
     OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { OnListSelectionChanged(); });
-    for (int field : {kOffsetX, kFloorDistance, kOffsetY})
-        OnCommandId(field, ui::EN_KILLFOCUS, [this] { OnOffsetKillFocus(); });
-    for (int radio : {kOffsetRadio, kFloorRadio})
-        OnCommandId(radio, ui::BN_CLICKED, [this] { OnHeightModeClicked(); });
-    OnCommandId(kOthers, ui::BN_CLICKED, [this] { OnOtherHandles(); });
+    for (PanelCommand& c : Commands())
+        OnCommandId(c.control, c.code, std::move(c.action));
 }
 
 FrontElement* CDoorHandleTab::Element() const

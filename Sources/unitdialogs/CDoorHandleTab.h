@@ -8,6 +8,9 @@
 #include "fronts/DoorHandleDefinition.h"
 #include "unitdialogs/GriffPreviewHelper.h"
 #include "unitdialogs/OneDoorDialogNew.h"
+#include "unitdialogs/PageCommand.h"
+
+#include <vector>
 
 class FrontElement;
 
@@ -48,6 +51,8 @@ public:
     void EnablePageControls(bool enable);
     void ReadPagePreferences(LWFileReader& reader);
     void WritePagePreferences(LWFileWriter& writer);
+    // The page's command notifications (offsets, height radios, "Others..."), which the owning page maps.
+    std::vector<PanelCommand> Commands();
     void OnListSelectionChanged();
     void OnOtherHandles();
     void OnOffsetKillFocus();

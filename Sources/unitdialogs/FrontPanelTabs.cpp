@@ -5,7 +5,6 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
-#include "unitdialogs/CDrawerDialog.h"
 
 namespace {
 
@@ -333,90 +332,16 @@ void FrontPanelPage::WritePagePreferences(LWFileWriter& writer)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The door's page
+// The pages
 
-CDoorPanelTab::CDoorPanelTab(OneDoorDialogNew* dialog)
-    : CDoorDialogTab(kTemplate, dialog), FrontPanelPage(*this, kDoorLayout, fFrontHelper, fBackHelper),
-      fFrontHelper(*this), fBackHelper(*this)
-{
-    MakeView(std::make_unique<DoorMaterialThicknessView>(PictureItemOwner(static_cast<DialogTab*>(this)), fUnit,
-                                                         kGroupDoors, kDoorLayout.thickness, GetFrontNode()));
-    LoadFromCabinet(fUnit);
-    BeginMessageMap();
-    for (PanelCommand& c : Commands())
-        OnCommandId(c.control, c.code, std::move(c.action));
-}
-
-bool CDoorPanelTab::InitDialog()
-{
-    InitPage();
-    return false;
-}
-
-void CDoorPanelTab::OnShown() { GetView()->FocusThickness(); }
-FrontNode* CDoorPanelTab::GetFrontNode() { return fDialog ? fDialog->GetNode() : nullptr; }
-bool CDoorPanelTab::IsFramedFront() { return fDialog && fDialog->IsFramed(); }
-bool CDoorPanelTab::UsesDocumentPreset() { return fDialog && fDialog->UsesDocumentDefaults(); }
-FrontElement* CDoorPanelTab::Element() { return GetFrontNode() ? &GetFrontNode()->GetDoor() : nullptr; }
-bool CDoorPanelTab::IsMitredFront() { return fDialog && fDialog->IsMitred(); }
-bool CDoorPanelTab::HandleIsProfile() { return fDialog && fDialog->HandleTabCheck(); }
-int CDoorPanelTab::HandlePositionType() { return fDialog ? fDialog->GetHandlePositionType() : -1; }
-
-// ---------------------------------------------------------------------------------------------
-// The drawer's page
+CDoorPanelTab::CDoorPanelTab(OneDoorDialogNew* dialog) : FrontPanelTab(kTemplate, kDoorLayout, kGroupDoors, dialog) {}
 
 CDrawerPanelTab::CDrawerPanelTab(CDrawerDialog* dialog, FrontNode* node)
-    : CDrawerDialogTab(kTemplate, dialog, node), FrontPanelPage(*this, kDrawerLayout, fFrontHelper, fBackHelper),
-      fFrontHelper(*this), fBackHelper(*this)
+    : FrontPanelTab(kTemplate, kDrawerLayout, kGroupDrawerFronts, dialog, node)
 {
-    MakeView(std::make_unique<DrawerMaterialThicknessView>(PictureItemOwner(static_cast<DialogTab*>(this)), fUnit,
-                                                           kGroupDrawerFronts, kDrawerLayout.thickness, fNode));
-    LoadFromCabinet(fUnit);
-    BeginMessageMap();
-    for (PanelCommand& c : Commands())
-        OnCommandId(c.control, c.code, std::move(c.action));
 }
-
-bool CDrawerPanelTab::InitDialog()
-{
-    InitPage();
-    return false;
-}
-
-bool CDrawerPanelTab::IsFramedFront() { return fDialog && fDialog->IsFramed(); }
-bool CDrawerPanelTab::UsesDocumentPreset() { return fDialog && fDialog->UsesDocumentDefaults(); }
-FrontElement* CDrawerPanelTab::Element() { return fNode ? &fNode->GetDrawer() : nullptr; }
-bool CDrawerPanelTab::IsMitredFront() { return fDialog && fDialog->IsMitred(); }
-bool CDrawerPanelTab::HandleIsProfile() { return fDialog && fDialog->HandleTabCheck(); }
-int CDrawerPanelTab::HandlePositionType() { return fDialog ? fDialog->GetHandlePositionType() : -1; }
-
-// ---------------------------------------------------------------------------------------------
-// The blind front's page
 
 BlindFrontPanelTab::BlindFrontPanelTab(BlindFrontDialog* dialog)
-    : BlindFrontDialogTab(kTemplate, dialog), FrontPanelPage(*this, kDoorLayout, fFrontHelper, fBackHelper),
-      fFrontHelper(*this), fBackHelper(*this)
+    : FrontPanelTab(kTemplate, kDoorLayout, kGroupBlindFronts, dialog)
 {
-    MakeView(std::make_unique<BlindFrontMaterialThicknessView>(PictureItemOwner(static_cast<DialogTab*>(this)),
-                                                               fUnit, kGroupBlindFronts, kDoorLayout.thickness,
-                                                               GetFrontNode()));
-    LoadFromCabinet(fUnit);
-    BeginMessageMap();
-    for (PanelCommand& c : Commands())
-        OnCommandId(c.control, c.code, std::move(c.action));
 }
-
-bool BlindFrontPanelTab::InitDialog()
-{
-    InitPage();
-    return false;
-}
-
-void BlindFrontPanelTab::OnShown() { GetView()->FocusThickness(); }
-FrontNode* BlindFrontPanelTab::GetFrontNode() { return fDialog ? fDialog->GetNode() : nullptr; }
-bool BlindFrontPanelTab::IsFramedFront() { return fDialog && fDialog->IsFramed(); }
-bool BlindFrontPanelTab::UsesDocumentPreset() { return fDialog && fDialog->UsesDocumentDefaults(); }
-FrontElement* BlindFrontPanelTab::Element() { return GetFrontNode() ? &GetFrontNode()->GetBlindFront() : nullptr; }
-bool BlindFrontPanelTab::IsMitredFront() { return fDialog && fDialog->IsMitred(); }
-bool BlindFrontPanelTab::HandleIsProfile() { return fDialog && fDialog->HandleTabCheck(); }
-int BlindFrontPanelTab::HandlePositionType() { return fDialog ? fDialog->GetHandlePositionType() : -1; }

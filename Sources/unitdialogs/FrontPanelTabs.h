@@ -13,16 +13,12 @@
 #include "materials/MaterialStaerkeChecker.h"
 #include "materials/MaterialThicknessView.h"
 #include "unitdialogs/BlindFrontDialog.h"
+#include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/CDrawerDialogTab.h"
 #include "unitdialogs/FasenHelper.h"
 #include "unitdialogs/OneDoorDialogNew.h"
+#include "unitdialogs/PageCommand.h"
 
-class CDrawerDialog;
-
-struct PanelCommand {
-    int control, code;
-    std::function<void()> action;
-};
 
 // The thickness field of a panel page: its stored thickness is the panel thickness of the element the
 // page edits.
@@ -110,93 +106,81 @@ protected:
     bool fShown = false;
 };
 
-class CDoorPanelTab : public CDoorDialogTab, public FrontPanelPage {
+// A panel page on the page base of its dialog, its two chamfer helpers and the element it edits.
+template <class TabBase, class Dialog, class FrontHelper, class BackHelper, FrontElement& (*ElementOf)(FrontNode&)>
+class FrontPanelTab : public TabBase, public FrontPanelPage {
+public:
+    template <class... More>
+    FrontPanelTab(int templateId, const PanelPageLayout& layout, int32_t group, Dialog* dialog, More... more)
+        : TabBase(templateId, dialog, more...), FrontPanelPage(*this, layout, fFrontHelper, fBackHelper),
+          fFrontHelper(*this), fBackHelper(*this)
+    {
+        MakeView(std::make_unique<PanelMaterialThicknessView<ElementOf>>(PictureItemOwner(static_cast<DialogTab*>(this)),
+                                                                         this->fUnit, group, layout.thickness,
+                                                                         GetFrontNode()));
+        LoadPage();
+        this->BeginMessageMap();
+        for (PanelCommand& c : Commands())
+            this->OnCommandId(c.control, c.code, std::move(c.action));
+    }
+
+    bool InitDialog() override
+    {
+        InitPage();
+        return false;
+    }
+    void Draw(CDC* dc) override { DrawPage(dc); }
+    void ReadPreferences(LWFileReader& reader) override { ReadPagePreferences(reader); }
+    void WritePreferences(LWFileWriter& writer) override { WritePagePreferences(writer); }
+    void ReadControls() override { ReadPage(); }
+    void ShowValues() override { ShowPage(); }
+    void StoreValues() override { StorePage(); }
+    void UpdateControls() override { UpdatePage(); }
+    void EnableControls(bool enable) override { EnablePage(enable); }
+    // The door's and blind front's thickness takes the focus; the drawer's page leaves it.
+    void OnShown() override
+    {
+        if (!fLayout.drawer)
+            GetView()->FocusThickness();
+    }
+    void LoadFromCabinet(CabinetUnit*) override { LoadPage(); }
+
+    FrontNode* GetFrontNode() override { return this->fDialog ? this->fDialog->GetNode() : nullptr; }
+    bool IsFramedFront() override { return this->fDialog && this->fDialog->IsFramed(); }
+    bool UsesDocumentPreset() override { return this->fDialog && this->fDialog->UsesDocumentDefaults(); }
+    FrontElement* Element() override
+    {
+        FrontNode* node = GetFrontNode();
+        return node ? &ElementOf(*node) : nullptr;
+    }
+    bool IsMitredFront() override { return this->fDialog && this->fDialog->IsMitred(); }
+    bool HandleIsProfile() override { return this->fDialog && this->fDialog->HandleTabCheck(); }
+    int HandlePositionType() override { return this->fDialog ? this->fDialog->GetHandlePositionType() : -1; }
+
+private:
+    FrontHelper fFrontHelper;
+    BackHelper fBackHelper;
+};
+
+class CDoorPanelTab : public FrontPanelTab<CDoorDialogTab, OneDoorDialogNew, FasenVorneHelperDoor,
+                                           FasenHintenHelperDoor, DoorElementOf> {
 public:
     static constexpr int kTemplate = 11133;
     explicit CDoorPanelTab(OneDoorDialogNew* dialog);
-
-    bool InitDialog() override;
-    void Draw(CDC* dc) override { DrawPage(dc); }
-    void ReadPreferences(LWFileReader& reader) override { ReadPagePreferences(reader); }
-    void WritePreferences(LWFileWriter& writer) override { WritePagePreferences(writer); }
-    void ReadControls() override { ReadPage(); }
-    void ShowValues() override { ShowPage(); }
-    void StoreValues() override { StorePage(); }
-    void UpdateControls() override { UpdatePage(); }
-    void EnableControls(bool enable) override { EnablePage(enable); }
-    void OnShown() override;
-    void LoadFromCabinet(CabinetUnit*) override { LoadPage(); }
-
-    FrontNode* GetFrontNode() override;
-    bool IsFramedFront() override;
-    bool UsesDocumentPreset() override;
-    FrontElement* Element() override;
-    bool IsMitredFront() override;
-    bool HandleIsProfile() override;
-    int HandlePositionType() override;
-
-private:
-    FasenVorneHelperDoor fFrontHelper;
-    FasenHintenHelperDoor fBackHelper;
 };
 
-class CDrawerPanelTab : public CDrawerDialogTab, public FrontPanelPage {
+class CDrawerPanelTab : public FrontPanelTab<CDrawerDialogTab, CDrawerDialog, FasenVorneHelperDraw,
+                                             FasenHintenHelperDraw, DrawerElementOf> {
 public:
     static constexpr int kTemplate = 11139;
     CDrawerPanelTab(CDrawerDialog* dialog, FrontNode* node);
-
-    bool InitDialog() override;
-    void Draw(CDC* dc) override { DrawPage(dc); }
-    void ReadPreferences(LWFileReader& reader) override { ReadPagePreferences(reader); }
-    void WritePreferences(LWFileWriter& writer) override { WritePagePreferences(writer); }
-    void ReadControls() override { ReadPage(); }
-    void ShowValues() override { ShowPage(); }
-    void StoreValues() override { StorePage(); }
-    void UpdateControls() override { UpdatePage(); }
-    void EnableControls(bool enable) override { EnablePage(enable); }
-    void LoadFromCabinet(CabinetUnit*) override { LoadPage(); }
-
-    FrontNode* GetFrontNode() override { return fNode; }
-    bool IsFramedFront() override;
-    bool UsesDocumentPreset() override;
-    FrontElement* Element() override;
-    bool IsMitredFront() override;
-    bool HandleIsProfile() override;
-    int HandlePositionType() override;
-
-private:
-    FasenVorneHelperDraw fFrontHelper;
-    FasenHintenHelperDraw fBackHelper;
 };
 
-class BlindFrontPanelTab : public BlindFrontDialogTab, public FrontPanelPage {
+class BlindFrontPanelTab : public FrontPanelTab<BlindFrontDialogTab, BlindFrontDialog, FasenVorneHelperBlindFront,
+                                                FasenHintenHelperBlindFront, BlindFrontElementOf> {
 public:
     static constexpr int kTemplate = 11133;
     explicit BlindFrontPanelTab(BlindFrontDialog* dialog);
-
-    bool InitDialog() override;
-    void Draw(CDC* dc) override { DrawPage(dc); }
-    void ReadPreferences(LWFileReader& reader) override { ReadPagePreferences(reader); }
-    void WritePreferences(LWFileWriter& writer) override { WritePagePreferences(writer); }
-    void ReadControls() override { ReadPage(); }
-    void ShowValues() override { ShowPage(); }
-    void StoreValues() override { StorePage(); }
-    void UpdateControls() override { UpdatePage(); }
-    void EnableControls(bool enable) override { EnablePage(enable); }
-    void OnShown() override;
-    void LoadFromCabinet(CabinetUnit*) override { LoadPage(); }
-
-    FrontNode* GetFrontNode() override;
-    bool IsFramedFront() override;
-    bool UsesDocumentPreset() override;
-    FrontElement* Element() override;
-    bool IsMitredFront() override;
-    bool HandleIsProfile() override;
-    int HandlePositionType() override;
-
-private:
-    FasenVorneHelperBlindFront fFrontHelper;
-    FasenHintenHelperBlindFront fBackHelper;
 };
 
 // The drawer's front and back face controls and bitmaps (the door's are the helpers' standard ones).
