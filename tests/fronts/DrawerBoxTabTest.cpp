@@ -507,7 +507,7 @@ TEST_F(DrawerBoxTabTest, DocumentDefaultsKeepTheRunnerKindAndRunner)
 
 // The side runners' picker: SL-500 (box lengths 270 to 650 in the catalogue) brings a box length of 700 to
 // the middle of its lengths; picked again, the same article leaves the length typed. The frame runner's
-// picker takes the joint fittings of the box away.
+// picker takes the joint fittings of the box away; a cancelled picker changes nothing.
 TEST_F(DrawerBoxTabTest, PickedRunnersBringTheirLengthsAndAFrameRunnerRemovesTheJointFittings)
 {
     const auto pick = [this](const char* picker, std::vector<std::pair<int, int>> rows) {
@@ -528,6 +528,17 @@ TEST_F(DrawerBoxTabTest, PickedRunnersBringTheirLengthsAndAFrameRunnerRemovesThe
         EXPECT_EQ(Len(700), s.text(Page::kBoxLength)) << "the same runner again";
         s.cancel();
     }));
+
+    // A cancelled picker changes nothing: neither the length nor the runner records.
+    const int runners = Fittings().CountMatching(kCodeDRWZ, node->GetId(), FittingList::kAnySide);
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.set(Page::kBoxLength, "700");
+        fUi->driver().expect("AuszuegeDialog", [](ui::Session& p) { p.cancel(); });
+        s.click(Page::kChooseS);
+        EXPECT_EQ(Len(700), s.text(Page::kBoxLength));
+        s.cancel();
+    }));
+    EXPECT_EQ(runners, Fittings().CountMatching(kCodeDRWZ, node->GetId(), FittingList::kAnySide));
 
     Fittings().Add(Record(kCodeDRVV, node->GetId(), 'f', 16));
     Fittings().Add(Record(kCodeDRVH, node->GetId(), 'h', 0));
