@@ -299,6 +299,13 @@ TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
         EXPECT_EQ(c.storedType, door->Door().GetHandlePositionType(0, 0, false, false)) << c.startType;
         EXPECT_EQ(90, door->Door().GetHandlePosition(0)) << "the angle is kept";
     }
+    // Two leaves start at the inner top corner: door 1's top left, door 2's top right.
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        current->GetHandleTab()->AdaptToHinges(1, true);
+        EXPECT_EQ(0, current->GetHandleTab()->GetLeaf1().GetSelectedIndex());
+        EXPECT_EQ(2, current->GetHandleTab()->GetLeaf2().GetSelectedIndex());
+        s.cancel();
+    }));
 }
 
 // Choosing a symbol with no position places it at the top middle; a name the document has no symbol for
