@@ -38,6 +38,7 @@ private:
 class BlindFrontHandleTabDocPref : public BlindFrontHandleTab {
 public:
     using BlindFrontHandleTab::BlindFrontHandleTab;
+    bool ListsHandles() const override { return false; }
     void Draw(CDC*) override {}
     void ShowValues() override {}
     void UpdateControls() override;

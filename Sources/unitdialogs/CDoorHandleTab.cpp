@@ -173,13 +173,15 @@ void DoorHandlePage::InitControls(bool firstShow)
     fTab.SetItemTextById(kTextOthers, kOthers);
     fTab.SetHelpTextItem(-1, kHelpDefault);
     PictureItemOwner owner(&fTab);
-    for (const HelpEntry& h : kHelp)
-        owner.AddHelpItem(h.text, h.control, -1, h.whenHidden);
+    if (ListsHandles())
+        for (const HelpEntry& h : kHelp)
+            owner.AddHelpItem(h.text, h.control, -1, h.whenHidden);
     for (auto [control, index] : kLeaf1Items)
         fTab.AddPictureItem(new LeafItem(&fTab, *this, control, index, false));
     for (auto [control, index] : kLeaf2Items)
         fTab.AddPictureItem(new LeafItem(&fTab, *this, control, index, true));
-    fPreview.RefreshList(FrameKind());
+    if (ListsHandles())
+        fPreview.RefreshList(FrameKind());
     // The left column of both leaves sits one pixel left of its joint.
     if (firstShow)
         for (int control : {7468, 7466, 7470, 7467, 7465, 7469})

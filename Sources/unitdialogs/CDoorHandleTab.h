@@ -39,6 +39,8 @@ public:
     virtual bool DialogUsesDocumentDefaults() const = 0;
     // The element's type for leaf 1's position, mapped for a pair.
     virtual int GetElementPositionType() const = 0;
+    // The document-defaults pages neither list handles nor register help texts.
+    virtual bool ListsHandles() const { return true; }
 
     // ---- the page's operations ----
     void Setup(CabinetUnit* unit, FrontNode* node);
@@ -133,6 +135,7 @@ protected:
 class CDoorHandleTabDocPref : public CDoorHandleTab {
 public:
     using CDoorHandleTab::CDoorHandleTab;
+    bool ListsHandles() const override { return false; }
     void Draw(CDC*) override {}
     void ShowValues() override {}
     void UpdateControls() override;

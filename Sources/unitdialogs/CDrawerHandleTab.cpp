@@ -122,11 +122,13 @@ bool CDrawerHandleTab::InitDialog()
     SetItemTextById(kTextOthers, kOthers);
     SetHelpTextItem(-1, kHelpDefault);
     PictureItemOwner owner(static_cast<DialogTab*>(this));
-    for (const HelpEntry& h : kHelp)
-        owner.AddHelpItem(h.text, h.control, -1, h.whenHidden);
+    if (ListsHandles())
+        for (const HelpEntry& h : kHelp)
+            owner.AddHelpItem(h.text, h.control, -1, h.whenHidden);
     for (auto [control, index] : kItems)
         AddPictureItem(new DrawerHandleItem(this, control, index));
-    fPreview.RefreshList(fDialog ? fDialog->GetFrameTabKind() : 0);
+    if (ListsHandles())
+        fPreview.RefreshList(fDialog ? fDialog->GetFrameTabKind() : 0);
     if (fFirstShow)
         for (int control : {7647, 7646, 7648})
             MoveItemBy(control, 1, 0);

@@ -36,6 +36,8 @@ public:
     void LoadFromCabinet(CabinetUnit* unit) override;
 
     virtual void BrowseOtherHandles();
+    // The document-defaults page neither lists handles nor registers help texts.
+    virtual bool ListsHandles() const { return true; }
 
     void OnPictureClick(int controlId, int index);
     void OnPositionClickedSingle(int controlId, int index);
@@ -68,6 +70,7 @@ protected:
 class CDrawerHandleTabDocPref : public CDrawerHandleTab {
 public:
     using CDrawerHandleTab::CDrawerHandleTab;
+    bool ListsHandles() const override { return false; }
     void Draw(CDC*) override {}
     void ShowValues() override {}
     void UpdateControls() override;
