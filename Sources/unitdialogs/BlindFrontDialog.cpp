@@ -1,5 +1,7 @@
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/BlindFrontFrameTab.h"
+#include "unitdialogs/BlindFrontHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
 
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
@@ -95,7 +97,16 @@ void BlindFrontDialog::AddOkHelpItem() { AddHelpItem(ui::IDOK, 5454); }
 
 BlindFrontFrontTab* BlindFrontDialog::CreateFrontTab() { return new BlindFrontFrontTab(this, fOutline, fNode); }
 
-DialogTab* BlindFrontDialog::CreateHandleTab() { return new BlindFrontEmptyTab(kPageTemplates[kPageHandle], this); }
+BlindFrontHandleTab* BlindFrontDialog::CreateHandleTab() { return new BlindFrontHandleTab(this); }
+
+void BlindFrontDialog::SetHandleTabFramed(bool framed)
+{
+    if (fHandleTab)
+        fHandleTab->SetFramed(framed);
+}
+
+bool BlindFrontDialog::HandleTabCheck() const { return fHandleTab && fHandleTab->IsHandleProfile(); }
+int BlindFrontDialog::GetHandlePositionType() const { return fHandleTab ? fHandleTab->GetElementPositionType() : -1; }
 
 void BlindFrontDialog::CreateTabs()
 {
@@ -104,6 +115,7 @@ void BlindFrontDialog::CreateTabs()
         switch (i) {
         case kPageFront: page = fFrontTab = CreateFrontTab(); break;
         case kPageFrame: page = fFrameTab = new BlindFrontFrameTab(this); break;
+        case kPagePanel: page = new BlindFrontPanelTab(this); break;
         case kPageHandle: page = fHandleTab = CreateHandleTab(); break;
         default: page = new BlindFrontEmptyTab(kPageTemplates[i], this); break;
         }
@@ -353,7 +365,7 @@ BlindFrontFrontTab* BlindFrontDialogDocPref::CreateFrontTab()
     return new BlindFrontFrontTabDocPref(this, fOutline, fNode);
 }
 
-DialogTab* BlindFrontDialogDocPref::CreateHandleTab() { return BlindFrontDialog::CreateHandleTab(); }
+BlindFrontHandleTab* BlindFrontDialogDocPref::CreateHandleTab() { return new BlindFrontHandleTabDocPref(this); }
 
 void BlindFrontDialogDocPref::UpdateControls()
 {

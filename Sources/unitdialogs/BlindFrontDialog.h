@@ -18,6 +18,7 @@ class BlindFrontFrontTab;
 class CabinetUnit;
 class Extended2DPoly;
 class BlindFrontFrameTab;
+class BlindFrontHandleTab;
 class FrontNode;
 class ImportedResourceCleanup;
 
@@ -76,7 +77,7 @@ public:
     virtual void AddOkHelpItem();
     virtual void SetDialogTexts();
     virtual BlindFrontFrontTab* CreateFrontTab();
-    virtual DialogTab* CreateHandleTab();
+    virtual BlindFrontHandleTab* CreateHandleTab();
 
     // ---- what the pages ask ----
     bool UsesDocumentDefaults() const { return fUsesDocumentDefaults != 0; }
@@ -93,10 +94,11 @@ public:
     void SetFrameTabKind(int kind);
     void ShowFrameTabKind(int kind);
     void SetKindOneFlag(bool flag);
-    // The handle page's answers until it exists: no handle, no profile, position type -1.
-    void SetHandleTabFramed(bool) {}
-    bool HandleTabCheck() const { return false; }
-    int GetHandlePositionType() const { return -1; }
+    // The handle page's answers; without the page no profile and position type -1.
+    void SetHandleTabFramed(bool framed);
+    bool HandleTabCheck() const;
+    int GetHandlePositionType() const;
+    BlindFrontHandleTab* GetHandleTab() const { return fHandleTab; }
     // A blind front has no hinge side.
     int GetHingeSideNumber() const { return 0; }
 
@@ -120,7 +122,7 @@ protected:
     FrontNode* fNode;
     BlindFrontFrontTab* fFrontTab = nullptr;
     BlindFrontFrameTab* fFrameTab = nullptr;
-    DialogTab* fHandleTab = nullptr;
+    BlindFrontHandleTab* fHandleTab = nullptr;
     uint8_t fLoci = 0;
     uint8_t fConstructing = 1;
     uint8_t fUsesDocumentDefaults = 0;
@@ -138,7 +140,7 @@ public:
     void SetDialogTexts() override;
     void AddOkHelpItem() override;
     BlindFrontFrontTab* CreateFrontTab() override;
-    DialogTab* CreateHandleTab() override;
+    BlindFrontHandleTab* CreateHandleTab() override;
     void UpdateControls() override;
     void EnableControls(bool enable) override;
     void OnValueChanged() override {}

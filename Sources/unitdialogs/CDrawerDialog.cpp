@@ -1,5 +1,7 @@
 #include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/CDrawerFrameTab.h"
+#include "unitdialogs/CDrawerHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
 
 #include <algorithm>
 
@@ -77,10 +79,16 @@ void CDrawerDialog::AddOkHelpItem() { AddHelpItem(ui::IDOK, 1854); }
 
 CDrawerDialogTab* CDrawerDialog::CreateFrontTab() { return new CDrawerFrontTab(this, fNode); }
 
-CDrawerDialogTab* CDrawerDialog::CreateHandleTab()
+CDrawerHandleTab* CDrawerDialog::CreateHandleTab() { return new CDrawerHandleTab(this, fNode); }
+
+void CDrawerDialog::SetHandleTabFramed(bool framed)
 {
-    return new CDrawerEmptyTab(kPageTemplates[kPageHandle], this, fNode);
+    if (fHandleTab)
+        fHandleTab->SetFramed(framed);
 }
+
+bool CDrawerDialog::HandleTabCheck() const { return fHandleTab && fHandleTab->IsHandleProfile(); }
+int CDrawerDialog::GetHandlePositionType() const { return fHandleTab ? fHandleTab->GetElementPositionType() : -1; }
 
 void CDrawerDialog::CreateTabs()
 {
@@ -88,7 +96,7 @@ void CDrawerDialog::CreateTabs()
         DialogTab* page = nullptr;
         switch (i) {
         case kPageFront: page = CreateFrontTab(); fFrontTab = dynamic_cast<CDrawerFrontTab*>(page); break;
-        case kPagePanel: page = fPanelTab = new CDrawerEmptyTab(kPageTemplates[i], this, fNode); break;
+        case kPagePanel: page = fPanelTab = new CDrawerPanelTab(this, fNode); break;
         case kPageFrame: page = fFrameTab = new CDrawerFrameTab(this, fNode); break;
         case kPageBox: page = CreateBoxTab(); break;
         case kPageHandle: page = fHandleTab = CreateHandleTab(); break;

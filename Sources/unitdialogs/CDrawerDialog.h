@@ -14,6 +14,7 @@
 #include "unitdialogs/CDrawerDialogTab.h"
 #include "unitdialogs/FrontElementPresets.h"
 
+class CDrawerHandleTab;
 class CabinetUnit;
 class CDrawerFrontTab;
 class CDrawerFrameTab;
@@ -67,7 +68,7 @@ public:
     virtual void NotifyPageDocumentDefaults();
     virtual CDrawerDialogTab* CreateFrontTab();
     virtual CDrawerDialogTab* CreateBoxTab();
-    virtual CDrawerDialogTab* CreateHandleTab();
+    virtual CDrawerHandleTab* CreateHandleTab();
     virtual void AddOkHelpItem();
 
     // ---- what the pages ask (the front page's answers; defaults until it exists) ----
@@ -86,10 +87,11 @@ public:
     int GetFrameTabKind() const { return fFrameTabKind; }
     void SetFrameTabKind(int kind);
     void ShowFrameTabKind(int kind);
-    // The handle page's answers until it exists: no handle, no profile, position type -1.
-    void SetHandleTabFramed(bool) {}
-    bool HandleTabCheck() const { return false; }
-    int GetHandlePositionType() const { return -1; }
+    // The handle page's answers; without the page no profile and position type -1.
+    void SetHandleTabFramed(bool framed);
+    bool HandleTabCheck() const;
+    int GetHandlePositionType() const;
+    CDrawerHandleTab* GetHandleTab() const { return fHandleTab; }
 
     // The node's runner: its first "DRWZ" record (any side). It is looked up on every call, never kept,
     // since pickers, presets and removals change the fitting list while the dialog is open.
@@ -134,7 +136,7 @@ protected:
     CDrawerFrontTab* fFrontTab = nullptr;
     DialogTab* fPanelTab = nullptr;
     CDrawerFrameTab* fFrameTab = nullptr;
-    DialogTab* fHandleTab = nullptr;
+    CDrawerHandleTab* fHandleTab = nullptr;
     CDrawerZukaufteileTab* fBoughtInTab = nullptr;
     std::unique_ptr<ImportedResourceCleanup> fSymbols;
     CDrawerPreset fPreset;
@@ -158,6 +160,7 @@ public:
     void AddOkHelpItem() override;
     CDrawerDialogTab* CreateFrontTab() override;
     CDrawerDialogTab* CreateBoxTab() override;
+    CDrawerHandleTab* CreateHandleTab() override;
     void UpdateControls() override;
     void EnableControls(bool enable) override;
     void OnValueChanged() override {}

@@ -346,14 +346,21 @@ bool GriffPreviewHelper::HasLockBox() const
     return fittings && fNode && fittings->GetList().FindLockBox(fNode->GetId()) != nullptr;
 }
 
-int GriffPreviewHelper::PairedDoorType(int type)
+int ToTwoLeafPositionType(int type, bool twoLeaves)
 {
+    if (!twoLeaves)
+        return type;
     switch (type) {
     case 0: case 3: return 9;
     case 1: case 4: return 10;
     case 2: case 5: return 11;
     default: return type;
     }
+}
+
+int ToPairedBlindFrontPositionType(int type, bool twoParts)
+{
+    return twoParts && type >= 0 && type <= 5 ? type + 9 : type;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,25 +370,22 @@ int DHGriffPreviewHelper::GetHandlePositionType() const
 {
     const int type = fFirst.GetSelectedType();
     const FrontNode* node = GetNode();
-    return node && node->IsDoorState2() ? PairedDoorType(type) : type;
+    return ToTwoLeafPositionType(type, node && node->IsDoorState2());
 }
 
 int DrawGriffPreviewHelper::GetHandlePositionType() const { return fDefinition.GetSelectedType(); }
 
 int BlindFrontGriffPreviewHelper::GetHandlePositionType() const
 {
-    const int type = fDefinition.GetSelectedType();
     const FrontNode* node = GetNode();
-    if (!node || !node->IsBlindFrontState2() || type < 0 || type > 5)
-        return type;
-    return type + 9;  // 0-2 to the inner edge 9-11, 3-5 to the outer edge 12-14
+    return ToPairedBlindFrontPositionType(fDefinition.GetSelectedType(), node && node->IsBlindFrontState2());
 }
 
 int FEGriffPreviewHelper::GetHandlePositionType() const
 {
     const int type = fDefinition.GetSelectedType();
     const FrontNode* node = GetNode();
-    return node && (node->IsDoorState2() || node->IsBlindFrontState2()) ? PairedDoorType(type) : type;
+    return ToTwoLeafPositionType(type, node && (node->IsDoorState2() || node->IsBlindFrontState2()));
 }
 
 int FEPGriffPreviewHelper::GetHandlePositionType() const { return fDefinition.GetSelectedType(); }

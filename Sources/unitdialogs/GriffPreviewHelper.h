@@ -106,10 +106,6 @@ public:
     MCObjectHandle ReadTreeSelectionInto() const { return fList.GetSelectedSymbol(); }
     bool HasLockBox() const;
 
-protected:
-    // Maps the first leaf's types 0-5 to the inner edge (9-11) for a pair of doors.
-    static int PairedDoorType(int type);
-
 private:
     void BindList();
     bool IsChosenFlat() const;
@@ -175,6 +171,11 @@ public:
 private:
     const HandleDefinition& fDefinition;
 };
+
+// A pair of doors: the side edges of a leaf are its inner edge (types 9 to 11).
+int ToTwoLeafPositionType(int type, bool twoLeaves);
+// A blind front in two parts: the left edge of its first part is the inner edge, the right the outer.
+int ToPairedBlindFrontPositionType(int type, bool twoParts);
 
 // Whether the symbol object has a non-empty name.
 bool IsNamedSymbol(MCObjectHandle symbol);

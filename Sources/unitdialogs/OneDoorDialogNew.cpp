@@ -1,5 +1,7 @@
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/CDoorFrameTab.h"
+#include "unitdialogs/CDoorHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
 
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
@@ -98,7 +100,7 @@ void OneDoorDialogNew::AddOkHelpItem() { AddHelpItem(ui::IDOK, 5454); }
 
 CDoorDoorTab* OneDoorDialogNew::CreateDoorTab() { return new CDoorDoorTab(this, fOutline, fNode); }
 
-DialogTab* OneDoorDialogNew::CreateHandleTab() { return new CDoorEmptyTab(kPageTemplates[kPageHandle], this); }
+CDoorHandleTab* OneDoorDialogNew::CreateHandleTab() { return new CDoorHandleTab(this); }
 
 void OneDoorDialogNew::CreateTabs()
 {
@@ -106,6 +108,7 @@ void OneDoorDialogNew::CreateTabs()
         DialogTab* page = nullptr;
         switch (i) {
         case kPageDoor: page = fDoorTab = CreateDoorTab(); break;
+        case kPagePanel: page = new CDoorPanelTab(this); break;
         case kPageFrame: page = fFrameTab = new CDoorFrameTab(this); break;
         case kPageHandle: page = fHandleTab = CreateHandleTab(); break;
         default: page = new CDoorEmptyTab(kPageTemplates[i], this); break;
@@ -167,6 +170,28 @@ void OneDoorDialogNew::ShowFrameTabKind(int kind)
     if (fFrameTab)
         fFrameTab->ShowAllValues();
 }
+void OneDoorDialogNew::SetHandleTabFramed(bool framed)
+{
+    if (fHandleTab)
+        fHandleTab->SetFramed(framed);
+}
+
+void OneDoorDialogNew::NotifyHingeSide(int hingeSide, bool twoDoors)
+{
+    if (fHandleTab)
+        fHandleTab->AdaptToHinges(hingeSide, twoDoors);
+}
+
+void OneDoorDialogNew::SetHandleHingeSide(int hingeSide)
+{
+    if (fHandleTab)
+        fHandleTab->PlaceHandleAwayFromHinges(hingeSide);
+}
+
+// A handle profile blocks chamfers; the lock asks the same.
+bool OneDoorDialogNew::HandleTabCheck() const { return fHandleTab && fHandleTab->IsHandleProfile(); }
+int OneDoorDialogNew::GetHandlePositionType() const { return fHandleTab ? fHandleTab->GetElementPositionType() : -1; }
+
 int OneDoorDialogNew::GetHingeSideNumber() const { return fDoorTab ? fDoorTab->GetHingeSideNumber() : 1; }
 
 bool OneDoorDialogNew::IsLociChosen()
@@ -389,6 +414,8 @@ void OneDoorDialogDocPref::SetDialogTexts()
 void OneDoorDialogDocPref::AddOkHelpItem() { AddHelpItem(ui::IDOK, 5451); }
 
 CDoorDoorTab* OneDoorDialogDocPref::CreateDoorTab() { return new CDoorDoorTabDocPref(this, fOutline, fNode); }
+
+CDoorHandleTab* OneDoorDialogDocPref::CreateHandleTab() { return new CDoorHandleTabDocPref(this); }
 
 void OneDoorDialogDocPref::UpdateControls()
 {

@@ -15,6 +15,7 @@
 class CabinetUnit;
 class CDoorDoorTab;
 class CDoorFrameTab;
+class CDoorHandleTab;
 class Extended2DPoly;
 class FrontNode;
 class ImportedResourceCleanup;
@@ -75,7 +76,7 @@ public:
     virtual void AddOkHelpItem();
     virtual void SetDialogTexts();
     virtual CDoorDoorTab* CreateDoorTab();
-    virtual DialogTab* CreateHandleTab();
+    virtual CDoorHandleTab* CreateHandleTab();
 
     // ---- what the pages ask ----
     bool IsTwoDoors() const;
@@ -92,12 +93,12 @@ public:
     void ShowFrameTabKind(int kind);
     void SetKindOneFlag(bool flag);
     void SetLociFromKind(int kind);
-    // The handle page's answers until it exists: no handle, no profile, position type -1.
-    void SetHandleTabFramed(bool) {}
-    void NotifyHingeSide(int, bool) {}
-    void SetHandleHingeSide(int) {}
-    bool HandleTabCheck() const { return false; }
-    int GetHandlePositionType() const { return -1; }
+    // The handle page's answers; without the page no profile and position type -1.
+    void SetHandleTabFramed(bool framed);
+    void NotifyHingeSide(int hingeSide, bool twoDoors);
+    void SetHandleHingeSide(int hingeSide);
+    bool HandleTabCheck() const;
+    int GetHandlePositionType() const;
     void SetTabEnabled(int index, bool enabled);
     void UpdateLockState();
     // No handle on the door, and the node's opening and hinge side take a lock.
@@ -106,6 +107,7 @@ public:
 
     FrontNode* GetNode() const { return fNode; }
     CDoorDoorTab* GetDoorTab() const { return fDoorTab; }
+    CDoorHandleTab* GetHandleTab() const { return fHandleTab; }
     CFrontPreset& GetPreset() { return fPreset; }
 
 protected:
@@ -119,7 +121,7 @@ protected:
     FrontNode* fNode;
     CDoorDoorTab* fDoorTab = nullptr;
     CDoorFrameTab* fFrameTab = nullptr;
-    DialogTab* fHandleTab = nullptr;
+    CDoorHandleTab* fHandleTab = nullptr;
     CFrontPreset fPreset;
     Extended2DPoly* fOutline;
     uint8_t fLoci = 0;
@@ -143,6 +145,7 @@ public:
     void SetDialogTexts() override;
     void AddOkHelpItem() override;
     CDoorDoorTab* CreateDoorTab() override;
+    CDoorHandleTab* CreateHandleTab() override;
     void UpdateControls() override;
     void EnableControls(bool enable) override;
     void OnValueChanged() override {}

@@ -1,7 +1,8 @@
 // Any preset text through the preset of a front's dialog, run on a scratch unit and node over the sample
 // catalogue: the first input byte picks the front ('D' the door dialog, 'B' the blind-front dialog, 'W' the
 // drawer dialog's front and bought-in pages, 'F' the presets of the three frame pages), the rest is the preset
-// file.
+// file. The door, blind-front and drawer dialogs read it through every page, the handle and panel pages
+// (handle placement, angle and name, thickness, material group and chamfers) among them.
 // Nothing breaks, and what the dialog writes as a preset is read by a fresh dialog and written again
 // byte for byte the same.
 #include <cstddef>

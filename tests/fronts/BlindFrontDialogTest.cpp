@@ -6,12 +6,22 @@
 #include <memory>
 
 #include "FrontTreeFixture.h"
+#include "HandleSymbolFixture.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "sdk/NativePath.h"
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
+#include "unitdialogs/BlindFrontHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
+#include "unitdialogs/OneDoorDialogNew.h"
+#include "dialogs/SymbolTreeView.h"
+#include "fronts/DoorHandleDefinition.h"
+#include "fronts/HandlePartRecords.h"
+#include "fronts/HandleSymbols.h"
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/BlindFrontFrontTab.h"
 #include "unitdialogs/CFELWFrontTab.h"
@@ -31,6 +41,8 @@ protected:
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);
+        // The panel page's material label looks the board up in a catalogue this run lacks.
+        ExpectDefaultAnswers();
         outline.SetRectangle(600, 720, 1);
         outline.StoreReferencePoints();
         unit->SetDimensions(outline, 600, 720, 560);
@@ -282,6 +294,96 @@ TEST_F(BlindFrontDialogTest, APresetWithoutTheFrameKeyLoadsAPlainBlindFront)
         s.ok();
     }));
     EXPECT_EQ(0, node->BlindFront().GetKind());
+}
+
+// The Handle page of a blind front: the first part's side edges of a blind front in two parts are its
+// inner (left) and outer (right) edge; one part keeps the plain types. The page's preset reads back.
+TEST_F(BlindFrontDialogTest, TheHandlePageStoresInnerAndOuterTypesForTwoParts)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10);
+    struct Case {
+        int state, index, stored;
+    };
+    for (const Case c : {Case{2, 3, 13}, {2, 0, 9}, {2, 7, 10}, {1, 3, 4}, {1, 0, 0}}) {
+        FrontElement& e = node->GetBlindFront();
+        e.SetState(int16_t(c.state));
+        e.SetHandleName("Bar");
+        e.SetHandleCount(0);
+        EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
+            s.tab(Dialog::kTabs, Dialog::kPageHandle);
+            s.click(kDoorLeaf1HotSpots[size_t(c.index)]);
+            s.ok();
+        }));
+        EXPECT_EQ(1, node->BlindFront().GetHandleCount());
+        EXPECT_EQ(c.stored, node->BlindFront().GetHandlePositionType(0, 0, false, false)) << c.state << " " << c.index;
+    }
+    const TXString path = NativePath::FromNative((userDir() / "Blind handle.txt").string());
+    EXPECT_EQ(2, Run([&](ui::Session& s, Dialog& d) {
+        BlindFrontHandleTab& page = *d.GetHandleTab();
+        page.GetLeaf1().SelectPosition(4, true);
+        {
+            LWFileWriter writer(path);
+            page.WritePreferences(writer);
+        }
+        page.GetLeaf1().SelectPosition(-1, false);
+        LWFileReader reader(path);
+        page.ReadPreferences(reader);
+        EXPECT_EQ(4, page.GetLeaf1().GetSelectedIndex()) << "type 5 read back (one part)";
+        s.cancel();
+    }));
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
+// A blind front's panel preset and a door's read each other: the same keys.
+TEST_F(BlindFrontDialogTest, BlindFrontAndDoorPanelPresetsReadEachOther)
+{
+    FrontElement& blind = node->GetBlindFront();
+    blind.SetThickness(22);
+    blind.SetChamferBit(2, true);
+    blind.SetFrontChamfer(0, 3);  // top width
+    const std::filesystem::path doors = Resources() / "Favorites" / "Doors";
+    std::filesystem::create_directories(doors);
+    const TXString written = NativePath::FromNative((doors / "From blind.txt").string());
+    EXPECT_EQ(2, Run([&](ui::Session& s, Dialog& d) {
+        LWFileWriter writer(written);
+        d.GetTab(Dialog::kPagePanel)->WritePreferences(writer);
+        s.cancel();
+    }));
+
+    node->GetDoor().SetState(1);
+    node->GetDoor().SetThickness(19);
+    Extended2DPoly copy = outline;
+    OneDoorDialogNew door(nullptr, nullptr, &copy, node, unit.get());
+    fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& s) {
+        s.select(OneDoorDialogNew::kPresetPopup, "From blind");
+        s.ok();
+    });
+    EXPECT_EQ(1, int(door.DoModal()));
+    EXPECT_EQ(22, node->Door().GetThickness());
+    EXPECT_TRUE(node->Door().HasChamferBit(2));
+    EXPECT_EQ(3, node->Door().GetFrontChamfer(0));
+
+    // And back: the door's page writes, the blind front's reads.
+    node->GetDoor().SetThickness(25);
+    const std::filesystem::path blinds = Resources() / "Favorites" / "BlindFronts";
+    std::filesystem::create_directories(blinds);
+    const TXString back = NativePath::FromNative((blinds / "From door.txt").string());
+    {
+        OneDoorDialogNew again(nullptr, nullptr, &copy, node, unit.get());
+        fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& s) {
+            LWFileWriter writer(back);
+            again.GetTab(OneDoorDialogNew::kPagePanel)->WritePreferences(writer);
+            s.cancel();
+        });
+        again.DoModal();
+    }
+    node->GetDoor().SetState(0);
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
+        s.select(Dialog::kPresetPopup, "From door");
+        s.ok();
+    }));
+    EXPECT_EQ(25, node->BlindFront().GetThickness());
 }
 
 }  // namespace

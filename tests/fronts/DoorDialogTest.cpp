@@ -8,12 +8,20 @@
 #include <memory>
 
 #include "FrontTreeFixture.h"
+#include "HandleSymbolFixture.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
+#include "dialogs/SymbolTreeView.h"
+#include "fronts/HandlePartRecords.h"
+#include "fronts/HandleSymbols.h"
 #include "unitdialogs/CDoorDoorTab.h"
+#include "unitdialogs/CDoorHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
+#include "core/LWFileWriter.h"
+#include "sdk/NativePath.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 
 namespace {
@@ -30,6 +38,8 @@ protected:
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);
+        // The panel page's material label looks the board up in a catalogue this run lacks.
+        ExpectDefaultAnswers();
         outline.SetRectangle(600, 720, 1);
         outline.StoreReferencePoints();
         unit->SetDimensions(outline, 600, 720, 560);
@@ -68,6 +78,7 @@ protected:
                                                             unit.get());
         else
             dialog = std::make_unique<Dialog>(nullptr, nullptr, &copy, door, unit.get());
+        current = dialog.get();
         return int(dialog->DoModal());
     }
     int Hinges(int32_t id) { return Fittings().CountMatching(kCodeDOOR, id, FittingList::kAnySide); }
@@ -76,7 +87,12 @@ protected:
     std::unique_ptr<ui::UserInterface> fUi;
     FrontNode* door = nullptr;
     FrontNode* other = nullptr;
+    Dialog* current = nullptr;
 };
+
+using HandlePage = CDoorHandleTab;
+
+void OpenHandlePage(ui::Session& s) { s.tab(Dialog::kTabs, Dialog::kPageHandle); }
 
 TEST(DoorPageComputations, OpeningTypesHingeLettersAndTheCornerAngle)
 {
@@ -229,6 +245,223 @@ TEST_F(DoorDialogTest, TheFramePageStoresAClassicFramePreset)
     EXPECT_EQ(22, e.GetFrameThickness());
     EXPECT_EQ(30, e.GetPanelValue(7)) << "the raised panel's chamfer width";
     EXPECT_TRUE(e.GetFrameFlagA() && e.GetFrameFlagB());
+}
+
+// The Handle page: a pair's handle on the inner edge, turned by a second click, and a preset of it
+// mirrored back onto both leaves.
+TEST_F(DoorDialogTest, APairsHandleAtTheLeftMiddleIsInnerAndItsPresetSelectsBothLeaves)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10);
+    door->GetDoor().SetState(2);
+    door->GetDoor().SetHandleName("Bar");
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        OpenHandlePage(s);
+        EXPECT_FALSE(s.enabled(HandlePage::kOffsetX)) << "no position yet";
+        s.click(kDoorLeaf1HotSpots[7]);
+        EXPECT_TRUE(s.enabled(HandlePage::kOffsetX));
+        s.click(kDoorLeaf1HotSpots[7]);
+        EXPECT_EQ(2, current->GetHandleTab()->GetLeaf2().GetPosition(3)->GetState()) << "mirrored, vertical";
+        s.ok();
+    }));
+    const FrontElement& e = door->Door();
+    EXPECT_EQ(1, e.GetHandleCount());
+    EXPECT_EQ(10, e.GetHandlePositionType(0, 0, false, false)) << "inner edge, middle";
+    EXPECT_EQ(90, e.GetHandlePosition(0));
+
+    WriteFileBytes(Resources() / "Favorites" / "Doors" / "Inner handle.txt",
+                   "AnzahlTueren:2\r\nGriffe:1\r\nPlacement:10\r\nGriffAngle:0\r\n");
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.select(Dialog::kPresetPopup, "Inner handle");
+        CDoorHandleTab& page = *current->GetHandleTab();
+        EXPECT_EQ(7, page.GetLeaf1().GetSelectedIndex());
+        EXPECT_EQ(3, page.GetLeaf2().GetSelectedIndex()) << "the right edge of door 2";
+        EXPECT_EQ(0, page.GetLeaf1().GetAngle());
+        s.cancel();
+    }));
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
+// A single door's handle follows a new hinge side, keeping its angle.
+TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
+{
+    struct Case {
+        int startType, hingeRadio, storedType;
+    };
+    for (const Case c : {Case{0, Page::kHingeRight, 3}, {7, Page::kHingeBottom, 8}}) {
+        FrontElement& e = door->GetDoor();
+        e.SetHandleCount(1);
+        e.SetHandlePosition(c.startType, 0);
+        e.SetHandleRotation(0, 90);
+        EXPECT_EQ(1, Run([&](ui::Session& s) {
+            s.click(c.hingeRadio);
+            s.ok();
+        }));
+        EXPECT_EQ(c.storedType, door->Door().GetHandlePositionType(0, 0, false, false)) << c.startType;
+        EXPECT_EQ(90, door->Door().GetHandlePosition(0)) << "the angle is kept";
+    }
+    // Two leaves start at the inner top corner: door 1's top left, door 2's top right.
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        current->GetHandleTab()->AdaptToHinges(1, true);
+        EXPECT_EQ(0, current->GetHandleTab()->GetLeaf1().GetSelectedIndex());
+        EXPECT_EQ(2, current->GetHandleTab()->GetLeaf2().GetSelectedIndex());
+        s.cancel();
+    }));
+}
+
+// Choosing a symbol with no position places it at the top middle; a name the document has no symbol for
+// goes at the page's next update, and a long one is cut.
+TEST_F(DoorDialogTest, ASymbolChosenWithoutPositionGoesToTheTopMiddle)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10);
+    door->GetDoor().SetHandleName("Gone");
+    door->GetDoor().SetHandleCount(1);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        OpenHandlePage(s);
+        EXPECT_STREQ("", current->GetHandleTab()->GetPreview().GetChosenName()) << "no symbol carries it";
+        current->GetHandleTab()->GetLeaf1().SelectPosition(-1, false);
+        s.select(HandlePage::kTree, "Bar");
+        EXPECT_EQ(1, current->GetHandleTab()->GetLeaf1().GetSelectedIndex());
+        s.ok();
+    }));
+    EXPECT_STREQ("Bar", door->Door().GetHandleName());
+    EXPECT_EQ(7, door->Door().GetHandlePositionType(0, 0, false, false));
+    EXPECT_EQ(0, door->Door().GetHandlePosition(0)) << "horizontal";
+
+    const std::string longName(70, 'x');
+    door->GetDoor().SetHandleName(longName.c_str());
+    EXPECT_EQ(1, Run([&](ui::Session& s) { s.ok(); }));
+    EXPECT_EQ(longName.substr(0, 62), std::string(door->Door().GetHandleName())) << "not visited: kept, cut to 62";
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
+// The document-defaults variant shows only its message and writes back the handle it loaded.
+TEST_F(DoorDialogTest, TheDocumentDefaultsHandlePageShowsItsMessageAndPassesTheHandleThrough)
+{
+    WriteFileBytes(Resources() / "Favorites" / "Door.txt", "Griffe:1\r\nPlacement:4\r\nGriffAngle:90\r\nGriffName:Knob 30\r\n");
+    EXPECT_EQ(1, Run(
+                     [&](ui::Session& s) {
+                         OpenHandlePage(s);
+                         EXPECT_TRUE(s.visible(HandlePage::kNotSupported));
+                         for (int control : {int(HandlePage::kTree), int(HandlePage::kOffsetX), int(HandlePage::kOthers),
+                                             int(kDoorLeaf1HotSpots[0]), int(HandlePage::kFloorRadio)})
+                             EXPECT_FALSE(s.visible(control)) << control;
+                         s.ok();
+                     },
+                     "Default Favorite"));
+    LWDefaultsReader reader(TXString("Door.txt"), false);
+    ASSERT_TRUE(reader.IsLoaded());
+    EXPECT_EQ(4, reader.GetInt("Placement"));
+    EXPECT_EQ(90, reader.GetInt("GriffAngle"));
+    EXPECT_EQ(TXString("Knob 30"), reader.GetText("GriffName"));
+}
+
+// The Panel page: a frame construction keeps the panel thickness and disables the board's controls, a
+// mitred door stores its chamfer switches off, a handle strip blocks its edge in front and every edge at
+// the back.
+TEST_F(DoorDialogTest, ThePanelPageFollowsFrameMitreAndHandleStrip)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Strip", kHandleStripPartType, 2500, 30, 0);
+    using F = FasenHelper;
+    FrontElement& e = door->GetDoor();
+    e.SetThickness(19);
+    const auto chamfered = [&e] {
+        for (int bit = 0; bit < 8; ++bit)
+            e.SetChamferBit(bit, true);
+        e.SetFrontChamfer(2, 3);  // left width
+    };
+    const auto panel = [&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPagePanel);
+        return dynamic_cast<CDoorPanelTab*>(current->GetTab(Dialog::kPagePanel));
+    };
+    // Framed (the page cannot be chosen then): thickness, material and chamfers disabled; the thickness
+    // stays, the chamfers are stored.
+    e.SetKind(1);
+    chamfered();
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        auto* page = dynamic_cast<CDoorPanelTab*>(current->GetTab(Dialog::kPagePanel));
+        ASSERT_NE(nullptr, page);
+        page->UpdateControls();
+        for (int control : {10021, int(FrontPanelPage::kMaterialButton), int(FrontPanelPage::kMaterialPopup), 9997, 8853})
+            EXPECT_FALSE(s.enabled(control)) << control;
+        page->GetView()->SetThickness(25);
+        s.ok();
+    }));
+    EXPECT_EQ(19, door->Door().GetThickness());
+    EXPECT_TRUE(door->Door().HasChamferBit(0));
+
+    // Mitred: every switch stored off, the sizes as shown.
+    e.SetKind(0);
+    e.SetTypeCode('g');
+    unit->SetAllCornerKinds('G');
+    chamfered();
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        panel(s);
+        EXPECT_FALSE(s.enabled(9997)) << "no chamfer edits on a mitred door";
+        s.set(10021, "22");
+        s.ok();
+    }));
+    for (int bit = 0; bit < 8; ++bit)
+        EXPECT_FALSE(door->Door().HasChamferBit(bit)) << bit;
+    EXPECT_EQ(3, door->Door().GetFrontChamfer(2));
+    EXPECT_EQ(22, door->Door().GetThickness());
+
+    // A strip along the left edge.
+    e.SetTypeCode('a');
+    unit->SetAllCornerKinds('S');
+    chamfered();
+    e.SetHandleName("Strip");
+    e.SetHandleCount(1);
+    e.SetHandlePosition(1, 0);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        CDoorPanelTab* page = panel(s);
+        EXPECT_FALSE(s.enabled(page->GetFrontFace().GetEditId(F::kLeftWidth)));
+        EXPECT_TRUE(s.enabled(page->GetFrontFace().GetEditId(F::kTopWidth)));
+        for (auto edit : {F::kLeftWidth, F::kRightWidth, F::kTopWidth, F::kBottomWidth})
+            EXPECT_FALSE(s.enabled(page->GetBackFace().GetEditId(edit))) << edit;
+        s.ok();
+    }));
+    EXPECT_FALSE(door->Door().HasChamferBit(0)) << "the strip's edge";
+    EXPECT_TRUE(door->Door().HasChamferBit(1));
+    for (int bit = 4; bit < 8; ++bit)
+        EXPECT_FALSE(door->Door().HasChamferBit(bit)) << bit;
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
+// The panel keys: a user-named group goes with its name and comes back; a key the file lacks keeps the
+// page's value.
+TEST_F(DoorDialogTest, ThePanelPresetKeepsAUserNamedGroupAndWhatItLacks)
+{
+    WriteFileBytes(Resources() / "Settings" / "CustomComponents" / "Oak veneer", "ArtikelNr:OAK-19\r\n");
+    door->GetDoor().SetThickness(19);
+    door->GetDoor().SetFrontMaterial(ConstructionGroupRef(-99, TXString("Oak veneer"), false));
+    const TXString path = NativePath::FromNative((userDir() / "Panel.txt").string());
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPagePanel);
+        auto* page = dynamic_cast<CDoorPanelTab*>(current->GetTab(Dialog::kPagePanel));
+        {
+            LWFileWriter writer(path);
+            page->WritePreferences(writer);
+        }
+        page->GetView()->SetGroup(ConstructionGroupRef(3));
+        LWFileReader reader(path);
+        page->ReadPreferences(reader);
+        EXPECT_EQ(-99, page->GetView()->GetGroupId());
+        EXPECT_EQ(TXString("Oak veneer"), page->GetView()->GetGroupName());
+        s.cancel();
+    }));
+    const std::string text = ReadFileBytes(userDir() / "Panel.txt");
+    EXPECT_NE(std::string::npos, text.find("FrontMaterialName:Oak veneer")) << text;
+
+    WriteFileBytes(Resources() / "Favorites" / "Doors" / "Gap only.txt", "Oben:3\r\n");
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.select(Dialog::kPresetPopup, "Gap only");
+        s.ok();
+    }));
+    EXPECT_EQ(19, door->Door().GetThickness()) << "no thickness key: a partial preset keeps the door's";
+    EXPECT_EQ(-99, door->Door().GetFrontMaterialId());
 }
 
 }  // namespace

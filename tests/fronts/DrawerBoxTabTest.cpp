@@ -505,4 +505,51 @@ TEST_F(DrawerBoxTabTest, DocumentDefaultsKeepTheRunnerKindAndRunner)
     EXPECT_NE(std::string::npos, saved.find("ZargenStaerke:18")) << saved;
 }
 
+// The side runners' picker: SL-500 (box lengths 270 to 650 in the catalogue) brings a box length of 700 to
+// the middle of its lengths; picked again, the same article leaves the length typed. The frame runner's
+// picker takes the joint fittings of the box away; a cancelled picker changes nothing.
+TEST_F(DrawerBoxTabTest, PickedRunnersBringTheirLengthsAndAFrameRunnerRemovesTheJointFittings)
+{
+    const auto pick = [this](const char* picker, std::vector<std::pair<int, int>> rows) {
+        fUi->driver().expect(picker, [rows](ui::Session& p) {
+            for (auto [control, row] : rows)
+                p.select(control, row);
+            p.ok();
+        });
+    };
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.set(Page::kBoxLength, "700");
+        pick("AuszuegeDialog", {{6, 0}});
+        s.click(Page::kChooseS);
+        EXPECT_EQ(Len(460), s.text(Page::kBoxLength)) << "the middle of 270 and 650";
+        s.set(Page::kBoxLength, "700");
+        pick("AuszuegeDialog", {{6, 0}});
+        s.click(Page::kChooseS);
+        EXPECT_EQ(Len(700), s.text(Page::kBoxLength)) << "the same runner again";
+        s.cancel();
+    }));
+
+    // A cancelled picker changes nothing: neither the length nor the runner records.
+    const int runners = Fittings().CountMatching(kCodeDRWZ, node->GetId(), FittingList::kAnySide);
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.set(Page::kBoxLength, "700");
+        fUi->driver().expect("AuszuegeDialog", [](ui::Session& p) { p.cancel(); });
+        s.click(Page::kChooseS);
+        EXPECT_EQ(Len(700), s.text(Page::kBoxLength));
+        s.cancel();
+    }));
+    EXPECT_EQ(runners, Fittings().CountMatching(kCodeDRWZ, node->GetId(), FittingList::kAnySide));
+
+    Fittings().Add(Record(kCodeDRVV, node->GetId(), 'f', 16));
+    Fittings().Add(Record(kCodeDRVH, node->GetId(), 'h', 0));
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.click(Page::kKindZ);
+        pick("AuszuegeZargeDialog", {{6, 1}, {23, 0}, {21, 0}, {22, 0}});
+        s.click(Page::kChooseZ);
+        EXPECT_EQ(0, Fittings().CountMatching(kCodeDRVV, node->GetId(), FittingList::kAnySide));
+        EXPECT_EQ(0, Fittings().CountMatching(kCodeDRVH, node->GetId(), FittingList::kAnySide));
+        s.cancel();
+    }));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "FrontTreeFixture.h"
+#include "HandleSymbolFixture.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "hostobjects/FittingRecord.h"
@@ -13,7 +14,12 @@
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "ui/TGSDialog.h"
+#include "dialogs/SymbolTreeView.h"
+#include "fronts/HandlePartRecords.h"
+#include "fronts/HandleSymbols.h"
 #include "unitdialogs/CDrawerDialog.h"
+#include "unitdialogs/CDrawerHandleTab.h"
+#include "unitdialogs/FrontPanelTabs.h"
 #include "unitdialogs/CDrawerFrontTab.h"
 #include "unitdialogs/CDrawerZukaufteileTab.h"
 
@@ -32,6 +38,8 @@ protected:
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);
+        // The panel page's material label looks the board up in a catalogue this run lacks.
+        ExpectDefaultAnswers();
         outline.SetRectangle(600, 720, 1);
         outline.StoreReferencePoints();
         unit->SetDimensions(outline, 600, 720, 560);
@@ -61,6 +69,7 @@ protected:
             dialog = std::make_unique<CDrawerDialogDocPref>(nullptr, nullptr, TXString(presetName), unit.get(), drawer);
         else
             dialog = std::make_unique<Dialog>(nullptr, nullptr, unit.get(), drawer);
+        current = dialog.get();
         return int(dialog->DoModal());
     }
     static TXString Len(double v) { return TGSDialog::FormatLength(v); }
@@ -68,6 +77,7 @@ protected:
     Extended2DPoly outline;
     std::unique_ptr<ui::UserInterface> fUi;
     FrontNode* drawer = nullptr;
+    Dialog* current = nullptr;
 };
 
 TEST(DrawerFrontPage, PresetFrontTypes)
@@ -338,6 +348,79 @@ TEST_F(DrawerDialogTest, APresetWithoutTheFrameKeyKeepsTheFlushFront)
         s.ok();
     }));
     EXPECT_EQ(0, drawer->Drawer().GetKind());
+}
+
+// The drawer's Handle page with knobs: two handles at most, the second takes over from the first, the
+// only one clicked off goes to the centre; a strip takes a whole edge.
+TEST_F(DrawerDialogTest, TheHandlePagePlacesTwoHandlesAndAStrip)
+{
+    using Handles = CDrawerHandleTab;
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Knob", kHandlePartType, 30, 10, 28);
+    HandleSymbol("Strip", kHandleStripPartType, 2500, 30, 0);
+    drawer->GetDoor().SetState(0);  // a drawer alone in its segment
+    drawer->GetDrawer().SetHandleName("Knob");
+    const auto hotSpot = [](int index) { return kDrawerHotSpots[size_t(index)]; };
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageHandle);
+        Handles& page = *current->GetHandleTab();
+        s.click(hotSpot(0));
+        s.click(hotSpot(4));
+        s.click(hotSpot(8));
+        EXPECT_EQ(0, page.GetFirst().GetSelectedIndex());
+        EXPECT_EQ(4, page.GetSecond().GetSelectedIndex());
+        EXPECT_FALSE(page.GetFirst().IsPositionChosen(8)) << "a third position places nothing";
+        EXPECT_FALSE(page.GetSecond().IsPositionChosen(8));
+        s.click(hotSpot(0));
+        EXPECT_EQ(4, page.GetFirst().GetSelectedIndex()) << "the second became the first";
+        EXPECT_FALSE(page.GetSecond().HasSelection());
+        s.click(hotSpot(4));
+        EXPECT_EQ(8, page.GetFirst().GetSelectedIndex()) << "the only handle goes to the centre";
+        s.click(hotSpot(2));
+        s.ok();
+    }));
+    const FrontElement& e = drawer->Drawer();
+    EXPECT_EQ(2, e.GetHandleCount());
+    EXPECT_EQ(6, e.GetHandlePositionType(0, 0, false, false));
+    EXPECT_EQ(3, e.GetHandlePositionType(1, 0, false, false)) << "slot 1: top right";
+    EXPECT_EQ(e.GetHandleHorizontalOffset(0), e.GetHandleHorizontalOffset(1));
+
+    drawer->GetDrawer().SetHandleName("Strip");
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageHandle);
+        Handles& page = *current->GetHandleTab();
+        ASSERT_TRUE(page.GetFirst().IsStripMode());
+        page.GetFirst().ClearAll();
+        s.click(hotSpot(8));
+        EXPECT_FALSE(page.GetFirst().HasSelection()) << "no strip in the centre";
+        s.click(hotSpot(0));
+        for (int i : {0, 1, 2})
+            EXPECT_EQ(4, page.GetFirst().GetPosition(i)->GetState()) << i;
+        s.click(hotSpot(1));
+        EXPECT_FALSE(page.GetFirst().HasSelection()) << "the edge's middle turns it off";
+        s.cancel();
+    }));
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
+// The Double page stores the panel of a plain drawer and nothing of a framed one.
+TEST_F(DrawerDialogTest, ThePanelPageStoresNothingForAFrameConstruction)
+{
+    for (int kind : {1, 0}) {
+        FrontElement& e = drawer->GetDrawer();
+        e.SetKind(kind);
+        e.SetThickness(19);
+        e.SetChamferCode(0);
+        EXPECT_EQ(1, Run([&](ui::Session& s) {
+            auto* page = dynamic_cast<CDrawerPanelTab*>(current->GetTab(Dialog::kPagePanel));
+            ASSERT_NE(nullptr, page);
+            page->GetFrontFace().SetSwitch(FasenHelper::kTop, true);
+            page->SetItemText(FrontPanelPage::kDrawerLayout.thickness, TXString("16"));
+            s.ok();
+        }));
+        EXPECT_EQ(kind ? 19 : 16, drawer->Drawer().GetThickness()) << kind;
+        EXPECT_EQ(kind == 0, drawer->Drawer().HasChamferBit(2)) << kind;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontPaintFixture.h"
+#include "HandleSymbolFixture.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "dialogs/SymbolTreeView.h"
@@ -174,20 +175,6 @@ TEST_F(GriffPreviewHelperTest, StripsAreClearedAndExcludedOnFramedFronts)
         helper.UpdateControls(true);
         EXPECT_TRUE(page->GetDlgItem(9967)->IsWindowEnabled());
     });
-}
-
-// A handle symbol: a record of the part type on a locus, and a locus at the far corner of its cube.
-void HandleSymbol(const char* name, int16_t partType, double x, double y, double z, MCObjectHandle folder = nullptr)
-{
-    IHostDocument& doc = Host().Document();
-    MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, folder);
-    MCObjectHandle carrier = doc.CreateLocus3D(WorldPt3(0, 0, 0));
-    CuttingListInfo record;
-    record.SetPartType(partType);
-    record.SetArticleNo(name);
-    record.CreateDataObject().AttachTo(CADObject(carrier));
-    doc.AddToContainer(carrier, def);
-    doc.AddToContainer(doc.CreateLocus3D(WorldPt3(x, y, z)), def);
 }
 
 TEST_F(GriffPreviewHelperTest, TheTreeListsTheHandlesAndFollowsTheSelection)

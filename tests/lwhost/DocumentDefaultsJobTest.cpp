@@ -47,7 +47,9 @@ TEST_F(DocumentDefaultsJobTest, TheDoorThatFollowsTheDocumentTakesTheNewGapAndTh
     const std::vector<std::string> codes = FrontCodes(out.str());
     ASSERT_GE(codes.size(), 3u) << out.str().substr(0, 2000);
     EXPECT_EQ(0u, codes[0].find("T as UDP (19 0 0 0) 1 li 4 ")) << codes[0];
-    EXPECT_EQ(0u, codes[2].find("T as NDP (19 0 0 0) 2 re 2 2 2 2 ")) << "the sink's own gaps: " << codes[2];
+    // The sink's pair went through the door dialog for its handles, which stores a hinged pair hinged left.
+    EXPECT_EQ(0u, codes[2].find("T as NDP (19 0 0 0) 2 li 2 2 2 2 ")) << "the sink's own gaps: " << codes[2];
+    EXPECT_NE(std::string::npos, codes[2].find("\"Bar-Handle-128\" 90 in 40 mi 60 ")) << "its handles: " << codes[2];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The user job data/DrawerDialog.uiscript, run through lwhost as a user runs it: the drawer of a "Door over
-// drawer" cabinet edited in its drawer dialog from the front editor's Front page, a second edit cancelled,
-// then a bought-in box taken from the catalogue list.
+// drawer" cabinet edited in its drawer dialog from the front editor's Front page (its runner SL-500 picked,
+// its front chamfered), a second edit cancelled, then a bought-in box taken from the catalogue list and two
+// handles placed.
 
 #include "HostFixture.h"
 
@@ -65,6 +66,15 @@ TEST_F(DrawerDialogJobTest, TheDrawerTakesGapThreeTheCancelledEditLeavesNoTraceA
     // The box page: sides 16 thick, a bottom of kind F 19 thick (the cancelled 12 is nowhere).
     EXPECT_NE(code.find("SZ 0 0 16 "), std::string::npos) << code;
     EXPECT_NE(code.find("SB 3 19 0 F "), std::string::npos) << code;
+
+    // SL-500 from the side runners' picker: its box lengths 270 to 650 bring the 700 typed to their middle,
+    // which the later runs keep.
+    EXPECT_NE(log.find("row 0 \"\" \"HS-SL500\""), std::string::npos) << log;
+    EXPECT_NE(code.find("SZ 0 0 16 460 "), std::string::npos) << code;
+    // The Double page's top chamfer 3 x 3 (switch bit 2), and the Handle page's two bar handles: the first
+    // at the top middle, the second at the bottom middle.
+    EXPECT_NE(code.find("(3 3 0 0 4) (0 0 0 0)"), std::string::npos) << code;
+    EXPECT_NE(code.find("\"Bar-Handle-128\" 0 mi 50 ob 40 bod0 0 0 mi 50 un 40 bod0 0"), std::string::npos) << code;
 }
 
 }  // namespace

@@ -254,6 +254,37 @@ protected:
 
 }  // namespace
 
+// The sink's double door takes its handles on the door dialog's Handle page (Kitchen.uiscript: door 1's
+// left middle clicked twice): on each leaf a vertical bar at the middle of the inner edge, its two holes
+// one above the other on the edge away from the cups.
+TEST_F(KitchenWorkshopNCTest, TheSinksHandlesAreVerticalBarsAtTheMiddleOfTheInnerEdges)
+{
+    int doors = 0;
+    for (const Program& p : cabinets["Sink"]) {
+        if (p.file.find("Tuer") == std::string::npos)
+            continue;
+        ++doors;
+        std::vector<const Drilling*> holes;
+        for (const Drilling& d : p.drillings)
+            if (d.through)
+                holes.push_back(&d);
+        ASSERT_EQ(2u, holes.size()) << p.file << "\n" << p.text;
+        int axis = 0;
+        bool far = false;
+        ASSERT_TRUE(HingeEdge(p, axis, far)) << p.file;
+        // The bar runs along the door's height (the program's other axis than the cups' edge).
+        const auto across = [axis](const Drilling& d) { return axis == 0 ? d.x : d.y; };
+        const auto along = [axis](const Drilling& d) { return axis == 0 ? d.y : d.x; };
+        const double width = axis == 0 ? p.x : p.y, height = axis == 0 ? p.y : p.x;
+        EXPECT_NEAR(across(*holes[0]), across(*holes[1]), 1e-6) << p.file << ": not one above the other";
+        EXPECT_NEAR(128, std::fabs(along(*holes[0]) - along(*holes[1])), 1e-6) << p.file;
+        EXPECT_TRUE(far ? across(*holes[0]) < width / 2 : across(*holes[0]) > width / 2) << p.file;
+        EXPECT_LT(std::fabs((along(*holes[0]) + along(*holes[1])) / 2 - height / 2), height / 4)
+            << p.file << ": not about the middle";
+    }
+    EXPECT_EQ(2, doors);
+}
+
 TEST_F(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoorsHandleOppositeItsHinges)
 {
     const std::vector<road::Row> list = CuttingListRows(ReadFileBytes(out / "Lists/List (Cutting List) - Kitchen.csv"));
