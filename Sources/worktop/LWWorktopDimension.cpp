@@ -980,6 +980,8 @@ void LWWorktopDimension::SetWorkpieceParameters(const VWObjectHandle& object, MC
     ReadWorktopParameters(object, parameters);
     workpiece.SetThickness(parameters.reals[0]);
     workpiece.SetPartName(parameters.unitName);
+    // The programs' unit is the worktop's unit, as the lists name it.
+    workpiece.SetUnitId(parameters.unitName);
     workpiece.SetLabel(TXString("LW-") + GetDialogControlString(kCtlWorktopLabel) +
                        GetDialogControlString(side == kWorktopUpperSide ? kCtlWorktopUpperSide : kCtlWorktopLowerSide));
     workpiece.SetLabelShown(true);

@@ -182,11 +182,13 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
             continue;
         }
         if (s.contourWidth > 0 && s.contourDepth > 0) {
-            MCObjectHandle contour = lib.CreatePluginObject(kContourType, WorldPt(0, 0), 0);
-            MCObjectHandle path = lib.CreatePolygon();
+            // The contour stands at its lower left corner with its path from there, as a drawn contour does:
+            // a side that mirrors the path in place keeps it where it was.
             const double left = (s.width - s.contourWidth) / 2, bottom = (s.depth - s.contourDepth) / 2;
-            for (WorldPt p : {WorldPt(left, bottom), WorldPt(left + s.contourWidth, bottom),
-                              WorldPt(left + s.contourWidth, bottom + s.contourDepth), WorldPt(left, bottom + s.contourDepth)})
+            MCObjectHandle contour = lib.CreatePluginObject(kContourType, WorldPt(left, bottom), 0);
+            MCObjectHandle path = lib.CreatePolygon();
+            for (WorldPt p : {WorldPt(0, 0), WorldPt(s.contourWidth, 0), WorldPt(s.contourWidth, s.contourDepth),
+                              WorldPt(0, s.contourDepth)})
                 lib.AddVertex(path, p, VertexType::kCorner, 0, true);
             lib.SetClosed(path, true);
             lib.SetPluginPath(contour, path);

@@ -99,8 +99,12 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
     ASSERT_NE(std::string::npos, sink);
     EXPECT_NE(std::string::npos, dump.substr(sink, 200).find("extrude bottom=-300 top=-100"))
         << "the sink's box hangs under the worktop's top";
-    EXPECT_NE(std::string::npos, dump.find("polygon closed vertices=(20,20) (780,20) (780,480) (20,480)"))
-        << "the companion's contour, cut from the worktop's body";
+    // The companion's contour stands at its lower left corner, 20 in from the sink's: cut from the worktop's
+    // body at 1520, 25 on its top.
+    const size_t cut = dump.find("plugin matrix=1,0,0,0,1,0,0,0,1,1520,25,40 path=");
+    ASSERT_NE(std::string::npos, cut) << "the companion's contour, cut from the worktop's body";
+    EXPECT_NE(std::string::npos, dump.substr(cut, 600).find("polygon closed vertices=(0,0) (760,0) (760,460) (0,460)"))
+        << "the cut-out is 760 x 460";
     const std::string kitchenUi = ReadFileBytes(out / "Road" / "02-Kitchen-ui.txt");
     for (const char* line : {"dialog ZubehoerAuswahlDialog \"Select accessory...\"",
                              "tool Worktop Accessories: add point (2300,255,0) -> 8"})

@@ -505,3 +505,63 @@ TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfThe
         }
     }
 }
+
+// The worktop's program cuts the sink's hole as the drawing has it: the sink SK-800 stands centred over "Sink"
+// (x 1400 to 2400) and in the worktop's depth, its cut-out 760 x 460. The worktop is machined from below, so
+// its program runs x from the worktop's right end: the hole's middle lies at 2400 - 1900 = 500 and
+// (610 - 460) / 2 = 75 in from the front and the back. The cut goes through the worktop and 3 more with the
+// router of the template's tool table, and the unit is the worktop's as the lists name it.
+TEST_F(KitchenWorkshopNCTest, TheWorktopProgramCutsTheSinkThroughTheWorktopWhereTheDrawingHasIt)
+{
+    const auto worktop = cabinets.find("Worktop");
+    ASSERT_NE(cabinets.end(), worktop);
+    ASSERT_EQ(1u, worktop->second.size());
+    const Program& p = worktop->second.front();
+    EXPECT_NE(std::string::npos, p.text.find("(WORKPIECE Worktop 1  UNIT Worktop 1)")) << p.text;
+    const std::string cutting = ReadFileBytes(out / "Lists/List (Cutting List) - Kitchen.csv");
+    EXPECT_NE(std::string::npos, cutting.find(",Worktop 1,")) << "the cutting list names another unit";
+    EXPECT_EQ(2400, p.x);
+    EXPECT_EQ(610, p.y);
+    ASSERT_EQ(40, p.thickness);
+
+    const road::Table table = road::ParseDelimited(
+        ReadFileBytes(fs::path(LW_DATA_FOLDER) / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt"),
+        '\t');
+    ASSERT_FALSE(table.empty());
+    std::vector<std::string> routers;  // the ids of the routers ("F")
+    for (size_t i = 1; i < table.size(); ++i)
+        if (road::Cell(table[i], size_t(road::Column(table[0], "Type"))) == "F")
+            routers.push_back(road::Cell(table[i], size_t(road::Column(table[0], "ID"))));
+    ASSERT_EQ(1u, routers.size()) << "the template's tool table names one router";
+    const std::string router = routers.front();
+
+    std::smatch m;
+    static const std::regex contour("\\(CONTOUR ([A-Z0-9]*) Z-([0-9.]+)\\)");
+    ASSERT_TRUE(std::regex_search(p.text, m, contour)) << p.text;
+    EXPECT_EQ(router, m[1].str()) << p.text;
+    EXPECT_NEAR(p.thickness + 3, std::stod(m[2]), 1e-6) << p.text;
+
+    // The moves after the contour's head: the rapid to the start, the plunge and the cut.
+    std::istringstream in(p.text.substr(size_t(m.position(0))));
+    static const std::regex move("^G[0123] X([-0-9.]+) Y([-0-9.]+)"), plunge("^G1 Z-([0-9.]+)");
+    double plunged = -1, minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (std::string line; std::getline(in, line) && line.rfind("G0 Z", 0) != 0;) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (std::regex_search(line, m, plunge))
+            plunged = std::stod(m[1]);
+        else if (std::regex_search(line, m, move)) {
+            const double x = std::stod(m[1]), y = std::stod(m[2]);
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    EXPECT_NEAR(p.thickness + 3, plunged, 1e-6) << p.text;
+    const struct {
+        const char* what;
+        double got, expected;
+    } measures[] = {{"width", maxX - minX, 760}, {"depth", maxY - minY, 460},
+                    {"middle along", (minX + maxX) / 2, 500}, {"middle across", (minY + maxY) / 2, 305},
+                    {"front margin", minY, 75}};
+    for (const auto& c : measures)
+        EXPECT_NEAR(c.expected, c.got, 1e-6) << "the sink's hole " << c.what << "\n" << p.text;
+}

@@ -194,6 +194,7 @@ TEST_F(LWWorktopDimensionTest, WithoutWorktopTheLayoutChangesNothingAndTheLayerI
 TEST_F(LWWorktopDimensionTest, WithoutSettingsTheLowerSideIsDrawnOnALayerOfScaleTen)
 {
     const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    ASSERT_TRUE(SetWorktopTextParameter(worktop, "Worktop 7", WorktopField::kUnitName));
     VWObjectList selection;
     selection.Append(worktop);
     LWWorktopDimension run;
@@ -208,6 +209,8 @@ TEST_F(LWWorktopDimensionTest, WithoutSettingsTheLowerSideIsDrawnOnALayerOfScale
     EXPECT_EQ("LW-Worktop-Lower side", Text(pieces[0], "BezeichnungWS"));
     EXPECT_EQ("1", Text(pieces[0], "AnschlagPosition"));
     EXPECT_EQ(40, PIOBaseHandler(pieces[0]).GetReal("Staerke"));
+    EXPECT_EQ("Worktop 7", Text(pieces[0], "BauteilName"));
+    EXPECT_EQ("Worktop 7", Text(pieces[0], "UnitID")) << "the worktop's unit is its program's";
     const WorldRect r = Outline(pieces[0]);
     EXPECT_NEAR(2000, r.Width(), 1e-6);
     EXPECT_NEAR(600, r.Height(), 1e-6);
@@ -309,7 +312,8 @@ TEST_F(LWWorktopDimensionTest, AnAccessorysContoursAndDadosLieOnTheSideThatCutsT
     const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
     const std::vector<WorldPt> square{WorldPt(0, 0), WorldPt(0, 200), WorldPt(300, 200), WorldPt(300, 0)};
     const MCObjectHandle sink = Template("Sink-T", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
-    AddToTemplate(sink, "LW NC Contour", {{"StartZ", "-1"}, {"EndZ", "-1"}, {"Method", "Standard"}}, square);
+    AddToTemplate(sink, "LW NC Contour", {{"StartZ", "-1"}, {"EndZ", "-1"}, {"Method", "Standard"}, {"WerkzeugInfo", "F10"}},
+                  square);
     AddToTemplate(sink, "LW NC Contour", {{"StartZ", "10"}, {"EndZ", "10"}, {"Method", "Slash"}}, square);
     AddToTemplate(sink, "LW NC Contour", {{"StartZ", "5"}, {"EndZ", "5"}, {"Method", "Standard"}}, square);
     AddToTemplate(sink, "LW NC Dado", {{"LineLength", "250"}, {"Breite", "8"}});
@@ -332,6 +336,7 @@ TEST_F(LWWorktopDimensionTest, AnAccessorysContoursAndDadosLieOnTheSideThatCutsT
     EXPECT_EQ(40 + 3, PIOBaseHandler(through).GetReal("StartZ"));
     EXPECT_EQ(40 + 3, PIOBaseHandler(through).GetReal("EndZ"));
     EXPECT_TRUE(PIOBaseHandler(through).GetBool("InvertRichtung"));
+    EXPECT_EQ("F10", Text(through, "WerkzeugInfo")) << "the through cut keeps its template's tool";
     // The slash cut stands where a drilling of the template would: mirrored, as far from the drawing's
     // right edge as the pivot and its place in the template are from the worktop's left.
     const std::vector<MCObjectHandle> lowerPieces = OnSide("LW-Worktop-Lower side", "LW NC Workpiece Polygon");

@@ -471,6 +471,8 @@ void PIOCreateKonturzug::SetContourParameters(const NCPolyLineParameters& p)
     SetReal("StartZ", p.startZ);
     SetReal("EndZ", p.endZ);
     SetLong("Zustellung", p.infeed);
+    // The tool goes with the cut: without it the copy names no tool to cut with.
+    SetText("WerkzeugInfo", p.toolInfo);
     XPIOPolyLine block;
     block.SetParameters(p);
     const TXString correction = block.GetRadiusCorrectionText(fLegacy);

@@ -273,6 +273,7 @@ TEST_F(NCCreatorsTest, ContourParametersTakeTheNamingsWording)
     p.sequenceNumber = 4;
     p.infeed = 50;
     p.approach = 12;
+    p.toolInfo = "F10";
     for (bool legacy : {true, false}) {
         SCOPED_TRACE(legacy ? "legacy" : "current");
         PIOCreateKonturzug contour(legacy);
@@ -288,6 +289,7 @@ TEST_F(NCCreatorsTest, ContourParametersTakeTheNamingsWording)
         EXPECT_EQ(contour.GetLong("Zustellung"), 50);
         EXPECT_EQ(Text(contour, "AnfahrAnweisung"), "Semicircle");
         EXPECT_EQ(Text(contour, "AnfahrAnweisungTyp"), "Inner");
+        EXPECT_EQ(Text(contour, "WerkzeugInfo"), "F10");  // the copy cuts with the source's tool
         // A polyline departure is written as a corner.
         EXPECT_EQ(Text(contour, "AbfahrAnweisung"), "Corner");
         EXPECT_EQ(Text(contour, "Radiuskorrektur"), "Left");
