@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cabinet/ClothesRailDialog.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/BaenderDialog.h"
@@ -956,6 +957,12 @@ void CFELWBeschlaegeTab::OnEndConnectors(char side)
     fRightEnd->RefreshDescription(id);
     ReadControls();
     OnSwitchChanged(kSwitchConnectors);
+}
+
+bool CFELWBeschlaegeTab::RunClothesRailPicker()
+{
+    SchrankRohrDialog dialog(fUnit, kCodeFAUF, fNode, kDivisionUsage);
+    return dialog.Run();
 }
 
 bool CFELWBeschlaegeTab::RunShelfSupportPicker()
