@@ -73,6 +73,13 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSide
     EXPECT_EQ(0u, Count(code, "BT  [2] ")) << code;
     EXPECT_EQ(4u, Count(code, "bba \"100 0 -100\"")) << code;
 
+    // The clothes rail dialog opened from the Fittings page lists the sample rails and the chosen rail's
+    // bearings.
+    const size_t rail = log.find("dialog SchrankRohrDialog \"Clothes Rail...\"");
+    ASSERT_NE(rail, std::string::npos) << log;
+    EXPECT_NE(log.find("\"HS-CRR\"", rail), std::string::npos) << log.substr(rail);
+    EXPECT_NE(log.find("\"HS-CRBT\"", rail), std::string::npos) << log.substr(rail);
+
     // The last editor run drew the Division page: each middle side's upper end, which has its connector
     // records, shows a marker of three nested squares (6, 4 and 2 screen units wide).
     const size_t shapes = log.rfind("  shapes");
