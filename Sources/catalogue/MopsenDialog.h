@@ -192,7 +192,7 @@ private:
     std::unique_ptr<CADResourceList> fResourceList;
     std::unique_ptr<ResourceDisplayControl> fPreviewControl;
     RenderModePopup fRenderModes;
-    ViewModePopup fViewModes;
+    ViewDirectionPopup fViewModes;
     MopsenAdditionalLibraries fAdditionalLibraries;
     VerticalShopComboView fShopPanel;
     // The panel's download would reset it; the browser has no chosen symbol of its own.

@@ -284,6 +284,10 @@ constexpr int16_t kNameLockRelationRodKeeperFile = 23203;
 constexpr int16_t kNameLockRelationRodHookFile = 23204;
 constexpr int16_t kNameLockRelationRodAnchorFile = 23205;
 constexpr int16_t kNameLocksFile = 20759;
+constexpr int16_t kNameClothesRailsFile = 20665;
+constexpr int16_t kNameClothesRailBearingsFile = 20666;
+constexpr int16_t kNameClothesRailsAndBearingsFile = 20668;
+constexpr int16_t kNameScrewsFile = 20798;
 
 // 12022 handle keys of presets and preference files
 constexpr int16_t kHandleDistanceX2 = 20803;

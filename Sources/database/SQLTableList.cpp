@@ -27,6 +27,7 @@
 #include "database/FittingsCatalogue.h"
 #include "database/Mittelscharniere.h"
 #include "database/SchrankAufhaenger.h"
+#include "database/Schrankrohre.h"
 #include "database/Rueckwaende.h"
 #include "database/ShopNews.h"
 #include "database/LevellerTables.h"
@@ -149,6 +150,10 @@ void RegisterBaseClasses(Registry& registry)
     registry["levellersplate"] = Make<SHVBefestigungsplatten>();
     registry["levellersclip"] = Make<SHVSockelclip>();
     registry["miscellaneous"] = Make<SonstigeBeschlaege>();
+    registry["clothesrails"] = Make<Schrankrohre>();
+    registry["clothesrailbearings"] = Make<SchrankrohrAufhaenger>();
+    registry["clothesrailsandbearings"] = Make<SchrankrohreUndAufhaenger>();
+    registry["screws"] = Make<Schrauben>();
     registry["suspensionbrackets"] = Make<SchrankAufhaenger>();
     registry["suspensioncaps"] = Make<SchrankAufhaengerAbdeckkappen>();
     registry["suspensionrails"] = Make<SchrankAufhaengerSchiene>();

@@ -1,6 +1,7 @@
 #include "dialogs/NamedCodePopup.h"
 
 #include "core/ResourceStrings.h"
+#include "dialogs/LayoutManagerDialog.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 
@@ -24,6 +25,7 @@ TXString NamedCodePopup::GetName(int16_t code) const
 void NamedCodePopup::Fill(int16_t item, int16_t index)
 {
     IHostLayoutDialogs& layouts = Host().LayoutDialogs();
+    const int32_t dialogId = fDialog ? fDialog->GetDialogId() : fDialogId;
     const std::vector<int16_t> codes = fAllowed.empty() ? DefaultCodes() : fAllowed;
     int16_t count = 0;
     for (int16_t code : codes) {
@@ -32,13 +34,14 @@ void NamedCodePopup::Fill(int16_t item, int16_t index)
             continue;
         TXString shown = name;
         ToDialogText(shown);
-        layouts.InsertChoice(fDialogId, item, shown, count++);
+        layouts.InsertChoice(dialogId, item, shown, count++);
     }
-    layouts.SelectChoice(fDialogId, item, index < 0 || index >= count ? 0 : index, true);
+    layouts.SelectChoice(dialogId, item, index < 0 || index >= count ? 0 : index, true);
 }
 
-ViewModePopup::ViewModePopup()
+ViewDirectionPopup::ViewDirectionPopup(LayoutManagerDialog* dialog)
 {
+    SetDialog(dialog);
     const int16_t entries[][2] = {{19744, 3},  {19738, 4},  {19745, 5},  {19748, 6},  {19751, 7},
                                   {19739, 8},  {19749, 9},  {19746, 10}, {19750, 11}, {19747, 12},
                                   {19742, 13}, {19740, 14}, {19743, 15}, {19741, 16}};
@@ -46,4 +49,6 @@ ViewModePopup::ViewModePopup()
         Add(e[0], e[1]);
 }
 
-std::vector<int16_t> ViewModePopup::DefaultCodes() const { return {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}; }
+std::vector<int16_t> ViewDirectionPopup::DefaultCodes() const { return {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}; }
+
+TXString GetUpdateCheckString(int16_t id) { return GetResourceString(kListUpdateCheck, id); }

@@ -39,7 +39,7 @@ private:
     void Reattach(LayoutManagerDialog& dialog, int16_t hostType);
 
     RenderModePopup fRenderModes;
-    ViewModePopup fViews;
+    ViewDirectionPopup fViews;
     std::unique_ptr<ResourceDisplayControl> fDisplay;
     bool fShowPreview = false;
     int16_t fRenderModeIndex = 0;

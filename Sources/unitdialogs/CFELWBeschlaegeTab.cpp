@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cabinet/ClothesRailBuilder.h"
+#include "cabinet/ClothesRailDialog.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/BaenderDialog.h"
@@ -118,31 +120,6 @@ Partner NodeAsPartner(const FrontNode& node, double allowance)
 {
     return {node.GetFittingOffset(nullptr, nullptr), node.GetKindValue() + (node.GetMode() == 2 ? 0 : allowance),
             node.GetThickness()};
-}
-
-bool HasRailSupportAbove(const CabinetUnit* unit, FrontNode* node)
-{
-    if (!unit || !node || !unit->HasFrontDivision())
-        return false;
-    const int32_t above = node->GetSideNeighbour3();
-    if (above < 0)
-        return unit->HasTopBoard();
-    const FrontNode* board = FindFrontNodeById(node->GetRoot(), above);
-    return board && board->IsConstructionBottom();
-}
-
-bool HasRailSupportAtSides(const CabinetUnit* unit, FrontNode* node)
-{
-    if (!unit || !node || !unit->HasFrontDivision())
-        return false;
-    auto closed = [&](int32_t neighbour, bool carcassSide) {
-        if (neighbour < 0)
-            return carcassSide;
-        const FrontNode* side = neighbour > 0 ? FindFrontNodeById(node->GetRoot(), neighbour) : nullptr;
-        return side && side->IsMiddleSide();
-    };
-    return closed(node->GetSideNeighbour1(), unit->HasLeftSide()) &&
-           closed(node->GetSideNeighbour2(), unit->HasRightSide());
 }
 
 // The angle of a leaf's hinge edge where the node reaches that carcass side (1 left, 2 right).
@@ -530,8 +507,8 @@ bool CFELWBeschlaegeTab::CanTakeClothesRail() const
 {
     if (!fNode)
         return false;
-    Extended2DPoly outline = fNode->GetOutline();
-    return outline.IsRectangular() && (HasRailSupportAbove(fUnit, fNode) || HasRailSupportAtSides(fUnit, fNode));
+    return clothes_rails::IsRailCompartment(fNode) &&
+           (clothes_rails::HasTopSupport(fUnit, fNode) || clothes_rails::HasSideSupport(fUnit, fNode));
 }
 
 bool CFELWBeschlaegeTab::HasLikeDivider() const
@@ -956,6 +933,12 @@ void CFELWBeschlaegeTab::OnEndConnectors(char side)
     fRightEnd->RefreshDescription(id);
     ReadControls();
     OnSwitchChanged(kSwitchConnectors);
+}
+
+bool CFELWBeschlaegeTab::RunClothesRailPicker()
+{
+    SchrankRohrDialog dialog(fUnit, kCodeFAUF, fNode, kDivisionUsage);
+    return dialog.Run();
 }
 
 bool CFELWBeschlaegeTab::RunShelfSupportPicker()

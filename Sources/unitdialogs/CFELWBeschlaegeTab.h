@@ -129,8 +129,8 @@ protected:
     virtual bool RunRunnerPicker();
     virtual bool RunShelfSupportPicker();
     // No clothes-rail picker exists yet: the choice button stays disabled while this answers false.
-    virtual bool HasClothesRailPicker() const { return false; }
-    virtual bool RunClothesRailPicker() { return false; }
+    virtual bool HasClothesRailPicker() const { return true; }
+    virtual bool RunClothesRailPicker();
 
 private:
     FittingList& List();

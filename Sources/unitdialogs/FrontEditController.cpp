@@ -1,5 +1,7 @@
 #include "unitdialogs/FrontEditController.h"
 
+#include "fronts/VerbinderDrawer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -448,6 +450,10 @@ void FrontEditController::Draw()
     if (shown(kLayerClothesRails)) {
         SchrankrohreDrawer d(fRoot, this, list, styled(kLayerClothesRails));
         d.Traverse();
+    }
+    if (shown(kLayerConnectors) && list) {
+        VerbinderDrawer d(fRoot, this, list, styled(kLayerConnectors));
+        d.TraverseChildren(fRoot);
     }
     if (shown(kLayerFaceFrame) && fUnit) {
         BoundaryThicknesses widths, distances;

@@ -5,6 +5,8 @@
 #include "dialogs/SymbolPreviewPane.h"
 #include "host/document/HostDrawing.h"
 #include "dialogs/RenderModePopup.h"
+#include "dialogs/NamedCodePopup.h"
+#include "core/StringIds.h"
 #include "sdk/IHostLayoutDialogs.h"
 
 namespace {
@@ -149,6 +151,36 @@ TEST_F(PreviewTest, RenderModePopupOffersTheRenderingModesOnlyWithTheModule)
     popup.Fill(82, 1);
     EXPECT_EQ((std::vector<std::string>{"Hidden Line", "Wireframe"}), Entries(82));
     EXPECT_EQ(1, Host().LayoutDialogs().GetSelectedChoice(dialog, 82));
+}
+
+TEST_F(PreviewTest, ViewDirectionPopupOffersTheStandardViewsOrTheAllowedOnes)
+{
+    PaneDialog holder;
+    ViewDirectionPopup popup;
+    // The dialog may be given before its layout exists: the id is read when filling.
+    popup.SetDialog(&holder);
+    holder.SetDialogId(dialog);
+    popup.Fill(82, -1);
+    EXPECT_EQ((std::vector<std::string>{"Front", "Back", "Left", "Right", "Top", "Bottom", "Right Isometric",
+                                        "Left Isometric", "Right Rear Iso", "Left Rear Iso", "Lower Right Iso",
+                                        "Lower Left Iso", "Bottom Right Rear", "Bottom Left Rear"}),
+              Entries(82));
+    EXPECT_EQ(0, Host().LayoutDialogs().GetSelectedChoice(dialog, 82)) << "-1 selects the first entry";
+    int16_t view = 0;
+    ASSERT_TRUE(popup.GetDictionary().Lookup("Lower Left Iso", view));
+    EXPECT_EQ(14, view);
+    EXPECT_EQ(-1, popup.GetAllowedViewAt(0)) << "none allowed yet";
+
+    Host().LayoutDialogs().RemoveAllChoices(dialog, 82);
+    popup.AllowCode(7);
+    popup.AllowCode(3);
+    EXPECT_EQ(7, popup.GetAllowedViewAt(0));
+    EXPECT_EQ(3, popup.GetAllowedViewAt(1));
+    popup.Fill(82, -1);
+    EXPECT_EQ((std::vector<std::string>{"Top", "Front"}), Entries(82));
+    EXPECT_EQ(0, Host().LayoutDialogs().GetSelectedChoice(dialog, 82));
+
+    EXPECT_EQ("2012", GetUpdateCheckString(kUpdateYear).bytes()) << "the update check's own list";
 }
 
 }  // namespace

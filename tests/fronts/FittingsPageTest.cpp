@@ -287,9 +287,17 @@ TEST_F(FittingsPageTest, TheClothesRailBoxRemovesTheRailAndAddsNothing)
         SelectSegment(editor, b);
         EXPECT_EQ(1, s.checked(Tab::kHasClothesRail));
         EXPECT_TRUE(s.visible(Tab::kRailArticle));
-        EXPECT_FALSE(s.enabled(Tab::kChooseClothesRail)) << "no clothes-rail picker yet";
+        EXPECT_TRUE(s.enabled(Tab::kChooseClothesRail)) << "the clothes-rail picker";
+        // This fixture has no catalogue: the picker's database reports the failed import.
+        alerts().QueueAnswer(1, "database import");
+        bool opened = false;
+        fUi->driver().expect("SchrankRohrDialog", [&](ui::Session& rail) {
+            opened = true;
+            rail.cancel();
+        });
         tab.OnChooseClothesRail();
-        EXPECT_EQ(3, Count(b, FittingList::kAnySide)) << "the missing picker changes nothing";
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(3, Count(b, FittingList::kAnySide)) << "a cancelled picker changes nothing";
         s.check(Tab::kHasClothesRail, 0);
         EXPECT_FALSE(tab.HasClothesRail());
         EXPECT_EQ(1, Count(b, FittingList::kAnySide)) << "rail and bearing go, the connector stays";

@@ -8,6 +8,8 @@
 #include "HostFixture.h"
 
 #include <regex>
+#include <set>
+#include <vector>
 #include <sstream>
 
 #include "HostJob.h"
@@ -76,6 +78,35 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     EXPECT_EQ(1u, Count(code, "BT  [3] 2 \"HI-110\"")) << code;
     EXPECT_EQ(0u, Count(code, "BT  [2] ")) << code;
     EXPECT_EQ(4u, Count(code, "bba \"100 0 -100\"")) << code;
+
+    // The clothes rail dialog opened from the Fittings page lists the sample rails and the chosen rail's
+    // bearings.
+    const size_t rail = log.find("dialog SchrankRohrDialog \"Clothes Rail...\"");
+    ASSERT_NE(rail, std::string::npos) << log;
+    EXPECT_NE(log.find("\"HS-CRR\"", rail), std::string::npos) << log.substr(rail);
+    EXPECT_NE(log.find("\"HS-CRBT\"", rail), std::string::npos) << log.substr(rail);
+
+    // The last editor run drew the Division page: each middle side's upper end, which has its connector
+    // records, shows a marker of three nested squares (6, 4 and 2 screen units wide).
+    const size_t shapes = log.rfind("  shapes");
+    ASSERT_NE(shapes, std::string::npos) << log;
+    const std::string drawn = log.substr(shapes);
+    const std::regex line("from \\((-?[0-9]+),(-?[0-9]+)\\) to \\((-?[0-9]+),(-?[0-9]+)\\)");
+    std::vector<std::pair<int, int>> outer;
+    std::set<std::pair<int, int>> inner;
+    for (auto it = std::sregex_iterator(drawn.begin(), drawn.end(), line); it != std::sregex_iterator(); ++it) {
+        const int x0 = std::stoi((*it)[1]), y0 = std::stoi((*it)[2]), x1 = std::stoi((*it)[3]), y1 = std::stoi((*it)[4]);
+        if (y0 == y1 && x1 - x0 == 6)
+            outer.emplace_back(x0, y0);
+        if (y0 == y1 && x1 - x0 == 4)
+            inner.emplace(x0, y0);
+    }
+    std::set<int> columns;
+    for (const auto& [x, y] : outer)
+        if (inner.count({x + 1, y + 1}))
+            columns.insert(x);
+    EXPECT_GE(columns.size(), 2u) << "a marker on each middle side\n" << drawn;
+
     // Only the right column (behind the back-dividing middle side) lost its back panel, and it holds
     // the wine cooler, which the drawing shows in it.
     EXPECT_EQ(1u, Count(code, "RW0 ")) << code;
