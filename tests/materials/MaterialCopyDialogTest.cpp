@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DialogsFixture.h"
 #include "core/Singleton.h"
@@ -123,9 +124,21 @@ TEST_F(MaterialCopyDialogTest, RowsOfOtherThicknessAreDisabledButTheColumnButton
 
 TEST_F(MaterialCopyDialogTest, CancelCopiesNothingAndLongTextsAreCutToTheirFields)
 {
+    // Every entry byte for byte as before.
+    const auto bodies = [&] {
+        std::vector<uint8_t> all;
+        for (const MatChangeDlg::Row& row : MatChangeDlg::kRows) {
+            uint8_t block[MaterialTemplate::kBodySize];
+            Part(row.partKind).CopyBodyTo(block);
+            all.insert(all.end(), block, block + MaterialTemplate::kBodySize);
+        }
+        return all;
+    };
+    const std::vector<uint8_t> before = bodies();
     EXPECT_FALSE(Run([](Session& s) {
         s.click(MatChangeDlg::kSelectCoverings).click(MatChangeDlg::kSelectEdges).cancel();
     }));
+    EXPECT_TRUE(before == bodies());
     EXPECT_EQ("old covering", std::string(Part(kBottom).GetCovering2()));
 
     const std::string longText(80, 'x');
