@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "cabinet/CopyPartMaterialsCommand.h"
 #include "cabinet/CuttingListScriptFunctions.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/UnitPluginFunctions.h"
@@ -231,6 +232,13 @@ void UnitWhichParmChanged(ScriptArgTable& args)
 // The functions whose families come with later work, and the three that never do anything.
 void NoEffect(ScriptArgTable&) {}
 
+// A part name that is no row of the copy dialog copies nothing.
+void CopyPartMaterialsScript(ScriptArgTable& args)
+{
+    const int16_t kind = CopyMaterialsKindOfLabel(args.Arg(0).GetString().c_str());
+    args.Result().SetLongInt(kind >= 0 && RunCopyPartMaterials(kind) ? 1 : 0);
+}
+
 struct NamedHandler {
     const char* name;
     ScriptHandler handler;
@@ -373,6 +381,7 @@ constexpr NamedHandler kHandlers[] = {
     {"readQuotingPrefs", ReadQuotingPrefs},
     {"lwRunCompanion", NoEffect},
     {"materialDialog", NoEffect},
+    {"copyPartMaterials", CopyPartMaterialsScript},
 };
 
 constexpr int32_t kFunctionNumber = 2;

@@ -233,6 +233,9 @@ const std::vector<ScriptFunctionDefinition>& UnitPluginFunctionTable()
         Fn("materialDialog", Signature("variant: LONGINT; folder: STRING", "STRING"),
            "Runs the material chooser of companion objects (0 every section, 1 board, 2 board and coverings) on the "
            "favourites folder; answers the values chosen, \"cancelled\" or \"no interface\"."),
+        Fn("copyPartMaterials", Signature("part: STRING", "LONGINT"),
+           "Copies the materials of the part (a row of the copy dialog, \"Left unit side\") of the one selected "
+           "cabinet to the part kinds ticked in the copy dialog; answers 1 when the cabinet changed, else 0."),
     };
     return table;
 }

@@ -203,6 +203,7 @@ void SQLiteDB::Release()
 
 void SQLiteDB::ReportError(int code, const TXString& message, const TXString& sql)
 {
+    ++fReportedErrors;
     const TXString text = TXString::Formatted("SQL error <%d>: ", code) + message;
     ShowCriticalAlert(text, sql);
     fLog.Append(text + " / " + sql);

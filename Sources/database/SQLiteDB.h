@@ -149,6 +149,9 @@ public:
 
     // Errors: alert + SQL log + run log.
     void ReportError(int code, const TXString& message, const TXString& sql);
+    // Errors reported so far on this connection: a writer that must not half-write compares it before
+    // and after its statements.
+    size_t ReportedErrorCount() const { return fReportedErrors; }
     // SQL log only.
     void LogError(int code, const TXString& message, const TXString& sql);
 
@@ -168,6 +171,7 @@ private:
     sqlite3* fConnection = nullptr;
     TXString fPath;
     SQLiteLogger fLog;
+    size_t fReportedErrors = 0;
 
     static SQLiteDB* sInstance;
 };

@@ -37,7 +37,7 @@ using PreferencesDialogRun = std::function<bool(ProductionPreferencesEdit&)>;
 using CostingBuild = std::function<void(const CostingSettings&)>;
 
 struct PriceEditorRuns {
-    std::function<bool()> edgings, handles, articleImport;
+    std::function<bool()> edgings = &EditEdgingsCatalogue, handles = &EditHandlesCatalogue, articleImport;
 };
 
 // Removes "<name>.txt" of the folder unless this save wrote that file; a name that is no file name of the

@@ -158,12 +158,21 @@ void MaterialBearbeitenDialog::ShowRecordFields(int16_t index)
     SetItemText(kDescriptionField, ToDialogCharset(record.description));
     SetItemText(kSupplierField, ToDialogCharset(record.supplier));
     const bool ignored = record.texture.EqualExact(kIgnoredTexture);
-    SetItemText(kTextureField, ignored ? TXString() : ToDialogCharset(record.texture));
+    if (HasItem(kTextureField))
+        SetItemText(kTextureField, ignored ? TXString() : ToDialogCharset(record.texture));
     SetItemText(kOrderNumberField, ToDialogCharset(record.orderNumber));
     SetRealValue(kWasteField, record.waste);
     SetRealValue(kPriceField, record.cost);
     SetRealValue(kMarkupField, record.markup);
-    const TXString unit = ToDialogCharset(record.unit);
+    if (HasItem(kUnitPopup))
+        ShowUnit(record.unit);
+    if (fTexturePopup && HasItem(kTexturePopup))
+        fTexturePopup->SelectText(record.texture);
+}
+
+void MaterialBearbeitenDialog::ShowUnit(const TXString& recordUnit)
+{
+    const TXString unit = ToDialogCharset(recordUnit);
     int16_t unitChoice = 0;
     for (int16_t i = 0; i < GetChoiceCount(kUnitPopup); ++i)
         if (Host().LayoutDialogs().GetChoiceText(fDialogId, kUnitPopup, i).EqualExact(unit.view())) {
@@ -171,8 +180,6 @@ void MaterialBearbeitenDialog::ShowRecordFields(int16_t index)
             break;
         }
     SelectChoice(kUnitPopup, unitChoice);
-    if (fTexturePopup)
-        fTexturePopup->SelectText(record.texture);
 }
 
 void MaterialBearbeitenDialog::UpdateListRow(int16_t row)
@@ -189,9 +196,12 @@ void MaterialBearbeitenDialog::StoreRecordFields(int16_t index)
     record.id = FromDialogCharset(GetItemText(kIdField));
     record.description = FromDialogCharset(GetItemText(kDescriptionField));
     record.supplier = FromDialogCharset(GetItemText(kSupplierField));
-    record.texture = FromDialogCharset(GetItemText(kTextureField));
+    // An editor without texture or unit items (handles) keeps the stored texts.
+    if (HasItem(kTextureField))
+        record.texture = FromDialogCharset(GetItemText(kTextureField));
     record.orderNumber = FromDialogCharset(GetItemText(kOrderNumberField));
-    record.unit = FromDialogCharset(GetSelectedChoiceText(kUnitPopup));
+    if (HasItem(kUnitPopup))
+        record.unit = FromDialogCharset(GetSelectedChoiceText(kUnitPopup));
     // A new row has no stored id of its own yet.
     if (record.IsNew())
         record.oldId = record.id;
@@ -226,12 +236,15 @@ void MaterialBearbeitenDialog::EnableFields()
     const bool enable = fSelectedRow >= 0;
     for (int16_t item : {kDuplicateButton, kDeleteButton})
         EnableItem(item, enable);
+    // Not every editor has every item (handles have no texture or unit).
     for (int16_t item = 16; item <= 22; ++item)
-        EnableItem(item, enable);
+        if (HasItem(item))
+            EnableItem(item, enable);
     for (int16_t item = 24; item <= 33; ++item)
         EnableItem(item, enable);
     for (int16_t item = 35; item <= 39; ++item)
-        EnableItem(item, enable);
+        if (HasItem(item))
+            EnableItem(item, enable);
 }
 
 void MaterialBearbeitenDialog::OnListSelection()
@@ -333,3 +346,5 @@ bool MaterialBearbeitenDialog::IsLeftOutOfSave(int16_t index) const
     const AVMaterialInfo* record = fRecords.GetAt(index);
     return record && record->IsDeleted() && fAdded.count(index) > 0;
 }
+
+bool MaterialBearbeitenDialog::HasItem(int16_t item) const { return Host().LayoutDialogs().HasItem(fDialogId, item); }

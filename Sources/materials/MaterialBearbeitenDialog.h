@@ -1,5 +1,5 @@
 #pragma once
-// Base of the catalogue editors (boards, coverings, finishes; later edge bandings and handles): the list
+// Base of the catalogue editors (boards, coverings, finishes, edge bandings and handles): the list
 // of records, Add, Duplicate and Delete, the fields every catalogue row has and the texture popup. The
 // editor changes its records in memory only; the command that opened it writes them back after OK.
 
@@ -60,6 +60,9 @@ public:
     int16_t GetCurrentRecord() const { return fCurrentRecord; }
 
 protected:
+    bool HasItem(int16_t item) const;
+    // Selects the record's unit in the unit popup; a text that is no unit name selects the first.
+    void ShowUnit(const TXString& unit);
     bool HasCurrentRecord() const { return fRecords.IsValidIndex(fCurrentRecord); }
     AVMaterialInfo& Record(int16_t index) { return fRecords[index]; }
     // Appends a record to the records and the list, and makes its row the selected and current one.

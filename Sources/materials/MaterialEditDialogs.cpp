@@ -10,7 +10,14 @@
 #include "model/Belaege.h"
 #include "model/Beschichtungen.h"
 #include "model/Platten.h"
+#include "database/Griffe.h"
+#include "database/Kanten.h"
 #include "database/MaterialChanges.h"
+#include "database/SQLiteDB.h"
+#include "core/FileOperations.h"
+#include "core/FolderWalks.h"
+#include "core/ProgramFolders.h"
+#include "core/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 
@@ -42,18 +49,28 @@ constexpr int16_t kCtlColumnItem = 23268;
 constexpr int16_t kCtlColumnDescription = 23269;
 constexpr int16_t kCtlColumnThickness = 23270;
 constexpr int16_t kCtlColumnSupplier = 23271;
+constexpr int16_t kCtlHandles = 23272;
 constexpr int16_t kCtlCoverings = 23274;
+constexpr int16_t kCtlEdgeBandings = 23275;
 constexpr int16_t kCtlFinishings = 23276;
+constexpr int16_t kCtlWidth = 23277;
 constexpr int16_t kCtlNewBoard = 23278;
 constexpr int16_t kCtlNewCovering = 23279;
+constexpr int16_t kCtlNewEdgeBanding = 23280;
 constexpr int16_t kCtlNewFinishing = 23281;
+constexpr int16_t kCtlNewHandle = 23282;
+constexpr int16_t kCtlColumnDrillingPattern = 23298;
 constexpr int16_t kCtlAmountPerUnit = 23291;
 // Dialog titles.
 constexpr int16_t kTitleEditBoards = 23264;
+constexpr int16_t kTitleEditEdgings = 23265;
 constexpr int16_t kTitleEditCoverings = 23266;
 constexpr int16_t kTitleEditFinishings = 23267;
+constexpr int16_t kTitleEditHandles = 23388;
 // Units.
+constexpr int16_t kUnitMetreText = 31587;
 constexpr int16_t kUnitSquareMetreText = 31589;
+constexpr int16_t kUnitPieceText = 31594;
 constexpr int16_t kUnitLitreText = 31595;
 
 constexpr int32_t kWarningImage = 11201;
@@ -64,10 +81,12 @@ const char* const kNoGroup = "noGroup";
 const char* const kBoardsPreferences = "EditBoardsDialogPreferences.txt";
 const char* const kCoveringsPreferences = "EditCoveringsDialogPreferences.txt";
 const char* const kFinishingsPreferences = "EditFinishingsDialogPreferences.txt";
+const char* const kHandlesPreferences = "EditHandlesDialogPreferences.txt";
+const char* const kEdgingsPreferences = "EditEdgingsDialogPreferences.txt";
 
 IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
 
-enum class EEditor { Boards, Coverings, Finishings };
+enum class EEditor { Boards, Coverings, Finishings, Handles, Edgings };
 
 // The label and field rows of the three editors; each label has its field to the right.
 void LabelAndField(int32_t d, int16_t label, int16_t labelText, int16_t field)
@@ -81,11 +100,15 @@ int32_t CreateEditorLayout(EEditor editor)
     IHostLayoutDialogs& l = Layouts();
     const int16_t title = editor == EEditor::Boards      ? kTitleEditBoards
                           : editor == EEditor::Coverings ? kTitleEditCoverings
+                          : editor == EEditor::Handles   ? kTitleEditHandles
+                          : editor == EEditor::Edgings   ? kTitleEditEdgings
                                                          : kTitleEditFinishings;
     const int32_t d = l.CreateResizableLayout(GetDialogTitleString(title), false, GetDialogControlString(kCtlOK),
                                               GetDialogControlString(kCtlCancel), true, true);
     const int16_t listTitle = editor == EEditor::Boards      ? kCtlBoards
                               : editor == EEditor::Coverings ? kCtlCoverings
+                              : editor == EEditor::Handles   ? kCtlHandles
+                              : editor == EEditor::Edgings   ? kCtlEdgeBandings
                                                              : kCtlFinishings;
     l.CreateGroupBox(d, 10, GetDialogControlString(listTitle), true);
     l.SetFirstLayoutItem(d, 10);
@@ -113,7 +136,7 @@ int32_t CreateEditorLayout(EEditor editor)
     l.CreateEditText(d, 19, TXString(), 35);
     l.SetRightItem(d, 18, 19, 0, 0);
     int16_t aboveTexture = 18;
-    if (editor != EEditor::Finishings) {
+    if (editor != EEditor::Finishings && editor != EEditor::Handles) {
         l.CreateStaticText(d, kMatEditValueLabel, GetDialogControlString(kCtlThickness), 18);
         l.SetBelowItem(d, 18, kMatEditValueLabel, 0, 0);
         l.CreateEditReal(d, kMatEditValueField, kEditKindDimension, 0, 35);
@@ -130,12 +153,21 @@ int32_t CreateEditorLayout(EEditor editor)
         l.SetRightItem(d, kMatEditGroupLabel, kMatEditGroupField, 0, 0);
         aboveTexture = kMatEditGroupLabel;
     }
-    l.CreateStaticText(d, 20, GetDialogControlString(kCtlTexture), 18);
-    l.SetBelowItem(d, aboveTexture, 20, 0, 0);
-    l.CreateEditText(d, 21, TXString(), 35);
-    l.SetRightItem(d, 20, 21, 0, 0);
-    l.CreatePullDownMenu(d, 22, 10);
-    l.SetBelowItem(d, 21, 22, 0, 0);
+    if (editor == EEditor::Edgings) {
+        l.CreateStaticText(d, kMatEditWidthLabel, GetDialogControlString(kCtlWidth), 18);
+        l.SetBelowItem(d, kMatEditValueLabel, kMatEditWidthLabel, 0, 0);
+        l.CreateEditReal(d, kMatEditWidthField, kEditKindDimension, 0, 35);
+        l.SetRightItem(d, kMatEditWidthLabel, kMatEditWidthField, 0, 0);
+        aboveTexture = kMatEditWidthLabel;
+    }
+    if (editor != EEditor::Handles) {
+        l.CreateStaticText(d, 20, GetDialogControlString(kCtlTexture), 18);
+        l.SetBelowItem(d, aboveTexture, 20, 0, 0);
+        l.CreateEditText(d, 21, TXString(), 35);
+        l.SetRightItem(d, 20, 21, 0, 0);
+        l.CreatePullDownMenu(d, 22, 10);
+        l.SetBelowItem(d, 21, 22, 0, 0);
+    }
 
     // Supplier, order number, price and markup.
     l.CreateGroupBox(d, 23, GetDialogControlString(kCtlSupplierGroup), true);
@@ -175,6 +207,11 @@ int32_t CreateEditorLayout(EEditor editor)
     l.SetRightItem(d, 35, 36, 0, 0);
     l.CreateStaticText(d, 37, GetDialogControlString(kCtlPercent), 4);
     l.SetRightItem(d, 36, 37, 0, 0);
+    if (editor == EEditor::Handles) {
+        l.CreateListBrowser(d, kMatEditPatternList, 32, 10);
+        l.SetBelowItem(d, 35, kMatEditPatternList, 0, 0);
+        return d;
+    }
     l.CreateStaticText(d, 38, GetDialogControlString(kCtlUnit), 18);
     l.SetBelowItem(d, 35, 38, 0, 0);
     l.CreatePullDownMenu(d, 39, 10);
@@ -196,16 +233,23 @@ void AddCommonColumns(MaterialBearbeitenDialog& dialog)
 }
 
 // Set-up after the list: preferences, texture popup, units, field states.
-void LoadEditorValues(MaterialBearbeitenDialog& dialog, const char* preferenceFile)
+enum class EUnits { None, All, EdgeBanding };
+
+void LoadEditorValues(MaterialBearbeitenDialog& dialog, const char* preferenceFile, EUnits units = EUnits::All)
 {
     dialog.LoadRecords();
     DialogPreferencesReader reader(preferenceFile);
     dialog.ReadDialogSize(reader);
     dialog.ReadListLayout(reader, 11, 3);
-    dialog.FillTexturePopup();
-    TXStringArray units;
-    FillUnitNames(units);
-    dialog.FillChoicesConverted(39, units, 0);
+    if (units != EUnits::None) {
+        dialog.FillTexturePopup();
+        TXStringArray names;
+        if (units == EUnits::EdgeBanding)
+            FillEdgeBandingUnitNames(names);
+        else
+            FillUnitNames(names);
+        dialog.FillChoicesConverted(39, names, 0);
+    }
     dialog.EnableFields();
 }
 
@@ -244,6 +288,33 @@ bool RunCatalogueEditor()
         return false;
     SaveEditedRecords(table, records, editor);
     return true;
+}
+
+// The saved records' statements and change log lines in one transaction: a row that fails undoes the
+// rows before it, log lines included, so the catalogue never holds half a run. A caller's open
+// transaction is left to that caller.
+bool WriteInOneTransaction(const AVMaterialInfoListe& records, const MaterialBearbeitenDialog& editor,
+                           const std::function<void(const AVMaterialInfo&, MaterialChanges&)>& write)
+{
+    SQLiteDB* db = SQLiteDB::Instance();
+    bool own = false;
+    if (!db->InTransaction()) {
+        db->Begin();
+        own = db->InTransaction();
+    }
+    const size_t errorsBefore = db->ReportedErrorCount();
+    MaterialChanges changes;
+    for (int16_t i = 0; i < records.GetCount() && db->ReportedErrorCount() == errorsBefore; ++i)
+        if (!editor.IsLeftOutOfSave(i))
+            write(records[i], changes);
+    const bool written = db->ReportedErrorCount() == errorsBefore;
+    if (own) {
+        if (written)
+            db->Commit();
+        else
+            db->Rollback();
+    }
+    return written;
 }
 
 }  // namespace
@@ -507,7 +578,232 @@ void BeschichtungenBearbeitenDialog::EnableFields()
     EnableItem(kMatEditValueField, fSelectedRow >= 0);
 }
 
+// Handles ---------------------------------------------------------------------------------------------
+
+GriffeBearbeitenDialog::GriffeBearbeitenDialog(Griffe& table, AVMaterialInfoListe& records)
+    : MaterialBearbeitenDialog(records)
+{
+    const TXString name = table.GetTableName();
+    const TXString sales = table.GetSalesTableName();
+    const TXString quotedName = QuoteSQLTableName(name);
+    const TXString quotedSales = QuoteSQLTableName(sales);
+    if (quotedName.IsEmpty() || quotedSales.IsEmpty())
+        return;
+    GriffeFiller filler(records);
+    table.Query("SELECT " + quotedSales +
+                    ".id, drillingpattern, description, cost, markup, waste, unit, amount_per_unit, supplier, "
+                    "supplier_id  FROM " +
+                    quotedName + " INNER JOIN " + quotedSales + " ON " + quotedName + ".id = " + quotedSales + ".id",
+                filler);
+}
+
+void GriffeBearbeitenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
+{
+    MaterialBearbeitenDialog::DispatchEvent(context, item, data);
+    if (item == kMatEditPatternList) {
+        // The list's event data tells the kind of click, not a field value: a chosen pattern is
+        // always an edit of the record.
+        StoreCurrentRecord(0);
+        EnableFields();
+        OnFieldsStored();
+    }
+    EnableOK(true);
+}
+
+int32_t GriffeBearbeitenDialog::CreateLayout()
+{
+    fDialogId = CreateEditorLayout(EEditor::Handles);
+    return fDialogId;
+}
+
+void GriffeBearbeitenDialog::InitItems()
+{
+    AddCommonColumns(*this);
+    AddColumn(kRecordList, fSupplierColumn, 100, GetDialogControlString(kCtlColumnSupplier), kTextColumnKind);
+    AddColumn(kMatEditPatternList, 0, 200, GetDialogControlString(kCtlColumnDrillingPattern), kTextColumnKind);
+}
+
+void GriffeBearbeitenDialog::LoadValues() { LoadEditorValues(*this, kHandlesPreferences, EUnits::None); }
+
+void GriffeBearbeitenDialog::OnOK() { WriteEditorPreferences(*this, kHandlesPreferences); }
+
+void GriffeBearbeitenDialog::AddListRowAt(int16_t index)
+{
+    MaterialBearbeitenDialog::AddListRowAt(index);
+    FillPatternsOnce();
+}
+
+void GriffeBearbeitenDialog::AddListRow(int16_t index)
+{
+    MaterialBearbeitenDialog::AddListRow(index);
+    FillPatternsOnce();
+}
+
+void GriffeBearbeitenDialog::FillPatternsOnce()
+{
+    if (!fPatternsPending)
+        return;
+    fPatternsPending = false;
+    CollectDrillingPatternNames(fPatterns);
+    for (size_t i = 0; i < fPatterns.GetSize(); ++i) {
+        const int16_t row = int16_t(i);
+        InsertRow(kMatEditPatternList, row);
+        SetCellText(kMatEditPatternList, row, 0, ToDialogCharset(fPatterns[i]));
+        SetCellData(kMatEditPatternList, row, 0, row);
+    }
+}
+
+void GriffeBearbeitenDialog::ShowRecordFields(int16_t index)
+{
+    MaterialBearbeitenDialog::ShowRecordFields(index);
+    const int16_t count = GetRowCount(kMatEditPatternList);
+    if (count > 0)
+        DeselectListRows(kMatEditPatternList, 0, int16_t(count - 1));
+    const TXString pattern = ToDialogCharset(Record(index).drillingPattern);
+    for (int16_t row = 0; row < count; ++row)
+        if (GetCellText(kMatEditPatternList, row, 0).EqualNoCase(pattern.view()))
+            SelectListRows(kMatEditPatternList, row, row);
+}
+
+void GriffeBearbeitenDialog::StoreRecordFields(int16_t index)
+{
+    MaterialBearbeitenDialog::StoreRecordFields(index);
+    const int16_t row = GetFirstSelectedRow(kMatEditPatternList);
+    Record(index).drillingPattern = row >= 0 ? FromDialogCharset(GetCellText(kMatEditPatternList, row, 0)) : TXString();
+}
+
+AVMaterialInfo* GriffeBearbeitenDialog::NewRecord() { return NewEditorRecord(kCtlNewHandle, kUnitPieceText); }
+
+void GriffeBearbeitenDialog::EnableFields()
+{
+    MaterialBearbeitenDialog::EnableFields();
+    EnableItem(kMatEditPatternList, fSelectedRow >= 0);
+}
+
+TXString DrillingPatternFolderPath()
+{
+    return GetResourceFilePath(GetNameString(kNameFittings) + "\\" + GetNameString(kNameDrillingPatterns));
+}
+
+void CollectDrillingPatternNames(TXStringArray& names)
+{
+    const TXString folder = DrillingPatternFolderPath();
+    TXStringArray found;
+    if (FolderExists(folder))
+        CollectFileNames(folder, found, 1, 0);
+    // A listed name is later opened below the folder: nothing that could point outside it.
+    for (size_t i = 0; i < found.GetSize(); ++i) {
+        const TXString& name = found[i];
+        if (!name.IsEmpty() && name.Find('/') >= name.GetLength() && name.Find('\\') >= name.GetLength() &&
+            name.Find(':') >= name.GetLength() && name.Find("..") >= name.GetLength())
+            names.Append(name);
+    }
+}
+
+// Edge bandings ---------------------------------------------------------------------------------------
+
+KantenBearbeitenDialog::KantenBearbeitenDialog(SQLiteRowPriceTable& table, AVMaterialInfoListe& records)
+    : MaterialBearbeitenDialog(records)
+{
+    fSupplierColumn = 3;
+    KantenFiller filler(records);
+    table.SelectAll(filler);
+}
+
+void KantenBearbeitenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
+{
+    MaterialBearbeitenDialog::DispatchEvent(context, item, data);
+    if (item == kMatEditValueField || item == kMatEditWidthField) {
+        StoreCurrentRecord(data);
+        EnableFields();
+        OnFieldsStored();
+    }
+    EnableOK(true);
+}
+
+int32_t KantenBearbeitenDialog::CreateLayout()
+{
+    fDialogId = CreateEditorLayout(EEditor::Edgings);
+    return fDialogId;
+}
+
+void KantenBearbeitenDialog::InitItems()
+{
+    AddCommonColumns(*this);
+    AddColumn(kRecordList, fThicknessColumn, 55, GetDialogControlString(kCtlColumnThickness), kTextColumnKind);
+    AddColumn(kRecordList, fSupplierColumn, 100, GetDialogControlString(kCtlColumnSupplier), kTextColumnKind);
+}
+
+void KantenBearbeitenDialog::LoadValues() { LoadEditorValues(*this, kEdgingsPreferences, EUnits::EdgeBanding); }
+
+void KantenBearbeitenDialog::OnOK() { WriteEditorPreferences(*this, kEdgingsPreferences); }
+
+void KantenBearbeitenDialog::AddListRowAt(int16_t index)
+{
+    MaterialBearbeitenDialog::AddListRowAt(index);
+    SetCellText(kRecordList, index, fThicknessColumn, FormatDimension(Record(index).thickness));
+}
+
+void KantenBearbeitenDialog::AddListRow(int16_t index)
+{
+    MaterialBearbeitenDialog::AddListRow(index);
+    SetCellText(kRecordList, int16_t(index - fDeletedCount), fThicknessColumn, FormatDimension(Record(index).thickness));
+}
+
+void KantenBearbeitenDialog::ShowRecordFields(int16_t index)
+{
+    MaterialBearbeitenDialog::ShowRecordFields(index);
+    SetDimensionValue(kMatEditValueField, Record(index).thickness);
+    SetDimensionValue(kMatEditWidthField, Record(index).width);
+}
+
+void KantenBearbeitenDialog::UpdateListRow(int16_t row)
+{
+    MaterialBearbeitenDialog::UpdateListRow(row);
+    SetCellText(kRecordList, row, fThicknessColumn, FormatDimension(GetDimensionValue(kMatEditValueField)));
+    SelectListRows(kRecordList, row, row);
+}
+
+void KantenBearbeitenDialog::StoreRecordFields(int16_t index)
+{
+    MaterialBearbeitenDialog::StoreRecordFields(index);
+    Record(index).thickness = GetDimensionValue(kMatEditValueField);
+    Record(index).width = GetDimensionValue(kMatEditWidthField);
+}
+
+AVMaterialInfo* KantenBearbeitenDialog::NewRecord() { return NewEditorRecord(kCtlNewEdgeBanding, kUnitMetreText); }
+
+void KantenBearbeitenDialog::EnableFields()
+{
+    MaterialBearbeitenDialog::EnableFields();
+    for (int16_t item : {kMatEditValueLabel, kMatEditValueField, kMatEditWidthLabel, kMatEditWidthField})
+        EnableItem(item, fSelectedRow >= 0);
+}
+
 // Fillers ---------------------------------------------------------------------------------------------
+
+int GriffeFiller::ProcessRow(SQLiteCursor* cursor)
+{
+    auto* record = new AVMaterialInfo(cursor->GetText(0), cursor->GetText(2), cursor->GetText(8), TXString(),
+                                      TXString(), cursor->GetText(6), cursor->GetText(9), 0, cursor->GetDouble(3),
+                                      cursor->GetDouble(5), cursor->GetDouble(4), cursor->GetDouble(7), 0,
+                                      cursor->GetText(1), 0);
+    fRecords.Append(record);
+    return 0;
+}
+
+int KantenFiller::ProcessRow(SQLiteCursor* cursor)
+{
+    auto* record = new AVMaterialInfo(
+        cursor->GetText(Kanten::kId), cursor->GetText(Kanten::kDescription), cursor->GetText(Kanten::kSupplier),
+        kNoGroup, cursor->GetText(Kanten::kTexture), cursor->GetText(Kanten::kUnit),
+        cursor->GetText(Kanten::kSupplierId), cursor->GetDouble(Kanten::kThickness), cursor->GetDouble(Kanten::kCost),
+        cursor->GetDouble(Kanten::kWaste), cursor->GetDouble(Kanten::kMarkup), cursor->GetDouble(Kanten::kAmountPerUnit),
+        cursor->GetDouble(Kanten::kWidth), TXString(), 0);
+    fRecords.Append(record);
+    return 0;
+}
+
 
 int PlattenFiller::ProcessRow(SQLiteCursor* cursor)
 {
@@ -557,6 +853,43 @@ void SaveEditedRecords(SQLiteRowPriceTable& table, const AVMaterialInfoListe& re
             table.SaveSalesRow(records[i], changes);
 }
 
+bool SaveEditedRecordsInOneRun(SQLiteRowPriceTable& table, const AVMaterialInfoListe& records,
+                               const MaterialBearbeitenDialog& editor)
+{
+    return WriteInOneTransaction(records, editor, [&table](const AVMaterialInfo& record, MaterialChanges& changes) {
+        table.SaveSalesRow(record, changes);
+    });
+}
+
+bool SaveEditedHandles(Griffe& table, const AVMaterialInfoListe& records, const MaterialBearbeitenDialog& editor)
+{
+    return WriteInOneTransaction(records, editor, [&table](const AVMaterialInfo& record, MaterialChanges& changes) {
+        table.SaveHandleRow(record, changes);
+        table.SaveSalesRow(record, changes);
+    });
+}
+
 bool EditBoardsCatalogue() { return RunCatalogueEditor<PlattenBearbeitenDialog, Platten>(); }
 bool EditCoveringsCatalogue() { return RunCatalogueEditor<BelaegeBearbeitenDialog, Belaege>(); }
 bool EditFinishingsCatalogue() { return RunCatalogueEditor<BeschichtungenBearbeitenDialog, Beschichtungen>(); }
+bool EditEdgingsCatalogue()
+{
+    Kanten table;
+    AVMaterialInfoListe records;
+    KantenBearbeitenDialog editor(table, records);
+    if (!editor.Run())
+        return false;
+    SaveEditedRecordsInOneRun(table, records, editor);
+    return true;
+}
+
+bool EditHandlesCatalogue()
+{
+    Griffe table;
+    AVMaterialInfoListe records;
+    GriffeBearbeitenDialog editor(table, records);
+    if (!editor.Run())
+        return false;
+    SaveEditedHandles(table, records, editor);
+    return true;
+}

@@ -32,6 +32,7 @@
 #include "lists/ProductionListCommands.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/FavoritesDialog.h"
+#include "cabinet/CopyPartMaterialsCommand.h"
 #include "cabinet/MaterialExchangeCommand.h"
 #include "lists/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
@@ -102,6 +103,15 @@ int32_t MaterialExchangeCommand()
     if (!InitResourcePath())
         return 0;
     return RunMaterialExchange() ? 1 : 0;
+}
+
+// The material copy between the part kinds of the one selected cabinet.
+int32_t CopyPartMaterialsCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    return RunCopyPartMaterials() ? 1 : 0;
 }
 
 // The project item chooser on the selection; the data tracker it publishes to needs the folders. The
@@ -244,6 +254,7 @@ const RegistrationTable& LibraryTable()
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
+         {"CopyPartMaterials", &CopyPartMaterialsCommand, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},

@@ -318,13 +318,15 @@ TEST_F(CabinetDriverTest, ConvertingPutsACopyIntoANewSymbolDefinitionOrLeavesItW
 TEST_F(CabinetDriverTest, TheTableListsEveryFunctionOnceWithTheResultAsItsLastEntry)
 {
     const ScriptFunctionDef* defs = UnitPluginFunctionDefs();
-    ASSERT_EQ(135u, ScriptFunctionCount(defs));
+    ASSERT_EQ(136u, ScriptFunctionCount(defs));
     EXPECT_STREQ(defs[0].name, "kmCreateCuttingInfo");
     EXPECT_STREQ(defs[132].name, "readQuotingPrefs");
     EXPECT_STREQ(defs[133].name, "lwRunCompanion");
     EXPECT_EQ(ScriptArgType::kLongInt, defs[133].ResultType());
     EXPECT_STREQ(defs[134].name, "materialDialog");
     EXPECT_EQ(ScriptArgType::kString, defs[134].ResultType());
+    EXPECT_STREQ(defs[135].name, "copyPartMaterials");
+    EXPECT_EQ(ScriptArgType::kLongInt, defs[135].ResultType());
     for (size_t i = 0; i < ScriptFunctionCount(defs); ++i) {
         const ScriptFunctionDef& f = defs[i];
         SCOPED_TRACE(f.name);
