@@ -487,36 +487,117 @@ void FrontenTauschPlatteDialog::OnOK()
 // ---------------------------------------------------------------------------------------------------
 // Change Frame...
 
+void FrameExchangePreset::Bind(ExternalDialog* dialog, FrameTabPresetOwner* owner)
+{
+    SetDialog(dialog);
+    fFrameOwner = owner;
+    fKeys.SetFrameOwner(owner);
+}
+
+void FrameExchangePreset::ReadValues(LWFileReader& reader)
+{
+    if (!fFrameOwner)
+        return;
+    if (!fFill) {
+        // A frame profile names every dimension it has; those it lacks are 0.
+        FrameTabValues& v = fFrameOwner->GetFrameValues();
+        v.outerProfileWidth = v.outerProfileHeight = v.innerProfileWidth = v.innerProfileHeight = 0;
+        v.stileWidth = v.railWidth = v.addToLength = 0;
+        for (auto view : {FrameTabPresetOwner::kStileView, FrameTabPresetOwner::kRailView})
+            fFrameOwner->SetViewThickness(view, 0);
+    }
+    fKeys.ReadValues(reader);
+}
+
+void FrameExchangePreset::ApplyToOwner()
+{
+    CDialogPreset::ApplyToOwner();
+    if (auto* dialog = dynamic_cast<FrontenTauschRahmenDialog*>(GetDialog()))
+        dialog->TakeClassicFromChoice();
+}
+
+namespace {
+using View = FrameTabPresetOwner::View;
+// The dimension fields of the dialog and the working value each shows.
+struct FrameField {
+    int control;
+    double FrameTabValues::*value;
+};
+constexpr FrameField kFrameFields[] = {
+    {FrontenTauschRahmenDialog::kStileWidth, &FrameTabValues::stileWidth},
+    {FrontenTauschRahmenDialog::kRailWidth, &FrameTabValues::railWidth},
+    {FrontenTauschRahmenDialog::kAddition, &FrameTabValues::addToLength},
+    {FrontenTauschRahmenDialog::kPanelOffset, &FrameTabValues::panelOffset},
+    {FrontenTauschRahmenDialog::kGrooveDepth, &FrameTabValues::grooveDepth},
+    {FrontenTauschRahmenDialog::kMuntinWidth, &FrameTabValues::muntinWidth},
+};
+struct ViewField {
+    int control;
+    View view;
+};
+constexpr ViewField kViewFields[] = {
+    {FrontenTauschRahmenDialog::kFrameThickness, FrameTabPresetOwner::kStileView},
+    {FrontenTauschRahmenDialog::kMuntinThickness, FrameTabPresetOwner::kMuntinView},
+    {FrontenTauschRahmenDialog::kPanelThickness, FrameTabPresetOwner::kPanelView},
+};
+// The default names of the groups a template still has under no name of its own: panel, muntins,
+// rails, stiles.
+constexpr int16_t kGroupNames[4] = {18745, 18722, 18787, 18786};
+constexpr int kGroupNumbers[4] = {2, 1, 3, 4};
+}  // namespace
+
 FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* /*unit*/,
                                                      FrontElement* element)
     : ExternalDialog(hostContext, kTemplate, parent), fElement(element)
 {
     const FrontElement& e = *element;
     fClassic = e.GetKind() == 1;
-    fJoint = e.GetFrameType() == 0 ? 'G' : char(e.GetFrameType());
-    fRailsContinuous = e.GetFrameFlagA();
-    fStilesContinuous = e.GetFrameFlagB();
-    if (!fRailsContinuous && !fStilesContinuous)
-        fRailsContinuous = fStilesContinuous = true;
-    fPanel = e.HasFilling();
-    fMuntins = e.HasBars();
-    fHorizontalMuntins = e.GetHorizontalBarCount();
-    fVerticalMuntins = e.GetVerticalBarCount();
-    fStileWidth = e.GetFrameValueA();
-    fRailWidth = e.GetFrameValueB();
-    fFrameThickness = e.GetFrameThickness();
-    fAddition = e.GetFrameValueD();
-    fPanelOffset = e.GetFrameValueE();
-    fGrooveDepth = e.GetFrameValueF();
-    fMuntinWidth = e.GetBarWidth();
-    fMuntinThickness = e.GetBarThickness();
-    fPanelThickness = e.GetThickness();
+    fValues.elementKind = e.GetKind();
+    fValues.frameType = e.GetFrameType() == 0 ? 'G' : char(e.GetFrameType());
+    fValues.railFlag = e.GetFrameFlagA() ? 1 : 0;
+    fValues.stileFlag = e.GetFrameFlagB() ? 1 : 0;
+    if (!fValues.railFlag && !fValues.stileFlag)
+        fValues.railFlag = fValues.stileFlag = 1;
+    fValues.panel = e.HasFilling();
+    fValues.muntins = e.HasBars();
+    fValues.horizontalMuntins = e.GetHorizontalBarCount();
+    fValues.verticalMuntins = e.GetVerticalBarCount();
+    fValues.stileWidth = e.GetFrameValueA();
+    fValues.railWidth = e.GetFrameValueB();
+    fValues.addToLength = e.GetFrameValueD();
+    fValues.panelOffset = e.GetFrameValueE();
+    fValues.grooveDepth = e.GetFrameValueF();
+    fValues.muntinWidth = e.GetBarWidth();
+    fValues.innerProfileHeight = e.GetPanelValue(0);
+    fValues.outerProfileHeight = e.GetPanelValue(1);
+    fValues.innerProfileWidth = e.GetPanelValue(2);
+    fValues.outerProfileWidth = e.GetPanelValue(3);
+    fValues.profileOffset = e.GetPanelValue(4);
+    fValues.profileHeight1 = e.GetPanelValue(5);
+    fValues.profileHeight2 = e.GetPanelValue(6);
+    fValues.profileWidth = e.GetPanelValue(7);
+    fThickness[kPanelView] = e.GetThickness();
+    fThickness[kMuntinView] = e.GetBarThickness();
+    fThickness[kStileView] = fThickness[kRailView] = e.GetFrameThickness();
+    const View views[4] = {kPanelView, kMuntinView, kRailView, kStileView};
+    for (int i = 0; i < 4; ++i) {
+        ConstructionGroupRef group = e.GetConstructionGroup(kGroupNumbers[i]);
+        if (!group.IsUserNamed()) {
+            group = ConstructionGroupRef();
+            group.SetName(GetResourceString(kPartKindTexts, kGroupNames[i]));
+        }
+        fGroups[views[i]] = group;
+    }
     fClassicAllowed = e.GetKind() == 1 || GetShiftKeyState() != 0;
+    fFramePreset.Bind(this, this);
+    fFillPreset.Bind(this, this);
     BeginMessageMap();
     for (int radio : {int(kClassic), int(kModern)})
         OnCommandId(radio, ui::BN_CLICKED, [this] { OnKindChosen(); });
     for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous), int(kPanel), int(kMuntins)})
         OnCommandId(control, ui::BN_CLICKED, [this] { UpdateControls(); });
+    OnCommandId(kFramePresets, ui::CBN_SELCHANGE, [this] { OnPresetChosen(fFramePreset, kFramePresets); });
+    OnCommandId(kFillPresets, ui::CBN_SELCHANGE, [this] { OnPresetChosen(fFillPreset, kFillPresets); });
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
 }
 
@@ -527,56 +608,67 @@ bool FrontenTauschRahmenDialog::InitDialog()
     for (auto [control, text] : {std::pair<int, int>{kPanel, 19641}, {kMuntins, 20149}, {kClassic, 20009},
                                  {kModern, 20025}})
         SetItemTextById(text, control);
+    AttachThemedIconButton(fFrameSave, kFrameSave, kIconPresetSave);
+    AttachThemedIconButton(fFillSave, kFillSave, kIconPresetSave);
     SetHelpTextItem(kHelpField, kHelpDefault);
     for (auto [control, help] : {std::pair<int, int>{kMitred, 1504}, {kTopContinuous, 1501},
                                  {kSidesContinuous, 1511}, {kMuntins, 1505}, {kPanelThickness, 1545}})
         AddHelpItem(control, help);
     AttachManualButton(kManual);
+    fFramePreset.FillPopup(kFramePresets);
+    fFillPreset.FillPopup(kFillPresets);
+    // The presets are only read here; saving them is the frame pages' of the front dialogs.
+    DisableItem(kFrameSave);
+    DisableItem(kFillSave);
     ShowValues();
     UpdateControls();
     return false;
 }
 
+void FrontenTauschRahmenDialog::OnPresetChosen(FrameExchangePreset& preset, int popup)
+{
+    ReadControls();
+    preset.OnPopupChoice(popup);
+    UpdateControls();
+}
+
 void FrontenTauschRahmenDialog::ShowValues()
 {
     UpdatingGuard guard(this);
-    SetCheck(kMitred, fJoint == 'G');
-    SetCheck(kTopContinuous, fJoint == 'H');
-    SetCheck(kSidesContinuous, fJoint == 'V');
+    SetCheck(kMitred, fValues.frameType == 'G');
+    SetCheck(kTopContinuous, fValues.frameType == 'H');
+    SetCheck(kSidesContinuous, fValues.frameType == 'V');
     SetCheck(kClassic, fClassic);
     SetCheck(kModern, !fClassic);
-    SetCheck(kMuntins, fMuntins);
-    SetCheck(kPanel, fPanel);
-    SetItemInt(kHorizontalMuntins, fHorizontalMuntins);
-    SetItemInt(kVerticalMuntins, fVerticalMuntins);
-    for (auto [field, value] : {std::pair<int, double>{kStileWidth, fStileWidth}, {kRailWidth, fRailWidth},
-                                {kFrameThickness, fFrameThickness}, {kAddition, fAddition},
-                                {kPanelOffset, fPanelOffset}, {kGrooveDepth, fGrooveDepth},
-                                {kMuntinWidth, fMuntinWidth}, {kMuntinThickness, fMuntinThickness},
-                                {kPanelThickness, fPanelThickness}})
-        SetItemDimensionOrDash(field, value);
+    SetCheck(kMuntins, fValues.muntins);
+    SetCheck(kPanel, fValues.panel);
+    SetItemInt(kHorizontalMuntins, fValues.horizontalMuntins);
+    SetItemInt(kVerticalMuntins, fValues.verticalMuntins);
+    for (const FrameField& f : kFrameFields)
+        SetItemDimensionOrDash(f.control, fValues.*f.value);
+    for (const ViewField& f : kViewFields)
+        SetItemDimensionOrDash(f.control, fThickness[f.view]);
 }
 
 void FrontenTauschRahmenDialog::ReadControls()
 {
     if (GetCheck(kMitred))
-        fJoint = 'G';
+        fValues.frameType = 'G';
     else if (GetCheck(kTopContinuous))
-        fJoint = 'H';
+        fValues.frameType = 'H';
     else if (GetCheck(kSidesContinuous))
-        fJoint = 'V';
-    if (fJoint == 'G')
-        fRailsContinuous = fStilesContinuous = true;
-    fMuntins = GetCheck(kMuntins) != 0;
-    fHorizontalMuntins = int(GetItemInt(kHorizontalMuntins));
-    fVerticalMuntins = int(GetItemInt(kVerticalMuntins));
-    for (auto [field, value] : {std::pair<int, double*>{kStileWidth, &fStileWidth}, {kRailWidth, &fRailWidth},
-                                {kFrameThickness, &fFrameThickness}, {kAddition, &fAddition},
-                                {kPanelOffset, &fPanelOffset}, {kGrooveDepth, &fGrooveDepth},
-                                {kMuntinWidth, &fMuntinWidth}, {kMuntinThickness, &fMuntinThickness},
-                                {kPanelThickness, &fPanelThickness}})
-        *value = GetItemDimensionOrDash(field);
-    fPanel = GetCheck(kPanel) != 0;
+        fValues.frameType = 'V';
+    if (fValues.frameType == 'G')
+        fValues.railFlag = fValues.stileFlag = 1;
+    fValues.muntins = GetCheck(kMuntins) != 0;
+    fValues.horizontalMuntins = int16_t(GetItemInt(kHorizontalMuntins));
+    fValues.verticalMuntins = int16_t(GetItemInt(kVerticalMuntins));
+    for (const FrameField& f : kFrameFields)
+        fValues.*f.value = GetItemDimensionOrDash(f.control);
+    for (const ViewField& f : kViewFields)
+        fThickness[f.view] = GetItemDimensionOrDash(f.control);
+    fThickness[kRailView] = fThickness[kStileView];
+    fValues.panel = GetCheck(kPanel) != 0;
     fClassic = GetCheck(kClassic) != 0;
 }
 
@@ -592,7 +684,7 @@ void FrontenTauschRahmenDialog::UpdateControls()
     const bool classic = GetCheck(kClassic) != 0;
     for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous), int(kStileWidth),
                         int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
-                        int(kPanel), int(kMuntins), int(kPanelThickness)})
+                        int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets)})
         ShowItem(control, classic);
     const bool muntins = classic && GetCheck(kMuntins);
     for (int control : {int(kHorizontalMuntins), int(kVerticalMuntins), int(kMuntinWidth), int(kMuntinThickness)})
@@ -603,7 +695,7 @@ void FrontenTauschRahmenDialog::OnKindChosen()
 {
     fClassic = GetCheck(kClassic) != 0;
     if (!fClassic)
-        fRailsContinuous = fStilesContinuous = true;
+        fValues.railFlag = fValues.stileFlag = 1;
     UpdateControls();
 }
 
@@ -611,25 +703,33 @@ void FrontenTauschRahmenDialog::StoreValues()
 {
     ReadControls();
     FrontElement& e = *fElement;
-    e.SetFrameType(fJoint);
+    e.SetFrameType(fValues.frameType);
     e.SetKind(fClassic ? 1 : 2);
     if (!fClassic)
         return;
-    e.SetThickness(fPanelThickness);
-    e.SetFrameValueA(fStileWidth);
-    e.SetFrameValueB(fRailWidth);
-    e.SetFrameThickness(fFrameThickness);
-    e.SetFrameValueD(fAddition);
-    e.SetFrameValueE(fPanelOffset);
-    e.SetFrameValueF(fGrooveDepth);
-    e.SetHasFilling(fPanel);
-    e.SetHasBars(fMuntins);
-    e.SetHorizontalBarCount(int16_t(fHorizontalMuntins));
-    e.SetVerticalBarCount(int16_t(fVerticalMuntins));
-    e.SetBarWidth(fMuntinWidth);
-    e.SetBarThickness(fMuntinThickness);
-    e.SetFrameFlagA(fRailsContinuous);
-    e.SetFrameFlagB(fStilesContinuous);
+    e.SetThickness(fThickness[kPanelView]);
+    e.SetFrameValueA(fValues.stileWidth);
+    e.SetFrameValueB(fValues.railWidth);
+    e.SetFrameThickness(fThickness[kStileView]);
+    e.SetFrameValueD(fValues.addToLength);
+    e.SetFrameValueE(fValues.panelOffset);
+    e.SetFrameValueF(fValues.grooveDepth);
+    e.SetHasFilling(fValues.panel);
+    e.SetHasBars(fValues.muntins);
+    e.SetHorizontalBarCount(fValues.horizontalMuntins);
+    e.SetVerticalBarCount(fValues.verticalMuntins);
+    e.SetBarWidth(fValues.muntinWidth);
+    e.SetBarThickness(fThickness[kMuntinView]);
+    e.SetFrameFlagA(fValues.railFlag != 0);
+    e.SetFrameFlagB(fValues.stileFlag != 0);
+    const double panel[8] = {fValues.innerProfileHeight, fValues.outerProfileHeight, fValues.innerProfileWidth,
+                             fValues.outerProfileWidth, fValues.profileOffset, fValues.profileHeight1,
+                             fValues.profileHeight2, fValues.profileWidth};
+    for (int i = 0; i < 8; ++i)
+        e.SetPanelValue(i, panel[i]);
+    const View views[4] = {kPanelView, kMuntinView, kRailView, kStileView};
+    for (int i = 0; i < 4; ++i)
+        e.SetConstructionGroup(kGroupNumbers[i], fGroups[views[i]]);
 }
 
 void FrontenTauschRahmenDialog::OnOK()

@@ -7,6 +7,7 @@
 
 #include "dialogs/ExternalDialog.h"
 #include "model/ConstructionGroups.h"
+#include "unitdialogs/FrameTabPresets.h"
 #include "unitdialogs/GriffPreviewHelper.h"
 
 class CabinetUnit;
@@ -154,38 +155,65 @@ private:
     double fThickness = 0;
 };
 
+// The frame and panel profile presets of Change Frame...: the door frame page's keys and folders, over
+// the dialog's working values. A frame profile without a dimension gives 0 for it.
+class FrameExchangePreset : public CDialogPreset {
+public:
+    explicit FrameExchangePreset(bool fill) : fFill(fill), fKeys(FrameTabFront::kDoor, fill) {}
+    void Bind(ExternalDialog* dialog, FrameTabPresetOwner* owner);
+    TXString GetFolder() override { return fKeys.GetFolder(); }
+    void ReadValues(LWFileReader& reader) override;
+    void WriteValues(LWFileWriter& writer) override { fKeys.WriteValues(writer); }
+    void ApplyToOwner() override;
+
+private:
+    bool fFill;
+    FrameTabPreset fKeys;
+    FrameTabPresetOwner* fFrameOwner = nullptr;
+};
+
 // Change Frame...: a classic frame (kind 1) with its joint, widths, thickness, panel and muntins, or a
 // modern frame (kind 2) that keeps the classic values of the template.
-class FrontenTauschRahmenDialog : public ExternalDialog {
+class FrontenTauschRahmenDialog : public ExternalDialog, public FrameTabPresetOwner {
 public:
     static constexpr int kTemplate = 11190;
     enum : int {
         kClassic = 10146, kModern = 10166, kMitred = 8200, kTopContinuous = 8193, kSidesContinuous = 8226,
         kStileWidth = 8217, kRailWidth = 8222, kFrameThickness = 8221, kAddition = 11041, kPanelOffset = 10189,
         kGrooveDepth = 10152, kPanel = 10141, kMuntins = 8203, kHorizontalMuntins = 8204, kVerticalMuntins = 8229,
-        kMuntinWidth = 10177, kMuntinThickness = 10180, kPanelThickness = 10154, kHelpField = 8998, kManual = 8260,
+        kMuntinWidth = 10177, kMuntinThickness = 10180, kPanelThickness = 10154, kFramePresets = 10172,
+        kFrameSave = 10176, kFillPresets = 8521, kFillSave = 8537, kHelpField = 8998, kManual = 8260,
     };
     FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, FrontElement* element);
 
     bool InitDialog() override;
     void ShowValues() override;
+    void ShowAllValues() override { ShowValues(); }
     void ReadControls() override;
     void UpdateControls() override;
     void StoreValues() override;
     void OnOK() override;
 
     bool IsClassicAllowed() const { return fClassicAllowed; }
+    // After a preset: the classic frame stays offered exactly while it is the current choice.
+    void TakeClassicFromChoice() { fClassicAllowed = GetCheck(kClassic) != 0; }
+    FrameTabValues& GetFrameValues() override { return fValues; }
+    double ReadViewThickness(View view) override { return fThickness[view]; }
+    void SetViewThickness(View view, double thickness) override { fThickness[view] = thickness; }
+    ConstructionGroupRef GetViewGroup(View view) override { return fGroups[view]; }
+    void SetViewGroup(View view, const ConstructionGroupRef& group) override { fGroups[view] = group; }
 
 private:
     void OnKindChosen();
+    void OnPresetChosen(FrameExchangePreset& preset, int popup);
 
     FrontElement* fElement;
+    FrameTabValues fValues;
+    double fThickness[4] = {};
+    ConstructionGroupRef fGroups[4];
     bool fClassicAllowed = false;
     bool fClassic = true;
-    char fJoint = 'G';
-    bool fRailsContinuous = false, fStilesContinuous = false;
-    bool fPanel = false, fMuntins = false;
-    int fHorizontalMuntins = 0, fVerticalMuntins = 0;
-    double fStileWidth = 0, fRailWidth = 0, fFrameThickness = 0, fAddition = 0, fPanelOffset = 0;
-    double fGrooveDepth = 0, fMuntinWidth = 0, fMuntinThickness = 0, fPanelThickness = 0;
+    FrameExchangePreset fFramePreset{false};
+    FrameExchangePreset fFillPreset{true};
+    CXButtonXP fFrameSave, fFillSave;
 };

@@ -10,6 +10,7 @@
 #include "FrontTreeFixture.h"
 #include "cabinet/FrontChangeSettings.h"
 #include "fronts/FrontElement.h"
+#include "fronts/HandleDefinition.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/FrontChangeDlgNew.h"
@@ -284,6 +285,76 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     EXPECT_TRUE(classic.HasBars());
     EXPECT_DOUBLE_EQ(0, classic.GetBarWidth());
     EXPECT_TRUE(classic.GetFrameFlagA() && classic.GetFrameFlagB()) << "both continuity flags start set";
+}
+
+TEST_F(FrontChangeDialogTest, ShiftOffersTheClassicFrameAndTheModernFrameRunsBothPiecesThrough)
+{
+    FrontElement e;
+    e.SetKind(2);
+    e.SetFrameFlagA(true);
+    env().modifierKeys.shift = true;
+    Frame dialog(nullptr, nullptr, nullptr, &e);
+    env().modifierKeys.shift = false;
+    Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
+        EXPECT_TRUE(s.visible(Frame::kClassic));
+        EXPECT_TRUE(s.visible(Frame::kModern));
+        s.click(Frame::kClassic);
+        s.click(Frame::kTopContinuous);
+        s.click(Frame::kModern);
+        s.click(Frame::kClassic);
+        s.ok();
+    });
+    EXPECT_EQ(1, e.GetKind());
+    EXPECT_EQ('H', e.GetFrameType());
+    EXPECT_TRUE(e.GetFrameFlagA() && e.GetFrameFlagB()) << "the modern frame set both";
+}
+
+TEST_F(FrontChangeDialogTest, TheFramePresetsReadTheirKeysIntoTheDialog)
+{
+    WriteFileBytes(Resources() / "Favorites" / "FrameProfile" / "Odd.txt", "RahmenTyp:X\r\nRahmenDicke:18\r\n");
+    WriteFileBytes(Resources() / "Favorites" / "FillProfile" / "Plain.txt", "RahmenFill:1\r\nRahmenStegBreite:9\r\n");
+    FrontElement e;
+    e.SetKind(1);
+    e.SetFrameType('G');
+    e.SetFrameValueA(70);
+    e.SetHasBars(true);
+    Frame dialog(nullptr, nullptr, nullptr, &e);
+    Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(Frame::kFrameSave));
+        EXPECT_FALSE(s.enabled(Frame::kFillSave));
+        s.select(Frame::kFramePresets, TXString("Odd"));
+        EXPECT_EQ(1, s.checked(Frame::kSidesContinuous)) << "an unknown joint letter reads 'V'";
+        EXPECT_EQ("0", s.text(Frame::kStileWidth).bytes()) << "a width the profile lacks is 0";
+        EXPECT_EQ("18", s.text(Frame::kFrameThickness).bytes());
+        s.select(Frame::kFillPresets, TXString("Plain"));
+        EXPECT_EQ(1, s.checked(Frame::kMuntins)) << "the panel preset names no muntins: they stay";
+        EXPECT_EQ(1, s.checked(Frame::kPanel));
+        EXPECT_EQ("9", s.text(Frame::kMuntinWidth).bytes());
+        s.ok();
+    });
+    EXPECT_EQ('V', e.GetFrameType());
+    EXPECT_DOUBLE_EQ(0, e.GetFrameValueA());
+    EXPECT_DOUBLE_EQ(18, e.GetFrameThickness());
+    EXPECT_TRUE(e.HasBars());
+    EXPECT_TRUE(e.HasFilling());
+}
+
+TEST_F(FrontChangeDialogTest, KeepHandlePlacementLeavesThePositionPicturesWithoutEffect)
+{
+    FrontElement e;
+    e.SetHandlePosition(HandleTypeOfIndex(1), 0);
+    Handle dialog(nullptr, nullptr, nullptr, &e);
+    dialog.SetKeepPlacement(true);
+    Run(dialog, "FrontenTauschGriffDialog", [&](ui::Session& s) {
+        s.click(Handle::kDoor1Pictures[8]);
+        EXPECT_EQ(1, dialog.GetPosition()) << "kept";
+        s.check(Handle::kKeepPlacement, 0);
+        s.click(Handle::kDoor2Pictures[2]);
+        EXPECT_EQ(2, dialog.GetPosition());
+        s.ok();
+    });
+    EXPECT_FALSE(dialog.GetKeepPlacement());
+    EXPECT_EQ(HandleTypeOfIndex(2), e.GetHandlePositionType(0, 0, false, false)) << "the top right corner";
 }
 
 }  // namespace
