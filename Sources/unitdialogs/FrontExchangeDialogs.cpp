@@ -420,15 +420,61 @@ constexpr int16_t kPartKindTexts = 12021;
 constexpr int16_t kFrontGroupName = 18755;
 }
 
+namespace {
+// The back face of the board dialog: pictures (frame, left, right, top, bottom, sides, corners), the
+// edits of top, bottom, left and right, the side buttons.
+constexpr std::array<int, FasenHelper::kPictureCount> kBackPictures = {8956, 8954, 8957, 8955, 8958, 8914, 8912,
+                                                                       8913, 8915, 8942, 8944, 8943, 8945};
+constexpr std::array<int, FasenHelper::kEditCount> kBackEdits = {8947, 8951, 8949, 8953, 8946, 8950, 8948, 8952};
+constexpr std::array<int, 4> kBackButtons = {8939, 8941, 8938, 8940};
+constexpr std::array<int, FasenHelper::kEditCount> kFrontEdits = {9998, 10002, 10000, 10004, 9997, 10001, 9999, 10003};
+constexpr std::array<int, 4> kFrontButtons = {9987, 9991, 9986, 9989};
+}  // namespace
+
 FrontenTauschPlatteDialog::FrontenTauschPlatteDialog(IHost* hostContext, CWnd* parent, CabinetUnit* /*unit*/,
                                                      FrontElement* element)
     : ExternalDialog(hostContext, kTemplate, parent),
       fElement(element),
       fPanelMaterial(StartMaterial(element->GetFrontMaterial())),
-      fThickness(element->GetThickness())
+      fThickness(element->GetThickness()),
+      fFront(*element, &fLastChamferField),
+      fBack(*element, &fLastChamferField)
 {
+    const PictureItemOwner owner(this);
+    ConfigureFrontFace(fFront, owner);
+    fBack.SetOwner(owner);
+    fBack.SetPictureControls(kBackPictures);
+    fBack.SetEditControls(kBackEdits, kBackButtons);
+    fBack.SetBitmaps({1981, 2084, 2085, 2086, 2087, 1998, 2000, 2002, 2004, 1999, 2001, 2003, 2005});
+    PairFaces(fFront, fBack);
+    fFront.LoadFromElement();
+    fBack.LoadFromElement();
     BeginMessageMap();
+    // A changed edit reports the first edit of its pair.
+    for (FasenHelper* face : {static_cast<FasenHelper*>(&fFront), static_cast<FasenHelper*>(&fBack)}) {
+        const auto& edits = face == &fFront ? kFrontEdits : kBackEdits;
+        for (size_t i = 0; i < edits.size(); ++i) {
+            const int first = edits[i & ~size_t(1)];
+            OnCommandId(edits[i], ui::EN_CHANGE, [this, first] { fLastChamferField = first; });
+        }
+        const auto& buttons = face == &fFront ? kFrontButtons : kBackButtons;
+        for (size_t side = 0; side < 4; ++side)
+            OnCommandId(buttons[side], ui::BN_CLICKED, [this, face, edits, side] {
+                InsertChamfer(*face, edits[2 * side], edits[2 * side + 1], edits[4]);
+            });
+    }
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
+}
+
+void FrontenTauschPlatteDialog::InsertChamfer(FasenHelper& face, int width, int height, int fallback)
+{
+    static constexpr int kKnownPairs[] = {9997, 9999, 9998, 10000, 8946, 8948, 8947, 8949};
+    int last = fallback;
+    for (int known : kKnownPairs)
+        if (known == fLastChamferField)
+            last = known;
+    face.InsertLastValues(width, height, last);
+    face.UpdateControls();
 }
 
 ConstructionGroupRef FrontenTauschPlatteDialog::StartMaterial(const ConstructionGroupRef& material)
@@ -445,17 +491,28 @@ bool FrontenTauschPlatteDialog::InitDialog()
     SetTitleById(20217);
     SetStandardTexts();
     SetItemTextById(19801, kMaterialButton);
+    fFront.SetGroupTitle(20304, 8368);
+    fBack.SetGroupTitle(19666, 8367);
     SetHelpTextItem(kHelpField, kHelpDefault);
+    fFront.SetHelpTexts();
+    fBack.SetHelpTexts();
     AddButtonHelp(*this, kManual, 3456, 3450, 3455);
+    fFront.CreatePictureItems();
+    fBack.CreatePictureItems();
+    fFront.UpdateControls();
+    fBack.UpdateControls();
     // The unit groups are chosen in the front dialogs; here the popup shows the board's material.
     ShowItem(kMaterialButton, false);
     ShowValues();
     FocusItem(kThickness, true);
+    fLastChamferField = -1;
     return false;
 }
 
 void FrontenTauschPlatteDialog::ShowValues()
 {
+    fFront.ShowValues();
+    fBack.ShowValues();
     SetItemDimensionOrDash(kThickness, fThickness);
     ClearCombo(kMaterial);
     AddComboEntry(kMaterial, fPanelMaterial.GetName());
@@ -464,14 +521,21 @@ void FrontenTauschPlatteDialog::ShowValues()
 
 void FrontenTauschPlatteDialog::Draw(CDC* dc)
 {
-    if (dc)
-        DrawTransparentBitmap(dc, kAnchor, kSidePicture, 2473);
+    if (!dc)
+        return;
+    DrawTransparentBitmap(dc, kAnchor, kSidePicture, 2473);
+    fFront.Draw(dc, kAnchor);
+    fBack.Draw(dc, kAnchor);
 }
 
 void FrontenTauschPlatteDialog::StoreValues()
 {
+    fFront.ReadControls();
+    fBack.ReadControls();
     fThickness = GetItemDimensionOrDash(kThickness);
     fElement->SetKind(0);
+    fFront.StoreToElement();
+    fBack.StoreToElement();
     fElement->SetThickness(fThickness);
     fElement->SetFrontMaterial(fPanelMaterial);
 }

@@ -7,6 +7,7 @@
 
 #include "dialogs/ExternalDialog.h"
 #include "model/ConstructionGroups.h"
+#include "unitdialogs/FasenHelper.h"
 #include "unitdialogs/FrameTabPresets.h"
 #include "unitdialogs/GriffPreviewHelper.h"
 
@@ -130,7 +131,7 @@ private:
     int fPosition = 1;
 };
 
-// Change Board...: a board front with its thickness and panel material.
+// Change Board...: a board front with its thickness, panel material and front and back chamfers.
 class FrontenTauschPlatteDialog : public ExternalDialog {
 public:
     static constexpr int kTemplate = 11189;
@@ -148,11 +149,18 @@ public:
 
     // The board material the dialog starts with: a user-named one stays, any other becomes "Front".
     static ConstructionGroupRef StartMaterial(const ConstructionGroupRef& material);
+    int GetLastChamferField() const { return fLastChamferField; }
 
 private:
+    // A side button: the pair changed last, front or back, into the side's pair.
+    void InsertChamfer(FasenHelper& face, int width, int height, int fallback);
+
     FrontElement* fElement;
     ConstructionGroupRef fPanelMaterial;
     double fThickness = 0;
+    int fLastChamferField = -1;
+    FasenVorneHelperFrontenTausch fFront;
+    FasenHintenHelperFrontenTausch fBack;
 };
 
 // The frame and panel profile presets of Change Frame...: the door frame page's keys and folders, over

@@ -236,10 +236,24 @@ TEST_F(FrontChangeDialogTest, TheBoardDialogMakesABoardFrontWithItsMaterial)
     framed.SetKind(1);
     framed.SetThickness(19);
     Board board(nullptr, nullptr, nullptr, &framed);
-    Run(board, "FrontenTauschPlatteDialog", [](ui::Session& s) {
+    Run(board, "FrontenTauschPlatteDialog", [&](ui::Session& s) {
         EXPECT_EQ("Front", s.text(Board::kMaterial).bytes());
+        EXPECT_EQ(-1, board.GetLastChamferField());
+        // The back's right side chamfered and its pair changed, then the front's top button takes it.
+        EXPECT_FALSE(s.enabled(8948));
+        s.click(8957);
+        s.set(8948, TXString("4"));
+        s.set(8952, TXString("2"));
+        EXPECT_EQ(8948, board.GetLastChamferField());
+        s.click(10018);
+        s.click(9987);
+        EXPECT_EQ("4", s.text(9998).bytes());
+        EXPECT_EQ("2", s.text(10002).bytes());
         s.ok();
     });
+    EXPECT_DOUBLE_EQ(4, framed.GetFrontChamfer(0)) << "the front's top width";
+    EXPECT_DOUBLE_EQ(2, framed.GetFrontChamfer(1));
+    EXPECT_DOUBLE_EQ(4, framed.GetBackChamfer(6)) << "the back's right width";
     EXPECT_EQ(0, framed.GetKind());
     EXPECT_DOUBLE_EQ(19, framed.GetThickness());
     EXPECT_EQ(-1, framed.GetFrontMaterialId());
