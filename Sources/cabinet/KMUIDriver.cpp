@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cabinet/FrontChangeSettings.h"
 #include "cabinet/KMPIO.h"
 #include "hostobjects/LoadUnitFromObject.h"
 #include "model/FittingList.h"
@@ -515,11 +516,17 @@ void KMUIDriver::LoadFrontCode(const TXString& text)
     fUnit->SetHasFrontDivision(true);
 }
 
-void KMUIDriver::ApplyFrontExchange(const void* /*exchangeValues*/)
+bool KMUIDriver::ApplyFrontExchange(const FrontChangeSettings* settings)
 {
-    // The unit read afresh; the exchange of front elements itself comes with the unit's front exchange.
     fFrontRoot = nullptr;
     RenewFromObject();
+    if (!settings || !settings->templateElement)
+        return false;
+    const FrontChangeSettings& s = *settings;
+    return fUnit->ApplyFrontElementTemplate(*s.templateElement, s.changeKind, s.changeOpening, s.changeHandle,
+                                            s.changeGaps, s.changeFrame, s.applyToDoors, s.applyToDrawers,
+                                            s.drawerOpening, s.keepHandlePlacement, s.changeBoard,
+                                            s.applyToBlindFronts) == 0;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@ class CabinetUnit;
 class CADObject;
 class Extended2DPoly;
 class FrontNode;
+struct FrontChangeSettings;
 struct MaterialExchangeSelection;
 class UnitModelBase;
 
@@ -104,7 +105,9 @@ public:
     void PrepareFrontDivision();
     void ApplyFrontCode(const TXString* text);
     void LoadFrontCode(const TXString& text);
-    void ApplyFrontExchange(const void* exchangeValues);
+    // The unit read afresh from the object, then the settings' groups copied from their template into its
+    // fronts. True when the unit took them (it has a front division); without settings only the reading.
+    bool ApplyFrontExchange(const FrontChangeSettings* settings);
 
     // ---- dimensions ----
     void SetDimensionsKeepingOutline(double width, double depth, double height);

@@ -1,6 +1,7 @@
 #include "registration/Registration.h"
 
 #include "unitdialogs/DocumentPrefDialog.h"
+#include "unitdialogs/FrontChangeCommand.h"
 #include "unitdialogs/PolygonalUnit.h"
 #include "catalogue/MopsenDialog.h"
 #include "fronts/HandleLibraryChooser.h"
@@ -112,6 +113,17 @@ int32_t CopyPartMaterialsCommand()
     if (!InitResourcePath())
         return 0;
     return RunCopyPartMaterials() ? 1 : 0;
+}
+
+// The front change and the front design exchange of the selected cabinets, in a prepared document as
+// every production command.
+template <bool (*Command)()>
+int32_t FrontsCommand()
+{
+    SetUpProgramFolders();
+    if (!PrepareDocument())
+        return 0;
+    return Command() ? 1 : 0;
 }
 
 // The project item chooser on the selection; the data tracker it publishes to needs the folders. The
@@ -255,6 +267,8 @@ const RegistrationTable& LibraryTable()
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
          {"CopyPartMaterials", &CopyPartMaterialsCommand, {}},
+         {"ChangeFronts", &FrontsCommand<RunFrontChangeCommand>, {}},
+         {"ExchangeFrontDesign", &FrontsCommand<ExchangeFrontDesign>, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},

@@ -1,8 +1,9 @@
 // Any preset text through the preset of a front's dialog, run on a scratch unit and node over the sample
 // catalogue: the first input byte picks the front ('D' the door dialog, 'B' the blind-front dialog, 'W' the
-// drawer dialog's front and bought-in pages, 'F' the presets of the three frame pages), the rest is the preset
-// file. The door, blind-front and drawer dialogs read it through every page, the handle and panel pages
-// (handle placement, angle and name, thickness, material group and chamfers) among them.
+// drawer dialog's front and bought-in pages, 'F' the presets of the three frame pages, 'X' those of the
+// front change's frame dialog), the rest is the preset file. The door, blind-front and drawer dialogs read it
+// through every page, the handle and panel pages (handle placement, angle and name, thickness, material group
+// and chamfers) among them.
 // Nothing breaks, and what the dialog writes as a preset is read by a fresh dialog and written again
 // byte for byte the same.
 #include <cstddef>
@@ -32,6 +33,7 @@
 
 #include "BlindFront.inc"
 #include "Drawer.inc"
+#include "ExchangePresets.inc"
 #include "FramePages.inc"
 
 namespace {
@@ -128,8 +130,15 @@ void RunFramePagePresets(const std::filesystem::path& preset)
 {
     framepages::FuzzFramePagePresets(preset, Folder(), ReadAll);
 }
-constexpr FrontKind kFronts[] = {
-    {'D', FuzzDoorPreset}, {'B', RunBlindFrontPreset}, {'W', RunDrawerPreset}, {'F', RunFramePagePresets}};
+void RunExchangePresets(const std::filesystem::path& preset)
+{
+    exchangepresets::FuzzExchangePresets(preset, Folder(), ReadAll);
+}
+constexpr FrontKind kFronts[] = {{'D', FuzzDoorPreset},
+                                 {'B', RunBlindFrontPreset},
+                                 {'W', RunDrawerPreset},
+                                 {'F', RunFramePagePresets},
+                                 {'X', RunExchangePresets}};
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 
 #include "HostFixture.h"
 
-#include <regex>
 #include <sstream>
 
 #include "HostJob.h"
@@ -13,23 +12,6 @@
 namespace {
 
 class DocumentDefaultsJobTest : public HostFixture {};
-
-// The front codes of the drawing's cabinets, in drawing order.
-std::vector<std::string> FrontCodes(const std::string& dump)
-{
-    const std::regex record("record=FACO/200 payload=([0-9A-F]+)");
-    std::vector<std::string> codes;
-    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), record); it != std::sregex_iterator(); ++it) {
-        const std::string hex = (*it)[1];
-        std::string bytes;
-        for (size_t i = 0; i + 1 < hex.size(); i += 2)
-            bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-        const size_t start = bytes.find_first_of("VHT", 44);
-        codes.push_back(start == std::string::npos ? std::string()
-                                                   : bytes.substr(start, bytes.find('\0', start) - start));
-    }
-    return codes;
-}
 
 TEST_F(DocumentDefaultsJobTest, TheDoorThatFollowsTheDocumentTakesTheNewGapAndTheOthersKeepTheirs)
 {

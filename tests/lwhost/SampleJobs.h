@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,23 @@ inline HostOptions SampleJob(const std::filesystem::path& userFolder)
     options.programFolder = LW_DATA_FOLDER;
     options.userFolder = userFolder.string();
     return options;
+}
+
+// The front codes of the drawing's cabinets, in drawing order.
+inline std::vector<std::string> FrontCodes(const std::string& dump)
+{
+    const std::regex record("record=FACO/200 payload=([0-9A-F]+)");
+    std::vector<std::string> codes;
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), record); it != std::sregex_iterator(); ++it) {
+        const std::string hex = (*it)[1];
+        std::string bytes;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+        const size_t start = bytes.find_first_of("VHT", 44);
+        codes.push_back(start == std::string::npos ? std::string()
+                                                   : bytes.substr(start, bytes.find('\0', start) - start));
+    }
+    return codes;
 }
 
 // How often the text holds `what`.

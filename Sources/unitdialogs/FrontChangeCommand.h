@@ -1,0 +1,20 @@
+#pragma once
+// The two commands that change the fronts of every selected cabinet: Change Front... copies the chosen
+// groups of front settings from one template front, Change Front Design... gives each a stored front
+// design. Other selected objects are skipped; without a cabinet among them nothing happens.
+
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+
+struct FrontChangeSettings;
+
+// Always true.
+bool RunFrontChangeCommand();
+// One selected object: a cabinet with a front division takes the settings, is stored and reset by the
+// host; a cabinet whose fronts cannot take them keeps its stored fronts; anything else is skipped.
+void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& settings);
+
+// Always true.
+bool ExchangeFrontDesign();
+// One selected object: a cabinet takes the front code, is stored and reset by the host.
+void ApplyFrontDesignToObject(MCObjectHandle object, const TXString& frontCode);

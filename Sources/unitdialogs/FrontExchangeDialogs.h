@@ -1,0 +1,227 @@
+#pragma once
+// The group dialogs of Change Front...: each reads the template front element at set-up, writes its
+// group back on OK and leaves the template alone on Cancel. Whether a group reaches the units is the
+// front change dialog's check box, not theirs.
+
+#include <memory>
+
+#include "dialogs/ExternalDialog.h"
+#include "model/ConstructionGroups.h"
+#include "unitdialogs/FasenHelper.h"
+#include "unitdialogs/FrameTabPresets.h"
+#include "unitdialogs/GriffPreviewHelper.h"
+
+class CabinetUnit;
+class CSliderCtrl;
+class FrontElement;
+
+// Change Type...: door count, construction letter and hinge side.
+class FrontenTauschArtDialog : public ExternalDialog {
+public:
+    static constexpr int kTemplate = 11185;
+    enum : int {
+        kOneDoor = 7499, kOneDoorPicture = 7500, kTwoDoors = 7501, kTwoDoorsPicture = 7502, kFaceMounted = 7511,
+        kFaceMountedPicture = 7512, kInUnit = 7520, kInUnitPicture = 7521, kMitred = 7527, kMitredPicture = 7528,
+        kHingeLeft = 7505, kHingeRight = 7509, kHingeTop = 7506, kHingeBottom = 7510, kHingePicture = 7508,
+        kNote = 7083, kAnchor = 8240, kHelpField = 8998, kManual = 8623,
+    };
+    FrontenTauschArtDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, bool drawersOnly,
+                           FrontElement* element);
+
+    bool InitDialog() override;
+    void ShowValues() override;
+    void UpdateControls() override;
+    void StoreValues() override;
+    void Draw(CDC* dc) override;
+    void OnOK() override;
+
+    // The number of a construction letter; 2 (face mounted) for letters not listed.
+    static int ConstructionNumber(char letter);
+
+private:
+    void CheckConstruction();
+    void OnConstructionChosen();
+
+    bool fDrawersOnly;
+    FrontElement* fElement;
+    int fConstructionNumber = 2;
+};
+
+// Change Gap...: the five gaps; the centre gap is hidden for drawers but written all the same.
+class FrontenTauschLuftDialog : public ExternalDialog {
+public:
+    static constexpr int kTemplate = 11187;
+    enum : int {
+        kLeft = 8811, kRight = 8817, kTop = 8821, kBottom = 8806, kCentre = 8815, kCentreLabel = 8816,
+        kHelpField = 8998, kManual = 8623,
+    };
+    FrontenTauschLuftDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, bool drawersOnly,
+                            FrontElement* element);
+
+    bool InitDialog() override;
+    void UpdateControls() override;
+    void StoreValues() override;
+    void OnOK() override;
+
+private:
+    bool fDrawersOnly;
+    FrontElement* fElement;
+};
+
+// Change Opening...: the doors' opening angle and the drawers' opening length.
+class FrontenTauschOpenDialog : public ExternalDialog {
+public:
+    static constexpr int kTemplate = 11188;
+    enum : int {
+        kAngle = 7537, kSlider = 10349, kAnglePicture = 7538, kDrawerOpening = 7785, kDrawerPicture = 7668,
+        kAnchor = 8258, kHelpField = 8998, kManual = 8623,
+    };
+    FrontenTauschOpenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, FrontElement* element);
+    ~FrontenTauschOpenDialog() override;
+
+    bool InitDialog() override;
+    void StoreValues() override;
+    void Draw(CDC* dc) override;
+    void OnOK() override;
+    double GetDrawerOpening() const { return fDrawerOpening; }
+
+    // The door picture of a whole-number angle: one column for two doors, one for any other count.
+    static int AngleBitmap(long angle, bool twoDoors);
+
+private:
+    FrontElement* fElement;
+    std::unique_ptr<CSliderCtrl> fSlider;
+    double fDrawerOpening = 0;
+};
+
+// Change Handle...: the handle chosen in the document's handle tree, its offsets and its position on
+// the front; "Keep handle placement" keeps each front's own position and takes only the handle.
+class FrontenTauschGriffDialog : public ExternalDialog {
+public:
+    static constexpr int kTemplate = 11186;
+    enum : int {
+        kKeepPlacement = 8872, kOthers = 9910, kTree = 7749, kTreeLabel = 8883, kPreview = 8875,
+        kHorizontalOffset = 9967, kVerticalOffset = 9969, kAnchor = 8257, kHelpField = 8998, kManual = 8623,
+    };
+    // The position pictures of door 1 and door 2 by position number (0 top left ... 7 left, 8 centre).
+    static constexpr int kDoor1Pictures[9] = {7467, 7473, 7480, 7478, 7482, 7484, 7469, 7465, 7471};
+    static constexpr int kDoor2Pictures[9] = {7468, 7474, 7481, 7479, 7483, 7485, 7470, 7466, 7472};
+
+    FrontenTauschGriffDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, FrontElement* element);
+
+    bool InitDialog() override;
+    void ShowValues() override;
+    void UpdateControls() override;
+    void StoreValues() override;
+    void Draw(CDC* dc) override;
+    void OnOK() override;
+    void Refresh() override { UpdateControls(); }
+
+    void SetKeepPlacement(bool keep) { fKeepPlacement = keep; }
+    bool GetKeepPlacement() const { return fKeepPlacement; }
+    // A click on a position picture.
+    void ChoosePosition(int position);
+    int GetPosition() const { return fPosition; }
+
+private:
+    FrontElement* fElement;
+    GriffPreviewHelper fHandle;
+    std::vector<PictureItem*> fHotSpots;
+    bool fKeepPlacement = false;
+    int fPosition = 1;
+};
+
+// Change Board...: a board front with its thickness, panel material and front and back chamfers.
+class FrontenTauschPlatteDialog : public ExternalDialog {
+public:
+    static constexpr int kTemplate = 11189;
+    enum : int {
+        kThickness = 10021, kMaterialButton = 9853, kMaterial = 9884, kSidePicture = 10022, kAnchor = 8259,
+        kHelpField = 8998, kManual = 8623,
+    };
+    FrontenTauschPlatteDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, FrontElement* element);
+
+    bool InitDialog() override;
+    void ShowValues() override;
+    void StoreValues() override;
+    void Draw(CDC* dc) override;
+    void OnOK() override;
+
+    // The board material the dialog starts with: a user-named one stays, any other becomes "Front".
+    static ConstructionGroupRef StartMaterial(const ConstructionGroupRef& material);
+    int GetLastChamferField() const { return fLastChamferField; }
+
+private:
+    // A side button: the pair changed last, front or back, into the side's pair.
+    void InsertChamfer(FasenHelper& face, int width, int height, int fallback);
+
+    FrontElement* fElement;
+    ConstructionGroupRef fPanelMaterial;
+    double fThickness = 0;
+    int fLastChamferField = -1;
+    FasenVorneHelperFrontenTausch fFront;
+    FasenHintenHelperFrontenTausch fBack;
+};
+
+// The frame and panel profile presets of Change Frame...: the door frame page's keys and folders, over
+// the dialog's working values. A frame profile without a dimension gives 0 for it.
+class FrameExchangePreset : public CDialogPreset {
+public:
+    explicit FrameExchangePreset(bool fill) : fFill(fill), fKeys(FrameTabFront::kDoor, fill) {}
+    void Bind(ExternalDialog* dialog, FrameTabPresetOwner* owner);
+    TXString GetFolder() override { return fKeys.GetFolder(); }
+    void ReadValues(LWFileReader& reader) override;
+    void WriteValues(LWFileWriter& writer) override { fKeys.WriteValues(writer); }
+    void ApplyToOwner() override;
+
+private:
+    bool fFill;
+    FrameTabPreset fKeys;
+    FrameTabPresetOwner* fFrameOwner = nullptr;
+};
+
+// Change Frame...: a classic frame (kind 1) with its joint, widths, thickness, panel and muntins, or a
+// modern frame (kind 2) that keeps the classic values of the template.
+class FrontenTauschRahmenDialog : public ExternalDialog, public FrameTabPresetOwner {
+public:
+    static constexpr int kTemplate = 11190;
+    enum : int {
+        kClassic = 10146, kModern = 10166, kMitred = 8200, kTopContinuous = 8193, kSidesContinuous = 8226,
+        kStileWidth = 8217, kRailWidth = 8222, kFrameThickness = 8221, kAddition = 11041, kPanelOffset = 10189,
+        kGrooveDepth = 10152, kPanel = 10141, kMuntins = 8203, kHorizontalMuntins = 8204, kVerticalMuntins = 8229,
+        kMuntinWidth = 10177, kMuntinThickness = 10180, kPanelThickness = 10154, kFramePresets = 10172,
+        kFrameSave = 10176, kFillPresets = 8521, kFillSave = 8537, kHelpField = 8998, kManual = 8260,
+    };
+    FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, FrontElement* element);
+
+    bool InitDialog() override;
+    void ShowValues() override;
+    void ShowAllValues() override { ShowValues(); }
+    void ReadControls() override;
+    void UpdateControls() override;
+    void StoreValues() override;
+    void OnOK() override;
+
+    bool IsClassicAllowed() const { return fClassicAllowed; }
+    // After a preset: the classic frame stays offered exactly while it is the current choice.
+    void TakeClassicFromChoice() { fClassicAllowed = GetCheck(kClassic) != 0; }
+    FrameTabValues& GetFrameValues() override { return fValues; }
+    double ReadViewThickness(View view) override { return fThickness[view]; }
+    void SetViewThickness(View view, double thickness) override { fThickness[view] = thickness; }
+    ConstructionGroupRef GetViewGroup(View view) override { return fGroups[view]; }
+    void SetViewGroup(View view, const ConstructionGroupRef& group) override { fGroups[view] = group; }
+
+private:
+    void OnKindChosen();
+    void OnPresetChosen(FrameExchangePreset& preset, int popup);
+
+    FrontElement* fElement;
+    FrameTabValues fValues;
+    double fThickness[4] = {};
+    ConstructionGroupRef fGroups[4];
+    bool fClassicAllowed = false;
+    bool fClassic = true;
+    FrameExchangePreset fFramePreset{false};
+    FrameExchangePreset fFillPreset{true};
+    CXButtonXP fFrameSave, fFillSave;
+};

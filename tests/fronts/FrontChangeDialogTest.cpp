@@ -1,0 +1,374 @@
+// Change Front... and its group dialogs, run as a user runs them: which groups the check boxes choose,
+// what each group dialog reads from the template front and writes back on OK, and the favourites.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FrontTreeFixture.h"
+#include "cabinet/FrontChangeSettings.h"
+#include "fronts/FrontElement.h"
+#include "fronts/HandleDefinition.h"
+#include "ui/Driver.h"
+#include "ui/UserInterface.h"
+#include "unitdialogs/FrontChangeDlgNew.h"
+#include "unitdialogs/FrontExchangeDialogs.h"
+
+namespace {
+
+using D = FrontChangeDlgNew;
+using Kind = FrontenTauschArtDialog;
+using Gap = FrontenTauschLuftDialog;
+using Opening = FrontenTauschOpenDialog;
+using Handle = FrontenTauschGriffDialog;
+using Board = FrontenTauschPlatteDialog;
+using Frame = FrontenTauschRahmenDialog;
+
+class FrontChangeDialogTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        WriteFileBytes(Resources() / "Favorites" / "Doors" / "Framed.txt",
+                       "AnzahlTueren:1\r\nTuerenTyp:3\r\nRahmen:1\r\nRahmenTyp:V\r\nLinks:4\r\nGriffe:1\r\n"
+                       "GriffName:Knob-25\r\n");
+        fUi = std::make_unique<ui::UserInterface>();
+        fUi->Install(host());
+        fUi->driver().SetStrict(true);
+    }
+    void TearDown() override
+    {
+        for (const std::string& failure : fUi->driver().Finish())
+            ADD_FAILURE() << failure;
+        fUi.reset();
+        FrontTreeFixture::TearDown();
+    }
+    ui::Driver& Driver() { return fUi->driver(); }
+    // Runs the dialog on a template with the callback's actions; answers whether it ended with OK.
+    template <class Dialog>
+    bool Run(Dialog& dialog, const char* name, const std::function<void(ui::Session&)>& act)
+    {
+        Driver().expect(name, act);
+        return dialog.DoModal() == ui::IDOK;
+    }
+    bool RunChange(D& dialog, const std::function<void(ui::Session&)>& act) { return Run(dialog, "FrontChangeDlgNew", act); }
+
+    std::unique_ptr<ui::UserInterface> fUi;
+};
+
+TEST_F(FrontChangeDialogTest, TheBoxesChooseTheGroupsAndBoardAndFrameExcludeEachOther)
+{
+    D dialog(nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(RunChange(dialog, [&](ui::Session& s) {
+        EXPECT_EQ("Change Front...", s.title().bytes());
+        EXPECT_EQ(1, s.checked(D::kAllFronts));
+        EXPECT_FALSE(s.enabled(ui::IDOK)) << "no group chosen";
+        for (int button : {D::kBoardButton, D::kFrameButton, D::kGapButton, D::kOpeningButton, D::kHandleButton,
+                           D::kKindButton})
+            EXPECT_FALSE(s.enabled(button)) << button;
+        s.check(D::kBoardCheck, 1);
+        EXPECT_TRUE(s.enabled(ui::IDOK));
+        EXPECT_TRUE(s.enabled(D::kBoardButton));
+        s.check(D::kFrameCheck, 1);
+        EXPECT_EQ(0, s.checked(D::kBoardCheck));
+        EXPECT_FALSE(s.enabled(D::kBoardButton));
+        s.check(D::kBoardCheck, 1);
+        EXPECT_EQ(0, s.checked(D::kFrameCheck));
+        // The frame is changed in its dialog, but only the gaps are chosen.
+        s.check(D::kBoardCheck, 0);
+        s.check(D::kFrameCheck, 1);
+        Driver().expect("FrontenTauschRahmenDialog", [](ui::Session& f) { f.ok(); });
+        s.click(D::kFrameButton);
+        s.check(D::kFrameCheck, 0);
+        s.check(D::kGapCheck, 1);
+        s.click(D::kDoorFronts);
+        s.ok();
+    }));
+    FrontChangeSettings settings;
+    dialog.FillSettings(settings);
+    EXPECT_TRUE(settings.changeGaps);
+    EXPECT_FALSE(settings.changeFrame || settings.changeBoard || settings.changeKind || settings.changeHandle ||
+                 settings.changeOpening);
+    EXPECT_TRUE(settings.applyToDoors);
+    EXPECT_FALSE(settings.applyToDrawers || settings.applyToBlindFronts);
+    EXPECT_EQ(dialog.GetTemplateElement(), settings.templateElement);
+    EXPECT_EQ(2, settings.templateElement->GetKind()) << "the frame stays in the template";
+}
+
+TEST_F(FrontChangeDialogTest, KeepHandlePlacementStartsCheckedOnlyTheFirstTime)
+{
+    D dialog(nullptr, nullptr, nullptr, nullptr);
+    RunChange(dialog, [&](ui::Session& s) {
+        s.check(D::kHandleCheck, 1);
+        Driver().expect("FrontenTauschGriffDialog", [](ui::Session& h) {
+            EXPECT_EQ(1, h.checked(Handle::kKeepPlacement));
+            h.ok();
+        });
+        s.click(D::kHandleButton);
+        Driver().expect("FrontenTauschGriffDialog", [](ui::Session& h) {
+            EXPECT_EQ(0, h.checked(Handle::kKeepPlacement));
+            h.ok();
+        });
+        s.click(D::kHandleButton);
+        s.ok();
+    });
+    EXPECT_FALSE(dialog.KeepHandlePlacement()) << "the value confirmed last";
+}
+
+TEST_F(FrontChangeDialogTest, AFavouriteFillsTheTemplateAndResetsTheKindChoice)
+{
+    D dialog(nullptr, nullptr, nullptr, nullptr);
+    RunChange(dialog, [&](ui::Session& s) {
+        s.click(D::kDrawerFronts);
+        s.select(D::kFavorites, TXString("Framed"));
+        EXPECT_EQ(1, s.checked(D::kAllFronts));
+        EXPECT_EQ(0, s.checked(D::kDrawerFronts));
+        EXPECT_EQ("Framed", s.text(D::kFavorites).bytes());
+        s.select(D::kFavorites, TXString("'None'"));
+        s.cancel();
+    });
+    const FrontElement& e = *dialog.GetTemplateElement();
+    EXPECT_EQ(1, e.GetSecondCode());
+    EXPECT_EQ('g', e.GetTypeCode());
+    EXPECT_EQ(1, e.GetKind());
+    EXPECT_EQ('V', e.GetFrameType());
+    EXPECT_DOUBLE_EQ(4, e.GetGap(0));
+    EXPECT_STREQ("Knob-25", e.GetHandleName());
+    EXPECT_EQ(0, e.GetHandlePositionType(0, 0, false, false)) << "set-up puts handle 0 at position type 0";
+    EXPECT_EQ("Framed", dialog.GetFavouriteName().bytes());
+}
+
+TEST_F(FrontChangeDialogTest, TheKindDialogShowsAndWritesTheConstructionLetter)
+{
+    const struct {
+        char letter;
+        int checked;  // 0: none
+        char written;
+    } cases[] = {{'a', Kind::kFaceMounted, 'a'}, {'g', Kind::kMitred, 'g'}, {'z', Kind::kInUnit, 'z'},
+                 {'s', Kind::kFaceMounted, 'a'}, {'c', 0, 'g'}, {'d', 0, 'g'}};
+    for (const auto& c : cases) {
+        FrontElement e;
+        e.SetTypeCode(c.letter);
+        e.SetSecondCode(1);
+        Kind dialog(nullptr, nullptr, nullptr, false, &e);
+        Run(dialog, "FrontenTauschArtDialog", [&](ui::Session& s) {
+            for (int radio : {Kind::kFaceMounted, Kind::kInUnit, Kind::kMitred})
+                EXPECT_EQ(radio == c.checked ? 1 : 0, s.checked(radio)) << c.letter << " " << radio;
+            EXPECT_EQ(1, s.checked(Kind::kHingeLeft)) << "a hinge letter of 0";
+            s.ok();
+        });
+        EXPECT_EQ(c.written, e.GetTypeCode()) << c.letter;
+        EXPECT_EQ('l', e.GetHingeSide());
+    }
+}
+
+TEST_F(FrontChangeDialogTest, ForDrawerFrontsTheDoorControlsAreHiddenButStillWritten)
+{
+    FrontElement e;
+    e.SetSecondCode(2);
+    e.SetGap(4, 3);
+    Kind kind(nullptr, nullptr, nullptr, true, &e);
+    Run(kind, "FrontenTauschArtDialog", [](ui::Session& s) {
+        for (int control : {Kind::kOneDoor, Kind::kTwoDoors, Kind::kHingeLeft, Kind::kHingeTop})
+            EXPECT_FALSE(s.visible(control)) << control;
+        s.ok();
+    });
+    EXPECT_EQ(2, e.GetSecondCode());
+    Gap gap(nullptr, nullptr, nullptr, true, &e);
+    Run(gap, "FrontenTauschLuftDialog", [](ui::Session& s) {
+        EXPECT_FALSE(s.visible(Gap::kCentre));
+        s.set(Gap::kLeft, TXString("2.5"));
+        s.set(Gap::kTop, TXString("abc"));
+        s.ok();
+    });
+    EXPECT_DOUBLE_EQ(2.5, e.GetGap(0));
+    EXPECT_DOUBLE_EQ(0, e.GetGap(2)) << "a text that does not read";
+    EXPECT_DOUBLE_EQ(3, e.GetGap(4)) << "the centre gap written all the same";
+}
+
+TEST_F(FrontChangeDialogTest, DecliningTheMitreQuestionKeepsTheConstruction)
+{
+    FrontElement e;
+    e.SetTypeCode('a');
+    Kind dialog(nullptr, nullptr, nullptr, false, &e);
+    Driver().expectAlert(0);
+    Run(dialog, "FrontenTauschArtDialog", [](ui::Session& s) {
+        s.click(Kind::kMitred);
+        EXPECT_EQ(1, s.checked(Kind::kFaceMounted));
+        EXPECT_EQ(0, s.checked(Kind::kMitred));
+        s.ok();
+    });
+    EXPECT_EQ('a', e.GetTypeCode());
+}
+
+TEST_F(FrontChangeDialogTest, TheOpeningPictureFollowsTheAngleAndTheAngleStoresWholeDegrees)
+{
+    const struct {
+        long angle;
+        int one, two;
+    } cases[] = {{0, 1963, 1961}, {181, 1963, 1961}, {30, 1962, 1960}, {31, 2092, 2073}, {90, 2093, 2074},
+                 {180, 2096, 2079}, {-5, 1963, 1961}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.one, Opening::AngleBitmap(c.angle, false)) << c.angle;
+        EXPECT_EQ(c.two, Opening::AngleBitmap(c.angle, true)) << c.angle;
+    }
+    FrontElement e;
+    e.SetOpeningAngle1(45);
+    Opening dialog(nullptr, nullptr, nullptr, &e);
+    Run(dialog, "FrontenTauschOpenDialog", [](ui::Session& s) {
+        EXPECT_EQ("45", s.text(Opening::kAngle).bytes());
+        s.select(Opening::kSlider, 90);
+        EXPECT_EQ("90", s.text(Opening::kAngle).bytes());
+        s.set(Opening::kAngle, TXString("90.7"));
+        s.set(Opening::kDrawerOpening, TXString("350"));
+        s.ok();
+    });
+    EXPECT_DOUBLE_EQ(90, e.GetOpeningAngle1());
+    EXPECT_DOUBLE_EQ(90, e.GetOpeningAngle2());
+    EXPECT_DOUBLE_EQ(350, dialog.GetDrawerOpening());
+}
+
+TEST_F(FrontChangeDialogTest, TheBoardDialogMakesABoardFrontWithItsMaterial)
+{
+    FrontElement framed;
+    framed.SetKind(1);
+    framed.SetThickness(19);
+    Board board(nullptr, nullptr, nullptr, &framed);
+    Run(board, "FrontenTauschPlatteDialog", [&](ui::Session& s) {
+        EXPECT_EQ("Front", s.text(Board::kMaterial).bytes());
+        EXPECT_EQ(-1, board.GetLastChamferField());
+        // The back's right side chamfered and its pair changed, then the front's top button takes it.
+        EXPECT_FALSE(s.enabled(8948));
+        s.click(8957);
+        s.set(8948, TXString("4"));
+        s.set(8952, TXString("2"));
+        EXPECT_EQ(8948, board.GetLastChamferField());
+        s.click(10018);
+        s.click(9987);
+        EXPECT_EQ("4", s.text(9998).bytes());
+        EXPECT_EQ("2", s.text(10002).bytes());
+        s.ok();
+    });
+    EXPECT_DOUBLE_EQ(4, framed.GetFrontChamfer(0)) << "the front's top width";
+    EXPECT_DOUBLE_EQ(2, framed.GetFrontChamfer(1));
+    EXPECT_DOUBLE_EQ(4, framed.GetBackChamfer(6)) << "the back's right width";
+    EXPECT_EQ(0, framed.GetKind());
+    EXPECT_DOUBLE_EQ(19, framed.GetThickness());
+    EXPECT_EQ(-1, framed.GetFrontMaterialId());
+    EXPECT_EQ("Front", framed.GetFrontMaterial().GetName().bytes());
+
+    ConstructionGroupRef named(ConstructionGroupRef::kUserNamed);
+    named.SetName("Oak panel");
+    EXPECT_EQ("Oak panel", Board::StartMaterial(named).GetName().bytes());
+}
+
+TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValuesForTheModernOne)
+{
+    FrontElement modern;
+    modern.SetKind(2);
+    modern.SetFrameValueA(60);
+    Frame hidden(nullptr, nullptr, nullptr, &modern);
+    Run(hidden, "FrontenTauschRahmenDialog", [](ui::Session& s) {
+        EXPECT_FALSE(s.visible(Frame::kClassic)) << "the classic frame is not offered";
+        EXPECT_FALSE(s.visible(Frame::kModern));
+        EXPECT_EQ(1, s.checked(Frame::kModern));
+        EXPECT_FALSE(s.visible(Frame::kStileWidth));
+        s.ok();
+    });
+    EXPECT_EQ(2, modern.GetKind());
+    EXPECT_DOUBLE_EQ(60, modern.GetFrameValueA()) << "the classic values stay";
+
+    FrontElement classic;
+    classic.SetKind(1);
+    Frame dialog(nullptr, nullptr, nullptr, &classic);
+    Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
+        EXPECT_EQ(1, s.checked(Frame::kMitred)) << "a joint letter of 0 opens mitred";
+        EXPECT_FALSE(s.visible(Frame::kMuntinWidth));
+        s.check(Frame::kMuntins, 1);
+        EXPECT_TRUE(s.visible(Frame::kMuntinWidth));
+        s.set(Frame::kStileWidth, TXString("70"));
+        s.set(Frame::kMuntinWidth, TXString("x"));
+        s.click(Frame::kSidesContinuous);
+        s.ok();
+    });
+    EXPECT_EQ(1, classic.GetKind());
+    EXPECT_EQ('V', classic.GetFrameType());
+    EXPECT_DOUBLE_EQ(70, classic.GetFrameValueA());
+    EXPECT_TRUE(classic.HasBars());
+    EXPECT_DOUBLE_EQ(0, classic.GetBarWidth());
+    EXPECT_TRUE(classic.GetFrameFlagA() && classic.GetFrameFlagB()) << "both continuity flags start set";
+}
+
+TEST_F(FrontChangeDialogTest, ShiftOffersTheClassicFrameAndTheModernFrameRunsBothPiecesThrough)
+{
+    FrontElement e;
+    e.SetKind(2);
+    e.SetFrameFlagA(true);
+    env().modifierKeys.shift = true;
+    Frame dialog(nullptr, nullptr, nullptr, &e);
+    env().modifierKeys.shift = false;
+    Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
+        EXPECT_TRUE(s.visible(Frame::kClassic));
+        EXPECT_TRUE(s.visible(Frame::kModern));
+        s.click(Frame::kClassic);
+        s.click(Frame::kTopContinuous);
+        s.click(Frame::kModern);
+        s.click(Frame::kClassic);
+        s.ok();
+    });
+    EXPECT_EQ(1, e.GetKind());
+    EXPECT_EQ('H', e.GetFrameType());
+    EXPECT_TRUE(e.GetFrameFlagA() && e.GetFrameFlagB()) << "the modern frame set both";
+}
+
+TEST_F(FrontChangeDialogTest, TheFramePresetsReadTheirKeysIntoTheDialog)
+{
+    WriteFileBytes(Resources() / "Favorites" / "FrameProfile" / "Odd.txt", "RahmenTyp:X\r\nRahmenDicke:18\r\n");
+    WriteFileBytes(Resources() / "Favorites" / "FillProfile" / "Plain.txt", "RahmenFill:1\r\nRahmenStegBreite:9\r\n");
+    FrontElement e;
+    e.SetKind(1);
+    e.SetFrameType('G');
+    e.SetFrameValueA(70);
+    e.SetHasBars(true);
+    Frame dialog(nullptr, nullptr, nullptr, &e);
+    Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(Frame::kFrameSave));
+        EXPECT_FALSE(s.enabled(Frame::kFillSave));
+        s.select(Frame::kFramePresets, TXString("Odd"));
+        EXPECT_EQ(1, s.checked(Frame::kSidesContinuous)) << "an unknown joint letter reads 'V'";
+        EXPECT_EQ("0", s.text(Frame::kStileWidth).bytes()) << "a width the profile lacks is 0";
+        EXPECT_EQ("18", s.text(Frame::kFrameThickness).bytes());
+        s.select(Frame::kFillPresets, TXString("Plain"));
+        EXPECT_EQ(1, s.checked(Frame::kMuntins)) << "the panel preset names no muntins: they stay";
+        EXPECT_EQ(1, s.checked(Frame::kPanel));
+        EXPECT_EQ("9", s.text(Frame::kMuntinWidth).bytes());
+        s.ok();
+    });
+    EXPECT_EQ('V', e.GetFrameType());
+    EXPECT_DOUBLE_EQ(0, e.GetFrameValueA());
+    EXPECT_DOUBLE_EQ(18, e.GetFrameThickness());
+    EXPECT_TRUE(e.HasBars());
+    EXPECT_TRUE(e.HasFilling());
+}
+
+TEST_F(FrontChangeDialogTest, KeepHandlePlacementLeavesThePositionPicturesWithoutEffect)
+{
+    FrontElement e;
+    e.SetHandlePosition(HandleTypeOfIndex(1), 0);
+    Handle dialog(nullptr, nullptr, nullptr, &e);
+    dialog.SetKeepPlacement(true);
+    Run(dialog, "FrontenTauschGriffDialog", [&](ui::Session& s) {
+        s.click(Handle::kDoor1Pictures[8]);
+        EXPECT_EQ(1, dialog.GetPosition()) << "kept";
+        s.check(Handle::kKeepPlacement, 0);
+        s.click(Handle::kDoor2Pictures[2]);
+        EXPECT_EQ(2, dialog.GetPosition());
+        s.ok();
+    });
+    EXPECT_FALSE(dialog.GetKeepPlacement());
+    EXPECT_EQ(HandleTypeOfIndex(2), e.GetHandlePositionType(0, 0, false, false)) << "the top right corner";
+}
+
+}  // namespace

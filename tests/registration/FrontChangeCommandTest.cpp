@@ -1,0 +1,215 @@
+// The front change and the front design exchange on a drawing: the selected cabinets take the chosen
+// groups (or the design), other selected objects are left alone, and Cancel or an empty selection
+// changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "cabinet/FrontChangeSettings.h"
+#include "cabinet/KMPIO.h"
+#include "cabinet/KMUIDriver.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
+#include "host/document/HostDrawing.h"
+#include "model/CabinetUnit.h"
+#include "registration/CabinetObjectEvents.h"
+#include "registration/RegistrationForm.h"
+#include "sdk/NativePath.h"
+#include "unitdialogs/FAExchangeDlgNew.h"
+#include "unitdialogs/FrontChangeCommand.h"
+#include "unitdialogs/FrontChangeDlgNew.h"
+#include "unitdialogs/FrontExchangeDialogs.h"
+
+namespace {
+
+class FrontChangeCommandTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        std::vector<PluginComponent> components;
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
+        RegisterCabinetServices();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+    hostdoc::HostDrawing& drawing() { return host().drawing(); }
+    static std::filesystem::path Favorites() { return NativePath::ToNative(GetFavoritesFilePath(TXString())); }
+
+    // A cabinet with two doors side by side.
+    MCObjectHandle Place(const char* name, double x)
+    {
+        MCObjectHandle h = drawing().CreatePluginObject(kCabinetObjectName, WorldPt(x, 0), 0);
+        EXPECT_TRUE(h);
+        drawing().SetObjectName(h, name);
+        drawing().ResetObject(h);
+        KMUIDriver driver(h);
+        FrontNode root;
+        root.SetId(0);
+        root.SetOrientation('V');
+        FrontAufteilungModel* model = driver.GetUnit().GetFrontAufteilungModel();
+        for (const char* size : {"300", " "}) {
+            FrontNode* door = root.AddChild(size, model);
+            door->GetDoor().SetState(1);
+            door->GetDoor().SetTypeCode('a');
+            door->GetDoor().SetHingeSide('l');
+            door->GetDoor().SetGapsAll(1, 1, 1, 1, 1);
+        }
+        TXString code;
+        root.WriteFrontCode(code, &driver.GetUnit());
+        driver.LoadFrontCode(code);
+        driver.Store();
+        return h;
+    }
+    // The doors' left gaps of a cabinet, as its stored front reads.
+    static std::vector<double> LeftGaps(MCObjectHandle h)
+    {
+        KMUIDriver driver(h);
+        std::vector<double> gaps;
+        FrontNode* root = LaidOut(driver);
+        if (!root)
+            return gaps;
+        for (FrontNode* c = root->GetFirstChild(); c; c = c->GetNextSibling())
+            if (c->HasDoor())
+                gaps.push_back(c->Door().GetGap(0));
+        return gaps;
+    }
+    static FrontNode* LaidOut(KMUIDriver& driver)
+    {
+        Extended2DPoly outline;
+        outline.SetRectangle(driver.GetUnit().GetWidth(), driver.GetUnit().GetHeight(), 1);
+        FrontAufteilungModel* model = driver.GetUnit().GetFrontAufteilungModel();
+        return model->LayoutFront(&driver.GetUnit(), &outline, 0) ? model->GetRootNode() : nullptr;
+    }
+    // The object events of the drawing run with folders of their own and release them; a command sets
+    // them up again first.
+    static void CommandFolders()
+    {
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    static TXString FrontCode(MCObjectHandle h)
+    {
+        KMUIDriver driver(h);
+        return driver.GetUnit().GetFrontCode();
+    }
+    void ChangeGapsTo(const char* gap)
+    {
+        driver().expect("FrontChangeDlgNew", [this, gap](ui::Session& s) {
+            s.check(FrontChangeDlgNew::kGapCheck, 1);
+            driver().expect("FrontenTauschLuftDialog", [gap](ui::Session& g) {
+                for (int field : {FrontenTauschLuftDialog::kLeft, FrontenTauschLuftDialog::kRight})
+                    g.set(field, TXString(gap));
+                g.ok();
+            });
+            s.click(FrontChangeDlgNew::kGapButton);
+            s.ok();
+        });
+    }
+};
+
+TEST_F(FrontChangeCommandTest, TheSelectedCabinetsTakeTheGapsAndOtherObjectsAreLeftAlone)
+{
+    MCObjectHandle a = Place("Unit-1", 0);
+    MCObjectHandle b = Place("Unit-2", 1000);
+    MCObjectHandle c = Place("Unit-3", 2000);
+    MCObjectHandle other = drawing().CreateGroup();
+    for (MCObjectHandle h : {a, other, b})
+        drawing().SetSelected(h, true);
+    const TXString untouched = FrontCode(c);
+    ChangeGapsTo("3");
+    CommandFolders();
+    EXPECT_TRUE(RunFrontChangeCommand());
+    EXPECT_EQ((std::vector<double>{3, 3}), LeftGaps(a));
+    EXPECT_EQ((std::vector<double>{3, 3}), LeftGaps(b));
+    EXPECT_EQ(untouched.bytes(), FrontCode(c).bytes()) << "not selected";
+}
+
+TEST_F(FrontChangeCommandTest, CancelOrNoCabinetInTheSelectionChangesNothing)
+{
+    MCObjectHandle a = Place("Unit-1", 0);
+    const TXString before = FrontCode(a);
+    // Nothing selected but a group: no dialog at all.
+    drawing().SetSelected(drawing().CreateGroup(), true);
+    EXPECT_TRUE(RunFrontChangeCommand());
+    drawing().SetSelected(a, true);
+    driver().expect("FrontChangeDlgNew", [](ui::Session& s) {
+        s.check(FrontChangeDlgNew::kGapCheck, 1);
+        s.cancel();
+    });
+    EXPECT_TRUE(RunFrontChangeCommand());
+    EXPECT_EQ(before.bytes(), FrontCode(a).bytes());
+}
+
+TEST_F(FrontChangeCommandTest, AUnitWithoutFrontDivisionKeepsItsRecords)
+{
+    MCObjectHandle h = drawing().CreatePluginObject(kCabinetObjectName, WorldPt(0, 0), 0);
+    drawing().ResetObject(h);
+    {
+        KMUIDriver plain(h);
+        plain.GetUnit().SetHasFrontDivision(false);
+        plain.Store();
+    }
+    FrontElement templ;
+    FrontChangeSettings settings;
+    settings.changeGaps = settings.applyToDoors = true;
+    settings.templateElement = &templ;
+    KMUIDriver driver(h);
+    EXPECT_FALSE(driver.ApplyFrontExchange(&settings));
+    EXPECT_FALSE(driver.ApplyFrontExchange(nullptr));
+    ApplyFrontChangeToObject(h, settings);
+    EXPECT_FALSE(KMUIDriver(h).GetUnit().HasFrontDivision());
+}
+
+TEST_F(FrontChangeCommandTest, TheDefaultFrontDesignComesFromItsOwnFile)
+{
+    // Nothing selected: no dialog.
+    EXPECT_TRUE(ExchangeFrontDesign());
+
+    MCObjectHandle a = Place("Unit-1", 0);
+    MCObjectHandle other = drawing().CreateGroup();
+    drawing().SetSelected(a, true);
+    drawing().SetSelected(other, true);
+    // One door across the whole front, written as the default design.
+    FrontNode root;
+    root.SetId(0);
+    root.GetDoor().SetState(1);
+    root.GetDoor().SetTypeCode('a');
+    root.GetDoor().SetGapsAll(5, 5, 5, 5, 5);
+    TXString code;
+    {
+        KMUIDriver scratch(a);
+        root.WriteFrontCode(code, &scratch.GetUnit());
+    }
+    CommandFolders();
+    WriteFileBytes(Favorites() / "FrontDesign.txt", "FrontAufteilungCode:" + code.bytes() + "\r\n");
+    driver().expect("FAExchangeDlgNew", [](ui::Session& s) {
+        EXPECT_EQ("Change Front Design...", s.title().bytes());
+        s.select(FAExchangeDlgNew::kPopup, TXString("Default Favorite"));
+        s.ok();
+    });
+    EXPECT_TRUE(ExchangeFrontDesign());
+    KMUIDriver driver(a);
+    FrontNode* laid = LaidOut(driver);
+    ASSERT_NE(nullptr, laid);
+    EXPECT_EQ(0, laid->GetChildCount());
+    EXPECT_TRUE(laid->HasDoor());
+    EXPECT_DOUBLE_EQ(5, laid->Door().GetGap(0));
+}
+
+}  // namespace
