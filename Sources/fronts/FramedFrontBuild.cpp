@@ -19,6 +19,7 @@
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CabinetUnit.h"
+#include "model/CuttingListInfoObjects.h"
 #include "model/DediroVedodir.h"
 #include "model/MaterialTemplate.h"
 #include "model/PartColorTable.h"
@@ -502,6 +503,9 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
     }
 
     Doc().AddToContainer(frame.GetHandle(), nodeGroup);
+    // The frame's members, panel and beads are parts of the cabinet as a door board is: they take
+    // their numbers from the cabinet's running count.
+    NumberCuttingListRecordsInTree(frame.GetHandle(), [] { return CabinetUnit::NextRunningNumber(); });
     const FramedFrontMeasures m = FramedFrontServices::Measure()(frame.GetHandle());
     const double t = StoreFrameDimensions(node, frame.GetHandle(), m.stileToPanel);
     e.SetPanelValue(5, t);

@@ -417,10 +417,14 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
     if ((!framed || k23) && (k23 || chamferSum == 0)) {
         // A frame object takes its path from the corner markers of the board's back face.
         const bool frameObject = e.GetKind() == 2;
+        const int32_t numbered = CabinetUnit::NextRunningNumber() - 1;
+        CabinetUnit::StepBackRunningNumber();
         const MCObjectHandle board = BuildPlainFront(part, d, type, k23, frameObject);
         if (board)
             g.AddHandle(board);
         if (frameObject) {
+            // The marker board goes either way: its number is the frame's (or the plain board's).
+            CabinetUnit::SetRunningNumber(numbered);
             if (BuildFramedFront(node, g.GetHandle(), axis, opening, f) != 0) {
                 if (board)
                     Doc().DeleteObject(board, false);

@@ -156,6 +156,27 @@ bool CollectCuttingListInfoInTree(MCObjectHandle h, CuttingListInfo& record, CNC
     return carrier ? CollectCuttingListInfo(carrier, record, nc) : false;
 }
 
+void NumberCuttingListRecordsInTree(MCObjectHandle h, const std::function<int32_t()>& next)
+{
+    if (!h)
+        return;
+    CADObject owner(h);
+    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
+        if (StoredTag(d) != CuttingListInfo::kTag)
+            continue;
+        CuttingListInfo record;
+        DataObject wrapper = d;
+        record.ReadFromObject(wrapper);
+        record.SetSerialNumber(next());
+        DataObject target = d;
+        record.WriteToObject(target);
+    }
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle inner = doc.FirstMember(h); inner; inner = doc.NextObject(inner))
+        NumberCuttingListRecordsInTree(inner, next);
+}
+
 bool StampCuttingListPosition(MCObjectHandle h, const char* position)
 {
     if (!h)

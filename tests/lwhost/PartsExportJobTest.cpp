@@ -84,13 +84,16 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"4\";4;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;1;" + bare, "P0-SC-R"},
         // Its back sits in rebates of its sides, 5 wide.
         {"\"4\";20;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
-         "P2-SP-W19"},
-        {"\"4\";24;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P6-MDF-8"},
+         "P14-SP-W19"},
+        {"\"4\";24;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P18-MDF-8"},
         // Its framed door: the two stiles through its height, the rails between them and the panel in the
-        // opening, in the material set's boards (the panel the 16 mm one, not edged).
-        {"\"4\";6;\"Door Frame vert.\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;60,0;20,0;1;" + edged, "P0-SP-W19"},
-        {"\"4\";7;\"Door Frame hor.\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";476,0;60,0;20,0;1;" + edged, "P0-SP-W19"},
-        {"\"4\";10;\"Door Panel\";\"Wall 1\";\"Chipboard white 16 mm\";\"SP-W16\";596,0;476,0;16,0;1;" + bare, "P0-SP-W16"},
+        // opening, in the material set's boards (the members its 20 mm solid wood, the panel the 16 mm board,
+        // neither edged), numbered first among the cabinet's parts as a door board is.
+        {"\"4\";6;\"Door Frame vert.\";\"Wall 1\";\"Solid wood white lacquered 20 mm\";\"SW-W20\";716,0;60,0;20,0;1;" + bare, "P1-SW-W20"},
+        {"\"4\";7;\"Door Frame hor.\";\"Wall 1\";\"Solid wood white lacquered 20 mm\";\"SW-W20\";476,0;60,0;20,0;1;" + bare, "P2-SW-W20"},
+        {"\"4\";10;\"Door Panel\";\"Wall 1\";\"Chipboard white 16 mm\";\"SP-W16\";596,0;476,0;16,0;1;" + bare, "P5-SP-W16"},
+        // Its beads are numbered among its parts too, after the panel (they name no board).
+        {"\"4\";11;\"Front Bead\";\"Wall 1\";\"\";\"\";476,0;12,0;10,0;1;" + bare, "P6-"},
         {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P14-SP-W19"},
         {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P18-MDF-8"}};
     for (const auto& [fields, label] : rows) {
