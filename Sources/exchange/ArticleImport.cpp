@@ -415,12 +415,12 @@ void FillDatanormPriceRow(const TXStringArray& fields, CatalogueRowData& row)
     row.cost = DatanormPrice(Field(fields, 9), Field(fields, 7));
 }
 
-void WriteArticleRow(CatalogueRowData& row, MaterialChanges& changes, int rowMode, int16_t destination, bool retry,
+bool WriteArticleRow(CatalogueRowData& row, MaterialChanges& changes, int rowMode, int16_t destination, bool retry,
                      const TXString& supplier)
 {
     std::unique_ptr<SalesInfoInterface> table(CreateArticleTable(destination));
     if (!table)
-        return;
+        return false;
     if (rowMode == CatalogueRowData::kUpdate || rowMode == CatalogueRowData::kCostOnly) {
         if (retry) {
             TXString key = row.orderNumber;
@@ -431,27 +431,47 @@ void WriteArticleRow(CatalogueRowData& row, MaterialChanges& changes, int rowMod
                     if (IsMaterialDestination(destination))
                         row.id = row.oldId = key;
                     table->SaveSalesRow(row, changes);
-                    return;
+                    return true;
                 }
                 key = "0" + key;
             } while (key.GetLength() < 30);
         } else if (FindArticle(*table, destination, row.id, supplier)) {
             table->SaveSalesRow(row, changes);
+            return true;
         }
     } else if (rowMode == CatalogueRowData::kInsert) {
-        if (!FindArticle(*table, destination, row.id, supplier))
+        if (!FindArticle(*table, destination, row.id, supplier)) {
             table->SaveSalesRow(row, changes);
+            return true;
+        }
     }
+    return false;
 }
 
 namespace {
 
-void ImportMaterialRow(const TXStringArray& fields, MaterialChanges& changes, int rowMode, int16_t destination,
-                       const TXString& supplier)
+// The run log names the first rows a run wrote, so that the user sees what changed.
+constexpr size_t kLoggedRows = 50;
+
+void LogWrittenRow(const CatalogueRowData& row, int16_t destination, size_t& written)
+{
+    ++written;
+    if (written > kLoggedRows)
+        return;
+    const TXString key = row.mode == CatalogueRowData::kCostOnly && !IsMaterialDestination(destination) ? row.orderNumber : row.id;
+    const char* what = row.mode == CatalogueRowData::kInsert ? "added" : row.mode == CatalogueRowData::kUpdate ? "overwritten" : "price";
+    TXString line = "Article import: " + ArticleDestinationTable(destination) + " " + key + " " + what;
+    if (row.mode == CatalogueRowData::kCostOnly)
+        line += TXString::Formatted(" %g", row.cost);
+    LWLogger::Instance().AddMessage(line);
+}
+
+bool ImportMaterialRow(const TXStringArray& fields, MaterialChanges& changes, int rowMode, int16_t destination,
+                       const TXString& supplier, size_t& written)
 {
     // Only the material tables have a layout for whole rows; others would get empty rows.
     if (!IsMaterialDestination(destination))
-        return;
+        return false;
     CatalogueRowData row;
     switch (destination) {
     case kArticleBoards: FillBoardRow(fields, row); break;
@@ -460,34 +480,42 @@ void ImportMaterialRow(const TXStringArray& fields, MaterialChanges& changes, in
     default: FillFinishRow(fields, row); break;
     }
     row.mode = rowMode;
-    WriteArticleRow(row, changes, rowMode, destination, false, supplier);
+    if (!WriteArticleRow(row, changes, rowMode, destination, false, supplier))
+        return false;
+    LogWrittenRow(row, destination, written);
+    return true;
 }
 
 }  // namespace
 
-void ImportArtikelstammRow(const TXStringArray& fields, MaterialChanges& changes, int16_t sourceType,
-                           int16_t importMode, int16_t destination, const TXString& supplier)
+bool ImportArtikelstammRow(const TXStringArray& fields, MaterialChanges& changes, int16_t sourceType,
+                           int16_t importMode, int16_t destination, const TXString& supplier, size_t& written)
 {
     using S = ArtikelstammImportierenEinstellungen;
     if (sourceType == S::kTextFile) {
-        if (importMode == S::kOverwrite) {
-            ImportMaterialRow(fields, changes, CatalogueRowData::kUpdate, destination, supplier);
-        } else if (importMode == S::kAddNew) {
-            ImportMaterialRow(fields, changes, CatalogueRowData::kInsert, destination, supplier);
-        } else if (importMode == S::kUpdatePrice) {
-            CatalogueRowData row;
-            FillPriceRow(fields, row);
-            row.mode = CatalogueRowData::kCostOnly;
-            WriteArticleRow(row, changes, row.mode, destination, false, supplier);
-        }
-    } else if (sourceType == S::kDatanormFile && importMode == S::kUpdatePrice) {
-        if (!Field(fields, 0).EqualNoCase("A"))
-            return;
+        if (importMode == S::kOverwrite)
+            return ImportMaterialRow(fields, changes, CatalogueRowData::kUpdate, destination, supplier, written);
+        if (importMode == S::kAddNew)
+            return ImportMaterialRow(fields, changes, CatalogueRowData::kInsert, destination, supplier, written);
+        if (importMode != S::kUpdatePrice)
+            return false;
         CatalogueRowData row;
-        FillDatanormPriceRow(fields, row);
+        FillPriceRow(fields, row);
         row.mode = CatalogueRowData::kCostOnly;
-        WriteArticleRow(row, changes, row.mode, destination, true, supplier);
+        if (!WriteArticleRow(row, changes, row.mode, destination, false, supplier))
+            return false;
+        LogWrittenRow(row, destination, written);
+        return true;
     }
+    if (sourceType != S::kDatanormFile || importMode != S::kUpdatePrice || !Field(fields, 0).EqualNoCase("A"))
+        return false;
+    CatalogueRowData row;
+    FillDatanormPriceRow(fields, row);
+    row.mode = CatalogueRowData::kCostOnly;
+    if (!WriteArticleRow(row, changes, row.mode, destination, true, supplier))
+        return false;
+    LogWrittenRow(row, destination, written);
+    return true;
 }
 
 void ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings)
@@ -502,6 +530,7 @@ void ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings)
     settings.GetZuordnung(assignment);
     SQLiteDB* db = SQLiteDB::Instance();
     db->Begin();
+    size_t written = 0;
     const size_t start = settings.GetStartLine() > 0 ? static_cast<size_t>(settings.GetStartLine()) : 0;
     const uint16_t expected = static_cast<uint16_t>(settings.GetFieldCount() > 0 ? settings.GetFieldCount() : 0);
     for (size_t i = start; i < lines.GetSize(); ++i) {
@@ -510,7 +539,9 @@ void ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings)
         parser.SplitLine(lines.GetAt(i), settings.GetFieldDelimiter(), settings.GetStringDelimiter(),
                          ArtikelstammImportierenParser::kEscape, expected, fields, assignment);
         ImportArtikelstammRow(fields, changes, settings.GetSourceType(), settings.GetImportMode(),
-                              settings.GetDestination(), assignment.GetSupplier());
+                              settings.GetDestination(), assignment.GetSupplier(), written);
     }
     db->Commit();
+    if (written > kLoggedRows)
+        LWLogger::Instance().AddFormatted("Article import: %zu rows written in all", written);
 }

@@ -151,13 +151,15 @@ double DatanormPrice(const TXString& price, const TXString& priceUnit);
 TXString NormalizeUnit(const TXString& text);
 
 void ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings);
-void ImportArtikelstammRow(const TXStringArray& fields, MaterialChanges& changes, int16_t sourceType,
-                           int16_t importMode, int16_t destination, const TXString& supplier);
+// One line; true when it wrote a row (counted in `written`, the first ones named in the run log).
+bool ImportArtikelstammRow(const TXStringArray& fields, MaterialChanges& changes, int16_t sourceType,
+                           int16_t importMode, int16_t destination, const TXString& supplier, size_t& written);
 void FillBoardRow(const TXStringArray& fields, CatalogueRowData& row);
 void FillCoveringRow(const TXStringArray& fields, CatalogueRowData& row);
 void FillEdgeBandingRow(const TXStringArray& fields, CatalogueRowData& row);
 void FillFinishRow(const TXStringArray& fields, CatalogueRowData& row);
 void FillPriceRow(const TXStringArray& fields, CatalogueRowData& row);
 void FillDatanormPriceRow(const TXStringArray& fields, CatalogueRowData& row);
-void WriteArticleRow(CatalogueRowData& row, MaterialChanges& changes, int rowMode, int16_t destination, bool retry,
+// True when the table took the row.
+bool WriteArticleRow(CatalogueRowData& row, MaterialChanges& changes, int rowMode, int16_t destination, bool retry,
                      const TXString& supplier);
