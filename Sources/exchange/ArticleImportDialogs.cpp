@@ -74,6 +74,28 @@ ArtikelstammImportierenVorgabeWriter::ArtikelstammImportierenVorgabeWriter(const
     Open(GetImportFormatFolder() + fileName);
 }
 
+ImportFormatValues ReadImportFormat(ArtikelstammImportierenVorgabeReader& reader)
+{
+    ImportFormatValues v;
+    v.sourceType = reader.GetShort("SourceFileType", 0);
+    v.destination = reader.GetShort("DestinationFileIndex", 0);
+    v.importMode = reader.GetShort("Import", 0);
+    if (v.destination > kArticleSeparator && v.importMode != ArtikelstammImportierenEinstellungen::kUpdatePrice)
+        v.importMode = ArtikelstammImportierenEinstellungen::kUpdatePrice;
+    v.startLine = reader.GetShort("StartLine", 0);
+    v.stringDelimiter = reader.GetShort("StringDelimiter", 0);
+    v.fieldDelimiter = reader.GetShort("FieldDelimiterIndex", 0);
+    // The source type plays no part: a Datanorm format loads into the price update record.
+    v.record = ArtikelstammImportierenDialog::RecordFor(0, v.importMode, v.destination);
+    if (v.record == ArtikelstammImportierenDialog::kNoRecord)
+        return v;
+    for (size_t i = 0; i < kRecordRows[v.record]; ++i) {
+        v.rows.SetColumn(i, reader.GetShort(TXString::Formatted("Assignment%d", static_cast<int>(i)), 0));
+        v.rows.SetDefault(i, reader.GetText(TXString::Formatted("AssignmentDefaulValue%d", static_cast<int>(i)), TXString()));
+    }
+    return v;
+}
+
 int32_t ArtikelstammImportierenVorgabeDialog::CreateLayout()
 {
     fDialogId = L().CreateLayout(GetDialogTitleString(kTitleFormatName), false, Ctl(kCtlOK), Ctl(kCtlCancel));
@@ -544,31 +566,19 @@ void ID::SaveFavorite()
 void ID::LoadFavorite()
 {
     ArtikelstammImportierenVorgabeReader reader(GetSelectedChoiceText(kFavorite) + ".txt");
-    const int16_t source = reader.GetShort("SourceFileType", 0);
-    const int16_t destination = reader.GetShort("DestinationFileIndex", 0);
-    int16_t mode = reader.GetShort("Import", 0);
-    // A whole-row import into a fittings table writes nothing: such a format updates prices, as picking
-    // that destination does.
-    if (destination > kArticleSeparator && mode != ArtikelstammImportierenEinstellungen::kUpdatePrice)
-        mode = ArtikelstammImportierenEinstellungen::kUpdatePrice;
-    SetSourceType(source);
-    SelectChoice(kDestination, destination);
-    SelectChoice(kMode, mode);
-    SetRealValue(kStartLine, reader.GetShort("StartLine", 0));
-    SelectChoice(kQuote, reader.GetShort("StringDelimiter", 0));
-    SetFieldDelimiterIndex(reader.GetShort("FieldDelimiterIndex", 0));
-    // The source type plays no part: a Datanorm format loads into the price update record.
-    const size_t record = RecordFor(0, mode, destination);
-    if (record == kNoRecord)
+    const ImportFormatValues v = ReadImportFormat(reader);
+    SetSourceType(v.sourceType);
+    SelectChoice(kDestination, v.destination);
+    SelectChoice(kMode, v.importMode);
+    SetRealValue(kStartLine, v.startLine);
+    SelectChoice(kQuote, v.stringDelimiter);
+    SetFieldDelimiterIndex(v.fieldDelimiter);
+    if (v.record == kNoRecord)
         return;
-    fCurrent = record;
-    fFieldCount = ArticleFieldCount(0, mode, destination);
-    ArtikelstammImportierenZuordnung& a = fRecords[record];
-    for (size_t i = 0; i < kRecordRows[record]; ++i) {
-        a.SetColumn(i, reader.GetShort(TXString::Formatted("Assignment%d", static_cast<int>(i)), 0));
-        a.SetDefault(i, reader.GetText(TXString::Formatted("AssignmentDefaulValue%d", static_cast<int>(i)), TXString()));
-    }
-    fMade[record] = reader.IsLoaded();
+    fCurrent = v.record;
+    fFieldCount = ArticleFieldCount(0, v.importMode, v.destination);
+    v.rows.CopyTo(fRecords[v.record]);
+    fMade[v.record] = reader.IsLoaded();
 }
 
 void ID::DispatchEvent(int32_t context, int32_t& item, intptr_t data)

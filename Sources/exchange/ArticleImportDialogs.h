@@ -26,6 +26,16 @@ public:
     TXString GetText(const TXString& key, const TXString& defaultValue) { return GetTextDefault(key, defaultValue); }
 };
 
+// The settings of a format file as the import dialog takes them. A whole-row import into a fittings
+// table becomes a price update (as picking that destination does); the record is that of the mode and
+// destination read (kNoRecord when none fits, then no assignment key is read), with its rows.
+struct ImportFormatValues {
+    int16_t sourceType = 0, destination = 0, importMode = 0, startLine = 0, stringDelimiter = 0, fieldDelimiter = 0;
+    size_t record = 6;
+    ArtikelstammImportierenZuordnung rows;
+};
+ImportFormatValues ReadImportFormat(ArtikelstammImportierenVorgabeReader& reader);
+
 class ArtikelstammImportierenVorgabeWriter : public LWFileWriter {
 public:
     ArtikelstammImportierenVorgabeWriter() = default;
