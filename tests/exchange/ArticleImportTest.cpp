@@ -191,6 +191,20 @@ TEST_F(ArticleImportTest, DatanormPriceOfAMaterialChangesTheArticleFound)
     EXPECT_EQ("25", Value("SELECT cost FROM boards WHERE id = 'B7'"));
 }
 
+TEST_F(ArticleImportTest, AnUnreadableFileIsReportedOnceAndLeavesNoTransaction)
+{
+    ArtikelstammImportierenEinstellungen s;
+    s.Set(DataPath("missing.csv"), S::kTextFile, kArticleBoards, ';', '\0', S::kAddNew, 0, nullptr, 12);
+    alerts().ClearRecords();
+    ImportArtikelstamm(s);
+    EXPECT_FALSE(db().InTransaction());
+    size_t accessErrors = 0;
+    for (const AlertRecord& r : alerts().Records())
+        accessErrors += r.text.bytes().find("Error accessing <") == 0;
+    EXPECT_EQ(1u, accessErrors);
+    EXPECT_EQ("", Changes());
+}
+
 TEST_F(ArticleImportTest, ReaderSkipsCommentsEmptyAndOverlongLines)
 {
     WriteData("r.txt", "#comment\na;b\n\r\nc;d\n" + std::string(3000, 'x') + "\ne;f\n");
