@@ -199,10 +199,10 @@ int32_t ZD::CreateLayout()
             L().SetBelowItem(d, above, LabelItem(slot), 0, 0);
         L().SetRightItem(d, LabelItem(slot), SourceItem(slot), 0, 0);
         L().SetRightItem(d, SourceItem(slot), DefaultItem(slot), 0, 0);
-        L().AlignItemEdge(d, DefaultItem(slot), 1, 111, 1);
+        L().AlignItemEdge(d, DefaultItem(slot), kAlignLeftEdge, 111, kAlignByResize);
         above = LabelItem(slot);
     }
-    L().AlignItemEdge(d, 14, 1, 111, 1);
+    L().AlignItemEdge(d, 14, kAlignLeftEdge, 111, kAlignByResize);
     if (fLayout == Layout::kFittingPrice) {
         L().CreateStaticText(d, kSupplierLabel, Ctl(kCtlSupplier), 25);
         L().CreatePullDownMenu(d, kSupplier, 25);
@@ -389,6 +389,12 @@ int32_t ID::CreateLayout()
     L().CreatePushButton(d, kAssign, Ctl(23300));
     L().SetBelowItem(d, kDelimiterGroup, kAssignLabel, 0, 0);
     L().SetRightItem(d, kAssignLabel, kAssign, 0, 0);
+    // The right-hand column shares one right edge; so do the path and its button.
+    for (int16_t item : std::initializer_list<int16_t>{kFavorite, kSaveFavorite, kFileGroup, kDestination, kMode,
+                                                       kStartLine, kQuote, kDelimiterGroup, kAssign})
+        L().AlignItemEdge(d, item, kAlignRightEdge, 1, kAlignByResize);
+    L().AlignItemEdge(d, kPath, kAlignRightEdge, 2, kAlignByResize);
+    L().AlignItemEdge(d, kChoose, kAlignRightEdge, 2, kAlignByResize);
     return d;
 }
 
