@@ -6,12 +6,14 @@
 #include "core/ResourcePathFile.h"
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
+#include "exchange/ArticleImportDialogs.h"
 #include "exchange/ProfactoDatabase.h"
 #include "fittings/FittingsUpdateList.h"
 #include "lists/AVDialog.h"
 #include "lists/AVVoreinstellungenDialog.h"
 #include "lists/AutomaticImport.h"
 #include "lists/ListDialogRunners.h"
+#include "lists/ProductionListCommands.h"
 #include "lists/ProductionListScriptFunctions.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/MatSaveDialog.h"
@@ -36,6 +38,7 @@ void InstallLibraryHooks()
     RegisterMaterialDialogScript();
     RegisterProductionListScriptFunctions();
     InstallListDialogs();
+    SetArticleImportRunner(&RunArticleImport);
     AVVoreinstellungenEinstellungenTabView::SetEarlierVersionMigration(&HasEarlierVersion, &MigrateAgain);
     AVDialog::SetTemplateLibraryBrowser(&ChooseConfiguredResource);
 }

@@ -1,0 +1,547 @@
+#include "exchange/ArticleImport.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "core/LWLogger.h"
+#include "core/StringIds.h"
+#include "core/UnitPreferences.h"
+#include "database/CatalogueRowData.h"
+#include "database/FittingTypeTables.h"
+#include "database/MaterialChanges.h"
+#include "database/SQLiteDB.h"
+#include "model/Belaege.h"
+#include "model/Beschichtungen.h"
+#include "model/BeschlagKomponenten.h"
+#include "model/Platten.h"
+#include "database/Kanten.h"
+
+// ---------------------------------------------------------------------------------------------------
+// Assignment
+
+void ArtikelstammImportierenZuordnung::AppendFrom(const ArtikelstammImportierenZuordnung* other)
+{
+    if (other == nullptr)
+        return;
+    fColumns.insert(fColumns.end(), other->fColumns.begin(), other->fColumns.end());
+    fDefaults.insert(fDefaults.end(), other->fDefaults.begin(), other->fDefaults.end());
+    fSupplier = other->fSupplier;
+}
+
+void ArtikelstammImportierenZuordnung::CopyTo(ArtikelstammImportierenZuordnung& other) const
+{
+    for (size_t i = 0; i < fColumns.size(); ++i)
+        other.SetColumn(i, fColumns[i]);
+    for (size_t i = 0; i < fDefaults.size(); ++i)
+        other.SetDefault(i, fDefaults[i]);
+    other.fSupplier = fSupplier;
+}
+
+void ArtikelstammImportierenZuordnung::SetColumn(size_t row, int32_t column)
+{
+    if (row < fColumns.size())
+        fColumns[row] = column;
+    else
+        fColumns.push_back(column);
+}
+
+void ArtikelstammImportierenZuordnung::SetDefault(size_t row, const TXString& text)
+{
+    if (row < fDefaults.size())
+        fDefaults[row] = text;
+    else
+        fDefaults.push_back(text);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Parser
+
+void ArtikelstammImportierenParser::Advance()
+{
+    if (AtEnd())
+        return;
+    ++fPosition;
+    fCurrent = fLine.GetAt(static_cast<size_t>(fPosition));
+}
+
+void ArtikelstammImportierenParser::SplitLine(const TXString& line, char fieldDelimiter, char stringDelimiter,
+                                              char escape, uint16_t expected, TXStringArray& fields,
+                                              const ArtikelstammImportierenZuordnung& assignment)
+{
+    fLine = line;
+    fLength = static_cast<int32_t>(line.GetLength());
+    fFieldDelimiter = fieldDelimiter;
+    fStringDelimiter = stringDelimiter;
+    fEscape = escape;
+    fPosition = -1;
+    fCurrent = '\0';
+    fError = Error::kNone;
+    fFields = &fields;
+    fields.Clear();
+
+    SplitField();
+    if (fCurrent != fFieldDelimiter && !AtEnd())
+        fError = Error::kMissingDelimiter;
+    while (fError == Error::kNone && fCurrent == fFieldDelimiter && !AtEnd())
+        SplitField();
+    if (fError == Error::kNone)
+        ApplyAssignment(expected, assignment);
+    fFields = nullptr;
+}
+
+void ArtikelstammImportierenParser::SplitField()
+{
+    Advance();
+    if (fCurrent == fFieldDelimiter && !AtEnd())
+        fFields->Append(TXString());
+    else if (fCurrent == fStringDelimiter)
+        SplitQuoted();
+    else
+        SplitUnquoted();
+}
+
+void ArtikelstammImportierenParser::SplitUnquoted()
+{
+    TXString text;
+    do {
+        if (fCurrent != fFieldDelimiter && fCurrent != '\0')
+            text += fCurrent;
+        Advance();
+        if (fCurrent == fEscape && !AtEnd()) {
+            Advance();
+            if (fCurrent != '\0')
+                text += fCurrent;
+            Advance();
+        }
+    } while (fCurrent != fFieldDelimiter && !AtEnd());
+    fFields->Append(text);
+}
+
+void ArtikelstammImportierenParser::SplitQuoted()
+{
+    TXString text;
+    do {
+        if (fCurrent != fStringDelimiter && fCurrent != '\0')
+            text += fCurrent;
+        Advance();
+        if (fCurrent == fEscape && !AtEnd()) {
+            Advance();
+            if (fCurrent != '\0')
+                text += fCurrent;
+            Advance();
+        }
+    } while (fCurrent != fStringDelimiter && !AtEnd());
+    if (fCurrent != fStringDelimiter)
+        fError = Error::kUnclosedQuote;
+    fFields->Append(text);
+    // Anything but a field delimiter after the closing one ends the line (an error after the first field).
+    if (fCurrent == fStringDelimiter)
+        Advance();
+}
+
+void ArtikelstammImportierenParser::ApplyAssignment(uint16_t expected,
+                                                    const ArtikelstammImportierenZuordnung& assignment)
+{
+    TXStringArray& fields = *fFields;
+    const size_t rows = assignment.GetCount();
+    if (rows == 0) {
+        while (fields.GetSize() < expected)
+            fields.Append("IGNORE");
+        return;
+    }
+    TXStringArray ordered;
+    for (size_t i = 0; i < rows; ++i) {
+        const int32_t column = assignment.GetColumn(i);
+        if (column >= 1)
+            ordered.Append(static_cast<size_t>(column) <= fields.GetSize() ? fields.GetAt(static_cast<size_t>(column) - 1)
+                                                                          : TXString());
+        else
+            ordered.Append(assignment.GetDefault(i));
+    }
+    for (size_t i = 0; i < rows; ++i) {
+        if (i < fields.GetSize())
+            fields.SetAt(i, ordered.GetAt(i));
+        else
+            fields.Append(ordered.GetAt(i));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reader
+
+ArtikelstammImportierenReader::ArtikelstammImportierenReader(const TXString& path)
+{
+    Open(path);
+}
+
+void ArtikelstammImportierenReader::ReadAllLines(TXStringArray& lines)
+{
+    Read(lines, 0);
+}
+
+void ArtikelstammImportierenReader::ReadFirstLines(TXStringArray& lines, int32_t maximum)
+{
+    if (maximum > 0)
+        Read(lines, maximum);
+}
+
+void ArtikelstammImportierenReader::Read(TXStringArray& lines, int32_t maximum)
+{
+    if (!IsLoaded())
+        return;
+    Rewind();
+    TXString line;
+    int32_t number = 0;
+    while (ReadLine(line)) {
+        ++number;
+        if (line.GetLength() > kMaxLine)
+            LWLogger::Instance().AddFormatted("Article import: line %d is longer than %zu characters and was skipped",
+                                              number, kMaxLine);
+        else if (line.GetAt(0) != '#')
+            lines.Append(line);
+        if (maximum > 0 && number >= maximum)
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Settings and destinations
+
+void ArtikelstammImportierenEinstellungen::Set(const TXString& path, int16_t sourceType, int16_t destination,
+                                               char fieldDelimiter, char stringDelimiter, int16_t importMode,
+                                               int32_t startLine, const ArtikelstammImportierenZuordnung* assignment,
+                                               int16_t fieldCount)
+{
+    fPath = path;
+    fSourceType = sourceType;
+    fDestination = destination;
+    fFieldDelimiter = fieldDelimiter;
+    fStringDelimiter = stringDelimiter;
+    fImportMode = importMode;
+    fStartLine = startLine;
+    fAssignment = ArtikelstammImportierenZuordnung();
+    fAssignment.AppendFrom(assignment);
+    fFieldCount = fieldCount;
+}
+
+namespace {
+
+struct Destination {
+    int16_t textId;
+    const char* table;
+};
+
+// In the order of the destination list; composites name their first member.
+const Destination kDestinations[kArticleDestinationCount] = {
+    {23335, "boards"},          {23336, "coverings"},      {23337, "edgebandings"},     {23338, "finishings"},
+    {0, ""},                    {23339, "handles"},        {23340, "miscellaneous"},    {23341, "hinges"},
+    {23342, "mountingplates"},  {23343, "connectors"},     {23344, "dowels"},           {23345, "sockets"},
+    {23346, "caps"},            {23347, "shelfstuds"},     {23348, "leglevellers"},     {23349, "locks"},
+    {23350, "sliders"},         {23351, "bottomprofiles"}, {23352, "frontfixtures"},    {23353, "backs"},
+    {23354, "clothesrails"},    {23355, "clothesrailbearings"}, {23356, "woodenpins"},  {23416, "screws"},
+    {23363, "boughtinparts"},   {23402, "foldinghinges"},  {23403, "foldingguides"},    {23404, "foldingtracks"},
+    {23364, "handleprofiles"},  {23365, "drawerprofiles"}, {23366, "levellersclip"},    {23367, "levellersplate"},
+    {23417, "lockcases"},       {23418, "lockrods"},       {23419, "lockbarrels"},      {23420, "clipsfront"},
+    {23421, "clipcaps"},        {23422, "frontinsertables"}, {23423, "countertopinsertables"},
+    {23498, "suspensionbrackets"}, {24022, "suspensioncaps"}, {24023, "suspensionrails"},
+};
+
+bool IsDestination(int16_t destination)
+{
+    return destination >= 0 && destination <= kArticleLastDestination && destination != kArticleSeparator;
+}
+
+bool IsMaterialDestination(int16_t destination)
+{
+    return destination >= kArticleBoards && destination <= kArticleFinishings;
+}
+
+// A field past the line's fields reads as an empty text.
+TXString Field(const TXStringArray& fields, size_t index)
+{
+    return index < fields.GetSize() ? fields.GetAt(index) : TXString();
+}
+
+double Number(const TXString& text)
+{
+    return std::strtod(text.c_str(), nullptr);
+}
+
+double NumberField(const TXStringArray& fields, size_t index)
+{
+    return Number(Field(fields, index));
+}
+
+// The values boards, coverings and edge bandings share (fields 0 to 9).
+void FillMaterialHead(const TXStringArray& fields, CatalogueRowData& row)
+{
+    row.id = row.oldId = Field(fields, 0);
+    row.description = Field(fields, 1);
+    row.thickness = NumberField(fields, 2);
+    row.cost = ParseDecimal(Field(fields, 3));
+    row.waste = NumberField(fields, 4);
+    row.markup = NumberField(fields, 5);
+    row.unit = NormalizeUnit(Field(fields, 6));
+    row.orderNumber = Field(fields, 7);
+    row.supplier = Field(fields, 8);
+    row.amountPerUnit = NumberField(fields, 9);
+}
+
+}  // namespace
+
+int16_t ArticleFieldCount(int16_t sourceType, int16_t importMode, int16_t destination)
+{
+    if (sourceType == ArtikelstammImportierenEinstellungen::kDatanormFile)
+        return 10;
+    if (importMode == ArtikelstammImportierenEinstellungen::kUpdatePrice)
+        return 2;
+    switch (destination) {
+    case kArticleBoards: return 12;
+    case kArticleCoverings: return 11;
+    case kArticleEdges: return 12;
+    case kArticleFinishings: return 10;
+    default: return 2;
+    }
+}
+
+TXString ArticleDestinationTable(int16_t destination)
+{
+    return IsDestination(destination) ? TXString(kDestinations[destination].table) : TXString();
+}
+
+int16_t ArticleDestinationTextId(int16_t destination)
+{
+    return destination >= 0 && destination <= kArticleLastDestination ? kDestinations[destination].textId : 0;
+}
+
+SalesInfoInterface* CreateArticleTable(int16_t destination)
+{
+    switch (destination) {
+    case 0: return new Platten();
+    case 1: return new Belaege();
+    case 2: return new Kanten();
+    case 3: return new Beschichtungen();
+    case 32: return new SchlossKastenKomponenten();
+    case 33: return new SchlossStangenKomponenten();
+    case 34: return new SchlossEinsaetzeKomponenten();
+    case 35: return new BlendenClipsKomponenten();
+    default: break;
+    }
+    if (!IsDestination(destination))
+        return nullptr;
+    return CreateSalesInfoForTable(kDestinations[destination].table);
+}
+
+bool FindArticle(SalesInfoInterface& table, int16_t destination, const TXString& key, const TXString& supplier)
+{
+    if (IsMaterialDestination(destination))
+        return table.FindById(key);
+    if (key.IsEmpty())
+        return false;
+    return table.FindSalesBySupplier(key, supplier);
+}
+
+double ParseDecimal(const TXString& text)
+{
+    TXString copy = text;
+    copy.ReplaceChar(',', '.');
+    return Number(copy);
+}
+
+double DatanormPrice(const TXString& price, const TXString& priceUnit)
+{
+    return ParseDecimal(price) / std::pow(10.0, ParseDecimal(priceUnit)) / 100.0;
+}
+
+TXString NormalizeUnit(const TXString& text)
+{
+    static const int16_t kUnits[] = {31587, 31589, 31590, 31591, 31592, kUnitPiece,
+                                     31595, 31596, 31597, 31598, 31599, 31600};
+    for (int16_t id : kUnits) {
+        const TXString unit = GetUnitString(id);
+        if (!unit.IsEmpty() && text.EqualNoCase(unit.view()))
+            return unit;
+    }
+    return GetUnitString(kUnitPiece);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Import run
+
+void FillBoardRow(const TXStringArray& fields, CatalogueRowData& row)
+{
+    FillMaterialHead(fields, row);
+    row.groupId = Field(fields, 10);
+    row.texture = Field(fields, 11);
+}
+
+void FillCoveringRow(const TXStringArray& fields, CatalogueRowData& row)
+{
+    FillMaterialHead(fields, row);
+    row.texture = Field(fields, 10);
+}
+
+void FillEdgeBandingRow(const TXStringArray& fields, CatalogueRowData& row)
+{
+    FillMaterialHead(fields, row);
+    row.width = NumberField(fields, 10);
+    row.texture = Field(fields, 11);
+}
+
+void FillFinishRow(const TXStringArray& fields, CatalogueRowData& row)
+{
+    row.id = row.oldId = Field(fields, 0);
+    row.description = Field(fields, 1);
+    row.cost = ParseDecimal(Field(fields, 2));
+    row.waste = NumberField(fields, 3);
+    row.markup = NumberField(fields, 4);
+    row.unit = NormalizeUnit(Field(fields, 5));
+    row.orderNumber = Field(fields, 6);
+    row.supplier = Field(fields, 7);
+    row.amountPerUnit = NumberField(fields, 8);
+    row.texture = Field(fields, 9);
+}
+
+void FillPriceRow(const TXStringArray& fields, CatalogueRowData& row)
+{
+    row.id = row.oldId = row.orderNumber = Field(fields, 0);
+    row.cost = ParseDecimal(Field(fields, 1));
+}
+
+void FillDatanormPriceRow(const TXStringArray& fields, CatalogueRowData& row)
+{
+    row.orderNumber = Field(fields, 2);
+    row.cost = DatanormPrice(Field(fields, 9), Field(fields, 7));
+}
+
+bool WriteArticleRow(CatalogueRowData& row, MaterialChanges& changes, int rowMode, int16_t destination, bool retry,
+                     const TXString& supplier)
+{
+    std::unique_ptr<SalesInfoInterface> table(CreateArticleTable(destination));
+    if (!table)
+        return false;
+    if (rowMode == CatalogueRowData::kUpdate || rowMode == CatalogueRowData::kCostOnly) {
+        if (retry) {
+            TXString key = row.orderNumber;
+            do {
+                if (FindArticle(*table, destination, key, supplier)) {
+                    row.orderNumber = key;
+                    // A material table updates by id: key the row on the article found.
+                    if (IsMaterialDestination(destination))
+                        row.id = row.oldId = key;
+                    table->SaveSalesRow(row, changes);
+                    return true;
+                }
+                key = "0" + key;
+            } while (key.GetLength() < 30);
+        } else if (FindArticle(*table, destination, row.id, supplier)) {
+            table->SaveSalesRow(row, changes);
+            return true;
+        }
+    } else if (rowMode == CatalogueRowData::kInsert) {
+        if (!FindArticle(*table, destination, row.id, supplier)) {
+            table->SaveSalesRow(row, changes);
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The run log names the first rows a run wrote, so that the user sees what changed.
+constexpr size_t kLoggedRows = 50;
+
+void LogWrittenRow(const CatalogueRowData& row, int16_t destination, size_t& written)
+{
+    ++written;
+    if (written > kLoggedRows)
+        return;
+    const TXString key = row.mode == CatalogueRowData::kCostOnly && !IsMaterialDestination(destination) ? row.orderNumber : row.id;
+    const char* what = row.mode == CatalogueRowData::kInsert ? "added" : row.mode == CatalogueRowData::kUpdate ? "overwritten" : "price";
+    TXString line = "Article import: " + ArticleDestinationTable(destination) + " " + key + " " + what;
+    if (row.mode == CatalogueRowData::kCostOnly)
+        line += TXString::Formatted(" %g", row.cost);
+    LWLogger::Instance().AddMessage(line);
+}
+
+bool ImportMaterialRow(const TXStringArray& fields, MaterialChanges& changes, int rowMode, int16_t destination,
+                       const TXString& supplier, size_t& written)
+{
+    // Only the material tables have a layout for whole rows; others would get empty rows.
+    if (!IsMaterialDestination(destination))
+        return false;
+    CatalogueRowData row;
+    switch (destination) {
+    case kArticleBoards: FillBoardRow(fields, row); break;
+    case kArticleCoverings: FillCoveringRow(fields, row); break;
+    case kArticleEdges: FillEdgeBandingRow(fields, row); break;
+    default: FillFinishRow(fields, row); break;
+    }
+    row.mode = rowMode;
+    if (!WriteArticleRow(row, changes, rowMode, destination, false, supplier))
+        return false;
+    LogWrittenRow(row, destination, written);
+    return true;
+}
+
+}  // namespace
+
+bool ImportArtikelstammRow(const TXStringArray& fields, MaterialChanges& changes, int16_t sourceType,
+                           int16_t importMode, int16_t destination, const TXString& supplier, size_t& written)
+{
+    using S = ArtikelstammImportierenEinstellungen;
+    if (sourceType == S::kTextFile) {
+        if (importMode == S::kOverwrite)
+            return ImportMaterialRow(fields, changes, CatalogueRowData::kUpdate, destination, supplier, written);
+        if (importMode == S::kAddNew)
+            return ImportMaterialRow(fields, changes, CatalogueRowData::kInsert, destination, supplier, written);
+        if (importMode != S::kUpdatePrice)
+            return false;
+        CatalogueRowData row;
+        FillPriceRow(fields, row);
+        row.mode = CatalogueRowData::kCostOnly;
+        if (!WriteArticleRow(row, changes, row.mode, destination, false, supplier))
+            return false;
+        LogWrittenRow(row, destination, written);
+        return true;
+    }
+    if (sourceType != S::kDatanormFile || importMode != S::kUpdatePrice || !Field(fields, 0).EqualNoCase("A"))
+        return false;
+    CatalogueRowData row;
+    FillDatanormPriceRow(fields, row);
+    row.mode = CatalogueRowData::kCostOnly;
+    if (!WriteArticleRow(row, changes, row.mode, destination, true, supplier))
+        return false;
+    LogWrittenRow(row, destination, written);
+    return true;
+}
+
+void ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings)
+{
+    MaterialChanges changes;
+    TXStringArray lines;
+    {
+        ArtikelstammImportierenReader reader(settings.GetPath());
+        reader.ReadAllLines(lines);
+    }
+    ArtikelstammImportierenZuordnung assignment;
+    settings.GetZuordnung(assignment);
+    SQLiteDB* db = SQLiteDB::Instance();
+    db->Begin();
+    size_t written = 0;
+    const size_t start = settings.GetStartLine() > 0 ? static_cast<size_t>(settings.GetStartLine()) : 0;
+    const uint16_t expected = static_cast<uint16_t>(settings.GetFieldCount() > 0 ? settings.GetFieldCount() : 0);
+    for (size_t i = start; i < lines.GetSize(); ++i) {
+        ArtikelstammImportierenParser parser;
+        TXStringArray fields;
+        parser.SplitLine(lines.GetAt(i), settings.GetFieldDelimiter(), settings.GetStringDelimiter(),
+                         ArtikelstammImportierenParser::kEscape, expected, fields, assignment);
+        ImportArtikelstammRow(fields, changes, settings.GetSourceType(), settings.GetImportMode(),
+                              settings.GetDestination(), assignment.GetSupplier(), written);
+    }
+    db->Commit();
+    if (written > kLoggedRows)
+        LWLogger::Instance().AddFormatted("Article import: %zu rows written in all", written);
+}

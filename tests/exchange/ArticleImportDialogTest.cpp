@@ -1,0 +1,210 @@
+// The article import's dialogs: what the import dialog enables and hands to the run, the column
+// assignment dialog over a file's first lines, and the saved import formats.
+
+#include <gtest/gtest.h>
+
+#include "CatalogueFixture.h"
+#include "database/MaterialChanges.h"
+#include "exchange/ArticleImportDialogs.h"
+#include "ui/UserInterface.h"
+
+namespace {
+
+using ID = ArtikelstammImportierenDialog;
+using ZD = ArtikelstammImportierenZuordnungDialog;
+
+class ArticleImportDialogTest : public MaterialTablesFixture {
+protected:
+    void SetUp() override
+    {
+        MaterialTablesFixture::SetUp();
+        if (IsSkipped())
+            return;
+        fUi = std::make_unique<ui::UserInterface>();
+        fUi->Install(host());
+        fUi->driver().SetStrict(true);
+        WriteData("three.csv", "a;b;c\nd;e\nf;g;h;i\n");
+    }
+    void TearDown() override
+    {
+        if (fUi) {
+            for (const std::string& failure : fUi->driver().Finish())
+                ADD_FAILURE() << failure;
+            fUi.reset();
+        }
+        MaterialTablesFixture::TearDown();
+    }
+    ui::Driver& driver() { return fUi->driver(); }
+    // The dialog run to its end; the settings it hands to the run.
+    ArtikelstammImportierenEinstellungen RunImportDialog(bool expectOk = true)
+    {
+        ID dialog;
+        EXPECT_EQ(expectOk, dialog.Run());
+        ArtikelstammImportierenEinstellungen s;
+        dialog.GetEinstellungen(s);
+        return s;
+    }
+    std::unique_ptr<ui::UserInterface> fUi;
+};
+
+TEST_F(ArticleImportDialogTest, ControlsFollowThePathSourceAndDestination)
+{
+    const TXString path = DataPath("three.csv");
+    driver().expectFile(path);
+    driver().expect("Import Materials...", [&](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(1));
+        EXPECT_FALSE(s.enabled(ID::kAssign));
+        EXPECT_TRUE(s.enabled(ID::kChoose));
+        EXPECT_EQ(1, s.checked(ID::kTextFile));
+        EXPECT_EQ(1, s.checked(ID::kTab));
+        s.click(ID::kChoose);
+        EXPECT_EQ(path.bytes(), s.text(ID::kPath).bytes());
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_FALSE(s.enabled(ID::kPath));
+        // A fittings destination updates prices; going back keeps that choice.
+        s.select(ID::kDestination, 7);
+        EXPECT_EQ(2, s.selected(ID::kMode));
+        EXPECT_FALSE(s.enabled(ID::kMode));
+        s.select(ID::kDestination, 0);
+        EXPECT_TRUE(s.enabled(ID::kMode));
+        EXPECT_EQ(2, s.selected(ID::kMode));
+        s.check(ID::kDatanorm);
+        EXPECT_EQ(1, s.checked(ID::kSemicolon));
+        EXPECT_EQ(0, s.selected(ID::kQuote));
+        EXPECT_FALSE(s.enabled(ID::kQuote));
+        EXPECT_FALSE(s.enabled(ID::kComma));
+        s.set(ID::kStartLine, 2.7);
+        s.ok();
+    });
+    const ArtikelstammImportierenEinstellungen s = RunImportDialog();
+    EXPECT_EQ(path.bytes(), s.GetPath().bytes());
+    EXPECT_EQ(1, s.GetStartLine());
+    EXPECT_EQ(ArtikelstammImportierenEinstellungen::kDatanormFile, s.GetSourceType());
+    EXPECT_EQ(ArtikelstammImportierenEinstellungen::kUpdatePrice, s.GetImportMode());
+    EXPECT_EQ(';', s.GetFieldDelimiter());
+    EXPECT_EQ('\0', s.GetStringDelimiter());
+    EXPECT_EQ(10, s.GetFieldCount());
+}
+
+TEST_F(ArticleImportDialogTest, TheAssignmentBrowsesLinesAndOnlyTheOkdDestinationsRecordReachesTheRun)
+{
+    driver().expectFile(DataPath("three.csv"));
+    driver().expect("Import Materials...", [&](ui::Session& s) {
+        s.click(ID::kChoose);
+        s.check(ID::kSemicolon);
+        s.click(ID::kAssign);
+        // Finishings at OK: the boards record stays with the boards.
+        s.select(ID::kDestination, kArticleFinishings);
+        s.ok();
+    });
+    driver().expect("Assign fields...", [](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(ZD::kPrevious));
+        EXPECT_TRUE(s.enabled(ZD::kNext));
+        s.select(ZD::SourceItem(0), 2);
+        EXPECT_FALSE(s.enabled(ZD::DefaultItem(0)));
+        EXPECT_TRUE(s.enabled(ZD::DefaultItem(1)));
+        s.click(ZD::kNext).click(ZD::kNext);
+        EXPECT_FALSE(s.enabled(ZD::kNext));
+        EXPECT_TRUE(s.enabled(ZD::kPrevious));
+        EXPECT_EQ(2, s.selected(ZD::SourceItem(0)));
+        s.ok();
+    });
+    const ArtikelstammImportierenEinstellungen s = RunImportDialog();
+    ArtikelstammImportierenZuordnung a;
+    s.GetZuordnung(a);
+    EXPECT_EQ(0u, a.GetCount());
+    EXPECT_EQ(10, s.GetFieldCount());
+    EXPECT_EQ(kArticleFinishings, s.GetDestination());
+}
+
+TEST_F(ArticleImportDialogTest, AssignmentDialogCancelKeepsTheRecordAndComponentsOfferNoSupplier)
+{
+    ArtikelstammImportierenZuordnung record;
+    record.SetColumn(0, 1);
+    record.SetDefault(0, "");
+    record.SetColumn(1, 2);
+    record.SetDefault(1, "");
+    record.SetSupplier("Kept");
+    for (int16_t destination : {32, 33, 34, 35}) {
+        driver().expect("Assign fields...", [](ui::Session& s) {
+            EXPECT_EQ(1, s.selected(ZD::SourceItem(0)));
+            EXPECT_EQ("No Assignment", s.text(ZD::kSupplier).bytes());
+            s.select(ZD::SourceItem(0), 3);
+            s.cancel();
+        });
+        ZD dialog(DataPath("three.csv"), 0, destination, 2, ';', '\0', &record);
+        EXPECT_FALSE(dialog.Run());
+        EXPECT_EQ(1, record.GetColumn(0));
+    }
+    // No line at all: nothing to browse and nothing but "No Assignment" to pick.
+    WriteData("empty.csv", "\nx;y\n");
+    driver().expect("Assign fields...", [](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(ZD::kPrevious));
+        EXPECT_FALSE(s.enabled(ZD::kNext));
+        EXPECT_EQ(0, s.selected(ZD::SourceItem(0)));
+        s.ok();
+    });
+    ZD empty(DataPath("empty.csv"), 0, 7, 2, ';', '\0', &record);
+    EXPECT_TRUE(empty.Run());
+}
+
+TEST_F(ArticleImportDialogTest, FormatsAreSavedLoadedAndResetByNone)
+{
+    driver().expectFile(DataPath("three.csv"));
+    driver().expect("Import Materials...", [&](ui::Session& s) {
+        s.click(ID::kChoose);
+        s.select(ID::kDestination, 7);
+        s.set(ID::kStartLine, 2.0);
+        s.check(ID::kSemicolon);
+        s.click(ID::kAssign);
+        s.click(ID::kSaveFavorite);
+        s.click(ID::kSaveFavorite);
+        EXPECT_EQ("Supplier A", s.text(ID::kFavorite).bytes());
+        s.select(ID::kFavorite, 0);
+        EXPECT_EQ(0, s.selected(ID::kDestination));
+        EXPECT_EQ(1, s.checked(ID::kTab));
+        s.select(ID::kFavorite, "Supplier A");
+        EXPECT_EQ(7, s.selected(ID::kDestination));
+        EXPECT_EQ(2, s.selected(ID::kMode));
+        EXPECT_EQ(1, s.checked(ID::kSemicolon));
+        s.ok();
+    });
+    driver().expect("Assign fields...", [](ui::Session& s) {
+        s.select(ZD::SourceItem(0), 3);
+        s.select(ZD::SourceItem(3), 0);
+        s.set(ZD::DefaultItem(3), "0");
+        s.select(ZD::SourceItem(3), 0);
+        s.ok();
+    });
+    driver().expect("Save as favorite...", [](ui::Session& s) {
+        s.set(ArtikelstammImportierenVorgabeDialog::kName, "../Outside");
+        s.ok();
+        EXPECT_FALSE(s.ended());
+        s.set(ArtikelstammImportierenVorgabeDialog::kName, "Supplier A");
+        s.ok();
+    });
+    driver().expect("Save as favorite...", [](ui::Session& s) { s.cancel(); });
+    const ArtikelstammImportierenEinstellungen s = RunImportDialog();
+    EXPECT_EQ("SourceFileType:0\r\nDestinationFileIndex:7\r\nImport:2\r\nStartLine:2\r\nStringDelimiter:0\r\n"
+              "FieldDelimiterIndex:1\r\nAssignment0:3\r\nAssignmentDefaulValue0:\r\nAssignment1:0\r\n"
+              "AssignmentDefaulValue1:0\r\n",
+              ReadFileBytes(dataDir() / "Favorites" / "ImportFormat" / "Supplier A.txt"));
+    ArtikelstammImportierenZuordnung a;
+    s.GetZuordnung(a);
+    ASSERT_EQ(2u, a.GetCount());
+    EXPECT_EQ(3, a.GetColumn(0));
+    EXPECT_EQ("0", a.GetDefault(1).bytes());
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "Favorites" / "Outside.txt"));
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_EQ("The name cannot be used as a file name.", alerts().Records().front().text.bytes());
+}
+
+TEST(ArticleImportFormatNames, OnlyFileNamesInsideTheFolder)
+{
+    for (const char* good : {"Supplier A", "x.y", "Acme 2"})
+        EXPECT_TRUE(IsImportFormatName(good)) << good;
+    for (const char* bad : {"", "..", "a/b", "a\\b", "C:x", "a..b", "a?", "a ", "a.", "\t"})
+        EXPECT_FALSE(IsImportFormatName(bad)) << bad;
+}
+
+}  // namespace

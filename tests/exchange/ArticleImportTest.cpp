@@ -1,0 +1,233 @@
+// The article import: splitting supplier lines, the column assignment, the source reader, and the run that
+// writes boards and prices into the catalogue tables.
+
+#include <string>
+#include <vector>
+
+#include "CatalogueFixture.h"
+#include "database/MaterialChanges.h"
+#include "exchange/ArticleImport.h"
+#include "materials/MaterialTableRows.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line, char stringDelimiter, uint16_t expected = 0,
+                               const ArtikelstammImportierenZuordnung& assignment = {},
+                               ArtikelstammImportierenParser::Error* error = nullptr)
+{
+    ArtikelstammImportierenParser parser;
+    TXStringArray fields;
+    parser.SplitLine(TXString(line), ';', stringDelimiter, '/', expected, fields, assignment);
+    if (error)
+        *error = parser.GetError();
+    std::vector<std::string> out;
+    for (const TXString& f : fields)
+        out.push_back(f.bytes());
+    return out;
+}
+
+ArtikelstammImportierenZuordnung Assignment(std::vector<std::pair<int32_t, std::string>> rows,
+                                            const std::string& supplier = "")
+{
+    ArtikelstammImportierenZuordnung a;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        a.SetColumn(i, rows[i].first);
+        a.SetDefault(i, TXString(rows[i].second));
+    }
+    a.SetSupplier(TXString(supplier));
+    return a;
+}
+
+using V = std::vector<std::string>;
+using E = ArtikelstammImportierenParser::Error;
+
+TEST(ArticleLineParser, SplitsFieldsQuotesAndEscapes)
+{
+    struct Case {
+        const char* line;
+        char quote;
+        V fields;
+        E error;
+    } cases[] = {
+        {"a;b;c", '\0', {"a", "b", "c"}, E::kNone},
+        {"a;;c", '\0', {"a", "", "c"}, E::kNone},
+        {"a;b;", '\0', {"a", "b", ""}, E::kNone},
+        {"'x;y';z", '\'', {"x;y", "z"}, E::kNone},
+        {"'x''y';z", '\'', {"x"}, E::kMissingDelimiter},
+        {"'x;y", '\'', {"x;y"}, E::kUnclosedQuote},
+        {"ab'c;d", '\'', {"ab'c", "d"}, E::kNone},
+        {"\"x;y\";z", '"', {"x;y", "z"}, E::kNone},
+        {"a;'b'c;d", '\'', {"a", "b"}, E::kNone},
+        {"/x;y", '\0', {"/x", "y"}, E::kNone},
+        {"a/;b", '\0', {"a;b"}, E::kNone},
+        {"a/b/c", '\0', {"ab/c"}, E::kNone},
+        {"a/", '\0', {"a"}, E::kNone},
+        {" a ; b ", '\0', {" a ", " b "}, E::kNone},
+    };
+    for (const Case& c : cases) {
+        E error = E::kNone;
+        EXPECT_EQ(c.fields, Split(c.line, c.quote, 0, {}, &error)) << c.line;
+        EXPECT_EQ(c.error, error) << c.line;
+    }
+}
+
+TEST(ArticleLineParser, AssignmentOrdersFieldsOrPadsThem)
+{
+    EXPECT_EQ((V{"a", "b", "c", "d", "e", "IGNORE", "IGNORE", "IGNORE", "IGNORE", "IGNORE", "IGNORE", "IGNORE"}),
+              Split("a;b;c;d;e", '\0', 12));
+    EXPECT_EQ(14u, Split("1;2;3;4;5;6;7;8;9;10;11;12;13;14", '\0', 12).size());
+    const auto three = Assignment({{2, ""}, {0, "X"}, {1, ""}});
+    EXPECT_EQ((V{"b", "X", "a", "d"}), Split("a;b;c;d", '\0', 12, three));
+    // A column past the line's fields names nothing; a faulty line keeps its fields as split.
+    EXPECT_EQ((V{"", "X", "a"}), Split("a", '\0', 12, Assignment({{9, ""}, {0, "X"}, {1, ""}})));
+    EXPECT_EQ((V{"x;y"}), Split("'x;y", '\'', 12, three));
+}
+
+TEST(ArticleAssignment, CopiesAppendAndWriteBack)
+{
+    ArtikelstammImportierenZuordnung a = Assignment({{2, "p"}, {0, "q"}}, "Acme");
+    a.SetColumn(7, 5);  // past the end: a new last row
+    EXPECT_EQ(3u, a.GetCount());
+    EXPECT_EQ(5, a.GetColumn(2));
+
+    ArtikelstammImportierenZuordnung copy;
+    copy.AppendFrom(nullptr);
+    EXPECT_EQ(0u, copy.GetCount());
+    copy.AppendFrom(&a);
+    EXPECT_EQ("Acme", copy.GetSupplier().bytes());
+    copy.SetColumn(0, 4);
+    copy.SetDefault(1, "r");
+    copy.SetSupplier("Other");
+    copy.CopyTo(a);
+    EXPECT_EQ(4, a.GetColumn(0));
+    EXPECT_EQ("r", a.GetDefault(1).bytes());
+    EXPECT_EQ("Other", a.GetSupplier().bytes());
+}
+
+TEST(ArticleValues, DecimalsDatanormPricesAndUnits)
+{
+    EXPECT_DOUBLE_EQ(12.5, ParseDecimal("12,50"));
+    EXPECT_DOUBLE_EQ(0, ParseDecimal("abc"));
+    EXPECT_DOUBLE_EQ(0.1995, DatanormPrice("1995", "2"));
+    EXPECT_DOUBLE_EQ(19.95, DatanormPrice("1995", "0"));
+}
+
+class ArticleImportTest : public MaterialTablesFixture {
+protected:
+    void SetUp() override
+    {
+        MaterialTablesFixture::SetUp();
+        if (!IsSkipped())
+            CreateChangeLog();
+    }
+    void Run(const std::string& text, int16_t sourceType, int16_t mode, int16_t destination,
+             const ArtikelstammImportierenZuordnung* assignment = nullptr, int32_t start = 0)
+    {
+        WriteData("source.txt", text);
+        ArtikelstammImportierenEinstellungen s;
+        s.Set(DataPath("source.txt"), sourceType, destination, ';', '\0', mode, start, assignment,
+              ArticleFieldCount(sourceType, mode, destination));
+        ImportArtikelstamm(s);
+        EXPECT_FALSE(db().InTransaction());
+    }
+    std::string Board(const std::string& id)
+    {
+        return Value("SELECT description || '|' || thickness || '|' || cost || '|' || waste || '|' || markup || '|' || "
+                     "unit || '|' || supplier_id || '|' || supplier || '|' || amount_per_unit || '|' || groupid || "
+                     "'|' || texture FROM boards WHERE id = '" + id + "'");
+    }
+};
+
+using S = ArtikelstammImportierenEinstellungen;
+
+TEST_F(ArticleImportTest, BoardsAreAddedThenOverwritten)
+{
+    Run("B01;Spruce;19;12,50;10;20;M2;4711;Acme;1;G1;T1\n", S::kTextFile, S::kAddNew, kArticleBoards);
+    EXPECT_EQ("Spruce|19|12.5|10|20|m2|4711|Acme|1|G1|T1", Board("B01"));
+    EXPECT_EQ("B01/B01/0/0", Changes());
+
+    // Adding again changes nothing; Overwrite updates, the thickness without a decimal comma.
+    Run("B01;Other;19;1;10;20;M2;4711;Acme;1;G1;T1\n", S::kTextFile, S::kAddNew, kArticleBoards);
+    EXPECT_EQ("Spruce|19|12.5|10|20|m2|4711|Acme|1|G1|T1", Board("B01"));
+    // Quotes and an escaped field delimiter reach the table as written.
+    Run("B01;Spruce 'fine'/; knotty;19;12,50;10;20;M2;4711;Acme;1;G1;T1\n", S::kTextFile, S::kOverwrite,
+        kArticleBoards);
+    EXPECT_EQ("Spruce 'fine'; knotty|19|12.5|10|20|m2|4711|Acme|1|G1|T1", Board("B01"));
+    Run("B01;Spruce;19,5;12,50;10;20;Sq. Ft.;4711;Acme;1;G1;T1\n", S::kTextFile, S::kOverwrite, kArticleBoards);
+    EXPECT_EQ("Spruce|19|12.5|10|20|sq. ft.|4711|Acme|1|G1|T1", Board("B01"));
+
+    // A short line is padded; a format's whole-row mode on a price destination writes nothing.
+    Run("B02;Short;16;3;1\n", S::kTextFile, S::kAddNew, kArticleBoards);
+    EXPECT_EQ("Short|16|3|1|0|piece|IGNORE|IGNORE|0|IGNORE|IGNORE", Board("B02"));
+    const std::string before = Changes();
+    Run("X1;Hinge;1;2;3;4;pcs;5;6;7\n", S::kTextFile, S::kAddNew, 7);
+    EXPECT_EQ(before, Changes());
+}
+
+TEST_F(ArticleImportTest, PricesByOrderNumberAndSupplier)
+{
+    db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H1', 'Acme', '123456', 1), "
+              "('H2', 'Other', '123456', 1), ('H3', 'Other', '999', 1), ('H4', 'Acme', '04711', 1)");
+    const auto acme = Assignment({{1, ""}, {2, ""}}, "Acme");
+    Run("Order;Price\n123456;7,95\n999;3\n", S::kTextFile, S::kUpdatePrice, 7, &acme, 1);
+    EXPECT_EQ("7.95|7.95|1", Rows("SELECT cost FROM hinges_sales WHERE id IN ('H1','H2','H3') ORDER BY id"));
+    EXPECT_EQ("123456/123456/4/1", Changes());
+
+    Run("V;header\nA;N;4711;00;Text;;1;2;ST;1995\nB;N;123456;00;x;;1;0;ST;1\n", S::kDatanormFile, S::kUpdatePrice, 7,
+        &acme);
+    EXPECT_EQ("0.1995", Value("SELECT cost FROM hinges_sales WHERE id = 'H4'"));
+    EXPECT_EQ("7.95", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
+    // Overwrite from a Datanorm file imports nothing.
+    Run("A;N;123456;00;Text;;1;0;ST;100\n", S::kDatanormFile, S::kOverwrite, 7, &acme);
+    EXPECT_EQ("7.95", Value("SELECT cost FROM hinges_sales WHERE id = 'H1'"));
+}
+
+TEST_F(ArticleImportTest, DatanormPriceOfAMaterialChangesTheArticleFound)
+{
+    Run("B7;Oak;19;1;0;0;m2;;;1;;\n", S::kTextFile, S::kAddNew, kArticleBoards);
+    Run("A;N;7;00;Oak;;1;0;ST;2500\n", S::kDatanormFile, S::kUpdatePrice, kArticleBoards);
+    EXPECT_EQ("1", Value("SELECT cost FROM boards WHERE id = 'B7'"));
+    Run("A;N;B7;00;Oak;;1;0;ST;2500\n", S::kDatanormFile, S::kUpdatePrice, kArticleBoards);
+    EXPECT_EQ("25", Value("SELECT cost FROM boards WHERE id = 'B7'"));
+}
+
+TEST_F(ArticleImportTest, AnUnreadableFileIsReportedOnceAndLeavesNoTransaction)
+{
+    ArtikelstammImportierenEinstellungen s;
+    s.Set(DataPath("missing.csv"), S::kTextFile, kArticleBoards, ';', '\0', S::kAddNew, 0, nullptr, 12);
+    alerts().ClearRecords();
+    ImportArtikelstamm(s);
+    EXPECT_FALSE(db().InTransaction());
+    size_t accessErrors = 0;
+    for (const AlertRecord& r : alerts().Records())
+        accessErrors += r.text.bytes().find("Error accessing <") == 0;
+    EXPECT_EQ(1u, accessErrors);
+    EXPECT_EQ("", Changes());
+}
+
+TEST_F(ArticleImportTest, ReaderSkipsCommentsEmptyAndOverlongLines)
+{
+    WriteData("r.txt", "#comment\na;b\n\r\nc;d\n" + std::string(3000, 'x') + "\ne;f\n");
+    auto read = [&](int32_t maximum) {
+        ArtikelstammImportierenReader reader(DataPath("r.txt"));
+        TXStringArray lines;
+        if (maximum == 0)
+            reader.ReadAllLines(lines);
+        else
+            reader.ReadFirstLines(lines, maximum);
+        std::string joined;
+        for (const TXString& l : lines)
+            joined += l.bytes() + "|";
+        return joined;
+    };
+    EXPECT_EQ("a;b|c;d|e;f|", read(0));
+    EXPECT_EQ("", read(1));
+    EXPECT_EQ("a;b|", read(2));
+    WriteData("e.txt", "\na;b\n");
+    ArtikelstammImportierenReader empty(DataPath("e.txt"));
+    TXStringArray lines;
+    empty.ReadAllLines(lines);
+    EXPECT_EQ(0u, lines.GetSize());
+}
+
+}  // namespace
