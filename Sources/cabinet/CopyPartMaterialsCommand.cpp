@@ -20,7 +20,7 @@ namespace {
 constexpr int16_t kTitleCopyMaterials = 20229;
 constexpr int16_t kCtlOK = 19954;
 constexpr int16_t kCtlCancel = 19304;
-constexpr int16_t kCtlCopyFrom = 23299;
+constexpr int16_t kCtlCopyFrom = 23448;
 
 // The source part kind, one of the copy dialog's rows in their order.
 class CopyMaterialsSourceDialog : public LayoutManagerDialog {

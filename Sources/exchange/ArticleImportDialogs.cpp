@@ -17,7 +17,8 @@
 namespace {
 
 constexpr int16_t kTitleImport = 23386;
-constexpr int16_t kTitleFormatName = 23389;  // its usual number names another text
+constexpr int16_t kTitleFormatName = 23299;
+constexpr int16_t kCtlFormatFavorite = 23298;
 constexpr int16_t kTitleAssign = 23405;
 constexpr int16_t kTitleOpenText = 23408;
 constexpr int16_t kCtlChooseTextPrompt = 23409;
@@ -335,7 +336,7 @@ int32_t ID::CreateLayout()
 {
     fDialogId = L().CreateLayout(GetDialogTitleString(kTitleImport), false, Ctl(kCtlOK), Ctl(kCtlCancel));
     const int32_t d = fDialogId;
-    L().CreateStaticText(d, kFavoriteLabel, Ctl(kCtlFavorite), 25);
+    L().CreateStaticText(d, kFavoriteLabel, Ctl(kCtlFormatFavorite), 25);
     L().CreatePullDownMenu(d, kFavorite, 30);
     L().CreateStaticText(d, kSaveLabel, TXString(), 25);
     L().CreatePushButton(d, kSaveFavorite, Ctl(23387));

@@ -59,7 +59,7 @@ constexpr int16_t kCtlNewCovering = 23279;
 constexpr int16_t kCtlNewEdgeBanding = 23280;
 constexpr int16_t kCtlNewFinishing = 23281;
 constexpr int16_t kCtlNewHandle = 23282;
-constexpr int16_t kCtlColumnDrillingPattern = 23298;
+constexpr int16_t kCtlColumnDrillingPattern = 23447;
 constexpr int16_t kCtlAmountPerUnit = 23291;
 // Dialog titles.
 constexpr int16_t kTitleEditBoards = 23264;
