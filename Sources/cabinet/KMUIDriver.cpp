@@ -620,6 +620,14 @@ void KMUIDriver::CopyModelAndReset(UnitModelBase& model)
         Doc().ResetObject(fHandle);
 }
 
+void KMUIDriver::ReplaceModelRecord(UnitModelBase& model)
+{
+    if (!fObject)
+        return;
+    fOutline->StoreReferencePoints();
+    model.SaveToObject(*fObject);
+}
+
 // ---------------------------------------------------------------------------------------------------
 
 void MakeUniqueSymbolName(TXString& name)

@@ -126,6 +126,8 @@ public:
     MCObjectHandle DrawOutlinePolygon() const;
     void CopyModelToObject(UnitModelBase& model);
     void CopyModelAndReset(UnitModelBase& model);
+    // Puts the model's record in place of the object's own record of that model (one remains).
+    void ReplaceModelRecord(UnitModelBase& model);
 
     std::vector<MCObjectHandle>& GetHandleList() { return fHandles; }
 

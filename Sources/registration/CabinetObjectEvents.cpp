@@ -3,6 +3,9 @@
 #include <iterator>
 
 #include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/PIOSymbolNameDialog.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "cabinet/EditCabinetUnit.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/LWKMPIOStateListener.h"
 #include "core/CommandTitles.h"
@@ -235,7 +238,7 @@ int32_t CabinetObjectHandler::OnDoubleClickEdit(MCObjectHandle object)
     IHostUndo& undo = Host().Undo();
     undo.PrepareUndo(UndoKind::kObjectEdit, GetDialogCommandTitleString(kCmdTitleEditUnit));
     undo.AddBeforeChange(object);
-    EditCabinet(object);
+    EditCabinetUnit(object);
     return ObjectEventAnswer::kHandled;
 }
 
@@ -279,4 +282,12 @@ void RegisterCabinetServices()
                                                                              : TXString();
     });
     RegisterCabinetStateListener();
+    CabinetCommandServices::DeriveParts().Register(&PartLayoutCommand);
+    CabinetCommandServices::AskSymbolName().Register([](TXString& name) {
+        KMPIOSymbolNameDialog dialog(name);
+        if (!dialog.Run())
+            return false;
+        name = dialog.GetName();
+        return true;
+    });
 }

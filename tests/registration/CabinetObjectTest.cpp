@@ -238,12 +238,13 @@ TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAreC
         handler.OnContextMenuCommand(unit, entry);
     }
     EXPECT_TRUE(drawing().UndoLog().empty());
+    driver().expect("DimensionDlg", [](ui::Session& s) { s.cancel(); });
     EXPECT_TRUE(palette().ChooseContextEntry(2));
     ASSERT_EQ(palette().LastContextMenu().size(), 14u);
     EXPECT_EQ(palette().LastContextMenu()[1], "Derive Parts...");
     EXPECT_TRUE(palette().LastContextMenu()[13].IsEmpty());
 
-    // An entry with a command prepares the object's undo step (the command itself runs nothing yet).
+    // An entry with a command prepares the object's undo step (the interior dialog is not there yet).
     drawing().ClearUndoLog();
     EXPECT_TRUE(palette().ChooseContextEntry(5));
     const std::vector<UndoRecord> undo = drawing().UndoLog();
