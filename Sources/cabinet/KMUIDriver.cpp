@@ -15,6 +15,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "core/UuidValue.h"
+#include "core/ByteOrder.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "hostobjects/VWObjectHandle.h"
@@ -626,6 +627,36 @@ void KMUIDriver::ReplaceModelRecord(UnitModelBase& model)
         return;
     fOutline->StoreReferencePoints();
     model.SaveToObject(*fObject);
+}
+
+bool KMUIDriver::RewriteFittingRecords()
+{
+    if (!fObject)
+        return false;
+    std::vector<MCObjectHandle> old;
+    for (DataObject d = fObject->GetDataObject(UnitRecordTags::kRecordObject); d.IsValid();
+         d = fObject->GetNextDataObject(d, UnitRecordTags::kRecordObject)) {
+        uint32_t tag = 0;
+        std::memcpy(&tag, d.GetRecord(), sizeof tag);
+        if (SwapBytes32Value(tag) == FittingRecord::kTag)
+            old.push_back(d.GetHandle());
+    }
+    std::vector<DataObject> made;
+    FittingList& fittings = fUnit->GetFittings()->GetList();
+    for (int16_t i = 0; i < fittings.GetCount(); ++i) {
+        std::optional<DataObject> record = UnitFittingsList::WriteRecord(*fittings.GetAt(i));
+        if (!record || !record->IsValid()) {
+            for (DataObject& m : made)
+                Doc().DeleteObject(m.GetHandle(), false);
+            return false;
+        }
+        made.push_back(*record);
+    }
+    for (DataObject& m : made)
+        m.AttachTo(*fObject);
+    for (MCObjectHandle h : old)
+        fObject->RemoveDataObject(DataObject(0, h));
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------

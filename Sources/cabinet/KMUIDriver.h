@@ -128,6 +128,9 @@ public:
     void CopyModelAndReset(UnitModelBase& model);
     // Puts the model's record in place of the object's own record of that model (one remains).
     void ReplaceModelRecord(UnitModelBase& model);
+    // One fitting record per fitting of the unit in place of the object's: the old ones go only after
+    // every new one is made and attached, so a failure leaves them. False on a failure.
+    bool RewriteFittingRecords();
 
     std::vector<MCObjectHandle>& GetHandleList() { return fHandles; }
 

@@ -7,6 +7,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "cabinet/EditCabinetUnit.h"
 #include "cabinet/KMPIO.h"
+#include "cabinet/KMPIOPreferencesDialog.h"
 #include "cabinet/LWKMPIOStateListener.h"
 #include "core/CommandTitles.h"
 #include "core/ProgramFolders.h"
@@ -259,8 +260,7 @@ void CabinetObjectHandler::OnContextMenuCommand(MCObjectHandle object, int32_t e
 int32_t CabinetObjectHandler::OnPreferences(MCObjectHandle)
 {
     DataTrackerSuspendGuard changes;
-    // The preferences dialog comes with the unit's dialogs: until then the preferences stay as they are.
-    return ObjectEventAnswer::kPreferencesCancel;
+    return RunCabinetPreferences();
 }
 
 // ---- registration ----

@@ -11,6 +11,7 @@
 #include "cabinet/CabinetCommands.h"
 #include "cabinet/EditUnitCommand.h"
 #include "cabinet/KMPIO.h"
+#include "cabinet/KMPIOPreferencesDialog.h"
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/UnitDialogs.h"
 #include "core/ProgramFolders.h"
@@ -25,6 +26,8 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/IPluginObjectEvents.h"
+#include "sdk/NativePath.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthPlinthTab.h"
 
@@ -220,6 +223,86 @@ TEST_F(CabinetCommandsTest, TheEditUnitMenuCommandRecordsOneUndoStep)
     const std::vector<UndoRecord> undo = drawing().UndoLog();
     ASSERT_FALSE(undo.empty());
     EXPECT_EQ(undo.front().stepKind, UndoKind::kObjectEdit);
+}
+
+}  // namespace
+
+namespace {
+
+class CabinetPreferencesTest : public CabinetCommandsTest {
+protected:
+    MCObjectHandle Format() { return Host().Records().GetRecordFormat(kCabinetObjectName); }
+    TXString Default(int16_t index) { return Host().Records().GetRecordFieldDefault(Format(), index); }
+};
+
+TEST_F(CabinetPreferencesTest, WithoutACabinetTheDefaultFavouriteGivesTheDefaultsEvenOnCancel)
+{
+    using P = KMPIOPreferencesDialog;
+    // The type is known to the document, but it holds no cabinet.
+    drawing().DeleteObject(Place("Unit-1"), false);
+    WriteFileBytes(NativePath::ToNative(GetFavoritesFilePath("Main.txt")),
+                   "Name: Base unit \r\nBreite:600\r\nHoehe:720\r\nTiefe:560\r\nPolyIst:1\r\nEinfuegepunkt:2\r\n");
+    driver().expect("KMPIOPreferencesDialog", [](Session& s) {
+        EXPECT_EQ("Base unit", s.text(P::kName));
+        EXPECT_EQ("600mm", s.text(P::kWidth));
+        EXPECT_EQ("720mm", s.text(P::kHeight));
+        EXPECT_EQ("560mm", s.text(P::kDepth));
+        s.set(P::kWidth, "900");
+        s.cancel();
+    });
+    EXPECT_EQ(ObjectEventAnswer::kPreferencesCancel, RunCabinetPreferences());
+    EXPECT_EQ(TXString("600mm"), Default(2));
+    EXPECT_EQ(TXString("560mm"), Default(4));
+    EXPECT_EQ(TXString("Base unit"), Default(1));
+}
+
+TEST_F(CabinetPreferencesTest, WithACabinetTheParameterDefaultsAreShownAndWrittenBackAsRead)
+{
+    using P = KMPIOPreferencesDialog;
+    Place("Unit-1");
+    struct Case {
+        const char* sizeMode;
+        const char* written;
+    };
+    for (const Case& c : {Case{"A", "a"}, Case{"k", "k"}}) {
+        Host().Records().SetRecordFieldDefault(Format(), 5, c.sizeMode);
+        Host().Records().SetRecordFieldDefault(Format(), 6, "3");
+        Host().Records().SetRecordFieldDefault(Format(), 2, "450");
+        driver().expect("KMPIOPreferencesDialog", [](Session& s) {
+            EXPECT_EQ("450", s.text(P::kWidth));
+            s.set(P::kWidth, "500");
+            s.ok();
+        });
+        EXPECT_EQ(ObjectEventAnswer::kPreferencesOK, RunCabinetPreferences());
+        EXPECT_EQ(TXString("500"), Default(2));
+        EXPECT_EQ(TXString(c.written), Default(5)) << c.sizeMode;
+        EXPECT_EQ(3.0, std::stod(Default(6).c_str()));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CabinetCommandsTest, RewritingTheFittingRecordsLeavesOnePerFitting)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    const auto fittingRecords = [&] {
+        size_t n = 0;
+        for (const std::vector<uint8_t>& r : Records(unit))
+            n += r.size() >= 4 && std::memcmp(r.data(), "BESL", 4) == 0;
+        return n;
+    };
+    KMUIDriver d(unit);
+    FittingRecord pin;
+    pin.SetFromCatalogue("SP-5", 0, -3, 'l', 3, "", "");
+    d.GetUnit().GetFittings()->GetList().Add(pin);
+    const size_t fittings = size_t(d.GetUnit().GetFittings()->GetList().GetCount());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(d.RewriteFittingRecords());
+        EXPECT_EQ(fittings, fittingRecords());
+    }
+    EXPECT_EQ(fittings, size_t(KMUIDriver(unit).GetUnit().GetFittings()->GetList().GetCount()));
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(CabinetObjectTest, AFrontOutlineFixesWidthAndHeightWhateverElseIsSelected
     EXPECT_TRUE(palette().Widget(4)->enabled);
 }
 
-TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAreCancelled)
+TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAnswerTheDialog)
 {
     MCObjectHandle unit = Place("Unit-1");
     palette().SelectObjects({unit});
@@ -251,7 +251,10 @@ TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAreC
     ASSERT_FALSE(undo.empty());
     EXPECT_EQ(undo.front().stepKind, UndoKind::kObjectEdit);
 
+    driver().expect("KMPIOPreferencesDialog", [](ui::Session& s) { s.cancel(); });
     EXPECT_EQ(palette().Preferences(), ObjectEventAnswer::kPreferencesCancel);
+    driver().expect("KMPIOPreferencesDialog", [](ui::Session& s) { s.ok(); });
+    EXPECT_EQ(palette().Preferences(), ObjectEventAnswer::kPreferencesOK);
     EXPECT_EQ(FindCabinetButtonCommand(36), CabinetCommand::kLoadCabinetFromCatalogue);
     EXPECT_EQ(FindCabinetButtonCommand(34), CabinetCommand::kNone);
 }
