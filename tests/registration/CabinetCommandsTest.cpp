@@ -14,6 +14,7 @@
 #include "cabinet/KMPIOPreferencesDialog.h"
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/UnitDialogs.h"
+#include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
@@ -233,27 +234,34 @@ class CabinetPreferencesTest : public CabinetCommandsTest {
 protected:
     MCObjectHandle Format() { return Host().Records().GetRecordFormat(kCabinetObjectName); }
     TXString Default(int16_t index) { return Host().Records().GetRecordFieldDefault(Format(), index); }
+    // The folders of a command run (each host event's run releases them when it ends).
+    void UseFolders()
+    {
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
 };
 
 TEST_F(CabinetPreferencesTest, WithoutACabinetTheDefaultFavouriteGivesTheDefaultsEvenOnCancel)
 {
     using P = KMPIOPreferencesDialog;
+    WriteFileBytes(NativePath::ToNative(GetFavoritesFilePath("Main.txt")),
+                   "Name: Wall unit \r\nBreite:610\r\nHoehe:720\r\nTiefe:350\r\nPolyIst:1\r\nEinfuegepunkt:2\r\n");
     // The type is known to the document, but it holds no cabinet.
     drawing().DeleteObject(Place("Unit-1"), false);
-    WriteFileBytes(NativePath::ToNative(GetFavoritesFilePath("Main.txt")),
-                   "Name: Base unit \r\nBreite:600\r\nHoehe:720\r\nTiefe:560\r\nPolyIst:1\r\nEinfuegepunkt:2\r\n");
+    UseFolders();
     driver().expect("KMPIOPreferencesDialog", [](Session& s) {
-        EXPECT_EQ("Base unit", s.text(P::kName));
-        EXPECT_EQ("600mm", s.text(P::kWidth));
+        EXPECT_EQ("Wall unit", s.text(P::kName));
+        EXPECT_EQ("610mm", s.text(P::kWidth));
         EXPECT_EQ("720mm", s.text(P::kHeight));
-        EXPECT_EQ("560mm", s.text(P::kDepth));
+        EXPECT_EQ("350mm", s.text(P::kDepth));
         s.set(P::kWidth, "900");
         s.cancel();
     });
     EXPECT_EQ(ObjectEventAnswer::kPreferencesCancel, RunCabinetPreferences());
-    EXPECT_EQ(TXString("600mm"), Default(2));
-    EXPECT_EQ(TXString("560mm"), Default(4));
-    EXPECT_EQ(TXString("Base unit"), Default(1));
+    EXPECT_EQ(TXString("610mm"), Default(2));
+    EXPECT_EQ(TXString("350mm"), Default(4));
+    EXPECT_EQ(TXString("Wall unit"), Default(1));
 }
 
 TEST_F(CabinetPreferencesTest, WithACabinetTheParameterDefaultsAreShownAndWrittenBackAsRead)
@@ -303,6 +311,38 @@ TEST_F(CabinetCommandsTest, RewritingTheFittingRecordsLeavesOnePerFitting)
         EXPECT_EQ(fittings, fittingRecords());
     }
     EXPECT_EQ(fittings, size_t(KMUIDriver(unit).GetUnit().GetFittings()->GetList().GetCount()));
+}
+
+}  // namespace
+
+namespace {
+
+// A unit file: ".txt" is added to a bare name; a file that is no preset leaves the unit and logs once.
+TEST_F(CabinetCommandsTest, AUnitFileIsReadAsAPresetAndOneThatIsNoneChangesNothing)
+{
+    // Taken before the placement: a host event's run releases the folders when it ends.
+    const TXString favourites = GetFavoritesFilePath(TXString());
+    const std::filesystem::path folder = NativePath::ToNative(favourites);
+    WriteFileBytes(folder / "Kitchen.txt", "Hoehe:100\r\n");
+    WriteFileBytes(folder / "Kitchen.dat", "Hoehe:150\r\n");
+    WriteFileBytes(folder / "Binary.txt", std::string("Hoehe:90\0\x01\x02", 11));
+    WriteFileBytes(folder / "Long.txt", "Hoehe:" + std::string(20000, '9') + "\r\n");
+    WriteFileBytes(folder / "NoKeys.txt", "just text\r\nno keys here\r\n");
+    const MCObjectHandle unit = Place("Unit-1");
+    struct Case {
+        const char* name;
+        bool read;
+        double plinthHeight;  // 0: as before
+    };
+    for (const Case& c : {Case{"Kitchen", true, 100}, Case{"Kitchen.dat", true, 150}, Case{"Binary", false, 0},
+                          Case{"Long", false, 0}, Case{"NoKeys", false, 0}, Case{"Missing", false, 0}}) {
+        KMUIDriver d(unit);
+        const double before = d.GetUnit().GetPlinthHeight();
+        const int32_t logBefore = LWLogger::Instance().CountEntries();
+        EXPECT_EQ(c.read, d.LoadFromUnitFile(favourites + c.name)) << c.name;
+        EXPECT_EQ(c.read ? c.plinthHeight : before, d.GetUnit().GetPlinthHeight()) << c.name;
+        EXPECT_EQ(c.read ? 0 : 1, LWLogger::Instance().CountEntries() - logBefore) << c.name;
+    }
 }
 
 }  // namespace
