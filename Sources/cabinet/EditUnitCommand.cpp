@@ -2,11 +2,15 @@
 
 #include "cabinet/EditCabinetUnit.h"
 #include "hostobjects/LoadUnitFromObject.h"
+#include "core/CommandTitles.h"
+#include "core/StringIds.h"
 #include "core/ProgramFolders.h"
+#include "database/DataTracker.h"
 #include "dialogs/EditDialog.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
+#include "sdk/IHostUndo.h"
 
 MCObjectHandle PickUnitToEdit()
 {
@@ -27,5 +31,10 @@ int32_t EditUnitCommand()
     const MCObjectHandle object = PickUnitToEdit();
     if (!object)
         return 0;
+    // One undo step, and the tracker left alone, as when the edit comes from the object's palette.
+    IHostUndo& undo = Host().Undo();
+    undo.PrepareUndo(UndoKind::kObjectEdit, GetDialogCommandTitleString(kCmdTitleEditUnit));
+    undo.AddBeforeChange(object);
+    DataTrackerSuspendGuard changes;
     return RunCabinetUnitEdit(object) ? 1 : 0;
 }

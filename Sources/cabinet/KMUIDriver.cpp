@@ -15,6 +15,9 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "core/UuidValue.h"
+#include "core/ByteOrder.h"
+#include "core/LWLogger.h"
+#include "core/WinFile.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "hostobjects/VWObjectHandle.h"
@@ -237,6 +240,65 @@ void KMUIDriver::GetProperty(int32_t id, double& value) { fUnit->GetDoubleProper
 void KMUIDriver::GetProperty(int32_t id, bool& value) { fUnit->GetBoolProperty(id, value); }
 
 void KMUIDriver::LoadFromPreset(int32_t id, const TXString& path) { fUnit->LoadSubModelFromPreset(id, path); }
+
+namespace {
+
+// Longest line a preset holds: a longer one is no preset.
+constexpr size_t kMaxPresetLine = 4096;
+
+// A preset is text of "key:value" lines: no zero bytes, no line beyond the limit, at least one key.
+bool IsUnitPresetText(const std::string& text)
+{
+    if (text.find('\0') != std::string::npos)
+        return false;
+    bool key = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end - start > kMaxPresetLine)
+            return false;
+        const size_t colon = text.find(':', start);
+        key = key || (colon != std::string::npos && colon > start && colon < end);
+        start = end + 1;
+    }
+    return key;
+}
+
+}  // namespace
+
+bool KMUIDriver::LoadFromUnitFile(const TXString& name)
+{
+    TXString path = name;
+    // Only the file name counts: a folder of the path may hold a "." of its own.
+    const std::string text0(path.c_str());
+    const size_t slash = text0.find_last_of("/\\:");
+    if (text0.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
+        path += ".txt";
+    std::string text;
+    {
+        auto file = OpenWinFileQuiet(path, kFileRead);
+        if (file->IsOpen()) {
+            const int32_t length = file->GetLength();
+            if (length > 0) {
+                text.assign(size_t(length), '\0');
+                if (file->Read(text.data(), length) != length)
+                    text.clear();
+            }
+            file->Close();
+        }
+    }
+    if (text.empty() || !IsUnitPresetText(text)) {
+        LWLogger::Instance().AddFormatted("Unit file \"%s\" is no unit preset: the unit is left as it was", path.c_str());
+        return false;
+    }
+    RenewFromObject();
+    for (int32_t type = CabinetUnit::kPlinthModel; type <= CabinetUnit::kCarcassModel; type <<= 1)
+        if (UnitModelBase* model = fUnit->GetSubModel(type))
+            model->LoadFromPreset(path, fUnit.get());
+    return true;
+}
 
 void KMUIDriver::LoadMaterialFavorite(const TXString& name)
 {
@@ -618,6 +680,44 @@ void KMUIDriver::CopyModelAndReset(UnitModelBase& model)
     CopyModelToObject(model);
     if (ResetAllowed())
         Doc().ResetObject(fHandle);
+}
+
+void KMUIDriver::ReplaceModelRecord(UnitModelBase& model)
+{
+    if (!fObject)
+        return;
+    fOutline->StoreReferencePoints();
+    model.SaveToObject(*fObject);
+}
+
+bool KMUIDriver::RewriteFittingRecords()
+{
+    if (!fObject)
+        return false;
+    std::vector<MCObjectHandle> old;
+    for (DataObject d = fObject->GetDataObject(UnitRecordTags::kRecordObject); d.IsValid();
+         d = fObject->GetNextDataObject(d, UnitRecordTags::kRecordObject)) {
+        uint32_t tag = 0;
+        std::memcpy(&tag, d.GetRecord(), sizeof tag);
+        if (SwapBytes32Value(tag) == FittingRecord::kTag)
+            old.push_back(d.GetHandle());
+    }
+    std::vector<DataObject> made;
+    FittingList& fittings = fUnit->GetFittings()->GetList();
+    for (int16_t i = 0; i < fittings.GetCount(); ++i) {
+        std::optional<DataObject> record = UnitFittingsList::WriteRecord(*fittings.GetAt(i));
+        if (!record || !record->IsValid()) {
+            for (DataObject& m : made)
+                Doc().DeleteObject(m.GetHandle(), false);
+            return false;
+        }
+        made.push_back(*record);
+    }
+    for (DataObject& m : made)
+        m.AttachTo(*fObject);
+    for (MCObjectHandle h : old)
+        fObject->RemoveDataObject(DataObject(0, h));
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------

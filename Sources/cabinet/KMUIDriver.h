@@ -66,6 +66,10 @@ public:
     void GetProperty(int32_t id, double& value);
     void GetProperty(int32_t id, bool& value);
     void LoadFromPreset(int32_t id, const TXString& path);
+    // The unit anew from the object's records, then every area the unit file holds (the key/value form of
+    // the unit's presets); ".txt" is added to a name without ".". A file that is no preset changes nothing
+    // and gives one run-log line. False then.
+    bool LoadFromUnitFile(const TXString& name);
     // A new unit read from the object again, then the material set of the favourite ("Default Favorite"
     // the default material file).
     void LoadMaterialFavorite(const TXString& name);
@@ -126,6 +130,11 @@ public:
     MCObjectHandle DrawOutlinePolygon() const;
     void CopyModelToObject(UnitModelBase& model);
     void CopyModelAndReset(UnitModelBase& model);
+    // Puts the model's record in place of the object's own record of that model (one remains).
+    void ReplaceModelRecord(UnitModelBase& model);
+    // One fitting record per fitting of the unit in place of the object's: the old ones go only after
+    // every new one is made and attached, so a failure leaves them. False on a failure.
+    bool RewriteFittingRecords();
 
     std::vector<MCObjectHandle>& GetHandleList() { return fHandles; }
 

@@ -6,3 +6,23 @@ RegisteredOperation<MainDialogOutcome(MCObjectHandle, Extended2DPoly&, CabinetUn
         "UnitDialogs::EditInMainDialog");
     return operation;
 }
+
+#define LW_DETAIL_DIALOG_SLOT(name)                                            \
+    UnitDialogs::DetailDialog& UnitDialogs::name()                             \
+    {                                                                          \
+        static DetailDialog operation("UnitDialogs::" #name);                  \
+        return operation;                                                      \
+    }
+LW_DETAIL_DIALOG_SLOT(EditInterior)
+LW_DETAIL_DIALOG_SLOT(EditBack)
+LW_DETAIL_DIALOG_SLOT(EditPlinth)
+LW_DETAIL_DIALOG_SLOT(EditFillings)
+LW_DETAIL_DIALOG_SLOT(EditFittings)
+#undef LW_DETAIL_DIALOG_SLOT
+
+RegisteredOperation<bool(FrontNode*, Extended2DPoly&, CabinetUnit&, TXString&)>& UnitDialogs::EditFronts()
+{
+    static RegisteredOperation<bool(FrontNode*, Extended2DPoly&, CabinetUnit&, TXString&)> operation(
+        "UnitDialogs::EditFronts");
+    return operation;
+}

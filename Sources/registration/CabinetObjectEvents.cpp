@@ -3,7 +3,11 @@
 #include <iterator>
 
 #include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/PIOSymbolNameDialog.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "cabinet/EditCabinetUnit.h"
 #include "cabinet/KMPIO.h"
+#include "cabinet/KMPIOPreferencesDialog.h"
 #include "cabinet/LWKMPIOStateListener.h"
 #include "core/CommandTitles.h"
 #include "core/ProgramFolders.h"
@@ -235,7 +239,7 @@ int32_t CabinetObjectHandler::OnDoubleClickEdit(MCObjectHandle object)
     IHostUndo& undo = Host().Undo();
     undo.PrepareUndo(UndoKind::kObjectEdit, GetDialogCommandTitleString(kCmdTitleEditUnit));
     undo.AddBeforeChange(object);
-    EditCabinet(object);
+    EditCabinetUnit(object);
     return ObjectEventAnswer::kHandled;
 }
 
@@ -256,8 +260,7 @@ void CabinetObjectHandler::OnContextMenuCommand(MCObjectHandle object, int32_t e
 int32_t CabinetObjectHandler::OnPreferences(MCObjectHandle)
 {
     DataTrackerSuspendGuard changes;
-    // The preferences dialog comes with the unit's dialogs: until then the preferences stay as they are.
-    return ObjectEventAnswer::kPreferencesCancel;
+    return RunCabinetPreferences();
 }
 
 // ---- registration ----
@@ -279,4 +282,12 @@ void RegisterCabinetServices()
                                                                              : TXString();
     });
     RegisterCabinetStateListener();
+    CabinetCommandServices::DeriveParts().Register(&PartLayoutCommand);
+    CabinetCommandServices::AskSymbolName().Register([](TXString& name) {
+        KMPIOSymbolNameDialog dialog(name);
+        if (!dialog.Run())
+            return false;
+        name = dialog.GetName();
+        return true;
+    });
 }

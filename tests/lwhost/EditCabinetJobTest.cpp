@@ -1,5 +1,6 @@
 // The user job data/EditCabinet.uiscript, run through lwhost as a user runs it: a cabinet placed, edited in
-// its main dialog (wider, insertion point moved) and opened again by a double click and cancelled.
+// its main dialog (wider, insertion point moved) and opened again by a double click and cancelled; the
+// context menu's plinth on two cabinets, a symbol of one, and the type's preferences.
 
 #include "HostFixture.h"
 
@@ -39,6 +40,17 @@ TEST_F(EditCabinetJobTest, TheMainDialogWidensTheCabinetMovesItsInsertionPointAn
     EXPECT_LT(text.find("ended: 1 (OK)"), text.find("ended: 2 (cancel)"));
     EXPECT_NE(text.find("ended: 2 (cancel)"), std::string::npos);
     EXPECT_NE(text.find("undo step \"Edit Unit\" (kind 21)"), std::string::npos) << text;
+
+    // "Plinth..." on two selected cabinets rebuilds both after OK; "Save As Symbol..." takes the user's
+    // name; the type's preferences end with OK and give new cabinets a width of 500.
+    const size_t plinth = text.find("dialog PlinthDialogLW template 11233");
+    ASSERT_NE(plinth, std::string::npos) << text;
+    EXPECT_NE(text.find("object event regenerate of \"Unit-2\"", plinth), std::string::npos) << text;
+    EXPECT_NE(text.find("dialog KMPIOSymbolNameDialog"), std::string::npos) << text;
+    EXPECT_NE(text.find("answer of preferences: -4"), std::string::npos) << text;
+    EXPECT_NE(out.str().find("symboldef \"Tall unit\""), std::string::npos);
+    EXPECT_TRUE(std::regex_search(out.str(), std::regex("format \"LW KM PIO\" parametric field1=\"Name\":4=\"Unit\" "
+                                                        "field2=\"Width\":7=\"500\"")));
 
     // The dump: 900 wide, still 720 high (the cancelled 800 is not kept), insertion point 2 in the
     // parameters and in the carcass record, and the object moved by the width.

@@ -226,7 +226,7 @@ TEST_F(CabinetObjectTest, AFrontOutlineFixesWidthAndHeightWhateverElseIsSelected
     EXPECT_TRUE(palette().Widget(4)->enabled);
 }
 
-TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAreCancelled)
+TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAnswerTheDialog)
 {
     MCObjectHandle unit = Place("Unit-1");
     palette().SelectObjects({unit});
@@ -238,19 +238,23 @@ TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAreC
         handler.OnContextMenuCommand(unit, entry);
     }
     EXPECT_TRUE(drawing().UndoLog().empty());
+    driver().expect("DimensionDlg", [](ui::Session& s) { s.cancel(); });
     EXPECT_TRUE(palette().ChooseContextEntry(2));
     ASSERT_EQ(palette().LastContextMenu().size(), 14u);
     EXPECT_EQ(palette().LastContextMenu()[1], "Derive Parts...");
     EXPECT_TRUE(palette().LastContextMenu()[13].IsEmpty());
 
-    // An entry with a command prepares the object's undo step (the command itself runs nothing yet).
+    // An entry with a command prepares the object's undo step (the interior dialog is not there yet).
     drawing().ClearUndoLog();
     EXPECT_TRUE(palette().ChooseContextEntry(5));
     const std::vector<UndoRecord> undo = drawing().UndoLog();
     ASSERT_FALSE(undo.empty());
     EXPECT_EQ(undo.front().stepKind, UndoKind::kObjectEdit);
 
+    driver().expect("KMPIOPreferencesDialog", [](ui::Session& s) { s.cancel(); });
     EXPECT_EQ(palette().Preferences(), ObjectEventAnswer::kPreferencesCancel);
+    driver().expect("KMPIOPreferencesDialog", [](ui::Session& s) { s.ok(); });
+    EXPECT_EQ(palette().Preferences(), ObjectEventAnswer::kPreferencesOK);
     EXPECT_EQ(FindCabinetButtonCommand(36), CabinetCommand::kLoadCabinetFromCatalogue);
     EXPECT_EQ(FindCabinetButtonCommand(34), CabinetCommand::kNone);
 }
