@@ -178,8 +178,13 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
             VWObjectHandle measuredObject = handle;
             if (handle.GetType() == ObjectType::kRectangle && handle.GetParent().GetType() == ObjectType::kExtrude)
                 measuredObject = handle.GetParent();
-            r.SetDimensionsFromCube(measuredObject.Get3DBounds());
+            const WorldCube cube = measuredObject.Get3DBounds();
+            const double typedThickness = r.GetThickness();
+            r.SetDimensionsFromCube(cube);
             r.SortDimensions();
+            // A flat shape has no thickness of its own: the one typed for it stands.
+            if (!cube.IsEmpty() && cube.maxZ - cube.minZ <= 0 && r.GetThickness() <= 0)
+                r.SetThickness(typedThickness);
         }
         s = {r.GetLength(), r.GetLength(), r.GetWidth(), r.GetWidth(), r.GetThickness()};
     } else {

@@ -35,6 +35,7 @@
 #include "materials/FavoritesDialog.h"
 #include "cabinet/CopyPartMaterialsCommand.h"
 #include "cabinet/MaterialExchangeCommand.h"
+#include "lists/CuttingListAssignment.h"
 #include "lists/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/DynalogObjectEvents.h"
@@ -124,6 +125,16 @@ int32_t FrontsCommand()
     if (!PrepareDocument())
         return 0;
     return Command() ? 1 : 0;
+}
+
+// Cutting-list information on the selected drawing objects, in a prepared document as every production
+// command; 1 when the dialog ended with OK.
+int32_t CuttingListAssignmentCommand()
+{
+    SetUpProgramFolders();
+    if (!PrepareDocument())
+        return 0;
+    return RunCuttingListAssignmentCommand() ? 1 : 0;
 }
 
 // The project item chooser on the selection; the data tracker it publishes to needs the folders. The
@@ -283,6 +294,7 @@ const RegistrationTable& LibraryTable()
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},
+         {"CuttingListAssignment", &CuttingListAssignmentCommand, {}},
          {"BoardsList", &ProductionCommand<RunBoardsListCommand>, {}},
          {"CoveringsList", &ProductionCommand<RunCoveringsListCommand>, {}},
          {"EdgeSingleList", &ProductionCommand<RunEdgeSingleListCommand>, {}},

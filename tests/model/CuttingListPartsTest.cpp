@@ -125,6 +125,12 @@ TEST_F(CuttingListPartsTest, KindsSizesByHandAndMeasuredObjects)
     EXPECT_DOUBLE_EQ(100, p.GetLength());
     EXPECT_DOUBLE_EQ(50, p.GetWidth());
     EXPECT_DOUBLE_EQ(10, p.GetDepth());
+    // A flat shape is measured for its length and width; the thickness typed for it stands.
+    MCObjectHandle rect = Host().Document().CreateRectangle(WorldRect(400, 0, 0, 600));
+    p = Fill(own, rect);
+    EXPECT_DOUBLE_EQ(600, p.GetLength());
+    EXPECT_DOUBLE_EQ(400, p.GetWidth());
+    EXPECT_DOUBLE_EQ(19, p.GetDepth());
 }
 
 TEST_F(CuttingListPartsTest, TextsPositionsGroovesAndIds)

@@ -1,0 +1,93 @@
+#pragma once
+// Cutting-list information on ordinary drawing objects: a rectangle, extrude, solid, group or symbol
+// becomes a board part of the production lists. The assignment dialog lists the selected objects that
+// can carry a record and edits one at a time on its Object page (quantity, board, description, sizes
+// along chosen axes); the menu command checks the view and the selection before it opens the dialog.
+
+#include <cstdint>
+#include <memory>
+
+#include "dialogs/LayoutManagerDialog.h"
+#include "hostobjects/VWObjectList.h"
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
+
+class CADObject;
+class CuttingListInfo;
+
+// Rectangles, polygons, extrudes, 3-D polygons, meshes, solids, groups and symbols.
+bool IsAssignableObject(MCObjectHandle object);
+bool SelectionHasAssignableObject(const VWObjectList& objects);
+// True for an empty list.
+bool SelectionAllAssignable(const VWObjectList& objects);
+// A member (at any depth, symbols through their definition) carries a cutting-list record. A symbol
+// whose definition holds none does not end the walk.
+bool HasCuttingListInfoInside(MCObjectHandle container);
+
+// The measured size of an object: along the drawing axes, flat for 2-D shapes.
+struct AssignmentExtent {
+    WorldPt3 size;
+    bool flat = false;
+    bool known = false;
+};
+AssignmentExtent MeasureAssignmentObject(MCObjectHandle object);
+// The axes of length, width and thickness by falling size ('x', 'y', 'z' on ties); a flat object keeps
+// 'z' for its thickness.
+void DeriveAxisOrder(const AssignmentExtent& extent, char& length, char& width, char& thickness);
+
+class StuecklisteZuweisenDialog : public LayoutManagerDialog {
+public:
+    enum : int16_t {
+        kObjectListGroup = 10, kObjectDataGroup = 11, kObjectList = 12, kCommentGroup = 21, kComment = 22,
+        kButtonGroup = 25, kApplyToAll = 26, kTabControl = 150, kObjectPane = 151, kRemove = 12605,
+        kQuantityLabel = 28, kQuantity = 29, kArticleLabel = 30, kArticle = 32, kDescriptionLabel = 34,
+        kDescription = 36, kAutoDimensions = 57, kLengthLabel = 44, kLength = 46, kLengthAxis = 47,
+        kWidthLabel = 48, kWidth = 50, kWidthAxis = 51, kThicknessLabel = 52, kThickness = 54,
+        kThicknessAxis = 55, kMessage = 62
+    };
+
+    explicit StuecklisteZuweisenDialog(const VWObjectList& selection);
+    ~StuecklisteZuweisenDialog() override;
+
+    int32_t CreateLayout() override;
+    void LoadValues() override;
+    void OnOK() override;
+    void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
+
+    int32_t GetCurrentIndex() const { return fCurrent; }
+    const VWObjectList& GetObjects() const { return fObjects; }
+
+private:
+    void ShowCurrentObject();
+    void ChangeCurrentObject();
+    void StoreCurrentObject();
+    void CollectRecord(CuttingListInfo& record);
+    void WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& record);
+    void ApplyToAll();
+    void ApplyToObject(MCObjectHandle object, const CuttingListInfo& source);
+    void Remove();
+    void UpdateControls();
+    void ShowDimensions(bool keepThickness);
+    void ShowAxisDimensions();
+    void OnAxisChosen(int16_t item);
+    void OnArticleChanged();
+    void OnThicknessChanged();
+    double AxisSize(char axis) const;
+
+    VWObjectList fObjects;
+    VWObjectList fSelection;
+    int32_t fCurrent = 0;
+    bool fSupported = false;
+    AssignmentExtent fExtent;
+    char fAxes[3] = {'x', 'y', 'z'};
+    bool fAutoDimensions = true;
+    double fStored[3] = {0, 0, 0};
+    TXString fPreviousArticle;
+    TXString fBoardGroup;
+};
+
+// The checks and the dialog on the selection; true when it ended with OK.
+bool AssignCuttingListInfoToSelection();
+// Refused in a rotated plan view; otherwise the selection's assignment.
+bool RunCuttingListAssignmentCommand();

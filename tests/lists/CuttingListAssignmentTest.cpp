@@ -1,0 +1,228 @@
+// Cutting-list information on drawn objects: the menu command's checks and the assignment dialog
+// driven on rectangles and solids as a user would.
+
+#include "UiFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/VWSelection.h"
+#include "lists/CuttingListAssignment.h"
+#include "model/CNCInfo.h"
+#include "model/CuttingListInfo.h"
+#include "model/CuttingListInfoObjects.h"
+#include "sdk/HostPartLayoutNumbers.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+using namespace ui;
+using D = StuecklisteZuweisenDialog;
+
+namespace {
+
+class CuttingListAssignmentTest : public UiFixture {
+protected:
+    IHostDocument& doc() { return Host().Document(); }
+    MCObjectHandle Rectangle(double x, double y, double width, double height)
+    {
+        return doc().CreateRectangle(WorldRect(y + height, x, y, x + width));
+    }
+    MCObjectHandle Box(double x, double y, double z)
+    {
+        return doc().CreateSolidBox(WorldCube{x, y, z, 0, 0, 0});
+    }
+    void Select(const std::vector<MCObjectHandle>& objects)
+    {
+        for (MCObjectHandle h : host().drawing().SelectedObjects())
+            doc().SetSelected(h, false);
+        for (MCObjectHandle h : objects)
+            doc().SetSelected(h, true);
+    }
+    static bool Record(MCObjectHandle object, CuttingListInfo& record)
+    {
+        CNCInfo nc;
+        return CollectCuttingListInfo(object, record, nc);
+    }
+    std::string LastAlert() { return alerts().Records().empty() ? std::string() : alerts().Records().back().text.bytes(); }
+    static double Number(Session& s, int id) { return std::stod(s.text(id).bytes()); }
+};
+
+TEST_F(CuttingListAssignmentTest, CommandChecksViewAndSelectionBeforeTheDialog)
+{
+    const MCObjectHandle rect = Rectangle(0, 0, 300, 800);
+    const MCObjectHandle text = doc().CreateText(WorldPt(0, 0), TXString("note"));
+    struct Case {
+        const char* name;
+        bool rotated;
+        std::vector<MCObjectHandle> selection;
+        int question;  // -1 no question, else the answer
+        bool dialog;
+        const char* alert;
+    } cases[] = {
+        {"rotated plan view", true, {rect}, -1, false,
+         "The assignment of cutting list information cannot be done from rotated top/plan views."},
+        {"nothing selected", false, {}, -1, false, "No object selected."},
+        {"unsupported only", false, {text}, -1, false,
+         "It is not possible to assign cutting list information to this kind of objects."},
+        {"supported only", false, {rect}, -1, true, ""},
+        {"mix, Cancel", false, {rect, text}, 0, false, ""},
+        {"mix, OK", false, {rect, text}, 1, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host().application().preferences[HostPreference::kPlanRotation] = c.rotated ? 1 : 0;
+        Select(c.selection);
+        alerts().ClearRecords();
+        if (c.question >= 0)
+            driver().expectAlert(c.question, "There are objects in the selection which cannot get material assigned.");
+        if (c.dialog)
+            driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+                // The whole selection is handed over; only the rectangle is listed.
+                EXPECT_EQ(1u, s.control(D::kObjectList)->rows.size());
+                s.cancel();
+            });
+        EXPECT_FALSE(RunCuttingListAssignmentCommand());
+        if (*c.alert) {
+            ASSERT_EQ(1u, alerts().Records().size());
+            EXPECT_EQ(c.alert, LastAlert());
+        } else {
+            EXPECT_EQ(c.question >= 0 ? 1u : 0u, alerts().Records().size());
+        }
+        EXPECT_FALSE(HasCuttingListRecord(rect)) << "Cancel writes nothing";
+    }
+}
+
+TEST_F(CuttingListAssignmentTest, ObjectPageMeasuresAlongTheAxesByFallingSize)
+{
+    const MCObjectHandle solid = Box(600, 20, 400);
+    const MCObjectHandle rect = Rectangle(0, 0, 300, 800);
+    Select({solid, rect});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        // The solid: length 600 (x), width 400 (z), thickness 20 (y), all measured.
+        EXPECT_EQ(1, s.checked(D::kAutoDimensions));
+        EXPECT_EQ(600, Number(s, D::kLength));
+        EXPECT_EQ(400, Number(s, D::kWidth));
+        EXPECT_EQ(20, Number(s, D::kThickness));
+        EXPECT_EQ("Axis x", s.text(D::kLengthAxis).bytes());
+        EXPECT_EQ("Axis z", s.text(D::kWidthAxis).bytes());
+        EXPECT_EQ("Axis y", s.text(D::kThicknessAxis).bytes());
+        EXPECT_FALSE(s.enabled(D::kThickness));
+        // The rectangle: length 800 (y), width 300 (x), a thickness to type with only "Axis z".
+        s.select(D::kObjectList, 1);
+        EXPECT_EQ(800, Number(s, D::kLength));
+        EXPECT_EQ(300, Number(s, D::kWidth));
+        EXPECT_EQ("Axis y", s.text(D::kLengthAxis).bytes());
+        EXPECT_TRUE(s.enabled(D::kThickness));
+        EXPECT_EQ(1u, s.control(D::kThicknessAxis)->entries.size());
+        // Choosing x for the length turns the width to y.
+        s.select(D::kLengthAxis, "Axis x");
+        EXPECT_EQ("Axis y", s.text(D::kWidthAxis).bytes());
+        EXPECT_EQ(300, Number(s, D::kLength));
+        EXPECT_EQ(800, Number(s, D::kWidth));
+        s.set(D::kThickness, 19.0);
+        s.set(D::kQuantity, TXString("3"));
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(solid, record)) << "leaving the first object writes its values";
+    EXPECT_EQ(600, record.GetLength());
+    EXPECT_EQ(400, record.GetWidth());
+    EXPECT_EQ(20, record.GetThickness());
+    ASSERT_TRUE(Record(rect, record));
+    EXPECT_EQ(300, record.GetLength());
+    EXPECT_EQ(800, record.GetWidth());
+    EXPECT_EQ(19, record.GetThickness());
+    EXPECT_EQ(3, record.GetQuantity());
+    EXPECT_EQ(12, record.GetPartType());
+    char a, b, c;
+    record.GetAxisOrder(a, b, c);
+    EXPECT_EQ("xyz", std::string({a, b, c}));
+    // The selection the dialog was opened with is selected again.
+    EXPECT_TRUE(doc().IsSelected(solid));
+    EXPECT_TRUE(doc().IsSelected(rect));
+}
+
+TEST_F(CuttingListAssignmentTest, ChangingObjectsApplyToAllAndRemove)
+{
+    const MCObjectHandle r1 = Rectangle(0, 0, 300, 800);
+    const MCObjectHandle r2 = Rectangle(1000, 0, 500, 600);
+    const MCObjectHandle r3 = Rectangle(2000, 0, 200, 400);
+    Select({r1, r2, r3});
+    // The second row written the first's values; Cancel keeps them.
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.set(D::kComment, TXString("first"));
+        s.select(D::kObjectList, 1);
+        EXPECT_EQ("", s.text(D::kComment).bytes());
+        s.cancel();
+    });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(r1, record));
+    EXPECT_EQ("first", record.GetRemark().bytes());
+    EXPECT_FALSE(HasCuttingListRecord(r2));
+
+    // "Apply to All": every object its own measured size.
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.select(D::kObjectList, 1);
+        s.set(D::kThickness, 16.0);
+        s.click(D::kApplyToAll);
+        s.cancel();
+    });
+    Select({r1, r2, r3});
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    const struct {
+        MCObjectHandle object;
+        double length, width;
+    } sizes[] = {{r1, 800, 300}, {r2, 600, 500}, {r3, 400, 200}};
+    for (const auto& e : sizes) {
+        ASSERT_TRUE(Record(e.object, record));
+        EXPECT_EQ(e.length, record.GetLength());
+        EXPECT_EQ(e.width, record.GetWidth());
+        EXPECT_EQ(16, record.GetThickness());
+    }
+
+    // "Remove" takes the current object's record only and ends as Cancel.
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.select(D::kObjectList, 2);
+        s.click(D::kRemove);
+    });
+    Select({r1, r2, r3});
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    EXPECT_TRUE(HasCuttingListRecord(r1));
+    EXPECT_TRUE(HasCuttingListRecord(r2));
+    EXPECT_FALSE(HasCuttingListRecord(r3));
+}
+
+TEST_F(CuttingListAssignmentTest, StoredRecordsAndInformationInside)
+{
+    // Negative stored dimensions open with automatic dimensions on, along the record's axes.
+    const MCObjectHandle rect = Rectangle(0, 0, 300, 800);
+    CuttingListInfo stored;
+    stored.SetLength(-1);
+    stored.SetWidth(100);
+    stored.SetThickness(19);
+    stored.SetAutoUpdate(false);
+    CNCInfo nc;
+    WriteCuttingListInfo(CADObject(rect), stored, nc);
+    Select({rect});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ(1, s.checked(D::kAutoDimensions));
+        EXPECT_EQ(300, Number(s, D::kLength));
+        EXPECT_EQ(800, Number(s, D::kWidth));
+        EXPECT_EQ(19, Number(s, D::kThickness));
+        s.cancel();
+    });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+
+    // A group's members are looked through; an empty group holds nothing.
+    CADObjectGroup group;
+    group.AddHandle(Rectangle(0, 0, 10, 10));
+    EXPECT_FALSE(HasCuttingListInfoInside(group.GetHandle()));
+    group.AddHandle(rect);
+    EXPECT_TRUE(HasCuttingListInfoInside(group.GetHandle()));
+}
+
+}  // namespace
