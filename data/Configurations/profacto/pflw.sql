@@ -1,0 +1,25 @@
+-- Exchange tables shared with the ERP. Runs on every first use of the catalogue connection: every
+-- statement leaves an existing table and its rows as they are.
+CREATE TABLE IF NOT EXISTS Messages (messid INTEGER, messdate TEXT, messtime TEXT, creator INTEGER,
+    messagetype INTEGER, projectno TEXT, positionno TEXT, comment TEXT, processed INTEGER);
+CREATE TABLE IF NOT EXISTS Items (itemtype INTEGER, itemno TEXT, description TEXT, col3 TEXT, col4 TEXT,
+    col5 TEXT, col6 TEXT, col7 TEXT, col8 TEXT, col9 TEXT);
+CREATE TABLE IF NOT EXISTS Projects (projectno TEXT, projectname TEXT, description TEXT, deliverydate TEXT,
+    deliveryweek TEXT, deliveryyear TEXT, customerno TEXT, name1 TEXT, name2 TEXT, street TEXT, postalcode TEXT,
+    city TEXT, countrycode TEXT, manager TEXT, salutation TEXT, firstname TEXT, lastname TEXT);
+CREATE TABLE IF NOT EXISTS Projectpositions (projectposcombi TEXT, projectno TEXT, positionno TEXT,
+    quantity TEXT, description TEXT);
+CREATE TABLE IF NOT EXISTS Parts (projectno TEXT, positionno TEXT, partno TEXT, unituid TEXT, quantity REAL,
+    length REAL, width REAL, thickness REAL, itemno TEXT, uom TEXT, caduuid TEXT, laminate1front TEXT,
+    laminate1back TEXT, edge1 TEXT, edge2 TEXT, edge3 TEXT, edge4 TEXT, edge1thck REAL, edge2thck REAL,
+    edge3thck REAL, edge4thck REAL, edge1width REAL, edge2width REAL, edge3width REAL, edge4width REAL,
+    description TEXT);
+CREATE TABLE IF NOT EXISTS Objects (unituid TEXT, projectno TEXT, positionno TEXT, quantity REAL, itemno TEXT,
+    description TEXT, length REAL, width REAL, thickness REAL, purchasepriceunit REAL);
+CREATE TABLE IF NOT EXISTS Coverings (projectno TEXT, positionno TEXT, partid TEXT, unituid TEXT, elementno TEXT,
+    itemno TEXT, front TEXT, back TEXT, edge1 TEXT, edge2 TEXT, edge3 TEXT, edge4 TEXT);
+CREATE INDEX IF NOT EXISTS messages_type ON Messages (messagetype, processed);
+CREATE INDEX IF NOT EXISTS projectpositions_project ON Projectpositions (projectno, positionno);
+CREATE INDEX IF NOT EXISTS parts_unit ON Parts (unituid);
+CREATE INDEX IF NOT EXISTS objects_unit ON Objects (unituid);
+CREATE INDEX IF NOT EXISTS coverings_unit ON Coverings (unituid);

@@ -1,0 +1,36 @@
+#pragma once
+// A catalogue connection with the exchange database attached, made by the installation's schema script,
+// and the data tracker attached beside it.
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "DatabaseFixture.h"
+#include "exchange/ProfactoDatabase.h"
+
+class ProfactoFixture : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        ProfactoDatabase::RegisterWithCatalogueDatabase();
+        const std::filesystem::path exchange = userDir() / "exchange";
+        std::filesystem::create_directories(exchange);
+        WriteData("Dialogs/ProfactoDatabase.txt",
+                  "WindowsDatabasePath:" + NativePath::FromNative(exchange.string()).bytes() + "\r\n");
+        const char* source = std::getenv("LW_SOURCE_DIR");
+        std::ifstream script(std::filesystem::path(source ? source : ".") / "data/Configurations/profacto/pflw.sql");
+        std::stringstream text;
+        text << script.rdbuf();
+        WriteData("Configurations/profacto/pflw.sql", text.str());
+        tracker = AttachDataTracker();
+    }
+    void TearDown() override
+    {
+        DatabaseFixture::TearDown();
+        SQLiteDB::SetAttachedDatabase({});
+    }
+
+    std::shared_ptr<DataTracker> tracker;
+};
