@@ -1195,6 +1195,8 @@ constexpr int16_t kMsgNoTemplateInFolder = 23359;       // 12030
 constexpr int16_t kMsgTemplateRenamedAdvice = 23360;    // 12030
 constexpr int16_t kMsgSeveralTemplatesInFolder = 23361; // 12030
 constexpr int16_t kMsgOneTemplateAdvice = 23362;        // 12030
+constexpr int16_t kMsgNoPositionFound = 23511;            // 12030
+constexpr int16_t kMsgImportWithoutPositions = 23512;     // 12030
 // Help texts of the NC export dialog (12025).
 constexpr int16_t kListNCExportHelp = 12025;
 constexpr int16_t kHelpNCCancel = 5321;
