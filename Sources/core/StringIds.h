@@ -634,6 +634,7 @@ constexpr int16_t kUnitSquareMetre = 31589;     // 12032 "m2"
 constexpr int16_t kUnitCubicMetre = 31590;      // 12032 "m3"
 constexpr int16_t kUnitSquareFeet = 31592;      // 12032 "sq. ft."
 constexpr int16_t kUnitCubicFeet = 31593;       // 12032 "cu. ft."
+constexpr int16_t kUnitLitre = 31595;           // 12032 "l"
 
 // 12040 class names of the program's tools
 constexpr int16_t kClassListId = 12040;

@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
+#include "exchange/ProfactoItemImport.h"
 #include "fittings/FittingsUpdateList.h"
 #include "lists/AVDialog.h"
 #include "lists/AVVoreinstellungenDialog.h"
@@ -24,6 +25,7 @@
 void InstallLibraryHooks()
 {
     ProfactoDatabase::RegisterWithCatalogueDatabase();
+    InstallProfactoItemImport();
     SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
     SetResourceMigration(RunAutomaticMigration);
     SetAutomaticImport(RunAutomaticImport);

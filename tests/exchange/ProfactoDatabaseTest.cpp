@@ -78,7 +78,7 @@ TEST_F(ProfactoDatabaseTest, MessageCommentsAndNumbers)
 
 TEST_F(ProfactoDatabaseTest, ItemsOfAKindAndTheHardwareRange)
 {
-    db().Exec("INSERT INTO profacto.Items (itemtype, itemno) VALUES (0, 'b'), (3, 'e'), (1000, 'h1'), (1500, 'h2'), "
+    db().Exec("INSERT INTO profacto.Items (itemtype, c00) VALUES (0, 'b'), (3, 'e'), (1000, 'h1'), (1500, 'h2'), "
               "(1999, 'h3'), (2000, 'x')");
     EXPECT_EQ("WHERE itemtype >= ? AND itemtype <= ?", ProfactoDatabase::ItemTypeCondition(1000).bytes());
     const struct {
@@ -89,13 +89,13 @@ TEST_F(ProfactoDatabaseTest, ItemsOfAKindAndTheHardwareRange)
         SQLiteCursor cursor;
         ProfactoDatabase::SelectItems(c.type, cursor);
         std::string rows;
-        const int16_t column = cursor.FindColumn("itemno");
+        const int16_t column = cursor.FindColumn("c00");
         while (cursor.Step())
             rows += (rows.empty() ? "" : "|") + cursor.GetText(column).bytes();
         EXPECT_EQ(c.rows, rows) << c.type;
     }
     ProfactoDatabase::DeleteItems(1000);
-    EXPECT_EQ("b|e|x", Rows("SELECT itemno FROM profacto.Items ORDER BY itemtype"));
+    EXPECT_EQ("b|e|x", Rows("SELECT c00 FROM profacto.Items ORDER BY itemtype"));
 }
 
 TEST_F(ProfactoDatabaseTest, PositionsAreStoredAndFoundInOneForm)

@@ -2,8 +2,9 @@
 -- statement leaves an existing table and its rows as they are.
 CREATE TABLE IF NOT EXISTS Messages (messid INTEGER, messdate TEXT, messtime TEXT, creator INTEGER,
     messagetype INTEGER, projectno TEXT, positionno TEXT, comment TEXT, processed INTEGER);
-CREATE TABLE IF NOT EXISTS Items (itemtype INTEGER, itemno TEXT, description TEXT, col3 TEXT, col4 TEXT,
-    col5 TEXT, col6 TEXT, col7 TEXT, col8 TEXT, col9 TEXT);
+-- Item rows are read by column position: c00 to c20, then the item type.
+CREATE TABLE IF NOT EXISTS Items (c00 TEXT, c01 TEXT, c02 TEXT, c03 TEXT, c04 TEXT, c05 TEXT, c06 TEXT, c07 TEXT, c08 TEXT, c09 TEXT, c10 TEXT, c11 TEXT, c12 TEXT, c13 TEXT, c14 TEXT, c15 TEXT, c16 TEXT, c17 TEXT, c18 TEXT, c19 TEXT, c20 TEXT,
+    itemtype INTEGER);
 CREATE TABLE IF NOT EXISTS Projects (projectno TEXT, projectname TEXT, description TEXT, deliverydate TEXT,
     deliveryweek TEXT, deliveryyear TEXT, customerno TEXT, name1 TEXT, name2 TEXT, street TEXT, postalcode TEXT,
     city TEXT, countrycode TEXT, manager TEXT, salutation TEXT, firstname TEXT, lastname TEXT);
