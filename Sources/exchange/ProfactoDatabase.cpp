@@ -115,7 +115,7 @@ TXString Table(const TXString& table) { return TXString(kSchemaName) + "." + tab
 TXString StoredPosition(const TXString& positionNumber) { return ProfactoDatabase::CommaToPoint(positionNumber); }
 }  // namespace
 
-int ProfactoDatabase::Exec(const TXString& sql) { return SQLiteDB::Instance()->Exec(sql); }
+int ProfactoDatabase::Exec(const TXString& sql, const SQLParams& params) { return SQLiteDB::Instance()->Exec(sql, params); }
 
 int ProfactoDatabase::Savepoint(const TXString& name) { return SQLiteDB::Instance()->Savepoint(name); }
 

@@ -43,7 +43,7 @@ public:
     static constexpr long kItemTypeHardware = 1000;
     static constexpr long kItemTypeHardwareLast = 1999;
 
-    static int Exec(const TXString& sql);
+    static int Exec(const TXString& sql, const SQLParams& params = {});
     static int Savepoint(const TXString& name);
     static int ReleaseSavepoint(const TXString& name);
 

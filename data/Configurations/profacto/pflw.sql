@@ -10,10 +10,10 @@ CREATE TABLE IF NOT EXISTS Projects (projectno TEXT, projectname TEXT, descripti
     city TEXT, countrycode TEXT, manager TEXT, salutation TEXT, firstname TEXT, lastname TEXT);
 CREATE TABLE IF NOT EXISTS Projectpositions (projectposcombi TEXT, projectno TEXT, positionno TEXT,
     quantity TEXT, description TEXT);
-CREATE TABLE IF NOT EXISTS Parts (projectno TEXT, positionno TEXT, partno TEXT, unituid TEXT, quantity REAL,
+CREATE TABLE IF NOT EXISTS Parts (projectno TEXT, positionno TEXT, partno TEXT, unituid TEXT, quantity INTEGER,
     length REAL, width REAL, thickness REAL, itemno TEXT, uom TEXT, caduuid TEXT, laminate1front TEXT,
-    laminate1back TEXT, edge1 TEXT, edge2 TEXT, edge3 TEXT, edge4 TEXT, edge1thck REAL, edge2thck REAL,
-    edge3thck REAL, edge4thck REAL, edge1width REAL, edge2width REAL, edge3width REAL, edge4width REAL,
+    laminate1back TEXT, edge1 TEXT, edge2 TEXT, edge3 TEXT, edge4 TEXT, edge1thck TEXT, edge2thck TEXT,
+    edge3thck TEXT, edge4thck TEXT, edge1width REAL, edge2width REAL, edge3width REAL, edge4width REAL,
     description TEXT);
 CREATE TABLE IF NOT EXISTS Objects (unituid TEXT, projectno TEXT, positionno TEXT, quantity REAL, itemno TEXT,
     description TEXT, length REAL, width REAL, thickness REAL, purchasepriceunit REAL);
