@@ -1271,6 +1271,7 @@ constexpr int16_t kTitlePreferencesDialog = 31609; // 11525 "Lindwerk Preference
 constexpr int16_t kTitleSelectConfigurationFolder = 23289; // 11525 "Select Folder"
 constexpr int16_t kTitleSelectProfactoFolder = 23575; // 11525 "Select Folder"
 constexpr int16_t kTitleInsertionPoint = 23390; // 11525 "Change Insertion Point"
+constexpr int16_t kTitleProfactoProjectImport = 23514; // 11525 "Project Import From profacto"
 constexpr int16_t kCtlPrefPageAdd = 23234; // 11529 "Add"
 constexpr int16_t kCtlPrefPageCosting = 31631; // 11529 "Costing"
 constexpr int16_t kCtlPrefPageWorksheet = 31617; // 11529 "Worksheet"
