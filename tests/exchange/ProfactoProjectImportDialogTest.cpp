@@ -2,11 +2,9 @@
 // when there is one, the list's own OK acting like the button, Cancel writing nothing.
 
 #include "JobDataFixture.h"
+#include "ProfactoFixture.h"
 #include "exchange/ProfactoDatabase.h"
 #include "exchange/ProfactoProjectImportDialog.h"
-
-#include <fstream>
-#include <sstream>
 
 #if !defined(LW_CATALOGUE_ONLY_EDITION)
 namespace {
@@ -17,15 +15,7 @@ protected:
     {
         JobDataFixture::SetUp();
         ProfactoDatabase::RegisterWithCatalogueDatabase();
-        const std::filesystem::path exchange = userDir() / "exchange";
-        std::filesystem::create_directories(exchange);
-        WriteData("Dialogs/ProfactoDatabase.txt",
-                  "WindowsDatabasePath:" + NativePath::FromNative(exchange.string()).bytes() + "\r\n");
-        const char* source = std::getenv("LW_SOURCE_DIR");
-        std::ifstream script(std::filesystem::path(source ? source : ".") / "data/Configurations/profacto/pflw.sql");
-        std::stringstream text;
-        text << script.rdbuf();
-        WriteData("Configurations/profacto/pflw.sql", text.str());
+        WriteExchangeFiles(userDir(), dataDir());
         env().locale.shortDatePattern = "dd.MM.yyyy";
         // The connection opened before the exchange file was set up: prepare and attach it now.
         ASSERT_TRUE(ProfactoDatabase::PrepareDatabaseFile());
