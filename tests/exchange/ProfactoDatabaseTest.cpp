@@ -147,3 +147,27 @@ TEST_F(ProfactoDatabaseTest, UnitRowsAreDeletedInGroupsAndOrphansOnlyInRecordedP
 
 }  // namespace
 #endif
+
+#if !defined(LW_CATALOGUE_ONLY_EDITION)
+namespace {
+
+TEST_F(ProfactoDatabaseTest, TheSampleExchangeDatabaseLoadsOnTheSchema)
+{
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    std::ifstream script(std::filesystem::path(source ? source : ".") / "data/Projects/Profacto/sample.sql");
+    std::stringstream text;
+    text << script.rdbuf();
+    // The sample's statements name the tables without the schema: run them on the exchange file itself.
+    ASSERT_TRUE(!text.str().empty());
+    sqlite3* exchange = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open((userDir() / "exchange" / "profacto lindwerk integration.db").string().c_str(), &exchange));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(exchange, text.str().c_str(), nullptr, nullptr, nullptr));
+    sqlite3_close(exchange);
+    EXPECT_EQ("2", Value("SELECT count(*) FROM profacto.Projects"));
+    EXPECT_EQ("3", Value("SELECT count(*) FROM profacto.Projectpositions WHERE projectno = 'P-1002'"));
+    EXPECT_TRUE(ProfactoDatabase::HasUnprocessedMessages(ProfactoDatabase::kMessageNewItems));
+    EXPECT_TRUE(ProfactoDatabase::PositionExists("P-1002", "2,5"));
+}
+
+}  // namespace
+#endif
