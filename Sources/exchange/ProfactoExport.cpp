@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/FileOperations.h"
+#include "core/ProgramFolders.h"
 #include "core/UuidValue.h"
 #include "core/WorkshopPreferences.h"
 #include "database/SQLiteDB.h"
@@ -70,6 +72,9 @@ JobKeys ReadJobKeys(IDataTracker& tracker, const TXString& id)
 
 void ProfactoExport::DataChanged(DataTrackerChangeKinds& kinds)
 {
+    // Every recorded change lands here: a missing preferences file means the export is off, without an alert.
+    if (!FileExists(GetSettingsFilePath(WorkshopPreferencesFileName())))
+        return;
     WorkshopPreferences preferences;
     WorkshopPreferencesReader().Read(preferences);
     if (!preferences.GetProfactoExport())

@@ -136,6 +136,11 @@ TEST_F(ProfactoExportTest, IgnoredEntriesDocumentsAndTheSwitch)
     WriteData("Settings/WorkshopPreferences.txt", "AutoImport:\t0\r\n");
     AddUnit("U9", {{1, "L1"}});
     EXPECT_EQ("0", Count("Parts"));
+    // So does a missing file, without an alert.
+    std::filesystem::remove(dataDir() / "Settings/WorkshopPreferences.txt");
+    AddUnit("U9", {{1, "L1"}});
+    EXPECT_EQ("0", Count("Parts"));
+    EXPECT_TRUE(alerts().Records().empty());
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
