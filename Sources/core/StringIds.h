@@ -634,6 +634,7 @@ constexpr int16_t kUnitSquareMetre = 31589;     // 12032 "m2"
 constexpr int16_t kUnitCubicMetre = 31590;      // 12032 "m3"
 constexpr int16_t kUnitSquareFeet = 31592;      // 12032 "sq. ft."
 constexpr int16_t kUnitCubicFeet = 31593;       // 12032 "cu. ft."
+constexpr int16_t kUnitLitre = 31595;           // 12032 "l"
 
 // 12040 class names of the program's tools
 constexpr int16_t kClassListId = 12040;
@@ -1195,6 +1196,8 @@ constexpr int16_t kMsgNoTemplateInFolder = 23359;       // 12030
 constexpr int16_t kMsgTemplateRenamedAdvice = 23360;    // 12030
 constexpr int16_t kMsgSeveralTemplatesInFolder = 23361; // 12030
 constexpr int16_t kMsgOneTemplateAdvice = 23362;        // 12030
+constexpr int16_t kMsgNoPositionFound = 23511;            // 12030
+constexpr int16_t kMsgImportWithoutPositions = 23512;     // 12030
 // Help texts of the NC export dialog (12025).
 constexpr int16_t kListNCExportHelp = 12025;
 constexpr int16_t kHelpNCCancel = 5321;
@@ -1268,6 +1271,7 @@ constexpr int16_t kTitlePreferencesDialog = 31609; // 11525 "Lindwerk Preference
 constexpr int16_t kTitleSelectConfigurationFolder = 23289; // 11525 "Select Folder"
 constexpr int16_t kTitleSelectProfactoFolder = 23575; // 11525 "Select Folder"
 constexpr int16_t kTitleInsertionPoint = 23390; // 11525 "Change Insertion Point"
+constexpr int16_t kTitleProfactoProjectImport = 23514; // 11525 "Project Import From profacto"
 constexpr int16_t kCtlPrefPageAdd = 23234; // 11529 "Add"
 constexpr int16_t kCtlPrefPageCosting = 31631; // 11529 "Costing"
 constexpr int16_t kCtlPrefPageWorksheet = 31617; // 11529 "Worksheet"

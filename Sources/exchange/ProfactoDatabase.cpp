@@ -2,11 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/FileOperations.h"
 #include "core/LWLogger.h"
 #include "core/ProfactoSettings.h"
 #include "core/ProgramFolders.h"
 #include "core/WinFile.h"
+#include "database/DataTracker.h"
+#include "database/OrConditions.h"
+#include "database/SQLiteCursor.h"
 #include "database/SQLiteDB.h"
 #include "sdk/NativePath.h"
 
@@ -96,4 +102,215 @@ void ProfactoDatabase::Attach()
 void ProfactoDatabase::RegisterWithCatalogueDatabase()
 {
     SQLiteDB::SetAttachedDatabase({&ProfactoDatabase::PrepareDatabaseFile, &ProfactoDatabase::Attach});
+}
+
+// Every exchange statement names its table with the schema: an unqualified name would reach a catalogue
+// table of the same name first.
+namespace {
+constexpr const char* kTrackerTable = "datatracker.datatrackertable";
+
+TXString Table(const TXString& table) { return TXString(kSchemaName) + "." + table; }
+
+// The one stored form of a position number.
+TXString StoredPosition(const TXString& positionNumber) { return ProfactoDatabase::CommaToPoint(positionNumber); }
+}  // namespace
+
+int ProfactoDatabase::Exec(const TXString& sql, const SQLParams& params) { return SQLiteDB::Instance()->Exec(sql, params); }
+
+int ProfactoDatabase::Savepoint(const TXString& name) { return SQLiteDB::Instance()->Savepoint(name); }
+
+int ProfactoDatabase::ReleaseSavepoint(const TXString& name) { return SQLiteDB::Instance()->ReleaseSavepoint(name); }
+
+TXString ProfactoDatabase::Escape(const TXString& text) { return SQLEscape(text); }
+
+TXString ProfactoDatabase::RealText(double value) { return SQLRealText(value); }
+
+TXString ProfactoDatabase::IntText(long value) { return SQLIntText(value); }
+
+TXString ProfactoDatabase::MessageComment(long messageType, const TXString& projectNumber)
+{
+    if (messageType == kMessageProjectUpdated)
+        return "lindwerk - project: '" + projectNumber + "' updated";
+    if (messageType == kMessageCuttingListUpdated)
+        return "lindwerk - cutting list updated";
+    return "lindwerk - export";
+}
+
+long ProfactoDatabase::NextMessageId()
+{
+    TXString value;
+    SQLiteDB::Instance()->QueryValue("SELECT max(messid)+1 FROM " + Table("Messages"), value);
+    const long number = value.IsEmpty() ? 1 : std::atol(value.c_str());
+    return number > 0 ? number : 1;
+}
+
+void ProfactoDatabase::InsertMessage(const TXString& projectNumber, const TXString& positionNumber, long messageType)
+{
+    const long number = NextMessageId();
+    SQLiteDB::Instance()->Exec("INSERT INTO " + Table("Messages") +
+                                   " (messid, messdate, messtime, creator, messagetype, projectno, positionno, comment,"
+                                   " processed) VALUES (?, date('now'), time('now'), ?, ?, ?, ?, ?, 0)",
+                               {number, kCreatorPackage, messageType, projectNumber, StoredPosition(positionNumber),
+                                MessageComment(messageType, projectNumber)});
+}
+
+void ProfactoDatabase::DeleteUnprocessedMessages(const TXString& projectNumber, const TXString& positionNumber,
+                                                 long messageType)
+{
+    SQLiteDB::Instance()->Exec("DELETE FROM " + Table("Messages") +
+                                   " WHERE processed = 0 AND projectno = ? AND positionno = ? AND messagetype = ?",
+                               {projectNumber, StoredPosition(positionNumber), messageType});
+}
+
+bool ProfactoDatabase::HasUnprocessedMessages(long messageType)
+{
+    bool hasRows = false;
+    SQLiteDB::Instance()->HasRows("SELECT 1 FROM " + Table("Messages") +
+                                      " WHERE creator = ? AND messagetype = ? AND processed = 0",
+                                  hasRows, {kCreatorErp, messageType});
+    return hasRows;
+}
+
+void ProfactoDatabase::MarkMessagesProcessed(long messageType)
+{
+    SQLiteDB::Instance()->Exec("UPDATE " + Table("Messages") + " SET processed = 1 WHERE creator = ? AND messagetype = ?",
+                               {kCreatorErp, messageType});
+}
+
+TXString ProfactoDatabase::ItemTypeCondition(long itemType)
+{
+    return itemType == kItemTypeHardware ? TXString("WHERE itemtype >= ? AND itemtype <= ?")
+                                         : TXString("WHERE itemtype = ?");
+}
+
+void ProfactoDatabase::ItemTypeValues(long itemType, SQLParams& values)
+{
+    values.clear();
+    values.emplace_back(itemType);
+    if (itemType == kItemTypeHardware)
+        values.emplace_back(kItemTypeHardwareLast);
+}
+
+void ProfactoDatabase::SelectItems(long itemType, SQLiteCursor& cursor)
+{
+    SQLParams values;
+    ItemTypeValues(itemType, values);
+    SQLiteDB::Instance()->Prepare("SELECT * FROM " + Table("Items") + " " + ItemTypeCondition(itemType), cursor, values);
+}
+
+void ProfactoDatabase::DeleteItems(long itemType)
+{
+    SQLParams values;
+    ItemTypeValues(itemType, values);
+    SQLiteDB::Instance()->Exec("DELETE FROM " + Table("Items") + " " + ItemTypeCondition(itemType), values);
+}
+
+bool ProfactoDatabase::ProjectExists(const TXString& projectNumber, const TXString& /*unitUuid*/, const TXString& table)
+{
+    if (projectNumber.IsEmpty())
+        return false;
+    bool hasRows = false;
+    SQLiteDB::Instance()->HasRows("SELECT 1 FROM " + Table(table) + " WHERE projectno = ?", hasRows, {projectNumber});
+    return hasRows;
+}
+
+bool ProfactoDatabase::PositionExists(const TXString& projectNumber, const TXString& positionNumber)
+{
+    bool hasRows = false;
+    SQLiteDB::Instance()->HasRows("SELECT 1 FROM " + Table("Projectpositions") + " WHERE projectno = ? AND positionno = ?",
+                                  hasRows, {projectNumber, StoredPosition(positionNumber)});
+    return hasRows;
+}
+
+void ProfactoDatabase::InsertPosition(const TXString& projectNumber, const TXString& description,
+                                      const TXString& positionNumber, const TXString& quantity)
+{
+    if (projectNumber.IsEmpty() || description.IsEmpty() || positionNumber.IsEmpty() || quantity.IsEmpty())
+        return;
+    SQLiteDB::Instance()->Exec("INSERT INTO " + Table("Projectpositions") +
+                                   " (projectposcombi, projectno, positionno, quantity, description) VALUES (?, ?, ?, ?, ?)",
+                               {projectNumber + NormalizeNumber(positionNumber), projectNumber,
+                                StoredPosition(positionNumber), quantity, description});
+}
+
+void ProfactoDatabase::UpdatePosition(const TXString& projectNumber, const TXString& description,
+                                      const TXString& positionNumber, const TXString& quantity)
+{
+    const TXString stored = StoredPosition(positionNumber);
+    SQLiteDB::Instance()->Exec("UPDATE " + Table("Projectpositions") +
+                                   " SET positionno = ?, quantity = ?, description = ?, projectposcombi = ?"
+                                   " WHERE projectno = ? AND positionno = ?",
+                               {stored, quantity, description, projectNumber + NormalizeNumber(positionNumber),
+                                projectNumber, stored});
+}
+
+TXString ProfactoDatabase::CommaToPoint(const TXString& text)
+{
+    std::string bytes = text.bytes();
+    for (char& c : bytes)
+        if (c == ',')
+            c = '.';
+    return TXString(std::move(bytes));
+}
+
+TXString ProfactoDatabase::NormalizeNumber(const TXString& text)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", std::atof(CommaToPoint(text).c_str()));
+    return TXString(buffer);
+}
+
+void ProfactoDatabase::DeleteByUnitUuids(const TXString& table, const TXStringArray& uuids)
+{
+    std::vector<SQLCondition> conditions;
+    BuildOrConditions(conditions, uuids, "unituid", kUuidsPerDelete);
+    for (const SQLCondition& condition : conditions)
+        SQLiteDB::Instance()->Exec("DELETE FROM " + Table(table) + condition.text, condition.values);
+}
+
+void ProfactoDatabase::SelectOrphanedUnitUuids(const TXString& table, TXStringArray& uuids)
+{
+    const TXString t = Table(table);
+    SQLiteDB::Instance()->QueryStrings("SELECT DISTINCT " + t + ".unituid AS unitUUID FROM " + t + " LEFT OUTER JOIN " +
+                                           kTrackerTable + " ON (" + t + ".unituid = " + kTrackerTable +
+                                           ".uuid) WHERE " + kTrackerTable + ".uuid IS NULL",
+                                       uuids);
+}
+
+void ProfactoDatabase::SelectProjectUnitUuids(const TXString& projectNumber, const TXString& table,
+                                              TXStringArray& uuids)
+{
+    const TXString t = Table(table);
+    SQLiteDB::Instance()->QueryStrings("SELECT DISTINCT " + t + ".unituid AS unitUUID FROM " + t + " WHERE " + t +
+                                           ".projectno = ?",
+                                       uuids, {projectNumber});
+}
+
+void ProfactoDatabase::SelectProjectNumbers(const TXString& table, TXStringArray& numbers)
+{
+    const TXString t = Table(table);
+    SQLiteDB::Instance()->QueryStrings("SELECT DISTINCT " + t + ".projectno AS projectID FROM " + t, numbers);
+}
+
+void ProfactoDatabase::DeleteOrphanedRows(const TXString& table)
+{
+    TXStringArray orphans;
+    SelectOrphanedUnitUuids(table, orphans);
+    if (orphans.IsEmpty())
+        return;
+    TXStringArray projects;
+    SelectProjectNumbers(table, projects);
+    for (const TXString& project : projects) {
+        // Rows of projects this drawing does not record belong to another drawing's export.
+        if (!DataTrackerHasProject(project))
+            continue;
+        TXStringArray projectUuids;
+        SelectProjectUnitUuids(project, table, projectUuids);
+        TXStringArray doomed;
+        for (const TXString& orphan : orphans)
+            if (projectUuids.Find(orphan) >= 0)
+                doomed.Append(orphan);
+        if (!doomed.IsEmpty())
+            DeleteByUnitUuids(table, doomed);
+    }
 }

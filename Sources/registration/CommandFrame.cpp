@@ -8,6 +8,7 @@
 #include "database/SQLiteDB.h"
 #include "exchange/ArticleImportDialogs.h"
 #include "exchange/ProfactoDatabase.h"
+#include "exchange/ProfactoItemImport.h"
 #include "fittings/FittingsUpdateList.h"
 #include "lists/AVDialog.h"
 #include "lists/AVVoreinstellungenDialog.h"
@@ -26,6 +27,7 @@
 void InstallLibraryHooks()
 {
     ProfactoDatabase::RegisterWithCatalogueDatabase();
+    InstallProfactoItemImport();
     SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
     SetResourceMigration(RunAutomaticMigration);
     SetAutomaticImport(RunAutomaticImport);

@@ -8,6 +8,7 @@
 #include "core/ResourceStrings.h"
 #include "cabinet/UnitPluginLibrary.h"
 #include "database/DataTracker.h"
+#include "exchange/ProfactoExport.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/CMaterialDialog.h"
 #include "model/ClassesManager.h"
@@ -73,6 +74,8 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     auto tracker = std::make_shared<DataTracker>(host);
     host->RegisterInterface(IID_DataTracker, [tracker]() -> std::shared_ptr<IVWUnknown> { return tracker; });
     components.push_back({EComponentKind::Interface, std::string(IID_DataTracker), 0});
+    RegisterProfactoExport();
+    components.push_back({EComponentKind::Interface, std::string(IID_DataTrackerConsumer), 0});
     RegisterClassesManager(host);
     components.push_back({EComponentKind::Interface, std::string(IID_ClassesManager), 0});
     host->PluginObjects().AddUpdateSupport(std::make_shared<DocumentListenerEntry>());

@@ -1,0 +1,214 @@
+#include "exchange/ProfactoExport.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/FileOperations.h"
+#include "core/ProgramFolders.h"
+#include "core/UuidValue.h"
+#include "core/WorkshopPreferences.h"
+#include "database/SQLiteDB.h"
+#include "exchange/ProfactoDatabase.h"
+#include "sdk/IHost.h"
+
+namespace {
+
+constexpr const char* kSavepoint = "ProfactoExport";
+// Entries under this id never give part or covering rows.
+constexpr const char* kIgnoredId = "IGNORE_UUID";
+constexpr const char* kObjectTypes[] = {"LW KM PIO", "LW Worktop", "LW Frame", "LW Custom Part"};
+
+bool Holds(const DataTrackerChangeKinds& kinds, int32_t kind)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+TXString Text(IDataTracker& tracker, const TXString& id, int32_t subindex, const char* key)
+{
+    TXString value;
+    if (tracker.GetValueText(id, subindex, key, value) != kDataTrackerOK)
+        value.Clear();
+    return value;
+}
+
+double Real(IDataTracker& tracker, const TXString& id, int32_t subindex, const char* key)
+{
+    double value = 0;
+    return tracker.GetValueReal(id, subindex, key, value) == kDataTrackerOK ? value : 0;
+}
+
+long Integer(IDataTracker& tracker, const TXString& id, int32_t subindex, const TXString& key)
+{
+    int32_t value = 0;
+    return tracker.GetValueInt(id, subindex, key, value) == kDataTrackerOK ? value : 0;
+}
+
+// Reals keep six decimals, as "%f" writes them.
+SQLValue Six(double value) { return SQLValue(std::atof(SQLRealText(value).c_str())); }
+
+int32_t SubindexCount(IDataTracker& tracker, const TXString& id)
+{
+    int32_t next = 1;
+    tracker.GetNextSubindex(id, next);
+    return std::max(next, 1);
+}
+
+bool EqualsIgnoringCase(const TXString& a, const char* b) { return TXStringArray{TXString(b)}.Find(a) == 0; }
+
+bool IsIgnored(const TXString& id) { return EqualsIgnoringCase(id, kIgnoredId); }
+
+struct JobKeys {
+    TXString project;
+    TXString position;
+    bool Complete() const { return !project.IsEmpty() && !position.IsEmpty(); }
+};
+
+JobKeys ReadJobKeys(IDataTracker& tracker, const TXString& id)
+{
+    return {Text(tracker, id, 0, "jobd_projectid"), Text(tracker, id, 0, "jobd_positionnumber")};
+}
+
+}  // namespace
+
+void ProfactoExport::DataChanged(DataTrackerChangeKinds& kinds)
+{
+    // Every recorded change lands here: a missing preferences file means the export is off, without an alert.
+    if (!FileExists(GetSettingsFilePath(WorkshopPreferencesFileName())))
+        return;
+    WorkshopPreferences preferences;
+    WorkshopPreferencesReader().Read(preferences);
+    if (!preferences.GetProfactoExport())
+        return;
+    if (std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>())
+        Export(*tracker, kinds);
+}
+
+void ProfactoExport::Export(IDataTracker& tracker, const DataTrackerChangeKinds& kinds)
+{
+    if (!ProfactoDatabase::Exists())
+        return;
+    ProfactoDatabase::Savepoint(kSavepoint);
+    TXStringArray ids;
+    tracker.GetAllUUIDs(ids);
+    if (!ids.IsEmpty() && Holds(kinds, kCuttingListChanged)) {
+        ProfactoDatabase::DeleteParts(ids);
+        ProfactoDatabase::DeleteObjects(ids);
+        ProfactoDatabase::DeleteCoverings(ids);
+    }
+    for (const char* table : {"Parts", "Objects", "Coverings"})
+        ProfactoDatabase::DeleteOrphanedRows(table);
+    for (const TXString& id : ids)
+        ExportUnit(tracker, id, kinds);
+    ProfactoDatabase::ReleaseSavepoint(kSavepoint);
+}
+
+void ProfactoExport::ExportUnit(IDataTracker& tracker, const TXString& id, const DataTrackerChangeKinds& kinds)
+{
+    if (Holds(kinds, kCuttingListChanged)) {
+        const bool parts = ExportParts(tracker, id);
+        const bool coverings = ExportCoverings(tracker, id);
+        ExportObjects(tracker, id);
+        if (parts || coverings)
+            PostMessage(tracker, id, kCuttingListChanged);
+    }
+    if (Holds(kinds, kProjectDataChanged) && ExportPositions(tracker, id))
+        PostMessage(tracker, id, kProjectDataChanged);
+}
+
+bool ProfactoExport::ExportParts(IDataTracker& tracker, const TXString& id)
+{
+    const JobKeys job = ReadJobKeys(tracker, id);
+    if (!job.Complete())
+        return false;
+    if (IsIgnored(id))
+        return true;
+    const int32_t count = SubindexCount(tracker, id);
+    for (int32_t p = 0; p < count; ++p) {
+        const double thickness = Real(tracker, id, p, "part_depth");
+        const SQLValue thicknessText(SQLRealText(thickness));
+        ProfactoDatabase::Exec(
+            "INSERT INTO profacto.Parts (projectno, positionno, partno, unituid, quantity, length, width, thickness,"
+            " itemno, uom, caduuid, laminate1front, laminate1back, edge1, edge2, edge3, edge4, edge1thck, edge2thck,"
+            " edge3thck, edge4thck, edge1width, edge2width, edge3width, edge4width, description) VALUES (?, ?, ?, ?, ?,"
+            " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {job.project, job.position, Integer(tracker, id, p, "part_partnumber"), id,
+             Integer(tracker, id, p, "part_boardcount"), Six(Real(tracker, id, p, "part_length")),
+             Six(Real(tracker, id, p, "part_width")), Six(thickness), Text(tracker, id, p, "part_itemid"), "Stk",
+             UuidValue().Generate().ToString(), Text(tracker, id, p, "part_covering2"),
+             Text(tracker, id, p, "part_covering1"), Text(tracker, id, p, "part_edge1"),
+             Text(tracker, id, p, "part_edge2"), Text(tracker, id, p, "part_edge3"), Text(tracker, id, p, "part_edge4"),
+             thicknessText, thicknessText, thicknessText, thicknessText,
+             Six(Real(tracker, id, p, "part_edge1thickness")), Six(Real(tracker, id, p, "part_edge2thickness")),
+             Six(Real(tracker, id, p, "part_edge3thickness")), Six(Real(tracker, id, p, "part_edge4thickness")),
+             Text(tracker, id, p, "part_description")});
+    }
+    return true;
+}
+
+bool ProfactoExport::ExportCoverings(IDataTracker& tracker, const TXString& id)
+{
+    const JobKeys job = ReadJobKeys(tracker, id);
+    if (!job.Complete() || IsIgnored(id))
+        return false;
+    const int32_t count = SubindexCount(tracker, id);
+    for (int32_t p = 0; p < count; ++p) {
+        const long part = Integer(tracker, id, p, "part_partnumber");
+        long element = 1;
+        for (const char* key : {"part_laminate1", "part_laminate2", "part_laminate3"})
+            ProfactoDatabase::Exec("INSERT INTO profacto.Coverings (projectno, positionno, partid, unituid, elementno,"
+                                   " itemno, front, back, edge1, edge2, edge3, edge4) VALUES (?, ?, ?, ?, ?, ?, 1, 1,"
+                                   " 1, 1, 1, 1)",
+                                   {job.project, job.position, part, id, element++, Text(tracker, id, p, key)});
+    }
+    return true;
+}
+
+void ProfactoExport::ExportObjects(IDataTracker& tracker, const TXString& id)
+{
+    const TXString type = Text(tracker, id, 0, "part_type");
+    const JobKeys job = ReadJobKeys(tracker, id);
+    const bool isObject = std::any_of(std::begin(kObjectTypes), std::end(kObjectTypes),
+                                      [&type](const char* t) { return EqualsIgnoringCase(type, t); });
+    if (!isObject || !job.Complete())
+        return;
+    ProfactoDatabase::Exec("INSERT INTO profacto.Objects (unituid, projectno, positionno, quantity, itemno, description,"
+                           " length, width, thickness, purchasepriceunit) VALUES (?, ?, ?, 1.0, ?, '', ?, ?, ?, 0.0)",
+                           {id, job.project, job.position, Text(tracker, id, 0, "unit_unitname"),
+                            Six(Real(tracker, id, 0, "unit_unitheight")), Six(Real(tracker, id, 0, "unit_unitwidth")),
+                            Six(Real(tracker, id, 0, "unit_unitdepth"))});
+}
+
+bool ProfactoExport::ExportPositions(IDataTracker& tracker, const TXString& id)
+{
+    const TXString project = Text(tracker, id, 0, "jobd_projectid");
+    const bool projectKnown = ProfactoDatabase::ProjectExists(project, id, "Projectpositions");
+    const long count = Integer(tracker, id, 0, "jobp_numpositions");
+    for (long i = 0; i < count; ++i) {
+        const TXString suffix = SQLIntText(i);
+        const TXString description = Text(tracker, id, 0, ("jobp_positiondesciption_" + suffix).c_str());
+        const TXString number = Text(tracker, id, 0, ("jobp_positionname_" + suffix).c_str());
+        const TXString quantity = Text(tracker, id, 0, ("jobp_positionquantity_" + suffix).c_str());
+        if (projectKnown && ProfactoDatabase::PositionExists(project, number))
+            ProfactoDatabase::UpdatePosition(project, description, number, quantity);
+        else
+            ProfactoDatabase::InsertPosition(project, description, number, quantity);
+    }
+    return count > 0;
+}
+
+void ProfactoExport::PostMessage(IDataTracker& tracker, const TXString& id, int32_t kind)
+{
+    const TXString project = Text(tracker, id, 0, "jobd_projectid");
+    TXString position = Text(tracker, id, 0, "jobd_positionnumber");
+    if (position.IsEmpty())
+        position = "0";
+    ProfactoDatabase::DeleteUnprocessedMessages(project, position, kind);
+    ProfactoDatabase::InsertMessage(project, position, kind);
+}
+
+void RegisterProfactoExport()
+{
+    if (IHost* host = GetInstalledHost())
+        host->RegisterInterface(IID_DataTrackerConsumer,
+                                []() -> std::shared_ptr<IVWUnknown> { return std::make_shared<ProfactoExport>(); });
+}

@@ -1,0 +1,45 @@
+// An exchange item row of any number of columns and any texts (the first byte picks the item type, TABs
+// part the columns): the reader never reads past the row, a missing column is empty, a text that is no
+// number counts 0, and the unit is one the catalogue knows or the type's default.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../support/DrawingRecords.h"
+#include "../support/FuzzCheck.h"
+#include "exchange/ProfactoItemImport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  lwfuzz::EmptyDrawing();
+  static const long kTypes[] = {0, 1, 2, 3, 1000, 1500, 1999, 2000};
+  const long type = size ? kTypes[data[0] % 8] : 0;
+  std::vector<TXString> columns;
+  std::string column;
+  for (size_t i = size ? 1 : 0; i < size; ++i) {
+    if (data[i] == '\t') {
+      columns.emplace_back(column);
+      column.clear();
+    } else {
+      column.push_back(static_cast<char>(data[i]));
+    }
+  }
+  if (size > 1)
+    columns.emplace_back(column);
+
+  const AVAutoImportArtikel a = ProfactoItemFromColumns(columns, type);
+  const TXString none;
+  LW_FUZZ_CHECK(a.id == (columns.empty() ? none : columns[0]));
+  LW_FUZZ_CHECK(columns.size() > 20 || a.supplierId == a.id);
+  for (double value : {a.cost, a.amountPerUnit, a.waste, a.markup, a.reserved, a.width, a.thickness})
+    LW_FUZZ_CHECK(!std::isnan(value));
+  LW_FUZZ_CHECK(columns.size() > 5 || a.markup == 0);
+  LW_FUZZ_CHECK(a.unit == ItemUnitText(a.unit, type));
+  LW_FUZZ_CHECK(!a.unit.IsEmpty() || ItemUnitText(TXString(), type).IsEmpty());
+  for (const TXString& text : columns) {
+    const double value = ProfactoNumber(text);
+    LW_FUZZ_CHECK(!std::isnan(value));
+  }
+  return 0;
+}

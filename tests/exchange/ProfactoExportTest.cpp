@@ -1,0 +1,148 @@
+#include "ProfactoFixture.h"
+#include "exchange/ProfactoExport.h"
+
+#if !defined(LW_CATALOGUE_ONLY_EDITION)
+namespace {
+
+class ProfactoExportTest : public ProfactoFixture {
+protected:
+    void SetUp() override
+    {
+        ProfactoFixture::SetUp();
+        RegisterProfactoExport();
+        Switch("1");
+    }
+    void Switch(const char* on) { WriteData("Settings/WorkshopPreferences.txt", std::string("ProfactoExport:\t") + on + "\r\n"); }
+
+    // A cabinet unit of project A17, position 1, with the given parts (part number, laminate 1).
+    void AddUnit(const char* id, std::initializer_list<std::pair<int, const char*>> parts, const char* type = "LW KM PIO")
+    {
+        tracker->BeginUpdate(TXString(id), {6});
+        tracker->SetText(id, 0, "part_type", type);
+        tracker->SetText(id, 0, "jobd_projectid", "A17");
+        tracker->SetText(id, 0, "jobd_positionnumber", "1");
+        tracker->SetText(id, 0, "unit_unitname", "Base 60");
+        tracker->SetReal(id, 0, "unit_unitheight", 720);
+        tracker->SetReal(id, 0, "unit_unitwidth", 600);
+        tracker->SetReal(id, 0, "unit_unitdepth", 560);
+        int p = 0;
+        for (const auto& [number, laminate] : parts) {
+            tracker->SetInt(id, p, "part_partnumber", number);
+            tracker->SetInt(id, p, "part_boardcount", 1);
+            tracker->SetReal(id, p, "part_depth", 19);
+            tracker->SetText(id, p, "part_covering1", "back");
+            tracker->SetText(id, p, "part_covering2", "front");
+            tracker->SetReal(id, p, "part_edge1thickness", 2);
+            if (*laminate)
+                tracker->SetText(id, p, "part_laminate1", laminate);
+            ++p;
+        }
+        tracker->EndUpdate();
+    }
+    // The document's job data with its positions (number, description, quantity).
+    void AddDocument(std::initializer_list<std::array<const char*, 3>> positions, const char* project = "A17")
+    {
+        tracker->BeginUpdate(TXString("DOC"), {5});
+        tracker->SetText("DOC", 0, "part_type", "LW Document");
+        tracker->SetText("DOC", 0, "jobd_projectid", project);
+        tracker->SetInt("DOC", 0, "jobp_numpositions", static_cast<int32_t>(positions.size()));
+        int i = 0;
+        for (const auto& [number, description, quantity] : positions) {
+            tracker->SetText("DOC", 0, "jobp_positionname_" + std::to_string(i), number);
+            tracker->SetText("DOC", 0, "jobp_positiondesciption_" + std::to_string(i), description);
+            tracker->SetText("DOC", 0, "jobp_positionquantity_" + std::to_string(i), quantity);
+            ++i;
+        }
+        tracker->EndUpdate();
+    }
+    std::string Count(const char* table) { return Value(std::string("SELECT count(*) FROM profacto.") + table); }
+    std::string Messages()
+    {
+        return Rows("SELECT messagetype || ':' || projectno || ':' || positionno FROM profacto.Messages ORDER BY messid");
+    }
+};
+
+TEST_F(ProfactoExportTest, CuttingListChangesRewriteEveryObjectsRows)
+{
+    AddUnit("U1", {{1, "L1"}, {2, ""}});
+    AddUnit("U2", {{1, ""}});
+    EXPECT_EQ("3", Count("Parts"));
+    EXPECT_EQ("9", Count("Coverings"));  // three per part, laminates or not
+    EXPECT_EQ("2", Count("Objects"));
+    EXPECT_EQ("A17|1|1|U1|1|19.000000|front|back|19.000000|2.0|Stk",
+              Rows("SELECT projectno || '|' || positionno || '|' || partno || '|' || unituid || '|' || quantity || '|' || "
+                   "edge1thck || '|' || laminate1front || '|' || laminate1back || '|' || edge4thck || '|' || edge1width "
+                   "|| '|' || uom FROM profacto.Parts WHERE unituid = 'U1' AND partno = 1"));
+    EXPECT_EQ("1:L1|2:|3:", Rows("SELECT elementno || ':' || itemno FROM profacto.Coverings WHERE unituid = 'U1' AND "
+                                 "partid = 1 ORDER BY elementno"));
+    EXPECT_EQ("720.0|600.0|560.0|Base 60",
+              Rows("SELECT length || '|' || width || '|' || thickness || '|' || itemno FROM profacto.Objects WHERE unituid = 'U2'"));
+    // Only one waiting message per project, position and kind.
+    EXPECT_EQ("6:A17:1", Messages());
+
+    const std::string before = Rows("SELECT caduuid FROM profacto.Parts ORDER BY rowid");
+    AddUnit("U2", {{1, ""}});
+    EXPECT_EQ("3", Count("Parts"));
+    const std::string after = Rows("SELECT caduuid FROM profacto.Parts ORDER BY rowid");
+    EXPECT_EQ(before.size(), after.size());
+    for (size_t at = 0; at + 38 <= before.size(); at += 39)
+        EXPECT_EQ(std::string::npos, after.find(before.substr(at, 38)));
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+TEST_F(ProfactoExportTest, ProjectDataChangesRenewPositionsOnly)
+{
+    AddUnit("U1", {{1, ""}});
+    db().Exec("DELETE FROM profacto.Parts");
+    db().Exec("DELETE FROM profacto.Messages");
+    AddDocument({{"1", "Kitchen", "1"}, {"2,50", "Hall", "2"}, {"3", "", "1"}});
+    EXPECT_EQ("0", Count("Parts"));
+    EXPECT_EQ("A171|1|Kitchen|A172.5|2.50|Hall",
+              Rows("SELECT projectposcombi || '|' || positionno || '|' || description FROM profacto.Projectpositions "
+                   "ORDER BY rowid"));
+    EXPECT_EQ("5:A17:0", Messages());
+    // The next export finds the positions again and updates them in place.
+    AddDocument({{"1", "Kitchen left", "1"}, {"2,50", "Hall", "3"}});
+    EXPECT_EQ("2", Count("Projectpositions"));
+    EXPECT_EQ("Kitchen left|3", Rows("SELECT group_concat(description, '|') FROM (SELECT description FROM "
+                                     "profacto.Projectpositions WHERE positionno = '1') UNION ALL SELECT quantity FROM "
+                                     "profacto.Projectpositions WHERE positionno = '2.50'"));
+    EXPECT_EQ("5:A17:0", Messages());
+    // Without a project number no position is stored, the message is posted all the same.
+    AddDocument({{"1", "x", "1"}}, "");
+    EXPECT_EQ("2", Count("Projectpositions"));
+    EXPECT_EQ("5:A17:0|5::0", Messages());
+}
+
+TEST_F(ProfactoExportTest, IgnoredEntriesDocumentsAndTheSwitch)
+{
+    AddUnit("ignore_uuid", {{1, "L1"}});
+    EXPECT_EQ("0", Count("Parts"));
+    EXPECT_EQ("0", Count("Coverings"));
+    EXPECT_EQ("1", Count("Objects"));
+    EXPECT_EQ("6:A17:1", Messages());
+    AddDocument({{"1", "Kitchen", "1"}});
+    EXPECT_EQ("1", Count("Objects"));  // a document is no object
+
+    Switch("0");
+    const std::string before = Rows("SELECT count(*) FROM profacto.Objects") + Messages() +
+                               Rows("SELECT count(*) FROM profacto.Projectpositions");
+    AddUnit("U9", {{1, "L1"}});
+    AddDocument({{"9", "More", "1"}});
+    EXPECT_EQ(before, Rows("SELECT count(*) FROM profacto.Objects") + Messages() +
+                          Rows("SELECT count(*) FROM profacto.Projectpositions"));
+    EXPECT_EQ("0", Count("Parts"));
+    // A preferences file without the key leaves the export off.
+    WriteData("Settings/WorkshopPreferences.txt", "AutoImport:\t0\r\n");
+    AddUnit("U9", {{1, "L1"}});
+    EXPECT_EQ("0", Count("Parts"));
+    // So does a missing file, without an alert.
+    std::filesystem::remove(dataDir() / "Settings/WorkshopPreferences.txt");
+    AddUnit("U9", {{1, "L1"}});
+    EXPECT_EQ("0", Count("Parts"));
+    EXPECT_TRUE(alerts().Records().empty());
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+}  // namespace
+#endif

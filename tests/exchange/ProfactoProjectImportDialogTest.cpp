@@ -1,0 +1,98 @@
+// The ERP project chooser: every project listed with its date in the short form, a row always selected
+// when there is one, the list's own OK acting like the button, Cancel writing nothing.
+
+#include "JobDataFixture.h"
+#include "ProfactoFixture.h"
+#include "exchange/ProfactoDatabase.h"
+#include "exchange/ProfactoProjectImportDialog.h"
+
+#if !defined(LW_CATALOGUE_ONLY_EDITION)
+namespace {
+
+class ProfactoProjectImportDialogTest : public JobDataFixture {
+protected:
+    void SetUp() override
+    {
+        JobDataFixture::SetUp();
+        ProfactoDatabase::RegisterWithCatalogueDatabase();
+        WriteExchangeFiles(userDir(), dataDir());
+        env().locale.shortDatePattern = "dd.MM.yyyy";
+        // The connection opened before the exchange file was set up: prepare and attach it now.
+        ASSERT_TRUE(ProfactoDatabase::PrepareDatabaseFile());
+        ProfactoDatabase::Attach();
+    }
+    void TearDown() override
+    {
+        JobDataFixture::TearDown();
+        SQLiteDB::SetAttachedDatabase({});
+    }
+    std::filesystem::path PreferenceFile() const { return dataDir() / "Dialogs" / "ProfactoProjectImportDialog.txt"; }
+    void AddProjects()
+    {
+        db().Exec("INSERT INTO profacto.Projects (projectno, deliverydate, city, countrycode) VALUES "
+                  "('A17', '2014-03-07', 'Graz', 'AT'), ('B2', '2024-3-5', 'Linz', 'AT')");
+        ASSERT_TRUE(ProfactoDatabase::DatabaseFileExists());
+        ASSERT_EQ("2", Value("SELECT count(*) FROM profacto.Projects"));
+    }
+};
+
+TEST_F(ProfactoProjectImportDialogTest, AnEmptyTableLeavesOkOffAndCancelWritesNothing)
+{
+    driver().expect("ProfactoProjectImportDialog", [](ui::Session& s) {
+        EXPECT_EQ("Project Import From profacto", s.title().bytes());
+        EXPECT_FALSE(s.enabled(1));
+        s.cancel();
+    });
+    ProfactoProjectImportDialog dialog;
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_TRUE(dialog.GetProjectNumber().IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(PreferenceFile()));
+}
+
+TEST_F(ProfactoProjectImportDialogTest, RowsAreListedAndTheListsOwnOkChoosesTheSelectedRow)
+{
+    AddProjects();
+    driver().expect("ProfactoProjectImportDialog", [](ui::Session& s) {
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_EQ(0, s.selected(ProfactoProjectImportDialog::kProjectList));
+        s.select(ProfactoProjectImportDialog::kProjectList, 1);
+        s.ok();
+    });
+    ProfactoProjectImportDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ("B2", dialog.GetProjectNumber().bytes());
+    EXPECT_TRUE(std::filesystem::exists(PreferenceFile()));
+
+    // The saved row is selected again; one beyond the list selects row 0.
+    driver().expect("ProfactoProjectImportDialog", [](ui::Session& s) {
+        EXPECT_EQ(1, s.selected(ProfactoProjectImportDialog::kProjectList));
+        s.ok();
+    });
+    ProfactoProjectImportDialog again;
+    ASSERT_TRUE(again.Run());
+    EXPECT_EQ("B2", again.GetProjectNumber().bytes());
+    db().Exec("DELETE FROM profacto.Projects WHERE projectno = 'B2'");
+    driver().expect("ProfactoProjectImportDialog", [](ui::Session& s) {
+        EXPECT_EQ(0, s.selected(ProfactoProjectImportDialog::kProjectList));
+        s.cancel();
+    });
+    ProfactoProjectImportDialog fewer;
+    EXPECT_FALSE(fewer.Run());
+}
+
+TEST_F(ProfactoProjectImportDialogTest, TheListsDefaultItemActsLikeOk)
+{
+    AddProjects();
+    ProfactoProjectImportDialog dialog;
+    driver().expect("ProfactoProjectImportDialog", [&dialog](ui::Session& s) {
+        int32_t item = ProfactoProjectImportDialog::kListDefaultItem;
+        dialog.DispatchEvent(0, item, 0);
+        EXPECT_EQ(ProfactoProjectImportDialog::kOKButton, item);
+        s.ok();
+    });
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ("A17", dialog.GetProjectNumber().bytes());
+}
+
+}  // namespace
+#endif
