@@ -305,6 +305,38 @@ TEST_F(DetailDialogsTest, EditOfTheBlindFrontRowOpensItsDefaultsAndSavesOnlyTheF
     EXPECT_EQ(3, reader.GetDimension("Oben"));
 }
 
+TEST_F(DetailDialogsTest, EditOfTheInteriorAndScribesRowsOpensTheirDefaultsAndOnlySaveWritesTheFile)
+{
+    struct Row {
+        int check, edit, change;
+        const char* dialog;
+        const char* file;
+    };
+    for (const Row& row : {Row{7570, 9040, kDocumentChangeInterior, "InsideDialogDocPref", "Case.txt"},
+                           Row{7563, 8562, kDocumentChangeFillings, "FillingsDialogLWDocPref", "Scribes.txt"}}) {
+        const bool existed = LWDefaultsReader(TXString(row.file), false).IsLoaded();
+        driver().expect("#11129", [&](Session& s) {
+            auto& dialog = Dialog<DocumentPrefDialog>(s);
+            s.check(row.check, 1);
+            const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
+            s.click(row.edit);
+            EXPECT_EQ(0, dialog.GetChanges().flags[row.change]) << row.dialog << ": Cancel";
+            EXPECT_EQ(existed, LWDefaultsReader(TXString(row.file), false).IsLoaded()) << row.dialog;
+            s.click(row.edit);
+            EXPECT_EQ(1, dialog.GetChanges().flags[row.change]) << row.dialog << ": Save";
+            s.cancel();
+        });
+        driver().expect(row.dialog, [](Session& d) { d.cancel(); });
+        driver().expect(row.dialog, [](Session& d) {
+            EXPECT_EQ(TXString("Save"), d.text(1));
+            d.ok();
+        });
+        RunDocumentPrefDialog();
+        EXPECT_TRUE(LWDefaultsReader(TXString(row.file), false).IsLoaded()) << row.dialog;
+    }
+    EXPECT_FALSE(DocumentPrefData::ExistsInDocument()) << "cancel stores nothing";
+}
+
 // ---- picking a unit ----
 
 TEST_F(DetailDialogsTest, EditDialogListsPlacedUnitsOnceAndDeletes)
