@@ -31,6 +31,8 @@
 #include "unitdialogs/InsideDialogNew.h"
 #include "model/CarcassRecord.h"
 #include "model/InteriorModel.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
 #include "unitdialogs/PlinthFittingsTab.h"
 #include "model/PlinthModel.h"
 #include "unitdialogs/PlinthPlinthTab.h"
@@ -674,6 +676,42 @@ TEST(ShapeEditingMode, FollowsTheOutlinesDeclaredKindAndChoosesTheEditorsView)
         EXPECT_EQ(mode, outline.GetDeclaredKindCode()) << kind;
         EXPECT_EQ(view, PolyDialog::ViewOfEditingMode(mode)) << kind;
     }
+}
+
+TEST_F(MainDialogTest, ProjectIdShowsTheKeptPositionAfterOkAndCancelLeavesThePage)
+{
+    KMUIDriver d(Place("Unit-1"));
+    UseProgramFolders();
+    auto save = [](std::vector<std::pair<const char*, const char*>> numbered) {
+        JobPositionen positions;
+        for (auto [number, name] : numbered) {
+            JobPosition p;
+            p.SetNumber(number);
+            p.SetDescription(name);
+            positions.Append(p);
+        }
+        SaveJobDataToDocument(false, JobData(), positions);
+    };
+    save({{"20", "Sink"}, {"10", "Hob"}});
+    bool confirm = false;
+    SetJobDataDialogRunner([&] {
+        // The dialog adds a position that sorts first.
+        save({{"20", "Sink"}, {"10", "Hob"}, {"05", "Tall"}});
+        return confirm;
+    });
+    RunDialog(d, true, true, [&](Session& s) {
+        s.tab(10742, 1);
+        s.select(CProjectTab::kPositions, "20 - Sink");
+        s.click(CProjectTab::kJobDataButton);
+        EXPECT_EQ("20 - Sink", s.text(CProjectTab::kPositions).bytes());
+        EXPECT_EQ(2, s.selected(CProjectTab::kPositions)) << "Cancel leaves the page";
+        confirm = true;
+        s.click(CProjectTab::kJobDataButton);
+        EXPECT_EQ("20 - Sink", s.text(CProjectTab::kPositions).bytes()) << "the kept position";
+        EXPECT_EQ(3, s.selected(CProjectTab::kPositions)) << "behind the new first position";
+        s.cancel();
+    });
+    SetJobDataDialogRunner(nullptr);
 }
 
 }  // namespace
