@@ -72,6 +72,16 @@ TEST_F(InsideDialogTest, DocumentPresetLocksThePopupOnItsNameAndUncheckingKeepsT
     CabinetUnit unit(false);
     unit.SetInteriorUsesDocumentDefaults(true);
     const double front = unit.GetTopDistanceFront();
+    std::string back;
+    {
+        // The page's value of the back distance, without a document preset.
+        CabinetUnit plain(false);
+        driver().expect("#11206", [&](Session& s) {
+            back = s.text(C::kTopBack).bytes();
+            s.cancel();
+        });
+        RunInsideDialog(plain, nullptr);
+    }
     driver().expect("#11206", [&](Session& s) {
         EXPECT_EQ("Case...", s.title().bytes());
         EXPECT_EQ(1, s.checked(D::kUseDocumentPreset));
@@ -79,6 +89,7 @@ TEST_F(InsideDialogTest, DocumentPresetLocksThePopupOnItsNameAndUncheckingKeepsT
         EXPECT_FALSE(s.enabled(D::kPresetSave));
         EXPECT_EQ("Thick", s.text(D::kPresetPopup).bytes());
         EXPECT_EQ("25", s.text(C::kTopFront).bytes()) << "the document preset file's value";
+        EXPECT_EQ(back, s.text(C::kTopBack).bytes()) << "a bad number keeps the page's value";
         s.check(D::kUseDocumentPreset, 0);
         EXPECT_TRUE(s.enabled(D::kPresetPopup));
         EXPECT_TRUE(s.enabled(D::kPresetSave));
