@@ -123,12 +123,16 @@ TEST_F(InsideDialogTest, DocumentSwitchOffShowsTheFirstEntryAndCheckingChangesNo
 
 TEST_F(InsideDialogTest, CornerQueriesAnswerThePageAndTheOpeningKinds)
 {
+    // Without the preset folder the popup holds only its fixed entries, and no alert comes.
+    std::filesystem::remove_all(Favorites() / "Case");
     CabinetUnit unit(false);
     unit.SetCornerKindTopLeft('S');
     unit.SetCornerKindBottomRight('G');
     driver().expect("#11206", [&](Session& s) {
-        s.click(C::kAllB);
         D& d = Dialog(s);
+        for (int i = 0; i < d.GetComboCount(D::kPresetPopup); ++i)
+            EXPECT_NE("Thick", d.GetComboTextString(D::kPresetPopup, i).bytes());
+        s.click(C::kAllB);
         for (auto [letter, now, opened] : std::vector<std::tuple<char, char, char>>{
                  {'l', 'B', 'S'}, {'R', 'B', 'G'}, {'x', 'G', 'G'}, {'G', 'G', 'G'}, {'0', 'G', 'G'}}) {
             EXPECT_EQ(now, d.GetCornerJointKind(letter)) << letter;
