@@ -63,8 +63,8 @@ private:
 
 }  // namespace
 
-PolyDialog::PolyDialog(IHost* hostContext, CWnd* parent, Extended2DPoly* outline, CabinetUnit* unit)
-    : ExternalDialog(hostContext, kTemplate, parent), fOutline(outline), fUnit(unit)
+PolyDialog::PolyDialog(IHost* hostContext, CWnd* parent, Extended2DPoly* outline, CabinetUnit* unit, int editingMode)
+    : ExternalDialog(hostContext, kTemplate, parent), fOutline(outline), fUnit(unit), fEditingMode(editingMode)
 {
     BeginMessageMap();
     OnCommandId(kViewList, ui::CBN_SELCHANGE, [this] { OnViewChoice(); });
@@ -113,7 +113,7 @@ bool PolyDialog::InitDialog()
     fView->AddListener(this);
     fController->AddListener(this);
 
-    const int32_t chosen = fOutline->GetDeclaredKind();
+    const int32_t chosen = fEditingMode >= 0 ? ViewOfEditingMode(fEditingMode) : fOutline->GetDeclaredKind();
     SelectComboIndex(kViewList, chosen);
     AttachIconButton(fRotateBackButton, kRotateBack, kIconRotateBack);
     AttachIconButton(fRotateForwardButton, kRotateForward, kIconRotateForward);
@@ -373,8 +373,19 @@ void PolyDialog::OnOK()
         ExternalDialog::OnOK();
 }
 
-bool RunPolyDialog(Extended2DPoly& outline, CabinetUnit* unit, CWnd* parent)
+int PolyDialog::ViewOfEditingMode(int mode)
 {
-    PolyDialog dialog(GetInstalledHost(), parent, &outline, unit);
+    switch (mode) {
+    case 7: return 0;
+    case 6: return 2;
+    case 5: return 3;
+    case 4: return 4;
+    default: return 1;
+    }
+}
+
+bool RunPolyDialog(Extended2DPoly& outline, CabinetUnit* unit, CWnd* parent, int editingMode)
+{
+    PolyDialog dialog(GetInstalledHost(), parent, &outline, unit, editingMode);
     return dialog.DoModal() == ui::IDOK;
 }

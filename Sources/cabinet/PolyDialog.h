@@ -27,7 +27,11 @@ public:
     static constexpr size_t kMaxFavoriteName = 255;
     static constexpr size_t kCopyStem = 26;
 
-    PolyDialog(IHost* hostContext, CWnd* parent, Extended2DPoly* outline, CabinetUnit* unit = nullptr);
+    // The editing mode (7, 6, 5, 4, 3: the outline's declared kind 0, 2, 3, 4, other) chooses the view the
+    // editor opens in; without one the declared kind does.
+    PolyDialog(IHost* hostContext, CWnd* parent, Extended2DPoly* outline, CabinetUnit* unit = nullptr,
+               int editingMode = -1);
+    static int ViewOfEditingMode(int mode);
     ~PolyDialog() override;
 
     bool InitDialog() override;
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<PolyView> fView;
     std::unique_ptr<PolyController> fController;
     int fClickedEdge = -1;
+    int fEditingMode = -1;
     TXString fFavoriteName;
     bool fShowMessages = true;
     CXButtonXP fRotateBackButton;
@@ -77,4 +82,4 @@ private:
 
 // What the main dialog's "Shape..." button runs: the editor on the unit's outline; true when the user
 // confirmed with "Assign". On cancel the outline keeps the edits: the caller restores its own copy.
-bool RunPolyDialog(Extended2DPoly& outline, CabinetUnit* unit, CWnd* parent = nullptr);
+bool RunPolyDialog(Extended2DPoly& outline, CabinetUnit* unit, CWnd* parent = nullptr, int editingMode = -1);

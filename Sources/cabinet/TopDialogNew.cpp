@@ -92,8 +92,28 @@ void StellplatteDialogItem::OnClick()
 // ---------------------------------------------------------------------------------------------
 // Dialog
 
+MaterialStaerkeTopView::MaterialStaerkeTopView(ExternalDialog* dialog, CabinetUnit* unit)
+    : MaterialThicknessView(PictureItemOwner(dialog), unit, ConstructionGroupRef(TopDialogNew::kTopPartKind),
+                            TopDialogNew::kTopThickness, TopDialogNew::kTopMaterialLabel,
+                            TopDialogNew::kTopMaterialButton, TopDialogNew::kTopWarning)
+{
+}
+
+double MaterialStaerkeTopView::GetModelThickness() { return fUnit ? fUnit->GetTopCoverThickness() : 0; }
+
+MaterialStaerkeBottomView::MaterialStaerkeBottomView(ExternalDialog* dialog, CabinetUnit* unit)
+    : MaterialThicknessView(PictureItemOwner(dialog), unit, ConstructionGroupRef(TopDialogNew::kBottomPartKind),
+                            TopDialogNew::kBottomThickness, TopDialogNew::kBottomMaterialLabel,
+                            TopDialogNew::kBottomMaterialButton, TopDialogNew::kBottomWarning)
+{
+}
+
+double MaterialStaerkeBottomView::GetModelThickness() { return fUnit ? fUnit->GetBottomCoverThickness() : 0; }
+
 TopDialogNew::TopDialogNew(IHost* hostContext, CWnd* parent, CabinetUnit* unit)
-    : ExternalDialog(hostContext, kTemplate, parent), fUnit(unit)
+    : ExternalDialog(hostContext, kTemplate, parent), fUnit(unit),
+      fTopView(std::make_unique<MaterialStaerkeTopView>(this, unit)),
+      fBottomView(std::make_unique<MaterialStaerkeBottomView>(this, unit))
 {
     fPreset.SetDialog(this);
     LoadFromUnit();
@@ -104,9 +124,19 @@ TopDialogNew::TopDialogNew(IHost* hostContext, CWnd* parent, CabinetUnit* unit)
         ReadControls();
         ApplyDocumentPreset();
     });
-    for (int id : {kTopBack, kBottomBack, kBottomFront, kBottomLeft, kBottomRight, kTopFront, kTopLeft, kTopRight,
-                   kTopThickness, kBottomThickness})
+    for (int id : {kTopBack, kBottomBack, kBottomFront, kBottomLeft, kBottomRight, kTopFront, kTopLeft, kTopRight})
         OnCommandId(id, ui::EN_CHANGE, [this] { OnValueChanged(); });
+    // A typed thickness shows its board and redraws its warning at once.
+    OnCommandId(kTopThickness, ui::EN_CHANGE, [this] { fTopView->OnThicknessEdited(); });
+    OnCommandId(kBottomThickness, ui::EN_CHANGE, [this] { fBottomView->OnThicknessEdited(); });
+    for (MaterialThicknessView* view : {static_cast<MaterialThicknessView*>(fTopView.get()),
+                                        static_cast<MaterialThicknessView*>(fBottomView.get())})
+        OnCommandId(view->GetButtonId(), ui::BN_CLICKED, [this, view] {
+            ReadControls();
+            view->OnChooseMaterial();
+            ShowValues();
+            UpdateControls();
+        });
     for (int id : {kTopOn, kBottomOn})
         OnCommandId(id, ui::BN_CLICKED, [this] {
             ReadControls();
@@ -162,6 +192,10 @@ bool TopDialogNew::InitDialog()
     SetItemText(kControlFavoriteLabel, GetControlString(kCtlFavoriteLabel));
     SetItemText(kUseDocumentPreset, GetControlString(kCtlUseDocumentPreset));
     AttachPresetSaveButton(fPresetSaveButton);
+    fTopView->SetupButton();
+    fBottomView->SetupButton();
+    AddPictureItem(fTopChecker.CreateDialogItem(this, kTopWarning));
+    AddPictureItem(fBottomChecker.CreateDialogItem(this, kBottomWarning));
     AddPictureItem(new DeckplatteDialogItem(this, kTopScribe));
     AddPictureItem(new StellplatteDialogItem(this, kBottomScribe));
     fPreset.FillPopup(kPresetPopup);
@@ -192,6 +226,23 @@ void TopDialogNew::ShowValues()
     SetItemDimensionOrDash(kBottomBack, fBottomBack);
     SetItemDimensionOrDash(kBottomOffset, fBottomOffset);
     SetCheck(kUseDocumentPreset, fUseDocumentPreset);
+    fTopView->SetThickness(fTopThickness);
+    fTopView->ShowMaterialLabel(fTopThickness);
+    fBottomView->SetThickness(fBottomThickness);
+    fBottomView->ShowMaterialLabel(fBottomThickness);
+}
+
+bool TopDialogNew::IsTopThicknessUnavailable()
+{
+    fTopChecker.Init(fUnit, fUnit ? fUnit->GetTopCoverThickness() : 0, fTopView->ReadThickness(), kTopPartKind);
+    return fTopOn && fTopChecker.IsThicknessUnavailable();
+}
+
+bool TopDialogNew::IsBottomThicknessUnavailable()
+{
+    fBottomChecker.Init(fUnit, fUnit ? fUnit->GetBottomCoverThickness() : 0, fBottomView->ReadThickness(),
+                        kBottomPartKind);
+    return fBottomOn && fBottomChecker.IsThicknessUnavailable();
 }
 
 void TopDialogNew::ReadControls()
@@ -225,15 +276,18 @@ void TopDialogNew::UpdateControls()
 {
     EnableControls(true);
     ShowItem(kNoTopText, false);
-    for (int id : {kTopFront, kTopBack, kTopThickness, kTopOffset})
+    for (int id : {kTopFront, kTopBack, kTopOffset})
         EnableItem(id, fTopOn);
+    fTopView->EnableControls(fTopOn);
     EnableItem(kTopRight, fTopOn && fTopScribeState != 2);
     EnableItem(kTopLeft, fTopOn && fTopScribeState != 2);
-    for (int id : {kBottomFront, kBottomBack, kBottomThickness, kBottomOffset})
+    for (int id : {kBottomFront, kBottomBack, kBottomOffset})
         EnableItem(id, fBottomOn);
+    fBottomView->EnableControls(fBottomOn);
     EnableItem(kBottomRight, fBottomOn && fBottomScribeState != 2);
     EnableItem(kBottomLeft, fBottomOn && fBottomScribeState != 2);
-    // Every thickness counts as available until the thickness checker comes: the warnings stay off.
+    RedrawItem(kTopWarning, true);
+    RedrawItem(kBottomWarning, true);
     if (fUseDocumentPreset) {
         EnableControls(false);
         DisableItem(kPresetPopup);
@@ -297,6 +351,10 @@ void TopDialogNew::Draw(CDC* dc)
     DrawBitmapAtItem(dc, 10656, 1860);
     DrawBitmapAtItem(dc, 6930, 2572);
     DrawBitmapAtItem(dc, 6931, 2573);
+    if (IsTopThicknessUnavailable())
+        DrawBitmapAtItem(dc, kTopWarning, MaterialStaerkeChecker::kWarningBitmap);
+    if (IsBottomThicknessUnavailable())
+        DrawBitmapAtItem(dc, kBottomWarning, MaterialStaerkeChecker::kWarningBitmap);
     DrawBitmapAtItem(dc, kTopScribe, kTopBitmaps[fTopScribeState % 3]);
     DrawBitmapAtItem(dc, kBottomScribe, kBottomBitmaps[fBottomScribeState % 5]);
     // The bottom's side pictures show whether it stands on the plinth.

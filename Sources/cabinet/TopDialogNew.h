@@ -3,9 +3,13 @@
 // preset (TopDialogDocPref): existence, thickness, four overhangs, distance and how each meets the
 // scribes. Presets live in "FinishedShelves"; the default file is "FinishedShelf.txt".
 
+#include <memory>
+
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/PictureDialogItems.h"
 #include "dialogs/Preset.h"
+#include "materials/MaterialStaerkeChecker.h"
+#include "materials/MaterialThicknessView.h"
 
 class CabinetUnit;
 class TopDialogNew;
@@ -49,6 +53,19 @@ public:
     void OnClick() override;
 };
 
+// The thickness fields of the finished top (part kind 6) and bottom (part kind 29), each with its board.
+class MaterialStaerkeTopView : public MaterialThicknessView {
+public:
+    MaterialStaerkeTopView(ExternalDialog* dialog, CabinetUnit* unit);
+    double GetModelThickness() override;
+};
+
+class MaterialStaerkeBottomView : public MaterialThicknessView {
+public:
+    MaterialStaerkeBottomView(ExternalDialog* dialog, CabinetUnit* unit);
+    double GetModelThickness() override;
+};
+
 class TopDialogNew : public ExternalDialog {
 public:
     static constexpr int kTemplate = 11244;
@@ -57,8 +74,10 @@ public:
         kTopBack = 6672, kTopOffset = 10826, kBottomOn = 8971, kBottomThickness = 7019, kBottomRight = 7018,
         kBottomLeft = 7017, kBottomFront = 7016, kBottomBack = 7015, kBottomOffset = 7028, kTopScribe = 10818,
         kBottomScribe = 10657, kPresetPopup = 10828, kUseDocumentPreset = 10871, kFittings = 6853,
-        kNoTopText = 9920, kTopWarning = 9591, kBottomWarning = 9595,
+        kNoTopText = 9920, kTopWarning = 9591, kBottomWarning = 9595, kTopMaterialLabel = 9896,
+        kTopMaterialButton = 9895, kBottomMaterialLabel = 9855, kBottomMaterialButton = 9853,
     };
+    static constexpr int kTopPartKind = 6, kBottomPartKind = 29;
 
     TopDialogNew(IHost* hostContext, CWnd* parent, CabinetUnit* unit);
 
@@ -85,6 +104,9 @@ public:
     int GetTopScribeState() const { return fTopScribeState; }
     int GetBottomScribeState() const { return fBottomScribeState; }
     bool HasScribes() const { return fScribes; }
+    // Whether the typed thickness has no board in its part kind's group (its warning picture shows).
+    bool IsTopThicknessUnavailable();
+    bool IsBottomThicknessUnavailable();
 
 protected:
     void LoadFromUnit();
@@ -107,6 +129,10 @@ protected:
     double fTopOffset = 0, fBottomOffset = 0;
     double fTopThickness = 0, fBottomThickness = 0;
     bool fUseDocumentPreset = false;
+    MaterialStaerkeChecker fTopChecker;
+    MaterialStaerkeChecker fBottomChecker;
+    std::unique_ptr<MaterialStaerkeTopView> fTopView;
+    std::unique_ptr<MaterialStaerkeBottomView> fBottomView;
 };
 
 // Edits the named document preset: "Save" writes the preset file only.

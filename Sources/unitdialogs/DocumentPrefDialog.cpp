@@ -21,6 +21,8 @@
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/CDrawerDialog.h"
+#include "unitdialogs/FillingsDialogLW.h"
+#include "unitdialogs/InsideDialogNew.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "materials/GuiResourceCheck.h"
@@ -249,6 +251,16 @@ void DocumentPrefDialog::OnEdit(const Row& row)
         GuiResourceCheck scope;
         SubDialogWindowParent parent;
         if (RunBackDocPrefDialog(name, parent.GetParentWindow()))
+            fChanges.flags[row.change] = 1;
+        return;
+    }
+    if (row.slot == DocumentPrefData::kInterior || row.slot == DocumentPrefData::kFillings) {
+        GuiResourceCheck scope;
+        SubDialogWindowParent parent;
+        const bool saved = row.slot == DocumentPrefData::kInterior
+                               ? RunInsideDocPrefDialog(name, parent.GetParentWindow())
+                               : RunFillingsDocPrefDialog(name, parent.GetParentWindow());
+        if (saved)
             fChanges.flags[row.change] = 1;
         return;
     }

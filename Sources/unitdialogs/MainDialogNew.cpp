@@ -22,6 +22,9 @@
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/BackDialogNew.h"
+#include "unitdialogs/FillingsDialogLW.h"
+#include "unitdialogs/InsideDialogNew.h"
+#include "fittings/AlleBeschlaegeDialog.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "materials/GuiResourceCheck.h"
@@ -109,8 +112,9 @@ MainDialogNew::MainDialogNew(IHost* hostContext, CWnd* parent, MCObjectHandle ob
     OnCommandId(kBackButton, ui::BN_CLICKED, [this] { OnBackButton(); });
     OnCommandId(kConstructionButton, ui::BN_CLICKED, [this] { OnConstructionButton(); });
     OnCommandId(kPlinthButton, ui::BN_CLICKED, [this] { OnPlinthButton(); });
-    for (int button : {kCaseButton, kScribesButton, kFittingsButton})
-        OnCommandId(button, ui::BN_CLICKED, [this] { OnDetailButton(); });
+    OnCommandId(kCaseButton, ui::BN_CLICKED, [this] { OnCaseButton(); });
+    OnCommandId(kScribesButton, ui::BN_CLICKED, [this] { OnScribesButton(); });
+    OnCommandId(kFittingsButton, ui::BN_CLICKED, [this] { OnFittingsButton(); });
 }
 
 MainDialogNew::~MainDialogNew() = default;
@@ -304,13 +308,6 @@ bool MainDialogNew::Confirm()
 
 void MainDialogNew::OnOK() { Confirm(); }
 
-void MainDialogNew::OnDetailButton()
-{
-    StoreValues();
-    ShowValues();
-    UpdateControls();
-}
-
 void MainDialogNew::OnFrontButton()
 {
     if (!fUnit || !fOutline)
@@ -401,6 +398,48 @@ void MainDialogNew::OnBackButton()
     UpdateControls();
 }
 
+void MainDialogNew::OnCaseButton()
+{
+    if (!fUnit)
+        return;
+    StoreValues();
+    {
+        GuiResourceCheck resources;
+        SubDialogWindowParent parent;
+        RunInsideDialogKeepingFittings(*fUnit, fOutline, this);
+    }
+    if (fCabinetTab) {
+        fCabinetTab->ReadDepthFromUnit();
+        fCabinetTab->ReadHeightFromUnit();
+    }
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::OnScribesButton()
+{
+    if (!fUnit)
+        return;
+    StoreValues();
+    {
+        GuiResourceCheck resources;
+        SubDialogWindowParent parent;
+        RunFillingsDialog(*fUnit, fOutline, this);
+    }
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::OnFittingsButton()
+{
+    if (!fUnit)
+        return;
+    StoreValues();
+    RunUsedFittingsDialog(*fUnit, fOutline);
+    ShowValues();
+    UpdateControls();
+}
+
 void MainDialogNew::OnPlinthButton()
 {
     if (!fUnit || !fUnit->GetFittings())
@@ -430,7 +469,7 @@ void MainDialogNew::OnShapeButton()
     {
         GuiResourceCheck resources;
         SubDialogWindowParent parent;
-        assigned = RunPolyDialog(*fOutline, fUnit, this);
+        assigned = RunPolyDialog(*fOutline, fUnit, this, fOutline->GetDeclaredKindCode());
     }
     if (!assigned) {
         *fOutline = before;

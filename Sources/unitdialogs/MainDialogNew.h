@@ -67,7 +67,9 @@ private:
     // OK's steps; false when a page refused the values and the dialog stays open.
     bool Confirm();
     // A detail button whose dialog is not connected yet: the values are stored and shown again.
-    void OnDetailButton();
+    void OnCaseButton();
+    void OnScribesButton();
+    void OnFittingsButton();
     // "Front...": the front editor on the unit's front tree; OK stores its front code, Cancel puts the
     // fittings back as they were.
     void OnFrontButton();

@@ -423,16 +423,33 @@ void CProjectTab::StoreValues()
     fUnit->SetJobPositionName(index >= 1 && index <= fPositions.GetSize() ? fPositions.GetAt(index - 1).c_str() : "");
 }
 
+namespace {
+JobDataDialogRunner& JobDataDialogSlot()
+{
+    static JobDataDialogRunner runner;
+    return runner;
+}
+}  // namespace
+
+void SetJobDataDialogRunner(JobDataDialogRunner runner) { JobDataDialogSlot() = std::move(runner); }
+
+bool RunJobDataDialog()
+{
+    const JobDataDialogRunner& runner = JobDataDialogSlot();
+    return runner && runner();
+}
+
 void CProjectTab::EditJobData()
 {
-    // The job data dialog comes with the project data; until then the page shows the values again,
-    // keeping the chosen position.
+    // The chosen position is kept across the dialog, which may renumber or add positions.
     TXString key = GetComboTextString(kPositions, GetComboIndex(kPositions));
     const size_t dash = key.FindExact(" - ");
     if (GetComboIndex(kPositions) <= 0)
         key.Clear();
     else if (dash != TXString::npos)
         key.Truncate(dash);
+    if (!RunJobDataDialog())
+        return;
     ShowValuesFor(key);
     UpdateControls();
 }

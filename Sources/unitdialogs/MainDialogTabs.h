@@ -5,6 +5,7 @@
 // Each reads the unit when built, stores into it on OK and keeps its keys in the dialog's favourites.
 
 #include <cstdint>
+#include <functional>
 
 #include "unitdialogs/GridCheckers.h"
 #include "materials/MainDialogTab.h"
@@ -176,6 +177,13 @@ public:
     CItemsTab(IHost* hostContext, CWnd* parent) : ExternalDialog(hostContext, kTemplate, parent) {}
     bool InitDialog() override { return true; }
 };
+
+// The job data dialog the project page's "Project ID:" opens: true when the user confirmed. It is
+// connected by the job data exchange, which lies above the unit's dialogs; until then nothing opens
+// and the page stays as it is.
+using JobDataDialogRunner = std::function<bool()>;
+void SetJobDataDialogRunner(JobDataDialogRunner runner);
+bool RunJobDataDialog();
 
 // Records a furniture class name in "UnitClasses.txt" of the settings folder unless it is there as a
 // whole word; file errors go to the run log. False when the file could not be read or written.

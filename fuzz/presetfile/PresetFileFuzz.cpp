@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reader.ReadIsFeetAndInch();
   // The keys the preset classes read: texts, numbers, switches and lengths.
   for (const char* key : {"Width", "DoorPreset", "DoorPresetName", "IsFeetAndInch", "fUnitsPerInch", "StilePopupValue",
-                          "ResizeAltPanel", ""}) {
+                          "ResizeAltPanel", "ObenAbstandVorne", "SeitenstrL", "Lochreihe32", "EckeObenLinks", ""}) {
     const TXString text = reader.GetText(key);
     LW_FUZZ_CHECK(text.GetLength() <= size);
     LW_FUZZ_CHECK(reader.GetValue255(key).GetLength() <= 255);

@@ -1,6 +1,7 @@
 // The user job data/EditCabinet.uiscript, run through lwhost as a user runs it: a cabinet placed, edited in
-// its main dialog (wider, insertion point moved) and opened again by a double click and cancelled; the
-// context menu's plinth on two cabinets, a symbol of one, and the type's preferences.
+// its main dialog (wider, insertion point moved, its interior through "Case...", the scribes and fittings
+// dialogs opened) and opened again by a double click and cancelled; the context menu's plinth on two
+// cabinets, a symbol of one, and the type's preferences.
 
 #include "HostFixture.h"
 
@@ -27,6 +28,7 @@ TEST_F(EditCabinetJobTest, TheMainDialogWidensTheCabinetMovesItsInsertionPointAn
     options.actions = {ModuleAction::kLoad};
     options.uiScript = script.string();
     options.uiLog = (userDir() / "edit.log").string();
+    options.uiPictures = (userDir() / "pictures").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
     ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
@@ -40,6 +42,24 @@ TEST_F(EditCabinetJobTest, TheMainDialogWidensTheCabinetMovesItsInsertionPointAn
     EXPECT_LT(text.find("ended: 1 (OK)"), text.find("ended: 2 (cancel)"));
     EXPECT_NE(text.find("ended: 2 (cancel)"), std::string::npos);
     EXPECT_NE(text.find("undo step \"Edit Unit\" (kind 21)"), std::string::npos) << text;
+
+    // "Case...": the interior dialog with its five pages; the middle hole row shown after its click, the
+    // connector dialog confirmed; "Scribes..." and "Fittings..." opened and cancelled. Each has its pictures.
+    const size_t inside = text.find("dialog InsideDialogNew template 11206 \"Case...\"");
+    ASSERT_NE(inside, std::string::npos) << text;
+    const size_t scribes = text.find("dialog FillingsDialogLW template 11184", inside);
+    const size_t fittings = text.find("dialog AlleBeschlaegeDialog \"Used Fittings...\"", inside);
+    ASSERT_NE(scribes, std::string::npos) << text;
+    ASSERT_NE(fittings, std::string::npos) << text;
+    EXPECT_NE(text.find("ended: 2 (cancel)", scribes), std::string::npos);
+    EXPECT_LT(text.find("ended: 2 (cancel)", fittings), text.find("dialog MainDialogNew", fittings));
+    const std::string interior = text.substr(inside, scribes - inside);
+    EXPECT_NE(interior.find("edit 9487 \"0\" hidden"), std::string::npos) << interior;
+    EXPECT_NE(interior.find("edit 9487 \"0\"\n"), std::string::npos) << "the middle row on\n" << interior;
+    EXPECT_NE(interior.find("dialog VerbinderDialog \"Connectors...\""), std::string::npos) << interior;
+    for (const char* picture : {"2-InsideDialogNew-opened.png", "2-InsideDialogNew-closed.png",
+                                "4-FillingsDialogLW-opened.png", "5-AlleBeschlaegeDialog-opened.png"})
+        EXPECT_TRUE(fs::exists(fs::path(options.uiPictures) / picture)) << picture;
 
     // "Plinth..." on two selected cabinets rebuilds both after OK; "Save As Symbol..." takes the user's
     // name; the type's preferences end with OK and give new cabinets a width of 500.
@@ -67,6 +87,12 @@ TEST_F(EditCabinetJobTest, TheMainDialogWidensTheCabinetMovesItsInsertionPointAn
     EXPECT_TRUE(std::regex_search(payload, std::regex("408C200000000000" "4086800000000000" "4081800000000000"
                                                       "[0-9A-F]{16}[0-9A-F]{20}0000" "0001" "0002")))
         << payload;
+    // The four carcass corners hold the cam connector CO-C.
+    size_t connectors = 0;
+    const std::regex fitting("record=BESL/\\d+ payload=[0-9A-F]*434F2D43");
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), fitting); it != std::sregex_iterator(); ++it)
+        ++connectors;
+    EXPECT_EQ(4u, connectors) << dump;
 }
 
 }  // namespace

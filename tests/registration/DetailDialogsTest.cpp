@@ -19,6 +19,8 @@
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
 #include "model/CabinetUnit.h"
+#include "model/MaterialManager.h"
+#include "model/MaterialTemplate.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
@@ -134,6 +136,38 @@ TEST_F(DetailDialogsTest, OkStoresTheValuesAndStateTwoZeroesTheSideOverhangs)
     EXPECT_EQ(0.0, unit.GetTopOverhangLeft());
     EXPECT_EQ(0.0, unit.GetTopOverhangRight());
     EXPECT_TRUE(unit.HasTopWidthToPanels() && unit.HasTopWidthToPanelsR());
+}
+
+TEST_F(DetailDialogsTest, ThicknessFieldsShowTheirBoardAndMarkAThicknessTheBoardLacks)
+{
+    CabinetUnit unit(true);
+    unit.SetHasCover(true);
+    unit.SetTopCoverThickness(19);
+    unit.SetBottomCoverThickness(19);
+    for (int kind : {TopDialogNew::kTopPartKind, TopDialogNew::kBottomPartKind})
+        unit.GetMaterialManager()->GetEntry(int16_t(kind))->SetArticleNo("MDF-19");
+    driver().expect("#11244", [&](Session& s) {
+        auto& dialog = Dialog<TopDialogNew>(s);
+        const struct {
+            const char* thickness;
+            const char* label;
+            bool marked;
+        } cases[] = {{"19", "MDF-19", false}, {"22", "Unknown", true}, {"19", "MDF-19", false}};
+        for (const auto& c : cases) {
+            s.set(TopDialogNew::kTopThickness, c.thickness);
+            EXPECT_EQ(c.label, s.text(TopDialogNew::kTopMaterialLabel).bytes()) << c.thickness;
+            EXPECT_EQ(c.marked, dialog.IsTopThicknessUnavailable()) << c.thickness;
+        }
+        // The bottom's field with its own board.
+        EXPECT_EQ("MDF-19", s.text(TopDialogNew::kBottomMaterialLabel).bytes());
+        s.check(TopDialogNew::kBottomOn, 1);
+        s.set(TopDialogNew::kBottomThickness, "22");
+        EXPECT_EQ("Unknown", s.text(TopDialogNew::kBottomMaterialLabel).bytes());
+        EXPECT_TRUE(dialog.IsBottomThicknessUnavailable());
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFinishedTopDialog(unit));
+    EXPECT_EQ(19.0, unit.GetTopCoverThickness());
 }
 
 TEST_F(DetailDialogsTest, TheDocumentPresetLocksEveryValueAndTheDocPrefSaveWritesOnlyTheFile)
@@ -303,6 +337,38 @@ TEST_F(DetailDialogsTest, EditOfTheBlindFrontRowOpensItsDefaultsAndSavesOnlyTheF
     LWDefaultsReader reader(TXString("BlindFront.txt"), false);
     ASSERT_TRUE(reader.IsLoaded()) << "the row names the default favourite";
     EXPECT_EQ(3, reader.GetDimension("Oben"));
+}
+
+TEST_F(DetailDialogsTest, EditOfTheInteriorAndScribesRowsOpensTheirDefaultsAndOnlySaveWritesTheFile)
+{
+    struct Row {
+        int check, edit, change;
+        const char* dialog;
+        const char* file;
+    };
+    for (const Row& row : {Row{7570, 9040, kDocumentChangeInterior, "InsideDialogDocPref", "Case.txt"},
+                           Row{7563, 8562, kDocumentChangeFillings, "FillingsDialogLWDocPref", "Scribes.txt"}}) {
+        const bool existed = LWDefaultsReader(TXString(row.file), false).IsLoaded();
+        driver().expect("#11129", [&](Session& s) {
+            auto& dialog = Dialog<DocumentPrefDialog>(s);
+            s.check(row.check, 1);
+            const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
+            s.click(row.edit);
+            EXPECT_EQ(0, dialog.GetChanges().flags[row.change]) << row.dialog << ": Cancel";
+            EXPECT_EQ(existed, LWDefaultsReader(TXString(row.file), false).IsLoaded()) << row.dialog;
+            s.click(row.edit);
+            EXPECT_EQ(1, dialog.GetChanges().flags[row.change]) << row.dialog << ": Save";
+            s.cancel();
+        });
+        driver().expect(row.dialog, [](Session& d) { d.cancel(); });
+        driver().expect(row.dialog, [](Session& d) {
+            EXPECT_EQ(TXString("Save"), d.text(1));
+            d.ok();
+        });
+        RunDocumentPrefDialog();
+        EXPECT_TRUE(LWDefaultsReader(TXString(row.file), false).IsLoaded()) << row.dialog;
+    }
+    EXPECT_FALSE(DocumentPrefData::ExistsInDocument()) << "cancel stores nothing";
 }
 
 // ---- picking a unit ----

@@ -25,6 +25,14 @@
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/PlinthDialogLW.h"
+#include "unitdialogs/CBoringTab.h"
+#include "unitdialogs/CCaseTab.h"
+#include "unitdialogs/FillingsDialogLW.h"
+#include "unitdialogs/InsideDialogNew.h"
+#include "model/CarcassRecord.h"
+#include "model/InteriorModel.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
 #include "unitdialogs/PlinthFittingsTab.h"
 #include "model/PlinthModel.h"
 #include "unitdialogs/PlinthPlinthTab.h"
@@ -591,6 +599,119 @@ TEST_F(MainDialogTest, PlinthCancelPutsBackThePinsAndLevellersItsFittingsPageCha
         EXPECT_FALSE(u.HasSidesToBottom());
         s.cancel();
     });
+}
+
+// Every byte the unit stores of its carcass, interior and fittings.
+std::string CaseBytes(CabinetUnit& unit)
+{
+    std::string bytes(reinterpret_cast<const char*>(unit.GetCarcassRecord()), CarcassRecord::kSize);
+    bytes.append(reinterpret_cast<const char*>(unit.GetInteriorModel()->GetRecord()), InteriorRecord::kSize);
+    FittingList& list = unit.GetFittings()->GetList();
+    for (int16_t i = 0; i < list.GetCount(); ++i)
+        bytes.append(reinterpret_cast<const char*>(list.GetAt(i)), FittingRecord::kRecordSize);
+    return bytes;
+}
+
+TEST_F(MainDialogTest, CaseCancelLeavesTheUnitOkShowsTheNewDepthAndScribesAndFittingsOpenTheirDialogs)
+{
+    UseProgramFolders();
+    KMUIDriver d(Place("Unit-1"));
+    CabinetUnit& u = d.GetUnit();
+    RunDialog(d, true, true, [&](Session& s) {
+        // The button stores the main dialog's values first: the snapshot is taken after one such store.
+        driver().expect("#11206", [&](Session& c) { c.cancel(); });
+        s.click(MainDialogNew::kCaseButton);
+        const std::string before = CaseBytes(u);
+        const std::string depth = s.text(CCabinetTab::kDepth).bytes();
+        driver().expect("#11206", [&](Session& c) {
+            c.click(CCaseTab::kAllB);
+            c.tab(InsideDialogNew::kTabs, InsideDialogNew::kDrillingPage);
+            c.click(CBoringTab::kGridLeft);
+            // As the connectors page does, a carcass fitting changes at once.
+            FittingRecord connector;
+            connector.SetFromCatalogue("CO-15", MakeTag('B', 'O', 'X', 'X'), -1, 'l', 0, "", "");
+            u.GetFittings()->GetList().Add(connector);
+            c.tab(InsideDialogNew::kTabs, InsideDialogNew::kConnectorPage);
+            c.cancel();
+        });
+        s.click(MainDialogNew::kCaseButton);
+        EXPECT_EQ(before, CaseBytes(u)) << "byte for byte";
+        EXPECT_EQ(depth, s.text(CCabinetTab::kDepth).bytes());
+
+        const double deeper = u.GetDepth() + 40;
+        driver().expect("#11206", [&](Session& c) {
+            c.tab(InsideDialogNew::kTabs, InsideDialogNew::kDrillingPage);
+            auto& dialog = *static_cast<InsideDialogNew*>(CWnd::FromHandlePermanent(&c.dialog()));
+            static_cast<CBoringTab*>(dialog.GetPage(InsideDialogNew::kDrillingPage))->SetDepth(deeper);
+            c.ok();
+        });
+        s.click(MainDialogNew::kCaseButton);
+        EXPECT_EQ(deeper, u.GetDepth());
+        EXPECT_EQ(TXString::Formatted("%g", deeper).bytes(), s.text(CCabinetTab::kDepth).bytes());
+
+        bool scribes = false, fittings = false;
+        driver().expect("#11184", [&](Session& c) {
+            scribes = true;
+            c.cancel();
+        });
+        s.check(MainDialogNew::kScribes, 1);
+        s.click(MainDialogNew::kScribesButton);
+        driver().expect("AlleBeschlaegeDialog", [&](Session& c) {
+            fittings = true;
+            c.cancel();
+        });
+        s.click(MainDialogNew::kFittingsButton);
+        EXPECT_TRUE(scribes);
+        EXPECT_TRUE(fittings);
+        s.cancel();
+    });
+}
+
+TEST(ShapeEditingMode, FollowsTheOutlinesDeclaredKindAndChoosesTheEditorsView)
+{
+    for (auto [kind, mode, view] : std::vector<std::tuple<int, int, int>>{
+             {0, 7, 0}, {2, 6, 2}, {3, 5, 3}, {4, 4, 4}, {1, 3, 1}, {9, 3, 1}}) {
+        Extended2DPoly outline;
+        outline.SetDeclaredKind(kind);
+        EXPECT_EQ(mode, outline.GetDeclaredKindCode()) << kind;
+        EXPECT_EQ(view, PolyDialog::ViewOfEditingMode(mode)) << kind;
+    }
+}
+
+TEST_F(MainDialogTest, ProjectIdShowsTheKeptPositionAfterOkAndCancelLeavesThePage)
+{
+    KMUIDriver d(Place("Unit-1"));
+    UseProgramFolders();
+    auto save = [](std::vector<std::pair<const char*, const char*>> numbered) {
+        JobPositionen positions;
+        for (auto [number, name] : numbered) {
+            JobPosition p;
+            p.SetNumber(number);
+            p.SetDescription(name);
+            positions.Append(p);
+        }
+        SaveJobDataToDocument(false, JobData(), positions);
+    };
+    save({{"20", "Sink"}, {"10", "Hob"}});
+    bool confirm = false;
+    SetJobDataDialogRunner([&] {
+        // The dialog adds a position that sorts first.
+        save({{"20", "Sink"}, {"10", "Hob"}, {"05", "Tall"}});
+        return confirm;
+    });
+    RunDialog(d, true, true, [&](Session& s) {
+        s.tab(10742, 1);
+        s.select(CProjectTab::kPositions, "20 - Sink");
+        s.click(CProjectTab::kJobDataButton);
+        EXPECT_EQ("20 - Sink", s.text(CProjectTab::kPositions).bytes());
+        EXPECT_EQ(2, s.selected(CProjectTab::kPositions)) << "Cancel leaves the page";
+        confirm = true;
+        s.click(CProjectTab::kJobDataButton);
+        EXPECT_EQ("20 - Sink", s.text(CProjectTab::kPositions).bytes()) << "the kept position";
+        EXPECT_EQ(3, s.selected(CProjectTab::kPositions)) << "behind the new first position";
+        s.cancel();
+    });
+    SetJobDataDialogRunner(nullptr);
 }
 
 }  // namespace
