@@ -294,4 +294,122 @@ TEST_F(ScriptFunctionsTest, CuttingListRecordsAreMadeOnAnObjectAndSetThroughThei
     EXPECT_EQ(nullptr, none.Arg(1).GetHandle());
 }
 
+TEST_F(ScriptFunctionsTest, CuttingListDataOfADrawnPart)
+{
+    const MCObjectHandle rect = TwoDRectangle(0, 720, 600, 0).GetHandle();
+    auto read = [](MCObjectHandle cli) {
+        DataObject stored(CuttingListInfo::kSize, cli);
+        CuttingListInfo record;
+        record.ReadFromObject(stored);
+        return record;
+    };
+    auto create = [&](const char* prefs) {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(rect);
+        args.Arg(2).SetString(prefs);
+        Run("kmCreateCuttingInfo", args);
+        return args.Arg(1).GetHandle();
+    };
+    const std::string favourites = NativePath::ToNative(GetFavoritesFilePath("MiscPartMaterials"));
+    fs::create_directories(favourites);
+    // The favourite's grain flag wins over its grain text, without it the text gives the grain; its remark
+    // is never taken; a file that is not there leaves the defaults.
+    WriteFileBytes(fs::path(favourites) / "across.txt",
+                   "STIArtikelNr:SP-W19\r\nSTIName:Chipboard white\r\nSTIKante2:EB-W2\r\nSTIFurnierquer:1\r\n"
+                   "Grain:0\r\nSTIBemerkung:keep me\r\n");
+    WriteFileBytes(fs::path(favourites) / "text.txt", "STIFurnierquer:0\r\nGrain:1\r\nSTILaminate3:L3\r\n");
+    const struct {
+        const char* prefs;
+        const char* article;
+        const char* edge2;
+        const char* laminate3;
+        int grain;
+    } cases[] = {
+        {"across.txt", "SP-W19", "EB-W2", "", 1},
+        {"text.txt", "", "", "L3", 1},
+        {"missing.txt", "", "", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefs);
+        const MCObjectHandle cli = create(c.prefs);
+        ASSERT_NE(nullptr, cli);
+        const CuttingListInfo record = read(cli);
+        EXPECT_EQ(c.article, record.GetArticleNo().bytes());
+        EXPECT_EQ(c.edge2, record.GetEdge(2).bytes());
+        EXPECT_EQ(c.laminate3, record.GetLaminate(3).bytes());
+        EXPECT_EQ(c.grain, record.GetGrain());
+        EXPECT_EQ("", record.GetRemark().bytes());
+        EXPECT_TRUE(record.GetDerived());
+    }
+
+    // The first record is the one the setters work on.
+    ScriptArgTable get;
+    get.Arg(0).SetHandle(rect);
+    Run("kmGetCuttingInfo", get);
+    const MCObjectHandle cli = get.Arg(1).GetHandle();
+    ASSERT_EQ(cli, Host().Records().FindDataObject(rect, CuttingListInfo::kObjectTag));
+    ScriptArgTable size;
+    size.Arg(0).SetHandle(cli);
+    size.Arg(1).SetReal(600);
+    size.Arg(2).SetReal(720);
+    size.Arg(3).SetReal(19);
+    Run("kmSetBoardSize", size);
+    ScriptArgTable edges;
+    edges.Arg(0).SetHandle(cli);
+    for (int i = 1; i <= 4; ++i)
+        edges.Arg(i).SetReal(i * 0.5);
+    Run("kmSetEdgesSize", edges);
+    ScriptArgTable number;
+    number.Arg(0).SetHandle(cli);
+    number.Arg(1).SetLongInt(3);
+    Run("kmSetNumber", number);
+    ScriptArgTable comment;
+    comment.Arg(0).SetHandle(cli);
+    comment.Arg(1).SetString("by hand");
+    Run("kmSetComment", comment);
+    ScriptArgTable description;
+    description.Arg(0).SetHandle(cli);
+    description.Arg(1).SetString("Shelf");
+    Run("kmSetDescription", description);
+    ScriptArgTable group;
+    group.Arg(0).SetHandle(cli);
+    group.Arg(1).SetString("as passed in");
+    Run("kmGetConstructionGroup", group);
+    EXPECT_EQ("as passed in", group.Arg(1).GetString().bytes());
+    ScriptArgTable remark;
+    remark.Arg(0).SetHandle(cli);
+    Run("kmGetComment", remark);
+    EXPECT_EQ("by hand", remark.Arg(1).GetString().bytes());
+
+    const CuttingListInfo record = read(cli);
+    EXPECT_EQ(600, record.GetLength());
+    EXPECT_EQ(720, record.GetWidth());
+    EXPECT_EQ(19, record.GetThickness());
+    EXPECT_EQ(1.5, record.GetEdgeThickness(3));
+    EXPECT_EQ(3, record.GetQuantity());
+    EXPECT_EQ("Shelf", record.GetMaterialName().bytes());
+
+    // Present, then every record removed from the object named; none found afterwards.
+    auto has = [&](MCObjectHandle h) {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(h);
+        Run("kmHasCLI", args);
+        return args.Result().GetBoolean();
+    };
+    const MCObjectHandle bare = TwoDRectangle(0, 10, 10, 0).GetHandle();
+    CADObjectGroup holder;
+    holder.AddHandle(rect);
+    EXPECT_TRUE(has(rect));
+    EXPECT_TRUE(has(holder.GetHandle()));
+    EXPECT_FALSE(has(bare));
+    EXPECT_FALSE(has(nullptr));
+    ScriptArgTable remove;
+    remove.Arg(0).SetHandle(rect);
+    Run("kmRemCuttingInfo", remove);
+    EXPECT_EQ(nullptr, Host().Records().FindDataObject(rect, CuttingListInfo::kObjectTag));
+    EXPECT_FALSE(has(rect));
+    Run("kmGetCuttingInfo", get);
+    EXPECT_EQ(nullptr, get.Arg(1).GetHandle());
+}
+
 }  // namespace
