@@ -6,6 +6,7 @@
 
 #include "cabinet/CopyPartMaterialsCommand.h"
 #include "cabinet/CuttingListScriptFunctions.h"
+#include "cabinet/DrawingObjectScriptFunctions.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/UnitPluginFunctions.h"
 #include "hostobjects/LWBasePIO.h"
@@ -351,24 +352,24 @@ constexpr NamedHandler kHandlers[] = {
     {"plAdmin", NoEffect},
     {"plClean", PlClean},
     {"plDoSQL", PlDoSQL},
-    {"tgSet3DRot", NoEffect},
-    {"tgAddDataObject", NoEffect},
-    {"tgGetDataObject", NoEffect},
-    {"tgRemoveDataObject", NoEffect},
-    {"tgHasDataObject", NoEffect},
+    {"tgSet3DRot", TgSet3DRot},
+    {"tgAddDataObject", TgAddDataObject},
+    {"tgGetDataObject", TgGetDataObject},
+    {"tgRemoveDataObject", TgRemoveDataObject},
+    {"tgHasDataObject", TgHasDataObject},
     {"tgGetArcInfo", NoEffect},
-    {"tgResetObject", NoEffect},
+    {"tgResetObject", TgResetObject},
     {"tgAddExtrudePathToGroup", NoEffect},
     {"tgSuspendRedraw", NoEffect},
     {"tgResumeRedraw", NoEffect},
-    {"tgIsRotated", NoEffect},
-    {"tgGetDataObjectVersion", NoEffect},
-    {"tgSetDataObjectVersion", NoEffect},
+    {"tgIsRotated", TgIsRotated},
+    {"tgGetDataObjectVersion", TgGetDataObjectVersion},
+    {"tgSetDataObjectVersion", TgSetDataObjectVersion},
     {"tgSetBemassungAttribute", NoEffect},
-    {"tgSetEntityMatrix", NoEffect},
+    {"tgSetEntityMatrix", TgSetEntityMatrix},
     {"tgGetIntlInfo", TgGetIntlInfo},
     {"tgPreProcessFile", TgPreProcessFile},
-    {"tgArcPointRadius", NoEffect},
+    {"tgArcPointRadius", TgArcPointRadius},
     {"unitCacheParameters", UnitCacheParameters},
     {"unitWhichParmChanged", UnitWhichParmChanged},
     {"tgAnsiToMacWinOnly", TgAnsiToMacWinOnly},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HostFixture.h"
+#include "cabinet/DrawingObjectScriptFunctions.h"
 #include "cabinet/UnitPluginLibrary.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -14,6 +15,7 @@
 #include "model/JobData.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
@@ -410,6 +412,112 @@ TEST_F(ScriptFunctionsTest, CuttingListDataOfADrawnPart)
     EXPECT_FALSE(has(rect));
     Run("kmGetCuttingInfo", get);
     EXPECT_EQ(nullptr, get.Arg(1).GetHandle());
+}
+
+TEST_F(ScriptFunctionsTest, TransformsOfDrawingObjects)
+{
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle box = TwoDRectangle(0, 10, 10, 0).GetHandle();
+    auto set3D = [&](double x, double y, double z, double cx, double cy, double cz) {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(box);
+        const double values[] = {x, y, z, cx, cy, cz};
+        for (size_t i = 0; i < 6; ++i)
+            args.Arg(i + 1).SetReal(values[i]);
+        Run("tgSet3DRot", args);
+    };
+    auto rotated = [&] {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(box);
+        Run("tgIsRotated", args);
+        return args.Arg(1).GetBoolean();
+    };
+    TransformMatrix start = TransformMatrix::RotationZ(30);
+    start.SetOffset(WorldPt3(5, 6, 7));
+    doc.SetMatrix(box, start);
+    // Zero angles turn the object back in place, whatever the centre.
+    set3D(0, 0, 0, 100, 200, 300);
+    TransformMatrix m;
+    doc.GetMatrix(box, m);
+    EXPECT_EQ(WorldPt3(5, 6, 7), m.Offset());
+    EXPECT_FALSE(rotated());
+    // 90 about x through the origin: y goes to z, and the offset turns with it.
+    set3D(90, 0, 0, 0, 0, 0);
+    doc.GetMatrix(box, m);
+    EXPECT_NEAR(1, m.TransformVector(WorldPt3(0, 1, 0)).z, 1e-9);
+    EXPECT_NEAR(-7, m.Offset().y, 1e-9);
+    EXPECT_NEAR(6, m.Offset().z, 1e-9);
+    EXPECT_TRUE(rotated());
+    // Scaled only: counts as rotated.
+    set3D(0, 0, 0, 0, 0, 0);
+    ScriptArgTable scale;
+    scale.Arg(0).SetHandle(box);
+    const double rows[] = {2, 0, 0, 0, 2, 0, 0, 0, 2};
+    for (size_t i = 0; i < 9; ++i)
+        scale.Arg(i + 1).SetReal(rows[i]);
+    Run("tgSetEntityMatrix", scale);
+    doc.GetMatrix(box, m);
+    EXPECT_EQ(2, m.v[0]);
+    EXPECT_EQ(WorldPt3(10, -14, 12), m.Offset());  // the offset scales with it
+    EXPECT_TRUE(rotated());
+}
+
+TEST_F(ScriptFunctionsTest, DataBlocksOnAnObject)
+{
+    const MCObjectHandle box = TwoDRectangle(0, 10, 10, 0).GetHandle();
+    auto add = [&](int32_t version, const std::string& data) {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(box);
+        args.Arg(1).SetString("ABCDE");
+        args.Arg(2).SetLongInt(version);
+        args.Arg(3).SetDynChars(data.data(), data.size());
+        Run("tgAddDataObject", args);
+    };
+    const uint32_t tag = MakeTag('D', 'C', 'B', 'A');
+    EXPECT_EQ(tag, UnitPluginFunctions::DataBlockTag("ABCD"));
+    add(3, "first");
+    add(7, "second");
+    int blocks = 0;
+    for (MCObjectHandle d = Host().Records().FirstAuxObject(box); d; d = Host().Document().NextObject(d))
+        if (Host().Records().GetDataObjectTag(d) == tag)
+            ++blocks;
+    EXPECT_EQ(1, blocks);
+
+    ScriptArgTable get;
+    get.Arg(0).SetHandle(box);
+    get.Arg(1).SetString("ABCD");
+    Run("tgGetDataObject", get);
+    EXPECT_EQ(7, get.Arg(2).GetLongInt());
+    EXPECT_EQ("second", std::string(get.Arg(3).GetDynChars(), get.Arg(3).GetDynLength()));
+
+    // Too much data is refused: the stored block stays.
+    add(9, std::string(UnitPluginFunctions::kMaxDataBlockBytes + 1, 'x'));
+    ScriptArgTable version;
+    version.Arg(0).SetHandle(box);
+    version.Arg(1).SetString("ABCD");
+    version.Arg(2).SetLongInt(-5);
+    Run("tgGetDataObjectVersion", version);
+    EXPECT_EQ(7, version.Arg(2).GetLongInt());
+    version.Arg(2).SetLongInt(11);
+    Run("tgSetDataObjectVersion", version);
+    Run("tgGetDataObjectVersion", version);
+    EXPECT_EQ(11, version.Arg(2).GetLongInt());
+
+    ScriptArgTable has;
+    has.Arg(0).SetHandle(box);
+    has.Arg(1).SetString("ABCD");
+    Run("tgHasDataObject", has);
+    EXPECT_TRUE(has.Arg(2).GetBoolean());
+    Run("tgRemoveDataObject", has);
+    Run("tgHasDataObject", has);
+    EXPECT_FALSE(has.Arg(2).GetBoolean());
+    // Nothing found: the VAR values stay as passed in.
+    ScriptArgTable none;
+    none.Arg(0).SetHandle(box);
+    none.Arg(1).SetString("ABCD");
+    none.Arg(2).SetLongInt(42);
+    Run("tgGetDataObject", none);
+    EXPECT_EQ(42, none.Arg(2).GetLongInt());
 }
 
 }  // namespace
