@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HostFixture.h"
 #include "cabinet/DrawingObjectScriptFunctions.h"
@@ -518,6 +520,46 @@ TEST_F(ScriptFunctionsTest, DataBlocksOnAnObject)
     none.Arg(2).SetLongInt(42);
     Run("tgGetDataObject", none);
     EXPECT_EQ(42, none.Arg(2).GetLongInt());
+}
+
+TEST_F(ScriptFunctionsTest, RadiusOfAnArcVertex)
+{
+    IHostDocument& doc = Host().Document();
+    const double c60 = 100 * std::cos(M_PI / 3 * 2), s60 = 100 * std::sin(M_PI / 3 * 2);
+    const struct {
+        const char* what;
+        std::vector<WorldPt> points;
+        int16_t arcVertex;  // from 1
+        double storedRadius;
+        double radius;
+    } cases[] = {
+        {"right angle, legs 100 and 300", {{100, 0}, {0, 0}, {0, 300}}, 2, 0, 100},
+        {"120 degrees, shorter leg 100", {{300, 0}, {0, 0}, {c60, s60}}, 2, 0, 100 * std::tan(M_PI / 3)},
+        {"vertex 1 takes the last as its neighbour", {{0, 0}, {0, 300}, {100, 0}}, 1, 0, 100},
+        {"a stored radius is answered as is", {{100, 0}, {0, 0}, {0, 300}}, 2, 25, 25},
+        {"a corner vertex gives its stored radius", {{100, 0}, {0, 0}, {0, 300}}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle poly = doc.CreatePolyline();
+        for (size_t i = 0; i < c.points.size(); ++i) {
+            const bool arc = int16_t(i + 1) == c.arcVertex;
+            doc.AddVertex(poly, c.points[i], arc ? VertexType::kArc : VertexType::kCorner, arc ? c.storedRadius : 0, true);
+        }
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(poly);
+        args.Arg(1).SetInteger(c.arcVertex ? c.arcVertex : 2);
+        args.Arg(2).SetReal(-1);
+        Run("tgArcPointRadius", args);
+        EXPECT_NEAR(c.radius, args.Arg(2).GetReal(), 1e-6);
+    }
+    // A vertex number past the polyline leaves the VAR value.
+    ScriptArgTable past;
+    past.Arg(0).SetHandle(doc.CreatePolyline());
+    past.Arg(1).SetInteger(9);
+    past.Arg(2).SetReal(-1);
+    Run("tgArcPointRadius", past);
+    EXPECT_EQ(-1, past.Arg(2).GetReal());
 }
 
 }  // namespace
