@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "cabinet/UnitPluginFunctions.h"
+#include "geometry/VWPolyLine.h"
+#include "materials/DocumentPreparation.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -48,7 +51,44 @@ void SetTransform(MCObjectHandle h, const TransformMatrix& m)
     Host().Document().SetMatrix(h, m);
 }
 
+// The polyline in pathObj made anew from `edit`'s vertices, then closed as asked; the old object is
+// deleted only once the new one stands. On failure the old object stays and pathObj is null.
+void ReplacePolyline(ScriptArgTable& args, bool closed, const std::function<void(VWPolyLine&)>& edit)
+{
+    PrepareDocument();
+    const MCObjectHandle old = ObjectArg(args, 0);
+    MCObjectHandle made = nullptr;
+    if (old && Host().Document().GetVertexCount(old) > 0) {
+        VWPolyLine poly;
+        poly.AppendFromHostObject(old);
+        edit(poly);
+        made = poly.CreateHostPolylineAppended();
+        if (made) {
+            Host().Document().SetClosed(made, closed);
+            Host().Undo().AddAfterCreation(made);
+            Host().Undo().AddBeforeDeletion(old);
+            Host().Document().DeleteObject(old, true);
+        }
+    }
+    args.Arg(0).SetHandle(made);
+}
+
 }  // namespace
+
+void KmInvertPoly(ScriptArgTable& args)
+{
+    ReplacePolyline(args, args.Arg(1).GetBoolean(), [](VWPolyLine& poly) { poly.Reverse(); });
+}
+
+// The start moves one vertex on for a closed contour; the result is always closed.
+void KmRenumberPoly(ScriptArgTable& args)
+{
+    const bool closed = args.Arg(1).GetBoolean();
+    ReplacePolyline(args, true, [&](VWPolyLine& poly) {
+        if (closed)
+            poly.RotateForward();
+    });
+}
 
 uint32_t DataBlockTag(const char* type)
 {

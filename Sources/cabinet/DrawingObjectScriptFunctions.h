@@ -25,5 +25,8 @@ void TgGetDataObjectVersion(ScriptArgTable&);
 void TgSetDataObjectVersion(ScriptArgTable&);
 void TgResetObject(ScriptArgTable&);
 void TgArcPointRadius(ScriptArgTable&);
+// pathObj: VAR HANDLE; isPolyClosed: BOOLEAN. The contour polyline replaced by a new one.
+void KmInvertPoly(ScriptArgTable&);
+void KmRenumberPoly(ScriptArgTable&);
 
 }  // namespace UnitPluginFunctions

@@ -562,4 +562,47 @@ TEST_F(ScriptFunctionsTest, RadiusOfAnArcVertex)
     EXPECT_EQ(-1, past.Arg(2).GetReal());
 }
 
+TEST_F(ScriptFunctionsTest, ContourPolylinesAreReplacedByTheEditedOnes)
+{
+    IHostDocument& doc = Host().Document();
+    const std::vector<WorldPt> square = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const struct {
+        const char* function;
+        bool closedFlag;
+        std::vector<WorldPt> expected;
+    } cases[] = {
+        {"kmInvertPoly", true, {{0, 100}, {100, 100}, {100, 0}, {0, 0}}},
+        {"kmRenumberPoly", true, {{100, 0}, {100, 100}, {0, 100}, {0, 0}}},
+        {"kmRenumberPoly", false, square},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
+        const MCObjectHandle old = doc.CreatePolyline();
+        for (const WorldPt& p : square)
+            doc.AddVertex(old, p, VertexType::kCorner, 0, true);
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(old);
+        args.Arg(1).SetBoolean(c.closedFlag);
+        Run(c.function, args);
+        const MCObjectHandle made = args.Arg(0).GetHandle();
+        ASSERT_NE(nullptr, made);
+        EXPECT_NE(old, made);
+        EXPECT_EQ(ObjectType::kNone, doc.GetObjectType(old));
+        ASSERT_EQ(int16_t(c.expected.size()), doc.GetVertexCount(made));
+        for (int16_t i = 0; i < doc.GetVertexCount(made); ++i) {
+            WorldPt p;
+            int16_t type = 0;
+            double radius = 0;
+            doc.GetVertex(made, int16_t(i + 1), p, type, radius);
+            EXPECT_EQ(c.expected[i].x, p.x) << i;
+            EXPECT_EQ(c.expected[i].y, p.y) << i;
+        }
+    }
+    // No polyline: nothing made, pathObj null.
+    ScriptArgTable none;
+    none.Arg(0).SetHandle(nullptr);
+    Run("kmInvertPoly", none);
+    EXPECT_EQ(nullptr, none.Arg(0).GetHandle());
+}
+
 }  // namespace
