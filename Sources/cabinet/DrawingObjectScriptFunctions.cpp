@@ -90,6 +90,22 @@ void KmRenumberPoly(ScriptArgTable& args)
     });
 }
 
+// Lead-in and lead-out of an NC contour; the result stays closed only for a closed contour entered
+// along an arc or edge kind (4 to 7) and left without a lead-out.
+void KmAnfahrtErzeugen(ScriptArgTable& args)
+{
+    const double in = args.Arg(1).GetReal(), out = args.Arg(3).GetReal();
+    const int16_t inKind = args.Arg(2).GetInteger(), outKind = args.Arg(4).GetInteger();
+    const bool closed = args.Arg(5).GetBoolean(), clockwise = args.Arg(6).GetBoolean();
+    const bool staysClosed = in > 0 && closed && inKind >= 4 && inKind <= 7 && outKind == 0;
+    ReplacePolyline(args, staysClosed, [&](VWPolyLine& poly) {
+        poly.AddLeadIn(in, inKind, closed, clockwise);
+        poly.AddLeadOut(in, inKind, out, outKind, closed, clockwise);
+        if (VWPolyLine::NeedsEndMarker(in, inKind, outKind, closed))
+            poly.AddEndMarker(in, inKind, outKind, closed);
+    });
+}
+
 uint32_t DataBlockTag(const char* type)
 {
     uint32_t tag = 0;

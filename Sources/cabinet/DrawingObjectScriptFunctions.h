@@ -28,5 +28,7 @@ void TgArcPointRadius(ScriptArgTable&);
 // pathObj: VAR HANDLE; isPolyClosed: BOOLEAN. The contour polyline replaced by a new one.
 void KmInvertPoly(ScriptArgTable&);
 void KmRenumberPoly(ScriptArgTable&);
+// pathObj: VAR HANDLE; lead-in length and kind; lead-out length and kind; closed and clockwise flags.
+void KmAnfahrtErzeugen(ScriptArgTable&);
 
 }  // namespace UnitPluginFunctions

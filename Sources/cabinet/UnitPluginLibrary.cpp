@@ -284,7 +284,7 @@ constexpr NamedHandler kHandlers[] = {
     {"kmCreatePath", KmCreatePath},
     {"kmHasCLI", KmHasCLI},
     {"kmMopsen", NoEffect},
-    {"kmAnfahrtErzeugen", NoEffect},
+    {"kmAnfahrtErzeugen", KmAnfahrtErzeugen},
     {"kmInvertPoly", KmInvertPoly},
     {"unitLoadFromPreset", UnitLoadFromPreset},
     {"unitCreate", UnitCreate},

@@ -598,6 +598,23 @@ TEST_F(ScriptFunctionsTest, ContourPolylinesAreReplacedByTheEditedOnes)
             EXPECT_EQ(c.expected[i].y, p.y) << i;
         }
     }
+    // A straight lead-in of 20 on the open contour adds its vertex; pathObj names the new polyline.
+    const MCObjectHandle contour = doc.CreatePolyline();
+    for (const WorldPt& p : square)
+        doc.AddVertex(contour, p, VertexType::kCorner, 0, true);
+    ScriptArgTable lead;
+    lead.Arg(0).SetHandle(contour);
+    lead.Arg(1).SetReal(20);
+    lead.Arg(2).SetInteger(1);
+    lead.Arg(3).SetReal(0);
+    lead.Arg(4).SetInteger(0);
+    lead.Arg(5).SetBoolean(false);
+    lead.Arg(6).SetBoolean(false);
+    Run("kmAnfahrtErzeugen", lead);
+    ASSERT_NE(nullptr, lead.Arg(0).GetHandle());
+    EXPECT_EQ(ObjectType::kNone, doc.GetObjectType(contour));
+    EXPECT_GT(doc.GetVertexCount(lead.Arg(0).GetHandle()), int16_t(square.size()));
+
     // No polyline: nothing made, pathObj null.
     ScriptArgTable none;
     none.Arg(0).SetHandle(nullptr);
