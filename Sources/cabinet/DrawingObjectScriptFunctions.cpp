@@ -235,6 +235,10 @@ void TgSetDataObjectVersion(ScriptArgTable& args)
     std::memcpy(Host().Records().GetDataObjectBytes(block) + kVersionOffset, &version, sizeof version);
 }
 
+void TgSuspendRedraw(ScriptArgTable&) { Host().Document().SetRedrawSuspended(true); }
+
+void TgResumeRedraw(ScriptArgTable&) { Host().Document().SetRedrawSuspended(false); }
+
 void TgResetObject(ScriptArgTable& args)
 {
     if (const MCObjectHandle h = ObjectArg(args, 0))

@@ -24,6 +24,8 @@ void TgHasDataObject(ScriptArgTable&);
 void TgGetDataObjectVersion(ScriptArgTable&);
 void TgSetDataObjectVersion(ScriptArgTable&);
 void TgResetObject(ScriptArgTable&);
+void TgSuspendRedraw(ScriptArgTable&);
+void TgResumeRedraw(ScriptArgTable&);
 void TgArcPointRadius(ScriptArgTable&);
 // pathObj: VAR HANDLE; isPolyClosed: BOOLEAN. The contour polyline replaced by a new one.
 void KmInvertPoly(ScriptArgTable&);

@@ -450,6 +450,13 @@ TEST_F(ScriptFunctionsTest, TransformsOfDrawingObjects)
     EXPECT_NEAR(-7, m.Offset().y, 1e-9);
     EXPECT_NEAR(6, m.Offset().z, 1e-9);
     EXPECT_TRUE(rotated());
+    // Redrawing switched off twice and on once: the host counts each switch.
+    ScriptArgTable none;
+    Run("tgSuspendRedraw", none);
+    Run("tgSuspendRedraw", none);
+    Run("tgResumeRedraw", none);
+    EXPECT_EQ(2, doc.GetRedrawSwitchCount(true));
+    EXPECT_EQ(1, doc.GetRedrawSwitchCount(false));
     // Scaled only: counts as rotated.
     set3D(0, 0, 0, 0, 0, 0);
     ScriptArgTable scale;
