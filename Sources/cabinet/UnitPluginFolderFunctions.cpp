@@ -3,7 +3,7 @@
 #include "cabinet/CleanUnitIdentifiers.h"
 #include "hostobjects/LibraryImport.h"
 #include "database/Plankett.h"
-#include "core/DrillingPatternIndex.h"
+#include "materials/BestellNummerSearcher.h"
 #include "core/FileDialogs.h"
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
@@ -141,7 +141,7 @@ void LwDrillingPatterns(ScriptArgTable& args)
     PrepareDocument();
     // The drilling patterns always lie in the resource tree; the path argument is not read.
     args.Result().SetBoolean(
-        WriteDrillingPatternIndex(TextArg(args, 0), GetFittingsFilePath("DrillingPatterns"), TextArg(args, 2)));
+        WriteSliderDescriptionFile(TextArg(args, 0), GetFittingsFilePath("DrillingPatterns"), TextArg(args, 2)));
 }
 
 void LwImportOneResource(ScriptArgTable& args)

@@ -7,7 +7,8 @@
 #include "core/LWFileWriter.h"
 #include "sdk/TXStringArray.h"
 
-bool WriteDrillingPatternIndex(const TXString& indexPath, const TXString& folder, const TXString& defaultComment)
+bool WriteDrillingPatternIndex(const TXString& indexPath, const TXString& folder, const TXString& defaultComment,
+                               const std::function<TXString(const TXString&)>& commentOf)
 {
     TXStringArray found;
     CollectFileNames(folder, found, 1, 0);
@@ -26,7 +27,11 @@ bool WriteDrillingPatternIndex(const TXString& indexPath, const TXString& folder
     LWFileWriter writer;
     if (writer.Open(indexPath) != 0)
         return false;
-    for (const TXString& pattern : names)
-        writer.WriteLine(pattern + "\t" + defaultComment);
+    for (const TXString& pattern : names) {
+        TXString comment = commentOf ? commentOf(pattern) : TXString();
+        if (comment.IsEmpty())
+            comment = defaultComment;
+        writer.WriteLine(pattern + "\t" + comment);
+    }
     return writer.Close();
 }

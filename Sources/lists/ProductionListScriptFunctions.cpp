@@ -2,6 +2,8 @@
 
 #include "cabinet/UnitPluginFunctions.h"
 #include "cabinet/UnitPluginLibrary.h"
+#include "core/ResourcePathFile.h"
+#include "lists/CuttingListCollector.h"
 #include "lists/ProductionListCommands.h"
 
 namespace {
@@ -37,7 +39,24 @@ void UnitInstructionsSil(ScriptArgTable& args)
                           UnitPluginFunctions::TextArg(args, 3), args.Arg(4).GetLongInt());
 }
 
+// pathToEF, outPath: STRING; unitsOnly: BOOLEAN; erc: VAR INTEGER. The export over the selection: 0 done,
+// 1 for its outcome 4, -1 for any other.
+void UnitExportCutList(ScriptArgTable& args)
+{
+    InitResourcePath();
+    CuttingListCollector collector;
+    const int32_t outcome = collector.ExportTo(UnitPluginFunctions::TextArg(args, 0),
+                                               UnitPluginFunctions::TextArg(args, 1), args.Arg(2).GetBoolean(), 0,
+                                               false);
+    args.Arg(3).SetInteger(ExportOutcomeCode(outcome));
+}
+
 }  // namespace
+
+int16_t ExportOutcomeCode(int32_t outcome)
+{
+    return outcome == 0 ? 0 : outcome == 4 ? 1 : -1;
+}
 
 void RegisterProductionListScriptFunctions()
 {
@@ -62,5 +81,6 @@ void RegisterProductionListScriptFunctions()
     SetUnitPluginHandler("importMaterials", Run<RunArticleImportCommand>);
     SetUnitPluginHandler("unitCostingSilent", UnitCostingSilent);
     SetUnitPluginHandler("unitInstructionsSil", UnitInstructionsSil);
+    SetUnitPluginHandler("unitExportCutList", UnitExportCutList);
     SetUnitPluginHandler("editUnitGroups", Run<RunVirtualUnitGroupsCommand>);
 }

@@ -1,5 +1,6 @@
 #include "materials/BestellNummerSearcher.h"
 
+#include "core/DrillingPatternIndex.h"
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
 #include "core/LWTXStringArray.h"
@@ -41,25 +42,5 @@ TXString GetSliderDescription(const TXString& runnerId)
 
 bool WriteSliderDescriptionFile(const TXString& outputPath, const TXString& folder, const TXString& fallback)
 {
-    LWTXStringArray names;
-    CollectFileNames(folder, names, 1, 0);
-    names.Sort();
-    if (names.IsEmpty())
-        return false;
-    TXString name;
-    TXString outputFolder;
-    SplitPath(outputPath, name, outputFolder);
-    CreateFolderPath(outputFolder);
-    // Written beside the target and swapped in only when complete, so a failed write keeps the old file.
-    ReplacementFile file(outputPath);
-    for (const TXString& runner : names) {
-        TXString description = GetSliderDescription(runner);
-        if (description.IsEmpty())
-            description = fallback;
-        file.WriteLine(runner + "\t" + description);
-    }
-    if (file.Commit())
-        return true;
-    LWLogger::Instance().AddMessage("The runner descriptions could not be written " + file.GetErrorText());
-    return false;
+    return WriteDrillingPatternIndex(outputPath, folder, fallback, GetSliderDescription);
 }

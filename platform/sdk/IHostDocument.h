@@ -246,6 +246,9 @@ public:
     virtual bool GetDrawingRect(WorldRect&) { return false; }
     // Asks the host to draw the area again.
     virtual void RedrawRect(const WorldRect&) {}
+    // Switches screen redrawing off (true) or on again; the host counts each switch of either kind.
+    virtual void SetRedrawSuspended(bool) {}
+    virtual int32_t GetRedrawSwitchCount(bool /*suspended*/) { return 0; }
     // Whether a symbol definition holds 3-D geometry (directly or inside its groups and symbols).
     virtual bool SymbolDefinitionHas3D(MCObjectHandle /*definition*/) { return false; }
     // The object a type-56 object is tied to (deleted with it); null when there is none.

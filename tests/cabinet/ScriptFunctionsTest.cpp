@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HostFixture.h"
+#include "cabinet/DrawingObjectScriptFunctions.h"
 #include "cabinet/UnitPluginLibrary.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -14,6 +17,7 @@
 #include "model/JobData.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
@@ -292,6 +296,337 @@ TEST_F(ScriptFunctionsTest, CuttingListRecordsAreMadeOnAnObjectAndSetThroughThei
     none.Arg(1).SetHandle(cli);
     Run("cliCreateEmpty", none);
     EXPECT_EQ(nullptr, none.Arg(1).GetHandle());
+}
+
+TEST_F(ScriptFunctionsTest, CuttingListDataOfADrawnPart)
+{
+    const MCObjectHandle rect = TwoDRectangle(0, 720, 600, 0).GetHandle();
+    auto read = [](MCObjectHandle cli) {
+        DataObject stored(CuttingListInfo::kSize, cli);
+        CuttingListInfo record;
+        record.ReadFromObject(stored);
+        return record;
+    };
+    auto create = [&](const char* prefs) {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(rect);
+        args.Arg(2).SetString(prefs);
+        Run("kmCreateCuttingInfo", args);
+        return args.Arg(1).GetHandle();
+    };
+    const std::string favourites = NativePath::ToNative(GetFavoritesFilePath("MiscPartMaterials"));
+    fs::create_directories(favourites);
+    // The favourite's grain flag wins over its grain text, without it the text gives the grain; its remark
+    // is never taken; a file that is not there leaves the defaults.
+    WriteFileBytes(fs::path(favourites) / "across.txt",
+                   "STIArtikelNr:SP-W19\r\nSTIName:Chipboard white\r\nSTIKante2:EB-W2\r\nSTIFurnierquer:1\r\n"
+                   "Grain:0\r\nSTIBemerkung:keep me\r\n");
+    WriteFileBytes(fs::path(favourites) / "text.txt", "STIFurnierquer:0\r\nGrain:1\r\nSTILaminate3:L3\r\n");
+    const struct {
+        const char* prefs;
+        const char* article;
+        const char* edge2;
+        const char* laminate3;
+        int grain;
+    } cases[] = {
+        {"across.txt", "SP-W19", "EB-W2", "", 1},
+        {"text.txt", "", "", "L3", 1},
+        {"missing.txt", "", "", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefs);
+        const MCObjectHandle cli = create(c.prefs);
+        ASSERT_NE(nullptr, cli);
+        const CuttingListInfo record = read(cli);
+        EXPECT_EQ(c.article, record.GetArticleNo().bytes());
+        EXPECT_EQ(c.edge2, record.GetEdge(2).bytes());
+        EXPECT_EQ(c.laminate3, record.GetLaminate(3).bytes());
+        EXPECT_EQ(c.grain, record.GetGrain());
+        EXPECT_EQ("", record.GetRemark().bytes());
+        EXPECT_TRUE(record.GetDerived());
+    }
+
+    // The first record is the one the setters work on.
+    ScriptArgTable get;
+    get.Arg(0).SetHandle(rect);
+    Run("kmGetCuttingInfo", get);
+    const MCObjectHandle cli = get.Arg(1).GetHandle();
+    ASSERT_EQ(cli, Host().Records().FindDataObject(rect, CuttingListInfo::kObjectTag));
+    ScriptArgTable size;
+    size.Arg(0).SetHandle(cli);
+    size.Arg(1).SetReal(600);
+    size.Arg(2).SetReal(720);
+    size.Arg(3).SetReal(19);
+    Run("kmSetBoardSize", size);
+    ScriptArgTable edges;
+    edges.Arg(0).SetHandle(cli);
+    for (int i = 1; i <= 4; ++i)
+        edges.Arg(i).SetReal(i * 0.5);
+    Run("kmSetEdgesSize", edges);
+    ScriptArgTable number;
+    number.Arg(0).SetHandle(cli);
+    number.Arg(1).SetLongInt(3);
+    Run("kmSetNumber", number);
+    ScriptArgTable comment;
+    comment.Arg(0).SetHandle(cli);
+    comment.Arg(1).SetString("by hand");
+    Run("kmSetComment", comment);
+    ScriptArgTable description;
+    description.Arg(0).SetHandle(cli);
+    description.Arg(1).SetString("Shelf");
+    Run("kmSetDescription", description);
+    ScriptArgTable group;
+    group.Arg(0).SetHandle(cli);
+    group.Arg(1).SetString("as passed in");
+    Run("kmGetConstructionGroup", group);
+    EXPECT_EQ("as passed in", group.Arg(1).GetString().bytes());
+    ScriptArgTable remark;
+    remark.Arg(0).SetHandle(cli);
+    Run("kmGetComment", remark);
+    EXPECT_EQ("by hand", remark.Arg(1).GetString().bytes());
+
+    const CuttingListInfo record = read(cli);
+    EXPECT_EQ(600, record.GetLength());
+    EXPECT_EQ(720, record.GetWidth());
+    EXPECT_EQ(19, record.GetThickness());
+    EXPECT_EQ(1.5, record.GetEdgeThickness(3));
+    EXPECT_EQ(3, record.GetQuantity());
+    EXPECT_EQ("Shelf", record.GetMaterialName().bytes());
+
+    // Present, then every record removed from the object named; none found afterwards.
+    auto has = [&](MCObjectHandle h) {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(h);
+        Run("kmHasCLI", args);
+        return args.Result().GetBoolean();
+    };
+    const MCObjectHandle bare = TwoDRectangle(0, 10, 10, 0).GetHandle();
+    CADObjectGroup holder;
+    holder.AddHandle(rect);
+    EXPECT_TRUE(has(rect));
+    EXPECT_TRUE(has(holder.GetHandle()));
+    EXPECT_FALSE(has(bare));
+    EXPECT_FALSE(has(nullptr));
+    ScriptArgTable remove;
+    remove.Arg(0).SetHandle(rect);
+    Run("kmRemCuttingInfo", remove);
+    EXPECT_EQ(nullptr, Host().Records().FindDataObject(rect, CuttingListInfo::kObjectTag));
+    EXPECT_FALSE(has(rect));
+    Run("kmGetCuttingInfo", get);
+    EXPECT_EQ(nullptr, get.Arg(1).GetHandle());
+}
+
+TEST_F(ScriptFunctionsTest, TransformsOfDrawingObjects)
+{
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle box = TwoDRectangle(0, 10, 10, 0).GetHandle();
+    auto set3D = [&](double x, double y, double z, double cx, double cy, double cz) {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(box);
+        const double values[] = {x, y, z, cx, cy, cz};
+        for (size_t i = 0; i < 6; ++i)
+            args.Arg(i + 1).SetReal(values[i]);
+        Run("tgSet3DRot", args);
+    };
+    auto rotated = [&] {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(box);
+        Run("tgIsRotated", args);
+        return args.Arg(1).GetBoolean();
+    };
+    TransformMatrix start = TransformMatrix::RotationZ(30);
+    start.SetOffset(WorldPt3(5, 6, 7));
+    doc.SetMatrix(box, start);
+    // Zero angles turn the object back in place, whatever the centre.
+    set3D(0, 0, 0, 100, 200, 300);
+    TransformMatrix m;
+    doc.GetMatrix(box, m);
+    EXPECT_EQ(WorldPt3(5, 6, 7), m.Offset());
+    EXPECT_FALSE(rotated());
+    // 90 about x through the origin: y goes to z, and the offset turns with it.
+    set3D(90, 0, 0, 0, 0, 0);
+    doc.GetMatrix(box, m);
+    EXPECT_NEAR(1, m.TransformVector(WorldPt3(0, 1, 0)).z, 1e-9);
+    EXPECT_NEAR(-7, m.Offset().y, 1e-9);
+    EXPECT_NEAR(6, m.Offset().z, 1e-9);
+    EXPECT_TRUE(rotated());
+    // Redrawing switched off twice and on once: the host counts each switch.
+    ScriptArgTable none;
+    Run("tgSuspendRedraw", none);
+    Run("tgSuspendRedraw", none);
+    Run("tgResumeRedraw", none);
+    EXPECT_EQ(2, doc.GetRedrawSwitchCount(true));
+    EXPECT_EQ(1, doc.GetRedrawSwitchCount(false));
+    // Scaled only: counts as rotated.
+    set3D(0, 0, 0, 0, 0, 0);
+    ScriptArgTable scale;
+    scale.Arg(0).SetHandle(box);
+    const double rows[] = {2, 0, 0, 0, 2, 0, 0, 0, 2};
+    for (size_t i = 0; i < 9; ++i)
+        scale.Arg(i + 1).SetReal(rows[i]);
+    Run("tgSetEntityMatrix", scale);
+    doc.GetMatrix(box, m);
+    EXPECT_EQ(2, m.v[0]);
+    EXPECT_EQ(WorldPt3(10, -14, 12), m.Offset());  // the offset scales with it
+    EXPECT_TRUE(rotated());
+}
+
+TEST_F(ScriptFunctionsTest, DataBlocksOnAnObject)
+{
+    const MCObjectHandle box = TwoDRectangle(0, 10, 10, 0).GetHandle();
+    auto add = [&](int32_t version, const std::string& data) {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(box);
+        args.Arg(1).SetString("ABCDE");
+        args.Arg(2).SetLongInt(version);
+        args.Arg(3).SetDynChars(data.data(), data.size());
+        Run("tgAddDataObject", args);
+    };
+    const uint32_t tag = MakeTag('D', 'C', 'B', 'A');
+    EXPECT_EQ(tag, UnitPluginFunctions::DataBlockTag("ABCD"));
+    add(3, "first");
+    add(7, "second");
+    int blocks = 0;
+    for (MCObjectHandle d = Host().Records().FirstAuxObject(box); d; d = Host().Document().NextObject(d))
+        if (Host().Records().GetDataObjectTag(d) == tag)
+            ++blocks;
+    EXPECT_EQ(1, blocks);
+
+    ScriptArgTable get;
+    get.Arg(0).SetHandle(box);
+    get.Arg(1).SetString("ABCD");
+    Run("tgGetDataObject", get);
+    EXPECT_EQ(7, get.Arg(2).GetLongInt());
+    EXPECT_EQ("second", std::string(get.Arg(3).GetDynChars(), get.Arg(3).GetDynLength()));
+
+    // Too much data is refused: the stored block stays.
+    add(9, std::string(UnitPluginFunctions::kMaxDataBlockBytes + 1, 'x'));
+    ScriptArgTable version;
+    version.Arg(0).SetHandle(box);
+    version.Arg(1).SetString("ABCD");
+    version.Arg(2).SetLongInt(-5);
+    Run("tgGetDataObjectVersion", version);
+    EXPECT_EQ(7, version.Arg(2).GetLongInt());
+    version.Arg(2).SetLongInt(11);
+    Run("tgSetDataObjectVersion", version);
+    Run("tgGetDataObjectVersion", version);
+    EXPECT_EQ(11, version.Arg(2).GetLongInt());
+
+    ScriptArgTable has;
+    has.Arg(0).SetHandle(box);
+    has.Arg(1).SetString("ABCD");
+    Run("tgHasDataObject", has);
+    EXPECT_TRUE(has.Arg(2).GetBoolean());
+    Run("tgRemoveDataObject", has);
+    Run("tgHasDataObject", has);
+    EXPECT_FALSE(has.Arg(2).GetBoolean());
+    // Nothing found: the VAR values stay as passed in.
+    ScriptArgTable none;
+    none.Arg(0).SetHandle(box);
+    none.Arg(1).SetString("ABCD");
+    none.Arg(2).SetLongInt(42);
+    Run("tgGetDataObject", none);
+    EXPECT_EQ(42, none.Arg(2).GetLongInt());
+}
+
+TEST_F(ScriptFunctionsTest, RadiusOfAnArcVertex)
+{
+    IHostDocument& doc = Host().Document();
+    const double c60 = 100 * std::cos(M_PI / 3 * 2), s60 = 100 * std::sin(M_PI / 3 * 2);
+    const struct {
+        const char* what;
+        std::vector<WorldPt> points;
+        int16_t arcVertex;  // from 1
+        double storedRadius;
+        double radius;
+    } cases[] = {
+        {"right angle, legs 100 and 300", {{100, 0}, {0, 0}, {0, 300}}, 2, 0, 100},
+        {"120 degrees, shorter leg 100", {{300, 0}, {0, 0}, {c60, s60}}, 2, 0, 100 * std::tan(M_PI / 3)},
+        {"vertex 1 takes the last as its neighbour", {{0, 0}, {0, 300}, {100, 0}}, 1, 0, 100},
+        {"a stored radius is answered as is", {{100, 0}, {0, 0}, {0, 300}}, 2, 25, 25},
+        {"a corner vertex gives its stored radius", {{100, 0}, {0, 0}, {0, 300}}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle poly = doc.CreatePolyline();
+        for (size_t i = 0; i < c.points.size(); ++i) {
+            const bool arc = int16_t(i + 1) == c.arcVertex;
+            doc.AddVertex(poly, c.points[i], arc ? VertexType::kArc : VertexType::kCorner, arc ? c.storedRadius : 0, true);
+        }
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(poly);
+        args.Arg(1).SetInteger(c.arcVertex ? c.arcVertex : 2);
+        args.Arg(2).SetReal(-1);
+        Run("tgArcPointRadius", args);
+        EXPECT_NEAR(c.radius, args.Arg(2).GetReal(), 1e-6);
+    }
+    // A vertex number past the polyline leaves the VAR value.
+    ScriptArgTable past;
+    past.Arg(0).SetHandle(doc.CreatePolyline());
+    past.Arg(1).SetInteger(9);
+    past.Arg(2).SetReal(-1);
+    Run("tgArcPointRadius", past);
+    EXPECT_EQ(-1, past.Arg(2).GetReal());
+}
+
+TEST_F(ScriptFunctionsTest, ContourPolylinesAreReplacedByTheEditedOnes)
+{
+    IHostDocument& doc = Host().Document();
+    const std::vector<WorldPt> square = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const struct {
+        const char* function;
+        bool closedFlag;
+        std::vector<WorldPt> expected;
+    } cases[] = {
+        {"kmInvertPoly", true, {{0, 100}, {100, 100}, {100, 0}, {0, 0}}},
+        {"kmRenumberPoly", true, {{100, 0}, {100, 100}, {0, 100}, {0, 0}}},
+        {"kmRenumberPoly", false, square},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
+        const MCObjectHandle old = doc.CreatePolyline();
+        for (const WorldPt& p : square)
+            doc.AddVertex(old, p, VertexType::kCorner, 0, true);
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(old);
+        args.Arg(1).SetBoolean(c.closedFlag);
+        Run(c.function, args);
+        const MCObjectHandle made = args.Arg(0).GetHandle();
+        ASSERT_NE(nullptr, made);
+        EXPECT_NE(old, made);
+        EXPECT_EQ(ObjectType::kNone, doc.GetObjectType(old));
+        ASSERT_EQ(int16_t(c.expected.size()), doc.GetVertexCount(made));
+        for (int16_t i = 0; i < doc.GetVertexCount(made); ++i) {
+            WorldPt p;
+            int16_t type = 0;
+            double radius = 0;
+            doc.GetVertex(made, int16_t(i + 1), p, type, radius);
+            EXPECT_EQ(c.expected[i].x, p.x) << i;
+            EXPECT_EQ(c.expected[i].y, p.y) << i;
+        }
+    }
+    // A straight lead-in of 20 on the open contour adds its vertex; pathObj names the new polyline.
+    const MCObjectHandle contour = doc.CreatePolyline();
+    for (const WorldPt& p : square)
+        doc.AddVertex(contour, p, VertexType::kCorner, 0, true);
+    ScriptArgTable lead;
+    lead.Arg(0).SetHandle(contour);
+    lead.Arg(1).SetReal(20);
+    lead.Arg(2).SetInteger(1);
+    lead.Arg(3).SetReal(0);
+    lead.Arg(4).SetInteger(0);
+    lead.Arg(5).SetBoolean(false);
+    lead.Arg(6).SetBoolean(false);
+    Run("kmAnfahrtErzeugen", lead);
+    ASSERT_NE(nullptr, lead.Arg(0).GetHandle());
+    EXPECT_EQ(ObjectType::kNone, doc.GetObjectType(contour));
+    EXPECT_GT(doc.GetVertexCount(lead.Arg(0).GetHandle()), int16_t(square.size()));
+
+    // No polyline: nothing made, pathObj null.
+    ScriptArgTable none;
+    none.Arg(0).SetHandle(nullptr);
+    Run("kmInvertPoly", none);
+    EXPECT_EQ(nullptr, none.Arg(0).GetHandle());
 }
 
 }  // namespace

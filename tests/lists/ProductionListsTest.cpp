@@ -588,3 +588,13 @@ TEST_F(ProductionListsTest, PreferencesStoreTheirFilesOnOKOnly)
 }
 
 }  // namespace
+
+TEST(ExportOutcomeCodeTest, ScriptCodesOfTheExportsOutcomes)
+{
+    const struct {
+        int32_t outcome;
+        int16_t code;
+    } cases[] = {{0, 0}, {4, 1}, {1, -1}, {2, -1}, {3, -1}, {5, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.code, ExportOutcomeCode(c.outcome)) << c.outcome;
+}

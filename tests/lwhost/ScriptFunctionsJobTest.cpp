@@ -1,6 +1,6 @@
 // End to end: the user job of the script functions, run by lwhost on the sample installation: the
 // package's folders, the job data, the library browser importing a texture and the catalogue
-// administration, with the document notifications around the job.
+// administration, a part drawn by hand exported as a cutting list, with the document notifications around the job.
 
 #include "HostFixture.h"
 
@@ -44,12 +44,18 @@ TEST_F(ScriptFunctionsJobTest, FoldersJobDataBrowserAndAdministrationInTheTransc
              "    select 18 \"Wood\"\n    select 12 \"Walnut\"\n    ok\n",
              "  dialog PlankettAdminDialog \"plankett Admin\" (layout)\n",
              "    ended: 2 (cancel)\n",
-             "  #6 texture \"Walnut\"",
+             "  #8 texture \"Walnut\"",
+             "script kmSetBoardSize $cli 600 720 19\n",
+             "    #5 rectangle \"Panel\" selected",
+             "VAR erc = 0\n",
              "document notification DCLS sent to 1 listener\n",
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
     EXPECT_GT(report.find("dialog PlankettAdminDialog"), transcript);
     EXPECT_GT(report.find("texture \"Walnut\""), dump);
+    // The part drawn by hand is the cutting list's one line, with its sizes in order.
+    EXPECT_EQ(ReadFileBytes(userDir() / "job" / "Panel cutting list.txt"),
+              "\tSP-W19\tChipboard white 19 mm\t600\t720\t19\t1\tnone\r\n");
 }
 
 }  // namespace

@@ -305,6 +305,8 @@ public:
     bool GetDrawingRect(WorldRect&) override;
     void RedrawRect(const WorldRect& r) override { fRedrawRequests.push_back(r); }
     const std::vector<WorldRect>& RedrawRequests() const { return fRedrawRequests; }
+    void SetRedrawSuspended(bool suspended) override { ++(suspended ? fRedrawSuspends : fRedrawResumes); }
+    int32_t GetRedrawSwitchCount(bool suspended) override { return suspended ? fRedrawSuspends : fRedrawResumes; }
     bool SetText(MCObjectHandle, const TXString&) override;
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
     bool SymbolDefinitionHas3D(MCObjectHandle) override;
@@ -561,6 +563,8 @@ public:
 
 private:
     std::vector<WorldRect> fRedrawRequests;
+    int32_t fRedrawSuspends = 0;
+    int32_t fRedrawResumes = 0;
     std::map<std::string, std::string> fLocalizedPluginNames;
     std::map<std::string, int16_t> fCreationModes;
     uint32_t fUnannounced = 0;  // an object being made: no notices before its creation's
