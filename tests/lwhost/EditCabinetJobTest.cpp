@@ -87,12 +87,13 @@ TEST_F(EditCabinetJobTest, TheMainDialogWidensTheCabinetMovesItsInsertionPointAn
     EXPECT_TRUE(std::regex_search(payload, std::regex("408C200000000000" "4086800000000000" "4081800000000000"
                                                       "[0-9A-F]{16}[0-9A-F]{20}0000" "0001" "0002")))
         << payload;
-    // The four carcass corners hold the cam connector CO-C.
+    // The four carcass corners hold the cam connector CO-C, in the first cabinet and in the second, which
+    // took the first one's carcass values with "Plinth...".
     size_t connectors = 0;
     const std::regex fitting("record=BESL/\\d+ payload=[0-9A-F]*434F2D43");
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), fitting); it != std::sregex_iterator(); ++it)
         ++connectors;
-    EXPECT_EQ(4u, connectors) << dump;
+    EXPECT_EQ(8u, connectors) << dump;
 }
 
 }  // namespace
