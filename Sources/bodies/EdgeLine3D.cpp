@@ -164,7 +164,7 @@ void EdgeLine3D::SwapXY()
     for (int i = 0; i < GetSegmentCount(); ++i) {
         fSegments[i].SwapXY();
         for (auto& slot : fNormals)
-            std::swap(slot[i].x, slot[i].y);
+            ::SwapXY(slot[i]);
     }
 }
 
@@ -173,7 +173,7 @@ void EdgeLine3D::SwapXZ()
     for (int i = 0; i < GetSegmentCount(); ++i) {
         fSegments[i].SwapXZ();
         for (auto& slot : fNormals)
-            std::swap(slot[i].x, slot[i].z);
+            ::SwapXZ(slot[i]);
     }
 }
 
@@ -182,7 +182,7 @@ void EdgeLine3D::SwapYZ()
     for (int i = 0; i < GetSegmentCount(); ++i) {
         fSegments[i].SwapYZ();
         for (auto& slot : fNormals)
-            std::swap(slot[i].y, slot[i].z);
+            ::SwapYZ(slot[i]);
     }
 }
 

@@ -62,20 +62,20 @@ void Segment3D::Translate(const WorldPt3& v)
 
 void Segment3D::SwapXY()
 {
-    std::swap(fStart.x, fStart.y);
-    std::swap(fEnd.x, fEnd.y);
+    ::SwapXY(fStart);
+    ::SwapXY(fEnd);
 }
 
 void Segment3D::SwapXZ()
 {
-    std::swap(fStart.x, fStart.z);
-    std::swap(fEnd.x, fEnd.z);
+    ::SwapXZ(fStart);
+    ::SwapXZ(fEnd);
 }
 
 void Segment3D::SwapYZ()
 {
-    std::swap(fStart.y, fStart.z);
-    std::swap(fEnd.y, fEnd.z);
+    ::SwapYZ(fStart);
+    ::SwapYZ(fEnd);
 }
 
 void Segment3D::SnapStartToNearest(const WorldPt3* points, int count)

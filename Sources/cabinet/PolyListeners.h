@@ -51,6 +51,12 @@ public:
         fListeners[--fCount] = nullptr;
     }
     size_t CountListeners() const { return fCount; }
+    // Forgets every listener; the listeners themselves are not touched.
+    void ClearListeners()
+    {
+        fListeners.fill(nullptr);
+        fCount = 0;
+    }
 
 protected:
     template <class F>
@@ -76,13 +82,24 @@ public:
     void BroadcastViewChanged(int32_t view) { Notify([&](PolyDlgListener& l) { l.OnViewChanged(view); }); }
 };
 
+// The view's listeners, told of a click near an edge of the outline.
 class PolyViewBroadcaster : public PolyBroadcaster<PolyViewListener> {
 public:
-    void BroadcastEdgeClicked(double x, double y, int edge)
+    void Clear() { ClearListeners(); }
+    void Add(PolyViewListener* listener) { AddListener(listener); }
+    // A listener that was never added changes nothing; the others keep their order.
+    void Remove(PolyViewListener* listener) { RemoveListener(listener); }
+    size_t GetCount() const { return CountListeners(); }
+    // Every listener in the order added, over the entries as they were when the call began.
+    void Notify(double x, double y, int edge)
     {
-        Notify([&](PolyViewListener& l) { l.OnEdgeClicked(x, y, edge); });
+        PolyBroadcaster::Notify([&](PolyViewListener& l) { l.OnEdgeClicked(x, y, edge); });
     }
+    void BroadcastEdgeClicked(double x, double y, int edge) { Notify(x, y, edge); }
 };
+
+// The name the other subsystems use for the view's list.
+using ListenerList = PolyViewBroadcaster;
 
 class PolyControllerBroadcaster : public PolyBroadcaster<PolyControllerListener> {
 public:

@@ -6,11 +6,30 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 
+#include <cstring>
+
+namespace {
+
+// Copies the text with its terminator when it fits; the buffer stays as it was otherwise.
+bool CopyIntoBuffer(const TXString& text, char* buffer, size_t size)
+{
+    if (!buffer || text.GetLength() >= size)
+        return false;
+    std::memcpy(buffer, text.c_str(), text.GetLength() + 1);
+    return true;
+}
+
+}  // namespace
+
 TXString FormatLengthNumber(double length, bool keepPoint)
 {
     const DocumentUnits units = Host().Units().GetDocumentUnits();
     return DocumentUnitsToMillimetreText(length, units.storedAccuracy, units.unitsPerInch, keepPoint);
 }
+
+double DocumentStoredAccuracy() { return Host().Units().GetDocumentUnits().storedAccuracy; }
+
+double DocumentUnitsPerInch() { return Host().Units().GetDocumentUnits().unitsPerInch; }
 
 bool DocumentIsFeetAndInch() { return IsFeetAndInchUnits(); }
 
@@ -49,4 +68,23 @@ TXString DisplayLengthText(const TXString& text, bool sourceIsFeetAndInch, doubl
     else
         length = MillimetreTextToDocumentUnits(text) * scale;
     return FormatLengthText(length);
+}
+
+bool MillimetreTextToDimensionTextInPlace(char* buffer, size_t size)
+{
+    if (!buffer || size == 0)
+        return false;
+    const TXString millimetres(buffer, strnlen(buffer, size));
+    return CopyIntoBuffer(FormatLengthText(MillimetreTextToDocumentUnits(millimetres)), buffer, size);
+}
+
+bool NumberTextToFeetAndInchTextInPlace(char* buffer, size_t size)
+{
+    if (!buffer || size == 0)
+        return false;
+    if (!DocumentIsFeetAndInch())
+        return true;
+    TXString text(buffer, strnlen(buffer, size));
+    NormaliseLengthText(text);
+    return CopyIntoBuffer(text, buffer, size);
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/DebugTrace.h"
+#include "core/NumberList.h"
 #include "core/StringIds.h"
 #include "core/Tolerance.h"
 #include "frame/FrameObjectUtilities.h"
@@ -320,19 +321,7 @@ void RahmenSegment::DumpEdgeProfiles(const std::vector<EdgeProfile>& profiles) c
 
 std::vector<double> RahmenSegment::ReadDistances(const TXString& sectionText)
 {
-    std::vector<double> distances;
-    const std::string& text = sectionText.bytes();
-    size_t at = 0;
-    while (true) {
-        const size_t blank = text.find(' ', at);
-        const std::string piece = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
-        const double d = std::atof(piece.c_str());
-        distances.push_back(std::isfinite(d) ? d : 0);
-        if (blank == std::string::npos)
-            break;
-        at = blank + 1;
-    }
-    return distances;
+    return NumberList(sectionText).Values();
 }
 
 void RahmenSegment::Build()

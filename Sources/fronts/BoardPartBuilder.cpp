@@ -73,7 +73,11 @@ int ZeroComponents(const WorldPt3& a)
 {
     return (std::fabs(a.x) < kZero) + (std::fabs(a.y) < kZero) + (std::fabs(a.z) < kZero);
 }
-WorldPt3 SwapYZ(const WorldPt3& a) { return WorldPt3(a.x, a.z, a.y); }
+WorldPt3 SwappedYZ(WorldPt3 a)
+{
+    SwapYZ(a);
+    return a;
+}
 
 // The remark with the text appended, cut so that it stays within the field.
 std::string Appended(const std::string& remark, const std::string& text, bool blank)
@@ -312,9 +316,9 @@ void BoardPartBuilder::ComputeFrame(const BoxBody& body)
     WorldPt3 origin = e1.GetStartPoint(), x = e1.GetEndPoint(), y = e2.GetStartPoint();
     if (Same(y, origin) || Same(y, x))
         y = e2.GetEndPoint();
-    fFrame.origin = SwapYZ(origin);
-    fFrame.first = SwapYZ(x);
-    fFrame.second = SwapYZ(y);
+    fFrame.origin = SwappedYZ(origin);
+    fFrame.first = SwappedYZ(x);
+    fFrame.second = SwappedYZ(y);
     fFrame.planeFlag = 0;
 }
 
@@ -380,7 +384,7 @@ void BoardPartBuilder::ComputePartAxes(const BoxBody& body, int outlineKind, Cut
         X = turn(X);
         Y = turn(Y);
     }
-    record.SetDirections(SwapYZ(X), SwapYZ(Y));
+    record.SetDirections(SwappedYZ(X), SwappedYZ(Y));
 }
 
 void BoardPartBuilder::DeriveSideReductionShape(const BoundaryThicknesses& t)
@@ -686,8 +690,8 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
             m = TransformMatrix::Identity();
         // The axis is in body coordinates, whose y and z the drawing exchanges; a positive value turns
         // the door towards the room.
-        doc.SetMatrix(group.GetHandle(), m.Then(RotationAboutAxis(SwapYZ(fOpeningAxis.GetStart()),
-                                                                  SwapYZ(fOpeningAxis.GetEnd()), fOpeningValue)));
+        doc.SetMatrix(group.GetHandle(), m.Then(RotationAboutAxis(SwappedYZ(fOpeningAxis.GetStart()),
+                                                                  SwappedYZ(fOpeningAxis.GetEnd()), fOpeningValue)));
     }
     result = group;
     return result;

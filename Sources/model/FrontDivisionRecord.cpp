@@ -22,8 +22,6 @@ constexpr double kDefaultBoardThickness = 19.0;
 
 }  // namespace
 
-double DocumentStoredAccuracy() { return Host().Units().GetDocumentUnits().storedAccuracy; }
-
 TXString GetFrontDivisionString(int16_t id) { return GetResourceString(kListFrontDivision, id); }
 
 FrontDivisionRecord::FrontDivisionRecord(bool loadDefaults, TXString* codeRead)

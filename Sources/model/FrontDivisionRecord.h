@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/HostDocumentUnits.h"
 #include "model/PackedRecord.h"
 #include "sdk/TXString.h"
 
@@ -74,5 +75,3 @@ TXString GetFrontDivisionString(int16_t id);
 
 // The name string of the document's front-division defaults file in the Favorites folder.
 inline constexpr int16_t kFrontDesignFile = 20697;
-// The stored accuracy of the document's units.
-double DocumentStoredAccuracy();

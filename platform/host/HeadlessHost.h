@@ -64,6 +64,13 @@ public:
     bool SetProgramVariable(int16_t variable, int32_t value) override;
     bool GetProgramVariable(int16_t variable, int32_t& value) override;
     int32_t SendHostRequest(int32_t request, void* buffer, size_t bytes) override;
+    // A drawing window of fixed size; a pixel shows lengthPerPixel document units.
+    int32_t GetDrawingWindowPixelWidth() override { return drawingWindowPixelWidth; }
+    double GetScreenResolution() override { return screenResolution; }
+    double PixelsToLength(int32_t pixels) override { return pixels * lengthPerPixel; }
+    int32_t drawingWindowPixelWidth = 1024;
+    double screenResolution = 96;
+    double lengthPerPixel = 1;
     std::map<int16_t, int32_t> programVariables;
     // Host preferences by number; every change is recorded in order (number, value).
     bool GetPreference(int16_t number, int16_t& value) override;

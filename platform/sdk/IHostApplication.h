@@ -29,6 +29,11 @@ public:
     // Host preferences by number (HostPreference; the meanings are the host's); false when not offered.
     virtual bool GetPreference(int16_t /*number*/, int16_t& /*value*/) { return false; }
     virtual bool SetPreference(int16_t /*number*/, int16_t /*value*/) { return false; }
+    // The drawing window: its width in pixels (0 without a window), the screen's pixels per inch, and the
+    // length in document units that a run of pixels shows at the current zoom.
+    virtual int32_t GetDrawingWindowPixelWidth() { return 0; }
+    virtual double GetScreenResolution() { return 72; }
+    virtual double PixelsToLength(int32_t /*pixels*/) { return 0; }
     // A numbered request with a buffer the host reads (and may answer into); 0 when not offered.
     virtual int32_t SendHostRequest(int32_t /*request*/, void* /*buffer*/, size_t /*bytes*/) { return 0; }
 };

@@ -30,6 +30,12 @@ constexpr int16_t kStandardFirst = 11;
 constexpr int16_t kStandardCount = 7;
 }  // namespace ClassSetting
 
+// Object variables of a class's definition object (the meanings are the host's).
+namespace ClassDefinitionVariable {
+constexpr int16_t kKeptOnCreation = 1018;  // kept over the new-class settings, 0 while they are applied
+constexpr int16_t kClearedOnCreation = 455;  // 0 after a class is added
+}  // namespace ClassDefinitionVariable
+
 class IHostClasses {
 public:
     virtual ~IHostClasses() = default;
@@ -41,6 +47,9 @@ public:
     // Index of the class with that name, created when missing; -1 for an empty name.
     virtual int32_t CreateClass(const TXString& /*name*/) { return -1; }
     virtual bool DeleteClass(int32_t /*index*/) { return false; }
+    // The class's definition object: its object variables and its reset (ResetObject) are the class's;
+    // null for an index that names no class, or a host without them.
+    virtual MCObjectHandle GetClassDefinition(int32_t /*index*/) { return nullptr; }
     virtual int32_t GetActiveClass() { return 0; }
     virtual void SetActiveClass(int32_t) {}
 

@@ -45,6 +45,7 @@ constexpr int16_t kPluginObject = 86;
 constexpr int16_t kDataObject = 89;      // tagged auxiliary data object
 constexpr int16_t kType90 = 90;          // skipped with the members the geometry cache copies
 constexpr int16_t kSymbolFolder = 92;
+constexpr int16_t kClassDefinition = 94;  // a class's definition object, in no container
 constexpr int16_t kSolid = 95;
 constexpr int16_t kTexture = 97;
 constexpr int16_t kDocumentHeader = 100; // the document's own object: carries the document-wide aux list

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 constexpr double kUnsetCoord = 1e100;
 
@@ -31,6 +32,15 @@ struct WorldPt3 {
     friend WorldPt3 operator+(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
     friend WorldPt3 operator-(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x - b.x, a.y - b.y, a.z - b.z); }
 };
+
+// Axis swaps of a point, in place, for views that look along another axis.
+inline void SwapYZ(WorldPt3& p) { std::swap(p.y, p.z); }
+inline void SwapXZ(WorldPt3& p) { std::swap(p.x, p.z); }
+inline WorldPt3& SwapXY(WorldPt3& p)
+{
+    std::swap(p.x, p.y);
+    return p;
+}
 
 // A 2-D rectangle in the host's field order: top, left, bottom, right (top >= bottom in world coordinates).
 struct WorldRect {

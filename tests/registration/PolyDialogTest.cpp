@@ -149,6 +149,55 @@ TEST_F(PolyDialogTest, BroadcastersKeepTenListenersInOrder)
     EXPECT_EQ((std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9}), log);
 }
 
+TEST(ListenerListTest, AddRemoveClearAndNotifyOnACopy)
+{
+    struct Recorder : PolyViewListener {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        ListenerList* list = nullptr;  // set: removes itself when notified
+        void OnEdgeClicked(double x, double y, int edge) override
+        {
+            log->push_back(name + ":" + std::to_string(int(x)) + "," + std::to_string(int(y)) + "," +
+                           std::to_string(edge));
+            if (list)
+                list->Remove(this);
+        }
+    };
+    std::vector<std::string> log;
+    std::vector<Recorder> r(11);
+    for (size_t i = 0; i < r.size(); ++i) {
+        r[i].log = &log;
+        r[i].name = std::string(1, char('a' + i));
+    }
+
+    ListenerList list;
+    list.Notify(1, 2, 3);
+    EXPECT_TRUE(log.empty()) << "an empty list notifies nobody";
+
+    for (Recorder& each : r)
+        list.Add(&each);
+    EXPECT_EQ(10u, list.GetCount()) << "the eleventh is ignored";
+    list.Clear();
+    EXPECT_EQ(0u, list.GetCount());
+
+    list.Add(&r[0]);
+    list.Add(&r[1]);
+    list.Add(&r[2]);
+    list.Remove(&r[5]);
+    EXPECT_EQ(3u, list.GetCount()) << "a listener never added changes nothing";
+    list.Remove(&r[1]);
+    EXPECT_EQ(2u, list.GetCount());
+    list.Notify(4, 5, 6);
+    EXPECT_EQ((std::vector<std::string>{"a:4,5,6", "c:4,5,6"}), log);
+
+    // The first removes itself while notified: the second is still told, and the list keeps only it.
+    log.clear();
+    r[0].list = &list;
+    list.Notify(7, 8, 1);
+    EXPECT_EQ((std::vector<std::string>{"a:7,8,1", "c:7,8,1"}), log);
+    EXPECT_EQ(1u, list.GetCount());
+}
+
 TEST_F(PolyDialogTest, TheViewFindsEdgesAndLabelsToTheLeft)
 {
     struct Case {

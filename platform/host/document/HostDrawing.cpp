@@ -3207,12 +3207,33 @@ bool HostDrawing::DeleteClass(int32_t i)
         return false;
     fData->classes[i].clear();
     fData->classSettings.erase(i);
+    if (const auto def = fData->classDefinitions.find(i); def != fData->classDefinitions.end()) {
+        fData->objects[def->second].alive = false;
+        fData->classDefinitions.erase(def);
+    }
     for (Object& x : fData->objects)
         if (x.alive && x.classIndex == i)
             x.classIndex = 0;
     if (fData->activeClass == i)
         fData->activeClass = 0;
     return true;
+}
+
+MCObjectHandle HostDrawing::GetClassDefinition(int32_t i)
+{
+    if (!IsClassIndex(i))
+        return nullptr;
+    if (const auto def = fData->classDefinitions.find(i); def != fData->classDefinitions.end())
+        return HandleOf(def->second);
+    const uint32_t s = NewObject(ObjectType::kClassDefinition);
+    // The host's defaults of the two variables the class creation looks at.
+    ObjectVariable on;
+    on.kind = ObjectVariable::kLong;
+    on.longValue = 1;
+    fData->objects[s].cold().vars[ClassDefinitionVariable::kKeptOnCreation] = on;
+    fData->objects[s].cold().vars[ClassDefinitionVariable::kClearedOnCreation] = on;
+    fData->classDefinitions[i] = s;
+    return HandleOf(s);
 }
 
 int32_t HostDrawing::GetActiveClass() { return fData->activeClass; }

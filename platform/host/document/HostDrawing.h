@@ -132,6 +132,9 @@ struct DrawingData {
     int32_t activeClass = 0;
     // Class index -> call -> its two values.
     std::map<int32_t, std::map<int16_t, std::pair<int32_t, int32_t>>> classSettings;
+    // Class index -> slot of its definition object, made when first asked for; in no container, so the
+    // file does not carry it and a loaded drawing makes it again with the host's defaults.
+    std::map<int32_t, uint32_t> classDefinitions;
     // Resource index -> slot, for textures, hatches, symbol definitions and worksheets; index 0 unused,
     // indices never reused; 0 for a deleted resource.
     std::vector<uint32_t> resources;
@@ -405,6 +408,7 @@ public:
     int32_t FindClass(const TXString&) override;
     int32_t CreateClass(const TXString&) override;
     bool DeleteClass(int32_t) override;
+    MCObjectHandle GetClassDefinition(int32_t) override;
     int32_t GetActiveClass() override;
     void SetActiveClass(int32_t) override;
     int32_t GetFirstClassIndex() override;

@@ -192,6 +192,7 @@ std::unique_ptr<DrawingData> HostDrawing::CloneData(const DrawingData& d)
     c->classes = d.classes;
     c->activeClass = d.activeClass;
     c->classSettings = d.classSettings;
+    c->classDefinitions = d.classDefinitions;
     c->resources = d.resources;
     c->undo = d.undo;
     c->freeSlots = d.freeSlots;
