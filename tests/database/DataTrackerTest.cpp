@@ -364,7 +364,7 @@ TEST_F(DataTrackerTest, TheClosedDocumentWalkRemovesTheDocumentsRowsWithoutNotif
     EXPECT_EQ(1, consumer->calls);
 }
 
-TEST_F(DataTrackerTest, TheRegistrationOffersTheTrackerAndNothingElse)
+TEST_F(DataTrackerTest, TheRegistrationOffersTheTrackerAndItsOneConsumer)
 {
     host().RegisterInterface(IID_DataTracker, nullptr);
     std::vector<PluginComponent> components;
@@ -379,7 +379,8 @@ TEST_F(DataTrackerTest, TheRegistrationOffersTheTrackerAndNothingElse)
     EXPECT_EQ(1, first->AddRef());
     EXPECT_EQ(0, first->Release());
     EXPECT_EQ(0, first->Release());  // never below 0, never deleted
-    EXPECT_EQ(nullptr, QueryHostInterface<IDataTrackerConsumer>());
+    // The one consumer is the ERP exchange's export; nothing offers custom part tracking.
+    EXPECT_NE(nullptr, QueryHostInterface<IDataTrackerConsumer>());
     EXPECT_EQ(nullptr, QueryHostInterface<ICustomPartTracking>());
 
     // Its operations run in the host it was registered with, whatever is installed at the call.

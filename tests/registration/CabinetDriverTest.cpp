@@ -426,8 +426,7 @@ TEST_F(CabinetDriverTest, TheFunctionsWithoutEffectChangeNothing)
     const TXString identifier = Identifier(unit);
     const char* const functions[] = {"kmAddCuttingInfo", "kmCreateKM", "lwCleanDocInteractive",
                                      // Families that come later: named, no effect yet.
-                                     "kmCreateCuttingInfo", "unitBoardList", "kmRemCuttingInfo", "tgResetObject",
-                                     "unitCosting", "editCostCenters", "tgIsRotated"};
+                                     "unitBoardList", "unitCosting", "editCostCenters"};
     for (const char* name : functions) {
         SCOPED_TRACE(name);
         ScriptArgTable args;
