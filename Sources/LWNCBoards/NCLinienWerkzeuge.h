@@ -18,7 +18,7 @@ public:
     int32_t GetAlignment() const { return fAlignment; }
     double GetGrooveAngle() const { return fGrooveAngle; }
     NCInsertionData GetInsertionData() const { return fInsertion; }
-    bool IsInserted() const { return fInsertion.IsInserted(); }
+    bool HasStoppedEnd() const { return fInsertion.HasStoppedEnd(); }
 
     bool IsKind(const TXString& kindName) const override { return kindName == "GROOVE"; }
     int32_t GetKindFlag() const override { return NCKind::kLineGroove; }
@@ -42,7 +42,7 @@ public:
 
     double GetRabbetAngle() const { return fRabbetAngle; }
     NCInsertionData GetInsertionData() const { return fInsertion; }
-    bool IsInserted() const { return fInsertion.IsInserted(); }
+    bool HasStoppedEnd() const { return fInsertion.HasStoppedEnd(); }
 
     bool IsKind(const TXString& kindName) const override { return kindName == "REBATE"; }
     int32_t GetKindFlag() const override { return NCKind::kLineRebate; }

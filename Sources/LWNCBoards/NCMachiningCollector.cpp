@@ -83,22 +83,6 @@ MCObjectHandle CopyMembersPlaced(MCObjectHandle holder, double angle, const Worl
     return group;
 }
 
-NCInsertionData ToInsertionData(const InsertedEnds& e)
-{
-    NCInsertionData d;
-    d.startsInside = e.startInserted;
-    d.insertedLengthStart = e.startValue;
-    d.endsInside = e.endInserted;
-    d.insertedLengthEnd = e.endValue;
-    d.plungeIn = e.thirdFlag;
-    d.plungeDistance = e.thirdValue;
-    d.radiusCorrectionIn = e.flagA;
-    d.plungeOut = e.flagB;
-    d.plungeOutDistance = e.valueC;
-    d.radiusCorrectionOut = int16_t(e.flagD ? 1 : 0);
-    return d;
-}
-
 // The row direction of a grid drilling at a right angle: 0 degrees +x (3), 180 -x (1), 90 +y (2), -90 -y (4).
 int32_t GridAxisCode(double angle)
 {
@@ -355,14 +339,14 @@ NCBearbeitung* NCMachiningCollector::CollectPluginObject(MCObjectHandle object, 
     if (IsNCDadoName(kind)) {
         const PIONut w(object, true);
         return Append(ws, std::make_unique<NCNut>(relative(w), w.GetWidth(), w.GetDepth(), w.GetPathPoints(), 0.0,
-                                                  ToInsertionData(w.GetInsertedEnds())));
+                                                  w.GetStoppedEndOptions()));
     }
     if (IsNCLineDadoName(kind)) {
         const PIOLinienNut w(object, true);
         return Append(ws, std::make_unique<NCLinienNut>(relative(w), w.GetLineLength(), w.GetRotationDegrees(),
                                                         w.GetWidth(), w.GetDepth(), w.GetDistanceFromEdge(),
                                                         w.GetSideCode(), w.GetEdgeCode(), w.GetTool(), 0.0,
-                                                        w.GetInvertDirection(), ToInsertionData(w.GetInsertedEnds())));
+                                                        w.GetInvertDirection(), w.GetStoppedEndOptions()));
     }
     if (IsNCHorizontalDadoName(kind)) {
         const PIOHorizontalNut w(object, true);
@@ -374,14 +358,14 @@ NCBearbeitung* NCMachiningCollector::CollectPluginObject(MCObjectHandle object, 
     if (IsNCRabbetName(kind)) {
         const PIOFalz w(object, true);
         return Append(ws, std::make_unique<NCFalz>(relative(w), w.GetWidth(), w.GetDepth(), w.GetPathPoints(), 0.0,
-                                                   ToInsertionData(w.GetInsertedEnds())));
+                                                   w.GetStoppedEndOptions()));
     }
     if (IsNCLineRabbetName(kind)) {
         const PIOLinienFalz w(object, true);
         return Append(ws, std::make_unique<NCLinienFalz>(relative(w), w.GetLineLength(), w.GetRotationDegrees(),
                                                          w.GetWidth(), w.GetDepth(), w.GetSideCode(), w.GetTool(),
                                                          0.0, w.GetInvertDirection(),
-                                                         ToInsertionData(w.GetInsertedEnds())));
+                                                         w.GetStoppedEndOptions()));
     }
     if (IsNCDrillingPatternName(kind)) {
         const PIOBohrbild w(object, true);

@@ -12,7 +12,7 @@ public:
     NCNutFalzBase(const NCNutFalzBase&) = default;
 
     // Decides between the plain and the inserted section.
-    bool IsInserted() const { return fInsertion.IsInserted(); }
+    bool HasStoppedEnd() const { return fInsertion.HasStoppedEnd(); }
     NCInsertionData GetInsertionData() const { return fInsertion; }
 
 private:

@@ -410,7 +410,7 @@ bool WriteStrip(NCMachineTemplate& tmpl, const Machining& m, const TXString& des
 {
     LogMessage("Processing " + description);
     NCLineToolMode mode = NCLineToolMode::kGeneral;
-    const TXString name = ChooseStripSection(tmpl, line, general, plunged, m.IsInserted(), mode, using_);
+    const TXString name = ChooseStripSection(tmpl, line, general, plunged, m.HasStoppedEnd(), mode, using_);
     bool written = false;
     if (!name.IsEmpty()) {
         TXString text = tmpl.GetSectionText(name);

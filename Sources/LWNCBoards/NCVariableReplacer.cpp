@@ -156,7 +156,7 @@ void ReplacePlungePlaceholders(TXString& text, const NCInsertionData& plunge)
     ReplaceWithJaNein(text, "[?EINGESETZTRADIUSKORREKTUR]", plunge.radiusCorrectionIn);
     ReplaceWithJaNein(text, "[?AUSGESETZTAUSTAUCHEN]", plunge.plungeOut);
     ReplaceWithNumber(text, "[?AUSGESETZTABSTAND]", plunge.plungeOutDistance);
-    ReplaceWithJaNein(text, "[?AUSGESETZTRADIUSKORREKTUR]", plunge.radiusCorrectionOut != 0);
+    ReplaceWithJaNein(text, "[?AUSGESETZTRADIUSKORREKTUR]", plunge.radiusCorrectionOut);
 }
 
 void UnitPartIDReplacer::ReplacePartPlaceholders(TXString& text)

@@ -11,7 +11,8 @@
 class BestellNummerSearcher;
 class NCTemplateMacroList;
 class NCWerkstueck;
-struct NCInsertionData;
+struct StoppedEndOptions;
+using NCInsertionData = StoppedEndOptions;
 
 // Every occurrence of the placeholder (letter case kept), left to right; the search goes on behind the
 // inserted value, so a value holding its own placeholder does not loop.

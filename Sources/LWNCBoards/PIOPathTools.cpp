@@ -17,13 +17,15 @@ bool IsWord(const TXString& text, const char* english, int16_t id)
     return !table.IsEmpty() && text == table;
 }
 
-InsertedEnds ReadInsertedEnds(const PIOBaseHandler& h)
+// Only the two stopped flags come from the object; every other field, the radius corrections included, is
+// zero or false after reading.
+StoppedEndOptions ReadStoppedEnds(const PIOBaseHandler& h)
 {
-    InsertedEnds ends;
-    ends.startInserted = h.GetBool("EingesetztStart");
-    ends.endInserted = h.GetBool("EingesetztEnde");
-    ends.flagA = false;
-    ends.flagD = false;
+    StoppedEndOptions ends;
+    ends.startsInside = h.GetBool("EingesetztStart");
+    ends.endsInside = h.GetBool("EingesetztEnde");
+    ends.radiusCorrectionIn = false;
+    ends.radiusCorrectionOut = false;
     return ends;
 }
 
@@ -63,7 +65,7 @@ void PIOFalzNut::ReadParameters()
     fWidth = GetReal("Breite");
     fDepth = GetReal("Tiefe");
     fThird = 0;
-    fEnds = ReadInsertedEnds(*this);
+    fEnds = ReadStoppedEnds(*this);
     fPath = ReadPathPolygonPoints(fObject);
     RotatePathPoints(fPath, -fRotation);
 }
@@ -155,7 +157,7 @@ void PIOLinienNut::ReadParameters()
     fDepth = GetReal("Tiefe");
     fDistance = GetReal("AbstandVomRand");
     fOffset = 0;
-    fEnds = ReadInsertedEnds(*this);
+    fEnds = ReadStoppedEnds(*this);
 }
 
 PIOHorizontalNut::PIOHorizontalNut(MCObjectHandle object, bool read)
@@ -186,7 +188,7 @@ void PIOLinienFalz::ReadParameters()
     PIOLinienWerkzeugBase::ReadParameters();
     fDepth = GetReal("Tiefe");
     fSecond = 0;
-    fEnds = ReadInsertedEnds(*this);
+    fEnds = ReadStoppedEnds(*this);
 }
 
 PIOLinienFase::PIOLinienFase(MCObjectHandle object, bool read)

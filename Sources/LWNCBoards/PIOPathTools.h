@@ -5,22 +5,9 @@
 
 #include <cstdint>
 
+#include "LWNCBoards/NCInsertionData.h"
 #include "hostobjects/PIOBase.h"
 
-// How a dado or rabbet starts or ends inside the board. After reading only the two inserted flags can be
-// set; every other field is zero or false.
-struct InsertedEnds {
-    bool startInserted = false;
-    double startValue = 0;
-    bool endInserted = false;
-    double endValue = 0;
-    bool thirdFlag = false;
-    double thirdValue = 0;
-    bool flagA = true;
-    bool flagB = false;
-    double valueC = 0;
-    bool flagD = true;
-};
 
 // The vertices of an object's path polygon in order, in the object's own coordinates.
 PIOPointArray ReadPathPolygonPoints(MCObjectHandle object);
@@ -33,7 +20,7 @@ public:
     double GetWidth() const { return fWidth; }
     double GetDepth() const { return fDepth; }
     double GetThird() const { return fThird; }
-    InsertedEnds GetInsertedEnds() const { return fEnds; }
+    StoppedEndOptions GetStoppedEndOptions() const { return fEnds; }
     const PIOPointArray& GetPathPoints() const { return fPath; }
     int32_t GetPathPointCount() const { return int32_t(fPath.size()); }
     // A copy the caller owns.
@@ -49,7 +36,7 @@ private:
     double fDepth = 0;
     double fThird = 0;
     PIOPointArray fPath;
-    InsertedEnds fEnds;
+    StoppedEndOptions fEnds;
 };
 
 class PIOFalz : public PIOFalzNut {
@@ -156,7 +143,7 @@ public:
     double GetDistanceFromEdge() const { return fDistance; }
     int32_t GetEdgeCode() const { return fEdge; }
     double GetOffset() const { return fOffset; }
-    InsertedEnds GetInsertedEnds() const { return fEnds; }
+    StoppedEndOptions GetStoppedEndOptions() const { return fEnds; }
     void SetDepth(double v) { fDepth = v; }
     void SetDistanceFromEdge(double v) { fDistance = v; }
     void SetEdgeCode(int32_t v) { fEdge = v; }
@@ -170,7 +157,7 @@ private:
     double fDistance = 0;
     int32_t fEdge = 0;
     double fOffset = 0;
-    InsertedEnds fEnds;
+    StoppedEndOptions fEnds;
 };
 
 class PIOHorizontalNut : public PIOLinienWerkzeugBase {
@@ -204,7 +191,7 @@ public:
 
     double GetSecond() const { return fSecond; }
     double GetDepth() const { return fDepth; }
-    InsertedEnds GetInsertedEnds() const { return fEnds; }
+    StoppedEndOptions GetStoppedEndOptions() const { return fEnds; }
     void SetDepth(double v) { fDepth = v; }
     void SetSecond(double v) { fSecond = v; }
 
@@ -214,7 +201,7 @@ protected:
 private:
     double fSecond = 0;
     double fDepth = 0;
-    InsertedEnds fEnds;
+    StoppedEndOptions fEnds;
 };
 
 class PIOLinienFase : public PIOLinienWerkzeugBase {

@@ -245,9 +245,9 @@ TEST_F(NCObjectWrappersTest, PathToolsTurnTheirPathAndKeepOnlyTheInsertedFlags)
     ASSERT_EQ(nut.GetPathPointCount(), 2);
     EXPECT_NEAR(nut.GetPathPoints()[1].x, 0, 1e-9);
     EXPECT_NEAR(nut.GetPathPoints()[1].y, 100, 1e-9);
-    const InsertedEnds e = nut.GetInsertedEnds();
-    EXPECT_TRUE(e.startInserted);
-    EXPECT_FALSE(e.endInserted || e.thirdFlag || e.flagA || e.flagB || e.flagD);
+    const StoppedEndOptions e = nut.GetStoppedEndOptions();
+    EXPECT_TRUE(e.startsInside);
+    EXPECT_FALSE(e.endsInside || e.plungeIn || e.radiusCorrectionIn || e.plungeOut || e.radiusCorrectionOut);
     std::unique_ptr<PIOPointArray> copy(nut.CopyPathPoints());
     EXPECT_EQ(*copy, nut.GetPathPoints());
 

@@ -294,10 +294,56 @@ TEST_F(NCProgramListsTest, PartPlaceholdersAndOrderNumbers)
     NCInsertionData plunge;
     plunge.startsInside = true;
     plunge.insertedLengthStart = 12.5;
-    plunge.radiusCorrectionOut = 2;
+    plunge.radiusCorrectionOut = true;
     text = "[?EINGESETZTSTART] [?EINSETZTMASSSTART] [?EINGESETZTENDE] [?AUSGESETZTRADIUSKORREKTUR]";
     ReplacePlungePlaceholders(text, plunge);
     EXPECT_EQ("Ja 12.50 Nein Ja", text.bytes());
+}
+
+TEST_F(NCProgramListsTest, StoppedEndRecord)
+{
+    const StoppedEndOptions fresh;
+    EXPECT_FALSE(fresh.HasStoppedEnd());
+    EXPECT_TRUE(fresh.radiusCorrectionIn && fresh.radiusCorrectionOut);
+
+    const auto with = [](void (*change)(StoppedEndOptions&)) {
+        StoppedEndOptions o;
+        change(o);
+        return o;
+    };
+    const struct {
+        StoppedEndOptions record;
+        bool stopped;
+    } cases[] = {
+        {with([](StoppedEndOptions& o) { o.startsInside = true; }), true},
+        {with([](StoppedEndOptions& o) { o.endsInside = true; }), true},
+        {with([](StoppedEndOptions& o) { o.startsInside = o.endsInside = true; }), true},
+        {with([](StoppedEndOptions& o) {
+             o.insertedLengthStart = 12;
+             o.insertedLengthEnd = 8;
+             o.plungeIn = o.plungeOut = true;
+             o.plungeDistance = 3;
+             o.plungeOutDistance = 4;
+             o.radiusCorrectionIn = o.radiusCorrectionOut = false;
+         }),
+         false},
+    };
+    const TXString all = "[?EINGESETZTSTART] [?EINSETZTMASSSTART] [?EINGESETZTENDE] [?EINSETZTMASSENDE] "
+                         "[?EINGESETZTEINTAUCHEN] [?EINGESETZTABSTAND] [?EINGESETZTRADIUSKORREKTUR] "
+                         "[?AUSGESETZTAUSTAUCHEN] [?AUSGESETZTABSTAND] [?AUSGESETZTRADIUSKORREKTUR]";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const StoppedEndOptions copy = cases[i].record;
+        EXPECT_EQ(cases[i].stopped, cases[i].record.HasStoppedEnd()) << i;
+        EXPECT_EQ(cases[i].stopped, copy.HasStoppedEnd()) << i;
+        TXString original = all, copied = all;
+        ReplacePlungePlaceholders(original, cases[i].record);
+        ReplacePlungePlaceholders(copied, copy);
+        EXPECT_EQ(original.bytes(), copied.bytes()) << i;
+        EXPECT_EQ(TXString::npos, copied.FindExact("[?")) << i;
+    }
+    TXString text = all;
+    ReplacePlungePlaceholders(text, cases[3].record);
+    EXPECT_EQ("Nein 12.00 Nein 8.00 Ja 3.00 Nein Ja 4.00 Nein", text.bytes());
 }
 
 TEST_F(NCProgramListsTest, UmlautsAreSpelledOut)

@@ -225,8 +225,8 @@ TEST_F(NCToolMachiningTest, KindsSwitchesAndGroups)
     inserted.endsInside = true;
     NCNut plain(WorldPt(0, 0), 8, 10, Strip(), 0, none);
     NCNut deep(WorldPt(0, 0), 8, 10, Strip(), 0, inserted);
-    EXPECT_FALSE(plain.IsInserted());
-    EXPECT_TRUE(deep.IsInserted());
+    EXPECT_FALSE(plain.HasStoppedEnd());
+    EXPECT_TRUE(deep.HasStoppedEnd());
     EXPECT_TRUE(deep.GetInsertionData().endsInside);
     ASSERT_NE(nullptr, deep.Write(tmpl, nullptr));
     EXPECT_EQ("NUTEINGESETZT", tmpl.calls.back().substr(0, 13));

@@ -97,11 +97,11 @@ public:
 
     bool WriteGroove(const NCNut& m, const NCSortGroup*, NCBearbeitungOutput& out) override
     {
-        return Record(m.IsInserted() ? "NUTEINGESETZT" : "NUT", Path(m), out);
+        return Record(m.HasStoppedEnd() ? "NUTEINGESETZT" : "NUT", Path(m), out);
     }
     bool WriteRebate(const NCFalz& m, const NCSortGroup*, NCBearbeitungOutput& out) override
     {
-        return Record(m.IsInserted() ? "FALZEINGESETZT" : "FALZ", Path(m), out);
+        return Record(m.HasStoppedEnd() ? "FALZEINGESETZT" : "FALZ", Path(m), out);
     }
     bool WriteChamfer(const NCFase& m, const NCSortGroup*, NCBearbeitungOutput& out) override
     {
