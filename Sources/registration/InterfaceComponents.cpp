@@ -8,6 +8,7 @@
 #include "core/ResourceStrings.h"
 #include "cabinet/UnitPluginLibrary.h"
 #include "database/DataTracker.h"
+#include "interfaces/ArcSmoother.h"
 #include "exchange/ProfactoExport.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/CMaterialDialog.h"
@@ -84,4 +85,6 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     components.push_back({EComponentKind::Interface, std::string(IResourceTextAccess::kIID), 0});
     RegisterMaterialDialog(host);
     components.push_back({EComponentKind::Interface, std::string(IMaterialDialog::kIID), 0});
+    RegisterArcSmoother(*host);
+    components.push_back({EComponentKind::Interface, std::string(IID_ArcSmoother), 0});
 }

@@ -263,6 +263,22 @@ public:
     // A new 2-D polyline in the current container along a 3-D curve (111): corner vertices at its points
     // (mode 0, the only one). The curve stays; null for other kinds.
     virtual MCObjectHandle ConvertNurbsToPolyline(MCObjectHandle, int16_t /*mode*/) { return nullptr; }
+    // ---- NURBS curves and their arc fitting ----
+    // A new NURBS curve (111) in the current container along the object's outline: a polygon's or
+    // polyline's vertices with their curves and arcs (holes left out), a line, rectangle, oval, rounded
+    // rectangle, arc or another NURBS curve; closed like the source. The flag asks for a plan curve (the
+    // one form the headless host makes). Null for other kinds.
+    virtual MCObjectHandle ConvertToNurbs(MCObjectHandle, bool /*inPlan*/) { return nullptr; }
+    // A new polyline of corner and arc vertices in the current container that follows the curve within
+    // the tolerance (the larger, the fewer vertices); closed like the curve. The flag (false) keeps the
+    // curve; true deletes it. Null when the curve has fewer than two distinct points.
+    virtual MCObjectHandle FitArcsToCurve(MCObjectHandle, double /*tolerance*/, bool /*deleteCurve*/) { return nullptr; }
+    // The working plane an object lies on, as the host numbers planes (0 the ground plane).
+    virtual int32_t GetPlaneReference(MCObjectHandle) { return 0; }
+    virtual void SetPlaneReference(MCObjectHandle, int32_t) {}
+    // How the host shows an object: 0 normally, other values the host's highlight states.
+    virtual int16_t GetDisplayState(MCObjectHandle) { return 0; }
+    virtual void SetDisplayState(MCObjectHandle, int16_t) {}
     // Walls (68): a centre line, a width and four heights in the order (top at the start, bottom at the
     // start, top at the end, bottom at the end).
     virtual MCObjectHandle CreateWall(const WorldPt& /*start*/, const WorldPt& /*end*/, double /*width*/,
@@ -392,6 +408,8 @@ constexpr int16_t kCharacterSize = 680;  // real, millimetres
 namespace ObjectStateVariable {
 constexpr int16_t kHostState = 681;  // bool: the host's own state flag, kept while a plug-in rebuilds the object
 constexpr int16_t kObjectFlags = 682;  // long: the object flags (ObjectFlag), one bit per flag number
+constexpr int16_t kPlaneReference = 683;  // long: GetPlaneReference, kept only off the ground plane
+constexpr int16_t kDisplayState = 684;    // long: GetDisplayState, kept only when not 0
 }  // namespace ObjectStateVariable
 
 // Object flags (SetObjectFlag).

@@ -18,6 +18,7 @@ constexpr int16_t kRectangle = 3;
 constexpr int16_t kOval = 4;
 constexpr int16_t kPolygon = 5;
 constexpr int16_t kArc = 6;
+constexpr int16_t kType8 = 8;            // smoothed into arcs as it is, without a meaning of its own here
 constexpr int16_t kLocus3D = 9;
 constexpr int16_t kText = 10;
 constexpr int16_t kGroup = 11;

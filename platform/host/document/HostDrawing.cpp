@@ -482,6 +482,8 @@ bool KindMayHold(const DrawingData& d, uint32_t container, int16_t t)
     case ObjectType::kExtrude:
     case ObjectType::kSolidResult:
         return IsDrawingKind(t);
+    case ObjectType::kPolyline:
+        return t == ObjectType::kPolyline;  // its holes
     default:
         return false;
     }
@@ -1795,8 +1797,8 @@ bool HostDrawing::Insert3DVertex(MCObjectHandle h, int16_t i, const WorldPt3& pt
 
 bool HostDrawing::IsClosed(MCObjectHandle h)
 {
-    const Object* x = VertexObject(h, false);
-    return x && x->closed;
+    const Object* x = Get(h);
+    return x && (HasVertices(x->type) || x->type == ObjectType::kCurve3D) && x->closed;
 }
 
 void HostDrawing::SetClosed(MCObjectHandle h, bool on)

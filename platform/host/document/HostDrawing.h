@@ -316,6 +316,12 @@ public:
     MCObjectHandle ConvertToPolygon(MCObjectHandle) override;
     MCObjectHandle ConvertToPolylineWithTangentVertices(MCObjectHandle) override;
     MCObjectHandle ConvertNurbsToPolyline(MCObjectHandle, int16_t mode) override;
+    MCObjectHandle ConvertToNurbs(MCObjectHandle, bool inPlan) override;
+    MCObjectHandle FitArcsToCurve(MCObjectHandle, double tolerance, bool deleteCurve) override;
+    int32_t GetPlaneReference(MCObjectHandle) override;
+    void SetPlaneReference(MCObjectHandle, int32_t) override;
+    int16_t GetDisplayState(MCObjectHandle) override;
+    void SetDisplayState(MCObjectHandle, int16_t) override;
     // The placed origin corner and unit direction of a rectangle, rounded rectangle or oval (shape
     // interfaces); the corner diameters of a rounded rectangle.
     bool GetShapeFrame(MCObjectHandle, WorldPt& origin, WorldPt& direction);
