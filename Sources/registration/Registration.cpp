@@ -7,6 +7,7 @@
 #include "fronts/HandleLibraryChooser.h"
 #include "materials/ResourceLibraryChoosers.h"
 #include "cabinet/EditUnitCommand.h"
+#include "interfaces/ArcSmootherDialog.h"
 #include "cabinet/EditUnitOutlineCommand.h"
 #include "cabinet/UpdateObjects.h"
 #include "core/LWLogger.h"
@@ -271,6 +272,7 @@ const RegistrationTable& LibraryTable()
         {WorktopToolRow(), WorktopSawToolRow(), WorktopAccessoryToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
+         {"ArcSmoothing", &ArcSmoothingCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
          {"UpdateObjects", &UpdateObjectsCommand, {}},
          {"PolygonalUnit", &PolygonalUnitCommand, {}},

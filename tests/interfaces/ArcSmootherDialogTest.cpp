@@ -1,0 +1,78 @@
+// The arc smoothing command and its dialog: the vertex count of one object, OK replacing the sources,
+// Cancel bringing them back, a source that gave nothing kept, and the alert of an empty selection.
+
+#include "ArcSmootherFixture.h"
+
+#include "host/HostAlerts.h"
+#include "interfaces/ArcSmootherDialog.h"
+
+namespace {
+
+using ui::Session;
+using ArcSmootherDialogTest = ArcSmootherFixture;
+
+TEST_F(ArcSmootherDialogTest, OneObjectShowsItsVertexCountAndOKReplacesTheSource)
+{
+    const MCObjectHandle wave = Square(0, 200, {C, B, B, C});
+    d().SetSelected(wave, true);
+    std::string before, after;
+    driver().expect("ArcSmootherDialog", [&](Session& s) {
+        ASSERT_TRUE(s.control(ArcSmootherDialog::kVerticesLabel));
+        EXPECT_EQ(s.control(ArcSmootherDialog::kVerticesLabel)->text, "Vertices:");
+        before = s.control(ArcSmootherDialog::kVertexCount)->text.bytes();
+        s.set(ArcSmootherDialog::kValue, "0");
+        after = s.control(ArcSmootherDialog::kVertexCount)->text.bytes();
+        s.ok();
+    });
+    EXPECT_EQ(RunArcSmoothing(), 1);
+    EXPECT_NE(before, "0");
+    EXPECT_GT(std::stoi(after), std::stoi(before)) << "a finer value gives more vertices";
+    EXPECT_FALSE(Alive(wave));
+    const std::vector<MCObjectHandle> left = Members(d().ActiveLayer());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(d().GetVertexCount(left[0]), std::stoi(after));
+    EXPECT_NE(PreferenceFile("ArcSmoother.txt").find("DialogWidth"), std::string::npos);
+}
+
+TEST_F(ArcSmootherDialogTest, SeveralObjectsShowNoCountAndCancelLeavesExactlyTheSourcesSelected)
+{
+    const MCObjectHandle a = Square(0, 100, {B});
+    const MCObjectHandle b = Square(300, 100, {C, B});
+    for (MCObjectHandle h : {a, b})
+        d().SetSelected(h, true);
+    driver().expect("ArcSmootherDialog", [&](Session& s) {
+        EXPECT_FALSE(s.control(ArcSmootherDialog::kVerticesLabel));
+        EXPECT_FALSE(s.control(ArcSmootherDialog::kVertexCount));
+        EXPECT_FALSE(d().IsSelected(a)) << "the sources are deselected while the preview shows";
+        for (const char* value : {"3", "30", "1"})
+            s.set(ArcSmootherDialog::kValue, value);
+        EXPECT_EQ(Members(d().ActiveLayer()).size(), 4u);
+        s.cancel();
+    });
+    EXPECT_EQ(RunArcSmoothing(), 1);
+    EXPECT_EQ(Members(d().ActiveLayer()), (std::vector<MCObjectHandle>{a, b}));
+    EXPECT_TRUE(d().IsSelected(a) && d().IsSelected(b));
+}
+
+TEST_F(ArcSmootherDialogTest, OKKeepsASourceThatGaveNothingAndAnEmptySelectionGetsTheAlert)
+{
+    const MCObjectHandle good = Square(0, 100, {B});
+    const MCObjectHandle single = d().CreatePolyline();  // one curve vertex: qualifies, fits to nothing
+    d().AddVertex(single, WorldPt(500, 500), VertexType::kBezier, 0, false);
+    for (MCObjectHandle h : {good, single})
+        d().SetSelected(h, true);
+    driver().expect("ArcSmootherDialog", [](Session& s) { s.ok(); });
+    EXPECT_EQ(RunArcSmoothing(), 1);
+    EXPECT_FALSE(Alive(good));
+    EXPECT_TRUE(Alive(single));
+    EXPECT_TRUE(d().IsSelected(single));
+
+    d().SetSelected(single, false);
+    host().alerts().ClearRecords();
+    EXPECT_EQ(RunArcSmoothing(), 0);
+    ASSERT_EQ(host().alerts().Records().size(), 1u);
+    EXPECT_EQ(host().alerts().Records()[0].kind, EAlertKind::Critical);
+    EXPECT_EQ(host().alerts().Records()[0].text, "The selected object cannot be smoothed.");
+}
+
+}  // namespace
