@@ -7,6 +7,7 @@
 #include "fronts/HandleLibraryChooser.h"
 #include "materials/ResourceLibraryChoosers.h"
 #include "cabinet/EditUnitCommand.h"
+#include "cabinet/UnitCommand.h"
 #include "interfaces/ArcSmootherDialog.h"
 #include "cabinet/EditUnitOutlineCommand.h"
 #include "cabinet/UpdateObjects.h"
@@ -273,6 +274,7 @@ const RegistrationTable& LibraryTable()
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"ArcSmoothing", &ArcSmoothingCommand, {}},
+         {"Unit", &UnitCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
          {"UpdateObjects", &UpdateObjectsCommand, {}},
          {"PolygonalUnit", &PolygonalUnitCommand, {}},
