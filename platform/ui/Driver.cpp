@@ -1092,6 +1092,19 @@ bool Driver::ParseScript(const std::string& text, std::string& error)
             std::string why;
             if (!ParseStep(*action, w, step, why) || !CheckWordsOf(*action, w, step, why))
                 return fail(why);
+            if (!block && verb == "hold") {
+                // Outside a dialog block: the keys stay held for the lines that follow, a menu command's
+                // too, until the next hold line.
+                Expectation held;
+                held.kind = Expectation::EKind::Action;
+                held.fromScript = true;
+                held.action.verb = UserAction::EVerb::Hold;
+                held.action.a = Arg(step, 0, 0);
+                for (const std::string& word : w)
+                    held.action.line += (held.action.line.empty() ? "" : " ") + word;
+                parsed.push_back(std::move(held));
+                continue;
+            }
             if (!block)
                 return fail(verb + " outside a dialog block");
             block->push_back(std::move(step));

@@ -398,8 +398,8 @@ bool RunPolygon(const UserAction& a, HeadlessHost& host, Driver& driver)
     return DrawNamedShape(a, host, driver, [&a](hostdoc::HostDrawing& drawing) {
         const MCObjectHandle polygon = a.open ? drawing.CreatePolyline() : drawing.CreatePolygon();
         if (polygon) {
-            for (const WorldPt& p : a.points)
-                drawing.AddVertex(polygon, p, VertexType::kCorner, 0, true);
+            for (size_t i = 0; i < a.points.size(); ++i)
+                drawing.AddVertex(polygon, a.points[i], i < a.kinds.size() ? a.kinds[i] : VertexType::kCorner, 0, true);
             if (a.open)
                 drawing.SetClosed(polygon, false);
         }
@@ -414,6 +414,26 @@ bool RunRectangle(const UserAction& a, HeadlessHost& host, Driver& driver)
         const WorldPt& q = a.points.at(1);
         return drawing.CreateRectangle(
             WorldRect(std::max(p.y, q.y), std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x)));
+    });
+}
+
+bool RunGroup(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    std::vector<MCObjectHandle> members;
+    for (const std::string& name : a.args) {
+        const MCObjectHandle m = drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(name)));
+        if (!m) {
+            driver.Fail(a.line + ": no object is named " + name);
+            return false;
+        }
+        members.push_back(m);
+    }
+    return DrawNamedShape(a, host, driver, [&members](hostdoc::HostDrawing& d) {
+        const MCObjectHandle group = d.CreateGroup();
+        for (MCObjectHandle m : members)
+            d.AddToContainer(m, group);
+        return group;
     });
 }
 

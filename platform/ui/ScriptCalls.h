@@ -41,5 +41,7 @@ bool RunWall(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A named host 2-D polygon or rectangle on the active layer; a taken name draws nothing.
 bool RunPolygon(const UserAction& action, HeadlessHost& host, Driver& driver);
 bool RunRectangle(const UserAction& action, HeadlessHost& host, Driver& driver);
+// "group": the named objects moved into a new group of the name.
+bool RunGroup(const UserAction& action, HeadlessHost& host, Driver& driver);
 
 }  // namespace ui

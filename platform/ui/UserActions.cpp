@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "host/HeadlessHost.h"
 #include "sdk/CharSets.h"
+#include "sdk/IDialogAutomation.h"
 #include "ui/Driver.h"
 #include "ui/LineWords.h"
 #include "ui/ObjectInfoPalette.h"
@@ -54,7 +56,8 @@ bool IsUserActionLine(const std::vector<std::string>& words)
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
                               words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "layer" ||
                               words[0] == "wall" ||
-                              words[0] == "polygon" || words[0] == "polyline" || words[0] == "rectangle");
+                              words[0] == "polygon" || words[0] == "polyline" || words[0] == "rectangle" ||
+                              words[0] == "group");
 }
 
 namespace {
@@ -201,10 +204,8 @@ bool ParsePolygon(const std::vector<std::string>& w, UserAction& action, std::st
     }
     const bool polyline = w[0] == "polyline";
     action.open = polyline;
-    const size_t least = polyline ? 6 : 8;
-    if (!rectangle && (w.size() < least || w.size() % 2 != 0)) {
-        error = w.size() < least ? w[0] + (polyline ? " needs a name and two points" : " needs a name and three points")
-                                 : w[0] + " needs x and y of each point";
+    if (w.size() < 2) {
+        error = w[0] + (polyline ? " needs a name and two points" : " needs a name and three points");
         return false;
     }
     if (w[1].empty()) {
@@ -212,14 +213,64 @@ bool ParsePolygon(const std::vector<std::string>& w, UserAction& action, std::st
         return false;
     }
     action.text = TXString(charsets::Utf8ToCp1252(w[1]));
-    for (size_t i = 2; i + 1 < w.size(); i += 2) {
+    if (rectangle) {
+        for (size_t i = 2; i + 1 < w.size(); i += 2) {
+            double x = 0, y = 0;
+            if (!ParseCoordinate(w[i], x) || !ParseCoordinate(w[i + 1], y)) {
+                error = w[0] + ": '" + w[i] + " " + w[i + 1] + "' is no point";
+                return false;
+            }
+            action.points.push_back(WorldPt{x, y});
+        }
+        return true;
+    }
+    // Each point x y, optionally followed by the kind of its vertex (a corner when none is given).
+    static const struct {
+        const char* word;
+        int16_t kind;
+    } kKinds[] = {{"corner", VertexType::kCorner}, {"bezier", VertexType::kBezier}, {"cubic", VertexType::kCubic}};
+    for (size_t i = 2; i < w.size();) {
         double x = 0, y = 0;
+        if (i + 1 >= w.size()) {
+            error = w[0] + " needs x and y of each point";
+            return false;
+        }
         if (!ParseCoordinate(w[i], x) || !ParseCoordinate(w[i + 1], y)) {
             error = w[0] + ": '" + w[i] + " " + w[i + 1] + "' is no point";
             return false;
         }
         action.points.push_back(WorldPt{x, y});
+        action.kinds.push_back(VertexType::kCorner);
+        i += 2;
+        if (i < w.size())
+            for (const auto& k : kKinds)
+                if (w[i] == k.word) {
+                    action.kinds.back() = k.kind;
+                    ++i;
+                    break;
+                }
     }
+    const size_t least = polyline ? 2 : 3;
+    if (action.points.size() < least) {
+        error = w[0] + (polyline ? " needs a name and two points" : " needs a name and three points");
+        return false;
+    }
+    return true;
+}
+
+// "group": a name and the names of the objects it takes, in order.
+bool ParseGroup(const std::vector<std::string>& w, UserAction& action, std::string& error)
+{
+    action = UserAction();
+    action.verb = EVerb::Group;
+    for (const std::string& word : w)
+        action.line += (action.line.empty() ? "" : " ") + AsWritten(word);
+    if (w.size() < 3 || w[1].empty()) {
+        error = "group needs a name and its members";
+        return false;
+    }
+    action.text = TXString(charsets::Utf8ToCp1252(w[1]));
+    action.args.assign(w.begin() + 2, w.end());
     return true;
 }
 
@@ -233,6 +284,8 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
         return ParsePath(w, action, error);
     if (!w.empty() && (w[0] == "polygon" || w[0] == "polyline" || w[0] == "rectangle"))
         return ParsePolygon(w, action, error);
+    if (!w.empty() && w[0] == "group")
+        return ParseGroup(w, action, error);
     if (!w.empty() && (w[0] == "command" || w[0] == "reset" || w[0] == "layer")) {
         action = UserAction();
         action.verb = w[0] == "command" ? EVerb::Command : w[0] == "layer" ? EVerb::Layer : EVerb::Reset;
@@ -389,6 +442,17 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Rectangle: return palette.host() && RunRectangle(a, *palette.host(), palette.driver());
     case EVerb::Reset: return palette.host() && RunReset(a, *palette.host(), palette.driver());
     case EVerb::Layer: return palette.host() && RunLayer(a, *palette.host(), palette.driver());
+    case EVerb::Group: return palette.host() && RunGroup(a, *palette.host(), palette.driver());
+    case EVerb::Hold: {
+        if (!palette.host())
+            return false;
+        ModifierKeys& keys = palette.host()->environment().modifierKeys;
+        keys.shift = (a.a & AutomationAction::kShift) != 0;
+        keys.control = (a.a & AutomationAction::kControl) != 0;
+        keys.option = (a.a & AutomationAction::kAlt) != 0;
+        palette.driver().Log(a.line);
+        return true;
+    }
     }
     return false;
 }

@@ -67,6 +67,7 @@ struct UserAction {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
         ToolComplete, ToolCancel, ToolEnd, ToolView, ToolQuery, ToolDefaults, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset, Layer,
+        Hold, Group,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
@@ -78,12 +79,13 @@ struct UserAction {
     WorldPt3 point{0, 0, 0};
     WorldPt end{0, 0};  // wall: the end of its centre line
     std::vector<WorldPt> points;  // path, polygon: its vertices; rectangle: two opposite corners
+    std::vector<int16_t> kinds;   // polygon: the vertex kind of each point (VertexType)
     bool open = false;            // path: a polyline instead of a closed polygon
     std::string line;  // the words as read, for the transcript
 };
 
 // True for a line whose first word is "palette", "tool", "script", "place", "path", "command", "reset",
-// "layer", "wall", "polygon" or "rectangle".
+// "layer", "wall", "polygon", "polyline", "rectangle" or "group".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and
