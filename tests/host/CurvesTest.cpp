@@ -79,6 +79,13 @@ TEST_F(CurvesTest, KindsWithoutAnOutlineOrTooFewPointsGiveNothing)
     EXPECT_FALSE(d().FitArcsToCurve(point, 1, false)) << "one point is no curve";
     EXPECT_FALSE(d().ConvertToNurbs(d().CreateGroup(), true));
     EXPECT_FALSE(d().FitArcsToCurve(one, 1, false)) << "only NURBS curves are fitted";
+    // More vertices than a vertex number reaches: converted and fitted all the same.
+    const MCObjectHandle long_ = d().CreatePolyline();
+    for (int i = 0; i < 40000; ++i)
+        d().AddVertex(long_, WorldPt(i * 10.0, i % 2 ? 5 : -5), VertexType::kBezier, 0, false);
+    const MCObjectHandle longFit = d().FitArcsToCurve(d().ConvertToNurbs(long_, true), 1, false);
+    ASSERT_TRUE(longFit);
+    EXPECT_GT(d().GetVertexCount(longFit), 2);
     // Corners and arcs stay where they are: straight runs become single edges.
     const MCObjectHandle square = d().CreateRectangle(WorldRect(0, 10, 10, 0));
     const MCObjectHandle fitted = d().FitArcsToCurve(d().ConvertToNurbs(square, true), 0.5, false);
