@@ -25,6 +25,8 @@ TEST_F(ArcSmootherDialogTest, OneObjectShowsItsVertexCountAndOKReplacesTheSource
         s.ok();
     });
     EXPECT_EQ(RunArcSmoothing(), 1);
+    EXPECT_EQ(d().UndoMethod(), UndoKind::kCommand);
+    EXPECT_EQ(d().UndoStepName(), "Arc Smoothing");
     EXPECT_NE(before, "0");
     EXPECT_GT(std::stoi(after), std::stoi(before)) << "a finer value gives more vertices";
     EXPECT_FALSE(Alive(wave));

@@ -486,6 +486,11 @@ public:
     bool IsUndoEventOpen() override;
     void EndOrDiscardUndoEvent() override;
     bool UndoLastStep() override;
+    // The undo method and name a command gave its step, as the host keeps them until the next command.
+    void SetUndoMethod(int16_t kind) override { fUndoMethod = kind; }
+    void NameUndoStep(const TXString& name) override { fUndoStepName = name.bytes(); }
+    int16_t UndoMethod() const { return fUndoMethod; }
+    const std::string& UndoStepName() const { return fUndoStepName; }
 
     // IHostPluginObjects
     bool RegisterPluginType(const TXString&, const std::vector<PluginFieldSpec>&,
@@ -662,6 +667,8 @@ private:
     int fLivePreviews = 0;  // previews made and not yet given back
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
     int16_t fViewMode = 7;
+    int16_t fUndoMethod = 0;
+    std::string fUndoStepName;
     WorldPt3 fPlane[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 };
 
