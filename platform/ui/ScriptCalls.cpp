@@ -272,8 +272,8 @@ bool RunPath(const UserAction& a, HeadlessHost& host, Driver& driver)
         return false;
     const MCObjectHandle path = a.open ? drawing.CreatePolyline() : drawing.CreatePolygon();
     if (path) {
-        for (const WorldPt& p : a.points)
-            drawing.AddVertex(path, p, VertexType::kCorner, 0, true);
+        for (size_t i = 0; i < a.points.size(); ++i)
+            drawing.AddVertex(path, a.points[i], i < a.kinds.size() ? a.kinds[i] : VertexType::kCorner, 0, true);
         drawing.SetClosed(path, !a.open);
     }
     if (!path || !drawing.SetPluginPath(object, path)) {

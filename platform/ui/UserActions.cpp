@@ -149,6 +149,21 @@ bool ParseWall(const std::vector<std::string>& w, UserAction& action, std::strin
     return true;
 }
 
+// A vertex kind word of a point: "corner", "bezier" or "cubic".
+bool VertexKindOf(const std::string& word, int16_t& kind)
+{
+    static const struct {
+        const char* word;
+        int16_t kind;
+    } kKinds[] = {{"corner", VertexType::kCorner}, {"bezier", VertexType::kBezier}, {"cubic", VertexType::kCubic}};
+    for (const auto& k : kKinds)
+        if (word == k.word) {
+            kind = k.kind;
+            return true;
+        }
+    return false;
+}
+
 bool ParsePath(const std::vector<std::string>& w, UserAction& action, std::string& error)
 {
     action = UserAction();
@@ -162,14 +177,25 @@ bool ParsePath(const std::vector<std::string>& w, UserAction& action, std::strin
     action.name = w[1];
     size_t at = 2;
     std::vector<double> c;
-    for (double value = 0; at < w.size() && ParseCoordinate(w[at], value); ++at)
-        c.push_back(value);
+    std::vector<int16_t> kinds;
+    for (double value = 0; at < w.size(); ++at) {
+        if (ParseCoordinate(w[at], value)) {
+            c.push_back(value);
+            if (c.size() % 2 == 0)
+                kinds.push_back(VertexType::kCorner);
+        } else if (c.size() % 2 == 0 && !kinds.empty() && VertexKindOf(w[at], kinds.back())) {
+            // The kind of the point just read.
+        } else {
+            break;
+        }
+    }
     if (c.size() < 4 || c.size() % 2 != 0) {
         error = c.size() % 2 != 0 ? "path: a point needs x and y" : "path needs two points";
         return false;
     }
     for (size_t i = 0; i < c.size(); i += 2)
         action.points.emplace_back(c[i], c[i + 1]);
+    action.kinds = kinds;
     action.point = WorldPt3{c[0], c[1], 0};
     if (at < w.size() && w[at] == "open") {
         action.open = true;
@@ -225,10 +251,6 @@ bool ParsePolygon(const std::vector<std::string>& w, UserAction& action, std::st
         return true;
     }
     // Each point x y, optionally followed by the kind of its vertex (a corner when none is given).
-    static const struct {
-        const char* word;
-        int16_t kind;
-    } kKinds[] = {{"corner", VertexType::kCorner}, {"bezier", VertexType::kBezier}, {"cubic", VertexType::kCubic}};
     for (size_t i = 2; i < w.size();) {
         double x = 0, y = 0;
         if (i + 1 >= w.size()) {
@@ -242,13 +264,8 @@ bool ParsePolygon(const std::vector<std::string>& w, UserAction& action, std::st
         action.points.push_back(WorldPt{x, y});
         action.kinds.push_back(VertexType::kCorner);
         i += 2;
-        if (i < w.size())
-            for (const auto& k : kKinds)
-                if (w[i] == k.word) {
-                    action.kinds.back() = k.kind;
-                    ++i;
-                    break;
-                }
+        if (i < w.size() && VertexKindOf(w[i], action.kinds.back()))
+            ++i;
     }
     const size_t least = polyline ? 2 : 3;
     if (action.points.size() < least) {

@@ -13,7 +13,7 @@ namespace {
 
 class ArcSmoothingJobTest : public HostFixture {};
 
-TEST_F(ArcSmoothingJobTest, TheSmoothedCurvesReplaceTheirSourcesAndTheContoursStaysInItsGroup)
+TEST_F(ArcSmoothingJobTest, TheSmoothedCurvesReplaceTheirSourcesAndTheContourStaysInItsGroup)
 {
     SampleScriptRun run;
     ASSERT_TRUE(RunSampleScript(userDir(), "ArcSmoothing.uiscript", run));
@@ -32,8 +32,12 @@ TEST_F(ArcSmoothingJobTest, TheSmoothedCurvesReplaceTheirSourcesAndTheContoursSt
     ASSERT_NE(group, std::string::npos) << run.dump;
     const size_t inside = run.dump.find("\n      #", group);
     ASSERT_NE(inside, std::string::npos) << run.dump;
-    const std::string contour = run.dump.substr(inside, run.dump.find('\n', inside + 1) - inside);
-    EXPECT_NE(contour.find("polyline"), std::string::npos) << contour;
+    EXPECT_NE(run.dump.substr(inside, run.dump.find('\n', inside + 1) - inside).find(" plugin path="), std::string::npos)
+        << "the contour object: " << run.dump;
+    const size_t path = run.dump.find("\n        #", inside);
+    ASSERT_NE(path, std::string::npos) << run.dump;
+    const std::string contour = run.dump.substr(path, run.dump.find('\n', path + 1) - path);
+    EXPECT_NE(contour.find("polyline closed"), std::string::npos) << contour;
     EXPECT_NE(contour.find(";3;"), std::string::npos) << "arc vertices: " << contour;
     const size_t wave = run.dump.find("\n    #", inside);
     ASSERT_NE(wave, std::string::npos) << run.dump;

@@ -72,6 +72,7 @@ TEST(UserActions, EveryLineIsCheckedWhenTheScriptIsRead)
         {"polygon P 0 0 100 0 bezier", "polygon needs a name and three points"},
         {"polyline Wave 0 0 100 80 spline 200 0", "polyline: 'spline 200' is no point"},
         {"polyline", "polyline needs a name and two points"},
+        {"path \"LW NC Contour\" 0 0 100 0 bezier 100 100 cubic Contour", nullptr},
         {"group Parts Wave P", nullptr},
         {"group Parts", "group needs a name and its members"},
         {"hold shift ctrl alt\ncommand Unit", nullptr},
