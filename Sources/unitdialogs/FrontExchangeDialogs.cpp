@@ -5,6 +5,7 @@
 #include "dialogs/PictureDialogItems.h"
 #include "fronts/FrontElement.h"
 #include "fronts/HandleDefinition.h"
+#include "model/UnitGroupsFilter.h"
 #include "ui/Mfc.h"
 
 namespace {
@@ -431,10 +432,11 @@ constexpr std::array<int, FasenHelper::kEditCount> kFrontEdits = {9998, 10002, 1
 constexpr std::array<int, 4> kFrontButtons = {9987, 9991, 9986, 9989};
 }  // namespace
 
-FrontenTauschPlatteDialog::FrontenTauschPlatteDialog(IHost* hostContext, CWnd* parent, CabinetUnit* /*unit*/,
+FrontenTauschPlatteDialog::FrontenTauschPlatteDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
                                                      FrontElement* element)
     : ExternalDialog(hostContext, kTemplate, parent),
       fElement(element),
+      fUnit(unit),
       fPanelMaterial(StartMaterial(element->GetFrontMaterial())),
       fThickness(element->GetThickness()),
       fFront(*element, &fLastChamferField),
@@ -463,7 +465,14 @@ FrontenTauschPlatteDialog::FrontenTauschPlatteDialog(IHost* hostContext, CWnd* p
                 InsertChamfer(*face, edits[2 * side], edits[2 * side + 1], edits[4]);
             });
     }
+    OnCommandId(kMaterialButton, ui::BN_CLICKED, [this] { ChooseUnitGroup(); });
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
+}
+
+void FrontenTauschPlatteDialog::ChooseUnitGroup()
+{
+    if (fUnit)
+        fMaterialPopup.RunUnitGroupMaterialDialog(fUnit, std::make_unique<UnitGroupsFrontFilter>());
 }
 
 void FrontenTauschPlatteDialog::InsertChamfer(FasenHelper& face, int width, int height, int fallback)
@@ -501,8 +510,9 @@ bool FrontenTauschPlatteDialog::InitDialog()
     fBack.CreatePictureItems();
     fFront.UpdateControls();
     fBack.UpdateControls();
-    // The unit groups are chosen in the front dialogs; here the popup shows the board's material.
-    ShowItem(kMaterialButton, false);
+    // The unit material dialog needs a unit to show the groups of.
+    EnableItem(kMaterialButton, fUnit != nullptr);
+    fMaterialPopup.SetDialog(this, kMaterial);
     ShowValues();
     FocusItem(kThickness, true);
     fLastChamferField = -1;
@@ -514,9 +524,16 @@ void FrontenTauschPlatteDialog::ShowValues()
     fFront.ShowValues();
     fBack.ShowValues();
     SetItemDimensionOrDash(kThickness, fThickness);
-    ClearCombo(kMaterial);
-    AddComboEntry(kMaterial, fPanelMaterial.GetName());
-    SelectComboIndex(kMaterial, 0);
+    fMaterialPopup.FillWithName(GetResourceString(kPartKindTexts, kFrontGroupName));
+    // A user-named material stays, even when the custom unit groups no longer hold it.
+    bool listed = false;
+    for (int32_t i = 0; i < fMaterialPopup.GetEntryCount(); ++i) {
+        const ConstructionGroupRef* entry = fMaterialPopup.GetEntry(i);
+        listed = listed || (entry && entry->IsUserNamed() && entry->GetName().EqualNoCase(fPanelMaterial.GetName().view()));
+    }
+    if (fPanelMaterial.IsUserNamed() && !listed)
+        fMaterialPopup.AddEntry(fPanelMaterial);
+    fMaterialPopup.SelectGroup(fPanelMaterial);
 }
 
 void FrontenTauschPlatteDialog::Draw(CDC* dc)
@@ -533,6 +550,8 @@ void FrontenTauschPlatteDialog::StoreValues()
     fFront.ReadControls();
     fBack.ReadControls();
     fThickness = GetItemDimensionOrDash(kThickness);
+    if (const ConstructionGroupRef* chosen = fMaterialPopup.GetSelectedGroup())
+        fPanelMaterial = *chosen;
     fElement->SetKind(0);
     fFront.StoreToElement();
     fBack.StoreToElement();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dialogs/ExternalDialog.h"
+#include "materials/MaterialPopup.h"
 #include "model/ConstructionGroups.h"
 #include "unitdialogs/FasenHelper.h"
 #include "unitdialogs/FrameTabPresets.h"
@@ -155,8 +156,13 @@ private:
     // A side button: the pair changed last, front or back, into the side's pair.
     void InsertChamfer(FasenHelper& face, int width, int height, int fallback);
 
+    // The unit groups of the fronts, in the unit material dialog; OK shows the group chosen in the popup.
+    void ChooseUnitGroup();
+
     FrontElement* fElement;
+    CabinetUnit* fUnit;
     ConstructionGroupRef fPanelMaterial;
+    MaterialPopup fMaterialPopup;
     double fThickness = 0;
     int fLastChamferField = -1;
     FasenVorneHelperFrontenTausch fFront;

@@ -262,6 +262,28 @@ TEST_F(FrontChangeDialogTest, TheBoardDialogMakesABoardFrontWithItsMaterial)
     ConstructionGroupRef named(ConstructionGroupRef::kUserNamed);
     named.SetName("Oak panel");
     EXPECT_EQ("Oak panel", Board::StartMaterial(named).GetName().bytes());
+
+    // A user-named material is shown and kept; without a unit there are no unit groups to choose from.
+    FrontElement oak;
+    oak.SetFrontMaterial(named);
+    Board kept(nullptr, nullptr, nullptr, &oak);
+    Run(kept, "FrontenTauschPlatteDialog", [&](ui::Session& s) {
+        EXPECT_EQ("Oak panel", s.text(Board::kMaterial).bytes());
+        EXPECT_FALSE(s.enabled(Board::kMaterialButton));
+        s.ok();
+    });
+    EXPECT_TRUE(oak.GetFrontMaterial().IsUserNamed());
+    EXPECT_EQ("Oak panel", oak.GetFrontMaterial().GetName().bytes());
+
+    // With the unit, "Construction..." offers the unit groups (the dialog itself: the material tests).
+    FrontElement plain;
+    Board withUnit(nullptr, nullptr, unit.get(), &plain);
+    Run(withUnit, "FrontenTauschPlatteDialog", [&](ui::Session& s) {
+        EXPECT_TRUE(s.enabled(Board::kMaterialButton));
+        EXPECT_EQ("Construction...", s.text(Board::kMaterialButton).bytes());
+        s.ok();
+    });
+    EXPECT_EQ("Front", plain.GetFrontMaterial().GetName().bytes());
 }
 
 TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValuesForTheModernOne)
