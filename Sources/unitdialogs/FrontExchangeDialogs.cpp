@@ -419,6 +419,21 @@ void FrontenTauschGriffDialog::OnOK()
 namespace {
 constexpr int16_t kPartKindTexts = 12021;
 constexpr int16_t kFrontGroupName = 18755;
+
+// The popup with its default group (id -1) and the custom unit groups, the material selected; a
+// user-named material stays, even when the custom unit groups no longer hold it.
+void ShowMaterial(MaterialPopup& popup, const TXString& defaultName, const ConstructionGroupRef& material)
+{
+    popup.FillWithName(defaultName);
+    bool listed = false;
+    for (int32_t i = 0; i < popup.GetEntryCount(); ++i) {
+        const ConstructionGroupRef* entry = popup.GetEntry(i);
+        listed = listed || (entry && entry->IsUserNamed() && entry->GetName().EqualNoCase(material.GetName().view()));
+    }
+    if (material.IsUserNamed() && !listed)
+        popup.AddEntry(material);
+    popup.SelectGroup(material);
+}
 }
 
 namespace {
@@ -524,16 +539,7 @@ void FrontenTauschPlatteDialog::ShowValues()
     fFront.ShowValues();
     fBack.ShowValues();
     SetItemDimensionOrDash(kThickness, fThickness);
-    fMaterialPopup.FillWithName(GetResourceString(kPartKindTexts, kFrontGroupName));
-    // A user-named material stays, even when the custom unit groups no longer hold it.
-    bool listed = false;
-    for (int32_t i = 0; i < fMaterialPopup.GetEntryCount(); ++i) {
-        const ConstructionGroupRef* entry = fMaterialPopup.GetEntry(i);
-        listed = listed || (entry && entry->IsUserNamed() && entry->GetName().EqualNoCase(fPanelMaterial.GetName().view()));
-    }
-    if (fPanelMaterial.IsUserNamed() && !listed)
-        fMaterialPopup.AddEntry(fPanelMaterial);
-    fMaterialPopup.SelectGroup(fPanelMaterial);
+    ShowMaterial(fMaterialPopup, GetResourceString(kPartKindTexts, kFrontGroupName), fPanelMaterial);
 }
 
 void FrontenTauschPlatteDialog::Draw(CDC* dc)
@@ -626,12 +632,13 @@ constexpr ViewField kViewFields[] = {
 // The default names of the groups a template still has under no name of its own: panel, muntins,
 // rails, stiles.
 constexpr int16_t kGroupNames[4] = {18745, 18722, 18787, 18786};
+constexpr int32_t kMuntinsPartKind = 14;
 constexpr int kGroupNumbers[4] = {2, 1, 3, 4};
 }  // namespace
 
-FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* /*unit*/,
+FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
                                                      FrontElement* element)
-    : ExternalDialog(hostContext, kTemplate, parent), fElement(element)
+    : ExternalDialog(hostContext, kTemplate, parent), fElement(element), fUnit(unit)
 {
     const FrontElement& e = *element;
     fClassic = e.GetKind() == 1;
@@ -681,7 +688,24 @@ FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* p
         OnCommandId(control, ui::BN_CLICKED, [this] { UpdateControls(); });
     OnCommandId(kFramePresets, ui::CBN_SELCHANGE, [this] { OnPresetChosen(fFramePreset, kFramePresets); });
     OnCommandId(kFillPresets, ui::CBN_SELCHANGE, [this] { OnPresetChosen(fFillPreset, kFillPresets); });
+    for (size_t i = 0; i < std::size(kMaterials); ++i)
+        OnCommandId(kMaterials[i].button, ui::BN_CLICKED, [this, i] { ChooseUnitGroup(i); });
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
+}
+
+std::unique_ptr<UnitGroupsFilter> FrontenTauschRahmenDialog::MaterialFilter(size_t index)
+{
+    switch (kMaterials[index].view) {
+    case kPanelView: return std::make_unique<UnitGroupsPanelsFilter>();
+    case kMuntinView: return std::make_unique<UnitGroupsStilesRailsFilter>();
+    default: return std::make_unique<UnitGroupsFrameFilter>();
+    }
+}
+
+void FrontenTauschRahmenDialog::ChooseUnitGroup(size_t index)
+{
+    if (fUnit)
+        fPopups[index].RunUnitGroupMaterialDialog(fUnit, MaterialFilter(index));
 }
 
 bool FrontenTauschRahmenDialog::InitDialog()
@@ -697,7 +721,14 @@ bool FrontenTauschRahmenDialog::InitDialog()
     for (auto [control, help] : {std::pair<int, int>{kMitred, 1504}, {kTopContinuous, 1501},
                                  {kSidesContinuous, 1511}, {kMuntins, 1505}, {kPanelThickness, 1545}})
         AddHelpItem(control, help);
+    for (const MaterialControls& m : kMaterials) {
+        SetItemTextById(19801, m.button);
+        AddHelpItem(m.button, m.buttonHelp);
+        AddHelpItem(m.popup, m.popupHelp);
+    }
     AttachManualButton(kManual);
+    for (size_t i = 0; i < std::size(kMaterials); ++i)
+        fPopups[i].SetDialog(this, kMaterials[i].popup);
     fFramePreset.FillPopup(kFramePresets);
     fFillPreset.FillPopup(kFillPresets);
     // The presets are only read here; saving them is the frame pages' of the front dialogs.
@@ -731,6 +762,9 @@ void FrontenTauschRahmenDialog::ShowValues()
         SetItemDimensionOrDash(f.control, fValues.*f.value);
     for (const ViewField& f : kViewFields)
         SetItemDimensionOrDash(f.control, fThickness[f.view]);
+    for (size_t i = 0; i < std::size(kMaterials); ++i)
+        ShowMaterial(fPopups[i], GetResourceString(kPartKindTexts, kMaterials[i].defaultName),
+                     fGroups[kMaterials[i].view]);
 }
 
 void FrontenTauschRahmenDialog::ReadControls()
@@ -753,6 +787,14 @@ void FrontenTauschRahmenDialog::ReadControls()
     fThickness[kRailView] = fThickness[kStileView];
     fValues.panel = GetCheck(kPanel) != 0;
     fClassic = GetCheck(kClassic) != 0;
+    for (size_t i = 0; i < std::size(kMaterials); ++i) {
+        ConstructionGroupRef& group = fGroups[kMaterials[i].view];
+        // The muntins' own part kind, unless the popup names another group.
+        if (kMaterials[i].view == kMuntinView)
+            group.SetId(kMuntinsPartKind);
+        if (const ConstructionGroupRef* chosen = fPopups[i].GetSelectedGroup())
+            group = *chosen;
+    }
 }
 
 void FrontenTauschRahmenDialog::UpdateControls()
@@ -772,6 +814,16 @@ void FrontenTauschRahmenDialog::UpdateControls()
     const bool muntins = classic && GetCheck(kMuntins);
     for (int control : {int(kHorizontalMuntins), int(kVerticalMuntins), int(kMuntinWidth), int(kMuntinThickness)})
         ShowItem(control, muntins);
+    // The materials: the panel's and muntins' only with a panel, each button only with a unit to choose in.
+    const bool panel = GetCheck(kPanel) != 0;
+    for (const MaterialControls& m : kMaterials) {
+        const bool shown = classic && (m.view != kMuntinView || muntins);
+        const bool enabled = m.view == kPanelView || m.view == kMuntinView ? panel : true;
+        ShowItem(m.popup, shown);
+        ShowItem(m.button, shown);
+        EnableItem(m.popup, enabled);
+        EnableItem(m.button, enabled && fUnit != nullptr);
+    }
 }
 
 void FrontenTauschRahmenDialog::OnKindChosen()

@@ -12,6 +12,8 @@
 #include "unitdialogs/FrameTabPresets.h"
 #include "unitdialogs/GriffPreviewHelper.h"
 
+class UnitGroupsFilter;
+
 class CabinetUnit;
 class CSliderCtrl;
 class FrontElement;
@@ -217,11 +219,31 @@ public:
     ConstructionGroupRef GetViewGroup(View view) override { return fGroups[view]; }
     void SetViewGroup(View view, const ConstructionGroupRef& group) override { fGroups[view] = group; }
 
+    // The four materials: popup, its "Construction..." button, the view whose group it shows, the name of
+    // its default group and the help texts.
+    struct MaterialControls {
+        int popup, button;
+        View view;
+        int16_t defaultName;
+        int popupHelp, buttonHelp;
+    };
+    static constexpr MaterialControls kMaterials[4] = {
+        {9867, 9866, kPanelView, 18745, 1522, 1521},
+        {9894, 9893, kMuntinView, 18722, 1526, 1521},
+        {9892, 9891, kStileView, 18786, 1525, 1524},
+        {9886, 9885, kRailView, 18787, 1525, 1524},
+    };
+
 private:
     void OnKindChosen();
     void OnPresetChosen(FrameExchangePreset& preset, int popup);
+    // The unit material dialog on the groups the material may take; OK shows the group chosen.
+    void ChooseUnitGroup(size_t index);
+    static std::unique_ptr<UnitGroupsFilter> MaterialFilter(size_t index);
 
     FrontElement* fElement;
+    CabinetUnit* fUnit;
+    MaterialPopup fPopups[4];
     FrameTabValues fValues;
     double fThickness[4] = {};
     ConstructionGroupRef fGroups[4];

@@ -323,6 +323,42 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     EXPECT_TRUE(classic.GetFrameFlagA() && classic.GetFrameFlagB()) << "both continuity flags start set";
 }
 
+TEST_F(FrontChangeDialogTest, TheFrameMaterialsShowTheirGroupsAndKeepAUserNamedOne)
+{
+    FrontElement classic;
+    classic.SetKind(1);
+    classic.SetHasFilling(true);
+    ConstructionGroupRef oak(ConstructionGroupRef::kUserNamed);
+    oak.SetName("Oak stiles");
+    classic.SetConstructionGroup(4, oak);
+    Frame dialog(nullptr, nullptr, nullptr, &classic);
+    Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
+        const struct {
+            int popup;
+            const char* shown;
+        } popups[] = {{9867, "Panel"}, {9892, "Oak stiles"}, {9886, "Frame hor."}};
+        for (const auto& p : popups) {
+            EXPECT_EQ(p.shown, s.text(p.popup).bytes()) << p.popup;
+            EXPECT_TRUE(s.enabled(p.popup)) << p.popup;
+        }
+        EXPECT_FALSE(s.visible(9894)) << "the muntins' only with muntins";
+        EXPECT_FALSE(s.enabled(9866)) << "no unit to choose the groups of";
+        EXPECT_EQ("Construction...", s.text(9891).bytes());
+        s.check(Frame::kPanel, 0);
+        EXPECT_FALSE(s.enabled(9867)) << "the panel's only with a panel";
+        EXPECT_TRUE(s.enabled(9892));
+        s.check(Frame::kPanel, 1);
+        s.check(Frame::kMuntins, 1);
+        EXPECT_EQ("Muntins", s.text(9894).bytes());
+        s.ok();
+    });
+    EXPECT_EQ("Oak stiles", classic.GetConstructionGroup(4).GetName().bytes());
+    EXPECT_TRUE(classic.GetConstructionGroup(4).IsUserNamed());
+    EXPECT_EQ("Panel", classic.GetConstructionGroup(2).GetName().bytes());
+    EXPECT_EQ("Frame hor.", classic.GetConstructionGroup(3).GetName().bytes());
+    EXPECT_EQ("Muntins", classic.GetConstructionGroup(1).GetName().bytes());
+}
+
 TEST_F(FrontChangeDialogTest, ShiftOffersTheClassicFrameAndTheModernFrameRunsBothPiecesThrough)
 {
     FrontElement e;
