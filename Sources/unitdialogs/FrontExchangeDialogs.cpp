@@ -685,12 +685,117 @@ FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* p
     for (int radio : {int(kClassic), int(kModern)})
         OnCommandId(radio, ui::BN_CLICKED, [this] { OnKindChosen(); });
     for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous), int(kPanel), int(kMuntins)})
-        OnCommandId(control, ui::BN_CLICKED, [this] { UpdateControls(); });
+        OnCommandId(control, ui::BN_CLICKED, [this] {
+            ReadControls();
+            UpdateControls();
+            Invalidate();
+        });
     OnCommandId(kFramePresets, ui::CBN_SELCHANGE, [this] { OnPresetChosen(fFramePreset, kFramePresets); });
     OnCommandId(kFillPresets, ui::CBN_SELCHANGE, [this] { OnPresetChosen(fFillPreset, kFillPresets); });
     for (size_t i = 0; i < std::size(kMaterials); ++i)
         OnCommandId(kMaterials[i].button, ui::BN_CLICKED, [this, i] { ChooseUnitGroup(i); });
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
+}
+
+namespace {
+// A joint picture whose click is the dialog's.
+class JointPictureItem : public PictureDialogItem {
+public:
+    JointPictureItem(FrontenTauschRahmenDialog* dialog, int picture, void (FrontenTauschRahmenDialog::*select)())
+        : PictureDialogItem(dialog, picture), fOwner(dialog), fSelect(select)
+    {
+    }
+    void OnClick() override { (fOwner->*fSelect)(); }
+
+private:
+    FrontenTauschRahmenDialog* fOwner;
+    void (FrontenTauschRahmenDialog::*fSelect)();
+};
+}  // namespace
+
+int FrontenTauschRahmenDialog::GetFrameJointPictureTop() const
+{
+    if (!fClassic)
+        return 1974;
+    return fValues.railFlag && !fValues.stileFlag ? 2486 : 2485;
+}
+
+int FrontenTauschRahmenDialog::GetFrameJointPictureSides() const
+{
+    if (!fClassic)
+        return 1975;
+    return fValues.stileFlag && !fValues.railFlag ? 2488 : 2487;
+}
+
+std::array<int, 3> FrontenTauschRahmenDialog::JointBitmaps(char joint, int topPicture, int sidesPicture)
+{
+    if (joint == 'G')
+        return {20075, 20076, 20080};
+    if (joint == 'H')
+        return topPicture == 2485 ? std::array<int, 3>{20072, 20077, 20080} : std::array<int, 3>{20073, 0, 20081};
+    return sidesPicture == 2487 ? std::array<int, 3>{20078, 20079, 20080} : std::array<int, 3>{0, 20074, 20082};
+}
+
+void FrontenTauschRahmenDialog::ShowJoint()
+{
+    UpdatingGuard guard(this);
+    SetCheck(kMitred, fValues.frameType == 'G');
+    SetCheck(kTopContinuous, fValues.frameType == 'H');
+    SetCheck(kSidesContinuous, fValues.frameType == 'V');
+}
+
+void FrontenTauschRahmenDialog::SelectJointSidesContinuous()
+{
+    ReadControls();
+    if (fClassic) {
+        RedrawItem(kSidesPicture, true);
+        fValues.railFlag = fValues.railFlag ? 0 : 1;
+    } else {
+        fValues.railFlag = 1;
+    }
+    fValues.stileFlag = 1;
+    fValues.frameType = 'V';
+    ShowJoint();
+    UpdateControls();
+}
+
+void FrontenTauschRahmenDialog::SelectJointTopContinuous()
+{
+    ReadControls();
+    if (fClassic) {
+        RedrawItem(kTopPicture, true);
+        fValues.stileFlag = fValues.stileFlag ? 0 : 1;
+    } else {
+        fValues.stileFlag = 1;
+    }
+    fValues.railFlag = 1;
+    fValues.frameType = 'H';
+    ShowJoint();
+    UpdateControls();
+}
+
+void FrontenTauschRahmenDialog::Draw(CDC* dc)
+{
+    if (!dc)
+        return;
+    const int top = GetFrameJointPictureTop();
+    const int sides = GetFrameJointPictureSides();
+    DrawTransparentBitmap(dc, kPictureAnchor, kMitredPicture, 1973);
+    DrawTransparentBitmap(dc, kPictureAnchor, fClassic ? kTopPicture : kModernTopPicture, top);
+    DrawTransparentBitmap(dc, kPictureAnchor, fClassic ? kSidesPicture : kModernSidesPicture, sides);
+    if (!fClassic)
+        return;
+    DrawTransparentBitmap(dc, kPictureAnchor, kStilePicture, 1978);
+    DrawTransparentBitmap(dc, kPictureAnchor, kRailPicture, 1979);
+    DrawTransparentBitmap(dc, kPictureAnchor, kPanelPicture, fValues.muntins ? 1976 : 1977);
+    DrawTransparentBitmap(dc, kPictureAnchor, kFramePicture, 2009);
+    if (fValues.muntins)
+        DrawTransparentBitmap(dc, kPictureAnchor, kMuntinsPicture, 20091);
+    const char joint = GetCheck(kSidesContinuous) ? 'V' : GetCheck(kTopContinuous) ? 'H' : GetCheck(kMitred) ? 'G' : 'V';
+    const std::array<int, 3> bitmaps = JointBitmaps(joint, top, sides);
+    const int pictures[3] = {kJointPicture1, kJointPicture2, kJointPicture3};
+    for (int i = 0; i < 3; ++i)
+        DrawTransparentBitmap(dc, kPictureAnchor, pictures[i], bitmaps[size_t(i)]);
 }
 
 std::unique_ptr<UnitGroupsFilter> FrontenTauschRahmenDialog::MaterialFilter(size_t index)
@@ -726,7 +831,19 @@ bool FrontenTauschRahmenDialog::InitDialog()
         AddHelpItem(m.button, m.buttonHelp);
         AddHelpItem(m.popup, m.popupHelp);
     }
+    for (auto [control, help] : {std::pair<int, int>{kMitredPicture, 1503}, {kModernTopPicture, 1500},
+                                 {kTopPicture, 1500}, {kModernSidesPicture, 1510}, {kSidesPicture, 1510},
+                                 {kFramePicture, 1507}, {kPanelPicture, 1502}, {kMuntinsPicture, 1512}})
+        AddHelpItem(control, help);
     AttachManualButton(kManual);
+    auto* mitred = new RadioPictureDialogItem(this, kMitredPicture, kMitred, kTopContinuous, kSidesContinuous);
+    auto* sides = new JointPictureItem(this, kModernSidesPicture, &FrontenTauschRahmenDialog::SelectJointSidesContinuous);
+    auto* top = new JointPictureItem(this, kTopPicture, &FrontenTauschRahmenDialog::SelectJointTopContinuous);
+    for (PictureItem* item : {static_cast<PictureItem*>(mitred), static_cast<PictureItem*>(sides),
+                              static_cast<PictureItem*>(top)}) {
+        AddPictureItem(item);
+        item->SetEnabled(true);
+    }
     for (size_t i = 0; i < std::size(kMaterials); ++i)
         fPopups[i].SetDialog(this, kMaterials[i].popup);
     fFramePreset.FillPopup(kFramePresets);

@@ -3,6 +3,7 @@
 // group back on OK and leaves the template alone on Cancel. Whether a group reaches the units is the
 // front change dialog's check box, not theirs.
 
+#include <array>
 #include <memory>
 
 #include "dialogs/ExternalDialog.h"
@@ -198,9 +199,24 @@ public:
         kStileWidth = 8217, kRailWidth = 8222, kFrameThickness = 8221, kAddition = 11041, kPanelOffset = 10189,
         kGrooveDepth = 10152, kPanel = 10141, kMuntins = 8203, kHorizontalMuntins = 8204, kVerticalMuntins = 8229,
         kMuntinWidth = 10177, kMuntinThickness = 10180, kPanelThickness = 10154, kFramePresets = 10172,
-        kFrameSave = 10176, kFillPresets = 8521, kFillSave = 8537, kHelpField = 8998, kManual = 8260,
+        kFrameSave = 10176, kFillSave = 8537, kFillPresets = 8521, kHelpField = 8998, kManual = 8260,
+        // The joint pictures (the modern frame's top and sides, the classic frame's) and the schematic.
+        kPictureAnchor = 8261, kMitredPicture = 8199, kModernTopPicture = 8192, kTopPicture = 8194,
+        kModernSidesPicture = 8225, kSidesPicture = 8227, kFramePicture = 8216, kPanelPicture = 8196,
+        kMuntinsPicture = 8228, kStilePicture = 8205, kRailPicture = 8230, kJointPicture1 = 8220,
+        kJointPicture2 = 8223, kJointPicture3 = 8224,
     };
     FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, FrontElement* element);
+    void Draw(CDC* dc) override;
+
+    // The clicks on the joint pictures: sides or top running through.
+    void SelectJointSidesContinuous();
+    void SelectJointTopContinuous();
+    // The bitmaps of the two joint pictures.
+    int GetFrameJointPictureTop() const;
+    int GetFrameJointPictureSides() const;
+    // The joint bitmaps at 8220, 8223 and 8224 for the joint letter and the two joint pictures (0: none).
+    static std::array<int, 3> JointBitmaps(char joint, int topPicture, int sidesPicture);
 
     bool InitDialog() override;
     void ShowValues() override;
@@ -237,6 +253,8 @@ public:
 private:
     void OnKindChosen();
     void OnPresetChosen(FrameExchangePreset& preset, int popup);
+    // The radios as the joint letter says.
+    void ShowJoint();
     // The unit material dialog on the groups the material may take; OK shows the group chosen.
     void ChooseUnitGroup(size_t index);
     static std::unique_ptr<UnitGroupsFilter> MaterialFilter(size_t index);

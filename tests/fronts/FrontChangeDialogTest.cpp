@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -357,6 +359,44 @@ TEST_F(FrontChangeDialogTest, TheFrameMaterialsShowTheirGroupsAndKeepAUserNamedO
     EXPECT_EQ("Panel", classic.GetConstructionGroup(2).GetName().bytes());
     EXPECT_EQ("Frame hor.", classic.GetConstructionGroup(3).GetName().bytes());
     EXPECT_EQ("Muntins", classic.GetConstructionGroup(1).GetName().bytes());
+}
+
+TEST_F(FrontChangeDialogTest, TheJointPicturesChooseTheJointAndShowItsBitmaps)
+{
+    // The joint bitmaps by letter and joint pictures, as the schematic draws them.
+    const struct {
+        char joint;
+        int top, sides;
+        std::array<int, 3> bitmaps;
+    } cases[] = {
+        {'G', 2485, 2487, {20075, 20076, 20080}}, {'H', 2485, 2487, {20072, 20077, 20080}},
+        {'H', 2486, 2487, {20073, 0, 20081}},     {'V', 2485, 2487, {20078, 20079, 20080}},
+        {'V', 2485, 2488, {0, 20074, 20082}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.bitmaps, Frame::JointBitmaps(c.joint, c.top, c.sides)) << c.joint << " " << c.top << " " << c.sides;
+
+    FrontElement classic;
+    classic.SetKind(1);
+    classic.SetFrameType('G');
+    Frame dialog(nullptr, nullptr, nullptr, &classic);
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        EXPECT_EQ(2485, dialog.GetFrameJointPictureTop()) << "both pieces run through at the start";
+        EXPECT_EQ(2487, dialog.GetFrameJointPictureSides());
+        // The top picture: the top runs through, the stiles' flag flips off.
+        s.click(Frame::kTopPicture);
+        EXPECT_EQ(1, s.checked(Frame::kTopContinuous));
+        EXPECT_EQ(2486, dialog.GetFrameJointPictureTop());
+        // The sides picture: the sides run through, both flags on again but the rails' flipped.
+        s.click(Frame::kModernSidesPicture);
+        EXPECT_EQ(1, s.checked(Frame::kSidesContinuous));
+        EXPECT_EQ(2488, dialog.GetFrameJointPictureSides());
+        s.click(Frame::kMitredPicture);
+        EXPECT_EQ(1, s.checked(Frame::kMitred));
+        EXPECT_EQ(0, s.checked(Frame::kSidesContinuous));
+        s.ok();
+    });
+    EXPECT_EQ('G', classic.GetFrameType());
 }
 
 TEST_F(FrontChangeDialogTest, ShiftOffersTheClassicFrameAndTheModernFrameRunsBothPiecesThrough)
