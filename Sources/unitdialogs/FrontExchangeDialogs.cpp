@@ -330,6 +330,8 @@ FrontenTauschGriffDialog::FrontenTauschGriffDialog(IHost* hostContext, CWnd* par
     const int index = HandleIndexOfType(element->GetHandlePositionType(0, 0, false, false));
     if (index >= 0 && index < 9)
         fPosition = index;
+    PairHandleDefinitions(fLeaf1, fLeaf2);
+    ShowPosition();
     BeginMessageMap();
     OnCommandId(kKeepPlacement, ui::BN_CLICKED, [this] {
         fKeepPlacement = !fKeepPlacement;
@@ -386,13 +388,35 @@ void FrontenTauschGriffDialog::ChoosePosition(int position)
     if (fKeepPlacement || position < 0 || position > 8)
         return;
     fPosition = position;
+    ShowPosition();
     RedrawItem(kPreview, true);
+    for (const int* pictures : {kDoor1Pictures, kDoor2Pictures})
+        for (int i = 0; i < 9; ++i)
+            RedrawItem(pictures[i], true);
+}
+
+void FrontenTauschGriffDialog::ShowPosition()
+{
+    fLeaf1.ClearAll();
+    fLeaf2.ClearAll();
+    fLeaf1.SelectPosition(fPosition, true);
+}
+
+int16_t FrontenTauschGriffDialog::GetPositionBitmap(int door, int position) const
+{
+    return (door == 2 ? static_cast<const HandleDefinition&>(fLeaf2) : fLeaf1).GetPositionBitmap('N', position);
 }
 
 void FrontenTauschGriffDialog::Draw(CDC* dc)
 {
-    if (dc)
-        fHandle.Draw(dc, 120, 120);
+    if (!dc)
+        return;
+    fHandle.Draw(dc, 120, 120);
+    for (int door : {1, 2}) {
+        const int* pictures = door == 1 ? kDoor1Pictures : kDoor2Pictures;
+        for (int i = 0; i < 9; ++i)
+            DrawTransparentBitmap(dc, kAnchor, pictures[i], GetPositionBitmap(door, i));
+    }
 }
 
 void FrontenTauschGriffDialog::StoreValues()

@@ -11,6 +11,7 @@
 #include "model/ConstructionGroups.h"
 #include "unitdialogs/FasenHelper.h"
 #include "unitdialogs/FrameTabPresets.h"
+#include "fronts/DoorHandleDefinition.h"
 #include "unitdialogs/GriffPreviewHelper.h"
 
 class UnitGroupsFilter;
@@ -126,10 +127,17 @@ public:
     // A click on a position picture.
     void ChoosePosition(int position);
     int GetPosition() const { return fPosition; }
+    // The bitmap the position picture of door 1 or 2 shows (the chosen position as chosen).
+    int16_t GetPositionBitmap(int door, int position) const;
 
 private:
+    // Both doors show the chosen position, door 2 mirrored as a pair of doors has it.
+    void ShowPosition();
+
     FrontElement* fElement;
     GriffPreviewHelper fHandle;
+    DoorHandleHelperDefinition1 fLeaf1;
+    DoorHandleHelperDefinition2 fLeaf2;
     std::vector<PictureItem*> fHotSpots;
     bool fKeepPlacement = false;
     int fPosition = 1;

@@ -461,8 +461,15 @@ TEST_F(FrontChangeDialogTest, KeepHandlePlacementLeavesThePositionPicturesWithou
         s.click(Handle::kDoor1Pictures[8]);
         EXPECT_EQ(1, dialog.GetPosition()) << "kept";
         s.check(Handle::kKeepPlacement, 0);
+        // The pictures show the chosen position on door 1, and on door 2 mirrored.
+        const int mirrored = MirrorHandleIndex(2);
+        const int16_t before[3] = {dialog.GetPositionBitmap(1, 1), dialog.GetPositionBitmap(1, 2),
+                                   dialog.GetPositionBitmap(2, mirrored)};
         s.click(Handle::kDoor2Pictures[2]);
         EXPECT_EQ(2, dialog.GetPosition());
+        EXPECT_NE(before[0], dialog.GetPositionBitmap(1, 1)) << "no longer chosen";
+        EXPECT_NE(before[1], dialog.GetPositionBitmap(1, 2)) << "chosen now";
+        EXPECT_NE(before[2], dialog.GetPositionBitmap(2, mirrored)) << "door 2's mirrored position";
         s.ok();
     });
     EXPECT_FALSE(dialog.GetKeepPlacement());
