@@ -703,6 +703,11 @@ FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* p
         fGroups[views[i]] = group;
     }
     fClassicAllowed = e.GetKind() == 1 || GetShiftKeyState() != 0;
+    fPreview = std::make_unique<RahmenVorschauHelper>(PictureItemOwner(this));
+    fPreview->SetControlIds({10147, 10091, 10088, 10089, 10093, 8711, 6463, 8842, 8836, 10092, 10087, 10090, 10094,
+                             8708, 6462, 8841, 8835, 8611, 8613, 8614, 8702, 6459, 8838, 8832, kClassic, kModern});
+    fPreview->SetHelpTextIds(FrameSectionHelpTexts());
+    fPreview->LoadFromElement(e);
     fFramePreset.Bind(this, this);
     fFillPreset.Bind(this, this);
     BeginMessageMap();
@@ -718,6 +723,11 @@ FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* p
     OnCommandId(kFillPresets, ui::CBN_SELCHANGE, [this] { OnPresetChosen(fFillPreset, kFillPresets); });
     for (size_t i = 0; i < std::size(kMaterials); ++i)
         OnCommandId(kMaterials[i].button, ui::BN_CLICKED, [this, i] { ChooseUnitGroup(i); });
+    OnCommandId(kSectionsButton, ui::BN_CLICKED, [this] {
+        fPreview->OnFrameSectionButton();
+        UpdateControls();
+        Invalidate();
+    });
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
 }
 
@@ -802,6 +812,7 @@ void FrontenTauschRahmenDialog::Draw(CDC* dc)
 {
     if (!dc)
         return;
+    fPreview->DrawPreviews(dc, fClassic, 106, 102);
     const int top = GetFrameJointPictureTop();
     const int sides = GetFrameJointPictureSides();
     DrawTransparentBitmap(dc, kPictureAnchor, kMitredPicture, 1973);
@@ -870,11 +881,14 @@ bool FrontenTauschRahmenDialog::InitDialog()
     }
     for (size_t i = 0; i < std::size(kMaterials); ++i)
         fPopups[i].SetDialog(this, kMaterials[i].popup);
+    fPreview->SetButtonText();
+    fPreview->RegisterHelpTexts();
     fFramePreset.FillPopup(kFramePresets);
     fFillPreset.FillPopup(kFillPresets);
     // The presets are only read here; saving them is the frame pages' of the front dialogs.
     DisableItem(kFrameSave);
     DisableItem(kFillSave);
+    fPreview->InitControls();
     ShowValues();
     UpdateControls();
     return false;
@@ -947,7 +961,11 @@ void FrontenTauschRahmenDialog::UpdateControls()
         SetCheck(kModern, true);
         SetCheck(kClassic, false);
     }
+    // The modern frame where frame sections are installed, or where the template has its sections already.
+    EnableItem(kModern, fValues.elementKind == 2 || fPreview->HasFrameLibraries());
     const bool classic = GetCheck(kClassic) != 0;
+    fPreview->ShowControls(!classic);
+    fPreview->SetHelpActive(!classic);
     for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous), int(kStileWidth),
                         int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
                         int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets)})
@@ -981,8 +999,11 @@ void FrontenTauschRahmenDialog::StoreValues()
     FrontElement& e = *fElement;
     e.SetFrameType(fValues.frameType);
     e.SetKind(fClassic ? 1 : 2);
-    if (!fClassic)
+    if (!fClassic) {
+        // The sections chosen in the preview; the classic values stay as they were.
+        fPreview->StoreToElement(e);
         return;
+    }
     e.SetThickness(fThickness[kPanelView]);
     e.SetFrameValueA(fValues.stileWidth);
     e.SetFrameValueB(fValues.railWidth);

@@ -11,6 +11,7 @@
 #include "model/ConstructionGroups.h"
 #include "unitdialogs/FasenHelper.h"
 #include "unitdialogs/FrameTabPresets.h"
+#include "frame/RahmenVorschauHelper.h"
 #include "fronts/DoorHandleDefinition.h"
 #include "unitdialogs/GriffPreviewHelper.h"
 
@@ -212,7 +213,7 @@ public:
         kPictureAnchor = 8261, kMitredPicture = 8199, kModernTopPicture = 8192, kTopPicture = 8194,
         kModernSidesPicture = 8225, kSidesPicture = 8227, kFramePicture = 8216, kPanelPicture = 8196,
         kMuntinsPicture = 8228, kStilePicture = 8205, kRailPicture = 8230, kJointPicture1 = 8220,
-        kJointPicture2 = 8223, kJointPicture3 = 8224,
+        kJointPicture2 = 8223, kJointPicture3 = 8224, kSectionsButton = 10147,
     };
     FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, FrontElement* element);
     void Draw(CDC* dc) override;
@@ -225,6 +226,7 @@ public:
     int GetFrameJointPictureSides() const;
     // The joint bitmaps at 8220, 8223 and 8224 for the joint letter and the two joint pictures (0: none).
     static std::array<int, 3> JointBitmaps(char joint, int topPicture, int sidesPicture);
+    RahmenVorschauHelper& GetPreview() { return *fPreview; }
 
     bool InitDialog() override;
     void ShowValues() override;
@@ -270,6 +272,8 @@ private:
     FrontElement* fElement;
     CabinetUnit* fUnit;
     MaterialPopup fPopups[4];
+    // The modern frame's sections and their groups.
+    std::unique_ptr<RahmenVorschauHelper> fPreview;
     FrameTabValues fValues;
     double fThickness[4] = {};
     ConstructionGroupRef fGroups[4];

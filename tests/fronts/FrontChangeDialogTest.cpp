@@ -399,6 +399,24 @@ TEST_F(FrontChangeDialogTest, TheJointPicturesChooseTheJointAndShowItsBitmaps)
     EXPECT_EQ('G', classic.GetFrameType());
 }
 
+TEST_F(FrontChangeDialogTest, TheModernFrameShowsAndKeepsTheTemplatesSections)
+{
+    FrontElement modern;
+    modern.SetKind(2);
+    modern.SetStileName("Stile 20");
+    modern.SetRailName("Rail 20");
+    Frame dialog(nullptr, nullptr, nullptr, &modern);
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        EXPECT_EQ("Stile 20", dialog.GetPreview().GetStileName().bytes());
+        EXPECT_TRUE(s.visible(Frame::kSectionsButton)) << "the modern frame's sections";
+        EXPECT_TRUE(s.enabled(Frame::kModern)) << "the template has its sections";
+        s.ok();
+    });
+    EXPECT_EQ(2, modern.GetKind());
+    EXPECT_STREQ("Stile 20", modern.GetStileName());
+    EXPECT_STREQ("Rail 20", modern.GetRailName());
+}
+
 TEST_F(FrontChangeDialogTest, ShiftOffersTheClassicFrameAndTheModernFrameRunsBothPiecesThrough)
 {
     FrontElement e;
