@@ -778,34 +778,29 @@ void FrontenTauschRahmenDialog::ShowJoint()
     SetCheck(kSidesContinuous, fValues.frameType == 'V');
 }
 
-void FrontenTauschRahmenDialog::SelectJointSidesContinuous()
+void FrontenTauschRahmenDialog::SelectJointContinuous(char joint, int picture, int16_t& flipped, int16_t& set)
 {
     ReadControls();
     if (fClassic) {
-        RedrawItem(kSidesPicture, true);
-        fValues.railFlag = fValues.railFlag ? 0 : 1;
+        RedrawItem(picture, true);
+        flipped = flipped ? 0 : 1;
     } else {
-        fValues.railFlag = 1;
+        flipped = 1;
     }
-    fValues.stileFlag = 1;
-    fValues.frameType = 'V';
+    set = 1;
+    fValues.frameType = joint;
     ShowJoint();
     UpdateControls();
 }
 
+void FrontenTauschRahmenDialog::SelectJointSidesContinuous()
+{
+    SelectJointContinuous('V', kSidesPicture, fValues.railFlag, fValues.stileFlag);
+}
+
 void FrontenTauschRahmenDialog::SelectJointTopContinuous()
 {
-    ReadControls();
-    if (fClassic) {
-        RedrawItem(kTopPicture, true);
-        fValues.stileFlag = fValues.stileFlag ? 0 : 1;
-    } else {
-        fValues.stileFlag = 1;
-    }
-    fValues.railFlag = 1;
-    fValues.frameType = 'H';
-    ShowJoint();
-    UpdateControls();
+    SelectJointContinuous('H', kTopPicture, fValues.stileFlag, fValues.railFlag);
 }
 
 void FrontenTauschRahmenDialog::Draw(CDC* dc)

@@ -265,6 +265,8 @@ private:
     void OnPresetChosen(FrameExchangePreset& preset, int popup);
     // The radios as the joint letter says.
     void ShowJoint();
+    // A joint picture's click: with the classic frame the one flag flips, else it is set; the other is set.
+    void SelectJointContinuous(char joint, int picture, int16_t& flipped, int16_t& set);
     // The unit material dialog on the groups the material may take; OK shows the group chosen.
     void ChooseUnitGroup(size_t index);
     static std::unique_ptr<UnitGroupsFilter> MaterialFilter(size_t index);
