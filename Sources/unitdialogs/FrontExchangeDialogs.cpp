@@ -657,6 +657,22 @@ constexpr ViewField kViewFields[] = {
 // rails, stiles.
 constexpr int16_t kGroupNames[4] = {18745, 18722, 18787, 18786};
 constexpr int32_t kMuntinsPartKind = 14;
+
+// The frame preview of Change Frame...: its popups name the sections' own groups.
+class FrontExchangeFramePreview : public RahmenVorschauHelper {
+public:
+    using RahmenVorschauHelper::RahmenVorschauHelper;
+    void SetupGroupPopups() override
+    {
+        static constexpr int16_t kNames[kPartCount] = {18786, 18787, 18962, 18745, 18700, 18759, 18758};
+        for (size_t p = 0; p < kPartCount; ++p)
+            if (fGroupPopups[p]) {
+                fGroupPopups[p]->FillWithName(GetResourceString(kPartKindTexts, kNames[p]));
+                fGroupPopups[p]->SelectGroup(fGroups[p]);
+            }
+    }
+};
+
 constexpr int kGroupNumbers[4] = {2, 1, 3, 4};
 }  // namespace
 
@@ -703,7 +719,7 @@ FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* p
         fGroups[views[i]] = group;
     }
     fClassicAllowed = e.GetKind() == 1 || GetShiftKeyState() != 0;
-    fPreview = std::make_unique<RahmenVorschauHelper>(PictureItemOwner(this));
+    fPreview = std::make_unique<FrontExchangeFramePreview>(PictureItemOwner(this));
     fPreview->SetControlIds({10147, 10091, 10088, 10089, 10093, 8711, 6463, 8842, 8836, 10092, 10087, 10090, 10094,
                              8708, 6462, 8841, 8835, 8611, 8613, 8614, 8702, 6459, 8838, 8832, kClassic, kModern});
     fPreview->SetHelpTextIds(FrameSectionHelpTexts());

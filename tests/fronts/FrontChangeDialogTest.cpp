@@ -410,6 +410,13 @@ TEST_F(FrontChangeDialogTest, TheModernFrameShowsAndKeepsTheTemplatesSections)
         EXPECT_EQ("Stile 20", dialog.GetPreview().GetStileName().bytes());
         EXPECT_TRUE(s.visible(Frame::kSectionsButton)) << "the modern frame's sections";
         EXPECT_TRUE(s.enabled(Frame::kModern)) << "the template has its sections";
+        // The sections' popups: stile, rail, centre stile, panel, alternative panel, front and back bead.
+        const std::pair<int, const char*> names[] = {{8611, "Frame vert."}, {8613, "Frame hor."},
+                                                     {8614, "Center stile vert."}, {8702, "Panel"},
+                                                     {6459, "Alternative panel"}, {8838, "Front Bead"},
+                                                     {8832, "Back Bead"}};
+        for (const auto& [popup, name] : names)
+            EXPECT_EQ(name, s.text(popup).bytes()) << popup;
         s.ok();
     });
     EXPECT_EQ(2, modern.GetKind());
