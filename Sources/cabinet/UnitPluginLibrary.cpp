@@ -383,6 +383,9 @@ constexpr NamedHandler kHandlers[] = {
     {"lwRunCompanion", NoEffect},
     {"materialDialog", NoEffect},
     {"copyPartMaterials", CopyPartMaterialsScript},
+    // The front commands live with the unit dialogs, which install them.
+    {"ChangeFronts", NoEffect},
+    {"ExchangeFrontDesign", NoEffect},
 };
 
 constexpr int32_t kFunctionNumber = 2;

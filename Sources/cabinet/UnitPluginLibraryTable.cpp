@@ -236,6 +236,11 @@ const std::vector<ScriptFunctionDefinition>& UnitPluginFunctionTable()
         Fn("copyPartMaterials", Signature("part: STRING", "LONGINT"),
            "Copies the materials of the part (a row of the copy dialog, \"Left unit side\") of the one selected "
            "cabinet to the part kinds ticked in the copy dialog; answers 1 when the cabinet changed, else 0."),
+        Fn("ChangeFronts", Signature(""),
+           "Changes the chosen groups of front settings on every door, drawer and blind front of the selected "
+           "cabinets, as the menu command of that name does."),
+        Fn("ExchangeFrontDesign", Signature(""),
+           "Gives every selected cabinet one stored front design, as the menu command of that name does."),
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "core/LWFileWriter.h"
 
+#include <cmath>
+
 #include "core/HostInformation.h"
 #include "core/LWLogger.h"
 #include "core/MillimetreText.h"
@@ -153,6 +155,11 @@ void LWFileWriter::WriteReal(const TXString& key, double value, const TXString& 
 
 void LWFileWriter::WriteDimension(const TXString& key, double value, const TXString& prefix)
 {
+    // No text reads back as an infinite length: such a key is left out, and a reader takes its default.
+    if (!std::isfinite(DocumentUnitsToMillimetres(value, fStoredAccuracy, fUnitsPerInch))) {
+        LWLogger::Instance().AddMessage("The length of " + prefix + key + " has no finite size and is not written");
+        return;
+    }
     WriteKeyed(key, DocumentUnitsToMillimetreText(value, fStoredAccuracy, fUnitsPerInch), prefix);
 }
 

@@ -34,10 +34,17 @@ TXString GeneralNumberText(double value)
     return r.ec == std::errc() ? TXString(buffer, size_t(r.ptr - buffer)) : TXString::Formatted("%g", value);
 }
 
+double DocumentUnitsToMillimetres(double value, double storedAccuracy, double unitsPerInch)
+{
+    return value * ((1.0 / storedAccuracy) * (kMillimetresPerInch / unitsPerInch));
+}
+
 TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint)
 {
-    double factor = (1.0 / storedAccuracy) * (kMillimetresPerInch / unitsPerInch);
-    double x = std::floor(value * factor * 100000.0 + 0.499999999) / 100000.0;
+    const double millimetres = DocumentUnitsToMillimetres(value, storedAccuracy, unitsPerInch);
+    // Rounded to five places where that fits; a length too long for it has no places to round.
+    const double scaled = millimetres * 100000.0;
+    const double x = std::isfinite(scaled) ? std::floor(scaled + 0.499999999) / 100000.0 : millimetres;
     TXString text = GeneralNumberText(x);
     if (!keepPoint)
         PointToDecimalSeparator(text);

@@ -3,6 +3,8 @@
 
 #include "sdk/TXString.h"
 
+// The length in millimetres; infinite when it is too long for a double.
+double DocumentUnitsToMillimetres(double value, double storedAccuracy, double unitsPerInch);
 // The length in millimetres written with "%g"; unless keepPoint, the point becomes the user's decimal
 // separator.
 TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint = false);

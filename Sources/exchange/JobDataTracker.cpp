@@ -4,10 +4,12 @@
 
 #include "database/DataTracker.h"
 #include "database/IDataTracker.h"
+#include "exchange/JobDataDialog.h"
 #include "exchange/ProjectImporter.h"
 #include "model/JobData.h"
 #include "model/JobDataDataTrackerProvider.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/MainDialogTabs.h"
 
 namespace {
 
@@ -37,4 +39,5 @@ void RegisterJobDataServices()
 {
     SetDataTrackerJobDataWriter(&WriteJobDataToDataTracker);
     SetProjectXMLImporter(&ImportProjectFileFromPath);
+    SetJobDataDialogRunner(&ShowJobDataDialog);
 }

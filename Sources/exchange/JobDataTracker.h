@@ -9,5 +9,6 @@ void UpdateJobDataTracker();
 // The walkers' job-data writer is the same publication.
 inline void WriteJobDataToDataTracker() { UpdateJobDataTracker(); }
 
-// Registers the tracker's job-data writer and the XML project import of the script functions.
+// Registers the tracker's job-data writer, the XML project import of the script functions and the job
+// data dialog that the unit's project page opens.
 void RegisterJobDataServices();

@@ -7,6 +7,7 @@
 #include "core/ProgramFolders.h"
 #include "core/UuidValue.h"
 #include "core/WorkshopPreferences.h"
+#include "database/DataTracker.h"
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
 #include "sdk/IHost.h"
@@ -79,8 +80,22 @@ void ProfactoExport::DataChanged(DataTrackerChangeKinds& kinds)
     WorkshopPreferencesReader().Read(preferences);
     if (!preferences.GetProfactoExport())
         return;
-    if (std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>())
-        Export(*tracker, kinds);
+    // The walk below notifies on its own when it ends; this export covers it.
+    static thread_local bool walking = false;
+    if (walking)
+        return;
+    if (std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>()) {
+        // The walk's updates change the tracker's kinds, which these are.
+        const DataTrackerChangeKinds changed = kinds;
+        // A tracker opened for this change lists only what changed; the drawing's other units are written
+        // first, or their rows would count as orphans and go.
+        walking = true;
+        struct Done {
+            ~Done() { walking = false; }
+        } done;
+        ProcessCurrentDocument();
+        Export(*tracker, changed);
+    }
 }
 
 void ProfactoExport::Export(IDataTracker& tracker, const DataTrackerChangeKinds& kinds)

@@ -108,6 +108,14 @@ MaterialDialogLW::MaterialDialogLW(IHost* hostContext, CWnd* parent, CabinetUnit
     fEditor->SetFilter(MakeFilter(unitGroupFilter));
 }
 
+MaterialDialogLW::MaterialDialogLW(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
+                                   std::unique_ptr<UnitGroupsFilter> filter)
+    : CTabbedDialog(hostContext, kTemplateId, unit, parent)
+{
+    Init(unit, ConstructionGroupRef(-1), ConstructionGroupRef(-1), 0);
+    fEditor->SetFilter(filter.release());
+}
+
 MaterialDialogLW::MaterialDialogLW(IHost* hostContext, CWnd* parent, CabinetUnit* unit)
     : CTabbedDialog(hostContext, kTemplateId, unit, parent)
 {
@@ -589,6 +597,12 @@ bool RunMaterialDocPrefDialog(const TXString& favoriteName, CWnd* parent)
 MaterialDialogCustomUnitGroups::MaterialDialogCustomUnitGroups(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
                                                                const TXString& unitGroupFilter)
     : MaterialDialogLW(hostContext, parent, unit, unitGroupFilter)
+{
+}
+
+MaterialDialogCustomUnitGroups::MaterialDialogCustomUnitGroups(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
+                                                               std::unique_ptr<UnitGroupsFilter> filter)
+    : MaterialDialogLW(hostContext, parent, unit, std::move(filter))
 {
 }
 

@@ -71,6 +71,8 @@ public:
                      const ConstructionGroupRef& groupToSelect, double thickness);
     // The filter form: the standard list shows what the named filter lets through.
     MaterialDialogLW(IHost* hostContext, CWnd* parent, CabinetUnit* unit, const TXString& unitGroupFilter);
+    // The same with a filter of the program's own (owned from then on), such as the front groups'.
+    MaterialDialogLW(IHost* hostContext, CWnd* parent, CabinetUnit* unit, std::unique_ptr<UnitGroupsFilter> filter);
     // The plain form: the filter remembered in "MaterialDialogLW.txt".
     MaterialDialogLW(IHost* hostContext, CWnd* parent, CabinetUnit* unit);
     ~MaterialDialogLW() override;
@@ -200,6 +202,8 @@ bool RunMaterialDocPrefDialog(const TXString& favoriteName, CWnd* parent = nullp
 class MaterialDialogCustomUnitGroups : public MaterialDialogLW {
 public:
     MaterialDialogCustomUnitGroups(IHost* hostContext, CWnd* parent, CabinetUnit* unit, const TXString& unitGroupFilter);
+    MaterialDialogCustomUnitGroups(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
+                                   std::unique_ptr<UnitGroupsFilter> filter);
     void UpdateControls() override;
     void ReadDialogPreferences() override {}
     void WriteDialogPreferences() override {}

@@ -6,6 +6,7 @@
 #include "dialogs/PictureDialogItems.h"
 #include "model/CustomUnitGroupsFolder.h"
 #include "materials/MaterialDialogLW.h"
+#include "model/UnitGroupsFilter.h"
 #include "sdk/IHost.h"
 
 MaterialPopup::~MaterialPopup() = default;
@@ -183,6 +184,16 @@ bool MaterialPopup::RunCustomUnitGroupsDialog(CabinetUnit* unit, const TXString&
 {
     SubDialogWindowParent parent;
     MaterialDialogCustomUnitGroups dialog(GetInstalledHost(), parent.GetParentWindow(), unit, unitGroupFilter);
+    if (dialog.DoModal() != MaterialDialogLW::kOK)
+        return false;
+    SelectGroup(dialog.GetChosenGroup());
+    return true;
+}
+
+bool MaterialPopup::RunUnitGroupMaterialDialog(CabinetUnit* unit, std::unique_ptr<UnitGroupsFilter> filter)
+{
+    SubDialogWindowParent parent;
+    MaterialDialogCustomUnitGroups dialog(GetInstalledHost(), parent.GetParentWindow(), unit, std::move(filter));
     if (dialog.DoModal() != MaterialDialogLW::kOK)
         return false;
     SelectGroup(dialog.GetChosenGroup());

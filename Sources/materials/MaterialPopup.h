@@ -17,6 +17,7 @@ class CabinetUnit;
 class ExternalDialog;
 class MaterialPopup;
 class PictureItemOwner;
+class UnitGroupsFilter;
 
 class MaterialPopup {
 public:
@@ -64,6 +65,8 @@ public:
     bool RunMaterialDialog(CabinetUnit* unit);
     // The custom unit groups form with the caller's filter; OK selects the chosen group.
     bool RunCustomUnitGroupsDialog(CabinetUnit* unit, const TXString& unitGroupFilter);
+    // The same with a filter of the program's own (owned from then on).
+    bool RunUnitGroupMaterialDialog(CabinetUnit* unit, std::unique_ptr<UnitGroupsFilter> filter);
     double GetChosenThickness() const { return fChosenThickness; }
 
     const ConstructionGroupRef& GetCurrentGroup() const { return fCurrentGroup; }

@@ -104,17 +104,6 @@ constexpr int kClassicControls[] = {
     kFrameLabel, kPanelLabel, kPanelWarning,
 };
 
-const std::pair<const char*, int16_t> kPreviewHelp[] = {
-    {"rahmenMopsenHLP", 1539}, {"aufteilungPreviewHLP", 1560}, {"querschnittPreviewHLP", 1551},
-    {"querschnittHorPreviewHLP", 1558}, {"mittelFriesPreviewHLP", 1562}, {"fuellungPreviewHLP", 1552},
-    {"altFuellungPreviewHLP", 1527}, {"glasleisteVPreviewHLP", 1537}, {"glasleisteHPreviewHLP", 1536},
-    {"aufteilungNameHLP", 1561}, {"querschnittNameHLP", 1543}, {"querschnittHorNameHLP", 1559},
-    {"mittelFriesNameHLP", 1563}, {"fuellungNameHLP", 1544}, {"altFuellungNameHLP", 1540},
-    {"glasleisteVNameHLP", 1542}, {"glasleisteHNameHLP", 1541}, {"friesLaengsBaugruppeHLP", 1529},
-    {"friesQuerBaugruppeHLP", 1530}, {"mittelFriesBaugruppeHLP", 1564}, {"fuellungsBaugruppeHLP", 1531},
-    {"altFuellungsBaugruppeHLP", 1528}, {"glasleisteVBaugruppeHLP", 1533}, {"glasleisteHBaugruppeHLP", 1532},
-    {"rahmenKlassischRadioHLP", 1538}, {"rahmenPIORadioHLP", 1535},
-};
 
 // A frame-type picture: its click goes to the page.
 class FrameTypeDialogItem : public PictureDialogTabItem {
@@ -256,12 +245,7 @@ void FrameTabPage<Tab>::CreateMembers()
     fFramePreset = MakePreset(fLayout.front, false);
     fPreview = std::make_unique<RahmenVorschauHelper>(owner);
     fPreview->SetControlIds(fLayout.modernIds);
-    {
-        LWDictionary<TXString, short> help;
-        for (const auto& [key, text] : kPreviewHelp)
-            help.Add(TXString(key), text);
-        fPreview->SetHelpTextIds(help);
-    }
+    fPreview->SetHelpTextIds(FrameSectionHelpTexts());
     std::array<int16_t, 8> keys{};
     std::copy(std::begin(kFrameSectionNameKeys), std::end(kFrameSectionNameKeys), keys.begin());
     fPreview->SetPresetKeys(kPresetKeyList, keys);

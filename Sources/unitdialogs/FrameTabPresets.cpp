@@ -201,3 +201,25 @@ void FrameTabPreset::WriteGroup(LWFileWriter& w, View view, int16_t idKey, int16
     if (group.IsUserNamed())
         w.WriteText(Key(nameKey), group.GetName());
 }
+
+namespace {
+const std::pair<const char*, int16_t> kPreviewHelp[] = {
+    {"rahmenMopsenHLP", 1539}, {"aufteilungPreviewHLP", 1560}, {"querschnittPreviewHLP", 1551},
+    {"querschnittHorPreviewHLP", 1558}, {"mittelFriesPreviewHLP", 1562}, {"fuellungPreviewHLP", 1552},
+    {"altFuellungPreviewHLP", 1527}, {"glasleisteVPreviewHLP", 1537}, {"glasleisteHPreviewHLP", 1536},
+    {"aufteilungNameHLP", 1561}, {"querschnittNameHLP", 1543}, {"querschnittHorNameHLP", 1559},
+    {"mittelFriesNameHLP", 1563}, {"fuellungNameHLP", 1544}, {"altFuellungNameHLP", 1540},
+    {"glasleisteVNameHLP", 1542}, {"glasleisteHNameHLP", 1541}, {"friesLaengsBaugruppeHLP", 1529},
+    {"friesQuerBaugruppeHLP", 1530}, {"mittelFriesBaugruppeHLP", 1564}, {"fuellungsBaugruppeHLP", 1531},
+    {"altFuellungsBaugruppeHLP", 1528}, {"glasleisteVBaugruppeHLP", 1533}, {"glasleisteHBaugruppeHLP", 1532},
+    {"rahmenKlassischRadioHLP", 1538}, {"rahmenPIORadioHLP", 1535},
+};
+}  // namespace
+
+LWDictionary<TXString, short> FrameSectionHelpTexts()
+{
+    LWDictionary<TXString, short> help;
+    for (const auto& [key, text] : kPreviewHelp)
+        help.Add(TXString(key), text);
+    return help;
+}

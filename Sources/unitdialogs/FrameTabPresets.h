@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/LWDictionary.h"
+
 #include "dialogs/Preset.h"
 #include "model/ConstructionGroups.h"
 #include "sdk/TXString.h"
@@ -138,3 +140,6 @@ class BlindFrontFramePreset : public FrameTabPreset {
 public:
     BlindFrontFramePreset() : FrameTabPreset(FrameTabFront::kBlindFront, false) {}
 };
+
+// The help texts of the frame section controls by the names the frame preview asks for.
+LWDictionary<TXString, short> FrameSectionHelpTexts();

@@ -5,12 +5,15 @@
 #include "cabinet/FrontChangeSettings.h"
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/LWKMPIOStateListener.h"
+#include "cabinet/UnitPluginLibrary.h"
 #include "core/FolderFiles.h"
+#include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
 #include "dialogs/Preset.h"
 #include "geometry/Extended2DPoly.h"
+#include "materials/DocumentPreparation.h"
 #include "materials/GuiResourceCheck.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -105,4 +108,22 @@ void ApplyFrontDesignToObject(MCObjectHandle object, const TXString& frontCode)
     driver.LoadFrontCode(frontCode);
     driver.RebuildObject();
     Host().Document().ResetObject(object);
+}
+
+namespace {
+
+template <bool (*Command)()>
+void RunPrepared(ScriptArgTable&)
+{
+    SetUpProgramFolders();
+    if (PrepareDocument())
+        Command();
+}
+
+}  // namespace
+
+void RegisterFrontChangeScriptFunctions()
+{
+    SetUnitPluginHandler("ChangeFronts", RunPrepared<RunFrontChangeCommand>);
+    SetUnitPluginHandler("ExchangeFrontDesign", RunPrepared<ExchangeFrontDesign>);
 }

@@ -18,3 +18,7 @@ void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& 
 bool ExchangeFrontDesign();
 // One selected object: a cabinet takes the front code, is stored and reset by the host.
 void ApplyFrontDesignToObject(MCObjectHandle object, const TXString& frontCode);
+
+// The unit script functions "ChangeFronts" and "ExchangeFrontDesign": each command after the document
+// preparation, as the menu runs it.
+void RegisterFrontChangeScriptFunctions();

@@ -5,6 +5,7 @@
 #include "dialogs/PictureDialogItems.h"
 #include "fronts/FrontElement.h"
 #include "fronts/HandleDefinition.h"
+#include "model/UnitGroupsFilter.h"
 #include "ui/Mfc.h"
 
 namespace {
@@ -329,6 +330,8 @@ FrontenTauschGriffDialog::FrontenTauschGriffDialog(IHost* hostContext, CWnd* par
     const int index = HandleIndexOfType(element->GetHandlePositionType(0, 0, false, false));
     if (index >= 0 && index < 9)
         fPosition = index;
+    PairHandleDefinitions(fLeaf1, fLeaf2);
+    ShowPosition();
     BeginMessageMap();
     OnCommandId(kKeepPlacement, ui::BN_CLICKED, [this] {
         fKeepPlacement = !fKeepPlacement;
@@ -385,13 +388,35 @@ void FrontenTauschGriffDialog::ChoosePosition(int position)
     if (fKeepPlacement || position < 0 || position > 8)
         return;
     fPosition = position;
+    ShowPosition();
     RedrawItem(kPreview, true);
+    for (const int* pictures : {kDoor1Pictures, kDoor2Pictures})
+        for (int i = 0; i < 9; ++i)
+            RedrawItem(pictures[i], true);
+}
+
+void FrontenTauschGriffDialog::ShowPosition()
+{
+    fLeaf1.ClearAll();
+    fLeaf2.ClearAll();
+    fLeaf1.SelectPosition(fPosition, true);
+}
+
+int16_t FrontenTauschGriffDialog::GetPositionBitmap(int door, int position) const
+{
+    return (door == 2 ? static_cast<const HandleDefinition&>(fLeaf2) : fLeaf1).GetPositionBitmap('N', position);
 }
 
 void FrontenTauschGriffDialog::Draw(CDC* dc)
 {
-    if (dc)
-        fHandle.Draw(dc, 120, 120);
+    if (!dc)
+        return;
+    fHandle.Draw(dc, 120, 120);
+    for (int door : {1, 2}) {
+        const int* pictures = door == 1 ? kDoor1Pictures : kDoor2Pictures;
+        for (int i = 0; i < 9; ++i)
+            DrawTransparentBitmap(dc, kAnchor, pictures[i], GetPositionBitmap(door, i));
+    }
 }
 
 void FrontenTauschGriffDialog::StoreValues()
@@ -418,6 +443,21 @@ void FrontenTauschGriffDialog::OnOK()
 namespace {
 constexpr int16_t kPartKindTexts = 12021;
 constexpr int16_t kFrontGroupName = 18755;
+
+// The popup with its default group (id -1) and the custom unit groups, the material selected; a
+// user-named material stays, even when the custom unit groups no longer hold it.
+void ShowMaterial(MaterialPopup& popup, const TXString& defaultName, const ConstructionGroupRef& material)
+{
+    popup.FillWithName(defaultName);
+    bool listed = false;
+    for (int32_t i = 0; i < popup.GetEntryCount(); ++i) {
+        const ConstructionGroupRef* entry = popup.GetEntry(i);
+        listed = listed || (entry && entry->IsUserNamed() && entry->GetName().EqualNoCase(material.GetName().view()));
+    }
+    if (material.IsUserNamed() && !listed)
+        popup.AddEntry(material);
+    popup.SelectGroup(material);
+}
 }
 
 namespace {
@@ -431,10 +471,11 @@ constexpr std::array<int, FasenHelper::kEditCount> kFrontEdits = {9998, 10002, 1
 constexpr std::array<int, 4> kFrontButtons = {9987, 9991, 9986, 9989};
 }  // namespace
 
-FrontenTauschPlatteDialog::FrontenTauschPlatteDialog(IHost* hostContext, CWnd* parent, CabinetUnit* /*unit*/,
+FrontenTauschPlatteDialog::FrontenTauschPlatteDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
                                                      FrontElement* element)
     : ExternalDialog(hostContext, kTemplate, parent),
       fElement(element),
+      fUnit(unit),
       fPanelMaterial(StartMaterial(element->GetFrontMaterial())),
       fThickness(element->GetThickness()),
       fFront(*element, &fLastChamferField),
@@ -463,7 +504,14 @@ FrontenTauschPlatteDialog::FrontenTauschPlatteDialog(IHost* hostContext, CWnd* p
                 InsertChamfer(*face, edits[2 * side], edits[2 * side + 1], edits[4]);
             });
     }
+    OnCommandId(kMaterialButton, ui::BN_CLICKED, [this] { ChooseUnitGroup(); });
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
+}
+
+void FrontenTauschPlatteDialog::ChooseUnitGroup()
+{
+    if (fUnit)
+        fMaterialPopup.RunUnitGroupMaterialDialog(fUnit, std::make_unique<UnitGroupsFrontFilter>());
 }
 
 void FrontenTauschPlatteDialog::InsertChamfer(FasenHelper& face, int width, int height, int fallback)
@@ -501,8 +549,9 @@ bool FrontenTauschPlatteDialog::InitDialog()
     fBack.CreatePictureItems();
     fFront.UpdateControls();
     fBack.UpdateControls();
-    // The unit groups are chosen in the front dialogs; here the popup shows the board's material.
-    ShowItem(kMaterialButton, false);
+    // The unit material dialog needs a unit to show the groups of.
+    EnableItem(kMaterialButton, fUnit != nullptr);
+    fMaterialPopup.SetDialog(this, kMaterial);
     ShowValues();
     FocusItem(kThickness, true);
     fLastChamferField = -1;
@@ -514,9 +563,7 @@ void FrontenTauschPlatteDialog::ShowValues()
     fFront.ShowValues();
     fBack.ShowValues();
     SetItemDimensionOrDash(kThickness, fThickness);
-    ClearCombo(kMaterial);
-    AddComboEntry(kMaterial, fPanelMaterial.GetName());
-    SelectComboIndex(kMaterial, 0);
+    ShowMaterial(fMaterialPopup, GetResourceString(kPartKindTexts, kFrontGroupName), fPanelMaterial);
 }
 
 void FrontenTauschPlatteDialog::Draw(CDC* dc)
@@ -533,6 +580,8 @@ void FrontenTauschPlatteDialog::StoreValues()
     fFront.ReadControls();
     fBack.ReadControls();
     fThickness = GetItemDimensionOrDash(kThickness);
+    if (const ConstructionGroupRef* chosen = fMaterialPopup.GetSelectedGroup())
+        fPanelMaterial = *chosen;
     fElement->SetKind(0);
     fFront.StoreToElement();
     fBack.StoreToElement();
@@ -607,12 +656,29 @@ constexpr ViewField kViewFields[] = {
 // The default names of the groups a template still has under no name of its own: panel, muntins,
 // rails, stiles.
 constexpr int16_t kGroupNames[4] = {18745, 18722, 18787, 18786};
+constexpr int32_t kMuntinsPartKind = 14;
+
+// The frame preview of Change Frame...: its popups name the sections' own groups.
+class FrontExchangeFramePreview : public RahmenVorschauHelper {
+public:
+    using RahmenVorschauHelper::RahmenVorschauHelper;
+    void SetupGroupPopups() override
+    {
+        static constexpr int16_t kNames[kPartCount] = {18786, 18787, 18962, 18745, 18700, 18759, 18758};
+        for (size_t p = 0; p < kPartCount; ++p)
+            if (fGroupPopups[p]) {
+                fGroupPopups[p]->FillWithName(GetResourceString(kPartKindTexts, kNames[p]));
+                fGroupPopups[p]->SelectGroup(fGroups[p]);
+            }
+    }
+};
+
 constexpr int kGroupNumbers[4] = {2, 1, 3, 4};
 }  // namespace
 
-FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* /*unit*/,
+FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
                                                      FrontElement* element)
-    : ExternalDialog(hostContext, kTemplate, parent), fElement(element)
+    : ExternalDialog(hostContext, kTemplate, parent), fElement(element), fUnit(unit)
 {
     const FrontElement& e = *element;
     fClassic = e.GetKind() == 1;
@@ -653,16 +719,144 @@ FrontenTauschRahmenDialog::FrontenTauschRahmenDialog(IHost* hostContext, CWnd* p
         fGroups[views[i]] = group;
     }
     fClassicAllowed = e.GetKind() == 1 || GetShiftKeyState() != 0;
+    fPreview = std::make_unique<FrontExchangeFramePreview>(PictureItemOwner(this));
+    fPreview->SetControlIds({10147, 10091, 10088, 10089, 10093, 8711, 6463, 8842, 8836, 10092, 10087, 10090, 10094,
+                             8708, 6462, 8841, 8835, 8611, 8613, 8614, 8702, 6459, 8838, 8832, kClassic, kModern});
+    fPreview->SetHelpTextIds(FrameSectionHelpTexts());
+    fPreview->LoadFromElement(e);
     fFramePreset.Bind(this, this);
     fFillPreset.Bind(this, this);
     BeginMessageMap();
     for (int radio : {int(kClassic), int(kModern)})
         OnCommandId(radio, ui::BN_CLICKED, [this] { OnKindChosen(); });
     for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous), int(kPanel), int(kMuntins)})
-        OnCommandId(control, ui::BN_CLICKED, [this] { UpdateControls(); });
+        OnCommandId(control, ui::BN_CLICKED, [this] {
+            ReadControls();
+            UpdateControls();
+            Invalidate();
+        });
     OnCommandId(kFramePresets, ui::CBN_SELCHANGE, [this] { OnPresetChosen(fFramePreset, kFramePresets); });
     OnCommandId(kFillPresets, ui::CBN_SELCHANGE, [this] { OnPresetChosen(fFillPreset, kFillPresets); });
+    for (size_t i = 0; i < std::size(kMaterials); ++i)
+        OnCommandId(kMaterials[i].button, ui::BN_CLICKED, [this, i] { ChooseUnitGroup(i); });
+    OnCommandId(kSectionsButton, ui::BN_CLICKED, [this] {
+        fPreview->OnFrameSectionButton();
+        UpdateControls();
+        Invalidate();
+    });
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
+}
+
+namespace {
+// A joint picture whose click is the dialog's.
+class JointPictureItem : public PictureDialogItem {
+public:
+    JointPictureItem(FrontenTauschRahmenDialog* dialog, int picture, void (FrontenTauschRahmenDialog::*select)())
+        : PictureDialogItem(dialog, picture), fOwner(dialog), fSelect(select)
+    {
+    }
+    void OnClick() override { (fOwner->*fSelect)(); }
+
+private:
+    FrontenTauschRahmenDialog* fOwner;
+    void (FrontenTauschRahmenDialog::*fSelect)();
+};
+}  // namespace
+
+int FrontenTauschRahmenDialog::GetFrameJointPictureTop() const
+{
+    if (!fClassic)
+        return 1974;
+    return fValues.railFlag && !fValues.stileFlag ? 2486 : 2485;
+}
+
+int FrontenTauschRahmenDialog::GetFrameJointPictureSides() const
+{
+    if (!fClassic)
+        return 1975;
+    return fValues.stileFlag && !fValues.railFlag ? 2488 : 2487;
+}
+
+std::array<int, 3> FrontenTauschRahmenDialog::JointBitmaps(char joint, int topPicture, int sidesPicture)
+{
+    if (joint == 'G')
+        return {20075, 20076, 20080};
+    if (joint == 'H')
+        return topPicture == 2485 ? std::array<int, 3>{20072, 20077, 20080} : std::array<int, 3>{20073, 0, 20081};
+    return sidesPicture == 2487 ? std::array<int, 3>{20078, 20079, 20080} : std::array<int, 3>{0, 20074, 20082};
+}
+
+void FrontenTauschRahmenDialog::ShowJoint()
+{
+    UpdatingGuard guard(this);
+    SetCheck(kMitred, fValues.frameType == 'G');
+    SetCheck(kTopContinuous, fValues.frameType == 'H');
+    SetCheck(kSidesContinuous, fValues.frameType == 'V');
+}
+
+void FrontenTauschRahmenDialog::SelectJointContinuous(char joint, int picture, int16_t& flipped, int16_t& set)
+{
+    ReadControls();
+    if (fClassic) {
+        RedrawItem(picture, true);
+        flipped = flipped ? 0 : 1;
+    } else {
+        flipped = 1;
+    }
+    set = 1;
+    fValues.frameType = joint;
+    ShowJoint();
+    UpdateControls();
+}
+
+void FrontenTauschRahmenDialog::SelectJointSidesContinuous()
+{
+    SelectJointContinuous('V', kSidesPicture, fValues.railFlag, fValues.stileFlag);
+}
+
+void FrontenTauschRahmenDialog::SelectJointTopContinuous()
+{
+    SelectJointContinuous('H', kTopPicture, fValues.stileFlag, fValues.railFlag);
+}
+
+void FrontenTauschRahmenDialog::Draw(CDC* dc)
+{
+    if (!dc)
+        return;
+    fPreview->DrawPreviews(dc, fClassic, 106, 102);
+    const int top = GetFrameJointPictureTop();
+    const int sides = GetFrameJointPictureSides();
+    DrawTransparentBitmap(dc, kPictureAnchor, kMitredPicture, 1973);
+    DrawTransparentBitmap(dc, kPictureAnchor, fClassic ? kTopPicture : kModernTopPicture, top);
+    DrawTransparentBitmap(dc, kPictureAnchor, fClassic ? kSidesPicture : kModernSidesPicture, sides);
+    if (!fClassic)
+        return;
+    DrawTransparentBitmap(dc, kPictureAnchor, kStilePicture, 1978);
+    DrawTransparentBitmap(dc, kPictureAnchor, kRailPicture, 1979);
+    DrawTransparentBitmap(dc, kPictureAnchor, kPanelPicture, fValues.muntins ? 1976 : 1977);
+    DrawTransparentBitmap(dc, kPictureAnchor, kFramePicture, 2009);
+    if (fValues.muntins)
+        DrawTransparentBitmap(dc, kPictureAnchor, kMuntinsPicture, 20091);
+    const char joint = GetCheck(kSidesContinuous) ? 'V' : GetCheck(kTopContinuous) ? 'H' : GetCheck(kMitred) ? 'G' : 'V';
+    const std::array<int, 3> bitmaps = JointBitmaps(joint, top, sides);
+    const int pictures[3] = {kJointPicture1, kJointPicture2, kJointPicture3};
+    for (int i = 0; i < 3; ++i)
+        DrawTransparentBitmap(dc, kPictureAnchor, pictures[i], bitmaps[size_t(i)]);
+}
+
+std::unique_ptr<UnitGroupsFilter> FrontenTauschRahmenDialog::MaterialFilter(size_t index)
+{
+    switch (kMaterials[index].view) {
+    case kPanelView: return std::make_unique<UnitGroupsPanelsFilter>();
+    case kMuntinView: return std::make_unique<UnitGroupsStilesRailsFilter>();
+    default: return std::make_unique<UnitGroupsFrameFilter>();
+    }
+}
+
+void FrontenTauschRahmenDialog::ChooseUnitGroup(size_t index)
+{
+    if (fUnit)
+        fPopups[index].RunUnitGroupMaterialDialog(fUnit, MaterialFilter(index));
 }
 
 bool FrontenTauschRahmenDialog::InitDialog()
@@ -678,12 +872,34 @@ bool FrontenTauschRahmenDialog::InitDialog()
     for (auto [control, help] : {std::pair<int, int>{kMitred, 1504}, {kTopContinuous, 1501},
                                  {kSidesContinuous, 1511}, {kMuntins, 1505}, {kPanelThickness, 1545}})
         AddHelpItem(control, help);
+    for (const MaterialControls& m : kMaterials) {
+        SetItemTextById(19801, m.button);
+        AddHelpItem(m.button, m.buttonHelp);
+        AddHelpItem(m.popup, m.popupHelp);
+    }
+    for (auto [control, help] : {std::pair<int, int>{kMitredPicture, 1503}, {kModernTopPicture, 1500},
+                                 {kTopPicture, 1500}, {kModernSidesPicture, 1510}, {kSidesPicture, 1510},
+                                 {kFramePicture, 1507}, {kPanelPicture, 1502}, {kMuntinsPicture, 1512}})
+        AddHelpItem(control, help);
     AttachManualButton(kManual);
+    auto* mitred = new RadioPictureDialogItem(this, kMitredPicture, kMitred, kTopContinuous, kSidesContinuous);
+    auto* sides = new JointPictureItem(this, kModernSidesPicture, &FrontenTauschRahmenDialog::SelectJointSidesContinuous);
+    auto* top = new JointPictureItem(this, kTopPicture, &FrontenTauschRahmenDialog::SelectJointTopContinuous);
+    for (PictureItem* item : {static_cast<PictureItem*>(mitred), static_cast<PictureItem*>(sides),
+                              static_cast<PictureItem*>(top)}) {
+        AddPictureItem(item);
+        item->SetEnabled(true);
+    }
+    for (size_t i = 0; i < std::size(kMaterials); ++i)
+        fPopups[i].SetDialog(this, kMaterials[i].popup);
+    fPreview->SetButtonText();
+    fPreview->RegisterHelpTexts();
     fFramePreset.FillPopup(kFramePresets);
     fFillPreset.FillPopup(kFillPresets);
     // The presets are only read here; saving them is the frame pages' of the front dialogs.
     DisableItem(kFrameSave);
     DisableItem(kFillSave);
+    fPreview->InitControls();
     ShowValues();
     UpdateControls();
     return false;
@@ -712,6 +928,9 @@ void FrontenTauschRahmenDialog::ShowValues()
         SetItemDimensionOrDash(f.control, fValues.*f.value);
     for (const ViewField& f : kViewFields)
         SetItemDimensionOrDash(f.control, fThickness[f.view]);
+    for (size_t i = 0; i < std::size(kMaterials); ++i)
+        ShowMaterial(fPopups[i], GetResourceString(kPartKindTexts, kMaterials[i].defaultName),
+                     fGroups[kMaterials[i].view]);
 }
 
 void FrontenTauschRahmenDialog::ReadControls()
@@ -734,6 +953,14 @@ void FrontenTauschRahmenDialog::ReadControls()
     fThickness[kRailView] = fThickness[kStileView];
     fValues.panel = GetCheck(kPanel) != 0;
     fClassic = GetCheck(kClassic) != 0;
+    for (size_t i = 0; i < std::size(kMaterials); ++i) {
+        ConstructionGroupRef& group = fGroups[kMaterials[i].view];
+        // The muntins' own part kind, unless the popup names another group.
+        if (kMaterials[i].view == kMuntinView)
+            group.SetId(kMuntinsPartKind);
+        if (const ConstructionGroupRef* chosen = fPopups[i].GetSelectedGroup())
+            group = *chosen;
+    }
 }
 
 void FrontenTauschRahmenDialog::UpdateControls()
@@ -745,7 +972,11 @@ void FrontenTauschRahmenDialog::UpdateControls()
         SetCheck(kModern, true);
         SetCheck(kClassic, false);
     }
+    // The modern frame where frame sections are installed, or where the template has its sections already.
+    EnableItem(kModern, fValues.elementKind == 2 || fPreview->HasFrameLibraries());
     const bool classic = GetCheck(kClassic) != 0;
+    fPreview->ShowControls(!classic);
+    fPreview->SetHelpActive(!classic);
     for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous), int(kStileWidth),
                         int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
                         int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets)})
@@ -753,6 +984,16 @@ void FrontenTauschRahmenDialog::UpdateControls()
     const bool muntins = classic && GetCheck(kMuntins);
     for (int control : {int(kHorizontalMuntins), int(kVerticalMuntins), int(kMuntinWidth), int(kMuntinThickness)})
         ShowItem(control, muntins);
+    // The materials: the panel's and muntins' only with a panel, each button only with a unit to choose in.
+    const bool panel = GetCheck(kPanel) != 0;
+    for (const MaterialControls& m : kMaterials) {
+        const bool shown = classic && (m.view != kMuntinView || muntins);
+        const bool enabled = m.view == kPanelView || m.view == kMuntinView ? panel : true;
+        ShowItem(m.popup, shown);
+        ShowItem(m.button, shown);
+        EnableItem(m.popup, enabled);
+        EnableItem(m.button, enabled && fUnit != nullptr);
+    }
 }
 
 void FrontenTauschRahmenDialog::OnKindChosen()
@@ -769,8 +1010,11 @@ void FrontenTauschRahmenDialog::StoreValues()
     FrontElement& e = *fElement;
     e.SetFrameType(fValues.frameType);
     e.SetKind(fClassic ? 1 : 2);
-    if (!fClassic)
+    if (!fClassic) {
+        // The sections chosen in the preview; the classic values stay as they were.
+        fPreview->StoreToElement(e);
         return;
+    }
     e.SetThickness(fThickness[kPanelView]);
     e.SetFrameValueA(fValues.stileWidth);
     e.SetFrameValueB(fValues.railWidth);

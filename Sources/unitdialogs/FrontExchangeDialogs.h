@@ -3,13 +3,19 @@
 // group back on OK and leaves the template alone on Cancel. Whether a group reaches the units is the
 // front change dialog's check box, not theirs.
 
+#include <array>
 #include <memory>
 
 #include "dialogs/ExternalDialog.h"
+#include "materials/MaterialPopup.h"
 #include "model/ConstructionGroups.h"
 #include "unitdialogs/FasenHelper.h"
 #include "unitdialogs/FrameTabPresets.h"
+#include "frame/RahmenVorschauHelper.h"
+#include "fronts/DoorHandleDefinition.h"
 #include "unitdialogs/GriffPreviewHelper.h"
+
+class UnitGroupsFilter;
 
 class CabinetUnit;
 class CSliderCtrl;
@@ -122,10 +128,17 @@ public:
     // A click on a position picture.
     void ChoosePosition(int position);
     int GetPosition() const { return fPosition; }
+    // The bitmap the position picture of door 1 or 2 shows (the chosen position as chosen).
+    int16_t GetPositionBitmap(int door, int position) const;
 
 private:
+    // Both doors show the chosen position, door 2 mirrored as a pair of doors has it.
+    void ShowPosition();
+
     FrontElement* fElement;
     GriffPreviewHelper fHandle;
+    DoorHandleHelperDefinition1 fLeaf1;
+    DoorHandleHelperDefinition2 fLeaf2;
     std::vector<PictureItem*> fHotSpots;
     bool fKeepPlacement = false;
     int fPosition = 1;
@@ -155,8 +168,13 @@ private:
     // A side button: the pair changed last, front or back, into the side's pair.
     void InsertChamfer(FasenHelper& face, int width, int height, int fallback);
 
+    // The unit groups of the fronts, in the unit material dialog; OK shows the group chosen in the popup.
+    void ChooseUnitGroup();
+
     FrontElement* fElement;
+    CabinetUnit* fUnit;
     ConstructionGroupRef fPanelMaterial;
+    MaterialPopup fMaterialPopup;
     double fThickness = 0;
     int fLastChamferField = -1;
     FasenVorneHelperFrontenTausch fFront;
@@ -190,9 +208,25 @@ public:
         kStileWidth = 8217, kRailWidth = 8222, kFrameThickness = 8221, kAddition = 11041, kPanelOffset = 10189,
         kGrooveDepth = 10152, kPanel = 10141, kMuntins = 8203, kHorizontalMuntins = 8204, kVerticalMuntins = 8229,
         kMuntinWidth = 10177, kMuntinThickness = 10180, kPanelThickness = 10154, kFramePresets = 10172,
-        kFrameSave = 10176, kFillPresets = 8521, kFillSave = 8537, kHelpField = 8998, kManual = 8260,
+        kFrameSave = 10176, kFillSave = 8537, kFillPresets = 8521, kHelpField = 8998, kManual = 8260,
+        // The joint pictures (the modern frame's top and sides, the classic frame's) and the schematic.
+        kPictureAnchor = 8261, kMitredPicture = 8199, kModernTopPicture = 8192, kTopPicture = 8194,
+        kModernSidesPicture = 8225, kSidesPicture = 8227, kFramePicture = 8216, kPanelPicture = 8196,
+        kMuntinsPicture = 8228, kStilePicture = 8205, kRailPicture = 8230, kJointPicture1 = 8220,
+        kJointPicture2 = 8223, kJointPicture3 = 8224, kSectionsButton = 10147,
     };
     FrontenTauschRahmenDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit, FrontElement* element);
+    void Draw(CDC* dc) override;
+
+    // The clicks on the joint pictures: sides or top running through.
+    void SelectJointSidesContinuous();
+    void SelectJointTopContinuous();
+    // The bitmaps of the two joint pictures.
+    int GetFrameJointPictureTop() const;
+    int GetFrameJointPictureSides() const;
+    // The joint bitmaps at 8220, 8223 and 8224 for the joint letter and the two joint pictures (0: none).
+    static std::array<int, 3> JointBitmaps(char joint, int topPicture, int sidesPicture);
+    RahmenVorschauHelper& GetPreview() { return *fPreview; }
 
     bool InitDialog() override;
     void ShowValues() override;
@@ -211,11 +245,37 @@ public:
     ConstructionGroupRef GetViewGroup(View view) override { return fGroups[view]; }
     void SetViewGroup(View view, const ConstructionGroupRef& group) override { fGroups[view] = group; }
 
+    // The four materials: popup, its "Construction..." button, the view whose group it shows, the name of
+    // its default group and the help texts.
+    struct MaterialControls {
+        int popup, button;
+        View view;
+        int16_t defaultName;
+        int popupHelp, buttonHelp;
+    };
+    static constexpr MaterialControls kMaterials[4] = {
+        {9867, 9866, kPanelView, 18745, 1522, 1521},
+        {9894, 9893, kMuntinView, 18722, 1526, 1521},
+        {9892, 9891, kStileView, 18786, 1525, 1524},
+        {9886, 9885, kRailView, 18787, 1525, 1524},
+    };
+
 private:
     void OnKindChosen();
     void OnPresetChosen(FrameExchangePreset& preset, int popup);
+    // The radios as the joint letter says.
+    void ShowJoint();
+    // A joint picture's click: with the classic frame the one flag flips, else it is set; the other is set.
+    void SelectJointContinuous(char joint, int picture, int16_t& flipped, int16_t& set);
+    // The unit material dialog on the groups the material may take; OK shows the group chosen.
+    void ChooseUnitGroup(size_t index);
+    static std::unique_ptr<UnitGroupsFilter> MaterialFilter(size_t index);
 
     FrontElement* fElement;
+    CabinetUnit* fUnit;
+    MaterialPopup fPopups[4];
+    // The modern frame's sections and their groups.
+    std::unique_ptr<RahmenVorschauHelper> fPreview;
     FrameTabValues fValues;
     double fThickness[4] = {};
     ConstructionGroupRef fGroups[4];

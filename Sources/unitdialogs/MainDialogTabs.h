@@ -179,8 +179,8 @@ public:
 };
 
 // The job data dialog the project page's "Project ID:" opens: true when the user confirmed. It is
-// connected by the job data exchange, which lies above the unit's dialogs; until then nothing opens
-// and the page stays as it is.
+// connected by the job data exchange, which lies above the unit's dialogs (RegisterJobDataServices);
+// without it nothing opens and the page stays as it is.
 using JobDataDialogRunner = std::function<bool()>;
 void SetJobDataDialogRunner(JobDataDialogRunner runner);
 bool RunJobDataDialog();

@@ -2,6 +2,7 @@
 
 #include "cabinet/UnitDialogs.h"
 #include "unitdialogs/BackDialogNew.h"
+#include "unitdialogs/FrontChangeCommand.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/MainDialogNew.h"
 #include "unitdialogs/PlinthDialogLW.h"
@@ -31,4 +32,5 @@ void RegisterUnitDialogs()
         return RunPlinthDialog(unit, &outline);
     });
     UnitDialogs::EditFronts().Register(&RunFrontEditor);
+    RegisterFrontChangeScriptFunctions();
 }

@@ -100,6 +100,8 @@ std::string HostUsage()
            "  --dump FILE             write a text dump of the drawing after the job (\"-\": in the report)\n"
            "  --export-worksheets DIR write every worksheet after the job as DIR/<name>.xlsx and DIR/<name>.csv\n"
            "  --debug-trace FILE      write the library's debug trace to FILE\n"
+           "  --shared-documents DIR  the system's shared documents folder (default: none)\n"
+           "  --short-date PATTERN    the locale's short date, e.g. dd.MM.yyyy or M/d/yyyy (default dd.MM.yyyy)\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
            "  --hold KEYS             hold shift, alt or shift+alt while the job runs (a UI script's tool\n"
            "                          shift/alt lines change them)\n"
@@ -141,6 +143,8 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--export-worksheets") { if (!value(o.exportWorksheets)) return false; }
         else if (arg == "--transcript") { if (!value(o.transcriptFile)) return false; }
         else if (arg == "--debug-trace") { if (!value(o.debugTraceFile)) return false; }
+        else if (arg == "--shared-documents") { if (!value(o.sharedDocuments)) return false; }
+        else if (arg == "--short-date") { if (!value(o.shortDate)) return false; }
         else if (arg == "--startup-check") { o.commandData = 1; }
         else if (arg == "--hold") {
             std::string keys;
@@ -229,6 +233,10 @@ int HostJob::SetUpFolders()
     env.downloadCredential = EnvOr("LW_SHOP_CREDENTIAL", "");
     env.modifierKeys.shift = o.holdShift;
     env.modifierKeys.option = o.holdAlt;
+    if (!o.sharedDocuments.empty())
+        env.standardFolders["CommonDocuments"] = AsFolder(o.sharedDocuments);
+    if (!o.shortDate.empty())
+        env.locale.shortDatePattern = o.shortDate.c_str();
     std::error_code ec;
     fs::create_directories(env.userFolder, ec);
     if (ec) {
@@ -534,6 +542,10 @@ int HostJob::Run()
     out << "lwhost: loaded " << o.pluginPath << "\n";
     out << "program folder: " << host.environment().programFolder << "\n";
     out << "user folder:    " << host.environment().userFolder << "\n";
+    if (!o.sharedDocuments.empty())
+        out << "shared documents: " << host.environment().StandardFolder("CommonDocuments") << "\n";
+    if (!o.shortDate.empty())
+        out << "short date:     " << host.environment().locale.shortDatePattern.bytes() << "\n";
 
     std::error_code ec;
     const fs::path runLog = fs::path(host.environment().userFolder) / "LWLog.txt";

@@ -1,5 +1,7 @@
 #include "ProfactoFixture.h"
 #include "exchange/ProfactoExport.h"
+#include "hostobjects/LWUUIDObject.h"
+#include "host/document/HostDrawing.h"
 
 #if !defined(LW_CATALOGUE_ONLY_EDITION)
 namespace {
@@ -142,6 +144,37 @@ TEST_F(ProfactoExportTest, IgnoredEntriesDocumentsAndTheSwitch)
     EXPECT_EQ("0", Count("Parts"));
     EXPECT_TRUE(alerts().Records().empty());
     EXPECT_EQ(0u, CriticalAlerts());
+}
+
+TEST_F(ProfactoExportTest, DrawingObjectsTheTrackerHasNotSeenKeepTheirRowsAndOnlyGoneOnesLoseThem)
+{
+    // A tracked object of the drawing whose rows a fresh tracker does not hold yet.
+    std::string placed;
+    SetDataTrackerWriter("LW Worktop", [&](MCObjectHandle object) {
+        LWUUIDObject identity(object);
+        identity.EnsureUUID();
+        const TXString id = identity.GetUUID();
+        placed = id.bytes();
+        tracker->BeginUpdate(id, {6});
+        tracker->SetText(id, 0, "part_type", "LW Worktop");
+        tracker->SetText(id, 0, "jobd_projectid", "A17");
+        tracker->SetText(id, 0, "jobd_positionnumber", "1");
+        tracker->SetInt(id, 0, "part_partnumber", 1);
+        tracker->EndUpdate();
+    });
+    hostdoc::HostDrawing& drawing = host().drawing();
+    if (!drawing.IsPluginTypeRegistered("LW Worktop"))
+        drawing.RegisterPluginType("LW Worktop", {}, nullptr);
+    drawing.CreatePluginObject("LW Worktop", WorldPt(0, 0), 0);
+    // Rows of an earlier run: the worktop's and those of a unit no longer drawn.
+    db().Exec("INSERT INTO profacto.Parts (projectno, positionno, partno, unituid) VALUES ('A17', '1', 7, 'GONE')");
+
+    AddUnit("U1", {{1, ""}});
+    ASSERT_FALSE(placed.empty());
+    EXPECT_EQ("1", Rows("SELECT count(*) FROM profacto.Parts WHERE unituid = '" + placed + "'"));
+    EXPECT_EQ("1", Rows("SELECT count(*) FROM profacto.Parts WHERE unituid = 'U1'"));
+    EXPECT_EQ("0", Rows("SELECT count(*) FROM profacto.Parts WHERE unituid = 'GONE'"));
+    SetDataTrackerWriter("LW Worktop", nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -262,6 +264,28 @@ TEST_F(FrontChangeDialogTest, TheBoardDialogMakesABoardFrontWithItsMaterial)
     ConstructionGroupRef named(ConstructionGroupRef::kUserNamed);
     named.SetName("Oak panel");
     EXPECT_EQ("Oak panel", Board::StartMaterial(named).GetName().bytes());
+
+    // A user-named material is shown and kept; without a unit there are no unit groups to choose from.
+    FrontElement oak;
+    oak.SetFrontMaterial(named);
+    Board kept(nullptr, nullptr, nullptr, &oak);
+    Run(kept, "FrontenTauschPlatteDialog", [&](ui::Session& s) {
+        EXPECT_EQ("Oak panel", s.text(Board::kMaterial).bytes());
+        EXPECT_FALSE(s.enabled(Board::kMaterialButton));
+        s.ok();
+    });
+    EXPECT_TRUE(oak.GetFrontMaterial().IsUserNamed());
+    EXPECT_EQ("Oak panel", oak.GetFrontMaterial().GetName().bytes());
+
+    // With the unit, "Construction..." offers the unit groups (the dialog itself: the material tests).
+    FrontElement plain;
+    Board withUnit(nullptr, nullptr, unit.get(), &plain);
+    Run(withUnit, "FrontenTauschPlatteDialog", [&](ui::Session& s) {
+        EXPECT_TRUE(s.enabled(Board::kMaterialButton));
+        EXPECT_EQ("Construction...", s.text(Board::kMaterialButton).bytes());
+        s.ok();
+    });
+    EXPECT_EQ("Front", plain.GetFrontMaterial().GetName().bytes());
 }
 
 TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValuesForTheModernOne)
@@ -299,6 +323,105 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     EXPECT_TRUE(classic.HasBars());
     EXPECT_DOUBLE_EQ(0, classic.GetBarWidth());
     EXPECT_TRUE(classic.GetFrameFlagA() && classic.GetFrameFlagB()) << "both continuity flags start set";
+}
+
+TEST_F(FrontChangeDialogTest, TheFrameMaterialsShowTheirGroupsAndKeepAUserNamedOne)
+{
+    FrontElement classic;
+    classic.SetKind(1);
+    classic.SetHasFilling(true);
+    ConstructionGroupRef oak(ConstructionGroupRef::kUserNamed);
+    oak.SetName("Oak stiles");
+    classic.SetConstructionGroup(4, oak);
+    Frame dialog(nullptr, nullptr, nullptr, &classic);
+    Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
+        const struct {
+            int popup;
+            const char* shown;
+        } popups[] = {{9867, "Panel"}, {9892, "Oak stiles"}, {9886, "Frame hor."}};
+        for (const auto& p : popups) {
+            EXPECT_EQ(p.shown, s.text(p.popup).bytes()) << p.popup;
+            EXPECT_TRUE(s.enabled(p.popup)) << p.popup;
+        }
+        EXPECT_FALSE(s.visible(9894)) << "the muntins' only with muntins";
+        EXPECT_FALSE(s.enabled(9866)) << "no unit to choose the groups of";
+        EXPECT_EQ("Construction...", s.text(9891).bytes());
+        s.check(Frame::kPanel, 0);
+        EXPECT_FALSE(s.enabled(9867)) << "the panel's only with a panel";
+        EXPECT_TRUE(s.enabled(9892));
+        s.check(Frame::kPanel, 1);
+        s.check(Frame::kMuntins, 1);
+        EXPECT_EQ("Muntins", s.text(9894).bytes());
+        s.ok();
+    });
+    EXPECT_EQ("Oak stiles", classic.GetConstructionGroup(4).GetName().bytes());
+    EXPECT_TRUE(classic.GetConstructionGroup(4).IsUserNamed());
+    EXPECT_EQ("Panel", classic.GetConstructionGroup(2).GetName().bytes());
+    EXPECT_EQ("Frame hor.", classic.GetConstructionGroup(3).GetName().bytes());
+    EXPECT_EQ("Muntins", classic.GetConstructionGroup(1).GetName().bytes());
+}
+
+TEST_F(FrontChangeDialogTest, TheJointPicturesChooseTheJointAndShowItsBitmaps)
+{
+    // The joint bitmaps by letter and joint pictures, as the schematic draws them.
+    const struct {
+        char joint;
+        int top, sides;
+        std::array<int, 3> bitmaps;
+    } cases[] = {
+        {'G', 2485, 2487, {20075, 20076, 20080}}, {'H', 2485, 2487, {20072, 20077, 20080}},
+        {'H', 2486, 2487, {20073, 0, 20081}},     {'V', 2485, 2487, {20078, 20079, 20080}},
+        {'V', 2485, 2488, {0, 20074, 20082}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.bitmaps, Frame::JointBitmaps(c.joint, c.top, c.sides)) << c.joint << " " << c.top << " " << c.sides;
+
+    FrontElement classic;
+    classic.SetKind(1);
+    classic.SetFrameType('G');
+    Frame dialog(nullptr, nullptr, nullptr, &classic);
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        EXPECT_EQ(2485, dialog.GetFrameJointPictureTop()) << "both pieces run through at the start";
+        EXPECT_EQ(2487, dialog.GetFrameJointPictureSides());
+        // The top picture: the top runs through, the stiles' flag flips off.
+        s.click(Frame::kTopPicture);
+        EXPECT_EQ(1, s.checked(Frame::kTopContinuous));
+        EXPECT_EQ(2486, dialog.GetFrameJointPictureTop());
+        // The sides picture: the sides run through, both flags on again but the rails' flipped.
+        s.click(Frame::kModernSidesPicture);
+        EXPECT_EQ(1, s.checked(Frame::kSidesContinuous));
+        EXPECT_EQ(2488, dialog.GetFrameJointPictureSides());
+        s.click(Frame::kMitredPicture);
+        EXPECT_EQ(1, s.checked(Frame::kMitred));
+        EXPECT_EQ(0, s.checked(Frame::kSidesContinuous));
+        s.ok();
+    });
+    EXPECT_EQ('G', classic.GetFrameType());
+}
+
+TEST_F(FrontChangeDialogTest, TheModernFrameShowsAndKeepsTheTemplatesSections)
+{
+    FrontElement modern;
+    modern.SetKind(2);
+    modern.SetStileName("Stile 20");
+    modern.SetRailName("Rail 20");
+    Frame dialog(nullptr, nullptr, nullptr, &modern);
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        EXPECT_EQ("Stile 20", dialog.GetPreview().GetStileName().bytes());
+        EXPECT_TRUE(s.visible(Frame::kSectionsButton)) << "the modern frame's sections";
+        EXPECT_TRUE(s.enabled(Frame::kModern)) << "the template has its sections";
+        // The sections' popups: stile, rail, centre stile, panel, alternative panel, front and back bead.
+        const std::pair<int, const char*> names[] = {{8611, "Frame vert."}, {8613, "Frame hor."},
+                                                     {8614, "Center stile vert."}, {8702, "Panel"},
+                                                     {6459, "Alternative panel"}, {8838, "Front Bead"},
+                                                     {8832, "Back Bead"}};
+        for (const auto& [popup, name] : names)
+            EXPECT_EQ(name, s.text(popup).bytes()) << popup;
+        s.ok();
+    });
+    EXPECT_EQ(2, modern.GetKind());
+    EXPECT_STREQ("Stile 20", modern.GetStileName());
+    EXPECT_STREQ("Rail 20", modern.GetRailName());
 }
 
 TEST_F(FrontChangeDialogTest, ShiftOffersTheClassicFrameAndTheModernFrameRunsBothPiecesThrough)
@@ -363,8 +486,15 @@ TEST_F(FrontChangeDialogTest, KeepHandlePlacementLeavesThePositionPicturesWithou
         s.click(Handle::kDoor1Pictures[8]);
         EXPECT_EQ(1, dialog.GetPosition()) << "kept";
         s.check(Handle::kKeepPlacement, 0);
+        // The pictures show the chosen position on door 1, and on door 2 mirrored.
+        const int mirrored = MirrorHandleIndex(2);
+        const int16_t before[3] = {dialog.GetPositionBitmap(1, 1), dialog.GetPositionBitmap(1, 2),
+                                   dialog.GetPositionBitmap(2, mirrored)};
         s.click(Handle::kDoor2Pictures[2]);
         EXPECT_EQ(2, dialog.GetPosition());
+        EXPECT_NE(before[0], dialog.GetPositionBitmap(1, 1)) << "no longer chosen";
+        EXPECT_NE(before[1], dialog.GetPositionBitmap(1, 2)) << "chosen now";
+        EXPECT_NE(before[2], dialog.GetPositionBitmap(2, mirrored)) << "door 2's mirrored position";
         s.ok();
     });
     EXPECT_FALSE(dialog.GetKeepPlacement());

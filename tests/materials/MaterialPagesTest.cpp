@@ -17,6 +17,7 @@
 #include "core/ProgramFolders.h"
 #include "dialogs/ColorPopup.h"
 #include "model/UnitGroup.h"
+#include "model/UnitGroupsFilter.h"
 #include "materials/MatFertigungTab.h"
 #include "materials/MatHatchTab.h"
 #include "materials/MatTexturTab.h"
@@ -322,6 +323,25 @@ TEST_F(MaterialPagesTest, FollowingTheDocumentPresetDisablesEveryPage)
         EXPECT_FALSE(s.enabled(4238));
         s.cancel();
     });
+}
+
+TEST_F(MaterialPagesTest, TheFrontGroupsFormListsOnlyFrontGroupsAndKeepsItsFilter)
+{
+    if (IsSkipped())
+        GTEST_SKIP();
+    MaterialDialogCustomUnitGroups dialog(nullptr, nullptr, fUnit.get(), std::make_unique<UnitGroupsFrontFilter>());
+    size_t shown = 0;
+    driver().expect("MaterialDialogCustomUnitGroups", [&](Session& s) {
+        UnitGroupsFrontFilter front;
+        for (UnitGroup* group : dialog.GetUnitGroupsEditor()->GetShownGroups()) {
+            EXPECT_TRUE(front.IsValid(group)) << group->GetId();
+            ++shown;
+        }
+        EXPECT_FALSE(s.enabled(MaterialDialogLW::kFilter)) << "the caller's filter cannot be changed";
+        s.cancel();
+    });
+    EXPECT_NE(MaterialDialogLW::kOK, dialog.DoModal());
+    EXPECT_GT(shown, 0u);
 }
 
 }  // namespace

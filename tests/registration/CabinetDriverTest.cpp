@@ -318,7 +318,7 @@ TEST_F(CabinetDriverTest, ConvertingPutsACopyIntoANewSymbolDefinitionOrLeavesItW
 TEST_F(CabinetDriverTest, TheTableListsEveryFunctionOnceWithTheResultAsItsLastEntry)
 {
     const ScriptFunctionDef* defs = UnitPluginFunctionDefs();
-    ASSERT_EQ(136u, ScriptFunctionCount(defs));
+    ASSERT_EQ(138u, ScriptFunctionCount(defs));
     EXPECT_STREQ(defs[0].name, "kmCreateCuttingInfo");
     EXPECT_STREQ(defs[132].name, "readQuotingPrefs");
     EXPECT_STREQ(defs[133].name, "lwRunCompanion");
@@ -327,6 +327,9 @@ TEST_F(CabinetDriverTest, TheTableListsEveryFunctionOnceWithTheResultAsItsLastEn
     EXPECT_EQ(ScriptArgType::kString, defs[134].ResultType());
     EXPECT_STREQ(defs[135].name, "copyPartMaterials");
     EXPECT_EQ(ScriptArgType::kLongInt, defs[135].ResultType());
+    EXPECT_STREQ(defs[136].name, "ChangeFronts");
+    EXPECT_STREQ(defs[137].name, "ExchangeFrontDesign");
+    EXPECT_EQ(0, defs[137].hasResult);
     for (size_t i = 0; i < ScriptFunctionCount(defs); ++i) {
         const ScriptFunctionDef& f = defs[i];
         SCOPED_TRACE(f.name);

@@ -11,6 +11,7 @@
 #include "cabinet/FrontChangeSettings.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
+#include "cabinet/UnitPluginLibrary.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fronts/FrontAufteilungModel.h"
@@ -210,6 +211,34 @@ TEST_F(FrontChangeCommandTest, TheDefaultFrontDesignComesFromItsOwnFile)
     EXPECT_EQ(0, laid->GetChildCount());
     EXPECT_TRUE(laid->HasDoor());
     EXPECT_DOUBLE_EQ(5, laid->Door().GetGap(0));
+}
+
+TEST_F(FrontChangeCommandTest, TheScriptFunctionsRunTheCommandsOnTheSelection)
+{
+    RegisterFrontChangeScriptFunctions();
+    MCObjectHandle a = Place("Unit-1", 0);
+    const TXString before = FrontCode(a);
+    drawing().SetSelected(a, true);
+    CommandFolders();
+    const auto& table = UnitPluginFunctionTable();
+    for (const auto& [name, dialog] : {std::pair{"ChangeFronts", "FrontChangeDlgNew"},
+                                       std::pair{"ExchangeFrontDesign", "FAExchangeDlgNew"}}) {
+        SCOPED_TRACE(name);
+        int index = -1;
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].name == name)
+                index = int(i);
+        ASSERT_GE(index, 0);
+        bool shown = false;
+        driver().expect(dialog, [&shown](ui::Session& s) {
+            shown = true;
+            s.cancel();
+        });
+        ScriptArgTable args;
+        RunUnitPluginFunction(index, args);
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_EQ(before.bytes(), FrontCode(a).bytes());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "SettingsFixture.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/DialogPreferences.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileWriter.h"
+#include "core/LWLogger.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +77,25 @@ TEST_F(WritersTest, DimensionsUseTheUsersDecimalSeparatorAndReadBack)
     EXPECT_EQ("K:12,5\r\n", ReadFileBytes(dataDir() / "dims.txt"));
     LWFileReader reader(Text(dataDir() / "dims.txt"));
     EXPECT_DOUBLE_EQ(12.5, reader.GetDimension("K"));
+
+    // Lengths too long for the rounding are written whole; one with no finite size is left out.
+    {
+        LWFileWriter writer;
+        ASSERT_EQ(0, writer.OpenDataFile("huge.txt"));
+        writer.WriteDimension("Huge", 1e308);
+        writer.WriteDimension("Max", -1.7e308);
+        writer.WriteDimension("Endless", std::numeric_limits<double>::infinity());
+        writer.WriteDimension("NaN", std::nan(""));
+    }
+    const std::string text = ReadFileBytes(dataDir() / "huge.txt");
+    EXPECT_EQ("Huge:1e+308\r\nMax:-1,7e+308\r\n", text);
+    LWFileReader huge(Text(dataDir() / "huge.txt"));
+    EXPECT_DOUBLE_EQ(1e308, huge.GetDimension("Huge"));
+    EXPECT_DOUBLE_EQ(-1.7e308, huge.GetDimension("Max"));
+    EXPECT_DOUBLE_EQ(4, huge.GetDimensionDefault("Endless", 4));
+    LWLogger& log = LWLogger::Instance();
+    ASSERT_GT(log.CountEntries(), 0);
+    EXPECT_NE(std::string::npos, log.GetEntry(size_t(log.CountEntries() - 1)).GetText().bytes().find("NaN has no finite size"));
 }
 
 TEST_F(WritersTest, FolderBoundFilesResolveInTheirFolders)

@@ -1,0 +1,267 @@
+// "Project Details...": the document's job data on two tabs, stored exactly as shown on OK and only then;
+// the positions list's New, Delete and Edit; the XML and ERP imports filling the items; the list layout
+// kept in the preference file; the unit page's seam opening it.
+
+#include <gtest/gtest.h>
+
+#include "JobDataFixture.h"
+#include "ProfactoFixture.h"
+#include "exchange/JobDataDialog.h"
+#include "exchange/JobDataRowEditDialog.h"
+#include "exchange/JobDataTracker.h"
+#include "exchange/ProfactoDatabase.h"
+#include "exchange/ProfactoProjectImportDialog.h"
+#include "sdk/NativePath.h"
+#include "ui/Window.h"
+#include "unitdialogs/MainDialogTabs.h"
+
+namespace {
+
+using W = JobDataDialogWriter;
+using P = JobDataTabPositionen;
+
+class JobDataDialogTest : public JobDataFixture {
+protected:
+    void SetUp() override
+    {
+        JobDataFixture::SetUp();
+        RegisterJobDataServices();
+    }
+    void TearDown() override
+    {
+        SetDataTrackerJobDataWriter(nullptr);
+        SetProjectXMLImporter(nullptr);
+        SetJobDataDialogRunner(nullptr);
+        JobDataFixture::TearDown();
+        SQLiteDB::SetAttachedDatabase({});
+    }
+    std::filesystem::path PreferenceFile() const { return dataDir() / "Dialogs" / "JobDataDialog.txt"; }
+
+    // A record with every field and three positions, as a drawing holds them.
+    static void SaveSample()
+    {
+        JobData record;
+        record.Clear();
+        record.SetProjectID("K-17");
+        record.SetProjectCommission("Huber");
+        record.SetProjectConstruction("Kitchen");
+        record.SetAdministrator("Maier");
+        record.SetDeliveryDate("24.12.2026");
+        record.SetDeliveryWeek("52");
+        record.SetDeliveryYear("2026");
+        record.SetCustomerNumber("C-9");
+        record.SetCompany("Holz AG");
+        record.SetTitle("Mr");
+        record.SetFirstName("Franz");
+        record.SetLastName("Huber");
+        record.SetStreetName("Hauptplatz 1");
+        record.SetPostalCode("8010");
+        record.SetCity("Graz");
+        JobPositionen positions;
+        for (const JobPosition& p : {Position("20", "Sink", "1"), Position("10", "Hob", "2"), Position("30", "Tall", "1")})
+            positions.Append(p);
+        SaveJobDataToDocument(false, record, positions);
+    }
+    // The document's job data as stored: the record's bytes and each position's.
+    std::string StoredBytes()
+    {
+        std::string bytes;
+        if (MCObjectHandle h = FindJobDataObject())
+            bytes.assign(reinterpret_cast<const char*>(d().GetDataObjectBytes(h)), d().GetDataObjectSize(h));
+        for (MCObjectHandle p : CollectJobPositionObjects())
+            bytes += "|" + std::string(reinterpret_cast<const char*>(d().GetDataObjectBytes(p)), JobPosition::kSize);
+        return bytes;
+    }
+    static std::vector<std::string> StoredPositions()
+    {
+        JobPositionen list;
+        CollectJobPositions(list);
+        std::vector<std::string> rows;
+        for (int16_t i = 0; i < list.GetCount(); ++i)
+            rows.push_back(list.GetAt(i).GetNumber().bytes() + "|" + list.GetAt(i).GetQuantity().bytes() + "|" +
+                           list.GetAt(i).GetDescription().bytes());
+        return rows;
+    }
+    static std::vector<std::string> Rows(ui::Session& s)
+    {
+        std::vector<std::string> rows;
+        for (const ui::ListRow& row : s.control(P::kList)->rows) {
+            std::string line;
+            for (size_t c = 0; c < row.cells.size(); ++c)
+                line += (c ? "|" : "") + row.cells[c].text.bytes();
+            rows.push_back(line);
+        }
+        return rows;
+    }
+    TXString WriteXml(const std::string& text)
+    {
+        const std::filesystem::path path = userDir() / "projects" / "order.xml";
+        WriteFileBytes(path, text);
+        return NativePath::FromNative(path.string());
+    }
+};
+
+TEST_F(JobDataDialogTest, OkStoresWhatIsShownAndCutsTheProjectIdToItsField)
+{
+    SaveSample();
+    const std::string before = StoredBytes();
+    driver().expect("JobDataDialog", [](ui::Session& s) {
+        EXPECT_EQ("Project Details...", s.title().bytes());
+        EXPECT_EQ("K-17", s.text(W::kProjectID).bytes());
+        EXPECT_EQ("2026", s.text(W::kDeliveryYear).bytes());
+        EXPECT_EQ("Graz", s.text(W::kCity).bytes());
+        s.tab(JobDataDialog::kTabControl, 1);
+        EXPECT_EQ((std::vector<std::string>{"20|1|Sink", "10|2|Hob", "30|1|Tall"}), Rows(s));
+        s.ok();
+    });
+    ASSERT_TRUE(ShowJobDataDialog());
+    EXPECT_EQ(before, StoredBytes()) << "OK without a change rewrites the same job data";
+    // Without a preference file the columns were 90 wide; OK keeps size, position and list layout.
+    const std::string saved = ReadFileBytes(PreferenceFile());
+    for (const char* key : {"DialogWidth:", "DialogXPosition:", "PNumColumns:3", "PColumnWidth0:90", "PColumnWidth2:90",
+                            "PObjectListSelection:0", "PSortColumn:", "PSortState:"})
+        EXPECT_NE(saved.find(key), std::string::npos) << key << "\n" << saved;
+
+    driver().expect("JobDataDialog", [](ui::Session& s) {
+        s.set(W::kProjectID, "12345678901234567890");
+        s.set(W::kCity, "Linz");
+        s.ok();
+    });
+    ASSERT_TRUE(ShowJobDataDialog());
+    EXPECT_EQ("123456789012345", JobData().GetProjectID().bytes());
+    EXPECT_EQ("Linz", JobData().GetCity().bytes());
+    EXPECT_EQ("Huber", JobData().GetLastName().bytes());
+    EXPECT_EQ((std::vector<std::string>{"20|1|Sink", "10|2|Hob", "30|1|Tall"}), StoredPositions());
+    driver().expect("JobDataDialog", [](ui::Session& s) {
+        EXPECT_EQ("123456789012345", s.text(W::kProjectID).bytes()) << "shown cut the next time";
+        s.cancel();
+    });
+    EXPECT_FALSE(ShowJobDataDialog());
+}
+
+TEST_F(JobDataDialogTest, NewDeleteAndEditChangeOnlyTheList)
+{
+    SaveSample();
+    const std::string before = StoredBytes();
+    driver().expect("JobDataDialog", [](ui::Session& s) {
+        s.tab(JobDataDialog::kTabControl, 1);
+        s.selectRows(P::kList, {});
+        EXPECT_TRUE(s.enabled(P::kNew));
+        EXPECT_FALSE(s.enabled(P::kDelete)) << "nothing selected";
+        EXPECT_FALSE(s.enabled(P::kEdit));
+        s.click(P::kNew);  // cancelled
+        EXPECT_EQ(3u, Rows(s).size());
+        s.click(P::kNew);  // confirmed: appended at the end
+        EXPECT_EQ("40|3|Pantry", Rows(s).back());
+        s.selectRows(P::kList, {0, 1, 3});
+        EXPECT_TRUE(s.enabled(P::kDelete));
+        s.click(P::kDelete);
+        EXPECT_EQ((std::vector<std::string>{"30|1|Tall"}), Rows(s));
+        s.doubleClick(P::kList, 0);  // edited as Edit does
+        EXPECT_EQ((std::vector<std::string>{"30|1|Wall"}), Rows(s));
+        s.cancel();
+    });
+    driver().expect("JobDataRowEditDialog", [](ui::Session& s) {
+        EXPECT_EQ("New Entry ...", s.title().bytes());
+        EXPECT_EQ("", s.text(JobDataRowEditDialog::kNumber).bytes());
+        s.set(JobDataRowEditDialog::kNumber, "99");
+        s.cancel();
+    });
+    driver().expect("JobDataRowEditDialog", [](ui::Session& s) {
+        s.set(JobDataRowEditDialog::kNumber, "40");
+        s.set(JobDataRowEditDialog::kQuantity, "3");
+        s.set(JobDataRowEditDialog::kDescription, "Pantry");
+        s.ok();
+    });
+    driver().expect("JobDataRowEditDialog", [](ui::Session& s) {
+        EXPECT_EQ("Edit Entry ...", s.title().bytes());
+        EXPECT_EQ("Tall", s.text(JobDataRowEditDialog::kDescription).bytes());
+        s.set(JobDataRowEditDialog::kDescription, "Wall");
+        s.ok();
+    });
+    EXPECT_FALSE(ShowJobDataDialog());
+    EXPECT_EQ(before, StoredBytes()) << "Cancel stores nothing";
+    EXPECT_FALSE(std::filesystem::exists(PreferenceFile())) << "and writes no preferences";
+}
+
+TEST_F(JobDataDialogTest, TheFileImportFillsTheItemsAndReplacesRowsOnlyWithItems)
+{
+    SaveSample();
+    const std::string before = StoredBytes();
+    const TXString header = WriteXml("<ORDER><PROJECT_HEADER><PROJECT_INFO><PROJECT_ID>X-1</PROJECT_ID></PROJECT_INFO>"
+                                     "<CUSTOMER><CITY>Wels</CITY></CUSTOMER></PROJECT_HEADER></ORDER>");
+    driver().expectFile(header);
+    driver().expect("JobDataDialog", [](ui::Session& s) {
+        s.click(JobDataDialog::kImportFile);
+        EXPECT_EQ("X-1", s.text(W::kProjectID).bytes());
+        EXPECT_EQ("Wels", s.text(W::kCity).bytes());
+        EXPECT_EQ("Huber", s.text(W::kProjectCommission).bytes()) << "what the file lacks stays";
+        EXPECT_EQ(3u, Rows(s).size()) << "no PROJECT_ITEM: the rows stay";
+        s.cancel();
+    });
+    EXPECT_FALSE(ShowJobDataDialog());
+    EXPECT_EQ(before, StoredBytes()) << "Cancel after an import";
+
+    const TXString items = WriteXml("<ORDER><PROJECT_ITEM_LIST><PROJECT_ITEM><LINE_ITEM_ID>7</LINE_ITEM_ID>"
+                                    "<QUANTITY>2</QUANTITY><DESCRIPTION>Desk</DESCRIPTION></PROJECT_ITEM>"
+                                    "</PROJECT_ITEM_LIST></ORDER>");
+    driver().expectFile(items);
+    driver().expect("JobDataDialog", [](ui::Session& s) {
+        s.click(JobDataDialog::kImportFile);
+        EXPECT_EQ((std::vector<std::string>{"7|2|Desk"}), Rows(s));
+        s.ok();
+    });
+    ASSERT_TRUE(ShowJobDataDialog());
+    EXPECT_EQ((std::vector<std::string>{"7|2|Desk"}), StoredPositions());
+    EXPECT_EQ("K-17", JobData().GetProjectID().bytes());
+}
+
+#if !defined(LW_CATALOGUE_ONLY_EDITION)
+TEST_F(JobDataDialogTest, AnErpProjectReplacesEveryItemAndTheList)
+{
+    SaveSample();
+    ProfactoDatabase::RegisterWithCatalogueDatabase();
+    WriteExchangeFiles(userDir(), dataDir());
+    env().locale.shortDatePattern = "dd.MM.yyyy";
+    ASSERT_TRUE(ProfactoDatabase::PrepareDatabaseFile());
+    ProfactoDatabase::Attach();
+    db().Exec("INSERT INTO profacto.Projects (projectno, projectname, deliverydate, name2, city) VALUES "
+              "('A17', 'Office', '2014-03-07', 'Example', 'Graz'), ('B2', 'Berger', '', '', 'Linz')");
+    db().Exec("INSERT INTO profacto.Projectpositions (projectposcombi, projectno, positionno, quantity, description) "
+              "VALUES ('B21', 'B2', '1', '1', 'Kitchen'), ('B22.5', 'B2', '2.5', '2', 'Shelves')");
+    driver().expect("JobDataDialog", [](ui::Session& s) {
+        s.click(JobDataDialog::kImportProfacto);  // the chooser cancelled
+        EXPECT_EQ("K-17", s.text(W::kProjectID).bytes());
+        s.click(JobDataDialog::kImportProfacto);
+        EXPECT_EQ("B2", s.text(W::kProjectID).bytes());
+        EXPECT_EQ("Berger", s.text(W::kProjectCommission).bytes());
+        EXPECT_EQ("Linz", s.text(W::kCity).bytes());
+        for (int16_t empty : {W::kProjectConstruction, W::kCompany, W::kDeliveryDate, W::kDeliveryYear, W::kLastName})
+            EXPECT_EQ("", s.text(empty).bytes()) << "item " << empty << " the project leaves empty";
+        EXPECT_EQ((std::vector<std::string>{"1|1|Kitchen", "2.5|2|Shelves"}), Rows(s));
+        s.ok();
+    });
+    driver().expect("ProfactoProjectImportDialog", [](ui::Session& s) { s.cancel(); });
+    driver().expect("ProfactoProjectImportDialog", [](ui::Session& s) {
+        s.select(ProfactoProjectImportDialog::kProjectList, 1);
+        s.ok();
+    });
+    ASSERT_TRUE(ShowJobDataDialog());
+    EXPECT_EQ("B2", JobData().GetProjectID().bytes());
+    EXPECT_TRUE(JobData().GetLastName().IsEmpty());
+    EXPECT_EQ((std::vector<std::string>{"1|1|Kitchen", "2.5|2|Shelves"}), StoredPositions());
+}
+#endif
+
+TEST_F(JobDataDialogTest, TheUnitPagesSeamOpensTheDialog)
+{
+    SaveSample();
+    driver().expect("JobDataDialog", [](ui::Session& s) {
+        s.set(W::kCompany, "Tischlerei");
+        s.ok();
+    });
+    EXPECT_TRUE(RunJobDataDialog());
+    EXPECT_EQ("Tischlerei", JobData().GetCompany().bytes());
+}
+
+}  // namespace
