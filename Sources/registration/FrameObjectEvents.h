@@ -1,17 +1,25 @@
 #pragma once
-// The frame object "LW Frame" as a plug-in object type: its twenty parameters with their defaults, and
-// its regeneration through a frame builder made for the one request.
+// The frame object "LW Frame" as a plug-in object type: its twenty parameters with their defaults; its
+// events are served by the frame interface object.
 
 #include <vector>
 
 #include "registration/RegistrationForm.h"
 
+// Every event of the type goes to the frame interface object the host hands out.
 class FrameObjectHandler : public PluginObjectHandler {
 public:
     void OnRegenerate(MCObjectHandle object) override;
-    // The parameters' own widgets in the Object Info palette, each with its index as id.
+    int32_t OnInitProperties(const char* typeName) override;
     void OnWidgetSetUp(MCObjectHandle object, IWidgetProvider* widgets) override;
-    // The type's defaults in the frame preferences dialog.
+    int32_t OnWidgetPreparation(MCObjectHandle object, IWidgetProvider* widgets) override;
+    void OnButton(MCObjectHandle object, int32_t widgetId) override;
+    void OnWidgetChange(MCObjectHandle object, int32_t widgetId, IWidgetProvider* widgets) override;
+    void OnWidgetEvent(MCObjectHandle object, int32_t widgetId, int32_t code) override;
+    void OnPaneActivate(MCObjectHandle object, int32_t selectedCount) override;
+    void OnPaneDeactivate(MCObjectHandle object) override;
+    void OnContextMenu(MCObjectHandle object, IContextMenuBuilder* menu) override;
+    void OnContextMenuCommand(MCObjectHandle object, int32_t entry) override;
     int32_t OnPreferences(MCObjectHandle object) override;
 };
 

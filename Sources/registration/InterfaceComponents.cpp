@@ -12,6 +12,7 @@
 #include "materials/DocumentPreparation.h"
 #include "materials/CMaterialDialog.h"
 #include "model/ClassesManager.h"
+#include "registration/CLWPolyRahmen.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHost.h"
 #include "sdk/IResourceTextAccess.h"
@@ -61,7 +62,26 @@ void MaterialDialogScript(ScriptArgTable& args)
     args.Result().SetString(result == kMaterialDialogOK ? "OK: " + DescribeMaterialValues(values) : TXString("cancelled"));
 }
 
+template <class Object>
+void RegisterLazily(IHost* host, VWIID iid)
+{
+    auto made = std::make_shared<std::shared_ptr<Object>>();
+    host->RegisterInterface(iid, [host, made]() -> std::shared_ptr<IVWUnknown> {
+        if (!*made)
+            *made = std::make_shared<Object>(host);
+        return *made;
+    });
+}
+
 }  // namespace
+
+void RegisterObjectPaneInterfaces()
+{
+    IHost* host = GetInstalledHost();
+    if (!host)
+        return;
+    RegisterLazily<CLWPolyRahmen>(host, IID_LWPolyRahmen);
+}
 
 void RegisterMaterialDialogScript() { SetUnitPluginHandler("materialDialog", MaterialDialogScript); }
 
@@ -84,4 +104,5 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     components.push_back({EComponentKind::Interface, std::string(IResourceTextAccess::kIID), 0});
     RegisterMaterialDialog(host);
     components.push_back({EComponentKind::Interface, std::string(IMaterialDialog::kIID), 0});
+    components.push_back({EComponentKind::Interface, std::string(IID_LWPolyRahmen), 0});
 }

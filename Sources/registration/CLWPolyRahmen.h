@@ -1,0 +1,49 @@
+#pragma once
+// The frame object's interface object: the frame services of the library for the module owning
+// "LW Frame", and the object's Object Info pane with its material widgets handed to the frame material
+// pane when the host offers one.
+
+#include <memory>
+
+#include "hostobjects/LWVCOMDefines.h"
+#include "interfaces/ObjectPaneInterfaces.h"
+#include "sdk/WorldGeometry.h"
+
+class CLWPolyRahmen : public LWVCOMDefines<ILWPolyRahmen> {
+public:
+    explicit CLWPolyRahmen(IHost* context);
+    ~CLWPolyRahmen() override;
+
+    int32_t DeclareObjectName() override;
+    int32_t UnsupportedEvent(int32_t a, int32_t b, int32_t& result, int32_t c) override;
+    int32_t RunPreferencesDialog(int32_t a, int32_t b, int32_t& result, int16_t typeId) override;
+    int32_t EditObjects(const std::vector<MCObjectHandle>& objects) override;
+    int32_t EditObject(MCObjectHandle object) override;
+    int32_t SaveObjectAsSymbol(MCObjectHandle object) override;
+    int32_t SaveObjectsAsSymbols(const std::vector<MCObjectHandle>& objects) override;
+    int32_t RegenerateObject(MCObjectHandle object) override;
+    int32_t IsRectangularOutline(MCObjectHandle object, bool& isRectangle) override;
+    int32_t HasAlternativePanel(MCObjectHandle object, bool& hasPanel) override;
+    int32_t InitObjectProperties(MCObjectHandle ignored, int16_t typeId) override;
+    int32_t GetContextMenuEntries(MCObjectHandle ignored, IContextMenuBuilder* entries) override;
+    int32_t OnContextMenuEntry(MCObjectHandle object, int32_t choice) override;
+    int32_t MapControlNames(MCObjectHandle object, IWidgetProvider* widgets) override;
+    int32_t Activate(MCObjectHandle object, const PaneSelectionInfo& info) override;
+    int32_t Deactivate() override;
+    int32_t UpdateWidgets(IWidgetProvider* widgets) override;
+    int32_t OnWidgetChange(const ObjectEventData& event, int32_t ignored) override;
+    int32_t ForwardWidgetEvent(const ObjectEventData& event) override;
+
+    bool HasMaterialPane() const { return fMaterialPane != nullptr; }
+    const ShapePaneSelection& Selection() const { return fSelection; }
+
+private:
+    std::shared_ptr<IShapePaneMaterials> fMaterialPane;
+    ShapePaneSelection fSelection;
+};
+
+// Four vertices, each side parallel to an axis (within 1e-7).
+bool IsAxisParallelRectangle(const std::vector<WorldPt>& vertices);
+
+// The selection flags of a material pane's activation for the host's selection information.
+int32_t MaterialPaneFlags(const PaneSelectionInfo& info);
