@@ -42,7 +42,21 @@ inline ObjectEventData PaneWidgetEvent(int32_t event, MCObjectHandle object, int
     return e;
 }
 
-class ILWPolyRahmen : public IVWSingletonUnknown {
+// The Object Info pane of an object type, as both interfaces offer it.
+class IObjectShapePane : public IVWSingletonUnknown {
+public:
+    virtual int32_t InitObjectProperties(MCObjectHandle ignored, int16_t typeId) = 0;
+    // Lays the pane out in the widget list the host opened for the object's type (null: none).
+    virtual int32_t MapControlNames(MCObjectHandle object, IWidgetProvider* widgets) = 0;
+    virtual int32_t Activate(MCObjectHandle object, const PaneSelectionInfo& info) = 0;
+    virtual int32_t Deactivate() = 0;
+    virtual int32_t UpdateWidgets(IWidgetProvider* widgets) = 0;
+    // event.message: the widget id.
+    virtual int32_t OnWidgetChange(const ObjectEventData& event, int32_t ignored) = 0;
+    virtual int32_t ForwardWidgetEvent(const ObjectEventData& event) = 0;
+};
+
+class ILWPolyRahmen : public IObjectShapePane {
 public:
     static constexpr VWIID kIID = IID_LWPolyRahmen;
 
@@ -60,34 +74,18 @@ public:
     virtual int32_t IsRectangularOutline(MCObjectHandle object, bool& isRectangle) = 0;
     // The frame names an alternative panel; a null object leaves the flag as it is.
     virtual int32_t HasAlternativePanel(MCObjectHandle object, bool& hasPanel) = 0;
-    virtual int32_t InitObjectProperties(MCObjectHandle ignored, int16_t typeId) = 0;
     virtual int32_t GetContextMenuEntries(MCObjectHandle ignored, IContextMenuBuilder* entries) = 0;
     // choice: the chosen entry counted from 1 without the separators.
     virtual int32_t OnContextMenuEntry(MCObjectHandle object, int32_t choice) = 0;
-    // Lays the pane out in the widget list the host opened for the object's type (null: none).
-    virtual int32_t MapControlNames(MCObjectHandle object, IWidgetProvider* widgets) = 0;
-    virtual int32_t Activate(MCObjectHandle object, const PaneSelectionInfo& info) = 0;
-    virtual int32_t Deactivate() = 0;
-    virtual int32_t UpdateWidgets(IWidgetProvider* widgets) = 0;
-    // event.message: the widget id.
-    virtual int32_t OnWidgetChange(const ObjectEventData& event, int32_t ignored) = 0;
-    virtual int32_t ForwardWidgetEvent(const ObjectEventData& event) = 0;
 };
 
-class ILWWorktop : public IVWSingletonUnknown {
+class ILWWorktop : public IObjectShapePane {
 public:
     static constexpr VWIID kIID = IID_LWWorktop;
 
     virtual int32_t CreateWorktopCommand() = 0;
-    virtual int32_t InitObjectProperties(MCObjectHandle ignored, int16_t typeId) = 0;
     // The regeneration's own result; 0 when the document preparation fails.
     virtual int32_t RegenerateObject(MCObjectHandle object, int32_t ignored) = 0;
     // Empty class fields of the record get the worktop classes; fields holding a text stay.
     virtual int32_t SetDefaultClasses(MCObjectHandle object, MCObjectHandle parameterRecord) = 0;
-    virtual int32_t MapControlNames(MCObjectHandle object, IWidgetProvider* widgets) = 0;
-    virtual int32_t Activate(MCObjectHandle object, const PaneSelectionInfo& info) = 0;
-    virtual int32_t Deactivate() = 0;
-    virtual int32_t UpdateWidgets(IWidgetProvider* widgets) = 0;
-    virtual int32_t OnWidgetChange(const ObjectEventData& event, int32_t ignored) = 0;
-    virtual int32_t ForwardWidgetEvent(const ObjectEventData& event) = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "LWNCBoards/ObjectInfoWidgets.h"
 #include "core/ProgramFolders.h"
@@ -52,16 +53,7 @@ constexpr double kRectangleTolerance = 1e-7;
 constexpr const char* kFrameMaterialList = "FrameMaterial.txt";
 constexpr const char* kFrameMaterialFolder = "FrameMaterials";
 
-// One widget of the pane's layout: a parameter (name set), a widget of a kind, or a button (text id set).
-struct PaneWidget {
-    int32_t id;
-    const char* parameter;
-    int16_t kind;
-    const char* text;
-    int16_t buttonText;
-};
-
-constexpr PaneWidget kLayout[] = {
+constexpr PaneWidgetRow kLayout[] = {
     {110, "p1", 0, nullptr, 0},
     {120, "p2", 0, nullptr, 0},
     {130, "p3", 0, nullptr, 0},
@@ -86,7 +78,7 @@ constexpr PaneWidget kLayout[] = {
     {FramePane::kFinishing2, nullptr, WidgetKind::kKind14, "Finishing2", 0},
     {FramePane::kFinishing3, nullptr, WidgetKind::kKind14, "Finishing3", 0},
     {FramePane::kSeparator, nullptr, WidgetKind::kSeparator, "", 0},
-    {FramePane::kClasses, nullptr, WidgetKind::kKind100, nullptr, 0},
+    {FramePane::kClasses, nullptr, WidgetKind::kKind100, nullptr, kCtlClasses},
     {200, "popStileClass", 0, nullptr, 0},
     {205, "popRailClass", 0, nullptr, 0},
     {210, "popPanelClass", 0, nullptr, 0},
@@ -117,25 +109,14 @@ bool IsAxisParallelRectangle(const std::vector<WorldPt>& v)
     return xFirst || yFirst;
 }
 
-int32_t MaterialPaneFlags(const PaneSelectionInfo& info) { return info[0] && !info[1] ? kPaneSelectionAll : 0; }
-
-CLWPolyRahmen::CLWPolyRahmen(IHost* context) : LWVCOMDefines(context)
+CLWPolyRahmen::CLWPolyRahmen(IHost* context) : ObjectPaneObject(context)
 {
     RunInterfaceOperation(context, "The frame interface's construction", [&]() -> int32_t {
-        fMaterialPane = std::static_pointer_cast<IShapePaneMaterials>(Host().QueryInterface(IID_FrameMaterialPane));
-        if (fMaterialPane) {
-            fMaterialPane->AddRef();
-            fMaterialPane->SetWidgetIds(FramePane::kConstruction, FramePane::kMaterialSummary, FramePane::kBoard, -1, -1,
-                                        FramePane::kFinishing1, FramePane::kFinishing2, FramePane::kFinishing3, -1, 0);
-        }
+        using namespace FramePane;
+        fPane.LookUpMaterialPane(IID_FrameMaterialPane,
+                                 {kConstruction, kMaterialSummary, kBoard, -1, -1, kFinishing1, kFinishing2, kFinishing3, -1, 0});
         return 0;
     });
-}
-
-CLWPolyRahmen::~CLWPolyRahmen()
-{
-    if (fMaterialPane)
-        fMaterialPane->Release();
 }
 
 int32_t CLWPolyRahmen::DeclareObjectName()
@@ -280,36 +261,7 @@ int32_t CLWPolyRahmen::OnContextMenuEntry(MCObjectHandle object, int32_t choice)
 int32_t CLWPolyRahmen::MapControlNames(MCObjectHandle object, IWidgetProvider* widgets)
 {
     return RunInterfaceOperation(GetContext(), "MapControlNames", [&]() -> int32_t {
-        if (!widgets)
-            return 0;
-        for (const PaneWidget& w : kLayout) {
-            if (w.parameter)
-                widgets->AddParameterWidget(w.id, w.parameter);
-            else if (w.buttonText)
-                AppendObjectButton(object, w.id, GetControlString(w.buttonText));
-            else
-                widgets->AddWidget(w.kind, w.id, w.text ? TXString(w.text) : GetDialogControlString(kCtlClasses));
-        }
-        return 0;
-    });
-}
-
-int32_t CLWPolyRahmen::Activate(MCObjectHandle object, const PaneSelectionInfo& info)
-{
-    return RunInterfaceOperation(GetContext(), "Activate", [&]() -> int32_t {
-        if (fMaterialPane)
-            fMaterialPane->Activate(object, MaterialPaneFlags(info));
-        fSelection.Activate(object, info);
-        return 0;
-    });
-}
-
-int32_t CLWPolyRahmen::Deactivate()
-{
-    return RunInterfaceOperation(GetContext(), "Deactivate", [&]() -> int32_t {
-        fSelection.Deactivate();
-        if (fMaterialPane)
-            fMaterialPane->Deactivate();
+        AddPaneWidgets(object, widgets, kLayout, std::size(kLayout));
         return 0;
     });
 }
@@ -328,7 +280,7 @@ int32_t CLWPolyRahmen::UpdateWidgets(IWidgetProvider* widgets)
         sections.Clear();
         sections.MergeFolderFiles(GetFramePartitionsFilePath(TXString()), true);
 
-        const std::vector<MCObjectHandle> objects = fSelection.GetObjects();
+        const std::vector<MCObjectHandle> objects = fPane.Objects();
         bool rectangle = false;
         bool panel = false;
         if (auto frames = QueryHostInterface<ILWPolyRahmen>(); frames && !objects.empty()) {
@@ -357,7 +309,7 @@ int32_t CLWPolyRahmen::UpdateWidgets(IWidgetProvider* widgets)
 int32_t CLWPolyRahmen::OnWidgetChange(const ObjectEventData& event, int32_t)
 {
     return RunInterfaceOperation(GetContext(), "OnWidgetChange", [&]() -> int32_t {
-        const std::vector<MCObjectHandle> objects = fSelection.GetObjects();
+        const std::vector<MCObjectHandle> objects = fPane.Objects();
         if (!PrepareDocument())
             return 0;
         switch (event.message) {
@@ -371,8 +323,7 @@ int32_t CLWPolyRahmen::OnWidgetChange(const ObjectEventData& event, int32_t)
                 frames->SaveObjectsAsSymbols(objects);
             break;
         case FramePane::kConstruction:
-            if (fMaterialPane)
-                fMaterialPane->RunMaterialDialog(kFrameMaterialList, kFrameMaterialFolder);
+            fPane.RunMaterialDialog(kFrameMaterialList, kFrameMaterialFolder);
             break;
         default: break;
         }
@@ -380,12 +331,3 @@ int32_t CLWPolyRahmen::OnWidgetChange(const ObjectEventData& event, int32_t)
     });
 }
 
-int32_t CLWPolyRahmen::ForwardWidgetEvent(const ObjectEventData& event)
-{
-    return RunInterfaceOperation(GetContext(), "ForwardWidgetEvent", [&]() -> int32_t {
-        const std::vector<MCObjectHandle> objects = fSelection.GetObjects();
-        if (fMaterialPane)
-            fMaterialPane->OnWidgetEvent(event, objects);
-        return 0;
-    });
-}

@@ -3,16 +3,13 @@
 // "LW Frame", and the object's Object Info pane with its material widgets handed to the frame material
 // pane when the host offers one.
 
-#include <memory>
-
-#include "hostobjects/LWVCOMDefines.h"
 #include "interfaces/ObjectPaneInterfaces.h"
+#include "registration/ObjectPaneState.h"
 #include "sdk/WorldGeometry.h"
 
-class CLWPolyRahmen : public LWVCOMDefines<ILWPolyRahmen> {
+class CLWPolyRahmen : public ObjectPaneObject<ILWPolyRahmen> {
 public:
     explicit CLWPolyRahmen(IHost* context);
-    ~CLWPolyRahmen() override;
 
     int32_t DeclareObjectName() override;
     int32_t UnsupportedEvent(int32_t a, int32_t b, int32_t& result, int32_t c) override;
@@ -28,22 +25,11 @@ public:
     int32_t GetContextMenuEntries(MCObjectHandle ignored, IContextMenuBuilder* entries) override;
     int32_t OnContextMenuEntry(MCObjectHandle object, int32_t choice) override;
     int32_t MapControlNames(MCObjectHandle object, IWidgetProvider* widgets) override;
-    int32_t Activate(MCObjectHandle object, const PaneSelectionInfo& info) override;
-    int32_t Deactivate() override;
     int32_t UpdateWidgets(IWidgetProvider* widgets) override;
     int32_t OnWidgetChange(const ObjectEventData& event, int32_t ignored) override;
-    int32_t ForwardWidgetEvent(const ObjectEventData& event) override;
 
-    bool HasMaterialPane() const { return fMaterialPane != nullptr; }
-    const ShapePaneSelection& Selection() const { return fSelection; }
 
-private:
-    std::shared_ptr<IShapePaneMaterials> fMaterialPane;
-    ShapePaneSelection fSelection;
 };
 
 // Four vertices, each side parallel to an axis (within 1e-7).
 bool IsAxisParallelRectangle(const std::vector<WorldPt>& vertices);
-
-// The selection flags of a material pane's activation for the host's selection information.
-int32_t MaterialPaneFlags(const PaneSelectionInfo& info);

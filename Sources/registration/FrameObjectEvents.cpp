@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* kSegmentPatternField = "SegmentPattern";
 
-}  // namespace
-
-namespace {
-
-std::shared_ptr<ILWPolyRahmen> FrameInterface() { return QueryHostInterface<ILWPolyRahmen>(); }
-
 // The host counts the context menu's separator; the interface object does not.
 constexpr int32_t kContextMenuSeparators = 1;
 
@@ -33,84 +27,35 @@ constexpr int32_t kContextMenuSeparators = 1;
 
 void FrameObjectHandler::OnRegenerate(MCObjectHandle object)
 {
-    if (auto frames = FrameInterface())
+    if (auto frames = Pane())
         frames->RegenerateObject(object);
 }
 
 int32_t FrameObjectHandler::OnInitProperties(const char*)
 {
-    if (auto frames = FrameInterface()) {
+    if (auto frames = Pane()) {
         frames->InitObjectProperties(nullptr, 0);
         frames->DeclareObjectName();
     }
     return ObjectEventAnswer::kHandled;
 }
 
-void FrameObjectHandler::OnWidgetSetUp(MCObjectHandle object, IWidgetProvider* widgets)
-{
-    if (auto frames = FrameInterface())
-        frames->MapControlNames(object, widgets);
-    if (auto props = QueryHostInterface<IExtendedProps>()) {
-        props->SetObjectProperty(object, ObjectProperty::kHasWidgets, true);
-        props->SetObjectProperty(object, ObjectProperty::kCustomWidgets, true);
-    }
-}
-
-int32_t FrameObjectHandler::OnWidgetPreparation(MCObjectHandle, IWidgetProvider* widgets)
-{
-    if (!widgets)
-        return ObjectEventAnswer::kHandled;
-    if (auto frames = FrameInterface())
-        frames->UpdateWidgets(widgets);
-    return ObjectEventAnswer::kWidgetsPrepared;
-}
-
-void FrameObjectHandler::OnButton(MCObjectHandle object, int32_t widgetId)
-{
-    if (auto frames = FrameInterface())
-        frames->OnWidgetChange(PaneWidgetEvent(ObjectEvent::kButton, object, widgetId), 0);
-}
-
-void FrameObjectHandler::OnWidgetChange(MCObjectHandle object, int32_t widgetId, IWidgetProvider*)
-{
-    if (auto frames = FrameInterface())
-        frames->OnWidgetChange(PaneWidgetEvent(ObjectEvent::kWidgetChange, object, widgetId), 0);
-}
-
-void FrameObjectHandler::OnWidgetEvent(MCObjectHandle object, int32_t widgetId, int32_t code)
-{
-    if (auto frames = FrameInterface())
-        frames->ForwardWidgetEvent(PaneWidgetEvent(ObjectEvent::kWidgetEvent, object, widgetId, code));
-}
-
-void FrameObjectHandler::OnPaneActivate(MCObjectHandle object, int32_t selectedCount)
-{
-    if (auto frames = FrameInterface())
-        frames->Activate(object, SelectionInfoForCount(selectedCount));
-}
-
-void FrameObjectHandler::OnPaneDeactivate(MCObjectHandle)
-{
-    if (auto frames = FrameInterface())
-        frames->Deactivate();
-}
-
 void FrameObjectHandler::OnContextMenu(MCObjectHandle object, IContextMenuBuilder* menu)
 {
-    if (auto frames = FrameInterface())
+    if (auto frames = Pane())
         frames->GetContextMenuEntries(object, menu);
 }
 
 void FrameObjectHandler::OnContextMenuCommand(MCObjectHandle object, int32_t entry)
 {
-    if (auto frames = FrameInterface())
+    if (auto frames = Pane())
         frames->OnContextMenuEntry(object, entry - kContextMenuSeparators);
 }
 
 int32_t FrameObjectHandler::OnPreferences(MCObjectHandle)
 {
     int32_t result = ObjectPaneAnswer::kCancelled;
-    if (auto frames = FrameInterface())
+    if (auto frames = Pane())
         frames->RunPreferencesDialog(0, 0, result, 0);
     return result;
 }

@@ -4,20 +4,15 @@
 
 #include <vector>
 
+#include "interfaces/ObjectPaneInterfaces.h"
+#include "registration/ObjectPaneEvents.h"
 #include "registration/RegistrationForm.h"
 
 // Every event of the type goes to the frame interface object the host hands out.
-class FrameObjectHandler : public PluginObjectHandler {
+class FrameObjectHandler : public ObjectPaneHandler<ILWPolyRahmen> {
 public:
     void OnRegenerate(MCObjectHandle object) override;
     int32_t OnInitProperties(const char* typeName) override;
-    void OnWidgetSetUp(MCObjectHandle object, IWidgetProvider* widgets) override;
-    int32_t OnWidgetPreparation(MCObjectHandle object, IWidgetProvider* widgets) override;
-    void OnButton(MCObjectHandle object, int32_t widgetId) override;
-    void OnWidgetChange(MCObjectHandle object, int32_t widgetId, IWidgetProvider* widgets) override;
-    void OnWidgetEvent(MCObjectHandle object, int32_t widgetId, int32_t code) override;
-    void OnPaneActivate(MCObjectHandle object, int32_t selectedCount) override;
-    void OnPaneDeactivate(MCObjectHandle object) override;
     void OnContextMenu(MCObjectHandle object, IContextMenuBuilder* menu) override;
     void OnContextMenuCommand(MCObjectHandle object, int32_t entry) override;
     int32_t OnPreferences(MCObjectHandle object) override;

@@ -13,6 +13,7 @@
 #include "materials/CMaterialDialog.h"
 #include "model/ClassesManager.h"
 #include "registration/CLWPolyRahmen.h"
+#include "registration/CLWWorktop.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHost.h"
 #include "sdk/IResourceTextAccess.h"
@@ -81,6 +82,7 @@ void RegisterObjectPaneInterfaces()
     if (!host)
         return;
     RegisterLazily<CLWPolyRahmen>(host, IID_LWPolyRahmen);
+    RegisterLazily<CLWWorktop>(host, IID_LWWorktop);
 }
 
 void RegisterMaterialDialogScript() { SetUnitPluginHandler("materialDialog", MaterialDialogScript); }
@@ -105,4 +107,5 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     RegisterMaterialDialog(host);
     components.push_back({EComponentKind::Interface, std::string(IMaterialDialog::kIID), 0});
     components.push_back({EComponentKind::Interface, std::string(IID_LWPolyRahmen), 0});
+    components.push_back({EComponentKind::Interface, std::string(IID_LWWorktop), 0});
 }

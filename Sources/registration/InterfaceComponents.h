@@ -9,8 +9,8 @@
 // keeps them in its registry for as long as it lives, so the library stays mapped once loaded.
 void RegisterInterfaceComponents(std::vector<PluginComponent>& components);
 
-// The frame interface object, registered before the object types so that the types' first
-// events find it; it is made with the host context at its first lookup.
+// The frame and worktop interface objects, registered before the object types so that the types' first
+// events find them; each is made with the host context at its first lookup.
 void RegisterObjectPaneInterfaces();
 
 // The script function "materialDialog" (variant 0 all sections, 1 board, 2 board and coverings; the

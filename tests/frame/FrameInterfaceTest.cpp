@@ -238,6 +238,27 @@ TEST_F(FrameInterfaceTest, TheMaterialPaneGetsItsIdsTheActivationAndTheConstruct
     EXPECT_EQ(a, pane->activated);
 }
 
+TEST_F(FrameInterfaceTest, AFailedDocumentPreparationCancelsThePreferencesAndIgnoresTheButtons)
+{
+    auto pane = std::make_shared<RecordingMaterialPane>();
+    const std::shared_ptr<ILWPolyRahmen> frames = Registered(pane);
+    const MCObjectHandle frame = Frame(kRectangle);
+    frames->Activate(frame, SelectionInfoForCount(1));
+    pane->calls.clear();
+    // No installation: the folder check fails, no dialog opens.
+    ReleaseProgramFolders();
+    ResetProgramFolders();
+    env().programFolder.clear();
+    ExpectDefaultAnswers();
+    int32_t result = 0;
+    frames->RunPreferencesDialog(0, 0, result, 0);
+    EXPECT_EQ(-5, result);
+    for (int32_t id : {260, 270, 290})
+        frames->OnWidgetChange(PaneWidgetEvent(ObjectEvent::kButton, frame, id), 0);
+    EXPECT_TRUE(pane->calls.empty());
+    EXPECT_TRUE(Host().Undo().UndoLog().empty());
+}
+
 TEST_F(FrameInterfaceTest, ContextMenuEntriesAndChoices)
 {
     const std::shared_ptr<ILWPolyRahmen> frames = Registered();
