@@ -99,6 +99,20 @@ bool Near(double a, double b) { return std::fabs(a - b) <= kRectangleTolerance; 
 
 }  // namespace
 
+int32_t GetPartDimensions(void*, MCObjectHandle object, FrameSizeRecord& dimensions, bool& ok)
+{
+    LWRahmenPIO::GetSize(VWObjectHandle(object), dimensions);
+    ok = true;
+    return 0;
+}
+
+int32_t SetPartDimensions(void*, MCObjectHandle object, const FrameSizeRecord& dimensions, bool& ok)
+{
+    LWRahmenPIO::SetSize(VWObjectHandle(object), dimensions);
+    ok = true;
+    return 0;
+}
+
 bool IsAxisParallelRectangle(const std::vector<WorldPt>& v)
 {
     if (v.size() != 4)

@@ -4,6 +4,7 @@
 // pane when the host offers one.
 
 #include "interfaces/ObjectPaneInterfaces.h"
+#include "frame/FrameParameters.h"
 #include "registration/ObjectPaneState.h"
 #include "sdk/WorldGeometry.h"
 
@@ -30,6 +31,12 @@ public:
 
 
 };
+
+// The cutting-list dimensions of a frame for a companion module's part-dimension record: width and height
+// as its first and third real, its flags true, false, true. They belong to no interface and run in the
+// caller's host context; the first argument is the caller's event object, not read. Both answer 0.
+int32_t GetPartDimensions(void* eventObject, MCObjectHandle object, FrameSizeRecord& dimensions, bool& ok);
+int32_t SetPartDimensions(void* eventObject, MCObjectHandle object, const FrameSizeRecord& dimensions, bool& ok);
 
 // Four vertices, each side parallel to an axis (within 1e-7).
 bool IsAxisParallelRectangle(const std::vector<WorldPt>& vertices);

@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 #include "DialogsFixture.h"
 #include "ObjectPaneFakes.h"
+#include "core/LWLogger.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
@@ -14,6 +16,7 @@
 #include "registration/CLWPolyRahmen.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/InterfaceComponents.h"
+#include "registration/InterfaceObjectCall.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostUndo.h"
@@ -106,6 +109,21 @@ TEST_F(FrameInterfaceTest, CountsWithoutDestroyingAndAnswersTheHostsValues)
     EXPECT_EQ(2, value);
 }
 
+TEST_F(FrameInterfaceTest, AFailingStepLogsOneLineAndAnswersTheNeutralValue)
+{
+    IHost* installed = GetInstalledHost();
+    const int32_t answer = RunInterfaceOperation(&host(), "The probe", []() -> int32_t {
+        throw std::runtime_error("broken");
+    }, -5);
+    EXPECT_EQ(-5, answer);
+    EXPECT_EQ(installed, GetInstalledHost()) << "the context before comes back";
+    LWLogger& log = LWLogger::Instance();
+    int lines = 0;
+    for (int32_t i = 0; i < log.CountEntries(); ++i)
+        lines += log.GetEntry(size_t(i)).GetText() == "The probe ended with an error and answered -5: broken";
+    EXPECT_EQ(1, lines);
+}
+
 TEST_F(FrameInterfaceTest, PreferencesConfirmedAndCancelled)
 {
     CLWPolyRahmen frames(&host());
@@ -154,6 +172,28 @@ TEST_F(FrameInterfaceTest, OnlyAnAxisParallelFourVertexOutlineIsRectangular)
     SetField(frame, FrameField::kAltPanel, "Glass");
     frames.HasAlternativePanel(frame, panel);
     EXPECT_TRUE(panel);
+}
+
+TEST_F(FrameInterfaceTest, PartDimensionsAreTheFramesWidthAndHeight)
+{
+    const MCObjectHandle frame = Frame(kRectangle);
+    FrameSizeRecord size;
+    size.second = 7;
+    bool ok = false;
+    EXPECT_EQ(0, GetPartDimensions(nullptr, frame, size, ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ((std::vector<double>{600, 7, 800}), (std::vector<double>{size.width, size.second, size.height}));
+    EXPECT_EQ((std::vector<int>{1, 0, 1}), (std::vector<int>{size.flag1, size.flag2, size.flag3}));
+
+    size.width = 450;
+    size.height = -720;  // stored as its size
+    ok = false;
+    EXPECT_EQ(0, SetPartDimensions(nullptr, frame, size, ok));
+    EXPECT_TRUE(ok);
+    FrameSizeRecord read;
+    GetPartDimensions(nullptr, frame, read, ok);
+    EXPECT_EQ(450, read.width);
+    EXPECT_EQ(720, read.height);
 }
 
 TEST_F(FrameInterfaceTest, PaneWidgetsFollowTheSelectedFrame)
