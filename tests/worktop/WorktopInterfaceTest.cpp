@@ -177,6 +177,11 @@ TEST_F(WorktopInterfaceTest, ConstructionGoesToTheMaterialPaneWhenThereIsOne)
     worktops->OnWidgetChange(PaneWidgetEvent(ObjectEvent::kButton, worktop.GetHandle(), 320), 0);
     worktops->OnWidgetChange(PaneWidgetEvent(ObjectEvent::kButton, worktop.GetHandle(), 390), 0);
     worktops->ForwardWidgetEvent(PaneWidgetEvent(ObjectEvent::kWidgetEvent, worktop.GetHandle(), 340, 1));
+    // "Profile..." without profile libraries says so.
+    alerts().ClearRecords();
+    worktops->OnWidgetChange(PaneWidgetEvent(ObjectEvent::kButton, worktop.GetHandle(), 300), 0);
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ("No Libraries available.", alerts().Records().front().text.bytes());
     worktops->Deactivate();
     EXPECT_EQ((std::vector<std::string>{"activate 0", "dialog WorktopMaterial.txt WorktopMaterials", "event 340 of 1",
                                         "deactivate"}),
