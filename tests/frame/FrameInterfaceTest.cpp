@@ -34,8 +34,9 @@ protected:
         ResetSingletonRegistry();
         for (const TXString& name : SQLAllTablesList::TableNames())
             RegisterSQLTableClass(name, nullptr);
-        d().RegisterPluginType(kFrameObjectName, FrameParameterFields(), nullptr);
+        RegisterFrameType();
     }
+    virtual void RegisterFrameType() { d().RegisterPluginType(kFrameObjectName, FrameParameterFields(), nullptr); }
     void TearDown() override
     {
         DestroyAllSingletons();
@@ -297,6 +298,35 @@ TEST_F(FrameInterfaceTest, AFailedDocumentPreparationCancelsThePreferencesAndIgn
         frames->OnWidgetChange(PaneWidgetEvent(ObjectEvent::kButton, frame, id), 0);
     EXPECT_TRUE(pane->calls.empty());
     EXPECT_TRUE(Host().Undo().UndoLog().empty());
+}
+
+// The type's row as the library registers it: the palette's events reach the interface object.
+class FramePaletteTest : public FrameInterfaceTest {
+protected:
+    void RegisterFrameType() override
+    {
+        RegisterObjectPaneInterfaces();
+        std::vector<PluginComponent> components;
+        RegisterTable(RegistrationTable{{FrameObjectRow()}, {}, {}, {}}, components);
+    }
+};
+
+TEST_F(FramePaletteTest, ThePalettesEventsReachTheInterfaceObject)
+{
+    const MCObjectHandle frame = Frame(kRectangle);
+    d().SetObjectName(frame, "Door");
+    ui::ObjectInfoPalette& palette = userInterface().palette();
+    palette.SelectObjects({frame});
+    ASSERT_EQ(frame, palette.Shown());
+    ASSERT_NE(nullptr, palette.Widget(110));
+    EXPECT_TRUE(palette.Widget(110)->visible);
+    EXPECT_FALSE(palette.Widget(140)->enabled);
+    EXPECT_EQ("Construction...", palette.Widget(290)->text.bytes());
+    // The host counts the separator: its entry 3 is the interface's second, "Save As Symbol...".
+    driver().expect("PIOSymbolNameDialog", [](Session& s) { s.cancel(); });
+    EXPECT_TRUE(palette.ChooseContextEntry(3));
+    EXPECT_EQ((std::vector<TXString>{"", "Edit...", "Save As Symbol..."}), palette.LastContextMenu());
+    EXPECT_NE(std::string::npos, TranscriptText().find("undo step \"Save As Symbol...\" (kind 21)")) << TranscriptText();
 }
 
 TEST_F(FrameInterfaceTest, ContextMenuEntriesAndChoices)
