@@ -322,6 +322,12 @@ TEST_F(FramePaletteTest, ThePalettesEventsReachTheInterfaceObject)
     EXPECT_TRUE(palette.Widget(110)->visible);
     EXPECT_FALSE(palette.Widget(140)->enabled);
     EXPECT_EQ("Construction...", palette.Widget(290)->text.bytes());
+    // The type's property 21 at its initialisation, the shown frame's 8 and 12 at the widget set-up.
+    std::vector<std::string> properties;
+    for (const auto& p : d().ObjectProperties())
+        properties.push_back((p.slot ? d().GetObjectName(frame).bytes() : p.type) + " " + std::to_string(p.property) + "=" +
+                             std::to_string(p.value));
+    EXPECT_EQ((std::vector<std::string>{"LW Frame 21=1", "Door 8=1", "Door 12=1"}), properties);
     // The host counts the separator: its entry 3 is the interface's second, "Save As Symbol...".
     driver().expect("PIOSymbolNameDialog", [](Session& s) { s.cancel(); });
     EXPECT_TRUE(palette.ChooseContextEntry(3));
