@@ -7,7 +7,7 @@
 #include "sdk/IHostClasses.h"
 #include "sdk/IPluginObjectEvents.h"
 
-TXString PopupEntryIDGenerator::MakeId(const TXString& /*text*/, int index) { return TXString::Formatted("%d", index); }
+TXString PopupEntryIDGenerator::GetEntryID(const TXString& /*text*/, int index) { return TXString::Formatted("%d", index); }
 
 MyVWClassesList::MyVWClassesList()
 {
@@ -46,7 +46,7 @@ void WidgetPopupRef::FillWithIds(const TXStringArray& texts, PopupEntryIDGenerat
         return;
     fPopup->Clear();
     for (size_t i = 0; i < texts.GetSize(); ++i)
-        fPopup->AddEntry(generator.MakeId(texts[i], static_cast<int>(i)), texts[i]);
+        fPopup->AddEntry(generator.GetEntryID(texts[i], static_cast<int>(i)), texts[i]);
 }
 
 LWTXStringArray WidgetPopupRef::Merged(const TXStringArray& texts)

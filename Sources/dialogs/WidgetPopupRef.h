@@ -12,13 +12,13 @@ class IWidgetProvider;
 
 class PopupEntryIDGenerator {
 public:
-    virtual TXString MakeId(const TXString& text, int index);
+    virtual TXString GetEntryID(const TXString& text, int index);
     virtual ~PopupEntryIDGenerator() = default;
 };
 
 class MyPopupEntryIDGenerator : public PopupEntryIDGenerator {
 public:
-    TXString MakeId(const TXString& text, int /*index*/) override { return text; }
+    TXString GetEntryID(const TXString& text, int /*index*/) override { return text; }
 };
 
 // The names of all classes of the active document in the host's index order.

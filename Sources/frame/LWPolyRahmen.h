@@ -278,17 +278,18 @@ private:
     double fFrameHeight = 0;
     double fProfileWidth = 0;
     double fProfileDepth = 0;
-    double fInsertionOffset = kNoInsertionOffset;
+    // Every real, count and flag starts at 0; Configure gives each its value from the frame.
+    double fInsertionOffset = 0;
     TXString fStileProfile, fRailProfile, fCentralStile, fPanel, fAltPanel;
     TXString fFrameSection;
     TXString fSegmentPattern;
     TXString fFrontBead, fBackBead;
     TXString fStileClass, fRailClass, fPanelClass, fAltPanelClass, fFrontBeadClass, fBackBeadClass;
     int32_t fObjectTexture = 0;
-    int32_t fClassIndices[6] = {-1, -1, -1, -1, -1, -1};
-    bool fCacheEnabled = true;
-    bool fResizeAltPanel = true;
-    bool fCreate2DPart = true;
+    int32_t fClassIndices[6] = {};
+    bool fCacheEnabled = false;
+    bool fResizeAltPanel = false;
+    bool fCreate2DPart = false;
     FrameOutline fFrameOutline;
     VWPolyLine fInnerContour;
     int fPanelCount = 0;

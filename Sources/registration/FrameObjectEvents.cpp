@@ -11,30 +11,54 @@
 #include "frame/LWFrameStateListener.h"
 #include "frame/LWRahmenPIO.h"
 #include "materials/MaterialDialogFavorites.h"
+#include "interfaces/ObjectPaneInterfaces.h"
+#include "sdk/IExtendedProps.h"
+#include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 
 namespace {
 
 constexpr const char* kSegmentPatternField = "SegmentPattern";
 
+// The host counts the context menu's separator; the interface object does not.
+constexpr int32_t kContextMenuSeparators = 1;
+
 }  // namespace
 
 void FrameObjectHandler::OnRegenerate(MCObjectHandle object)
 {
-    std::unique_ptr<LWPolyRahmen> builder = LWPolyRahmen::Create(VWObjectHandle(object));
-    builder->Regenerate();
+    if (auto frames = Pane())
+        frames->RegenerateObject(object);
 }
 
-void FrameObjectHandler::OnWidgetSetUp(MCObjectHandle, IWidgetProvider* widgets)
+int32_t FrameObjectHandler::OnInitProperties(const char*)
 {
-    if (!widgets)
-        return;
-    for (const PluginFieldSpec& field : FrameParameterFields())
-        if (field.name != TXString(kSegmentPatternField))
-            widgets->AddParameterWidget(-1, field.name);
+    if (auto frames = Pane()) {
+        frames->InitObjectProperties(nullptr, 0);
+        frames->DeclareObjectName();
+    }
+    return ObjectEventAnswer::kHandled;
 }
 
-int32_t FrameObjectHandler::OnPreferences(MCObjectHandle) { return RunFramePreferences(0); }
+void FrameObjectHandler::OnContextMenu(MCObjectHandle object, IContextMenuBuilder* menu)
+{
+    if (auto frames = Pane())
+        frames->GetContextMenuEntries(object, menu);
+}
+
+void FrameObjectHandler::OnContextMenuCommand(MCObjectHandle object, int32_t entry)
+{
+    if (auto frames = Pane())
+        frames->OnContextMenuEntry(object, entry - kContextMenuSeparators);
+}
+
+int32_t FrameObjectHandler::OnPreferences(MCObjectHandle)
+{
+    int32_t result = ObjectPaneAnswer::kCancelled;
+    if (auto frames = Pane())
+        frames->RunPreferencesDialog(0, 0, result, 0);
+    return result;
+}
 
 std::vector<PluginFieldSpec> FrameParameterFields()
 {

@@ -1,17 +1,20 @@
 #pragma once
-// The frame object "LW Frame" as a plug-in object type: its twenty parameters with their defaults, and
-// its regeneration through a frame builder made for the one request.
+// The frame object "LW Frame" as a plug-in object type: its twenty parameters with their defaults; its
+// events are served by the frame interface object.
 
 #include <vector>
 
+#include "interfaces/ObjectPaneInterfaces.h"
+#include "registration/ObjectPaneEvents.h"
 #include "registration/RegistrationForm.h"
 
-class FrameObjectHandler : public PluginObjectHandler {
+// Every event of the type goes to the frame interface object the host hands out.
+class FrameObjectHandler : public ObjectPaneHandler<ILWPolyRahmen> {
 public:
     void OnRegenerate(MCObjectHandle object) override;
-    // The parameters' own widgets in the Object Info palette, each with its index as id.
-    void OnWidgetSetUp(MCObjectHandle object, IWidgetProvider* widgets) override;
-    // The type's defaults in the frame preferences dialog.
+    int32_t OnInitProperties(const char* typeName) override;
+    void OnContextMenu(MCObjectHandle object, IContextMenuBuilder* menu) override;
+    void OnContextMenuCommand(MCObjectHandle object, int32_t entry) override;
     int32_t OnPreferences(MCObjectHandle object) override;
 };
 

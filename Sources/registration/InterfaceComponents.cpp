@@ -13,6 +13,8 @@
 #include "materials/DocumentPreparation.h"
 #include "materials/CMaterialDialog.h"
 #include "model/ClassesManager.h"
+#include "registration/CLWPolyRahmen.h"
+#include "registration/CLWWorktop.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHost.h"
 #include "sdk/IResourceTextAccess.h"
@@ -62,7 +64,27 @@ void MaterialDialogScript(ScriptArgTable& args)
     args.Result().SetString(result == kMaterialDialogOK ? "OK: " + DescribeMaterialValues(values) : TXString("cancelled"));
 }
 
+template <class Object>
+void RegisterLazily(IHost* host, VWIID iid)
+{
+    auto made = std::make_shared<std::shared_ptr<Object>>();
+    host->RegisterInterface(iid, [host, made]() -> std::shared_ptr<IVWUnknown> {
+        if (!*made)
+            *made = std::make_shared<Object>(host);
+        return *made;
+    });
+}
+
 }  // namespace
+
+void RegisterObjectPaneInterfaces()
+{
+    IHost* host = GetInstalledHost();
+    if (!host)
+        return;
+    RegisterLazily<CLWPolyRahmen>(host, IID_LWPolyRahmen);
+    RegisterLazily<CLWWorktop>(host, IID_LWWorktop);
+}
 
 void RegisterMaterialDialogScript() { SetUnitPluginHandler("materialDialog", MaterialDialogScript); }
 
@@ -87,4 +109,6 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     components.push_back({EComponentKind::Interface, std::string(IMaterialDialog::kIID), 0});
     RegisterArcSmoother(*host);
     components.push_back({EComponentKind::Interface, std::string(IID_ArcSmoother), 0});
+    components.push_back({EComponentKind::Interface, std::string(IID_LWPolyRahmen), 0});
+    components.push_back({EComponentKind::Interface, std::string(IID_LWWorktop), 0});
 }

@@ -330,6 +330,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
 {
     // The symbol catalogue command, run by a module action; its name is the catalogue product's.
     components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), ModuleAction::kRunCommand});
+    RegisterObjectPaneInterfaces();
     RegisterTable(LibraryTable(), components);
     RegisterCabinetServices();
     RegisterWorktopServices();

@@ -1,6 +1,8 @@
 #include "registration/WorktopObjectEvents.h"
 
 #include "database/DataTracker.h"
+#include "interfaces/ObjectPaneInterfaces.h"
+#include "sdk/IExtendedProps.h"
 #include "materials/MaterialDialogFavorites.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHost.h"
@@ -12,8 +14,15 @@
 
 void WorktopObjectHandler::OnRegenerate(MCObjectHandle object)
 {
-    std::unique_ptr<LWWorktop> worktop = CreateWorktopForObject(VWObjectHandle(object));
-    worktop->Regenerate();
+    if (auto worktops = Pane())
+        worktops->RegenerateObject(object, 0);
+}
+
+int32_t WorktopObjectHandler::OnInitProperties(const char*)
+{
+    if (auto worktops = Pane())
+        worktops->InitObjectProperties(nullptr, 0);
+    return ObjectEventAnswer::kHandled;
 }
 
 namespace {

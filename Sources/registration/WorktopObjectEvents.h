@@ -4,11 +4,15 @@
 
 #include <vector>
 
+#include "interfaces/ObjectPaneInterfaces.h"
+#include "registration/ObjectPaneEvents.h"
 #include "registration/RegistrationForm.h"
 
-class WorktopObjectHandler : public PluginObjectHandler {
+// Every event of the type goes to the worktop interface object the host hands out.
+class WorktopObjectHandler : public ObjectPaneHandler<ILWWorktop> {
 public:
     void OnRegenerate(MCObjectHandle object) override;
+    int32_t OnInitProperties(const char* typeName) override;
 };
 
 // The three-click worktop tool "Worktop"; its data block holds the saved working plane.

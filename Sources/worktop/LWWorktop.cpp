@@ -129,6 +129,18 @@ bool LWWorktop::IsPathValid() const
     return !line.HasSelfCrossing();
 }
 
+namespace {
+
+// The class fields of a worktop and the class each gets when empty, in the order they are given.
+const struct {
+    int16_t field;
+    int16_t text;
+} kClassDefaults[] = {{WorktopField::kText14, kClassWorktopBoard},
+                      {WorktopField::kText13, kClassWorktopProfile},
+                      {WorktopField::kText17, kClassWorktop2DPart}};
+
+}  // namespace
+
 void LWWorktop::SetRecordDefaults(MCObjectHandle format)
 {
     IHostRecords& records = Host().Records();
@@ -136,15 +148,19 @@ void LWWorktop::SetRecordDefaults(MCObjectHandle format)
         format = records.GetRecordFormat(kWorktopObjectName);
     if (!format)
         return;
-    const struct {
-        int16_t field;
-        int16_t text;
-    } defaults[] = {{WorktopField::kText14, kClassWorktopBoard},
-                    {WorktopField::kText13, kClassWorktopProfile},
-                    {WorktopField::kText17, kClassWorktop2DPart}};
-    for (const auto& d : defaults)
+    for (const auto& d : kClassDefaults)
         if (records.GetRecordFieldDefault(format, d.field).IsEmpty())
             records.SetRecordFieldDefault(format, d.field, GetClassListString(d.text));
+}
+
+void LWWorktop::SetDefaultClasses(MCObjectHandle parameterRecord) const
+{
+    if (!parameterRecord)
+        return;
+    IHostRecords& records = Host().Records();
+    for (const auto& d : kClassDefaults)
+        if (records.GetRecordField(parameterRecord, d.field).IsEmpty())
+            records.SetRecordField(parameterRecord, d.field, GetClassListString(d.text));
 }
 
 bool LWWorktop::HasCompleteSides() const

@@ -34,6 +34,8 @@ public:
     bool IsPathValid() const;
     // Empty defaults of the class fields 14, 13 and 17 become the worktop classes; set ones stay.
     static void SetRecordDefaults(MCObjectHandle format = nullptr);
+    // The same for the fields of a parameter record: 14, 13 and 17 in this order; set ones stay.
+    void SetDefaultClasses(MCObjectHandle parameterRecord) const;
     bool HasCompleteSides() const;
 
     void UpdateSegments();

@@ -14,6 +14,7 @@ constexpr int16_t kResetOnMove = 3;
 constexpr int16_t kResetOnRotate = 7;
 constexpr int16_t kHasWidgets = 8;
 constexpr int16_t kCustomWidgets = 12;
+constexpr int16_t kProperty14 = 14;
 constexpr int16_t kProperty18 = 18;
 constexpr int16_t kProperty19 = 19;
 constexpr int16_t kResetOnUndo = 21;

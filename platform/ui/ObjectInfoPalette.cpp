@@ -152,7 +152,9 @@ public:
 
     int32_t AddWidget(int16_t kind, int32_t id, const TXString& text) override
     {
-        if (Find(id))
+        // Separators may share an id: a pane lays out several under one.
+        const Entry* taken = Find(id);
+        if (taken && !(kind == WidgetKind::kSeparator && taken->def.kind == WidgetKind::kSeparator))
             return 2;
         auto e = std::make_unique<Entry>();
         e->def.id = id;

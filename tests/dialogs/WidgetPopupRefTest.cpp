@@ -115,6 +115,41 @@ TEST_F(WidgetPopupRefTest, FindsOnlyPopupsAndFillsThem)
     EXPECT_EQ(popup.number, 4);
 }
 
+TEST_F(WidgetPopupRefTest, EntryIdsByGeneratorReplaceTheEntriesBefore)
+{
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    PopupEntryIDGenerator positions;
+    MyPopupEntryIDGenerator texts;
+    const struct {
+        PopupEntryIDGenerator* generator;
+        TXStringArray list;
+        Entries expected;
+    } cases[] = {
+        {&positions, TXStringArray{"Oak", "Beech", "Oak"}, {{"0", "Oak"}, {"1", "Beech"}, {"2", "Oak"}}},
+        {&texts, TXStringArray{"Oak", "Beech", "Oak"}, {{"Oak", "Oak"}, {"Beech", "Beech"}, {"Oak", "Oak"}}},
+        {&positions, TXStringArray{}, {}},
+        {&texts, TXStringArray{}, {}},
+    };
+    for (const auto& c : cases) {
+        FakePopup popup;
+        popup.entries = {{"old", "Old"}};
+        Widgets widgets;
+        widgets.data = {{7, &popup}};
+        WidgetPopupRef ref;
+        ref.FindInWidgets(7, &widgets);
+        ref.FillWithIds(c.list, *c.generator);
+        EXPECT_EQ(popup.entries, c.expected);
+        // A widget the pane does not have: nothing is filled and nothing fails.
+        WidgetPopupRef missing;
+        missing.FindInWidgets(8, &widgets);
+        missing.FillWithIds(c.list, *c.generator);
+        EXPECT_FALSE(missing.IsSet());
+    }
+    // The generators give their ids whatever the other argument.
+    EXPECT_EQ(positions.GetEntryID("Oak", 12), "12");
+    EXPECT_EQ(texts.GetEntryID("Oak", 12), "Oak");
+}
+
 TEST_F(WidgetPopupRefTest, ClassPopupsInIndexOrderOrSorted)
 {
     IHostClasses& classes = Host().Classes();

@@ -7,6 +7,7 @@
 #include "frame/RahmenRegenerateContext.h"
 #include "frame/SymbolInstanceVerticesCache.h"
 #include "hostobjects/VWClass.h"
+#include "registration/InterfaceComponents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHostClasses.h"
@@ -245,6 +246,7 @@ TEST_F(FrameRegistrationTest, TheRegisteredTypeRegeneratesThroughABuilder)
 {
     MakeProfileSymbol("Eckig 60x20", 60, 20);
     std::vector<PluginComponent> components;
+    RegisterObjectPaneInterfaces();
     RegisterTable(RegistrationTable{{FrameObjectRow()}, {}, {}, {}}, components);
     MCObjectHandle small = MakeRectFrame(100, 100);
     d().ResetObject(small);

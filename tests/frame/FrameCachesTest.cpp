@@ -7,6 +7,7 @@
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "hostobjects/PIOParameters.h"
+#include "registration/InterfaceComponents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/RegistrationForm.h"
 
@@ -18,6 +19,7 @@ protected:
     {
         FrameFixture::SetUp();
         std::vector<PluginComponent> components;
+        RegisterObjectPaneInterfaces();
         RegisterTable(RegistrationTable{{FrameObjectRow()}, {}, {}, {}}, components);
     }
     // The solids of the frame: the built or restored members and panels.

@@ -143,8 +143,8 @@ TEST(KitchenRoadTest, FailingStepsAreNamedAndTheRoadEndsWithStatusOne)
                                                                "Kitchen.lwd Kitchen-dump.txt)",
                              "06-CoveringsList: FAILED", "11-PartsExport: FAILED", "13-NCExport: FAILED",
                              "14-Dynalog: FAILED (lwhost exit status 1; not written: Dynalog.lwd)",
-                             "15-DynalogRebuild: FAILED"})
+                             "15-DynalogRebuild: FAILED", "16-FramePane: FAILED", "17-WorktopPane: FAILED"})
         EXPECT_NE(std::string::npos, run.report.find(step)) << step << "\n" << run.report;
-    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 15 step(s) failed: 01-CheckProgramFolders"))
+    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 17 step(s) failed: 01-CheckProgramFolders"))
         << run.report;
 }

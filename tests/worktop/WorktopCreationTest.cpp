@@ -273,6 +273,7 @@ TEST_F(WorktopCreationTest, AnOutlineOverCabinetsIsLiftedToTheirHighestTop)
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
 #include "lists/UnitFormulaExpansionRegistration.h"
+#include "registration/InterfaceComponents.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/RegistrationForm.h"
 #include "registration/WorktopObjectEvents.h"
@@ -294,6 +295,7 @@ protected:
         env().programFolder = (SourceDir() / "data").string() + "/";
         std::vector<PluginComponent> components;
         // The worktop type as the library registers it, its preferences event included.
+        RegisterObjectPaneInterfaces();
         RegisterTable(RegistrationTable{{CabinetObjectRow(), WorktopObjectRow()}, {WorktopToolRow()}, {}, {}}, components);
         RegisterCabinetServices();
     }

@@ -558,10 +558,12 @@ public:
     using PreviewSink = std::function<void(int32_t first, int32_t second, const TXString& name)>;
     void SetResourcePreviewSink(PreviewSink sink) { fPreviewSink = std::move(sink); }
     void PreviewDocumentResource(int32_t first, int32_t second, int32_t index) override;
+    // A property set without an object while a type initialises: slot 0 and the type's name.
     struct PropertyRecord {
         uint32_t slot = 0;
         int16_t property = 0;
         int32_t value = 0;
+        std::string type;
     };
     const std::vector<PropertyRecord>& ObjectProperties() const { return fProperties; }
     // The notification kinds objects of a type asked for.
@@ -664,6 +666,7 @@ private:
     PreviewSink fPreviewSink;
     EventObserver fEventObserver;
     std::vector<PropertyRecord> fProperties;
+    std::string fInitialisingType;
     int fLivePreviews = 0;  // previews made and not yet given back
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
     int16_t fViewMode = 7;

@@ -62,7 +62,12 @@ int32_t HostDrawing::SendObjectEvent(ObjectEventData& event)
     event.typeName = it->second.name.c_str();
     if (fEventObserver)
         fEventObserver(event, false, 0);
+    // Properties set without an object while the type initialises are the type's.
+    const std::string typeBefore = fInitialisingType;
+    if (event.event == ObjectEvent::kInitProperties)
+        fInitialisingType = it->second.name;
     const int32_t answer = it->second.events->OnObjectEvent(fEventHost, event);
+    fInitialisingType = typeBefore;
     if (fEventObserver)
         fEventObserver(event, true, answer);
     return answer;
@@ -77,10 +82,14 @@ bool HostDrawing::AppendObjectWidget(MCObjectHandle object, int16_t kind, int32_
 
 bool HostDrawing::SetObjectProperty(MCObjectHandle object, int16_t property, int32_t value)
 {
+    if (!object && !fInitialisingType.empty()) {
+        fProperties.push_back({0, property, value, fInitialisingType});
+        return true;
+    }
     const uint32_t s = SlotOf(object);
     if (!s)
         return false;
-    fProperties.push_back({s, property, value});
+    fProperties.push_back({s, property, value, {}});
     return true;
 }
 
