@@ -621,6 +621,8 @@ TEST_F(MainDialogTest, CaseCancelLeavesTheUnitOkShowsTheNewDepthAndScribesAndFit
         // The button stores the main dialog's values first: the snapshot is taken after one such store.
         driver().expect("#11206", [&](Session& c) { c.cancel(); });
         s.click(MainDialogNew::kCaseButton);
+        // The store clears the unit class: the whole field, not its first byte only.
+        EXPECT_EQ(std::string(63, '\0'), std::string(u.GetUnitClassName(), 63));
         const std::string before = CaseBytes(u);
         const std::string depth = s.text(CCabinetTab::kDepth).bytes();
         driver().expect("#11206", [&](Session& c) {
