@@ -37,6 +37,12 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     options.pluginPath = LW_PLUGIN_PATH;
     options.programFolder = LW_DATA_FOLDER;
     options.userFolder = (userDir() / "division").string();
+    // The first start sets up the user folder's resources (the material favourites among them).
+    HostOptions check = options;
+    check.commands = {"CheckProgramFolders"};
+    check.uiDefault = "ok";
+    std::ostringstream checkOut, checkErr;
+    ASSERT_EQ(RunHostJob(check, checkOut, checkErr), 0) << checkErr.str();
     options.actions = {ModuleAction::kLoad};
     options.uiScript = (fs::path(LW_DATA_FOLDER) / "FrontDivision.uiscript").string();
     options.uiLog = (userDir() / "division.log").string();
@@ -112,6 +118,12 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     EXPECT_EQ(1u, Count(code, "RW0 ")) << code;
     EXPECT_NE(code.find("FSYM \"Appliances\" \"Holm & Sohn\" \"WC-150\""), std::string::npos) << code;
     EXPECT_NE(dump.find("definition=\"WC-150\""), std::string::npos);
+
+    // The Material page shows the left partition's board and covering from the document's material set.
+    const size_t board = log.find("static 9713 \"EI-19\"");
+    ASSERT_NE(board, std::string::npos) << log;
+    EXPECT_NE(log.find("static 9734 \"Oak veneered 19 mm\"", board), std::string::npos);
+    EXPECT_NE(log.find("static 9722 \"FU-EI\"", board), std::string::npos);
 
     // Saved, reopened and confirmed in the editor once more: the front code stays as it was.
     const fs::path again = userDir() / "again.uiscript";
