@@ -245,6 +245,29 @@ bool TopDialogNew::IsBottomThicknessUnavailable()
     return fBottomOn && fBottomChecker.IsThicknessUnavailable();
 }
 
+bool TopDialogNew::HasInputError()
+{
+    ReadControls();
+    const struct {
+        bool on;
+        MaterialStaerkeChecker& checker;
+        double stored;
+        MaterialThicknessView& view;
+        int partKind;
+    } fields[] = {
+        {fTopOn, fTopChecker, fUnit ? fUnit->GetTopCoverThickness() : 0, *fTopView, kTopPartKind},
+        {fBottomOn, fBottomChecker, fUnit ? fUnit->GetBottomCoverThickness() : 0, *fBottomView, kBottomPartKind},
+    };
+    for (const auto& f : fields) {
+        if (!f.on)
+            continue;
+        f.checker.Init(fUnit, f.stored, f.view.ReadThickness(), f.partKind);
+        if (f.checker.NeedsBoardChoice() && f.checker.RunBoardDialog(this) == 2)
+            return true;
+    }
+    return false;
+}
+
 void TopDialogNew::ReadControls()
 {
     fTopOn = GetCheck(kTopOn) == 1;

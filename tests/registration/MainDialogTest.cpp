@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "materials/CErrorMaterialDialog.h"
 #include "cabinet/EditCabinetUnit.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
@@ -342,7 +343,10 @@ TEST_F(MainDialogTest, TopAndShapeOpenTheirDialogsAndACancelledShapeRestoresTheO
         });
         EXPECT_FALSE(s.enabled(MainDialogNew::kTopBottomButton));
         s.check(MainDialogNew::kTopBottom, 1);
+        // No board of 30 in the unit's material set: its question on OK is answered "Change later".
+        CErrorMaterialDialog::SetRunner([](CErrorMaterialDialog&) { return CErrorMaterialDialog::kChangeLater; });
         s.click(MainDialogNew::kTopBottomButton);
+        CErrorMaterialDialog::SetRunner({});
         EXPECT_EQ(1, s.checked(MainDialogNew::kTopBottom));
         EXPECT_TRUE(s.enabled(MainDialogNew::kTopBottomButton));
 
