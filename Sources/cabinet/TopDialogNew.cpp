@@ -9,6 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
+#include "materials/CErrorMaterialDialog.h"
 #include "dialogs/DialogWindowParent.h"
 #include "model/ConstructionGroups.h"
 #include "model/CabinetUnit.h"
@@ -262,7 +263,7 @@ bool TopDialogNew::HasInputError()
         if (!f.on)
             continue;
         f.checker.Init(fUnit, f.stored, f.view.ReadThickness(), f.partKind);
-        if (f.checker.NeedsBoardChoice() && f.checker.RunBoardDialog(this) == 2)
+        if (f.checker.NeedsBoardChoice() && f.checker.RunBoardDialog(this) == CErrorMaterialDialog::kCancel)
             return true;
     }
     return false;
