@@ -9,6 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
+#include "materials/CErrorMaterialDialog.h"
 #include "dialogs/DialogWindowParent.h"
 #include "model/ConstructionGroups.h"
 #include "model/CabinetUnit.h"
@@ -243,6 +244,29 @@ bool TopDialogNew::IsBottomThicknessUnavailable()
     fBottomChecker.Init(fUnit, fUnit ? fUnit->GetBottomCoverThickness() : 0, fBottomView->ReadThickness(),
                         kBottomPartKind);
     return fBottomOn && fBottomChecker.IsThicknessUnavailable();
+}
+
+bool TopDialogNew::HasInputError()
+{
+    ReadControls();
+    const struct {
+        bool on;
+        MaterialStaerkeChecker& checker;
+        double stored;
+        MaterialThicknessView& view;
+        int partKind;
+    } fields[] = {
+        {fTopOn, fTopChecker, fUnit ? fUnit->GetTopCoverThickness() : 0, *fTopView, kTopPartKind},
+        {fBottomOn, fBottomChecker, fUnit ? fUnit->GetBottomCoverThickness() : 0, *fBottomView, kBottomPartKind},
+    };
+    for (const auto& f : fields) {
+        if (!f.on)
+            continue;
+        f.checker.Init(fUnit, f.stored, f.view.ReadThickness(), f.partKind);
+        if (f.checker.NeedsBoardChoice() && f.checker.RunBoardDialog(this) == CErrorMaterialDialog::kCancel)
+            return true;
+    }
+    return false;
 }
 
 void TopDialogNew::ReadControls()

@@ -85,6 +85,9 @@ public:
     void OnOK() override;
     bool InitDialog() override;
     void ReadControls() override;
+    // On OK: a changed thickness whose board group has no board of it opens the board-thickness error
+    // dialog, top first; its Cancel keeps this dialog open.
+    bool HasInputError() override;
     void ShowValues() override;
     void StoreValues() override;
     void UpdateControls() override;
@@ -141,6 +144,8 @@ public:
     TopDialogDocPref(IHost* hostContext, CWnd* parent, const TXString& presetName, CabinetUnit* unit);
 
     bool InitDialog() override;
+    // No board check: the error dialog would change the unit's material set, and the preset has none.
+    bool HasInputError() override { return false; }
     void UpdateControls() override;
     void EnableControls(bool enable) override;
     void StoreValues() override;

@@ -144,6 +144,16 @@ char* CopyCString(char* dst, const char* src, size_t bufferSize)
     return dst;
 }
 
+char* CopyCStringField(char* dst, const char* src, size_t fieldSize)
+{
+    CopyCString(dst, src, fieldSize);
+    if (dst && fieldSize > 0) {
+        const size_t n = std::strlen(dst);
+        std::memset(dst + n, 0, fieldSize - n);
+    }
+    return dst;
+}
+
 char* AppendChar(char* dst, char ch)
 {
     size_t n = std::strlen(dst);

@@ -22,4 +22,6 @@ void PascalToLower(unsigned char* buffer);
 void PascalCapitalize(unsigned char* buffer);
 // Copies at most bufferSize - 1 characters and terminates; a null src gives an empty text.
 char* CopyCString(char* dst, const char* src, size_t bufferSize);
+// As CopyCString, then zeroes the rest of the field: a stored record keeps no tail of an earlier, longer text.
+char* CopyCStringField(char* dst, const char* src, size_t fieldSize);
 char* AppendChar(char* dst, char ch);

@@ -40,9 +40,21 @@ DialogTab* CTabbedDialog::GetTab(int index) const
 
 void CTabbedDialog::Draw(CDC* dc)
 {
-    if (fCurrent >= 0)
-        if (DialogTab* page = GetTab(fCurrent))
-            page->Draw(dc);
+    if (fCurrent < 0 || !dc)
+        return;
+    DialogTab* page = GetTab(fCurrent);
+    if (!page)
+        return;
+    // The page draws in its own coordinates: on this dialog's surface they start where the page lies,
+    // or its pictures would land over the dialog's own controls.
+    CRect pageRect(0, 0, 0, 0);
+    if (page->m_hWnd && m_hWnd) {
+        page->GetWindowRect(&pageRect);
+        ScreenToClient(&pageRect);
+    }
+    const CPoint previous = dc->SetWindowOrg(-pageRect.left, -pageRect.top);
+    page->Draw(dc);
+    dc->SetWindowOrg(previous.x, previous.y);
 }
 
 void CTabbedDialog::ReadControls()

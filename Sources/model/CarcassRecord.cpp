@@ -35,7 +35,7 @@ constexpr uint16_t kShortOffsets[] = {162, 164, 390, 392, 394, 396, 456, 458};
 void ReadText(LWFileReader& reader, const char* key, char* field, size_t size)
 {
     const TXString value = reader.GetTextDefault(key, TXString(field));
-    CopyCString(field, value.c_str(), size);
+    CopyCStringField(field, value.c_str(), size);
 }
 
 void ReadFlag(LWFileReader& reader, const char* key, uint8_t& field)
@@ -125,7 +125,7 @@ void CarcassRecord::ReadMainPreset(LWFileReader& reader)
     ReadFlag(reader, kKeyHasCover, fHasCover);
     ReadFlag(reader, kKeyFrontDivision, fHasFrontDivision);
     // A preset without a class gives the unit its name as class.
-    CopyCString(fUnitClass, reader.GetTextDefault(kKeyUnitClass, TXString(fName)).c_str(), sizeof fUnitClass);
+    CopyCStringField(fUnitClass, reader.GetTextDefault(kKeyUnitClass, TXString(fName)).c_str(), sizeof fUnitClass);
     fPolygonKind = ReadShort(reader, kKeyPolygonKind, fPolygonKind);
     fInsertionPoint = ReadShort(reader, kKeyInsertionPoint, fInsertionPoint);
     ReadFlag(reader, kKey2DRectangle, f2DRectangle);
@@ -147,7 +147,7 @@ void CarcassRecord::LoadDocumentDefaults()
         fDowelWallDistance = misc.GetDimensionDefault(kKeyDowelWallDistance, 2.0 * GetMillimetreScale());
         fCarcassConnector = ReadShort(misc, kKeyCarcassConnector, fCarcassConnector);
         fInnerConnector = ReadShort(misc, kKeyInnerConnector, fInnerConnector);
-        CopyCString(fColorTableName, misc.GetText(kKeyColorTable).c_str(), sizeof fColorTableName);
+        CopyCStringField(fColorTableName, misc.GetText(kKeyColorTable).c_str(), sizeof fColorTableName);
     }
     fTopOverhangRight = fTopOverhangLeft = fBottomOverhangRight = fBottomOverhangLeft = 0;
     fMaterialPresetName[0] = 0;
@@ -259,17 +259,17 @@ void CarcassRecord::SetInsertionOffset(const WorldPt3& p)
     std::memcpy(fInsertionOffset, xyz, sizeof xyz);
 }
 
-void CarcassRecord::SetName(const char* text) { CopyCString(fName, text, sizeof fName); }
-void CarcassRecord::SetUnitClass(const char* text) { CopyCString(fUnitClass, text, sizeof fUnitClass); }
-void CarcassRecord::SetJobPositionName(const char* text) { CopyCString(fJobPositionName, text, sizeof fJobPositionName); }
-void CarcassRecord::SetColorTableName(const char* text) { CopyCString(fColorTableName, text, sizeof fColorTableName); }
-void CarcassRecord::SetClass2DName(const char* text) { CopyCString(f2DClass, text, sizeof f2DClass); }
+void CarcassRecord::SetName(const char* text) { CopyCStringField(fName, text, sizeof fName); }
+void CarcassRecord::SetUnitClass(const char* text) { CopyCStringField(fUnitClass, text, sizeof fUnitClass); }
+void CarcassRecord::SetJobPositionName(const char* text) { CopyCStringField(fJobPositionName, text, sizeof fJobPositionName); }
+void CarcassRecord::SetColorTableName(const char* text) { CopyCStringField(fColorTableName, text, sizeof fColorTableName); }
+void CarcassRecord::SetClass2DName(const char* text) { CopyCStringField(f2DClass, text, sizeof f2DClass); }
 void CarcassRecord::SetMaterialPresetName(const char* text)
 {
     // The field holds 256 bytes, yet its capacity is 255.
-    CopyCString(fMaterialPresetName, text, 255);
+    CopyCStringField(fMaterialPresetName, text, 255);
 }
-void CarcassRecord::SetReservedText(const char* text) { CopyCString(fReservedText, text, sizeof fReservedText - 1); }
+void CarcassRecord::SetReservedText(const char* text) { CopyCStringField(fReservedText, text, sizeof fReservedText - 1); }
 
 // The base reads the name and the unit identifier straight from a stored record.
 struct CarcassRecordLayout {

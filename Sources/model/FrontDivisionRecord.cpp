@@ -70,8 +70,8 @@ void FrontDivisionRecord::LoadFromReader(LWFileReader& reader, TXString* codeRea
     SetSideThickness(reader.GetDimensionDefault(GetFrontDivisionString(kFrontKeySideThickness), fallback));
 }
 
-void FrontDivisionRecord::SetName(const char* text) { CopyCString(fName, text, sizeof fName); }
-void FrontDivisionRecord::SetFrontCode(const char* text) { CopyCString(fFrontCode, text, sizeof fFrontCode); }
+void FrontDivisionRecord::SetName(const char* text) { CopyCStringField(fName, text, sizeof fName); }
+void FrontDivisionRecord::SetFrontCode(const char* text) { CopyCStringField(fFrontCode, text, sizeof fFrontCode); }
 
 void FrontDivisionRecord::SwapByteOrder()
 {

@@ -68,6 +68,8 @@ public:
     void OnDeactivate() override { Note("deactivate"); }
     void OnShown() override { Note("shown"); }
     void ReadPreferences(LWFileReader&) override { Note("prefs"); }
+    void Draw(CDC* dc) override { dc->FillSolidRect(CRect(5, 6, 15, 16), kPageMark); }
+    static constexpr COLORREF kPageMark = RGB(1, 2, 3);
 
     long value = 0;
     long stored = -99;
@@ -309,4 +311,26 @@ TEST_F(TabbedDialogTest, OwnerForwardsToItsPageAndUpdatingGuardCoversAPage)
     EXPECT_TRUE(page.IsUpdating());
     owner.Clear();
     EXPECT_FALSE(owner.IsSet());
+}
+
+TEST_F(TabbedDialogTest, TheCurrentPageDrawsOnTheDialogWhereThePageLies)
+{
+    Log log;
+    driver().expect("ThreePages", [&](Session& s) {
+        s.tab(kTabs, 2);
+        const std::vector<AutomationPaintLayer> layers = s.automation().Paint();
+        ASSERT_FALSE(layers.empty());
+        // The page's own paint and the dialog's forwarded one put the mark at the same place.
+        std::vector<std::pair<int, int>> marks;
+        for (const AutomationPaintLayer& layer : layers)
+            for (const AutomationDrawOp& op : layer.ops)
+                if (op.kind == EDrawOpKind::FillRect && op.color == Page::kPageMark)
+                    marks.emplace_back(layer.origin.x + op.rect.left, layer.origin.y + op.rect.top);
+        ASSERT_EQ(2u, marks.size());
+        EXPECT_EQ(marks[0], marks[1]);
+        EXPECT_GT(marks[0].second, 10 + 6) << "below the tab control's top, inside the page";
+        s.cancel();
+    });
+    ThreePages dialog(log);
+    dialog.DoModal();
 }

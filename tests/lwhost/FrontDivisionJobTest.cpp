@@ -1,6 +1,7 @@
 // The user job data/FrontDivision.uiscript, run through lwhost as a user runs it: a new cabinet's front
 // divided on the front editor's Division page into three columns with doors; then its dividers, a
-// column's back and an inserted appliance edited on the Element and Segment pages; a division that is
+// column's back and an inserted appliance edited on the Element and Segment pages; a face frame from
+// "Case..." and a divider's face-frame piece from the Faceframe page; a division that is
 // cancelled; the Fittings page: connectors of a middle side copied to the like one, hinges of a door
 // with their positions, and a flipped paste whose door keeps the hinge that fits; and a run that only
 // confirms.
@@ -37,6 +38,12 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     options.pluginPath = LW_PLUGIN_PATH;
     options.programFolder = LW_DATA_FOLDER;
     options.userFolder = (userDir() / "division").string();
+    // The first start sets up the user folder's resources (the material favourites among them).
+    HostOptions check = options;
+    check.commands = {"CheckProgramFolders"};
+    check.uiDefault = "ok";
+    std::ostringstream checkOut, checkErr;
+    ASSERT_EQ(RunHostJob(check, checkOut, checkErr), 0) << checkErr.str();
     options.actions = {ModuleAction::kLoad};
     options.uiScript = (fs::path(LW_DATA_FOLDER) / "FrontDivision.uiscript").string();
     options.uiLog = (userDir() / "division.log").string();
@@ -64,8 +71,11 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     EXPECT_EQ(std::string::npos, code.find("<11>")) << code;
     EXPECT_NE(log.find("[30004 \"Divides Plinth\"]"), std::string::npos) << log;
     EXPECT_NE(dump.find("=\"LW-Mittelwand\""), std::string::npos);
-    EXPECT_NE(dump.find("(181,0,-720) (181,0,-19) (200,0,-19) (200,0,-720)"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("(392,0,-701) (392,0,-19) (408,0,-19) (408,0,-701)"), std::string::npos) << dump;
+    // The columns lie between the stiles of the face frame that "Case..." gave the cabinet last.
+    EXPECT_NE(dump.find("(194.666666667,0,-720) (194.666666667,0,-19) (213.666666667,0,-19) (213.666666667,0,-720)"),
+              std::string::npos) << dump;
+    EXPECT_NE(dump.find("(378.333333333,0,-701) (378.333333333,0,-19) (394.333333333,0,-19) (394.333333333,0,-701)"),
+              std::string::npos) << dump;
     EXPECT_NE(dump.find("=\"LW-Tuer\""), std::string::npos);
     EXPECT_EQ(dump.find("LW-Konstruktionsboden"), std::string::npos);
 
@@ -112,6 +122,19 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     EXPECT_EQ(1u, Count(code, "RW0 ")) << code;
     EXPECT_NE(code.find("FSYM \"Appliances\" \"Holm & Sohn\" \"WC-150\""), std::string::npos) << code;
     EXPECT_NE(dump.find("definition=\"WC-150\""), std::string::npos);
+
+    // The Material page shows the left partition's board and covering from the document's material set.
+    const size_t board = log.find("static 9713 \"EI-19\"");
+    ASSERT_NE(board, std::string::npos) << log;
+    EXPECT_NE(log.find("static 9734 \"Oak veneered 19 mm\"", board), std::string::npos);
+    EXPECT_NE(log.find("static 9722 \"FU-EI\"", board), std::string::npos);
+
+    // The face frame of "Case..." (stiles 60 wide) and the right middle side's face-frame piece, 40 wide
+    // with no offset or allowance, written before that divider in the front code.
+    EXPECT_NE(code.find("FF 40 0 0 B <5> (0 : 16 "), std::string::npos) << code;
+    EXPECT_NE(dump.find("(0,0,-660) (0,0,-60) (60,0,-60) (60,0,-660)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(326.333333333,0,-660) (326.333333333,0,-60) (366.333333333,0,-60) (366.333333333,0,-660)"),
+              std::string::npos) << dump;
 
     // Saved, reopened and confirmed in the editor once more: the front code stays as it was.
     const fs::path again = userDir() / "again.uiscript";

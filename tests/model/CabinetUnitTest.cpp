@@ -302,6 +302,38 @@ TEST_F(CabinetUnitTest, TextSettersCutToTheirFields)
     EXPECT_STREQ("", name);
 }
 
+TEST_F(CabinetUnitTest, AShorterTextLeavesNoTailOfTheEarlierOneInTheStoredField)
+{
+    // The record is stored byte for byte: clearing the class once left "\0ase units" in the drawing.
+    CarcassRecord record;
+    using Setter = void (CarcassRecord::*)(const char*);
+    using Getter = const char* (CarcassRecord::*)() const;
+    const struct {
+        Setter set;
+        Getter get;
+        size_t size;
+    } fields[] = {
+        {&CarcassRecord::SetName, &CarcassRecord::GetName, 63},
+        {&CarcassRecord::SetUnitClass, &CarcassRecord::GetUnitClass, 63},
+        {&CarcassRecord::SetJobPositionName, &CarcassRecord::GetJobPositionName, 14},
+        {&CarcassRecord::SetColorTableName, &CarcassRecord::GetColorTableName, 32},
+        {&CarcassRecord::SetClass2DName, &CarcassRecord::GetClass2DName, 63},
+        {&CarcassRecord::SetMaterialPresetName, &CarcassRecord::GetMaterialPresetName, 255},
+        {&CarcassRecord::SetReservedText, &CarcassRecord::GetReservedText, 1023},
+    };
+    const std::string longText(2000, 'x');
+    for (const char* shorter : std::initializer_list<const char*>{"", "B", nullptr}) {
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            (record.*fields[i].set)(longText.c_str());
+            (record.*fields[i].set)(shorter);
+            const char* field = (record.*fields[i].get)();
+            EXPECT_EQ(std::string(fields[i].size, '\0').replace(0, shorter ? std::strlen(shorter) : 0, shorter ? shorter : ""),
+                      std::string(field, fields[i].size))
+                << i;
+        }
+    }
+}
+
 TEST_F(CabinetUnitTest, UnitIdentifiersRoundTripAndMalformedTextsGiveFreshOnes)
 {
     CabinetUnit unit;

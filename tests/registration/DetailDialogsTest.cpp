@@ -14,6 +14,7 @@
 #include "cabinet/TopDialogNew.h"
 #include "core/FolderFiles.h"
 #include "dialogs/EditDialog.h"
+#include "materials/CErrorMaterialDialog.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -129,7 +130,12 @@ TEST_F(DetailDialogsTest, OkStoresTheValuesAndStateTwoZeroesTheSideOverhangs)
         EXPECT_FALSE(s.enabled(TopDialogNew::kTopLeft));
         s.ok();
     });
+    // The default material set names no board for 30: the board check asks, "Change later" goes on.
+    int asked = 0;
+    CErrorMaterialDialog::SetRunner([&](CErrorMaterialDialog&) { return ++asked, CErrorMaterialDialog::kChangeLater; });
     EXPECT_TRUE(RunFinishedTopDialog(unit));
+    CErrorMaterialDialog::SetRunner({});
+    EXPECT_EQ(1, asked);
     EXPECT_TRUE(unit.HasCover());
     EXPECT_EQ(30.0, unit.GetTopCoverThickness());
     EXPECT_EQ(12.0, unit.GetTopOverhangFront());
@@ -168,6 +174,53 @@ TEST_F(DetailDialogsTest, ThicknessFieldsShowTheirBoardAndMarkAThicknessTheBoard
     });
     EXPECT_FALSE(RunFinishedTopDialog(unit));
     EXPECT_EQ(19.0, unit.GetTopCoverThickness());
+}
+
+TEST_F(DetailDialogsTest, OkAsksForABoardOfAChangedThicknessTopFirstAndItsCancelKeepsTheDialogOpen)
+{
+    CabinetUnit unit(true);
+    unit.SetHasCover(true);
+    unit.SetHasBottomCover(true);
+    unit.SetTopCoverThickness(19);
+    unit.SetBottomCoverThickness(19);
+    for (int kind : {TopDialogNew::kTopPartKind, TopDialogNew::kBottomPartKind})
+        unit.GetMaterialManager()->GetEntry(int16_t(kind))->SetArticleNo("MDF-19");
+    const struct {
+        const char *top, *bottom;
+        std::vector<intptr_t> answers;  // of the error dialog, in turn
+        std::vector<double> asked;      // the new thickness each time it opened
+        bool stays;                     // the finished-top dialog is still open after OK
+    } cases[] = {
+        {"19", "19", {}, {}, false},  // nothing changed: no question
+        {"22", "19", {CErrorMaterialDialog::kCancel}, {22}, true},
+        {"22", "25", {CErrorMaterialDialog::kOK, CErrorMaterialDialog::kCancel}, {22, 25}, true},
+        {"22", "25", {CErrorMaterialDialog::kChangeLater, CErrorMaterialDialog::kOK}, {22, 25}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> asked;
+        size_t next = 0;
+        CErrorMaterialDialog::SetRunner([&](CErrorMaterialDialog& d) {
+            asked.push_back(d.GetNewThickness());
+            return next < c.answers.size() ? c.answers[next++] : CErrorMaterialDialog::kOK;
+        });
+        bool stayed = false;
+        driver().expect("#11244", [&](Session& s) {
+            s.set(TopDialogNew::kTopThickness, c.top);
+            s.set(TopDialogNew::kBottomThickness, c.bottom);
+            s.ok();
+            stayed = !s.ended();
+            if (stayed)
+                s.cancel();
+        });
+        const bool stored = RunFinishedTopDialog(unit);
+        CErrorMaterialDialog::SetRunner({});
+        EXPECT_EQ(c.asked, asked) << c.top << " " << c.bottom;
+        EXPECT_EQ(c.stays, stayed) << c.top << " " << c.bottom;
+        EXPECT_EQ(!c.stays, stored);
+        EXPECT_EQ(c.stays ? 19.0 : std::stod(c.top), unit.GetTopCoverThickness());
+        unit.SetTopCoverThickness(19);
+        unit.SetBottomCoverThickness(19);
+    }
 }
 
 TEST_F(DetailDialogsTest, TheDocumentPresetLocksEveryValueAndTheDocPrefSaveWritesOnlyTheFile)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "materials/CErrorMaterialDialog.h"
 #include "cabinet/EditCabinetUnit.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
@@ -342,7 +343,10 @@ TEST_F(MainDialogTest, TopAndShapeOpenTheirDialogsAndACancelledShapeRestoresTheO
         });
         EXPECT_FALSE(s.enabled(MainDialogNew::kTopBottomButton));
         s.check(MainDialogNew::kTopBottom, 1);
+        // No board of 30 in the unit's material set: its question on OK is answered "Change later".
+        CErrorMaterialDialog::SetRunner([](CErrorMaterialDialog&) { return CErrorMaterialDialog::kChangeLater; });
         s.click(MainDialogNew::kTopBottomButton);
+        CErrorMaterialDialog::SetRunner({});
         EXPECT_EQ(1, s.checked(MainDialogNew::kTopBottom));
         EXPECT_TRUE(s.enabled(MainDialogNew::kTopBottomButton));
 
@@ -621,6 +625,8 @@ TEST_F(MainDialogTest, CaseCancelLeavesTheUnitOkShowsTheNewDepthAndScribesAndFit
         // The button stores the main dialog's values first: the snapshot is taken after one such store.
         driver().expect("#11206", [&](Session& c) { c.cancel(); });
         s.click(MainDialogNew::kCaseButton);
+        // The store clears the unit class: the whole field, not its first byte only.
+        EXPECT_EQ(std::string(63, '\0'), std::string(u.GetUnitClassName(), 63));
         const std::string before = CaseBytes(u);
         const std::string depth = s.text(CCabinetTab::kDepth).bytes();
         driver().expect("#11206", [&](Session& c) {
