@@ -16,6 +16,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IResourceTextAccess.h"
 #include "sdk/IScriptLibrary.h"
+#include "tools/CompanionInterfacesRegistration.h"
 
 namespace {
 
@@ -84,4 +85,5 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     components.push_back({EComponentKind::Interface, std::string(IResourceTextAccess::kIID), 0});
     RegisterMaterialDialog(host);
     components.push_back({EComponentKind::Interface, std::string(IMaterialDialog::kIID), 0});
+    RegisterCompanionInterfaces(host, components);
 }
