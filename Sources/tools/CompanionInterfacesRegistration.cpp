@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sdk/IHost.h"
+#include "tools/CustomPartCuttingListInfo.h"
 #include "tools/PartLayoutSettings.h"
 
 namespace {
@@ -23,4 +24,7 @@ void RegisterCompanionInterfaces(IHost* host, std::vector<PluginComponent>& comp
     if (!host)
         return;
     RegisterOne<PartLayoutSettings>(host, IPartLayoutSettings::kIID, components);
+    RegisterOne<CCustomPartCuttingListInfo>(host, ICustomPartCuttingListInfo::kIID, components);
+    RegisterOne<CEdgingChooser>(host, IEdgingChooser::kIID, components);
+    RegisterOne<CustomPartMaterialShapePane>(host, IID_ProviderMaterialShapePane, components);
 }
