@@ -493,6 +493,7 @@ constexpr int16_t kMsgWorktopNotCreated = 32002;       // 12030
 constexpr int16_t kMsgWorktopKeepDrawing = 32003;      // 12030
 constexpr int16_t kTitleCreateWorktop = 31936;         // 11061
 constexpr int16_t kTitleReshapeWorktop = 31964;        // 11061
+constexpr int16_t kTitleReshapeCustomPart = 32063;     // 11061 "Reshape Frame"
 constexpr int16_t kTitleFrameFromPolygon = 23109;      // 11061
 constexpr int16_t kTitleFrameInsertion = 23110;        // 11061
 constexpr int16_t kTitleFrameInsertion3D = 23111;      // 11061

@@ -264,12 +264,17 @@ bool ToolSession::DragHandle(int32_t number, const WorldPt3& to)
     const ToolHandle handle = it->first;
     const WorldPt3 from = it->second.at;
     Send(ToolEvent::kReshapeStart);
+    // While the drag lasts its points are the tool's: 0 where it began, 1 where it ends.
+    const std::vector<WorldPt3> kept = fPoints;
+    fPoints = {from};
     fCursor = from;
     Send(ToolEvent::kReshapePick, 0, 0, &from, handle);
     fCursor = to;
+    fPoints.push_back(to);
     Send(ToolEvent::kReshapeTrack, 0, 0, &to, handle);
     Send(ToolEvent::kReshapeComplete, 0, 0, &to, handle);
     Send(ToolEvent::kReshapeStop);
+    fPoints = kept;
     Draw();
     return true;
 }
