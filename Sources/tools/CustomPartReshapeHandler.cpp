@@ -191,8 +191,9 @@ int32_t CustomPartReshapeHandler::Track()
             return 0;
         double l = 0, w = 0, h = 0;
         ComputeSize(point, l, w, h);
-        if (fActive == 2 || fActive == 3)
-            w = -w;
+        // The part lies on the far side of its second axis (its handles sit at minus half the width):
+        // the preview spans it there for every handle, not only for the width's.
+        w = -w;
         if (AxisOfSlot(fActive) >= 0)
             DrawBox(fOrigin, Scaled(fAxes[0], l), Scaled(fAxes[1], w), Scaled(fAxes[2], h));
         return 0;
