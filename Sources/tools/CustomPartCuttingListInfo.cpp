@@ -103,6 +103,31 @@ int32_t CEdgingChooser::ChooseEdgingForCaller(uint8_t& chosen, TXString& edging,
 
 // ---- CustomPartMaterialShapePane ----
 
+void CustomPartMaterialShapePane::InitWidgets(IWidgetProvider* widgets)
+{
+    Guarded([&] { CProviderMaterialShapePane::InitWidgets(widgets); });
+}
+
+void CustomPartMaterialShapePane::UpdateWidgets(const MaterialPaneUpdate& data, const void* unused)
+{
+    Guarded([&] { CProviderMaterialShapePane::UpdateWidgets(data, unused); });
+}
+
+void CustomPartMaterialShapePane::Activate(MCObjectHandle object, int32_t selectionFlags)
+{
+    Guarded([&] { CProviderMaterialShapePane::Activate(object, selectionFlags); });
+}
+
+void CustomPartMaterialShapePane::Deactivate()
+{
+    Guarded([&] { CProviderMaterialShapePane::Deactivate(); });
+}
+
+void CustomPartMaterialShapePane::OnButton(int32_t a, int32_t b)
+{
+    Guarded([&] { CProviderMaterialShapePane::OnButton(a, b); });
+}
+
 bool CustomPartMaterialShapePane::EditValues(int32_t /*a*/, int32_t /*b*/)
 {
     return RunMaterialDialog(kFavoritesFile, kFavoritesFolder);

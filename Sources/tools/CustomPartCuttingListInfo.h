@@ -60,6 +60,13 @@ public:
 
     void SetChangeListener(IPaneChangeListener* listener) { fListener = listener; }
 
+    // The operations a companion module calls run under the library's context.
+    void InitWidgets(IWidgetProvider* widgets) override;
+    void UpdateWidgets(const MaterialPaneUpdate& data, const void* unused) override;
+    void Activate(MCObjectHandle object, int32_t selectionFlags) override;
+    void Deactivate() override;
+    void OnButton(int32_t a, int32_t b) override;
+
     bool EditValues(int32_t a, int32_t b) override;
     void CollectValues(const std::vector<MCObjectHandle>& objects, std::vector<MaterialDialogValues>& values,
                        std::vector<LayerTextures>& textures, std::vector<LayerClasses>& classes) override;

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "LWNCBoards/ObjectInfoWidgets.h"
 #include "interfaces/CompanionInterfaces.h"
+#include "interfaces/MaterialInterfaces.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -17,6 +19,7 @@ namespace {
 const char* const kTypeName = "LW Custom Part";
 enum : int16_t { kLength = 1, kWidth, kHeight, kMaterial, kBoard, kEdging, kBoardThickness, kCovering1Thickness,
                  kCovering2Thickness, kEdgeThickness };
+constexpr int32_t kMaterialsButton = 30;
 const char* const kFieldNames[] = {"Length", "Width", "Height", "Material", "Board", "Edging", "BoardThickness",
                                    "Covering1Thickness", "Covering2Thickness", "EdgeThickness"};
 
@@ -137,11 +140,29 @@ public:
         records->SetPartDimensions(part, length, width, v);
         Calls().push_back("dimensions set: " + Number(length) + " x " + Number(width));
     }
-    void OnWidgetSetUp(MCObjectHandle, IWidgetProvider* widgets) override
+    void OnWidgetSetUp(MCObjectHandle part, IWidgetProvider* widgets) override
     {
-        if (widgets)
-            for (const char* name : kFieldNames)
-                widgets->AddParameterWidget(-1, name);
+        if (!widgets)
+            return;
+        for (const char* name : kFieldNames)
+            widgets->AddParameterWidget(-1, name);
+        AppendObjectButton(part, kMaterialsButton, "Materials...");
+    }
+    // The material chooser through the library's pane: the values edited are written back into the
+    // part (its record, thickness parameters and textures) at the pane's next update.
+    void OnButton(MCObjectHandle part, int32_t id) override
+    {
+        if (id != kMaterialsButton)
+            return;
+        const auto pane = std::static_pointer_cast<IProviderMaterialShapePane>(
+            Host().QueryInterface(IID_ProviderMaterialShapePane));
+        if (!pane)
+            return;
+        pane->Activate(part, 0);
+        pane->OnButton(0, 0);
+        pane->UpdateWidgets(MaterialPaneUpdate(), nullptr);
+        pane->Deactivate();
+        Calls().push_back("materials edited");
     }
 };
 
