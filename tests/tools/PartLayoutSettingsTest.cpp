@@ -128,6 +128,9 @@ TEST_F(PartLayoutSettingsTest, TheObjectCountsRunsUnderItsContextAndRunsTheDialo
     IHost* seenInside = nullptr;
     driver().expect("#11251", [&](Session& s) {
         seenInside = GetInstalledHost();
+        s.check(DimensionDlg::kAnnotateAngles, 1);
+        s.check(DimensionDlg::kStopFront, 1);
+        s.set(DimensionDlg::kLayerScale, "20");
         s.ok();
     });
     driver().expect("#11251", [&](Session& s) {
@@ -144,6 +147,13 @@ TEST_F(PartLayoutSettingsTest, TheObjectCountsRunsUnderItsContextAndRunsTheDialo
         EXPECT_FALSE(settings.RunCustomPartDimensionDialog());
     }
     EXPECT_EQ(&host(), seenInside);
+    // What the dialog wrote is what companion modules read.
+    const PartLayoutSettingsData written = Read();
+    EXPECT_TRUE(written.measureAngles);
+    EXPECT_TRUE(written.fenceAtFront);
+    EXPECT_EQ(20, written.layerScale);
+    EXPECT_STREQ("LW-Part Layout-Parts", written.measureClass.c_str());
+    EXPECT_EQ(3, written.firstOriginCode);
 }
 
 }  // namespace
