@@ -36,6 +36,9 @@ void CustomPartReshapeToolHandler::StartOnSelection()
 
 void CustomPartReshapeToolHandler::OnActivate(void*, bool)
 {
+    // A tool restored after another one starts afresh: the handles it showed go first.
+    if (fHandler)
+        fHandler->Stop();
     fHandler = std::make_unique<CustomPartReshapeHandler>(GetInstalledHost());
     StartOnSelection();
 }
