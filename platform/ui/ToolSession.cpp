@@ -277,7 +277,8 @@ bool ToolSession::DragHandle(int32_t number, const WorldPt3& to)
     fCursor = to;
     fPoints.push_back(to);
     Send(ToolEvent::kReshapeTrack, 0, 0, &to, handle);
-    // The tool draws while the handle is held at its new place.
+    // While the handle is held at its new place the data bar shows its values and the tool draws.
+    Send(ToolEvent::kDataBar, DataBarEvent::kRefresh);
     Draw();
     Send(ToolEvent::kReshapeComplete, 0, 0, &to, handle);
     fHasConstraint = false;

@@ -33,7 +33,7 @@ TEST_F(CustomPartJobTest, MaterialsAndTheReshapedHeightReachThePartAndItsRecord)
     for (const char* expected :
          {"registered tool: Custom Part Reshape", "registered object type: LW Custom Part",
           "RETURN = \"length 600, width 400, material Oak 19, board EI-19, edging EB-O'Brady 0.8\"",
-          "box applied: 600 x 400 x 25 (changed)", "constraint (300,-200,9.5)-(300,-200,10.5)",
+          "box applied: 600 x 400 x 25 (changed)", "constraint (300,-200,9.5)-(300,-200,10.5)", "data bar 1 \"Height:\" = \"25\" (active)",
           "preview (0,-400,25)-(600,-400,25)", "handle 2 (id 1099511627779) (300,-200,25)",
           "tag=FRCL size=2262 record=CTLI/232", "1=\"600\" 2=\"400\" 3=\"25\" 4=\"\" 5=\"\" 6=\"\" 7=\"19\" 8=\"0\" 9=\"0\" 10=\"0.8\"",
           "textures written: board Oak natural", "dialog MaterialDialogView"})
