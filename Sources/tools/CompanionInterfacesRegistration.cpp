@@ -26,5 +26,5 @@ void RegisterCompanionInterfaces(IHost* host, std::vector<PluginComponent>& comp
     RegisterOne<PartLayoutSettings>(host, IPartLayoutSettings::kIID, components);
     RegisterOne<CCustomPartCuttingListInfo>(host, ICustomPartCuttingListInfo::kIID, components);
     RegisterOne<CEdgingChooser>(host, IEdgingChooser::kIID, components);
-    RegisterOne<CustomPartMaterialShapePane>(host, IID_ProviderMaterialShapePane, components);
+    RegisterOne<CustomPartMaterialShapePane>(host, IProviderMaterialShapePane::kIID, components);
 }

@@ -154,8 +154,7 @@ public:
     {
         if (id != kMaterialsButton)
             return;
-        const auto pane = std::static_pointer_cast<IProviderMaterialShapePane>(
-            Host().QueryInterface(IID_ProviderMaterialShapePane));
+        const auto pane = QueryHostInterface<IProviderMaterialShapePane>();
         if (!pane)
             return;
         pane->Activate(part, 0);
