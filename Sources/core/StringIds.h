@@ -21,6 +21,10 @@ constexpr int16_t kTitlePreferences = 23465;  // fallback text only
 
 // 11529 dialog control texts
 constexpr int16_t kCtlCancel = 19304;
+// The reshape tools' data bar labels.
+constexpr int16_t kCtlWidthLabel = 19442;   // "Width:"
+constexpr int16_t kCtlHeightLabel = 19670;  // "Height:"
+constexpr int16_t kCtlDepthLabel = 20195;   // "Depth:"
 constexpr int16_t kCtlSelectProfile = 19343;
 constexpr int16_t kCtlProfiles = 19344;
 constexpr int16_t kCtlAllSuppliers = 19329;
@@ -489,6 +493,7 @@ constexpr int16_t kMsgWorktopNotCreated = 32002;       // 12030
 constexpr int16_t kMsgWorktopKeepDrawing = 32003;      // 12030
 constexpr int16_t kTitleCreateWorktop = 31936;         // 11061
 constexpr int16_t kTitleReshapeWorktop = 31964;        // 11061
+constexpr int16_t kTitleReshapeCustomPart = 32063;     // 11061 "Reshape Frame"
 constexpr int16_t kTitleFrameFromPolygon = 23109;      // 11061
 constexpr int16_t kTitleFrameInsertion = 23110;        // 11061
 constexpr int16_t kTitleFrameInsertion3D = 23111;      // 11061

@@ -236,3 +236,14 @@ bool CProviderMaterialShapePane::RunBoardAndCoveringsDialog(const TXString& defa
     dialog->Release();
     return result == kMaterialDialogOK;
 }
+
+bool CProviderMaterialShapePane::RunMaterialDialog(const TXString& defaultFileName, const TXString& folderName)
+{
+    const std::shared_ptr<IMaterialDialog> dialog = QueryHostInterface<IMaterialDialog>();
+    if (!dialog)
+        return false;
+    dialog->AddRef();
+    const int32_t result = dialog->RunMaterialDialog(&fValues, defaultFileName, folderName);
+    dialog->Release();
+    return result == kMaterialDialogOK;
+}

@@ -53,6 +53,8 @@ protected:
     // For EditValues: the chooser's board and coverings variant on the pane's values through the host's
     // interface; false when the host has none or the user did not end it with OK.
     bool RunBoardAndCoveringsDialog(const TXString& defaultFileName, const TXString& folderName);
+    // The same with every section of the chooser (the edge among them).
+    bool RunMaterialDialog(const TXString& defaultFileName, const TXString& folderName);
     MaterialDialogValues& EditedValues() { return fValues; }
 
 private:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "interfaces/InterfaceIds.h"
 #include "interfaces/MaterialDialogValues.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -59,6 +60,7 @@ using LayerClasses = std::array<TXString, kLayerCount>;
 
 class IProviderMaterialShapePane : public IVWSingletonUnknown {
 public:
+    static constexpr VWIID kIID = IID_ProviderMaterialShapePane;
     virtual void SetWidgetIds(int32_t button, int32_t summary, int32_t board, int32_t covering1, int32_t covering2,
                               int32_t laminate1, int32_t laminate2, int32_t laminate3, int32_t edge,
                               int32_t further) = 0;

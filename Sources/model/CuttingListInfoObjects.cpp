@@ -25,6 +25,37 @@ uint32_t StoredTag(const DataObject& data)
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
+// Only a record that holds its version's whole layout is read: a shorter one would be read past its end.
+bool HoldsWholeRecord(const DataObject& data)
+{
+    const long available = long(Host().Records().GetDataObjectSize(data.GetHandle())) - long(kDataObjectPrefixSize);
+    if (available < long(sizeof(RecordTagVersion)))
+        return false;
+    CuttingListInfo header;
+    header.ReadHeader(data);
+    return available >= CuttingListInfo::GetStoredLength(header.GetVersion());
+}
+
+bool AppendWholeRecords(MCObjectHandle h, CuttingListInfos& records)
+{
+    if (!h)
+        return false;
+    bool found = false;
+    CADObject object(h);
+    for (DataObject d = object.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = object.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
+        if (StoredTag(d) != CuttingListInfo::kTag || !HoldsWholeRecord(d))
+            continue;
+        DataObject wrapper = d;
+        auto record = std::make_unique<CuttingListInfo>();
+        record->ReadFromObject(wrapper);
+        record->ConvertTextsToMacCharset();
+        records.Append(record.release());
+        found = true;
+    }
+    return found;
+}
+
 bool CarriesRecords(MCObjectHandle h) { return h && CADObject(h).HasDataObject(CuttingListInfo::kObjectTag); }
 
 // Depth-first from h on along its list; `intoAll` descends into every container, else into groups only.
@@ -114,21 +145,31 @@ bool CollectCuttingListInfo(MCObjectHandle h, CuttingListInfo& record, CNCInfo& 
     return found;
 }
 
-void ReadCuttingListInfos(MCObjectHandle h, CuttingListInfos& records)
+void ReadCuttingListInfos(MCObjectHandle h, CuttingListInfos& records) { AppendWholeRecords(h, records); }
+
+void ReplaceCuttingListRecord(const CADObject& object, const CuttingListInfo& record, CNCInfo& nc)
 {
-    if (!h)
-        return;
-    CADObject object(h);
-    for (DataObject d = object.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
-         d = object.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
-        if (StoredTag(d) != CuttingListInfo::kTag)
-            continue;
-        DataObject wrapper = d;
-        auto record = std::make_unique<CuttingListInfo>();
-        record->ReadFromObject(wrapper);
-        record->ConvertTextsToMacCharset();
-        records.Append(record.release());
-    }
+    RemoveCuttingListRecords(object);
+    WriteCuttingListInfo(object, record, nc);
+}
+
+void ReplaceCuttingListRecord(MCObjectHandle object, const CuttingListInfo& record, CNCInfo& nc)
+{
+    ReplaceCuttingListRecord(CADObject(object), record, nc);
+}
+
+bool ReadCuttingListRecords(MCObjectHandle h, CuttingListInfos& records, CNCInfo& nc)
+{
+    const bool found = AppendWholeRecords(h, records);
+    if (h)
+        nc.Load(VWObjectHandle(h));
+    return found;
+}
+
+void AppendCuttingListRecord(CuttingListInfos& records, CuttingListInfo* record)
+{
+    if (record)
+        records.Append(record);
 }
 
 bool ReadFirstCuttingListInfo(MCObjectHandle h, CuttingListInfo& record, CNCInfo& nc)

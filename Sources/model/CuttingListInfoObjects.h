@@ -19,6 +19,16 @@ void WriteCuttingListInfo(const CADObject& object, const CuttingListInfo& record
 bool HasCuttingListRecord(MCObjectHandle object);
 // Every "FRCL" object of the object, and with them its "HAVP" markers.
 void RemoveCuttingListRecords(const CADObject& object);
+// The object's "FRCL" objects (the unit model's among them) give way to one with the record; the NC
+// information is written when it has any, else the object's own stays.
+void ReplaceCuttingListRecord(const CADObject& object, const CuttingListInfo& record, CNCInfo& nc);
+void ReplaceCuttingListRecord(MCObjectHandle object, const CuttingListInfo& record, CNCInfo& nc);
+// Appends every cutting-list record of the object, in the order of its "FRCL" objects and in the host's
+// character set, to `records`, then loads the object's NC information (kept as it was when it has none).
+// A record shorter than its version's layout is skipped. True when a record was appended.
+bool ReadCuttingListRecords(MCObjectHandle object, CuttingListInfos& records, CNCInfo& nc);
+// The list takes ownership.
+void AppendCuttingListRecord(CuttingListInfos& records, CuttingListInfo* record);
 // Reads every cutting-list record of the object into `record` (a later one wins) in the host's
 // character set, then the object's NC information. True when a record was read.
 bool CollectCuttingListInfo(MCObjectHandle object, CuttingListInfo& record, CNCInfo& nc);

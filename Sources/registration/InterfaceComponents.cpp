@@ -19,6 +19,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IResourceTextAccess.h"
 #include "sdk/IScriptLibrary.h"
+#include "tools/CompanionInterfacesRegistration.h"
 
 namespace {
 
@@ -111,4 +112,5 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     components.push_back({EComponentKind::Interface, std::string(IID_ArcSmoother), 0});
     components.push_back({EComponentKind::Interface, std::string(IID_LWPolyRahmen), 0});
     components.push_back({EComponentKind::Interface, std::string(IID_LWWorktop), 0});
+    RegisterCompanionInterfaces(host, components);
 }

@@ -40,6 +40,7 @@
 #include "lists/CuttingListAssignment.h"
 #include "lists/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
+#include "registration/CustomPartReshapeToolEvents.h"
 #include "registration/DynalogObjectEvents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/WorktopObjectEvents.h"
@@ -270,7 +271,8 @@ const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
-        {WorktopToolRow(), WorktopSawToolRow(), WorktopAccessoryToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow()},
+        {WorktopToolRow(), WorktopSawToolRow(), WorktopAccessoryToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow(),
+         CustomPartReshapeToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"ArcSmoothing", &ArcSmoothingCommand, {}},

@@ -79,6 +79,8 @@ std::string HostUsage()
 {
     return "usage: lwhost [options]\n"
            "  --plugin PATH           the plug-in library (LW_PLUGIN)\n"
+           "  --companion PATH        a companion module loaded after it: its object types, tools, script\n"
+           "                          libraries and interfaces are registered beside the plug-in's\n"
            "  --program-folder DIR    the host's program folder (LW_PROGRAM_FOLDER; default: the sample installation)\n"
            "  --user-folder DIR       the host's user folder (LW_USER_FOLDER; default: ./lwuser)\n"
            "  --ui-script FILE        answers for dialogs, alerts, menus and choosers (LW_UI_SCRIPT);\n"
@@ -131,6 +133,7 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
             return true;
         };
         if (arg == "--plugin") { if (!value(o.pluginPath)) return false; }
+        else if (arg == "--companion") { if (!value(o.companionPath)) return false; }
         else if (arg == "--program-folder") { if (!value(o.programFolder)) return false; }
         else if (arg == "--user-folder") { if (!value(o.userFolder)) return false; }
         else if (arg == "--answers" || arg == "--ui-script") { if (!value(o.uiScript)) return false; }
@@ -405,14 +408,18 @@ void HostJob::NotifyDocument(uint32_t code, const char* name)
 void HostJob::RegisterComponents(const PluginLoader& plugin)
 {
     // The registration entry also hands the host the library's object types and tools.
-    components = plugin.Components(&host);
-    for (const PluginComponent& c : components) {
+    const size_t librariesBefore = host.scriptLibraries().Libraries().size();
+    const std::vector<PluginComponent> added = plugin.Components(&host);
+    components.insert(components.end(), added.begin(), added.end());
+    for (const PluginComponent& c : added) {
         if (c.kind == EComponentKind::ObjectType)
             out << "registered object type: " << charsets::Cp1252ToUtf8(c.name) << "\n";
         else if (c.kind == EComponentKind::Tool)
             out << "registered tool: " << charsets::Cp1252ToUtf8(c.name) << "\n";
     }
-    for (IScriptLibrary* library : host.scriptLibraries().Libraries())
+    const auto libraries = host.scriptLibraries().Libraries();
+    for (size_t i = librariesBefore; i < libraries.size(); ++i)
+        if (IScriptLibrary* library = libraries[i])
         out << "registered script library: " << charsets::Cp1252ToUtf8(library->LibraryName()) << " (version "
             << library->LibraryVersion() << ", " << ScriptFunctionCount(library->Functions()) << " functions)\n";
 }
@@ -551,6 +558,15 @@ int HostJob::Run()
     const fs::path runLog = fs::path(host.environment().userFolder) / "LWLog.txt";
     const uintmax_t runLogBefore = fs::exists(runLog, ec) ? fs::file_size(runLog, ec) : 0;
     RegisterComponents(plugin);
+    PluginLoader companion;
+    if (!o.companionPath.empty()) {
+        if (!companion.Load(o.companionPath)) {
+            err << "lwhost: " << companion.error() << "\n";
+            return 2;
+        }
+        out << "lwhost: loaded companion " << o.companionPath << "\n";
+        RegisterComponents(companion);
+    }
     if (int status = LoadUiScript())
         return status;
     // The drawing, opened or new, is the current one; the job's end closes it.

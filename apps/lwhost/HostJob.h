@@ -7,6 +7,7 @@
 
 struct HostOptions {
     std::string pluginPath;
+    std::string companionPath;   // a companion module loaded beside the plug-in (--companion)
     std::string programFolder;
     std::string userFolder;
     std::string uiScript;        // the UI script: dialogs, alerts, menus, choosers (--ui-script, --answers)

@@ -132,6 +132,11 @@ void ToolSession::Draw()
         Log("    help: \"" + Utf8(fHelp) + "\"");
     if (fCursorShape)
         Log("    cursor " + std::to_string(fCursorShape) + (fRotatedView ? " (rotated view)" : ""));
+    int number = 0;
+    for (const auto& [handle, h] : fHandles)
+        Log("    handle " + std::to_string(++number) + " (id " + std::to_string(handle) + ") " + PointText(h.at));
+    if (fHasConstraint)
+        Log("    constraint " + PointText(fConstraint.from) + "-" + PointText(fConstraint.to));
     for (const Line& line : fDrawn)
         Log(std::string("    ") + (line.preview ? "preview " : line.in3D ? "feedback 3d " : "feedback ") +
             PointText(line.from) + "-" + PointText(line.to));
@@ -264,12 +269,21 @@ bool ToolSession::DragHandle(int32_t number, const WorldPt3& to)
     const ToolHandle handle = it->first;
     const WorldPt3 from = it->second.at;
     Send(ToolEvent::kReshapeStart);
+    // While the drag lasts its points are the tool's: 0 where it began, 1 where it ends.
+    const std::vector<WorldPt3> kept = fPoints;
+    fPoints = {from};
     fCursor = from;
     Send(ToolEvent::kReshapePick, 0, 0, &from, handle);
     fCursor = to;
+    fPoints.push_back(to);
     Send(ToolEvent::kReshapeTrack, 0, 0, &to, handle);
+    // While the handle is held at its new place the data bar shows its values and the tool draws.
+    Send(ToolEvent::kDataBar, DataBarEvent::kRefresh);
+    Draw();
     Send(ToolEvent::kReshapeComplete, 0, 0, &to, handle);
+    fHasConstraint = false;
     Send(ToolEvent::kReshapeStop);
+    fPoints = kept;
     Draw();
     return true;
 }

@@ -3,7 +3,9 @@
 
 #include "ModelFixture.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/CNCInfo.h"
 #include "core/StringIds.h"
@@ -336,6 +338,91 @@ TEST_F(CuttingListObjectsTest, WriteCollectAndRemove)
     untouched.SetArticleNo("u");
     EXPECT_FALSE(CollectCuttingListInfo(h, untouched, loaded));
     EXPECT_STREQ(untouched.GetArticleNo().c_str(), "u");
+}
+
+TEST_F(CuttingListObjectsTest, ReplaceLeavesOneRecordWhateverElseTheCarrierTagHeld)
+{
+    for (const bool rawHandle : {false, true}) {
+        SCOPED_TRACE(rawHandle);
+        MCObjectHandle h = Part("Old");
+        // A unit model's record under the same carrier tag goes as well.
+        DataObject model = CADObject(h).AddDataObject(CuttingListInfo::kObjectTag, 80);
+        std::memcpy(model.GetRecord(), "KORP", 4);
+        CuttingListInfo record;
+        record.SetArticleNo("New");
+        CNCInfo none;
+        if (rawHandle)
+            ReplaceCuttingListRecord(h, record, none);
+        else
+            ReplaceCuttingListRecord(CADObject(h), record, none);
+
+        int carriers = 0;
+        const CADObject object(h);
+        for (DataObject dd = object.GetDataObject(CuttingListInfo::kObjectTag); dd.IsValid();
+             dd = object.GetNextDataObject(dd, CuttingListInfo::kObjectTag))
+            ++carriers;
+        EXPECT_EQ(1, carriers);
+        EXPECT_STREQ("New", Read(h).GetArticleNo().c_str());
+    }
+}
+
+TEST_F(CuttingListObjectsTest, ReadingListsEveryWholeRecordInTheCarriersOrder)
+{
+    MCObjectHandle h = Part("First");
+    CuttingListInfo second;
+    second.SetArticleNo("Second");
+    CNCInfo none;
+    WriteCuttingListInfo(CADObject(h), second, none);
+    // Cut short of its version's layout: skipped, never read past its end.
+    DataObject cut = CADObject(h).AddDataObject(CuttingListInfo::kObjectTag, 200);
+    {
+        CuttingListInfo header;
+        header.SwapHeader();
+        std::memcpy(cut.GetRecord(), &header, 6);
+    }
+
+    std::vector<std::string> walked;
+    const CADObject object(h);
+    for (DataObject dd = object.GetDataObject(CuttingListInfo::kObjectTag); dd.IsValid();
+         dd = object.GetNextDataObject(dd, CuttingListInfo::kObjectTag)) {
+        if (Host().Records().GetDataObjectSize(dd.GetHandle()) < 1000)
+            continue;
+        CuttingListInfo r;
+        r.ReadFromObject(dd);
+        walked.push_back(r.GetArticleNo().c_str());
+    }
+    ASSERT_EQ(2u, walked.size());
+
+    CuttingListInfos records;
+    AppendCuttingListRecord(records, new CuttingListInfo());
+    CNCInfo nc;
+    EXPECT_TRUE(ReadCuttingListRecords(h, records, nc));
+    ASSERT_EQ(3u, records.GetCount());
+    EXPECT_EQ(walked[0], records.GetAt(1)->GetArticleNo().c_str());
+    EXPECT_EQ(walked[1], records.GetAt(2)->GetArticleNo().c_str());
+
+    CuttingListInfos untouched;
+    EXPECT_FALSE(ReadCuttingListRecords(d().CreateGroup(), untouched, nc));
+    EXPECT_EQ(0u, untouched.GetCount());
+}
+
+TEST_F(CuttingListObjectsTest, EmptyNCInformationKeepsTheObjectsOwn)
+{
+    MCObjectHandle h = d().CreateGroup();
+    CNCInfo nc;
+    NCMacroSpec macro;
+    macro.SetName("Front");
+    nc.SetFrontMacro(macro);
+    CuttingListInfo record;
+    ReplaceCuttingListRecord(h, record, nc);
+    CNCInfo empty;
+    ReplaceCuttingListRecord(h, record, empty);
+
+    CuttingListInfos records;
+    CNCInfo loaded;
+    EXPECT_TRUE(ReadCuttingListRecords(h, records, loaded));
+    EXPECT_EQ(1u, records.GetCount());
+    EXPECT_STREQ("Front", loaded.GetFrontMacro().GetName().c_str());
 }
 
 TEST_F(CuttingListObjectsTest, CollectInTreeFindsTheFirstCarrier)

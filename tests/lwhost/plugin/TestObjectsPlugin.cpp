@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CustomPartModule.h"
 #include "TestObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/PluginEntry.h"
@@ -23,6 +24,9 @@ extern "C" __attribute__((visibility("default"))) void plugin_register(IHost* ho
     try {
         VWCallbackContextGuard context(host);
         RegisterTable(TestObjectsTable(), *components);
+        // The stand-in companion module's custom part and its interfaces.
+        RegisterTable(CustomPartModuleTable(), *components);
+        RegisterCustomPartInterfaces(host, *components);
     } catch (...) {
     }
 }
