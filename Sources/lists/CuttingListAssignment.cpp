@@ -2,21 +2,33 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
+#include "core/LWTXString.h"
+#include "core/LWTXStringArray.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
+#include "lists/DrawnPartTracking.h"
+#include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
+#include "model/ConstructionGroups.h"
+#include "materials/MaterialPopup.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/DediroVedodir.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
 #include "model/Platten.h"
+#include "model/UnitObjectRecords.h"
+#include "sdk/HostEnvironment.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
+#include "sdk/IHostTraversal.h"
 
 namespace {
 
@@ -31,9 +43,21 @@ constexpr int16_t kCtlQuantity = 19341, kCtlArticle = 19349, kCtlDescription = 1
                   kCtlWidth = 19367, kCtlThickness = 19354, kCtlAutoDimensions = 19394, kCtlObjectList = 28110,
                   kCtlObjectData = 28111, kCtlComment = 28112, kCtlApplyToAll = 28113, kCtlRemove = 28114,
                   kCtlObjects = 28115, kCtlType = 28116, kCtlAxisX = 28117, kCtlObjectPage = 28121;
+constexpr int16_t kCtlLinkingPage = 20049, kCtlProjectPage = 19366, kCtlLinked = 20054, kCtlNumber = 19358,
+                  kCtlUnitName = 20056, kCtlIdentifier = 20057, kCtlDimensions = 20055, kCtlPreviewLinked = 19351,
+                  kCtlProjectId = 20001, kCtlProject = 19704, kCtlConstructionLabel = 19404, kCtlInCharge = 20084,
+                  kCtlDeliveryDate = 19623, kCtlWeekYear = 19760, kCtlCustomerId = 19719, kCtlCompany = 19619,
+                  kCtlSalutation = 19338, kCtlFirstName = 20302, kCtlLastName = 19940, kCtlAddress = 20156,
+                  kCtlZipCity = 19975, kCtlItem = 19996, kCtlProjectIdNone = 20073, kCtlProjectNone = 20071,
+                  kCtlConstructionNone = 20072;
+constexpr int16_t kCommonNoneQuoted = 21678;
+constexpr int16_t kCtlAutoPartKind = 19698, kCtlUnitPart = 20081, kCtlGrain = 19355, kCtlStraight = 19368,
+                  kCtlAcross = 19352, kCtlNoGrain = 19356;
 // The class-table entry of parts that belong to no cabinet ("FreiesStuecklistenteil").
 constexpr int32_t kFreePartClassEntry = 98;
 constexpr int16_t kFreePartKind = 12;
+// A part kind of the user's own, named in the record.
+constexpr int16_t kOwnPartKind = -99;
 
 bool IsFlatType(int16_t type)
 {
@@ -205,8 +229,12 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
     row(kArticleLabel, kCtlArticle, kArticle, kQuantityLabel, false);
     L.CreateEditText(d, kDescription, TXString(), 30);
     row(kDescriptionLabel, kCtlDescription, kDescription, kArticleLabel, false);
+    L.CreateCheckBox(d, kAutoPartKind, Ctl(kCtlAutoPartKind));
+    L.SetBelowItem(d, kDescriptionLabel, kAutoPartKind, 0, 0);
+    L.CreatePullDownMenu(d, kPartKind, 30);
+    row(kPartKindLabel, kCtlUnitPart, kPartKind, kAutoPartKind, false);
     L.CreateCheckBox(d, kAutoDimensions, Ctl(kCtlAutoDimensions));
-    L.SetBelowItem(d, kDescriptionLabel, kAutoDimensions, 0, 0);
+    L.SetBelowItem(d, kPartKindLabel, kAutoDimensions, 0, 0);
     const int16_t sizes[3][4] = {{kLengthLabel, kCtlLength, kLength, kLengthAxis},
                                  {kWidthLabel, kCtlWidth, kWidth, kWidthAxis},
                                  {kThicknessLabel, kCtlThickness, kThickness, kThicknessAxis}};
@@ -218,9 +246,14 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
         L.SetRightItem(d, s[2], s[3], 0, 0);
         above = s[0];
     }
+    L.CreatePullDownMenu(d, kGrain, 10);
+    row(kGrainLabel, kCtlGrain, kGrain, kThicknessLabel, false);
     L.CreateStaticText(d, kMessage, TXString(), 110);
-    L.SetBelowItem(d, kThicknessLabel, kMessage, 0, 0);
+    L.SetBelowItem(d, kGrainLabel, kMessage, 0, 0);
     L.AddTabPane(d, kTabControl, kObjectPane);
+    fPanes = {kObjectPane};
+    CreateLinkingPage();
+    CreateProjectPage();
 
     L.CreateGroupBox(d, kCommentGroup, Ctl(kCtlComment), true);
     L.SetBelowItem(d, kTabControl, kCommentGroup, 0, 0);
@@ -248,7 +281,319 @@ void StuecklisteZuweisenDialog::LoadValues()
         const TXString name = CADObject(fObjects.GetAt(i).GetHandle()).GetName();
         SetCellText(kObjectList, row, 1, name.IsEmpty() ? TypeName(Doc().GetObjectType(fObjects.GetAt(i).GetHandle())) : name);
     }
+    AddCheckColumn(kUnitList, kLinkedColumn, 40, Ctl(kCtlLinked), 0, 0);
+    const std::pair<int16_t, int16_t> columns[] = {
+        {kNumberColumn, kCtlNumber}, {kNameColumn, kCtlUnitName}, {kIdentifierColumn, kCtlIdentifier}, {kSizeColumn, kCtlDimensions}};
+    for (const auto& [column, title] : columns)
+        AddColumn(kUnitList, column, column == kNumberColumn || column == kNameColumn ? 120 : 100, Ctl(title), 0);
+    Layouts().SetListSingleSelection(fDialogId, kUnitList, true);
+    SetItemChecked(kPreviewLinked, true);
     ShowCurrentObject();
+}
+
+void StuecklisteZuweisenDialog::CreateLinkingPage()
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialogId;
+    L.CreateGroupBox(d, kLinkPane, Ctl(kCtlLinkingPage), false);
+    L.CreateListBrowser(d, kUnitList, 70, 17);
+    L.SetFirstGroupItem(d, kLinkPane, kUnitList);
+    L.CreateCheckBox(d, kPreviewLinked, Ctl(kCtlPreviewLinked));
+    L.SetBelowItem(d, kUnitList, kPreviewLinked, 0, 0);
+    L.AddTabPane(d, kTabControl, kLinkPane);
+    fPanes.push_back(kLinkPane);
+}
+
+void StuecklisteZuweisenDialog::CreateProjectPage()
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialogId;
+    L.CreateGroupBox(d, kProjectPane, Ctl(kCtlProjectPage), false);
+    L.CreateGroupBox(d, kProjectLeft, TXString(), false);
+    L.SetFirstGroupItem(d, kProjectPane, kProjectLeft);
+    L.CreatePushButton(d, kProjectButton, Ctl(kCtlProjectId));
+    L.SetFirstGroupItem(d, kProjectLeft, kProjectButton);
+    L.CreateStaticText(d, kProjectId, TXString(), 15);
+    L.SetRightItem(d, kProjectButton, kProjectId, 0, 0);
+    // Label and value rows, one below the other.
+    struct Row {
+        int16_t label, text, value, width;
+    };
+    const auto rows = [&](int16_t above, std::initializer_list<Row> list, bool first, int16_t group) {
+        for (const Row& r : list) {
+            L.CreateStaticText(d, r.label, Ctl(r.text), 16);
+            if (first)
+                L.SetFirstGroupItem(d, group, r.label);
+            else
+                L.SetBelowItem(d, above, r.label, 0, 0);
+            first = false;
+            L.CreateStaticText(d, r.value, TXString(), r.width);
+            L.SetRightItem(d, r.label, r.value, 0, 0);
+            above = r.label;
+        }
+        return above;
+    };
+    const int16_t last = rows(kProjectButton,
+                              {{kCommissionLabel, kCtlProject, kCommission, 25},
+                               {kConstructionLabel, kCtlConstructionLabel, kConstruction, 50},
+                               {kAdministratorLabel, kCtlInCharge, kAdministrator, 30},
+                               {kDeliveryLabel, kCtlDeliveryDate, kDeliveryDate, 30},
+                               {kWeekLabel, kCtlWeekYear, kDeliveryWeek, 6}},
+                              false, kProjectLeft);
+    (void)last;
+    L.CreateStaticText(d, kWeekSeparator, TXString("/"), 1);
+    L.SetRightItem(d, kDeliveryWeek, kWeekSeparator, 0, 0);
+    L.CreateStaticText(d, kDeliveryYear, TXString(), 8);
+    L.SetRightItem(d, kWeekSeparator, kDeliveryYear, 0, 0);
+    L.CreateGroupBox(d, kProjectRight, TXString(), false);
+    L.SetRightItem(d, kProjectLeft, kProjectRight, 0, 0);
+    rows(0,
+         {{kCustomerLabel, kCtlCustomerId, kCustomer, 30},
+          {kCompanyLabel, kCtlCompany, kCompany, 30},
+          {kSalutationLabel, kCtlSalutation, kSalutation, 30},
+          {kFirstNameLabel, kCtlFirstName, kFirstName, 30},
+          {kLastNameLabel, kCtlLastName, kLastName, 30},
+          {kStreetLabel, kCtlAddress, kStreet, 30},
+          {kCityLabel, kCtlZipCity, kPostalCode, 10}},
+         true, kProjectRight);
+    L.CreateStaticText(d, kCity, TXString(), 20);
+    L.SetRightItem(d, kPostalCode, kCity, 0, 0);
+    L.CreateStaticText(d, kPositionLabel, Ctl(kCtlItem), 16);
+    L.SetBelowItem(d, kProjectLeft, kPositionLabel, 0, 0);
+    L.CreatePullDownMenu(d, kPosition, 90);
+    L.SetRightItem(d, kPositionLabel, kPosition, 0, 0);
+    L.AddTabPane(d, kTabControl, kProjectPane);
+    fPanes.push_back(kProjectPane);
+}
+
+// ---- part kind ----
+
+void StuecklisteZuweisenDialog::FillPartKinds()
+{
+    LWTXStringArray kinds(GetAllConstructionGroupNames());
+    kinds.Sort();
+    fStandardPartKinds = kinds.GetSize();
+    kinds.Append(TXString("-"));
+    TXStringArray own;
+    CustomUnitGroupsLoader(nullptr, own).Load();
+    for (const TXString& name : own)
+        kinds.Append(name);
+    fPartKinds = kinds;
+    ClearChoices(kPartKind);
+    FillChoices(kPartKind, kinds, 0, 0);
+    TXStringArray grains;
+    for (int16_t id : {kCtlStraight, kCtlAcross, kCtlNoGrain})
+        grains.Append(Ctl(id));
+    ClearChoices(kGrain);
+    FillChoices(kGrain, grains, 0, 0);
+}
+
+void StuecklisteZuweisenDialog::ShowPartKind(const CuttingListInfo& record)
+{
+    TXString name;
+    if (record.GetPartType() == kOwnPartKind) {
+        name = record.GetCustomKindName();
+        bool listed = false;
+        for (const TXString& k : fPartKinds)
+            listed = listed || k == name;
+        if (!listed) {
+            fPartKinds.Append(name);
+            ClearChoices(kPartKind);
+            FillChoices(kPartKind, fPartKinds, 0, 0);
+        }
+    } else {
+        name = GetConstructionGroupName(record.GetPartType());
+    }
+    for (size_t i = 0; i < fPartKinds.GetSize(); ++i)
+        if (fPartKinds.GetAt(i) == name) {
+            SelectChoice(kPartKind, int16_t(i));
+            return;
+        }
+    SelectChoice(kPartKind, 0);
+}
+
+void StuecklisteZuweisenDialog::StorePartKind(CuttingListInfo& record, MCObjectHandle object)
+{
+    const auto freePart = [&] {
+        record.SetPartType(kFreePartKind);
+        if (object)
+            CADObject(object).SetClass(DediroVedodir::Instance()->GetClassID(kFreePartClassEntry, true));
+    };
+    if (IsItemChecked(kAutoPartKind)) {
+        // By the description, ignoring case; no match is a free part.
+        const TXString description = FromDialogText(GetItemText(kDescription));
+        int32_t kind = kFreePartKind;
+        for (size_t i = 0; i < fStandardPartKinds; ++i)
+            if (fPartKinds.GetAt(i).EqualNoCase(description.view()))
+                kind = FindConstructionGroupId(fPartKinds.GetAt(i));
+        if (kind == kFreePartKind) {
+            freePart();
+            return;
+        }
+        record.SetPartType(int16_t(kind));
+        if (object)
+            CADObject(object).SetClass(GetConstructionGroupClass(kind));
+        return;
+    }
+    const int16_t index = GetSelectedChoiceIndex(kPartKind);
+    if (index < 0) {
+        freePart();
+    } else if (size_t(index) < fStandardPartKinds) {
+        record.SetPartType(int16_t(FindConstructionGroupId(fPartKinds.GetAt(size_t(index)))));
+    } else if (size_t(index) > fStandardPartKinds) {
+        record.SetPartType(kOwnPartKind);
+        record.SetCustomKindName(fPartKinds.GetAt(size_t(index)).c_str());
+    } else {
+        freePart();
+    }
+}
+
+void StuecklisteZuweisenDialog::DerivePartKind()
+{
+    if (!IsItemChecked(kAutoPartKind))
+        return;
+    CuttingListInfo scratch;
+    StorePartKind(scratch, nullptr);
+    ShowPartKind(scratch);
+}
+
+// ---- Linking page ----
+
+void StuecklisteZuweisenDialog::FillUnitsOnFirstShow()
+{
+    if (fUnitsLoaded)
+        return;
+    // Every object that may be a unit, symbol instances included.
+    VWObjectList objects;
+    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
+        objects.Append(h);
+        return false;
+    });
+    for (MCObjectHandle object : objects) {
+        const int16_t type = Doc().GetObjectType(object);
+        if (type != ObjectType::kPluginObject && type != ObjectType::kSymbol)
+            continue;
+        CarcassRecord carcass;
+        if (!ReadUnitRecordsFromObject(CADObject(object), &carcass, nullptr, nullptr))
+            continue;
+        UnitEntry entry;
+        entry.object = object;
+        entry.unitId = TXString(carcass.GetUnitId());
+        entry.name = TXString(carcass.GetName());
+        entry.identifier = CADObject(object).GetName();
+        entry.dimensions = LengthToDimensionText(carcass.GetWidth()) + " x " + LengthToDimensionText(carcass.GetHeight()) +
+                           " x " + LengthToDimensionText(carcass.GetDepth());
+        entry.number = int32_t(fUnits.size()) + 1;
+        const int16_t row = InsertRow(kUnitList, int16_t(fUnits.size()));
+        SetCellText(kUnitList, row, kNumberColumn, TXString() << entry.number);
+        SetCellText(kUnitList, row, kNameColumn, entry.name);
+        SetCellText(kUnitList, row, kIdentifierColumn, entry.identifier);
+        SetCellText(kUnitList, row, kSizeColumn, entry.dimensions);
+        fUnits.push_back(entry);
+    }
+    fUnitsLoaded = true;
+    LinkUnit(fLinkId);
+}
+
+void StuecklisteZuweisenDialog::LinkUnit(const TXString& id)
+{
+    fLinkedRow = -1;
+    for (size_t i = 0; i < fUnits.size() && !id.IsEmpty() && fLinkedRow < 0; ++i)
+        if (fUnits[i].unitId.EqualNoCase(id.view()))
+            fLinkedRow = int16_t(i);
+    ShowSingleCheck(kUnitList, fLinkedRow, kLinkedColumn);
+    if (fLinkedRow >= 0)
+        SelectRowClamped(kUnitList, fLinkedRow);
+}
+
+void StuecklisteZuweisenDialog::OnUnitListEvent(bool doubleClick)
+{
+    if (doubleClick) {
+        fLinkedRow = GetFirstSelectedRow(kUnitList);
+        ShowSingleCheck(kUnitList, fLinkedRow, kLinkedColumn);
+    }
+    // Ctrl held: the part belongs to no unit.
+    if (Host().Environment().modifierKeys.control) {
+        fLinkedRow = -1;
+        ShowSingleCheck(kUnitList, fLinkedRow, kLinkedColumn);
+        return;
+    }
+    UpdateSingleCheckColumn(kUnitList, fLinkedRow, kLinkedColumn);
+}
+
+TXString StuecklisteZuweisenDialog::LinkedUnitId()
+{
+    // Until the units are read the shown link goes back unchanged.
+    if (!fUnitsLoaded)
+        return fLinkId;
+    if (fLinkedRow < 0)
+        return TXString();
+    const int32_t number = std::atoi(GetCellText(kUnitList, fLinkedRow, kNumberColumn).c_str());
+    for (const UnitEntry& e : fUnits)
+        if (e.number == number && e.name.EqualNoCase(GetCellText(kUnitList, fLinkedRow, kNameColumn).view()) &&
+            e.identifier.EqualNoCase(GetCellText(kUnitList, fLinkedRow, kIdentifierColumn).view()) &&
+            e.dimensions.EqualNoCase(GetCellText(kUnitList, fLinkedRow, kSizeColumn).view()))
+            return e.unitId;
+    return TXString();
+}
+
+// ---- Project page ----
+
+void StuecklisteZuweisenDialog::RefreshJobData()
+{
+    JobData job;
+    job.LoadFromDocument();
+    const auto orNone = [](const TXString& text, int16_t none) { return text.IsEmpty() ? Ctl(none) : text; };
+    SetItemText(kProjectId, orNone(job.GetProjectID(), kCtlProjectIdNone));
+    SetItemText(kCommission, orNone(job.GetProjectCommission(), kCtlProjectNone));
+    SetItemText(kConstruction, orNone(job.GetProjectConstruction(), kCtlConstructionNone));
+    const std::pair<int16_t, TXString> values[] = {
+        {kAdministrator, job.GetAdministrator()}, {kDeliveryDate, job.GetDeliveryDate()},
+        {kDeliveryWeek, job.GetDeliveryWeek()},   {kDeliveryYear, job.GetDeliveryYear()},
+        {kCustomer, job.GetCustomerNumber()},     {kCompany, job.GetCompany()},
+        {kSalutation, job.GetTitle()},            {kFirstName, job.GetFirstName()},
+        {kLastName, job.GetLastName()},           {kStreet, job.GetStreetName()},
+        {kPostalCode, job.GetPostalCode()},       {kCity, job.GetCity()}};
+    for (const auto& [item, text] : values)
+        SetItemText(item, text);
+    JobPositionen positions;
+    JobPositionenProcessor reader(positions);
+    ProcessJobPositions(reader);
+    positions.SortByNumber();
+    fPositions.clear();
+    TXStringArray entries;
+    entries.Append(GetDialogCommonString(kCommonNoneQuoted));
+    for (int16_t i = 0; i < positions.GetCount(); ++i) {
+        const JobPosition p = positions.GetAt(i);
+        fPositions.push_back(p.GetNumber());
+        entries.Append(p.GetNumber() + " - " + p.GetDescription());
+    }
+    ClearChoices(kPosition);
+    FillChoices(kPosition, entries, 0, 0);
+}
+
+void StuecklisteZuweisenDialog::SelectPosition(const TXString& number)
+{
+    for (size_t i = 0; i < fPositions.size(); ++i)
+        if (fPositions[i].EqualNoCase(number.view())) {
+            SelectChoice(kPosition, int16_t(i + 1));
+            return;
+        }
+}
+
+TXString StuecklisteZuweisenDialog::ChosenPosition()
+{
+    const int16_t index = GetSelectedChoiceIndex(kPosition);
+    return index > 0 && size_t(index) <= fPositions.size() ? fPositions[size_t(index) - 1] : TXString();
+}
+
+void StuecklisteZuweisenDialog::EditJobData()
+{
+    const TXString number = ChosenPosition();
+    if (!AssignmentJobDataDialog::Run().IsRegistered() || !AssignmentJobDataDialog::Run()())
+        return;
+    RefreshJobData();
+    SelectPosition(number);
 }
 
 double StuecklisteZuweisenDialog::AxisSize(char axis) const
@@ -266,7 +611,12 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     CuttingListInfo record;
     CNCInfo nc;
     const bool found = fSupported && CollectCuttingListInfo(object, record, nc);
+    FillPartKinds();
     if (found) {
+        const char grain = record.GetGrainCharacter();
+        SelectChoice(kGrain, int16_t(grain == '1' ? 1 : grain == '2' ? 2 : 0));
+        SetItemChecked(kAutoPartKind, record.GetAutoAssignPartKind());
+        ShowPartKind(record);
         SetItemText(kQuantity, TXString() << record.GetQuantity());
         SetItemText(kArticle, record.GetArticleNo());
         SetItemText(kDescription, record.GetMaterialName());
@@ -279,6 +629,9 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
         fStored[1] = record.GetWidth();
         fStored[2] = record.GetThickness();
         fAutoDimensions = record.GetAutoUpdate() || fStored[0] < 0 || fStored[1] < 0 || fStored[2] < 0;
+        fLinkId = record.GetAssignmentName();
+        RefreshJobData();
+        SelectPosition(record.GetPosition());
         record.GetAxisOrder(fAxes[0], fAxes[1], fAxes[2]);
         const bool valid = fExtent.flat ? record.IsAxisOrderValid2D() : record.IsAxisOrderValid3D();
         if (!valid) {
@@ -291,15 +644,23 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
         SetItemText(kArticle, TXString());
         SetItemText(kDescription, TXString());
         SetItemText(kComment, fSupported ? TXString() : GetDialogMessageString(kMsgNotAssignable));
+        SelectChoice(kGrain, 0);
+        SetItemChecked(kAutoPartKind, true);
+        DerivePartKind();
         fPreviousArticle = TXString();
         fBoardGroup = TXString();
         fAutoDimensions = true;
         fStored[0] = fStored[1] = fStored[2] = 0;
+        fLinkId = TXString();
+        RefreshJobData();
         DeriveAxisOrder(fExtent, fAxes[0], fAxes[1], fAxes[2]);
     }
     // The comment is locked while there is nothing to comment on.
     EnableItem(kComment, fSupported);
     EnableItem(kObjectPane, fSupported);
+    EnableItem(kProjectPane, fSupported);
+    if (fUnitsLoaded)
+        LinkUnit(fLinkId);
     EnableItem(kApplyToAll, fSupported);
     EnableItem(kRemove, fSupported);
     EnableItem(1, fSupported);
@@ -311,6 +672,7 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
 
 void StuecklisteZuweisenDialog::UpdateControls()
 {
+    EnableItem(kPartKind, !IsItemChecked(kAutoPartKind));
     if (!fExtent.known)
         fAutoDimensions = false;
     SetItemChecked(kAutoDimensions, fAutoDimensions);
@@ -418,9 +780,11 @@ void StuecklisteZuweisenDialog::OnThicknessChanged()
 
 void StuecklisteZuweisenDialog::CollectRecord(CuttingListInfo& record)
 {
-    // A free part: its kind does not come from a cabinet.
-    record.SetPartType(kFreePartKind);
-    record.SetAutoAssignPartKind(true);
+    const char grains[3] = {'0', '1', '2'};
+    const int16_t grain = GetSelectedChoiceIndex(kGrain);
+    const char g[2] = {grain >= 0 && grain < 3 ? grains[grain] : '2', 0};
+    record.SetGrainFromText(g);
+    record.SetAutoAssignPartKind(IsItemChecked(kAutoPartKind));
     const TXString quantity = GetItemText(kQuantity);
     char* end = nullptr;
     const long value = std::strtol(quantity.c_str(), &end, 10);
@@ -437,24 +801,34 @@ void StuecklisteZuweisenDialog::CollectRecord(CuttingListInfo& record)
     record.SetThickness(GetDimensionValue(kThickness));
     record.SetDerived(false);
     record.SetRemark(FromDialogText(GetItemText(kComment)).c_str());
+    record.SetAssignmentName(LinkedUnitId().c_str());
+    record.SetPosition(ChosenPosition().c_str());
 }
 
 void StuecklisteZuweisenDialog::WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& record)
 {
     CADObject target(object);
+    const TrackedDrawnPart before(object);
     RemoveCuttingListRecords(target);
     CNCInfo nc;
     WriteCuttingListInfo(target, record, nc);
-    target.SetClass(DediroVedodir::Instance()->GetClassID(kFreePartClassEntry, true));
+    before.Rewrite();
 }
 
 void StuecklisteZuweisenDialog::StoreCurrentObject()
 {
     if (!fSupported || fCurrent >= fObjects.GetCount())
         return;
+    const MCObjectHandle object = fObjects.GetAt(fCurrent).GetHandle();
+    // The fields no page shows stay as the object has them.
     CuttingListInfo record;
+    if (HasCuttingListRecord(object)) {
+        CNCInfo nc;
+        CollectCuttingListInfo(object, record, nc);
+    }
+    StorePartKind(record, object);
     CollectRecord(record);
-    WriteRecordToObject(fObjects.GetAt(fCurrent).GetHandle(), record);
+    WriteRecordToObject(object, record);
 }
 
 void StuecklisteZuweisenDialog::ChangeCurrentObject()
@@ -506,6 +880,7 @@ void StuecklisteZuweisenDialog::ApplyToObject(MCObjectHandle object, const Cutti
 void StuecklisteZuweisenDialog::ApplyToAll()
 {
     CuttingListInfo record;
+    StorePartKind(record, nullptr);
     CollectRecord(record);
     for (int32_t i = 0; i < fObjects.GetCount(); ++i)
         if (i != fCurrent)
@@ -516,7 +891,10 @@ void StuecklisteZuweisenDialog::ApplyToAll()
 void StuecklisteZuweisenDialog::Remove()
 {
     // Record and fitting records go; the NC information stays on the object.
-    RemoveCuttingListRecords(CADObject(fObjects.GetAt(fCurrent).GetHandle()));
+    const MCObjectHandle object = fObjects.GetAt(fCurrent).GetHandle();
+    const TrackedDrawnPart before(object);
+    RemoveCuttingListRecords(CADObject(object));
+    before.Rewrite();
 }
 
 void StuecklisteZuweisenDialog::OnOK()
@@ -528,11 +906,30 @@ void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, in
 {
     LayoutManagerDialog::DispatchEvent(context, item, data);
     switch (item) {
+    case kTabControl:
+        if (data >= 0 && size_t(data) < fPanes.size() && fPanes[size_t(data)] == kLinkPane)
+            FillUnitsOnFirstShow();
+        break;
+    case kUnitList:
+    case -kUnitList:
+        if (data != -2)
+            OnUnitListEvent(item < 0);
+        break;
+    case kProjectButton:
+        EditJobData();
+        break;
     case kObjectList:
         ChangeCurrentObject();
         break;
     case kArticle:
         OnArticleChanged();
+        break;
+    case kDescription:
+        DerivePartKind();
+        break;
+    case kAutoPartKind:
+        UpdateControls();
+        DerivePartKind();
         break;
     case kThickness:
         OnThicknessChanged();
@@ -562,6 +959,12 @@ void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, in
     default:
         break;
     }
+}
+
+RegisteredOperation<bool()>& AssignmentJobDataDialog::Run()
+{
+    static RegisteredOperation<bool()> operation("AssignmentJobDataDialog::Run");
+    return operation;
 }
 
 bool AssignCuttingListInfoToSelection()

@@ -2,10 +2,14 @@
 // Cutting-list information on ordinary drawing objects: a rectangle, extrude, solid, group or symbol
 // becomes a board part of the production lists. The assignment dialog lists the selected objects that
 // can carry a record and edits one at a time on its Object page (quantity, board, description, sizes
-// along chosen axes); the menu command checks the view and the selection before it opens the dialog.
+// along chosen axes), its Linking page (the cabinet the part belongs to) and its Project page (the job
+// position); the menu command checks the view and the selection before it opens the dialog.
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "core/RegisteredOperation.h"
 
 #include "dialogs/LayoutManagerDialog.h"
 #include "hostobjects/VWObjectList.h"
@@ -44,8 +48,21 @@ public:
         kQuantityLabel = 28, kQuantity = 29, kArticleLabel = 30, kArticle = 32, kDescriptionLabel = 34,
         kDescription = 36, kAutoDimensions = 57, kLengthLabel = 44, kLength = 46, kLengthAxis = 47,
         kWidthLabel = 48, kWidth = 50, kWidthAxis = 51, kThicknessLabel = 52, kThickness = 54,
-        kThicknessAxis = 55, kMessage = 62
+        kThicknessAxis = 55, kMessage = 62, kAutoPartKind = 38, kPartKindLabel = 39, kPartKind = 41,
+        kGrainLabel = 58, kGrain = 59,
+        // Linking page.
+        kLinkPane = 154, kUnitList = 111, kPreviewLinked = 115,
+        // Project page: the job data shown, the job position chosen.
+        kProjectPane = 155, kProjectLeft = 117, kProjectButton = 118, kProjectId = 119, kCommissionLabel = 120,
+        kCommission = 121, kConstructionLabel = 122, kConstruction = 123, kAdministratorLabel = 124,
+        kAdministrator = 125, kDeliveryLabel = 126, kDeliveryDate = 127, kWeekLabel = 128, kDeliveryWeek = 129,
+        kWeekSeparator = 130, kDeliveryYear = 131, kProjectRight = 132, kCustomerLabel = 133, kCustomer = 134,
+        kCompanyLabel = 135, kCompany = 136, kSalutationLabel = 137, kSalutation = 138, kFirstNameLabel = 139,
+        kFirstName = 140, kLastNameLabel = 141, kLastName = 142, kStreetLabel = 143, kStreet = 144,
+        kCityLabel = 145, kPostalCode = 146, kCity = 147, kPositionLabel = 148, kPosition = 149
     };
+    // Columns of the unit list.
+    enum : int16_t { kLinkedColumn = 0, kNumberColumn = 1, kNameColumn = 2, kIdentifierColumn = 3, kSizeColumn = 4 };
 
     explicit StuecklisteZuweisenDialog(const VWObjectList& selection);
     ~StuecklisteZuweisenDialog() override;
@@ -74,6 +91,28 @@ private:
     void OnArticleChanged();
     void OnThicknessChanged();
     double AxisSize(char axis) const;
+    void FillPartKinds();
+    void ShowPartKind(const CuttingListInfo& record);
+    void StorePartKind(CuttingListInfo& record, MCObjectHandle object);
+    void DerivePartKind();
+    // Linking page.
+    void CreateLinkingPage();
+    void FillUnitsOnFirstShow();
+    void LinkUnit(const TXString& id);
+    void OnUnitListEvent(bool doubleClick);
+    TXString LinkedUnitId();
+    // Project page.
+    void CreateProjectPage();
+    void RefreshJobData();
+    void SelectPosition(const TXString& number);
+    void EditJobData();
+    TXString ChosenPosition();
+
+    struct UnitEntry {
+        MCObjectHandle object = nullptr;
+        TXString unitId, name, identifier, dimensions;
+        int32_t number = 0;
+    };
 
     VWObjectList fObjects;
     VWObjectList fSelection;
@@ -85,6 +124,21 @@ private:
     double fStored[3] = {0, 0, 0};
     TXString fPreviousArticle;
     TXString fBoardGroup;
+    std::vector<UnitEntry> fUnits;
+    bool fUnitsLoaded = false;
+    int16_t fLinkedRow = -1;
+    TXString fLinkId;
+    std::vector<TXString> fPositions;
+    // The panes in the order of their tabs.
+    std::vector<int16_t> fPanes;
+    // The part-kind popup's entries: the standard kinds, "-", then the user's own.
+    TXStringArray fPartKinds;
+    size_t fStandardPartKinds = 0;
+};
+
+// The job data dialog the Project page's "Project ID:" button runs; true on OK. The unit dialogs supply it.
+struct AssignmentJobDataDialog {
+    static RegisteredOperation<bool()>& Run();
 };
 
 // The checks and the dialog on the selection; true when it ended with OK.

@@ -10,9 +10,15 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
 #include "lists/CuttingListAssignment.h"
+#include "model/CabinetUnit.h"
+#include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
+#include "model/DediroVedodir.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
+#include "sdk/IDialogAutomation.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -44,6 +50,29 @@ protected:
     {
         CNCInfo nc;
         return CollectCuttingListInfo(object, record, nc);
+    }
+    // A cabinet: a plug-in object with its carcass record.
+    MCObjectHandle Cabinet(const char* name, const char* unitId)
+    {
+        auto& d = host().drawing();
+        if (!d.IsPluginTypeRegistered("LW KM PIO"))
+            d.RegisterPluginType("LW KM PIO", {}, nullptr);
+        const MCObjectHandle h = d.CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+        CabinetUnit unit;
+        unit.GetCarcassRecord()->SetUnitId(unitId);
+        unit.GetCarcassRecord()->SetName(name);
+        unit.WriteRecords(nullptr, CADObject(h));
+        return h;
+    }
+    // The rows of list 111 that show the check mark.
+    static std::vector<int> Linked(Session& s)
+    {
+        std::vector<int> rows;
+        const auto& all = s.control(D::kUnitList)->rows;
+        for (size_t r = 0; r < all.size(); ++r)
+            if (!all[r].cells.empty() && all[r].cells[0].text.bytes() == "Check")
+                rows.push_back(int(r));
+        return rows;
     }
     std::string LastAlert() { return alerts().Records().empty() ? std::string() : alerts().Records().back().text.bytes(); }
     static double Number(Session& s, int id) { return std::stod(s.text(id).bytes()); }
@@ -223,6 +252,153 @@ TEST_F(CuttingListAssignmentTest, StoredRecordsAndInformationInside)
     EXPECT_FALSE(HasCuttingListInfoInside(group.GetHandle()));
     group.AddHandle(rect);
     EXPECT_TRUE(HasCuttingListInfoInside(group.GetHandle()));
+}
+
+TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePosition)
+{
+    Cabinet("Base 1", "{UNIT-A}");
+    Cabinet("Base 2", "{UNIT-B}");
+    const MCObjectHandle shelf = Rectangle(0, 0, 600, 400);
+    Select({shelf});
+    // Two units numbered 1 and 2; ticking the second unticks the first; an empty job offers no position.
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("Proj-ID n/a", s.text(D::kProjectId).bytes());
+        EXPECT_EQ(1u, s.control(D::kPosition)->entries.size());
+        EXPECT_EQ("'None'", s.text(D::kPosition).bytes());
+        s.tab(D::kTabControl, 1);
+        const auto& rows = s.control(D::kUnitList)->rows;
+        ASSERT_EQ(2u, rows.size());
+        EXPECT_EQ("1", rows[0].cells[1].text.bytes());
+        EXPECT_EQ("Base 2", rows[1].cells[2].text.bytes());
+        s.cell(D::kUnitList, 0, 0);
+        EXPECT_EQ(std::vector<int>{0}, Linked(s));
+        s.cell(D::kUnitList, 1, 0);
+        EXPECT_EQ(std::vector<int>{1}, Linked(s));
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(shelf, record));
+    EXPECT_EQ("{UNIT-B}", record.GetAssignmentName().bytes());
+    EXPECT_EQ("", record.GetPosition().bytes());
+
+    // OK without the Linking tab keeps the link; the job's positions are offered by number.
+    JobData job;
+    job.Clear();
+    job.SetProjectID("P-17");
+    JobPositionen positions;
+    for (const char* number : {"2", "1"}) {
+        JobPosition p;
+        p.SetNumber(number);
+        p.SetDescription(number[0] == '1' ? "Kitchen" : "Hall");
+        positions.Append(p);
+    }
+    SaveJobDataToDocument(false, job, positions);
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("P-17", s.text(D::kProjectId).bytes());
+        ASSERT_EQ(3u, s.control(D::kPosition)->entries.size());
+        s.tab(D::kTabControl, 2);
+        s.select(D::kPosition, "1 - Kitchen");
+        s.ok();
+    });
+    Select({shelf});
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    ASSERT_TRUE(Record(shelf, record));
+    EXPECT_EQ("{UNIT-B}", record.GetAssignmentName().bytes());
+    EXPECT_EQ("1", record.GetPosition().bytes());
+
+    // The shown record selects its unit and position; a Ctrl-click removes the link.
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("1 - Kitchen", s.text(D::kPosition).bytes());
+        s.tab(D::kTabControl, 1);
+        EXPECT_EQ(std::vector<int>{1}, Linked(s));
+        s.hold(AutomationAction::kControl);
+        s.cell(D::kUnitList, 0, 1);
+        s.hold(0);
+        EXPECT_TRUE(Linked(s).empty());
+        s.ok();
+    });
+    Select({shelf});
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    ASSERT_TRUE(Record(shelf, record));
+    EXPECT_EQ("", record.GetAssignmentName().bytes());
+
+    // A link to a unit the drawing no longer has goes once the Linking tab was opened.
+    record.SetAssignmentName("{GONE}");
+    CNCInfo nc;
+    RemoveCuttingListRecords(CADObject(shelf));
+    WriteCuttingListInfo(CADObject(shelf), record, nc);
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "tab opened" : "tab not opened");
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            if (open)
+                s.tab(D::kTabControl, 1);
+            s.ok();
+        });
+        Select({shelf});
+        EXPECT_TRUE(AssignCuttingListInfoToSelection());
+        ASSERT_TRUE(Record(shelf, record));
+        EXPECT_EQ(open ? "" : "{GONE}", record.GetAssignmentName().bytes());
+    }
+}
+
+TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
+{
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    const struct {
+        const char* name;
+        const char* description;
+        bool automatic;
+        const char* chosen;  // the popup entry with automatic assignment off
+        int16_t kind;
+    } cases[] = {
+        {"no kind has the description", "Oak veneered 19 mm", true, nullptr, 12},
+        {"the description names a kind, other case", "adj. shelf", true, nullptr, 2},
+        {"chosen by hand", "Oak veneered 19 mm", false, "Fixed shelf", 11},
+        {"the separator", "Oak veneered 19 mm", false, "-", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            if (s.checked(D::kAutoPartKind) != (c.automatic ? 1 : 0))
+                s.check(D::kAutoPartKind, c.automatic ? 1 : 0);
+            EXPECT_EQ(!c.automatic, s.enabled(D::kPartKind));
+            s.set(D::kDescription, TXString(c.description));
+            if (c.chosen)
+                s.select(D::kPartKind, TXString(c.chosen));
+            s.select(D::kGrain, "Across");
+            s.ok();
+        });
+        Select({part});
+        EXPECT_TRUE(AssignCuttingListInfoToSelection());
+        CuttingListInfo record;
+        ASSERT_TRUE(Record(part, record));
+        EXPECT_EQ(c.kind, record.GetPartType());
+        EXPECT_EQ(c.automatic, record.GetAutoAssignPartKind());
+        EXPECT_EQ('1', record.GetGrainCharacter());
+        if (c.automatic && c.kind == 12)
+            EXPECT_EQ(DediroVedodir::Instance()->GetClassID(98, true), doc().GetClassIndex(part));
+    }
+
+    // A kind of the user's own that the popup does not list is added to show it.
+    CuttingListInfo own;
+    ASSERT_TRUE(Record(part, own));
+    own.SetPartType(-99);
+    own.SetCustomKindName("Bench seat");
+    own.SetAutoAssignPartKind(false);
+    CNCInfo nc;
+    RemoveCuttingListRecords(CADObject(part));
+    WriteCuttingListInfo(CADObject(part), own, nc);
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("Bench seat", s.text(D::kPartKind).bytes());
+        EXPECT_EQ("Across", s.text(D::kGrain).bytes());
+        s.ok();
+    });
+    Select({part});
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    ASSERT_TRUE(Record(part, own));
+    EXPECT_EQ(-99, own.GetPartType());
+    EXPECT_EQ("Bench seat", own.GetCustomKindName().bytes());
 }
 
 }  // namespace
