@@ -10,11 +10,14 @@
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
+#include "lists/AssignmentPickers.h"
 #include "lists/DrawnPartTracking.h"
 #include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
 #include "model/ConstructionGroups.h"
+#include "materials/MatSaveDialog.h"
 #include "materials/MaterialPopup.h"
+#include "core/ProgramFolders.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/DediroVedodir.h"
@@ -51,6 +54,11 @@ constexpr int16_t kCtlLinkingPage = 20049, kCtlProjectPage = 19366, kCtlLinked =
                   kCtlZipCity = 19975, kCtlItem = 19996, kCtlProjectIdNone = 20073, kCtlProjectNone = 20071,
                   kCtlConstructionNone = 20072;
 constexpr int16_t kCommonNoneQuoted = 21678;
+constexpr int16_t kCtlSaveFavorite = 28122, kCtlEditFavorites = 28123;
+constexpr int16_t kMsgFavoriteNotLoaded = 18246, kMsgFavoriteCheckFile = 18247, kMsgFavoriteNotCreated = 18248,
+                  kMsgFavoriteCheckRights = 18249;
+const char* const kDefaultFavoriteFile = "MiscPartMaterial.txt";
+const char* const kMagnifierImage = "lindwerk/Frontend/MagnifierGlass.png";
 constexpr int16_t kCtlAutoPartKind = 19698, kCtlUnitPart = 20081, kCtlGrain = 19355, kCtlStraight = 19368,
                   kCtlAcross = 19352, kCtlNoGrain = 19356;
 // The class-table entry of parts that belong to no cabinet ("FreiesStuecklistenteil").
@@ -108,6 +116,18 @@ bool FindBoardDescription(const TXString& id, TXString& description)
 }
 
 int AxisIndex(char axis) { return axis == 'y' ? 1 : axis == 'z' ? 2 : 0; }
+
+// A favourite's alert: the message with the file's full path, every backslash spaced out.
+void AlertFavoriteFile(int16_t message, int16_t advice, const TXString& path)
+{
+    TXString shown = GetFavoritesFilePath(path);
+    shown.ReplaceExact("\\", " \\ ");
+    TXString text = GetDialogMessageString(message);
+    text.ReplaceExact("%s", shown.view());
+    ShowCriticalAlert(text, GetDialogMessageString(advice));
+}
+
+TXString FavoritePath(const TXString& fileName) { return GetNameString(kNameMiscPartMaterials) + "\\" + fileName; }
 
 }  // namespace
 
@@ -184,6 +204,75 @@ void DeriveAxisOrder(const AssignmentExtent& extent, char& length, char& width, 
     thickness = axes[2];
 }
 
+// ---- favourites ----
+
+void ResolveFavoriteBoard(CuttingListInfo& record)
+{
+    const TXString group = record.GetMaterialGroup();
+    const TXString article = record.GetArticleNo();
+    TXString board;
+    if (!group.IsEmpty())
+        board = FindBoardIdByGroupAndThickness(group, record.GetThickness());
+    else if (!article.IsEmpty())
+        board = GetBoardIdForThickness(article, record.GetThickness());
+    if (!board.IsEmpty())
+        record.SetArticleNo(board.c_str());
+    if (group.IsEmpty() && !record.GetArticleNo().IsEmpty())
+        record.SetMaterialGroup(GetBoardField(record.GetArticleNo(), Platten::kGroupId).c_str());
+}
+
+StuecklisteZuweisenVorgabePopup::StuecklisteZuweisenVorgabePopup() { SetFolder(GetNameString(kNameMiscPartMaterials)); }
+
+void StuecklisteZuweisenVorgabePopup::SelectionChanged(CuttingListInfo& record)
+{
+    fTarget = &record;
+    OnChoice();
+    fTarget = nullptr;
+}
+
+bool StuecklisteZuweisenVorgabePopup::Accept(const TXString& fileName)
+{
+    const std::string& name = fileName.bytes();
+    return name.rfind("CLI", 0) != 0 && name.rfind("STLI", 0) != 0;
+}
+
+void StuecklisteZuweisenVorgabePopup::Refill(const TXString& /*unused*/) { Fill(fFolder, true, true); }
+
+bool StuecklisteZuweisenVorgabePopup::LoadPreset(const TXString& fileName)
+{
+    CuttingListInfo* record = fTarget;
+    fTarget = nullptr;
+    return record && LoadFile(FavoritePath(fileName), record, true);
+}
+
+bool StuecklisteZuweisenVorgabePopup::LoadDefault()
+{
+    CuttingListInfo* record = fTarget;
+    fTarget = nullptr;
+    return record && LoadDefaultInto(*record);
+}
+
+bool StuecklisteZuweisenVorgabePopup::LoadDefaultInto(CuttingListInfo& record)
+{
+    return LoadFile(kDefaultFavoriteFile, &record, false);
+}
+
+bool StuecklisteZuweisenVorgabePopup::LoadFile(const TXString& path, CuttingListInfo* record, bool report)
+{
+    // A file that cannot be read leaves the record, and so the pages, as they were.
+    CuttingListInfo read(*record);
+    if (!read.LoadPresetFile(path)) {
+        if (report)
+            AlertFavoriteFile(kMsgFavoriteNotLoaded, kMsgFavoriteCheckFile, path);
+        return false;
+    }
+    read.ConvertTextsToMacCharset();
+    *record = read;
+    if (fAssignment)
+        fAssignment->ApplyRecordToPages(*record);
+    return true;
+}
+
 // ---- the dialog ----
 
 StuecklisteZuweisenDialog::StuecklisteZuweisenDialog(const VWObjectList& selection) : fSelection(selection)
@@ -210,8 +299,20 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
 
     L.CreateGroupBox(d, kObjectDataGroup, Ctl(kCtlObjectData), false);
     L.SetRightItem(d, kObjectListGroup, kObjectDataGroup, 0, 0);
+    L.CreateStaticText(d, kFavoriteLabel, Ctl(kCtlFavorite), 10);
+    L.SetFirstGroupItem(d, kObjectDataGroup, kFavoriteLabel);
+    L.CreateGroupBox(d, kFavoriteGroup, TXString(), false);
+    L.SetRightItem(d, kFavoriteLabel, kFavoriteGroup, 0, 0);
+    L.CreatePullDownMenu(d, kFavorites, 40);
+    L.SetFirstGroupItem(d, kFavoriteGroup, kFavorites);
+    L.CreatePushButton(d, kSaveFavorite, Ctl(kCtlSaveFavorite));
+    L.SetRightItem(d, kFavorites, kSaveFavorite, 0, 0);
+    L.CreatePushButton(d, kEditFavorites, Ctl(kCtlEditFavorites));
+    L.SetRightItem(d, kSaveFavorite, kEditFavorites, 0, 0);
+    fFavorites.SetDialogItem(this, kFavorites);
+    fFavorites.SetAssignmentDialog(this);
     L.CreateTabControl(d, kTabControl);
-    L.SetFirstGroupItem(d, kObjectDataGroup, kTabControl);
+    L.SetBelowItem(d, kFavoriteLabel, kTabControl, 0, 0);
 
     // The Object page: quantity, board, description on the left, the sizes on the right.
     L.CreateGroupBox(d, kObjectPane, Ctl(kCtlObjectPage), false);
@@ -229,6 +330,8 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
     row(kArticleLabel, kCtlArticle, kArticle, kQuantityLabel, false);
     L.CreateEditText(d, kDescription, TXString(), 30);
     row(kDescriptionLabel, kCtlDescription, kDescription, kArticleLabel, false);
+    L.CreateImagePushButton(d, kDescriptionPicker, kLayoutDefaultWidth, TXString(kMagnifierImage));
+    L.SetRightItem(d, kDescription, kDescriptionPicker, 0, 0);
     L.CreateCheckBox(d, kAutoPartKind, Ctl(kCtlAutoPartKind));
     L.SetBelowItem(d, kDescriptionLabel, kAutoPartKind, 0, 0);
     L.CreatePullDownMenu(d, kPartKind, 30);
@@ -288,6 +391,8 @@ void StuecklisteZuweisenDialog::LoadValues()
         AddColumn(kUnitList, column, column == kNumberColumn || column == kNameColumn ? 120 : 100, Ctl(title), 0);
     Layouts().SetListSingleSelection(fDialogId, kUnitList, true);
     SetItemChecked(kPreviewLinked, true);
+    fFavorites.Refill(TXString());
+    SelectChoice(kFavorites, 0);
     ShowCurrentObject();
 }
 
@@ -446,6 +551,15 @@ void StuecklisteZuweisenDialog::StorePartKind(CuttingListInfo& record, MCObjectH
     } else {
         freePart();
     }
+}
+
+void StuecklisteZuweisenDialog::PickDescription()
+{
+    StuecklisteZuweisenHilfsBezeichnungDialog picker(FromDialogText(GetItemText(kDescription)));
+    if (!picker.Run())
+        return;
+    SetItemText(kDescription, MakeDialogText(picker.GetResult()));
+    DerivePartKind();
 }
 
 void StuecklisteZuweisenDialog::DerivePartKind()
@@ -613,18 +727,8 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     const bool found = fSupported && CollectCuttingListInfo(object, record, nc);
     FillPartKinds();
     if (found) {
-        const char grain = record.GetGrainCharacter();
-        SelectChoice(kGrain, int16_t(grain == '1' ? 1 : grain == '2' ? 2 : 0));
-        SetItemChecked(kAutoPartKind, record.GetAutoAssignPartKind());
-        ShowPartKind(record);
-        SetItemText(kQuantity, TXString() << record.GetQuantity());
-        SetItemText(kArticle, record.GetArticleNo());
-        SetItemText(kDescription, record.GetMaterialName());
+        ShowObjectPageRecord(record);
         SetItemText(kComment, record.GetRemark());
-        fPreviousArticle = record.GetArticleNo();
-        fBoardGroup = record.GetMaterialGroup();
-        if (fBoardGroup.IsEmpty() && !fPreviousArticle.IsEmpty())
-            fBoardGroup = GetBoardField(fPreviousArticle, Platten::kGroupId);
         fStored[0] = record.GetLength();
         fStored[1] = record.GetWidth();
         fStored[2] = record.GetThickness();
@@ -654,6 +758,11 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
         fLinkId = TXString();
         RefreshJobData();
         DeriveAxisOrder(fExtent, fAxes[0], fAxes[1], fAxes[2]);
+        // No record yet: the default favourite, when there is one.
+        if (fSupported) {
+            CuttingListInfo defaults;
+            fFavorites.LoadDefaultInto(defaults);
+        }
     }
     // The comment is locked while there is nothing to comment on.
     EnableItem(kComment, fSupported);
@@ -668,6 +777,80 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
         UpdateControls();
     ShowDimensions(false);
     OnThicknessChanged();
+}
+
+void StuecklisteZuweisenDialog::ShowObjectPageRecord(const CuttingListInfo& record)
+{
+    const char grain = record.GetGrainCharacter();
+    SelectChoice(kGrain, int16_t(grain == '1' ? 1 : grain == '2' ? 2 : 0));
+    SetItemChecked(kAutoPartKind, record.GetAutoAssignPartKind());
+    ShowPartKind(record);
+    SetItemText(kQuantity, TXString() << record.GetQuantity());
+    SetItemText(kArticle, record.GetArticleNo());
+    SetItemText(kDescription, record.GetMaterialName());
+    fPreviousArticle = record.GetArticleNo();
+    fBoardGroup = record.GetMaterialGroup();
+    if (fBoardGroup.IsEmpty() && !fPreviousArticle.IsEmpty())
+        fBoardGroup = GetBoardField(fPreviousArticle, Platten::kGroupId);
+}
+
+void StuecklisteZuweisenDialog::ApplyRecordToPages(const CuttingListInfo& record)
+{
+    if (!fSupported)
+        return;
+    CuttingListInfo copy(record);
+    ResolveFavoriteBoard(copy);
+    ShowObjectPageRecord(copy);
+    SetItemText(kComment, copy.GetRemark());
+    SelectPosition(copy.GetPosition());
+    UpdateControls();
+}
+
+void StuecklisteZuweisenDialog::ChooseFavorite()
+{
+    // The pages' record, its thickness that of the field: the favourite holds none.
+    CuttingListInfo current;
+    StorePartKind(current, nullptr);
+    CollectRecord(current);
+    current.SetThickness(GetDimensionValue(kThickness));
+    fFavorites.SelectionChanged(current);
+}
+
+void StuecklisteZuweisenDialog::SaveFavorite()
+{
+    const TXString proposed = fFavorites.GetCurrentName();
+    MatSaveDialog dialog(GetInstalledHost(), TXString(), &proposed, fFavorites.GetFolder());
+    if (dialog.DoModal() != 1)
+        return;
+    TXString path;
+    if (dialog.GetSaveAsDefault()) {
+        path = kDefaultFavoriteFile;
+    } else {
+        TXString name = dialog.GetName();
+        if (name.IsEmpty())
+            return;
+        if (name.Find(".") == TXString::npos)
+            name += ".txt";
+        path = FavoritePath(name);
+        // A name that would leave the favourites' folder is no favourite.
+        if (!IsValidPartMaterialPresetName(name)) {
+            AlertFavoriteFile(kMsgFavoriteNotCreated, kMsgFavoriteCheckRights, path);
+            return;
+        }
+    }
+    CuttingListInfo record;
+    StorePartKind(record, nullptr);
+    CollectRecord(record);
+    if (!record.GetArticleNo().IsEmpty())
+        record.SetMaterialGroup(GetBoardField(record.GetArticleNo(), Platten::kGroupId).c_str());
+    record.ConvertTextsToWindowsCharset();
+    if (!record.SavePresetFile(path)) {
+        AlertFavoriteFile(kMsgFavoriteNotCreated, kMsgFavoriteCheckRights, path);
+        return;
+    }
+    fFavorites.Refill(TXString());
+    if (!fFavorites.GetCurrentName().IsEmpty())
+        SelectChoiceByText(kFavorites, fFavorites.GetCurrentName());
 }
 
 void StuecklisteZuweisenDialog::UpdateControls()
@@ -918,6 +1101,16 @@ void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, in
     case kProjectButton:
         EditJobData();
         break;
+    case kFavorites:
+        if (fSupported)
+            ChooseFavorite();
+        break;
+    case kSaveFavorite:
+        SaveFavorite();
+        break;
+    case kEditFavorites:
+        fFavorites.RunEditFavorites();
+        break;
     case kObjectList:
         ChangeCurrentObject();
         break;
@@ -926,6 +1119,10 @@ void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, in
         break;
     case kDescription:
         DerivePartKind();
+        break;
+    case kDescriptionPicker:
+        if (fSupported)
+            PickDescription();
         break;
     case kAutoPartKind:
         UpdateControls();

@@ -12,6 +12,7 @@
 #include "core/RegisteredOperation.h"
 
 #include "dialogs/LayoutManagerDialog.h"
+#include "dialogs/VorgabePopup.h"
 #include "hostobjects/VWObjectList.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -40,15 +41,48 @@ AssignmentExtent MeasureAssignmentObject(MCObjectHandle object);
 // 'z' for its thickness.
 void DeriveAxisOrder(const AssignmentExtent& extent, char& length, char& width, char& thickness);
 
+class StuecklisteZuweisenDialog;
+
+// The board of a favourite's record: its board group's board at the record's thickness, else its
+// article's board at that thickness; the article stays when there is none. A record without a group
+// takes its article's.
+void ResolveFavoriteBoard(CuttingListInfo& record);
+
+// The favourites popup of the assignment dialog: whole records kept as files in "MiscPartMaterials" of
+// the favourites folder, the default one as "MiscPartMaterial.txt" beside it. A chosen favourite is read
+// into the record the dialog hands over and applied to the dialog's pages.
+class StuecklisteZuweisenVorgabePopup : public VorgabePopup {
+public:
+    StuecklisteZuweisenVorgabePopup();
+    void SetAssignmentDialog(StuecklisteZuweisenDialog* dialog) { fAssignment = dialog; }
+    // The popup's choice, loaded into the record.
+    void SelectionChanged(CuttingListInfo& record);
+    // Names of other records' files ("CLI...", "STLI...") are no favourites.
+    bool Accept(const TXString& fileName) override;
+    // No "Edit Favorites..." entry: the dialog has its own button.
+    void Refill(const TXString& unused) override;
+    bool LoadPreset(const TXString& fileName) override;
+    bool LoadDefault() override;
+    // The default favourite into the record, silently; false when there is none.
+    bool LoadDefaultInto(CuttingListInfo& record);
+
+private:
+    bool LoadFile(const TXString& path, CuttingListInfo* record, bool report);
+
+    CuttingListInfo* fTarget = nullptr;
+    StuecklisteZuweisenDialog* fAssignment = nullptr;
+};
+
 class StuecklisteZuweisenDialog : public LayoutManagerDialog {
 public:
     enum : int16_t {
         kObjectListGroup = 10, kObjectDataGroup = 11, kObjectList = 12, kCommentGroup = 21, kComment = 22,
-        kButtonGroup = 25, kApplyToAll = 26, kTabControl = 150, kObjectPane = 151, kRemove = 12605,
+        kButtonGroup = 25, kApplyToAll = 26, kFavoriteLabel = 16, kFavoriteGroup = 17, kFavorites = 18,
+        kSaveFavorite = 19, kEditFavorites = 20, kTabControl = 150, kObjectPane = 151, kRemove = 12605,
         kQuantityLabel = 28, kQuantity = 29, kArticleLabel = 30, kArticle = 32, kDescriptionLabel = 34,
         kDescription = 36, kAutoDimensions = 57, kLengthLabel = 44, kLength = 46, kLengthAxis = 47,
         kWidthLabel = 48, kWidth = 50, kWidthAxis = 51, kThicknessLabel = 52, kThickness = 54,
-        kThicknessAxis = 55, kMessage = 62, kAutoPartKind = 38, kPartKindLabel = 39, kPartKind = 41,
+        kThicknessAxis = 55, kMessage = 62, kAutoPartKind = 38, kDescriptionPicker = 37, kPartKindLabel = 39, kPartKind = 41,
         kGrainLabel = 58, kGrain = 59,
         // Linking page.
         kLinkPane = 154, kUnitList = 111, kPreviewLinked = 115,
@@ -73,10 +107,16 @@ public:
     void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
 
     int32_t GetCurrentIndex() const { return fCurrent; }
+    // A favourite's record on the pages of a supported object; its board follows the record's group and
+    // thickness.
+    void ApplyRecordToPages(const CuttingListInfo& record);
     const VWObjectList& GetObjects() const { return fObjects; }
 
 private:
     void ShowCurrentObject();
+    void ShowObjectPageRecord(const CuttingListInfo& record);
+    void ChooseFavorite();
+    void SaveFavorite();
     void ChangeCurrentObject();
     void StoreCurrentObject();
     void CollectRecord(CuttingListInfo& record);
@@ -95,6 +135,7 @@ private:
     void ShowPartKind(const CuttingListInfo& record);
     void StorePartKind(CuttingListInfo& record, MCObjectHandle object);
     void DerivePartKind();
+    void PickDescription();
     // Linking page.
     void CreateLinkingPage();
     void FillUnitsOnFirstShow();
@@ -131,6 +172,7 @@ private:
     std::vector<TXString> fPositions;
     // The panes in the order of their tabs.
     std::vector<int16_t> fPanes;
+    StuecklisteZuweisenVorgabePopup fFavorites;
     // The part-kind popup's entries: the standard kinds, "-", then the user's own.
     TXStringArray fPartKinds;
     size_t fStandardPartKinds = 0;

@@ -1,14 +1,17 @@
 // Cutting-list information on drawn objects: the menu command's checks and the assignment dialog
 // driven on rectangles and solids as a user would.
 
-#include "UiFixture.h"
+#include "DialogsFixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
+#include "lists/AssignmentPickers.h"
 #include "lists/CuttingListAssignment.h"
 #include "model/CabinetUnit.h"
 #include "model/CarcassRecord.h"
@@ -28,7 +31,7 @@ using D = StuecklisteZuweisenDialog;
 
 namespace {
 
-class CuttingListAssignmentTest : public UiFixture {
+class CuttingListAssignmentTest : public DialogsFixture {
 protected:
     IHostDocument& doc() { return Host().Document(); }
     MCObjectHandle Rectangle(double x, double y, double width, double height)
@@ -399,6 +402,133 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
     ASSERT_TRUE(Record(part, own));
     EXPECT_EQ(-99, own.GetPartType());
     EXPECT_EQ("Bench seat", own.GetCustomKindName().bytes());
+}
+
+TEST_F(CuttingListAssignmentTest, FavouritesAreChosenLoadedOnceAndSaved)
+{
+    namespace fs = std::filesystem;
+    const fs::path favorites = userDir() / "lw" / "LW Resources" / "Favorites";
+    const fs::path folder = favorites / "MiscPartMaterials";
+    fs::create_directories(folder);
+    WriteFileBytes(folder / "Oak.txt", "STIName:Oak shelf\r\nSTIBemerkung:oiled\r\n");
+    WriteFileBytes(folder / "CLIFront.txt", "STIName:not listed\r\n");
+    WriteFileBytes(folder / "STLI1.txt", "STIName:not listed\r\n");
+    WriteFileBytes(favorites / "MiscPartMaterial.txt", "STIName:Loose part\r\n");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        std::vector<std::string> entries;
+        for (const auto& e : s.control(D::kFavorites)->entries)
+            entries.push_back(e.text.bytes());
+        EXPECT_EQ((std::vector<std::string>{"'None'", "Oak", "-", "Default Favorite"}), entries);
+        // No record: the default favourite is on the pages.
+        EXPECT_EQ("Loose part", s.text(D::kDescription).bytes());
+        s.select(D::kFavorites, "Oak");
+        EXPECT_EQ("Oak shelf", s.text(D::kDescription).bytes());
+        EXPECT_EQ("oiled", s.text(D::kComment).bytes());
+        // Chosen again, the favourite is not read again; after the default favourite it is.
+        s.set(D::kDescription, TXString("typed"));
+        s.select(D::kFavorites, "Oak");
+        EXPECT_EQ("typed", s.text(D::kDescription).bytes());
+        s.select(D::kFavorites, "Default Favorite");
+        EXPECT_EQ("Loose part", s.text(D::kDescription).bytes());
+        s.select(D::kFavorites, "Oak");
+        EXPECT_EQ("Oak shelf", s.text(D::kDescription).bytes());
+        // A favourite gone since the popup was filled: the alert, the pages as they were.
+        fs::remove(folder / "Oak.txt");
+        s.select(D::kFavorites, "Default Favorite");
+        s.select(D::kFavorites, "Oak");
+        EXPECT_EQ("Loose part", s.text(D::kDescription).bytes());
+        // Saved under a name; a name that would leave the folder is refused.
+        s.click(D::kSaveFavorite);
+        s.click(D::kSaveFavorite);
+        s.cancel();
+    });
+    driver().expect("MatSaveDialog", [](Session& s) { s.set(9771, "Shelf white").ok(); });
+    // The save dialog takes the backslash out; the name left still climbs.
+    driver().expect("MatSaveDialog", [](Session& s) { s.set(9771, "..\\up").ok().ok(); });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    ASSERT_EQ(2u, alerts().Records().size());
+    const std::string loadAlert = alerts().Records()[0].text.bytes();
+    EXPECT_EQ(0u, loadAlert.find("The favorite file \"")) << loadAlert;
+    EXPECT_NE(std::string::npos, loadAlert.find(" \\ MiscPartMaterials \\ Oak.txt\" could not be loaded.")) << loadAlert;
+    EXPECT_EQ(0u, alerts().Records()[1].text.bytes().find("The favorite file \"")) << alerts().Records()[1].text.bytes();
+    EXPECT_NE(std::string::npos, ReadFileBytes(folder / "Shelf white.txt").find("STIName:Loose part"));
+    EXPECT_FALSE(fs::exists(favorites / "up.txt"));
+    EXPECT_FALSE(fs::exists(folder / "..up.txt"));
+    EXPECT_FALSE(HasCuttingListRecord(part)) << "Cancel writes nothing";
+
+    // Without a default favourite an object without a record shows the pages' own defaults, silently.
+    fs::remove(favorites / "MiscPartMaterial.txt");
+    alerts().ClearRecords();
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("", s.text(D::kDescription).bytes());
+        s.cancel();
+    });
+    Select({part});
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    EXPECT_TRUE(alerts().Records().empty());
+}
+
+TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDescriptions)
+{
+    using P = StuecklisteZuweisenHilfsBezeichnungDialog;
+    namespace fs = std::filesystem;
+    const fs::path file = userDir() / "lw" / "LW Resources" / "Settings" / "PermanentDescriptions.txt";
+    fs::create_directories(file.parent_path());
+    WriteFileBytes(file, "# kept until the first change\r\nShelf\r\nTop\r\n");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    const auto rows = [](Session& s) {
+        std::vector<std::string> texts;
+        for (const auto& r : s.control(P::kList)->rows)
+            texts.push_back(r.cells[0].text.bytes() + "|" + r.cells[1].text.bytes());
+        return texts;
+    };
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.set(D::kDescription, TXString("Shelf"));
+        s.click(D::kDescriptionPicker);
+        EXPECT_EQ("", s.text(D::kDescription).bytes()) << "OK without a row gives an empty text";
+        s.set(D::kDescription, TXString("Shelf"));
+        s.click(D::kDescriptionPicker);
+        EXPECT_EQ("Adj. shelf", s.text(D::kDescription).bytes());
+        s.cancel();
+    });
+    driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", [&](Session& s) {
+        const std::vector<std::string> all = rows(s);
+        ASSERT_GE(all.size(), 4u);
+        // The current entry that is also the user's is listed twice.
+        EXPECT_EQ("Shelf|Current description", all[0]);
+        EXPECT_EQ("Shelf|Custom description", all[1]);
+        EXPECT_EQ("Top|Custom description", all[2]);
+        EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "Adj. shelf|Built-in description"));
+        EXPECT_TRUE(s.selectedRows(P::kList).empty());
+        s.ok();
+    });
+    driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", [&](Session& s) {
+        // An entry there in another case is not added again, but selected.
+        s.click(P::kAdd);
+        EXPECT_EQ(std::vector<int>{0}, s.selectedRows(P::kList));
+        EXPECT_EQ(std::string::npos, ReadFileBytes(file).find("shelf\r\n"));
+        // A new one is appended; the file is written anew, without its comment.
+        s.click(P::kAdd);
+        EXPECT_EQ("Plinth board|Custom description", rows(s)[3]);
+        EXPECT_EQ("Shelf\r\nTop\r\nPlinth board\r\n", ReadFileBytes(file));
+        // A built-in description is not removed.
+        s.select(P::kList, "Adj. shelf");
+        s.click(P::kDelete);
+        EXPECT_EQ("Shelf\r\nTop\r\nPlinth board\r\n", ReadFileBytes(file));
+        s.select(P::kList, "Top");
+        s.click(P::kDelete);
+        EXPECT_EQ("Shelf\r\nPlinth board\r\n", ReadFileBytes(file));
+        s.select(P::kList, "Adj. shelf");
+        s.ok();
+    });
+    driver().expect("RowEditDialog", [](Session& s) { s.set(11, TXString(" shelf ")).ok(); });
+    driver().expect("RowEditDialog", [](Session& s) { s.set(11, TXString("Plinth board")).ok(); });
+    driver().expectAlert(1, "Do you want to remove entry \"Adj. shelf\" ?");
+    driver().expectAlert(1, "Do you want to remove entry \"Top\" ?");
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
 }
 
 }  // namespace
