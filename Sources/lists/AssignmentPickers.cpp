@@ -6,15 +6,21 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "dialogs/RowEditDialog.h"
+#include "materials/CreateCustomUnitGroupDialog.h"
+#include "materials/MaterialPopup.h"
 #include "model/ConstructionGroups.h"
+#include "model/UnitGroup.h"
+#include "model/UnitGroupManager.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 
 namespace {
 
 constexpr int16_t kPickTitle = 28124, kPickKindColumn = 28126, kPickAdd = 28127, kPickBuiltIn = 28129,
-                  kPickCustom = 28130, kPickCurrent = 28131, kPickAddTitle = 28132, kPickEntry = 28133;
-constexpr int16_t kMsgRemoveEntry = 18250;
+                  kPickCustom = 28130, kPickCurrent = 28131, kPickAddTitle = 28132, kPickEntry = 28133,
+                  kPickGroupTitle = 28134, kPickGroupColumn = 28135, kPickGroupBuiltIn = 28136,
+                  kPickGroupCustom = 28137, kPickGroupCurrent = 28138;
+constexpr int16_t kMsgRemoveEntry = 18250, kMsgDeleteCustomUnitGroup = 18253;
 const char* const kFileName = "PermanentDescriptions.txt";
 
 TXString Ctl(int16_t id) { return GetDialogControlString(id); }
@@ -68,15 +74,15 @@ bool WritePermanentDescriptions(const TXStringArray& entries)
     return writer.Close();
 }
 
-StuecklisteZuweisenHilfsBezeichnungDialog::StuecklisteZuweisenHilfsBezeichnungDialog(const TXString& current)
+StuecklisteZuweisenHilfsDialogBasis::StuecklisteZuweisenHilfsDialogBasis(const TXString& current)
     : fCurrent(current)
 {
 }
 
-int32_t StuecklisteZuweisenHilfsBezeichnungDialog::CreateLayout()
+int32_t StuecklisteZuweisenHilfsDialogBasis::CreateLayout()
 {
     IHostLayoutDialogs& L = Host().LayoutDialogs();
-    fDialogId = L.CreateLayout(Ctl(kPickTitle), true, Ctl(kCtlOK), Ctl(kCtlCancel));
+    fDialogId = L.CreateLayout(Ctl(GetTexts().title), true, Ctl(kCtlOK), Ctl(kCtlCancel));
     L.CreateListBrowser(fDialogId, kList, 100, 20);
     L.SetFirstLayoutItem(fDialogId, kList);
     L.CreatePushButton(fDialogId, kAdd, Ctl(kPickAdd));
@@ -86,20 +92,19 @@ int32_t StuecklisteZuweisenHilfsBezeichnungDialog::CreateLayout()
     return fDialogId;
 }
 
-void StuecklisteZuweisenHilfsBezeichnungDialog::LoadValues()
+void StuecklisteZuweisenHilfsDialogBasis::LoadValues()
 {
-    AddColumn(kList, kTextColumn, 90, Ctl(kCtlDescriptionColumn), 0);
+    AddColumn(kList, kTextColumn, 90, Ctl(GetTexts().firstColumn), 0);
     AddColumn(kList, kKindColumn, 90, Ctl(kPickKindColumn), 0);
     Host().LayoutDialogs().SetListSingleSelection(fDialogId, kList, true);
-    fUser = ReadPermanentDescriptions();
-    // The board part kinds' names, sorted.
-    LWTXStringArray builtIn(GetBoardConstructionGroupNames());
+    fUser = GetUserEntries();
+    LWTXStringArray builtIn(GetBuiltInEntries());
     builtIn.Sort();
     fBuiltIn = builtIn;
     FillList();
 }
 
-void StuecklisteZuweisenHilfsBezeichnungDialog::FillList()
+void StuecklisteZuweisenHilfsDialogBasis::FillList()
 {
     ClearList(kList);
     int16_t row = 0;
@@ -109,15 +114,16 @@ void StuecklisteZuweisenHilfsBezeichnungDialog::FillList()
         SetCellText(kList, row, kKindColumn, Ctl(label));
         ++row;
     };
+    const Texts texts = GetTexts();
     if (!fCurrent.IsEmpty())
-        add(fCurrent, kPickCurrent);
+        add(fCurrent, texts.current);
     for (const TXString& e : fUser)
-        add(e, kPickCustom);
+        add(e, texts.custom);
     for (const TXString& e : fBuiltIn)
-        add(e, kPickBuiltIn);
+        add(e, texts.builtIn);
 }
 
-void StuecklisteZuweisenHilfsBezeichnungDialog::SelectEntry(const TXString& text)
+void StuecklisteZuweisenHilfsDialogBasis::SelectEntry(const TXString& text)
 {
     for (int16_t row = 0; row < GetRowCount(kList); ++row)
         if (GetCellText(kList, row, kTextColumn).EqualNoCase(text.view())) {
@@ -126,10 +132,24 @@ void StuecklisteZuweisenHilfsBezeichnungDialog::SelectEntry(const TXString& text
         }
 }
 
-TXString StuecklisteZuweisenHilfsBezeichnungDialog::SelectedText()
+TXString StuecklisteZuweisenHilfsDialogBasis::SelectedText()
 {
     const int16_t row = GetFirstSelectedRow(kList);
     return row < 0 ? TXString() : GetCellText(kList, row, kTextColumn);
+}
+
+// ---- descriptions ----
+
+StuecklisteZuweisenHilfsDialogBasis::Texts StuecklisteZuweisenHilfsBezeichnungDialog::GetTexts() const
+{
+    return {kPickTitle, kCtlDescriptionColumn, kPickBuiltIn, kPickCustom, kPickCurrent};
+}
+
+TXStringArray StuecklisteZuweisenHilfsBezeichnungDialog::GetUserEntries() { return ReadPermanentDescriptions(); }
+
+TXStringArray StuecklisteZuweisenHilfsBezeichnungDialog::GetBuiltInEntries()
+{
+    return GetBoardConstructionGroupNamesByCount();
 }
 
 void StuecklisteZuweisenHilfsBezeichnungDialog::OnAdd()
@@ -157,11 +177,7 @@ void StuecklisteZuweisenHilfsBezeichnungDialog::OnAdd()
 void StuecklisteZuweisenHilfsBezeichnungDialog::OnDelete()
 {
     const TXString text = SelectedText();
-    if (text.IsEmpty())
-        return;
-    TXString question = GetDialogMessageString(kMsgRemoveEntry);
-    question.ReplaceExact("%s", text.view());
-    if (AskQuestionRaw(question, TXString(), Ctl(kCtlOK), Ctl(kCtlCancel), 1) != 1)
+    if (!ConfirmDelete(kMsgRemoveEntry, text))
         return;
     TXStringArray kept;
     bool removed = false;
@@ -179,9 +195,71 @@ void StuecklisteZuweisenHilfsBezeichnungDialog::OnDelete()
     FillList();
 }
 
-void StuecklisteZuweisenHilfsBezeichnungDialog::OnOK() { fResult = SelectedText(); }
+// ---- unit groups ----
 
-void StuecklisteZuweisenHilfsBezeichnungDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
+StuecklisteZuweisenHilfsDialogBasis::Texts StuecklisteZuweisenHilfsBaugruppeDialog::GetTexts() const
+{
+    return {kPickGroupTitle, kPickGroupColumn, kPickGroupBuiltIn, kPickGroupCustom, kPickGroupCurrent};
+}
+
+TXStringArray StuecklisteZuweisenHilfsBaugruppeDialog::GetUserEntries()
+{
+    TXStringArray names;
+    CustomUnitGroupsLoader(nullptr, names).Load();
+    return names;
+}
+
+TXStringArray StuecklisteZuweisenHilfsBaugruppeDialog::GetBuiltInEntries() { return GetAllConstructionGroupNames(); }
+
+void StuecklisteZuweisenHilfsBaugruppeDialog::OnAdd()
+{
+    CreateCustomUnitGroupDialog create;
+    if (!create.Run())
+        return;
+    const TXString name = create.GetName();
+    if (!UnitGroupManager::IsValidGroupName(name))
+        return;
+    ConstructionGroupRef reference(ConstructionGroupRef::kUserNamed);
+    reference.SetName(name);
+    std::unique_ptr<UnitGroup> group = UnitGroupManager::CreateCustomGroup(reference);
+    // A copy of a custom group takes its file's settings.
+    const TXString source = create.GetCopySource();
+    if (create.IsCopy() && UnitGroupManager::IsValidGroupName(source)) {
+        UnitGroupManager::LoadOrCreateGroupFile(*group, source);
+        group->SetName(name);
+    }
+    UnitGroupManager::WriteGroupFile(*group);
+    fUser = GetUserEntries();
+    FillList();
+    SelectEntry(name);
+}
+
+void StuecklisteZuweisenHilfsBaugruppeDialog::OnDelete()
+{
+    // Without a row there is nothing to delete, and only a name that stays inside the folder is.
+    const TXString name = SelectedText();
+    if (!ConfirmDelete(kMsgDeleteCustomUnitGroup, name))
+        return;
+    const TXString file = FromDialogText(name);
+    if (UnitGroupManager::IsValidGroupName(file))
+        UnitGroupManager::DeleteGroupFileByName(file);
+    fUser = GetUserEntries();
+    FillList();
+}
+
+void StuecklisteZuweisenHilfsDialogBasis::OnOK() { fResult = SelectedText(); }
+
+bool StuecklisteZuweisenHilfsDialogBasis::ConfirmDelete(int16_t message, const TXString& text)
+{
+    // Without a selected row nothing is asked or deleted.
+    if (text.IsEmpty())
+        return false;
+    TXString question = GetDialogMessageString(message);
+    question.ReplaceExact("%s", text.view());
+    return AskQuestionRaw(question, TXString(), Ctl(kCtlOK), Ctl(kCtlCancel), 1) == 1;
+}
+
+void StuecklisteZuweisenHilfsDialogBasis::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
 {
     LayoutManagerDialog::DispatchEvent(context, item, data);
     if (item == kAdd)

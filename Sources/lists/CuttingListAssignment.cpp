@@ -336,6 +336,8 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
     L.SetBelowItem(d, kDescriptionLabel, kAutoPartKind, 0, 0);
     L.CreatePullDownMenu(d, kPartKind, 30);
     row(kPartKindLabel, kCtlUnitPart, kPartKind, kAutoPartKind, false);
+    L.CreateImagePushButton(d, kPartKindPicker, kLayoutDefaultWidth, TXString(kMagnifierImage));
+    L.SetRightItem(d, kPartKind, kPartKindPicker, 0, 0);
     L.CreateCheckBox(d, kAutoDimensions, Ctl(kCtlAutoDimensions));
     L.SetBelowItem(d, kPartKindLabel, kAutoDimensions, 0, 0);
     const int16_t sizes[3][4] = {{kLengthLabel, kCtlLength, kLength, kLengthAxis},
@@ -486,6 +488,10 @@ void StuecklisteZuweisenDialog::FillPartKinds()
     fPartKinds = kinds;
     ClearChoices(kPartKind);
     FillChoices(kPartKind, kinds, 0, 0);
+}
+
+void StuecklisteZuweisenDialog::FillGrains()
+{
     TXStringArray grains;
     for (int16_t id : {kCtlStraight, kCtlAcross, kCtlNoGrain})
         grains.Append(Ctl(id));
@@ -560,6 +566,16 @@ void StuecklisteZuweisenDialog::PickDescription()
         return;
     SetItemText(kDescription, MakeDialogText(picker.GetResult()));
     DerivePartKind();
+}
+
+void StuecklisteZuweisenDialog::PickPartKind()
+{
+    StuecklisteZuweisenHilfsBaugruppeDialog picker(GetSelectedChoiceText(kPartKind));
+    if (!picker.Run())
+        return;
+    // The picker may have added or removed the user's own kinds.
+    FillPartKinds();
+    SelectChoiceByText(kPartKind, picker.GetResult());
 }
 
 void StuecklisteZuweisenDialog::DerivePartKind()
@@ -726,6 +742,7 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     CNCInfo nc;
     const bool found = fSupported && CollectCuttingListInfo(object, record, nc);
     FillPartKinds();
+    FillGrains();
     if (found) {
         ShowObjectPageRecord(record);
         SetItemText(kComment, record.GetRemark());
@@ -856,6 +873,7 @@ void StuecklisteZuweisenDialog::SaveFavorite()
 void StuecklisteZuweisenDialog::UpdateControls()
 {
     EnableItem(kPartKind, !IsItemChecked(kAutoPartKind));
+    EnableItem(kPartKindPicker, !IsItemChecked(kAutoPartKind));
     if (!fExtent.known)
         fAutoDimensions = false;
     SetItemChecked(kAutoDimensions, fAutoDimensions);
@@ -1123,6 +1141,10 @@ void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, in
     case kDescriptionPicker:
         if (fSupported)
             PickDescription();
+        break;
+    case kPartKindPicker:
+        if (fSupported && !IsItemChecked(kAutoPartKind))
+            PickPartKind();
         break;
     case kAutoPartKind:
         UpdateControls();

@@ -531,4 +531,51 @@ TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDesc
     EXPECT_FALSE(AssignCuttingListInfoToSelection());
 }
 
+TEST_F(CuttingListAssignmentTest, UnitGroupPickerAddsDeletesAndChoosesTheUsersKinds)
+{
+    using P = StuecklisteZuweisenHilfsBaugruppeDialog;
+    namespace fs = std::filesystem;
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents";
+    fs::create_directories(folder);
+    WriteFileBytes(folder / "Bench.txt", "");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.check(D::kAutoPartKind, 0);
+        s.select(D::kPartKind, "Bench");
+        s.click(D::kPartKindPicker);
+        EXPECT_EQ("Seat", s.text(D::kPartKind).bytes()) << "the new kind is in the popup and chosen";
+        s.ok();
+    });
+    driver().expect("StuecklisteZuweisenHilfsBaugruppeDialog", [&](Session& s) {
+        const auto& rows = s.control(P::kList)->rows;
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ("Bench", rows[0].cells[0].text.bytes());
+        EXPECT_EQ("Current unit group", rows[0].cells[1].text.bytes());
+        EXPECT_EQ("Custom unit group", rows[1].cells[1].text.bytes());
+        // Delete without a row does nothing; a built-in row's kind has no file to delete.
+        s.click(P::kDelete);
+        s.select(P::kList, "Adj. shelf");
+        s.click(P::kDelete);
+        s.click(P::kAdd);
+        EXPECT_TRUE(fs::exists(folder / "Seat.txt"));
+        const std::vector<int> chosen = s.selectedRows(P::kList);
+        ASSERT_EQ(1u, chosen.size());
+        EXPECT_EQ("Seat", s.control(P::kList)->rows[size_t(chosen[0])].cells[0].text.bytes());
+        s.select(P::kList, 1);
+        s.click(P::kDelete);
+        EXPECT_FALSE(fs::exists(folder / "Bench.txt"));
+        s.select(P::kList, "Seat");
+        s.ok();
+    });
+    driver().expectAlert(1, "Do you really want to delete the custom unit group 'Adj. shelf'?");
+    driver().expect("CreateCustomUnitGroupDialog", [](Session& s) { s.set(5, TXString("Seat")).ok(); });
+    driver().expectAlert(1, "Do you really want to delete the custom unit group 'Bench'?");
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(part, record));
+    EXPECT_EQ(-99, record.GetPartType());
+    EXPECT_EQ("Seat", record.GetCustomKindName().bytes());
+}
+
 }  // namespace
