@@ -15,7 +15,13 @@
 #include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
 #include "model/ConstructionGroups.h"
+#include "database/Kanten.h"
+#include "fittings/AllgemeinerBeschlaegeDialog.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/FittingList.h"
+#include "model/RecordTag.h"
 #include "materials/MatSaveDialog.h"
+#include "materials/MaterialAuswahlDialog.h"
 #include "materials/MaterialPopup.h"
 #include "core/ProgramFolders.h"
 #include "model/CuttingListInfo.h"
@@ -46,6 +52,9 @@ constexpr int16_t kCtlQuantity = 19341, kCtlArticle = 19349, kCtlDescription = 1
                   kCtlWidth = 19367, kCtlThickness = 19354, kCtlAutoDimensions = 19394, kCtlObjectList = 28110,
                   kCtlObjectData = 28111, kCtlComment = 28112, kCtlApplyToAll = 28113, kCtlRemove = 28114,
                   kCtlObjects = 28115, kCtlType = 28116, kCtlAxisX = 28117, kCtlObjectPage = 28121;
+constexpr int16_t kCtlFinishPage = 19568, kCtlFittingsPage = 20066, kCtlFittingArticle = 20064,
+                  kCtlFittingDescription = 20063, kCtlFittingSupplier = 20065, kCtlFittingAmount = 20062,
+                  kCtlEditFittings = 20059;
 constexpr int16_t kCtlLinkingPage = 20049, kCtlProjectPage = 19366, kCtlLinked = 20054, kCtlNumber = 19358,
                   kCtlUnitName = 20056, kCtlIdentifier = 20057, kCtlDimensions = 20055, kCtlPreviewLinked = 19351,
                   kCtlProjectId = 20001, kCtlProject = 19704, kCtlConstructionLabel = 19404, kCtlInCharge = 20084,
@@ -357,6 +366,8 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
     L.SetBelowItem(d, kGrainLabel, kMessage, 0, 0);
     L.AddTabPane(d, kTabControl, kObjectPane);
     fPanes = {kObjectPane};
+    CreateFinishPage();
+    CreateFittingsPage();
     CreateLinkingPage();
     CreateProjectPage();
 
@@ -386,6 +397,11 @@ void StuecklisteZuweisenDialog::LoadValues()
         const TXString name = CADObject(fObjects.GetAt(i).GetHandle()).GetName();
         SetCellText(kObjectList, row, 1, name.IsEmpty() ? TypeName(Doc().GetObjectType(fObjects.GetAt(i).GetHandle())) : name);
     }
+    const std::pair<int16_t, int16_t> fittingColumns[] = {{kCtlFittingArticle, 90}, {kCtlFittingDescription, 150},
+                                                          {kCtlFittingSupplier, 90}, {kCtlFittingAmount, 90}};
+    for (int16_t c = 0; c < 4; ++c)
+        AddColumn(kFittingsList, c, fittingColumns[c].second, Ctl(fittingColumns[c].first), 0);
+    Layouts().SetListSingleSelection(fDialogId, kFittingsList, false);
     AddCheckColumn(kUnitList, kLinkedColumn, 40, Ctl(kCtlLinked), 0, 0);
     const std::pair<int16_t, int16_t> columns[] = {
         {kNumberColumn, kCtlNumber}, {kNameColumn, kCtlUnitName}, {kIdentifierColumn, kCtlIdentifier}, {kSizeColumn, kCtlDimensions}};
@@ -396,6 +412,237 @@ void StuecklisteZuweisenDialog::LoadValues()
     fFavorites.Refill(TXString());
     SelectChoice(kFavorites, 0);
     ShowCurrentObject();
+}
+
+namespace {
+
+// Label, field and chooser of a covering or finishing row; the edge rows have a thickness before the
+// article.
+struct FinishRow {
+    int16_t label, text, thickness, field, chooser;
+};
+constexpr FinishRow kLeftRows[] = {{66, 19409, 0, StuecklisteZuweisenDialog::kInnerCovering,
+                                    StuecklisteZuweisenDialog::kInnerCoveringChooser},
+                                   {70, 19408, 0, StuecklisteZuweisenDialog::kOuterCovering,
+                                    StuecklisteZuweisenDialog::kOuterCoveringChooser},
+                                   {75, 19414, 0, StuecklisteZuweisenDialog::kFinish1,
+                                    StuecklisteZuweisenDialog::kFinish1Chooser},
+                                   {79, 19415, 0, StuecklisteZuweisenDialog::kFinish2,
+                                    StuecklisteZuweisenDialog::kFinish2Chooser},
+                                   {83, 19416, 0, StuecklisteZuweisenDialog::kFinish3,
+                                    StuecklisteZuweisenDialog::kFinish3Chooser}};
+constexpr FinishRow kEdgeRows[] = {
+    {89, 19560, StuecklisteZuweisenDialog::kEdge1Thickness, StuecklisteZuweisenDialog::kEdge1,
+     StuecklisteZuweisenDialog::kEdge1Chooser},
+    {93, 19561, StuecklisteZuweisenDialog::kEdge2Thickness, StuecklisteZuweisenDialog::kEdge2,
+     StuecklisteZuweisenDialog::kEdge2Chooser},
+    {97, 19562, StuecklisteZuweisenDialog::kEdge3Thickness, StuecklisteZuweisenDialog::kEdge3,
+     StuecklisteZuweisenDialog::kEdge3Chooser},
+    {101, 19563, StuecklisteZuweisenDialog::kEdge4Thickness, StuecklisteZuweisenDialog::kEdge4,
+     StuecklisteZuweisenDialog::kEdge4Chooser}};
+
+}  // namespace
+
+void StuecklisteZuweisenDialog::CreateFinishPage()
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialogId;
+    L.CreateGroupBox(d, kFinishPane, Ctl(kCtlFinishPage), false);
+    L.CreateGroupBox(d, kFinishLeft, TXString(), false);
+    L.SetFirstGroupItem(d, kFinishPane, kFinishLeft);
+    L.CreateGroupBox(d, kFinishRight, TXString(), false);
+    L.SetRightItem(d, kFinishLeft, kFinishRight, 10, 0);
+    const auto rows = [&](int16_t group, const FinishRow* begin, const FinishRow* end) {
+        int16_t above = 0;
+        for (const FinishRow* r = begin; r != end; ++r) {
+            L.CreateStaticText(d, r->label, Ctl(r->text), 16);
+            if (above == 0)
+                L.SetFirstGroupItem(d, group, r->label);
+            else
+                L.SetBelowItem(d, above, r->label, 0, 0);
+            int16_t left = r->label;
+            if (r->thickness) {
+                L.CreateEditReal(d, r->thickness, kEditKindDimension, 0, 10);
+                L.SetRightItem(d, left, r->thickness, 0, 0);
+                left = r->thickness;
+            }
+            L.CreateEditText(d, r->field, TXString(), 30);
+            L.SetRightItem(d, left, r->field, 0, 0);
+            L.CreateImagePushButton(d, r->chooser, kLayoutDefaultWidth, TXString(kMagnifierImage));
+            L.SetRightItem(d, r->field, r->chooser, 0, 0);
+            above = r->label;
+        }
+    };
+    rows(kFinishLeft, std::begin(kLeftRows), std::end(kLeftRows));
+    rows(kFinishRight, std::begin(kEdgeRows), std::end(kEdgeRows));
+    L.AddTabPane(d, kTabControl, kFinishPane);
+    fPanes.push_back(kFinishPane);
+}
+
+void StuecklisteZuweisenDialog::ShowFinish(const CuttingListInfo& record)
+{
+    SetItemText(kInnerCovering, record.GetCovering1());
+    SetItemText(kOuterCovering, record.GetCovering2());
+    SetItemText(kFinish1, record.GetLaminate(1));
+    SetItemText(kFinish2, record.GetLaminate(2));
+    SetItemText(kFinish3, record.GetLaminate(3));
+    for (int e = 0; e < 4; ++e) {
+        SetItemText(kEdgeRows[e].field, record.GetEdge(e + 1));
+        SetDimensionValue(kEdgeRows[e].thickness, record.GetEdgeThickness(e + 1));
+    }
+}
+
+void StuecklisteZuweisenDialog::StoreFinish(CuttingListInfo& record)
+{
+    const auto text = [&](int16_t item) { return FromDialogText(GetItemText(item)); };
+    record.SetCovering1(text(kInnerCovering).c_str());
+    record.SetCovering2(text(kOuterCovering).c_str());
+    record.SetLaminate(1, text(kFinish1).c_str());
+    record.SetLaminate(2, text(kFinish2).c_str());
+    record.SetLaminate(3, text(kFinish3).c_str());
+    for (int e = 0; e < 4; ++e)
+        record.SetEdge(e + 1, text(kEdgeRows[e].field).c_str());
+    record.SetEdgeThicknesses(GetDimensionValue(kEdge1Thickness), GetDimensionValue(kEdge2Thickness),
+                              GetDimensionValue(kEdge3Thickness), GetDimensionValue(kEdge4Thickness));
+}
+
+void StuecklisteZuweisenDialog::UpdateEdgeThickness(int16_t thicknessItem, const TXString& article)
+{
+    if (article.IsEmpty()) {
+        SetDimensionValue(thicknessItem, 0);
+        return;
+    }
+    // An article the edge table does not know keeps the thickness.
+    const double thickness = Kanten::GetThicknessById(article, 0);
+    if (thickness != 0)
+        SetDimensionValue(thicknessItem, thickness);
+}
+
+bool StuecklisteZuweisenDialog::HandleFinishEvent(int16_t item)
+{
+    for (const FinishRow& r : kEdgeRows) {
+        if (item == r.field) {
+            UpdateEdgeThickness(r.thickness, FromDialogText(GetItemText(r.field)));
+            return true;
+        }
+        if (item == r.chooser) {
+            KantenAuswahlDialog chooser(FromDialogText(GetItemText(r.field)), GetDimensionValue(kThickness));
+            if (chooser.Run()) {
+                SetItemText(r.field, MakeDialogText(chooser.GetSelection()));
+                UpdateEdgeThickness(r.thickness, chooser.GetSelection());
+            }
+            return true;
+        }
+    }
+    for (const FinishRow& r : kLeftRows) {
+        if (item != r.chooser)
+            continue;
+        const TXString current = FromDialogText(GetItemText(r.field));
+        const bool covering = r.field == kInnerCovering || r.field == kOuterCovering;
+        std::unique_ptr<MaterialAuswahlDialog> chooser;
+        if (covering)
+            chooser = std::make_unique<BelagAuswahlDialog>(current);
+        else
+            chooser = std::make_unique<BeschichtungenAuswahlDialog>(current);
+        if (chooser->Run())
+            SetItemText(r.field, MakeDialogText(chooser->GetSelection()));
+        return true;
+    }
+    return false;
+}
+
+// ---- Fittings page ----
+
+void ReadAssignedFittings(MCObjectHandle object, FittingList& list)
+{
+    const CADObject owner(object);
+    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
+        if (ReadRecordTag(d) != FittingRecord::kTag)
+            continue;
+        FittingRecord record;
+        DataObject stored = d;
+        record.ReadFromStored(stored);
+        list.Add(record);
+    }
+}
+
+void WriteAssignedFittings(MCObjectHandle object, FittingList& list)
+{
+    CADObject owner(object);
+    std::vector<DataObject> old;
+    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag))
+        if (ReadRecordTag(d) == FittingRecord::kTag)
+            old.push_back(d);
+    for (const DataObject& d : old)
+        owner.RemoveDataObject(d);
+    // Each new data object goes before the earlier ones: the last first, so they read in list order.
+    for (int16_t i = list.GetCount(); i-- > 0;) {
+        DataObject data = owner.AddDataObject(CuttingListInfo::kObjectTag, FittingRecord::kRecordSize);
+        if (data.IsValid())
+            list.GetAt(i)->WriteToStored(data);
+    }
+}
+
+
+
+void StuecklisteZuweisenDialog::CreateFittingsPage()
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialogId;
+    L.CreateGroupBox(d, kFittingsPane, Ctl(kCtlFittingsPage), false);
+    L.CreateListBrowser(d, kFittingsList, 110, 15);
+    L.SetFirstGroupItem(d, kFittingsPane, kFittingsList);
+    L.CreatePushButton(d, kDeleteFitting, Ctl(kCtlDelete));
+    L.SetBelowItem(d, kFittingsList, kDeleteFitting, 0, 0);
+    L.CreatePushButton(d, kEditFittings, Ctl(kCtlEditFittings));
+    L.SetRightItem(d, kDeleteFitting, kEditFittings, 0, 0);
+    L.AddTabPane(d, kTabControl, kFittingsPane);
+    fPanes.push_back(kFittingsPane);
+}
+
+void StuecklisteZuweisenDialog::FillFittings()
+{
+    ClearList(kFittingsList);
+    for (int16_t i = 0; fFittings && i < fFittings->GetCount(); ++i) {
+        const FittingRecord& f = *fFittings->GetAt(i);
+        const int16_t row = InsertRow(kFittingsList, i);
+        SetCellText(kFittingsList, row, 0, MakeDialogText(f.GetArticleId()));
+        SetCellText(kFittingsList, row, 1, MakeDialogText(f.GetDescription()));
+        // The record carries its article's supplier from the catalogue.
+        SetCellText(kFittingsList, row, 2, MakeDialogText(f.GetSupplier()));
+        SetCellText(kFittingsList, row, 3, TXString::Formatted("%d", int(f.GetQuantity())));
+    }
+    EnableItem(kDeleteFitting, false);
+}
+
+void StuecklisteZuweisenDialog::DeleteSelectedFittings()
+{
+    if (!fFittings)
+        return;
+    // By article, one fitting per selected row.
+    for (int16_t row = 0; row < GetRowCount(kFittingsList); ++row) {
+        if (!Layouts().IsRowSelected(fDialogId, kFittingsList, row))
+            continue;
+        const TXString article = FromDialogText(GetCellText(kFittingsList, row, 0));
+        for (int16_t i = 0; i < fFittings->GetCount(); ++i)
+            if (fFittings->GetAt(i)->GetArticleId().EqualNoCase(article.view())) {
+                fFittings->RemoveAt(i);
+                break;
+            }
+    }
+    FillFittings();
+}
+
+void StuecklisteZuweisenDialog::EditFittings()
+{
+    if (!fFittings)
+        return;
+    AllgemeinerBeschlaegeDialog edit(nullptr, FittingRecord::kTag, nullptr);
+    edit.SetFittingList(fFittings.get());
+    if (edit.Run())
+        FillFittings();
 }
 
 void StuecklisteZuweisenDialog::CreateLinkingPage()
@@ -743,8 +990,13 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     const bool found = fSupported && CollectCuttingListInfo(object, record, nc);
     FillPartKinds();
     FillGrains();
+    fFittings = std::make_unique<FittingList>();
+    if (fSupported)
+        ReadAssignedFittings(object, *fFittings);
+    FillFittings();
     if (found) {
         ShowObjectPageRecord(record);
+        ShowFinish(record);
         SetItemText(kComment, record.GetRemark());
         fStored[0] = record.GetLength();
         fStored[1] = record.GetWidth();
@@ -768,6 +1020,7 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
         SelectChoice(kGrain, 0);
         SetItemChecked(kAutoPartKind, true);
         DerivePartKind();
+        ShowFinish(CuttingListInfo());
         fPreviousArticle = TXString();
         fBoardGroup = TXString();
         fAutoDimensions = true;
@@ -785,6 +1038,8 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     EnableItem(kComment, fSupported);
     EnableItem(kObjectPane, fSupported);
     EnableItem(kProjectPane, fSupported);
+    EnableItem(kFinishPane, fSupported);
+    EnableItem(kFittingsPane, fSupported);
     if (fUnitsLoaded)
         LinkUnit(fLinkId);
     EnableItem(kApplyToAll, fSupported);
@@ -818,6 +1073,7 @@ void StuecklisteZuweisenDialog::ApplyRecordToPages(const CuttingListInfo& record
     CuttingListInfo copy(record);
     ResolveFavoriteBoard(copy);
     ShowObjectPageRecord(copy);
+    ShowFinish(copy);
     SetItemText(kComment, copy.GetRemark());
     SelectPosition(copy.GetPosition());
     UpdateControls();
@@ -1002,6 +1258,7 @@ void StuecklisteZuweisenDialog::CollectRecord(CuttingListInfo& record)
     record.SetThickness(GetDimensionValue(kThickness));
     record.SetDerived(false);
     record.SetRemark(FromDialogText(GetItemText(kComment)).c_str());
+    StoreFinish(record);
     record.SetAssignmentName(LinkedUnitId().c_str());
     record.SetPosition(ChosenPosition().c_str());
 }
@@ -1010,9 +1267,13 @@ void StuecklisteZuweisenDialog::WriteRecordToObject(MCObjectHandle object, const
 {
     CADObject target(object);
     const TrackedDrawnPart before(object);
+    // Rewriting the record keeps the object's fittings: "Apply to All" hands on no fittings.
+    FittingList kept;
+    ReadAssignedFittings(object, kept);
     RemoveCuttingListRecords(target);
     CNCInfo nc;
     WriteCuttingListInfo(target, record, nc);
+    WriteAssignedFittings(object, kept);
     before.Rewrite();
 }
 
@@ -1030,6 +1291,11 @@ void StuecklisteZuweisenDialog::StoreCurrentObject()
     StorePartKind(record, object);
     CollectRecord(record);
     WriteRecordToObject(object, record);
+    if (fFittings) {
+        const TrackedDrawnPart before(object);
+        WriteAssignedFittings(object, *fFittings);
+        before.Rewrite();
+    }
 }
 
 void StuecklisteZuweisenDialog::ChangeCurrentObject()
@@ -1106,6 +1372,8 @@ void StuecklisteZuweisenDialog::OnOK()
 void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
 {
     LayoutManagerDialog::DispatchEvent(context, item, data);
+    if (fSupported && HandleFinishEvent(int16_t(item)))
+        return;
     switch (item) {
     case kTabControl:
         if (data >= 0 && size_t(data) < fPanes.size() && fPanes[size_t(data)] == kLinkPane)
@@ -1118,6 +1386,16 @@ void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, in
         break;
     case kProjectButton:
         EditJobData();
+        break;
+    case kDeleteFitting:
+        DeleteSelectedFittings();
+        break;
+    case kFittingsList:
+        EnableItem(kDeleteFitting, GetFirstSelectedRow(kFittingsList) >= 0);
+        break;
+    case kEditFittings:
+    case -kFittingsList:
+        EditFittings();
         break;
     case kFavorites:
         if (fSupported)

@@ -20,6 +20,7 @@
 
 class CADObject;
 class CuttingListInfo;
+class FittingList;
 
 // Rectangles, polygons, extrudes, 3-D polygons, meshes, solids, groups and symbols.
 bool IsAssignableObject(MCObjectHandle object);
@@ -84,6 +85,14 @@ public:
         kWidthLabel = 48, kWidth = 50, kWidthAxis = 51, kThicknessLabel = 52, kThickness = 54,
         kThicknessAxis = 55, kMessage = 62, kAutoPartKind = 38, kDescriptionPicker = 37, kPartKindPicker = 42, kPartKindLabel = 39, kPartKind = 41,
         kGrainLabel = 58, kGrain = 59,
+        // Finish page: coverings, finishing steps and the four edges (thickness, article, chooser).
+        kFinishPane = 152, kFinishLeft = 65, kInnerCovering = 68, kInnerCoveringChooser = 69, kOuterCovering = 72,
+        kOuterCoveringChooser = 73, kFinish1 = 77, kFinish1Chooser = 78, kFinish2 = 81, kFinish2Chooser = 82,
+        kFinish3 = 85, kFinish3Chooser = 86, kFinishRight = 88, kEdge1Thickness = 90, kEdge1 = 91,
+        kEdge1Chooser = 92, kEdge2Thickness = 94, kEdge2 = 95, kEdge2Chooser = 96, kEdge3Thickness = 98,
+        kEdge3 = 99, kEdge3Chooser = 100, kEdge4Thickness = 102, kEdge4 = 103, kEdge4Chooser = 104,
+        // Fittings page.
+        kFittingsPane = 153, kFittingsList = 106, kDeleteFitting = 108, kEditFittings = 109,
         // Linking page.
         kLinkPane = 154, kUnitList = 111, kPreviewLinked = 115,
         // Project page: the job data shown, the job position chosen.
@@ -138,6 +147,17 @@ private:
     void PickDescription();
     void PickPartKind();
     void FillGrains();
+    // Finish page.
+    void CreateFinishPage();
+    void ShowFinish(const CuttingListInfo& record);
+    void StoreFinish(CuttingListInfo& record);
+    void UpdateEdgeThickness(int16_t thicknessItem, const TXString& article);
+    bool HandleFinishEvent(int16_t item);
+    // Fittings page: the object's fitting records, written back with its record.
+    void CreateFittingsPage();
+    void FillFittings();
+    void DeleteSelectedFittings();
+    void EditFittings();
     // Linking page.
     void CreateLinkingPage();
     void FillUnitsOnFirstShow();
@@ -175,6 +195,7 @@ private:
     // The panes in the order of their tabs.
     std::vector<int16_t> fPanes;
     StuecklisteZuweisenVorgabePopup fFavorites;
+    std::unique_ptr<FittingList> fFittings;
     // The part-kind popup's entries: the standard kinds, "-", then the user's own.
     TXStringArray fPartKinds;
     size_t fStandardPartKinds = 0;
@@ -184,6 +205,11 @@ private:
 struct AssignmentJobDataDialog {
     static RegisteredOperation<bool()>& Run();
 };
+
+// The object's fitting records (tag BESL) into the list, unless an equal one is there; and the list
+// written over them, every other record of the object kept.
+void ReadAssignedFittings(MCObjectHandle object, FittingList& list);
+void WriteAssignedFittings(MCObjectHandle object, FittingList& list);
 
 // The checks and the dialog on the selection; true when it ended with OK.
 bool AssignCuttingListInfoToSelection();

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
 #include "host/document/HostDrawing.h"
+#include "materials/MaterialTableRows.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
 #include "lists/AssignmentPickers.h"
@@ -19,7 +23,10 @@
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/DediroVedodir.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/FittingList.h"
 #include "model/JobData.h"
+#include "model/RecordTag.h"
 #include "model/JobPositionen.h"
 #include "sdk/IDialogAutomation.h"
 #include "sdk/HostPartLayoutNumbers.h"
@@ -268,7 +275,7 @@ TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePositi
         EXPECT_EQ("Proj-ID n/a", s.text(D::kProjectId).bytes());
         EXPECT_EQ(1u, s.control(D::kPosition)->entries.size());
         EXPECT_EQ("'None'", s.text(D::kPosition).bytes());
-        s.tab(D::kTabControl, 1);
+        s.tab(D::kTabControl, 3);
         const auto& rows = s.control(D::kUnitList)->rows;
         ASSERT_EQ(2u, rows.size());
         EXPECT_EQ("1", rows[0].cells[1].text.bytes());
@@ -300,7 +307,7 @@ TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePositi
     driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
         EXPECT_EQ("P-17", s.text(D::kProjectId).bytes());
         ASSERT_EQ(3u, s.control(D::kPosition)->entries.size());
-        s.tab(D::kTabControl, 2);
+        s.tab(D::kTabControl, 4);
         s.select(D::kPosition, "1 - Kitchen");
         s.ok();
     });
@@ -313,7 +320,7 @@ TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePositi
     // The shown record selects its unit and position; a Ctrl-click removes the link.
     driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
         EXPECT_EQ("1 - Kitchen", s.text(D::kPosition).bytes());
-        s.tab(D::kTabControl, 1);
+        s.tab(D::kTabControl, 3);
         EXPECT_EQ(std::vector<int>{1}, Linked(s));
         s.hold(AutomationAction::kControl);
         s.cell(D::kUnitList, 0, 1);
@@ -335,7 +342,7 @@ TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePositi
         SCOPED_TRACE(open ? "tab opened" : "tab not opened");
         driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
             if (open)
-                s.tab(D::kTabControl, 1);
+                s.tab(D::kTabControl, 3);
             s.ok();
         });
         Select({shelf});
@@ -576,6 +583,142 @@ TEST_F(CuttingListAssignmentTest, UnitGroupPickerAddsDeletesAndChoosesTheUsersKi
     ASSERT_TRUE(Record(part, record));
     EXPECT_EQ(-99, record.GetPartType());
     EXPECT_EQ("Seat", record.GetCustomKindName().bytes());
+}
+
+// The dialog on the sample catalogue.
+class CuttingListAssignmentCatalogueTest : public CuttingListAssignmentTest {
+protected:
+    void SetUp() override
+    {
+        CuttingListAssignmentTest::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        ResetSingletonRegistry();
+        std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        SQLiteDB::Instance();
+    }
+    void TearDown() override
+    {
+        DestroyAllSingletons();
+        ResetSQLTableClasses();
+        CuttingListAssignmentTest::TearDown();
+    }
+};
+
+TEST_F(CuttingListAssignmentCatalogueTest, FinishPageEdgesTakeTheirThicknessFromTheCatalogue)
+{
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.tab(D::kTabControl, 1);
+        const struct {
+            const char* name;
+            const char* article;
+            double before, after;
+        } cases[] = {
+            {"an edge banding of 2", "EB-W2", 0, 2},
+            {"cleared", "", 2, 0},
+            {"an article the catalogue lacks", "XX-9", 1.5, 1.5},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            s.set(D::kEdge1Thickness, c.before);
+            s.set(D::kEdge1, TXString(c.article));
+            EXPECT_EQ(c.after, Number(s, D::kEdge1Thickness));
+        }
+        s.set(D::kEdge2, TXString("EB-EI"));
+        s.set(D::kInnerCovering, TXString("HPL-W"));
+        s.set(D::kFinish1, TXString("Oil"));
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(part, record));
+    EXPECT_EQ("XX-9", record.GetEdge(1).bytes());
+    EXPECT_EQ(1.5, record.GetEdgeThickness(1));
+    EXPECT_EQ("EB-EI", record.GetEdge(2).bytes());
+    EXPECT_EQ(1, record.GetEdgeThickness(2));
+    EXPECT_EQ("HPL-W", record.GetCovering1().bytes());
+    EXPECT_EQ("Oil", record.GetLaminate(1).bytes());
+}
+
+TEST_F(CuttingListAssignmentCatalogueTest, FittingsPageListsDeletesAndWritesBackTheObjectsFittings)
+{
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    CuttingListInfo own;
+    CNCInfo nc;
+    WriteCuttingListInfo(CADObject(part), own, nc);
+    FittingList fittings;
+    const struct {
+        const char* article;
+        const char* description;
+        int16_t quantity;
+    } rows[] = {{"HG-128", "Bar handle", 2}, {"SL-500", "Runner pair", 1}, {"UNKNOWN-1", "No table has it", 4}};
+    for (const auto& r : rows) {
+        FittingRecord f;
+        f.SetArticleId(r.article);
+        f.SetDescription(r.description);
+        f.SetQuantity(r.quantity);
+        if (r.quantity == 2)
+            f.SetSupplier("Nordbeschlag");
+        fittings.Add(f);
+    }
+    WriteAssignedFittings(part, fittings);
+    // Written alone, the fittings leave the object's other records where they are.
+    const auto count = [&](uint32_t tag) {
+        int n = 0;
+        const CADObject owner(part);
+        for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+             d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag))
+            n += ReadRecordTag(d) == tag ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(3, count(FittingRecord::kTag));
+    EXPECT_EQ(1, count(CuttingListInfo::kTag));
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.tab(D::kTabControl, 2);
+        const auto& list = s.control(D::kFittingsList)->rows;
+        ASSERT_EQ(3u, list.size());
+        EXPECT_EQ("Runner pair", list[1].cells[1].text.bytes());
+        EXPECT_EQ("Nordbeschlag", list[0].cells[2].text.bytes());
+        EXPECT_EQ("", list[2].cells[2].text.bytes()) << "no supplier for an article no table knows";
+        EXPECT_EQ("4", list[2].cells[3].text.bytes());
+        EXPECT_FALSE(s.enabled(D::kDeleteFitting));
+        s.select(D::kFittingsList, 1);
+        EXPECT_TRUE(s.enabled(D::kDeleteFitting));
+        s.click(D::kDeleteFitting);
+        EXPECT_EQ(2u, s.control(D::kFittingsList)->rows.size());
+        s.doubleClick(D::kFittingsList, 0);
+        s.ok();
+    });
+    driver().expect("AllgemeinerBeschlaegeDialog", [](Session& s) { s.cancel(); });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    EXPECT_EQ(2, count(FittingRecord::kTag));
+    EXPECT_EQ(1, count(CuttingListInfo::kTag));
+    FittingList back;
+    ReadAssignedFittings(part, back);
+    ASSERT_EQ(2, back.GetCount());
+    EXPECT_EQ("HG-128", back.GetAt(0)->GetArticleId().bytes());
+    EXPECT_EQ("UNKNOWN-1", back.GetAt(1)->GetArticleId().bytes());
+
+    // "Apply to All" from another object rewrites the part's record and keeps its fittings.
+    const MCObjectHandle other = Rectangle(1000, 0, 300, 300);
+    Select({other, part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.set(D::kComment, TXString("applied"));
+        s.click(D::kApplyToAll);
+        s.cancel();
+    });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    CuttingListInfo applied;
+    ASSERT_TRUE(Record(part, applied));
+    EXPECT_EQ("applied", applied.GetRemark().bytes());
+    EXPECT_EQ(2, count(FittingRecord::kTag));
 }
 
 }  // namespace
