@@ -2,17 +2,14 @@
 // driven on rectangles and solids as a user would.
 
 #include "DialogsFixture.h"
+#include "../materials/SampleCatalogueFixture.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
 #include "host/document/HostDrawing.h"
-#include "materials/MaterialTableRows.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
 #include "lists/AssignmentPickers.h"
@@ -38,8 +35,13 @@ using D = StuecklisteZuweisenDialog;
 
 namespace {
 
-class CuttingListAssignmentTest : public DialogsFixture {
+// The helpers over a fixture: the plain dialogs fixture or the sample catalogue's.
+template <typename Fixture>
+class AssignmentFixture : public Fixture {
 protected:
+    using Fixture::host;
+    using Fixture::alerts;
+    using Fixture::driver;
     IHostDocument& doc() { return Host().Document(); }
     MCObjectHandle Rectangle(double x, double y, double width, double height)
     {
@@ -87,6 +89,8 @@ protected:
     std::string LastAlert() { return alerts().Records().empty() ? std::string() : alerts().Records().back().text.bytes(); }
     static double Number(Session& s, int id) { return std::stod(s.text(id).bytes()); }
 };
+
+using CuttingListAssignmentTest = AssignmentFixture<DialogsFixture>;
 
 TEST_F(CuttingListAssignmentTest, CommandChecksViewAndSelectionBeforeTheDialog)
 {
@@ -586,28 +590,7 @@ TEST_F(CuttingListAssignmentTest, UnitGroupPickerAddsDeletesAndChoosesTheUsersKi
 }
 
 // The dialog on the sample catalogue.
-class CuttingListAssignmentCatalogueTest : public CuttingListAssignmentTest {
-protected:
-    void SetUp() override
-    {
-        CuttingListAssignmentTest::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        ResetSingletonRegistry();
-        std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
-        ResetSQLTableClasses();
-        RegisterMaterialTableClasses();
-        SQLiteDB::Instance();
-    }
-    void TearDown() override
-    {
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        CuttingListAssignmentTest::TearDown();
-    }
-};
+using CuttingListAssignmentCatalogueTest = AssignmentFixture<SampleCatalogueFixture>;
 
 TEST_F(CuttingListAssignmentCatalogueTest, FinishPageEdgesTakeTheirThicknessFromTheCatalogue)
 {
