@@ -337,6 +337,8 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
     row(kQuantityLabel, kCtlQuantity, kQuantity, 0, true);
     L.CreateEditText(d, kArticle, TXString(), 30);
     row(kArticleLabel, kCtlArticle, kArticle, kQuantityLabel, false);
+    L.CreateImagePushButton(d, kArticleChooser, kLayoutDefaultWidth, TXString(kMagnifierImage));
+    L.SetRightItem(d, kArticle, kArticleChooser, 0, 0);
     L.CreateEditText(d, kDescription, TXString(), 30);
     row(kDescriptionLabel, kCtlDescription, kDescription, kArticleLabel, false);
     L.CreateImagePushButton(d, kDescriptionPicker, kLayoutDefaultWidth, TXString(kMagnifierImage));
@@ -804,6 +806,15 @@ void StuecklisteZuweisenDialog::StorePartKind(CuttingListInfo& record, MCObjectH
     } else {
         freePart();
     }
+}
+
+void StuecklisteZuweisenDialog::ChooseArticle()
+{
+    PlattenAuswahlDialog chooser(FromDialogText(GetItemText(kArticle)), GetDimensionValue(kThickness));
+    if (!chooser.Run())
+        return;
+    SetItemText(kArticle, MakeDialogText(chooser.GetSelection()));
+    OnArticleChanged();
 }
 
 void StuecklisteZuweisenDialog::PickDescription()
@@ -1419,6 +1430,10 @@ void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, in
     case kDescriptionPicker:
         if (fSupported)
             PickDescription();
+        break;
+    case kArticleChooser:
+        if (fSupported)
+            ChooseArticle();
         break;
     case kPartKindPicker:
         if (fSupported && !IsItemChecked(kAutoPartKind))

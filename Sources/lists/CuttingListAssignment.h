@@ -83,7 +83,7 @@ public:
         kQuantityLabel = 28, kQuantity = 29, kArticleLabel = 30, kArticle = 32, kDescriptionLabel = 34,
         kDescription = 36, kAutoDimensions = 57, kLengthLabel = 44, kLength = 46, kLengthAxis = 47,
         kWidthLabel = 48, kWidth = 50, kWidthAxis = 51, kThicknessLabel = 52, kThickness = 54,
-        kThicknessAxis = 55, kMessage = 62, kAutoPartKind = 38, kDescriptionPicker = 37, kPartKindPicker = 42, kPartKindLabel = 39, kPartKind = 41,
+        kThicknessAxis = 55, kMessage = 62, kAutoPartKind = 38, kDescriptionPicker = 37, kPartKindPicker = 42, kArticleChooser = 33, kPartKindLabel = 39, kPartKind = 41,
         kGrainLabel = 58, kGrain = 59,
         // Finish page: coverings, finishing steps and the four edges (thickness, article, chooser).
         kFinishPane = 152, kFinishLeft = 65, kInnerCovering = 68, kInnerCoveringChooser = 69, kOuterCovering = 72,
@@ -145,6 +145,7 @@ private:
     void StorePartKind(CuttingListInfo& record, MCObjectHandle object);
     void DerivePartKind();
     void PickDescription();
+    void ChooseArticle();
     void PickPartKind();
     void FillGrains();
     // Finish page.

@@ -613,14 +613,25 @@ TEST_F(CuttingListAssignmentCatalogueTest, FinishPageEdgesTakeTheirThicknessFrom
             s.set(D::kEdge1, TXString(c.article));
             EXPECT_EQ(c.after, Number(s, D::kEdge1Thickness));
         }
+        // The board from the chooser; its description follows.
+        s.tab(D::kTabControl, 0);
+        s.click(D::kArticleChooser);
+        EXPECT_EQ("EI-19", s.text(D::kArticle).bytes());
+        EXPECT_EQ("Oak veneered 19 mm", s.text(D::kDescription).bytes());
+        s.tab(D::kTabControl, 1);
         s.set(D::kEdge2, TXString("EB-EI"));
         s.set(D::kInnerCovering, TXString("HPL-W"));
         s.set(D::kFinish1, TXString("Oil"));
         s.ok();
     });
+    driver().expect("PlattenAuswahlDialog", [](Session& s) {
+        s.set(12, "Oak");
+        s.doubleClick(11, 0);
+    });
     EXPECT_TRUE(AssignCuttingListInfoToSelection());
     CuttingListInfo record;
     ASSERT_TRUE(Record(part, record));
+    EXPECT_EQ("EI-19", record.GetArticleNo().bytes());
     EXPECT_EQ("XX-9", record.GetEdge(1).bytes());
     EXPECT_EQ(1.5, record.GetEdgeThickness(1));
     EXPECT_EQ("EB-EI", record.GetEdge(2).bytes());
