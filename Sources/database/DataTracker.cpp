@@ -490,6 +490,8 @@ struct WalkerHooks {
     std::map<TXString, DataTrackerObjectWriter, TXString::LessNoCase> writers;
     std::map<TXString, DataTrackerIdentifierReader, TXString::LessNoCase> identifierReaders;
     DataTrackerJobDataWriter jobDataWriter;
+    DataTrackerObjectTest drawnPartTest;
+    DataTrackerObjectWriter drawnPartWriter;
 };
 
 WalkerHooks& Hooks()
@@ -504,12 +506,16 @@ const TXStringArray& TrackedPluginNames()
     return names;
 }
 
-VWObjectList CollectTrackedObjects()
+// The plug-in objects, then the drawn parts.
+VWObjectList CollectTrackedObjects(VWObjectList* drawnParts = nullptr)
 {
     VWObjectList objects;
+    const DataTrackerObjectTest& drawn = Hooks().drawnPartTest;
     Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
         if (IsTrackedObjectType(h))
             objects.Append(h);
+        else if (drawnParts && drawn && drawn(h))
+            drawnParts->Append(h);
         return false;
     });
     return objects;
@@ -573,6 +579,12 @@ void SetDataTrackerIdentifierReader(const TXString& pluginName, DataTrackerIdent
 }
 
 void SetDataTrackerJobDataWriter(DataTrackerJobDataWriter writer) { Hooks().jobDataWriter = std::move(writer); }
+
+void SetDataTrackerDrawnParts(DataTrackerObjectTest test, DataTrackerObjectWriter writer)
+{
+    Hooks().drawnPartTest = std::move(test);
+    Hooks().drawnPartWriter = std::move(writer);
+}
 
 namespace {
 DataTrackerDeferredFlush& DeferredFlush()
@@ -647,7 +659,8 @@ void ProcessCurrentDocument()
         DataTrackerSuspendGuard guard;
         // The pass writes the tracker only: the unit links of the drawing are walked once for all of it.
         const LabelledObjectList::SharedWalk links;
-        const VWObjectList objects = CollectTrackedObjects();
+        VWObjectList drawnParts;
+        const VWObjectList objects = CollectTrackedObjects(&drawnParts);
         const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>();
         const std::shared_ptr<ICustomPartTracking> customParts = QueryHostInterface<ICustomPartTracking>();
         KnownIdentifiers known(tracker.get());
@@ -677,6 +690,16 @@ void ProcessCurrentDocument()
                 }
             }
         }
+        if (const DataTrackerObjectWriter writer = Hooks().drawnPartWriter) {
+            for (MCObjectHandle object : drawnParts) {
+                LWUUIDObject identity(object);
+                identity.EnsureUUID();
+                if (tracker && !known.Contains(identity.GetUUID())) {
+                    writer(object);
+                    known.Add(identity.GetUUID());
+                }
+            }
+        }
         if (const DataTrackerJobDataWriter jobData = Hooks().jobDataWriter)
             jobData();
     }
@@ -688,7 +711,8 @@ void ProcessClosedDocument()
     FlushDeferredTrackerUpdates();
     SQLiteDB& db = Connection();
     db.Savepoint("ProcessClosedDocument");
-    const VWObjectList objects = CollectTrackedObjects();
+    VWObjectList drawnParts;
+    const VWObjectList objects = CollectTrackedObjects(&drawnParts);
     const std::shared_ptr<ICustomPartTracking> customParts = QueryHostInterface<ICustomPartTracking>();
     TXStringArray identifiers;
     for (MCObjectHandle object : objects) {
@@ -705,6 +729,8 @@ void ProcessClosedDocument()
             identifiers.Append(LWUUIDObject(object).GetUUID());
         }
     }
+    for (MCObjectHandle object : drawnParts)
+        identifiers.Append(LWUUIDObject(object).GetUUID());
     identifiers.Append(GetCurrentDocumentUUID());
     {
         DataTrackerMuteGuard guard;

@@ -1,7 +1,7 @@
 #pragma once
 // The data tracker: key/value rows of the tracked objects of the open documents (cabinets, worktops,
-// frames, custom parts and the documents themselves) in a temporary database attached to the catalogue
-// connection as "datatracker". The owners of those objects write their rows; the ERP export reads them;
+// frames, custom parts, drawn parts and the documents themselves) in a temporary database attached to the
+// catalogue connection as "datatracker". The owners of those objects write their rows; the ERP export reads them;
 // listeners are told of changes. Two document walkers keep the rows in step with the documents.
 
 #include <functional>
@@ -113,6 +113,10 @@ using DataTrackerJobDataWriter = std::function<void()>;
 void SetDataTrackerWriter(const TXString& pluginName, DataTrackerObjectWriter writer);
 void SetDataTrackerIdentifierReader(const TXString& pluginName, DataTrackerIdentifierReader reader);
 void SetDataTrackerJobDataWriter(DataTrackerJobDataWriter writer);
+// Ordinary drawing objects whose rows an owner keeps under their identifier record (drawn parts with
+// cutting-list records): the owner's test of an object and its writer. Empty functions remove them.
+using DataTrackerObjectTest = std::function<bool(MCObjectHandle object)>;
+void SetDataTrackerDrawnParts(DataTrackerObjectTest test, DataTrackerObjectWriter writer);
 
 // Rows an owner has put off (a cabinet rebuilt many times over before anything reads the tracker) are
 // written by its flush before the tracker is read, before rows are deleted or an update begins, and

@@ -2,21 +2,42 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
+#include "core/LWTXString.h"
+#include "core/LWTXStringArray.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
+#include "lists/AssignmentPickers.h"
+#include "lists/DrawnPartTracking.h"
+#include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
+#include "model/ConstructionGroups.h"
+#include "database/Kanten.h"
+#include "fittings/AllgemeinerBeschlaegeDialog.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/FittingList.h"
+#include "model/RecordTag.h"
+#include "materials/MatSaveDialog.h"
+#include "materials/MaterialAuswahlDialog.h"
+#include "materials/MaterialPopup.h"
+#include "core/ProgramFolders.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/DediroVedodir.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
 #include "model/Platten.h"
+#include "model/UnitObjectRecords.h"
+#include "sdk/HostEnvironment.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
+#include "sdk/IHostTraversal.h"
 
 namespace {
 
@@ -31,9 +52,29 @@ constexpr int16_t kCtlQuantity = 19341, kCtlArticle = 19349, kCtlDescription = 1
                   kCtlWidth = 19367, kCtlThickness = 19354, kCtlAutoDimensions = 19394, kCtlObjectList = 28110,
                   kCtlObjectData = 28111, kCtlComment = 28112, kCtlApplyToAll = 28113, kCtlRemove = 28114,
                   kCtlObjects = 28115, kCtlType = 28116, kCtlAxisX = 28117, kCtlObjectPage = 28121;
+constexpr int16_t kCtlFinishPage = 19568, kCtlFittingsPage = 20066, kCtlFittingArticle = 20064,
+                  kCtlFittingDescription = 20063, kCtlFittingSupplier = 20065, kCtlFittingAmount = 20062,
+                  kCtlEditFittings = 20059;
+constexpr int16_t kCtlLinkingPage = 20049, kCtlProjectPage = 19366, kCtlLinked = 20054, kCtlNumber = 19358,
+                  kCtlUnitName = 20056, kCtlIdentifier = 20057, kCtlDimensions = 20055, kCtlPreviewLinked = 19351,
+                  kCtlProjectId = 20001, kCtlProject = 19704, kCtlConstructionLabel = 19404, kCtlInCharge = 20084,
+                  kCtlDeliveryDate = 19623, kCtlWeekYear = 19760, kCtlCustomerId = 19719, kCtlCompany = 19619,
+                  kCtlSalutation = 19338, kCtlFirstName = 20302, kCtlLastName = 19940, kCtlAddress = 20156,
+                  kCtlZipCity = 19975, kCtlItem = 19996, kCtlProjectIdNone = 20073, kCtlProjectNone = 20071,
+                  kCtlConstructionNone = 20072;
+constexpr int16_t kCommonNoneQuoted = 21678;
+constexpr int16_t kCtlSaveFavorite = 28122, kCtlEditFavorites = 28123;
+constexpr int16_t kMsgFavoriteNotLoaded = 18246, kMsgFavoriteCheckFile = 18247, kMsgFavoriteNotCreated = 18248,
+                  kMsgFavoriteCheckRights = 18249;
+const char* const kDefaultFavoriteFile = "MiscPartMaterial.txt";
+const char* const kMagnifierImage = "lindwerk/Frontend/MagnifierGlass.png";
+constexpr int16_t kCtlAutoPartKind = 19698, kCtlUnitPart = 20081, kCtlGrain = 19355, kCtlStraight = 19368,
+                  kCtlAcross = 19352, kCtlNoGrain = 19356;
 // The class-table entry of parts that belong to no cabinet ("FreiesStuecklistenteil").
 constexpr int32_t kFreePartClassEntry = 98;
 constexpr int16_t kFreePartKind = 12;
+// A part kind of the user's own, named in the record.
+constexpr int16_t kOwnPartKind = -99;
 
 bool IsFlatType(int16_t type)
 {
@@ -84,6 +125,18 @@ bool FindBoardDescription(const TXString& id, TXString& description)
 }
 
 int AxisIndex(char axis) { return axis == 'y' ? 1 : axis == 'z' ? 2 : 0; }
+
+// A favourite's alert: the message with the file's full path, every backslash spaced out.
+void AlertFavoriteFile(int16_t message, int16_t advice, const TXString& path)
+{
+    TXString shown = GetFavoritesFilePath(path);
+    shown.ReplaceExact("\\", " \\ ");
+    TXString text = GetDialogMessageString(message);
+    text.ReplaceExact("%s", shown.view());
+    ShowCriticalAlert(text, GetDialogMessageString(advice));
+}
+
+TXString FavoritePath(const TXString& fileName) { return GetNameString(kNameMiscPartMaterials) + "\\" + fileName; }
 
 }  // namespace
 
@@ -160,6 +213,75 @@ void DeriveAxisOrder(const AssignmentExtent& extent, char& length, char& width, 
     thickness = axes[2];
 }
 
+// ---- favourites ----
+
+void ResolveFavoriteBoard(CuttingListInfo& record)
+{
+    const TXString group = record.GetMaterialGroup();
+    const TXString article = record.GetArticleNo();
+    TXString board;
+    if (!group.IsEmpty())
+        board = FindBoardIdByGroupAndThickness(group, record.GetThickness());
+    else if (!article.IsEmpty())
+        board = GetBoardIdForThickness(article, record.GetThickness());
+    if (!board.IsEmpty())
+        record.SetArticleNo(board.c_str());
+    if (group.IsEmpty() && !record.GetArticleNo().IsEmpty())
+        record.SetMaterialGroup(GetBoardField(record.GetArticleNo(), Platten::kGroupId).c_str());
+}
+
+StuecklisteZuweisenVorgabePopup::StuecklisteZuweisenVorgabePopup() { SetFolder(GetNameString(kNameMiscPartMaterials)); }
+
+void StuecklisteZuweisenVorgabePopup::SelectionChanged(CuttingListInfo& record)
+{
+    fTarget = &record;
+    OnChoice();
+    fTarget = nullptr;
+}
+
+bool StuecklisteZuweisenVorgabePopup::Accept(const TXString& fileName)
+{
+    const std::string& name = fileName.bytes();
+    return name.rfind("CLI", 0) != 0 && name.rfind("STLI", 0) != 0;
+}
+
+void StuecklisteZuweisenVorgabePopup::Refill(const TXString& /*unused*/) { Fill(fFolder, true, true); }
+
+bool StuecklisteZuweisenVorgabePopup::LoadPreset(const TXString& fileName)
+{
+    CuttingListInfo* record = fTarget;
+    fTarget = nullptr;
+    return record && LoadFile(FavoritePath(fileName), record, true);
+}
+
+bool StuecklisteZuweisenVorgabePopup::LoadDefault()
+{
+    CuttingListInfo* record = fTarget;
+    fTarget = nullptr;
+    return record && LoadDefaultInto(*record);
+}
+
+bool StuecklisteZuweisenVorgabePopup::LoadDefaultInto(CuttingListInfo& record)
+{
+    return LoadFile(kDefaultFavoriteFile, &record, false);
+}
+
+bool StuecklisteZuweisenVorgabePopup::LoadFile(const TXString& path, CuttingListInfo* record, bool report)
+{
+    // A file that cannot be read leaves the record, and so the pages, as they were.
+    CuttingListInfo read(*record);
+    if (!read.LoadPresetFile(path)) {
+        if (report)
+            AlertFavoriteFile(kMsgFavoriteNotLoaded, kMsgFavoriteCheckFile, path);
+        return false;
+    }
+    read.ConvertTextsToMacCharset();
+    *record = read;
+    if (fAssignment)
+        fAssignment->ApplyRecordToPages(*record);
+    return true;
+}
+
 // ---- the dialog ----
 
 StuecklisteZuweisenDialog::StuecklisteZuweisenDialog(const VWObjectList& selection) : fSelection(selection)
@@ -186,8 +308,20 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
 
     L.CreateGroupBox(d, kObjectDataGroup, Ctl(kCtlObjectData), false);
     L.SetRightItem(d, kObjectListGroup, kObjectDataGroup, 0, 0);
+    L.CreateStaticText(d, kFavoriteLabel, Ctl(kCtlFavorite), 10);
+    L.SetFirstGroupItem(d, kObjectDataGroup, kFavoriteLabel);
+    L.CreateGroupBox(d, kFavoriteGroup, TXString(), false);
+    L.SetRightItem(d, kFavoriteLabel, kFavoriteGroup, 0, 0);
+    L.CreatePullDownMenu(d, kFavorites, 40);
+    L.SetFirstGroupItem(d, kFavoriteGroup, kFavorites);
+    L.CreatePushButton(d, kSaveFavorite, Ctl(kCtlSaveFavorite));
+    L.SetRightItem(d, kFavorites, kSaveFavorite, 0, 0);
+    L.CreatePushButton(d, kEditFavorites, Ctl(kCtlEditFavorites));
+    L.SetRightItem(d, kSaveFavorite, kEditFavorites, 0, 0);
+    fFavorites.SetDialogItem(this, kFavorites);
+    fFavorites.SetAssignmentDialog(this);
     L.CreateTabControl(d, kTabControl);
-    L.SetFirstGroupItem(d, kObjectDataGroup, kTabControl);
+    L.SetBelowItem(d, kFavoriteLabel, kTabControl, 0, 0);
 
     // The Object page: quantity, board, description on the left, the sizes on the right.
     L.CreateGroupBox(d, kObjectPane, Ctl(kCtlObjectPage), false);
@@ -203,10 +337,20 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
     row(kQuantityLabel, kCtlQuantity, kQuantity, 0, true);
     L.CreateEditText(d, kArticle, TXString(), 30);
     row(kArticleLabel, kCtlArticle, kArticle, kQuantityLabel, false);
+    L.CreateImagePushButton(d, kArticleChooser, kLayoutDefaultWidth, TXString(kMagnifierImage));
+    L.SetRightItem(d, kArticle, kArticleChooser, 0, 0);
     L.CreateEditText(d, kDescription, TXString(), 30);
     row(kDescriptionLabel, kCtlDescription, kDescription, kArticleLabel, false);
+    L.CreateImagePushButton(d, kDescriptionPicker, kLayoutDefaultWidth, TXString(kMagnifierImage));
+    L.SetRightItem(d, kDescription, kDescriptionPicker, 0, 0);
+    L.CreateCheckBox(d, kAutoPartKind, Ctl(kCtlAutoPartKind));
+    L.SetBelowItem(d, kDescriptionLabel, kAutoPartKind, 0, 0);
+    L.CreatePullDownMenu(d, kPartKind, 30);
+    row(kPartKindLabel, kCtlUnitPart, kPartKind, kAutoPartKind, false);
+    L.CreateImagePushButton(d, kPartKindPicker, kLayoutDefaultWidth, TXString(kMagnifierImage));
+    L.SetRightItem(d, kPartKind, kPartKindPicker, 0, 0);
     L.CreateCheckBox(d, kAutoDimensions, Ctl(kCtlAutoDimensions));
-    L.SetBelowItem(d, kDescriptionLabel, kAutoDimensions, 0, 0);
+    L.SetBelowItem(d, kPartKindLabel, kAutoDimensions, 0, 0);
     const int16_t sizes[3][4] = {{kLengthLabel, kCtlLength, kLength, kLengthAxis},
                                  {kWidthLabel, kCtlWidth, kWidth, kWidthAxis},
                                  {kThicknessLabel, kCtlThickness, kThickness, kThicknessAxis}};
@@ -218,9 +362,16 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
         L.SetRightItem(d, s[2], s[3], 0, 0);
         above = s[0];
     }
+    L.CreatePullDownMenu(d, kGrain, 10);
+    row(kGrainLabel, kCtlGrain, kGrain, kThicknessLabel, false);
     L.CreateStaticText(d, kMessage, TXString(), 110);
-    L.SetBelowItem(d, kThicknessLabel, kMessage, 0, 0);
+    L.SetBelowItem(d, kGrainLabel, kMessage, 0, 0);
     L.AddTabPane(d, kTabControl, kObjectPane);
+    fPanes = {kObjectPane};
+    CreateFinishPage();
+    CreateFittingsPage();
+    CreateLinkingPage();
+    CreateProjectPage();
 
     L.CreateGroupBox(d, kCommentGroup, Ctl(kCtlComment), true);
     L.SetBelowItem(d, kTabControl, kCommentGroup, 0, 0);
@@ -248,7 +399,589 @@ void StuecklisteZuweisenDialog::LoadValues()
         const TXString name = CADObject(fObjects.GetAt(i).GetHandle()).GetName();
         SetCellText(kObjectList, row, 1, name.IsEmpty() ? TypeName(Doc().GetObjectType(fObjects.GetAt(i).GetHandle())) : name);
     }
+    const std::pair<int16_t, int16_t> fittingColumns[] = {{kCtlFittingArticle, 90}, {kCtlFittingDescription, 150},
+                                                          {kCtlFittingSupplier, 90}, {kCtlFittingAmount, 90}};
+    for (int16_t c = 0; c < 4; ++c)
+        AddColumn(kFittingsList, c, fittingColumns[c].second, Ctl(fittingColumns[c].first), 0);
+    Layouts().SetListSingleSelection(fDialogId, kFittingsList, false);
+    AddCheckColumn(kUnitList, kLinkedColumn, 40, Ctl(kCtlLinked), 0, 0);
+    const std::pair<int16_t, int16_t> columns[] = {
+        {kNumberColumn, kCtlNumber}, {kNameColumn, kCtlUnitName}, {kIdentifierColumn, kCtlIdentifier}, {kSizeColumn, kCtlDimensions}};
+    for (const auto& [column, title] : columns)
+        AddColumn(kUnitList, column, column == kNumberColumn || column == kNameColumn ? 120 : 100, Ctl(title), 0);
+    Layouts().SetListSingleSelection(fDialogId, kUnitList, true);
+    SetItemChecked(kPreviewLinked, true);
+    fFavorites.Refill(TXString());
+    SelectChoice(kFavorites, 0);
     ShowCurrentObject();
+}
+
+namespace {
+
+// Label, field and chooser of a covering or finishing row; the edge rows have a thickness before the
+// article.
+struct FinishRow {
+    int16_t label, text, thickness, field, chooser;
+};
+constexpr FinishRow kLeftRows[] = {{66, 19409, 0, StuecklisteZuweisenDialog::kInnerCovering,
+                                    StuecklisteZuweisenDialog::kInnerCoveringChooser},
+                                   {70, 19408, 0, StuecklisteZuweisenDialog::kOuterCovering,
+                                    StuecklisteZuweisenDialog::kOuterCoveringChooser},
+                                   {75, 19414, 0, StuecklisteZuweisenDialog::kFinish1,
+                                    StuecklisteZuweisenDialog::kFinish1Chooser},
+                                   {79, 19415, 0, StuecklisteZuweisenDialog::kFinish2,
+                                    StuecklisteZuweisenDialog::kFinish2Chooser},
+                                   {83, 19416, 0, StuecklisteZuweisenDialog::kFinish3,
+                                    StuecklisteZuweisenDialog::kFinish3Chooser}};
+constexpr FinishRow kEdgeRows[] = {
+    {89, 19560, StuecklisteZuweisenDialog::kEdge1Thickness, StuecklisteZuweisenDialog::kEdge1,
+     StuecklisteZuweisenDialog::kEdge1Chooser},
+    {93, 19561, StuecklisteZuweisenDialog::kEdge2Thickness, StuecklisteZuweisenDialog::kEdge2,
+     StuecklisteZuweisenDialog::kEdge2Chooser},
+    {97, 19562, StuecklisteZuweisenDialog::kEdge3Thickness, StuecklisteZuweisenDialog::kEdge3,
+     StuecklisteZuweisenDialog::kEdge3Chooser},
+    {101, 19563, StuecklisteZuweisenDialog::kEdge4Thickness, StuecklisteZuweisenDialog::kEdge4,
+     StuecklisteZuweisenDialog::kEdge4Chooser}};
+
+}  // namespace
+
+void StuecklisteZuweisenDialog::CreateFinishPage()
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialogId;
+    L.CreateGroupBox(d, kFinishPane, Ctl(kCtlFinishPage), false);
+    L.CreateGroupBox(d, kFinishLeft, TXString(), false);
+    L.SetFirstGroupItem(d, kFinishPane, kFinishLeft);
+    L.CreateGroupBox(d, kFinishRight, TXString(), false);
+    L.SetRightItem(d, kFinishLeft, kFinishRight, 10, 0);
+    const auto rows = [&](int16_t group, const FinishRow* begin, const FinishRow* end) {
+        int16_t above = 0;
+        for (const FinishRow* r = begin; r != end; ++r) {
+            L.CreateStaticText(d, r->label, Ctl(r->text), 16);
+            if (above == 0)
+                L.SetFirstGroupItem(d, group, r->label);
+            else
+                L.SetBelowItem(d, above, r->label, 0, 0);
+            int16_t left = r->label;
+            if (r->thickness) {
+                L.CreateEditReal(d, r->thickness, kEditKindDimension, 0, 10);
+                L.SetRightItem(d, left, r->thickness, 0, 0);
+                left = r->thickness;
+            }
+            L.CreateEditText(d, r->field, TXString(), 30);
+            L.SetRightItem(d, left, r->field, 0, 0);
+            L.CreateImagePushButton(d, r->chooser, kLayoutDefaultWidth, TXString(kMagnifierImage));
+            L.SetRightItem(d, r->field, r->chooser, 0, 0);
+            above = r->label;
+        }
+    };
+    rows(kFinishLeft, std::begin(kLeftRows), std::end(kLeftRows));
+    rows(kFinishRight, std::begin(kEdgeRows), std::end(kEdgeRows));
+    L.AddTabPane(d, kTabControl, kFinishPane);
+    fPanes.push_back(kFinishPane);
+}
+
+void StuecklisteZuweisenDialog::ShowFinish(const CuttingListInfo& record)
+{
+    SetItemText(kInnerCovering, record.GetCovering1());
+    SetItemText(kOuterCovering, record.GetCovering2());
+    SetItemText(kFinish1, record.GetLaminate(1));
+    SetItemText(kFinish2, record.GetLaminate(2));
+    SetItemText(kFinish3, record.GetLaminate(3));
+    for (int e = 0; e < 4; ++e) {
+        SetItemText(kEdgeRows[e].field, record.GetEdge(e + 1));
+        SetDimensionValue(kEdgeRows[e].thickness, record.GetEdgeThickness(e + 1));
+    }
+}
+
+void StuecklisteZuweisenDialog::StoreFinish(CuttingListInfo& record)
+{
+    const auto text = [&](int16_t item) { return FromDialogText(GetItemText(item)); };
+    record.SetCovering1(text(kInnerCovering).c_str());
+    record.SetCovering2(text(kOuterCovering).c_str());
+    record.SetLaminate(1, text(kFinish1).c_str());
+    record.SetLaminate(2, text(kFinish2).c_str());
+    record.SetLaminate(3, text(kFinish3).c_str());
+    for (int e = 0; e < 4; ++e)
+        record.SetEdge(e + 1, text(kEdgeRows[e].field).c_str());
+    record.SetEdgeThicknesses(GetDimensionValue(kEdge1Thickness), GetDimensionValue(kEdge2Thickness),
+                              GetDimensionValue(kEdge3Thickness), GetDimensionValue(kEdge4Thickness));
+}
+
+void StuecklisteZuweisenDialog::UpdateEdgeThickness(int16_t thicknessItem, const TXString& article)
+{
+    if (article.IsEmpty()) {
+        SetDimensionValue(thicknessItem, 0);
+        return;
+    }
+    // An article the edge table does not know keeps the thickness.
+    const double thickness = Kanten::GetThicknessById(article, 0);
+    if (thickness != 0)
+        SetDimensionValue(thicknessItem, thickness);
+}
+
+bool StuecklisteZuweisenDialog::HandleFinishEvent(int16_t item)
+{
+    for (const FinishRow& r : kEdgeRows) {
+        if (item == r.field) {
+            UpdateEdgeThickness(r.thickness, FromDialogText(GetItemText(r.field)));
+            return true;
+        }
+        if (item == r.chooser) {
+            KantenAuswahlDialog chooser(FromDialogText(GetItemText(r.field)), GetDimensionValue(kThickness));
+            if (chooser.Run()) {
+                SetItemText(r.field, MakeDialogText(chooser.GetSelection()));
+                UpdateEdgeThickness(r.thickness, chooser.GetSelection());
+            }
+            return true;
+        }
+    }
+    for (const FinishRow& r : kLeftRows) {
+        if (item != r.chooser)
+            continue;
+        const TXString current = FromDialogText(GetItemText(r.field));
+        const bool covering = r.field == kInnerCovering || r.field == kOuterCovering;
+        std::unique_ptr<MaterialAuswahlDialog> chooser;
+        if (covering)
+            chooser = std::make_unique<BelagAuswahlDialog>(current);
+        else
+            chooser = std::make_unique<BeschichtungenAuswahlDialog>(current);
+        if (chooser->Run())
+            SetItemText(r.field, MakeDialogText(chooser->GetSelection()));
+        return true;
+    }
+    return false;
+}
+
+// ---- Fittings page ----
+
+void ReadAssignedFittings(MCObjectHandle object, FittingList& list)
+{
+    const CADObject owner(object);
+    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
+        if (ReadRecordTag(d) != FittingRecord::kTag)
+            continue;
+        FittingRecord record;
+        DataObject stored = d;
+        record.ReadFromStored(stored);
+        list.Add(record);
+    }
+}
+
+void WriteAssignedFittings(MCObjectHandle object, FittingList& list)
+{
+    CADObject owner(object);
+    std::vector<DataObject> old;
+    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag))
+        if (ReadRecordTag(d) == FittingRecord::kTag)
+            old.push_back(d);
+    for (const DataObject& d : old)
+        owner.RemoveDataObject(d);
+    // Each new data object goes before the earlier ones: the last first, so they read in list order.
+    for (int16_t i = list.GetCount(); i-- > 0;) {
+        DataObject data = owner.AddDataObject(CuttingListInfo::kObjectTag, FittingRecord::kRecordSize);
+        if (data.IsValid())
+            list.GetAt(i)->WriteToStored(data);
+    }
+}
+
+
+
+void StuecklisteZuweisenDialog::CreateFittingsPage()
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialogId;
+    L.CreateGroupBox(d, kFittingsPane, Ctl(kCtlFittingsPage), false);
+    L.CreateListBrowser(d, kFittingsList, 110, 15);
+    L.SetFirstGroupItem(d, kFittingsPane, kFittingsList);
+    L.CreatePushButton(d, kDeleteFitting, Ctl(kCtlDelete));
+    L.SetBelowItem(d, kFittingsList, kDeleteFitting, 0, 0);
+    L.CreatePushButton(d, kEditFittings, Ctl(kCtlEditFittings));
+    L.SetRightItem(d, kDeleteFitting, kEditFittings, 0, 0);
+    L.AddTabPane(d, kTabControl, kFittingsPane);
+    fPanes.push_back(kFittingsPane);
+}
+
+void StuecklisteZuweisenDialog::FillFittings()
+{
+    ClearList(kFittingsList);
+    for (int16_t i = 0; fFittings && i < fFittings->GetCount(); ++i) {
+        const FittingRecord& f = *fFittings->GetAt(i);
+        const int16_t row = InsertRow(kFittingsList, i);
+        SetCellText(kFittingsList, row, 0, MakeDialogText(f.GetArticleId()));
+        SetCellText(kFittingsList, row, 1, MakeDialogText(f.GetDescription()));
+        // The record carries its article's supplier from the catalogue.
+        SetCellText(kFittingsList, row, 2, MakeDialogText(f.GetSupplier()));
+        SetCellText(kFittingsList, row, 3, TXString::Formatted("%d", int(f.GetQuantity())));
+    }
+    EnableItem(kDeleteFitting, false);
+}
+
+void StuecklisteZuweisenDialog::DeleteSelectedFittings()
+{
+    if (!fFittings)
+        return;
+    // By article, one fitting per selected row.
+    for (int16_t row = 0; row < GetRowCount(kFittingsList); ++row) {
+        if (!Layouts().IsRowSelected(fDialogId, kFittingsList, row))
+            continue;
+        const TXString article = FromDialogText(GetCellText(kFittingsList, row, 0));
+        for (int16_t i = 0; i < fFittings->GetCount(); ++i)
+            if (fFittings->GetAt(i)->GetArticleId().EqualNoCase(article.view())) {
+                fFittings->RemoveAt(i);
+                break;
+            }
+    }
+    FillFittings();
+}
+
+void StuecklisteZuweisenDialog::EditFittings()
+{
+    if (!fFittings)
+        return;
+    AllgemeinerBeschlaegeDialog edit(nullptr, FittingRecord::kTag, nullptr);
+    edit.SetFittingList(fFittings.get());
+    if (edit.Run())
+        FillFittings();
+}
+
+void StuecklisteZuweisenDialog::CreateLinkingPage()
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialogId;
+    L.CreateGroupBox(d, kLinkPane, Ctl(kCtlLinkingPage), false);
+    L.CreateListBrowser(d, kUnitList, 70, 17);
+    L.SetFirstGroupItem(d, kLinkPane, kUnitList);
+    L.CreateCheckBox(d, kPreviewLinked, Ctl(kCtlPreviewLinked));
+    L.SetBelowItem(d, kUnitList, kPreviewLinked, 0, 0);
+    L.AddTabPane(d, kTabControl, kLinkPane);
+    fPanes.push_back(kLinkPane);
+}
+
+void StuecklisteZuweisenDialog::CreateProjectPage()
+{
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialogId;
+    L.CreateGroupBox(d, kProjectPane, Ctl(kCtlProjectPage), false);
+    L.CreateGroupBox(d, kProjectLeft, TXString(), false);
+    L.SetFirstGroupItem(d, kProjectPane, kProjectLeft);
+    L.CreatePushButton(d, kProjectButton, Ctl(kCtlProjectId));
+    L.SetFirstGroupItem(d, kProjectLeft, kProjectButton);
+    L.CreateStaticText(d, kProjectId, TXString(), 15);
+    L.SetRightItem(d, kProjectButton, kProjectId, 0, 0);
+    // Label and value rows, one below the other.
+    struct Row {
+        int16_t label, text, value, width;
+    };
+    const auto rows = [&](int16_t above, std::initializer_list<Row> list, bool first, int16_t group) {
+        for (const Row& r : list) {
+            L.CreateStaticText(d, r.label, Ctl(r.text), 16);
+            if (first)
+                L.SetFirstGroupItem(d, group, r.label);
+            else
+                L.SetBelowItem(d, above, r.label, 0, 0);
+            first = false;
+            L.CreateStaticText(d, r.value, TXString(), r.width);
+            L.SetRightItem(d, r.label, r.value, 0, 0);
+            above = r.label;
+        }
+        return above;
+    };
+    const int16_t last = rows(kProjectButton,
+                              {{kCommissionLabel, kCtlProject, kCommission, 25},
+                               {kConstructionLabel, kCtlConstructionLabel, kConstruction, 50},
+                               {kAdministratorLabel, kCtlInCharge, kAdministrator, 30},
+                               {kDeliveryLabel, kCtlDeliveryDate, kDeliveryDate, 30},
+                               {kWeekLabel, kCtlWeekYear, kDeliveryWeek, 6}},
+                              false, kProjectLeft);
+    (void)last;
+    L.CreateStaticText(d, kWeekSeparator, TXString("/"), 1);
+    L.SetRightItem(d, kDeliveryWeek, kWeekSeparator, 0, 0);
+    L.CreateStaticText(d, kDeliveryYear, TXString(), 8);
+    L.SetRightItem(d, kWeekSeparator, kDeliveryYear, 0, 0);
+    L.CreateGroupBox(d, kProjectRight, TXString(), false);
+    L.SetRightItem(d, kProjectLeft, kProjectRight, 0, 0);
+    rows(0,
+         {{kCustomerLabel, kCtlCustomerId, kCustomer, 30},
+          {kCompanyLabel, kCtlCompany, kCompany, 30},
+          {kSalutationLabel, kCtlSalutation, kSalutation, 30},
+          {kFirstNameLabel, kCtlFirstName, kFirstName, 30},
+          {kLastNameLabel, kCtlLastName, kLastName, 30},
+          {kStreetLabel, kCtlAddress, kStreet, 30},
+          {kCityLabel, kCtlZipCity, kPostalCode, 10}},
+         true, kProjectRight);
+    L.CreateStaticText(d, kCity, TXString(), 20);
+    L.SetRightItem(d, kPostalCode, kCity, 0, 0);
+    L.CreateStaticText(d, kPositionLabel, Ctl(kCtlItem), 16);
+    L.SetBelowItem(d, kProjectLeft, kPositionLabel, 0, 0);
+    L.CreatePullDownMenu(d, kPosition, 90);
+    L.SetRightItem(d, kPositionLabel, kPosition, 0, 0);
+    L.AddTabPane(d, kTabControl, kProjectPane);
+    fPanes.push_back(kProjectPane);
+}
+
+// ---- part kind ----
+
+void StuecklisteZuweisenDialog::FillPartKinds()
+{
+    LWTXStringArray kinds(GetAllConstructionGroupNames());
+    kinds.Sort();
+    fStandardPartKinds = kinds.GetSize();
+    kinds.Append(TXString("-"));
+    TXStringArray own;
+    CustomUnitGroupsLoader(nullptr, own).Load();
+    for (const TXString& name : own)
+        kinds.Append(name);
+    fPartKinds = kinds;
+    ClearChoices(kPartKind);
+    FillChoices(kPartKind, kinds, 0, 0);
+}
+
+void StuecklisteZuweisenDialog::FillGrains()
+{
+    TXStringArray grains;
+    for (int16_t id : {kCtlStraight, kCtlAcross, kCtlNoGrain})
+        grains.Append(Ctl(id));
+    ClearChoices(kGrain);
+    FillChoices(kGrain, grains, 0, 0);
+}
+
+void StuecklisteZuweisenDialog::ShowPartKind(const CuttingListInfo& record)
+{
+    TXString name;
+    if (record.GetPartType() == kOwnPartKind) {
+        name = record.GetCustomKindName();
+        bool listed = false;
+        for (const TXString& k : fPartKinds)
+            listed = listed || k == name;
+        if (!listed) {
+            fPartKinds.Append(name);
+            ClearChoices(kPartKind);
+            FillChoices(kPartKind, fPartKinds, 0, 0);
+        }
+    } else {
+        name = GetConstructionGroupName(record.GetPartType());
+    }
+    for (size_t i = 0; i < fPartKinds.GetSize(); ++i)
+        if (fPartKinds.GetAt(i) == name) {
+            SelectChoice(kPartKind, int16_t(i));
+            return;
+        }
+    SelectChoice(kPartKind, 0);
+}
+
+void StuecklisteZuweisenDialog::StorePartKind(CuttingListInfo& record, MCObjectHandle object)
+{
+    const auto freePart = [&] {
+        record.SetPartType(kFreePartKind);
+        if (object)
+            CADObject(object).SetClass(DediroVedodir::Instance()->GetClassID(kFreePartClassEntry, true));
+    };
+    if (IsItemChecked(kAutoPartKind)) {
+        // By the description, ignoring case; no match is a free part.
+        const TXString description = FromDialogText(GetItemText(kDescription));
+        int32_t kind = kFreePartKind;
+        for (size_t i = 0; i < fStandardPartKinds; ++i)
+            if (fPartKinds.GetAt(i).EqualNoCase(description.view()))
+                kind = FindConstructionGroupId(fPartKinds.GetAt(i));
+        if (kind == kFreePartKind) {
+            freePart();
+            return;
+        }
+        record.SetPartType(int16_t(kind));
+        if (object)
+            CADObject(object).SetClass(GetConstructionGroupClass(kind));
+        return;
+    }
+    const int16_t index = GetSelectedChoiceIndex(kPartKind);
+    if (index < 0) {
+        freePart();
+    } else if (size_t(index) < fStandardPartKinds) {
+        record.SetPartType(int16_t(FindConstructionGroupId(fPartKinds.GetAt(size_t(index)))));
+    } else if (size_t(index) > fStandardPartKinds) {
+        record.SetPartType(kOwnPartKind);
+        record.SetCustomKindName(fPartKinds.GetAt(size_t(index)).c_str());
+    } else {
+        freePart();
+    }
+}
+
+void StuecklisteZuweisenDialog::ChooseArticle()
+{
+    PlattenAuswahlDialog chooser(FromDialogText(GetItemText(kArticle)), GetDimensionValue(kThickness));
+    if (!chooser.Run())
+        return;
+    SetItemText(kArticle, MakeDialogText(chooser.GetSelection()));
+    OnArticleChanged();
+}
+
+void StuecklisteZuweisenDialog::PickDescription()
+{
+    StuecklisteZuweisenHilfsBezeichnungDialog picker(FromDialogText(GetItemText(kDescription)));
+    if (!picker.Run())
+        return;
+    SetItemText(kDescription, MakeDialogText(picker.GetResult()));
+    DerivePartKind();
+}
+
+void StuecklisteZuweisenDialog::PickPartKind()
+{
+    StuecklisteZuweisenHilfsBaugruppeDialog picker(GetSelectedChoiceText(kPartKind));
+    if (!picker.Run())
+        return;
+    // The picker may have added or removed the user's own kinds.
+    FillPartKinds();
+    SelectChoiceByText(kPartKind, picker.GetResult());
+}
+
+void StuecklisteZuweisenDialog::DerivePartKind()
+{
+    if (!IsItemChecked(kAutoPartKind))
+        return;
+    CuttingListInfo scratch;
+    StorePartKind(scratch, nullptr);
+    ShowPartKind(scratch);
+}
+
+// ---- Linking page ----
+
+void StuecklisteZuweisenDialog::FillUnitsOnFirstShow()
+{
+    if (fUnitsLoaded)
+        return;
+    // Every object that may be a unit, symbol instances included.
+    VWObjectList objects;
+    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
+        objects.Append(h);
+        return false;
+    });
+    for (MCObjectHandle object : objects) {
+        const int16_t type = Doc().GetObjectType(object);
+        if (type != ObjectType::kPluginObject && type != ObjectType::kSymbol)
+            continue;
+        CarcassRecord carcass;
+        if (!ReadUnitRecordsFromObject(CADObject(object), &carcass, nullptr, nullptr))
+            continue;
+        UnitEntry entry;
+        entry.object = object;
+        entry.unitId = TXString(carcass.GetUnitId());
+        entry.name = TXString(carcass.GetName());
+        entry.identifier = CADObject(object).GetName();
+        entry.dimensions = LengthToDimensionText(carcass.GetWidth()) + " x " + LengthToDimensionText(carcass.GetHeight()) +
+                           " x " + LengthToDimensionText(carcass.GetDepth());
+        entry.number = int32_t(fUnits.size()) + 1;
+        const int16_t row = InsertRow(kUnitList, int16_t(fUnits.size()));
+        SetCellText(kUnitList, row, kNumberColumn, TXString() << entry.number);
+        SetCellText(kUnitList, row, kNameColumn, entry.name);
+        SetCellText(kUnitList, row, kIdentifierColumn, entry.identifier);
+        SetCellText(kUnitList, row, kSizeColumn, entry.dimensions);
+        fUnits.push_back(entry);
+    }
+    fUnitsLoaded = true;
+    LinkUnit(fLinkId);
+}
+
+void StuecklisteZuweisenDialog::LinkUnit(const TXString& id)
+{
+    fLinkedRow = -1;
+    for (size_t i = 0; i < fUnits.size() && !id.IsEmpty() && fLinkedRow < 0; ++i)
+        if (fUnits[i].unitId.EqualNoCase(id.view()))
+            fLinkedRow = int16_t(i);
+    ShowSingleCheck(kUnitList, fLinkedRow, kLinkedColumn);
+    if (fLinkedRow >= 0)
+        SelectRowClamped(kUnitList, fLinkedRow);
+}
+
+void StuecklisteZuweisenDialog::OnUnitListEvent(bool doubleClick)
+{
+    if (doubleClick) {
+        fLinkedRow = GetFirstSelectedRow(kUnitList);
+        ShowSingleCheck(kUnitList, fLinkedRow, kLinkedColumn);
+    }
+    // Ctrl held: the part belongs to no unit.
+    if (Host().Environment().modifierKeys.control) {
+        fLinkedRow = -1;
+        ShowSingleCheck(kUnitList, fLinkedRow, kLinkedColumn);
+        return;
+    }
+    UpdateSingleCheckColumn(kUnitList, fLinkedRow, kLinkedColumn);
+}
+
+TXString StuecklisteZuweisenDialog::LinkedUnitId()
+{
+    // Until the units are read the shown link goes back unchanged.
+    if (!fUnitsLoaded)
+        return fLinkId;
+    if (fLinkedRow < 0)
+        return TXString();
+    const int32_t number = std::atoi(GetCellText(kUnitList, fLinkedRow, kNumberColumn).c_str());
+    for (const UnitEntry& e : fUnits)
+        if (e.number == number && e.name.EqualNoCase(GetCellText(kUnitList, fLinkedRow, kNameColumn).view()) &&
+            e.identifier.EqualNoCase(GetCellText(kUnitList, fLinkedRow, kIdentifierColumn).view()) &&
+            e.dimensions.EqualNoCase(GetCellText(kUnitList, fLinkedRow, kSizeColumn).view()))
+            return e.unitId;
+    return TXString();
+}
+
+// ---- Project page ----
+
+void StuecklisteZuweisenDialog::RefreshJobData()
+{
+    JobData job;
+    job.LoadFromDocument();
+    const auto orNone = [](const TXString& text, int16_t none) { return text.IsEmpty() ? Ctl(none) : text; };
+    SetItemText(kProjectId, orNone(job.GetProjectID(), kCtlProjectIdNone));
+    SetItemText(kCommission, orNone(job.GetProjectCommission(), kCtlProjectNone));
+    SetItemText(kConstruction, orNone(job.GetProjectConstruction(), kCtlConstructionNone));
+    const std::pair<int16_t, TXString> values[] = {
+        {kAdministrator, job.GetAdministrator()}, {kDeliveryDate, job.GetDeliveryDate()},
+        {kDeliveryWeek, job.GetDeliveryWeek()},   {kDeliveryYear, job.GetDeliveryYear()},
+        {kCustomer, job.GetCustomerNumber()},     {kCompany, job.GetCompany()},
+        {kSalutation, job.GetTitle()},            {kFirstName, job.GetFirstName()},
+        {kLastName, job.GetLastName()},           {kStreet, job.GetStreetName()},
+        {kPostalCode, job.GetPostalCode()},       {kCity, job.GetCity()}};
+    for (const auto& [item, text] : values)
+        SetItemText(item, text);
+    JobPositionen positions;
+    JobPositionenProcessor reader(positions);
+    ProcessJobPositions(reader);
+    positions.SortByNumber();
+    fPositions.clear();
+    TXStringArray entries;
+    entries.Append(GetDialogCommonString(kCommonNoneQuoted));
+    for (int16_t i = 0; i < positions.GetCount(); ++i) {
+        const JobPosition p = positions.GetAt(i);
+        fPositions.push_back(p.GetNumber());
+        entries.Append(p.GetNumber() + " - " + p.GetDescription());
+    }
+    ClearChoices(kPosition);
+    FillChoices(kPosition, entries, 0, 0);
+}
+
+void StuecklisteZuweisenDialog::SelectPosition(const TXString& number)
+{
+    for (size_t i = 0; i < fPositions.size(); ++i)
+        if (fPositions[i].EqualNoCase(number.view())) {
+            SelectChoice(kPosition, int16_t(i + 1));
+            return;
+        }
+}
+
+TXString StuecklisteZuweisenDialog::ChosenPosition()
+{
+    const int16_t index = GetSelectedChoiceIndex(kPosition);
+    return index > 0 && size_t(index) <= fPositions.size() ? fPositions[size_t(index) - 1] : TXString();
+}
+
+void StuecklisteZuweisenDialog::EditJobData()
+{
+    const TXString number = ChosenPosition();
+    if (!AssignmentJobDataDialog::Run().IsRegistered() || !AssignmentJobDataDialog::Run()())
+        return;
+    RefreshJobData();
+    SelectPosition(number);
 }
 
 double StuecklisteZuweisenDialog::AxisSize(char axis) const
@@ -266,19 +999,23 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     CuttingListInfo record;
     CNCInfo nc;
     const bool found = fSupported && CollectCuttingListInfo(object, record, nc);
+    FillPartKinds();
+    FillGrains();
+    fFittings = std::make_unique<FittingList>();
+    if (fSupported)
+        ReadAssignedFittings(object, *fFittings);
+    FillFittings();
     if (found) {
-        SetItemText(kQuantity, TXString() << record.GetQuantity());
-        SetItemText(kArticle, record.GetArticleNo());
-        SetItemText(kDescription, record.GetMaterialName());
+        ShowObjectPageRecord(record);
+        ShowFinish(record);
         SetItemText(kComment, record.GetRemark());
-        fPreviousArticle = record.GetArticleNo();
-        fBoardGroup = record.GetMaterialGroup();
-        if (fBoardGroup.IsEmpty() && !fPreviousArticle.IsEmpty())
-            fBoardGroup = GetBoardField(fPreviousArticle, Platten::kGroupId);
         fStored[0] = record.GetLength();
         fStored[1] = record.GetWidth();
         fStored[2] = record.GetThickness();
         fAutoDimensions = record.GetAutoUpdate() || fStored[0] < 0 || fStored[1] < 0 || fStored[2] < 0;
+        fLinkId = record.GetAssignmentName();
+        RefreshJobData();
+        SelectPosition(record.GetPosition());
         record.GetAxisOrder(fAxes[0], fAxes[1], fAxes[2]);
         const bool valid = fExtent.flat ? record.IsAxisOrderValid2D() : record.IsAxisOrderValid3D();
         if (!valid) {
@@ -291,15 +1028,31 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
         SetItemText(kArticle, TXString());
         SetItemText(kDescription, TXString());
         SetItemText(kComment, fSupported ? TXString() : GetDialogMessageString(kMsgNotAssignable));
+        SelectChoice(kGrain, 0);
+        SetItemChecked(kAutoPartKind, true);
+        DerivePartKind();
+        ShowFinish(CuttingListInfo());
         fPreviousArticle = TXString();
         fBoardGroup = TXString();
         fAutoDimensions = true;
         fStored[0] = fStored[1] = fStored[2] = 0;
+        fLinkId = TXString();
+        RefreshJobData();
         DeriveAxisOrder(fExtent, fAxes[0], fAxes[1], fAxes[2]);
+        // No record yet: the default favourite, when there is one.
+        if (fSupported) {
+            CuttingListInfo defaults;
+            fFavorites.LoadDefaultInto(defaults);
+        }
     }
     // The comment is locked while there is nothing to comment on.
     EnableItem(kComment, fSupported);
     EnableItem(kObjectPane, fSupported);
+    EnableItem(kProjectPane, fSupported);
+    EnableItem(kFinishPane, fSupported);
+    EnableItem(kFittingsPane, fSupported);
+    if (fUnitsLoaded)
+        LinkUnit(fLinkId);
     EnableItem(kApplyToAll, fSupported);
     EnableItem(kRemove, fSupported);
     EnableItem(1, fSupported);
@@ -309,8 +1062,85 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     OnThicknessChanged();
 }
 
+void StuecklisteZuweisenDialog::ShowObjectPageRecord(const CuttingListInfo& record)
+{
+    const char grain = record.GetGrainCharacter();
+    SelectChoice(kGrain, int16_t(grain == '1' ? 1 : grain == '2' ? 2 : 0));
+    SetItemChecked(kAutoPartKind, record.GetAutoAssignPartKind());
+    ShowPartKind(record);
+    SetItemText(kQuantity, TXString() << record.GetQuantity());
+    SetItemText(kArticle, record.GetArticleNo());
+    SetItemText(kDescription, record.GetMaterialName());
+    fPreviousArticle = record.GetArticleNo();
+    fBoardGroup = record.GetMaterialGroup();
+    if (fBoardGroup.IsEmpty() && !fPreviousArticle.IsEmpty())
+        fBoardGroup = GetBoardField(fPreviousArticle, Platten::kGroupId);
+}
+
+void StuecklisteZuweisenDialog::ApplyRecordToPages(const CuttingListInfo& record)
+{
+    if (!fSupported)
+        return;
+    CuttingListInfo copy(record);
+    ResolveFavoriteBoard(copy);
+    ShowObjectPageRecord(copy);
+    ShowFinish(copy);
+    SetItemText(kComment, copy.GetRemark());
+    SelectPosition(copy.GetPosition());
+    UpdateControls();
+}
+
+void StuecklisteZuweisenDialog::ChooseFavorite()
+{
+    // The pages' record, its thickness that of the field: the favourite holds none.
+    CuttingListInfo current;
+    StorePartKind(current, nullptr);
+    CollectRecord(current);
+    current.SetThickness(GetDimensionValue(kThickness));
+    fFavorites.SelectionChanged(current);
+}
+
+void StuecklisteZuweisenDialog::SaveFavorite()
+{
+    const TXString proposed = fFavorites.GetCurrentName();
+    MatSaveDialog dialog(GetInstalledHost(), TXString(), &proposed, fFavorites.GetFolder());
+    if (dialog.DoModal() != 1)
+        return;
+    TXString path;
+    if (dialog.GetSaveAsDefault()) {
+        path = kDefaultFavoriteFile;
+    } else {
+        TXString name = dialog.GetName();
+        if (name.IsEmpty())
+            return;
+        if (name.Find(".") == TXString::npos)
+            name += ".txt";
+        path = FavoritePath(name);
+        // A name that would leave the favourites' folder is no favourite.
+        if (!IsValidPartMaterialPresetName(name)) {
+            AlertFavoriteFile(kMsgFavoriteNotCreated, kMsgFavoriteCheckRights, path);
+            return;
+        }
+    }
+    CuttingListInfo record;
+    StorePartKind(record, nullptr);
+    CollectRecord(record);
+    if (!record.GetArticleNo().IsEmpty())
+        record.SetMaterialGroup(GetBoardField(record.GetArticleNo(), Platten::kGroupId).c_str());
+    record.ConvertTextsToWindowsCharset();
+    if (!record.SavePresetFile(path)) {
+        AlertFavoriteFile(kMsgFavoriteNotCreated, kMsgFavoriteCheckRights, path);
+        return;
+    }
+    fFavorites.Refill(TXString());
+    if (!fFavorites.GetCurrentName().IsEmpty())
+        SelectChoiceByText(kFavorites, fFavorites.GetCurrentName());
+}
+
 void StuecklisteZuweisenDialog::UpdateControls()
 {
+    EnableItem(kPartKind, !IsItemChecked(kAutoPartKind));
+    EnableItem(kPartKindPicker, !IsItemChecked(kAutoPartKind));
     if (!fExtent.known)
         fAutoDimensions = false;
     SetItemChecked(kAutoDimensions, fAutoDimensions);
@@ -418,9 +1248,11 @@ void StuecklisteZuweisenDialog::OnThicknessChanged()
 
 void StuecklisteZuweisenDialog::CollectRecord(CuttingListInfo& record)
 {
-    // A free part: its kind does not come from a cabinet.
-    record.SetPartType(kFreePartKind);
-    record.SetAutoAssignPartKind(true);
+    const char grains[3] = {'0', '1', '2'};
+    const int16_t grain = GetSelectedChoiceIndex(kGrain);
+    const char g[2] = {grain >= 0 && grain < 3 ? grains[grain] : '2', 0};
+    record.SetGrainFromText(g);
+    record.SetAutoAssignPartKind(IsItemChecked(kAutoPartKind));
     const TXString quantity = GetItemText(kQuantity);
     char* end = nullptr;
     const long value = std::strtol(quantity.c_str(), &end, 10);
@@ -437,24 +1269,44 @@ void StuecklisteZuweisenDialog::CollectRecord(CuttingListInfo& record)
     record.SetThickness(GetDimensionValue(kThickness));
     record.SetDerived(false);
     record.SetRemark(FromDialogText(GetItemText(kComment)).c_str());
+    StoreFinish(record);
+    record.SetAssignmentName(LinkedUnitId().c_str());
+    record.SetPosition(ChosenPosition().c_str());
 }
 
 void StuecklisteZuweisenDialog::WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& record)
 {
     CADObject target(object);
+    const TrackedDrawnPart before(object);
+    // Rewriting the record keeps the object's fittings: "Apply to All" hands on no fittings.
+    FittingList kept;
+    ReadAssignedFittings(object, kept);
     RemoveCuttingListRecords(target);
     CNCInfo nc;
     WriteCuttingListInfo(target, record, nc);
-    target.SetClass(DediroVedodir::Instance()->GetClassID(kFreePartClassEntry, true));
+    WriteAssignedFittings(object, kept);
+    before.Rewrite();
 }
 
 void StuecklisteZuweisenDialog::StoreCurrentObject()
 {
     if (!fSupported || fCurrent >= fObjects.GetCount())
         return;
+    const MCObjectHandle object = fObjects.GetAt(fCurrent).GetHandle();
+    // The fields no page shows stay as the object has them.
     CuttingListInfo record;
+    if (HasCuttingListRecord(object)) {
+        CNCInfo nc;
+        CollectCuttingListInfo(object, record, nc);
+    }
+    StorePartKind(record, object);
     CollectRecord(record);
-    WriteRecordToObject(fObjects.GetAt(fCurrent).GetHandle(), record);
+    WriteRecordToObject(object, record);
+    if (fFittings) {
+        const TrackedDrawnPart before(object);
+        WriteAssignedFittings(object, *fFittings);
+        before.Rewrite();
+    }
 }
 
 void StuecklisteZuweisenDialog::ChangeCurrentObject()
@@ -506,6 +1358,7 @@ void StuecklisteZuweisenDialog::ApplyToObject(MCObjectHandle object, const Cutti
 void StuecklisteZuweisenDialog::ApplyToAll()
 {
     CuttingListInfo record;
+    StorePartKind(record, nullptr);
     CollectRecord(record);
     for (int32_t i = 0; i < fObjects.GetCount(); ++i)
         if (i != fCurrent)
@@ -516,7 +1369,10 @@ void StuecklisteZuweisenDialog::ApplyToAll()
 void StuecklisteZuweisenDialog::Remove()
 {
     // Record and fitting records go; the NC information stays on the object.
-    RemoveCuttingListRecords(CADObject(fObjects.GetAt(fCurrent).GetHandle()));
+    const MCObjectHandle object = fObjects.GetAt(fCurrent).GetHandle();
+    const TrackedDrawnPart before(object);
+    RemoveCuttingListRecords(CADObject(object));
+    before.Rewrite();
 }
 
 void StuecklisteZuweisenDialog::OnOK()
@@ -527,12 +1383,65 @@ void StuecklisteZuweisenDialog::OnOK()
 void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
 {
     LayoutManagerDialog::DispatchEvent(context, item, data);
+    if (fSupported && HandleFinishEvent(int16_t(item)))
+        return;
     switch (item) {
+    case kTabControl:
+        if (data >= 0 && size_t(data) < fPanes.size() && fPanes[size_t(data)] == kLinkPane)
+            FillUnitsOnFirstShow();
+        break;
+    case kUnitList:
+    case -kUnitList:
+        if (data != -2)
+            OnUnitListEvent(item < 0);
+        break;
+    case kProjectButton:
+        EditJobData();
+        break;
+    case kDeleteFitting:
+        DeleteSelectedFittings();
+        break;
+    case kFittingsList:
+        EnableItem(kDeleteFitting, GetFirstSelectedRow(kFittingsList) >= 0);
+        break;
+    case kEditFittings:
+    case -kFittingsList:
+        EditFittings();
+        break;
+    case kFavorites:
+        if (fSupported)
+            ChooseFavorite();
+        break;
+    case kSaveFavorite:
+        SaveFavorite();
+        break;
+    case kEditFavorites:
+        fFavorites.RunEditFavorites();
+        break;
     case kObjectList:
         ChangeCurrentObject();
         break;
     case kArticle:
         OnArticleChanged();
+        break;
+    case kDescription:
+        DerivePartKind();
+        break;
+    case kDescriptionPicker:
+        if (fSupported)
+            PickDescription();
+        break;
+    case kArticleChooser:
+        if (fSupported)
+            ChooseArticle();
+        break;
+    case kPartKindPicker:
+        if (fSupported && !IsItemChecked(kAutoPartKind))
+            PickPartKind();
+        break;
+    case kAutoPartKind:
+        UpdateControls();
+        DerivePartKind();
         break;
     case kThickness:
         OnThicknessChanged();
@@ -562,6 +1471,12 @@ void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, in
     default:
         break;
     }
+}
+
+RegisteredOperation<bool()>& AssignmentJobDataDialog::Run()
+{
+    static RegisteredOperation<bool()> operation("AssignmentJobDataDialog::Run");
+    return operation;
 }
 
 bool AssignCuttingListInfoToSelection()

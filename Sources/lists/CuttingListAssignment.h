@@ -2,12 +2,17 @@
 // Cutting-list information on ordinary drawing objects: a rectangle, extrude, solid, group or symbol
 // becomes a board part of the production lists. The assignment dialog lists the selected objects that
 // can carry a record and edits one at a time on its Object page (quantity, board, description, sizes
-// along chosen axes); the menu command checks the view and the selection before it opens the dialog.
+// along chosen axes), its Linking page (the cabinet the part belongs to) and its Project page (the job
+// position); the menu command checks the view and the selection before it opens the dialog.
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "core/RegisteredOperation.h"
 
 #include "dialogs/LayoutManagerDialog.h"
+#include "dialogs/VorgabePopup.h"
 #include "hostobjects/VWObjectList.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -15,6 +20,7 @@
 
 class CADObject;
 class CuttingListInfo;
+class FittingList;
 
 // Rectangles, polygons, extrudes, 3-D polygons, meshes, solids, groups and symbols.
 bool IsAssignableObject(MCObjectHandle object);
@@ -36,16 +42,70 @@ AssignmentExtent MeasureAssignmentObject(MCObjectHandle object);
 // 'z' for its thickness.
 void DeriveAxisOrder(const AssignmentExtent& extent, char& length, char& width, char& thickness);
 
+class StuecklisteZuweisenDialog;
+
+// The board of a favourite's record: its board group's board at the record's thickness, else its
+// article's board at that thickness; the article stays when there is none. A record without a group
+// takes its article's.
+void ResolveFavoriteBoard(CuttingListInfo& record);
+
+// The favourites popup of the assignment dialog: whole records kept as files in "MiscPartMaterials" of
+// the favourites folder, the default one as "MiscPartMaterial.txt" beside it. A chosen favourite is read
+// into the record the dialog hands over and applied to the dialog's pages.
+class StuecklisteZuweisenVorgabePopup : public VorgabePopup {
+public:
+    StuecklisteZuweisenVorgabePopup();
+    void SetAssignmentDialog(StuecklisteZuweisenDialog* dialog) { fAssignment = dialog; }
+    // The popup's choice, loaded into the record.
+    void SelectionChanged(CuttingListInfo& record);
+    // Names of other records' files ("CLI...", "STLI...") are no favourites.
+    bool Accept(const TXString& fileName) override;
+    // No "Edit Favorites..." entry: the dialog has its own button.
+    void Refill(const TXString& unused) override;
+    bool LoadPreset(const TXString& fileName) override;
+    bool LoadDefault() override;
+    // The default favourite into the record, silently; false when there is none.
+    bool LoadDefaultInto(CuttingListInfo& record);
+
+private:
+    bool LoadFile(const TXString& path, CuttingListInfo* record, bool report);
+
+    CuttingListInfo* fTarget = nullptr;
+    StuecklisteZuweisenDialog* fAssignment = nullptr;
+};
+
 class StuecklisteZuweisenDialog : public LayoutManagerDialog {
 public:
     enum : int16_t {
         kObjectListGroup = 10, kObjectDataGroup = 11, kObjectList = 12, kCommentGroup = 21, kComment = 22,
-        kButtonGroup = 25, kApplyToAll = 26, kTabControl = 150, kObjectPane = 151, kRemove = 12605,
+        kButtonGroup = 25, kApplyToAll = 26, kFavoriteLabel = 16, kFavoriteGroup = 17, kFavorites = 18,
+        kSaveFavorite = 19, kEditFavorites = 20, kTabControl = 150, kObjectPane = 151, kRemove = 12605,
         kQuantityLabel = 28, kQuantity = 29, kArticleLabel = 30, kArticle = 32, kDescriptionLabel = 34,
         kDescription = 36, kAutoDimensions = 57, kLengthLabel = 44, kLength = 46, kLengthAxis = 47,
         kWidthLabel = 48, kWidth = 50, kWidthAxis = 51, kThicknessLabel = 52, kThickness = 54,
-        kThicknessAxis = 55, kMessage = 62
+        kThicknessAxis = 55, kMessage = 62, kAutoPartKind = 38, kDescriptionPicker = 37, kPartKindPicker = 42, kArticleChooser = 33, kPartKindLabel = 39, kPartKind = 41,
+        kGrainLabel = 58, kGrain = 59,
+        // Finish page: coverings, finishing steps and the four edges (thickness, article, chooser).
+        kFinishPane = 152, kFinishLeft = 65, kInnerCovering = 68, kInnerCoveringChooser = 69, kOuterCovering = 72,
+        kOuterCoveringChooser = 73, kFinish1 = 77, kFinish1Chooser = 78, kFinish2 = 81, kFinish2Chooser = 82,
+        kFinish3 = 85, kFinish3Chooser = 86, kFinishRight = 88, kEdge1Thickness = 90, kEdge1 = 91,
+        kEdge1Chooser = 92, kEdge2Thickness = 94, kEdge2 = 95, kEdge2Chooser = 96, kEdge3Thickness = 98,
+        kEdge3 = 99, kEdge3Chooser = 100, kEdge4Thickness = 102, kEdge4 = 103, kEdge4Chooser = 104,
+        // Fittings page.
+        kFittingsPane = 153, kFittingsList = 106, kDeleteFitting = 108, kEditFittings = 109,
+        // Linking page.
+        kLinkPane = 154, kUnitList = 111, kPreviewLinked = 115,
+        // Project page: the job data shown, the job position chosen.
+        kProjectPane = 155, kProjectLeft = 117, kProjectButton = 118, kProjectId = 119, kCommissionLabel = 120,
+        kCommission = 121, kConstructionLabel = 122, kConstruction = 123, kAdministratorLabel = 124,
+        kAdministrator = 125, kDeliveryLabel = 126, kDeliveryDate = 127, kWeekLabel = 128, kDeliveryWeek = 129,
+        kWeekSeparator = 130, kDeliveryYear = 131, kProjectRight = 132, kCustomerLabel = 133, kCustomer = 134,
+        kCompanyLabel = 135, kCompany = 136, kSalutationLabel = 137, kSalutation = 138, kFirstNameLabel = 139,
+        kFirstName = 140, kLastNameLabel = 141, kLastName = 142, kStreetLabel = 143, kStreet = 144,
+        kCityLabel = 145, kPostalCode = 146, kCity = 147, kPositionLabel = 148, kPosition = 149
     };
+    // Columns of the unit list.
+    enum : int16_t { kLinkedColumn = 0, kNumberColumn = 1, kNameColumn = 2, kIdentifierColumn = 3, kSizeColumn = 4 };
 
     explicit StuecklisteZuweisenDialog(const VWObjectList& selection);
     ~StuecklisteZuweisenDialog() override;
@@ -56,10 +116,16 @@ public:
     void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
 
     int32_t GetCurrentIndex() const { return fCurrent; }
+    // A favourite's record on the pages of a supported object; its board follows the record's group and
+    // thickness.
+    void ApplyRecordToPages(const CuttingListInfo& record);
     const VWObjectList& GetObjects() const { return fObjects; }
 
 private:
     void ShowCurrentObject();
+    void ShowObjectPageRecord(const CuttingListInfo& record);
+    void ChooseFavorite();
+    void SaveFavorite();
     void ChangeCurrentObject();
     void StoreCurrentObject();
     void CollectRecord(CuttingListInfo& record);
@@ -74,6 +140,43 @@ private:
     void OnArticleChanged();
     void OnThicknessChanged();
     double AxisSize(char axis) const;
+    void FillPartKinds();
+    void ShowPartKind(const CuttingListInfo& record);
+    void StorePartKind(CuttingListInfo& record, MCObjectHandle object);
+    void DerivePartKind();
+    void PickDescription();
+    void ChooseArticle();
+    void PickPartKind();
+    void FillGrains();
+    // Finish page.
+    void CreateFinishPage();
+    void ShowFinish(const CuttingListInfo& record);
+    void StoreFinish(CuttingListInfo& record);
+    void UpdateEdgeThickness(int16_t thicknessItem, const TXString& article);
+    bool HandleFinishEvent(int16_t item);
+    // Fittings page: the object's fitting records, written back with its record.
+    void CreateFittingsPage();
+    void FillFittings();
+    void DeleteSelectedFittings();
+    void EditFittings();
+    // Linking page.
+    void CreateLinkingPage();
+    void FillUnitsOnFirstShow();
+    void LinkUnit(const TXString& id);
+    void OnUnitListEvent(bool doubleClick);
+    TXString LinkedUnitId();
+    // Project page.
+    void CreateProjectPage();
+    void RefreshJobData();
+    void SelectPosition(const TXString& number);
+    void EditJobData();
+    TXString ChosenPosition();
+
+    struct UnitEntry {
+        MCObjectHandle object = nullptr;
+        TXString unitId, name, identifier, dimensions;
+        int32_t number = 0;
+    };
 
     VWObjectList fObjects;
     VWObjectList fSelection;
@@ -85,7 +188,29 @@ private:
     double fStored[3] = {0, 0, 0};
     TXString fPreviousArticle;
     TXString fBoardGroup;
+    std::vector<UnitEntry> fUnits;
+    bool fUnitsLoaded = false;
+    int16_t fLinkedRow = -1;
+    TXString fLinkId;
+    std::vector<TXString> fPositions;
+    // The panes in the order of their tabs.
+    std::vector<int16_t> fPanes;
+    StuecklisteZuweisenVorgabePopup fFavorites;
+    std::unique_ptr<FittingList> fFittings;
+    // The part-kind popup's entries: the standard kinds, "-", then the user's own.
+    TXStringArray fPartKinds;
+    size_t fStandardPartKinds = 0;
 };
+
+// The job data dialog the Project page's "Project ID:" button runs; true on OK. The unit dialogs supply it.
+struct AssignmentJobDataDialog {
+    static RegisteredOperation<bool()>& Run();
+};
+
+// The object's fitting records (tag BESL) into the list, unless an equal one is there; and the list
+// written over them, every other record of the object kept.
+void ReadAssignedFittings(MCObjectHandle object, FittingList& list);
+void WriteAssignedFittings(MCObjectHandle object, FittingList& list);
 
 // The checks and the dialog on the selection; true when it ended with OK.
 bool AssignCuttingListInfoToSelection();

@@ -12,8 +12,11 @@
 #include "frame/FramedFrontObject.h"
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
+#include "lists/CuttingListAssignment.h"
+#include "lists/DrawnPartTracking.h"
 #include "lists/UnitDataTrackerEntriesRegistration.h"
 #include "lists/UnitFormulaExpansionRegistration.h"
+#include "unitdialogs/MainDialogTabs.h"
 #include "unitdialogs/UnitDialogsRegistration.h"
 #include "worktop/LWWorktopDimension.h"
 #include "worktop/WorktopAccessoryServicesRegistration.h"
@@ -27,6 +30,8 @@ void RegisterLibraryOperations()
         RegisterUnitFittingsUpgrade();
         RegisterUnitFormulaExpansion();
         RegisterUnitDataTrackerEntries();
+        RegisterDrawnPartTracking();
+        AssignmentJobDataDialog::Run().Register(&RunJobDataDialog);
         RegisterBoardContourMeasurement();
         RegisterUnitFrontDivision();
         RegisterFrontTreeNodes();

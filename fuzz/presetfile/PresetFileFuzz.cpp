@@ -1,18 +1,22 @@
-// Preset (favourite) files: key/value text files read back into dialogs.
+// Preset (favourite) files: key/value text files read back into dialogs, among them the cutting-list
+// assignment's favourites, whose board is looked up on the sample catalogue by group and thickness.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "../support/CatalogueFolder.h"
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
 #include "core/LWFileReader.h"
 #include "fronts/FrontElement.h"
+#include "lists/CuttingListAssignment.h"
+#include "model/CuttingListInfo.h"
 #include "sdk/NativePath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = (lwfuzz::ScratchFolder("lw-presetfile-fuzz") / "input.txt").string();
+  const std::string path = (lwfuzz::CatalogueFolder("lw-presetfile-fuzz") / "input.txt").string();
   if (!lwfuzz::WriteInput(path, data, size))
     return 0;
 
@@ -44,5 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LW_FUZZ_CHECK(objectFront == 0 || objectFront == 1);
   LW_FUZZ_CHECK(element.GetHandleCount() >= 0 && element.GetHandleCount() <= 2);
   LW_FUZZ_CHECK(std::string("szgcbeida").find(element.GetTypeCode()) != std::string::npos || element.GetTypeCode() == 0);
+  // An assignment favourite on a 19 mm part: the board found, or the article kept, fits its field.
+  CuttingListInfo favourite;
+  favourite.SetThickness(19);
+  favourite.ReadPresetKeys(reader, false);
+  favourite.ConvertTextsToMacCharset();
+  ResolveFavoriteBoard(favourite);
+  LW_FUZZ_CHECK(favourite.GetArticleNo().GetLength() <= CuttingListInfo::kShortText);
+  LW_FUZZ_CHECK(favourite.GetMaterialGroup().GetLength() <= CuttingListInfo::kShortText);
+  LW_FUZZ_CHECK(favourite.GetThickness() == 19);
   return 0;
 }

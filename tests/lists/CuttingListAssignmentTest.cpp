@@ -1,18 +1,31 @@
 // Cutting-list information on drawn objects: the menu command's checks and the assignment dialog
 // driven on rectangles and solids as a user would.
 
-#include "UiFixture.h"
+#include "DialogsFixture.h"
+#include "../materials/SampleCatalogueFixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
+#include "lists/AssignmentPickers.h"
 #include "lists/CuttingListAssignment.h"
+#include "model/CabinetUnit.h"
+#include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
+#include "model/DediroVedodir.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/FittingList.h"
+#include "model/JobData.h"
+#include "model/RecordTag.h"
+#include "model/JobPositionen.h"
+#include "sdk/IDialogAutomation.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -22,8 +35,13 @@ using D = StuecklisteZuweisenDialog;
 
 namespace {
 
-class CuttingListAssignmentTest : public UiFixture {
+// The helpers over a fixture: the plain dialogs fixture or the sample catalogue's.
+template <typename Fixture>
+class AssignmentFixture : public Fixture {
 protected:
+    using Fixture::host;
+    using Fixture::alerts;
+    using Fixture::driver;
     IHostDocument& doc() { return Host().Document(); }
     MCObjectHandle Rectangle(double x, double y, double width, double height)
     {
@@ -45,9 +63,34 @@ protected:
         CNCInfo nc;
         return CollectCuttingListInfo(object, record, nc);
     }
+    // A cabinet: a plug-in object with its carcass record.
+    MCObjectHandle Cabinet(const char* name, const char* unitId)
+    {
+        auto& d = host().drawing();
+        if (!d.IsPluginTypeRegistered("LW KM PIO"))
+            d.RegisterPluginType("LW KM PIO", {}, nullptr);
+        const MCObjectHandle h = d.CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+        CabinetUnit unit;
+        unit.GetCarcassRecord()->SetUnitId(unitId);
+        unit.GetCarcassRecord()->SetName(name);
+        unit.WriteRecords(nullptr, CADObject(h));
+        return h;
+    }
+    // The rows of list 111 that show the check mark.
+    static std::vector<int> Linked(Session& s)
+    {
+        std::vector<int> rows;
+        const auto& all = s.control(D::kUnitList)->rows;
+        for (size_t r = 0; r < all.size(); ++r)
+            if (!all[r].cells.empty() && all[r].cells[0].text.bytes() == "Check")
+                rows.push_back(int(r));
+        return rows;
+    }
     std::string LastAlert() { return alerts().Records().empty() ? std::string() : alerts().Records().back().text.bytes(); }
     static double Number(Session& s, int id) { return std::stod(s.text(id).bytes()); }
 };
+
+using CuttingListAssignmentTest = AssignmentFixture<DialogsFixture>;
 
 TEST_F(CuttingListAssignmentTest, CommandChecksViewAndSelectionBeforeTheDialog)
 {
@@ -223,6 +266,453 @@ TEST_F(CuttingListAssignmentTest, StoredRecordsAndInformationInside)
     EXPECT_FALSE(HasCuttingListInfoInside(group.GetHandle()));
     group.AddHandle(rect);
     EXPECT_TRUE(HasCuttingListInfoInside(group.GetHandle()));
+}
+
+TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePosition)
+{
+    Cabinet("Base 1", "{UNIT-A}");
+    Cabinet("Base 2", "{UNIT-B}");
+    const MCObjectHandle shelf = Rectangle(0, 0, 600, 400);
+    Select({shelf});
+    // Two units numbered 1 and 2; ticking the second unticks the first; an empty job offers no position.
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("Proj-ID n/a", s.text(D::kProjectId).bytes());
+        EXPECT_EQ(1u, s.control(D::kPosition)->entries.size());
+        EXPECT_EQ("'None'", s.text(D::kPosition).bytes());
+        s.tab(D::kTabControl, 3);
+        const auto& rows = s.control(D::kUnitList)->rows;
+        ASSERT_EQ(2u, rows.size());
+        EXPECT_EQ("1", rows[0].cells[1].text.bytes());
+        EXPECT_EQ("Base 2", rows[1].cells[2].text.bytes());
+        s.cell(D::kUnitList, 0, 0);
+        EXPECT_EQ(std::vector<int>{0}, Linked(s));
+        s.cell(D::kUnitList, 1, 0);
+        EXPECT_EQ(std::vector<int>{1}, Linked(s));
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(shelf, record));
+    EXPECT_EQ("{UNIT-B}", record.GetAssignmentName().bytes());
+    EXPECT_EQ("", record.GetPosition().bytes());
+
+    // OK without the Linking tab keeps the link; the job's positions are offered by number.
+    JobData job;
+    job.Clear();
+    job.SetProjectID("P-17");
+    JobPositionen positions;
+    for (const char* number : {"2", "1"}) {
+        JobPosition p;
+        p.SetNumber(number);
+        p.SetDescription(number[0] == '1' ? "Kitchen" : "Hall");
+        positions.Append(p);
+    }
+    SaveJobDataToDocument(false, job, positions);
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("P-17", s.text(D::kProjectId).bytes());
+        ASSERT_EQ(3u, s.control(D::kPosition)->entries.size());
+        s.tab(D::kTabControl, 4);
+        s.select(D::kPosition, "1 - Kitchen");
+        s.ok();
+    });
+    Select({shelf});
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    ASSERT_TRUE(Record(shelf, record));
+    EXPECT_EQ("{UNIT-B}", record.GetAssignmentName().bytes());
+    EXPECT_EQ("1", record.GetPosition().bytes());
+
+    // The shown record selects its unit and position; a Ctrl-click removes the link.
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("1 - Kitchen", s.text(D::kPosition).bytes());
+        s.tab(D::kTabControl, 3);
+        EXPECT_EQ(std::vector<int>{1}, Linked(s));
+        s.hold(AutomationAction::kControl);
+        s.cell(D::kUnitList, 0, 1);
+        s.hold(0);
+        EXPECT_TRUE(Linked(s).empty());
+        s.ok();
+    });
+    Select({shelf});
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    ASSERT_TRUE(Record(shelf, record));
+    EXPECT_EQ("", record.GetAssignmentName().bytes());
+
+    // A link to a unit the drawing no longer has goes once the Linking tab was opened.
+    record.SetAssignmentName("{GONE}");
+    CNCInfo nc;
+    RemoveCuttingListRecords(CADObject(shelf));
+    WriteCuttingListInfo(CADObject(shelf), record, nc);
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "tab opened" : "tab not opened");
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            if (open)
+                s.tab(D::kTabControl, 3);
+            s.ok();
+        });
+        Select({shelf});
+        EXPECT_TRUE(AssignCuttingListInfoToSelection());
+        ASSERT_TRUE(Record(shelf, record));
+        EXPECT_EQ(open ? "" : "{GONE}", record.GetAssignmentName().bytes());
+    }
+}
+
+TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
+{
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    const struct {
+        const char* name;
+        const char* description;
+        bool automatic;
+        const char* chosen;  // the popup entry with automatic assignment off
+        int16_t kind;
+    } cases[] = {
+        {"no kind has the description", "Oak veneered 19 mm", true, nullptr, 12},
+        {"the description names a kind, other case", "adj. shelf", true, nullptr, 2},
+        {"chosen by hand", "Oak veneered 19 mm", false, "Fixed shelf", 11},
+        {"the separator", "Oak veneered 19 mm", false, "-", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            if (s.checked(D::kAutoPartKind) != (c.automatic ? 1 : 0))
+                s.check(D::kAutoPartKind, c.automatic ? 1 : 0);
+            EXPECT_EQ(!c.automatic, s.enabled(D::kPartKind));
+            s.set(D::kDescription, TXString(c.description));
+            if (c.chosen)
+                s.select(D::kPartKind, TXString(c.chosen));
+            s.select(D::kGrain, "Across");
+            s.ok();
+        });
+        Select({part});
+        EXPECT_TRUE(AssignCuttingListInfoToSelection());
+        CuttingListInfo record;
+        ASSERT_TRUE(Record(part, record));
+        EXPECT_EQ(c.kind, record.GetPartType());
+        EXPECT_EQ(c.automatic, record.GetAutoAssignPartKind());
+        EXPECT_EQ('1', record.GetGrainCharacter());
+        if (c.automatic && c.kind == 12)
+            EXPECT_EQ(DediroVedodir::Instance()->GetClassID(98, true), doc().GetClassIndex(part));
+    }
+
+    // A kind of the user's own that the popup does not list is added to show it.
+    CuttingListInfo own;
+    ASSERT_TRUE(Record(part, own));
+    own.SetPartType(-99);
+    own.SetCustomKindName("Bench seat");
+    own.SetAutoAssignPartKind(false);
+    CNCInfo nc;
+    RemoveCuttingListRecords(CADObject(part));
+    WriteCuttingListInfo(CADObject(part), own, nc);
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("Bench seat", s.text(D::kPartKind).bytes());
+        EXPECT_EQ("Across", s.text(D::kGrain).bytes());
+        s.ok();
+    });
+    Select({part});
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    ASSERT_TRUE(Record(part, own));
+    EXPECT_EQ(-99, own.GetPartType());
+    EXPECT_EQ("Bench seat", own.GetCustomKindName().bytes());
+}
+
+TEST_F(CuttingListAssignmentTest, FavouritesAreChosenLoadedOnceAndSaved)
+{
+    namespace fs = std::filesystem;
+    const fs::path favorites = userDir() / "lw" / "LW Resources" / "Favorites";
+    const fs::path folder = favorites / "MiscPartMaterials";
+    fs::create_directories(folder);
+    WriteFileBytes(folder / "Oak.txt", "STIName:Oak shelf\r\nSTIBemerkung:oiled\r\n");
+    WriteFileBytes(folder / "CLIFront.txt", "STIName:not listed\r\n");
+    WriteFileBytes(folder / "STLI1.txt", "STIName:not listed\r\n");
+    WriteFileBytes(favorites / "MiscPartMaterial.txt", "STIName:Loose part\r\n");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        std::vector<std::string> entries;
+        for (const auto& e : s.control(D::kFavorites)->entries)
+            entries.push_back(e.text.bytes());
+        EXPECT_EQ((std::vector<std::string>{"'None'", "Oak", "-", "Default Favorite"}), entries);
+        // No record: the default favourite is on the pages.
+        EXPECT_EQ("Loose part", s.text(D::kDescription).bytes());
+        s.select(D::kFavorites, "Oak");
+        EXPECT_EQ("Oak shelf", s.text(D::kDescription).bytes());
+        EXPECT_EQ("oiled", s.text(D::kComment).bytes());
+        // Chosen again, the favourite is not read again; after the default favourite it is.
+        s.set(D::kDescription, TXString("typed"));
+        s.select(D::kFavorites, "Oak");
+        EXPECT_EQ("typed", s.text(D::kDescription).bytes());
+        s.select(D::kFavorites, "Default Favorite");
+        EXPECT_EQ("Loose part", s.text(D::kDescription).bytes());
+        s.select(D::kFavorites, "Oak");
+        EXPECT_EQ("Oak shelf", s.text(D::kDescription).bytes());
+        // A favourite gone since the popup was filled: the alert, the pages as they were.
+        fs::remove(folder / "Oak.txt");
+        s.select(D::kFavorites, "Default Favorite");
+        s.select(D::kFavorites, "Oak");
+        EXPECT_EQ("Loose part", s.text(D::kDescription).bytes());
+        // Saved under a name; a name that would leave the folder is refused.
+        s.click(D::kSaveFavorite);
+        s.click(D::kSaveFavorite);
+        s.cancel();
+    });
+    driver().expect("MatSaveDialog", [](Session& s) { s.set(9771, "Shelf white").ok(); });
+    // The save dialog takes the backslash out; the name left still climbs.
+    driver().expect("MatSaveDialog", [](Session& s) { s.set(9771, "..\\up").ok().ok(); });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    ASSERT_EQ(2u, alerts().Records().size());
+    const std::string loadAlert = alerts().Records()[0].text.bytes();
+    EXPECT_EQ(0u, loadAlert.find("The favorite file \"")) << loadAlert;
+    EXPECT_NE(std::string::npos, loadAlert.find(" \\ MiscPartMaterials \\ Oak.txt\" could not be loaded.")) << loadAlert;
+    EXPECT_EQ(0u, alerts().Records()[1].text.bytes().find("The favorite file \"")) << alerts().Records()[1].text.bytes();
+    EXPECT_NE(std::string::npos, ReadFileBytes(folder / "Shelf white.txt").find("STIName:Loose part"));
+    EXPECT_FALSE(fs::exists(favorites / "up.txt"));
+    EXPECT_FALSE(fs::exists(folder / "..up.txt"));
+    EXPECT_FALSE(HasCuttingListRecord(part)) << "Cancel writes nothing";
+
+    // Without a default favourite an object without a record shows the pages' own defaults, silently.
+    fs::remove(favorites / "MiscPartMaterial.txt");
+    alerts().ClearRecords();
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("", s.text(D::kDescription).bytes());
+        s.cancel();
+    });
+    Select({part});
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    EXPECT_TRUE(alerts().Records().empty());
+}
+
+TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDescriptions)
+{
+    using P = StuecklisteZuweisenHilfsBezeichnungDialog;
+    namespace fs = std::filesystem;
+    const fs::path file = userDir() / "lw" / "LW Resources" / "Settings" / "PermanentDescriptions.txt";
+    fs::create_directories(file.parent_path());
+    WriteFileBytes(file, "# kept until the first change\r\nShelf\r\nTop\r\n");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    const auto rows = [](Session& s) {
+        std::vector<std::string> texts;
+        for (const auto& r : s.control(P::kList)->rows)
+            texts.push_back(r.cells[0].text.bytes() + "|" + r.cells[1].text.bytes());
+        return texts;
+    };
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.set(D::kDescription, TXString("Shelf"));
+        s.click(D::kDescriptionPicker);
+        EXPECT_EQ("", s.text(D::kDescription).bytes()) << "OK without a row gives an empty text";
+        s.set(D::kDescription, TXString("Shelf"));
+        s.click(D::kDescriptionPicker);
+        EXPECT_EQ("Adj. shelf", s.text(D::kDescription).bytes());
+        s.cancel();
+    });
+    driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", [&](Session& s) {
+        const std::vector<std::string> all = rows(s);
+        ASSERT_GE(all.size(), 4u);
+        // The current entry that is also the user's is listed twice.
+        EXPECT_EQ("Shelf|Current description", all[0]);
+        EXPECT_EQ("Shelf|Custom description", all[1]);
+        EXPECT_EQ("Top|Custom description", all[2]);
+        EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "Adj. shelf|Built-in description"));
+        EXPECT_TRUE(s.selectedRows(P::kList).empty());
+        s.ok();
+    });
+    driver().expect("StuecklisteZuweisenHilfsBezeichnungDialog", [&](Session& s) {
+        // An entry there in another case is not added again, but selected.
+        s.click(P::kAdd);
+        EXPECT_EQ(std::vector<int>{0}, s.selectedRows(P::kList));
+        EXPECT_EQ(std::string::npos, ReadFileBytes(file).find("shelf\r\n"));
+        // A new one is appended; the file is written anew, without its comment.
+        s.click(P::kAdd);
+        EXPECT_EQ("Plinth board|Custom description", rows(s)[3]);
+        EXPECT_EQ("Shelf\r\nTop\r\nPlinth board\r\n", ReadFileBytes(file));
+        // A built-in description is not removed.
+        s.select(P::kList, "Adj. shelf");
+        s.click(P::kDelete);
+        EXPECT_EQ("Shelf\r\nTop\r\nPlinth board\r\n", ReadFileBytes(file));
+        s.select(P::kList, "Top");
+        s.click(P::kDelete);
+        EXPECT_EQ("Shelf\r\nPlinth board\r\n", ReadFileBytes(file));
+        s.select(P::kList, "Adj. shelf");
+        s.ok();
+    });
+    driver().expect("RowEditDialog", [](Session& s) { s.set(11, TXString(" shelf ")).ok(); });
+    driver().expect("RowEditDialog", [](Session& s) { s.set(11, TXString("Plinth board")).ok(); });
+    driver().expectAlert(1, "Do you want to remove entry \"Adj. shelf\" ?");
+    driver().expectAlert(1, "Do you want to remove entry \"Top\" ?");
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+}
+
+TEST_F(CuttingListAssignmentTest, UnitGroupPickerAddsDeletesAndChoosesTheUsersKinds)
+{
+    using P = StuecklisteZuweisenHilfsBaugruppeDialog;
+    namespace fs = std::filesystem;
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents";
+    fs::create_directories(folder);
+    WriteFileBytes(folder / "Bench.txt", "");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.check(D::kAutoPartKind, 0);
+        s.select(D::kPartKind, "Bench");
+        s.click(D::kPartKindPicker);
+        EXPECT_EQ("Seat", s.text(D::kPartKind).bytes()) << "the new kind is in the popup and chosen";
+        s.ok();
+    });
+    driver().expect("StuecklisteZuweisenHilfsBaugruppeDialog", [&](Session& s) {
+        const auto& rows = s.control(P::kList)->rows;
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ("Bench", rows[0].cells[0].text.bytes());
+        EXPECT_EQ("Current unit group", rows[0].cells[1].text.bytes());
+        EXPECT_EQ("Custom unit group", rows[1].cells[1].text.bytes());
+        // Delete without a row does nothing; a built-in row's kind has no file to delete.
+        s.click(P::kDelete);
+        s.select(P::kList, "Adj. shelf");
+        s.click(P::kDelete);
+        s.click(P::kAdd);
+        EXPECT_TRUE(fs::exists(folder / "Seat.txt"));
+        const std::vector<int> chosen = s.selectedRows(P::kList);
+        ASSERT_EQ(1u, chosen.size());
+        EXPECT_EQ("Seat", s.control(P::kList)->rows[size_t(chosen[0])].cells[0].text.bytes());
+        s.select(P::kList, 1);
+        s.click(P::kDelete);
+        EXPECT_FALSE(fs::exists(folder / "Bench.txt"));
+        s.select(P::kList, "Seat");
+        s.ok();
+    });
+    driver().expectAlert(1, "Do you really want to delete the custom unit group 'Adj. shelf'?");
+    driver().expect("CreateCustomUnitGroupDialog", [](Session& s) { s.set(5, TXString("Seat")).ok(); });
+    driver().expectAlert(1, "Do you really want to delete the custom unit group 'Bench'?");
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(part, record));
+    EXPECT_EQ(-99, record.GetPartType());
+    EXPECT_EQ("Seat", record.GetCustomKindName().bytes());
+}
+
+// The dialog on the sample catalogue.
+using CuttingListAssignmentCatalogueTest = AssignmentFixture<SampleCatalogueFixture>;
+
+TEST_F(CuttingListAssignmentCatalogueTest, FinishPageEdgesTakeTheirThicknessFromTheCatalogue)
+{
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.tab(D::kTabControl, 1);
+        const struct {
+            const char* name;
+            const char* article;
+            double before, after;
+        } cases[] = {
+            {"an edge banding of 2", "EB-W2", 0, 2},
+            {"cleared", "", 2, 0},
+            {"an article the catalogue lacks", "XX-9", 1.5, 1.5},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            s.set(D::kEdge1Thickness, c.before);
+            s.set(D::kEdge1, TXString(c.article));
+            EXPECT_EQ(c.after, Number(s, D::kEdge1Thickness));
+        }
+        // The board from the chooser; its description follows.
+        s.tab(D::kTabControl, 0);
+        s.click(D::kArticleChooser);
+        EXPECT_EQ("EI-19", s.text(D::kArticle).bytes());
+        EXPECT_EQ("Oak veneered 19 mm", s.text(D::kDescription).bytes());
+        s.tab(D::kTabControl, 1);
+        s.set(D::kEdge2, TXString("EB-EI"));
+        s.set(D::kInnerCovering, TXString("HPL-W"));
+        s.set(D::kFinish1, TXString("Oil"));
+        s.ok();
+    });
+    driver().expect("PlattenAuswahlDialog", [](Session& s) {
+        s.set(12, "Oak");
+        s.doubleClick(11, 0);
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(part, record));
+    EXPECT_EQ("EI-19", record.GetArticleNo().bytes());
+    EXPECT_EQ("XX-9", record.GetEdge(1).bytes());
+    EXPECT_EQ(1.5, record.GetEdgeThickness(1));
+    EXPECT_EQ("EB-EI", record.GetEdge(2).bytes());
+    EXPECT_EQ(1, record.GetEdgeThickness(2));
+    EXPECT_EQ("HPL-W", record.GetCovering1().bytes());
+    EXPECT_EQ("Oil", record.GetLaminate(1).bytes());
+}
+
+TEST_F(CuttingListAssignmentCatalogueTest, FittingsPageListsDeletesAndWritesBackTheObjectsFittings)
+{
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    CuttingListInfo own;
+    CNCInfo nc;
+    WriteCuttingListInfo(CADObject(part), own, nc);
+    FittingList fittings;
+    const struct {
+        const char* article;
+        const char* description;
+        int16_t quantity;
+    } rows[] = {{"HG-128", "Bar handle", 2}, {"SL-500", "Runner pair", 1}, {"UNKNOWN-1", "No table has it", 4}};
+    for (const auto& r : rows) {
+        FittingRecord f;
+        f.SetArticleId(r.article);
+        f.SetDescription(r.description);
+        f.SetQuantity(r.quantity);
+        if (r.quantity == 2)
+            f.SetSupplier("Nordbeschlag");
+        fittings.Add(f);
+    }
+    WriteAssignedFittings(part, fittings);
+    // Written alone, the fittings leave the object's other records where they are.
+    const auto count = [&](uint32_t tag) {
+        int n = 0;
+        const CADObject owner(part);
+        for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+             d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag))
+            n += ReadRecordTag(d) == tag ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(3, count(FittingRecord::kTag));
+    EXPECT_EQ(1, count(CuttingListInfo::kTag));
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.tab(D::kTabControl, 2);
+        const auto& list = s.control(D::kFittingsList)->rows;
+        ASSERT_EQ(3u, list.size());
+        EXPECT_EQ("Runner pair", list[1].cells[1].text.bytes());
+        EXPECT_EQ("Nordbeschlag", list[0].cells[2].text.bytes());
+        EXPECT_EQ("", list[2].cells[2].text.bytes()) << "no supplier for an article no table knows";
+        EXPECT_EQ("4", list[2].cells[3].text.bytes());
+        EXPECT_FALSE(s.enabled(D::kDeleteFitting));
+        s.select(D::kFittingsList, 1);
+        EXPECT_TRUE(s.enabled(D::kDeleteFitting));
+        s.click(D::kDeleteFitting);
+        EXPECT_EQ(2u, s.control(D::kFittingsList)->rows.size());
+        s.doubleClick(D::kFittingsList, 0);
+        s.ok();
+    });
+    driver().expect("AllgemeinerBeschlaegeDialog", [](Session& s) { s.cancel(); });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    EXPECT_EQ(2, count(FittingRecord::kTag));
+    EXPECT_EQ(1, count(CuttingListInfo::kTag));
+    FittingList back;
+    ReadAssignedFittings(part, back);
+    ASSERT_EQ(2, back.GetCount());
+    EXPECT_EQ("HG-128", back.GetAt(0)->GetArticleId().bytes());
+    EXPECT_EQ("UNKNOWN-1", back.GetAt(1)->GetArticleId().bytes());
+
+    // "Apply to All" from another object rewrites the part's record and keeps its fittings.
+    const MCObjectHandle other = Rectangle(1000, 0, 300, 300);
+    Select({other, part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.set(D::kComment, TXString("applied"));
+        s.click(D::kApplyToAll);
+        s.cancel();
+    });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    CuttingListInfo applied;
+    ASSERT_TRUE(Record(part, applied));
+    EXPECT_EQ("applied", applied.GetRemark().bytes());
+    EXPECT_EQ(2, count(FittingRecord::kTag));
 }
 
 }  // namespace

@@ -141,10 +141,11 @@ TEST(KitchenRoadTest, FailingStepsAreNamedAndTheRoadEndsWithStatusOne)
     EXPECT_EQ(1, run.status) << run.report;
     for (const char* step : {"01-CheckProgramFolders: FAILED", "02-Kitchen: FAILED (lwhost exit status 1; not written: "
                                                                "Kitchen.lwd Kitchen-dump.txt)",
-                             "06-CoveringsList: FAILED", "11-PartsExport: FAILED", "13-NCExport: FAILED",
-                             "14-Dynalog: FAILED (lwhost exit status 1; not written: Dynalog.lwd)",
-                             "15-DynalogRebuild: FAILED", "16-FramePane: FAILED", "17-WorktopPane: FAILED"})
+                             "03-CuttingListAssignment: FAILED", "07-CoveringsList: FAILED",
+                             "12-PartsExport: FAILED", "14-NCExport: FAILED",
+                             "15-Dynalog: FAILED (lwhost exit status 1; not written: Dynalog.lwd)",
+                             "16-DynalogRebuild: FAILED", "17-FramePane: FAILED", "18-WorktopPane: FAILED"})
         EXPECT_NE(std::string::npos, run.report.find(step)) << step << "\n" << run.report;
-    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 17 step(s) failed: 01-CheckProgramFolders"))
+    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 18 step(s) failed: 01-CheckProgramFolders"))
         << run.report;
 }

@@ -11,6 +11,8 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "cabinet/KMUIDriver.h"
 #include "model/CuttingListInfoObjects.h"
+#include "model/CNCInfo.h"
+#include "model/ConstructionGroups.h"
 #include "model/PartListRecord.h"
 #include "core/DialogPreferences.h"
 #include "core/LWDatei.h"
@@ -56,6 +58,66 @@ bool IsIn(int32_t v, std::initializer_list<int32_t> set)
 }
 
 // The nearest object upwards (the object itself first) that carries a cutting-list record.
+// A drawn flat part (a rectangle, polygon or polyline with a cutting-list record of its own) has no
+// board body: while it is measured it stands in as a group of its outline twice, as front and back
+// that far apart, carrying a copy of its record and the class of its kind. Removed again at the end.
+class FlatPartBody {
+public:
+    explicit FlatPartBody(MCObjectHandle object)
+    {
+        IHostDocument& doc = Host().Document();
+        const int16_t type = object ? doc.GetObjectType(object) : ObjectType::kNone;
+        if ((type != ObjectType::kRectangle && type != ObjectType::kPolygon && type != ObjectType::kPolyline) ||
+            !HasCuttingListRecord(object))
+            return;
+        CuttingListInfo record;
+        CNCInfo nc;
+        if (!CollectCuttingListInfo(object, record, nc) || record.GetThickness() <= 0)
+            return;
+        const MCObjectHandle plan = doc.ConvertToPolygon(object);
+        if (!plan)
+            return;
+        std::vector<WorldPt> outline;
+        for (int16_t i = 1; i <= doc.GetVertexCount(plan); ++i) {
+            WorldPt p;
+            int16_t kind = 0;
+            double radius = 0;
+            if (doc.GetVertex(plan, i, p, kind, radius))
+                outline.push_back(p);
+        }
+        doc.DeleteObject(plan, false);
+        if (outline.size() < 3)
+            return;
+        fBody = doc.CreateGroup();
+        if (!fBody)
+            return;
+        for (const double z : {record.GetThickness(), 0.0}) {
+            const MCObjectHandle face = doc.Create3DPolygon();
+            for (const WorldPt& p : outline)
+                doc.Add3DVertex(face, WorldPt3(p.x, p.y, z), true);
+            doc.SetClosed(face, true);
+            doc.AddToContainer(face, fBody);
+        }
+        WriteCuttingListInfo(CADObject(fBody), record, nc);
+        const int32_t kindClass = GetConstructionGroupClass(record.GetPartType());
+        doc.SetClassIndex(fBody, kindClass > 0 ? kindClass : doc.GetClassIndex(object));
+    }
+    ~FlatPartBody()
+    {
+        if (fBody) {
+            LabelledObjectList::ForgetSharedWithin(fBody);
+            Host().Document().DeleteObject(fBody, false);
+        }
+    }
+    FlatPartBody(const FlatPartBody&) = delete;
+    FlatPartBody& operator=(const FlatPartBody&) = delete;
+    // The object to measure in place of the drawn one; null when the object is no flat part.
+    MCObjectHandle Body() const { return fBody; }
+
+private:
+    MCObjectHandle fBody = nullptr;
+};
+
 MCObjectHandle BoardObjectOf(MCObjectHandle object)
 {
     IHostDocument& doc = Host().Document();
@@ -773,7 +835,8 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
                                                        int(GetCreatedNCObjectCount())));
             progress.Refresh();
             LastObjectType = 0;
-            VisitObject(fCurrentPartObject, CurrentGroupIndex, 1, pass);
+            const FlatPartBody flat(fCurrentPartObject);
+            VisitObject(flat.Body() ? flat.Body() : fCurrentPartObject, CurrentGroupIndex, 1, pass);
         }
         // A cancel in the first pass leaves the workpieces where they are.
         if (pass == Pass::Create) {
