@@ -6,6 +6,7 @@
 #include "catalogue/MopsenDialog.h"
 #include "fronts/HandleLibraryChooser.h"
 #include "materials/ResourceLibraryChoosers.h"
+#include "cabinet/CabinetBatchRegenerator.h"
 #include "cabinet/EditUnitCommand.h"
 #include "cabinet/EditUnitOutlineCommand.h"
 #include "cabinet/UpdateObjects.h"
@@ -116,8 +117,8 @@ int32_t CopyPartMaterialsCommand()
     return RunCopyPartMaterials() ? 1 : 0;
 }
 
-// The front change and the front design exchange of the selected cabinets, in a prepared document as
-// every production command.
+// The front change and the front design exchange of the selected cabinets and the cabinet library's
+// regeneration: each in a prepared document, as every production command.
 template <bool (*Command)()>
 int32_t FrontsCommand()
 {
@@ -280,6 +281,7 @@ const RegistrationTable& LibraryTable()
          {"CopyPartMaterials", &CopyPartMaterialsCommand, {}},
          {"ChangeFronts", &FrontsCommand<RunFrontChangeCommand>, {}},
          {"ExchangeFrontDesign", &FrontsCommand<ExchangeFrontDesign>, {}},
+         {"RegenerateCabinetLibrary", &FrontsCommand<RunCabinetBatchRegeneration>, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
