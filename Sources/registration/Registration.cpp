@@ -2,6 +2,7 @@
 
 #include "unitdialogs/DocumentPrefDialog.h"
 #include "unitdialogs/FrontChangeCommand.h"
+#include "unitdialogs/MainDialogTabs.h"
 #include "unitdialogs/PolygonalUnit.h"
 #include "catalogue/MopsenDialog.h"
 #include "fronts/HandleLibraryChooser.h"
@@ -117,8 +118,9 @@ int32_t CopyPartMaterialsCommand()
     return RunCopyPartMaterials() ? 1 : 0;
 }
 
-// The front change and the front design exchange of the selected cabinets and the cabinet library's
-// regeneration: each in a prepared document, as every production command.
+// The front change and the front design exchange of the selected cabinets, the cabinet library's
+// regeneration, the job data and the library browser: each in a prepared document,
+// as every production command.
 template <bool (*Command)()>
 int32_t FrontsCommand()
 {
@@ -282,6 +284,8 @@ const RegistrationTable& LibraryTable()
          {"ChangeFronts", &FrontsCommand<RunFrontChangeCommand>, {}},
          {"ExchangeFrontDesign", &FrontsCommand<ExchangeFrontDesign>, {}},
          {"RegenerateCabinetLibrary", &FrontsCommand<RunCabinetBatchRegeneration>, {}},
+         {"JobData", &FrontsCommand<RunJobDataDialog>, {}},
+         {"LibraryBrowser", &FrontsCommand<RunLibraryBrowser>, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},

@@ -1,4 +1,5 @@
-// Maintenance of cabinets: a symbol library brought up to new presets in one run.
+// Maintenance of cabinets: a symbol library brought up to new presets in one run, and the job data and
+// library commands.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,14 @@
 #include "host/document/HostDrawing.h"
 #include "model/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
+#include "registration/Registration.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
+#include "unitdialogs/MainDialogTabs.h"
 
 using ui::Session;
 
@@ -139,6 +142,20 @@ TEST_F(CabinetMaintenanceTest, TheCabinetIsFoundInTheItemItsFirstMemberOrTheObje
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.found, CabinetBatchRegenerator::FindUnitObject(c.item)) << c.what;
+}
+
+TEST_F(CabinetMaintenanceTest, TheJobDataCommandRunsTheJobDataDialog)
+{
+    int runs = 0;
+    for (bool confirm : {true, false}) {
+        SetJobDataDialogRunner([&runs, confirm] {
+            ++runs;
+            return confirm;
+        });
+        EXPECT_EQ(confirm ? 1 : 0, RunRegisteredCommand("JobData"));
+    }
+    EXPECT_EQ(2, runs);
+    SetJobDataDialogRunner(nullptr);
 }
 
 }  // namespace
