@@ -9,6 +9,7 @@
 #include "materials/ResourceLibraryChoosers.h"
 #include "cabinet/CabinetBatchRegenerator.h"
 #include "cabinet/EditUnitCommand.h"
+#include "cabinet/ExplodeUnitCommand.h"
 #include "cabinet/EditUnitOutlineCommand.h"
 #include "cabinet/UpdateObjects.h"
 #include "core/LWLogger.h"
@@ -119,7 +120,7 @@ int32_t CopyPartMaterialsCommand()
 }
 
 // The front change and the front design exchange of the selected cabinets, the cabinet library's
-// regeneration, the job data and the library browser: each in a prepared document,
+// regeneration, the exploded views, the job data and the library browser: each in a prepared document,
 // as every production command.
 template <bool (*Command)()>
 int32_t FrontsCommand()
@@ -284,6 +285,7 @@ const RegistrationTable& LibraryTable()
          {"ChangeFronts", &FrontsCommand<RunFrontChangeCommand>, {}},
          {"ExchangeFrontDesign", &FrontsCommand<ExchangeFrontDesign>, {}},
          {"RegenerateCabinetLibrary", &FrontsCommand<RunCabinetBatchRegeneration>, {}},
+         {"ExplodeUnit", &FrontsCommand<RunExplodeUnit>, {}},
          {"JobData", &FrontsCommand<RunJobDataDialog>, {}},
          {"LibraryBrowser", &FrontsCommand<RunLibraryBrowser>, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},

@@ -1,5 +1,5 @@
-// Maintenance of cabinets: a symbol library brought up to new presets in one run, and the job data and
-// library commands.
+// Maintenance of cabinets: a symbol library brought up to new presets in one run, cabinets exploded into
+// views (instances turned into groups first), and the job data and library commands.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "UiFixture.h"
 #include "cabinet/CabinetBatchRegenerator.h"
+#include "cabinet/ExplodeUnitCommand.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
 #include "core/ProgramFolders.h"
@@ -142,6 +143,94 @@ TEST_F(CabinetMaintenanceTest, TheCabinetIsFoundInTheItemItsFirstMemberOrTheObje
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.found, CabinetBatchRegenerator::FindUnitObject(c.item)) << c.what;
+}
+
+TEST_F(CabinetMaintenanceTest, WithoutACabinetSelectedNothingOpens)
+{
+    drawing().CreateLocus2D(WorldPt(0, 0));
+    EXPECT_FALSE(RunExplodeUnit());
+    EXPECT_EQ("Please select at least one unit to perform this operation.", LastAlert());
+    drawing().SetSelected(drawing().CreateLocus2D(WorldPt(1, 0)), true);
+    EXPECT_FALSE(RunExplodeUnit());
+    EXPECT_EQ(2u, alerts().Records().size());
+}
+
+TEST_F(CabinetMaintenanceTest, TheDialogsLayerChoice)
+{
+    const MCObjectHandle active = Host().Classes().ActiveLayer();
+    const TXString activeName = drawing().GetObjectName(active);
+    Host().Classes().CreateLayer("Exploded");
+    const struct {
+        const char* what;
+        bool backToSameLayer;
+        std::string layer;
+    } cases[] = {
+        {"a typed name", false, "Exploded views"},
+        {"same layer again after typing", true, activeName.bytes()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExplodeDlg dialog;
+        driver().expect("#11158", [&](Session& s) {
+            EXPECT_EQ(1, s.checked(ExplodeDlg::kSameLayer));
+            EXPECT_EQ("separate center", s.text(ExplodeDlg::kDoors).bytes());
+            EXPECT_EQ(2u, s.control(ExplodeDlg::kLayerName)->entries.size()) << "the document's layers";
+            s.set(ExplodeDlg::kLayerName, TXString("Exploded views"));
+            EXPECT_EQ(1, s.checked(ExplodeDlg::kLayer));
+            EXPECT_EQ(0, s.checked(ExplodeDlg::kSameLayer));
+            if (c.backToSameLayer)
+                s.check(ExplodeDlg::kSameLayer, 1);
+            s.select(ExplodeDlg::kDrawers, 2);
+            s.ok();
+        });
+        ASSERT_EQ(ui::IDOK, dialog.DoModal());
+        EXPECT_EQ(c.layer, dialog.GetLayerName().bytes());
+        EXPECT_EQ(2, dialog.GetDrawerMode());
+        EXPECT_EQ(1, dialog.GetDoorMode());
+    }
+}
+
+TEST_F(CabinetMaintenanceTest, AnInstanceOfACabinetIsTurnedIntoAGroupThenExploded)
+{
+    const MCObjectHandle cabinet = Place("Base");
+    const MCObjectHandle definition = Definition("Base symbol", cabinet);
+    const MCObjectHandle instance = drawing().CreateSymbol(definition, WorldPt3(1000, 0, 0), 0);
+    drawing().SetSelected(instance, true);
+    const MCObjectHandle before = Host().Classes().ActiveLayer();
+    Host().Classes().SetLayerViewCode(before, StandardView::kTopPlan);
+    driver().expect("#11158", [&](Session& s) {
+        s.set(ExplodeDlg::kLayerName, TXString("Exploded"));
+        s.ok();
+    });
+    ASSERT_TRUE(RunExplodeUnit());
+    EXPECT_EQ(ObjectType::kNone, drawing().GetObjectType(instance));
+    EXPECT_EQ(1u, std::count(host().application().commandsRun.begin(), host().application().commandsRun.end(),
+                             TXString(kConvertToGroupCommand)));
+    const MCObjectHandle layer = Host().Classes().ActiveLayer();
+    EXPECT_STREQ("Exploded", drawing().GetObjectName(layer).c_str()) << "the view's layer becomes active";
+    const MCObjectHandle group = drawing().FirstMember(layer);
+    ASSERT_EQ(ObjectType::kGroup, drawing().GetObjectType(group));
+    EXPECT_TRUE(KMPIO::IsUnit(drawing().FirstMember(group))) << "the copy of the cabinet is in the group";
+    EXPECT_EQ(cabinet, drawing().FirstMember(definition)) << "the definition keeps its cabinet";
+    EXPECT_TRUE(drawing().LayerViewCalls().empty()) << "the new layer has no top view";
+}
+
+TEST_F(CabinetMaintenanceTest, TheLayerViewRunsOnAnActiveTopView)
+{
+    const MCObjectHandle cabinet = Place("Base");
+    drawing().SetSelected(cabinet, true);
+    const MCObjectHandle active = Host().Classes().ActiveLayer();
+    Host().Classes().SetLayerViewCode(active, StandardView::kTopPlan);
+    driver().expect("#11158", [&](Session& s) { s.ok(); });
+    ASSERT_TRUE(RunExplodeUnit());
+    EXPECT_EQ(active, Host().Classes().ActiveLayer()) << "same layer";
+    ASSERT_EQ(1u, drawing().LayerViewCalls().size());
+    EXPECT_EQ(active, drawing().LayerViewCalls()[0].layer);
+    EXPECT_EQ(0, drawing().LayerViewCalls()[0].first);
+    // Cancel changes nothing.
+    driver().expect("#11158", [&](Session& s) { s.cancel(); });
+    EXPECT_FALSE(RunExplodeUnit());
+    EXPECT_EQ(1u, drawing().LayerViewCalls().size());
 }
 
 TEST_F(CabinetMaintenanceTest, TheJobDataCommandRunsTheJobDataDialog)
