@@ -8,9 +8,11 @@
 
 #include "cabinet/UnitPluginFunctions.h"
 #include "geometry/VWPolyLine.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "materials/DocumentPreparation.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostUndo.h"
 #include "sdk/WorldGeometry.h"
@@ -280,6 +282,63 @@ void TgArcPointRadius(ScriptArgTable& args)
         return;
     const double angle = std::acos(std::clamp((dx * ex + dy * ey) / (dl * el), -1.0, 1.0));
     args.Arg(2).SetReal(std::min(dl, el) * std::tan(angle / 2));
+}
+
+void TgGetArcInfo(ScriptArgTable& args)
+{
+    const MCObjectHandle h = ObjectArg(args, 0);
+    WorldRect box;
+    double start = 0, sweep = 0;
+    if (!h || !Host().Document().GetArc(h, box, start, sweep))
+        return;
+    const double values[] = {start, sweep, (box.left + box.right) / 2, (box.top + box.bottom) / 2,
+                             (box.right - box.left) / 2, (box.top - box.bottom) / 2};
+    for (size_t i = 0; i < 6; ++i)
+        args.Arg(i + 1).SetReal(values[i]);
+}
+
+void TgAddExtrudePathToGroup(ScriptArgTable& args)
+{
+    const MCObjectHandle path = ObjectArg(args, 0), profile = ObjectArg(args, 1);
+    if (!path || !profile || path == profile)
+        return;
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle group = doc.CreateGroup();
+    if (!group)
+        return;
+    VWObjectHandle sweep(profile);
+    sweep.ExtrudeAlongPath(VWObjectHandle(path));
+    if (!sweep.IsPluginObjectNamed(kExtrudeAlongPathType)) {
+        doc.DeleteObject(group, false);
+        return;
+    }
+    doc.ResetObject(sweep.GetHandle());
+    doc.AddToContainer(sweep.GetHandle(), group);
+    doc.ResetObject(sweep.GetHandle());
+    doc.ResetObject(group);
+    Host().Undo().AddAfterCreation(group);
+}
+
+// The dimension look: solid lines, no fill, pen 2 on 0 and fill 0 on 4, the look switch off, then shown.
+void TgSetBemassungAttribute(ScriptArgTable& args)
+{
+    const MCObjectHandle h = ObjectArg(args, 0);
+    if (!h)
+        return;
+    IHostDocument& doc = Host().Document();
+    doc.SetLineStyle(h, 0);
+    doc.SetFillPattern(h, 0);
+    ObjectColors colours;
+    colours.fillFore = 0;
+    colours.fillBack = 4;
+    colours.penFore = 2;
+    colours.penBack = 0;
+    doc.SetColors(h, colours);
+    ObjectVariable off;
+    off.kind = ObjectVariable::kLong;
+    off.longValue = 0;
+    doc.SetObjectVariable(h, DimensionLookVariable::kLookSwitch, off);
+    doc.ResetObject(h);
 }
 
 }  // namespace UnitPluginFunctions

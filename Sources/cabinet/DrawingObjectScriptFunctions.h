@@ -1,6 +1,7 @@
 #pragma once
 // Handlers of the script library's functions that work directly on drawing objects: their 3-D transform,
-// tagged data blocks, and the radius of a polyline's arc vertex.
+// tagged data blocks, arcs and the radius of a polyline's arc vertex, extrusions along a path and the
+// fixed look of dimension objects.
 
 #include <cstdint>
 
@@ -27,6 +28,12 @@ void TgResetObject(ScriptArgTable&);
 void TgSuspendRedraw(ScriptArgTable&);
 void TgResumeRedraw(ScriptArgTable&);
 void TgArcPointRadius(ScriptArgTable&);
+// h: HANDLE; startAngle, sweepAngle, centerX, centerY, radiusX, radiusY: VAR REAL. Only an arc writes them.
+void TgGetArcInfo(ScriptArgTable&);
+// nurbsCurve, profile: HANDLE. A new group holding the profile swept along the path.
+void TgAddExtrudePathToGroup(ScriptArgTable&);
+// h: HANDLE. Solid lines, no fill and the dimension colours.
+void TgSetBemassungAttribute(ScriptArgTable&);
 // pathObj: VAR HANDLE; isPolyClosed: BOOLEAN. The contour polyline replaced by a new one.
 void KmInvertPoly(ScriptArgTable&);
 void KmRenumberPoly(ScriptArgTable&);

@@ -211,6 +211,8 @@ private:
 // Openers: each runs the browser on its kind's configuration file and answers the chosen names
 // (empty after Cancel or when nothing is configured, which gives the kind's alert instead).
 void BrowseAllLibraries(bool single);
+// The library browser command: every library, or the two texts when none is installed; always true.
+bool RunLibraryBrowser();
 LWTXStringArray BrowseAllLibrariesForNames(bool single);
 LWTXStringArray BrowseHandleLibraries(bool single);
 LWTXStringArray BrowseTextureLibraries(bool single);

@@ -3,6 +3,7 @@
 
 #include "catalogue/MopsenDialog.h"
 #include "core/CADIndexFile.h"
+#include "core/LibraryConfig.h"
 #include "core/FileDialogs.h"
 #include "core/ResourceStrings.h"
 #include "fronts/HandlePartRecords.h"
@@ -54,11 +55,12 @@ LWTXStringArray RunKind(const OpenerOptions& options) { return RunConfigured(Lib
 
 LWTXStringArray BrowseAllLibrariesForNames(bool single)
 {
-    CheckForUpdatesIfDue();
-    if (ListResourceRootFolders().GetSize() == 0) {
+    // Nothing installed: the update check has nothing to look at either.
+    if (CountLibraryFolders() == 0) {
         ShowInformMessagePair(kMsgNoLibraries, kMsgInstallLibrariesAdvice);
         return LWTXStringArray();
     }
+    CheckForUpdatesIfDue();
     MopsenDialog dialog(true);
     dialog.SetSingleSelection(single);
     dialog.Run();
@@ -66,6 +68,12 @@ LWTXStringArray BrowseAllLibrariesForNames(bool single)
 }
 
 void BrowseAllLibraries(bool single) { BrowseAllLibrariesForNames(single); }
+
+bool RunLibraryBrowser()
+{
+    BrowseAllLibraries(false);
+    return true;
+}
 
 void MoveChosenHandlesIntoFolder(const LWTXStringArray& names)
 {

@@ -115,6 +115,7 @@ const std::vector<Row>& KeyTable()
         R("AutoImport:", nullptr, &WP::GetAutoImport, &WP::SetAutoImport),
         R("ProfactoImport:", nullptr, &WP::GetProfactoImport, &WP::SetProfactoImport),
         R("ProfactoExport:", nullptr, &WP::GetProfactoExport, &WP::SetProfactoExport),
+        R("BatchPresetFolder:", nullptr, &WP::GetBatchPresetFolder, &WP::SetBatchPresetFolder),
     };
     return rows;
 }

@@ -108,6 +108,9 @@ public:
     void SetProfactoImport(bool value) { fProfactoImport = value; }
     bool GetProfactoExport() const { return fProfactoExport; }
     void SetProfactoExport(bool value) { fProfactoExport = value; }
+    // The preset folder of the cabinet library regeneration (ending with a separator); empty until chosen.
+    const TXString& GetBatchPresetFolder() const { return fBatchPresetFolder; }
+    void SetBatchPresetFolder(const TXString& value) { fBatchPresetFolder = value; }
 
     // The host's font numbers of the three font names (-1 when the host knows none).
     int16_t GetListFontID() const;
@@ -157,6 +160,7 @@ private:
     bool fAutoImport = WorkshopDefaults::kSwitch;
     bool fProfactoImport = WorkshopDefaults::kSwitch;
     bool fProfactoExport = WorkshopDefaults::kSwitch;
+    TXString fBatchPresetFolder;
 };
 
 // Fills the record from each line of the file; a key found twice leaves its last value.
@@ -179,7 +183,7 @@ public:
 
 class WorkshopPreferencesWriter : public LWFileWriter {
 public:
-    // Replaces Settings\WorkshopPreferences.txt with the 38 settings; false when it could not be written
+    // Replaces Settings\WorkshopPreferences.txt with the 39 settings; false when it could not be written
     // (the earlier file stays).
     bool WritePreferences(const WorkshopPreferences& record);
 };

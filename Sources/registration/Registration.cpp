@@ -2,13 +2,16 @@
 
 #include "unitdialogs/DocumentPrefDialog.h"
 #include "unitdialogs/FrontChangeCommand.h"
+#include "unitdialogs/MainDialogTabs.h"
 #include "unitdialogs/PolygonalUnit.h"
 #include "catalogue/MopsenDialog.h"
 #include "fronts/HandleLibraryChooser.h"
 #include "materials/ResourceLibraryChoosers.h"
+#include "cabinet/CabinetBatchRegenerator.h"
 #include "cabinet/EditUnitCommand.h"
 #include "cabinet/UnitCommand.h"
 #include "interfaces/ArcSmootherDialog.h"
+#include "cabinet/ExplodeUnitCommand.h"
 #include "cabinet/EditUnitOutlineCommand.h"
 #include "cabinet/UpdateObjects.h"
 #include "core/LWLogger.h"
@@ -119,8 +122,9 @@ int32_t CopyPartMaterialsCommand()
     return RunCopyPartMaterials() ? 1 : 0;
 }
 
-// The front change and the front design exchange of the selected cabinets, in a prepared document as
-// every production command.
+// The front change and the front design exchange of the selected cabinets, the cabinet library's
+// regeneration, the exploded views, the job data and the library browser: each in a prepared document,
+// as every production command.
 template <bool (*Command)()>
 int32_t FrontsCommand()
 {
@@ -286,6 +290,10 @@ const RegistrationTable& LibraryTable()
          {"CopyPartMaterials", &CopyPartMaterialsCommand, {}},
          {"ChangeFronts", &FrontsCommand<RunFrontChangeCommand>, {}},
          {"ExchangeFrontDesign", &FrontsCommand<ExchangeFrontDesign>, {}},
+         {"RegenerateCabinetLibrary", &FrontsCommand<RunCabinetBatchRegeneration>, {}},
+         {"ExplodeUnit", &FrontsCommand<RunExplodeUnit>, {}},
+         {"JobData", &FrontsCommand<RunJobDataDialog>, {}},
+         {"LibraryBrowser", &FrontsCommand<RunLibraryBrowser>, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},

@@ -601,6 +601,14 @@ int HostJob::Run()
     // Each text the library put on the clipboard, with its block's size (the NUL counted).
     for (const std::string& block : host.environment().clipboardPuts)
         out << "clipboard: " << block.size() << "-byte block \"" << block.substr(0, block.find('\0')) << "\"\n";
+    // Scripts switch screen redrawing off and on around their work; a run that leaves it off shows it here.
+    if (const int32_t off = host.drawing().GetRedrawSwitchCount(true), on = host.drawing().GetRedrawSwitchCount(false);
+        off || on)
+        out << "screen redraw switches: off " << off << ", on " << on << "\n";
+    // The layer-view operation the library asked for, with its three arguments.
+    for (const hostdoc::HostDrawing::LayerViewCall& call : host.drawing().LayerViewCalls())
+        out << "layer view operation on \"" << charsets::Cp1252ToUtf8(host.drawing().GetObjectName(call.layer).bytes())
+            << "\" (" << call.first << ", " << call.second << ", " << call.third << ")\n";
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";

@@ -97,6 +97,7 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
     fEnvironment.processControl = std::make_shared<HostProcesses>();
     fApplication.preferences[HostPreference::kPartLayoutSwitch] = 1;
     fApplication.decompose = [this] { return fDrawing->DecomposeSelection(); };
+    fApplication.convertToGroups = [this] { return fDrawing->ConvertSelectedSymbolsToGroups(); };
     // Library resource files live below the program's and the user's library folders (kind 13).
     fDrawing->SetLibraryFolders([this] {
         std::vector<std::string> roots;
@@ -250,6 +251,8 @@ int32_t HostApplication::SendHostRequest(int32_t request, void* buffer, size_t b
 int32_t HostApplication::RunHostCommand(const TXString& name, int32_t /*subItem*/)
 {
     commandsRun.push_back(name);
+    if (name == kConvertToGroupCommand)
+        return convertToGroups ? convertToGroups() : MenuCommandResult::kNoError;
     if (name != "Decompose")
         return MenuCommandResult::kMenuNotFound;
     if (decomposeResult != MenuCommandResult::kNoError)

@@ -88,6 +88,7 @@ public:
     // arcs, left selected. A result code other than 0 makes it fail without touching the drawing.
     int32_t RunHostCommand(const TXString& name, int32_t subItem) override;
     std::function<int32_t()> decompose;
+    std::function<int32_t()> convertToGroups;
     int32_t decomposeResult = MenuCommandResult::kNoError;
     std::vector<TXString> commandsRun;
 };

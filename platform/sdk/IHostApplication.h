@@ -38,6 +38,9 @@ public:
     virtual int32_t SendHostRequest(int32_t /*request*/, void* /*buffer*/, size_t /*bytes*/) { return 0; }
 };
 
+// The host's menu command that turns the selected symbol instances into groups (sub-item 1).
+constexpr const char* kConvertToGroupCommand = "Convert to Group Chunk";
+
 // Results of menu commands: a command of the host run by name, and a command of the library whose
 // enable query says no.
 namespace MenuCommandResult {

@@ -65,6 +65,8 @@ public:
     // the identity.
     virtual bool GetLayerViewRotation(MCObjectHandle, TransformMatrix&) { return false; }
     virtual void SetLayerViewRotation(MCObjectHandle, const TransformMatrix&) {}
+    // The host's layer-view operation on a layer, three arguments passed through; the host records it.
+    virtual void ApplyLayerView(MCObjectHandle, int16_t /*first*/, int16_t /*second*/, int16_t /*third*/) {}
     virtual double GetLayerRotation(MCObjectHandle) { return 0; }
     virtual void SetLayerRotation(MCObjectHandle, double) {}
 

@@ -61,6 +61,11 @@ constexpr int16_t kVariable7 = 7;
 constexpr int16_t kVariable8 = 8;
 }  // namespace LinearDimensionVariable
 
+// The object variable the scripts' fixed dimension look sets to 0 (long); its meaning is the host's.
+namespace DimensionLookVariable {
+constexpr int16_t kLookSwitch = 40;
+}  // namespace DimensionLookVariable
+
 // What a dimension object measures, as it was created. Linear: points[0] to points[1], start and text
 // offset, direction and orientation code. Angular: the vertex and the two arm points, the radius.
 // Diameter: the two points across the circle, the two offsets, the circle's bounds and the code.

@@ -16,8 +16,10 @@
 #include "database/SQLTableList.h"
 #include "model/JobData.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
@@ -527,6 +529,64 @@ TEST_F(ScriptFunctionsTest, DataBlocksOnAnObject)
     none.Arg(2).SetLongInt(42);
     Run("tgGetDataObject", none);
     EXPECT_EQ(42, none.Arg(2).GetLongInt());
+}
+
+TEST_F(ScriptFunctionsTest, ArcsSweepsAndDimensionLook)
+{
+    IHostDocument& doc = Host().Document();
+    // An arc answers its angles, centre and radii; another object leaves the VAR values.
+    auto arcInfo = [&](MCObjectHandle h) {
+        ScriptArgTable args;
+        args.Arg(0).SetHandle(h);
+        for (size_t i = 1; i <= 6; ++i)
+            args.Arg(i).SetReal(-1);
+        Run("tgGetArcInfo", args);
+        std::vector<double> values;
+        for (size_t i = 1; i <= 6; ++i)
+            values.push_back(args.Arg(i).GetReal());
+        return values;
+    };
+    const MCObjectHandle arc = doc.CreateArc(WorldRect(150, 0, 50, 200), 30, 90);
+    EXPECT_EQ((std::vector<double>{30, 90, 100, 100, 100, 50}), arcInfo(arc));
+    EXPECT_EQ(std::vector<double>(6, -1), arcInfo(TwoDRectangle(0, 10, 10, 0).GetHandle()));
+
+    // The profile swept along the path, inside a new group.
+    const MCObjectHandle path = doc.CreatePolyline();
+    doc.AddVertex(path, WorldPt(0, 0), VertexType::kCorner, 0, true);
+    doc.AddVertex(path, WorldPt(500, 0), VertexType::kCorner, 0, true);
+    const MCObjectHandle profile = TwoDRectangle(0, 20, 20, 0).GetHandle();
+    ScriptArgTable sweep;
+    sweep.Arg(0).SetHandle(path);
+    sweep.Arg(1).SetHandle(profile);
+    Run("tgAddExtrudePathToGroup", sweep);
+    const MCObjectHandle swept = doc.ParentObject(profile);
+    ASSERT_TRUE(VWObjectHandle::IsPluginObjectNamed(swept, kExtrudeAlongPathType));
+    EXPECT_EQ(path, Host().PluginObjects().GetPluginPath(swept));
+    const MCObjectHandle group = doc.ParentObject(swept);
+    EXPECT_EQ(ObjectType::kGroup, doc.GetObjectType(group));
+    EXPECT_EQ(swept, doc.FirstMember(group));
+    // No profile: no group either.
+    const MCObjectHandle last = doc.GetLastCreatedObject();
+    sweep.Arg(1).SetHandle(nullptr);
+    Run("tgAddExtrudePathToGroup", sweep);
+    EXPECT_EQ(last, doc.GetLastCreatedObject());
+
+    // The dimension look replaces whatever the object had.
+    const MCObjectHandle dim = doc.CreateLinearDimension(WorldPt(0, 0), WorldPt(100, 0), 10, 0, WorldPt(1, 0), 0);
+    doc.SetLineStyle(dim, -2);
+    doc.SetFillPattern(dim, 3);
+    doc.SetColors(dim, ObjectColors{7, 7, 7, 7});
+    ScriptArgTable look;
+    look.Arg(0).SetHandle(dim);
+    Run("tgSetBemassungAttribute", look);
+    EXPECT_EQ(0, doc.GetLineStyle(dim));
+    EXPECT_EQ(0, doc.GetFillPattern(dim));
+    ObjectColors colours;
+    ASSERT_TRUE(doc.GetColors(dim, colours));
+    EXPECT_EQ((ObjectColors{2, 0, 0, 4}), colours);
+    const ObjectVariable lookSwitch = doc.GetObjectVariable(dim, DimensionLookVariable::kLookSwitch);
+    EXPECT_EQ(ObjectVariable::kLong, lookSwitch.kind);
+    EXPECT_EQ(0, lookSwitch.longValue);
 }
 
 TEST_F(ScriptFunctionsTest, RadiusOfAnArcVertex)

@@ -150,4 +150,8 @@ TEST_F(MopsenUnsafeNamesTest, NoLibraryFolderGivesTheAlertAndNoDialog)
     EXPECT_EQ(BrowseAllLibrariesForNames(false).GetSize(), 0u);
     ASSERT_EQ(alerts().Records().size(), 1u);
     EXPECT_TRUE(alerts().Records()[0].advice.Contains("\"MO\" configuration files"));
+    // The library browser command says the same, opens nothing and is done.
+    EXPECT_TRUE(RunLibraryBrowser());
+    ASSERT_EQ(alerts().Records().size(), 2u);
+    EXPECT_TRUE(alerts().Records()[1].text.EqualExact("No Libraries available."));
 }

@@ -48,6 +48,7 @@ TEST_F(ScriptFunctionsJobTest, FoldersJobDataBrowserAndAdministrationInTheTransc
              "script kmSetBoardSize $cli 600 720 19\n",
              "    #5 rectangle \"Panel\" selected",
              "VAR erc = 0\n",
+             "screen redraw switches: off 1, on 1\n",
              "document notification DCLS sent to 1 listener\n",
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;

@@ -26,13 +26,14 @@ TEST_F(WorkshopPreferencesTest, WrittenPreferencesReadBackTheSame)
     written.SetCuttingListHeight(640);
     written.SetCupDistance(4.5);
     written.SetProfactoExport(true);
+    written.SetBatchPresetFolder("C:\\Presets\\Library\\");
     WorkshopPreferencesWriter().WritePreferences(written);
 
     const std::string bytes = ReadFileBytes(File());
     EXPECT_EQ(0u, bytes.find("Board Length Add:\t10.500000\r\nBoard Width Add:\t0.000000\r\n"));
     EXPECT_NE(std::string::npos, bytes.find("\r\nSize1:\tFinished\r\nSize2:\t\r\nSize3:\t\r\nSize4:\tRaw\r\n"));
-    EXPECT_NE(std::string::npos, bytes.find("\r\nAutoImport:\t0\r\nProfactoImport:\t0\r\nProfactoExport:\t1\r\n"));
-    EXPECT_EQ(38, std::count(bytes.begin(), bytes.end(), '\n'));
+    EXPECT_NE(std::string::npos, bytes.find("\r\nAutoImport:\t0\r\nProfactoImport:\t0\r\nProfactoExport:\t1\r\nBatchPresetFolder:\tC:\\Presets\\Library\\\r\n"));
+    EXPECT_EQ(39, std::count(bytes.begin(), bytes.end(), '\n'));
 
     WorkshopPreferences read;
     read.SetProfactoImport(true);  // a value the file overwrites
@@ -49,6 +50,7 @@ TEST_F(WorkshopPreferencesTest, WrittenPreferencesReadBackTheSame)
     EXPECT_DOUBLE_EQ(4.5, read.GetCupDistance());
     EXPECT_FALSE(read.GetProfactoImport());
     EXPECT_TRUE(read.GetProfactoExport());
+    EXPECT_TRUE(read.GetBatchPresetFolder().EqualExact("C:\\Presets\\Library\\"));
     EXPECT_TRUE(alerts().Records().empty());
 }
 

@@ -1,4 +1,5 @@
-// The host's "Decompose" command: polylines and polygons broken into lines and arcs.
+// The host's selection commands: "Decompose" breaks polylines and polygons into lines and arcs;
+// "Convert to Group Chunk" turns symbol instances into groups.
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "host/document/HostDrawing.h"
+#include "sdk/IHostApplication.h"
 
 namespace hostdoc {
 
@@ -148,6 +150,34 @@ int32_t HostDrawing::DecomposeSelection()
         DeleteObject(h, false);
     }
     return 0;
+}
+
+int32_t HostDrawing::ConvertSelectedSymbolsToGroups()
+{
+    std::vector<MCObjectHandle> instances;
+    for (MCObjectHandle h : SelectedObjects())
+        if (GetObjectType(h) == ObjectType::kSymbol)
+            instances.push_back(h);
+    for (MCObjectHandle h : instances) {
+        const MCObjectHandle definition = GetSymbolDefinition(h);
+        const MCObjectHandle group = CreateGroup();
+        if (!definition || !group)
+            continue;
+        InsertBefore(group, ParentObject(h), h);
+        for (MCObjectHandle m = FirstMember(definition); m; m = NextObject(m))
+            if (const MCObjectHandle copy = DuplicateObject(m))
+                AddToContainer(copy, group);
+        TransformMatrix placed;
+        if (GetMatrix(h, placed))
+            SetMatrix(group, placed);
+        SetClassIndex(group, GetClassIndex(h));
+        const TXString name = GetObjectName(h);
+        DeleteObject(h, false);
+        if (!name.IsEmpty())
+            SetObjectName(group, name);
+        SetSelected(group, true);
+    }
+    return MenuCommandResult::kNoError;
 }
 
 }  // namespace hostdoc

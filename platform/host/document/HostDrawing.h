@@ -430,6 +430,15 @@ public:
     void SetLayerViewCode(MCObjectHandle, int16_t) override;
     bool GetLayerViewRotation(MCObjectHandle, TransformMatrix&) override;
     void SetLayerViewRotation(MCObjectHandle, const TransformMatrix&) override;
+    void ApplyLayerView(MCObjectHandle h, int16_t a, int16_t b, int16_t c) override { fLayerViewCalls.push_back({h, a, b, c}); }
+    struct LayerViewCall {
+        MCObjectHandle layer;
+        int16_t first, second, third;
+    };
+    const std::vector<LayerViewCall>& LayerViewCalls() const { return fLayerViewCalls; }
+    // The host's "Convert to Group Chunk": each selected symbol instance becomes a selected group of copies
+    // of its definition's members, placed as the instance was; 0 (done).
+    int32_t ConvertSelectedSymbolsToGroups();
     double GetLayerRotation(MCObjectHandle) override;
     void SetLayerRotation(MCObjectHandle, double) override;
 
@@ -581,6 +590,7 @@ public:
 private:
     std::vector<WorldRect> fRedrawRequests;
     int32_t fRedrawSuspends = 0;
+    std::vector<LayerViewCall> fLayerViewCalls;
     int32_t fRedrawResumes = 0;
     std::map<std::string, std::string> fLocalizedPluginNames;
     std::map<std::string, int16_t> fCreationModes;
