@@ -17,6 +17,7 @@
 #include "core/UuidValue.h"
 #include "core/ByteOrder.h"
 #include "core/LWLogger.h"
+#include "core/ResourceStrings.h"
 #include "core/WinFile.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
@@ -185,6 +186,19 @@ void KMUIDriver::GetUnitName(char* buffer) const
     fUnit->GetUnitName(name);
     name[kUnitNameLength] = '\0';
     std::memcpy(buffer, name, std::strlen(name) + 1);
+}
+
+TXString KMUIDriver::GetUnitNameForDisplay() const
+{
+    return MacCharsetCopy(GetUnitName());
+}
+
+UuidValue KMUIDriver::GetUnitId() const
+{
+    UuidValue id;
+    if (fUnit->HasUnitId())
+        fUnit->GetUnitId(id);
+    return id;
 }
 
 bool KMUIDriver::IsPluginObject() const { return fObject && fObject->IsPluginObject(); }

@@ -17,6 +17,7 @@ class FrontNode;
 struct FrontChangeSettings;
 struct MaterialExchangeSelection;
 class UnitModelBase;
+class UuidValue;
 
 class KMUIDriver {
 public:
@@ -45,6 +46,10 @@ public:
     TXString GetUnitName() const;
     // At most 63 characters and the zero.
     void GetUnitName(char* buffer) const;
+    // The name as dialogs and labels show it (the stored text is in the records' character set).
+    TXString GetUnitNameForDisplay() const;
+    // The unit's identifier; the null value when it has none.
+    UuidValue GetUnitId() const;
     bool IsPluginObject() const;
     // A plug-in object of the cabinet type.
     bool IsCabinetObject() const;
