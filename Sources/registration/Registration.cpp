@@ -42,6 +42,7 @@
 #include "registration/FrameObjectEvents.h"
 #include "registration/WorktopObjectEvents.h"
 #include "registration/WorktopAccessoryToolEvents.h"
+#include "registration/UnitToolEvents.h"
 #include "registration/WorktopSawToolEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
@@ -268,7 +269,8 @@ const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
-        {WorktopToolRow(), WorktopSawToolRow(), WorktopAccessoryToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow()},
+        {WorktopToolRow(), WorktopSawToolRow(), WorktopAccessoryToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow(),
+         UnitToolRow(), UnitTool3DRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},
