@@ -1,8 +1,11 @@
 #include "unitdialogs/UnitDialogsRegistration.h"
 
 #include "cabinet/UnitDialogs.h"
+#include "fittings/AlleBeschlaegeDialog.h"
 #include "unitdialogs/BackDialogNew.h"
+#include "unitdialogs/FillingsDialogLW.h"
 #include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/InsideDialogNew.h"
 #include "unitdialogs/MainDialogNew.h"
 #include "unitdialogs/PlinthDialogLW.h"
 
@@ -29,6 +32,16 @@ void RegisterUnitDialogs()
     });
     UnitDialogs::EditPlinth().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
         return RunPlinthDialog(unit, &outline);
+    });
+    // A cancelled command stores nothing, so the dialogs' changes to the fittings on the way need no undoing.
+    UnitDialogs::EditInterior().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
+        return RunInsideDialog(unit, &outline);
+    });
+    UnitDialogs::EditFillings().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
+        return RunFillingsDialog(unit, &outline);
+    });
+    UnitDialogs::EditFittings().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
+        return RunUsedFittingsDialog(unit, &outline);
     });
     UnitDialogs::EditFronts().Register(&RunFrontEditor);
 }

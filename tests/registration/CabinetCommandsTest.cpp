@@ -158,6 +158,7 @@ TEST_F(CabinetCommandsTest, ACancelledOrMissingDialogLeavesEverySelectedCabinetB
     EXPECT_EQ(kCabinetCommandCancelled, EditCabinetInterior(first));
     UnitDialogs::EditInterior().Register({});
     EXPECT_EQ(kCabinetCommandCancelled, EditCabinetInterior(first));
+    driver().expect("FillingsDialogLW", [](Session& s) { s.cancel(); });
     EXPECT_EQ(kCabinetCommandCancelled, EditCabinetFillings(first));
 
     driver().expect("#11233", [](Session& p) {
