@@ -521,6 +521,17 @@ MCObjectHandle KMUIDriver::ConvertToCabinetObject(const TXString& symbolName)
     return result;
 }
 
+MCObjectHandle KMUIDriver::DuplicateAsSymbol(TXString& name)
+{
+    name = GetUnitName();
+    MakeUniqueSymbolName(name);
+    // The definition carries the unit's records, as the document's unit symbols do; the source keeps its name.
+    const TXString before = GetUnitName();
+    const MCObjectHandle definition = RegenerateIntoNewSymbol(name, nullptr);
+    fUnit->SetUnitName(before.c_str());
+    return definition;
+}
+
 bool KMUIDriver::ReplaceForeignPlugin()
 {
     if (!IsPluginObject() || IsCabinetObject())

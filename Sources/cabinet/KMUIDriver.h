@@ -107,6 +107,9 @@ public:
     // the object regenerated. False when the object is no cabinet object or was left without records.
     bool CreateObject();
     MCObjectHandle ConvertToCabinetObject(const TXString& symbolName);
+    // A copy of the unit as a new unit symbol named after it (made unique), which carries the copy's records;
+    // answers the definition and its name, null when the host made none.
+    MCObjectHandle DuplicateAsSymbol(TXString& name);
     bool ReplaceForeignPlugin();
 
     // ---- front division (laid out with the front division in the unit's regeneration; until then they

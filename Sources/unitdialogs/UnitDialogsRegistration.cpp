@@ -1,6 +1,8 @@
 #include "unitdialogs/UnitDialogsRegistration.h"
 
+#include "cabinet/KMUIDriver.h"
 #include "cabinet/UnitDialogs.h"
+#include "dialogs/EditDialog.h"
 #include "fittings/AlleBeschlaegeDialog.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/FillingsDialogLW.h"
@@ -44,4 +46,8 @@ void RegisterUnitDialogs()
         return RunUsedFittingsDialog(unit, &outline);
     });
     UnitDialogs::EditFronts().Register(&RunFrontEditor);
+    EditDialog::CopyUnit().Register([](MCObjectHandle unit, TXString& name) {
+        KMUIDriver driver(unit);
+        return driver.DuplicateAsSymbol(name);
+    });
 }
