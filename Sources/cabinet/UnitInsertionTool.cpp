@@ -5,12 +5,12 @@
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMPIOPreferencesDialog.h"
 #include "core/CommandTitles.h"
+#include "core/ScopedProgramVariable.h"
 #include "core/StringIds.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWObjectList.h"
 #include "hostobjects/VWSelection.h"
 #include "sdk/IHost.h"
-#include "sdk/IHostApplication.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
@@ -35,27 +35,6 @@ WorldPt RotatedAbout(const WorldPt& point, const WorldPt& centre, double degrees
     const double dx = point.x - centre.x, dy = point.y - centre.y;
     return WorldPt(centre.x + dx * c - dy * s, centre.y + dx * s + dy * c);
 }
-
-// The preview's lines are drawn in its drawing mode; the mode before comes back afterwards.
-class PreviewDrawingMode {
-public:
-    PreviewDrawingMode()
-    {
-        fHad = Host().Application().GetProgramVariable(kDrawingModeVariable, fBefore);
-        Host().Application().SetProgramVariable(kDrawingModeVariable, kPreviewDrawingMode);
-    }
-    ~PreviewDrawingMode()
-    {
-        if (fHad)
-            Host().Application().SetProgramVariable(kDrawingModeVariable, fBefore);
-    }
-    PreviewDrawingMode(const PreviewDrawingMode&) = delete;
-    PreviewDrawingMode& operator=(const PreviewDrawingMode&) = delete;
-
-private:
-    int32_t fBefore = 0;
-    bool fHad = false;
-};
 
 // The plan outline from the rotation centre r: the back-left corner at r plus the insertion offset.
 void PlanCorners(const WorldPt& r, double angle, bool turn, const WorldPt3& offset, double width, double depth,
@@ -99,6 +78,14 @@ int32_t ReadDefaults(State& state)
         state.insertionPoint = values.insertionPoint;
     }
     return 0;
+}
+
+// The last point the host recorded; false without a finite one.
+bool LastToolPoint(WorldPt3& p)
+{
+    IHostTools& tools = Host().Tools();
+    const int32_t n = tools.GetToolPointCount();
+    return n >= 1 && tools.GetToolPoint(n - 1, p) && IsFinite(p);
 }
 
 // Tool points 0 and 1 (0 twice after one click); false without a finite first point.
@@ -220,10 +207,8 @@ int32_t ReadToolDefaults(UnitToolState3D& state) { return ReadDefaults(state); }
 
 void OnFirstClick(UnitToolState& state)
 {
-    IHostTools& tools = Host().Tools();
     WorldPt3 p;
-    const int32_t n = tools.GetToolPointCount();
-    if (n < 1 || !tools.GetToolPoint(n - 1, p) || !IsFinite(p))
+    if (!LastToolPoint(p))
         return;
     state.firstPointSet = 1;
     state.firstPoint = Plan(p);
@@ -231,10 +216,8 @@ void OnFirstClick(UnitToolState& state)
 
 void OnFirstClick(UnitToolState3D& state)
 {
-    IHostTools& tools = Host().Tools();
     WorldPt3 p;
-    const int32_t n = tools.GetToolPointCount();
-    if (n < 1 || !tools.GetToolPoint(n - 1, p) || !IsFinite(p))
+    if (!LastToolPoint(p))
         return;
     state.firstPointSet = 1;
     state.firstPoint = p;
@@ -250,7 +233,7 @@ void DrawPreview(const UnitToolState& state)
         return;
     WorldPt c[4];
     PreviewCorners(state, cursor, c);
-    PreviewDrawingMode mode;
+    const ScopedProgramVariable mode(kDrawingModeVariable, kPreviewDrawingMode);
     for (int i = 0; i < 4; ++i)
         Host().Tools().DrawPreviewLine(WorldPt3(c[i].x, c[i].y, 0), WorldPt3(c[(i + 1) % 4].x, c[(i + 1) % 4].y, 0));
 }
@@ -263,7 +246,7 @@ void DrawPreview(const UnitToolState3D& state)
         return;
     WorldPt3 c[8];
     PreviewCorners(state, cursor, c);
-    PreviewDrawingMode mode;
+    const ScopedProgramVariable mode(kDrawingModeVariable, kPreviewDrawingMode);
     for (int i = 0; i < 4; ++i)
         tools.DrawFeedbackLine3D(c[i], c[(i + 1) % 4]);
     // A plan view looks straight down on the base: the rest of the box would lie on it.
