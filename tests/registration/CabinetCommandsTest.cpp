@@ -202,6 +202,17 @@ TEST_F(CabinetCommandsTest, OneObjectCommandsAlertOnASelectionOfTwoAndChangeNoth
     EXPECT_TRUE(Records(first) == before);
 }
 
+// "Load..." runs the cabinet library browser; without a library, or nothing chosen, the unit stays as it was.
+TEST_F(CabinetCommandsTest, ReplacingFromTheLibraryWithNothingChosenChangesNothing)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    Select({unit});
+    const auto before = Records(unit);
+    EXPECT_EQ(kCabinetCommandCancelled, ReplaceCabinetFromLibrary(unit));
+    EXPECT_EQ(1u, AlertsContaining("No Libraries available")) << "the sample installs no cabinet library";
+    EXPECT_TRUE(Records(unit) == before);
+}
+
 TEST_F(CabinetCommandsTest, DeriveInARotatedPlanViewAlertsAndOpensNothing)
 {
     const MCObjectHandle unit = Place("Unit-1");
