@@ -500,23 +500,10 @@ bool NCExportDialogLW::OppositeSideFinishedSize() { return fExportTab->OppositeS
 // ---------------------------------------------------------------------------------------------
 // The command
 
-namespace {
-
-// A rotated top/plan view would give programs in rotated coordinates: the alert, and true.
-bool RefusedInRotatedPlan(int16_t message, int16_t advice)
-{
-    int16_t rotated = 0;
-    if (!Host().Application().GetPreference(HostPreference::kPlanRotation, rotated) || !rotated)
-        return false;
-    ShowCriticalAlert(GetDialogMessageString(message), GetDialogMessageString(advice));
-    return true;
-}
-
-}  // namespace
-
+// A rotated top/plan view would give programs in rotated coordinates.
 bool RunNCExportCommand(const NCExportRun& run)
 {
-    if (RefusedInRotatedPlan(kMsgNCRotatedPlan, kMsgNCResetPlanRotation))
+    if (RefusedInRotatedPlanView(kMsgNCRotatedPlan, kMsgNCResetPlanRotation))
         return false;
     NCExportDialogLW dialog(GetShiftKeyState() != 0);
     dialog.CreateTabs();
@@ -525,7 +512,7 @@ bool RunNCExportCommand(const NCExportRun& run)
 
 bool RunDeriridExport(const NCExportRun& run, const DeriridDialogFactory& make)
 {
-    if (RefusedInRotatedPlan(kMsgDeriridRotatedPlan, kMsgDeriridResetPlanRotation))
+    if (RefusedInRotatedPlanView(kMsgDeriridRotatedPlan, kMsgDeriridResetPlanRotation))
         return false;
     DeriridDialog* dialog = make ? make() : new DeriridDialog;
     // The dialog goes on every way out, a throwing run included.

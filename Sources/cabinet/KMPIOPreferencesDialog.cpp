@@ -63,26 +63,24 @@ int32_t KMPIOPreferencesDialog::CreateLayout()
 
 bool KMPIOPreferencesDialog::LoadFromDefaultFavourite()
 {
-    LWFileReader reader;
-    reader.SuppressAlerts();
-    if (reader.Open(GetFavoritesFilePath("Main.txt")) != 0)
+    CabinetFavouriteDefaults values;
+    if (!ReadCabinetFavouriteDefaults(values))
         return false;
     // Written at once: these are the type's defaults even when the dialog is cancelled.
     const struct {
-        const char* key;
+        double length;
         int16_t parameter, item;
-    } dimensions[] = {{"Breite", kParamWidth, kWidth}, {"Hoehe", kParamHeight, kHeight}, {"Tiefe", kParamDepth, kDepth}};
+    } dimensions[] = {{values.width, kParamWidth, kWidth}, {values.height, kParamHeight, kHeight},
+                      {values.depth, kParamDepth, kDepth}};
     for (const auto& d : dimensions) {
-        const TXString text = LengthToDimensionText(reader.GetDimension(d.key));
+        const TXString text = LengthToDimensionText(d.length);
         fFormat.SetTextAt(d.parameter, text);
         SetItemText(d.item, text);
     }
-    TXString name = reader.GetText("Name");
-    name.Trim();
-    fFormat.SetTextAt(kParamName, name);
-    SetItemText(kName, name);
-    fInsertionPoint = reader.GetInt("Einfuegepunkt");
-    fSizeMode = reader.GetInt("PolyIst");
+    fFormat.SetTextAt(kParamName, values.name);
+    SetItemText(kName, values.name);
+    fInsertionPoint = values.insertionPoint;
+    fSizeMode = values.sizeMode;
     return true;
 }
 
@@ -105,6 +103,22 @@ void KMPIOPreferencesDialog::OnOK()
         fFormat.SetTextAt(r.parameter, GetItemText(r.edit));
     fFormat.SetLongAt(kParamInsertionPoint, fInsertionPoint);
     fFormat.SetTextAt(kParamSizeMode, fSizeMode == 2 ? "a" : "k");
+}
+
+bool ReadCabinetFavouriteDefaults(CabinetFavouriteDefaults& values)
+{
+    LWFileReader reader;
+    reader.SuppressAlerts();
+    if (reader.Open(GetFavoritesFilePath("Main.txt")) != 0)
+        return false;
+    values.width = reader.GetDimension("Breite");
+    values.height = reader.GetDimension("Hoehe");
+    values.depth = reader.GetDimension("Tiefe");
+    values.name = reader.GetText("Name");
+    values.name.Trim();
+    values.insertionPoint = reader.GetInt("Einfuegepunkt");
+    values.sizeMode = reader.GetInt("PolyIst");
+    return true;
 }
 
 int32_t RunCabinetPreferences()

@@ -34,5 +34,17 @@ private:
     int32_t fSizeMode = 2;
 };
 
+// The main dialog's default favourite "Main.txt" as the defaults of new cabinets; false when it does not
+// open (the values stay).
+struct CabinetFavouriteDefaults {
+    TXString name;
+    double width = 0;
+    double height = 0;
+    double depth = 0;
+    int32_t insertionPoint = 5;
+    int32_t sizeMode = 2;
+};
+bool ReadCabinetFavouriteDefaults(CabinetFavouriteDefaults& values);
+
 // The preferences event of the cabinet type: the host's answer for OK (-4) or Cancel (-5).
 int32_t RunCabinetPreferences();

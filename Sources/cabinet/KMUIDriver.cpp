@@ -17,6 +17,7 @@
 #include "core/UuidValue.h"
 #include "core/ByteOrder.h"
 #include "core/LWLogger.h"
+#include "core/ResourceStrings.h"
 #include "core/WinFile.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
@@ -185,6 +186,19 @@ void KMUIDriver::GetUnitName(char* buffer) const
     fUnit->GetUnitName(name);
     name[kUnitNameLength] = '\0';
     std::memcpy(buffer, name, std::strlen(name) + 1);
+}
+
+TXString KMUIDriver::GetUnitNameForDisplay() const
+{
+    return MacCharsetCopy(GetUnitName());
+}
+
+UuidValue KMUIDriver::GetUnitId() const
+{
+    UuidValue id;
+    if (fUnit->HasUnitId())
+        fUnit->GetUnitId(id);
+    return id;
 }
 
 bool KMUIDriver::IsPluginObject() const { return fObject && fObject->IsPluginObject(); }
@@ -505,6 +519,17 @@ MCObjectHandle KMUIDriver::ConvertToCabinetObject(const TXString& symbolName)
     }
     Doc().ResetObject(definition);
     return result;
+}
+
+MCObjectHandle KMUIDriver::DuplicateAsSymbol(TXString& name)
+{
+    name = GetUnitName();
+    MakeUniqueSymbolName(name);
+    // The definition carries the unit's records, as the document's unit symbols do; the source keeps its name.
+    const TXString before = GetUnitName();
+    const MCObjectHandle definition = RegenerateIntoNewSymbol(name, nullptr);
+    fUnit->SetUnitName(before.c_str());
+    return definition;
 }
 
 bool KMUIDriver::ReplaceForeignPlugin()

@@ -17,6 +17,7 @@ class FrontNode;
 struct FrontChangeSettings;
 struct MaterialExchangeSelection;
 class UnitModelBase;
+class UuidValue;
 
 class KMUIDriver {
 public:
@@ -45,6 +46,10 @@ public:
     TXString GetUnitName() const;
     // At most 63 characters and the zero.
     void GetUnitName(char* buffer) const;
+    // The name as dialogs and labels show it (the stored text is in the records' character set).
+    TXString GetUnitNameForDisplay() const;
+    // The unit's identifier; the null value when it has none.
+    UuidValue GetUnitId() const;
     bool IsPluginObject() const;
     // A plug-in object of the cabinet type.
     bool IsCabinetObject() const;
@@ -102,6 +107,9 @@ public:
     // the object regenerated. False when the object is no cabinet object or was left without records.
     bool CreateObject();
     MCObjectHandle ConvertToCabinetObject(const TXString& symbolName);
+    // A copy of the unit as a new unit symbol named after it (made unique), which carries the copy's records;
+    // answers the definition and its name, null when the host made none.
+    MCObjectHandle DuplicateAsSymbol(TXString& name);
     bool ReplaceForeignPlugin();
 
     // ---- front division (laid out with the front division in the unit's regeneration; until then they

@@ -9,8 +9,10 @@
 #include "core/ProductName.h"
 #include "resources/StringTable.h"
 #include "sdk/HostEnvironment.h"
+#include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"
+#include "sdk/IHostApplication.h"
 
 namespace {
 
@@ -126,6 +128,15 @@ void AlertCritical(const TXString& text, const TXString& advice)
 void ShowCriticalAlert(const TXString& text, const TXString& advice)
 {
     AlertCritical(HostCopy(text), HostCopy(advice));
+}
+
+bool RefusedInRotatedPlanView(int16_t message, int16_t advice)
+{
+    int16_t rotated = 0;
+    if (!Host().Application().GetPreference(HostPreference::kPlanRotation, rotated) || !rotated)
+        return false;
+    ShowCriticalAlert(GetDialogMessageString(message), GetDialogMessageString(advice));
+    return true;
 }
 
 void AlertCriticalById(int16_t list, int16_t index)

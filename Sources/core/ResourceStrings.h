@@ -57,6 +57,9 @@ TXString GetDialogTitleString(int16_t index);
 // Alerts.
 void AlertCritical(const TXString& text, const TXString& advice);
 void ShowCriticalAlert(const TXString& text, const TXString& advice);
+// While the host's top/plan view is turned (its preference 92) a command working in plan coordinates
+// shows the critical alert of the two message numbers and answers true.
+bool RefusedInRotatedPlanView(int16_t message, int16_t advice);
 void AlertCriticalById(int16_t list, int16_t index);
 void ShowCriticalMessage(int16_t index);
 void ShowFileAccessError(const TXString& path);

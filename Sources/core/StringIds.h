@@ -9,7 +9,10 @@
 
 // 11061 tool and command titles
 constexpr int16_t kCmdTitleEditUnit = 23107;
+constexpr int16_t kCmdTitleUnitTool = 23112;
+constexpr int16_t kCmdTitleUnitTool3D = 23113;
 constexpr int16_t kCmdTitleUnitPreferences = 23371;
+constexpr int16_t kCmdTitleUnitPreferences3D = 23372;
 
 // 11525 dialog and progress titles
 constexpr int16_t kTitleChooseSymbol = 20164;
@@ -187,6 +190,8 @@ constexpr int16_t kMsgNoPolygonalUnitBase = 18119;
 constexpr int16_t kMsgPolygonTooManyVertices = 18192;
 constexpr int16_t kMsgPolygonTooFewVertices = 18197;
 constexpr int16_t kMsgSelectPolygonFirst = 18210;
+constexpr int16_t kMsgResetPlanRotation = 18215;
+constexpr int16_t kMsgCuttingListRotatedPlan = 18216;
 constexpr int16_t kMsgActiveObjectNotPolygon = 18225;
 constexpr int16_t kMsgCommandNeedsPolygon = 18226;
 constexpr int16_t kMsgSelectOneUnit = 23997;

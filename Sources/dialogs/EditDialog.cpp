@@ -1,5 +1,7 @@
 #include "dialogs/EditDialog.h"
 
+#include <string>
+
 #include "hostobjects/LoadUnitFromObject.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr int16_t kTitleEditUnit = 20234;       // "Edit Unit..."
 constexpr int16_t kCtlEditDots = 19321;         // "Edit..."
 constexpr int16_t kCommonAllCategories = 21502;  // "'All'"
+constexpr int kMenuDuplicate = 1;
 
 // The symbol definition standing for a selected object, or the object itself.
 MCObjectHandle UnitCarrierOf(MCObjectHandle object)
@@ -31,6 +34,7 @@ EditDialog::EditDialog(IHost* hostContext) : ExternalDialog(hostContext, kTempla
     OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { UpdateControls(); });
     OnNotifyCode(kTree, ui::NM_DBLCLK, [this](ui::NMHDR*, LRESULT*) { OnOK(); });
     OnCommandId(kDelete, ui::BN_CLICKED, [this] { DeleteUnit(); });
+    OnNotifyCode(kTree, ui::NM_RCLICK, [this](ui::NMHDR*, LRESULT*) { OnTreeContextMenu(); });
 }
 
 EditDialog::~EditDialog() = default;
@@ -119,4 +123,46 @@ void EditDialog::DeleteUnit()
     fChosenUnit = nullptr;
     FillTree(true);
     UpdateControls();
+}
+
+void EditDialog::OnTreeContextMenu()
+{
+    UpdateControls();
+    if (!fChosenUnit)
+        return;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kMenuDuplicate, GetControlString(kCtlDuplicateButton));
+    CPoint at;
+    GetCursorPos(&at);
+    if (menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, this) == kMenuDuplicate)
+        DuplicateUnit();
+}
+
+void EditDialog::DuplicateUnit()
+{
+    UpdateControls();
+    if (!fChosenUnit || !CopyUnit().IsRegistered())
+        return;
+    TXString name;
+    const MCObjectHandle copy = CopyUnit()(fChosenUnit, name);
+    if (!copy)
+        return;
+    ConvertTextToWindowsCharset(name);
+    // Sorted in among the chosen item's siblings: after the last one whose name comes before it.
+    const HTREEITEM parent = fTree.GetParentItem(fTree.GetSelectedItem());
+    HTREEITEM after = parent != TVI_ROOT ? parent : TVI_LAST;
+    for (HTREEITEM child = fTree.GetChildItem(parent); child; child = fTree.GetNextSiblingItem(child))
+        if (std::string(fTree.GetItemText(child).c_str()) <= std::string(name.c_str()))
+            after = child;
+    const HTREEITEM item = fTree.InsertItem(name, parent, after);
+    fTree.SetItemData(item, reinterpret_cast<intptr_t>(copy));
+    fTree.SetItemImage(item, 2, 2);
+    UpdateControls();
+}
+
+RegisteredOperation<MCObjectHandle(MCObjectHandle unit, TXString& name)>& EditDialog::CopyUnit()
+{
+    static RegisteredOperation<MCObjectHandle(MCObjectHandle, TXString&)> operation("EditDialog::CopyUnit");
+    return operation;
 }

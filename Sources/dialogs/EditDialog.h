@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/RegisteredOperation.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/SymbolTreeView.h"
 #include "sdk/MCObjectHandle.h"
@@ -24,11 +25,17 @@ public:
 
     void FillTree(bool unitMode);
     void DeleteUnit();
+    // The tree's context menu entry "Duplicate": a copy of the chosen unit listed beside it, sorted in.
+    void DuplicateUnit();
+    // The copy DuplicateUnit lists: the new object and its name; null when none was made.
+    static RegisteredOperation<MCObjectHandle(MCObjectHandle unit, TXString& name)>& CopyUnit();
     MCObjectHandle GetChosenUnit() const { return fChosenUnit; }
     int GetTreeCount() const { return fTree.GetCount(); }
     CTreeCtrl& GetTree() { return fTree; }
 
 private:
+    void OnTreeContextMenu();
+
     CTreeCtrl fTree;
     MCObjectHandle fChosenUnit = nullptr;
     std::unique_ptr<SymbolTreeView> fTreeView;

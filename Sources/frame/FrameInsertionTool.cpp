@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "core/CommandTitles.h"
+#include "core/ScopedProgramVariable.h"
 #include "core/StringIds.h"
 #include "frame/FrameFromPolygon.h"
 #include "frame/FrameParameters.h"
 #include "geometry/VWPolyLine.h"
 #include "hostobjects/VWSelection.h"
 #include "sdk/IHost.h"
-#include "sdk/IHostApplication.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
@@ -35,25 +35,6 @@ WorldPt RotatedAbout(const WorldPt& point, const WorldPt& centre, double degrees
 }
 
 bool IsFinitePoint(const WorldPt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-// Lines are drawn in the preview's drawing mode; the mode before comes back afterwards.
-class PreviewDrawingMode {
-public:
-    PreviewDrawingMode()
-    {
-        fHad = Host().Application().GetProgramVariable(FrameInsertion::kDrawingModeVariable, fBefore);
-        Host().Application().SetProgramVariable(FrameInsertion::kDrawingModeVariable, FrameInsertion::kPreviewDrawingMode);
-    }
-    ~PreviewDrawingMode()
-    {
-        if (fHad)
-            Host().Application().SetProgramVariable(FrameInsertion::kDrawingModeVariable, fBefore);
-    }
-
-private:
-    int32_t fBefore = 0;
-    bool fHad = false;
-};
 
 void DrawFootprint(const WorldPt corners[4], double z)
 {
@@ -195,7 +176,7 @@ void DrawPreview(const FrameToolData& data)
         return;
     WorldPt corners[4];
     PreviewCorners(data, m, corners);
-    PreviewDrawingMode mode;
+    const ScopedProgramVariable mode(FrameInsertion::kDrawingModeVariable, FrameInsertion::kPreviewDrawingMode);
     DrawFootprint(corners, 0);
 }
 
@@ -206,7 +187,7 @@ void DrawPreview3D(const FrameToolData& data)
         return;
     WorldPt corners[4];
     PreviewCorners(data, WorldPt(m3.x, m3.y), corners);
-    PreviewDrawingMode mode;
+    const ScopedProgramVariable mode(FrameInsertion::kDrawingModeVariable, FrameInsertion::kPreviewDrawingMode);
     DrawFootprint(corners, 0);
     if (Host().Classes().GetViewMode() == kViewModePlan)
         return;

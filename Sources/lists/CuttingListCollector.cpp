@@ -118,6 +118,9 @@ CuttingListCollector::~CuttingListCollector() = default;
 
 bool CuttingListCollector::RunExportCommand(int32_t unitListAllowed)
 {
+    // Parts read in a turned plan would be listed in turned coordinates.
+    if (RefusedInRotatedPlanView(kMsgCuttingListRotatedPlan, kMsgResetPlanRotation))
+        return false;
     ExportSelectDlg dialog(&Host(), unitListAllowed, 0);
     if (dialog.DoModal() != 1)
         return true;

@@ -41,7 +41,8 @@ public:
 
     // ---- runs ----
     // The menu command: the "Export..." dialog, then the chosen definition over the selection. False when
-    // the export failed (a cancel is no failure); the alert and the run log say why.
+    // the export failed (a cancel is no failure); the alert and the run log say why. In a turned top/plan
+    // view only the alert, no dialog: false.
     bool RunExportCommand(int32_t unitListAllowed);
     // The script's entry: scripted, no alert; the caller reports the code.
     int32_t ExportTo(const TXString& formatPath, const TXString& outputPath, bool unitList, int32_t sortMode,

@@ -9,6 +9,7 @@
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMPIOPreferencesDialog.h"
 #include "cabinet/LWKMPIOStateListener.h"
+#include "catalogue/MopsenDialog.h"
 #include "core/CommandTitles.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
@@ -283,6 +284,12 @@ void RegisterCabinetServices()
     });
     RegisterCabinetStateListener();
     CabinetCommandServices::DeriveParts().Register(&PartLayoutCommand);
+    CabinetCommandServices::ChooseFromLibrary().Register([] {
+        std::vector<TXString> chosen;
+        for (const TXString& name : BrowseCabinetObjectLibraries(true))
+            chosen.push_back(name);
+        return chosen;
+    });
     CabinetCommandServices::AskSymbolName().Register([](TXString& name) {
         KMPIOSymbolNameDialog dialog(name);
         if (!dialog.Run())

@@ -48,6 +48,7 @@
 #include "registration/FrameObjectEvents.h"
 #include "registration/WorktopObjectEvents.h"
 #include "registration/WorktopAccessoryToolEvents.h"
+#include "registration/UnitToolEvents.h"
 #include "registration/WorktopSawToolEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
@@ -276,7 +277,7 @@ const RegistrationTable& LibraryTable()
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
         {WorktopToolRow(), WorktopSawToolRow(), WorktopAccessoryToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow(),
-         CustomPartReshapeToolRow()},
+         CustomPartReshapeToolRow(), UnitToolRow(), UnitTool3DRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"ArcSmoothing", &ArcSmoothingCommand, {}},

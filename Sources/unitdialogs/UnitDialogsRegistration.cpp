@@ -1,9 +1,14 @@
 #include "unitdialogs/UnitDialogsRegistration.h"
 
+#include "cabinet/KMUIDriver.h"
 #include "cabinet/UnitDialogs.h"
+#include "dialogs/EditDialog.h"
+#include "fittings/AlleBeschlaegeDialog.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/FrontChangeCommand.h"
+#include "unitdialogs/FillingsDialogLW.h"
 #include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/InsideDialogNew.h"
 #include "unitdialogs/MainDialogNew.h"
 #include "unitdialogs/PlinthDialogLW.h"
 
@@ -31,6 +36,20 @@ void RegisterUnitDialogs()
     UnitDialogs::EditPlinth().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
         return RunPlinthDialog(unit, &outline);
     });
+    // A cancelled command stores nothing, so the dialogs' changes to the fittings on the way need no undoing.
+    UnitDialogs::EditInterior().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
+        return RunInsideDialog(unit, &outline);
+    });
+    UnitDialogs::EditFillings().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
+        return RunFillingsDialog(unit, &outline);
+    });
+    UnitDialogs::EditFittings().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
+        return RunUsedFittingsDialog(unit, &outline);
+    });
     UnitDialogs::EditFronts().Register(&RunFrontEditor);
     RegisterFrontChangeScriptFunctions();
+    EditDialog::CopyUnit().Register([](MCObjectHandle unit, TXString& name) {
+        KMUIDriver driver(unit);
+        return driver.DuplicateAsSymbol(name);
+    });
 }

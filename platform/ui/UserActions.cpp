@@ -6,6 +6,7 @@
 #include "host/HeadlessHost.h"
 #include "sdk/CharSets.h"
 #include "sdk/IDialogAutomation.h"
+#include "sdk/HostPartLayoutNumbers.h"
 #include "ui/Driver.h"
 #include "ui/LineWords.h"
 #include "ui/ObjectInfoPalette.h"
@@ -39,6 +40,7 @@ const VerbForm kForms[] = {
     {"tool", "cancel", EVerb::ToolCancel, ""},    {"tool", "end", EVerb::ToolEnd, ""},
     {"tool", "view", EVerb::ToolView, "n"},
     {"tool", "query", EVerb::ToolQuery, ""},      {"tool", "defaults", EVerb::ToolDefaults, ""},
+    {"plan", "rotation", EVerb::PlanRotation, "i"},
 };
 
 bool ParseCoordinate(const std::string& word, double& value)
@@ -55,7 +57,7 @@ bool IsUserActionLine(const std::vector<std::string>& words)
 {
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
                               words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "layer" ||
-                              words[0] == "wall" ||
+                              words[0] == "wall" || words[0] == "plan" ||
                               words[0] == "polygon" || words[0] == "polyline" || words[0] == "rectangle" ||
                               words[0] == "group");
 }
@@ -470,6 +472,13 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
         palette.driver().Log(a.line);
         return true;
     }
+    case EVerb::PlanRotation:
+        if (!palette.host())
+            return false;
+        // The host keeps only whether the plan is turned, as its preference does.
+        palette.host()->application().preferences[HostPreference::kPlanRotation] = a.a != 0 ? 1 : 0;
+        palette.driver().Log(a.line);
+        return true;
     }
     return false;
 }

@@ -28,6 +28,8 @@
 //   tool query                      the host asks the active tool for its value
 //   tool defaults                   edit the defaults of what the active tool makes (the tool's icon
 //                                   double-clicked)
+//   plan rotation <degrees>         turn the top/plan view (0 turns it back); the host's preference 92
+//                                   says whether it is turned
 //   script <function> <arg>...      call a function of a registered script library; the arguments
 //                                   by the declared types (ui/ScriptCalls.h); the transcript shows the
 //                                   VAR values and the result
@@ -67,7 +69,7 @@ struct UserAction {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
         ToolComplete, ToolCancel, ToolEnd, ToolView, ToolQuery, ToolDefaults, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset, Layer,
-        Hold, Group,
+        Hold, Group, PlanRotation,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
@@ -85,7 +87,7 @@ struct UserAction {
 };
 
 // True for a line whose first word is "palette", "tool", "script", "place", "path", "command", "reset",
-// "layer", "wall", "polygon", "polyline", "rectangle" or "group".
+// "layer", "wall", "plan", "polygon", "polyline", "rectangle" or "group".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and

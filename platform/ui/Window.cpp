@@ -636,6 +636,11 @@ std::optional<LRESULT> Window::InputMessage(UINT message, WPARAM wParam, LPARAM 
             NotifyParent(BN_CLICKED);
         }
         return 0;
+    case WM_RBUTTONUP:
+        // A list or tree tells its dialog of a right click, where the dialog opens its context menu.
+        if (kind == EKind::ListView || kind == EKind::TreeView)
+            NotifyParentHdr(NM_RCLICK);
+        return 0;
     case WM_CHAR:
         if (kind == EKind::Edit && !readOnly) {
             const char ch = static_cast<char>(wParam);

@@ -87,13 +87,28 @@ TEST_F(EditCabinetJobTest, TheMainDialogWidensTheCabinetMovesItsInsertionPointAn
     EXPECT_TRUE(std::regex_search(payload, std::regex("408C200000000000" "4086800000000000" "4081800000000000"
                                                       "[0-9A-F]{16}[0-9A-F]{20}0000" "0001" "0002")))
         << payload;
-    // The four carcass corners hold the cam connector CO-C, in the first cabinet and in the second, which
-    // took the first one's carcass values with "Plinth...".
-    size_t connectors = 0;
-    const std::regex fitting("record=BESL/\\d+ payload=[0-9A-F]*434F2D43");
-    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), fitting); it != std::sregex_iterator(); ++it)
-        ++connectors;
-    EXPECT_EQ(8u, connectors) << dump;
+    // The four carcass corners hold the cam connector CO-C: in the first cabinet, in the second, which took
+    // them with the interior from "Case..." on both (not with "Plinth...", which carries only the plinth's
+    // fittings), and in the first one's copy in the symbol "Tall unit". The second keeps its own size.
+    const auto connectors = [](const std::string& part) {
+        size_t n = 0;
+        const std::regex fitting("record=BESL/\\d+ payload=[0-9A-F]*434F2D43");
+        for (auto it = std::sregex_iterator(part.begin(), part.end(), fitting); it != std::sregex_iterator(); ++it)
+            ++n;
+        return n;
+    };
+    const size_t second = dump.find("plugin \"Unit-2\"");
+    const size_t symbol = dump.find("symboldef \"Tall unit\"");
+    ASSERT_NE(second, std::string::npos) << dump;
+    ASSERT_NE(symbol, std::string::npos) << dump;
+    const std::string secondPart = dump.substr(second, dump.find("\n  #", second) - second);
+    EXPECT_EQ(4u, connectors(dump.substr(0, second))) << dump;
+    EXPECT_EQ(4u, connectors(secondPart)) << dump;
+    EXPECT_EQ(4u, connectors(dump.substr(symbol))) << dump;
+    EXPECT_NE(secondPart.find("1=\"Unit\" 2=\"600\" 3=\"720\" 4=\"560\""), std::string::npos) << secondPart;
+    const size_t carried = text.find("dialog InsideDialogNew template 11206", inside + 1);
+    ASSERT_NE(carried, std::string::npos) << text;
+    EXPECT_LT(text.find("object event regenerate of \"Unit-2\"", carried), plinth) << text;
 }
 
 }  // namespace

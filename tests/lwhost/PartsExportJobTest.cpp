@@ -178,4 +178,34 @@ TEST_F(PartsExportJobTest, TheProjectGoesBesideTheChosenProjectFile)
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
 }
 
+// The plan turned by a UI-script line: the export shows its alert and opens no dialog; turned back, the
+// same lines export again.
+TEST_F(PartsExportJobTest, ARotatedPlanViewShowsTheAlertAndExportsNothing)
+{
+    const fs::path user = userDir() / "rotated";
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
+    const std::string exportLines = ReadFileBytes(SampleFile("PartsExport.uiscript"));
+    const fs::path script = user / "rotated.uiscript";
+    WriteFileBytes(script, "plan rotation 90\ncommand CuttingListExport\nplan rotation 0\ncommand CuttingListExport\n" +
+                               exportLines);
+
+    HostOptions run = SampleJob(user);
+    run.openDrawing = kitchen.string();
+    run.uiScript = script.string();
+    run.uiLog = (userDir() / "rotated.log").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str();
+    const std::string log = ReadFileBytes(run.uiLog);
+    const size_t alert = log.find("[critical] The cutting list export cannot be run from rotated top/plan views. | "
+                                  "Please reset the top/plan view rotation to 0");
+    ASSERT_NE(alert, std::string::npos) << log;
+    const size_t refused = log.find("command CuttingListExport: result 0", alert);
+    const size_t dialog = log.find("dialog ExportSelectDlg");
+    ASSERT_NE(refused, std::string::npos) << log;
+    EXPECT_GT(dialog, refused) << "no dialog before the plan is turned back";
+    EXPECT_EQ(log.find("[critical]", alert + 1), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(user / "Kitchen parts.csv")) << log;
+}
+
 }  // namespace

@@ -158,6 +158,7 @@ TEST_F(CabinetCommandsTest, ACancelledOrMissingDialogLeavesEverySelectedCabinetB
     EXPECT_EQ(kCabinetCommandCancelled, EditCabinetInterior(first));
     UnitDialogs::EditInterior().Register({});
     EXPECT_EQ(kCabinetCommandCancelled, EditCabinetInterior(first));
+    driver().expect("FillingsDialogLW", [](Session& s) { s.cancel(); });
     EXPECT_EQ(kCabinetCommandCancelled, EditCabinetFillings(first));
 
     driver().expect("#11233", [](Session& p) {
@@ -199,6 +200,17 @@ TEST_F(CabinetCommandsTest, OneObjectCommandsAlertOnASelectionOfTwoAndChangeNoth
         EXPECT_EQ(alertsBefore + 1, AlertsContaining("multiple objects"));
     }
     EXPECT_TRUE(Records(first) == before);
+}
+
+// "Load..." runs the cabinet library browser; without a library, or nothing chosen, the unit stays as it was.
+TEST_F(CabinetCommandsTest, ReplacingFromTheLibraryWithNothingChosenChangesNothing)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    Select({unit});
+    const auto before = Records(unit);
+    EXPECT_EQ(kCabinetCommandCancelled, ReplaceCabinetFromLibrary(unit));
+    EXPECT_EQ(1u, AlertsContaining("No Libraries available")) << "the sample installs no cabinet library";
+    EXPECT_TRUE(Records(unit) == before);
 }
 
 TEST_F(CabinetCommandsTest, DeriveInARotatedPlanViewAlertsAndOpensNothing)

@@ -11,6 +11,8 @@
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/RenumberUnitObject.h"
 #include "cabinet/UnitPluginLibrary.h"
+#include "core/ResourceStrings.h"
+#include "core/UuidValue.h"
 #include "hostobjects/LoadUnitFromObject.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
@@ -93,6 +95,16 @@ TEST_F(CabinetDriverTest, LoadUnitFromObjectGivesTheNameAndIdentifierOfTheCarcas
     EXPECT_EQ(name, "Unit");
     EXPECT_EQ(identifier, Identifier(unit));
     EXPECT_EQ(38u, identifier.bytes().size());
+
+    // The driver answers the same identifier as a value, and the name in the character set dialogs show.
+    {
+        KMUIDriver driver(unit);
+        EXPECT_EQ(driver.GetUnitId().ToString(), identifier);
+        driver.GetUnit().SetUnitName("Sp\xfcle");
+        EXPECT_EQ(driver.GetUnitNameForDisplay(), MacCharsetCopy("Sp\xfcle"));
+        EXPECT_NE(driver.GetUnitNameForDisplay(), driver.GetUnitName());
+        EXPECT_EQ(KMUIDriver().GetUnitId(), UuidValue()) << "a unit without identifier answers the null value";
+    }
 
     // An object without records and no object at all leave the outputs as they were.
     MCObjectHandle plain = drawing().CreateGroup();

@@ -244,8 +244,9 @@ TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAnsw
     EXPECT_EQ(palette().LastContextMenu()[1], "Derive Parts...");
     EXPECT_TRUE(palette().LastContextMenu()[13].IsEmpty());
 
-    // An entry with a command prepares the object's undo step (the interior dialog is not there yet).
+    // An entry with a command prepares the object's undo step: "Case..." opens the interior dialog.
     drawing().ClearUndoLog();
+    driver().expect("InsideDialogNew", [](ui::Session& s) { s.ok(); });
     EXPECT_TRUE(palette().ChooseContextEntry(5));
     const std::vector<UndoRecord> undo = drawing().UndoLog();
     ASSERT_FALSE(undo.empty());

@@ -11,6 +11,7 @@
 #include "cabinet/EditUnitCommand.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "cabinet/TopDialogNew.h"
 #include "core/FolderFiles.h"
 #include "dialogs/EditDialog.h"
@@ -446,6 +447,38 @@ TEST_F(DetailDialogsTest, EditDialogListsPlacedUnitsOnceAndDeletes)
         s.ok();
     });
     EXPECT_EQ(a, PickUnitToEdit());
+}
+
+// "Duplicate" of the tree's context menu: a unit symbol copied from the chosen unit under a name of its own,
+// listed beside it and pickable; a dismissed menu copies nothing.
+TEST_F(DetailDialogsTest, TheContextMenuDuplicatesTheChosenUnitAsASymbolListedBesideIt)
+{
+    const MCObjectHandle a = Place("Unit-1");
+    {
+        KMUIDriver named(a);
+        named.GetUnit().SetUnitName("Sink");
+        named.Update();
+    }
+    driver().expectMenu(0);
+    driver().expectMenu(1);
+    MCObjectHandle copy = nullptr;
+    driver().expect("#11157", [&](Session& s) {
+        s.select(EditDialog::kTree, "Unit-1");
+        s.pointAt(EditDialog::kTree, 5, 5, AutomationAction::kRight);  // dismissed
+        EXPECT_FALSE(drawing().GetNamedObject("Sink - 2"));
+        s.pointAt(EditDialog::kTree, 5, 5, AutomationAction::kRight);
+        copy = drawing().GetNamedObject("Sink - 2");
+        ASSERT_TRUE(copy);
+        s.select(EditDialog::kTree, "Sink - 2");
+        EXPECT_TRUE(s.enabled(1));
+        s.ok();
+    });
+    EXPECT_EQ(copy, PickUnitToEdit());
+    EXPECT_EQ(ObjectType::kSymbolDefinition, drawing().GetObjectType(copy));
+    TXString name;
+    EXPECT_TRUE(LoadUnitFromObject(VWObjectHandle(copy), &name));
+    EXPECT_EQ(TXString("Sink - 2"), name);
+    EXPECT_EQ(TXString("Sink"), KMUIDriver(a).GetUnitName()) << "the source keeps its name";
 }
 
 // The picked unit goes to the main dialog: Cancel changes nothing, OK regenerates it; a unit picked while
