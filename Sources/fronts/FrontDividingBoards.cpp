@@ -295,9 +295,11 @@ void FrontAufteilungModel::BuildVerticalFaceFrameMember(FrontNode* child)
     copy.FillBodyEdges(b);
     b.OffsetFace0(k, c.GetFaceFrameTopDimension(unit));
     b.OffsetFace1(k, c.GetFaceFrameBottomDimension(unit));
+    // The node's first side is the divider's centre line: face 2 goes out to the piece's near edge and
+    // the piece is the layer of its width inside it, so it stands centred on the divider, shifted by fs.
     b.InsetFace2(k, fw / 2 - fs);
     BoxBody r, member;
-    b.MakeInsetLayer(r, k, 2, fw);
+    b.MakeOffsetLayer(r, k, 2, fw);
     r.MakeOffsetLayer(member, k, 4, depth);
     BoundaryThicknesses t;
     t.Clear();

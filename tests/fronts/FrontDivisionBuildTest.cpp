@@ -338,6 +338,41 @@ TEST_F(FrontDivisionBuildTest, StopStripsTakeTheirWidthAndNoOtherBoard)
     }
 }
 
+TEST_F(FrontDivisionBuildTest, ADividersFaceFramePieceStandsCentredOnItShiftedByItsOffset)
+{
+    struct Case {
+        char orientation;
+        double width, shift;
+        int16_t type;
+    };
+    // The divider's centre lies at 300 along the division; the piece's centre at 300 + shift.
+    for (const Case& c : {Case{'V', 40, 0, 58}, Case{'V', 40, 10, 58}, Case{'H', 50, 0, 57}, Case{'H', 50, -8, 57}}) {
+        SCOPED_TRACE(std::string(1, c.orientation) + " " + std::to_string(c.shift));
+        NewCabinet();
+        unit->SetFaceFrameKind('R');
+        FrontNode* root = MakeRoot(600, 720, c.orientation);
+        root->AddChild("300", Model());
+        FrontNode* divided = root->AddChild(" ", Model());
+        divided->SetDivider(c.orientation == 'V' ? 'M' : 'F', 0, 16, 0);
+        divided->SetFaceFrameFlag(true);
+        divided->SetFaceFrameValue(1, c.width);
+        divided->SetFaceFrameValue(2, c.shift);
+        UseTree(root);
+        Build();
+        const std::vector<Board> dividers = OfType(Built(), c.orientation == 'V' ? 5 : 2);
+        const std::vector<Board> pieces = OfType(Built(), c.type);
+        ASSERT_EQ(1u, dividers.size());
+        ASSERT_EQ(1u, pieces.size());
+        const WorldCube& d = dividers[0].cube;
+        const WorldCube& p = pieces[0].cube;
+        const double dividerCentre = c.orientation == 'V' ? (d.minX + d.maxX) / 2 : (d.minZ + d.maxZ) / 2;
+        const double from = c.orientation == 'V' ? p.minX : p.minZ, to = c.orientation == 'V' ? p.maxX : p.maxZ;
+        EXPECT_NEAR(c.width, to - from, 1e-6);
+        EXPECT_NEAR(dividerCentre + c.shift, (from + to) / 2, 1e-6) << "in front of its divider";
+        Model()->FreeTree();
+    }
+}
+
 TEST_F(FrontDivisionBuildTest, ConstructionBottomsRunFullLengthAndShelvesLoseHalfTheirEndValue)
 {
     for (char letter : {'F', 'K', 'D'}) {

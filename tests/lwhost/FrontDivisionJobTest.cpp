@@ -130,10 +130,11 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     EXPECT_NE(log.find("static 9722 \"FU-EI\"", board), std::string::npos);
 
     // The face frame of "Case..." (stiles 60 wide) and the right middle side's face-frame piece, 40 wide
-    // with no offset or allowance, written before that divider in the front code.
+    // with no offset or allowance, written before that divider in the front code; the piece stands centred
+    // in front of that middle side (378.3 to 394.3).
     EXPECT_NE(code.find("FF 40 0 0 B <5> (0 : 16 "), std::string::npos) << code;
     EXPECT_NE(dump.find("(0,0,-660) (0,0,-60) (60,0,-60) (60,0,-660)"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("(326.333333333,0,-660) (326.333333333,0,-60) (366.333333333,0,-60) (366.333333333,0,-660)"),
+    EXPECT_NE(dump.find("(366.333333333,0,-660) (366.333333333,0,-60) (406.333333333,0,-60) (406.333333333,0,-660)"),
               std::string::npos) << dump;
 
     // Saved, reopened and confirmed in the editor once more: the front code stays as it was.
