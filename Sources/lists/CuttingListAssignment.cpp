@@ -54,6 +54,67 @@ public:
 };
 
 const TXString kObjectListPrefix("ObjectList");
+constexpr int16_t kListHelpTexts = 11011;
+
+// Help texts of the dialog's items and of its pages' items (item, string).
+constexpr int16_t kHelpTexts[][2] = {
+    {22, 1700},
+    {1, 1701},
+    {2, 1702},
+    {19, 1703},
+    {18, 1704},
+    {12605, 1705},
+    {26, 1706},
+    {12, 1707},
+    {13, 1708},
+    {14, 1709},
+    {15, 1710},
+    {29, 1250},
+    {32, 1252},
+    {33, 1304},
+    {36, 1265},
+    {37, 1308},
+    {38, 1255},
+    {41, 1336},
+    {42, 1314},
+    {57, 1256},
+    {46, 1293},
+    {47, 1258},
+    {50, 1338},
+    {51, 1259},
+    {54, 1285},
+    {55, 1257},
+    {59, 1337},
+    {68, 1261},
+    {69, 1282},
+    {72, 1262},
+    {73, 1283},
+    {77, 1290},
+    {78, 1279},
+    {81, 1291},
+    {82, 1280},
+    {85, 1292},
+    {86, 1281},
+    {90, 1266},
+    {91, 1267},
+    {92, 1276},
+    {94, 1268},
+    {95, 1269},
+    {96, 1275},
+    {98, 1270},
+    {99, 1271},
+    {100, 1277},
+    {102, 1272},
+    {103, 1273},
+    {104, 1278},
+    {106, 1284},
+    {108, 1264},
+    {109, 1274},
+    {111, 1253},
+    {115, 1294},
+    {118, 1331},
+    {119, 1288},
+    {149, 1289}};
 
 constexpr int16_t kMsgRotatedPlan = 18214, kMsgResetRotation = 18215, kMsgMixedSelection = 18227,
                   kMsgUnsupportedSkipped = 18228, kMsgNotAssignable = 18236, kMsgSelectValidTypes = 18237,
@@ -480,6 +541,8 @@ void StuecklisteZuweisenDialog::LoadValues()
     fPreview = std::make_unique<AssignmentPreviewControl>();
     fPreview->Attach(fDialogId, kPreview, TXString());
     ReadPreferences();
+    for (const auto& h : kHelpTexts)
+        Layouts().SetHelpText(fDialogId, h[0], GetDialogResourceString(kListHelpTexts, h[1]));
     fFavorites.Refill(TXString());
     SelectChoice(kFavorites, 0);
     ShowCurrentObject();

@@ -269,7 +269,7 @@ TEST_F(CuttingListAssignmentTest, StoredRecordsAndInformationInside)
     EXPECT_TRUE(HasCuttingListInfoInside(group.GetHandle()));
 }
 
-TEST_F(CuttingListAssignmentTest, PreviewFollowsItsStoredRenderModeAndView)
+TEST_F(CuttingListAssignmentTest, PreviewModesPreferencesAndHelpTexts)
 {
     const MCObjectHandle r1 = Rectangle(0, 0, 300, 800);
     const MCObjectHandle r2 = Rectangle(1000, 0, 500, 600);
@@ -291,6 +291,17 @@ TEST_F(CuttingListAssignmentTest, PreviewFollowsItsStoredRenderModeAndView)
                           std::to_string(c.view),
                       s.control(D::kPreview)->image.bytes())
                 << (c.stored ? c.stored : "no file");
+            // The dialog's and each page's items explain themselves.
+            const std::pair<int, const char*> help[] = {
+                {1, "Confirms your changes."},
+                {D::kViewMode, "Setting the view mode for the preview viewport."},
+                {D::kQuantity, "Quantity of this part in the parts list. You can manually override the actual quantity in the drawing."},
+                {D::kEdge4Chooser, "Click here to select the edge 4 from a list."},
+                {D::kDeleteFitting, "Delete the selected fitting."},
+                {D::kUnitList, "Parts can be assigned to a unit. Check the desired unit in the first column."},
+                {D::kPosition, "Job position the part is assigned to."}};
+            for (const auto& [id, text] : help)
+                EXPECT_EQ(text, s.control(id)->helpText.bytes()) << id;
             s.cancel();
         });
         EXPECT_FALSE(AssignCuttingListInfoToSelection());
