@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/DialogPreferences.h"
 #include "core/LWTXString.h"
 #include "core/LWTXStringArray.h"
 #include "core/ResourceStrings.h"
@@ -44,9 +45,82 @@ namespace {
 IHostDocument& Doc() { return Host().Document(); }
 IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
 
+// The preview of any drawing object: a host copy of it in a temporary symbol of its own name.
+class AssignmentPreviewControl : public ResourceDisplayControl {
+public:
+    bool HandlesType(int16_t) const override { return true; }
+    MCObjectHandle CreatePreviewObject(MCObjectHandle object) override { return Doc().DuplicateObject(object); }
+    TXString PreviewSymbolName() const override { return "LWPREVIEW2"; }
+};
+
+const TXString kObjectListPrefix("ObjectList");
+constexpr int16_t kListHelpTexts = 11011;
+
+// Help texts of the dialog's items and of its pages' items (item, string).
+constexpr int16_t kHelpTexts[][2] = {
+    {22, 1700},
+    {1, 1701},
+    {2, 1702},
+    {19, 1703},
+    {18, 1704},
+    {12605, 1705},
+    {26, 1706},
+    {12, 1707},
+    {13, 1708},
+    {14, 1709},
+    {15, 1710},
+    {29, 1250},
+    {32, 1252},
+    {33, 1304},
+    {36, 1265},
+    {37, 1308},
+    {38, 1255},
+    {41, 1336},
+    {42, 1314},
+    {57, 1256},
+    {46, 1293},
+    {47, 1258},
+    {50, 1338},
+    {51, 1259},
+    {54, 1285},
+    {55, 1257},
+    {59, 1337},
+    {68, 1261},
+    {69, 1282},
+    {72, 1262},
+    {73, 1283},
+    {77, 1290},
+    {78, 1279},
+    {81, 1291},
+    {82, 1280},
+    {85, 1292},
+    {86, 1281},
+    {90, 1266},
+    {91, 1267},
+    {92, 1276},
+    {94, 1268},
+    {95, 1269},
+    {96, 1275},
+    {98, 1270},
+    {99, 1271},
+    {100, 1277},
+    {102, 1272},
+    {103, 1273},
+    {104, 1278},
+    {106, 1284},
+    {108, 1264},
+    {109, 1274},
+    {111, 1253},
+    {115, 1294},
+    {118, 1331},
+    {119, 1288},
+    {149, 1289}};
+
 constexpr int16_t kMsgRotatedPlan = 18214, kMsgResetRotation = 18215, kMsgMixedSelection = 18227,
                   kMsgUnsupportedSkipped = 18228, kMsgNotAssignable = 18236, kMsgSelectValidTypes = 18237,
-                  kMsgSizeUnknown = 20058;
+                  kMsgSizeUnknown = 20058, kMsgOneMemberInformed = 18240, kMsgMoveFromMember = 18241,
+                  kMsgFirstMemberInformed = 18244, kMsgMayMoveFromFirst = 18251;
+constexpr int16_t kCtlMove = 28139, kCtlRetain = 28140;
 constexpr int16_t kTitleAssignment = 28120;
 constexpr int16_t kCtlQuantity = 19341, kCtlArticle = 19349, kCtlDescription = 19426, kCtlLength = 19357,
                   kCtlWidth = 19367, kCtlThickness = 19354, kCtlAutoDimensions = 19394, kCtlObjectList = 28110,
@@ -188,6 +262,53 @@ bool HasCuttingListInfoInside(MCObjectHandle container)
     return false;
 }
 
+namespace {
+
+// A group without a record whose first member alone, or one other member alone, carries one: on "Move"
+// that member's record and fittings go to the group; the member keeps its NC information.
+void OfferMoveToGroup(MCObjectHandle group)
+{
+    MCObjectHandle first = Doc().FirstMember(group);
+    if (!first)
+        return;
+    const bool firstInformed = HasCuttingListRecord(first);
+    MCObjectHandle other = nullptr;
+    int others = 0;
+    for (MCObjectHandle m = Doc().NextObject(first); m; m = Doc().NextObject(m))
+        if (HasCuttingListRecord(m) && others++ == 0)
+            other = m;
+    MCObjectHandle member = nullptr;
+    int16_t text = 0, advice = 0;
+    if (!firstInformed && others == 1) {
+        member = other;
+        text = kMsgOneMemberInformed;
+        advice = kMsgMoveFromMember;
+    } else if (firstInformed && others == 0) {
+        member = first;
+        text = kMsgFirstMemberInformed;
+        advice = kMsgMayMoveFromFirst;
+    } else {
+        return;
+    }
+    if (AskQuestionRaw(GetDialogMessageString(text), GetDialogMessageString(advice), Ctl(kCtlMove),
+                       Ctl(kCtlRetain), 1) != 1)
+        return;
+    CuttingListInfo record;
+    CNCInfo nc;
+    if (!CollectCuttingListInfo(member, record, nc))
+        return;
+    FittingList fittings;
+    ReadAssignedFittings(member, fittings);
+    const TrackedDrawnPart memberBefore(member), groupBefore(group);
+    RemoveCuttingListRecords(CADObject(member));
+    WriteCuttingListInfo(CADObject(group), record, nc);
+    WriteAssignedFittings(group, fittings);
+    memberBefore.Rewrite();
+    groupBefore.Rewrite();
+}
+
+}  // namespace
+
 AssignmentExtent MeasureAssignmentObject(MCObjectHandle object)
 {
     AssignmentExtent extent;
@@ -305,6 +426,12 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
     L.SetFirstLayoutItem(d, kObjectListGroup);
     L.CreateListBrowser(d, kObjectList, 25, 20);
     L.SetFirstGroupItem(d, kObjectListGroup, kObjectList);
+    L.CreatePullDownMenu(d, kRenderMode, 25);
+    L.SetBelowItem(d, kObjectList, kRenderMode, 0, 0);
+    L.CreatePullDownMenu(d, kViewMode, 25);
+    L.SetBelowItem(d, kRenderMode, kViewMode, 0, 0);
+    L.CreateSymbolDisplay(d, kPreview, TXString(), 160, 160, 5, 2, 7);
+    L.SetBelowItem(d, kViewMode, kPreview, 0, 0);
 
     L.CreateGroupBox(d, kObjectDataGroup, Ctl(kCtlObjectData), false);
     L.SetRightItem(d, kObjectListGroup, kObjectDataGroup, 0, 0);
@@ -411,9 +538,79 @@ void StuecklisteZuweisenDialog::LoadValues()
         AddColumn(kUnitList, column, column == kNumberColumn || column == kNameColumn ? 120 : 100, Ctl(title), 0);
     Layouts().SetListSingleSelection(fDialogId, kUnitList, true);
     SetItemChecked(kPreviewLinked, true);
+    fPreview = std::make_unique<AssignmentPreviewControl>();
+    fPreview->Attach(fDialogId, kPreview, TXString());
+    ReadPreferences();
+    for (const auto& h : kHelpTexts)
+        Layouts().SetHelpText(fDialogId, h[0], GetDialogResourceString(kListHelpTexts, h[1]));
     fFavorites.Refill(TXString());
     SelectChoice(kFavorites, 0);
     ShowCurrentObject();
+    FillPreviewModes();
+    UpdatePreview();
+}
+
+void StuecklisteZuweisenDialog::ReadPreferences()
+{
+    DialogPreferencesReader reader(PreferenceFileName());
+    ReadDialogSize(reader);
+    const int16_t columns = reader.GetShort(kObjectListPrefix + "NumColumns", 2);
+    for (int16_t c = 0; c < columns; ++c) {
+        const int16_t width = reader.GetShort(ColumnWidthKey(c, kObjectListPrefix), 0);
+        if (width > 0)
+            Layouts().SetColumnWidth(fDialogId, kObjectList, c, c, width);
+    }
+    // A value no popup entry offers falls back to the defaults.
+    fRenderMode = reader.GetShort("ObjectListRenderMode", 0);
+    if (fRenderModes.GetName(fRenderMode).IsEmpty())
+        fRenderMode = 0;
+    fView = reader.GetShort("ObjectListViewMode", 10);
+    if (fViews.GetName(fView).IsEmpty())
+        fView = 10;
+}
+
+void StuecklisteZuweisenDialog::WritePreferences()
+{
+    DialogPreferencesWriter writer(PreferenceFileName(), false);
+    WriteDialogSize(writer);
+    const int16_t columns = Layouts().GetColumnCount(fDialogId, kObjectList);
+    writer.SetShort(kObjectListPrefix + "NumColumns", columns);
+    for (int16_t c = 0; c < columns; ++c)
+        writer.SetShort(ColumnWidthKey(c, kObjectListPrefix), GetColumnWidth(kObjectList, c));
+    writer.SetShort("ObjectListRenderMode", fRenderMode);
+    writer.SetShort("ObjectListViewMode", fView);
+}
+
+void StuecklisteZuweisenDialog::FillPreviewModes()
+{
+    const auto fill = [this](NamedCodePopup& popup, int16_t item, int16_t code) {
+        popup.Bind(fDialogId);
+        RemoveChoices(item);
+        popup.Fill(item, 0);
+        SelectChoiceByText(item, popup.GetName(code));
+    };
+    fill(fRenderModes, kRenderMode, fRenderMode);
+    fill(fViews, kViewMode, fView);
+}
+
+void StuecklisteZuweisenDialog::OnPreviewModeChosen(int16_t item)
+{
+    NamedCodePopup& popup = item == kRenderMode ? static_cast<NamedCodePopup&>(fRenderModes) : fViews;
+    const int16_t code = popup.GetCode(GetSelectedChoiceText(item));
+    if (code < 0)
+        return;
+    (item == kRenderMode ? fRenderMode : fView) = code;
+    UpdatePreview();
+}
+
+void StuecklisteZuweisenDialog::UpdatePreview()
+{
+    if (!fPreview)
+        return;
+    if (fCurrent < fObjects.GetCount())
+        fPreview->Show(fObjects.GetAt(fCurrent).GetHandle(), fRenderMode, fView);
+    else
+        fPreview->ClearWith(fRenderMode, fView);
 }
 
 namespace {
@@ -996,6 +1193,8 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     const MCObjectHandle object = fCurrent < fObjects.GetCount() ? fObjects.GetAt(fCurrent).GetHandle() : nullptr;
     fSupported = object != nullptr;
     fExtent = MeasureAssignmentObject(object);
+    if (fSupported && Doc().GetObjectType(object) == ObjectType::kGroup && !HasCuttingListRecord(object))
+        OfferMoveToGroup(object);
     CuttingListInfo record;
     CNCInfo nc;
     const bool found = fSupported && CollectCuttingListInfo(object, record, nc);
@@ -1324,6 +1523,7 @@ void StuecklisteZuweisenDialog::ChangeCurrentObject()
     fCurrent = row;
     Doc().SetSelected(fObjects.GetAt(fCurrent).GetHandle(), true);
     ShowCurrentObject();
+    UpdatePreview();
 }
 
 void StuecklisteZuweisenDialog::ApplyToObject(MCObjectHandle object, const CuttingListInfo& source)
@@ -1364,6 +1564,7 @@ void StuecklisteZuweisenDialog::ApplyToAll()
         if (i != fCurrent)
             ApplyToObject(fObjects.GetAt(i).GetHandle(), record);
     WriteRecordToObject(fObjects.GetAt(fCurrent).GetHandle(), record);
+    UpdatePreview();
 }
 
 void StuecklisteZuweisenDialog::Remove()
@@ -1373,11 +1574,13 @@ void StuecklisteZuweisenDialog::Remove()
     const TrackedDrawnPart before(object);
     RemoveCuttingListRecords(CADObject(object));
     before.Rewrite();
+    WritePreferences();
 }
 
 void StuecklisteZuweisenDialog::OnOK()
 {
     StoreCurrentObject();
+    WritePreferences();
 }
 
 void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
@@ -1420,6 +1623,10 @@ void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, in
         break;
     case kObjectList:
         ChangeCurrentObject();
+        break;
+    case kRenderMode:
+    case kViewMode:
+        OnPreviewModeChosen(int16_t(item));
         break;
     case kArticle:
         OnArticleChanged();

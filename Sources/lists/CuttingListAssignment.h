@@ -12,6 +12,9 @@
 #include "core/RegisteredOperation.h"
 
 #include "dialogs/LayoutManagerDialog.h"
+#include "dialogs/NamedCodePopup.h"
+#include "dialogs/RenderModePopup.h"
+#include "dialogs/ResourceDisplayControl.h"
 #include "dialogs/VorgabePopup.h"
 #include "hostobjects/VWObjectList.h"
 #include "sdk/MCObjectHandle.h"
@@ -78,7 +81,7 @@ class StuecklisteZuweisenDialog : public LayoutManagerDialog {
 public:
     enum : int16_t {
         kObjectListGroup = 10, kObjectDataGroup = 11, kObjectList = 12, kCommentGroup = 21, kComment = 22,
-        kButtonGroup = 25, kApplyToAll = 26, kFavoriteLabel = 16, kFavoriteGroup = 17, kFavorites = 18,
+        kButtonGroup = 25, kPreview = 13, kRenderMode = 14, kViewMode = 15, kApplyToAll = 26, kFavoriteLabel = 16, kFavoriteGroup = 17, kFavorites = 18,
         kSaveFavorite = 19, kEditFavorites = 20, kTabControl = 150, kObjectPane = 151, kRemove = 12605,
         kQuantityLabel = 28, kQuantity = 29, kArticleLabel = 30, kArticle = 32, kDescriptionLabel = 34,
         kDescription = 36, kAutoDimensions = 57, kLengthLabel = 44, kLength = 46, kLengthAxis = 47,
@@ -120,8 +123,17 @@ public:
     // thickness.
     void ApplyRecordToPages(const CuttingListInfo& record);
     const VWObjectList& GetObjects() const { return fObjects; }
+    int16_t GetPreviewRenderMode() const { return fRenderMode; }
+    int16_t GetPreviewView() const { return fView; }
+    // Its preference file, kept in the dialogs folder.
+    static const char* PreferenceFileName() { return "StuecklisteZuweisenDialog.txt"; }
 
 private:
+    void ReadPreferences() override;
+    void WritePreferences() override;
+    void FillPreviewModes();
+    void OnPreviewModeChosen(int16_t item);
+    void UpdatePreview();
     void ShowCurrentObject();
     void ShowObjectPageRecord(const CuttingListInfo& record);
     void ChooseFavorite();
@@ -196,6 +208,12 @@ private:
     // The panes in the order of their tabs.
     std::vector<int16_t> fPanes;
     StuecklisteZuweisenVorgabePopup fFavorites;
+    RenderModePopup fRenderModes;
+    ViewDirectionPopup fViews;
+    std::unique_ptr<ResourceDisplayControl> fPreview;
+    // Host render mode and view of the preview: wireframe from the left isometric until read.
+    int16_t fRenderMode = 0;
+    int16_t fView = 10;
     std::unique_ptr<FittingList> fFittings;
     // The part-kind popup's entries: the standard kinds, "-", then the user's own.
     TXStringArray fPartKinds;

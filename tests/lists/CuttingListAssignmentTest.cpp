@@ -17,6 +17,7 @@
 #include "model/CabinetUnit.h"
 #include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
+#include "model/NCMacroSpec.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/DediroVedodir.h"
@@ -266,6 +267,122 @@ TEST_F(CuttingListAssignmentTest, StoredRecordsAndInformationInside)
     EXPECT_FALSE(HasCuttingListInfoInside(group.GetHandle()));
     group.AddHandle(rect);
     EXPECT_TRUE(HasCuttingListInfoInside(group.GetHandle()));
+}
+
+TEST_F(CuttingListAssignmentTest, PreviewModesPreferencesAndHelpTexts)
+{
+    const MCObjectHandle r1 = Rectangle(0, 0, 300, 800);
+    const MCObjectHandle r2 = Rectangle(1000, 0, 500, 600);
+    const std::string file = D::PreferenceFileName();
+    // Values no popup entry offers fall back to wireframe and the left isometric.
+    const struct {
+        const char* stored;
+        int renderMode, view;
+    } cases[] = {{nullptr, 0, 10},
+                 {"ObjectListRenderMode:6\r\nObjectListViewMode:99\r\n", 6, 10},
+                 {"ObjectListRenderMode:1\r\nObjectListViewMode:5\r\n", 0, 5}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(DialogsDir() / file);
+        if (c.stored)
+            WritePreferenceFile(file, c.stored);
+        Select({r1});
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            EXPECT_EQ("symbol \"LWPREVIEW2\" render mode " + std::to_string(c.renderMode) + " view " +
+                          std::to_string(c.view),
+                      s.control(D::kPreview)->image.bytes())
+                << (c.stored ? c.stored : "no file");
+            // The dialog's and each page's items explain themselves.
+            const std::pair<int, const char*> help[] = {
+                {1, "Confirms your changes."},
+                {D::kViewMode, "Setting the view mode for the preview viewport."},
+                {D::kQuantity, "Quantity of this part in the parts list. You can manually override the actual quantity in the drawing."},
+                {D::kEdge4Chooser, "Click here to select the edge 4 from a list."},
+                {D::kDeleteFitting, "Delete the selected fitting."},
+                {D::kUnitList, "Parts can be assigned to a unit. Check the desired unit in the first column."},
+                {D::kPosition, "Job position the part is assigned to."}};
+            for (const auto& [id, text] : help)
+                EXPECT_EQ(text, s.control(id)->helpText.bytes()) << id;
+            s.cancel();
+        });
+        EXPECT_FALSE(AssignCuttingListInfoToSelection());
+        EXPECT_EQ(c.stored ? std::string(c.stored) : std::string(), PreferenceFile(file)) << "Cancel writes nothing";
+    }
+
+    // Chosen modes show the next object too, are written on OK and on "Remove", and the preview's symbol goes again.
+    Select({r1, r2});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.select(D::kRenderMode, 1);
+        s.select(D::kViewMode, 4);
+        s.select(D::kObjectList, 1);
+        EXPECT_EQ("symbol \"LWPREVIEW2\" render mode 2 view 7", s.control(D::kPreview)->image.bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    EXPECT_FALSE(doc().GetNamedObject("LWPREVIEW2")) << "the preview's symbol is gone again";
+    for (const char* key : {"ObjectListRenderMode:2\r\n", "ObjectListViewMode:7\r\n", "ObjectListNumColumns:2\r\n"})
+        EXPECT_NE(std::string::npos, PreferenceFile(file).find(key)) << key << PreferenceFile(file);
+    std::filesystem::remove(DialogsDir() / file);
+    Select({r1});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) { s.click(D::kRemove); });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    EXPECT_NE(std::string::npos, PreferenceFile(file).find("ObjectListViewMode")) << "written on Remove";
+}
+
+TEST_F(CuttingListAssignmentTest, GroupOffersToTakeItsOnlyInformedMembersRecord)
+{
+    const char* const kOneMember = "One object of the group already contains cutting list information.";
+    const char* const kFirstMember = "The first object of the group already contains cutting list information.";
+    // Which members carry a record, the question asked ("" none) and the answer (1 "Move").
+    const struct {
+        std::vector<bool> informed;
+        const char* question;
+        int answer;
+        int moved;  // the member whose record the group gets, -1 none
+    } cases[] = {
+        {{false, true, false}, kOneMember, 1, 1},
+        {{false, true}, kOneMember, 0, -1},
+        {{true, false, false}, kFirstMember, 1, 0},
+        {{false, true, true}, "", 0, -1},
+        {{true, true}, "", 0, -1},
+        {{false, false}, "", 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.question) + " with " + std::to_string(c.informed.size()) + " members");
+        CADObjectGroup group;
+        std::vector<MCObjectHandle> members;
+        for (size_t i = 0; i < c.informed.size(); ++i) {
+            const MCObjectHandle m = Rectangle(double(i) * 1000, 0, 100, 200);
+            if (c.informed[i]) {
+                CuttingListInfo record;
+                record.SetRemark(("member " + std::to_string(i)).c_str());
+                CNCInfo nc;
+                NCMacroSpec macro;
+                macro.SetName(TXString(("NC" + std::to_string(i)).c_str()));
+                nc.SetFrontMacro(macro);
+                WriteCuttingListInfo(CADObject(m), record, nc);
+            }
+            group.AddHandle(m);
+            members.push_back(m);
+        }
+        Select({group.GetHandle()});
+        alerts().ClearRecords();
+        if (*c.question)
+            driver().expectAlert(c.answer, c.question);
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            EXPECT_EQ(c.moved >= 0 ? "member " + std::to_string(c.moved) : std::string(), s.text(D::kComment).bytes());
+            s.cancel();
+        });
+        EXPECT_FALSE(AssignCuttingListInfoToSelection());
+        EXPECT_EQ(*c.question ? 1u : 0u, alerts().Records().size());
+        EXPECT_EQ(c.moved >= 0, HasCuttingListRecord(group.GetHandle()));
+        for (size_t i = 0; i < members.size(); ++i) {
+            EXPECT_EQ(c.informed[i] && int(i) != c.moved, HasCuttingListRecord(members[i])) << i;
+            CNCInfo nc;
+            nc.Load(VWObjectHandle(members[i]));
+            if (c.informed[i])
+                EXPECT_EQ("NC" + std::to_string(i), nc.GetFrontMacro().GetName().bytes()) << "the member keeps its NC information";
+        }
+    }
 }
 
 TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePosition)
