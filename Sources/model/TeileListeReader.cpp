@@ -64,9 +64,10 @@ TXString GetTrackedObjectIdentifier(MCObjectHandle object)
     const VWObjectHandle handle(object);
     const TXString plugin = handle.GetPluginName();
     TXString identifier;
-    const auto customParts = QueryHostInterface<ICustomPartTracking>();
     // Without the module's tracking a custom part is a drawn part, under its own identifier record.
-    if (plugin.EqualExact(kPluginCustomPart) && customParts) {
+    const auto customParts =
+        plugin.EqualExact(kPluginCustomPart) ? QueryHostInterface<ICustomPartTracking>() : nullptr;
+    if (customParts) {
         customParts->GetIdentifier(object, identifier);
     } else if (plugin.EqualExact(kPluginCabinet)) {
         TXString name;
