@@ -512,7 +512,7 @@ VWObjectList CollectTrackedObjects(VWObjectList* drawnParts = nullptr)
     VWObjectList objects;
     const DataTrackerObjectTest& drawn = Hooks().drawnPartTest;
     Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
-        if (IsTrackedObjectType(h))
+        if (IsTrackedObjectType(h) && !IsUntrackedCustomPart(h))
             objects.Append(h);
         else if (drawnParts && drawn && drawn(h))
             drawnParts->Append(h);
@@ -612,6 +612,11 @@ void FlushDeferredTrackerUpdates()
 bool IsTrackedObjectType(MCObjectHandle object)
 {
     return VWObjectHandle(object).IsPluginObjectNamedAnyOf(TrackedPluginNames());
+}
+
+bool IsUntrackedCustomPart(MCObjectHandle object)
+{
+    return VWObjectHandle(object).IsPluginObjectNamed(kPluginCustomPart) && !QueryHostInterface<ICustomPartTracking>();
 }
 
 bool IsLWObjectType(const TXString& typeName)

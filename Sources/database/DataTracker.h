@@ -99,6 +99,9 @@ void DataTrackerIdentifierWritten(const TXString& identifier);
 TXString GetCurrentDocumentUUID();
 // Plug-in objects whose data the tracker keeps ("LW KM PIO", "LW Worktop", "LW Frame", "LW Custom Part").
 bool IsTrackedObjectType(MCObjectHandle object);
+// A companion's custom part whose module keeps no rows of its own (the host gives no custom-part
+// tracking): its cutting-list record makes it a drawn part.
+bool IsUntrackedCustomPart(MCObjectHandle object);
 // Whether a plug-in type name is one of those four, ignoring case.
 bool IsLWObjectType(const TXString& typeName);
 

@@ -51,7 +51,7 @@ void RewriteCabinet(const TXString& unitId)
 
 bool IsTrackedDrawnPart(MCObjectHandle object)
 {
-    if (!object || Doc().GetObjectType(object) == ObjectType::kPluginObject)
+    if (!object || (Doc().GetObjectType(object) == ObjectType::kPluginObject && !IsUntrackedCustomPart(object)))
         return false;
     TXString link;
     if (!OwnRecordLink(object, link) || !link.IsEmpty())

@@ -6,7 +6,7 @@
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 
-// An object of the drawing (no plug-in object, not inside one, not in a symbol definition, under no
+// An object of the drawing (no plug-in object but a custom part of a module keeping no rows, not inside one, not in a symbol definition, under no
 // object with a record of its own) whose own cutting-list record links it to no cabinet.
 bool IsTrackedDrawnPart(MCObjectHandle object);
 // The object's rows as the parts export lists it; none when it lists nothing of it.

@@ -64,9 +64,11 @@ TXString GetTrackedObjectIdentifier(MCObjectHandle object)
     const VWObjectHandle handle(object);
     const TXString plugin = handle.GetPluginName();
     TXString identifier;
-    if (plugin.EqualExact(kPluginCustomPart)) {
-        if (const auto customParts = QueryHostInterface<ICustomPartTracking>())
-            customParts->GetIdentifier(object, identifier);
+    // Without the module's tracking a custom part is a drawn part, under its own identifier record.
+    const auto customParts =
+        plugin.EqualExact(kPluginCustomPart) ? QueryHostInterface<ICustomPartTracking>() : nullptr;
+    if (customParts) {
+        customParts->GetIdentifier(object, identifier);
     } else if (plugin.EqualExact(kPluginCabinet)) {
         TXString name;
         ReadUnitNameAndIdTexts(CADObject(object), name, identifier);

@@ -7,6 +7,7 @@
 #include "frame/LWRahmenPIO.h"
 #include "hostobjects/PIOBase.h"
 #include "hostobjects/VWObjectHandle.h"
+#include "lists/DrawnPartTracking.h"
 #include "materials/MaterialAuswahlDialog.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
@@ -54,6 +55,8 @@ int32_t CCustomPartCuttingListInfo::SetPartDimensions(MCObjectHandle part, doubl
     return Guarded([&]() -> int32_t {
         if (!part)
             return 0;
+        // The lists read the part from the tracker: its rows follow the changed record.
+        const TrackedDrawnPart tracked(part);
         CuttingListInfo record;
         CNCInfo nc;
         CollectCuttingListInfo(part, record, nc);
@@ -67,6 +70,7 @@ int32_t CCustomPartCuttingListInfo::SetPartDimensions(MCObjectHandle part, doubl
         // be a second record.
         CNCInfo unchanged;
         ReplaceCuttingListRecord(part, record, unchanged);
+        tracked.Rewrite();
         return 0;
     });
 }

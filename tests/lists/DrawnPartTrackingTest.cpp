@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "database/IDataTracker.h"
+#include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "lists/DrawnPartTracking.h"
@@ -122,6 +124,42 @@ TEST_F(DrawnPartTrackingTest, TheListsReadTheDrawnPartAsTheExportListsIt)
     fTracker->GetAllUUIDs(all);
     for (const TXString& id : all)
         EXPECT_FALSE(id == TXString(LWUUIDObject(other).GetUUID())) << "rows of the closed document's part";
+}
+
+// A companion's custom part is a drawn part while its module keeps no rows of its own; a module that does
+// writes them itself, so the library's rows would list the part twice.
+TEST_F(DrawnPartTrackingTest, ACustomPartIsADrawnPartUnlessItsModuleTracksIt)
+{
+    for (const char* type : {"LW Custom Part", "LW Other"})
+        host().drawing().RegisterPluginType(type, {}, nullptr);
+    const MCObjectHandle part = host().drawing().CreatePluginObject("LW Custom Part", WorldPt(0, 0), 0);
+    CuttingListInfo record;
+    record.SetArticleNo("EI-19");
+    record.SetLength(600);
+    record.SetWidth(400);
+    record.SetThickness(19);
+    record.SetQuantity(1);
+    CNCInfo nc;
+    WriteCuttingListInfo(CADObject(part), record, nc);
+    const MCObjectHandle other = host().drawing().CreatePluginObject("LW Other", WorldPt(0, 0), 0);
+    WriteCuttingListInfo(CADObject(other), record, nc);
+    EXPECT_TRUE(IsTrackedDrawnPart(part));
+    EXPECT_FALSE(IsTrackedDrawnPart(other)) << "a plug-in object of no custom part";
+    ProcessCurrentDocument();
+    std::unique_ptr<TeileListe> parts = Parts();
+    ASSERT_EQ(1u, parts->GetCount());
+    EXPECT_EQ("EI-19", parts->GetAt(0)->GetItemId().bytes());
+    EXPECT_EQ(part, FindObjectByIdentifier(LWUUIDObject(part).GetUUID()));
+
+    struct ModuleRows : ICustomPartTracking {
+        void WriteToDataTracker(MCObjectHandle) override {}
+        void GetIdentifier(MCObjectHandle, TXString& identifier) override { identifier = "module-part"; }
+        void AppendUsedIdentifiers(MCObjectHandle, TXStringArray&) override {}
+    };
+    auto module = std::make_shared<ModuleRows>();
+    host().RegisterInterface(IID_CustomPartTracking, [module] { return module; });
+    EXPECT_FALSE(IsTrackedDrawnPart(part));
+    host().RegisterInterface(IID_CustomPartTracking, nullptr);
 }
 
 }  // namespace

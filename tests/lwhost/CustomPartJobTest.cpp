@@ -2,12 +2,15 @@
 // custom part's materials chosen through the library's material pane and chooser, its size in its
 // cutting-list record (written through the library's interface on every regeneration), the thickness
 // parameters and texture the pane wrote, and the height changed with the tool "Custom Part Reshape".
+// Run on the sample kitchen, the kitchen's cutting list lists the part beside the cabinets' boards.
 
 #include "HostFixture.h"
 
 #include <sstream>
 
 #include "HostJob.h"
+#include "RoadOutputs.h"
+#include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +41,38 @@ TEST_F(CustomPartJobTest, MaterialsAndTheReshapedHeightReachThePartAndItsRecord)
           "tag=FRCL size=2262 record=CTLI/232", "1=\"600\" 2=\"400\" 3=\"25\" 4=\"\" 5=\"\" 6=\"\" 7=\"19\" 8=\"0\" 9=\"0\" 10=\"0.8\"",
           "textures written: board Oak natural", "dialog MaterialDialogView"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+TEST_F(CustomPartJobTest, OnTheKitchenTheCuttingListListsThePart)
+{
+    const fs::path user = userDir() / "kitchen";
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
+    const auto run = [&](HostOptions options) {
+        options.companionPath = LW_OBJECTS_PLUGIN_PATH;
+        options.openDrawing = kitchen.string();
+        std::ostringstream out, err;
+        EXPECT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    };
+    HostOptions part = SampleJob(user);
+    part.actions = {ModuleAction::kLoad};
+    part.uiScript = SampleFile("CustomPart.uiscript").string();
+    part.saveDrawing = kitchen.string();
+    run(part);
+    HostOptions list = SampleJob(user);
+    list.commands = {"CuttingList"};
+    list.uiScript = SampleFile("CuttingList.uiscript").string();
+    list.exportWorksheets = (userDir() / "Lists").string();
+    run(list);
+
+    const fs::path csv = userDir() / "Lists" / "List (Cutting List) - Kitchen.csv";
+    ASSERT_TRUE(fs::exists(csv));
+    const road::Table sheet = road::ParseDelimited(ReadFileBytes(csv), ',');
+    // Its size from its record, its board's material and its four edges: a part of no cabinet, no unit.
+    EXPECT_GE(road::FindRow(sheet, {"Oak 19", "600.0", "400.0", "19.0", "Oak veneered 19 mm", "KA2/KA2/KA2/KA2"}), 0)
+        << ReadFileBytes(csv);
+    EXPECT_GE(road::FindRow(sheet, {"KA2", "EB-O'Brady"}), 0) << "the edging's legend row";
+    EXPECT_GE(road::FindRow(sheet, {"Base 1"}), 0) << "the cabinets' boards stay";
 }
 
 }  // namespace
