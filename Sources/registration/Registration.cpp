@@ -8,6 +8,7 @@
 #include "fronts/HandleLibraryChooser.h"
 #include "materials/ResourceLibraryChoosers.h"
 #include "cabinet/CabinetBatchRegenerator.h"
+#include "cabinet/CabinetSymbolConversion.h"
 #include "cabinet/EditUnitCommand.h"
 #include "cabinet/UnitCommand.h"
 #include "interfaces/ArcSmootherDialog.h"
@@ -133,6 +134,15 @@ int32_t FrontsCommand()
     if (!PrepareDocument())
         return 0;
     return Command() ? 1 : 0;
+}
+
+// Every old cabinet symbol of the document converted into a cabinet object, with the log in the user
+// folder. The menu command is the user's choice, so it asks nothing more.
+int32_t ConvertOldCabinetsCommand()
+{
+    SetUpProgramFolders();
+    ConvertCabinetSymbols();
+    return 1;
 }
 
 // Cutting-list information on the selected drawing objects, in a prepared document as every production
@@ -291,6 +301,7 @@ const RegistrationTable& LibraryTable()
          {"CopyPartMaterials", &CopyPartMaterialsCommand, {}},
          {"ChangeFronts", &FrontsCommand<RunFrontChangeCommand>, {}},
          {"ExchangeFrontDesign", &FrontsCommand<ExchangeFrontDesign>, {}},
+         {"ConvertOldCabinets", &ConvertOldCabinetsCommand, {}},
          {"RegenerateCabinetLibrary", &FrontsCommand<RunCabinetBatchRegeneration>, {}},
          {"ExplodeUnit", &FrontsCommand<RunExplodeUnit>, {}},
          {"JobData", &FrontsCommand<RunJobDataDialog>, {}},

@@ -6,8 +6,10 @@
 // regenerated too (100 and 1,000), and cabinets with a connector, its bolt and dowels on every carcass joint
 // and the 32 mm rows on both sides against the same cabinets without carcass fittings (100 and 1,000), and
 // wall cabinets hung on the sample's suspension brackets SB-L and SB-R, their caps placed per drilling of
-// their pattern and the rail, against the same cabinets with the plain back alone (100 and 1,000). The
-// last benchmark reports the ratios of this run.
+// their pattern and the rail, against the same cabinets with the plain back alone (100 and 1,000). Old
+// cabinet symbols (a definition carrying the unit records, three instances each) converted into cabinet
+// objects (100 and 1,000), against placing 1,000 cabinets from scratch. The last benchmark reports the
+// ratios of this run.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "../support/SampleCabinets.h"
+#include "cabinet/CabinetSymbolConversion.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
 #include "model/FittingList.h"
@@ -26,6 +29,8 @@
 #include "model/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/LibraryOperations.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostResources.h"
 #include "model/BackModel.h"
 #include "model/FillingsModel.h"
 
@@ -207,6 +212,49 @@ void BM_ReadUnitRecords(benchmark::State& state)
     Record(state, "read " + std::to_string(count), seconds, done);
 }
 
+// A fresh drawing of the sample installation: none (placing starts from it), or the old symbols, each a
+// definition carrying a unit's records with three instances.
+struct OldSymbols {
+    std::unique_ptr<BenchHost> bench;
+    OldSymbols(int count, bool withSymbols)
+    {
+        bench = std::make_unique<BenchHost>("lw-bench-convert-" + std::to_string(count));
+        bench->host.environment().programFolder = LW_SAMPLE_PROGRAM_FOLDER;
+        std::vector<PluginComponent> components;
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
+        for (int i = 0; withSymbols && i < count; ++i) {
+            const std::string name = "Old " + std::to_string(i);
+            const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition(name.c_str(), nullptr);
+            KMUIDriver driver(definition);
+            driver.GetUnit().SetUnitName(name.c_str());
+            driver.Store();
+            for (int k = 0; k < 3; ++k)
+                bench->host.drawing().CreateSymbol(definition, WorldPt3(i * 700.0, k * 1000.0, 0), 0);
+        }
+    }
+};
+
+// Per iteration a fresh drawing: its old symbols converted, or as many cabinets placed; per cabinet.
+void BM_ConvertOldSymbols(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const bool convert = state.range(1) != 0;
+    double seconds = 0;
+    int64_t done = 0;
+    for (auto _ : state) {
+        OldSymbols drawing(count, convert);
+        const auto start = std::chrono::steady_clock::now();
+        if (convert)
+            ConvertCabinetSymbols();
+        else
+            for (int i = 0; i < count; ++i)
+                SampleCabinets::Place(drawing.bench->host.drawing(), i);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        done += count;
+    }
+    Record(state, std::string(convert ? "convert " : "place ") + std::to_string(count), seconds, done);
+}
+
 // The ratios of the benchmarks above: per cabinet against 100 cabinets (linear: at most 1.25), and a
 // regeneration of 1,000 against reading their records alone.
 void BM_Ratios(benchmark::State& state)
@@ -234,6 +282,10 @@ void BM_Ratios(benchmark::State& state)
         state.counters["plain back 1000 vs 100 per cabinet"] = t["plain back 1000"] / t["plain back 100"];
         state.counters["brackets vs plain back (1000)"] = t["brackets 1000"] / t["plain back 1000"];
     }
+    if (t.count("convert 100") && t.count("convert 1000") && t.count("place 1000")) {
+        state.counters["convert 1000 vs 100 per symbol"] = t["convert 1000"] / t["convert 100"];
+        state.counters["convert vs place (1000)"] = t["convert 1000"] / t["place 1000"];
+    }
 }
 
 }  // namespace
@@ -251,6 +303,12 @@ BENCHMARK(BM_RegenerateSuspensionBrackets)
     ->Args({1000, 0})
     ->Args({100, 1})
     ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertOldSymbols)
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUnitRecords)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratios)->Iterations(1);

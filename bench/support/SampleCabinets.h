@@ -23,10 +23,15 @@ struct SampleCabinets {
         std::vector<PluginComponent> components;
         RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
         hostdoc::HostDrawing& d = bench->host.drawing();
-        for (int i = 0; i < count; ++i) {
-            MCObjectHandle h = d.CreatePluginObject(kCabinetObjectName, WorldPt(i * 700.0, 0), 0);
-            d.ResetObject(h);
-            cabinets.push_back(h);
-        }
+        for (int i = 0; i < count; ++i)
+            cabinets.push_back(Place(d, i));
+    }
+
+    // The i-th cabinet placed from scratch: made and regenerated, as a user places one.
+    static MCObjectHandle Place(hostdoc::HostDrawing& d, int i)
+    {
+        MCObjectHandle h = d.CreatePluginObject(kCabinetObjectName, WorldPt(i * 700.0, 0), 0);
+        d.ResetObject(h);
+        return h;
     }
 };

@@ -11,11 +11,13 @@
 
 #include "UiFixture.h"
 #include "cabinet/CabinetBatchRegenerator.h"
+#include "cabinet/CabinetSymbolConversion.h"
 #include "cabinet/ExplodeUnitCommand.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
 #include "core/ProgramFolders.h"
 #include "host/document/HostDrawing.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "model/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/Registration.h"
@@ -245,6 +247,37 @@ TEST_F(CabinetMaintenanceTest, TheJobDataCommandRunsTheJobDataDialog)
     }
     EXPECT_EQ(2, runs);
     SetJobDataDialogRunner(nullptr);
+}
+
+TEST_F(CabinetMaintenanceTest, TheMenuCommandConvertsEveryOldCabinetSymbolWithTheLog)
+{
+    std::vector<MCObjectHandle> instances;
+    for (const char* name : {"Base", "Wall"}) {
+        const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition(name, nullptr);
+        KMUIDriver unit(definition);
+        unit.GetUnit().SetUnitName(name);
+        unit.Store();
+        for (int i = 0; i < 3; ++i)
+            instances.push_back(drawing().CreateSymbol(definition, WorldPt3(instances.size() * 1000.0, 0, 0), 0));
+    }
+    Definition("Plain", nullptr);  // no unit records: left alone
+
+    EXPECT_EQ(1, RunRegisteredCommand("ConvertOldCabinets"));
+    for (const char* name : {"Base", "Wall"}) {
+        const MCObjectHandle held = drawing().FirstMember(drawing().GetNamedObject(name));
+        EXPECT_TRUE(VWObjectHandle::IsPluginObjectNamed(held, kCabinetObjectName)) << name;
+        EXPECT_TRUE(LoadUnitFromObject(VWObjectHandle(held))) << name;
+    }
+    for (MCObjectHandle old : instances)
+        EXPECT_FALSE(drawing().GetObjectType(old));
+    int placed = 0;
+    for (MCObjectHandle m = drawing().FirstMember(drawing().ActiveLayer()); m; m = drawing().NextObject(m))
+        placed += VWObjectHandle::IsPluginObjectNamed(m, kCabinetObjectName);
+    EXPECT_EQ(6, placed);
+    EXPECT_EQ("Base...done\r\nWall...done\r\n",
+              ReadFileBytes(fs::path(env().userFolder) / kConversionLogName));
+    EXPECT_FALSE(VWObjectHandle::IsPluginObjectNamed(drawing().FirstMember(drawing().GetNamedObject("Plain")),
+                                                     kCabinetObjectName));
 }
 
 }  // namespace
