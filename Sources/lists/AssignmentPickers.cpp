@@ -1,6 +1,8 @@
 #include "lists/AssignmentPickers.h"
 
+#include "core/DialogPreferences.h"
 #include "core/LWDatei.h"
+#include "database/ListBrowserColumn.h"
 #include "core/FolderFiles.h"
 #include "core/LWTXStringArray.h"
 #include "core/ResourceStrings.h"
@@ -94,14 +96,32 @@ int32_t StuecklisteZuweisenHilfsDialogBasis::CreateLayout()
 
 void StuecklisteZuweisenHilfsDialogBasis::LoadValues()
 {
-    AddColumn(kList, kTextColumn, 90, Ctl(GetTexts().firstColumn), 0);
-    AddColumn(kList, kKindColumn, 90, Ctl(kPickKindColumn), 0);
+    fView.SetControl(this, kList);
+    fView.AddColumn(new ListBrowserColumn(Ctl(GetTexts().firstColumn), kTextColumn));
+    fView.AddColumn(new ListBrowserColumn(Ctl(kPickKindColumn), kKindColumn));
+    fView.SetColumnWidths(kTextColumn, kKindColumn, 90);
+    fView.EnableSorting(false);
     Host().LayoutDialogs().SetListSingleSelection(fDialogId, kList, true);
     fUser = GetUserEntries();
     LWTXStringArray builtIn(GetBuiltInEntries());
     builtIn.Sort();
     fBuiltIn = builtIn;
     FillList();
+    ReadPreferences();
+}
+
+void StuecklisteZuweisenHilfsDialogBasis::ReadPreferences()
+{
+    DialogPreferencesReader reader(GetPreferenceFileName());
+    ReadDialogSize(reader);
+    fView.ReadPreferencesNoSortState(reader, "List");
+}
+
+void StuecklisteZuweisenHilfsDialogBasis::WritePreferences()
+{
+    DialogPreferencesWriter writer(GetPreferenceFileName(), false);
+    WriteDialogSize(writer);
+    fView.WritePreferences(writer, "List");
 }
 
 void StuecklisteZuweisenHilfsDialogBasis::FillList()
@@ -139,6 +159,11 @@ TXString StuecklisteZuweisenHilfsDialogBasis::SelectedText()
 }
 
 // ---- descriptions ----
+
+const char* StuecklisteZuweisenHilfsBezeichnungDialog::GetPreferenceFileName() const
+{
+    return "StuecklisteZuweisenHilfsBezeichnungDialog.txt";
+}
 
 StuecklisteZuweisenHilfsDialogBasis::Texts StuecklisteZuweisenHilfsBezeichnungDialog::GetTexts() const
 {
@@ -197,6 +222,11 @@ void StuecklisteZuweisenHilfsBezeichnungDialog::OnDelete()
 
 // ---- unit groups ----
 
+const char* StuecklisteZuweisenHilfsBaugruppeDialog::GetPreferenceFileName() const
+{
+    return "StuecklisteZuweisenHilfsBaugruppeDialog.txt";
+}
+
 StuecklisteZuweisenHilfsDialogBasis::Texts StuecklisteZuweisenHilfsBaugruppeDialog::GetTexts() const
 {
     return {kPickGroupTitle, kPickGroupColumn, kPickGroupBuiltIn, kPickGroupCustom, kPickGroupCurrent};
@@ -247,7 +277,11 @@ void StuecklisteZuweisenHilfsBaugruppeDialog::OnDelete()
     FillList();
 }
 
-void StuecklisteZuweisenHilfsDialogBasis::OnOK() { fResult = SelectedText(); }
+void StuecklisteZuweisenHilfsDialogBasis::OnOK()
+{
+    fResult = SelectedText();
+    WritePreferences();
+}
 
 bool StuecklisteZuweisenHilfsDialogBasis::ConfirmDelete(int16_t message, const TXString& text)
 {

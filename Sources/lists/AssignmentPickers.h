@@ -6,7 +6,9 @@
 // unit groups as the files of "Settings\CustomComponents".
 
 #include <cstdint>
+#include <memory>
 
+#include "database/ListBrowserView.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
@@ -37,6 +39,10 @@ protected:
         int16_t title, firstColumn, builtIn, custom, current;
     };
     virtual Texts GetTexts() const = 0;
+    // The dialog's preference file in the dialogs folder: its size, then the list layout.
+    virtual const char* GetPreferenceFileName() const = 0;
+    void ReadPreferences() override;
+    void WritePreferences() override;
     virtual TXStringArray GetUserEntries() = 0;
     virtual TXStringArray GetBuiltInEntries() = 0;
     virtual void OnAdd() = 0;
@@ -52,6 +58,7 @@ protected:
     TXString fResult;
     TXStringArray fUser;
     TXStringArray fBuiltIn;
+    ListBrowserView fView;
 };
 
 class StuecklisteZuweisenHilfsBezeichnungDialog : public StuecklisteZuweisenHilfsDialogBasis {
@@ -60,6 +67,7 @@ public:
 
 private:
     Texts GetTexts() const override;
+    const char* GetPreferenceFileName() const override;
     TXStringArray GetUserEntries() override;
     TXStringArray GetBuiltInEntries() override;
     void OnAdd() override;
@@ -72,6 +80,7 @@ public:
 
 private:
     Texts GetTexts() const override;
+    const char* GetPreferenceFileName() const override;
     TXStringArray GetUserEntries() override;
     TXStringArray GetBuiltInEntries() override;
     void OnAdd() override;

@@ -17,6 +17,9 @@
 #include "model/CNCInfo.h"
 #include "model/ConstructionGroups.h"
 #include "database/Kanten.h"
+#include "database/ListBrowserColumn.h"
+#include "database/ListBrowserView.h"
+#include "dialogs/VWProgressDialog.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "hostobjects/FittingRecord.h"
 #include "model/FittingList.h"
@@ -48,12 +51,27 @@ IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
 // The preview of any drawing object: a host copy of it in a temporary symbol of its own name.
 class AssignmentPreviewControl : public ResourceDisplayControl {
 public:
+    explicit AssignmentPreviewControl(const char* symbolName) : fSymbolName(symbolName) {}
     bool HandlesType(int16_t) const override { return true; }
     MCObjectHandle CreatePreviewObject(MCObjectHandle object) override { return Doc().DuplicateObject(object); }
-    TXString PreviewSymbolName() const override { return "LWPREVIEW2"; }
+    TXString PreviewSymbolName() const override { return fSymbolName; }
+
+private:
+    const char* fSymbolName;
 };
 
+// A check-mark column with a title: its images are drawn by the dialog.
+class TitledCheckColumn : public ListBrowserColumn {
+public:
+    explicit TitledCheckColumn(const TXString& title) { fTitle = title; }
+};
+
+// The host's icon of the Object page's message lines.
+constexpr int32_t kMessageIconImage = 11201;
+
 const TXString kObjectListPrefix("ObjectList");
+const TXString kFittingsListPrefix("Beschlaege");
+const TXString kUnitListPrefix("Zuordnen");
 constexpr int16_t kListHelpTexts = 11011;
 
 // Help texts of the dialog's items and of its pages' items (item, string).
@@ -111,6 +129,9 @@ constexpr int16_t kHelpTexts[][2] = {
     {108, 1264},
     {109, 1274},
     {111, 1253},
+    {112, 1254},
+    {113, 1320},
+    {114, 1319},
     {115, 1294},
     {118, 1331},
     {119, 1288},
@@ -118,7 +139,8 @@ constexpr int16_t kHelpTexts[][2] = {
 
 constexpr int16_t kMsgRotatedPlan = 18214, kMsgResetRotation = 18215, kMsgMixedSelection = 18227,
                   kMsgUnsupportedSkipped = 18228, kMsgNotAssignable = 18236, kMsgSelectValidTypes = 18237,
-                  kMsgSizeUnknown = 20058, kMsgOneMemberInformed = 18240, kMsgMoveFromMember = 18241,
+                  kMsgSizeUnknown = 20058, kMsgSymbolHoldsInformation = 20083, kMsgGroupSizeUnknown = 19564,
+                  kMsgGroupHoldsInformationLine = 19565, kMsgGroupHoldsInformation = 20082, kMsgOneMemberInformed = 18240, kMsgMoveFromMember = 18241,
                   kMsgFirstMemberInformed = 18244, kMsgMayMoveFromFirst = 18251;
 constexpr int16_t kCtlMove = 28139, kCtlRetain = 28140;
 constexpr int16_t kTitleAssignment = 28120;
@@ -491,8 +513,13 @@ int32_t StuecklisteZuweisenDialog::CreateLayout()
     }
     L.CreatePullDownMenu(d, kGrain, 10);
     row(kGrainLabel, kCtlGrain, kGrain, kThicknessLabel, false);
+    L.CreateImageControl(d, kMessageIcon, 16, 16);
+    L.SetItemImageFromResource(d, kMessageIcon, TXString::FromInt(kMessageIconImage));
+    L.SetBelowItem(d, kGrainLabel, kMessageIcon, 0, 0);
     L.CreateStaticText(d, kMessage, TXString(), 110);
-    L.SetBelowItem(d, kGrainLabel, kMessage, 0, 0);
+    L.SetRightItem(d, kMessageIcon, kMessage, 0, 0);
+    L.CreateStaticText(d, kMessage2, TXString(), 110);
+    L.SetBelowItem(d, kMessage, kMessage2, 0, 0);
     L.AddTabPane(d, kTabControl, kObjectPane);
     fPanes = {kObjectPane};
     CreateFinishPage();
@@ -528,18 +555,30 @@ void StuecklisteZuweisenDialog::LoadValues()
     }
     const std::pair<int16_t, int16_t> fittingColumns[] = {{kCtlFittingArticle, 90}, {kCtlFittingDescription, 150},
                                                           {kCtlFittingSupplier, 90}, {kCtlFittingAmount, 90}};
-    for (int16_t c = 0; c < 4; ++c)
-        AddColumn(kFittingsList, c, fittingColumns[c].second, Ctl(fittingColumns[c].first), 0);
+    fFittingsView = std::make_unique<ListBrowserView>();
+    fFittingsView->SetControl(this, kFittingsList);
+    for (int16_t c = 0; c < 4; ++c) {
+        fFittingsView->AddColumn(new ListBrowserColumn(Ctl(fittingColumns[c].first), c));
+        fFittingsView->SetColumnWidths(c, c, fittingColumns[c].second);
+    }
     Layouts().SetListSingleSelection(fDialogId, kFittingsList, false);
-    AddCheckColumn(kUnitList, kLinkedColumn, 40, Ctl(kCtlLinked), 0, 0);
+    fUnitListView = std::make_unique<ListBrowserView>();
+    fUnitListView->SetControl(this, kUnitList);
+    fUnitListView->AddCheckColumn(new TitledCheckColumn(Ctl(kCtlLinked)));
+    fUnitListView->SetColumnWidths(kLinkedColumn, kLinkedColumn, 40);
     const std::pair<int16_t, int16_t> columns[] = {
         {kNumberColumn, kCtlNumber}, {kNameColumn, kCtlUnitName}, {kIdentifierColumn, kCtlIdentifier}, {kSizeColumn, kCtlDimensions}};
-    for (const auto& [column, title] : columns)
-        AddColumn(kUnitList, column, column == kNumberColumn || column == kNameColumn ? 120 : 100, Ctl(title), 0);
+    for (const auto& [column, title] : columns) {
+        fUnitListView->AddColumn(new ListBrowserColumn(Ctl(title), column));
+        fUnitListView->SetColumnWidths(column, column, column == kNumberColumn || column == kNameColumn ? 120 : 100);
+    }
+    fUnitListView->EnableSorting(false);
     Layouts().SetListSingleSelection(fDialogId, kUnitList, true);
     SetItemChecked(kPreviewLinked, true);
-    fPreview = std::make_unique<AssignmentPreviewControl>();
+    fPreview = std::make_unique<AssignmentPreviewControl>("LWPREVIEW2");
     fPreview->Attach(fDialogId, kPreview, TXString());
+    fUnitPreview = std::make_unique<AssignmentPreviewControl>("LWPREVIEW1");
+    fUnitPreview->Attach(fDialogId, kUnitPreview, TXString());
     ReadPreferences();
     for (const auto& h : kHelpTexts)
         Layouts().SetHelpText(fDialogId, h[0], GetDialogResourceString(kListHelpTexts, h[1]));
@@ -548,6 +587,7 @@ void StuecklisteZuweisenDialog::LoadValues()
     ShowCurrentObject();
     FillPreviewModes();
     UpdatePreview();
+    UpdateUnitPreview();
 }
 
 void StuecklisteZuweisenDialog::ReadPreferences()
@@ -567,6 +607,28 @@ void StuecklisteZuweisenDialog::ReadPreferences()
     fView = reader.GetShort("ObjectListViewMode", 10);
     if (fViews.GetName(fView).IsEmpty())
         fView = 10;
+    fFittingsView->ReadPreferences(reader, kFittingsListPrefix);
+    ReadLinkingPreferences(reader);
+}
+
+void StuecklisteZuweisenDialog::ReadLinkingPreferences(DialogPreferencesReader& reader)
+{
+    fUnitListView->ReadPreferencesNoSortState(reader, kUnitListPrefix);
+    fUnitRenderMode = reader.GetShort("RenderMode", 0);
+    if (fUnitRenderModes.GetName(fUnitRenderMode).IsEmpty())
+        fUnitRenderMode = 0;
+    fUnitViewMode = reader.GetShort("ViewMode", 10);
+    if (fUnitViews.GetName(fUnitViewMode).IsEmpty())
+        fUnitViewMode = 10;
+    SetItemChecked(kPreviewLinked, reader.GetBool("PreviewAssignedUnit", true));
+}
+
+void StuecklisteZuweisenDialog::WriteLinkingPreferences(DialogPreferencesWriter& writer)
+{
+    fUnitListView->WritePreferencesWithSelection(writer, kUnitListPrefix);
+    writer.SetShort("RenderMode", fUnitRenderMode);
+    writer.SetShort("ViewMode", fUnitViewMode);
+    writer.SetBool("PreviewAssignedUnit", IsItemChecked(kPreviewLinked));
 }
 
 void StuecklisteZuweisenDialog::WritePreferences()
@@ -579,6 +641,8 @@ void StuecklisteZuweisenDialog::WritePreferences()
         writer.SetShort(ColumnWidthKey(c, kObjectListPrefix), GetColumnWidth(kObjectList, c));
     writer.SetShort("ObjectListRenderMode", fRenderMode);
     writer.SetShort("ObjectListViewMode", fView);
+    fFittingsView->WritePreferencesWithSelection(writer, kFittingsListPrefix);
+    WriteLinkingPreferences(writer);
 }
 
 void StuecklisteZuweisenDialog::FillPreviewModes()
@@ -591,6 +655,8 @@ void StuecklisteZuweisenDialog::FillPreviewModes()
     };
     fill(fRenderModes, kRenderMode, fRenderMode);
     fill(fViews, kViewMode, fView);
+    fill(fUnitRenderModes, kUnitRenderMode, fUnitRenderMode);
+    fill(fUnitViews, kUnitView, fUnitViewMode);
 }
 
 void StuecklisteZuweisenDialog::OnPreviewModeChosen(int16_t item)
@@ -611,6 +677,31 @@ void StuecklisteZuweisenDialog::UpdatePreview()
         fPreview->Show(fObjects.GetAt(fCurrent).GetHandle(), fRenderMode, fView);
     else
         fPreview->ClearWith(fRenderMode, fView);
+}
+
+void StuecklisteZuweisenDialog::OnUnitPreviewModeChosen(int16_t item)
+{
+    NamedCodePopup& popup = item == kUnitRenderMode ? static_cast<NamedCodePopup&>(fUnitRenderModes) : fUnitViews;
+    const int16_t code = popup.GetCode(GetSelectedChoiceText(item));
+    if (code < 0)
+        return;
+    (item == kUnitRenderMode ? fUnitRenderMode : fUnitViewMode) = code;
+    UpdateUnitPreview();
+}
+
+// The linked unit with "Preview the linked unit" on, else the selected row's unit.
+void StuecklisteZuweisenDialog::UpdateUnitPreview()
+{
+    if (!fUnitPreview)
+        return;
+    const int16_t row = IsItemChecked(kPreviewLinked) ? fLinkedRow : GetFirstSelectedRow(kUnitList);
+    const int32_t number = row < 0 ? 0 : std::atoi(GetCellText(kUnitList, row, kNumberColumn).c_str());
+    for (const UnitEntry& e : fUnits)
+        if (e.number == number) {
+            fUnitPreview->Show(e.object, fUnitRenderMode, fUnitViewMode);
+            return;
+        }
+    fUnitPreview->ClearWith(fUnitRenderMode, fUnitViewMode);
 }
 
 namespace {
@@ -851,6 +942,12 @@ void StuecklisteZuweisenDialog::CreateLinkingPage()
     L.CreateGroupBox(d, kLinkPane, Ctl(kCtlLinkingPage), false);
     L.CreateListBrowser(d, kUnitList, 70, 17);
     L.SetFirstGroupItem(d, kLinkPane, kUnitList);
+    L.CreatePullDownMenu(d, kUnitRenderMode, 35);
+    L.SetRightItem(d, kUnitList, kUnitRenderMode, 0, 0);
+    L.CreatePullDownMenu(d, kUnitView, 35);
+    L.SetBelowItem(d, kUnitRenderMode, kUnitView, 0, 0);
+    L.CreateSymbolDisplay(d, kUnitPreview, TXString(), 160, 160, 5, 2, 7);
+    L.SetBelowItem(d, kUnitView, kUnitPreview, 0, 0);
     L.CreateCheckBox(d, kPreviewLinked, Ctl(kCtlPreviewLinked));
     L.SetBelowItem(d, kUnitList, kPreviewLinked, 0, 0);
     L.AddTabPane(d, kTabControl, kLinkPane);
@@ -1054,7 +1151,11 @@ void StuecklisteZuweisenDialog::FillUnitsOnFirstShow()
         objects.Append(h);
         return false;
     });
+    VWProgressDialog progress;
+    progress.Open(GetMessageString(kMsgReadingUnitInformation));
+    progress.SetMeterMaximum(int16_t(std::min<int32_t>(objects.GetCount(), INT16_MAX)));
     for (MCObjectHandle object : objects) {
+        progress.AdvanceMeter(1);
         const int16_t type = Doc().GetObjectType(object);
         if (type != ObjectType::kPluginObject && type != ObjectType::kSymbol)
             continue;
@@ -1076,7 +1177,9 @@ void StuecklisteZuweisenDialog::FillUnitsOnFirstShow()
         SetCellText(kUnitList, row, kSizeColumn, entry.dimensions);
         fUnits.push_back(entry);
     }
+    progress.Close();
     fUnitsLoaded = true;
+    fUnitListView->Refresh();
     LinkUnit(fLinkId);
 }
 
@@ -1089,6 +1192,7 @@ void StuecklisteZuweisenDialog::LinkUnit(const TXString& id)
     ShowSingleCheck(kUnitList, fLinkedRow, kLinkedColumn);
     if (fLinkedRow >= 0)
         SelectRowClamped(kUnitList, fLinkedRow);
+    UpdateUnitPreview();
 }
 
 void StuecklisteZuweisenDialog::OnUnitListEvent(bool doubleClick)
@@ -1101,9 +1205,12 @@ void StuecklisteZuweisenDialog::OnUnitListEvent(bool doubleClick)
     if (Host().Environment().modifierKeys.control) {
         fLinkedRow = -1;
         ShowSingleCheck(kUnitList, fLinkedRow, kLinkedColumn);
+        if (fUnitPreview)
+            fUnitPreview->ClearWith(fUnitRenderMode, fUnitViewMode);
         return;
     }
     UpdateSingleCheckColumn(kUnitList, fLinkedRow, kLinkedColumn);
+    UpdateUnitPreview();
 }
 
 TXString StuecklisteZuweisenDialog::LinkedUnitId()
@@ -1193,6 +1300,7 @@ void StuecklisteZuweisenDialog::ShowCurrentObject()
     const MCObjectHandle object = fCurrent < fObjects.GetCount() ? fObjects.GetAt(fCurrent).GetHandle() : nullptr;
     fSupported = object != nullptr;
     fExtent = MeasureAssignmentObject(object);
+    SetObjectMessage(fSupported ? object : nullptr);
     if (fSupported && Doc().GetObjectType(object) == ObjectType::kGroup && !HasCuttingListRecord(object))
         OfferMoveToGroup(object);
     CuttingListInfo record;
@@ -1350,7 +1458,33 @@ void StuecklisteZuweisenDialog::UpdateControls()
     EnableItem(kWidthAxis, fAutoDimensions);
     EnableItem(kThickness, !fAutoDimensions || fExtent.flat);
     EnableItem(kThicknessAxis, fAutoDimensions && !fExtent.flat);
-    SetItemText(kMessage, fExtent.known ? TXString() : GetDialogMessageString(kMsgSizeUnknown));
+    ShowMessageIcon();
+}
+
+void StuecklisteZuweisenDialog::SetObjectMessage(MCObjectHandle object)
+{
+    const int16_t type = object ? Doc().GetObjectType(object) : 0;
+    const bool symbolHolds = type == ObjectType::kSymbol && HasCuttingListInfoInside(Doc().GetSymbolDefinition(object));
+    const bool groupHolds = type == ObjectType::kGroup && HasCuttingListInfoInside(object);
+    int16_t first = 0, second = 0;
+    if (!fExtent.known && !groupHolds)
+        first = kMsgSizeUnknown;
+    else if (symbolHolds)
+        first = kMsgSymbolHoldsInformation;
+    else if (!fExtent.known) {
+        first = kMsgGroupSizeUnknown;
+        second = kMsgGroupHoldsInformationLine;
+    } else if (groupHolds)
+        first = kMsgGroupHoldsInformation;
+    SetItemText(kMessage, first ? GetDialogMessageString(first) : TXString());
+    SetItemText(kMessage2, second ? GetDialogMessageString(second) : TXString());
+    fMessageShown = first != 0;
+}
+
+// Only while the Object pane is the one shown.
+void StuecklisteZuweisenDialog::ShowMessageIcon()
+{
+    ShowItem(kMessageIcon, fMessageShown && fShownPane == kObjectPane);
 }
 
 void StuecklisteZuweisenDialog::ShowAxisDimensions()
@@ -1586,9 +1720,19 @@ void StuecklisteZuweisenDialog::OnOK()
 void StuecklisteZuweisenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
 {
     LayoutManagerDialog::DispatchEvent(context, item, data);
+    if (item == kTabControl && data >= 0 && size_t(data) < fPanes.size())
+        fShownPane = fPanes[size_t(data)];
+    ShowMessageIcon();
     if (fSupported && HandleFinishEvent(int16_t(item)))
         return;
     switch (item) {
+    case kUnitRenderMode:
+    case kUnitView:
+        OnUnitPreviewModeChosen(int16_t(item));
+        break;
+    case kPreviewLinked:
+        UpdateUnitPreview();
+        break;
     case kTabControl:
         if (data >= 0 && size_t(data) < fPanes.size() && fPanes[size_t(data)] == kLinkPane)
             FillUnitsOnFirstShow();

@@ -24,6 +24,9 @@
 class CADObject;
 class CuttingListInfo;
 class FittingList;
+class ListBrowserView;
+class DialogPreferencesReader;
+class DialogPreferencesWriter;
 
 // Rectangles, polygons, extrudes, 3-D polygons, meshes, solids, groups and symbols.
 bool IsAssignableObject(MCObjectHandle object);
@@ -86,7 +89,7 @@ public:
         kQuantityLabel = 28, kQuantity = 29, kArticleLabel = 30, kArticle = 32, kDescriptionLabel = 34,
         kDescription = 36, kAutoDimensions = 57, kLengthLabel = 44, kLength = 46, kLengthAxis = 47,
         kWidthLabel = 48, kWidth = 50, kWidthAxis = 51, kThicknessLabel = 52, kThickness = 54,
-        kThicknessAxis = 55, kMessage = 62, kAutoPartKind = 38, kDescriptionPicker = 37, kPartKindPicker = 42, kArticleChooser = 33, kPartKindLabel = 39, kPartKind = 41,
+        kThicknessAxis = 55, kMessageIcon = 61, kMessage = 62, kMessage2 = 63, kAutoPartKind = 38, kDescriptionPicker = 37, kPartKindPicker = 42, kArticleChooser = 33, kPartKindLabel = 39, kPartKind = 41,
         kGrainLabel = 58, kGrain = 59,
         // Finish page: coverings, finishing steps and the four edges (thickness, article, chooser).
         kFinishPane = 152, kFinishLeft = 65, kInnerCovering = 68, kInnerCoveringChooser = 69, kOuterCovering = 72,
@@ -97,7 +100,7 @@ public:
         // Fittings page.
         kFittingsPane = 153, kFittingsList = 106, kDeleteFitting = 108, kEditFittings = 109,
         // Linking page.
-        kLinkPane = 154, kUnitList = 111, kPreviewLinked = 115,
+        kLinkPane = 154, kUnitList = 111, kUnitPreview = 112, kUnitView = 113, kUnitRenderMode = 114, kPreviewLinked = 115,
         // Project page: the job data shown, the job position chosen.
         kProjectPane = 155, kProjectLeft = 117, kProjectButton = 118, kProjectId = 119, kCommissionLabel = 120,
         kCommission = 121, kConstructionLabel = 122, kConstruction = 123, kAdministratorLabel = 124,
@@ -125,6 +128,8 @@ public:
     const VWObjectList& GetObjects() const { return fObjects; }
     int16_t GetPreviewRenderMode() const { return fRenderMode; }
     int16_t GetPreviewView() const { return fView; }
+    int16_t GetUnitPreviewRenderMode() const { return fUnitRenderMode; }
+    int16_t GetUnitPreviewView() const { return fUnitViewMode; }
     // Its preference file, kept in the dialogs folder.
     static const char* PreferenceFileName() { return "StuecklisteZuweisenDialog.txt"; }
 
@@ -176,6 +181,13 @@ private:
     void FillUnitsOnFirstShow();
     void LinkUnit(const TXString& id);
     void OnUnitListEvent(bool doubleClick);
+    void OnUnitPreviewModeChosen(int16_t item);
+    void UpdateUnitPreview();
+    void ReadLinkingPreferences(DialogPreferencesReader& reader);
+    void WriteLinkingPreferences(DialogPreferencesWriter& writer);
+    // The Object page's message lines under it, and their icon.
+    void SetObjectMessage(MCObjectHandle object);
+    void ShowMessageIcon();
     TXString LinkedUnitId();
     // Project page.
     void CreateProjectPage();
@@ -214,6 +226,17 @@ private:
     // Host render mode and view of the preview: wireframe from the left isometric until read.
     int16_t fRenderMode = 0;
     int16_t fView = 10;
+    // The Linking page's preview of a unit, with modes of its own.
+    RenderModePopup fUnitRenderModes;
+    ViewDirectionPopup fUnitViews;
+    std::unique_ptr<ResourceDisplayControl> fUnitPreview;
+    int16_t fUnitRenderMode = 0;
+    int16_t fUnitViewMode = 10;
+    bool fMessageShown = false;
+    int16_t fShownPane = kObjectPane;
+    // The Fittings page's list layout (widths, selection, sort), kept in the preference file.
+    std::unique_ptr<ListBrowserView> fFittingsView;
+    std::unique_ptr<ListBrowserView> fUnitListView;
     std::unique_ptr<FittingList> fFittings;
     // The part-kind popup's entries: the standard kinds, "-", then the user's own.
     TXStringArray fPartKinds;

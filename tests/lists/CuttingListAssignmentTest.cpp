@@ -473,6 +473,98 @@ TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePositi
     }
 }
 
+TEST_F(CuttingListAssignmentTest, LinkingPagePreviewsAUnitAndKeepsItsModes)
+{
+    Cabinet("Base 1", "{UNIT-A}");
+    Cabinet("Base 2", "{UNIT-B}");
+    const MCObjectHandle shelf = Rectangle(0, 0, 600, 400);
+    const std::string file = D::PreferenceFileName();
+    std::filesystem::remove(DialogsDir() / file);
+    const std::string kShown = "symbol \"LWPREVIEW1\" render mode 0 view 10";
+    Select({shelf});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        EXPECT_EQ("Preview of the unit which the part was assigned.", s.control(D::kUnitPreview)->helpText.bytes());
+        s.tab(D::kTabControl, 3);
+        EXPECT_EQ("", s.control(D::kUnitPreview)->image.bytes()) << "nothing linked";
+        s.cell(D::kUnitList, 1, 0);
+        EXPECT_EQ(kShown, s.control(D::kUnitPreview)->image.bytes()) << "the linked unit";
+        // Unticked, the preview follows the selected row; Ctrl-click unlinks and clears it.
+        s.click(D::kPreviewLinked);
+        s.cell(D::kUnitList, 0, 1);
+        EXPECT_EQ(kShown, s.control(D::kUnitPreview)->image.bytes());
+        s.hold(AutomationAction::kControl);
+        s.cell(D::kUnitList, 0, 1);
+        s.hold(0);
+        EXPECT_EQ("", s.control(D::kUnitPreview)->image.bytes());
+        s.click(D::kPreviewLinked);
+        s.select(D::kUnitRenderMode, 1);
+        s.select(D::kUnitView, 4);
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    EXPECT_FALSE(doc().GetNamedObject("LWPREVIEW1")) << "the preview's symbol is gone again";
+    const std::string written = PreferenceFile(file);
+    for (const char* key : {"RenderMode:2\r\n", "ViewMode:7\r\n", "ZuordnenNumColumns:5\r\n", "BeschlaegeNumColumns:4\r\n"})
+        EXPECT_NE(std::string::npos, written.find(key)) << key << written;
+
+    // Stored modes come back; a view no entry offers falls back to 10.
+    const struct {
+        const char *stored, *shown;
+    } cases[] = {{"RenderMode:6\r\nViewMode:99\r\n", "render mode 6 view 10"},
+                 {"RenderMode:1\r\nViewMode:5\r\n", "render mode 0 view 5"}};
+    for (const auto& c : cases) {
+        const char* const stored = c.stored;
+        const char* const shown = c.shown;
+        WritePreferenceFile(file, stored);
+        Select({shelf});
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            s.tab(D::kTabControl, 3);
+            s.cell(D::kUnitList, 0, 0);
+            EXPECT_EQ(std::string("symbol \"LWPREVIEW1\" ") + shown, s.control(D::kUnitPreview)->image.bytes()) << stored;
+            s.cancel();
+        });
+        EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    }
+}
+
+TEST_F(CuttingListAssignmentTest, ObjectPageMessageLinesAndTheirIcon)
+{
+    const char* const kUnknown = "The dimensions of the object could not be determined.";
+    const char* const kGroupHolds = "The group contains objects with individual cutting list information assigned.";
+    CADObjectGroup informed;
+    const MCObjectHandle member = Rectangle(0, 0, 100, 200);
+    CuttingListInfo record;
+    CNCInfo nc;
+    WriteCuttingListInfo(CADObject(member), record, nc);
+    informed.AddHandle(member);
+    informed.AddHandle(Rectangle(500, 0, 100, 200));
+    CADObjectGroup empty;
+    const struct {
+        MCObjectHandle object;
+        const char *first, *second;
+    } cases[] = {{Rectangle(0, 0, 300, 800), "", ""},
+                 {informed.GetHandle(), kGroupHolds, ""},
+                 {empty.GetHandle(), kUnknown, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Select({c.object});
+        // A group whose member alone is informed offers to move the record: keep it.
+        if (c.object == informed.GetHandle())
+            driver().expectAlert(0, "");
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            EXPECT_EQ(c.first, s.text(D::kMessage).bytes());
+            EXPECT_EQ(c.second, s.text(D::kMessage2).bytes());
+            EXPECT_EQ(*c.first != 0, s.visible(D::kMessageIcon));
+            s.tab(D::kTabControl, 1);
+            EXPECT_FALSE(s.visible(D::kMessageIcon)) << "only under the Object pane";
+            s.tab(D::kTabControl, 0);
+            EXPECT_EQ(*c.first != 0, s.visible(D::kMessageIcon));
+            s.cancel();
+        });
+        EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    }
+}
+
 TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
 {
     const MCObjectHandle part = Rectangle(0, 0, 600, 400);
@@ -656,7 +748,10 @@ TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDesc
     driver().expect("RowEditDialog", [](Session& s) { s.set(11, TXString("Plinth board")).ok(); });
     driver().expectAlert(1, "Do you want to remove entry \"Adj. shelf\" ?");
     driver().expectAlert(1, "Do you want to remove entry \"Top\" ?");
+    std::filesystem::remove(DialogsDir() / "StuecklisteZuweisenHilfsBezeichnungDialog.txt");
     EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    // The picker keeps its size and list layout, written on OK.
+    EXPECT_NE(std::string::npos, PreferenceFile("StuecklisteZuweisenHilfsBezeichnungDialog.txt").find("ListNumColumns:2\r\n"));
 }
 
 TEST_F(CuttingListAssignmentTest, UnitGroupPickerAddsDeletesAndChoosesTheUsersKinds)
