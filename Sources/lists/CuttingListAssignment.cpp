@@ -1082,6 +1082,8 @@ void StuecklisteZuweisenDialog::StorePartKind(CuttingListInfo& record, MCObjectH
                 kind = FindConstructionGroupId(fPartKinds.GetAt(i));
         if (kind == kFreePartKind) {
             freePart();
+            // A free part orders its board by its own article number.
+            record.SetOrderNumber(FromDialogText(GetItemText(kArticle)).c_str());
             return;
         }
         record.SetPartType(int16_t(kind));

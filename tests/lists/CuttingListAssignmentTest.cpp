@@ -603,6 +603,24 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
             EXPECT_EQ(DediroVedodir::Instance()->GetClassID(98, true), doc().GetClassIndex(part));
     }
 
+    // A free part found by its description orders its board by its article.
+    {
+        CuttingListInfo shown;
+        ASSERT_TRUE(Record(part, shown));
+        shown.SetArticleNo("EI-19");
+        shown.SetMaterialGroup("EI");
+        shown.SetAutoAssignPartKind(true);
+        CNCInfo none;
+        RemoveCuttingListRecords(CADObject(part));
+        WriteCuttingListInfo(CADObject(part), shown, none);
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) { s.ok(); });
+        Select({part});
+        EXPECT_TRUE(AssignCuttingListInfoToSelection());
+        ASSERT_TRUE(Record(part, shown));
+        EXPECT_EQ(12, shown.GetPartType());
+        EXPECT_EQ("EI-19", shown.GetOrderNumber().bytes());
+    }
+
     // A kind of the user's own that the popup does not list is added to show it.
     CuttingListInfo own;
     ASSERT_TRUE(Record(part, own));
