@@ -11,11 +11,8 @@
 #include "database/FittingTypeTables.h"
 #include "database/MaterialChanges.h"
 #include "database/SQLiteDB.h"
-#include "model/Belaege.h"
-#include "model/Beschichtungen.h"
-#include "model/BeschlagKomponenten.h"
-#include "model/Platten.h"
-#include "database/Kanten.h"
+#include "core/SalesInfoInterface.h"
+#include "lists/ArticleTables.h"
 
 // ---------------------------------------------------------------------------------------------------
 // Assignment
@@ -315,23 +312,6 @@ int16_t ArticleDestinationTextId(int16_t destination)
     return destination >= 0 && destination <= kArticleLastDestination ? kDestinations[destination].textId : 0;
 }
 
-SalesInfoInterface* CreateArticleTable(int16_t destination)
-{
-    switch (destination) {
-    case 0: return new Platten();
-    case 1: return new Belaege();
-    case 2: return new Kanten();
-    case 3: return new Beschichtungen();
-    case 32: return new SchlossKastenKomponenten();
-    case 33: return new SchlossStangenKomponenten();
-    case 34: return new SchlossEinsaetzeKomponenten();
-    case 35: return new BlendenClipsKomponenten();
-    default: break;
-    }
-    if (!IsDestination(destination))
-        return nullptr;
-    return CreateSalesInfoForTable(kDestinations[destination].table);
-}
 
 bool FindArticle(SalesInfoInterface& table, int16_t destination, const TXString& key, const TXString& supplier)
 {

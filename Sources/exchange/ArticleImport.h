@@ -141,8 +141,6 @@ TXString ArticleDestinationTable(int16_t destination);
 // The destination list's text id.
 int16_t ArticleDestinationTextId(int16_t destination);
 
-// A new table object of the destination, owned by the caller; null for 4 and outside 0 to 41.
-SalesInfoInterface* CreateArticleTable(int16_t destination);
 // Whether the destination's table has an article under the key (the supplier matters for price tables).
 bool FindArticle(SalesInfoInterface& table, int16_t destination, const TXString& key, const TXString& supplier);
 

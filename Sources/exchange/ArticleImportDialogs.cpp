@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/FileDialogs.h"
+#include "lists/ArticleTables.h"
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
 #include "core/ProgramFolders.h"

@@ -4,7 +4,11 @@
 
 #include "core/SalesInfoInterface.h"
 #include "database/FittingTypeTables.h"
+#include "database/Kanten.h"
+#include "model/Belaege.h"
+#include "model/Beschichtungen.h"
 #include "model/BeschlagKomponenten.h"
+#include "model/Platten.h"
 
 namespace {
 
@@ -34,7 +38,16 @@ TXString GetArticleTableName(int16_t destination)
 
 SalesInfoInterface* CreateArticleTable(int16_t destination)
 {
+    // The material tables by their own classes, whether or not the table registry knows them.
     switch (destination) {
+    case 0:
+        return new Platten;
+    case 1:
+        return new Belaege;
+    case 2:
+        return new Kanten;
+    case 3:
+        return new Beschichtungen;
     case kArticleLockCases:
         return new SchlossKastenKomponenten;
     case kArticleLockRods:

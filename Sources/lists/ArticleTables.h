@@ -14,6 +14,8 @@ constexpr int16_t kArticleLockCases = 32;
 constexpr int16_t kArticleLockRods = 33;
 constexpr int16_t kArticleLockBarrels = 34;
 constexpr int16_t kArticleFillingClips = 35;
+// The last code of the fixed table order.
+constexpr int16_t kLastArticleTable = 42;
 
 // Null for the separator code 4, codes outside the list and tables whose class is not in this build.
 SalesInfoInterface* CreateArticleTable(int16_t destination);

@@ -17,6 +17,8 @@
 #include "model/CNCInfo.h"
 #include "model/ConstructionGroups.h"
 #include "database/Kanten.h"
+#include "core/SalesInfoInterface.h"
+#include "lists/ArticleTables.h"
 #include "database/ListBrowserColumn.h"
 #include "database/ListBrowserView.h"
 #include "dialogs/VWProgressDialog.h"
@@ -892,6 +894,19 @@ void StuecklisteZuweisenDialog::CreateFittingsPage()
     fPanes.push_back(kFittingsPane);
 }
 
+// The supplier of the first priced catalogue table, in the tables' fixed order, that has the article.
+TXString SupplierOfArticle(const TXString& id)
+{
+    if (id.IsEmpty())
+        return TXString();
+    for (int16_t destination = 0; destination <= kLastArticleTable; ++destination) {
+        std::unique_ptr<SalesInfoInterface> table(CreateArticleTable(destination));
+        if (table && table->FindById(id))
+            return table->GetSupplier();
+    }
+    return TXString();
+}
+
 void StuecklisteZuweisenDialog::FillFittings()
 {
     ClearList(kFittingsList);
@@ -900,8 +915,7 @@ void StuecklisteZuweisenDialog::FillFittings()
         const int16_t row = InsertRow(kFittingsList, i);
         SetCellText(kFittingsList, row, 0, MakeDialogText(f.GetArticleId()));
         SetCellText(kFittingsList, row, 1, MakeDialogText(f.GetDescription()));
-        // The record carries its article's supplier from the catalogue.
-        SetCellText(kFittingsList, row, 2, MakeDialogText(f.GetSupplier()));
+        SetCellText(kFittingsList, row, 2, MakeDialogText(SupplierOfArticle(f.GetArticleId())));
         SetCellText(kFittingsList, row, 3, TXString::Formatted("%d", int(f.GetQuantity())));
     }
     EnableItem(kDeleteFitting, false);

@@ -251,6 +251,8 @@ struct AssignmentJobDataDialog {
 // The object's fitting records (tag BESL) into the list, unless an equal one is there; and the list
 // written over them, every other record of the object kept.
 void ReadAssignedFittings(MCObjectHandle object, FittingList& list);
+// The supplier the catalogue's priced tables give the article; empty when none has it.
+TXString SupplierOfArticle(const TXString& id);
 void WriteAssignedFittings(MCObjectHandle object, FittingList& list);
 
 // The checks and the dialog on the selection; true when it ended with OK.

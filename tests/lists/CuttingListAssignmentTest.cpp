@@ -887,8 +887,6 @@ TEST_F(CuttingListAssignmentCatalogueTest, FittingsPageListsDeletesAndWritesBack
         f.SetArticleId(r.article);
         f.SetDescription(r.description);
         f.SetQuantity(r.quantity);
-        if (r.quantity == 2)
-            f.SetSupplier("Nordbeschlag");
         fittings.Add(f);
     }
     WriteAssignedFittings(part, fittings);
@@ -909,7 +907,7 @@ TEST_F(CuttingListAssignmentCatalogueTest, FittingsPageListsDeletesAndWritesBack
         const auto& list = s.control(D::kFittingsList)->rows;
         ASSERT_EQ(3u, list.size());
         EXPECT_EQ("Runner pair", list[1].cells[1].text.bytes());
-        EXPECT_EQ("Nordbeschlag", list[0].cells[2].text.bytes());
+        EXPECT_EQ("Nordbeschlag", list[0].cells[2].text.bytes()) << "the catalogue's supplier of the article";
         EXPECT_EQ("", list[2].cells[2].text.bytes()) << "no supplier for an article no table knows";
         EXPECT_EQ("4", list[2].cells[3].text.bytes());
         EXPECT_FALSE(s.enabled(D::kDeleteFitting));
