@@ -615,3 +615,39 @@ WorldCube ObjectExtents::GetCube() const
         return zero;
     }
 }
+
+namespace {
+double Distance3(const WorldPt3& a, const WorldPt3& b)
+{
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+}  // namespace
+
+void ObjectExtents::GetLargestFaceSize(double& length, double& width, double& depth) const
+{
+    length = width = depth = 0;
+    if (!fObject || !fObject->GetHandle())
+        return;
+    const MCObjectHandle faces = Doc().ConvertTo3DPolygons(fObject->GetHandle());
+    if (!faces)
+        return;
+    MCObjectHandle largest = nullptr;
+    double largestArea = 0;
+    for (MCObjectHandle face = Doc().FirstMember(faces); face; face = Doc().NextObject(face)) {
+        const double area = Doc().GetPolygonArea(face);
+        if (area > largestArea) {
+            largestArea = area;
+            largest = face;
+        }
+    }
+    const int16_t count = largest ? Doc().GetVertexCount(largest) : 0;
+    WorldPt3 first, second, last;
+    if (count >= 3 && Doc().Get3DVertex(largest, 1, first) && Doc().Get3DVertex(largest, 2, second) &&
+        Doc().Get3DVertex(largest, count, last)) {
+        length = Distance3(second, first);
+        width = Distance3(last, first);
+        if (length < width)
+            std::swap(length, width);
+    }
+    Doc().DeleteObject(faces, false);
+}

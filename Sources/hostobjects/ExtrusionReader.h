@@ -76,6 +76,9 @@ public:
     void GetExtrudeSize(double& length, double& width, double& depth) const;
     // In the object's own axes for extrudes, as placed otherwise; all zero for meshes.
     WorldCube GetCube() const;
+    // Length and width of the object's largest flat face (length >= width); all zero when the host
+    // cannot break it into faces. The depth is not measured.
+    void GetLargestFaceSize(double& length, double& width, double& depth) const;
 
 private:
     bool fSet = false;

@@ -1,5 +1,7 @@
 #include "hostobjects/VWObjectExtent.h"
 
+#include "sdk/CharSets.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -280,6 +282,11 @@ void VWObjectExtent::MeasurePluginObject()
         return;
     }
     fKind = kUnknown;
+}
+
+TXString VWObjectExtent::GetObjectKindNameConverted(const VWObjectHandle& object)
+{
+    return TXString(charsets::Cp1252ToMacRoman(GetObjectKindName(object).view()));
 }
 
 TXString VWObjectExtent::GetObjectKindName(const VWObjectHandle& object)

@@ -16,6 +16,8 @@ public:
     // False for a worktop although it is measured: callers offer only what this answers true for.
     static bool IsMeasurable(const VWObjectHandle& object);
     static TXString GetObjectKindName(const VWObjectHandle& object);
+    // The same name in the host's character set.
+    static TXString GetObjectKindNameConverted(const VWObjectHandle& object);
 
     WorldPt3 GetSize() const { return fSize; }
     bool IsKnown() const { return fKind != kUnknown; }

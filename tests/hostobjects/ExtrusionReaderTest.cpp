@@ -190,6 +190,13 @@ TEST_F(ExtrusionReaderTest, ExtrudeGivesItsProfileDepthAndOwnExtents)
     const WorldCube cube = extents.GetCube();
     EXPECT_EQ(0, cube.minZ) << "measured in its own axes";
     EXPECT_EQ(18, cube.maxZ);
+    // Its largest face is the profile's, the depth not measured; the faces' temporary group goes again.
+    const std::set<MCObjectHandle> before = All();
+    extents.GetLargestFaceSize(length, width, depth);
+    EXPECT_DOUBLE_EQ(70, length);
+    EXPECT_DOUBLE_EQ(30, width);
+    EXPECT_EQ(0, depth);
+    EXPECT_EQ(before, All());
     extents.Clear();
     EXPECT_EQ(0, extents.GetCube().maxX);
 }
