@@ -1,6 +1,8 @@
 #include "worktop/WorktopObjectWalks.h"
 
 #include "hostobjects/NCObjectKindNames.h"
+#include "hostobjects/VWResourceList.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTools.h"
 
@@ -165,6 +167,18 @@ WorldPt GetCursorPoint2D()
     WorldPt p(0, 0);
     Host().Tools().GetCurrentToolPoint2D(p);
     return p;
+}
+
+void LayOutDocumentResources()
+{
+    const VWSymbolDefinitionList definitions;
+    for (MCObjectHandle definition : definitions) {
+        WorldCube bounds;
+        if (!Host().Document().Get3DBounds(definition, bounds))
+            continue;  // empty: nothing to move
+        const double extent = bounds.maxY - bounds.minY;
+        Host().Document().Move3D(definition, -bounds.minX, extent - bounds.minY, -bounds.minZ);
+    }
 }
 
 void ReleaseAccessoryEntry(WorktopAccessoryEntry** entry)

@@ -35,6 +35,10 @@ WorldPt3 GetToolClick(int32_t index);
 WorldPt3 GetCursorPoint();
 WorldPt GetCursorPoint2D();
 
+// Each symbol definition of the document placed with its lower corner at (0, e, 0), e its own depth
+// along y; the places do not add up. Nothing calls it: a maintenance step.
+void LayOutDocumentResources();
+
 // What the saw tool puts on every connector it lays along a cut.
 struct WorktopConnectorSettings {
     TXString articleNumber;

@@ -185,6 +185,20 @@ TEST_F(WorktopAccessoryPlacementTest, TemplateWalksCollectSolidsSymbolsAndNCObje
     auto* entry = new WorktopAccessoryEntry();
     ReleaseAccessoryEntry(&entry);
     EXPECT_EQ(nullptr, entry);
+
+    // Each symbol definition goes to its own depth along y, from the origin; an empty one stays.
+    const MCObjectHandle sink = d().CreateSymbolDefinition("Sink", nullptr);
+    d().AddToContainer(d().CreateRectangle(WorldRect(90, 10, 30, 110)), sink);
+    const MCObjectHandle hob = d().CreateSymbolDefinition("Hob", nullptr);
+    d().AddToContainer(d().CreateRectangle(WorldRect(-20, -50, -60, 50)), hob);
+    d().CreateSymbolDefinition("Empty", nullptr);
+    LayOutDocumentResources();
+    for (const auto& [definition, depth] : {std::pair{sink, 60.0}, std::pair{hob, 40.0}}) {
+        WorldCube bounds;
+        ASSERT_TRUE(d().Get3DBounds(definition, bounds));
+        EXPECT_DOUBLE_EQ(0, bounds.minX);
+        EXPECT_DOUBLE_EQ(depth, bounds.minY);
+    }
 }
 
 TEST_F(WorktopAccessoryPlacementTest, OlderKindNamesCountAsNCObjectsAndFootprintsFollowTheCodes)
