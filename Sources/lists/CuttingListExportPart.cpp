@@ -14,6 +14,9 @@
 #include "lists/BoardContour.h"
 #include "lists/BoardContourMeasurement.h"
 #include "model/PartListRecord.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/ExtrusionReader.h"
+#include "hostobjects/VWObjectExtent.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/Platten.h"
 #include "lists/CuttingListCollector.h"
@@ -148,6 +151,50 @@ void CuttingListCollector::ResolveBoardArticle(TXString& article, TXString& orde
     article.Trim();
 }
 
+namespace {
+
+// Shapes whose sizes the host keeps as parameters: however turned, they measure as drawn.
+bool HasParametricSize(const VWObjectHandle& handle)
+{
+    const int16_t type = handle.GetType();
+    return type == ObjectType::kRectangle || type == ObjectType::kRoundRect || type == ObjectType::kOval;
+}
+
+// The object's parametric sizes where the host keeps them (true), else its extrusion's or its box.
+bool MeasureFromObject(const VWObjectHandle& handle, CuttingListInfo& r)
+{
+    const VWObjectExtent sizes(handle);
+    if (HasParametricSize(handle) && sizes.IsExact()) {
+        r.SetDimensionsFromSizes(sizes.GetSize(), sizes.Is2D());
+        return true;
+    }
+    VWObjectHandle measuredObject = handle;
+    if (handle.GetType() == ObjectType::kRectangle && handle.GetParent().GetType() == ObjectType::kExtrude)
+        measuredObject = handle.GetParent();
+    CADObject measured(measuredObject.GetHandle());
+    ObjectExtents extrusion;
+    extrusion.SetObject(&measured);
+    double length = 0, width = 0, depth = 0;
+    if (extrusion.GetKind() == 0)
+        extrusion.GetExtrudeSize(length, width, depth);
+    if (length + width + depth != 0) {
+        r.SetLength(std::fabs(length));
+        r.SetWidth(std::fabs(width));
+        r.SetThickness(std::fabs(depth));
+    } else {
+        const WorldCube cube = measuredObject.Get3DBounds();
+        const double typedThickness = r.GetThickness();
+        r.SetDimensionsFromCube(cube);
+        // A flat shape has no thickness of its own: the one typed for it stands.
+        if (!cube.IsEmpty() && cube.maxZ - cube.minZ <= 0 && r.GetThickness() <= 0)
+            r.SetThickness(typedThickness);
+    }
+    r.SortDimensions();
+    return false;
+}
+
+}  // namespace
+
 void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo& r, const CNCInfo* nc,
                                           PartListRecord& part, char* position, int32_t unitIndex,
                                           const TXString& unitName)
@@ -171,21 +218,11 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         extentsMatch = r.ExtentsMatch(handle.Get3DBounds());
 
     // Measured from the object, or turned for the kind.
-    const bool measured = false;  // the host's parametric size of a drawn part is not asked yet
+    bool measured = false;
     Listed s;
     if (object && (!r.GetDerived() || r.GetAutoUpdate())) {
-        if (!r.GetDerived() && (!r.GetDimensionsByHand() || !extentsMatch || r.GetAutoUpdate())) {
-            VWObjectHandle measuredObject = handle;
-            if (handle.GetType() == ObjectType::kRectangle && handle.GetParent().GetType() == ObjectType::kExtrude)
-                measuredObject = handle.GetParent();
-            const WorldCube cube = measuredObject.Get3DBounds();
-            const double typedThickness = r.GetThickness();
-            r.SetDimensionsFromCube(cube);
-            r.SortDimensions();
-            // A flat shape has no thickness of its own: the one typed for it stands.
-            if (!cube.IsEmpty() && cube.maxZ - cube.minZ <= 0 && r.GetThickness() <= 0)
-                r.SetThickness(typedThickness);
-        }
+        if (!r.GetDerived() && (!r.GetDimensionsByHand() || !extentsMatch || r.GetAutoUpdate()))
+            measured = MeasureFromObject(handle, r);
         s = {r.GetLength(), r.GetLength(), r.GetWidth(), r.GetWidth(), r.GetThickness()};
     } else {
         TurnForKind(r, k);

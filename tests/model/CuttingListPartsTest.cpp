@@ -4,6 +4,9 @@
 #include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
 #include "model/CabinetUnit.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 
 namespace {
 
@@ -131,6 +134,11 @@ TEST_F(CuttingListPartsTest, KindsSizesByHandAndMeasuredObjects)
     EXPECT_DOUBLE_EQ(600, p.GetLength());
     EXPECT_DOUBLE_EQ(400, p.GetWidth());
     EXPECT_DOUBLE_EQ(19, p.GetDepth());
+    // Turned by 30 degrees it keeps its own sizes, not its box's, in its axis order.
+    Host().Document().RotateInPlan(rect, WorldPt(0, 0), 30);
+    p = Fill(own, rect);
+    EXPECT_NEAR(600, p.GetLength(), 1e-9);
+    EXPECT_NEAR(400, p.GetWidth(), 1e-9);
 }
 
 TEST_F(CuttingListPartsTest, TextsPositionsGroovesAndIds)
