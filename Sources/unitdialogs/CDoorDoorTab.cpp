@@ -48,6 +48,25 @@ private:
     CDoorDoorTab* fPage;
     int fRadio;
 };
+
+// The folding picture: chosen again, it also switches the fixed fold.
+class BiFoldDialogItem : public RadioPictureDialogTabItem {
+public:
+    BiFoldDialogItem(CDoorDoorTab* page)
+        : RadioPictureDialogTabItem(page, CDoorDoorTab::kFoldingPicture, CDoorDoorTab::kFolding, CDoorDoorTab::kHinged,
+                                    CDoorDoorTab::kSliding),
+          fPage(page)
+    {
+    }
+    void OnClick() override
+    {
+        RadioPictureDialogTabItem::OnClick();
+        fPage->ToggleFixFold();
+    }
+
+private:
+    CDoorDoorTab* fPage;
+};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -193,6 +212,14 @@ bool CDoorDoorTab::InitDialog()
         fFirstInit = 0;
         AddPictureItem(new DoorCountDialogItem(this, kOneDoorPicture, kOneDoor));
         AddPictureItem(new DoorCountDialogItem(this, kTwoDoorsPicture, kTwoDoors));
+        AddPictureItem(new RadioPictureDialogTabItem(this, kFaceMountedPicture, kFaceMounted, kInUnit, kMitred));
+        AddPictureItem(new RadioPictureDialogTabItem(this, kInUnitPicture, kInUnit, kFaceMounted, kMitred));
+        AddPictureItem(new RadioPictureDialogTabItem(this, kMitredPicture, kMitred, kInUnit, kFaceMounted));
+        AddPictureItem(new RadioPictureDialogTabItem(this, kHingedPicture, kHinged, kSliding, kFolding));
+        AddPictureItem(new RadioPictureDialogTabItem(this, kSlidingPicture, kSliding, kHinged, kFolding));
+        AddPictureItem(new RadioPictureDialogTabItem(this, kUprightPicture, kUpright, kPerpendicular));
+        AddPictureItem(new RadioPictureDialogTabItem(this, kPerpendicularPicture, kPerpendicular, kUpright));
+        AddPictureItem(new BiFoldDialogItem(this));
     }
     for (int control : {kFirstHingeText, kSecondHingeText, kFirstHingeButton, kSecondHingeButton})
         ShowItem(control, true);
@@ -321,6 +348,13 @@ void CDoorDoorTab::SetGapGroupText()
     const bool overlap = fUnit && fUnit->GetFaceFrameKind() != 'N' && ReadOpeningType() == 2 && fNode &&
                          fNode->GetFaceFrameFlag();
     SetItemTextById(overlap ? kTextOverlap : kTextGap, kGapGroup);
+}
+
+void CDoorDoorTab::ToggleFixFold()
+{
+    fFixFold = fFixFold ? 0 : 1;
+    SetCheck(kFolding, true);
+    RedrawPictures();
 }
 
 void CDoorDoorTab::RedrawPictures()

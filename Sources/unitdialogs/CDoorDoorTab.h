@@ -71,6 +71,8 @@ public:
     int GetElementKind() const { return fKind; }
     int32_t FirstLeafId() const;
     int32_t CurrentLeafId();
+    // The folding picture clicked: the fixed fold switched, folding chosen.
+    void ToggleFixFold();
 
 protected:
     virtual void OnDoorCountRadio();

@@ -1,3 +1,4 @@
+#include "dialogs/PictureItem.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -159,6 +160,41 @@ TEST_F(DoorDialogTest, SlidingWhileMitredAndFoldingLimitTheAngleAndTwoHingedDoor
     EXPECT_EQ('a', door->Door().GetTypeCode());
     EXPECT_EQ('l', door->Door().GetHingeSide()) << "a pair of hinged doors hinges left";
     EXPECT_EQ(89, door->Door().GetOpeningAngle1());
+}
+
+TEST_F(DoorDialogTest, ThePicturesChooseMountingAndOpeningAndTheFoldingOneSwitchesTheFixedFold)
+{
+    // A click on a picture of the door page, as the page's hot-spot list delivers it.
+    const auto clickPicture = [&](int picture) {
+        PictureItemList& items = current->GetTab(Dialog::kPageDoor)->GetPictureItems();
+        for (int i = 0; i < items.GetCount(); ++i)
+            if (items.GetItem(i)->GetControlId() == picture) {
+                items.GetItem(i)->OnClick();
+                return;
+            }
+        ADD_FAILURE() << "no picture item " << picture;
+    };
+    const struct {
+        std::vector<int> pictures;
+        char code;
+    } cases[] = {
+        {{Page::kInUnitPicture}, 'z'},
+        {{Page::kSlidingPicture}, 's'},
+        {{Page::kFoldingPicture}, 'd'},  // the fixed fold switched off
+        {{Page::kFoldingPicture, Page::kFoldingPicture}, 'b'},
+        {{Page::kFoldingPicture, Page::kInUnitPicture}, 'e'},
+        {{Page::kSlidingPicture, Page::kHingedPicture, Page::kMitredPicture, Page::kFaceMountedPicture}, 'a'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.code));
+        door->GetDoor().SetTypeCode('a');
+        EXPECT_EQ(1, Run([&](ui::Session& s) {
+            for (int picture : c.pictures)
+                clickPicture(picture);
+            s.ok();
+        }));
+        EXPECT_EQ(c.code, door->Door().GetTypeCode());
+    }
 }
 
 // How hinges follow the leaves is tested with the sample catalogue (a hinge it does not offer goes at once).
