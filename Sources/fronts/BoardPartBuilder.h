@@ -73,6 +73,13 @@ public:
     void SetOrientation(char letter) { fOrientation = letter; }
     void SetInvisible(uint8_t v) { fInvisible = v; }
     void SetListFlag(uint8_t v) { fListFlag = v; }
+    // Kept for the next build with the framed front's values; the build does not read them.
+    void SetHalfFlag(uint8_t v) { fHalfFlag = v; }
+    void SetMirrorBits(int32_t bits) { fMirrorBits = bits; }
+    void SetExtraValue(double v) { fExtraValue = v; }
+    uint8_t GetHalfFlag() const { return fHalfFlag; }
+    int32_t GetMirrorBits() const { return fMirrorBits; }
+    double GetExtraValue() const { return fExtraValue; }
     // The built part turned about the hinge axis (start to end) by the opening value in degrees; a value
     // of 0 clears the opening.
     void SetOpening(const Segment3D& hingeAxis, double openingValue);
@@ -179,6 +186,9 @@ private:
     uint8_t fReductionFlags = 0, fSavedReductionFlags = 0;
     double fReductions[4] = {};
     uint8_t fListFlag = 0;
+    uint8_t fHalfFlag = 0;
+    int32_t fMirrorBits = 0;
+    double fExtraValue = 0;
     uint8_t fCustomPart = 0, fSavedCustomPart = 0;
     WorldPt3 fCustomSize;
     TXString fCustomArticle;

@@ -87,6 +87,7 @@ struct FrontPartRequest {
     int16_t kind = 3;        // part kind of the front
     int32_t classEntry = 21; // class entry of the front
     bool sliding = false;
+    int32_t mirrorBits = 0;  // the leaf index: bit 0 mirrors the hinge side
 };
 
 // The front division of a unit. It owns the record, the front code and, on demand, the front tree built

@@ -413,7 +413,7 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
         chamferSum += c;
 
     FrontPartRequest part{node, &e, node->GetId(), &f, axis, opening, hingeCode, request.noPullOut,
-                          node->GetName(), mode, kind, entry, sliding};
+                          node->GetName(), mode, kind, entry, sliding, request.leaf};
     if ((!framed || k23) && (k23 || chamferSum == 0)) {
         // A frame object takes its path from the corner markers of the board's back face.
         const bool frameObject = e.GetKind() == 2;

@@ -64,6 +64,8 @@ void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const
     CADObject group(frontGroup);
 
     BoardPartBuilder z(&unit);
+    z.SetHalfFlag(half ? 1 : 0);
+    z.SetMirrorBits(part.mirrorBits);
     BoundaryKinds r('P');
     BoundaryThicknesses u;
     u.Set(W, W, V, V, 0, 0);
@@ -148,6 +150,7 @@ void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const
             s->OffsetFace0(mode, W - h);
             s->OffsetFace1(mode, W - h);
         }
+        z.SetExtraValue(half ? 0 : extra);
     }
     if (part.opening != 0 && !part.sliding && !part.noPullOut)
         z.SetOpening(part.axis, part.opening);
@@ -190,11 +193,15 @@ void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const
             s->OffsetFace2(mode, V - h);
             s->OffsetFace3(mode, V - h);
         }
-    } else if (mitred) {
-        r.SetSide0('P');
-        r.SetSide1('P');
-        r.SetSide2('M');
-        r.SetSide3('M');
+        z.SetExtraValue(half ? 0 : extra);
+    } else {
+        z.SetExtraValue(0);
+        if (mitred) {
+            r.SetSide0('P');
+            r.SetSide1('P');
+            r.SetSide2('M');
+            r.SetSide3('M');
+        }
     }
     if (railsBuilt && W > 0 && railThickness > 0) {
         setUp(kRail, kGroupC, false);
@@ -224,6 +231,7 @@ void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const
     double d = T;
 
     // Panel.
+    z.SetExtraValue(0);
     if (e.HasFilling() && P > 0) {
         const bool panelProfile = !e.HasBars() && (e.GetPanelValue(4) != 0 || e.GetPanelValue(5) != 0 ||
                                                    e.GetPanelValue(6) != 0 || e.GetPanelValue(7) != 0);
