@@ -202,6 +202,33 @@ void SegmentStile::TrimToSegment()
     }
 }
 
+void RahmenSegment::TrimWithFixedBand(VWObjectHandle& solid) const
+{
+    if (!solid.IsSet() || fOutline.GetVertexCount() == 0 || !fBuilder)
+        return;
+    VWPolyLine contour = Closed(fOutline);
+    contour.MakeClockwise();
+    const MCObjectHandle path = contour.CreateHostObject(true);
+    VWObjectHandle band = fBuilder->CreateAlongPath(WorldRect(0, 0, -1000, 2000), path);
+    if (!band.IsSet())
+        return;
+    band.RotateAboutX(90, WorldPt3(0, 0, 0));
+    band.Move3D(0, -200, 0);
+    if (!LWPolyRahmen::Saw(solid, band)) {
+        solid.Delete(false);
+        solid = VWObjectHandle();
+    }
+}
+
+VWObjectHandle RahmenSegment::MakeRectangleExtrude(const WorldRect& rectangle, double height, const WorldPt3& offset)
+{
+    VWObjectHandle box;
+    box.CreateBox(rectangle, height);
+    if (box.IsSet())
+        box.Move3D(offset.x, offset.y, offset.z);
+    return box;
+}
+
 void SegmentStile::CutByMembers()
 {
     LWPolyRahmen* builder = fSegment->GetBuilder();

@@ -89,6 +89,11 @@ public:
     bool SeekLeft(size_t child, size_t stile) const;
     void SetAllStileProfiles(const TXString& name);
     void DumpEdgeProfiles(const std::vector<EdgeProfile>& profiles) const;
+    // Cuts the solid by a band of fixed size along the segment's own outline (nothing for an empty
+    // outline); a solid of which nothing is left goes. No caller.
+    void TrimWithFixedBand(VWObjectHandle& solid) const;
+    // A host rectangle extruded to the height and moved by the offset. No caller.
+    static VWObjectHandle MakeRectangleExtrude(const WorldRect& rectangle, double height, const WorldPt3& offset);
 
     // A field's filling.
     VWObjectHandle CreatePanel();

@@ -145,6 +145,23 @@ TEST_F(FramePanelsTest, ThePanelDepthIsTheDistanceOfTheTwoMarkers)
     EXPECT_EQ(6, LWPolyRahmenFuellung(*builder, segment, "Eckig 60x20", "Panel 30").GetDepthOffset());
 }
 
+TEST_F(FramePanelsTest, TheStileListsRectangleExtrudeAndTheFixedBandOfAnEmptySegment)
+{
+    VWObjectHandle box = RahmenSegment::MakeRectangleExtrude(WorldRect(60, 0, 0, 20), 700, WorldPt3(100, 0, -5));
+    ASSERT_TRUE(box.IsSet());
+    const WorldCube cube = box.Get3DBounds();
+    EXPECT_DOUBLE_EQ(100, cube.minX);
+    EXPECT_DOUBLE_EQ(120, cube.maxX);
+    EXPECT_DOUBLE_EQ(60, cube.maxY - cube.minY);
+    EXPECT_DOUBLE_EQ(695, cube.maxZ);
+    // A segment without an outline cuts nothing.
+    auto builder = LWPolyRahmen::Create(MakePanelFrame("Panel 30"));
+    RahmenSegment segment(builder.get(), "Panel 30");
+    segment.TrimWithFixedBand(box);
+    EXPECT_TRUE(box.IsSet());
+    EXPECT_DOUBLE_EQ(695, box.Get3DBounds().maxZ);
+}
+
 TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
 {
     RegisterFillingType("Lattice");
