@@ -225,7 +225,7 @@ void ZD::BuildColumnChoices()
     parser.SplitLine(fLines.GetAt(static_cast<size_t>(fCurrentLine)), fFieldDelimiter, fStringDelimiter,
                      ArtikelstammImportierenParser::kEscape, 0, fields, ArtikelstammImportierenZuordnung());
     for (size_t i = 0; i < fields.GetSize(); ++i)
-        fColumnChoices.Append(TXString::Formatted("(%d) ", static_cast<int>(i + 1)) + fields.GetAt(i));
+        fColumnChoices.Append(TXString::Formatted("(%d) ", static_cast<int>(i + 1)) + MacCharsetCopy(fields.GetAt(i)));
 }
 
 void ZD::BuildSupplierChoices()
@@ -240,7 +240,7 @@ void ZD::BuildSupplierChoices()
     else
         table->GetSalesSuppliers(suppliers);
     for (const TXString& s : suppliers)
-        fSupplierChoices.Append(s);
+        fSupplierChoices.Append(MacCharsetCopy(s));
 }
 
 void ZD::LoadValues()
@@ -283,7 +283,7 @@ void ZD::StoreAssignment()
         fAssignment.SetDefault(r, GetItemText(DefaultItem(slots[r])));
     }
     if (HasSupplier())
-        fAssignment.SetSupplier(GetSelectedChoiceText(kSupplier));
+        fAssignment.SetSupplier(WindowsCharsetCopy(GetSelectedChoiceText(kSupplier)));
 }
 
 void ZD::UpdateControls()
@@ -418,6 +418,9 @@ void ID::FillFavorites()
     fFavorites.Append(Ctl(kCtlNone));
     fFavorites.Append("-");
     CollectFileNames(GetImportFormatFolder(), fFavorites, 1, 0);
+    // The names as the dialog shows them.
+    for (size_t i = 2; i < fFavorites.GetSize(); ++i)
+        fFavorites.SetAt(i, MacCharsetCopy(fFavorites.GetAt(i)));
 }
 
 void ID::LoadValues()
@@ -506,7 +509,7 @@ void ID::ChooseFile()
     const TXString path = ChooseFileToOpen(GetDialogTitleString(kTitleOpenText), TXString(), TXString(), TXString(),
                                            TXString());
     if (!path.IsEmpty())
-        SetItemText(kPath, path);
+        SetItemText(kPath, MacCharsetCopy(path));
 }
 
 void ID::AssignFields()
@@ -520,7 +523,7 @@ void ID::AssignFields()
     // Without a record of its own (a whole-row import into a fittings table) the dialog shows no rows and
     // hands nothing back.
     const ArtikelstammImportierenZuordnung* passed = record == kNoRecord ? nullptr : &fRecords[record];
-    ArtikelstammImportierenZuordnungDialog dialog(GetItemText(kPath), source, destination, mode, GetFieldDelimiter(),
+    ArtikelstammImportierenZuordnungDialog dialog(WindowsCharsetCopy(GetItemText(kPath)), source, destination, mode, GetFieldDelimiter(),
                                                   GetStringDelimiter(), passed);
     if (dialog.Run() && record != kNoRecord) {
         dialog.GetAssignment(fRecords[record]);
@@ -568,12 +571,12 @@ void ID::SaveFavorite()
         }
     }
     ReloadFavorites();
-    SelectChoiceByText(kFavorite, name);
+    SelectChoiceByText(kFavorite, MacCharsetCopy(name));
 }
 
 void ID::LoadFavorite()
 {
-    ArtikelstammImportierenVorgabeReader reader(GetSelectedChoiceText(kFavorite) + ".txt");
+    ArtikelstammImportierenVorgabeReader reader(WindowsCharsetCopy(GetSelectedChoiceText(kFavorite)) + ".txt");
     const ImportFormatValues v = ReadImportFormat(reader);
     SetSourceType(v.sourceType);
     SelectChoice(kDestination, v.destination);
@@ -621,7 +624,7 @@ void ID::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
 
 void ID::OnOK()
 {
-    fPath = GetItemText(kPath);
+    fPath = WindowsCharsetCopy(GetItemText(kPath));
     fStringDelimiter = GetStringDelimiter();
     fFieldDelimiter = GetFieldDelimiter();
     fImportMode = GetSelectedChoiceIndex(kMode);

@@ -199,6 +199,23 @@ TEST_F(ArticleImportDialogTest, FormatsAreSavedLoadedAndResetByNone)
     EXPECT_EQ("The name cannot be used as a file name.", alerts().Records().front().text.bytes());
 }
 
+TEST_F(ArticleImportDialogTest, AFormatNameWithAnUmlautIsShownInTheDialogsSetAndLoads)
+{
+    // "Küche" in the system set; the dialog shows its texts in the host set.
+    const std::filesystem::path folder = dataDir() / "Favorites" / "ImportFormat";
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(folder / "K\xC3\xBC" "che.txt", "SourceFileType:0\r\nDestinationFileIndex:7\r\nImport:1\r\n");
+    driver().expectFile(DataPath("three.csv"));
+    driver().expect("Import Materials...", [&](ui::Session& s) {
+        s.click(ID::kChoose);
+        s.select(ID::kFavorite, 2);
+        EXPECT_EQ("K\x9F" "che", s.text(ID::kFavorite).bytes());
+        EXPECT_EQ(7, s.selected(ID::kDestination)) << "the format file was found and read";
+        s.cancel();
+    });
+    RunImportDialog(false);
+}
+
 TEST(ArticleImportFormatNames, OnlyFileNamesInsideTheFolder)
 {
     for (const char* good : {"Supplier A", "x.y", "Acme 2"})
