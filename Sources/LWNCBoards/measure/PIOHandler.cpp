@@ -6,6 +6,7 @@
 
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
+#include "LWNCBoards/draw/NCGridDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/PIODrillings.h"
@@ -605,7 +606,9 @@ const std::vector<TypeSpec>& TypeSpecs()
         {"LW NC Grid Drilling", kLegacyGridDrilling,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Durchmesser", R}, {"LineLength", R}, {"BoxWidth", R}, {"Raster", R},
           {"Start", R}, {"Ende", R}, {"BohrTiefe", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T},
-          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"LaengeSpiegeln", B}, {"BreiteSpiegeln", B}, {"BemassungYAbstand", R}}},
+          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"LaengeSpiegeln", B}, {"BreiteSpiegeln", B}, {"BemassungYAbstand", R},
+          {"LinienGruppe", T}, {"Bemassung", T}, {"WinkelInnenMass", R}, {"AussenBemassung", B}, {"Abstand", R},
+          {"RasterBemassung", R}, {"StartBemassung", R}, {"EndBemassung", R}, {"AbstandYBemassung", B}}},
         {"LW NC Cut Out", kLegacyCutOut,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Point01X", R}, {"Point01Y", R}, {"Point02X", R}, {"Point02Y", R},
           {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}}},
@@ -715,7 +718,7 @@ void RegisterType(const TXString& name, const std::vector<std::pair<const char*,
             if (const char* d = DrawnDefault(s.name))
                 s.defaultValue = d;
             for (const Popup& p : DrawnPopups())
-                if (s.name.EqualExact(p.field)) {
+                if (s.name.EqualExact(p.field) && f.second == T) {
                     for (const char* c : p.choices)
                         s.choices.Append(c);
                 }
@@ -753,6 +756,10 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
         return &kPolygon;
     if (type.EqualExact("LW NC Workpiece Rectangle"))
         return &kRectangle;
+    static const NCObjectHandlers kGrid{&NCGridDrillingObject::Reset, &NCGridDrillingObject::InitWidgets,
+                                        &NCGridDrillingObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Grid Drilling"))
+        return &kGrid;
     return nullptr;
 }
 
