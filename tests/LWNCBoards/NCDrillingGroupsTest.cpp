@@ -141,3 +141,63 @@ TEST_F(NCDrillingGroupsTest, GridDrillingOutOfRangeRowsDrawAsWithoutPitch)
         EXPECT_EQ(row.circles, Drawn(ObjectType::kOval).size() - circles) << row.length << " " << row.pitch;
     }
 }
+
+TEST_F(NCDrillingGroupsTest, HingeDowelsBesideTheCupWhichTheDoorEdgeCutsOff)
+{
+    MCObjectHandle hinge = Place("LW NC Concealed Hinge",
+                                 {{"TopfDurchmesser", "35"}, {"BohrTiefe", "13"}, {"KanteTopfAbstand", "5"},
+                                  {"TopfDuebel", "True"}, {"TDuebelDurchmesser", "8"}, {"DuebelBohrTiefe", "10"},
+                                  {"TDuebelAbstandTopf", "9.5"}, {"DuebelAbstand", "45"}, {"TDuebelPosition", "Right"},
+                                  {"Bemassung", "Outside"}, {"TopfBemassung", "5"}, {"DuebelBemassung", "6"},
+                                  {"Duebel2Bemassung", "10"}});
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(9.5, 22.5), WorldPt(9.5, -22.5)}), Circles(hinge));
+    // The cup is an arc with its chord 5 to the left of the centre.
+    ASSERT_EQ(1u, Members(hinge, ObjectType::kArc).size());
+    WorldPt a, b;
+    d().GetLine(Members(hinge, ObjectType::kLine).at(0), a, b);
+    EXPECT_NEAR(-5, a.x, 1e-9);
+    EXPECT_NEAR(-5, b.x, 1e-9);
+    // Cup (left of it), first dowel (above it) and the dowel position, beyond the cup's radius.
+    const std::vector<DimensionGeometry> dims = Dimensions(hinge);
+    ASSERT_EQ(3u, dims.size());
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(0, -17.5), WorldPt(0, 17.5)}), dims[0].points);
+    EXPECT_EQ(-22.5, dims[0].startOffset);
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(5.5, 22.5), WorldPt(13.5, 22.5)}), dims[1].points);
+    EXPECT_EQ(10, dims[1].startOffset);
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(0, 0), WorldPt(9.5, 22.5)}), dims[2].points);
+    EXPECT_EQ(27.5, dims[2].startOffset);
+    EXPECT_EQ(1, dims[2].orientation);
+    EXPECT_EQ(WorldPt(0, 1), dims[2].direction);
+
+    // "None" leaves only the X/Y distances.
+    PIOBaseHandler h(hinge);
+    h.SetText("Bemassung", "None");
+    h.SetReal("ControlPoint01X", 30);
+    h.SetReal("ControlPoint01Y", -20);
+    h.SetBool("AbstandXBemassung", true);
+    h.SetBool("AbstandYBemassung", true);
+    d().ResetObject(hinge);
+    const std::vector<DimensionGeometry> xy = Dimensions(hinge);
+    ASSERT_EQ(2u, xy.size());
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(0, 0), WorldPt(0, -20)}), xy[0].points);
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(0, -20), WorldPt(30, -20)}), xy[1].points);
+}
+
+TEST_F(NCDrillingGroupsTest, HingeCupOfZeroSizeIsAMarkerOnlyWithoutRealDowels)
+{
+    const struct {
+        const char* dowels;
+        const char* diameter;
+        size_t markerLines;
+    } kCases[] = {{"False", "8", 2}, {"True", "0", 2}, {"True", "8", 0}};
+    for (const auto& c : kCases) {
+        MCObjectHandle hinge = Place("LW NC Concealed Hinge", {{"TopfDuebel", c.dowels}, {"TDuebelDurchmesser", c.diameter},
+                                                               {"DuebelBohrTiefe", c.diameter}, {"DuebelAbstand", "45"},
+                                                               {"TDuebelAbstandTopf", "9.5"}});
+        // The red X of the cup is the only pair of lines without the centre-line style.
+        size_t plain = 0;
+        for (MCObjectHandle line : Members(hinge, ObjectType::kLine))
+            plain += d().GetLineStyle(line) != NCLineStyle::kCentre;
+        EXPECT_EQ(c.markerLines, plain) << c.dowels << " " << c.diameter;
+    }
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
+#include "LWNCBoards/draw/NCConcealedHingeObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCGridDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
@@ -599,7 +600,9 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"DuebelAbstand", R}, {"KanteTopfAbstand", R}, {"AbstandXBemassung", B}, {"AbstandYBemassung", B},
           {"AbstandXEinblenden", B}, {"BemassungXAbstand", R}, {"AbstandX", R}, {"DuebelBohrTiefe", R},
           {"TDuebelPosition", T}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T},
-          {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R}}},
+          {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R},
+          {"LinienGruppe", T}, {"Bemassung", T}, {"WinkelInnenMass", R}, {"TopfBemassung", R},
+          {"DuebelBemassung", R}, {"Duebel2Bemassung", R}}},
         {"LW NC Drilling Pattern", kLegacyDrillingPattern,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"BohrBildTyp", T}, {"YSpiegeln", B},
           {"Baugruppe", L}, {"ArtikelNr", T}, {"TypBemassung", T}}},
@@ -690,7 +693,8 @@ const std::vector<Popup>& DrawnPopups()
         {"BemassungYTyp", kDimensionKinds}, {"BohrRichtung", kDirections}, {"AussenBemassung", kDirections},
         {"LinienGruppe", {"0.7", "0.5"}}, {"KlasseBemassung", kClasses}, {"KlasseBemassungXY", kClasses},
         {"KlasseAnschlag", kClasses}, {"AnschlagSymbolTyp", {"None", "Standard", "Custom"}},
-        {"AnschlagPosition", {"1", "2", "3", "4"}}};
+        {"AnschlagPosition", {"1", "2", "3", "4"}},
+        {"TDuebelPosition", kDirections}};
     return kPopups;
 }
 
@@ -760,6 +764,10 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
                                         &NCGridDrillingObject::PrepareWidgets};
     if (type.EqualExact("LW NC Grid Drilling"))
         return &kGrid;
+    static const NCObjectHandlers kHinge{&NCConcealedHingeObject::Reset, &NCConcealedHingeObject::InitWidgets,
+                                         &NCConcealedHingeObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Concealed Hinge"))
+        return &kHinge;
     return nullptr;
 }
 
