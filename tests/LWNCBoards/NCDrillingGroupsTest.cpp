@@ -201,3 +201,122 @@ TEST_F(NCDrillingGroupsTest, HingeCupOfZeroSizeIsAMarkerOnlyWithoutRealDowels)
         EXPECT_EQ(c.markerLines, plain) << c.dowels << " " << c.diameter;
     }
 }
+
+namespace {
+
+MCObjectHandle PlacePolygon(hostdoc::HostDrawing& d, std::vector<WorldPt> points,
+                            std::initializer_list<std::pair<const char*, const char*>> values)
+{
+    MCObjectHandle object = Host().PluginObjects().CreatePluginObject("LW NC Workpiece Polygon", WorldPt(0, 0), 0);
+    MCObjectHandle path = d.CreatePolygon();
+    for (const WorldPt& p : points)
+        d.AddVertex(path, p, 0, 0, true);
+    Host().PluginObjects().SetPluginPath(object, path);
+    PIOBaseHandler h(object);
+    for (const auto& [name, value] : values)
+        h.SetText(name, value);
+    d.ResetObject(object);
+    return object;
+}
+
+}  // namespace
+
+TEST_F(NCDrillingGroupsTest, PolygonWorkpieceEdgesAndAngles)
+{
+    const std::vector<WorldPt> rectangle{{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    const std::vector<WorldPt> rightTriangle{{0, 0}, {100, 0}, {0, 50}};
+    const std::vector<WorldPt> triangle{{0, 0}, {100, 0}, {30, 50}};
+    const struct {
+        const std::vector<WorldPt>* points;
+        const char* kind;
+        const char* angles;
+        size_t linear, angular;
+    } kCases[] = {
+        {&rectangle, "Outside", "True", 2, 0},       {&rightTriangle, "Outside", "False", 4, 0},
+        {&triangle, "Inside", "True", 4, 3},         {&rectangle, "Baseline Dimension", "False", 0, 0},
+        {&triangle, "Chain Dimension", "False", 0, 0},
+    };
+    for (const auto& c : kCases) {
+        MCObjectHandle object = PlacePolygon(d(), *c.points,
+                                             {{"BemassungTyp", c.kind}, {"BemassungAbstand", "20"},
+                                              {"WinkelEinblenden", c.angles}, {"WinkelAbstand", "15"},
+                                              {"AnschlagPosition", "3"}});
+        size_t linear = 0, angular = 0;
+        for (const DimensionGeometry& g : Dimensions(object)) {
+            linear += g.kind == DimensionKind::kLinear;
+            angular += g.kind == DimensionKind::kAngular;
+        }
+        EXPECT_EQ(c.linear, linear) << c.kind << " " << c.points->size();
+        EXPECT_EQ(c.angular, angular) << c.kind << " " << c.points->size();
+    }
+
+    // The rectangle's two dimensions meet at the stop corner (100, 50), offset outwards on the counter-clockwise path.
+    const std::vector<DimensionGeometry> stop =
+        Dimensions(PlacePolygon(d(), rectangle, {{"BemassungTyp", "Outside"}, {"BemassungAbstand", "20"},
+                                                 {"AnschlagPosition", "3"}}));
+    ASSERT_EQ(2u, stop.size());
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(100, 0), WorldPt(100, 50)}), stop[0].points);
+    EXPECT_EQ(20, stop[0].startOffset);
+    EXPECT_EQ(1, stop[0].orientation);
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(100, 50), WorldPt(0, 50)}), stop[1].points);
+    EXPECT_EQ(20, stop[1].startOffset);
+
+    // The slanted edge by its projections through the corner (100, 50) on the counter-clockwise path; the
+    // inside length of the vertical edge turned and moved by the negated distance away from x = 0.
+    MCObjectHandle inside = PlacePolygon(d(), rightTriangle, {{"BemassungTyp", "Inside"}, {"BemassungAbstand", "20"}});
+    const std::vector<DimensionGeometry> slanted = Dimensions(inside);
+    ASSERT_EQ(2u, slanted.size());
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(100, 0), WorldPt(100, 50)}), slanted[0].points);
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(100, 50), WorldPt(0, 50)}), slanted[1].points);
+    EXPECT_EQ(1, slanted[0].orientation);
+    EXPECT_EQ(0, slanted[1].orientation);
+    const std::vector<MCObjectHandle> texts = Members(inside, ObjectType::kText);
+    ASSERT_EQ(2u, texts.size());
+    TransformMatrix m;
+    d().GetMatrix(texts[1], m);
+    EXPECT_NEAR(1, m.v[1], 1e-12);
+    EXPECT_NEAR(20, d().GetLocation2D(texts[1]).x, 1e-9);
+}
+
+TEST_F(NCDrillingGroupsTest, RectangleWorkpieceLengthAndWidth)
+{
+    const struct {
+        const char* xKind;
+        const char* xMirror;
+        const char* yKind;
+        const char* yMirror;
+        std::vector<WorldPt> points;
+        double offset;
+        int16_t code;
+    } kCases[] = {
+        {"Outside", "False", "None", "False", {{0, 200}, {600, 200}}, 50, 0},
+        {"Outside", "True", "None", "False", {{0, -200}, {600, -200}}, -50, 0},
+        {"None", "False", "Outside", "False", {{0, 200}, {0, -200}}, -50, 1},
+        {"None", "False", "Outside", "True", {{600, 200}, {600, -200}}, 50, 1},
+    };
+    for (const auto& c : kCases) {
+        MCObjectHandle object = Place("LW NC Workpiece Rectangle",
+                                      {{"LineLength", "600"}, {"BoxWidth", "400"}, {"BemassungXTyp", c.xKind},
+                                       {"BemassungXSpiegeln", c.xMirror}, {"BemassungXAbstand", "50"},
+                                       {"BemassungYTyp", c.yKind}, {"BemassungYSpiegeln", c.yMirror},
+                                       {"BemassungYAbstand", "50"}});
+        const std::vector<DimensionGeometry> dims = Dimensions(object);
+        ASSERT_EQ(1u, dims.size()) << c.xKind << c.xMirror << c.yKind << c.yMirror;
+        EXPECT_EQ(c.points, dims[0].points);
+        EXPECT_EQ(c.offset, dims[0].startOffset);
+        EXPECT_EQ(c.code, dims[0].orientation);
+    }
+    // Inside: the length texts; baseline and chain draw nothing.
+    MCObjectHandle inside = Place("LW NC Workpiece Rectangle", {{"LineLength", "600"}, {"BoxWidth", "400"},
+                                                                {"BemassungXTyp", "Inside"}, {"BemassungXAbstand", "50"},
+                                                                {"BemassungYTyp", "Inside"}, {"BemassungYAbstand", "30"}});
+    const std::vector<MCObjectHandle> texts = Members(inside, ObjectType::kText);
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_NEAR(150, d().GetLocation2D(texts[0]).y, 1e-9);
+    EXPECT_NEAR(30, d().GetLocation2D(texts[1]).x, 1e-9);
+    MCObjectHandle none = Place("LW NC Workpiece Rectangle", {{"LineLength", "600"}, {"BoxWidth", "400"},
+                                                              {"BemassungXTyp", "Baseline Dimension"},
+                                                              {"BemassungYTyp", "Chain Dimension"}});
+    EXPECT_TRUE(Dimensions(none).empty());
+    EXPECT_TRUE(Members(none, ObjectType::kText).empty());
+}
