@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "core/ProgramFolders.h"
+#include "sdk/NativePath.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
+#include "LWNCBoards/draw/NCDrillingPatternObject.h"
 #include "LWNCBoards/draw/NCGridDrillingObject.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "host/document/HostDrawing.h"
@@ -319,4 +322,136 @@ TEST_F(NCDrillingGroupsTest, RectangleWorkpieceLengthAndWidth)
                                                               {"BemassungYTyp", "Chain Dimension"}});
     EXPECT_TRUE(Dimensions(none).empty());
     EXPECT_TRUE(Members(none, ObjectType::kText).empty());
+}
+
+namespace {
+
+// A pattern line: diameter, x, y, ten unread fields, depth, index.
+std::string PatternLine(const char* d, const char* x, const char* y, const char* depth, const char* index = "")
+{
+    return std::string(d) + "\t" + x + "\t" + y + "\t\t\t\t\t\t\t\t\t\t\t" + depth + "\t" + index + "\r\n";
+}
+
+class NCDrillingPatternTest : public NCDrillingGroupsTest {
+protected:
+    void SetUp() override
+    {
+        NCDrillingGroupsTest::SetUp();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        WritePattern("Row.txt", PatternLine("5", "0", "0", "12") + PatternLine("8", "32", "0", "12") +
+                                    PatternLine("10", "64", "0", "12"));
+        WritePattern("Column.txt", PatternLine("8", "0", "0", "12") + PatternLine("8", "0", "20", "12") +
+                                       PatternLine("8", "40", "0", "12"));
+        WritePattern("Mixed.txt", PatternLine("8", "10", "50", "12") + PatternLine("8", "20", "", "12") +
+                                      PatternLine("8", "30", "60", "12", "-1"));
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        NCDrillingGroupsTest::TearDown();
+    }
+    void WritePattern(const std::string& name, const std::string& content)
+    {
+        WriteFileBytes(NativePath::ToNative(GetDataFolder() + "Fittings\\DrillingPatterns\\" + TXString(name)), content);
+    }
+    std::vector<MCObjectHandle> Children(MCObjectHandle pattern) { return Members(pattern, ObjectType::kPluginObject); }
+    WorldPt At(MCObjectHandle child)
+    {
+        TransformMatrix m;
+        d().GetMatrix(child, m);
+        return WorldPt(m.Offset().x, m.Offset().y);
+    }
+};
+
+}  // namespace
+
+TEST_F(NCDrillingPatternTest, ChainAndBaselineRunsOverTheChildren)
+{
+    const struct {
+        const char* kind;
+        std::vector<std::pair<WorldPt, WorldPt>> spans;
+        std::vector<double> offsets;
+    } kKinds[] = {
+        // E is the row's y plus the largest radius of the later drillings, 5.
+        {"Chain Dimension", {{{0, 0}, {32, 0}}, {{32, 0}, {64, 0}}}, {15, 15}},
+        {"Baseline Dimension", {{{0, 0}, {32, 0}}, {{0, 0}, {64, 0}}}, {15, 25}},
+        {"Inside", {}, {}},
+    };
+    for (const auto& k : kKinds) {
+        MCObjectHandle pattern = Place("LW NC Drilling Pattern", {{"BohrBildTyp", "Row"}, {"TypBemassung", k.kind},
+                                                                  {"ShowXBemassung", "True"}, {"AbstandBemassung", "10"}});
+        ASSERT_EQ(3u, Children(pattern).size()) << k.kind;
+        const std::vector<DimensionGeometry> dims = Dimensions(pattern);
+        ASSERT_EQ(k.spans.size(), dims.size()) << k.kind;
+        for (size_t i = 0; i < dims.size(); ++i) {
+            EXPECT_EQ((std::vector<WorldPt>{k.spans[i].first, k.spans[i].second}), dims[i].points) << k.kind << i;
+            EXPECT_EQ(k.offsets[i], dims[i].startOffset) << k.kind << i;
+            EXPECT_EQ(1, dims[i].orientation);
+            EXPECT_EQ(WorldPt(1, 0), dims[i].direction);
+        }
+    }
+    // Two drillings on one x are dimensioned once: the upper one, or the lower one mirrored.
+    for (const char* mirror : {"False", "True"}) {
+        MCObjectHandle pattern = Place("LW NC Drilling Pattern",
+                                       {{"BohrBildTyp", "Column"}, {"TypBemassung", "Chain Dimension"},
+                                        {"ShowXBemassung", "True"}, {"XBemassungSpiegeln", mirror}});
+        const std::vector<DimensionGeometry> dims = Dimensions(pattern);
+        ASSERT_EQ(1u, dims.size()) << mirror;
+        EXPECT_EQ(WorldPt(0, std::string(mirror) == "True" ? 0 : 20), dims[0].points[0]) << mirror;
+    }
+    // Along y the x run takes the leftmost point of each y; the offsets run to the left.
+    MCObjectHandle y = Place("LW NC Drilling Pattern", {{"BohrBildTyp", "Column"}, {"TypBemassung", "Chain Dimension"},
+                                                        {"ShowYBemassung", "True"}, {"AbstandBemassung", "10"}});
+    const std::vector<DimensionGeometry> dims = Dimensions(y);
+    ASSERT_EQ(1u, dims.size());
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(0, 0), WorldPt(0, 20)}), dims[0].points);
+    EXPECT_EQ(-14, dims[0].startOffset);
+    EXPECT_EQ(0, dims[0].orientation);
+}
+
+TEST_F(NCDrillingPatternTest, ChildrenMirroredPunchedAndNeverPiledUp)
+{
+    MCObjectHandle pattern = Place("LW NC Drilling Pattern", {{"BohrBildTyp", "Mixed"}, {"XSpiegeln", "True"},
+                                                              {"LinienGruppe", "0.5"}});
+    // The incomplete line is skipped; the negative index makes a centre punch.
+    std::vector<MCObjectHandle> children = Children(pattern);
+    ASSERT_EQ(2u, children.size());
+    EXPECT_EQ(WorldPt(10, -50), At(children[0]));
+    EXPECT_EQ(WorldPt(30, -60), At(children[1]));
+    ASSERT_EQ(1u, Members(children[0], ObjectType::kOval).size());
+    EXPECT_EQ(20, d().GetLineWeight(Members(children[0], ObjectType::kOval)[0]));
+    EXPECT_TRUE(Members(children[1], ObjectType::kOval).empty());
+    EXPECT_EQ(TXString("0.5"), PIOBaseHandler(children[1]).GetText("LinienGruppe"));
+    PIOBaseHandler(pattern).SetBool("YSpiegeln", true);
+    d().ResetObject(pattern);
+    d().ResetObject(pattern);
+    children = Children(pattern);
+    ASSERT_EQ(2u, children.size());
+    EXPECT_EQ(WorldPt(-10, -50), At(children[0]));
+
+    // The line group "0,7" (with a comma) reads as the 28/14 weights.
+    MCObjectHandle comma = Place("LW NC Drilling Pattern", {{"BohrBildTyp", "Row"}, {"LinienGruppe", "0,7"}});
+    EXPECT_EQ(28, d().GetLineWeight(Members(Children(comma).at(0), ObjectType::kOval).at(0)));
+}
+
+TEST_F(NCDrillingPatternTest, EmptyMissingAndUnsafeNamesDrawTheirLabel)
+{
+    const struct {
+        const char* name;
+        const char* label;
+    } kNames[] = {{"", "No drilling pattern given."},
+                  {"Nothing", "Drilling pattern \"Nothing\" not found."},
+                  {"../Row", "Drilling pattern \"../Row\" not found."},
+                  {"/etc/passwd", "Drilling pattern \"/etc/passwd\" not found."},
+                  {"C:\\Row", "Drilling pattern \"C:\\Row\" not found."}};
+    for (const auto& n : kNames) {
+        MCObjectHandle pattern = Place("LW NC Drilling Pattern", {{"BohrBildTyp", n.name}});
+        EXPECT_TRUE(Children(pattern).empty()) << n.name;
+        EXPECT_EQ(1u, Members(pattern, ObjectType::kLocus2D).size()) << n.name;
+        const std::vector<MCObjectHandle> texts = Members(pattern, ObjectType::kText);
+        ASSERT_EQ(1u, texts.size()) << n.name;
+        EXPECT_EQ(TXString(n.label), d().GetText(texts[0]));
+        EXPECT_EQ(WorldPt(5, 0), d().GetLocation2D(texts[0]));
+    }
 }

@@ -7,6 +7,7 @@
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
 #include "LWNCBoards/draw/NCConcealedHingeObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
+#include "LWNCBoards/draw/NCDrillingPatternObject.h"
 #include "LWNCBoards/draw/NCGridDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
@@ -605,7 +606,10 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"DuebelBemassung", R}, {"Duebel2Bemassung", R}}},
         {"LW NC Drilling Pattern", kLegacyDrillingPattern,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"BohrBildTyp", T}, {"YSpiegeln", B},
-          {"Baugruppe", L}, {"ArtikelNr", T}, {"TypBemassung", T}}},
+          {"Baugruppe", L}, {"ArtikelNr", T}, {"TypBemassung", T}, {"LinienGruppe", T}, {"XSpiegeln", B},
+          {"AbstandBemassung", R}, {"ShowXBemassung", B}, {"XBemassungSpiegeln", B}, {"ShowYBemassung", B},
+          {"YBemassungSpiegeln", B}, {"Typ", T}, {"TypBD", T}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T},
+          {"Hide3D", B}, {"ControlPoint01X", R}, {"ControlPoint01Y", R}}},
         {"LW NC Grid Drilling", kLegacyGridDrilling,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Durchmesser", R}, {"LineLength", R}, {"BoxWidth", R}, {"Raster", R},
           {"Start", R}, {"Ende", R}, {"BohrTiefe", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T},
@@ -694,7 +698,7 @@ const std::vector<Popup>& DrawnPopups()
         {"LinienGruppe", {"0.7", "0.5"}}, {"KlasseBemassung", kClasses}, {"KlasseBemassungXY", kClasses},
         {"KlasseAnschlag", kClasses}, {"AnschlagSymbolTyp", {"None", "Standard", "Custom"}},
         {"AnschlagPosition", {"1", "2", "3", "4"}},
-        {"TDuebelPosition", kDirections}};
+        {"TDuebelPosition", kDirections}, {"TypBemassung", kDimensionKinds}};
     return kPopups;
 }
 
@@ -768,6 +772,10 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
                                          &NCConcealedHingeObject::PrepareWidgets};
     if (type.EqualExact("LW NC Concealed Hinge"))
         return &kHinge;
+    static const NCObjectHandlers kPattern{&NCDrillingPatternObject::Reset, &NCDrillingPatternObject::InitWidgets,
+                                           &NCDrillingPatternObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Drilling Pattern"))
+        return &kPattern;
     return nullptr;
 }
 
