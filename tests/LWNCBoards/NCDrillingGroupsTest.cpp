@@ -455,3 +455,49 @@ TEST_F(NCDrillingPatternTest, EmptyMissingAndUnsafeNamesDrawTheirLabel)
         EXPECT_EQ(WorldPt(5, 0), d().GetLocation2D(texts[0]));
     }
 }
+
+TEST_F(NCDrillingGroupsTest, ConnectorBoltGrooveAndSecondDrilling)
+{
+    // A bolt nearer than the housing's radius is not drawn: no arrowhead, no side lines.
+    MCObjectHandle near = Place("LW NC Connector", {{"BohrDurchmesser", "15"}, {"BohrTiefe", "12"},
+                                                    {"VerbinderAbstand", "5"}, {"BolzenLaenge", "30"},
+                                                    {"BolzenDurchmesser", "8"}});
+    EXPECT_TRUE(Members(near, ObjectType::kPolygon).empty());
+    EXPECT_EQ(1u, Members(near, ObjectType::kArc).size());
+
+    // The groove runs along +x below the axis whatever the bolt side.
+    for (const char* side : {"Top", "Left", "Right"}) {
+        MCObjectHandle groove = Place("LW NC Connector", {{"BohrDurchmesser", "15"}, {"BohrTiefe", "12"},
+                                                          {"VerbinderAbstand", "20"}, {"BolzenLaenge", "30"},
+                                                          {"BolzenDurchmesser", "8"}, {"VerbinderNut", "True"},
+                                                          {"BolzenPosition", side}});
+        const std::vector<MCObjectHandle> strips = Members(groove, ObjectType::kRectangle);
+        ASSERT_EQ(1u, strips.size()) << side;
+        WorldRect box;
+        d().GetRectangle(strips[0], box);
+        EXPECT_EQ(WorldRect(0, 0, -8, 30), box) << side;
+    }
+
+    // Only a double connector has the second drilling and the drilling distance dimension.
+    const struct {
+        const char* kind;
+        size_t circles, dimensions;
+    } kKinds[] = {{"Single", 1, 3}, {"Double", 2, 5}};
+    for (const auto& k : kKinds) {
+        MCObjectHandle connector =
+            Place("LW NC Connector", {{"VerbinderArt", k.kind}, {"BohrDurchmesser", "15"}, {"BohrTiefe", "12"},
+                                      {"BohrDurchmesser2", "8"}, {"Bohrtiefe2", "10"}, {"BohrAbstand", "25"},
+                                      {"VerbinderAbstand", "20"}, {"BolzenLaenge", "30"}, {"BolzenDurchmesser", "8"},
+                                      {"BolzenPosition", "Right"}, {"Bemassung", "Outside"},
+                                      {"BohrabstandBemasung", "10"}});
+        EXPECT_EQ(k.circles, Circles(connector).size()) << k.kind;
+        const std::vector<DimensionGeometry> dims = Dimensions(connector);
+        ASSERT_EQ(k.dimensions, dims.size()) << k.kind;
+        if (k.circles == 2) {
+            EXPECT_EQ(WorldPt(-25, 0), Circles(connector)[1]);
+            EXPECT_EQ((std::vector<WorldPt>{WorldPt(0, 0), WorldPt(-25, 0)}), dims.back().points);
+            EXPECT_EQ(17.5, dims.back().startOffset);
+            EXPECT_EQ(1, dims.back().orientation);
+        }
+    }
+}

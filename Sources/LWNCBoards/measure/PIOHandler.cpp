@@ -6,6 +6,7 @@
 
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
 #include "LWNCBoards/draw/NCConcealedHingeObject.h"
+#include "LWNCBoards/draw/NCConnectorObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCDrillingPatternObject.h"
 #include "LWNCBoards/draw/NCGridDrillingObject.h"
@@ -593,7 +594,10 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"BolzenPosition", T}, {"VerbinderAbstand", R}, {"ArtikelNrVerbinder", T}, {"ArtikelNrBolzen", T},
           {"PositionZ", R}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandXBemassung", B},
           {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"VerbinderNut", B},
-          {"AbstandYEinblenden", B}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R}}},
+          {"AbstandYEinblenden", B}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R},
+          {"LinienGruppe", T}, {"WinkelInnenMass", R}, {"AussenBemassung", T}, {"DoppelAusenBemasung", T},
+          {"VerbinderBemassung", R}, {"DoppelBemassung", R}, {"BohrabstandBemasung", R}, {"BolzenBemassung", R},
+          {"BemassungSpiegeln", B}}},
         {"LW NC Concealed Hinge", kLegacyHinge,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R},
           {"ControlPoint01X", R}, {"ControlPoint01Y", R}, {"TopfPosition", T}, {"BohrTiefe", R}, {"ArtikelNr", T},
@@ -698,7 +702,8 @@ const std::vector<Popup>& DrawnPopups()
         {"LinienGruppe", {"0.7", "0.5"}}, {"KlasseBemassung", kClasses}, {"KlasseBemassungXY", kClasses},
         {"KlasseAnschlag", kClasses}, {"AnschlagSymbolTyp", {"None", "Standard", "Custom"}},
         {"AnschlagPosition", {"1", "2", "3", "4"}},
-        {"TDuebelPosition", kDirections}, {"TypBemassung", kDimensionKinds}};
+        {"TDuebelPosition", kDirections}, {"TypBemassung", kDimensionKinds},
+        {"BolzenPosition", kDirections}, {"DoppelAusenBemasung", kDirections}, {"VerbinderArt", {"Single", "Double"}}};
     return kPopups;
 }
 
@@ -776,6 +781,10 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
                                            &NCDrillingPatternObject::PrepareWidgets};
     if (type.EqualExact("LW NC Drilling Pattern"))
         return &kPattern;
+    static const NCObjectHandlers kConnector{&NCConnectorObject::Reset, &NCConnectorObject::InitWidgets,
+                                             &NCConnectorObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Connector"))
+        return &kConnector;
     return nullptr;
 }
 
