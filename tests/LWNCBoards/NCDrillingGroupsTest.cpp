@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "HostFixture.h"
 #include "core/ProgramFolders.h"
 #include "sdk/NativePath.h"
+#include "LWNCBoards/draw/NCConcealedHingeObject.h"
+#include "LWNCBoards/draw/NCConnectorObject.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCDrillingPatternObject.h"
 #include "LWNCBoards/draw/NCGridDrillingObject.h"
@@ -21,6 +25,43 @@
 #include "sdk/IHostPluginObjects.h"
 
 namespace {
+
+// A widget list that refuses the parameters the object's type lacks, as the host does.
+class Widgets : public IWidgetProvider {
+public:
+    explicit Widgets(MCObjectHandle object) : fObject(object) {}
+    WidgetDefinition* GetWidgetByID(int32_t id) override
+    {
+        auto it = widgets.find(id);
+        return it == widgets.end() ? nullptr : &it->second;
+    }
+    int32_t AddParameterWidget(int32_t id, const TXString& parameter) override
+    {
+        if (PIOBaseHandler(fObject).GetFieldIndex(parameter) <= 0 || widgets.count(id))
+            return 1;
+        order.push_back(id);
+        widgets[id] = WidgetDefinition{id, WidgetKind::kParameter, "", true, true, parameter, nullptr};
+        return 0;
+    }
+    int32_t AddWidget(int16_t, int32_t, const TXString&) override { return 1; }
+    TXString GetButtonText(int32_t) override { return {}; }
+    bool Visible(int32_t id) { return GetWidgetByID(id) && GetWidgetByID(id)->visible; }
+
+    std::map<int32_t, WidgetDefinition> widgets;
+    std::vector<int32_t> order;
+
+private:
+    MCObjectHandle fObject;
+};
+
+std::vector<int32_t> Ids(int32_t first, int32_t last, std::initializer_list<int32_t> without = {})
+{
+    std::vector<int32_t> ids;
+    for (int32_t id = first; id <= last; ++id)
+        if (std::find(without.begin(), without.end(), id) == without.end())
+            ids.push_back(id);
+    return ids;
+}
 
 class NCDrillingGroupsTest : public HostFixture {
 protected:
@@ -499,5 +540,48 @@ TEST_F(NCDrillingGroupsTest, ConnectorBoltGrooveAndSecondDrilling)
             EXPECT_EQ(17.5, dims.back().startOffset);
             EXPECT_EQ(1, dims.back().orientation);
         }
+    }
+}
+
+TEST_F(NCDrillingGroupsTest, EveryWidgetOfTheGroupsHasItsParameterAndShowsByItsSettings)
+{
+    using Init = int32_t (*)(MCObjectHandle, IWidgetProvider*);
+    using Prepare = int32_t (*)(MCObjectHandle, IWidgetProvider*, const char*);
+    std::vector<int32_t> hinge = Ids(101, 113);
+    for (int32_t id : {118, 119, 120, 121, 114, 115, 116, 122, 123, 124, 125})
+        hinge.push_back(id);
+    const struct {
+        const char* type;
+        Init init;
+        Prepare prepare;
+        std::vector<int32_t> order;
+        std::vector<std::pair<const char*, const char*>> values;
+        std::vector<int32_t> shown, hidden;
+    } kKinds[] = {
+        {"LW NC Grid Drilling", &NCGridDrillingObject::InitWidgets, &NCGridDrillingObject::PrepareWidgets,
+         Ids(101, 119), {{"Bemassung", "Outside"}}, {112, 111, 113, 114, 115, 118}, {110, 116, 117, 119}},
+        {"LW NC Concealed Hinge", &NCConcealedHingeObject::InitWidgets, &NCConcealedHingeObject::PrepareWidgets,
+         hinge, {{"TopfDuebel", "True"}, {"Bemassung", "Inside"}, {"ControlPoint01X", "20"}, {"AbstandYBemassung", "True"}},
+         {107, 108, 113, 118, 120, 121, 122, 124}, {119, 123, 125}},
+        {"LW NC Connector", &NCConnectorObject::InitWidgets, &NCConnectorObject::PrepareWidgets,
+         Ids(101, 134, {130}), {{"VerbinderArt", "Single"}, {"Bemassung", "Outside"}},
+         {119, 120, 121, 125, 131}, {107, 108, 109, 118, 122, 123, 124, 126, 133}},
+        {"LW NC Drilling Pattern", &NCDrillingPatternObject::InitWidgets, &NCDrillingPatternObject::PrepareWidgets,
+         Ids(101, 114), {{"TypBemassung", "Chain Dimension"}, {"ShowXBemassung", "True"}, {"Typ", "User-defined"}},
+         {106, 107, 108, 109, 112, 113}, {110, 114}},
+    };
+    for (const auto& k : kKinds) {
+        MCObjectHandle object = Place(k.type, {});
+        Widgets w(object);
+        EXPECT_EQ(0, k.init(object, &w)) << k.type;
+        EXPECT_EQ(k.order, w.order) << k.type;
+        PIOBaseHandler h(object);
+        for (const auto& [name, value] : k.values)
+            h.SetText(name, value);
+        EXPECT_EQ(ObjectEventAnswer::kWidgetsPrepared, k.prepare(object, &w, "")) << k.type;
+        for (int32_t id : k.shown)
+            EXPECT_TRUE(w.Visible(id)) << k.type << " " << id;
+        for (int32_t id : k.hidden)
+            EXPECT_FALSE(w.Visible(id)) << k.type << " " << id;
     }
 }
