@@ -66,22 +66,6 @@ void NCObjectHingeDrawer::SetDimensions(int32_t kind, int32_t cupSide, int32_t d
     fPositionDimensionDistance = positionDistance;
 }
 
-void NCObjectHingeDrawer::SetClasses(const TXString& dimensionClass, const TXString& xyClass)
-{
-    fDimensionClass = dimensionClass;
-    fXYClass = xyClass;
-}
-
-void NCObjectHingeDrawer::SetXYDimensions(const WorldPt& controlPoint, bool showX, double xOffset, bool showY,
-                                          double yOffset)
-{
-    fControlPoint = controlPoint;
-    fShowX = showX;
-    fXOffset = xOffset;
-    fShowY = showY;
-    fYOffset = yOffset;
-}
-
 void NCObjectHingeDrawer::Draw()
 {
     const bool realDowels = fDowels && !(IsNearlyEqual(fDowelDiameter, 0) && IsNearlyEqual(fDowelDepth, 0));
@@ -130,7 +114,7 @@ void NCObjectHingeDrawer::Draw()
                             fDimensionClass);
         position.DrawLinear();
     }
-    NCDrawXYDimensions(fPosition, fControlPoint, fShowX, fXOffset, fShowY, fYOffset, fXYClass);
+    fXY.Draw(fPosition, fXYClass);
 }
 
 void NCConcealedHingeObject::Reset(MCObjectHandle object)
@@ -149,8 +133,8 @@ void NCConcealedHingeObject::Reset(MCObjectHandle object)
                          p.Real("TopfBemassung"), p.Real("DuebelBemassung"), p.Real("Duebel2Bemassung"));
     drawer.SetClasses(NCResolveDimensionClass(p.Text("KlasseBemassung"), p.Text("KlasseBemassungBD")),
                       NCResolveDimensionClass(p.Text("KlasseBemassungXY"), p.Text("KlasseBemassungXYBD")));
-    drawer.SetXYDimensions(p.ControlPoint(), p.Bool("AbstandXBemassung"), p.Real("BemassungXAbstand"),
-                           p.Bool("AbstandYBemassung"), p.Real("BemassungYAbstand"));
+    drawer.SetXYDimensions({p.ControlPoint(), p.Bool("AbstandXBemassung"), p.Real("BemassungXAbstand"),
+                            p.Bool("AbstandYBemassung"), p.Real("BemassungYAbstand")});
     drawer.Draw();
 }
 

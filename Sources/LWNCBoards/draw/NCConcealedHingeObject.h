@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "LWNCBoards/draw/NCXYDistances.h"
 #include "sdk/IPluginObjectEvents.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -19,8 +20,12 @@ public:
     void SetDowels(bool dowels, double diameter, double depth, double rowDistance, double spacing, int32_t side);
     void SetDimensions(int32_t kind, int32_t cupSide, int32_t dowelSide, double insideAngle, double cupDistance,
                        double dowelDistance, double positionDistance);
-    void SetClasses(const TXString& dimensionClass, const TXString& xyClass);
-    void SetXYDimensions(const WorldPt& controlPoint, bool showX, double xOffset, bool showY, double yOffset);
+    void SetClasses(const TXString& dimensionClass, const TXString& xyClass)
+    {
+        fDimensionClass = dimensionClass;
+        fXYClass = xyClass;
+    }
+    void SetXYDimensions(const NCXYDistances& distances) { fXY = distances; }
     void Draw();
 
     const WorldPt& FirstDowel() const { return fFirstDowel; }
@@ -28,7 +33,6 @@ public:
 
 private:
     WorldPt fPosition{0, 0};
-    WorldPt fControlPoint{0, 0};
     double fCupDiameter = 35;
     double fCupDepth = 10;
     double fEdgeDistance = 20;
@@ -52,10 +56,7 @@ private:
     double fCupDimensionDistance = 30;
     double fDowelDimensionDistance = 30;
     double fPositionDimensionDistance = 30;
-    bool fShowX = false;
-    double fXOffset = 0;
-    bool fShowY = false;
-    double fYOffset = 0;
+    NCXYDistances fXY;
     TXString fDimensionClass;
     TXString fXYClass;
 };

@@ -74,22 +74,6 @@ void NCObjectConnectorDrawer::SetDimensions(int32_t kind, int32_t outsideSide, i
     fMirrorDiameter = true;
 }
 
-void NCObjectConnectorDrawer::SetClasses(const TXString& dimensionClass, const TXString& xyClass)
-{
-    fDimensionClass = dimensionClass;
-    fXYClass = xyClass;
-}
-
-void NCObjectConnectorDrawer::SetXYDimensions(const WorldPt& controlPoint, bool showX, double xOffset, bool showY,
-                                              double yOffset)
-{
-    fControlPoint = controlPoint;
-    fShowX = showX;
-    fXOffset = xOffset;
-    fShowY = showY;
-    fYOffset = yOffset;
-}
-
 void NCObjectConnectorDrawer::Draw()
 {
     const double r = fDiameter / 2;
@@ -140,7 +124,7 @@ void NCObjectConnectorDrawer::Draw()
             distance.DrawLinear();
         }
     }
-    NCDrawXYDimensions(fPosition, fControlPoint, fShowX, fXOffset, fShowY, fYOffset, fXYClass);
+    fXY.Draw(fPosition, fXYClass);
 }
 
 void NCConnectorObject::Reset(MCObjectHandle object)
@@ -160,8 +144,8 @@ void NCConnectorObject::Reset(MCObjectHandle object)
                          p.Real("BolzenBemassung"), p.Bool("BemassungSpiegeln"));
     drawer.SetClasses(NCResolveDimensionClass(p.Text("KlasseBemassung"), p.Text("KlasseBemassungBD")),
                       NCResolveDimensionClass(p.Text("KlasseBemassungXY"), p.Text("KlasseBemassungXYBD")));
-    drawer.SetXYDimensions(p.ControlPoint(), p.Bool("AbstandXEinblenden"), p.Real("AbstandX"),
-                           p.Bool("AbstandYEinblenden"), p.Real("AbstandY"));
+    drawer.SetXYDimensions({p.ControlPoint(), p.Bool("AbstandXEinblenden"), p.Real("AbstandX"),
+                            p.Bool("AbstandYEinblenden"), p.Real("AbstandY")});
     drawer.Draw();
 }
 

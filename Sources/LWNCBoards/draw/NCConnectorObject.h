@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "LWNCBoards/draw/NCXYDistances.h"
 #include "sdk/IPluginObjectEvents.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -22,13 +23,16 @@ public:
     void SetDimensions(int32_t kind, int32_t outsideSide, int32_t secondOutsideSide, double insideAngle,
                        double firstDistance, double secondDistance, double drillingDistance, double boltDistance,
                        bool mirror);
-    void SetClasses(const TXString& dimensionClass, const TXString& xyClass);
-    void SetXYDimensions(const WorldPt& controlPoint, bool showX, double xOffset, bool showY, double yOffset);
+    void SetClasses(const TXString& dimensionClass, const TXString& xyClass)
+    {
+        fDimensionClass = dimensionClass;
+        fXYClass = xyClass;
+    }
+    void SetXYDimensions(const NCXYDistances& distances) { fXY = distances; }
     void Draw();
 
 private:
     WorldPt fPosition{0, 0};
-    WorldPt fControlPoint{0, 0};
     double fDiameter = 15;
     double fDepth = 10;
     double fRotation = 0;
@@ -59,10 +63,7 @@ private:
     bool fFrontDimensions = false;
     bool fMirror = false;
     bool fMirrorDiameter = false;
-    bool fShowX = false;
-    double fXOffset = 0;
-    bool fShowY = false;
-    double fYOffset = 0;
+    NCXYDistances fXY;
     TXString fDimensionClass;
     TXString fXYClass;
 };
