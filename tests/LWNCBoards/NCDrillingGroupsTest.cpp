@@ -304,6 +304,15 @@ TEST_F(NCDrillingGroupsTest, PolygonWorkpieceEdgesAndAngles)
     EXPECT_EQ(1, stop[0].orientation);
     EXPECT_EQ((std::vector<WorldPt>{WorldPt(100, 50), WorldPt(0, 50)}), stop[1].points);
     EXPECT_EQ(20, stop[1].startOffset);
+    // The same outline drawn clockwise: the same corner, its edges taken the other way, still outwards.
+    const std::vector<DimensionGeometry> clockwise =
+        Dimensions(PlacePolygon(d(), {{0, 0}, {0, 50}, {100, 50}, {100, 0}},
+                                {{"BemassungTyp", "Outside"}, {"BemassungAbstand", "20"}, {"AnschlagPosition", "3"}}));
+    ASSERT_EQ(2u, clockwise.size());
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(0, 50), WorldPt(100, 50)}), clockwise[0].points);
+    EXPECT_EQ(20, clockwise[0].startOffset);
+    EXPECT_EQ((std::vector<WorldPt>{WorldPt(100, 50), WorldPt(100, 0)}), clockwise[1].points);
+    EXPECT_EQ(20, clockwise[1].startOffset);
 
     // The slanted edge by its projections through the corner (100, 50) on the counter-clockwise path; the
     // inside length of the vertical edge turned and moved by the negated distance away from x = 0.
