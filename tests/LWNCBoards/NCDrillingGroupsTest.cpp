@@ -566,24 +566,28 @@ TEST_F(NCDrillingGroupsTest, EveryWidgetOfTheGroupsHasItsParameterAndShowsByItsS
         std::vector<int32_t> order;
         std::vector<std::pair<const char*, const char*>> values;
         std::vector<int32_t> shown, hidden;
+        int32_t classWidget;
     } kKinds[] = {
         {"LW NC Grid Drilling", &NCGridDrillingObject::InitWidgets, &NCGridDrillingObject::PrepareWidgets,
-         Ids(101, 119), {{"Bemassung", "Outside"}}, {112, 111, 113, 114, 115, 118}, {110, 116, 117, 119}},
+         Ids(101, 119), {{"Bemassung", "Outside"}}, {112, 111, 113, 114, 115, 118}, {110, 116, 117, 119}, 118},
         {"LW NC Concealed Hinge", &NCConcealedHingeObject::InitWidgets, &NCConcealedHingeObject::PrepareWidgets,
          hinge, {{"TopfDuebel", "True"}, {"Bemassung", "Inside"}, {"ControlPoint01X", "20"}, {"AbstandYBemassung", "True"}},
-         {107, 108, 113, 118, 120, 121, 122, 124}, {119, 123, 125}},
+         {107, 108, 113, 118, 120, 121, 122, 124}, {119, 123, 125}, 122},
         {"LW NC Connector", &NCConnectorObject::InitWidgets, &NCConnectorObject::PrepareWidgets,
          Ids(101, 134, {130}), {{"VerbinderArt", "Single"}, {"Bemassung", "Outside"}},
-         {119, 120, 121, 125, 131}, {107, 108, 109, 118, 122, 123, 124, 126, 133}},
+         {119, 120, 121, 125, 131}, {107, 108, 109, 118, 122, 123, 124, 126, 133}, 131},
         {"LW NC Drilling Pattern", &NCDrillingPatternObject::InitWidgets, &NCDrillingPatternObject::PrepareWidgets,
          Ids(101, 114), {{"TypBemassung", "Chain Dimension"}, {"ShowXBemassung", "True"}, {"Typ", "User-defined"}},
-         {106, 107, 108, 109, 112, 113}, {110, 114}},
+         {106, 107, 108, 109, 112, 113}, {110, 114}, 113},
     };
     for (const auto& k : kKinds) {
         MCObjectHandle object = Place(k.type, {});
         Widgets w(object);
         EXPECT_EQ(0, k.init(object, &w)) << k.type;
         EXPECT_EQ(k.order, w.order) << k.type;
+        // Fresh from the record the dimension kind is empty, which reads as "None": no class widget.
+        k.prepare(object, &w, "");
+        EXPECT_FALSE(w.Visible(k.classWidget)) << k.type;
         PIOBaseHandler h(object);
         for (const auto& [name, value] : k.values)
             h.SetText(name, value);

@@ -167,7 +167,8 @@ int32_t NCConcealedHingeObject::PrepareWidgets(MCObjectHandle object, IWidgetPro
     SetWidgetVisible(120, widgets, c);
     SetWidgetVisible(119, widgets, c && showX);
     SetWidgetVisible(121, widgets, c && showY);
-    const bool dimensionClass = !(kind == "None");
+    // An empty popup reads as its first entry, "None".
+    const bool dimensionClass = !(kind.IsEmpty() || kind == "None");
     SetWidgetVisible(122, widgets, dimensionClass);
     SetWidgetVisible(123, widgets, dimensionClass && p.Text("KlasseBemassung") == "User-defined");
     const bool xyClass = c && (showX || showY);

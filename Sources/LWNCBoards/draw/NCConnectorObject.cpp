@@ -172,7 +172,8 @@ int32_t NCConnectorObject::PrepareWidgets(MCObjectHandle object, IWidgetProvider
     const NCParameters p(object, typeName && *typeName ? typeName : kTypeName);
     const bool twin = p.Text("VerbinderArt") == "Double";
     const TXString kind = p.Text("Bemassung");
-    const bool any = !(kind == "None"), outside = kind == "Outside";
+    // An empty popup reads as its first entry, "None".
+    const bool any = !(kind.IsEmpty() || kind == "None"), outside = kind == "Outside";
     const bool c = NCHasControlPoint(p.ControlPoint());
     const bool showX = p.Bool("AbstandXEinblenden"), showY = p.Bool("AbstandYEinblenden");
     for (int32_t id : {107, 108, 109})

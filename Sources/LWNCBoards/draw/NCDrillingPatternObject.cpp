@@ -208,7 +208,9 @@ int32_t NCDrillingPatternObject::InitWidgets(MCObjectHandle object, IWidgetProvi
 int32_t NCDrillingPatternObject::PrepareWidgets(MCObjectHandle object, IWidgetProvider* widgets, const char* typeName)
 {
     const NCParameters p(object, typeName && *typeName ? typeName : kTypeName);
-    const bool d = !(p.Text("TypBemassung") == "None");
+    // An empty popup reads as its first entry, "None".
+    const TXString kind = p.Text("TypBemassung");
+    const bool d = !(kind.IsEmpty() || kind == "None");
     for (int32_t id : {106, 113, 107, 109})
         SetWidgetVisible(id, widgets, d);
     SetWidgetVisible(114, widgets, d && p.Text("KlasseBemassung") == "User-defined");

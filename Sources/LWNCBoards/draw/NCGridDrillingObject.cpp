@@ -134,7 +134,8 @@ int32_t NCGridDrillingObject::PrepareWidgets(MCObjectHandle object, IWidgetProvi
 {
     const NCParameters p(object, typeName && *typeName ? typeName : kTypeName);
     const TXString kind = p.Text("Bemassung");
-    const bool n = !(kind == "None");
+    // An empty popup reads as its first entry, "None".
+    const bool n = !(kind.IsEmpty() || kind == "None");
     SetWidgetVisible(110, widgets, kind == "Inside");
     SetWidgetVisible(112, widgets, kind == "Outside");
     for (int32_t id : {111, 113, 114, 115, 118})
