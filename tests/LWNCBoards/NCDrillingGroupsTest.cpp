@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "core/HostDocumentUnits.h"
 #include "core/ProgramFolders.h"
 #include "sdk/NativePath.h"
 #include "LWNCBoards/draw/NCConcealedHingeObject.h"
@@ -365,6 +366,8 @@ TEST_F(NCDrillingGroupsTest, RectangleWorkpieceLengthAndWidth)
                                                                 {"BemassungYTyp", "Inside"}, {"BemassungYAbstand", "30"}});
     const std::vector<MCObjectHandle> texts = Members(inside, ObjectType::kText);
     ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ(FormatLengthText(600), d().GetText(texts[0]));
+    EXPECT_EQ(FormatLengthText(400), d().GetText(texts[1]));
     EXPECT_NEAR(150, d().GetLocation2D(texts[0]).y, 1e-9);
     EXPECT_NEAR(30, d().GetLocation2D(texts[1]).x, 1e-9);
     MCObjectHandle none = Place("LW NC Workpiece Rectangle", {{"LineLength", "600"}, {"BoxWidth", "400"},
