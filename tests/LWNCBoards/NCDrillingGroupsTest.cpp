@@ -269,6 +269,7 @@ MCObjectHandle PlacePolygon(hostdoc::HostDrawing& d, std::vector<WorldPt> points
 TEST_F(NCDrillingGroupsTest, PolygonWorkpieceEdgesAndAngles)
 {
     const std::vector<WorldPt> rectangle{{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    const std::vector<WorldPt> closedRectangle{{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}};
     const std::vector<WorldPt> rightTriangle{{0, 0}, {100, 0}, {0, 50}};
     const std::vector<WorldPt> triangle{{0, 0}, {100, 0}, {30, 50}};
     const struct {
@@ -278,6 +279,7 @@ TEST_F(NCDrillingGroupsTest, PolygonWorkpieceEdgesAndAngles)
         size_t linear, angular;
     } kCases[] = {
         {&rectangle, "Outside", "True", 2, 0},       {&rightTriangle, "Outside", "False", 4, 0},
+        {&closedRectangle, "Outside", "True", 2, 0},
         {&triangle, "Inside", "True", 4, 3},         {&rectangle, "Baseline Dimension", "False", 0, 0},
         {&triangle, "Chain Dimension", "False", 0, 0},
     };

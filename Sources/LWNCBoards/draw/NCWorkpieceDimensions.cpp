@@ -49,6 +49,9 @@ public:
             if (Doc().GetVertex(path, i, p, type, radius))
                 fPoints.push_back(p);
         }
+        // A last vertex repeating the first only closes the outline: it is no edge and no corner.
+        if (fPoints.size() > 1 && fPoints.back() == fPoints.front())
+            fPoints.pop_back();
         // A degenerate outline (no orientation) counts as not clockwise.
         fClockwise = path && Doc().GetPolygonOrientation(path) == -1;
     }
