@@ -2,16 +2,26 @@
 // dimensions, each reset through its event handler, against creating the same members (circle, four
 // axes, three linear dimensions, their styles) directly in the host. The time per drilling should stay
 // the same from 1,000 to 10,000, and the reset within a small factor of the direct creation.
+// Beside it a drilling pattern of 64 drillings with chain dimensions both ways against 64 single
+// drillings, reset in the same run; the ratio (pattern time over singles time) should stay below 2.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "../support/BenchHost.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/PIOBase.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHostPluginObjects.h"
+#include "sdk/NativePath.h"
 
 namespace {
 
@@ -74,7 +84,65 @@ void BM_CreateMembersDirectly(benchmark::State& state)
     InstallHost(b.previous);
 }
 
+// A pattern file of 64 drillings of 8 mm on an 8 by 8 grid of 32 mm, read as "Bench".
+void WriteBenchPattern()
+{
+    const std::filesystem::path file(NativePath::ToNative(GetDataFilePath(
+        GetNameString(kNameFittings) + "\\" + GetNameString(kNameDrillingPatterns) + "\\Bench.txt")).c_str());
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 64; ++i)
+        out << "8\t" << i % 8 * 32 << "\t" << i / 8 * 32 << "\t\t\t\t\t\t\t\t\t\t\t12\t\r\n";
+}
+
+void BM_PatternAgainstSingleDrillings(benchmark::State& state)
+{
+    BenchHost b("lw-bench-ncobjects-pattern");
+    ResetProgramFolders();
+    SetUpProgramFolders();
+    RegisterNCObjectTypes();
+    WriteBenchPattern();
+    hostdoc::HostDrawing& d = b.host.drawing();
+    MCObjectHandle pattern = d.CreatePluginObject("LW NC Drilling Pattern", WorldPt(0, 0), 0);
+    PIOBaseHandler p(pattern);
+    p.SetText("BohrBildTyp", "Bench");
+    p.SetText("TypBemassung", "Chain Dimension");
+    p.SetBool("ShowXBemassung", true);
+    p.SetBool("ShowYBemassung", true);
+    p.SetReal("AbstandBemassung", 10);
+    std::vector<MCObjectHandle> singles;
+    for (int i = 0; i < 64; ++i) {
+        MCObjectHandle h = d.CreatePluginObject("LW NC Drilling", WorldPt(1000 + i % 8 * 32.0, i / 8 * 32.0), 0);
+        PIOBaseHandler s(h);
+        s.SetReal("Durchmesser", 8);
+        s.SetReal("BohrTiefe", 12);
+        s.SetReal("BohrWinkel", 90);
+        singles.push_back(h);
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration patternTime{}, singlesTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        d.ResetObject(pattern);
+        const Clock::time_point middle = Clock::now();
+        for (MCObjectHandle h : singles)
+            d.ResetObject(h);
+        const Clock::time_point end = Clock::now();
+        patternTime += middle - start;
+        singlesTime += end - middle;
+    }
+    const double singlesSeconds = std::chrono::duration<double>(singlesTime).count();
+    state.counters["pattern ms"] = benchmark::Counter(std::chrono::duration<double, std::milli>(patternTime).count(),
+                                                      benchmark::Counter::kAvgIterations);
+    state.counters["singles ms"] = benchmark::Counter(std::chrono::duration<double, std::milli>(singlesTime).count(),
+                                                      benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = singlesSeconds > 0 ? std::chrono::duration<double>(patternTime).count() / singlesSeconds : 0;
+    ReleaseProgramFolders();
+    InstallHost(b.previous);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PatternAgainstSingleDrillings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResetDrillings)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateMembersDirectly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

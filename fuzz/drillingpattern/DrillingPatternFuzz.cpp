@@ -1,12 +1,22 @@
-// Drilling-pattern files through a recording listener.
+// Drilling-pattern files through a recording listener, and through a pattern object of the drawing
+// whose listener makes one child drilling per line.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "fittings/DrillingPatternFile.h"
+#include "hostobjects/PIOBase.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 #include "sdk/NativePath.h"
 
 namespace {
@@ -25,6 +35,40 @@ struct Listener : NCDrillingPatternFileListener {
     void OnFileNotOpened() override { ++missing; }
     void OnBadLine() override { ++bad; }
 };
+
+// A pattern object named "fuzz" with chain dimensions both ways, and the path its file is read from.
+MCObjectHandle PatternObject(std::string& path)
+{
+    static std::string file;
+    static MCObjectHandle pattern = [] {
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        RegisterNCObjectTypes();
+        file = NativePath::ToNative(GetDataFilePath(GetNameString(kNameFittings) + "\\" +
+                                                    GetNameString(kNameDrillingPatterns) + "\\fuzz.txt"));
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+        MCObjectHandle h = Host().PluginObjects().CreatePluginObject("LW NC Drilling Pattern", WorldPt(0, 0), 0);
+        PIOBaseHandler p(h);
+        p.SetText("BohrBildTyp", "fuzz");
+        p.SetText("TypBemassung", "Chain Dimension");
+        p.SetBool("ShowXBemassung", true);
+        p.SetBool("ShowYBemassung", true);
+        p.SetBool("XSpiegeln", true);
+        p.SetReal("AbstandBemassung", 10);
+        return h;
+    }();
+    path = file;
+    return pattern;
+}
+
+size_t Members(MCObjectHandle container, int16_t type)
+{
+    size_t n = 0;
+    for (MCObjectHandle m = Host().Document().FirstMember(container); m; m = Host().Document().NextObject(m))
+        n += Host().Document().GetObjectType(m) == type;
+    return n;
+}
 
 }  // namespace
 
@@ -49,5 +93,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lines += data[i] == '\n' || data[i] == '\r';
   LW_FUZZ_CHECK(listener.drillings + listener.bad <= lines);
   LW_FUZZ_CHECK(listener.drillings == withRows.drillings);
+
+  // The pattern object: one child per drilling, replaced at every reset; an unreadable file is its label.
+  std::string objectPath;
+  MCObjectHandle pattern = PatternObject(objectPath);
+  LW_FUZZ_CHECK(pattern != nullptr);
+  if (!lwfuzz::WriteInput(objectPath, data, size))
+    return 0;
+  Host().Document().ResetObject(pattern);
+  Host().Document().ResetObject(pattern);
+  LW_FUZZ_CHECK(Members(pattern, ObjectType::kPluginObject) == listener.drillings);
+  LW_FUZZ_CHECK(read || Members(pattern, ObjectType::kText) == 1);
+  std::remove(objectPath.c_str());
   return 0;
 }

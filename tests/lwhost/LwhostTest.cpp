@@ -320,10 +320,19 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
                              "object event init properties of type \"Drilling (Distance)\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Center Punch\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Center Punch (Distance)\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Connector\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Connector (Distance)\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Concealed Hinge\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Concealed Hinge (Distance)\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Drilling Pattern\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Drilling Pattern\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Grid Drilling\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Grid Drilling (Distance)\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Polygon\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Board (Part)\"\n  answer of init properties: -2\n"
-                             // The older name of the drillings "Create NC Machinings" makes.
+                             // The older names of the drillings and grid drillings "Create NC Machinings" makes.
                              "object event init properties of type \"Drilling\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Grid Drilling\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Rectangle\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Board Rectangular (Part)\"\n  answer of init properties: -2\n"
                              "progress \"Creating database cache\" opened\n"))

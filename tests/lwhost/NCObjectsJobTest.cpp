@@ -1,12 +1,14 @@
 // The user job data/Drawings/NCObjects.uiscript, run through lwhost as a user runs it: a workpiece, a
 // drilling and a centre punch set up from the palette; the drilling's control point is dragged to the
-// workpiece's origin, which brings up its distance widgets and, switched on, its X and Y dimensions.
+// workpiece's origin, which brings up its distance widgets and, switched on, its X and Y dimensions. Then
+// a hinge, a connector, a drilling pattern and a grid drilling with their drillings and dimensions.
 
 #include "HostFixture.h"
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "SampleJobs.h"
 
@@ -58,6 +60,39 @@ TEST_F(NCObjectsJobTest, AControlPointTheTypeLacksFailsTheScript)
     EXPECT_NE(0, RunHostJob(o, out, err));
     EXPECT_NE(std::string::npos, (err.str() + out.str()).find("palette drag 2: the object has no such control point"))
         << err.str() << out.str();
+}
+
+TEST_F(NCObjectsJobTest, TheDrillingGroupsDrawTheirDrillingsAndDimensions)
+{
+    SampleScriptRun run;
+    ASSERT_TRUE(RunSampleScript(userDir(), "Drawings/NCObjects.uiscript", run));
+    const struct {
+        const char* object;
+        std::vector<const char*> lines;
+    } kObjects[] = {
+        // The cup and its two dowels to the right, with the dowel position beyond the cup.
+        {"Hinge-1",
+         {"oval weight=28 box=(17.5,-17.5,-17.5,17.5)", "oval weight=28 box=(26.5,5.5,18.5,13.5)",
+          "oval weight=28 box=(-18.5,5.5,-26.5,13.5)", "dimension linear from=(0,0) to=(9.5,22.5) offset=17.5"}},
+        // The groove along +x and the second drilling 32 to the left with its distance dimension.
+        {"Connector-1",
+         {"rectangle fill=0 box=(0,0,-8,30)", "oval weight=28 box=(4,-36,-4,-28)",
+          "dimension linear from=(0,0) to=(-32,0) offset=7.5"}},
+        // The runner's three drillings as children, chained along y.
+        {"Pattern-1",
+         {"plugin matrix=1,0,0,-0,1,0,0,0,1,0,256,0", "dimension linear from=(0,0) to=(0,32) offset=-12.5",
+          "dimension linear from=(0,32) to=(0,256) offset=-12.5"}},
+        // Laid out from its end: the first drilling at 463, the start and pitch dimensions from there.
+        {"Grid-1",
+         {"oval weight=28 box=(2.5,460.5,-2.5,465.5)", "dimension linear from=(500,0) to=(463,0) offset=-12.5",
+          "dimension linear from=(463,0) to=(431,0) offset=-12.5", "dimension linear from=(47,0) to=(0,0)"}},
+    };
+    for (const auto& o : kObjects) {
+        const std::string lines = ObjectLines(run.dump, o.object);
+        ASSERT_FALSE(lines.empty()) << o.object << run.dump;
+        for (const char* line : o.lines)
+            EXPECT_NE(std::string::npos, lines.find(line)) << o.object << ": " << line << "\n" << lines;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// The dimensions of the workpiece objects: the settings the workpiece resets hand over. The edge,
-// angle and length dimensions themselves are not drawn yet: both operations draw nothing.
+// The dimensions of the workpiece objects. A polygon workpiece dimensions its edges (outside as linear
+// dimensions, inside as length texts; a slanted edge by its two projections; a rectangular outline only
+// at the stop corner) and the angles at its corners; a rectangle workpiece its length and width. Only
+// the kinds "Inside" and "Outside" draw edges.
 
 #include <cstdint>
 
@@ -15,6 +17,8 @@ struct NCWorkpieceDimensions {
     bool showAngles = false;
     double angleRadius = 0;
     TXString className;
+    // The corner of the stop symbol: a rectangular polygon is dimensioned there.
+    WorldPt stopCorner{0, 0};
 };
 
 void NCDrawPolygonWorkpieceDimensions(MCObjectHandle path, const NCWorkpieceDimensions& dimensions);

@@ -249,6 +249,7 @@ void NCWorkpiecePolygonObject::Reset(MCObjectHandle object)
     dimensions.showAngles = p.Bool("WinkelEinblenden");
     dimensions.angleRadius = p.Real("WinkelAbstand");
     dimensions.className = c.dimensionClass;
+    dimensions.stopCorner = NCStopCorner(bounds, c.stopPosition);
     NCDrawPolygonWorkpieceDimensions(path, dimensions);
 }
 

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
+#include "LWNCBoards/draw/NCConcealedHingeObject.h"
+#include "LWNCBoards/draw/NCConnectorObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
+#include "LWNCBoards/draw/NCDrillingPatternObject.h"
+#include "LWNCBoards/draw/NCGridDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/PIODrillings.h"
@@ -590,7 +594,10 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"BolzenPosition", T}, {"VerbinderAbstand", R}, {"ArtikelNrVerbinder", T}, {"ArtikelNrBolzen", T},
           {"PositionZ", R}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandXBemassung", B},
           {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"VerbinderNut", B},
-          {"AbstandYEinblenden", B}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R}}},
+          {"AbstandYEinblenden", B}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R},
+          {"LinienGruppe", T}, {"WinkelInnenMass", R}, {"AussenBemassung", T}, {"DoppelAusenBemasung", T},
+          {"VerbinderBemassung", R}, {"DoppelBemassung", R}, {"BohrabstandBemasung", R}, {"BolzenBemassung", R},
+          {"BemassungSpiegeln", B}}},
         {"LW NC Concealed Hinge", kLegacyHinge,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R},
           {"ControlPoint01X", R}, {"ControlPoint01Y", R}, {"TopfPosition", T}, {"BohrTiefe", R}, {"ArtikelNr", T},
@@ -598,14 +605,21 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"DuebelAbstand", R}, {"KanteTopfAbstand", R}, {"AbstandXBemassung", B}, {"AbstandYBemassung", B},
           {"AbstandXEinblenden", B}, {"BemassungXAbstand", R}, {"AbstandX", R}, {"DuebelBohrTiefe", R},
           {"TDuebelPosition", T}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T},
-          {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R}}},
+          {"KlasseBemassungXYBD", T}, {"BemassungYAbstand", R},
+          {"LinienGruppe", T}, {"Bemassung", T}, {"WinkelInnenMass", R}, {"TopfBemassung", R},
+          {"DuebelBemassung", R}, {"Duebel2Bemassung", R}}},
         {"LW NC Drilling Pattern", kLegacyDrillingPattern,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"BohrBildTyp", T}, {"YSpiegeln", B},
-          {"Baugruppe", L}, {"ArtikelNr", T}, {"TypBemassung", T}}},
+          {"Baugruppe", L}, {"ArtikelNr", T}, {"TypBemassung", T}, {"LinienGruppe", T}, {"XSpiegeln", B},
+          {"AbstandBemassung", R}, {"ShowXBemassung", B}, {"XBemassungSpiegeln", B}, {"ShowYBemassung", B},
+          {"YBemassungSpiegeln", B}, {"Typ", T}, {"TypBD", T}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T},
+          {"Hide3D", B}, {"ControlPoint01X", R}, {"ControlPoint01Y", R}}},
         {"LW NC Grid Drilling", kLegacyGridDrilling,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Durchmesser", R}, {"LineLength", R}, {"BoxWidth", R}, {"Raster", R},
           {"Start", R}, {"Ende", R}, {"BohrTiefe", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T},
-          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"LaengeSpiegeln", B}, {"BreiteSpiegeln", B}, {"BemassungYAbstand", R}}},
+          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"LaengeSpiegeln", B}, {"BreiteSpiegeln", B}, {"BemassungYAbstand", R},
+          {"LinienGruppe", T}, {"Bemassung", T}, {"WinkelInnenMass", R}, {"AussenBemassung", B}, {"Abstand", R},
+          {"RasterBemassung", R}, {"StartBemassung", R}, {"EndBemassung", R}, {"AbstandYBemassung", B}}},
         {"LW NC Cut Out", kLegacyCutOut,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Point01X", R}, {"Point01Y", R}, {"Point02X", R}, {"Point02Y", R},
           {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}}},
@@ -687,7 +701,9 @@ const std::vector<Popup>& DrawnPopups()
         {"BemassungYTyp", kDimensionKinds}, {"BohrRichtung", kDirections}, {"AussenBemassung", kDirections},
         {"LinienGruppe", {"0.7", "0.5"}}, {"KlasseBemassung", kClasses}, {"KlasseBemassungXY", kClasses},
         {"KlasseAnschlag", kClasses}, {"AnschlagSymbolTyp", {"None", "Standard", "Custom"}},
-        {"AnschlagPosition", {"1", "2", "3", "4"}}};
+        {"AnschlagPosition", {"1", "2", "3", "4"}},
+        {"TDuebelPosition", kDirections}, {"TypBemassung", kDimensionKinds},
+        {"BolzenPosition", kDirections}, {"DoppelAusenBemasung", kDirections}, {"VerbinderArt", {"Single", "Double"}}};
     return kPopups;
 }
 
@@ -715,7 +731,7 @@ void RegisterType(const TXString& name, const std::vector<std::pair<const char*,
             if (const char* d = DrawnDefault(s.name))
                 s.defaultValue = d;
             for (const Popup& p : DrawnPopups())
-                if (s.name.EqualExact(p.field)) {
+                if (s.name.EqualExact(p.field) && f.second == T) {
                     for (const char* c : p.choices)
                         s.choices.Append(c);
                 }
@@ -753,6 +769,22 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
         return &kPolygon;
     if (type.EqualExact("LW NC Workpiece Rectangle"))
         return &kRectangle;
+    static const NCObjectHandlers kGrid{&NCGridDrillingObject::Reset, &NCGridDrillingObject::InitWidgets,
+                                        &NCGridDrillingObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Grid Drilling"))
+        return &kGrid;
+    static const NCObjectHandlers kHinge{&NCConcealedHingeObject::Reset, &NCConcealedHingeObject::InitWidgets,
+                                         &NCConcealedHingeObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Concealed Hinge"))
+        return &kHinge;
+    static const NCObjectHandlers kPattern{&NCDrillingPatternObject::Reset, &NCDrillingPatternObject::InitWidgets,
+                                           &NCDrillingPatternObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Drilling Pattern"))
+        return &kPattern;
+    static const NCObjectHandlers kConnector{&NCConnectorObject::Reset, &NCConnectorObject::InitWidgets,
+                                             &NCConnectorObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Connector"))
+        return &kConnector;
     return nullptr;
 }
 
