@@ -545,17 +545,26 @@ TEST_F(KitchenWorkshopNCTest, TheWorktopProgramCutsTheSinkThroughTheWorktopWhere
     std::istringstream in(p.text.substr(size_t(m.position(0))));
     static const std::regex move("^G[0123] X([-0-9.]+) Y([-0-9.]+)"), plunge("^G1 Z-([0-9.]+)");
     double plunged = -1, minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    std::string plungeLine;
+    std::vector<std::pair<double, double>> points;
     for (std::string line; std::getline(in, line) && line.rfind("G0 Z", 0) != 0;) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (std::regex_search(line, m, plunge))
+        if (std::regex_search(line, m, plunge)) {
             plunged = std::stod(m[1]);
-        else if (std::regex_search(line, m, move)) {
+            plungeLine = line;
+        } else if (std::regex_search(line, m, move)) {
             const double x = std::stod(m[1]), y = std::stod(m[2]);
             minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            points.emplace_back(x, y);
         }
     }
     EXPECT_NEAR(p.thickness + 3, plunged, 1e-6) << p.text;
+    // The router cuts on the hole's side of the line: right of a clockwise path, left of the other.
+    double area = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        area += points[i].first * points[i + 1].second - points[i + 1].first * points[i].second;
+    EXPECT_NE(std::string::npos, plungeLine.find(area < 0 ? "G42" : "G41")) << p.text;
     const struct {
         const char* what;
         double got, expected;
