@@ -56,6 +56,7 @@
 #include "registration/SymbolResourceObjectEvents.h"
 #include "registration/UnitPluginLibraryRoutines.h"
 #include "tools/HandleConversionTools.h"
+#include "tools/PythonExport.h"
 #include "tools/WorkspaceCreatorDialog.h"
 #include "worktop/WorktopCreation.h"
 
@@ -342,7 +343,8 @@ const RegistrationTable& LibraryTable()
          {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
          {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}},
          {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
-         {"WorkspaceCreator", &RunWorkspaceCreatorCommand, {}}},
+         {"WorkspaceCreator", &RunWorkspaceCreatorCommand, {}},
+         {"PythonExport", &RunPythonExportCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;
