@@ -309,6 +309,11 @@ int HostJob::SetUpUserInterface()
         driver->AlertRecorded(r);
         transcript << HostAlerts::Describe(r) << "\n";
     });
+    // A Python script the library hands to the host is recorded where it comes, never run.
+    host.pythonScripts().listener = [driver = &ui->driver()](const HostPythonScripts::Call& call) {
+        driver->Log("python script (recorded, not run): folder \"" + charsets::Cp1252ToUtf8(call.folder.bytes()) +
+                    "\" file \"" + charsets::Cp1252ToUtf8(call.fileName.bytes()) + "\"");
+    };
     return 0;
 }
 
@@ -596,6 +601,16 @@ int HostJob::Run()
         }
         out << "launch command (recorded, not started): " << line << "\n";
     }
+    // Each workspace the library saved through the host's workspace services, as it stands after the run.
+    for (const HostWorkspaces::Saved& saved : host.workspaces().saved) {
+        out << "workspace " << saved.path << " after the run:\n";
+        std::istringstream lines(charsets::Cp1252ToUtf8(saved.text));
+        for (std::string line; std::getline(lines, line);)
+            out << "  " << line << "\n";
+    }
+    for (const HostPythonScripts::Call& call : host.pythonScripts().calls)
+        out << "python script (recorded, not run): " << charsets::Cp1252ToUtf8(call.folder.bytes())
+            << charsets::Cp1252ToUtf8(call.fileName.bytes()) << "\n";
     for (const std::string& line : host.environment().shellLaunches)
         out << "shell launch (recorded, not started): " << line << "\n";
     // Each text the library put on the clipboard, with its block's size (the NUL counted).
