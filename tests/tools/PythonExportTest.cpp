@@ -7,6 +7,8 @@
 #include "UiFixture.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IPythonScript.h"
 #include "sdk/NativePath.h"
 #include "tools/PythonExport.h"
@@ -194,6 +196,20 @@ TEST_F(PythonExportTest, TheChooserReopensWhereOKClosedIt)
     PythonScriptChooserPresenter last(model, third);
     last.SetUp();
     EXPECT_EQ(-2, third.movedX);
+}
+
+TEST_F(PythonExportTest, DrawableMembersAreTheContainersOwnMembers)
+{
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle group = doc.CreateGroup();
+    EXPECT_EQ(0, CountDrawableMembers(group));
+    EXPECT_EQ(0, CountDrawableMembers(nullptr));
+    doc.AddToContainer(doc.CreateLine(WorldPt(0, 0), WorldPt(10, 0)), group);
+    doc.AddToContainer(doc.CreateRectangle(WorldRect(0, 10, 10, 0)), group);
+    MCObjectHandle inner = doc.CreateGroup();
+    doc.AddToContainer(doc.CreateLine(WorldPt(0, 0), WorldPt(0, 10)), inner);
+    doc.AddToContainer(inner, group);
+    EXPECT_EQ(3, CountDrawableMembers(group)) << "the inner group counts once, its members not";
 }
 
 }  // namespace

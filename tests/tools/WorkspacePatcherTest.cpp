@@ -133,6 +133,31 @@ TEST_F(WorkspacePatcherTest, PalettesAreReusedByNameAndToolSetsCarryTheirIcons)
         << text;
 }
 
+TEST_F(WorkspacePatcherTest, ASecondRunAddsTheMenusAgainAndReusesThePalettes)
+{
+    const std::string body = "<Menu><Name>lindwerk</Name><MenuItem><Name>Unit</Name></MenuItem></Menu>"
+                             "<Palette><Name>LW_x20Tools</Name><ToolSet><Name>Set</Name></ToolSet></Palette>";
+    Patch(body);
+    WriteTemplate(body);
+    WorkspacePatcher(folderText(), templateText(), pngText()).Run();
+    ASSERT_EQ(2u, host().workspaces().saved.size());
+    const std::string& text = host().workspaces().saved.back().text;
+    // The item's identifier comes from its name: both menus hold the one item, numbered anew.
+    EXPECT_NE(std::string::npos, text.find("  menu \"lindwerk\"\n    item 207 \"Unit\"\n"
+                                           "  menu \"lindwerk\"\n    item 207 \"Unit\"\n"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("  palette \"LW Tools\" corner 0 at 0,0 size 0x0\n"
+                                           "    tool set \"Set\" icon 0 bytes\n"
+                                           "    tool set \"Set\" icon 0 bytes\n"))
+        << text;
+    size_t palettes = 0;
+    for (size_t at = text.find("palette \"LW Tools\""); at != std::string::npos; at = text.find("palette \"LW Tools\"", at + 1))
+        ++palettes;
+    EXPECT_EQ(1u, palettes) << text;
+    // The backup is of the workspace as the first run left it.
+    EXPECT_NE(std::string::npos, ReadFileBytes(folder() / "Furniture-WCBackup.vww").find("lindwerk"));
+}
+
 TEST_F(WorkspacePatcherTest, NestedSubMenusMakeAMenuAndAnItemAtEachDepth)
 {
     const std::string text = Patch(

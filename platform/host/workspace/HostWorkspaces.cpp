@@ -6,6 +6,8 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <random>
 #include <sstream>
 
@@ -272,6 +274,12 @@ public:
     {
         if (!Creates(WorkspaceItemKind::kMenuItem, identifier))
             return 1;
+        // An identifier names one item of the workspace: asked again, the host gives that item.
+        for (WsMenuItem& known : fItems)
+            if (known.id == identifier.bytes()) {
+                item = &known;
+                return 0;
+            }
         item = NewItem(identifier.bytes());
         return 0;
     }
@@ -373,7 +381,8 @@ private:
     WsTool* LoadTool(const XMLElement& e, int depth);
     void CollectMenus(WsMenu* menu, std::vector<WsMenu*>& menus, std::vector<WsMenuItem*>& items, int depth);
     XMLElement Rebuild() const;
-    void DescribeMenu(const WsMenu& menu, std::string indent, std::ostringstream& out, int depth) const;
+    void DescribeMenu(const WsMenu& menu, std::string indent, std::ostringstream& out,
+                      std::set<const WsMenu*>& shown) const;
     static void DescribeTool(const WsTool& tool, std::string indent, std::ostringstream& out, int depth);
     static XMLElement ToolElement(const WsTool& tool, int depth);
 
@@ -443,7 +452,9 @@ void HostWorkspaceFile::Load()
             if (const XMLElement* refs = Child(m, "MenuItems"))
                 for (const XMLElement& ref : refs->children) {
                     auto it = items.find(ref.name.bytes());
-                    menu->items.push_back(it != items.end() ? it->second : NewItem(ref.name.bytes()));
+                    if (it == items.end())
+                        it = items.emplace(ref.name.bytes(), NewItem(ref.name.bytes())).first;
+                    menu->items.push_back(it->second);
                 }
             menus.emplace(menu->id, menu);
             fLoadedMenus.push_back(menu);
@@ -602,11 +613,16 @@ void HostWorkspaceFile::DescribeTool(const WsTool& tool, std::string indent, std
             DescribeTool(*child, indent + "  ", out, depth + 1);
 }
 
-void HostWorkspaceFile::DescribeMenu(const WsMenu& menu, std::string indent, std::ostringstream& out, int depth) const
+void HostWorkspaceFile::DescribeMenu(const WsMenu& menu, std::string indent, std::ostringstream& out,
+                                     std::set<const WsMenu*>& shown) const
 {
-    out << indent << "menu \"" << menu.displayName.bytes() << "\"\n";
-    if (depth >= kMaxNesting)
+    out << indent << "menu \"" << menu.displayName.bytes() << "\"";
+    // A menu reached again (a sub-menu of several items, or of itself) is shown once.
+    if (!shown.insert(&menu).second) {
+        out << " (shown above)\n";
         return;
+    }
+    out << "\n";
     for (const WsMenuItem* item : menu.items) {
         if (item->name.EqualNoCase(kWorkspaceSeparatorName)) {
             out << indent << "  separator\n";
@@ -617,7 +633,7 @@ void HostWorkspaceFile::DescribeMenu(const WsMenu& menu, std::string indent, std
             out << " key " << item->key << "+" << item->modifier;
         out << "\n";
         if (item->subMenu)
-            DescribeMenu(*item->subMenu, indent + "    ", out, depth + 1);
+            DescribeMenu(*item->subMenu, indent + "    ", out, shown);
     }
 }
 
@@ -628,8 +644,9 @@ int HostWorkspaceFile::GetText(TXString& text)
     std::ostringstream out;
     out << "workspace \"" << ChildText(fRoot, "Name").bytes() << "\"\n";
     out << "menu bar:\n";
+    std::set<const WsMenu*> shown;
     for (const WsMenu* menu : fMenuBar.menus)
-        DescribeMenu(*menu, "  ", out, 1);
+        DescribeMenu(*menu, "  ", out, shown);
     out << "palettes:\n";
     for (const WsPalette* palette : fPaletteOrder) {
         out << "  palette \"" << palette->name.bytes() << "\" corner " << palette->corner << " at " << palette->x << ","
