@@ -264,6 +264,20 @@ TEST_F(WorkspacePatcherTest, ARefusedTemplateLeavesEveryWorkspaceAsItWas)
     EXPECT_EQ(alertsBefore + 1, alerts().Records().size());
 }
 
+TEST_F(WorkspacePatcherTest, ARefusedIconPathMakesNoToolSet)
+{
+    WriteFileBytes(folder() / "Furniture.vww", kWorkspace);
+    WriteTemplate("<Palette><Name>LW Tools</Name><ToolSet><Name>Cabinets</Name><Icon>Cabinets.png</Icon>"
+                  "<Tool><Name>Unit</Name></Tool></ToolSet></Palette>");
+    // Without a PNG folder the icon's path is no full path, which the host refuses.
+    WorkspacePatcher(folderText(), templateText(), TXString()).Run();
+    ASSERT_EQ(1u, host().workspaces().saved.size());
+    const std::string& text = host().workspaces().saved[0].text;
+    EXPECT_NE(std::string::npos, text.find("palette \"LW Tools\"")) << text;
+    EXPECT_EQ(std::string::npos, text.find("tool set")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Unit")) << text;
+}
+
 TEST_F(WorkspacePatcherTest, IconPathsJoinWithOneSeparator)
 {
     struct Case {
