@@ -15,22 +15,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WorkspaceToolsJobTest : public HostFixture {};
+class WorkspaceToolsJobTest : public HostFixture {
+protected:
+    fs::path workspaces() const { return userDir() / "workspaces"; }
+    // The creator's job over copies of the sample program workspace under the given names.
+    HostOptions CreatorJob(std::initializer_list<const char*> names)
+    {
+        // The script names the template beside the user folder, as in the checkout (lwuser/ beside data/).
+        const fs::path data = userDir().parent_path() / "data" / "Workspaces";
+        fs::create_directories(data.parent_path());
+        fs::copy(SampleFile("Workspaces"), data, fs::copy_options::recursive);
+        fs::create_directories(workspaces());
+        for (const char* name : names)
+            fs::copy_file(SampleFile("lwpatch/program/workspaces/Furniture.vww"), workspaces() / name);
+        HostOptions job = SampleJob(userDir());
+        job.commands = {"WorkspaceCreator"};
+        job.uiScript = (data / "Create.uiscript").string();
+        job.uiLog = "-";
+        return job;
+    }
+};
 
 TEST_F(WorkspaceToolsJobTest, TheTemplatesMenusAndPaletteAreAddedToTheUsersWorkspace)
 {
-    // The script names the template beside the user folder, as in the checkout (lwuser/ beside data/).
-    const fs::path data = userDir().parent_path() / "data" / "Workspaces";
-    fs::create_directories(data.parent_path());
-    fs::copy(SampleFile("Workspaces"), data, fs::copy_options::recursive);
-    const fs::path workspaces = userDir() / "workspaces";
-    fs::create_directories(workspaces);
-    fs::copy_file(SampleFile("lwpatch/program/workspaces/Furniture.vww"), workspaces / "Furniture.vww");
-
-    HostOptions job = SampleJob(userDir());
-    job.commands = {"WorkspaceCreator"};
-    job.uiScript = (data / "Create.uiscript").string();
-    job.uiLog = "-";
+    const HostOptions job = CreatorJob({"Furniture.vww"});
+    const fs::path workspaces = this->workspaces();
     std::ostringstream out, err;
     ASSERT_EQ(0, RunHostJob(job, out, err)) << err.str() << out.str();
     const std::string report = out.str();
@@ -53,6 +62,24 @@ TEST_F(WorkspaceToolsJobTest, TheTemplatesMenusAndPaletteAreAddedToTheUsersWorks
               ReadFileBytes(workspaces / "Furniture-WCBackup.vww"));
     EXPECT_NE(std::string::npos, ReadFileBytes(workspaces / "Furniture.vww").find("<DisplayName>lindwerk</DisplayName>"));
     EXPECT_TRUE(fs::exists(userDir() / "lw" / "Data" / "Logs" / "Workspace-Furniture.txt"));
+}
+
+TEST_F(WorkspaceToolsJobTest, AWorkspaceTheHostRefusesIsSkippedAndTheOthersArePatched)
+{
+    HostOptions job = CreatorJob({"A.vww", "B.VWW"});
+    job.workspaceRefusals = {"open:a.vww"};
+    std::ostringstream out, err;
+    ASSERT_EQ(0, RunHostJob(job, out, err)) << err.str() << out.str();
+    const std::string report = out.str();
+    EXPECT_EQ(std::string::npos, report.find("/A.vww after the run")) << report;
+    EXPECT_NE(std::string::npos, report.find("/B.VWW after the run")) << report;
+    EXPECT_EQ(ReadFileBytes(SampleFile("lwpatch/program/workspaces/Furniture.vww")), ReadFileBytes(workspaces() / "A.vww"));
+
+    std::string error;
+    HostOptions parsed;
+    const char* argv[] = {"lwhost", "--workspace-refuse", "close:x"};
+    EXPECT_FALSE(ParseHostOptions(3, const_cast<char**>(argv), parsed, error));
+    EXPECT_NE(std::string::npos, error.find("open:FILE")) << error;
 }
 
 TEST_F(WorkspaceToolsJobTest, TheChosenExportScriptIsHandedToPythonWithItsFolder)
