@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -80,6 +81,22 @@ TEST_F(PythonExportTest, ScriptsAreFoundInSubFoldersByTheirWholeNames)
     } extensions[] = {{"a", "a.py"}, {"a.py", "a.py"}, {"Report.PY", "Report.PY"}, {"x.pyc", "x.pyc.py"}, {"", ".py"}};
     for (const Extension& e : extensions)
         EXPECT_EQ(std::string(e.out), AppendPyExtension(e.in).bytes()) << e.in;
+}
+
+TEST_F(PythonExportTest, OfTwoScriptsOfOneNameTheFirstInWalkOrderRuns)
+{
+    WriteFileBytes(exports() / "one" / "Dup.py", "1\n");
+    WriteFileBytes(exports() / "two" / "Dup.py", "2\n");
+    for (bool reversed : {false, true}) {
+        env().entryOrder = [reversed](const std::string&, std::vector<std::string>& names) {
+            if (reversed)
+                std::reverse(names.begin(), names.end());
+        };
+        LWPythonScriptProcessor processor;
+        processor.Scan(GetExportsFilePath(TXString()));
+        EXPECT_EQ(2u, processor.GetScriptNames().GetSize()) << "both are listed";
+        EXPECT_EQ(reversed ? "two\\" : "one\\", Ending(processor.FindScriptFolder("Dup"), 4));
+    }
 }
 
 TEST_F(PythonExportTest, TheChosenScriptRunsFromItsFolderAndTheChoiceIsRemembered)
