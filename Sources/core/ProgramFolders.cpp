@@ -220,6 +220,7 @@ TXString GetProgramTreeFolderKind4() { return GetHostFolder(4, EFolderTree::Prog
 TXString GetProgramLibrariesFolder() { return GetHostFolder(13, EFolderTree::Program); }
 TXString GetUserPlugInsFolder() { return GetHostFolder(2, EFolderTree::User); }
 TXString GetUserTemplatesFolder() { return GetHostFolder(7, EFolderTree::User); }
+TXString GetUserWorkspacesFolder() { return GetHostFolder(4, EFolderTree::User); }
 TXString GetUserLibrariesLWFolder() { return GetHostFolder(13, EFolderTree::User) + "lw"; }
 
 TXString FindLibrariesLWFolder()

@@ -92,6 +92,7 @@ TXString GetProgramTreeFolderKind4();
 TXString GetProgramLibrariesFolder();
 TXString GetUserPlugInsFolder();
 TXString GetUserTemplatesFolder();
+TXString GetUserWorkspacesFolder();
 TXString GetUserLibrariesLWFolder();
 TXString FindLibrariesLWFolder();
 // The maker's "lw" folder in the host's library folders, ending with "\": the user's when it exists,

@@ -56,6 +56,8 @@
 #include "registration/SymbolResourceObjectEvents.h"
 #include "registration/UnitPluginLibraryRoutines.h"
 #include "tools/HandleConversionTools.h"
+#include "tools/PythonExport.h"
+#include "tools/WorkspaceCreatorDialog.h"
 #include "worktop/WorktopCreation.h"
 
 namespace {
@@ -340,7 +342,9 @@ const RegistrationTable& LibraryTable()
          {"EditFinishes", &ProductionCommand<RunEditFinishesCommand>, {}},
          {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
          {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}},
-         {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}}},
+         {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
+         {"WorkspaceCreator", &RunWorkspaceCreatorCommand, {}},
+         {"PythonExport", &RunPythonExportCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;

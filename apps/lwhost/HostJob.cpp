@@ -104,6 +104,9 @@ std::string HostUsage()
            "  --debug-trace FILE      write the library's debug trace to FILE\n"
            "  --shared-documents DIR  the system's shared documents folder (default: none)\n"
            "  --short-date PATTERN    the locale's short date, e.g. dd.MM.yyyy or M/d/yyyy (default dd.MM.yyyy)\n"
+           "  --workspace-refuse R    the host's workspaces refuse: open:FILE (a workspace file name), create:KIND\n"
+           "                          (0 menu item, 2 menu, 3 tool, 4 tool set, 5 palette) or append:ITEM (a menu\n"
+           "                          item's name); repeatable\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
            "  --hold KEYS             hold shift, alt or shift+alt while the job runs (a UI script's tool\n"
            "                          shift/alt lines change them)\n"
@@ -148,6 +151,17 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--debug-trace") { if (!value(o.debugTraceFile)) return false; }
         else if (arg == "--shared-documents") { if (!value(o.sharedDocuments)) return false; }
         else if (arg == "--short-date") { if (!value(o.shortDate)) return false; }
+        else if (arg == "--workspace-refuse") {
+            std::string refusal;
+            if (!value(refusal))
+                return false;
+            const std::string kind = refusal.substr(0, refusal.find(':'));
+            if (refusal.find(':') == std::string::npos || (kind != "open" && kind != "create" && kind != "append")) {
+                error = "--workspace-refuse takes open:FILE, create:KIND or append:ITEM, not '" + refusal + "'";
+                return false;
+            }
+            o.workspaceRefusals.push_back(refusal);
+        }
         else if (arg == "--startup-check") { o.commandData = 1; }
         else if (arg == "--hold") {
             std::string keys;
@@ -240,6 +254,16 @@ int HostJob::SetUpFolders()
         env.standardFolders["CommonDocuments"] = AsFolder(o.sharedDocuments);
     if (!o.shortDate.empty())
         env.locale.shortDatePattern = o.shortDate.c_str();
+    for (const std::string& refusal : o.workspaceRefusals) {
+        const std::string kind = refusal.substr(0, refusal.find(':')), what = refusal.substr(refusal.find(':') + 1);
+        HostWorkspaces& workspaces = host.workspaces();
+        if (kind == "open")
+            workspaces.refuseOpen.insert(what);
+        else if (kind == "create")
+            workspaces.refuseCreate.insert(int16_t(std::atoi(what.c_str())));
+        else
+            workspaces.refuseAppend.insert(charsets::Utf8ToCp1252(what));
+    }
     std::error_code ec;
     fs::create_directories(env.userFolder, ec);
     if (ec) {
@@ -309,6 +333,11 @@ int HostJob::SetUpUserInterface()
         driver->AlertRecorded(r);
         transcript << HostAlerts::Describe(r) << "\n";
     });
+    // A Python script the library hands to the host is recorded where it comes, never run.
+    host.pythonScripts().listener = [driver = &ui->driver()](const HostPythonScripts::Call& call) {
+        driver->Log("python script (recorded, not run): folder \"" + charsets::Cp1252ToUtf8(call.folder.bytes()) +
+                    "\" file \"" + charsets::Cp1252ToUtf8(call.fileName.bytes()) + "\"");
+    };
     return 0;
 }
 
@@ -596,6 +625,16 @@ int HostJob::Run()
         }
         out << "launch command (recorded, not started): " << line << "\n";
     }
+    // Each workspace the library saved through the host's workspace services, as it stands after the run.
+    for (const HostWorkspaces::Saved& saved : host.workspaces().saved) {
+        out << "workspace " << saved.path << " after the run:\n";
+        std::istringstream lines(charsets::Cp1252ToUtf8(saved.text));
+        for (std::string line; std::getline(lines, line);)
+            out << "  " << line << "\n";
+    }
+    for (const HostPythonScripts::Call& call : host.pythonScripts().calls)
+        out << "python script (recorded, not run): " << charsets::Cp1252ToUtf8(call.folder.bytes())
+            << charsets::Cp1252ToUtf8(call.fileName.bytes()) << "\n";
     for (const std::string& line : host.environment().shellLaunches)
         out << "shell launch (recorded, not started): " << line << "\n";
     // Each text the library put on the clipboard, with its block's size (the NUL counted).

@@ -11,6 +11,7 @@
 #include "host/document/HostDrawing.h"
 #include "host/xml/HostXMLFile.h"
 #include "sdk/IExtendedProps.h"
+#include "sdk/IPythonScript.h"
 #include "sdk/IShapeSizes.h"
 #include "sdk/NativePath.h"
 #include "sdk/RenderingSupport.h"
@@ -170,6 +171,9 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
     fInterfaces.Register(IID_FileIdentifier, [this] { return std::make_shared<HostFileIdentifier>(fEnvironment); });
     fInterfaces.Register(IID_RawFile, [] { return std::make_shared<HostRawFile>(); });
     fInterfaces.Register(IID_XMLFile, [] { return std::make_shared<HostXMLFile>(); });
+    fInterfaces.Register(IID_WorkspaceFile, [this] { return fWorkspaces.NewWorkspaceFile(); });
+    fInterfaces.Register(IID_WorkspaceItemIdentifiers, [this] { return fWorkspaces.NewIdentifiers(); });
+    fInterfaces.Register(IID_PythonScript, [this] { return fPythonScripts.NewInterface(); });
     fChoosers.SetHost(this);
     fInterfaces.Register(IID_FileChooser, [this] { return fChoosers.NewFileChooser(); });
     fInterfaces.Register(IID_FolderChooser, [this] { return fChoosers.NewFolderChooser(); });

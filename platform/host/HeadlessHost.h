@@ -12,6 +12,7 @@
 #include "host/HostUnits.h"
 #include "host/HostChoosers.h"
 #include "host/HostScriptLibraries.h"
+#include "host/workspace/HostWorkspaces.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IHost.h"
@@ -152,6 +153,8 @@ public:
     HostUnits& units() { return fUnits; }
     HostChoosers& choosers() { return fChoosers; }
     HostScriptLibraries& scriptLibraries() { return fScriptLibraries; }
+    HostWorkspaces& workspaces() { return fWorkspaces; }
+    HostPythonScripts& pythonScripts() { return fPythonScripts; }
 
 private:
     HostEnvironment fEnvironment;
@@ -162,6 +165,8 @@ private:
     HostUnits fUnits;
     HostChoosers fChoosers;
     HostScriptLibraries fScriptLibraries;
+    HostWorkspaces fWorkspaces{fEnvironment};
+    HostPythonScripts fPythonScripts;
     std::unique_ptr<hostdoc::HostDrawing> fDrawing;
     IHostModalUI* fModalUI = nullptr;
     IHostLayoutDialogs* fLayoutDialogs = nullptr;

@@ -24,6 +24,8 @@ public:
     virtual TXString GetFileTitle() const = 0;
     // Whether the file system marks the file hidden.
     virtual bool IsHidden() const = 0;
+    // Whether the path is a symbolic link (the file it names may be anywhere).
+    virtual bool IsLink() const { return false; }
     // The folder that holds the file.
     virtual bool GetFolder(IFolderIdentifier& folder) const = 0;
     // Asks the system to open the file with its associated program (recorded by the headless host).

@@ -307,6 +307,12 @@ bool HostFileIdentifier::IsHidden() const
     return IsSet() && fEnv.hiddenEntries.count(filing::NativeOf(fPath)) > 0;
 }
 
+bool HostFileIdentifier::IsLink() const
+{
+    std::error_code error;
+    return IsSet() && fs::is_symlink(filing::NativeOf(fPath), error);
+}
+
 bool HostFileIdentifier::GetFolder(IFolderIdentifier& folder) const
 {
     size_t at = fPath.ReverseFind('\\');

@@ -64,6 +64,7 @@ public:
     TXString GetFileName() const override;
     TXString GetFileTitle() const override;
     bool IsHidden() const override;
+    bool IsLink() const override;
     bool GetFolder(IFolderIdentifier& folder) const override;
     bool OpenWithSystem() const override;
     int DuplicateOnDisk(const TXString& targetPath, bool replace) override;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "UiFixture.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "sdk/NativePath.h"
+#include "tools/WorkspaceCreatorDialog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::Session;
+using D = LWWorkspaceCreatorDialog;
+
+class WorkspaceCreatorDialogTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        WriteFileBytes(userDir() / "Workspaces" / "Furniture.vww",
+                       "<Workspace><Name>Furniture</Name><MenuBar/><Menus/><MenuItems/><Palettes/></Workspace>\n");
+        WriteFileBytes(userDir() / "Template.xml", "<T><Menu><Name>lindwerk</Name></Menu></T>\n");
+        fs::create_directories(userDir() / "Icons");
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+    fs::path preferences() const { return NativePath::ToNative(GetDialogPreferencesPath("WorkspaceCreatorDialog.txt")); }
+};
+
+TEST_F(WorkspaceCreatorDialogTest, OKWaitsForBothChoicesAndTheNextRunShowsThem)
+{
+    driver().expect("LWWorkspaceCreatorDialog", [&](Session& s) {
+        EXPECT_NE(std::string::npos, s.text(D::kWorkspaceField).bytes().find("Workspaces"));
+        EXPECT_FALSE(s.enabled(D::kWorkspaceField));
+        EXPECT_FALSE(s.enabled(D::kWorkspaceButton));
+        EXPECT_FALSE(s.enabled(1));
+        s.click(D::kTemplateButton);
+        EXPECT_EQ("Template.xml", s.text(D::kTemplateField).bytes().substr(s.text(D::kTemplateField).GetLength() - 12));
+        EXPECT_FALSE(s.enabled(1)) << "the PNG folder is still missing";
+        // Typed text does not count until OK; a chooser's answer replaces it.
+        s.set(D::kPNGField, "typed");
+        EXPECT_FALSE(s.enabled(1));
+        s.click(D::kPNGButton);
+        EXPECT_NE(std::string::npos, s.text(D::kPNGField).bytes().find("Icons"));
+        EXPECT_TRUE(s.enabled(1));
+        s.ok();
+    });
+    driver().expectFile("Template.xml");
+    driver().expectFolder("Icons");
+    EXPECT_EQ(1, RunWorkspaceCreatorCommand());
+    ASSERT_EQ(1u, host().workspaces().saved.size()) << "OK patches the host's workspaces";
+    EXPECT_NE(std::string::npos, host().workspaces().saved[0].text.find("menu \"lindwerk\""));
+    const std::string prefs = ReadFileBytes(preferences());
+    EXPECT_NE(std::string::npos, prefs.find("TemplateFilePath"));
+    EXPECT_NE(std::string::npos, prefs.find("PNGFolderPath"));
+
+    driver().expect("LWWorkspaceCreatorDialog", [&](Session& s) {
+        EXPECT_NE(std::string::npos, s.text(D::kTemplateField).bytes().find("Template.xml"));
+        EXPECT_NE(std::string::npos, s.text(D::kPNGField).bytes().find("Icons"));
+        EXPECT_TRUE(s.enabled(1));
+        // A cancelled chooser empties its field and OK waits again.
+        s.click(D::kTemplateButton);
+        EXPECT_TRUE(s.text(D::kTemplateField).IsEmpty());
+        EXPECT_FALSE(s.enabled(1));
+        s.cancel();
+    });
+    driver().expectFile(TXString());
+    RunWorkspaceCreatorCommand();
+    EXPECT_EQ(prefs, ReadFileBytes(preferences())) << "Cancel writes nothing";
+    EXPECT_EQ(1u, host().workspaces().saved.size());
+}
+
+TEST_F(WorkspaceCreatorDialogTest, CancelOnFirstUseWritesNoPreferences)
+{
+    driver().expect("LWWorkspaceCreatorDialog", [&](Session& s) { s.cancel(); });
+    RunWorkspaceCreatorCommand();
+    EXPECT_FALSE(fs::exists(preferences()));
+    EXPECT_TRUE(host().workspaces().saved.empty());
+    EXPECT_TRUE(alerts().Records().empty());
+}
+
+}  // namespace
