@@ -320,10 +320,17 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
                              "object event init properties of type \"Drilling (Distance)\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Center Punch\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Center Punch (Distance)\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Dado\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Dado\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Board Frame\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Board Frame\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Chamfer\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Chamfer LW (Line)\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Polygon\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Board (Part)\"\n  answer of init properties: -2\n"
-                             // The older name of the drillings "Create NC Machinings" makes.
+                             // The older names of the drillings and dados "Create NC Machinings" makes.
                              "object event init properties of type \"Drilling\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Dado LW (Line)\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Rectangle\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Board Rectangular (Part)\"\n  answer of init properties: -2\n"
                              "progress \"Creating database cache\" opened\n"))

@@ -7,6 +7,7 @@
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
+#include "LWNCBoards/draw/NCLineToolObjects.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/PIODrillings.h"
 #include "LWNCBoards/PIOPathTools.h"
@@ -674,6 +675,8 @@ const std::vector<TypeSpec>& TypeSpecs()
 struct Popup {
     const char* field;
     std::vector<const char*> choices;
+    // Only for the kinds named (their current names), when given.
+    std::vector<const char*> kinds = {};
 };
 
 const std::vector<Popup>& DrawnPopups()
@@ -687,7 +690,10 @@ const std::vector<Popup>& DrawnPopups()
         {"BemassungYTyp", kDimensionKinds}, {"BohrRichtung", kDirections}, {"AussenBemassung", kDirections},
         {"LinienGruppe", {"0.7", "0.5"}}, {"KlasseBemassung", kClasses}, {"KlasseBemassungXY", kClasses},
         {"KlasseAnschlag", kClasses}, {"AnschlagSymbolTyp", {"None", "Standard", "Custom"}},
-        {"AnschlagPosition", {"1", "2", "3", "4"}}};
+        {"AnschlagPosition", {"1", "2", "3", "4"}},
+        // Centred first: an empty side reads as centred, as the drawers take it.
+        {"Side", {"Middle", "Left", "Right"}, {"LW NC Chamfer", "LW NC Dado"}},
+        {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}}};
     return kPopups;
 }
 
@@ -699,7 +705,20 @@ const char* DrawnDefault(const TXString& field)
     return nullptr;
 }
 
-void RegisterType(const TXString& name, const std::vector<std::pair<const char*, int16_t>>& fields, bool drawn = false)
+bool PopupApplies(const Popup& p, const TXString& field, const char* kind)
+{
+    if (!field.EqualExact(p.field))
+        return false;
+    if (p.kinds.empty())
+        return true;
+    for (const char* k : p.kinds)
+        if (kind && TXString(kind).EqualExact(k))
+            return true;
+    return false;
+}
+
+void RegisterType(const TXString& name, const std::vector<std::pair<const char*, int16_t>>& fields, bool drawn = false,
+                  const char* kind = nullptr)
 {
     IHostPluginObjects& objects = Host().PluginObjects();
     if (name.IsEmpty() || objects.IsPluginTypeRegistered(name))
@@ -715,7 +734,7 @@ void RegisterType(const TXString& name, const std::vector<std::pair<const char*,
             if (const char* d = DrawnDefault(s.name))
                 s.defaultValue = d;
             for (const Popup& p : DrawnPopups())
-                if (s.name.EqualExact(p.field)) {
+                if (PopupApplies(p, s.name, kind)) {
                     for (const char* c : p.choices)
                         s.choices.Append(c);
                 }
@@ -753,6 +772,17 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
         return &kPolygon;
     if (type.EqualExact("LW NC Workpiece Rectangle"))
         return &kRectangle;
+    static const NCObjectHandlers kBoardFrame{&NCBoardFrameObject::Reset, &NCBoardFrameObject::InitWidgets};
+    static const NCObjectHandlers kChamfer{&NCChamferObject::Reset, &NCChamferObject::InitWidgets, nullptr,
+                                           &NCChamferObject::OnParameterChanged};
+    static const NCObjectHandlers kDado{&NCDadoObject::Reset, &NCDadoObject::InitWidgets, nullptr,
+                                        &NCDadoObject::OnParameterChanged};
+    if (type.EqualExact("LW NC Board Frame"))
+        return &kBoardFrame;
+    if (type.EqualExact("LW NC Chamfer"))
+        return &kChamfer;
+    if (type.EqualExact("LW NC Dado"))
+        return &kDado;
     return nullptr;
 }
 
@@ -764,8 +794,8 @@ void RegisterNCObjectTypes()
         return;
     for (const TypeSpec& spec : TypeSpecs()) {
         const NCObjectHandlers* handlers = DrawnHandlers(spec.current);
-        RegisterType(spec.current, spec.fields, handlers != nullptr);
-        RegisterType(Legacy(spec.legacyId), spec.fields, handlers != nullptr);
+        RegisterType(spec.current, spec.fields, handlers != nullptr, spec.current);
+        RegisterType(Legacy(spec.legacyId), spec.fields, handlers != nullptr, spec.current);
         // The older type names share the handlers.
         if (handlers) {
             SetNCObjectHandlers(spec.current, *handlers);
@@ -778,7 +808,7 @@ void RegisterNCObjectTypes()
     for (const auto& [current, legacyId] : kConversionNames)
         for (const TypeSpec& spec : TypeSpecs())
             if (TXString(spec.current) == current) {
-                RegisterType(Legacy(legacyId), spec.fields, DrawnHandlers(spec.current) != nullptr);
+                RegisterType(Legacy(legacyId), spec.fields, DrawnHandlers(spec.current) != nullptr, spec.current);
                 if (const NCObjectHandlers* handlers = DrawnHandlers(spec.current))
                     SetNCObjectHandlers(Legacy(legacyId), *handlers);
             }
