@@ -1,10 +1,13 @@
-// The line-tool NC objects: the board frame, the chamfer and the dado.
+// The line-tool and path NC objects: the board frame, the chamfer, the dado and the routed contour with
+// its buttons, parameter rules and widgets.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "HostFixture.h"
+#include "LWNCBoards/draw/NCContourObject.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -19,6 +22,40 @@
 namespace {
 
 constexpr uint16_t kRedIndex = 181;
+
+// A widget list that refuses the parameters the object's type lacks, as the host does, and takes the
+// buttons a handler appends through the host.
+class Widgets : public IWidgetProvider {
+public:
+    explicit Widgets(MCObjectHandle object) : fObject(object) {}
+    WidgetDefinition* GetWidgetByID(int32_t id) override
+    {
+        auto it = widgets.find(id);
+        return it == widgets.end() ? nullptr : &it->second;
+    }
+    int32_t AddParameterWidget(int32_t id, const TXString& parameter) override
+    {
+        if (PIOBaseHandler(fObject).GetFieldIndex(parameter) <= 0 || widgets.count(id))
+            return 1;
+        order.push_back(id);
+        widgets[id] = WidgetDefinition{id, WidgetKind::kParameter, "", true, true, parameter, nullptr};
+        return 0;
+    }
+    int32_t AddWidget(int16_t kind, int32_t id, const TXString& text) override
+    {
+        order.push_back(id);
+        widgets[id] = WidgetDefinition{id, kind, text, true, true, "", nullptr};
+        return 0;
+    }
+    TXString GetButtonText(int32_t) override { return {}; }
+    bool Enabled(int32_t id) { return GetWidgetByID(id) && GetWidgetByID(id)->enabled; }
+
+    std::map<int32_t, WidgetDefinition> widgets;
+    std::vector<int32_t> order;
+
+private:
+    MCObjectHandle fObject;
+};
 
 class NCLineToolObjectsTest : public HostFixture {
 protected:
@@ -69,6 +106,7 @@ protected:
         d().GetVertex(h, i, p, type, radius);
         return p;
     }
+    bool IsRed(MCObjectHandle h) { return PenColor(h) == kRedIndex; }
     uint16_t PenColor(MCObjectHandle h)
     {
         ObjectColors c;
@@ -205,4 +243,291 @@ TEST_F(NCLineToolObjectsTest, ChamferFlipsItsSideAndACentredOneStaysWhereItIs)
     MCObjectHandle line = Place("LW NC Chamfer", {{"LineLength", "100"}, {"Breite", "0"}, {"Side", "Left"}});
     EXPECT_EQ(1u, Members(line, ObjectType::kLine).size());
     EXPECT_EQ(1u, Members(line, ObjectType::kPolygon).size()) << "the arrowhead";
+}
+
+namespace {
+
+using Points = std::vector<std::pair<WorldPt, int16_t>>;
+
+Points Corners(std::initializer_list<WorldPt> points)
+{
+    Points out;
+    for (const WorldPt& p : points)
+        out.emplace_back(p, VertexType::kCorner);
+    return out;
+}
+
+// A counter-clockwise 100 x 50 rectangle from the origin.
+const Points kRectangle = Corners({WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 50), WorldPt(0, 50)});
+
+}  // namespace
+
+class NCContourTest : public NCLineToolObjectsTest {
+protected:
+    MCObjectHandle Contour(const Points& points, bool closed, std::initializer_list<std::pair<const char*, const char*>> values,
+                           bool withPath = true)
+    {
+        MCObjectHandle object = Host().PluginObjects().CreatePluginObject("LW NC Contour", WorldPt(0, 0), 0);
+        if (withPath) {
+            MCObjectHandle path = d().CreatePolygon();
+            for (const auto& [p, type] : points)
+                d().AddVertex(path, p, type, 0, true);
+            d().SetClosed(path, closed);
+            Host().PluginObjects().SetPluginPath(object, path);
+        }
+        PIOBaseHandler h(object);
+        for (const auto& [name, value] : values)
+            h.SetText(name, value);
+        d().ResetObject(object);
+        return object;
+    }
+    MCObjectHandle Outline(MCObjectHandle contour)
+    {
+        const auto lines = Members(contour, ObjectType::kPolyline);
+        return lines.empty() ? nullptr : lines[0];
+    }
+    std::vector<WorldPt> PointsOf(MCObjectHandle polyline)
+    {
+        std::vector<WorldPt> out;
+        for (int16_t i = 1, n = d().GetVertexCount(polyline); i <= n; ++i)
+            out.push_back(Vertex(polyline, i));
+        return out;
+    }
+};
+
+TEST_F(NCContourTest, ApproachKindsAndSettingsReadWithUnknownTextsAsCorner)
+{
+    const struct {
+        const char* instruction;
+        const char* side;
+        int16_t kind;
+    } cases[] = {{"Corner", "Outer", 0}, {"Polyline", "Inner", 1}, {"Parallel", "Inner", 2}, {"Parallel", "Outer", 3},
+                 {"Semicircle", "Inner", 4}, {"Semicircle", "Outer", 5}, {"Quarterarc", "Inner", 6},
+                 {"Quarterarc", "Outer", 7}, {"Quarterarc", "", 7}, {"Spiral", "Inner", 0}, {"", "", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.kind, NCContourObject::ParseApproachKind(c.instruction, c.side)) << c.instruction << "/" << c.side;
+
+    MCObjectHandle object = Contour(kRectangle, true,
+                                    {{"Breite", "12"}, {"Radiuskorrektur", "Left"}, {"AnfahrAnweisung", "Semicircle"},
+                                     {"AnfahrAnweisungTyp", "Inner"}, {"Anfahrt", "abc"}, {"AbfahrAnweisung", "Zigzag"},
+                                     {"PolyStartPtIndex", "-5"}, {"GroesseRichtung", "7"}});
+    const NCContourSettings s = NCContourObject::ReadSettings(object);
+    EXPECT_EQ(12, s.width);
+    EXPECT_EQ(NCRadiusCorrection::kLeft, s.radiusCorrection);
+    EXPECT_EQ(4, s.approachKind);
+    EXPECT_EQ(0, s.approachLength);
+    EXPECT_EQ(0, s.exitKind);
+    EXPECT_EQ(1, s.startIndex);
+    EXPECT_EQ(7, s.markSize);
+    EXPECT_EQ(NCRadiusCorrection::kNone, NCContourObject::ReadSettings(nullptr).radiusCorrection);
+}
+
+TEST_F(NCContourTest, ClosedPathStartsAtTheChosenCornerAndAnOpenOneIgnoresIt)
+{
+    const struct {
+        bool closed;
+        const char* start;
+        WorldPt first;
+    } cases[] = {
+        {true, "3", WorldPt(100, 50)},   // vertex 3
+        {true, "9", WorldPt(0, 50)},     // limited to the last vertex
+        {true, "0", WorldPt(0, 0)},
+        {false, "3", WorldPt(0, 0)},
+    };
+    for (const auto& c : cases) {
+        MCObjectHandle line = Outline(Contour(kRectangle, c.closed, {{"PolyStartPtIndex", c.start}}));
+        ASSERT_TRUE(line);
+        const auto points = PointsOf(line);
+        ASSERT_EQ(4u, points.size()) << c.start;
+        ExpectNear(c.first, points[0], c.start);
+        EXPECT_EQ(c.closed, d().IsClosed(line)) << c.start;
+        EXPECT_FALSE(IsRed(line));
+        EXPECT_EQ(0, d().GetFillPattern(line));
+    }
+    // The start moves on to the next corner followed by a corner.
+    Points rounded = kRectangle;
+    rounded[2].second = VertexType::kArc;
+    const auto points = PointsOf(Outline(Contour(rounded, true, {{"PolyStartPtIndex", "2"}})));
+    ExpectNear(WorldPt(0, 50), points.at(0), "after the arc");
+}
+
+TEST_F(NCContourTest, ShortPathsAreFilledCurvesTurnRedAndApproachesOpenTheOutline)
+{
+    // Two points: 0, 1/2, 3/4 and 1 of the segment.
+    MCObjectHandle two = Outline(Contour(Corners({WorldPt(0, 0), WorldPt(0, 0), WorldPt(80, 0)}), false, {}));
+    const std::vector<WorldPt> expected = {WorldPt(0, 0), WorldPt(40, 0), WorldPt(60, 0), WorldPt(80, 0)};
+    ASSERT_EQ(expected.size(), PointsOf(two).size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        ExpectNear(expected[i], PointsOf(two)[i], "two points");
+    // Three: the middle of the last segment joins.
+    MCObjectHandle three = Outline(Contour(Corners({WorldPt(0, 0), WorldPt(80, 0), WorldPt(80, 40)}), false, {}));
+    ExpectNear(WorldPt(80, 20), PointsOf(three).at(2), "three points");
+    // Inverted: run backwards.
+    MCObjectHandle back = Outline(Contour(Corners({WorldPt(0, 0), WorldPt(80, 0)}), false, {{"InvertRichtung", "True"}}));
+    ExpectNear(WorldPt(80, 0), PointsOf(back).at(0), "inverted");
+
+    Points curved = kRectangle;
+    curved[1].second = VertexType::kBezier;
+    MCObjectHandle red = Outline(Contour(curved, true, {}));
+    EXPECT_TRUE(IsRed(red));
+    WorldPt p;
+    int16_t type = -1;
+    double radius = 0;
+    // The start moved on past the curve: it is the last vertex now.
+    d().GetVertex(red, 4, p, type, radius);
+    EXPECT_EQ(VertexType::kArc, type);
+    ExpectNear(WorldPt(100, 0), p, "the curve vertex");
+
+    MCObjectHandle approached =
+        Outline(Contour(kRectangle, true, {{"AnfahrAnweisung", "Parallel"}, {"AnfahrAnweisungTyp", "Outer"}, {"Anfahrt", "20"}}));
+    EXPECT_FALSE(d().IsClosed(approached));
+    EXPECT_GT(d().GetVertexCount(approached), 4);
+}
+
+TEST_F(NCContourTest, MarksShowStartDirectionAndToolOutlineAndNoPathIsALocus)
+{
+    MCObjectHandle marked = Contour(kRectangle, true,
+                                    {{"ShowRichtung", "True"}, {"GroesseRichtung", "5"}, {"ShowRadiuskorrektur", "True"},
+                                     {"Breite", "10"}, {"Radiuskorrektur", "Left"}});
+    const auto circles = Members(marked, ObjectType::kOval);
+    ASSERT_EQ(2u, circles.size());
+    WorldRect start, tool;
+    d().GetRectangle(circles[0], start);
+    d().GetRectangle(circles[1], tool);
+    ExpectNear(WorldPt(0, 0), start.Center(), "start circle");
+    EXPECT_DOUBLE_EQ(10, start.Width());
+    ExpectNear(WorldPt(25, 5), tool.Center(), "tool outline left of the first quarter");
+    EXPECT_DOUBLE_EQ(10, tool.Width());
+    const auto arrows = Members(marked, ObjectType::kPolygon);
+    ASSERT_EQ(1u, arrows.size());
+    EXPECT_TRUE(IsRed(arrows[0]));
+    ExpectNear(WorldPt(55, 0), Vertex(arrows[0], 3), "arrow along the first segment");
+
+    // One vertex: its polyline without marks.
+    MCObjectHandle single = Contour(Corners({WorldPt(5, 5)}), false, {{"ShowRichtung", "True"}, {"ShowRadiuskorrektur", "True"}});
+    EXPECT_EQ(1, d().GetVertexCount(Outline(single)));
+    EXPECT_TRUE(Members(single, ObjectType::kOval).empty());
+    EXPECT_TRUE(Members(single, ObjectType::kPolygon).empty());
+
+    for (MCObjectHandle none : {Contour({}, false, {}, false), Contour({}, true, {})}) {
+        const auto members = Members(none);
+        ASSERT_EQ(1u, members.size());
+        EXPECT_EQ(ObjectType::kLocus2D, d().GetObjectType(members[0]));
+    }
+}
+
+TEST_F(NCContourTest, ButtonsStepTheStartRoundAClosedPath)
+{
+    Points six = Corners({WorldPt(0, 0), WorldPt(50, 0), WorldPt(100, 0), WorldPt(100, 50), WorldPt(50, 50), WorldPt(0, 50)});
+    MCObjectHandle object = Contour(six, true, {{"PolyStartPtIndex", "1"}});
+    PIOBaseHandler h(object);
+    const struct {
+        int32_t widget;
+        int32_t index;
+    } presses[] = {{NCContourObject::kPreviousButton, 6}, {NCContourObject::kNextButton, 1},
+                   {NCContourObject::kNextButton, 2}, {21, 2}, {NCContourObject::kPreviousButton, 1}};
+    for (const auto& p : presses) {
+        EXPECT_EQ(0, NCContourObject::OnButton(object, p.widget));
+        EXPECT_EQ(p.index, h.GetLong("PolyStartPtIndex")) << p.widget;
+    }
+    h.SetLong("PolyStartPtIndex", 6);
+    NCContourObject::OnButton(object, NCContourObject::kPreviousButton);
+    ExpectNear(WorldPt(50, 50), PointsOf(Outline(object)).at(0), "the object is reset at vertex 5");
+
+    MCObjectHandle empty = Contour({}, true, {{"PolyStartPtIndex", "4"}});
+    NCContourObject::OnButton(empty, NCContourObject::kNextButton);
+    EXPECT_EQ(4, PIOBaseHandler(empty).GetLong("PolyStartPtIndex"));
+    h.SetLong("PolyStartPtIndex", 2147483647);
+    NCContourObject::OnButton(object, NCContourObject::kNextButton);
+    EXPECT_EQ(1, h.GetLong("PolyStartPtIndex"));
+}
+
+TEST_F(NCContourTest, ParameterRulesKeepCorrectionAndApproachSidesWithTheDirection)
+{
+    const Points clockwise = Corners({WorldPt(0, 0), WorldPt(0, 50), WorldPt(100, 50), WorldPt(100, 0)});
+    auto change = [&](MCObjectHandle object, const char* name, const char* value) {
+        PIOBaseHandler h(object);
+        h.SetText(name, value);
+        EXPECT_EQ(0, NCContourObject::OnParameterChanged(object, h.GetFieldIndex(name)));
+    };
+    const struct {
+        const Points* path;
+        const char* invert;
+        const char* correction;
+    } pockets[] = {{&kRectangle, "False", "Left"}, {&clockwise, "False", "Right"}, {&kRectangle, "True", "Right"}};
+    for (const auto& c : pockets) {
+        MCObjectHandle object = Contour(*c.path, true, {{"InvertRichtung", c.invert}, {"Eintauchen", "True"},
+                                                        {"AnfahrAnweisung", "Semicircle"}, {"AbfahrAnweisungTyp", "Outer"}});
+        change(object, "TascheAusraeumen", "True");
+        PIOBaseHandler h(object);
+        EXPECT_EQ(TXString(c.correction), h.GetText("Radiuskorrektur")) << c.invert;
+        EXPECT_FALSE(h.GetBool("Eintauchen"));
+        EXPECT_EQ(TXString("Corner"), h.GetText("AnfahrAnweisung"));
+        EXPECT_EQ(TXString("Corner"), h.GetText("AbfahrAnweisung"));
+        EXPECT_EQ(TXString("Inner"), h.GetText("AnfahrAnweisungTyp"));
+        EXPECT_EQ(TXString("Inner"), h.GetText("AbfahrAnweisungTyp"));
+    }
+    EXPECT_TRUE(NCContourObject::RunsCounterClockwise(Contour({}, false, {}, false)));
+
+    MCObjectHandle object = Contour(kRectangle, true, {{"Radiuskorrektur", "Left"}, {"Eintauchen", "True"}});
+    PIOBaseHandler h(object);
+    change(object, "InvertRichtung", "True");
+    EXPECT_EQ(TXString("Right"), h.GetText("Radiuskorrektur"));
+    ExpectNear(WorldPt(0, 50), PointsOf(Outline(object)).at(0), "reset: run backwards");
+    // Inverted, the path runs clockwise: a right correction lies outside.
+    change(object, "Radiuskorrektur", "Right");
+    EXPECT_EQ(TXString("Inner"), h.GetText("AnfahrAnweisungTyp"));
+    change(object, "Radiuskorrektur", "Left");
+    EXPECT_EQ(TXString("Outer"), h.GetText("AbfahrAnweisungTyp"));
+    change(object, "Radiuskorrektur", "None");
+    EXPECT_EQ(TXString("Outer"), h.GetText("AbfahrAnweisungTyp"));
+    change(object, "AnfahrAnweisung", "Polyline");
+    EXPECT_TRUE(h.GetBool("Eintauchen"));
+    change(object, "AnfahrAnweisung", "Corner");
+    EXPECT_FALSE(h.GetBool("Eintauchen"));
+}
+
+TEST_F(NCContourTest, WidgetsInOrderWithTheButtonsAndEnabledByTheValues)
+{
+    MCObjectHandle object = Contour(kRectangle, true, {});
+    Widgets w(object);
+    d().SetWidgetAppender([&](int16_t kind, int32_t id, const TXString& text) { return w.AddWidget(kind, id, text) == 0; });
+    NCContourObject::InitWidgets(object, &w);
+    d().SetWidgetAppender(nullptr);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i <= 26; ++i)
+        ids.push_back(i);
+    EXPECT_EQ(ids, w.order);
+    EXPECT_EQ(WidgetKind::kButton, w.widgets[22].kind);
+    EXPECT_EQ(TXString("Next"), w.widgets[22].text);
+    EXPECT_EQ(TXString("Previous"), w.widgets[23].text);
+
+    const struct {
+        std::initializer_list<std::pair<const char*, const char*>> values;
+        std::vector<int32_t> enabled, disabled;
+    } cases[] = {
+        {{}, {2, 4, 8, 22, 23}, {5, 7, 9, 20}},
+        {{{"AnfahrAnweisung", "Semicircle"}, {"AbfahrAnweisung", "Quarterarc"}, {"ShowRichtung", "True"}},
+         {5, 7, 9, 20}, {}},
+        {{{"AnfahrAnweisung", "Parallel"}, {"AbfahrAnweisung", "Quarterarc"}, {"Radiuskorrektur", "Left"}}, {7}, {5, 9}},
+        {{{"AnfahrAnweisung", "Semicircle"}, {"TascheAusraeumen", "True"}}, {22}, {2, 4, 5, 7, 8}},
+    };
+    for (const auto& c : cases) {
+        PIOBaseHandler h(object);
+        for (const char* name : {"AnfahrAnweisung", "AbfahrAnweisung", "Radiuskorrektur"})
+            h.SetText(name, "");
+        h.SetBool("ShowRichtung", false);
+        h.SetBool("TascheAusraeumen", false);
+        for (const auto& [name, value] : c.values)
+            h.SetText(name, value);
+        EXPECT_EQ(ObjectEventAnswer::kWidgetsPrepared, NCContourObject::PrepareWidgets(object, &w, "LW NC Contour"));
+        for (int32_t id : c.enabled)
+            EXPECT_TRUE(w.Enabled(id)) << id;
+        for (int32_t id : c.disabled)
+            EXPECT_FALSE(w.Enabled(id)) << id;
+    }
+    NCContourObject::PrepareWidgets(nullptr, &w, "LW NC Contour");
+    EXPECT_FALSE(w.Enabled(22)) << "without an object the path counts as open";
+    NCContourObject::PrepareWidgets(Contour(kRectangle, false, {}), &w, "LW NC Contour");
+    EXPECT_FALSE(w.Enabled(23));
 }

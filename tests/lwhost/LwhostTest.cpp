@@ -326,6 +326,8 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
                              "object event init properties of type \"Board Frame\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Chamfer\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Chamfer LW (Line)\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Contour\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"NC contour\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Polygon\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Board (Part)\"\n  answer of init properties: -2\n"
                              // The older names of the drillings and dados "Create NC Machinings" makes.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
+#include "LWNCBoards/draw/NCContourObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
@@ -646,7 +647,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"AnfahrAnweisungTyp", T}, {"Anfahrt", R}, {"AbfahrAnweisung", T}, {"AbfahrAnweisungTyp", T},
           {"Abfahrt", R}, {"Zustellung", L}, {"Vorschub", R}, {"Konturabstand", R}, {"Eintauchen", B},
           {"Drehzahl", L}, {"Method", T}, {"Ablaufnummer", L}, {"ShowRichtung", B}, {"InvertRichtung", B},
-          {"ShowRadiuskorrektur", B}}},
+          {"ShowRadiuskorrektur", B}, {"GroesseRichtung", R}, {"PolyStartPtIndex", L}, {"Hide3D", B}}},
         {"LW NC Rectangular Pocket", 0,
          {{"Ignore3D", B}, {"LineLength", R}, {"BoxWidth", R}, {"CornerRadius", R}, {"Depth", R},
           {"PathOverlap", L}, {"Zustellung", L}, {"Werkzeug", T}}},
@@ -693,7 +694,13 @@ const std::vector<Popup>& DrawnPopups()
         {"AnschlagPosition", {"1", "2", "3", "4"}},
         // Centred first: an empty side reads as centred, as the drawers take it.
         {"Side", {"Middle", "Left", "Right"}, {"LW NC Chamfer", "LW NC Dado"}},
-        {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}}};
+        {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}},
+        {"Radiuskorrektur", {"None", "Left", "Right"}, {"LW NC Contour"}},
+        {"AnfahrAnweisung", {"Corner", "Polyline", "Parallel", "Semicircle", "Quarterarc"}, {"LW NC Contour"}},
+        {"AbfahrAnweisung", {"Corner", "Polyline", "Parallel", "Semicircle", "Quarterarc"}, {"LW NC Contour"}},
+        // Outer first: the NC export reads an empty side as outer.
+        {"AnfahrAnweisungTyp", {"Outer", "Inner"}, {"LW NC Contour"}},
+        {"AbfahrAnweisungTyp", {"Outer", "Inner"}, {"LW NC Contour"}}};
     return kPopups;
 }
 
@@ -777,6 +784,11 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
                                            &NCChamferObject::OnParameterChanged};
     static const NCObjectHandlers kDado{&NCDadoObject::Reset, &NCDadoObject::InitWidgets, nullptr,
                                         &NCDadoObject::OnParameterChanged};
+    static const NCObjectHandlers kContour{&NCContourObject::Reset, &NCContourObject::InitWidgets,
+                                           &NCContourObject::PrepareWidgets, &NCContourObject::OnParameterChanged,
+                                           &NCContourObject::OnButton};
+    if (type.EqualExact("LW NC Contour"))
+        return &kContour;
     if (type.EqualExact("LW NC Board Frame"))
         return &kBoardFrame;
     if (type.EqualExact("LW NC Chamfer"))
