@@ -531,3 +531,27 @@ TEST_F(NCContourTest, WidgetsInOrderWithTheButtonsAndEnabledByTheValues)
     NCContourObject::PrepareWidgets(Contour(kRectangle, false, {}), &w, "LW NC Contour");
     EXPECT_FALSE(w.Enabled(23));
 }
+
+TEST_F(NCContourTest, MarksOnAZeroSegmentStayAtItsPoint)
+{
+    NCContourSettings s;
+    s.width = 10;
+    s.showRadiusCorrection = true;
+    s.showDirection = true;
+    s.markSize = 4;
+    for (int32_t correction : {NCRadiusCorrection::kNone, NCRadiusCorrection::kLeft, NCRadiusCorrection::kRight}) {
+        s.radiusCorrection = correction;
+        const size_t before = Drawn(ObjectType::kOval).size();
+        NCContourObject::DrawMarks(VWPolyLine(std::vector<WorldPt>{WorldPt(7, 3), WorldPt(7, 3)}), 0, s);
+        const auto circles = Drawn(ObjectType::kOval);
+        ASSERT_EQ(before + 1, circles.size());
+        WorldRect r;
+        d().GetRectangle(circles.back(), r);
+        ExpectNear(WorldPt(7, 3), r.Center(), "no normal to move along");
+        for (int16_t i = 1; i <= 3; ++i)
+            ExpectNear(WorldPt(7, 3), Vertex(Drawn(ObjectType::kPolygon).back(), i), "arrowhead");
+    }
+    const size_t before = Drawn().size();
+    NCContourObject::DrawMarks(VWPolyLine(std::vector<WorldPt>{WorldPt(7, 3)}), 0, s);
+    EXPECT_EQ(before, Drawn().size()) << "one vertex has no segment";
+}
