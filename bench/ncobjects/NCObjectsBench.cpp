@@ -3,10 +3,12 @@
 // axes, three linear dimensions, their styles) directly in the host. The time per drilling should stay
 // the same from 1,000 to 10,000, and the reset within a small factor of the direct creation.
 // Beside it a drilling pattern of 64 drillings with chain dimensions both ways against 64 single
-// drillings, reset in the same run; the ratio (pattern time over singles time) should stay below 2.
+// drillings, reset in the same run; the ratio (pattern time over singles time) should stay below 2. And
+// contours of 4 to 1,000 corners drawn with their marks and approach.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -138,11 +140,48 @@ void BM_PatternAgainstSingleDrillings(benchmark::State& state)
                                                       benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = singlesSeconds > 0 ? std::chrono::duration<double>(patternTime).count() / singlesSeconds : 0;
     ReleaseProgramFolders();
+}
+
+// 100 closed contours of n corners each (a regular polygon), with the start, direction and tool marks, a
+// start vertex past the first and an approach move: the time per contour should grow with n, not n squared.
+void BM_ResetContours(benchmark::State& state)
+{
+    BenchHost b("lw-bench-ncobjects-contours");
+    RegisterNCObjectTypes();
+    hostdoc::HostDrawing& d = b.host.drawing();
+    const int corners = int(state.range(0));
+    std::vector<MCObjectHandle> contours;
+    for (int i = 0; i < 100; ++i) {
+        MCObjectHandle h = d.CreatePluginObject("LW NC Contour", WorldPt(i % 10 * 500.0, i / 10 * 500.0), 0);
+        MCObjectHandle path = d.CreatePolygon();
+        for (int k = 0; k < corners; ++k) {
+            const double a = 6.283185307179586 * k / corners;
+            d.AddVertex(path, WorldPt(200 * std::cos(a), 200 * std::sin(a)), 0, 0, true);
+        }
+        d.SetClosed(path, true);
+        b.host.drawing().SetPluginPath(h, path);
+        PIOBaseHandler p(h);
+        p.SetReal("Breite", 10);
+        p.SetText("Radiuskorrektur", "Left");
+        p.SetBool("ShowRichtung", true);
+        p.SetBool("ShowRadiuskorrektur", true);
+        p.SetReal("GroesseRichtung", 8);
+        p.SetLong("PolyStartPtIndex", 3);
+        p.SetText("AnfahrAnweisung", "Semicircle");
+        p.SetReal("Anfahrt", 15);
+        contours.push_back(h);
+    }
+    for (auto _ : state)
+        for (MCObjectHandle h : contours)
+            d.ResetObject(h);
+    state.counters["per contour"] =
+        benchmark::Counter(double(contours.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     InstallHost(b.previous);
 }
 
 }  // namespace
 
 BENCHMARK(BM_PatternAgainstSingleDrillings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResetContours)->Arg(4)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResetDrillings)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateMembersDirectly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Drawing files: whatever loads saves to a file that loads again to the same drawing, the NC machining
 // collector reads every group of it without changing the drawing, and every NC object and worktop of it
-// draws itself from whatever its fields and records hold without a coordinate that is not finite.
+// draws itself from whatever its fields and records hold without a coordinate that is not finite, also
+// after each of an NC object's parameters changed and its buttons were pushed.
 #include <unistd.h>
 
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "geometry/VWPolyLine.h"
 #include "hostobjects/VWObjectList.h"
 #include "sdk/IHostPluginObjects.h"
+#include "sdk/IPluginObjectEvents.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -110,6 +112,30 @@ void RegisterWorktopType(hostdoc::HostDrawing& d)
     });
 }
 
+// An NC object told of a change of each of its fields and pushed at the contour's two buttons, as the
+// palette does: whatever the fields hold, it draws again without a coordinate that is not finite.
+void ChangeEveryParameter(hostdoc::HostDrawing& d, MCObjectHandle object)
+{
+    const TXString type = VWObjectHandle(object).GetPluginName();
+    if (!type.BeginsWith("LW NC "))
+        return;
+    ObjectEventData e;
+    e.object = object;
+    e.typeName = type.c_str();
+    for (int32_t field = 1; field <= 64; ++field) {
+        e.event = ObjectEvent::kParameterChanged;
+        e.message = field;
+        d.SendObjectEvent(e);
+    }
+    for (int32_t widget : {22, 23, 22}) {
+        e.event = ObjectEvent::kButton;
+        e.message = widget;
+        d.SendObjectEvent(e);
+    }
+    d.ResetObject(object);
+    CheckDrawn(object);
+}
+
 // Every NC object and worktop of the drawing drawn anew from whatever its fields and records hold.
 void ResetEveryDrawnObject(hostdoc::HostDrawing& d)
 {
@@ -124,6 +150,7 @@ void ResetEveryDrawnObject(hostdoc::HostDrawing& d)
             continue;
         Host().Document().ResetObject(object);
         CheckDrawn(object);
+        ChangeEveryParameter(d, object);
     }
 }
 

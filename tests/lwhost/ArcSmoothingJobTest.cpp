@@ -34,8 +34,12 @@ TEST_F(ArcSmoothingJobTest, TheSmoothedCurvesReplaceTheirSourcesAndTheContourSta
     ASSERT_NE(inside, std::string::npos) << run.dump;
     EXPECT_NE(run.dump.substr(inside, run.dump.find('\n', inside + 1) - inside).find(" plugin path="), std::string::npos)
         << "the contour object: " << run.dump;
-    const size_t path = run.dump.find("\n        #", inside);
-    ASSERT_NE(path, std::string::npos) << run.dump;
+    // The object's path among its members (the drawn outline comes first).
+    const size_t pathId = run.dump.find(" plugin path=#", inside);
+    ASSERT_NE(pathId, std::string::npos) << run.dump;
+    const std::string id = run.dump.substr(pathId + 13, run.dump.find_first_of(" \n", pathId + 13) - pathId - 13);
+    const size_t path = run.dump.find("\n        " + id + " ", inside);
+    ASSERT_NE(path, std::string::npos) << id << run.dump;
     const std::string contour = run.dump.substr(path, run.dump.find('\n', path + 1) - path);
     EXPECT_NE(contour.find("polyline closed"), std::string::npos) << contour;
     EXPECT_NE(contour.find(";3;"), std::string::npos) << "arc vertices: " << contour;

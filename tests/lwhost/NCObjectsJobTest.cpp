@@ -1,7 +1,8 @@
 // The user job data/Drawings/NCObjects.uiscript, run through lwhost as a user runs it: a workpiece, a
 // drilling and a centre punch set up from the palette; the drilling's control point is dragged to the
 // workpiece's origin, which brings up its distance widgets and, switched on, its X and Y dimensions. Then
-// a hinge, a connector, a drilling pattern and a grid drilling with their drillings and dimensions.
+// a hinge, a connector, a drilling pattern and a grid drilling with their drillings and dimensions, and
+// the line tools and a contour: a dado flipped from the palette, the contour's start stepped by its buttons.
 
 #include "HostFixture.h"
 
@@ -45,6 +46,42 @@ TEST_F(NCObjectsJobTest, TheDraggedControlPointGivesTheDrillingItsDistanceDimens
     const std::string after = run.transcript.substr(drag);
     EXPECT_NE(std::string::npos, before.rfind("115 parameter \"AbstandXEinblenden\" = \"False\" hidden")) << before;
     EXPECT_NE(std::string::npos, after.find("115 parameter \"AbstandXEinblenden\" = \"False\"\n")) << after;
+}
+
+TEST_F(NCObjectsJobTest, TheLineToolsKeepTheirPlaceOnAFlipAndTheContourStepsItsStartAndClearsItsPocket)
+{
+    SampleScriptRun run;
+    ASSERT_TRUE(RunSampleScript(userDir(), "Drawings/NCObjects.uiscript", run));
+    EXPECT_NE(std::string::npos, ObjectLines(run.dump, "Frame-1").find("rectangle fill=0 style=-10 box=(20,0,-20,600)"))
+        << run.dump;
+    EXPECT_NE(std::string::npos, ObjectLines(run.dump, "Chamfer-1").find("rectangle fill=0 box=(10,0,0,600)")) << run.dump;
+    // The flip swapped side and edge; the groove still lies between 12 and 20 right of the dado's line, and
+    // its arrowhead (dark red) points back.
+    const std::string dado = ObjectLines(run.dump, "Dado-1");
+    EXPECT_NE(std::string::npos, dado.find("rectangle fill=0 box=(-12,0,-20,600)")) << dado;
+    EXPECT_NE(std::string::npos, dado.find("polygon colors=73,73,73,73 closed vertices=(300,-6) (300,-26) (290,-16)"))
+        << dado;
+    const size_t flip = run.transcript.find("palette set 107 \"True\"");
+    ASSERT_NE(std::string::npos, flip) << run.transcript;
+    const std::string afterFlip = run.transcript.substr(flip, run.transcript.find("palette select", flip) - flip);
+    EXPECT_NE(std::string::npos, afterFlip.find("104 parameter \"Side\" = \"Left\"")) << afterFlip;
+    EXPECT_NE(std::string::npos, afterFlip.find("106 parameter \"Kante\" = \"Left\"")) << afterFlip;
+
+    // Previous from the unset start gives the last vertex, Next wraps to the first and steps on to the second.
+    std::string steps;
+    for (size_t at = run.transcript.find("palette click"); at != std::string::npos;
+         at = run.transcript.find("palette click", at + 1)) {
+        const size_t index = run.transcript.find("21 parameter \"PolyStartPtIndex\" = ", at);
+        steps += run.transcript.substr(index + 34, run.transcript.find('\n', index) - index - 34) + " ";
+    }
+    EXPECT_EQ("\"4\" \"1\" \"2\" ", steps);
+    const std::string contour = ObjectLines(run.dump, "Contour-1");
+    // The pocket turned the semicircle approach into a corner: the outline is closed again, from vertex 2.
+    EXPECT_NE(std::string::npos, contour.find("polyline fill=0 closed vertices=(550,100) (550,250) (350,250) (350,100)"))
+        << contour;
+    const std::string pocket = run.transcript.substr(run.transcript.find("palette set 24 \"True\""));
+    EXPECT_NE(std::string::npos, pocket.find("2 parameter \"Radiuskorrektur\" = \"Left\" disabled")) << pocket;
+    EXPECT_NE(std::string::npos, pocket.find("5 parameter \"AnfahrAnweisungTyp\" = \"Inner\" disabled")) << pocket;
 }
 
 TEST_F(NCObjectsJobTest, AControlPointTheTypeLacksFailsTheScript)

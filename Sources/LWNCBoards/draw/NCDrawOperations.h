@@ -30,6 +30,7 @@ constexpr int32_t kRight = 4;
 namespace NCLineStyle {
 constexpr int16_t kHidden = -4;
 constexpr int16_t kCentre = -9;
+constexpr int16_t kDash10 = -10;
 }  // namespace NCLineStyle
 
 // Line weights in thousandths of an inch: outlines and auxiliary lines.

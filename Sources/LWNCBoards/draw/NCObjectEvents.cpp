@@ -87,6 +87,11 @@ TXString NCParameters::Text(const char* name) const
     return HasObject() ? fObject.GetText(name) : fDefaults.GetText(name);
 }
 
+int32_t NCParameters::Long(const char* name) const
+{
+    return HasObject() ? fObject.GetLong(name) : fDefaults.GetLong(name);
+}
+
 WorldPt NCParameters::ControlPoint() const
 {
     if (!HasObject())

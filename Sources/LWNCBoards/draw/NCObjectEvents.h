@@ -45,6 +45,7 @@ public:
     double Real(const char* name) const;
     bool Bool(const char* name) const;
     TXString Text(const char* name) const;
+    int32_t Long(const char* name) const;
     // "ControlPoint01X"/"ControlPoint01Y"; (0, 0) without an object.
     WorldPt ControlPoint() const;
     // The object's plan rotation in degrees; 0 without an object.

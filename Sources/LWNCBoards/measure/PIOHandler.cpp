@@ -7,10 +7,12 @@
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
 #include "LWNCBoards/draw/NCConcealedHingeObject.h"
 #include "LWNCBoards/draw/NCConnectorObject.h"
+#include "LWNCBoards/draw/NCContourObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCDrillingPatternObject.h"
 #include "LWNCBoards/draw/NCGridDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
+#include "LWNCBoards/draw/NCLineToolObjects.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/PIODrillings.h"
 #include "LWNCBoards/PIOPathTools.h"
@@ -659,7 +661,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"AnfahrAnweisungTyp", T}, {"Anfahrt", R}, {"AbfahrAnweisung", T}, {"AbfahrAnweisungTyp", T},
           {"Abfahrt", R}, {"Zustellung", L}, {"Vorschub", R}, {"Konturabstand", R}, {"Eintauchen", B},
           {"Drehzahl", L}, {"Method", T}, {"Ablaufnummer", L}, {"ShowRichtung", B}, {"InvertRichtung", B},
-          {"ShowRadiuskorrektur", B}}},
+          {"ShowRadiuskorrektur", B}, {"GroesseRichtung", R}, {"PolyStartPtIndex", L}, {"Hide3D", B}}},
         {"LW NC Rectangular Pocket", 0,
          {{"Ignore3D", B}, {"LineLength", R}, {"BoxWidth", R}, {"CornerRadius", R}, {"Depth", R},
           {"PathOverlap", L}, {"Zustellung", L}, {"Werkzeug", T}}},
@@ -688,6 +690,8 @@ const std::vector<TypeSpec>& TypeSpecs()
 struct Popup {
     const char* field;
     std::vector<const char*> choices;
+    // Only for the kinds named (their current names), when given.
+    std::vector<const char*> kinds = {};
 };
 
 const std::vector<Popup>& DrawnPopups()
@@ -703,7 +707,16 @@ const std::vector<Popup>& DrawnPopups()
         {"KlasseAnschlag", kClasses}, {"AnschlagSymbolTyp", {"None", "Standard", "Custom"}},
         {"AnschlagPosition", {"1", "2", "3", "4"}},
         {"TDuebelPosition", kDirections}, {"TypBemassung", kDimensionKinds},
-        {"BolzenPosition", kDirections}, {"DoppelAusenBemasung", kDirections}, {"VerbinderArt", {"Single", "Double"}}};
+        {"BolzenPosition", kDirections}, {"DoppelAusenBemasung", kDirections}, {"VerbinderArt", {"Single", "Double"}},
+        // Centred first: an empty side reads as centred, as the drawers take it.
+        {"Side", {"Middle", "Left", "Right"}, {"LW NC Chamfer", "LW NC Dado"}},
+        {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}},
+        {"Radiuskorrektur", {"None", "Left", "Right"}, {"LW NC Contour"}},
+        {"AnfahrAnweisung", {"Corner", "Polyline", "Parallel", "Semicircle", "Quarterarc"}, {"LW NC Contour"}},
+        {"AbfahrAnweisung", {"Corner", "Polyline", "Parallel", "Semicircle", "Quarterarc"}, {"LW NC Contour"}},
+        // Outer first: the NC export reads an empty side as outer.
+        {"AnfahrAnweisungTyp", {"Outer", "Inner"}, {"LW NC Contour"}},
+        {"AbfahrAnweisungTyp", {"Outer", "Inner"}, {"LW NC Contour"}}};
     return kPopups;
 }
 
@@ -715,7 +728,20 @@ const char* DrawnDefault(const TXString& field)
     return nullptr;
 }
 
-void RegisterType(const TXString& name, const std::vector<std::pair<const char*, int16_t>>& fields, bool drawn = false)
+bool PopupApplies(const Popup& p, const TXString& field, const char* kind)
+{
+    if (!field.EqualExact(p.field))
+        return false;
+    if (p.kinds.empty())
+        return true;
+    for (const char* k : p.kinds)
+        if (kind && TXString(kind).EqualExact(k))
+            return true;
+    return false;
+}
+
+void RegisterType(const TXString& name, const std::vector<std::pair<const char*, int16_t>>& fields, bool drawn = false,
+                  const char* kind = nullptr)
 {
     IHostPluginObjects& objects = Host().PluginObjects();
     if (name.IsEmpty() || objects.IsPluginTypeRegistered(name))
@@ -731,7 +757,7 @@ void RegisterType(const TXString& name, const std::vector<std::pair<const char*,
             if (const char* d = DrawnDefault(s.name))
                 s.defaultValue = d;
             for (const Popup& p : DrawnPopups())
-                if (s.name.EqualExact(p.field) && f.second == T) {
+                if (PopupApplies(p, s.name, kind) && f.second == T) {
                     for (const char* c : p.choices)
                         s.choices.Append(c);
                 }
@@ -785,6 +811,22 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
                                              &NCConnectorObject::PrepareWidgets};
     if (type.EqualExact("LW NC Connector"))
         return &kConnector;
+    static const NCObjectHandlers kBoardFrame{&NCBoardFrameObject::Reset, &NCBoardFrameObject::InitWidgets};
+    static const NCObjectHandlers kChamfer{&NCChamferObject::Reset, &NCChamferObject::InitWidgets, nullptr,
+                                           &NCChamferObject::OnParameterChanged};
+    static const NCObjectHandlers kDado{&NCDadoObject::Reset, &NCDadoObject::InitWidgets, nullptr,
+                                        &NCDadoObject::OnParameterChanged};
+    static const NCObjectHandlers kContour{&NCContourObject::Reset, &NCContourObject::InitWidgets,
+                                           &NCContourObject::PrepareWidgets, &NCContourObject::OnParameterChanged,
+                                           &NCContourObject::OnButton};
+    if (type.EqualExact("LW NC Contour"))
+        return &kContour;
+    if (type.EqualExact("LW NC Board Frame"))
+        return &kBoardFrame;
+    if (type.EqualExact("LW NC Chamfer"))
+        return &kChamfer;
+    if (type.EqualExact("LW NC Dado"))
+        return &kDado;
     return nullptr;
 }
 
@@ -796,8 +838,8 @@ void RegisterNCObjectTypes()
         return;
     for (const TypeSpec& spec : TypeSpecs()) {
         const NCObjectHandlers* handlers = DrawnHandlers(spec.current);
-        RegisterType(spec.current, spec.fields, handlers != nullptr);
-        RegisterType(Legacy(spec.legacyId), spec.fields, handlers != nullptr);
+        RegisterType(spec.current, spec.fields, handlers != nullptr, spec.current);
+        RegisterType(Legacy(spec.legacyId), spec.fields, handlers != nullptr, spec.current);
         // The older type names share the handlers.
         if (handlers) {
             SetNCObjectHandlers(spec.current, *handlers);
@@ -810,7 +852,7 @@ void RegisterNCObjectTypes()
     for (const auto& [current, legacyId] : kConversionNames)
         for (const TypeSpec& spec : TypeSpecs())
             if (TXString(spec.current) == current) {
-                RegisterType(Legacy(legacyId), spec.fields, DrawnHandlers(spec.current) != nullptr);
+                RegisterType(Legacy(legacyId), spec.fields, DrawnHandlers(spec.current) != nullptr, spec.current);
                 if (const NCObjectHandlers* handlers = DrawnHandlers(spec.current))
                     SetNCObjectHandlers(Legacy(legacyId), *handlers);
             }
