@@ -61,7 +61,7 @@ TEST_F(NCObjectsJobTest, TheLineToolsKeepTheirPlaceOnAFlipAndTheContourStepsItsS
     EXPECT_NE(std::string::npos, dado.find("rectangle fill=0 box=(-12,0,-20,600)")) << dado;
     EXPECT_NE(std::string::npos, dado.find("polygon colors=73,73,73,73 closed vertices=(300,-6) (300,-26) (290,-16)"))
         << dado;
-    const size_t flip = run.transcript.find("palette set 107 \"True\"");
+    const size_t flip = run.transcript.find("palette set 107 \"True\"", run.transcript.find("palette select Dado-1"));
     ASSERT_NE(std::string::npos, flip) << run.transcript;
     const std::string afterFlip = run.transcript.substr(flip, run.transcript.find("palette select", flip) - flip);
     EXPECT_NE(std::string::npos, afterFlip.find("104 parameter \"Side\" = \"Left\"")) << afterFlip;
