@@ -124,11 +124,10 @@ int32_t CopyPartMaterialsCommand()
     return RunCopyPartMaterials() ? 1 : 0;
 }
 
-// The front change and the front design exchange of the selected cabinets, the cabinet library's
-// regeneration, the exploded views, the job data and the library browser: each in a prepared document,
-// as every production command.
+// A command that needs the document prepared first: it runs only when the preparation succeeds (the
+// preparation reports its own problems).
 template <bool (*Command)()>
-int32_t FrontsCommand()
+int32_t PreparedCommand()
 {
     SetUpProgramFolders();
     if (!PrepareDocument())
@@ -299,13 +298,13 @@ const RegistrationTable& LibraryTable()
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
          {"CopyPartMaterials", &CopyPartMaterialsCommand, {}},
-         {"ChangeFronts", &FrontsCommand<RunFrontChangeCommand>, {}},
-         {"ExchangeFrontDesign", &FrontsCommand<ExchangeFrontDesign>, {}},
+         {"ChangeFronts", &PreparedCommand<RunFrontChangeCommand>, {}},
+         {"ExchangeFrontDesign", &PreparedCommand<ExchangeFrontDesign>, {}},
          {"ConvertOldCabinets", &ConvertOldCabinetsCommand, {}},
-         {"RegenerateCabinetLibrary", &FrontsCommand<RunCabinetBatchRegeneration>, {}},
-         {"ExplodeUnit", &FrontsCommand<RunExplodeUnit>, {}},
-         {"JobData", &FrontsCommand<RunJobDataDialog>, {}},
-         {"LibraryBrowser", &FrontsCommand<RunLibraryBrowser>, {}},
+         {"RegenerateCabinetLibrary", &PreparedCommand<RunCabinetBatchRegeneration>, {}},
+         {"ExplodeUnit", &PreparedCommand<RunExplodeUnit>, {}},
+         {"JobData", &PreparedCommand<RunJobDataDialog>, {}},
+         {"LibraryBrowser", &PreparedCommand<RunLibraryBrowser>, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
