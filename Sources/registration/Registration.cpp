@@ -54,6 +54,7 @@
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
 #include "registration/SymbolResourceObjectEvents.h"
+#include "registration/SymbolRollerToolEvents.h"
 #include "registration/UnitPluginLibraryRoutines.h"
 #include "tools/HandleConversionTools.h"
 #include "worktop/WorktopCreation.h"
@@ -286,7 +287,7 @@ const RegistrationTable& LibraryTable()
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
         {WorktopToolRow(), WorktopSawToolRow(), WorktopAccessoryToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow(),
-         CustomPartReshapeToolRow(), UnitToolRow(), UnitTool3DRow()},
+         CustomPartReshapeToolRow(), UnitToolRow(), UnitTool3DRow(), UnitReshapeToolRow(), SymbolRollerToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"ArcSmoothing", &ArcSmoothingCommand, {}},
