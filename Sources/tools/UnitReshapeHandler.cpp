@@ -9,23 +9,20 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostUndo.h"
 #include "tools/CustomPartReshapeHandler.h"
+#include "tools/ReshapeHandles.h"
 
 const char* const kUnitReshapeToolName = "Unit Reshape";
 
 namespace {
 
-// The host's undo mode of a reshape, its tool setting that the pick clears, and its picture of the
-// 2-D reshape cursor (as the custom part's tool).
-constexpr int16_t kUndoModeReshape = 21;
-constexpr int16_t kToolSettingAfterPick = 403;
-constexpr int32_t kReshapeCursorPicture = 2;
+using reshape::AxisOfSlot;
+using reshape::Dot;
+using reshape::Minus;
+using reshape::Plus;
+using reshape::Scaled;
 
 bool IsIdentity(const TransformMatrix& m) { return m.v == TransformMatrix::Identity().v; }
 
-WorldPt3 Scaled(const WorldPt3& v, double f) { return WorldPt3(v.x * f, v.y * f, v.z * f); }
-WorldPt3 Plus(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
-WorldPt3 Minus(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x - b.x, a.y - b.y, a.z - b.z); }
-double Dot(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 double Length(const WorldPt3& v) { return std::sqrt(Dot(v, v)); }
 
 WorldPt3 Normalised(const WorldPt3& v)
@@ -33,9 +30,6 @@ WorldPt3 Normalised(const WorldPt3& v)
     const double l = Length(v);
     return l > 0 ? Scaled(v, 1.0 / l) : v;
 }
-
-// The axis of a handle slot (0 first, 1 second, 2 third), -1 for no slot.
-int AxisOfSlot(int32_t slot) { return slot >= 0 && slot < UnitReshapeHandler::kHandleSlots ? slot / 2 : -1; }
 
 }  // namespace
 
@@ -98,7 +92,7 @@ int32_t UnitReshapeHandler::Start(MCObjectHandle cabinet)
         };
         for (const auto& handle : handles)
             if (handle.on)
-                fHandles[size_t(handle.slot)] = tools.CreateToolHandle(ToolHandleKind::kPoint, handle.at, kReshapeCursorPicture);
+                fHandles[size_t(handle.slot)] = tools.CreateToolHandle(ToolHandleKind::kPoint, handle.at, reshape::kCursorPicture);
         return 0;
     });
 }
@@ -106,11 +100,7 @@ int32_t UnitReshapeHandler::Start(MCObjectHandle cabinet)
 int32_t UnitReshapeHandler::Stop()
 {
     return Guarded([&]() -> int32_t {
-        for (ToolHandle& h : fHandles)
-            if (h != 0) {
-                Host().Tools().DeleteToolHandle(h);
-                h = 0;
-            }
+        reshape::DeleteHandles(fHandles);
         ResetDataBar();
         return 0;
     });
@@ -119,21 +109,7 @@ int32_t UnitReshapeHandler::Stop()
 int32_t UnitReshapeHandler::PickHandle()
 {
     return Guarded([&]() -> int32_t {
-        IHostTools& tools = Host().Tools();
-        const ToolHandle picked = tools.HandleUnderCursor();
-        fActive = -1;
-        if (!picked)
-            return 0;
-        for (int slot = 0; slot < kHandleSlots; ++slot)
-            if (fHandles[size_t(slot)] == picked)
-                fActive = slot;
-        const int axis = AxisOfSlot(fActive);
-        if (axis >= 0)
-            tools.SetConstraintLine(fCentre, Plus(fCentre, fAxes[size_t(axis)]));
-        if (fDataBar.GetDataBarId() == 0)
-            fDataBar.Open();
-        fDataBar.HandleEvent(ReshapeDataBarField::kSetUp, nullptr, fActive);
-        tools.SetToolSetting(kToolSettingAfterPick, 0);
+        fActive = reshape::PickHandle(fHandles, fCentre, fAxes, fDataBar);
         return 0;
     });
 }
@@ -221,7 +197,7 @@ int32_t UnitReshapeHandler::Complete()
             box.height = size.height;
         }
         IHostUndo& undo = Host().Undo();
-        undo.SetUndoMethod(kUndoModeReshape);
+        undo.SetUndoMethod(reshape::kUndoMode);
         undo.BeginUndoEvent(GetDialogCommandTitleString(kTitleReshapeUnit));
         undo.AddBeforeChange(fCabinet);
         if (hasPoint) {
