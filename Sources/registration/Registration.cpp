@@ -22,6 +22,7 @@
 #include "registration/CommandFrame.h"
 #include "core/Singleton.h"
 #include "dialogs/SymbolTreeView.h"
+#include "dialogs/VersionInfoDialog.h"
 #include "fronts/HandlePartRecords.h"
 #include "LWNCBoards/NCExportAcceptanceTest.h"
 #include "LWNCBoards/NCExportDialogLW.h"
@@ -52,6 +53,7 @@
 #include "registration/UnitToolEvents.h"
 #include "registration/WorktopSawToolEvents.h"
 #include "registration/InterfaceComponents.h"
+#include "registration/MenuCommandHandlers.h"
 #include "registration/RegistrationForm.h"
 #include "registration/SymbolResourceObjectEvents.h"
 #include "registration/SymbolRollerToolEvents.h"
@@ -125,15 +127,12 @@ int32_t CopyPartMaterialsCommand()
     return RunCopyPartMaterials() ? 1 : 0;
 }
 
-// A command that needs the document prepared first: it runs only when the preparation succeeds (the
-// preparation reports its own problems).
+// A command that needs the document prepared first (see RunPreparedCommand).
 template <bool (*Command)()>
 int32_t PreparedCommand()
 {
     SetUpProgramFolders();
-    if (!PrepareDocument())
-        return 0;
-    return Command() ? 1 : 0;
+    return RunPreparedCommand(&PrepareDocument, Command);
 }
 
 // Every old cabinet symbol of the document converted into a cabinet object, with the log in the user
@@ -271,12 +270,23 @@ int32_t ShowMaterialsCommand()
     return 1;
 }
 
-// A production-planning command in a command run with its folders; the command ends itself on Cancel.
+// A command that needs only its folders (the production-planning commands prepare the document
+// themselves); the command ends itself on Cancel.
 template <void (*Command)()>
 int32_t ProductionCommand()
 {
     SetUpProgramFolders();
     Command();
+    return 1;
+}
+
+// The maker's support form: its server is a setting of the installation, read once the folders are
+// checked; without them the address is opened with the path alone.
+int32_t SupportPageCommand()
+{
+    SetUpProgramFolders();
+    InitResourcePath();
+    OpenSupportPage();
     return 1;
 }
 
@@ -340,7 +350,13 @@ const RegistrationTable& LibraryTable()
          {"EditFinishes", &ProductionCommand<RunEditFinishesCommand>, {}},
          {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
          {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}},
-         {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}}},
+         {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
+         {"WorkpieceAppearance", &PreparedCommand<RunWorkpieceAppearance>, {}},
+         {"VersionInfo", &ProductionCommand<ShowVersionInfo>, {}},
+         {"SupportPage", &SupportPageCommand, {}},
+         {"RemoteSupport", &ProductionCommand<StartRemoteSupport>, {}},
+         // The workspace creator's module is not in this installation: its row answers "disabled".
+         {"WorkspaceCreator", [] { return 0; }, [] { return false; }}},
         {UnitPluginLibraryRow()},
     };
     return table;
@@ -369,6 +385,14 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     SetHatchLibraryChooser([] { return BrowseHatchLibraries(false); });
     RegisterInterfaceComponents(components);
     RegisterNCObjectTypes();
+}
+
+int32_t RunPreparedCommand(const std::function<bool()>& prepare, const std::function<bool()>& command)
+{
+    // The preparation reports its own problems: a failed one skips the command silently.
+    if (!prepare())
+        return 0;
+    return command() ? 1 : 0;
 }
 
 int32_t RunRegisteredCommand(const char* name)

@@ -104,6 +104,7 @@ std::string HostUsage()
            "  --debug-trace FILE      write the library's debug trace to FILE\n"
            "  --shared-documents DIR  the system's shared documents folder (default: none)\n"
            "  --short-date PATTERN    the locale's short date, e.g. dd.MM.yyyy or M/d/yyyy (default dd.MM.yyyy)\n"
+           "  --serial TEXT           the host program's serial number (default HEADLESS-0000)\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
            "  --hold KEYS             hold shift, alt or shift+alt while the job runs (a UI script's tool\n"
            "                          shift/alt lines change them)\n"
@@ -148,6 +149,7 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--debug-trace") { if (!value(o.debugTraceFile)) return false; }
         else if (arg == "--shared-documents") { if (!value(o.sharedDocuments)) return false; }
         else if (arg == "--short-date") { if (!value(o.shortDate)) return false; }
+        else if (arg == "--serial") { if (!value(o.serialNumber)) return false; }
         else if (arg == "--startup-check") { o.commandData = 1; }
         else if (arg == "--hold") {
             std::string keys;
@@ -234,6 +236,8 @@ int HostJob::SetUpFolders()
     env.homeFolder = AsFolder(EnvOr("HOME", env.userFolder));
     // The shop's download credential ("user:password") comes only from the environment.
     env.downloadCredential = EnvOr("LW_SHOP_CREDENTIAL", "");
+    if (!o.serialNumber.empty())
+        host.application().serialNumber = o.serialNumber;
     env.modifierKeys.shift = o.holdShift;
     env.modifierKeys.option = o.holdAlt;
     if (!o.sharedDocuments.empty())
@@ -598,6 +602,14 @@ int HostJob::Run()
     }
     for (const std::string& line : host.environment().shellLaunches)
         out << "shell launch (recorded, not started): " << line << "\n";
+    // Files and web addresses the library asked the system to open: kept, never opened.
+    for (const std::string& target : host.environment().shellRequests)
+        out << "shell open (recorded, not opened): " << target << "\n";
+    // The host's menu commands the library ran by name, with their sub-item and the host's answer.
+    for (const HostApplication::CommandRun& run : host.application().commandRuns)
+        out << "host command \"" << charsets::Cp1252ToUtf8(run.name.view()) << "\" " << run.subItem << ": "
+            << (run.result == MenuCommandResult::kNoError ? std::string("done") : "failed (" + std::to_string(run.result) + ")")
+            << "\n";
     // Each text the library put on the clipboard, with its block's size (the NUL counted).
     for (const std::string& block : host.environment().clipboardPuts)
         out << "clipboard: " << block.size() << "-byte block \"" << block.substr(0, block.find('\0')) << "\"\n";
