@@ -134,7 +134,8 @@ void ToolSession::Draw()
         Log("    cursor " + std::to_string(fCursorShape) + (fRotatedView ? " (rotated view)" : ""));
     int number = 0;
     for (const auto& [handle, h] : fHandles)
-        Log("    handle " + std::to_string(++number) + " (id " + std::to_string(handle) + ") " + PointText(h.at));
+        Log("    handle " + std::to_string(++number) + " (id " + std::to_string(handle) + ") " + PointText(h.at) +
+            (h.cursor ? " cursor picture " + std::to_string(h.cursor) : std::string()));
     if (fHasConstraint)
         Log("    constraint " + PointText(fConstraint.from) + "-" + PointText(fConstraint.to));
     for (const Line& line : fDrawn)
