@@ -10,10 +10,13 @@
 #include "core/SystemOpen.h"
 #include "dialogs/HostFolders.h"
 #include "dialogs/VersionInfoDialog.h"
+#include "hostobjects/VWSelection.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "shop/DownloadClient.h"
 #include "shop/ShopSettings.h"
+#include "tools/CustomPartCuttingListInfo.h"
+#include "tools/PartLayoutSettings.h"
 
 namespace {
 
@@ -86,4 +89,14 @@ bool RunWorkpieceAppearance()
     default: break;
     }
     return true;
+}
+
+bool RunPartDimensioning()
+{
+    const VWSelection selection;
+    bool customPart = false;
+    for (int32_t i = 0; i < selection.GetCount() && !customPart; ++i)
+        customPart = selection.GetAt(i).IsPluginObjectNamed(kCustomPartTypeName);
+    PartLayoutSettings settings(GetInstalledHost());
+    return customPart ? settings.RunCustomPartDimensionDialog() : settings.RunDimensionDialog();
 }

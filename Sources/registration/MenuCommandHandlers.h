@@ -18,3 +18,6 @@ void StartRemoteSupport();
 // The workpiece appearance dialog, then on OK the host commands of the chosen appearance in their order
 // (a failing one does not stop the next). True, also when cancelled.
 bool RunWorkpieceAppearance();
+// The part dimensioning settings: the custom parts' own dialog when a custom part is selected, else the
+// cabinets'. True on OK.
+bool RunPartDimensioning();

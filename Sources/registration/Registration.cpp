@@ -54,6 +54,7 @@
 #include "registration/WorktopSawToolEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/MenuCommandHandlers.h"
+#include "shop/CompanionProgram.h"
 #include "registration/RegistrationForm.h"
 #include "registration/SymbolResourceObjectEvents.h"
 #include "registration/SymbolRollerToolEvents.h"
@@ -290,6 +291,13 @@ int32_t SupportPageCommand()
     return 1;
 }
 
+// The companion program, started as its configuration in the settings folder says; 1 when it ran.
+int32_t CompanionProgramCommand()
+{
+    SetUpProgramFolders();
+    return RunCompanionBrowser() == kCompanionNoError ? 1 : 0;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -353,6 +361,8 @@ const RegistrationTable& LibraryTable()
          {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
          {"WorkpieceAppearance", &PreparedCommand<RunWorkpieceAppearance>, {}},
          {"VersionInfo", &ProductionCommand<ShowVersionInfo>, {}},
+         {"PartDimensioning", &PreparedCommand<RunPartDimensioning>, {}},
+         {"CompanionProgram", &CompanionProgramCommand, {}},
          {"SupportPage", &SupportPageCommand, {}},
          {"RemoteSupport", &ProductionCommand<StartRemoteSupport>, {}},
          // The workspace creator's module is not in this installation: its row answers "disabled".

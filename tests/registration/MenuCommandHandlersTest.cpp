@@ -15,11 +15,14 @@
 #include "core/ProgramFolders.h"
 #include "core/StringIds.h"
 #include "host/HeadlessHost.h"
+#include "host/document/HostDrawing.h"
 #include "registration/MenuCommandHandlers.h"
 #include "registration/Registration.h"
 #include "resources/StringTable.h"
 #include "sdk/NativePath.h"
 #include "sdk/IHostApplication.h"
+#include "sdk/IHostPluginObjects.h"
+#include "tools/CustomPartCuttingListInfo.h"
 
 namespace {
 
@@ -138,6 +141,20 @@ TEST_F(MenuCommandHandlersTest, AMissingRemoteSupportProgramGivesOneLogLineAndNo
 TEST_F(MenuCommandHandlersTest, TheWorkspaceCreatorRowAnswersDisabledUntilItsModuleComes)
 {
     EXPECT_EQ(MenuCommandResult::kItemDisabled, RunRegisteredCommand("WorkspaceCreator"));
+}
+
+TEST_F(MenuCommandHandlersTest, PartDimensioningOpensTheCustomPartsDialogForACustomPartAndTheCabinetsOtherwise)
+{
+    SetUpFolders();
+    driver().expect("DimensionDlg", [](ui::Session& s) { s.ok(); });
+    EXPECT_EQ(1, RunRegisteredCommand("PartDimensioning"));
+
+    ASSERT_TRUE(host().PluginObjects().RegisterPluginType(kCustomPartTypeName, {}, nullptr));
+    MCObjectHandle part = host().PluginObjects().CreatePluginObject(kCustomPartTypeName, WorldPt(0, 0), 0);
+    host().drawing().SetSelected(part, true);
+    driver().expect("CustomPartDimensionDialog", [](ui::Session& s) { s.cancel(); });
+    EXPECT_EQ(0, RunRegisteredCommand("PartDimensioning"));
+    EXPECT_NE(TranscriptText().find("dialog CustomPartDimensionDialog"), std::string::npos) << TranscriptText();
 }
 
 TEST_F(MenuCommandHandlersTest, KeyListsAreReadByTextId)
