@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "bodies/IClassesManager.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
@@ -130,12 +132,15 @@ TEST_F(MenuCommandHandlersTest, AMissingRemoteSupportProgramGivesOneLogLineAndNo
 
     // Present, it is started with no arguments.
     const std::filesystem::path program = userDir() / "program";
-    std::filesystem::create_directories(program / "RemoteAccess");
-    WriteFileBytes(program / "RemoteAccess" / "TeamViewerQS.exe", "x");
+    std::string relative = GetCommonString(kCommonRemoteSupportProgram).bytes();
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    const std::filesystem::path installed = program / relative;
+    std::filesystem::create_directories(installed.parent_path());
+    WriteFileBytes(installed, "x");
     env().programFolder = program.string() + "/";
     EXPECT_EQ(1, RunRegisteredCommand("RemoteSupport"));
     ASSERT_EQ(env().shellRequests.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(env().shellRequests[0]), program / "RemoteAccess" / "TeamViewerQS.exe");
+    EXPECT_EQ(std::filesystem::path(env().shellRequests[0]), installed);
 }
 
 TEST_F(MenuCommandHandlersTest, TheWorkspaceCreatorRowAnswersDisabledUntilItsModuleComes)
