@@ -32,8 +32,6 @@ bool PlacesItsMembers(int16_t type)
     return false;
 }
 
-bool IsIdentity(const TransformMatrix& m) { return m.v == TransformMatrix::Identity().v; }
-
 template <class Call>
 void WithReshapeInterface(Call&& call)
 {
@@ -61,16 +59,9 @@ TransformMatrix CustomPartReshapeHandler::CollectTransform(MCObjectHandle part)
     return m;
 }
 
-WorldPt3 CustomPartReshapeHandler::Transformed(const WorldPt3& local) const
-{
-    return IsIdentity(fMatrix) ? local : fMatrix.TransformPoint(local);
-}
+WorldPt3 CustomPartReshapeHandler::Transformed(const WorldPt3& local) const { return reshape::Transformed(fMatrix, local); }
 
-void CustomPartReshapeHandler::ResetDataBar()
-{
-    fDataBar.Close();
-    fDataBar.Clear();
-}
+void CustomPartReshapeHandler::ResetDataBar() { reshape::ResetDataBar(fDataBar); }
 
 int32_t CustomPartReshapeHandler::Start(MCObjectHandle part)
 {

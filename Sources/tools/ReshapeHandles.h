@@ -27,6 +27,19 @@ inline WorldPt3 Plus(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x
 inline WorldPt3 Minus(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x - b.x, a.y - b.y, a.z - b.z); }
 inline double Dot(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+// A point of the object's frame in the drawing (left alone by an identity matrix).
+inline WorldPt3 Transformed(const TransformMatrix& m, const WorldPt3& local)
+{
+    return m.v == TransformMatrix::Identity().v ? local : m.TransformPoint(local);
+}
+
+// The data bar field removed and its typed value freed.
+inline void ResetDataBar(ReshapeDataBarField& dataBar)
+{
+    dataBar.Close();
+    dataBar.Clear();
+}
+
 // The axis of a handle slot (0 first, 1 second, 2 third), -1 for no slot.
 inline int AxisOfSlot(int32_t slot) { return slot >= 0 && slot < kHandleSlots ? slot / 2 : -1; }
 

@@ -21,8 +21,6 @@ using reshape::Minus;
 using reshape::Plus;
 using reshape::Scaled;
 
-bool IsIdentity(const TransformMatrix& m) { return m.v == TransformMatrix::Identity().v; }
-
 double Length(const WorldPt3& v) { return std::sqrt(Dot(v, v)); }
 
 WorldPt3 Normalised(const WorldPt3& v)
@@ -33,16 +31,9 @@ WorldPt3 Normalised(const WorldPt3& v)
 
 }  // namespace
 
-WorldPt3 UnitReshapeHandler::Transformed(const WorldPt3& local) const
-{
-    return IsIdentity(fMatrix) ? local : fMatrix.TransformPoint(local);
-}
+WorldPt3 UnitReshapeHandler::Transformed(const WorldPt3& local) const { return reshape::Transformed(fMatrix, local); }
 
-void UnitReshapeHandler::ResetDataBar()
-{
-    fDataBar.Close();
-    fDataBar.Clear();
-}
+void UnitReshapeHandler::ResetDataBar() { reshape::ResetDataBar(fDataBar); }
 
 int32_t UnitReshapeHandler::Start(MCObjectHandle cabinet)
 {
