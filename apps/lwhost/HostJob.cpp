@@ -105,6 +105,8 @@ std::string HostUsage()
            "  --shared-documents DIR  the system's shared documents folder (default: none)\n"
            "  --short-date PATTERN    the locale's short date, e.g. dd.MM.yyyy or M/d/yyyy (default dd.MM.yyyy)\n"
            "  --serial TEXT           the host program's serial number (default HEADLESS-0000)\n"
+           "  --undo-without-step     the host takes a command's action without an undo step when the\n"
+           "                          command has no undo entry (its undo-state query answers yes)\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
            "  --hold KEYS             hold shift, alt or shift+alt while the job runs (a UI script's tool\n"
            "                          shift/alt lines change them)\n"
@@ -150,6 +152,7 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--shared-documents") { if (!value(o.sharedDocuments)) return false; }
         else if (arg == "--short-date") { if (!value(o.shortDate)) return false; }
         else if (arg == "--serial") { if (!value(o.serialNumber)) return false; }
+        else if (arg == "--undo-without-step") { o.undoWithoutStep = true; }
         else if (arg == "--startup-check") { o.commandData = 1; }
         else if (arg == "--hold") {
             std::string keys;
@@ -238,6 +241,7 @@ int HostJob::SetUpFolders()
     env.downloadCredential = EnvOr("LW_SHOP_CREDENTIAL", "");
     if (!o.serialNumber.empty())
         host.application().serialNumber = o.serialNumber;
+    host.drawing().SetAcceptsActionWithoutUndo(o.undoWithoutStep);
     env.modifierKeys.shift = o.holdShift;
     env.modifierKeys.option = o.holdAlt;
     if (!o.sharedDocuments.empty())

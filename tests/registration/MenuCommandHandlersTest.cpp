@@ -12,6 +12,7 @@
 #include "UiFixture.h"
 #include "LWNCBoards/WerkstueckDarstellenDialog.h"
 #include "bodies/IClassesManager.h"
+#include "core/CommandTitles.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
@@ -160,6 +161,17 @@ TEST_F(MenuCommandHandlersTest, PartDimensioningOpensTheCustomPartsDialogForACus
     driver().expect("CustomPartDimensionDialog", [](ui::Session& s) { s.cancel(); });
     EXPECT_EQ(0, RunRegisteredCommand("PartDimensioning"));
     EXPECT_NE(TranscriptText().find("dialog CustomPartDimensionDialog"), std::string::npos) << TranscriptText();
+}
+
+TEST_F(MenuCommandHandlersTest, TheHeadlessHostsUndoStateQueryIsTheJobs)
+{
+    const CommandUndoEntry empty[] = {{0, 0, 0, 0}};
+    for (const bool accepts : {false, true}) {
+        host().drawing().SetAcceptsActionWithoutUndo(accepts);
+        uint8_t handled = 9;
+        SetUpCommandUndo(12, empty, handled);
+        EXPECT_EQ(handled, accepts ? 1 : 0);
+    }
 }
 
 TEST_F(MenuCommandHandlersTest, KeyListsAreReadByTextId)
