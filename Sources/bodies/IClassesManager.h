@@ -27,3 +27,6 @@ public:
 // Texts of the class name list (class and texture names), as stored and in the host's character set.
 TXString GetClassListString(int16_t index);
 TXString GetHostClassListString(int16_t index);
+// The key names of preset and preference files, and those of a drawer's values, by their text id.
+TXString GetPresetKeyString(int16_t index);
+TXString GetDrawerKeyString(int16_t index);

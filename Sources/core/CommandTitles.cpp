@@ -38,3 +38,14 @@ CommandUndoSetup::CommandUndoSetup(int16_t commandId, const CommandUndoEntry* ta
         fHandled = true;
     }
 }
+
+void SetUpCommandUndo(int32_t commandId, const CommandUndoEntry* table, uint8_t& handled)
+{
+    SetUpCommandUndo(commandId, table, handled, Host().Undo());
+}
+
+void SetUpCommandUndo(int32_t commandId, const CommandUndoEntry* table, uint8_t& handled, IHostUndo& undo)
+{
+    handled = 0;
+    handled = CommandUndoSetup(int16_t(commandId & 0xFFFF), table, undo).IsHandled() ? 1 : 0;
+}

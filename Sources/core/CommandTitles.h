@@ -31,3 +31,8 @@ public:
 private:
     bool fHandled = false;
 };
+
+// The host's undo set-up of a companion module's command: the command is the low 16 bits of the id;
+// handled as CommandUndoSetup answers it.
+void SetUpCommandUndo(int32_t commandId, const CommandUndoEntry* table, uint8_t& handled);
+void SetUpCommandUndo(int32_t commandId, const CommandUndoEntry* table, uint8_t& handled, IHostUndo& undo);

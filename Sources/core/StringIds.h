@@ -397,6 +397,8 @@ constexpr int16_t kMsgContoursSwitchToTopPlan = 23284;  // 12030
 constexpr int16_t kCtlContinueContours = 23287;         // 11529
 constexpr int16_t kCommonNoneResource = 21588;          // 12020
 constexpr int16_t kCommonShopPage = 31511;              // 12020
+constexpr int16_t kCommonRemoteSupportProgram = 21729;  // 12020, below the program folder
+constexpr int16_t kCommonSupportPagePath = 21730;       // 12020, below the support server
 constexpr int16_t kNameCountertopInsertablesFile = 31651;  // 12000
 constexpr int16_t kNameCountertopConnectorsFile = 31990;   // 12000
 // Favourites and configuration files of the unit model (12000)
@@ -499,6 +501,7 @@ constexpr int16_t kMsgWorktopKeepDrawing = 32003;      // 12030
 constexpr int16_t kTitleCreateWorktop = 31936;         // 11061
 constexpr int16_t kTitleReshapeWorktop = 31964;        // 11061
 constexpr int16_t kTitleReshapeCustomPart = 32063;     // 11061 "Reshape Frame"
+constexpr int16_t kTitleReshapeUnit = 23370;             // 11061
 constexpr int16_t kTitleFrameFromPolygon = 23109;      // 11061
 constexpr int16_t kTitleFrameInsertion = 23110;        // 11061
 constexpr int16_t kTitleFrameInsertion3D = 23111;      // 11061
@@ -648,6 +651,8 @@ constexpr int16_t kUnitLitre = 31595;           // 12032 "l"
 
 // 12040 class names of the program's tools
 constexpr int16_t kClassListId = 12040;
+constexpr int16_t kListPresetKeys = 12007;  // the key names of preset and preference files
+constexpr int16_t kListDrawerKeys = 12024;  // the key names of a drawer's values
 constexpr int16_t kClassWorktopConnectors = 32008;   // "LW-Fittings-Worktop Connectors"
 constexpr int16_t kClassWorktopBoard = 32010;        // "LW-Worktop-Board"
 constexpr int16_t kClassWorktopProfile = 32011;      // "LW-Worktop-Profile"

@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "hostobjects/HostBoundary.h"
 #include "sdk/IHost.h"
-#include "sdk/VWCallbackContextGuard.h"
 
 template <class Interface>
 class LWVCOMDefines : public Interface {
@@ -25,28 +25,18 @@ public:
 protected:
     IHost* GetContext() const { return fContext; }
 
-    // One operation of the interface: it runs under the object's context (restored on every way out),
-    // and a fault inside answers `failed` instead of leaving through the caller, which is another module.
+    // One operation of the interface, at the host boundary under the object's context (see HostBoundary.h).
     template <class Operation, class Result = std::invoke_result_t<Operation>>
         requires(!std::is_void_v<Result>)
     Result Guarded(Operation&& operation, Result failed = Result()) const
     {
-        VWCallbackContextGuard guard(fContext);
-        try {
-            return std::forward<Operation>(operation)();
-        } catch (...) {
-            return failed;
-        }
+        return RunAtHostBoundary(fContext, "An interface operation", std::forward<Operation>(operation), failed);
     }
     template <class Operation>
         requires std::is_void_v<std::invoke_result_t<Operation>>
     void Guarded(Operation&& operation) const
     {
-        VWCallbackContextGuard guard(fContext);
-        try {
-            std::forward<Operation>(operation)();
-        } catch (...) {
-        }
+        RunAtHostBoundary(fContext, "An interface operation", std::forward<Operation>(operation));
     }
 
 private:

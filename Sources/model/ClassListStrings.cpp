@@ -4,6 +4,10 @@
 
 TXString GetClassListString(int16_t index) { return GetResourceString(kClassListId, index); }
 
+TXString GetPresetKeyString(int16_t index) { return GetResourceString(kListPresetKeys, index); }
+
+TXString GetDrawerKeyString(int16_t index) { return GetResourceString(kListDrawerKeys, index); }
+
 TXString GetHostClassListString(int16_t index)
 {
     TXString text = GetClassListString(index);

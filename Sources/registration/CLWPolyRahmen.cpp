@@ -16,7 +16,7 @@
 #include "geometry/VWPolyLine.h"
 #include "hostobjects/VWObjectList.h"
 #include "materials/DocumentPreparation.h"
-#include "registration/InterfaceObjectCall.h"
+#include "hostobjects/HostBoundary.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
@@ -125,7 +125,7 @@ bool IsAxisParallelRectangle(const std::vector<WorldPt>& v)
 
 CLWPolyRahmen::CLWPolyRahmen(IHost* context) : ObjectPaneObject(context)
 {
-    RunInterfaceOperation(context, "The frame interface's construction", [&]() -> int32_t {
+    RunAtHostBoundary(context, "The frame interface's construction", [&]() -> int32_t {
         using namespace FramePane;
         fPane.LookUpMaterialPane(IID_FrameMaterialPane,
                                  {kConstruction, kMaterialSummary, kBoard, -1, -1, kFinishing1, kFinishing2, kFinishing3, -1, 0});
@@ -135,7 +135,7 @@ CLWPolyRahmen::CLWPolyRahmen(IHost* context) : ObjectPaneObject(context)
 
 int32_t CLWPolyRahmen::DeclareObjectName()
 {
-    return RunInterfaceOperation(GetContext(), "DeclareObjectName", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "DeclareObjectName", [&]() -> int32_t {
         // The type's name as a length-prefixed string in 64 bytes, then the 16-bit value.
         uint8_t record[66] = {};
         const TXString typeName(kFrameObjectName);
@@ -152,7 +152,7 @@ int32_t CLWPolyRahmen::DeclareObjectName()
 
 int32_t CLWPolyRahmen::UnsupportedEvent(int32_t, int32_t, int32_t& result, int32_t)
 {
-    return RunInterfaceOperation(GetContext(), "UnsupportedEvent", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "UnsupportedEvent", [&]() -> int32_t {
         result = ObjectPaneAnswer::kUnsupported;
         return 0;
     });
@@ -160,7 +160,7 @@ int32_t CLWPolyRahmen::UnsupportedEvent(int32_t, int32_t, int32_t& result, int32
 
 int32_t CLWPolyRahmen::RunPreferencesDialog(int32_t, int32_t, int32_t& result, int16_t typeId)
 {
-    return RunInterfaceOperation(GetContext(), "RunPreferencesDialog", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "RunPreferencesDialog", [&]() -> int32_t {
         if (!PrepareDocument()) {
             result = ObjectPaneAnswer::kCancelled;
             return 0;
@@ -173,7 +173,7 @@ int32_t CLWPolyRahmen::RunPreferencesDialog(int32_t, int32_t, int32_t& result, i
 
 int32_t CLWPolyRahmen::EditObjects(const std::vector<MCObjectHandle>& objects)
 {
-    return RunInterfaceOperation(GetContext(), "EditObjects", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "EditObjects", [&]() -> int32_t {
         EditFrameProfiles(ListOf(objects));
         return 0;
     });
@@ -181,7 +181,7 @@ int32_t CLWPolyRahmen::EditObjects(const std::vector<MCObjectHandle>& objects)
 
 int32_t CLWPolyRahmen::EditObject(MCObjectHandle object)
 {
-    return RunInterfaceOperation(GetContext(), "EditObject", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "EditObject", [&]() -> int32_t {
         EditFrameProfilesOf(VWObjectHandle(object));
         return 0;
     });
@@ -189,7 +189,7 @@ int32_t CLWPolyRahmen::EditObject(MCObjectHandle object)
 
 int32_t CLWPolyRahmen::SaveObjectAsSymbol(MCObjectHandle object)
 {
-    return RunInterfaceOperation(GetContext(), "SaveObjectAsSymbol", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "SaveObjectAsSymbol", [&]() -> int32_t {
         SaveOneFrameAsSymbol(VWObjectHandle(object));
         return 0;
     });
@@ -197,7 +197,7 @@ int32_t CLWPolyRahmen::SaveObjectAsSymbol(MCObjectHandle object)
 
 int32_t CLWPolyRahmen::SaveObjectsAsSymbols(const std::vector<MCObjectHandle>& objects)
 {
-    return RunInterfaceOperation(GetContext(), "SaveObjectsAsSymbols", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "SaveObjectsAsSymbols", [&]() -> int32_t {
         SaveFrameAsSymbol(ListOf(objects));
         return 0;
     });
@@ -205,7 +205,7 @@ int32_t CLWPolyRahmen::SaveObjectsAsSymbols(const std::vector<MCObjectHandle>& o
 
 int32_t CLWPolyRahmen::RegenerateObject(MCObjectHandle object)
 {
-    return RunInterfaceOperation(GetContext(), "RegenerateObject", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "RegenerateObject", [&]() -> int32_t {
         if (std::unique_ptr<LWPolyRahmen> builder = LWPolyRahmen::Create(VWObjectHandle(object)))
             builder->Regenerate();
         return 0;
@@ -214,7 +214,7 @@ int32_t CLWPolyRahmen::RegenerateObject(MCObjectHandle object)
 
 int32_t CLWPolyRahmen::IsRectangularOutline(MCObjectHandle object, bool& isRectangle)
 {
-    return RunInterfaceOperation(GetContext(), "IsRectangularOutline", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "IsRectangularOutline", [&]() -> int32_t {
         const MCObjectHandle path = object ? Host().PluginObjects().GetPluginPath(object) : nullptr;
         VWPolyLine outline = path ? VWPolyLine(path) : VWPolyLine();
         outline.RemoveDuplicateVertices();
@@ -228,7 +228,7 @@ int32_t CLWPolyRahmen::IsRectangularOutline(MCObjectHandle object, bool& isRecta
 
 int32_t CLWPolyRahmen::HasAlternativePanel(MCObjectHandle object, bool& hasPanel)
 {
-    return RunInterfaceOperation(GetContext(), "HasAlternativePanel", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "HasAlternativePanel", [&]() -> int32_t {
         if (object)
             hasPanel = !LWRahmenPIO::GetTextParameter(VWObjectHandle(object), FrameField::kAltPanel).IsEmpty();
         return 0;
@@ -237,7 +237,7 @@ int32_t CLWPolyRahmen::HasAlternativePanel(MCObjectHandle object, bool& hasPanel
 
 int32_t CLWPolyRahmen::InitObjectProperties(MCObjectHandle, int16_t)
 {
-    return RunInterfaceOperation(GetContext(), "InitObjectProperties", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "InitObjectProperties", [&]() -> int32_t {
         // For the type: the host applies it to every frame.
         if (auto props = QueryHostInterface<IExtendedProps>())
             props->SetObjectProperty(nullptr, ObjectProperty::kResetOnUndo, true);
@@ -247,7 +247,7 @@ int32_t CLWPolyRahmen::InitObjectProperties(MCObjectHandle, int16_t)
 
 int32_t CLWPolyRahmen::GetContextMenuEntries(MCObjectHandle, IContextMenuBuilder* entries)
 {
-    return RunInterfaceOperation(GetContext(), "GetContextMenuEntries", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "GetContextMenuEntries", [&]() -> int32_t {
         if (!entries)
             return 0;
         entries->AddEntry(TXString());
@@ -259,7 +259,7 @@ int32_t CLWPolyRahmen::GetContextMenuEntries(MCObjectHandle, IContextMenuBuilder
 
 int32_t CLWPolyRahmen::OnContextMenuEntry(MCObjectHandle object, int32_t choice)
 {
-    return RunInterfaceOperation(GetContext(), "OnContextMenuEntry", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "OnContextMenuEntry", [&]() -> int32_t {
         if (choice == 1) {
             if (auto frames = QueryHostInterface<ILWPolyRahmen>())
                 frames->EditObject(object);
@@ -274,7 +274,7 @@ int32_t CLWPolyRahmen::OnContextMenuEntry(MCObjectHandle object, int32_t choice)
 
 int32_t CLWPolyRahmen::MapControlNames(MCObjectHandle object, IWidgetProvider* widgets)
 {
-    return RunInterfaceOperation(GetContext(), "MapControlNames", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "MapControlNames", [&]() -> int32_t {
         AddPaneWidgets(object, widgets, kLayout, std::size(kLayout));
         return 0;
     });
@@ -282,7 +282,7 @@ int32_t CLWPolyRahmen::MapControlNames(MCObjectHandle object, IWidgetProvider* w
 
 int32_t CLWPolyRahmen::UpdateWidgets(IWidgetProvider* widgets)
 {
-    return RunInterfaceOperation(GetContext(), "UpdateWidgets", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "UpdateWidgets", [&]() -> int32_t {
         using namespace FramePane;
         for (int32_t id : {kStileClass, kRailClass, kPanelClass, kAltPanelClass, kFrontBeadClass, kBackBeadClass}) {
             WidgetPopupRef popup;
@@ -322,7 +322,7 @@ int32_t CLWPolyRahmen::UpdateWidgets(IWidgetProvider* widgets)
 
 int32_t CLWPolyRahmen::OnWidgetChange(const ObjectEventData& event, int32_t)
 {
-    return RunInterfaceOperation(GetContext(), "OnWidgetChange", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "OnWidgetChange", [&]() -> int32_t {
         const std::vector<MCObjectHandle> objects = fPane.Objects();
         if (!PrepareDocument())
             return 0;

@@ -10,7 +10,7 @@
 #include "hostobjects/VWObjectList.h"
 #include "hostobjects/WorktopParameters.h"
 #include "materials/DocumentPreparation.h"
-#include "registration/InterfaceObjectCall.h"
+#include "hostobjects/HostBoundary.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostPluginObjects.h"
@@ -80,7 +80,7 @@ constexpr int32_t kMaterialWidgets[] = {WorktopPane::kMaterialSummary, WorktopPa
 
 CLWWorktop::CLWWorktop(IHost* context) : ObjectPaneObject(context)
 {
-    RunInterfaceOperation(context, "The worktop interface's construction", [&]() -> int32_t {
+    RunAtHostBoundary(context, "The worktop interface's construction", [&]() -> int32_t {
         using namespace WorktopPane;
         fPane.LookUpMaterialPane(IID_WorktopMaterialPane, {kConstruction, kMaterialSummary, kBoard, kCovering1, kCovering2,
                                                            kFinishing1, kFinishing2, kFinishing3, -1, 0});
@@ -90,7 +90,7 @@ CLWWorktop::CLWWorktop(IHost* context) : ObjectPaneObject(context)
 
 int32_t CLWWorktop::CreateWorktopCommand()
 {
-    return RunInterfaceOperation(GetContext(), "CreateWorktopCommand", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "CreateWorktopCommand", [&]() -> int32_t {
         CreateWorktopFromSelection();
         return 0;
     });
@@ -98,7 +98,7 @@ int32_t CLWWorktop::CreateWorktopCommand()
 
 int32_t CLWWorktop::InitObjectProperties(MCObjectHandle, int16_t)
 {
-    return RunInterfaceOperation(GetContext(), "InitObjectProperties", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "InitObjectProperties", [&]() -> int32_t {
         // For the type: the host applies them to every worktop.
         IHostPluginObjects& objects = Host().PluginObjects();
         objects.SetObjectProperty(nullptr, ObjectProperty::kResetOnUndo, 0);
@@ -109,7 +109,7 @@ int32_t CLWWorktop::InitObjectProperties(MCObjectHandle, int16_t)
 
 int32_t CLWWorktop::RegenerateObject(MCObjectHandle object, int32_t)
 {
-    return RunInterfaceOperation(GetContext(), "RegenerateObject", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "RegenerateObject", [&]() -> int32_t {
         if (!PrepareDocument())
             return 0;
         return CreateWorktopForObject(VWObjectHandle(object))->Regenerate();
@@ -118,7 +118,7 @@ int32_t CLWWorktop::RegenerateObject(MCObjectHandle object, int32_t)
 
 int32_t CLWWorktop::SetDefaultClasses(MCObjectHandle object, MCObjectHandle parameterRecord)
 {
-    return RunInterfaceOperation(GetContext(), "SetDefaultClasses", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "SetDefaultClasses", [&]() -> int32_t {
         LWWorktop(VWObjectHandle(object)).SetDefaultClasses(parameterRecord);
         return 0;
     });
@@ -126,7 +126,7 @@ int32_t CLWWorktop::SetDefaultClasses(MCObjectHandle object, MCObjectHandle para
 
 int32_t CLWWorktop::MapControlNames(MCObjectHandle object, IWidgetProvider* widgets)
 {
-    return RunInterfaceOperation(GetContext(), "MapControlNames", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "MapControlNames", [&]() -> int32_t {
         if (!widgets)
             return 0;
         AddPaneWidgets(object, widgets, kLayout, std::size(kLayout));
@@ -138,7 +138,7 @@ int32_t CLWWorktop::MapControlNames(MCObjectHandle object, IWidgetProvider* widg
 
 int32_t CLWWorktop::UpdateWidgets(IWidgetProvider* widgets)
 {
-    return RunInterfaceOperation(GetContext(), "UpdateWidgets", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "UpdateWidgets", [&]() -> int32_t {
         using namespace WorktopPane;
         const std::vector<MCObjectHandle> objects = fPane.Objects();
         VWObjectHandle worktop;
@@ -180,7 +180,7 @@ int32_t CLWWorktop::UpdateWidgets(IWidgetProvider* widgets)
 
 int32_t CLWWorktop::OnWidgetChange(const ObjectEventData& event, int32_t)
 {
-    return RunInterfaceOperation(GetContext(), "OnWidgetChange", [&]() -> int32_t {
+    return RunAtHostBoundary(GetContext(), "OnWidgetChange", [&]() -> int32_t {
         const std::vector<MCObjectHandle> objects = fPane.Objects();
         switch (event.message) {
         case WorktopPane::kProfile: {

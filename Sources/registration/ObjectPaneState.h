@@ -8,7 +8,7 @@
 
 #include "hostobjects/LWVCOMDefines.h"
 #include "interfaces/ObjectPaneInterfaces.h"
-#include "registration/InterfaceObjectCall.h"
+#include "hostobjects/HostBoundary.h"
 
 class ObjectPaneState {
 public:
@@ -61,21 +61,21 @@ public:
 
     int32_t Activate(MCObjectHandle object, const PaneSelectionInfo& info) override
     {
-        return RunInterfaceOperation(this->GetContext(), "Activate", [&]() -> int32_t {
+        return RunAtHostBoundary(this->GetContext(), "Activate", [&]() -> int32_t {
             fPane.Activate(object, info);
             return 0;
         });
     }
     int32_t Deactivate() override
     {
-        return RunInterfaceOperation(this->GetContext(), "Deactivate", [&]() -> int32_t {
+        return RunAtHostBoundary(this->GetContext(), "Deactivate", [&]() -> int32_t {
             fPane.Deactivate();
             return 0;
         });
     }
     int32_t ForwardWidgetEvent(const ObjectEventData& event) override
     {
-        return RunInterfaceOperation(this->GetContext(), "ForwardWidgetEvent", [&]() -> int32_t {
+        return RunAtHostBoundary(this->GetContext(), "ForwardWidgetEvent", [&]() -> int32_t {
             fPane.ForwardWidgetEvent(event);
             return 0;
         });

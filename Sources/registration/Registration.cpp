@@ -22,6 +22,7 @@
 #include "registration/CommandFrame.h"
 #include "core/Singleton.h"
 #include "dialogs/SymbolTreeView.h"
+#include "dialogs/VersionInfoDialog.h"
 #include "fronts/HandlePartRecords.h"
 #include "LWNCBoards/NCExportAcceptanceTest.h"
 #include "LWNCBoards/NCExportDialogLW.h"
@@ -52,8 +53,11 @@
 #include "registration/UnitToolEvents.h"
 #include "registration/WorktopSawToolEvents.h"
 #include "registration/InterfaceComponents.h"
+#include "registration/MenuCommandHandlers.h"
+#include "shop/CompanionProgram.h"
 #include "registration/RegistrationForm.h"
 #include "registration/SymbolResourceObjectEvents.h"
+#include "registration/SymbolRollerToolEvents.h"
 #include "registration/UnitPluginLibraryRoutines.h"
 #include "tools/HandleConversionTools.h"
 #include "tools/PythonExport.h"
@@ -126,16 +130,12 @@ int32_t CopyPartMaterialsCommand()
     return RunCopyPartMaterials() ? 1 : 0;
 }
 
-// The front change and the front design exchange of the selected cabinets, the cabinet library's
-// regeneration, the exploded views, the job data and the library browser: each in a prepared document,
-// as every production command.
+// A command that needs the document prepared first (see RunPreparedCommand).
 template <bool (*Command)()>
-int32_t FrontsCommand()
+int32_t PreparedCommand()
 {
     SetUpProgramFolders();
-    if (!PrepareDocument())
-        return 0;
-    return Command() ? 1 : 0;
+    return RunPreparedCommand(&PrepareDocument, Command);
 }
 
 // Every old cabinet symbol of the document converted into a cabinet object, with the log in the user
@@ -273,13 +273,31 @@ int32_t ShowMaterialsCommand()
     return 1;
 }
 
-// A production-planning command in a command run with its folders; the command ends itself on Cancel.
+// A command that needs only its folders (the production-planning commands prepare the document
+// themselves); the command ends itself on Cancel.
 template <void (*Command)()>
 int32_t ProductionCommand()
 {
     SetUpProgramFolders();
     Command();
     return 1;
+}
+
+// The maker's support form: its server is a setting of the installation, read once the folders are
+// checked; without them the address is opened with the path alone.
+int32_t SupportPageCommand()
+{
+    SetUpProgramFolders();
+    InitResourcePath();
+    OpenSupportPage();
+    return 1;
+}
+
+// The companion program, started as its configuration in the settings folder says; 1 when it ran.
+int32_t CompanionProgramCommand()
+{
+    SetUpProgramFolders();
+    return RunCompanionBrowser() == kCompanionNoError ? 1 : 0;
 }
 
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
@@ -289,7 +307,7 @@ const RegistrationTable& LibraryTable()
     static const RegistrationTable table{
         {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
         {WorktopToolRow(), WorktopSawToolRow(), WorktopAccessoryToolRow(), FrameInsertionToolRow(), FrameInsertion3DToolRow(),
-         CustomPartReshapeToolRow(), UnitToolRow(), UnitTool3DRow()},
+         CustomPartReshapeToolRow(), UnitToolRow(), UnitTool3DRow(), UnitReshapeToolRow(), SymbolRollerToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"ArcSmoothing", &ArcSmoothingCommand, {}},
@@ -301,13 +319,13 @@ const RegistrationTable& LibraryTable()
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
          {"CopyPartMaterials", &CopyPartMaterialsCommand, {}},
-         {"ChangeFronts", &FrontsCommand<RunFrontChangeCommand>, {}},
-         {"ExchangeFrontDesign", &FrontsCommand<ExchangeFrontDesign>, {}},
+         {"ChangeFronts", &PreparedCommand<RunFrontChangeCommand>, {}},
+         {"ExchangeFrontDesign", &PreparedCommand<ExchangeFrontDesign>, {}},
          {"ConvertOldCabinets", &ConvertOldCabinetsCommand, {}},
-         {"RegenerateCabinetLibrary", &FrontsCommand<RunCabinetBatchRegeneration>, {}},
-         {"ExplodeUnit", &FrontsCommand<RunExplodeUnit>, {}},
-         {"JobData", &FrontsCommand<RunJobDataDialog>, {}},
-         {"LibraryBrowser", &FrontsCommand<RunLibraryBrowser>, {}},
+         {"RegenerateCabinetLibrary", &PreparedCommand<RunCabinetBatchRegeneration>, {}},
+         {"ExplodeUnit", &PreparedCommand<RunExplodeUnit>, {}},
+         {"JobData", &PreparedCommand<RunJobDataDialog>, {}},
+         {"LibraryBrowser", &PreparedCommand<RunLibraryBrowser>, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
@@ -343,6 +361,12 @@ const RegistrationTable& LibraryTable()
          {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
          {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}},
          {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
+         {"WorkpieceAppearance", &PreparedCommand<RunWorkpieceAppearance>, {}},
+         {"VersionInfo", &ProductionCommand<ShowVersionInfo>, {}},
+         {"PartDimensioning", &PreparedCommand<RunPartDimensioning>, {}},
+         {"CompanionProgram", &CompanionProgramCommand, {}},
+         {"SupportPage", &SupportPageCommand, {}},
+         {"RemoteSupport", &ProductionCommand<StartRemoteSupport>, {}},
          {"WorkspaceCreator", &RunWorkspaceCreatorCommand, {}},
          {"PythonExport", &RunPythonExportCommand, {}}},
         {UnitPluginLibraryRow()},
@@ -373,6 +397,14 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     SetHatchLibraryChooser([] { return BrowseHatchLibraries(false); });
     RegisterInterfaceComponents(components);
     RegisterNCObjectTypes();
+}
+
+int32_t RunPreparedCommand(const std::function<bool()>& prepare, const std::function<bool()>& command)
+{
+    // The preparation reports its own problems: a failed one skips the command silently.
+    if (!prepare())
+        return 0;
+    return command() ? 1 : 0;
 }
 
 int32_t RunRegisteredCommand(const char* name)

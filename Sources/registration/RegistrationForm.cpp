@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/LWLogger.h"
+#include "hostobjects/HostBoundary.h"
 #include "registration/CommandFrame.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
-#include "sdk/VWCallbackContextGuard.h"
 
 namespace {
 
@@ -115,30 +114,16 @@ Entry& EntryFor(Handler* handler)
     return *entry;
 }
 
-void LogEntryFault(const char* what, const char* why)
-{
-    LWLogger::Instance().AddMessage(TXString("The ") + what + " ended with an error and was answered with 0: " + why);
-}
-
 }  // namespace
 
 int32_t RunLibraryEntry(IHost* host, const char* what, const std::function<int32_t()>& body)
 {
-    try {
-        VWCallbackContextGuard context(host);
-        return RunInCommandFrame(EFolderSetUp::ByCommand, [&]() -> int32_t {
-            try {
-                return body();
-            } catch (const std::exception& e) {
-                LogEntryFault(what, e.what());
-            } catch (...) {
-                LogEntryFault(what, "unknown exception");
-            }
-            return 0;
-        });
-    } catch (...) {
-        return 0;
-    }
+    const std::string entry = std::string("The ") + what;
+    // The body's fault is caught inside the frame, so that the frame ends as after any run; the outer
+    // boundary catches what the frame's own set-up throws.
+    return RunAtHostBoundary(host, entry.c_str(), [&]() -> int32_t {
+        return RunInCommandFrame(EFolderSetUp::ByCommand, [&] { return RunAtHostBoundary(host, entry.c_str(), body, 0); });
+    }, 0);
 }
 
 void RegisterTable(const RegistrationTable& table, std::vector<PluginComponent>& components)

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <new>
 
+#include "cabinet/KMPIO.h"
 #include "cabinet/UnitInsertionTool.h"
+#include "registration/ReshapeToolEvents.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTools.h"
+#include "tools/UnitReshapeHandler.h"
 
 namespace {
 
@@ -88,4 +91,10 @@ ToolRow UnitTool3DRow()
 {
     static UnitToolHandler<UnitToolState3D> handler;
     return {"Unit Tool 3D", sizeof(UnitToolState3D), &handler};
+}
+
+ToolRow UnitReshapeToolRow()
+{
+    static ReshapeToolHandler<UnitReshapeHandler> handler(kCabinetObjectName);
+    return {kUnitReshapeToolName, 1, &handler};
 }

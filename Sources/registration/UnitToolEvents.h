@@ -22,3 +22,5 @@ public:
 
 ToolRow UnitToolRow();
 ToolRow UnitTool3DRow();
+// The tool "Unit Reshape": handles on the first selected cabinet's box (see ReshapeToolEvents.h).
+ToolRow UnitReshapeToolRow();

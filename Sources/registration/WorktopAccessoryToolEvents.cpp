@@ -26,34 +26,76 @@ bool ChooseCountertop(bool connectors, SymbolInfo& choice)
 
 }  // namespace
 
-void WorktopAccessoryToolHandler::OnCreateData(void* block) { LWWorktopEditTool::CreateData(block); }
+void WorktopAccessoryToolHandler::OnCreateData(void* block)
+{
+    if (!block || fBlocks.Holds(block))
+        return;
+    LWWorktopEditTool::CreateData(block);
+    fBlocks.Made(block);
+}
 
 void WorktopAccessoryToolHandler::OnDisposeData(void* block)
 {
+    if (!fBlocks.Release(block))
+        return;
     WorktopEditToolData* data = Data(block);
     LWWorktopEditTool::DisposeData(data);
 }
 
-void WorktopAccessoryToolHandler::OnActivate(void* block, bool restore) { LWWorktopEditTool(Data(block)).Activate(restore); }
+void WorktopAccessoryToolHandler::OnActivate(void* block, bool restore)
+{
+    if (!fBlocks.Holds(block))
+        return;
+    if (!fBlocks.Holds(block))
+        return;
+    LWWorktopEditTool(Data(block)).Activate(restore);
+}
 
 void WorktopAccessoryToolHandler::OnDeactivate(void* block, bool temporary)
 {
+    if (!fBlocks.Holds(block))
+        return;
     LWWorktopEditTool(Data(block)).Deactivate(temporary);
 }
 
 int32_t WorktopAccessoryToolHandler::OnAddPoint(void* block, const WorldPt3&)
 {
+    if (!fBlocks.Holds(block))
+        return 0;
     return LWWorktopEditTool(Data(block)).AddPoint();
 }
 
-void WorktopAccessoryToolHandler::OnPopPoint(void* block) { LWWorktopEditTool(Data(block)).RemovePoint(); }
+void WorktopAccessoryToolHandler::OnPopPoint(void* block)
+{
+    if (!fBlocks.Holds(block))
+        return;
+    if (!fBlocks.Holds(block))
+        return;
+    LWWorktopEditTool(Data(block)).RemovePoint();
+}
 
-void WorktopAccessoryToolHandler::OnDraw(void* block) { LWWorktopEditTool(Data(block)).Draw(); }
+void WorktopAccessoryToolHandler::OnDraw(void* block)
+{
+    if (!fBlocks.Holds(block))
+        return;
+    if (!fBlocks.Holds(block))
+        return;
+    LWWorktopEditTool(Data(block)).Draw();
+}
 
-void WorktopAccessoryToolHandler::OnComplete(void* block) { LWWorktopEditTool(Data(block)).Complete(); }
+void WorktopAccessoryToolHandler::OnComplete(void* block)
+{
+    if (!fBlocks.Holds(block))
+        return;
+    if (!fBlocks.Holds(block))
+        return;
+    LWWorktopEditTool(Data(block)).Complete();
+}
 
 void WorktopAccessoryToolHandler::OnModeBar(void* block, int32_t group, int32_t)
 {
+    if (!fBlocks.Holds(block))
+        return;
     if (group == kModeGroup)
         LWWorktopEditTool(Data(block)).ModeBarEvent(1);
     else if (group == kOptionsGroup)
@@ -62,12 +104,21 @@ void WorktopAccessoryToolHandler::OnModeBar(void* block, int32_t group, int32_t)
 
 void WorktopAccessoryToolHandler::OnCursor(void* block, const WorldPt3&)
 {
+    if (!fBlocks.Holds(block))
+        return;
     LWWorktopEditTool tool(Data(block));
     tool.MouseMove();
     tool.GetCursor();
 }
 
-int32_t WorktopAccessoryToolHandler::OnStatus(void* block) { return LWWorktopEditTool(Data(block)).GetStatus(); }
+int32_t WorktopAccessoryToolHandler::OnStatus(void* block)
+{
+    if (!fBlocks.Holds(block))
+        return 0;
+    if (!fBlocks.Holds(block))
+        return 0;
+    return LWWorktopEditTool(Data(block)).GetStatus();
+}
 
 ToolRow WorktopAccessoryToolRow()
 {

@@ -4,6 +4,7 @@
 // made for it.
 
 #include "registration/RegistrationForm.h"
+#include "registration/ToolDataBlocks.h"
 
 class WorktopAccessoryToolHandler : public PluginToolHandler {
 public:
@@ -19,6 +20,9 @@ public:
     void OnModeBar(void* block, int32_t group, int32_t value) override;
     void OnCursor(void* block, const WorldPt3& point) override;
     int32_t OnStatus(void* block) override;
+
+private:
+    ToolDataBlocks fBlocks;
 };
 
 ToolRow WorktopAccessoryToolRow();

@@ -42,44 +42,88 @@ bool EditConnector(WorktopAccessoryEntry& record, bool edit)
 
 }  // namespace
 
-void WorktopSawToolHandler::OnCreateData(void* block) { LWWorktopSawTool::CreateToolData(block); }
+void WorktopSawToolHandler::OnCreateData(void* block)
+{
+    if (!block || fBlocks.Holds(block))
+        return;
+    LWWorktopSawTool::CreateToolData(block);
+    fBlocks.Made(block);
+}
 
 void WorktopSawToolHandler::OnDisposeData(void* block)
 {
+    if (!fBlocks.Release(block))
+        return;
     WorktopSawToolData* data = Data(block);
     LWWorktopSawTool::DisposeToolData(data);
 }
 
 void WorktopSawToolHandler::OnActivate(void* block, bool restore)
 {
+    if (!fBlocks.Holds(block))
+        return;
     LWWorktopSawTool(Data(block)).SetUp(restore ? 1 : 0);
 }
 
 void WorktopSawToolHandler::OnDeactivate(void* block, bool temporary)
 {
+    if (!fBlocks.Holds(block))
+        return;
     LWWorktopSawTool(Data(block)).SetDown(temporary ? 1 : 0);
 }
 
 int32_t WorktopSawToolHandler::OnAddPoint(void* block, const WorldPt3&)
 {
+    if (!fBlocks.Holds(block))
+        return 0;
     return LWWorktopSawTool(Data(block)).OnPointAdded();
 }
 
-void WorktopSawToolHandler::OnPopPoint(void* block) { LWWorktopSawTool(Data(block)).OnPointRemoved(); }
+void WorktopSawToolHandler::OnPopPoint(void* block)
+{
+    if (!fBlocks.Holds(block))
+        return;
+    if (!fBlocks.Holds(block))
+        return;
+    LWWorktopSawTool(Data(block)).OnPointRemoved();
+}
 
-void WorktopSawToolHandler::OnDraw(void* block) { LWWorktopSawTool(Data(block)).OnMouseMove(); }
+void WorktopSawToolHandler::OnDraw(void* block)
+{
+    if (!fBlocks.Holds(block))
+        return;
+    if (!fBlocks.Holds(block))
+        return;
+    LWWorktopSawTool(Data(block)).OnMouseMove();
+}
 
-void WorktopSawToolHandler::OnComplete(void* block) { LWWorktopSawTool(Data(block)).Complete(); }
+void WorktopSawToolHandler::OnComplete(void* block)
+{
+    if (!fBlocks.Holds(block))
+        return;
+    if (!fBlocks.Holds(block))
+        return;
+    LWWorktopSawTool(Data(block)).Complete();
+}
 
 void WorktopSawToolHandler::OnModeBar(void* block, int32_t group, int32_t)
 {
+    if (!fBlocks.Holds(block))
+        return;
     if (group == kModeGroup)
         LWWorktopSawTool(Data(block)).OnModeEvent(1);
     else if (group == kOptionsGroup)
         LWWorktopSawTool(Data(block)).OnModeEvent(2);
 }
 
-void WorktopSawToolHandler::OnCursor(void* block, const WorldPt3&) { LWWorktopSawTool(Data(block)).GetCursor(); }
+void WorktopSawToolHandler::OnCursor(void* block, const WorldPt3&)
+{
+    if (!fBlocks.Holds(block))
+        return;
+    if (!fBlocks.Holds(block))
+        return;
+    LWWorktopSawTool(Data(block)).GetCursor();
+}
 
 ToolRow WorktopSawToolRow()
 {

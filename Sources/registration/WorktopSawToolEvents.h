@@ -3,6 +3,7 @@
 // and taken down when the host disposes of it) and its events, each run by a saw tool made for it.
 
 #include "registration/RegistrationForm.h"
+#include "registration/ToolDataBlocks.h"
 
 class WorktopSawToolHandler : public PluginToolHandler {
 public:
@@ -17,6 +18,9 @@ public:
     // Group 1 the modes, group 2 the options button.
     void OnModeBar(void* block, int32_t group, int32_t value) override;
     void OnCursor(void* block, const WorldPt3& point) override;
+
+private:
+    ToolDataBlocks fBlocks;
 };
 
 ToolRow WorktopSawToolRow();

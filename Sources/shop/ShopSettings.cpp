@@ -29,6 +29,12 @@ TXString GetMakerServerAddress() { return AsBase(ReadAddress("MakerServer")); }
 
 TXString GetUpdateServerAddress() { return AsBase(ReadAddress("UpdateServer")); }
 
+TXString GetSupportServerAddress()
+{
+    const TXString server = AsBase(ReadAddress("SupportServer"));
+    return server.IsEmpty() ? GetMakerServerAddress() : server;
+}
+
 TXString GetShopPageAddress()
 {
     const TXString page = ReadAddress("ShopPage");

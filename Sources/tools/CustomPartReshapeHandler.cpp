@@ -9,16 +9,17 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostUndo.h"
 #include "sdk/MCObjectHandle.h"
+#include "tools/ReshapeHandles.h"
 
 const char* const kCustomPartReshapeToolName = "Custom Part Reshape";
 
 namespace {
 
-// The host's undo mode of a reshape, its tool setting that the pick clears, and its picture of the
-// 2-D reshape cursor.
-constexpr int16_t kUndoModeReshape = 21;
-constexpr int16_t kToolSettingAfterPick = 403;
-constexpr int32_t kReshapeCursorPicture = 2;
+using reshape::AxisOfSlot;
+using reshape::Dot;
+using reshape::Minus;
+using reshape::Plus;
+using reshape::Scaled;
 
 // The container types whose matrix places what they hold.
 bool PlacesItsMembers(int16_t type)
@@ -30,16 +31,6 @@ bool PlacesItsMembers(int16_t type)
             return true;
     return false;
 }
-
-bool IsIdentity(const TransformMatrix& m) { return m.v == TransformMatrix::Identity().v; }
-
-WorldPt3 Scaled(const WorldPt3& v, double f) { return WorldPt3(v.x * f, v.y * f, v.z * f); }
-WorldPt3 Plus(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
-WorldPt3 Minus(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x - b.x, a.y - b.y, a.z - b.z); }
-double Dot(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-// The axis of a handle slot (0 first, 1 second, 2 third), -1 for no slot.
-int AxisOfSlot(int32_t slot) { return slot >= 0 && slot < CustomPartReshapeHandler::kHandleSlots ? slot / 2 : -1; }
 
 template <class Call>
 void WithReshapeInterface(Call&& call)
@@ -68,16 +59,9 @@ TransformMatrix CustomPartReshapeHandler::CollectTransform(MCObjectHandle part)
     return m;
 }
 
-WorldPt3 CustomPartReshapeHandler::Transformed(const WorldPt3& local) const
-{
-    return IsIdentity(fMatrix) ? local : fMatrix.TransformPoint(local);
-}
+WorldPt3 CustomPartReshapeHandler::Transformed(const WorldPt3& local) const { return reshape::Transformed(fMatrix, local); }
 
-void CustomPartReshapeHandler::ResetDataBar()
-{
-    fDataBar.Close();
-    fDataBar.Clear();
-}
+void CustomPartReshapeHandler::ResetDataBar() { reshape::ResetDataBar(fDataBar); }
 
 int32_t CustomPartReshapeHandler::Start(MCObjectHandle part)
 {
@@ -107,11 +91,11 @@ int32_t CustomPartReshapeHandler::Start(MCObjectHandle part)
         if (fBox.lengthHandle)
             fHandles[0] = tools.CreateToolHandle(
                 ToolHandleKind::kPoint, Plus(Plus(Plus(fOrigin, Scaled(fAxes[0], l)), midWidth), Scaled(fAxes[2], h / 2)),
-                kReshapeCursorPicture);
+                reshape::kCursorPicture);
         if (fBox.heightHandle)
             fHandles[4] = tools.CreateToolHandle(
                 ToolHandleKind::kPoint, Plus(Plus(Plus(fOrigin, Scaled(fAxes[0], l / 2)), midWidth), Scaled(fAxes[2], h)),
-                kReshapeCursorPicture);
+                reshape::kCursorPicture);
         return 0;
     });
 }
@@ -119,11 +103,7 @@ int32_t CustomPartReshapeHandler::Start(MCObjectHandle part)
 int32_t CustomPartReshapeHandler::Stop()
 {
     return Guarded([&]() -> int32_t {
-        for (ToolHandle& h : fHandles)
-            if (h != 0) {
-                Host().Tools().DeleteToolHandle(h);
-                h = 0;
-            }
+        reshape::DeleteHandles(fHandles);
         ResetDataBar();
         return 0;
     });
@@ -132,21 +112,7 @@ int32_t CustomPartReshapeHandler::Stop()
 int32_t CustomPartReshapeHandler::PickHandle()
 {
     return Guarded([&]() -> int32_t {
-        IHostTools& tools = Host().Tools();
-        const ToolHandle picked = tools.HandleUnderCursor();
-        fActive = -1;
-        if (!picked)
-            return 0;
-        for (int slot = 0; slot < kHandleSlots; ++slot)
-            if (fHandles[size_t(slot)] == picked)
-                fActive = slot;
-        const int axis = AxisOfSlot(fActive);
-        if (axis >= 0)
-            tools.SetConstraintLine(fCentre, Plus(fCentre, fAxes[size_t(axis)]));
-        if (fDataBar.GetDataBarId() == 0)
-            fDataBar.Open();
-        fDataBar.HandleEvent(ReshapeDataBarField::kSetUp, nullptr, fActive);
-        tools.SetToolSetting(kToolSettingAfterPick, 0);
+        fActive = reshape::PickHandle(fHandles, fCentre, fAxes, fDataBar);
         return 0;
     });
 }
@@ -226,7 +192,7 @@ int32_t CustomPartReshapeHandler::Complete()
         if (Host().Tools().GetToolPoint(1, point))
             ComputeSize(point, box.length, box.width, box.height);
         IHostUndo& undo = Host().Undo();
-        undo.SetUndoMethod(kUndoModeReshape);
+        undo.SetUndoMethod(reshape::kUndoMode);
         undo.BeginUndoEvent(GetDialogCommandTitleString(kTitleReshapeCustomPart));
         undo.AddBeforeChange(fPart);
         uint8_t changed = 0;

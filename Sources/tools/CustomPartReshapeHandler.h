@@ -43,6 +43,7 @@ public:
     ToolHandle HandleAt(int slot) const { return fHandles[size_t(slot)]; }
     int32_t ActiveIndex() const { return fActive; }
     MCObjectHandle Part() const { return fPart; }
+    MCObjectHandle Object() const { return fPart; }
     ReshapeDataBarField& DataBar() { return fDataBar; }
 
 private:

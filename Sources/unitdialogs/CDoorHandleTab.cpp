@@ -1,5 +1,6 @@
 #include "unitdialogs/CDoorHandleTab.h"
 
+#include "bodies/IClassesManager.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int16_t kListDoorKeys = 12007, kListHandleKeys = 12022;
+constexpr int16_t kListHandleKeys = 12022;
 constexpr int16_t kKeyGriffe = 19032, kKeyPlacement = 20811, kKeyGriffAngle = 20807, kKeyGriff2 = 20806,
                   kKeyDistanceX2 = 20803, kKeyDistanceY2 = 20805, kKeyPlacement2 = 20812, kKeyGriffAngle2 = 20808;
 constexpr int kTextLabel = 19583, kTextNotSupported = 19648, kTextOthers = 19769, kHelpDefault = 1400;
@@ -39,7 +40,7 @@ constexpr HelpEntry kHelp[] = {
     {7485, 1617, true},  {7472, 1607, true},  {7749, 1618, false}, {9966, 1619, true},
 };
 
-TXString DoorKey(int16_t id) { return GetResourceString(kListDoorKeys, id); }
+TXString DoorKey(int16_t id) { return GetPresetKeyString(id); }
 TXString HandleKey(int16_t id) { return GetResourceString(kListHandleKeys, id); }
 
 class LeafItem : public PictureDialogTabItem {

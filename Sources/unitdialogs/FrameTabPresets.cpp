@@ -45,8 +45,6 @@ char FrameLetter(char c) { return c == 'G' || c == 'H' || c == 'V' ? c : 'V'; }
 
 const int16_t kFrameSectionNameKeys[8] = {19077, 19074, 19075, 19076, 19029, 23157, 23158, 23159};
 
-TXString GetPresetKeyString(int16_t id) { return GetResourceString(kPresetKeyList, id); }
-
 const FrameTabPartKinds& PartKindsOf(FrameTabFront front)
 {
     static const FrameTabPartKinds kDoor{13, 14, 15, 33, {8225, 8192}};

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "bodies/IClassesManager.h"
 #include "core/LWDictionary.h"
 
 #include "dialogs/Preset.h"
@@ -77,7 +78,6 @@ enum : int16_t {
     kKeyOuterProfileWidth = 19256, kKeyOuterProfileHeight = 19254, kKeyInnerProfileWidth = 19255,
     kKeyInnerProfileHeight = 19253,
 };
-TXString GetPresetKeyString(int16_t id);
 // The eight section-name keys the frame pages hand their RahmenVorschauHelper.
 extern const int16_t kFrameSectionNameKeys[8];
 

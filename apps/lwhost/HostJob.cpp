@@ -107,6 +107,9 @@ std::string HostUsage()
            "  --workspace-refuse R    the host's workspaces refuse: open:FILE (a workspace file name), create:KIND\n"
            "                          (0 menu item, 2 menu, 3 tool, 4 tool set, 5 palette) or append:ITEM (a menu\n"
            "                          item's name); repeatable\n"
+           "  --serial TEXT           the host program's serial number (default HEADLESS-0000)\n"
+           "  --undo-without-step     the host takes a command's action without an undo step when the\n"
+           "                          command has no undo entry (its undo-state query answers yes)\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
            "  --hold KEYS             hold shift, alt or shift+alt while the job runs (a UI script's tool\n"
            "                          shift/alt lines change them)\n"
@@ -162,6 +165,8 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
             }
             o.workspaceRefusals.push_back(refusal);
         }
+        else if (arg == "--serial") { if (!value(o.serialNumber)) return false; }
+        else if (arg == "--undo-without-step") { o.undoWithoutStep = true; }
         else if (arg == "--startup-check") { o.commandData = 1; }
         else if (arg == "--hold") {
             std::string keys;
@@ -248,6 +253,9 @@ int HostJob::SetUpFolders()
     env.homeFolder = AsFolder(EnvOr("HOME", env.userFolder));
     // The shop's download credential ("user:password") comes only from the environment.
     env.downloadCredential = EnvOr("LW_SHOP_CREDENTIAL", "");
+    if (!o.serialNumber.empty())
+        host.application().serialNumber = o.serialNumber;
+    host.drawing().SetAcceptsActionWithoutUndo(o.undoWithoutStep);
     env.modifierKeys.shift = o.holdShift;
     env.modifierKeys.option = o.holdAlt;
     if (!o.sharedDocuments.empty())
@@ -637,6 +645,14 @@ int HostJob::Run()
             << charsets::Cp1252ToUtf8(call.fileName.bytes()) << "\n";
     for (const std::string& line : host.environment().shellLaunches)
         out << "shell launch (recorded, not started): " << line << "\n";
+    // Files and web addresses the library asked the system to open: kept, never opened.
+    for (const std::string& target : host.environment().shellRequests)
+        out << "shell open (recorded, not opened): " << target << "\n";
+    // The host's menu commands the library ran by name, with their sub-item and the host's answer.
+    for (const HostApplication::CommandRun& run : host.application().commandRuns)
+        out << "host command \"" << charsets::Cp1252ToUtf8(run.name.view()) << "\" " << run.subItem << ": "
+            << (run.result == MenuCommandResult::kNoError ? std::string("done") : "failed (" + std::to_string(run.result) + ")")
+            << "\n";
     // Each text the library put on the clipboard, with its block's size (the NUL counted).
     for (const std::string& block : host.environment().clipboardPuts)
         out << "clipboard: " << block.size() << "-byte block \"" << block.substr(0, block.find('\0')) << "\"\n";

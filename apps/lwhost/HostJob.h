@@ -24,6 +24,8 @@ struct HostOptions {
     std::string shortDate;        // the locale's short date pattern (empty: the host's default)
     // What the host's workspace services refuse (--workspace-refuse open:FILE, create:KIND, append:ITEM).
     std::vector<std::string> workspaceRefusals;
+    std::string serialNumber;     // the host program's serial number (empty: the host's default)
+    bool undoWithoutStep = false; // the host's undo-state query: an action without an undo step is taken
     std::vector<int> actions;    // with no commands either: the main job (load, help, catalogue command)
     std::vector<std::string> commands;  // registered commands to run by name
     int commandData = 0;         // data value of action 3 (non-zero: start-up update check pending)

@@ -252,14 +252,20 @@ int32_t HostApplication::SendHostRequest(int32_t request, void* buffer, size_t b
     return 1;
 }
 
-int32_t HostApplication::RunHostCommand(const TXString& name, int32_t /*subItem*/)
+int32_t HostApplication::RunHostCommand(const TXString& name, int32_t subItem)
 {
     commandsRun.push_back(name);
-    if (name == kConvertToGroupCommand)
-        return convertToGroups ? convertToGroups() : MenuCommandResult::kNoError;
-    if (name != "Decompose")
-        return MenuCommandResult::kMenuNotFound;
-    if (decomposeResult != MenuCommandResult::kNoError)
-        return decomposeResult;
-    return decompose ? decompose() : MenuCommandResult::kNoError;
+    const int32_t result = [&] {
+        if (name == kConvertToGroupCommand)
+            return convertToGroups ? convertToGroups() : MenuCommandResult::kNoError;
+        if (knownCommands.count(name.bytes()))
+            return MenuCommandResult::kNoError;
+        if (name != "Decompose")
+            return MenuCommandResult::kMenuNotFound;
+        if (decomposeResult != MenuCommandResult::kNoError)
+            return decomposeResult;
+        return decompose ? decompose() : MenuCommandResult::kNoError;
+    }();
+    commandRuns.push_back({name, subItem, result});
+    return result;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "host/HostAlerts.h"
@@ -92,6 +93,18 @@ public:
     std::function<int32_t()> convertToGroups;
     int32_t decomposeResult = MenuCommandResult::kNoError;
     std::vector<TXString> commandsRun;
+    // The host's view commands ("Standard Views", "Fit To Objects") and the commands of other modules
+    // the package's commands call (the 3-D routing commands): answered done, nothing drawn. Every host
+    // command with its sub-item and answer, in order, for the job's report.
+    std::set<std::string> knownCommands = {"Standard Views", "Fit To Objects", "LW Create 3D routings",
+                                        "LW Reintegrate 3D routings", "LW Discard 3D routings",
+                                        "LW Subtract 3D routings"};
+    struct CommandRun {
+        TXString name;
+        int32_t subItem = 0;
+        int32_t result = 0;
+    };
+    std::vector<CommandRun> commandRuns;
 };
 
 // Folders of the program and user trees, from the environment. Kind 0 is the program folder itself

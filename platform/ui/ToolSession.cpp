@@ -134,7 +134,8 @@ void ToolSession::Draw()
         Log("    cursor " + std::to_string(fCursorShape) + (fRotatedView ? " (rotated view)" : ""));
     int number = 0;
     for (const auto& [handle, h] : fHandles)
-        Log("    handle " + std::to_string(++number) + " (id " + std::to_string(handle) + ") " + PointText(h.at));
+        Log("    handle " + std::to_string(++number) + " (id " + std::to_string(handle) + ") " + PointText(h.at) +
+            (h.cursor ? " cursor picture " + std::to_string(h.cursor) : std::string()));
     if (fHasConstraint)
         Log("    constraint " + PointText(fConstraint.from) + "-" + PointText(fConstraint.to));
     for (const Line& line : fDrawn)
@@ -257,23 +258,39 @@ bool ToolSession::TypeDataBarValue(int32_t field, const TXString& value)
     return true;
 }
 
-bool ToolSession::DragHandle(int32_t number, const WorldPt3& to)
+bool ToolSession::FindHandle(const char* action, int32_t number, ToolHandle& handle, WorldPt3& at)
 {
-    if (!NeedTool("handle"))
+    if (!NeedTool(action))
         return false;
+    if (fHeld) {
+        fDriver.Fail(std::string("tool ") + action + ": a handle is held (tool complete lets it go)");
+        return false;
+    }
     if (number < 1 || number > int32_t(fHandles.size())) {
-        fDriver.Fail("tool handle " + std::to_string(number) + ": the tool shows no such handle");
+        fDriver.Fail(std::string("tool ") + action + " " + std::to_string(number) + ": the tool shows no such handle");
         return false;
     }
     auto it = std::next(fHandles.begin(), number - 1);
-    const ToolHandle handle = it->first;
-    const WorldPt3 from = it->second.at;
+    handle = it->first;
+    at = it->second.at;
+    return true;
+}
+
+void ToolSession::HoldHandle(ToolHandle handle, const WorldPt3& from)
+{
     Send(ToolEvent::kReshapeStart);
     // While the drag lasts its points are the tool's: 0 where it began, 1 where it ends.
-    const std::vector<WorldPt3> kept = fPoints;
+    fKeptPoints = fPoints;
     fPoints = {from};
     fCursor = from;
+    fHeldAt = from;
     Send(ToolEvent::kReshapePick, 0, 0, &from, handle);
+    fHeld = handle;
+}
+
+void ToolSession::ReleaseHandle(const WorldPt3& to)
+{
+    const ToolHandle handle = fHeld;
     fCursor = to;
     fPoints.push_back(to);
     Send(ToolEvent::kReshapeTrack, 0, 0, &to, handle);
@@ -283,7 +300,29 @@ bool ToolSession::DragHandle(int32_t number, const WorldPt3& to)
     Send(ToolEvent::kReshapeComplete, 0, 0, &to, handle);
     fHasConstraint = false;
     Send(ToolEvent::kReshapeStop);
-    fPoints = kept;
+    fPoints = fKeptPoints;
+    fHeld = 0;
+}
+
+bool ToolSession::DragHandle(int32_t number, const WorldPt3& to)
+{
+    ToolHandle handle = 0;
+    WorldPt3 from;
+    if (!FindHandle("handle", number, handle, from))
+        return false;
+    HoldHandle(handle, from);
+    ReleaseHandle(to);
+    Draw();
+    return true;
+}
+
+bool ToolSession::PickHandle(int32_t number)
+{
+    ToolHandle handle = 0;
+    WorldPt3 from;
+    if (!FindHandle("pick", number, handle, from))
+        return false;
+    HoldHandle(handle, from);
     Draw();
     return true;
 }
@@ -306,6 +345,12 @@ bool ToolSession::Complete()
 {
     if (!NeedTool("complete"))
         return false;
+    if (fHeld) {
+        // A held handle is let go where it was picked: the data bar's typed value gives the size.
+        ReleaseHandle(fHeldAt);
+        Draw();
+        return true;
+    }
     Send(ToolEvent::kComplete);
     fPoints.clear();
     Draw();
@@ -355,6 +400,7 @@ void ToolSession::End()
     fDrawn.clear();
     fHandles.clear();
     fHasConstraint = false;
+    fHeld = 0;
     fFields.clear();
     fNextField = 1;
     fActiveField = 0;

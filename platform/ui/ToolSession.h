@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     bool Mode(int32_t group, int32_t value);
     bool TypeDataBarValue(int32_t field, const TXString& value);
     bool DragHandle(int32_t number, const WorldPt3& to);  // the number-th handle, from 1
+    // Picks the number-th handle and holds it: data bar values can be typed until Complete lets it go.
+    bool PickHandle(int32_t number);
     void SetShift(bool down);
     void SetAlt(bool down);
     bool Complete();
@@ -55,6 +58,13 @@ public:
     const std::vector<WorldPt3>& Points() const { return fPoints; }
     const TXString& HelpText() const { return fHelp; }
     size_t HandleCount() const { return fHandles.size(); }
+    // The number-th handle's place (from 1); the origin for no such handle.
+    WorldPt3 HandlePosition(int32_t number) const
+    {
+        if (number < 1 || number > int32_t(fHandles.size()))
+            return WorldPt3(0, 0, 0);
+        return std::next(fHandles.begin(), number - 1)->second.at;
+    }
 
     // IHostTools
     bool RegisterTool(const TXString& name, IToolEventSink* sink, size_t dataBytes) override;
@@ -129,6 +139,9 @@ private:
     int32_t Send(int32_t event, int32_t message = 0, int32_t value = 0, const WorldPt3* point = nullptr,
                  ToolHandle handle = 0);
     void Draw();
+    bool FindHandle(const char* action, int32_t number, ToolHandle& handle, WorldPt3& at);
+    void HoldHandle(ToolHandle handle, const WorldPt3& from);
+    void ReleaseHandle(const WorldPt3& to);
     bool NeedTool(const char* action);
     void Log(const std::string& line);
 
@@ -148,6 +161,9 @@ private:
     std::map<ToolHandle, Handle> fHandles;
     ToolHandle fNextHandle = 0;
     bool fHasConstraint = false;
+    ToolHandle fHeld = 0;
+    WorldPt3 fHeldAt{0, 0, 0};
+    std::vector<WorldPt3> fKeptPoints;
     Line fConstraint;
     std::map<int32_t, Field> fFields;
     int32_t fNextField = 1;

@@ -38,7 +38,7 @@ const VerbForm kForms[] = {
     {"tool", "handle", EVerb::ToolHandle, "ip"},  {"tool", "shift", EVerb::ToolShift, "b"},
     {"tool", "alt", EVerb::ToolAlt, "b"},         {"tool", "complete", EVerb::ToolComplete, ""},
     {"tool", "cancel", EVerb::ToolCancel, ""},    {"tool", "end", EVerb::ToolEnd, ""},
-    {"tool", "view", EVerb::ToolView, "n"},
+    {"tool", "view", EVerb::ToolView, "n"},        {"tool", "pick", EVerb::ToolPick, "i"},
     {"tool", "query", EVerb::ToolQuery, ""},      {"tool", "defaults", EVerb::ToolDefaults, ""},
     {"plan", "rotation", EVerb::PlanRotation, "i"},
 };
@@ -444,6 +444,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::ToolMode: return tools.Mode(a.a, a.b);
     case EVerb::ToolData: return tools.TypeDataBarValue(a.a, a.text);
     case EVerb::ToolHandle: return tools.DragHandle(a.a, a.point);
+    case EVerb::ToolPick: return tools.PickHandle(a.a);
     case EVerb::ToolShift: tools.SetShift(a.a != 0); return true;
     case EVerb::ToolAlt: tools.SetAlt(a.a != 0); return true;
     case EVerb::ToolComplete: return tools.Complete();

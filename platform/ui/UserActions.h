@@ -67,7 +67,7 @@ class ToolSession;
 struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
-        ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
+        ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolPick, ToolShift, ToolAlt,
         ToolComplete, ToolCancel, ToolEnd, ToolView, ToolQuery, ToolDefaults, Script, Place, Path, Command, Wall, Polygon, Rectangle, Reset, Layer,
         Hold, Group, PlanRotation,
     };

@@ -71,4 +71,41 @@ TEST_F(CommandTitlesTest, EmptyTitleSetsTheMethodOnly)
     EXPECT_TRUE(undo.removable);
 }
 
+TEST_F(CommandTitlesTest, TheUndoSetUpOfACompanionCommandTakesTheLow16BitsAndAnswersHandled)
+{
+    const CommandUndoEntry empty[] = {{0, 0, 0, 0}};
+    const CommandUndoEntry table[] = {{7, kCmdTitleEditUnit, 21, 0}, {0, 0, 0, 0}};
+    struct Case {
+        const char* what;
+        int32_t command;
+        const CommandUndoEntry* table;
+        bool acceptsWithoutUndo;
+        bool emptyTitle;
+        uint8_t handled;
+        std::vector<int16_t> methods;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        {"empty table, the host says no", 7, empty, false, false, 0, {}, {}},
+        {"empty table, the host says yes", 7, empty, true, false, 1, {0}, {}},
+        {"the entry of the low 16 bits", 0x30007, table, false, false, 1, {21}, {"Edit Unit"}},
+        {"an empty title opens an unnamed step", 7, table, false, true, 1, {21}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stringtable::ClearOverrides();
+        if (c.emptyTitle)
+            stringtable::SetOverride(kCmdTitleEditUnit, "");
+        RecordingUndo recording;
+        recording.acceptsWithoutUndo = c.acceptsWithoutUndo;
+        uint8_t handled = 9;
+        SetUpCommandUndo(c.command, c.table, handled, recording);
+        EXPECT_EQ(handled, c.handled);
+        EXPECT_EQ(recording.methods, c.methods);
+        ASSERT_EQ(recording.names.size(), c.names.size());
+        for (size_t i = 0; i < c.names.size(); ++i)
+            EXPECT_TRUE(recording.names[i].EqualExact(c.names[i]));
+    }
+}
+
 }  // namespace

@@ -16,7 +16,7 @@
 #include "registration/CLWPolyRahmen.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/InterfaceComponents.h"
-#include "registration/InterfaceObjectCall.h"
+#include "hostobjects/HostBoundary.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostUndo.h"
@@ -113,7 +113,7 @@ TEST_F(FrameInterfaceTest, CountsWithoutDestroyingAndAnswersTheHostsValues)
 TEST_F(FrameInterfaceTest, AFailingStepLogsOneLineAndAnswersTheNeutralValue)
 {
     IHost* installed = GetInstalledHost();
-    const int32_t answer = RunInterfaceOperation(&host(), "The probe", []() -> int32_t {
+    const int32_t answer = RunAtHostBoundary(&host(), "The probe", []() -> int32_t {
         throw std::runtime_error("broken");
     }, -5);
     EXPECT_EQ(-5, answer);
@@ -121,7 +121,7 @@ TEST_F(FrameInterfaceTest, AFailingStepLogsOneLineAndAnswersTheNeutralValue)
     LWLogger& log = LWLogger::Instance();
     int lines = 0;
     for (int32_t i = 0; i < log.CountEntries(); ++i)
-        lines += log.GetEntry(size_t(i)).GetText() == "The probe ended with an error and answered -5: broken";
+        lines += log.GetEntry(size_t(i)).GetText() == "The probe ended with an error and was answered with -5: broken";
     EXPECT_EQ(1, lines);
 }
 

@@ -260,6 +260,24 @@ TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAnsw
     EXPECT_EQ(FindCabinetButtonCommand(34), CabinetCommand::kNone);
 }
 
+TEST_F(CabinetObjectTest, ADoubleClickEditsInsideOneEditUnitStepAndAnswersHandledEvenWhenCancelled)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    palette().SelectObjects({unit});
+    drawing().ClearUndoLog();
+    driver().expect("MainDialogNew", [](ui::Session& s) { s.cancel(); });
+    EXPECT_TRUE(palette().DoubleClick());
+    EXPECT_NE(TranscriptText().find("answer of double-click edit: -2"), std::string::npos) << TranscriptText();
+    const std::vector<UndoRecord> undo = drawing().UndoLog();
+    ASSERT_FALSE(undo.empty());
+    EXPECT_EQ(undo.front().stepKind, UndoKind::kObjectEdit);
+    EXPECT_TRUE(undo.front().text.EqualExact("Edit Unit"));
+    bool registered = false;
+    for (const UndoRecord& r : undo)
+        registered = registered || (r.kind == UndoRecord::kChange && r.object == unit);
+    EXPECT_TRUE(registered) << "the cabinet is registered for undo before the edit";
+}
+
 TEST_F(CabinetObjectTest, ADuplicateGetsANewIdentifierAndTheOriginalKeepsItsOwn)
 {
     MCObjectHandle original = Place("Unit-1");

@@ -500,6 +500,10 @@ public:
     void NameUndoStep(const TXString& name) override { fUndoStepName = name.bytes(); }
     int16_t UndoMethod() const { return fUndoMethod; }
     const std::string& UndoStepName() const { return fUndoStepName; }
+    // The undo-state query a command without an undo entry asks: whether the host takes its action
+    // without an undo step (the job says; no by default).
+    bool AcceptsActionWithoutUndo() override { return fAcceptsActionWithoutUndo; }
+    void SetAcceptsActionWithoutUndo(bool accepts) { fAcceptsActionWithoutUndo = accepts; }
 
     // IHostPluginObjects
     bool RegisterPluginType(const TXString&, const std::vector<PluginFieldSpec>&,
@@ -681,6 +685,7 @@ private:
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
     int16_t fViewMode = 7;
     int16_t fUndoMethod = 0;
+    bool fAcceptsActionWithoutUndo = false;
     std::string fUndoStepName;
     WorldPt3 fPlane[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 };

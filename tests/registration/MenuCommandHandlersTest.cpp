@@ -1,0 +1,184 @@
+// The menu commands whose logic is the library's own, run through the registration table as the host
+// runs them: the workpiece appearance's host commands, the support page's address, the remote-support
+// program, the prepared commands that do not run when the preparation fails, and the key lists.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "LWNCBoards/WerkstueckDarstellenDialog.h"
+#include "bodies/IClassesManager.h"
+#include "core/CommandTitles.h"
+#include "core/LWLogger.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "host/HeadlessHost.h"
+#include "host/document/HostDrawing.h"
+#include "registration/MenuCommandHandlers.h"
+#include "registration/Registration.h"
+#include "resources/StringTable.h"
+#include "sdk/NativePath.h"
+#include "sdk/IHostApplication.h"
+#include "sdk/IHostPluginObjects.h"
+#include "tools/CustomPartCuttingListInfo.h"
+
+namespace {
+
+class MenuCommandHandlersTest : public UiFixture {
+protected:
+    void SetUpFolders()
+    {
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        stringtable::ClearOverrides();
+        ReleaseProgramFolders();
+        UiFixture::TearDown();
+    }
+    std::vector<std::string> HostCommands()
+    {
+        std::vector<std::string> runs;
+        for (const HostApplication::CommandRun& run : host().application().commandRuns)
+            runs.push_back(run.name.bytes() + " " + std::to_string(run.subItem) + (run.result == 0 ? "" : " failed"));
+        return runs;
+    }
+};
+
+TEST_F(MenuCommandHandlersTest, TheWorkpieceAppearanceRunsTheHostCommandsOfTheChoiceInOrder)
+{
+    SetUpFolders();
+    struct Case {
+        int choice;
+        bool ok;
+        std::vector<std::string> commands;
+    };
+    const Case cases[] = {
+        {0, true, {"LW Reintegrate 3D routings 0", "LW Discard 3D routings 0", "Standard Views 1", "Fit To Objects 0"}},
+        {1, true, {"LW Create 3D routings 0", "LW Reintegrate 3D routings 0", "Standard Views 2", "Fit To Objects 0"}},
+        {2, true,
+         {"LW Reintegrate 3D routings 0", "LW Create 3D routings 0", "LW Subtract 3D routings 0", "Standard Views 8",
+          "Fit To Objects 0"}},
+        {2, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        host().application().commandRuns.clear();
+        driver().expect("WerkstueckDarstellenDialog", [&](ui::Session& s) {
+            s.check(WerkstueckDarstellenDialog::kPlain2D + c.choice);
+            c.ok ? s.ok() : s.cancel();
+        });
+        EXPECT_TRUE(RunWorkpieceAppearance()) << "true also when cancelled";
+        EXPECT_EQ(HostCommands(), c.commands);
+    }
+
+    // A host that lacks one of the commands fails that request; the next ones still run.
+    host().application().knownCommands.erase("LW Discard 3D routings");
+    host().application().commandRuns.clear();
+    driver().expect("WerkstueckDarstellenDialog", [&](ui::Session& s) { s.check(WerkstueckDarstellenDialog::kPlain2D).ok(); });
+    EXPECT_EQ(1, RunRegisteredCommand("WorkpieceAppearance"));
+    EXPECT_EQ(HostCommands(), (std::vector<std::string>{"LW Reintegrate 3D routings 0", "LW Discard 3D routings 0 failed",
+                                                        "Standard Views 1", "Fit To Objects 0"}));
+}
+
+TEST_F(MenuCommandHandlersTest, APreparedCommandDoesNotRunWhenThePreparationFails)
+{
+    for (const bool prepared : {false, true}) {
+        int runs = 0;
+        const int32_t answer = RunPreparedCommand([&] { return prepared; }, [&] { return ++runs > 0; });
+        EXPECT_EQ(answer, prepared ? 1 : 0);
+        EXPECT_EQ(runs, prepared ? 1 : 0);
+    }
+}
+
+TEST_F(MenuCommandHandlersTest, TheSupportPageQueryIsPercentEncoded)
+{
+    SetUpFolders();
+    WriteFileBytes(NativePath::ToNative(GetConfigurationsFilePath("Miscellaneous.txt")),
+                   "MakerServer:https://www.example.com/\r\nSupportServer:https://support.example.com\r\n");
+    host().application().serialNumber = "SN 12/34";
+    const std::string address = BuildSupportPageAddress().bytes();
+    EXPECT_EQ(address.rfind("https://support.example.com/en/lindwerk-en/support-form/?sn=SN%2012%2F34&os=", 0), 0u)
+        << address;
+    const size_t os = address.find("&os=");
+    const size_t version = address.find("&version=");
+    ASSERT_NE(version, std::string::npos) << address;
+    EXPECT_EQ(address.substr(os, version - os).find(' '), std::string::npos) << "no blank in the system's name";
+
+    // The command opens it in the browser (recorded by the host); an empty serial number leaves its key.
+    host().application().serialNumber = "";
+    env().shellRequests.clear();
+    EXPECT_EQ(1, RunRegisteredCommand("SupportPage"));
+    ASSERT_EQ(env().shellRequests.size(), 1u);
+    EXPECT_NE(env().shellRequests[0].find("?sn=&os="), std::string::npos) << env().shellRequests[0];
+}
+
+TEST_F(MenuCommandHandlersTest, AMissingRemoteSupportProgramGivesOneLogLineAndNothingElse)
+{
+    SetUpFolders();
+    const int32_t before = LWLogger::Instance().CountEntries();
+    EXPECT_EQ(1, RunRegisteredCommand("RemoteSupport"));
+    EXPECT_TRUE(env().shellRequests.empty());
+    int lines = 0;
+    for (int32_t i = before; i < LWLogger::Instance().CountEntries(); ++i)
+        lines += LWLogger::Instance().GetEntry(size_t(i)).GetText().Find("remote-support program") != TXString::npos;
+    EXPECT_EQ(lines, 1);
+
+    // Present, it is started with no arguments.
+    const std::filesystem::path program = userDir() / "program";
+    std::string relative = GetCommonString(kCommonRemoteSupportProgram).bytes();
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    const std::filesystem::path installed = program / relative;
+    std::filesystem::create_directories(installed.parent_path());
+    WriteFileBytes(installed, "x");
+    env().programFolder = program.string() + "/";
+    EXPECT_EQ(1, RunRegisteredCommand("RemoteSupport"));
+    ASSERT_EQ(env().shellRequests.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(env().shellRequests[0]), installed);
+}
+
+TEST_F(MenuCommandHandlersTest, TheWorkspaceCreatorRowAnswersDisabledUntilItsModuleComes)
+{
+    EXPECT_EQ(MenuCommandResult::kItemDisabled, RunRegisteredCommand("WorkspaceCreator"));
+}
+
+TEST_F(MenuCommandHandlersTest, PartDimensioningOpensTheCustomPartsDialogForACustomPartAndTheCabinetsOtherwise)
+{
+    SetUpFolders();
+    driver().expect("DimensionDlg", [](ui::Session& s) { s.ok(); });
+    EXPECT_EQ(1, RunRegisteredCommand("PartDimensioning"));
+
+    ASSERT_TRUE(host().PluginObjects().RegisterPluginType(kCustomPartTypeName, {}, nullptr));
+    MCObjectHandle part = host().PluginObjects().CreatePluginObject(kCustomPartTypeName, WorldPt(0, 0), 0);
+    host().drawing().SetSelected(part, true);
+    driver().expect("CustomPartDimensionDialog", [](ui::Session& s) { s.cancel(); });
+    EXPECT_EQ(0, RunRegisteredCommand("PartDimensioning"));
+    EXPECT_NE(TranscriptText().find("dialog CustomPartDimensionDialog"), std::string::npos) << TranscriptText();
+}
+
+TEST_F(MenuCommandHandlersTest, TheHeadlessHostsUndoStateQueryIsTheJobs)
+{
+    const CommandUndoEntry empty[] = {{0, 0, 0, 0}};
+    for (const bool accepts : {false, true}) {
+        host().drawing().SetAcceptsActionWithoutUndo(accepts);
+        uint8_t handled = 9;
+        SetUpCommandUndo(12, empty, handled);
+        EXPECT_EQ(handled, accepts ? 1 : 0);
+    }
+}
+
+TEST_F(MenuCommandHandlersTest, KeyListsAreReadByTextId)
+{
+    EXPECT_EQ(GetPresetKeyString(23165).bytes(), "BaenderArtikelNr");
+    EXPECT_EQ(GetDrawerKeyString(19261).bytes(), "SchubladenTyp");
+    EXPECT_EQ(GetDrawerKeyString(19228).bytes(), "DuebelArtikelNr");
+}
+
+}  // namespace
