@@ -83,8 +83,8 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
         }
         EXPECT_EQ("X", scribe["Tall 1"]);
         EXPECT_EQ("'-", scribe["Base 1"]);
-        // The five cabinets and the worktop, a unit of its own without a name.
-        EXPECT_EQ(6u, scribe.size());
+        // The six cabinets and the worktop, a unit of its own without a name.
+        EXPECT_EQ(7u, scribe.size());
     }
 
     // The sink SK-800 set into the worktop over "Sink" by the tool "Worktop Accessories": its accessory
@@ -144,8 +144,10 @@ TEST(KitchenRoadTest, FailingStepsAreNamedAndTheRoadEndsWithStatusOne)
                              "03-CuttingListAssignment: FAILED", "07-CoveringsList: FAILED",
                              "12-PartsExport: FAILED", "14-NCExport: FAILED",
                              "15-Dynalog: FAILED (lwhost exit status 1; not written: Dynalog.lwd)",
-                             "16-DynalogRebuild: FAILED", "17-FramePane: FAILED", "18-WorktopPane: FAILED"})
+                             "16-DynalogRebuild: FAILED", "17-FramePane: FAILED", "18-WorktopPane: FAILED",
+                             "19-ProjectExport: FAILED (lwhost exit status 1; not written: Project/projekt.inf)",
+                             "20-ExchangeDatabase: FAILED"})
         EXPECT_NE(std::string::npos, run.report.find(step)) << step << "\n" << run.report;
-    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 18 step(s) failed: 01-CheckProgramFolders"))
+    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 20 step(s) failed: 01-CheckProgramFolders"))
         << run.report;
 }
