@@ -92,7 +92,8 @@ int32_t SchrankRohrDialog::CreateLayout()
     int16_t above = kSupplierLabel;
     for (const auto& label : labels) {
         L.CreateStaticText(d, label.item, GetDialogControlString(label.text), -1);
-        L.SetBelowItem(d, above, label.item, 0, 0);
+        // The two distances are edit fields, taller than a text line: their rows lie apart by the difference.
+        L.SetBelowItem(d, above, label.item, 0, label.item == kFromTopLabel ? 4 : 0);
         above = label.item;
     }
     L.CreateStaticText(d, SchrankRohrDetailView::kSupplier, TXString(), 20);

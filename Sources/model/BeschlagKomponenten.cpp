@@ -97,10 +97,13 @@ SchlossKastenKomponenten::SchlossKastenKomponenten()
     AddComponent(new SchlossRosetten);
 }
 
+// A lock's rosette is listed as a lock insert, beside its barrel and key: without the collars here its
+// list rows would find no price, supplier or order number.
 SchlossEinsaetzeKomponenten::SchlossEinsaetzeKomponenten()
 {
     AddComponent(new SchlossEinsaetze);
     AddComponent(new SchlossSchluessel);
+    AddComponent(new SchlossRosetten);
 }
 
 SchlossStangenKomponenten::SchlossStangenKomponenten()

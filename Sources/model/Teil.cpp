@@ -82,7 +82,7 @@ const struct {
 } kComponentSets[] = {
     {1026, {"clipsfront", "clipbase"}},
     {1029, {"lockcases", "lockkeepers", "lockcollars"}},
-    {1030, {"lockbarrels", "lockkeys"}},
+    {1030, {"lockbarrels", "lockkeys", "lockcollars"}},
     {1031, {"lockrods", "lockrodguides", "lockrodhook", "lockrodanchors"}},
 };
 

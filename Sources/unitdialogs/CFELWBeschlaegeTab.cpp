@@ -544,6 +544,13 @@ void CFELWBeschlaegeTab::UpdateControls()
     for (int i = 0; i < kCornerCount; ++i)
         for (int id : {kCorners[i].button, kCorners[i].text, kCorners[i].z})
             ShowItem(id, i < 2 ? middle : paired);
+    // The pictures draw only for the divider they show; on a segment they would lie over its hinge, runner
+    // and clothes-rail controls.
+    for (const Corner& c : kCorners)
+        for (int picture : {c.square, c.mitre})
+            ShowItem(picture, middle);
+    ShowItem(kMiddleSidePicture, middle);
+    ShowItem(kShelfPicture, shelf && !stop);
 
     const bool door = node && segment && fNode->HasDoor();
     const bool pair = door && fNode->Door().GetState() > 1;

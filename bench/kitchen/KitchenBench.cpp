@@ -5,8 +5,11 @@
 // runners, ...), a name of their own and a width, then the material set "White". Timed stages of the road:
 //   regenerate   every cabinet reset (its regeneration rebuilds the bodies)
 //   lists        cutting list, boards list, both edge lists (data/CuttingList.uiscript, ...)
+//   more lists   coverings, fittings and unit lists, materials required (data/CoveringsList.uiscript, ...)
+//   costing      material, labour, summary and statistics, and the work instructions (data/Costing.uiscript)
 //   worksheets   every worksheet of the drawing as .xlsx and .csv
 //   parts export the parts through "Parts CSV" (data/PartsExport.uiscript)
+//   project      the project export "Corpora" into Project/ (data/ProjectExport.uiscript)
 //   part layout  the NC workpieces of every unit (data/PartLayout.uiscript)
 //   NC programs  every unit's programs through "Sample Router" (data/NCExportUnits.uiscript, all units)
 // Each run reports the time per cabinet of the road (wall clock, and the process's processor time, which a
@@ -273,6 +276,27 @@ struct Kitchen {
                Command("EdgeSingleList", SampleScript("EdgeLists.uiscript")) && Command("EdgeTotalList", "");
     }
 
+    bool MoreLists()
+    {
+        return Command("CoveringsList", SampleScript("CoveringsList.uiscript")) &&
+               Command("FittingsList", SampleScript("FittingsList.uiscript")) &&
+               Command("UnitList", SampleScript("UnitList.uiscript")) &&
+               Command("MaterialsRequired", SampleScript("MaterialsRequired.uiscript"));
+    }
+
+    // The costing's script functions on the selected cabinets, as lwhost runs the sample script.
+    bool Costing()
+    {
+        if (!failure.empty() || !Script(SampleScript("Costing.uiscript")))
+            return false;
+        ui->RunUserActions();
+        if (const size_t left = ui->driver().PendingExpectations()) {
+            failure = "the costing left " + std::to_string(left) + " script entries unused";
+            return false;
+        }
+        return true;
+    }
+
     bool Worksheets(const fs::path& folder)
     {
         const auto& fonts = bench.host.application().fonts;
@@ -347,40 +371,34 @@ void RunRoad(benchmark::State& state, int count)
         }
         // The export folder, as the user makes it before choosing it.
         fs::create_directories(user / "NC");
-        Stage regenerate{"regenerate"}, lists{"lists"}, worksheets{"worksheets"}, parts{"parts export"},
-            layout{"part layout"}, nc{"NC programs"};
+        fs::create_directories(user / "Project");
+        Stage regenerate{"regenerate"}, lists{"lists"}, moreLists{"more lists"}, costing{"costing"},
+            worksheets{"worksheets"}, parts{"parts export"}, project{"project"}, layout{"part layout"},
+            nc{"NC programs"};
         bool ok = true;
         const double processorStart = ProcessorSeconds();
-        start = Clock::now();
-        k.Regenerate();
-        regenerate.seconds = Since(start);
-        Progress(count, regenerate.name, regenerate.seconds);
-        start = Clock::now();
-        ok = ok && k.Lists();
-        lists.seconds = Since(start);
-        Progress(count, lists.name, lists.seconds);
-        start = Clock::now();
-        ok = ok && k.Worksheets(user / "Lists");
-        worksheets.seconds = Since(start);
-        Progress(count, worksheets.name, worksheets.seconds);
-        start = Clock::now();
-        ok = ok && k.Command("CuttingListExport", SampleScript("PartsExport.uiscript"));
-        parts.seconds = Since(start);
-        Progress(count, parts.name, parts.seconds);
-        start = Clock::now();
-        ok = ok && k.Command("PartLayout", SampleScript("PartLayout.uiscript"));
-        layout.seconds = Since(start);
-        Progress(count, layout.name, layout.seconds);
-        start = Clock::now();
-        ok = ok && k.Command("NCExport", k.NCScript());
-        nc.seconds = Since(start);
-        Progress(count, nc.name, nc.seconds);
+        // A stage of the road timed; once one fails, those after it do nothing.
+        const auto timed = [&](Stage& stage, const auto& run) {
+            const auto begin = Clock::now();
+            ok = ok && run();
+            stage.seconds = Since(begin);
+            Progress(count, stage.name, stage.seconds);
+        };
+        timed(regenerate, [&] { return k.Regenerate(), true; });
+        timed(lists, [&] { return k.Lists(); });
+        timed(moreLists, [&] { return k.MoreLists(); });
+        timed(costing, [&] { return k.Costing(); });
+        timed(worksheets, [&] { return k.Worksheets(user / "Lists"); });
+        timed(parts, [&] { return k.Command("CuttingListExport", SampleScript("PartsExport.uiscript")); });
+        timed(project, [&] { return k.Command("CuttingListExport", SampleScript("ProjectExport.uiscript")); });
+        timed(layout, [&] { return k.Command("PartLayout", SampleScript("PartLayout.uiscript")); });
+        timed(nc, [&] { return k.Command("NCExport", k.NCScript()); });
         if (!ok) {
             state.SkipWithError(k.failure.c_str());
             return;
         }
         const double processor = ProcessorSeconds() - processorStart;
-        const Stage stages[] = {regenerate, lists, worksheets, parts, layout, nc};
+        const Stage stages[] = {regenerate, lists, moreLists, costing, worksheets, parts, project, layout, nc};
         double road = 0;
         for (const Stage& s : stages)
             road += s.seconds;

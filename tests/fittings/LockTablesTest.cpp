@@ -142,7 +142,9 @@ TEST_F(LockTablesTest, CompositesAnswerFromTheFirstTableThatHoldsTheArticle)
     } cases[] = {
         {std::make_shared<SchlossKastenKomponenten>(), "LR-1", "Rosette 26 brass", 3},
         {std::make_shared<SchlossKastenKomponenten>(), "LKP-1", "Strike plate 40", 3},
-        {std::make_shared<SchlossEinsaetzeKomponenten>(), "LK-2", "Folding key", 2},
+        {std::make_shared<SchlossEinsaetzeKomponenten>(), "LK-2", "Folding key", 3},
+        // The rosette, listed as a lock insert, is priced through the inserts too.
+        {std::make_shared<SchlossEinsaetzeKomponenten>(), "LR-1", "Rosette 26 brass", 3},
         {std::make_shared<SchlossStangenKomponenten>(), "LA-1", "Rod anchor", 4},
     };
     for (const auto& c : cases) {

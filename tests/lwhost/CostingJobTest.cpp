@@ -82,20 +82,20 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
         EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".csv"))) << sheet << "\n" << log;
         EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".xlsx"))) << sheet;
     }
-    // The catalogue's fittings priced by the piece: twelve HI-110 hinges, ten HG-128 handles, the SL-500
-    // runners of four drawers (a pair each).
+    // The catalogue's fittings priced by the piece: sixteen HI-110 hinges, twelve HG-128 handles (the
+    // wardrobe's double door among them), the SL-500 runners of four drawers (a pair each).
     const Rows material = ReadCsv(folder / "Costing (Material) - Kitchen.csv");
-    EXPECT_EQ(Figure(material, "HI-110", 2), 12);
-    EXPECT_EQ(Figure(material, "HG-128", 2), 10);
+    EXPECT_EQ(Figure(material, "HI-110", 2), 16);
+    EXPECT_EQ(Figure(material, "HG-128", 2), 12);
     EXPECT_EQ(Figure(material, "SL-500", 2), 4);
-    EXPECT_NEAR(Figure(material, "HI-110", 10), 31.5, 0.005);
+    EXPECT_NEAR(Figure(material, "HI-110", 10), 42.0, 0.005);
     const Rows labour = ReadCsv(folder / "Costing (Labor) - Kitchen.csv");
-    // Sawing per part, assembly per unit (five cabinets and the worktop, which the tracker keeps as a unit
-    // of its own), the drilling of all but the fronts. Sawing: one cut per board, 96 of them ("Tall 1"'s
+    // Sawing per part, assembly per unit (six cabinets and the worktop, which the tracker keeps as a unit
+    // of its own), the drilling of all but the fronts. Sawing: one cut per board, 109 of them ("Tall 1"'s
     // right scribe, the worktop, and the wall door's four frame members, its panel and eight beads among
     // them); the bodies drawn for the runners are fittings, not sawn.
-    EXPECT_EQ(Figure(labour, "Sawing", 7), 96);
-    EXPECT_EQ(Figure(labour, "Assembly", 7), 6);
+    EXPECT_EQ(Figure(labour, "Sawing", 7), 109);
+    EXPECT_EQ(Figure(labour, "Assembly", 7), 7);
     EXPECT_TRUE(HasRow(labour, "Carcass drilling"));
     const Rows instructions = ReadCsv(folder / "Instructions - Kitchen.csv");
     EXPECT_TRUE(HasRow(instructions, "Processing time"));
@@ -128,7 +128,7 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     const double sales = exclTax + round2(exclTax * Figure(summary, "VAT/Sales Tax:", 1) / 100);
     EXPECT_GT(sales, 0);
     EXPECT_NEAR(Figure(summary, "Total Sales Price", 2), sales, 0.006);
-    EXPECT_EQ(Figure(summary, "No. Units", 2), 6);
+    EXPECT_EQ(Figure(summary, "No. Units", 2), 7);
 }
 
 

@@ -35,9 +35,9 @@ TEST_F(FrontChangeJobTest, TheBaseCabinetsTakeHandleGapsAndFrameAndTheWallCabine
     const std::string log = ReadFileBytes(options.uiLog);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 
-    // Base 1, Drawers, Sink, Wall 1, Tall 1.
+    // Base 1, Drawers, Sink, Wall 1, Tall 1, Wardrobe.
     const std::vector<std::string> codes = FrontCodes(out.str());
-    ASSERT_EQ(5u, codes.size()) << out.str().substr(0, 2000);
+    ASSERT_EQ(6u, codes.size()) << out.str().substr(0, 2000);
     const struct {
         int cabinet;
         size_t fronts;

@@ -91,7 +91,7 @@ TEST_F(JobDataDialogJobTest, TheErpProjectFillsTheJobDataAndEveryCabinetIsExport
     EXPECT_NE(report.find("script projGetNoOfItems 0\n  VAR result = 3\n"), std::string::npos) << report;
 
     ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(exchange.c_str(), &db, SQLITE_OPEN_READONLY, nullptr));
-    EXPECT_EQ("Base 1 | 1\nDrawers | 1\nSink | 1\nTall 1 | 1\nWall 1 | 1\n",
+    EXPECT_EQ("Base 1 | 1\nDrawers | 1\nSink | 1\nTall 1 | 1\nWall 1 | 1\nWardrobe | 1\n",
               Query(db, "SELECT o.itemno, p.positionno FROM Parts p JOIN Objects o ON o.unituid = p.unituid "
                         "WHERE p.projectno = 'P-1002' GROUP BY p.unituid ORDER BY o.itemno"));
     EXPECT_EQ("P-10021 | 1\nP-10022 | 2\nP-10022.5 | 2.5\n",

@@ -83,8 +83,8 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
         }
         EXPECT_EQ("X", scribe["Tall 1"]);
         EXPECT_EQ("'-", scribe["Base 1"]);
-        // The five cabinets and the worktop, a unit of its own without a name.
-        EXPECT_EQ(6u, scribe.size());
+        // The six cabinets and the worktop, a unit of its own without a name.
+        EXPECT_EQ(7u, scribe.size());
     }
 
     // The sink SK-800 set into the worktop over "Sink" by the tool "Worktop Accessories": its accessory
@@ -109,6 +109,37 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
     for (const char* line : {"dialog ZubehoerAuswahlDialog \"Select accessory...\"",
                              "tool Worktop Accessories: add point (2300,255,0) -> 8"})
         EXPECT_NE(std::string::npos, kitchenUi.find(line)) << line;
+
+    // The project export and the exchange database, each cabinet's parts in it under the ERP's position.
+    EXPECT_GT(fs::file_size(out / "Project" / "projekt.inf"), 0u);
+    const std::string exchange = ReadFileBytes(out / "Exchange" / "exchange.txt");
+    for (const char* unit : {"Base 1 | P-1002 | 1 | ", "Wardrobe | P-1002 | 1 | "})
+        EXPECT_NE(std::string::npos, exchange.find(unit)) << unit << "\n" << exchange;
+
+    // The summary at the end takes its figures from the outputs it names.
+    {
+        const auto summary = [&first](const std::string& label) {
+            const size_t at = first.report.find("\n  " + label + ":");
+            return at == std::string::npos ? std::string()
+                                           : first.report.substr(at + 3, first.report.find('\n', at + 1) - at - 3);
+        };
+        size_t programs = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(out / "NC"))
+            programs += entry.path().extension() == ".nc";
+        EXPECT_EQ(0u, summary("NC programs").find("NC programs:   " + std::to_string(programs) + " in "))
+            << first.report;
+        EXPECT_EQ(0u, summary("cabinets").find("cabinets:      6 ")) << first.report;
+        const std::string costing = ReadFileBytes(out / "Costing/Costing (Summary) - Kitchen.csv");
+        std::smatch total;
+        ASSERT_TRUE(std::regex_search(costing, total, std::regex("\nTotal Sales Price,,([0-9.]+),")));
+        EXPECT_EQ(0u, summary("total cost").find("total cost:    " + total[1].str() + " ")) << first.report;
+        const std::string edges = ReadFileBytes(out / "Lists/List (Edging - Total) - Kitchen.csv");
+        std::smatch edged;
+        ASSERT_TRUE(std::regex_search(edges, edged, std::regex("\nTotal,,,,,([0-9.]+),")));
+        char metres[32];
+        std::snprintf(metres, sizeof metres, "%.2f m", std::stod(edged[1]) / 1000);
+        EXPECT_EQ(0u, summary("edge metres").find(std::string("edge metres:   ") + metres)) << first.report;
+    }
 
     // The report names each file with its size and first lines, and each question with its answer.
     const std::regex partsLine("\n  lwuser/Kitchen parts\\.csv \\(" +
@@ -144,8 +175,10 @@ TEST(KitchenRoadTest, FailingStepsAreNamedAndTheRoadEndsWithStatusOne)
                              "03-CuttingListAssignment: FAILED", "07-CoveringsList: FAILED",
                              "12-PartsExport: FAILED", "14-NCExport: FAILED",
                              "15-Dynalog: FAILED (lwhost exit status 1; not written: Dynalog.lwd)",
-                             "16-DynalogRebuild: FAILED", "17-FramePane: FAILED", "18-WorktopPane: FAILED"})
+                             "16-DynalogRebuild: FAILED", "17-FramePane: FAILED", "18-WorktopPane: FAILED",
+                             "19-ProjectExport: FAILED (lwhost exit status 1; not written: Project/projekt.inf)",
+                             "20-ExchangeDatabase: FAILED"})
         EXPECT_NE(std::string::npos, run.report.find(step)) << step << "\n" << run.report;
-    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 18 step(s) failed: 01-CheckProgramFolders"))
+    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 20 step(s) failed: 01-CheckProgramFolders"))
         << run.report;
 }

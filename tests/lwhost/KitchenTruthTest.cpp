@@ -475,8 +475,9 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     sums("Total Sales Price", {"Total excl. VAT/Sales Tax", "VAT/Sales Tax:"});
 }
 
-// Reopening the drawing and running the road again (with the NC export) writes the same files, byte for
-// byte. The lists show the day they were made; a second run on another day may differ in that cell only.
+// Reopening the drawing, regenerating every object of it ("reset all", saved) and running the road again
+// (with the NC export) writes the same files, byte for byte. The lists show the day they were made; a
+// second run on another day may differ in that cell only.
 TEST_F(KitchenTruthTest, TheRoadRunTwiceOnTheDrawingWritesTheSameBytes)
 {
     const fs::path kitchen = MakeKitchen();
@@ -484,7 +485,18 @@ TEST_F(KitchenTruthTest, TheRoadRunTwiceOnTheDrawingWritesTheSameBytes)
     RunRoad(kitchen, first, true);
     if (HasFatalFailure())
         return;
-    RunRoad(kitchen, second, true);
+    const fs::path regenerated = userDir() / "Kitchen-regenerated.lwd";
+    {
+        const fs::path script = userDir() / "regenerate.uiscript";
+        WriteFileBytes(script, "reset all\n");
+        HostOptions o = SampleJob(user());
+        o.openDrawing = kitchen.string();
+        o.actions = {ModuleAction::kLoad};
+        o.uiScript = script.string();
+        o.saveDrawing = regenerated.string();
+        ASSERT_TRUE(Job(o, "regenerate"));
+    }
+    RunRoad(regenerated, second, true);
     if (HasFatalFailure())
         return;
     std::map<std::string, std::string> a, b;

@@ -152,12 +152,12 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
     const Table summary = ReadSheet(costing / "Costing (Summary) - Kitchen.csv");
     const Table instructionSheet = ReadSheet(costing / "Instructions - Kitchen.csv");
     const std::vector<Cabinet> cabinets = CabinetsOfDump(ReadFileBytes(out / "Kitchen-dump.txt"));
-    ASSERT_EQ(cabinets.size(), 5u) << "the sample kitchen's cabinets";
+    ASSERT_EQ(cabinets.size(), 6u) << "the sample kitchen's cabinets";
     // The tracker keeps a worktop as a unit of its own: the key figures count it beside the cabinets.
     std::vector<Cabinet> units = cabinets;
     for (const Cabinet& w : WorktopsOfDump(ReadFileBytes(out / "Kitchen-dump.txt")))
         units.push_back(w);
-    ASSERT_EQ(units.size(), 6u) << "the sample kitchen's cabinets and its worktop";
+    ASSERT_EQ(units.size(), 7u) << "the sample kitchen's cabinets and its worktop";
 
     // Material: each line's total from its amount incl. waste and price, its total price from that and
     // its markup, each section's subtotal from its lines, the grand total from the subtotals; all as shown.

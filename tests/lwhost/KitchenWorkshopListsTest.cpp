@@ -41,6 +41,18 @@ Size SizeOf(double a, double b)
 }
 std::string Text(const Size& s) { return std::to_string(s.first / 10.0) + " x " + std::to_string(s.second / 10.0); }
 
+// The parts export writes the program's single-byte text; the worksheets hold UTF-8.
+std::string Utf8(const std::string& latin1)
+{
+    std::string text;
+    for (const unsigned char c : latin1)
+        if (c < 0x80)
+            text += char(c);
+        else
+            text += char(0xC0 | (c >> 6)), text += char(0x80 | (c & 0x3F));
+    return text;
+}
+
 struct CuttingRow {
     std::string board, thickness, codes[4];
     double length = 0, width = 0;
@@ -48,11 +60,14 @@ struct CuttingRow {
     std::map<std::string, int> units;  // unit -> pieces of the row
 };
 
-// Per unit folder of the NC export, the sizes of its programs ("(SIZE L X W X T ...)").
-std::map<std::string, std::map<std::pair<Size, long>, int>> NCBoards(const fs::path& folder)
+// A board of an NC program or a cutting list row: its size, its thickness in tenths and its board article.
+using Machined = std::tuple<Size, long, std::string>;
+
+// Per unit folder of the NC export, the boards of its programs ("(SIZE L X W X T MATERIAL ... COUNT n)").
+std::map<std::string, std::map<Machined, int>> NCBoards(const fs::path& folder)
 {
-    std::map<std::string, std::map<std::pair<Size, long>, int>> units;
-    static const std::regex size(R"(\(SIZE ([0-9.]+) X ([0-9.]+) X ([0-9.]+) .*COUNT (\d+)\))");
+    std::map<std::string, std::map<Machined, int>> units;
+    static const std::regex size(R"(\(SIZE ([0-9.]+) X ([0-9.]+) X ([0-9.]+) MATERIAL (\S+) .*COUNT (\d+)\))");
     for (const auto& unit : fs::directory_iterator(folder)) {
         if (!unit.is_directory())
             continue;
@@ -63,7 +78,8 @@ std::map<std::string, std::map<std::pair<Size, long>, int>> NCBoards(const fs::p
             while (std::getline(in, line))
                 if (std::regex_search(line, m, size))
                     units[unit.path().filename().string()][{SizeOf(std::stod(m[1]), std::stod(m[2])),
-                                                            std::lround(std::stod(m[3]) * 10)}] += std::stoi(m[4]);
+                                                            std::lround(std::stod(m[3]) * 10), m[4]}] +=
+                        std::stoi(m[5]);
         }
     }
     return units;
@@ -120,26 +136,37 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(cuttingTotal, cuttingSum) << "the cutting list's total row counts every part";
 
-    // ---- per cabinet: its cutting list boards are its NC programs' boards, size by size ----
+    // ---- per cabinet: its cutting list boards are its NC programs' boards, size and material ----
     const auto nc = NCBoards(out / "NC" / "Kitchen");
     ASSERT_FALSE(nc.empty()) << "no NC programs";
+    // The lists name a board by its description, the programs by its article: the parts export has both.
+    std::map<std::string, std::string> articleOf;
+    {
+        const Table parts = ParseDelimited(ReadFileBytes(out / "Kitchen parts.csv"), ';');
+        const int ph = FindRow(parts, {"Material", "Article"});
+        ASSERT_GE(ph, 0) << "no title row in the parts export";
+        for (size_t r = size_t(ph) + 1; r < parts.size(); ++r)
+            articleOf[Cell(parts[r], size_t(Column(parts[size_t(ph)], "Material")))] =
+                Cell(parts[r], size_t(Column(parts[size_t(ph)], "Article")));
+    }
     // A row of no board (a frame's beads, lengths of moulding cut to size) is not machined.
-    std::map<std::string, std::map<std::pair<Size, long>, int>> listed;
+    std::map<std::string, std::map<Machined, int>> listed;
     for (const CuttingRow& c : rows)
         for (const auto& [unit, n] : c.units)
             if (!c.board.empty())
-                listed[unit][{SizeOf(c.length, c.width), std::lround(Number(c.thickness) * 10)}] += n;
+                listed[unit][{SizeOf(c.length, c.width), std::lround(Number(c.thickness) * 10), articleOf[c.board]}] += n;
     // The road writes the worktops' programs into NC/Kitchen/Worktop; the lists name the sample kitchen's one
     // worktop by its unit name, "Worktop 1".
     for (const auto& [folder, boards] : nc) {
         const std::string unit = folder == "Worktop" ? std::string("Worktop 1") : folder;
         EXPECT_TRUE(listed.count(unit)) << "cabinet " << unit << " has NC programs but no cutting list rows";
-        for (const auto& [size, n] : boards)
-            EXPECT_EQ(listed[unit][size], n) << "cabinet " << unit << ", board " << Text(size.first) << " x "
-                                             << size.second / 10.0 << ": cutting list against NC programs";
-        for (const auto& [size, n] : listed[unit])
-            EXPECT_TRUE(boards.count(size)) << "cabinet " << unit << ", board " << Text(size.first)
-                                            << " is in the cutting list but has no NC program";
+        for (const auto& [board, n] : boards)
+            EXPECT_EQ(listed[unit][board], n) << "cabinet " << unit << ", board " << Text(std::get<0>(board)) << " x "
+                                              << std::get<1>(board) / 10.0 << " " << std::get<2>(board)
+                                              << ": cutting list against NC programs";
+        for (const auto& [board, n] : listed[unit])
+            EXPECT_TRUE(boards.count(board)) << "cabinet " << unit << ", board " << Text(std::get<0>(board)) << " "
+                                             << std::get<2>(board) << " is in the cutting list but has no NC program";
     }
 
     // ---- the boards list: the cutting list's boards of each material it lists, same sizes and counts ----
@@ -151,6 +178,7 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     const size_t priceC = size_t(Column(boardsList[size_t(bh)], "Unit price")),
                  boardTotalC = size_t(Column(boardsList[size_t(bh)], "Total"));
     double boardsTotal = -1, boardsSum = 0;
+    std::map<std::string, std::string> unitPrice;  // board -> its unit price as shown
     for (size_t r = size_t(bh) + 1; r < boardsList.size(); ++r) {
         const Row& row = boardsList[r];
         const Row& bhr = boardsList[size_t(bh)];
@@ -164,6 +192,7 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         EXPECT_EQ(HalfStep(length), 0.05) << "boards list sizes to the tenth of a millimetre: " << length;
         const int qty = int(Number(Cell(row, size_t(Column(bhr, "Qty")))));
         inBoards[Cell(row, size_t(Column(bhr, "Board")))][SizeOf(Number(length), Number(width))] += qty;
+        unitPrice[Cell(row, size_t(Column(bhr, "Board")))] = Cell(row, priceC);
         EXPECT_NEAR(Number(Cell(row, boardTotalC)),
                     std::round(qty * Number(length) * Number(width) / 1e6 * Number(Cell(row, priceC)) * 100) / 100, 0.005)
             << "the row total of boards list row " << ::testing::PrintToString(row);
@@ -180,6 +209,9 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     for (const auto& [board, sizes] : inBoards)
         for (const auto& [size, n] : inCutting[board])
             EXPECT_TRUE(sizes.count(size)) << board << " " << Text(size) << " is in the cutting list, not the boards list";
+    // The road's boards list is of every supplier: each board the cutting list names is in it.
+    for (const CuttingRow& c : rows)
+        EXPECT_TRUE(c.board.empty() || inBoards.count(c.board)) << c.board << " is in the cutting list, not the boards list";
 
     // ---- the edge totals: per edge article, the cutting list's edged sides; a total row of all rows ----
     std::map<std::string, double> edged;  // order number -> running length
@@ -247,14 +279,17 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
             area[c.board] += c.qty * (c.length + addL) * (c.width + addW) / 1e6;
     int boardLines = 0;
     bool edgeLine = false;
+    std::string section;  // the sheet's block: "Board Materials", "Edging", "Covering", "Functional Hardware"
     for (const Row& row : required) {
         const std::string description = Cell(row, size_t(descC));
+        if (!Cell(row, 0).empty() && description.empty() && Cell(row, size_t(amountC)).empty())
+            section = Cell(row, 0);
         if (area.count(description)) {
             ++boardLines;
             EXPECT_NEAR(Number(Cell(row, size_t(amountC))), area[description], 1e-5)
                 << description << ": materials required against the cutting list plus the allowances";
         }
-        if (Cell(row, size_t(amountC + 1)) == "m") {
+        if (section == "Edging" && Cell(row, size_t(amountC + 1)) == "m") {
             edgeLine = true;
             const auto& [order, length] = *edged.begin();
             EXPECT_NEAR(Number(Cell(row, size_t(amountC))), (length + pieces[order] * addL) / 1000, 1e-4)
@@ -262,6 +297,49 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         }
     }
     EXPECT_EQ(boardLines, int(area.size())) << "a board of the cutting list missing from the materials required";
+
+    // ---- the boards list against the materials required and the costing's material sheet ----
+    // Per board of the boards list, its pieces at their sizes plus the allowances are the amount both sheets
+    // show, the costing at the boards list's unit price; neither sheet has a board the boards list has not.
+    // Rows of no board (the framed door's beads, as the cutting list has them) are no board material.
+    inBoards.erase("");
+    const auto boardLinesOf = [](const Table& sheet) {
+        std::map<std::string, Row> lines;  // description -> row
+        const int head = FindRow(sheet, {"Item", "Description", "Amount"});
+        EXPECT_GE(head, 0);
+        bool boards = false;
+        for (size_t r = size_t(std::max(head, 0)); r < sheet.size(); ++r) {
+            if (IsBlank(sheet[r]) && boards)
+                break;
+            if (Cell(sheet[r], 0) == "Board Materials")
+                boards = true;
+            else if (boards)
+                lines[Cell(sheet[r], 1)] = sheet[r];
+        }
+        return lines;
+    };
+    const Table costingMaterial =
+        ParseDelimited(ReadFileBytes(out / "Costing" / "Costing (Material) - Kitchen.csv"), ',');
+    const int mh = FindRow(costingMaterial, {"Item", "Description", "Amount", "Price / Unit"});
+    ASSERT_GE(mh, 0) << "no heading row in the costing's material sheet";
+    const size_t costPriceC = size_t(Column(costingMaterial[size_t(mh)], "Price / Unit"));
+    const std::map<std::string, Row> requiredBoards = boardLinesOf(required), costedBoards = boardLinesOf(costingMaterial);
+    EXPECT_EQ(requiredBoards.size(), inBoards.size()) << "board materials: materials required against the boards list";
+    EXPECT_EQ(costedBoards.size(), inBoards.size()) << "board materials: costing against the boards list";
+    for (const auto& [board, sizes] : inBoards) {
+        double withAllowances = 0;
+        for (const auto& [size, n] : sizes)
+            withAllowances += n * (size.first / 10.0 + addL) * (size.second / 10.0 + addW) / 1e6;
+        ASSERT_TRUE(requiredBoards.count(board)) << board << " of the boards list is not in the materials required";
+        ASSERT_TRUE(costedBoards.count(board)) << board << " of the boards list is not in the costing";
+        EXPECT_NEAR(Number(Cell(requiredBoards.at(board), size_t(amountC))), withAllowances, 1e-5)
+            << board << ": materials required against the boards list plus the allowances";
+        EXPECT_EQ(Cell(costedBoards.at(board), size_t(Column(costingMaterial[size_t(mh)], "Amount"))),
+                  Cell(requiredBoards.at(board), size_t(amountC)))
+            << board << ": the costing's amount against the materials required";
+        EXPECT_NEAR(Number(Cell(costedBoards.at(board), costPriceC)), Number(unitPrice[board]), 0.005)
+            << board << ": the costing's price against the boards list's unit price";
+    }
     EXPECT_TRUE(edgeLine) << "no edge band in the materials required";
     EXPECT_EQ(edged.size(), 1u) << "the edge band check above reads one article";
 
@@ -323,6 +401,70 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     for (const char* order : {"NB-HI110", "HS-SL500", "NB-HG128"})
         EXPECT_GT(fittingCounts[order], 0) << order << " missing from the fittings list";
 
+    // Every fitting of the drawing's cabinets, as the parts export gives them (each row a piece of no
+    // cutting list row, with its article and count), is in the fittings list by its description and in the
+    // materials required by its article, with its count; and neither lists a fitting of no cabinet.
+    std::set<std::string> cutDescriptions;
+    for (size_t r = size_t(head) + 1; r < size_t(idHead); ++r)
+        cutDescriptions.insert(Cell(cutting[r], 1));
+    std::map<std::string, int> exportedFittings;          // article -> pieces
+    std::map<std::string, std::string> fittingDescription;  // article -> description
+    {
+        const Table parts = ParseDelimited(ReadFileBytes(out / "Kitchen parts.csv"), ';');
+        const int ph = FindRow(parts, {"Material", "Article", "Count"});
+        ASSERT_GE(ph, 0);
+        const Row& phr = parts[size_t(ph)];
+        for (size_t r = size_t(ph) + 1; r < parts.size(); ++r) {
+            const std::string description = Utf8(Cell(parts[r], size_t(Column(phr, "Material"))));
+            if (IsBlank(parts[r]) || cutDescriptions.count(description))
+                continue;
+            const std::string article = Cell(parts[r], size_t(Column(phr, "Article")));
+            exportedFittings[article] += int(Number(Cell(parts[r], size_t(Column(phr, "Count")))));
+            fittingDescription[article] = description;
+        }
+    }
+    ASSERT_FALSE(exportedFittings.empty()) << "no fitting in the parts export";
+    std::map<std::string, int> listedByDescription;
+    const size_t fDescription = size_t(Column(fhead, "Description"));
+    for (size_t r = size_t(fh) + 1; r < fittings.size(); ++r)
+        if (!Cell(fittings[r], fOrder).empty() && Cell(fittings[r], 0) != "Total") {
+            listedByDescription[Cell(fittings[r], fDescription)] += int(Number(Cell(fittings[r], fQty)));
+            EXPECT_FALSE(Cell(fittings[r], fDescription).empty()) << "a fittings list row without its description";
+        }
+    std::map<std::string, Row> requiredFittings;  // article -> its materials required row
+    {
+        const int head2 = FindRow(required, {"Item", "Description", "Amount"});
+        bool inBlock = false;
+        for (size_t r = size_t(head2) + 1; r < required.size(); ++r) {
+            if (Cell(required[r], 0) == "Functional Hardware")
+                inBlock = true;
+            else if (inBlock && IsBlank(required[r]))
+                break;
+            else if (inBlock)
+                requiredFittings[Cell(required[r], 0)] = required[r];
+        }
+    }
+    for (const auto& [article, pieces] : exportedFittings) {
+        const std::string& description = fittingDescription[article];
+        EXPECT_EQ(listedByDescription[description], pieces) << article << " (" << description << "): fittings list";
+        ASSERT_TRUE(requiredFittings.count(article)) << article << " is not in the materials required";
+        const Row& line = requiredFittings.at(article);
+        EXPECT_EQ(Cell(line, size_t(descC)), description) << article << ": its description in the materials required";
+        // A fitting sold by the metre (the clothes rail) is required by its length, not its pieces.
+        if (Cell(line, size_t(amountC + 1)) == "piece")
+            EXPECT_EQ(Number(Cell(line, size_t(amountC))), pieces) << article << ": materials required";
+        else
+            EXPECT_GT(Number(Cell(line, size_t(amountC))), 0) << article << ": materials required";
+    }
+    for (const auto& [description, n] : listedByDescription) {
+        bool exported = false;
+        for (const auto& [article, text] : fittingDescription)
+            exported = exported || text == description;
+        EXPECT_TRUE(exported) << description << " of the fittings list is no fitting of the drawing's cabinets";
+    }
+    for (const auto& [article, line] : requiredFittings)
+        EXPECT_TRUE(exportedFittings.count(article)) << article << " of the materials required is no fitting of the cabinets";
+
     // Catalogue texts with umlauts read as the catalogue has them in every worksheet that lists the brackets.
     struct Listed {
         const char* file;
@@ -356,6 +498,7 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
                                                                   {"Sink", {2, 0}},
                                                                   {"Wall 1", {1, 0}},
                                                                   {"Tall 1", {2, 1}},
+                                                                  {"Wardrobe", {2, 0}},
                                                                   {"Worktop 1", {0, 0}}}))
         << "each cabinet's doors and drawers";
 }

@@ -231,9 +231,9 @@ protected:
         ASSERT_EQ(0, run.status) << run.report;
         tools = ToolsByDiameter();
         ASSERT_FALSE(tools.empty());
-        // The five cabinets' folders and the worktop's (NC/Kitchen/Worktop).
+        // The six cabinets' folders and the worktop's (NC/Kitchen/Worktop).
         cabinets = ProgramsByCabinet(out / "NC" / "Kitchen");
-        ASSERT_EQ(6u, cabinets.size()) << run.report;
+        ASSERT_EQ(7u, cabinets.size()) << run.report;
     }
     // The program of a cabinet's board whose file name holds the class text.
     const Program* Find(const std::string& cabinet, const std::string& board) const

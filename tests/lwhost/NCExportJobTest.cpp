@@ -211,10 +211,10 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
             ++programs;
         }
     }
-    EXPECT_EQ(5u, units);
+    EXPECT_EQ(6u, units);
     // Every board of the units' "-Parts" layers: with one layer per unit the doors, drawers and plinths lie
     // there beside the carcass boards.
-    const char* const names[] = {"Base 1", "Drawers", "Sink", "Wall 1", "Tall 1"};
+    const char* const names[] = {"Base 1", "Drawers", "Sink", "Wall 1", "Tall 1", "Wardrobe"};
     size_t unitBoards = 0;
     for (const char* unit : names) {
         const size_t at = dump.find(" layer \"" + std::string(unit) + "-Parts\"");
@@ -335,9 +335,9 @@ TEST_F(NCExportJobTest, LongUnitNamesKeepTheirLayersAndAreExported)
     fs::create_directories(user / "NC");
     const fs::path exportScript = userDir() / "export.uiscript";
     std::string exportText = ReadFileBytes(SampleFile("NCExportUnits.uiscript"));
-    const size_t rows = exportText.find("rows 38 0 1 2 3 4");
+    const size_t rows = exportText.find("rows 38 0 1 2 3 4 5");
     ASSERT_NE(std::string::npos, rows);
-    exportText.replace(rows, 17, "rows 38 0 1 2");
+    exportText.replace(rows, 19, "rows 38 0 1 2");
     WriteFileBytes(exportScript, exportText);
     HostOptions run = SampleJob(user);
     run.openDrawing = layout.saveDrawing;

@@ -50,9 +50,9 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_NE(log.find("Derive Parts..."), std::string::npos) << log;
     EXPECT_NE(log.find("Deriving parts..."), std::string::npos) << "the progress window" << log;
     const std::string dump = ReadFileBytes(run.dumpDrawing);
-    // Five units (the sample id formula being the unit name): with one layer per unit each its layer "-Parts"
+    // Six units (the sample id formula being the unit name): with one layer per unit each its layer "-Parts"
     // at the scale 15 of the dialog, drawing mode 6; the layers of the other classes are gone.
-    const char* const units[] = {"Base 1", "Drawers", "Sink", "Wall 1", "Tall 1"};
+    const char* const units[] = {"Base 1", "Drawers", "Sink", "Wall 1", "Tall 1", "Wardrobe"};
     for (const char* unit : units) {
         const std::string name = unit;
         EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-Parts\" var148=15 var149=0 var150=6 var153=-1"))) << name;
@@ -65,8 +65,8 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     // fittings, no workpieces; the last two are the worktop's board record and its workpiece's copy. The
     // wall cabinet's framed door is four members and a panel, each a workpiece; its two beads hold a record
     // per side (eight) and are no boards; the frame keeps a copy of all thirteen in its kept geometry.
-    EXPECT_EQ(87u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
-    EXPECT_EQ(87u * 2 + 1 + 8 + 2 + 8 + 13, Count(dump, std::regex("record=CTLI/232")));
+    EXPECT_EQ(100u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(100u * 2 + 1 + 8 + 2 + 8 + 13, Count(dump, std::regex("record=CTLI/232")));
     // The worktop over the base cabinets: its lower side on "Worktop-Parts".
     EXPECT_EQ(1u, Count(dump, std::regex("layer \"Worktop-Parts\"")));
     EXPECT_EQ(1u, Count(dump, std::regex("text=\"LW-Worktop-Lower side\"")));
@@ -76,14 +76,14 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     // six pieces (the wall cabinet has none), doors, drawer fronts and drawer boxes.
     const std::map<std::string, size_t> perLayer = {
         {"Base 1-Parts", 5 + 6 + 1}, {"Drawers-Parts", 5 + 6 + 3 + 3 * 5}, {"Sink-Parts", 5 + 6 + 2},
-        {"Wall 1-Parts", 5 + 4 + 1}, {"Tall 1-Parts", 8 + 6 + 2 + 1 + 5 + 1}};
+        {"Wall 1-Parts", 5 + 4 + 1}, {"Tall 1-Parts", 8 + 6 + 2 + 1 + 5 + 1}, {"Wardrobe-Parts", 5 + 6 + 2}};
     size_t total = 0;
     for (const auto& [layer, groups] : perLayer) {
         EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
         total += groups;
     }
-    EXPECT_EQ(87u, total);
-    EXPECT_EQ(87u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+    EXPECT_EQ(100u, total);
+    EXPECT_EQ(100u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 
     // The outlines have the boards' own sizes: the backs, doors, drawer fronts and boxes standing upright
     // are measured across their faces, not along an edge (in the order of the rows: the highest boards of a
@@ -125,7 +125,9 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
                   // Tall 1: the back, the two doors and the drawer's front overlaying the carcass like the
                   // others' fronts, the drawer's box sides as deep as the Drawers' boxes, its box back.
                   "LW-Rueckwand 600x2000", "LW-Tuer 596x946", "LW-Tuer 596x796", "LW-Schublade-Zarge 560x221.5",
-                  "LW-Schublade-Zarge 560x221.5", "LW-Schublade-Front 596x246", "LW-Schublade-Rueckwand 537x221.5"}),
+                  "LW-Schublade-Zarge 560x221.5", "LW-Schublade-Front 596x246", "LW-Schublade-Rueckwand 537x221.5",
+                  // Wardrobe: the back and the two doors.
+                  "LW-Rueckwand 800x2000", "LW-Tuer 396.5x1996", "LW-Tuer 396.5x1996"}),
               sizes);
 }
 

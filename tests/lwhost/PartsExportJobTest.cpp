@@ -104,21 +104,24 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_NE(csv.find("\"SP-W19\";716,0;596,0;19,0;1;" + allRound + "\"P1-SP-W19\";\"1\"\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare + "\"P18-MDF-8\";\"5\"\r\n"),
               std::string::npos) << csv;
-    // Ten fronts, ten handles; six doors on two hinges each, four drawers each on a runner pair.
+    // Twelve fronts, twelve handles; eight doors on two hinges each, four drawers each on a runner pair.
     auto rowsOf = [&csv](const std::string& name) {
         size_t n = 0;
         for (size_t at = csv.find("\"" + name + "\""); at != std::string::npos; at = csv.find("\"" + name + "\"", at + 1))
             ++n;
         return n;
     };
-    EXPECT_EQ(10u, rowsOf("Bar handle 128"));
-    EXPECT_EQ(6u, rowsOf("Hinge 110 degrees")) << "a row of two hinges per door";
-    EXPECT_EQ(5u, rowsOf("Cross mounting plate")) << "a row of two plates per door, but the wall cabinet's";
+    EXPECT_EQ(12u, rowsOf("Bar handle 128"));
+    EXPECT_EQ(8u, rowsOf("Hinge 110 degrees")) << "a row of two hinges per door";
+    EXPECT_EQ(7u, rowsOf("Cross mounting plate")) << "a row of two plates per door, but the wall cabinet's";
     EXPECT_EQ(4u, rowsOf("Side runner pair 500"));
-    EXPECT_EQ(4u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
+    EXPECT_EQ(5u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
     // The plinths' pins, and the carcass pins of "Base 1" and "Tall 1", a row per corner each, as their
     // connectors.
-    EXPECT_EQ(12u, rowsOf("Wooden pin 8 x 35")) << "the wall cabinet has no plinth pins";
+    EXPECT_EQ(13u, rowsOf("Wooden pin 8 x 35")) << "the wall cabinet has no plinth pins";
+    // The wardrobe's clothes rail on its two bearings.
+    EXPECT_EQ(1u, rowsOf("Clothes rail round 25"));
+    EXPECT_EQ(1u, rowsOf("Bearing hanging, 80 from top"));
     EXPECT_EQ(8u, rowsOf("Cam connector 15"));
     EXPECT_EQ(8u, rowsOf("Connector bolt 34")) << "each connector row with its bolt row";
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
@@ -131,9 +134,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_NE(csv.find("\"\";1;\"Worktop\";\"Worktop 1\";\"Worktop oak laminate 40 mm\";\"WT-40\";2400,0;610,0;40,0;1;"),
               std::string::npos) << csv;
     // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
-    // worktop, the connectors' bolts and the doors' plates; the wall cabinet's door is its frame's four
-    // members, its panel and eight beads.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 172) << csv;
+    // worktop, the connectors' bolts and the doors' plates (172), and the wardrobe's 25; the wall cabinet's
+    // door is its frame's four members, its panel and eight beads.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 197) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -59,13 +59,13 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     const std::string cutting = Csv(out, "List (Cutting List) - Kitchen");
     EXPECT_EQ(cutting.rfind("Cutting list,", 0), 0u) << cutting;
     EXPECT_NE(cutting.find("No.,Description,Qty,Finished size"), std::string::npos) << cutting;
-    // The backs first (8 thick), then the boards of 19 by descending length: the tall cabinet's sides, the
-    // sides of the three base cabinets, the wall cabinet's sides.
+    // The backs first (8 thick), then the boards of 19 by descending length: the sides of the tall cabinet
+    // and the wardrobe, the sides of the three base cabinets, the wall cabinet's sides.
     EXPECT_NE(cutting.find(",1,720.0,600.0,8.0,"), std::string::npos)
         << "the back of the 600 base cabinet below 720" << cutting;
     EXPECT_NE(cutting.find(",1,720.0,580.0,8.0,"), std::string::npos)
         << "the wall cabinet's back, in the rebates of its sides" << cutting;
-    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,2000.0,560.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,4,2000.0,560.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << cutting;
     EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720.0,560.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << "both sides of the three base cabinets" << cutting;
@@ -89,8 +89,8 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     // The left sides 720 long (the three base cabinets and the wall cabinet) edged along both long edges.
     EXPECT_NE(single.find("ABS white 2 mm,NB-EB2,Side left,720.0,19,2.0,8"), std::string::npos) << single;
     const std::string total = Csv(edges, "List (Edging - Total) - Kitchen");
-    // All five left sides edged along both long edges: 8 x 720 and 2 x 2000, and 10 % waste.
-    EXPECT_NE(total.find("ABS white 2 mm,NB-EB2,Side left,19,2.0,9760.0,10736.0"), std::string::npos) << total;
+    // All six left sides edged along both long edges: 8 x 720 and 4 x 2000, and 10 % waste.
+    EXPECT_NE(total.find("ABS white 2 mm,NB-EB2,Side left,19,2.0,13760.0,15136.0"), std::string::npos) << total;
 }
 
 // A cabinet named like a formula: the cutting list shows the name as text, and the .csv guards it so that a

@@ -28,9 +28,9 @@ TEST_F(UpdateObjectsJobTest, TheKitchenRegeneratesUnderTheMeter)
     ASSERT_EQ(0, RunHostJob(o, out, err)) << err.str() << out.str();
     const std::string text = out.str();
     EXPECT_NE(std::string::npos, text.find("command UpdateObjects: result 1 (done)")) << text;
-    // The seven selected objects count; each of the five cabinets advances the meter, the worktop and the
+    // The eight selected objects count; each of the six cabinets advances the meter, the worktop and the
     // waste bin do not.
-    EXPECT_NE(std::string::npos, text.find("progress \"Update lindwerk objects\" closed: meter 5/7")) << text;
+    EXPECT_NE(std::string::npos, text.find("progress \"Update lindwerk objects\" closed: meter 6/8")) << text;
 }
 
 // The drawing as the host dumps it, without the object numbers, which differ between two readings.
