@@ -48,7 +48,8 @@ struct CuttingRow {
     std::map<std::string, int> units;  // unit -> pieces of the row
 };
 
-// Per unit folder of the NC export, the sizes of its programs ("(SIZE L X W X T ...)").
+// Per unit folder of the NC export, the sizes of its programs ("(SIZE L X W X T ...)"); a board's back-side
+// program is the same board seen from its other face.
 std::map<std::string, std::map<std::pair<Size, long>, int>> NCBoards(const fs::path& folder)
 {
     std::map<std::string, std::map<std::pair<Size, long>, int>> units;
@@ -57,7 +58,10 @@ std::map<std::string, std::map<std::pair<Size, long>, int>> NCBoards(const fs::p
         if (!unit.is_directory())
             continue;
         for (const auto& program : fs::directory_iterator(unit.path())) {
-            std::istringstream in(ReadFileBytes(program.path()));
+            const std::string text = ReadFileBytes(program.path());
+            if (text.find("(BACK SIDE OF ") != std::string::npos)
+                continue;
+            std::istringstream in(text);
             std::string line;
             std::smatch m;
             while (std::getline(in, line))
