@@ -327,15 +327,21 @@ int32_t ExportPartList::RemoveAccessoryDuplicates()
     return removed;
 }
 
-int32_t ExportPartList::AddTwinParts()
+int32_t ExportPartList::AddReverseSideEntries(const std::function<bool(const PartListRecord&)>& needed)
 {
     for (size_t i = 0; i < fParts.size(); ++i) {
-        if (fParts[i]->HasTwinSource())
+        PartListRecord* part = fParts[i].get();
+        if (part->HasTwinSource())
             continue;
-        auto twin = std::make_unique<PartListRecord>(*fParts[i]);
-        twin->SetTwinSource(fParts[i].get());
-        twin->SetPartner(fParts[i].get());
-        fParts[i]->SetPartner(twin.get());
+        // A part that already has its reverse side keeps the one.
+        if (i + 1 < fParts.size() && fParts[i + 1]->GetTwinSource() == part)
+            continue;
+        if (needed && !needed(*part))
+            continue;
+        auto twin = std::make_unique<PartListRecord>(*part);
+        twin->SetTwinSource(part);
+        twin->SetPartner(part);
+        part->SetPartner(twin.get());
         fParts.insert(fParts.begin() + std::ptrdiff_t(i + 1), std::move(twin));
         ++i;
     }

@@ -4,6 +4,7 @@
 // by the list's merge mode, and sorted and numbered by the list's own rules.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -54,7 +55,10 @@ public:
     void SortBy(int32_t criterion);
     void NumberByPosition();
     int32_t RemoveAccessoryDuplicates();
-    int32_t AddTwinParts();
+    // For every part that is no reverse-side entry and has none yet (and that `needed` accepts, when given):
+    // a copy right after it that stands for the board's reverse side, linked to it as its twin source and
+    // partner. The new number of parts.
+    int32_t AddReverseSideEntries(const std::function<bool(const PartListRecord&)>& needed = {});
 
     // ---- units (numbers are 1-based, the position of the unit's data) ----
     int32_t AddUnitData(const CarcassRecord& record);

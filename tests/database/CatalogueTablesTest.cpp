@@ -284,11 +284,12 @@ TEST_F(CatalogueTablesTest, FittingsFillTheirRecordOffsets)
 
     FittingRecord connector;
     ASSERT_TRUE(Verbinder().FillFittingRecord("CO-15", "NB-CO15", "Nordbeschlag", &connector));
-    EXPECT_EQ(9.5, RealAt(connector, 256));
-    EXPECT_EQ(24.0, RealAt(connector, 264));
-    EXPECT_EQ(13.5, RealAt(connector, 246));
-    EXPECT_EQ(34.0, RealAt(connector, 272));
-    EXPECT_EQ(11.0, RealAt(connector, 280));
+    // The cam's face drilling, 15 across and 13.5 deep; the sample cam has no second drilling.
+    EXPECT_EQ(15.0, RealAt(connector, 256));
+    EXPECT_EQ(0.0, RealAt(connector, 264));
+    EXPECT_EQ(0.0, RealAt(connector, 246));
+    EXPECT_EQ(13.5, RealAt(connector, 272));
+    EXPECT_EQ(0.0, RealAt(connector, 280));
     EXPECT_EQ(-99999.0, RealAt(connector, 312));
     EXPECT_EQ("D15x13.5", TextAt(connector, 1669));
     EXPECT_EQ('c', char(connector.Bytes()[621]));

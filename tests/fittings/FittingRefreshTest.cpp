@@ -31,7 +31,7 @@ TEST_F(FittingRefreshTest, AConnectorTakesItsCatalogueValuesAgain)
     connector.SetD21(1);
     connector.SetQuantity(4);
     list.RefreshConnectorFitting(connector);
-    EXPECT_EQ(9.5, connector.GetD21());
+    EXPECT_EQ(15, connector.GetD21());
     EXPECT_EQ(-99999, connector.GetD28());
     EXPECT_EQ("NB-CO15", connector.GetOrderNumber().bytes());
     EXPECT_EQ(4, connector.GetQuantity());

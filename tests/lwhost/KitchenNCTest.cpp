@@ -249,9 +249,11 @@ struct Road {
         if (auto r = run(worktop, "the worktop's NC export"); !r)
             return r;
     }
+    // A board's back-side program is the same board from its other face: one program per board is its first.
     for (const auto& entry : fs::recursive_directory_iterator(user / "NC" / "Kitchen"))
         if (entry.is_regular_file() && entry.path().extension() == ".nc")
-            road.programs.push_back(ReadProgram(entry.path()));
+            if (Program p = ReadProgram(entry.path()); p.text.find("(BACK SIDE OF ") == std::string::npos)
+                road.programs.push_back(std::move(p));
     std::sort(road.programs.begin(), road.programs.end(),
               [](const Program& a, const Program& b) { return a.unit + a.file < b.unit + b.file; });
 

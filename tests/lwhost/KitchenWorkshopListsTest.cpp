@@ -63,7 +63,8 @@ struct CuttingRow {
 // A board of an NC program or a cutting list row: its size, its thickness in tenths and its board article.
 using Machined = std::tuple<Size, long, std::string>;
 
-// Per unit folder of the NC export, the boards of its programs ("(SIZE L X W X T MATERIAL ... COUNT n)").
+// Per unit folder of the NC export, the boards of its programs ("(SIZE L X W X T MATERIAL ... COUNT n)"); a
+// board's back-side program is the same board seen from its other face.
 std::map<std::string, std::map<Machined, int>> NCBoards(const fs::path& folder)
 {
     std::map<std::string, std::map<Machined, int>> units;
@@ -72,7 +73,10 @@ std::map<std::string, std::map<Machined, int>> NCBoards(const fs::path& folder)
         if (!unit.is_directory())
             continue;
         for (const auto& program : fs::directory_iterator(unit.path())) {
-            std::istringstream in(ReadFileBytes(program.path()));
+            const std::string text = ReadFileBytes(program.path());
+            if (text.find("(BACK SIDE OF ") != std::string::npos)
+                continue;
+            std::istringstream in(text);
             std::string line;
             std::smatch m;
             while (std::getline(in, line))

@@ -447,6 +447,48 @@ TEST_F(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShe
     }
 }
 
+// The cams' housings: every board a cam connector holds gets them on its back side's program (the bottom's
+// underside and the top's upper face, as the kitchen preset puts the connectors), each 15 mm across and as
+// deep as the connector's drilling text (13.5), on a bolt's axis (50 from the front or the back, as the side's
+// bolt holes) and 24 in from the board's end, where the bolt reaches; the first side has none. There are as
+// many housings as the fittings list counts cam connectors.
+TEST_F(KitchenWorkshopNCTest, TheCamsHousingsLieOnTheBoltsAxesOnTheBoardsBackSides)
+{
+    const Program* bottom = nullptr;
+    int housings = 0;
+    for (const auto& [cabinet, programs] : cabinets)
+        for (const Program& p : programs) {
+            const bool back = p.text.find("(BACK SIDE OF ") != std::string::npos;
+            for (const Drilling& d : p.drillings) {
+                if (d.diameter != 15)
+                    continue;
+                const std::string part = cabinet + " " + p.file;
+                EXPECT_TRUE(back) << part << ": a housing on the first side: " << d.line;
+                EXPECT_NEAR(13.5, d.depth, 1e-6) << part << ": " << d.line;
+                EXPECT_NEAR(24, std::min(d.x, p.x - d.x), 1e-6) << part << ": " << d.line;
+                EXPECT_NEAR(50, std::min(d.y, p.y - d.y), 1e-6) << part << ": " << d.line;
+                ++housings;
+            }
+            if (cabinet == "Base 1" && back && p.file.find("KbodenB") != std::string::npos)
+                bottom = &p;
+        }
+    ASSERT_NE(nullptr, bottom) << "no back side of Base 1's bottom board";
+    EXPECT_EQ(4, std::count_if(bottom->drillings.begin(), bottom->drillings.end(),
+                               [](const Drilling& d) { return d.diameter == 15; }))
+        << bottom->text;
+
+    const road::Table fittings = road::ParseDelimited(ReadFileBytes(out / "Lists/List (Functional Hardware) - Kitchen.csv"), ',');
+    const int header = road::FindRow(fittings, {"No.", "Order No.", "Description"});
+    ASSERT_GE(header, 0) << "no header in the fittings list";
+    const int order = road::Column(fittings[size_t(header)], "Order No."), qty = road::Column(fittings[size_t(header)], "Qty");
+    int cams = 0;
+    for (size_t i = size_t(header) + 1; i < fittings.size(); ++i)
+        if (road::Cell(fittings[i], size_t(order)) == "NB-CO15")
+            cams += int(road::Number(road::Cell(fittings[i], size_t(qty))));
+    EXPECT_GT(cams, 0) << "no cam connector in the fittings list";
+    EXPECT_EQ(cams, housings);
+}
+
 // How often a program drills the point: by its grids' holes and its single drillings.
 int TimesDrilled(const Program& p, double x, double y)
 {

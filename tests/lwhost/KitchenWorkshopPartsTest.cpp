@@ -183,7 +183,11 @@ protected:
                 Program p;
                 p.file = folder.path().filename().string() + "/" + file.path().filename().string();
                 p.unit = folder.path().filename().string();
-                std::istringstream in(ReadFileBytes(file.path()));
+                const std::string text = ReadFileBytes(file.path());
+                // A board's back side is the same board: its first side's program stands for it.
+                if (text.find("(BACK SIDE OF ") != std::string::npos)
+                    continue;
+                std::istringstream in(text);
                 std::string line;
                 while (std::getline(in, line)) {
                     std::istringstream words(line);

@@ -126,6 +126,34 @@ TEST_F(ExportPartListTest, PieceMatchingTakesAPieceOnce)
     EXPECT_EQ(3, list.GetPart(0)->GetBoardCount());
 }
 
+TEST_F(ExportPartListTest, ReverseSideEntriesOnlyWhereNeededAndOnce)
+{
+    ExportPartList list;
+    for (const char* item : {"side", "bottom", "top", "back"})
+        list.AddPart(Board(item, 0));
+    // Only the boards the filter names get a reverse side, each right after its first side.
+    const auto camBoards = [](const PartListRecord& p) {
+        return p.GetItemId() == TXString("bottom") || p.GetItemId() == TXString("top");
+    };
+    EXPECT_EQ(6, list.AddReverseSideEntries(camBoards));
+    EXPECT_EQ("side bottom bottom top top back", Items(list));
+    for (int32_t i : {2, 4}) {
+        const PartListRecord* reverse = list.GetPart(i);
+        EXPECT_EQ(list.GetPart(i - 1), reverse->GetTwinSource()) << i;
+        EXPECT_EQ(list.GetPart(i - 1), reverse->GetPartner()) << i;
+        EXPECT_EQ(reverse, list.GetPart(i - 1)->GetPartner()) << i;
+    }
+    EXPECT_FALSE(list.GetPart(0)->HasTwinSource());
+    EXPECT_EQ(nullptr, list.GetPart(0)->GetPartner());
+    // Asked again, a board keeps its one reverse side and a reverse side gets none of its own; the others
+    // now get theirs.
+    EXPECT_EQ(8, list.AddReverseSideEntries());
+    EXPECT_EQ("side side bottom bottom top top back back", Items(list));
+    EXPECT_EQ(list.GetPart(2), list.GetPart(3)->GetTwinSource());
+    EXPECT_EQ(list.GetPart(0), list.GetPart(1)->GetTwinSource());
+    EXPECT_EQ(8, list.AddReverseSideEntries());
+}
+
 TEST_F(ExportPartListTest, StandardSortAndNumbering)
 {
     ExportPartList list;
@@ -137,7 +165,7 @@ TEST_F(ExportPartListTest, StandardSortAndNumbering)
                  {"left", 0, 1}, {"top", 32, 1}, {"door", 33, 1}, {"handle", 1003, 1}};
     for (const auto& p : parts)
         list.AddPart(Board(p.item, p.kind, 1, p.number));
-    list.AddTwinParts();
+    list.AddReverseSideEntries();
     list.SortStandard();
     EXPECT_EQ("left left right right top top door door handle handle partition partition shelf shelf front front",
               Items(list));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LWNCBoards/measure/JointValues.h"
+#include "core/LWLogger.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "hostobjects/FittingRecord.h"
@@ -163,6 +164,7 @@ int MeasureKM::DrillBottomTopJoints()
     };
 
     auto table = std::make_unique<JointDrillingTable>();
+    bool levellerPlatesNoted = false;
     for (FittingContact& c : FittingContacts) {
         if (c.UnitObject != GetCurrentUnitObject() || !c.Fitting)
             continue;
@@ -382,10 +384,15 @@ int MeasureKM::DrillBottomTopJoints()
             if (PartRangeStart <= c.StartPoint.x && c.StartPoint.x <= PartRangeEnd && ReverseSide &&
                 c.LeftBoardId == boardId && !c.LeftDone) {
                 c.LeftDone = 1;
-                WorldPt at = c.StartPoint;
-                const bool leftThrough = Unit && Unit->GetCornerKindBottomLeft() == 'S';
-                at.x -= PartRangeStart - (leftThrough ? UnitLeftThickness : 0);
-                AddDrillingPattern(fitting.GetArticleId(), LevellerPatternText(fitting), at, c.Value >= 90, c.Value);
+                // The plates' places worked out from the plinth do not yet meet the levellers the plinth
+                // draws (a plate's holes fell beside the bottom): the bottom's underside gets none of them
+                // until they do, and the run log says so.
+                if (!levellerPlatesNoted) {
+                    levellerPlatesNoted = true;
+                    LWLogger::Instance().AddMessage(TXString::Formatted(
+                        "%s: the leveller plates' screw holes are not drilled by the part layout.",
+                        CurrentBoard->GetName().c_str()));
+                }
             }
             continue;
         }

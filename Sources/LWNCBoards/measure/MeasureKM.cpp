@@ -212,6 +212,17 @@ bool IsFrameMemberSolid(MCObjectHandle object)
     return false;
 }
 
+// The unit of a part: the cabinet object above its board (for a frame object's members, the cabinet
+// above the frame); the layer when there is none.
+MCObjectHandle UnitObjectOf(MCObjectHandle object)
+{
+    IHostDocument& doc = Host().Document();
+    while (object && (doc.GetObjectType(object) != ObjectType::kPluginObject || IsFramePluginObject(object)) &&
+           doc.GetObjectType(object) != ObjectType::kLayer)
+        object = doc.ParentObject(object);
+    return object;
+}
+
 }  // namespace
 
 bool IsMeasurablePartKind(int32_t kind) { return (kind >= 0 && kind <= 99 && kind != 12) || kind == 2000; }
@@ -531,7 +542,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     const MCObjectHandle boardObject = frameMember ? object : BoardObjectOf(doc.ParentObject(object));
     if (!boardObject)
         return false;
-    MeasureBoard board(boardObject, false, 2 * TextSize + LabelDistance, this);
+    MeasureBoard board(boardObject, fCurrentPart && fCurrentPart->HasTwinSource(), 2 * TextSize + LabelDistance, this);
     CurrentBoard = &board;
     struct Clear {
         MeasureKM& m;
@@ -751,6 +762,13 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
     ExportPartList list;
     list.SetMergeMode('N', true);
     collector.CollectObject(container, list);
+    // A board whose records machine its reverse side is measured twice: its reverse-side entry follows
+    // it and makes those machinings (a cam's housing in a bottom or top). Other boards keep one entry.
+    fReverseFaceMarks.clear();
+    list.AddReverseSideEntries([&](const PartListRecord& p) {
+        return p.GetSourceObject() && IsMeasurablePartKind(p.GetUnitGroup()) &&
+               NeedsReverseSide(p, UnitObjectOf(p.GetSourceObject()));
+    });
     std::vector<PartListRecord*> parts;
     for (int32_t i = 0; i < list.GetPartCount(); ++i)
         if (PartListRecord* p = list.GetPart(i); p && p->GetSourceObject() && p->GetUnitGroup() <= 100)
@@ -815,15 +833,10 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
                 break;
             }
             progress.Advance(pass == Pass::Collect ? 1 : 3);
-            SetCurrentPart(part, int32_t(i + 1));
+            // A reverse-side entry is its board's second look: the records the board carries stay its own.
+            SetCurrentPart(part, int32_t(i > 0 && part->GetTwinSource() == parts[i - 1] ? i : i + 1));
             fCurrentPartObject = part->GetSourceObject();
-            // The unit of the part: the cabinet object above its board.
-            MCObjectHandle unitObject = fCurrentPartObject;
-            // A frame object's members: the cabinet above the frame.
-            while (unitObject && (doc.GetObjectType(unitObject) != ObjectType::kPluginObject ||
-                                  IsFramePluginObject(unitObject)) &&
-                   doc.GetObjectType(unitObject) != ObjectType::kLayer)
-                unitObject = doc.ParentObject(unitObject);
+            const MCObjectHandle unitObject = UnitObjectOf(fCurrentPartObject);
             if (unitObject != fLastObject && unitObject && doc.GetObjectType(unitObject) == ObjectType::kPluginObject) {
                 fLastObject = unitObject;
                 SetUnitForPart(unitObject);

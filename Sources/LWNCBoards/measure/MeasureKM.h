@@ -129,6 +129,10 @@ public:
     // Whether a record concerns the current board: its active code, the target kind, the face flag.
     bool AcceptsRecord(const MachiningRecord& record, bool own) const;
     static bool TargetAcceptsKind(int16_t target, int32_t kind);
+    // Whether a part's board takes machinings that only its reverse side makes: a record it carries marks
+    // its own face (face A), or a record another board of the unit carries marks the face of a board of
+    // its kind (face B). The unit's records are read once per unit object.
+    bool NeedsReverseSide(const PartListRecord& part, MCObjectHandle unitObject);
     void CreateRecordObjects(const MachiningRecord& record, double depth);
     void CreateRecordDrillingPattern(const MachiningRecord& record);
     void CreateRecordCutOut(const MachiningRecord& record);
@@ -612,6 +616,13 @@ private:
     MCObjectHandle fLastObject = nullptr;
     MCObjectHandle fCurrentPartObject = nullptr;
     std::unordered_map<MCObjectHandle, std::vector<size_t>> fRecordsByUnit;
+    // The records of a unit that mark a reverse face: the board that carries each and, for face B, the
+    // kind of board it is meant for (-1 for face A, the carrying board's own face).
+    struct ReverseFaceMark {
+        MCObjectHandle board = nullptr;
+        int16_t target = -1;
+    };
+    std::unordered_map<MCObjectHandle, std::vector<ReverseFaceMark>> fReverseFaceMarks;
     // Records of a frame object's leaf (its hinges), collected once per frame: the frame each one
     // belongs to, by record index. Every member of that frame takes them as its own.
     std::unordered_map<size_t, MCObjectHandle> fFrameOfRecord;

@@ -1,6 +1,7 @@
 // The machining records of the boards: collected from every measured board in the first pass, placed
 // on each board they lie on in the second, and turned into NC objects in its workpiece group.
 #include <cmath>
+#include <functional>
 
 #include "fittings/DrillingPatternFile.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
@@ -179,6 +180,52 @@ void MeasureKM::ClearMachiningRecords()
     MachiningRecords.clear();
     fRecordsByUnit.clear();
     fFrameOfRecord.clear();
+}
+
+bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unitObject)
+{
+    IHostDocument& doc = Host().Document();
+    const auto boardOf = [&](MCObjectHandle h) {
+        for (; h && doc.GetObjectType(h) != ObjectType::kLayer; h = doc.ParentObject(h))
+            if (HasCuttingListRecord(h))
+                return h;
+        return MCObjectHandle(nullptr);
+    };
+    const MCObjectHandle board = boardOf(part.GetSourceObject());
+    if (!board || !unitObject)
+        return false;
+    auto found = fReverseFaceMarks.find(unitObject);
+    if (found == fReverseFaceMarks.end()) {
+        std::vector<ReverseFaceMark> marks;
+        IHostRecords& records = Host().Records();
+        const std::function<void(MCObjectHandle)> scan = [&](MCObjectHandle object) {
+            for (MCObjectHandle m = doc.FirstMember(object); m; m = doc.NextObject(m)) {
+                const MCObjectHandle data = records.FindDataObject(m, MachiningRecord::kTag);
+                if (!data) {
+                    if (doc.GetObjectType(m) != ObjectType::kSymbol)
+                        scan(m);
+                    continue;
+                }
+                if (records.GetDataObjectSize(data) <= size_t(kDataObjectPrefixSize))
+                    continue;
+                MachiningRecord record;
+                record.ReadFromStored(DataObject(MachiningRecord::kRecordSize, data));
+                const MCObjectHandle carrier = boardOf(m);
+                if (record.GetCodeA() != 0 && record.GetFaceA())
+                    marks.push_back({carrier, -1});
+                // A record meant for no kind in particular cannot name its board before it is placed.
+                if (record.GetCodeB() != 0 && record.GetFaceB() && record.GetTargetPartKind() != -2)
+                    marks.push_back({carrier, record.GetTargetPartKind()});
+            }
+        };
+        scan(unitObject);
+        found = fReverseFaceMarks.emplace(unitObject, std::move(marks)).first;
+    }
+    for (const ReverseFaceMark& mark : found->second)
+        if (mark.target < 0 ? mark.board == board
+                            : mark.board != board && TargetAcceptsKind(mark.target, part.GetUnitGroup()))
+            return true;
+    return false;
 }
 
 // ---- placing ----

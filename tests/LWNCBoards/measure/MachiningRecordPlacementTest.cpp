@@ -11,6 +11,9 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "model/PartListRecord.h"
+#include "model/CuttingListInfo.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/MachiningRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fronts/FrontElement.h"
@@ -107,6 +110,55 @@ TEST_F(MachiningRecordPlacementTest, TargetClassesAcceptTheirKinds)
                  {905, 1000, false}, {11, 11, true}, {11, 2, false}};
     for (const auto& c : cases)
         EXPECT_EQ(c.accepted, MeasureKM::TargetAcceptsKind(c.target, c.kind)) << c.target << " " << c.kind;
+}
+
+// A unit of a bottom (kind 1) and a left side (kind 0), the bottom carrying one connector record: the
+// boards that get a reverse-side look are those the record's face flags name on their own side.
+TEST_F(MachiningRecordPlacementTest, ABoardIsLookedAtFromBehindOnlyWhenARecordMarksItsFace)
+{
+    IHostDocument& doc = Host().Document();
+    const auto board = [&](MCObjectHandle unit, int32_t kind) {
+        const MCObjectHandle group = doc.CreateGroup();
+        CuttingListInfo record;
+        record.SetPartType(kind);
+        DataObject data = record.CreateDataObject();
+        data.AttachTo(CADObject(group));
+        doc.AddToContainer(group, unit);
+        return group;
+    };
+    const struct {
+        const char* what;
+        int16_t codeA, codeB, target;
+        uint8_t faceA, faceB;
+        bool bottom, side;
+    } cases[] = {
+        {"the cam's face on the bottom's reverse", 3, 4, 0, 1, 0, true, false},
+        {"the cam on the bottom's first side", 3, 4, 0, 0, 0, false, false},
+        {"a face flag without a machining on the bottom", 0, 4, 0, 1, 0, false, false},
+        {"the cam in the side's reverse face", 4, 3, 0, 0, 1, false, true},
+        {"meant for another kind of board", 4, 3, 31, 0, 1, false, false},
+        {"meant for no kind in particular", 4, 3, -2, 0, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        const MCObjectHandle unit = doc.CreateGroup();
+        const MCObjectHandle bottom = board(unit, 1);
+        const MCObjectHandle side = board(unit, 0);
+        MachiningRecord record;
+        record.SetFace(c.target);
+        record.SetCodeA(c.codeA);
+        record.SetCodeB(c.codeB);
+        record.SetFlag1(c.faceA);
+        record.SetFlag2(c.faceB);
+        record.AddToObject(bottom, doc.CreateGroup());
+        PartListRecord bottomPart, sidePart;
+        bottomPart.SetSourceObject(bottom);
+        bottomPart.SetUnitGroup(1);
+        sidePart.SetSourceObject(side);
+        sidePart.SetUnitGroup(0);
+        MeasureKM measure;
+        EXPECT_EQ(c.bottom, measure.NeedsReverseSide(bottomPart, unit)) << c.what;
+        EXPECT_EQ(c.side, measure.NeedsReverseSide(sidePart, unit)) << c.what;
+    }
 }
 
 TEST_F(MachiningRecordPlacementTest, APartitionTakesJointsOnlyFromTheFrontNodeBesideIt)
