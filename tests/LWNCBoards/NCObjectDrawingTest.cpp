@@ -11,6 +11,7 @@
 #include "HostFixture.h"
 #include "LWNCBoards/draw/NCBoardSegmentCache.h"
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
+#include "LWNCBoards/draw/NCCountertopDrillingObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/draw/NCDimension.h"
@@ -518,6 +519,61 @@ TEST_F(NCObjectDrawingTest, PolygonWorkpieceRedWhenTurnedOffGridOrCurved)
 
     EXPECT_TRUE(IsRed(Members(make(0, VertexType::kBezier), ObjectType::kPolyline).at(0)));
     EXPECT_FALSE(IsRed(Members(make(90, VertexType::kArc), ObjectType::kPolyline).at(0)));
+}
+
+TEST_F(NCObjectDrawingTest, CountertopDrillingHatchedFromBelowOpenFromAboveCrossForAPunch)
+{
+    const struct {
+        const char* diameter;
+        const char* depth;
+        const char* side;
+        bool below;
+    } kSides[] = {{"35", "12", "FromBelow", true}, {"35", "12", "FromAbove", false}, {"35", "12", "Sideways", true},
+                  {"35", "12", "", true}};
+    for (const auto& k : kSides) {
+        MCObjectHandle drilling = Place("LW NC Countertop Drilling", {{"Durchmesser", k.diameter}, {"BohrTiefe", k.depth},
+                                                                      {"DrillingSide", k.side}});
+        const std::vector<MCObjectHandle> circles = Members(drilling, ObjectType::kOval);
+        ASSERT_EQ(1u, circles.size()) << k.side;
+        EXPECT_EQ(WorldRect(17.5, -17.5, -17.5, 17.5), Box(circles[0]));
+        EXPECT_EQ(k.below ? 5 : 0, d().GetFillPattern(circles[0])) << k.side;
+        EXPECT_EQ(28, d().GetLineWeight(circles[0]));
+        const std::vector<MCObjectHandle> ticks = Members(drilling, ObjectType::kLine);
+        ASSERT_EQ(4u, ticks.size());
+        for (MCObjectHandle t : ticks) {
+            EXPECT_EQ(k.below ? -4 : 0, d().GetLineStyle(t)) << k.side;
+            EXPECT_EQ(28, d().GetLineWeight(t));
+        }
+        // The ticks run from the circle out to the diameter.
+        EXPECT_EQ(std::make_pair(WorldPt(-35, 0), WorldPt(-17.5, 0)), Line(ticks[0]));
+        EXPECT_EQ(std::make_pair(WorldPt(0, 17.5), WorldPt(0, 35)), Line(ticks[3]));
+    }
+
+    // Centre punches are a cross only: half-length 5 without a diameter, else the diameter.
+    const struct {
+        const char* diameter;
+        const char* depth;
+        double half;
+    } kPunches[] = {{"0", "0.5", 5}, {"5", "0", 5}, {"5.00000000000001", "0", 5.00000000000001}};
+    for (const auto& k : kPunches) {
+        MCObjectHandle punch = Place("LW NC Countertop Drilling", {{"Durchmesser", k.diameter}, {"BohrTiefe", k.depth},
+                                                                   {"DrillingSide", "FromAbove"}});
+        ASSERT_EQ(2u, Members(punch).size()) << k.diameter;
+        EXPECT_EQ(std::make_pair(WorldPt(-k.half, 0), WorldPt(k.half, 0)), Line(Members(punch)[0]));
+        EXPECT_EQ(std::make_pair(WorldPt(0, -k.half), WorldPt(0, k.half)), Line(Members(punch)[1]));
+        EXPECT_EQ(0, d().GetLineStyle(Members(punch)[0]));
+    }
+    MCObjectHandle below = Place("LW NC Countertop Drilling", {{"Durchmesser", "0"}, {"BohrTiefe", "0.5"}});
+    EXPECT_EQ(-4, d().GetLineStyle(Members(below).at(1)));
+
+    // Widgets 101 to 103; the side popup starts from below, as an unset side reads.
+    Widgets w(below);
+    EXPECT_EQ(0, NCCountertopDrillingObject::InitWidgets(below, &w));
+    EXPECT_EQ((std::vector<int32_t>{101, 102, 103}), w.order);
+    IHostRecords& records = Host().Records();
+    MCObjectHandle format = records.GetRecordFormat("LW NC Countertop Drilling");
+    const int16_t side = records.FindRecordField(format, "DrillingSide");
+    EXPECT_EQ((TXStringArray{"FromBelow", "FromAbove"}), records.GetRecordFieldChoices(format, side));
 }
 
 TEST_F(NCObjectDrawingTest, SegmentCacheSavesAndLoadsAndRefusesCountsThePayloadDoesNotHold)

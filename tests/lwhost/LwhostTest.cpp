@@ -324,6 +324,7 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
                              "object event init properties of type \"Dado\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Board Frame\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Board Frame\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Countertop Drilling\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Chamfer\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Chamfer LW (Line)\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Polygon\"\n  answer of init properties: -2\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
+#include "LWNCBoards/draw/NCCountertopDrillingObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
@@ -693,7 +694,8 @@ const std::vector<Popup>& DrawnPopups()
         {"AnschlagPosition", {"1", "2", "3", "4"}},
         // Centred first: an empty side reads as centred, as the drawers take it.
         {"Side", {"Middle", "Left", "Right"}, {"LW NC Chamfer", "LW NC Dado"}},
-        {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}}};
+        {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}},
+        {"DrillingSide", {"FromBelow", "FromAbove"}, {"LW NC Countertop Drilling"}}};
     return kPopups;
 }
 
@@ -783,6 +785,10 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
         return &kChamfer;
     if (type.EqualExact("LW NC Dado"))
         return &kDado;
+    static const NCObjectHandlers kCountertopDrilling{&NCCountertopDrillingObject::Reset,
+                                                      &NCCountertopDrillingObject::InitWidgets};
+    if (type.EqualExact("LW NC Countertop Drilling"))
+        return &kCountertopDrilling;
     return nullptr;
 }
 
