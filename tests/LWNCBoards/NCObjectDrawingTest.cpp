@@ -12,6 +12,7 @@
 #include "LWNCBoards/draw/NCBoardSegmentCache.h"
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
 #include "LWNCBoards/draw/NCCountertopDrillingObject.h"
+#include "LWNCBoards/draw/NCCutOutObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/draw/NCDimension.h"
@@ -574,6 +575,52 @@ TEST_F(NCObjectDrawingTest, CountertopDrillingHatchedFromBelowOpenFromAboveCross
     MCObjectHandle format = records.GetRecordFormat("LW NC Countertop Drilling");
     const int16_t side = records.FindRecordField(format, "DrillingSide");
     EXPECT_EQ((TXStringArray{"FromBelow", "FromAbove"}), records.GetRecordFieldChoices(format, side));
+}
+
+TEST_F(NCObjectDrawingTest, CutOutOutlineStartCircleAndArrowEvenWhenCollinear)
+{
+    const struct {
+        std::vector<std::pair<const char*, const char*>> points;
+        WorldPt start, arrowTip;
+    } kCases[] = {
+        {{{"Point01X", "10"}, {"Point01Y", "0"}, {"Point02X", "110"}, {"Point02Y", "0"}, {"Point03X", "110"},
+          {"Point03Y", "50"}, {"Point04X", "10"}, {"Point04Y", "50"}},
+         WorldPt(10, 0), WorldPt(70, 0)},
+        {{{"Point01X", "0"}, {"Point01Y", "0"}, {"Point02X", "0"}, {"Point02Y", "40"}, {"Point03X", "0"},
+          {"Point03Y", "80"}, {"Point04X", "0"}, {"Point04Y", "120"}},
+         WorldPt(0, 0), WorldPt(0, 30)},
+    };
+    for (const auto& c : kCases) {
+        MCObjectHandle cut = Place("LW NC Cut Out", {});
+        for (const auto& [name, value] : c.points)
+            PIOBaseHandler(cut).SetText(name, value);
+        d().ResetObject(cut);
+        const std::vector<MCObjectHandle> polygons = Members(cut, ObjectType::kPolygon);
+        ASSERT_EQ(2u, polygons.size());
+        EXPECT_EQ(4, d().GetVertexCount(polygons[0]));
+        EXPECT_TRUE(d().IsClosed(polygons[0]));
+        EXPECT_EQ(0, d().GetFillPattern(polygons[0]));
+        EXPECT_EQ(c.start, Vertex(polygons[0], 1));
+        const std::vector<MCObjectHandle> circles = Members(cut, ObjectType::kOval);
+        ASSERT_EQ(1u, circles.size());
+        ExpectNear(c.start, Box(circles[0]).Center(), "start circle");
+        EXPECT_NEAR(30, Box(circles[0]).Width(), 1e-9);
+        EXPECT_EQ(3, d().GetVertexCount(polygons[1]));
+        EXPECT_EQ(0, d().GetFillPattern(polygons[1]));
+        ExpectNear(c.arrowTip, Vertex(polygons[1], 3), "arrow tip");
+    }
+
+    // The first corner is where the object stands: disabled, the others and the depth editable.
+    MCObjectHandle cut = Place("LW NC Cut Out", {});
+    Widgets w(cut);
+    NCCutOutObject::InitWidgets(cut, &w);
+    EXPECT_EQ((std::vector<int32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109}), w.order);
+    EXPECT_EQ(ObjectEventAnswer::kWidgetsPrepared, NCCutOutObject::PrepareWidgets(cut, &w, ""));
+    EXPECT_FALSE(w.Enabled(101));
+    EXPECT_FALSE(w.Enabled(102));
+    for (int32_t id = 103; id <= 109; ++id)
+        EXPECT_TRUE(w.Enabled(id)) << id;
+    EXPECT_EQ(ObjectEventAnswer::kWidgetsPrepared, NCCutOutObject::PrepareWidgets(nullptr, nullptr, ""));
 }
 
 TEST_F(NCObjectDrawingTest, SegmentCacheSavesAndLoadsAndRefusesCountsThePayloadDoesNotHold)

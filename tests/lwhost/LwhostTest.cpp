@@ -320,6 +320,8 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
                              "object event init properties of type \"Drilling (Distance)\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Center Punch\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Center Punch (Distance)\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Cut Out\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Cut Out\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Dado\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Dado\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Board Frame\"\n  answer of init properties: -2\n"

@@ -6,6 +6,7 @@
 
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
 #include "LWNCBoards/draw/NCCountertopDrillingObject.h"
+#include "LWNCBoards/draw/NCCutOutObject.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
@@ -610,7 +611,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"LaengeSpiegeln", B}, {"BreiteSpiegeln", B}, {"BemassungYAbstand", R}}},
         {"LW NC Cut Out", kLegacyCutOut,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Point01X", R}, {"Point01Y", R}, {"Point02X", R}, {"Point02Y", R},
-          {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}}},
+          {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}, {"Tiefe", R}}},
         {"", kLegacyRabbet,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"Winkel", R}, {"EingesetztStart", B},
           {"EingesetztEnde", B}}},
@@ -787,8 +788,12 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
         return &kDado;
     static const NCObjectHandlers kCountertopDrilling{&NCCountertopDrillingObject::Reset,
                                                       &NCCountertopDrillingObject::InitWidgets};
+    static const NCObjectHandlers kCutOut{&NCCutOutObject::Reset, &NCCutOutObject::InitWidgets,
+                                          &NCCutOutObject::PrepareWidgets};
     if (type.EqualExact("LW NC Countertop Drilling"))
         return &kCountertopDrilling;
+    if (type.EqualExact("LW NC Cut Out"))
+        return &kCutOut;
     return nullptr;
 }
 
