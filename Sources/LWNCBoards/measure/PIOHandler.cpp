@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "LWNCBoards/draw/NCBoxObjects.h"
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
 #include "LWNCBoards/draw/NCCountertopDrillingObject.h"
 #include "LWNCBoards/draw/NCCutOutObject.h"
+#include "LWNCBoards/draw/NCStripObjects.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
@@ -621,7 +623,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"InvertRichtung", B}, {"Kante", T}, {"AbstandVomRand", R}}},
         {"LW NC Horizontal Dado", kLegacyHorizontalDado,
          {{"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"AbstandVomRand", R}, {"LineLength", R},
-          {"HorizontalSide", T}, {"Werkzeug", T}, {"InvertRichtung", B}, {"Kante", T}}},
+          {"HorizontalSide", T}, {"Werkzeug", T}, {"InvertRichtung", B}, {"Kante", T}, {"Hide3D", B}, {"Ignore3D", B}}},
         {"LW NC Board Frame", kLegacyBoardFrame,
          {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"Baugruppe", L},
           {"Teilename", T}, {"ShowBaugruppe", B}}},
@@ -631,8 +633,9 @@ const std::vector<TypeSpec>& TypeSpecs()
          {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"NameMakro", T},
           {"Parameter1", T}, {"Wert1", T}, {"Parameter2", T}, {"Wert2", T}, {"Parameter3", T}, {"Wert3", T},
           {"Parameter4", T}, {"Wert4", T}, {"Parameter5", T}, {"Wert5", T}, {"P1", T}, {"P2", T}, {"P3", T},
-          {"P4", T}, {"P5", T}, {"Name1", T}, {"Name2", T}, {"Name3", T}, {"Name4", T}, {"Name5", T}}},
-        // Types only read here so far: rows with the fields their readers take, without drawing.
+          {"P4", T}, {"P5", T}, {"Name1", T}, {"Name2", T}, {"Name3", T}, {"Name4", T}, {"Name5", T},
+          {"ShowText", B}, {"TextSize", R}}},
+        // Rows with the fields the NC export's readers take; DrawnHandlers names the kinds that draw.
         {"LW NC Countertop Drilling", 0,
          {{"Ignore3D", B}, {"Durchmesser", R}, {"BohrTiefe", R}, {"DrillingSide", T}}},
         {"LW NC Rabbet", kLegacyLineRabbet,
@@ -653,6 +656,8 @@ const std::vector<TypeSpec>& TypeSpecs()
          {{"Ignore3D", B}, {"LineLength", R}, {"BoxWidth", R}, {"CornerRadius", R}, {"Depth", R},
           {"PathOverlap", L}, {"Zustellung", L}, {"Werkzeug", T}}},
         {"", kLegacyMultiDrilling, {{"Ignore3D", B}, {"BoPosition", T}}},
+        // A box with a dimension class: its length and width are its first two reals.
+        {"LW NC Box", 0, {{"LineLength", R}, {"BoxWidth", R}, {"KlasseBemassung", T}}},
         {"LW NC Workpiece Polygon", kLegacyWorkpiece,
          {{"Position", T}, {"Ignore3D", B}, {"Auftrag", T}, {"Staerke", R}, {"MaserrichtungQuer", B},
           {"Formatiert", B}, {"GetrenntFormatiert", B}, {"ZugabeX", R}, {"ZugabeY", R}, {"Jointing", B},
@@ -694,9 +699,13 @@ const std::vector<Popup>& DrawnPopups()
         {"KlasseAnschlag", kClasses}, {"AnschlagSymbolTyp", {"None", "Standard", "Custom"}},
         {"AnschlagPosition", {"1", "2", "3", "4"}},
         // Centred first: an empty side reads as centred, as the drawers take it.
-        {"Side", {"Middle", "Left", "Right"}, {"LW NC Chamfer", "LW NC Dado"}},
+        {"Side",
+         {"Middle", "Left", "Right"},
+         {"LW NC Chamfer", "LW NC Dado", "LW NC Mitre", "LW NC Rabbet", "LW NC Saw"}},
         {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}},
-        {"DrillingSide", {"FromBelow", "FromAbove"}, {"LW NC Countertop Drilling"}}};
+        {"DrillingSide", {"FromBelow", "FromAbove"}, {"LW NC Countertop Drilling"}},
+        {"HorizontalSide", {"Left", "Right"}, {"LW NC Horizontal Dado"}},
+        {"Kante", {"Middle", "Top", "Bottom"}, {"LW NC Horizontal Dado"}}};
     return kPopups;
 }
 
@@ -794,6 +803,31 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
         return &kCountertopDrilling;
     if (type.EqualExact("LW NC Cut Out"))
         return &kCutOut;
+    static const NCObjectHandlers kHorizontalDado{&NCHorizontalDadoObject::Reset, &NCHorizontalDadoObject::InitWidgets,
+                                                  nullptr, &NCHorizontalDadoObject::OnParameterChanged};
+    static const NCObjectHandlers kMitre{&NCMitreObject::Reset, &NCMitreObject::InitWidgets, nullptr,
+                                         &NCMitreObject::OnParameterChanged};
+    static const NCObjectHandlers kRabbet{&NCRabbetObject::Reset, &NCRabbetObject::InitWidgets, nullptr,
+                                          &NCRabbetObject::OnParameterChanged};
+    static const NCObjectHandlers kSaw{&NCSawObject::Reset, &NCSawObject::InitWidgets, nullptr,
+                                       &NCSawObject::OnParameterChanged};
+    static const NCObjectHandlers kMacro{&NCMacroObject::Reset, &NCMacroObject::InitWidgets};
+    static const NCObjectHandlers kPocket{&NCRectangularPocketObject::Reset, &NCRectangularPocketObject::InitWidgets};
+    static const NCObjectHandlers kBox{&NCBoxObject::Reset, &NCBoxObject::InitWidgets, &NCBoxObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Horizontal Dado"))
+        return &kHorizontalDado;
+    if (type.EqualExact("LW NC Mitre"))
+        return &kMitre;
+    if (type.EqualExact("LW NC Rabbet"))
+        return &kRabbet;
+    if (type.EqualExact("LW NC Saw"))
+        return &kSaw;
+    if (type.EqualExact("LW NC Macro Object"))
+        return &kMacro;
+    if (type.EqualExact("LW NC Rectangular Pocket"))
+        return &kPocket;
+    if (type.EqualExact("LW NC Box"))
+        return &kBox;
     return nullptr;
 }
 
