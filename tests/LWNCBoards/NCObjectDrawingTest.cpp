@@ -732,6 +732,11 @@ TEST_F(NCObjectDrawingTest, HorizontalDadoGrooveAndItsBodyBelowTheEdge)
         ASSERT_EQ(ObjectType::kRectangle, d().GetObjectType(profile));
         EXPECT_EQ(Box(grooves[0]), Box(profile));
     }
+    // A height that doubles beyond the largest number makes no body.
+    MCObjectHandle far = Place("LW NC Horizontal Dado", {{"LineLength", "100"}, {"Tiefe", "12"}, {"Kante", "Top"},
+                                                         {"AbstandVomRand", "1e308"}});
+    EXPECT_EQ(0u, Members(far, ObjectType::kExtrude).size());
+    EXPECT_EQ(1u, Members(far, ObjectType::kRectangle).size());
     MCObjectHandle hidden = Place("LW NC Horizontal Dado", {{"LineLength", "100"}, {"Tiefe", "12"}, {"Hide3D", "True"}});
     EXPECT_EQ(0u, Members(hidden, ObjectType::kExtrude).size());
     ASSERT_EQ(1u, Members(hidden, ObjectType::kLocus3D).size());
@@ -772,7 +777,8 @@ TEST_F(NCObjectDrawingTest, MacroPocketAndBoxDrawTheirBoxes)
     }
 
     // The pocket is one rounded rectangle centred on its path; radius 0 gives square corners.
-    for (const auto& [radius, diameter] : {std::pair<const char*, double>{"0", 0}, {"6", 12}}) {
+    for (const auto& [radius, diameter] :
+         {std::pair<const char*, double>{"0", 0}, {"6", 12}, {"-6", 0}, {"1e308", 0}}) {
         MCObjectHandle pocket = Place("LW NC Rectangular Pocket", {{"LineLength", "200"}, {"BoxWidth", "80"},
                                                                    {"CornerRadius", radius}});
         ASSERT_EQ(1u, Members(pocket).size());

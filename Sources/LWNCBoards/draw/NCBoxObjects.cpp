@@ -1,5 +1,7 @@
 #include "LWNCBoards/draw/NCBoxObjects.h"
 
+#include <cmath>
+
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "dialogs/WidgetPopupRef.h"
@@ -55,7 +57,11 @@ int32_t NCMacroObject::InitWidgets(MCObjectHandle object, IWidgetProvider* widge
 void NCRectangularPocketObject::Reset(MCObjectHandle object)
 {
     const NCParameters p(object, "LW NC Rectangular Pocket");
-    const double width = p.Real("BoxWidth"), diameter = 2 * p.Real("CornerRadius");
+    const double width = p.Real("BoxWidth");
+    // A negative radius, or one too large to double, gives square corners.
+    double diameter = 2 * p.Real("CornerRadius");
+    if (!(diameter > 0) || !std::isfinite(diameter))
+        diameter = 0;
     Host().Document().CreateRoundRect(WorldPt(0, -width / 2), WorldPt(1, 0), p.Real("LineLength"), width, diameter,
                                       diameter);
 }

@@ -1,6 +1,7 @@
 #include "LWNCBoards/draw/NCStripObjects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
@@ -105,6 +106,9 @@ void NCObjectHorizontalDadoDrawer::Draw3D() const
         return;
     }
     const double top = -Height(), bottom = top - width / 2;
+    // A height beyond the doubles makes no body.
+    if (!std::isfinite(top) || !std::isfinite(bottom))
+        return;
     MCObjectHandle profile = NCDrawRectOrLine(Groove());
     if (!profile)
         return;
