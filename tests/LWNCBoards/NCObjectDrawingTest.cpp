@@ -714,6 +714,7 @@ TEST_F(NCObjectDrawingTest, HorizontalDadoGrooveAndItsBodyBelowTheEdge)
     } kDados[] = {
         {"Right", "False", "Bottom", -12, 0, -4, 0},  {"Right", "True", "Top", 0, 12, -64, -60},
         {"Left", "False", "Middle", 0, 12, -34, -30}, {"Left", "True", "Sideways", -12, 0, -34, -30},
+        {"Left", "False", "Up", 0, 12, -64, -60},     {"Left", "False", "Down", 0, 12, -4, 0},
     };
     for (const auto& k : kDados) {
         MCObjectHandle dado = Place("LW NC Horizontal Dado", {{"LineLength", "100"}, {"Breite", "8"}, {"Tiefe", "12"},

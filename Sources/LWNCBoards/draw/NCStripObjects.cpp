@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LWNCBoards/PIOPathTools.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
@@ -87,11 +88,12 @@ WorldRect NCObjectHorizontalDadoDrawer::Groove() const
 
 double NCObjectHorizontalDadoDrawer::Height() const
 {
-    if (edge == "Top")
-        return 2 * edgeDistance;
-    if (edge == "Bottom")
-        return 0;
-    return edgeDistance;
+    // The older objects' "Up" and "Down" read as the NC export reads them.
+    switch (HorizontalEdgeCodeFromText(edge)) {
+    case 1: return 2 * edgeDistance;
+    case 2: return 0;
+    default: return edgeDistance;
+    }
 }
 
 void NCObjectHorizontalDadoDrawer::Draw2D() const { DrawStrip(Groove(), invert); }
