@@ -803,6 +803,31 @@ TEST_F(NCObjectDrawingTest, MacroPocketAndBoxDrawTheirBoxes)
     EXPECT_EQ(2, Host().Records().FindRecordField(format, "BoxWidth"));
 }
 
+TEST_F(NCObjectDrawingTest, OlderTypeNamesOfTheShapesAndLineToolsDrawAndFlipAlike)
+{
+    const struct {
+        const char* type;
+        int16_t shape;
+    } kOlder[] = {{"Saw", ObjectType::kRectangle},          {"Rabbet LW (Line)", ObjectType::kRectangle},
+                  {"Mitre LW (Line)", ObjectType::kRectangle}, {"Dado LW (Horizontal)", ObjectType::kExtrude},
+                  {"NC Macro", ObjectType::kOval},          {"Cut Out", ObjectType::kOval}};
+    for (const auto& k : kOlder) {
+        MCObjectHandle object = Place(k.type, {{"LineLength", "100"}, {"Breite", "8"}, {"Tiefe", "12"}, {"BoxWidth", "20"},
+                                               {"Side", "Left"}, {"HorizontalSide", "Left"}});
+        EXPECT_EQ(1u, Members(object, k.shape).size()) << k.type;
+    }
+    // The host's palette sends the changed field's index; the older rabbet flips as the current one does.
+    MCObjectHandle rabbet = Place("Rabbet LW (Line)", {{"Side", "Left"}});
+    PIOBaseHandler h(rabbet);
+    h.SetBool("InvertRichtung", true);
+    ObjectEventData e;
+    e.event = ObjectEvent::kParameterChanged;
+    e.object = rabbet;
+    e.message = h.GetFieldIndex("InvertRichtung");
+    EXPECT_EQ(0, d().SendObjectEvent(e));
+    EXPECT_EQ(TXString("Right"), h.GetText("Side"));
+}
+
 TEST_F(NCObjectDrawingTest, LineToolAndBoxWidgetsInOrder)
 {
     const struct {
