@@ -1,7 +1,6 @@
 // The user job data/Drawings/NCObjects.uiscript, run through lwhost as a user runs it: a workpiece, a
 // drilling and a centre punch set up from the palette; the drilling's control point is dragged to the
-// workpiece's origin, which brings up its distance widgets and, switched on, its X and Y dimensions;
-// then one object of each shape and line tool kind, with a rabbet flipped from the palette.
+// workpiece's origin, which brings up its distance widgets and, switched on, its X and Y dimensions.
 
 #include "HostFixture.h"
 
@@ -47,6 +46,21 @@ TEST_F(NCObjectsJobTest, TheDraggedControlPointGivesTheDrillingItsDistanceDimens
     EXPECT_NE(std::string::npos, after.find("115 parameter \"AbstandXEinblenden\" = \"False\"\n")) << after;
 }
 
+TEST_F(NCObjectsJobTest, AControlPointTheTypeLacksFailsTheScript)
+{
+    const auto script = userDir() / "drag.uiscript";
+    std::ofstream(script) << "place \"LW NC Drilling\" 100 50 0 Drilling-1\n"
+                             "palette select Drilling-1\n"
+                             "palette drag 2 0 0\n";
+    HostOptions o = SampleJob(userDir());
+    o.actions = {ModuleAction::kLoad};
+    o.uiScript = script.string();
+    std::ostringstream out, err;
+    EXPECT_NE(0, RunHostJob(o, out, err));
+    EXPECT_NE(std::string::npos, (err.str() + out.str()).find("palette drag 2: the object has no such control point"))
+        << err.str() << out.str();
+}
+
 TEST_F(NCObjectsJobTest, TheShapesAndLineToolsDrawThemselvesAndTheFlippedRabbetStaysPut)
 {
     SampleScriptRun run;
@@ -79,21 +93,6 @@ TEST_F(NCObjectsJobTest, TheShapesAndLineToolsDrawThemselvesAndTheFlippedRabbetS
     // The box's class popup offers the document's classes once it is prepared.
     EXPECT_NE(std::string::npos, run.transcript.find("103 parameter \"KlasseBemassung\" = \"\" popup: \"None\"\n"))
         << run.transcript;
-}
-
-TEST_F(NCObjectsJobTest, AControlPointTheTypeLacksFailsTheScript)
-{
-    const auto script = userDir() / "drag.uiscript";
-    std::ofstream(script) << "place \"LW NC Drilling\" 100 50 0 Drilling-1\n"
-                             "palette select Drilling-1\n"
-                             "palette drag 2 0 0\n";
-    HostOptions o = SampleJob(userDir());
-    o.actions = {ModuleAction::kLoad};
-    o.uiScript = script.string();
-    std::ostringstream out, err;
-    EXPECT_NE(0, RunHostJob(o, out, err));
-    EXPECT_NE(std::string::npos, (err.str() + out.str()).find("palette drag 2: the object has no such control point"))
-        << err.str() << out.str();
 }
 
 }  // namespace

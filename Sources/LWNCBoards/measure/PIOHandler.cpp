@@ -6,12 +6,12 @@
 
 #include "LWNCBoards/draw/NCBoxObjects.h"
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
-#include "LWNCBoards/draw/NCCountertopDrillingObject.h"
-#include "LWNCBoards/draw/NCCutOutObject.h"
-#include "LWNCBoards/draw/NCStripObjects.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
+#include "LWNCBoards/draw/NCCountertopDrillingObject.h"
+#include "LWNCBoards/draw/NCCutOutObject.h"
+#include "LWNCBoards/draw/NCStripObjects.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/PIODrillings.h"
 #include "LWNCBoards/PIOPathTools.h"
@@ -698,14 +698,14 @@ const std::vector<Popup>& DrawnPopups()
         {"LinienGruppe", {"0.7", "0.5"}}, {"KlasseBemassung", kClasses}, {"KlasseBemassungXY", kClasses},
         {"KlasseAnschlag", kClasses}, {"AnschlagSymbolTyp", {"None", "Standard", "Custom"}},
         {"AnschlagPosition", {"1", "2", "3", "4"}},
-        // Centred first: an empty side reads as centred, as the drawers take it.
-        {"Side",
-         {"Middle", "Left", "Right"},
-         {"LW NC Chamfer", "LW NC Dado", "LW NC Mitre", "LW NC Rabbet", "LW NC Saw"}},
-        {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}},
-        {"DrillingSide", {"FromBelow", "FromAbove"}, {"LW NC Countertop Drilling"}},
+        // The strips, the horizontal dado and the countertop drilling: first what an unset value draws.
+        {"Side", {"Middle", "Left", "Right"}, {"LW NC Mitre", "LW NC Rabbet", "LW NC Saw"}},
         {"HorizontalSide", {"Left", "Right"}, {"LW NC Horizontal Dado"}},
-        {"Kante", {"Middle", "Top", "Bottom"}, {"LW NC Horizontal Dado"}}};
+        {"Kante", {"Middle", "Top", "Bottom"}, {"LW NC Horizontal Dado"}},
+        {"DrillingSide", {"FromBelow", "FromAbove"}, {"LW NC Countertop Drilling"}},
+        // Centred first: an empty side reads as centred, as the drawers take it.
+        {"Side", {"Middle", "Left", "Right"}, {"LW NC Chamfer", "LW NC Dado"}},
+        {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}}};
     return kPopups;
 }
 
