@@ -6,6 +6,7 @@
 #include "LWNCBoards/PIOPathTools.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
+#include "LWNCBoards/draw/NCObjectDadoDrawer.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "hostobjects/PIOBase.h"
 #include "sdk/IHost.h"
@@ -13,26 +14,12 @@
 
 namespace {
 
-constexpr double kArrowSize = 10;
-
 WorldRect Spanned(const WorldPt& a, const WorldPt& b)
 {
     WorldRect r;
     r.Unite(a);
     r.Unite(b);
     return r;
-}
-
-// The outline without fill and the direction arrowhead; false when the host made no outline.
-bool DrawStrip(const WorldRect& strip, bool invert)
-{
-    MCObjectHandle outline = NCDrawRectOrLine(strip);
-    if (!outline)
-        return false;
-    NCSetNoFill(outline);
-    const NCArrowPoints a = NCGetRectArrowPoints(strip, invert, kArrowSize);
-    NCDrawRedTriangle(a.p1, a.p2, a.p3, invert);
-    return true;
 }
 
 NCObjectStripDrawer StripOf(MCObjectHandle object, const char* typeName)
@@ -58,13 +45,7 @@ bool FlipSide(PIOBaseHandler& h, int32_t parameterIndex, const char* sideField)
 }
 
 // Program variable 590 and extended property 18 first, as every line tool.
-NCWidgetSetUp LineToolSetUp()
-{
-    NCWidgetSetUp steps;
-    steps.variable590 = true;
-    steps.property18 = true;
-    return steps;
-}
+constexpr NCWidgetSetUp kLineToolSetUp{false, true, true, false};
 
 }  // namespace
 
@@ -76,7 +57,7 @@ WorldRect NCObjectStripDrawer::Strip() const
     return Spanned(WorldPt(0, -width / 2 + o), WorldPt(length, width / 2 + o));
 }
 
-void NCObjectStripDrawer::Draw() const { DrawStrip(Strip(), invert); }
+void NCObjectStripDrawer::Draw() const { NCDrawLineToolStrip(Strip(), invert); }
 
 WorldRect NCObjectHorizontalDadoDrawer::Groove() const
 {
@@ -96,7 +77,7 @@ double NCObjectHorizontalDadoDrawer::Height() const
     }
 }
 
-void NCObjectHorizontalDadoDrawer::Draw2D() const { DrawStrip(Groove(), invert); }
+void NCObjectHorizontalDadoDrawer::Draw2D() const { NCDrawLineToolStrip(Groove(), invert); }
 
 void NCObjectHorizontalDadoDrawer::Draw3D() const
 {
@@ -123,7 +104,7 @@ void NCMitreObject::Reset(MCObjectHandle object) { StripOf(object, "LW NC Mitre"
 
 int32_t NCMitreObject::InitWidgets(MCObjectHandle object, IWidgetProvider* widgets)
 {
-    return NCInitWidgets(object, widgets, LineToolSetUp(),
+    return NCInitWidgets(object, widgets, kLineToolSetUp,
                          {{101, "LineLength"}, {102, "Breite"}, {103, "Winkel"}, {104, "Side"}, {105, "Werkzeug"},
                           {106, "InvertRichtung"}});
 }
@@ -139,7 +120,7 @@ void NCRabbetObject::Reset(MCObjectHandle object) { StripOf(object, "LW NC Rabbe
 
 int32_t NCRabbetObject::InitWidgets(MCObjectHandle object, IWidgetProvider* widgets)
 {
-    return NCInitWidgets(object, widgets, LineToolSetUp(),
+    return NCInitWidgets(object, widgets, kLineToolSetUp,
                          {{101, "LineLength"}, {102, "Breite"}, {103, "Tiefe"}, {104, "Side"}, {105, "InvertRichtung"},
                           {106, "EingesetztStart"}, {107, "EingesetztEnde"}});
 }
@@ -156,7 +137,7 @@ void NCSawObject::Reset(MCObjectHandle object) { StripOf(object, "LW NC Saw").Dr
 
 int32_t NCSawObject::InitWidgets(MCObjectHandle object, IWidgetProvider* widgets)
 {
-    return NCInitWidgets(object, widgets, LineToolSetUp(),
+    return NCInitWidgets(object, widgets, kLineToolSetUp,
                          {{101, "LineLength"}, {102, "Breite"}, {103, "Tiefe"}, {104, "Winkel"}, {105, "Radiuskorrektur"},
                           {106, "VorritzTiefe"}, {107, "Gegenlauf"}, {108, "Anfahrtstrecke"}, {109, "Werkzeug"},
                           {110, "Drehzahl"}, {111, "Side"}, {112, "InvertRichtung"}});
@@ -189,7 +170,7 @@ void NCHorizontalDadoObject::Reset(MCObjectHandle object)
 
 int32_t NCHorizontalDadoObject::InitWidgets(MCObjectHandle object, IWidgetProvider* widgets)
 {
-    return NCInitWidgets(object, widgets, LineToolSetUp(),
+    return NCInitWidgets(object, widgets, kLineToolSetUp,
                          {{101, "LineLength"}, {102, "Breite"}, {103, "Tiefe"}, {104, "HorizontalSide"},
                           {105, "AbstandVomRand"}, {106, "Kante"}, {107, "Werkzeug"}, {108, "InvertRichtung"}});
 }
