@@ -65,7 +65,8 @@ void CollectGroups(MCObjectHandle object, std::vector<MCObjectHandle>& groups, s
 
 bool Finite(const WorldPt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// What a reset drew: no point of a line, box, polygon or dimension is NaN or infinite.
+// What a reset drew: no point of a line, box, polygon or dimension, nor the height of a body, is NaN or
+// infinite.
 void CheckDrawn(MCObjectHandle object)
 {
     IHostDocument& doc = Host().Document();
@@ -86,6 +87,12 @@ void CheckDrawn(MCObjectHandle object)
         if (doc.GetDimension(m, g))
             for (const WorldPt& p : g.points)
                 LW_FUZZ_CHECK(Finite(p) && std::isfinite(g.startOffset));
+        // A body's heights and its profile.
+        double bottom = 0, top = 0;
+        if (doc.GetExtrudeValues(m, bottom, top)) {
+            LW_FUZZ_CHECK(std::isfinite(bottom) && std::isfinite(top));
+            CheckDrawn(m);
+        }
     }
 }
 

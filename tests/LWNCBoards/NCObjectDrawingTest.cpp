@@ -10,7 +10,11 @@
 
 #include "HostFixture.h"
 #include "LWNCBoards/draw/NCBoardSegmentCache.h"
+#include "LWNCBoards/draw/NCBoxObjects.h"
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
+#include "LWNCBoards/draw/NCCountertopDrillingObject.h"
+#include "LWNCBoards/draw/NCCutOutObject.h"
+#include "LWNCBoards/draw/NCStripObjects.h"
 #include "LWNCBoards/draw/NCDrillingObject.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/draw/NCDimension.h"
@@ -518,6 +522,360 @@ TEST_F(NCObjectDrawingTest, PolygonWorkpieceRedWhenTurnedOffGridOrCurved)
 
     EXPECT_TRUE(IsRed(Members(make(0, VertexType::kBezier), ObjectType::kPolyline).at(0)));
     EXPECT_FALSE(IsRed(Members(make(90, VertexType::kArc), ObjectType::kPolyline).at(0)));
+}
+
+TEST_F(NCObjectDrawingTest, CountertopDrillingHatchedFromBelowOpenFromAboveCrossForAPunch)
+{
+    const struct {
+        const char* diameter;
+        const char* depth;
+        const char* side;
+        bool below;
+    } kSides[] = {{"35", "12", "FromBelow", true}, {"35", "12", "FromAbove", false}, {"35", "12", "Sideways", true},
+                  {"35", "12", "", true}};
+    for (const auto& k : kSides) {
+        MCObjectHandle drilling = Place("LW NC Countertop Drilling", {{"Durchmesser", k.diameter}, {"BohrTiefe", k.depth},
+                                                                      {"DrillingSide", k.side}});
+        const std::vector<MCObjectHandle> circles = Members(drilling, ObjectType::kOval);
+        ASSERT_EQ(1u, circles.size()) << k.side;
+        EXPECT_EQ(WorldRect(17.5, -17.5, -17.5, 17.5), Box(circles[0]));
+        EXPECT_EQ(k.below ? 5 : 0, d().GetFillPattern(circles[0])) << k.side;
+        EXPECT_EQ(28, d().GetLineWeight(circles[0]));
+        const std::vector<MCObjectHandle> ticks = Members(drilling, ObjectType::kLine);
+        ASSERT_EQ(4u, ticks.size());
+        for (MCObjectHandle t : ticks) {
+            EXPECT_EQ(k.below ? -4 : 0, d().GetLineStyle(t)) << k.side;
+            EXPECT_EQ(28, d().GetLineWeight(t));
+        }
+        // The ticks run from the circle out to the diameter.
+        EXPECT_EQ(std::make_pair(WorldPt(-35, 0), WorldPt(-17.5, 0)), Line(ticks[0]));
+        EXPECT_EQ(std::make_pair(WorldPt(0, 17.5), WorldPt(0, 35)), Line(ticks[3]));
+    }
+
+    // Centre punches are a cross only: half-length 5 without a diameter, else the diameter.
+    const struct {
+        const char* diameter;
+        const char* depth;
+        double half;
+    } kPunches[] = {{"0", "0.5", 5}, {"5", "0", 5}, {"5.00000000000001", "0", 5.00000000000001}};
+    for (const auto& k : kPunches) {
+        MCObjectHandle punch = Place("LW NC Countertop Drilling", {{"Durchmesser", k.diameter}, {"BohrTiefe", k.depth},
+                                                                   {"DrillingSide", "FromAbove"}});
+        ASSERT_EQ(2u, Members(punch).size()) << k.diameter;
+        EXPECT_EQ(std::make_pair(WorldPt(-k.half, 0), WorldPt(k.half, 0)), Line(Members(punch)[0]));
+        EXPECT_EQ(std::make_pair(WorldPt(0, -k.half), WorldPt(0, k.half)), Line(Members(punch)[1]));
+        EXPECT_EQ(0, d().GetLineStyle(Members(punch)[0]));
+    }
+    MCObjectHandle below = Place("LW NC Countertop Drilling", {{"Durchmesser", "0"}, {"BohrTiefe", "0.5"}});
+    EXPECT_EQ(-4, d().GetLineStyle(Members(below).at(1)));
+
+    // Widgets 101 to 103; the side popup starts from below, as an unset side reads.
+    Widgets w(below);
+    EXPECT_EQ(0, NCCountertopDrillingObject::InitWidgets(below, &w));
+    EXPECT_EQ((std::vector<int32_t>{101, 102, 103}), w.order);
+    IHostRecords& records = Host().Records();
+    MCObjectHandle format = records.GetRecordFormat("LW NC Countertop Drilling");
+    const int16_t side = records.FindRecordField(format, "DrillingSide");
+    EXPECT_EQ((TXStringArray{"FromBelow", "FromAbove"}), records.GetRecordFieldChoices(format, side));
+}
+
+TEST_F(NCObjectDrawingTest, CutOutOutlineStartCircleAndArrowEvenWhenCollinear)
+{
+    const struct {
+        std::vector<std::pair<const char*, const char*>> points;
+        WorldPt start, arrowTip;
+    } kCases[] = {
+        {{{"Point01X", "10"}, {"Point01Y", "0"}, {"Point02X", "110"}, {"Point02Y", "0"}, {"Point03X", "110"},
+          {"Point03Y", "50"}, {"Point04X", "10"}, {"Point04Y", "50"}},
+         WorldPt(10, 0), WorldPt(70, 0)},
+        {{{"Point01X", "0"}, {"Point01Y", "0"}, {"Point02X", "0"}, {"Point02Y", "40"}, {"Point03X", "0"},
+          {"Point03Y", "80"}, {"Point04X", "0"}, {"Point04Y", "120"}},
+         WorldPt(0, 0), WorldPt(0, 30)},
+    };
+    for (const auto& c : kCases) {
+        MCObjectHandle cut = Place("LW NC Cut Out", {});
+        for (const auto& [name, value] : c.points)
+            PIOBaseHandler(cut).SetText(name, value);
+        d().ResetObject(cut);
+        const std::vector<MCObjectHandle> polygons = Members(cut, ObjectType::kPolygon);
+        ASSERT_EQ(2u, polygons.size());
+        EXPECT_EQ(4, d().GetVertexCount(polygons[0]));
+        EXPECT_TRUE(d().IsClosed(polygons[0]));
+        EXPECT_EQ(0, d().GetFillPattern(polygons[0]));
+        EXPECT_EQ(c.start, Vertex(polygons[0], 1));
+        const std::vector<MCObjectHandle> circles = Members(cut, ObjectType::kOval);
+        ASSERT_EQ(1u, circles.size());
+        ExpectNear(c.start, Box(circles[0]).Center(), "start circle");
+        EXPECT_NEAR(30, Box(circles[0]).Width(), 1e-9);
+        EXPECT_EQ(3, d().GetVertexCount(polygons[1]));
+        EXPECT_EQ(0, d().GetFillPattern(polygons[1]));
+        ExpectNear(c.arrowTip, Vertex(polygons[1], 3), "arrow tip");
+    }
+
+    // The first corner is where the object stands: disabled, the others and the depth editable.
+    MCObjectHandle cut = Place("LW NC Cut Out", {});
+    Widgets w(cut);
+    NCCutOutObject::InitWidgets(cut, &w);
+    EXPECT_EQ((std::vector<int32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109}), w.order);
+    EXPECT_EQ(ObjectEventAnswer::kWidgetsPrepared, NCCutOutObject::PrepareWidgets(cut, &w, ""));
+    EXPECT_FALSE(w.Enabled(101));
+    EXPECT_FALSE(w.Enabled(102));
+    for (int32_t id = 103; id <= 109; ++id)
+        EXPECT_TRUE(w.Enabled(id)) << id;
+    EXPECT_EQ(ObjectEventAnswer::kWidgetsPrepared, NCCutOutObject::PrepareWidgets(nullptr, nullptr, ""));
+}
+
+TEST_F(NCObjectDrawingTest, StripsLieBesideTheirPathAndPointTheirDirection)
+{
+    const uint16_t red = uint16_t(d().RGBToColorIndex(RGBColor{65535, 0, 0}));
+    const uint16_t darkRed = uint16_t(d().RGBToColorIndex(RGBColor{32767, 0, 0}));
+    const struct {
+        const char* type;
+        const char* side;
+        const char* invert;
+        double bottom;
+        double tipX;
+    } kStrips[] = {
+        {"LW NC Saw", "Middle", "True", -4, 40},  {"LW NC Saw", "Middle", "False", -4, 60},
+        {"LW NC Mitre", "Right", "False", -8, 60}, {"LW NC Mitre", "Right", "True", 0, 40},
+        {"LW NC Rabbet", "Left", "False", 0, 60}, {"LW NC Rabbet", "left", "True", -8, 40},
+        {"LW NC Saw", "Sideways", "False", -4, 60},
+    };
+    for (const auto& k : kStrips) {
+        MCObjectHandle strip = Place(k.type, {{"LineLength", "100"}, {"Breite", "8"}, {"Side", k.side}, {"InvertRichtung", k.invert}});
+        const std::vector<MCObjectHandle> outlines = Members(strip, ObjectType::kRectangle);
+        ASSERT_EQ(1u, outlines.size()) << k.type << k.side;
+        EXPECT_EQ(WorldRect(k.bottom + 8, 0, k.bottom, 100), Box(outlines[0])) << k.type << k.side << k.invert;
+        EXPECT_EQ(0, d().GetFillPattern(outlines[0]));
+        const std::vector<MCObjectHandle> arrows = Members(strip, ObjectType::kPolygon);
+        ASSERT_EQ(1u, arrows.size());
+        EXPECT_NEAR(k.tipX, Vertex(arrows[0], 3).x, 1e-9) << k.type << k.side << k.invert;
+        ObjectColors c;
+        ASSERT_TRUE(d().GetColors(arrows[0], c));
+        EXPECT_EQ(std::string(k.invert) == "True" ? darkRed : red, c.penFore) << k.type << k.invert;
+    }
+    // Width 0 is a line along the path, still with its arrowhead.
+    MCObjectHandle line = Place("LW NC Saw", {{"LineLength", "100"}, {"Breite", "0"}});
+    EXPECT_EQ(1u, Members(line, ObjectType::kLine).size());
+    EXPECT_EQ(1u, Members(line, ObjectType::kPolygon).size());
+}
+
+TEST_F(NCObjectDrawingTest, DirectionFlipKeepsTheSideOfEveryLineTool)
+{
+    const struct {
+        const char* type;
+        const char* sideField;
+        const char* before;
+        const char* after;
+        int32_t (*changed)(MCObjectHandle, int32_t);
+    } kFlips[] = {
+        {"LW NC Saw", "Side", "Middle", "Middle", &NCSawObject::OnParameterChanged},
+        {"LW NC Saw", "Side", "Left", "Right", &NCSawObject::OnParameterChanged},
+        {"LW NC Mitre", "Side", "Right", "Left", &NCMitreObject::OnParameterChanged},
+        {"LW NC Mitre", "Side", "rIGHT", "Left", &NCMitreObject::OnParameterChanged},
+        {"LW NC Mitre", "Side", "Outer", "Outer", &NCMitreObject::OnParameterChanged},
+        {"LW NC Rabbet", "Side", "Left", "Right", &NCRabbetObject::OnParameterChanged},
+        {"LW NC Horizontal Dado", "HorizontalSide", "Right", "Left", &NCHorizontalDadoObject::OnParameterChanged},
+    };
+    for (const auto& k : kFlips) {
+        MCObjectHandle tool = Place(k.type, {{k.sideField, k.before}, {"EingesetztStart", "True"}});
+        PIOBaseHandler h(tool);
+        const int32_t invert = h.GetFieldIndex("InvertRichtung");
+        // Another parameter, or none, changes nothing.
+        EXPECT_EQ(0, k.changed(tool, h.GetFieldIndex("LineLength")));
+        EXPECT_EQ(0, k.changed(tool, 0));
+        EXPECT_EQ(TXString(k.before), h.GetText(k.sideField)) << k.type;
+        EXPECT_EQ(0, k.changed(tool, invert));
+        EXPECT_EQ(TXString(k.after), h.GetText(k.sideField)) << k.type << k.before;
+        // A rabbet's inserted ends change places with the direction.
+        const bool rabbet = std::string(k.type) == "LW NC Rabbet";
+        if (rabbet) {
+            EXPECT_FALSE(h.GetBool("EingesetztStart"));
+            EXPECT_TRUE(h.GetBool("EingesetztEnde"));
+        }
+        // Two flips restore every parameter.
+        k.changed(tool, invert);
+        if (std::string(k.before) != "rIGHT")
+            EXPECT_EQ(TXString(k.before), h.GetText(k.sideField)) << k.type;
+        EXPECT_EQ(rabbet, h.GetBool("EingesetztStart"));
+        EXPECT_FALSE(h.GetBool("EingesetztEnde"));
+    }
+    EXPECT_EQ(0, NCSawObject::OnParameterChanged(nullptr, 1));
+}
+
+TEST_F(NCObjectDrawingTest, HorizontalDadoGrooveAndItsBodyBelowTheEdge)
+{
+    const struct {
+        const char* side;
+        const char* invert;
+        const char* edge;
+        double grooveBottom, grooveTop;
+        double bottom, top;
+    } kDados[] = {
+        {"Right", "False", "Bottom", -12, 0, -4, 0},  {"Right", "True", "Top", 0, 12, -64, -60},
+        {"Left", "False", "Middle", 0, 12, -34, -30}, {"Left", "True", "Sideways", -12, 0, -34, -30},
+        {"Left", "False", "Up", 0, 12, -64, -60},     {"Left", "False", "Down", 0, 12, -4, 0},
+    };
+    for (const auto& k : kDados) {
+        MCObjectHandle dado = Place("LW NC Horizontal Dado", {{"LineLength", "100"}, {"Breite", "8"}, {"Tiefe", "12"},
+                                                              {"HorizontalSide", k.side}, {"InvertRichtung", k.invert},
+                                                              {"Kante", k.edge}, {"AbstandVomRand", "30"}});
+        const std::vector<MCObjectHandle> grooves = Members(dado, ObjectType::kRectangle);
+        ASSERT_EQ(1u, grooves.size()) << k.side << k.edge;
+        EXPECT_EQ(WorldRect(k.grooveTop, 0, k.grooveBottom, 100), Box(grooves[0])) << k.side << k.invert;
+        const std::vector<MCObjectHandle> bodies = Members(dado, ObjectType::kExtrude);
+        ASSERT_EQ(1u, bodies.size());
+        double bottom = 0, top = 0;
+        ASSERT_TRUE(d().GetExtrudeValues(bodies[0], bottom, top));
+        EXPECT_EQ(k.bottom, bottom) << k.edge;
+        EXPECT_EQ(k.top, top) << k.edge;
+        MCObjectHandle profile = d().FirstMember(bodies[0]);
+        ASSERT_EQ(ObjectType::kRectangle, d().GetObjectType(profile));
+        EXPECT_EQ(Box(grooves[0]), Box(profile));
+    }
+    // A height that doubles beyond the largest number makes no body.
+    MCObjectHandle far = Place("LW NC Horizontal Dado", {{"LineLength", "100"}, {"Tiefe", "12"}, {"Kante", "Top"},
+                                                         {"AbstandVomRand", "1e308"}});
+    EXPECT_EQ(0u, Members(far, ObjectType::kExtrude).size());
+    EXPECT_EQ(1u, Members(far, ObjectType::kRectangle).size());
+    MCObjectHandle hidden = Place("LW NC Horizontal Dado", {{"LineLength", "100"}, {"Tiefe", "12"}, {"Hide3D", "True"}});
+    EXPECT_EQ(0u, Members(hidden, ObjectType::kExtrude).size());
+    ASSERT_EQ(1u, Members(hidden, ObjectType::kLocus3D).size());
+    MCObjectHandle ignored = Place("LW NC Horizontal Dado", {{"LineLength", "100"}, {"Tiefe", "12"}, {"Hide3D", "True"},
+                                                             {"Ignore3D", "True"}});
+    EXPECT_EQ(0u, Members(ignored, ObjectType::kLocus3D).size());
+    EXPECT_EQ(2u, Members(ignored).size());
+}
+
+TEST_F(NCObjectDrawingTest, MacroPocketAndBoxDrawTheirBoxes)
+{
+    // A macro without its text: the box and the start circle, dash style -1, unfilled.
+    MCObjectHandle macro = Place("LW NC Macro Object", {{"LineLength", "120"}, {"BoxWidth", "60"}, {"NameMakro", "M1"},
+                                                        {"TextSize", "20"}});
+    ASSERT_EQ(2u, Members(macro).size());
+    for (MCObjectHandle m : Members(macro)) {
+        EXPECT_EQ(-1, d().GetLineStyle(m));
+        EXPECT_EQ(0, d().GetFillPattern(m));
+    }
+    EXPECT_EQ(WorldRect(60, 0, 0, 120), Box(Members(macro, ObjectType::kRectangle).at(0)));
+    EXPECT_EQ(WorldRect(15, -15, -15, 15), Box(Members(macro, ObjectType::kOval).at(0)));
+    // Shown, the name stands in the middle of the box in millimetres; a size of 0 or below shows nothing.
+    const struct {
+        const char* size;
+        size_t texts;
+    } kSizes[] = {{"72", 1}, {"0", 0}, {"-3", 0}};
+    for (const auto& k : kSizes) {
+        MCObjectHandle shown = Place("LW NC Macro Object", {{"LineLength", "120"}, {"BoxWidth", "60"}, {"NameMakro", "M1"},
+                                                            {"ShowText", "True"}, {"TextSize", k.size}});
+        const std::vector<MCObjectHandle> texts = Members(shown, ObjectType::kText);
+        ASSERT_EQ(k.texts, texts.size()) << k.size;
+        if (texts.empty())
+            continue;
+        EXPECT_NEAR(25.4, d().GetObjectVariable(texts[0], TextVariable::kCharacterSize).realValue, 1e-9);
+        WorldRect bounds;
+        ASSERT_TRUE(d().Get2DBounds(texts[0], bounds));
+        ExpectNear(WorldPt(60, 30), bounds.Center(), "macro name");
+    }
+
+    // The pocket is one rounded rectangle centred on its path; radius 0 gives square corners.
+    for (const auto& [radius, diameter] :
+         {std::pair<const char*, double>{"0", 0}, {"6", 12}, {"-6", 0}, {"1e308", 0}}) {
+        MCObjectHandle pocket = Place("LW NC Rectangular Pocket", {{"LineLength", "200"}, {"BoxWidth", "80"},
+                                                                   {"CornerRadius", radius}});
+        ASSERT_EQ(1u, Members(pocket).size());
+        MCObjectHandle shape = Members(pocket, ObjectType::kRoundRect).at(0);
+        WorldRect bounds;
+        ASSERT_TRUE(d().Get2DBounds(shape, bounds));
+        EXPECT_EQ(WorldRect(40, 0, -40, 200), bounds);
+        double alongX = -1, alongY = -1;
+        ASSERT_TRUE(d().GetCornerDiameters(shape, alongX, alongY));
+        EXPECT_EQ(diameter, alongX);
+        EXPECT_EQ(diameter, alongY);
+    }
+
+    // The box lies across its path with the thick weight; its size is its first two reals.
+    MCObjectHandle box = Place("LW NC Box", {{"LineLength", "300"}, {"BoxWidth", "50"}});
+    MCObjectHandle outline = Members(box, ObjectType::kRectangle).at(0);
+    EXPECT_EQ(WorldRect(25, 0, -25, 300), Box(outline));
+    EXPECT_EQ(28, d().GetLineWeight(outline));
+    MCObjectHandle format = Host().Records().GetRecordFormat("LW NC Box");
+    EXPECT_EQ(1, Host().Records().FindRecordField(format, "LineLength"));
+    EXPECT_EQ(2, Host().Records().FindRecordField(format, "BoxWidth"));
+}
+
+TEST_F(NCObjectDrawingTest, OlderTypeNamesOfTheShapesAndLineToolsDrawAndFlipAlike)
+{
+    const struct {
+        const char* type;
+        int16_t shape;
+    } kOlder[] = {{"Saw", ObjectType::kRectangle},          {"Rabbet LW (Line)", ObjectType::kRectangle},
+                  {"Mitre LW (Line)", ObjectType::kRectangle}, {"Dado LW (Horizontal)", ObjectType::kExtrude},
+                  {"NC Macro", ObjectType::kOval},          {"Cut Out", ObjectType::kOval}};
+    for (const auto& k : kOlder) {
+        MCObjectHandle object = Place(k.type, {{"LineLength", "100"}, {"Breite", "8"}, {"Tiefe", "12"}, {"BoxWidth", "20"},
+                                               {"Side", "Left"}, {"HorizontalSide", "Left"}});
+        EXPECT_EQ(1u, Members(object, k.shape).size()) << k.type;
+    }
+    // The host's palette sends the changed field's index; the older rabbet flips as the current one does.
+    MCObjectHandle rabbet = Place("Rabbet LW (Line)", {{"Side", "Left"}});
+    PIOBaseHandler h(rabbet);
+    h.SetBool("InvertRichtung", true);
+    ObjectEventData e;
+    e.event = ObjectEvent::kParameterChanged;
+    e.object = rabbet;
+    e.message = h.GetFieldIndex("InvertRichtung");
+    EXPECT_EQ(0, d().SendObjectEvent(e));
+    EXPECT_EQ(TXString("Right"), h.GetText("Side"));
+}
+
+TEST_F(NCObjectDrawingTest, LineToolAndBoxWidgetsInOrder)
+{
+    const struct {
+        const char* type;
+        int32_t (*init)(MCObjectHandle, IWidgetProvider*);
+        std::vector<const char*> parameters;
+    } kKinds[] = {
+        {"LW NC Horizontal Dado", &NCHorizontalDadoObject::InitWidgets,
+         {"LineLength", "Breite", "Tiefe", "HorizontalSide", "AbstandVomRand", "Kante", "Werkzeug", "InvertRichtung"}},
+        {"LW NC Mitre", &NCMitreObject::InitWidgets, {"LineLength", "Breite", "Winkel", "Side", "Werkzeug", "InvertRichtung"}},
+        {"LW NC Rabbet", &NCRabbetObject::InitWidgets,
+         {"LineLength", "Breite", "Tiefe", "Side", "InvertRichtung", "EingesetztStart", "EingesetztEnde"}},
+        {"LW NC Saw", &NCSawObject::InitWidgets,
+         {"LineLength", "Breite", "Tiefe", "Winkel", "Radiuskorrektur", "VorritzTiefe", "Gegenlauf", "Anfahrtstrecke",
+          "Werkzeug", "Drehzahl", "Side", "InvertRichtung"}},
+        {"LW NC Macro Object", &NCMacroObject::InitWidgets,
+         {"LineLength", "BoxWidth", "NameMakro", "Name1", "P1", "Name2", "P2", "Name3", "P3", "Name4", "P4", "Name5", "P5",
+          "ShowText", "TextSize"}},
+        {"LW NC Rectangular Pocket", &NCRectangularPocketObject::InitWidgets,
+         {"LineLength", "BoxWidth", "CornerRadius", "Depth", "Zustellung", "PathOverlap", "Werkzeug"}},
+        {"LW NC Box", &NCBoxObject::InitWidgets, {"LineLength", "BoxWidth", "KlasseBemassung"}},
+    };
+    for (const auto& k : kKinds) {
+        MCObjectHandle object = Place(k.type, {});
+        Widgets w(object);
+        EXPECT_EQ(0, k.init(object, &w));
+        ASSERT_EQ(k.parameters.size(), w.order.size()) << k.type;
+        for (size_t i = 0; i < w.order.size(); ++i) {
+            EXPECT_EQ(int32_t(101 + i), w.order[i]) << k.type;
+            EXPECT_TRUE(w.widgets[w.order[i]].parameter.EqualNoCase(k.parameters[i])) << k.type << " " << k.parameters[i];
+        }
+    }
+    // Each side popup starts with the side an unset one draws; the default stays unset.
+    IHostRecords& records = Host().Records();
+    const struct {
+        const char* type;
+        const char* field;
+        TXStringArray choices;
+    } kPopups[] = {{"LW NC Saw", "Side", {"Middle", "Left", "Right"}},
+                   {"LW NC Rabbet", "Side", {"Middle", "Left", "Right"}},
+                   {"LW NC Horizontal Dado", "Kante", {"Middle", "Top", "Bottom"}},
+                   {"LW NC Horizontal Dado", "HorizontalSide", {"Left", "Right"}}};
+    for (const auto& p : kPopups) {
+        MCObjectHandle format = records.GetRecordFormat(p.type);
+        const int16_t field = records.FindRecordField(format, p.field);
+        EXPECT_EQ(p.choices, records.GetRecordFieldChoices(format, field)) << p.type << p.field;
+        EXPECT_TRUE(records.GetRecordFieldDefault(format, field).IsEmpty()) << p.type << p.field;
+    }
 }
 
 TEST_F(NCObjectDrawingTest, SegmentCacheSavesAndLoadsAndRefusesCountsThePayloadDoesNotHold)

@@ -132,4 +132,38 @@ TEST_F(NCObjectsJobTest, TheDrillingGroupsDrawTheirDrillingsAndDimensions)
     }
 }
 
+TEST_F(NCObjectsJobTest, TheShapesAndLineToolsDrawThemselvesAndTheFlippedRabbetStaysPut)
+{
+    SampleScriptRun run;
+    ASSERT_TRUE(RunSampleScript(userDir(), "Drawings/NCObjects.uiscript", run));
+    const struct {
+        const char* object;
+        std::vector<const char*> lines;
+    } kDrawn[] = {
+        {"Countertop-1", {"oval fill=5 weight=28 box=(17.5,-17.5,-17.5,17.5)", "line style=-4 weight=28 from=(-35,0) to=(-17.5,0)"}},
+        {"CutOut-1", {"polygon fill=0 closed vertices=(0,0) (100,0) (100,50) (0,50)", "oval box=(15,-15,-15,15)"}},
+        // A saw on its path, inverted: the dark red arrowhead points back.
+        {"Saw-1", {"rectangle fill=0 box=(2,0,-2,200)", "closed vertices=(100,10) (100,-10) (90,0)"}},
+        {"Mitre-1", {"rectangle fill=0 box=(0,0,-10,200)"}},
+        // Flipped from "Left": now "Right" and inverted, with its inserted ends exchanged, in the same place.
+        {"Rabbet-1", {"5=\"Right\" 6=\"\" 7=\"True\" 8=\"8\" 9=\"False\" 10=\"True\"", "rectangle fill=0 box=(12,0,0,200)"}},
+        {"HorizontalDado-1", {"rectangle fill=0 box=(0,0,-12,200)", "extrude bottom=-64 top=-60"}},
+        {"Macro-1", {"rectangle fill=0 style=-1 box=(60,0,0,120)", "text=\"Lock\"", "oval fill=0 style=-1"}},
+        {"Pocket-1", {"roundrect matrix=1,0,0,-0,1,0,0,0,1,0,-40,0 box=(80,0,0,200) corners=(20,20)"}},
+        {"Box-1", {"rectangle weight=28 box=(25,0,-25,300)"}},
+    };
+    for (const auto& k : kDrawn) {
+        const std::string lines = ObjectLines(run.dump, k.object);
+        ASSERT_FALSE(lines.empty()) << k.object << run.dump;
+        for (const char* line : k.lines)
+            EXPECT_NE(std::string::npos, lines.find(line)) << k.object << ": " << line << "\n" << lines;
+    }
+    const std::string saw = ObjectLines(run.dump, "Saw-1"), mitre = ObjectLines(run.dump, "Mitre-1");
+    const std::string sawArrow = saw.substr(saw.find("polygon colors="), 26);
+    EXPECT_NE(mitre.substr(mitre.find("polygon colors="), 26), sawArrow) << saw << mitre;
+    // The box's class popup offers the document's classes once it is prepared.
+    EXPECT_NE(std::string::npos, run.transcript.find("103 parameter \"KlasseBemassung\" = \"\" popup: \"None\"\n"))
+        << run.transcript;
+}
+
 }  // namespace

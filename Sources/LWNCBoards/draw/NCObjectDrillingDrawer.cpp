@@ -81,10 +81,11 @@ void NCObjectDrillingDrawer::SetXYDimensions(const WorldPt& controlPoint, bool s
 
 bool NCObjectDrillingDrawer::IsMarker() const { return IsNearlyEqual(fDiameter, 0) && IsNearlyEqual(fDepth, 0); }
 
-bool NCObjectDrillingDrawer::IsCentrePunch() const
+bool NCObjectDrillingDrawer::IsCentrePunch() const { return NCIsCentrePunch(fDiameter, fDepth); }
+
+bool NCIsCentrePunch(double diameter, double depth)
 {
-    return (IsNearlyEqual(fDiameter, 5) && IsNearlyEqual(fDepth, 0)) ||
-           (IsNearlyEqual(fDiameter, 0) && IsNearlyEqual(fDepth, 0.5));
+    return (IsNearlyEqual(diameter, 5) && IsNearlyEqual(depth, 0)) || (IsNearlyEqual(diameter, 0) && IsNearlyEqual(depth, 0.5));
 }
 
 void NCObjectDrillingDrawer::Draw() const

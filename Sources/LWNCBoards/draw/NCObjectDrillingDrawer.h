@@ -79,3 +79,6 @@ private:
     bool fShowY = false;
     double fYOffset = 0;
 };
+
+// A diameter of 5 and depth 0, or of 0 and depth 0.5 (each nearly): the marks of a centre punch.
+bool NCIsCentrePunch(double diameter, double depth);

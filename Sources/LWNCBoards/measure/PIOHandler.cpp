@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "LWNCBoards/draw/NCBoxObjects.h"
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
 #include "LWNCBoards/draw/NCConcealedHingeObject.h"
 #include "LWNCBoards/draw/NCConnectorObject.h"
@@ -13,6 +14,9 @@
 #include "LWNCBoards/draw/NCGridDrillingObject.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
+#include "LWNCBoards/draw/NCCountertopDrillingObject.h"
+#include "LWNCBoards/draw/NCCutOutObject.h"
+#include "LWNCBoards/draw/NCStripObjects.h"
 #include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/PIODrillings.h"
 #include "LWNCBoards/PIOPathTools.h"
@@ -624,7 +628,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"RasterBemassung", R}, {"StartBemassung", R}, {"EndBemassung", R}, {"AbstandYBemassung", B}}},
         {"LW NC Cut Out", kLegacyCutOut,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Point01X", R}, {"Point01Y", R}, {"Point02X", R}, {"Point02Y", R},
-          {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}}},
+          {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}, {"Tiefe", R}}},
         {"", kLegacyRabbet,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"Winkel", R}, {"EingesetztStart", B},
           {"EingesetztEnde", B}}},
@@ -634,7 +638,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"InvertRichtung", B}, {"Kante", T}, {"AbstandVomRand", R}}},
         {"LW NC Horizontal Dado", kLegacyHorizontalDado,
          {{"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"AbstandVomRand", R}, {"LineLength", R},
-          {"HorizontalSide", T}, {"Werkzeug", T}, {"InvertRichtung", B}, {"Kante", T}}},
+          {"HorizontalSide", T}, {"Werkzeug", T}, {"InvertRichtung", B}, {"Kante", T}, {"Hide3D", B}, {"Ignore3D", B}}},
         {"LW NC Board Frame", kLegacyBoardFrame,
          {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"Baugruppe", L},
           {"Teilename", T}, {"ShowBaugruppe", B}}},
@@ -644,8 +648,9 @@ const std::vector<TypeSpec>& TypeSpecs()
          {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"NameMakro", T},
           {"Parameter1", T}, {"Wert1", T}, {"Parameter2", T}, {"Wert2", T}, {"Parameter3", T}, {"Wert3", T},
           {"Parameter4", T}, {"Wert4", T}, {"Parameter5", T}, {"Wert5", T}, {"P1", T}, {"P2", T}, {"P3", T},
-          {"P4", T}, {"P5", T}, {"Name1", T}, {"Name2", T}, {"Name3", T}, {"Name4", T}, {"Name5", T}}},
-        // Types only read here so far: rows with the fields their readers take, without drawing.
+          {"P4", T}, {"P5", T}, {"Name1", T}, {"Name2", T}, {"Name3", T}, {"Name4", T}, {"Name5", T},
+          {"ShowText", B}, {"TextSize", R}}},
+        // Rows with the fields the NC export's readers take; DrawnHandlers names the kinds that draw.
         {"LW NC Countertop Drilling", 0,
          {{"Ignore3D", B}, {"Durchmesser", R}, {"BohrTiefe", R}, {"DrillingSide", T}}},
         {"LW NC Rabbet", kLegacyLineRabbet,
@@ -666,6 +671,8 @@ const std::vector<TypeSpec>& TypeSpecs()
          {{"Ignore3D", B}, {"LineLength", R}, {"BoxWidth", R}, {"CornerRadius", R}, {"Depth", R},
           {"PathOverlap", L}, {"Zustellung", L}, {"Werkzeug", T}}},
         {"", kLegacyMultiDrilling, {{"Ignore3D", B}, {"BoPosition", T}}},
+        // A box with a dimension class: its length and width are its first two reals.
+        {"LW NC Box", 0, {{"LineLength", R}, {"BoxWidth", R}, {"KlasseBemassung", T}}},
         {"LW NC Workpiece Polygon", kLegacyWorkpiece,
          {{"Position", T}, {"Ignore3D", B}, {"Auftrag", T}, {"Staerke", R}, {"MaserrichtungQuer", B},
           {"Formatiert", B}, {"GetrenntFormatiert", B}, {"ZugabeX", R}, {"ZugabeY", R}, {"Jointing", B},
@@ -708,6 +715,11 @@ const std::vector<Popup>& DrawnPopups()
         {"AnschlagPosition", {"1", "2", "3", "4"}},
         {"TDuebelPosition", kDirections}, {"TypBemassung", kDimensionKinds},
         {"BolzenPosition", kDirections}, {"DoppelAusenBemasung", kDirections}, {"VerbinderArt", {"Single", "Double"}},
+        // The strips, the horizontal dado and the countertop drilling: first what an unset value draws.
+        {"Side", {"Middle", "Left", "Right"}, {"LW NC Mitre", "LW NC Rabbet", "LW NC Saw"}},
+        {"HorizontalSide", {"Left", "Right"}, {"LW NC Horizontal Dado"}},
+        {"Kante", {"Middle", "Top", "Bottom"}, {"LW NC Horizontal Dado"}},
+        {"DrillingSide", {"FromBelow", "FromAbove"}, {"LW NC Countertop Drilling"}},
         // Centred first: an empty side reads as centred, as the drawers take it.
         {"Side", {"Middle", "Left", "Right"}, {"LW NC Chamfer", "LW NC Dado"}},
         {"Kante", {"Middle", "Left", "Right"}, {"LW NC Dado"}},
@@ -827,6 +839,39 @@ const NCObjectHandlers* DrawnHandlers(const TXString& type)
         return &kChamfer;
     if (type.EqualExact("LW NC Dado"))
         return &kDado;
+    static const NCObjectHandlers kCountertopDrilling{&NCCountertopDrillingObject::Reset,
+                                                      &NCCountertopDrillingObject::InitWidgets};
+    static const NCObjectHandlers kCutOut{&NCCutOutObject::Reset, &NCCutOutObject::InitWidgets,
+                                          &NCCutOutObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Countertop Drilling"))
+        return &kCountertopDrilling;
+    if (type.EqualExact("LW NC Cut Out"))
+        return &kCutOut;
+    static const NCObjectHandlers kHorizontalDado{&NCHorizontalDadoObject::Reset, &NCHorizontalDadoObject::InitWidgets,
+                                                  nullptr, &NCHorizontalDadoObject::OnParameterChanged};
+    static const NCObjectHandlers kMitre{&NCMitreObject::Reset, &NCMitreObject::InitWidgets, nullptr,
+                                         &NCMitreObject::OnParameterChanged};
+    static const NCObjectHandlers kRabbet{&NCRabbetObject::Reset, &NCRabbetObject::InitWidgets, nullptr,
+                                          &NCRabbetObject::OnParameterChanged};
+    static const NCObjectHandlers kSaw{&NCSawObject::Reset, &NCSawObject::InitWidgets, nullptr,
+                                       &NCSawObject::OnParameterChanged};
+    static const NCObjectHandlers kMacro{&NCMacroObject::Reset, &NCMacroObject::InitWidgets};
+    static const NCObjectHandlers kPocket{&NCRectangularPocketObject::Reset, &NCRectangularPocketObject::InitWidgets};
+    static const NCObjectHandlers kBox{&NCBoxObject::Reset, &NCBoxObject::InitWidgets, &NCBoxObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Horizontal Dado"))
+        return &kHorizontalDado;
+    if (type.EqualExact("LW NC Mitre"))
+        return &kMitre;
+    if (type.EqualExact("LW NC Rabbet"))
+        return &kRabbet;
+    if (type.EqualExact("LW NC Saw"))
+        return &kSaw;
+    if (type.EqualExact("LW NC Macro Object"))
+        return &kMacro;
+    if (type.EqualExact("LW NC Rectangular Pocket"))
+        return &kPocket;
+    if (type.EqualExact("LW NC Box"))
+        return &kBox;
     return nullptr;
 }
 
