@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "PluginLoader.h"
+#include "host/HostPluginResources.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "host/document/WorksheetExport.h"
@@ -547,6 +548,13 @@ int HostJob::Run()
         return 2;
     }
     out << "lwhost: loaded " << o.pluginPath << "\n";
+    {
+        // The plug-in's definition resources lie beside it, when it has any.
+        std::error_code missing;
+        const fs::path resourceFile = fs::path(o.pluginPath).replace_extension(".rsrc");
+        if (fs::exists(resourceFile, missing) && !host.pluginResources().LoadFile(resourceFile.string()))
+            err << "lwhost: damaged resource file " << resourceFile.string() << "\n";
+    }
     out << "program folder: " << host.environment().programFolder << "\n";
     out << "user folder:    " << host.environment().userFolder << "\n";
     if (!o.sharedDocuments.empty())

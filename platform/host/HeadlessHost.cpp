@@ -8,6 +8,7 @@
 
 #include "host/filing/HostFiling.h"
 #include "host/HostProcesses.h"
+#include "host/HostPluginResources.h"
 #include "host/document/HostDrawing.h"
 #include "host/xml/HostXMLFile.h"
 #include "sdk/IExtendedProps.h"
@@ -91,7 +92,8 @@ TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
     return root;
 }
 
-HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>())
+HeadlessHost::HeadlessHost()
+    : fDrawing(std::make_unique<hostdoc::HostDrawing>()), fPluginResources(std::make_shared<HostPluginResources>())
 {
     fDrawing->SetEventHost(this);
     fEnvironment.processControl = std::make_shared<HostProcesses>();
@@ -173,6 +175,7 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
     fChoosers.SetHost(this);
     fInterfaces.Register(IID_FileChooser, [this] { return fChoosers.NewFileChooser(); });
     fInterfaces.Register(IID_FolderChooser, [this] { return fChoosers.NewFolderChooser(); });
+    fInterfaces.Register(IPluginResources::kIID, [this] { return std::shared_ptr<IVWUnknown>(fPluginResources); });
 }
 
 HeadlessHost::~HeadlessHost()

@@ -19,6 +19,7 @@
 #include "sdk/IHostMemory.h"
 #include "sdk/InterfaceRegistry.h"
 
+class HostPluginResources;
 namespace hostdoc {
 class HostDrawing;
 }
@@ -152,6 +153,8 @@ public:
     HostUnits& units() { return fUnits; }
     HostChoosers& choosers() { return fChoosers; }
     HostScriptLibraries& scriptLibraries() { return fScriptLibraries; }
+    // The plug-in's definition resources (IPluginResources).
+    HostPluginResources& pluginResources() { return *fPluginResources; }
 
 private:
     HostEnvironment fEnvironment;
@@ -163,6 +166,7 @@ private:
     HostChoosers fChoosers;
     HostScriptLibraries fScriptLibraries;
     std::unique_ptr<hostdoc::HostDrawing> fDrawing;
+    std::shared_ptr<HostPluginResources> fPluginResources;
     IHostModalUI* fModalUI = nullptr;
     IHostLayoutDialogs* fLayoutDialogs = nullptr;
     IHostTools* fTools = nullptr;
