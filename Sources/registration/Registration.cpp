@@ -56,6 +56,7 @@
 #include "registration/SymbolResourceObjectEvents.h"
 #include "registration/UnitPluginLibraryRoutines.h"
 #include "tools/HandleConversionTools.h"
+#include "tools/MaintenanceCommands.h"
 #include "worktop/WorktopCreation.h"
 
 namespace {
@@ -340,7 +341,8 @@ const RegistrationTable& LibraryTable()
          {"EditFinishes", &ProductionCommand<RunEditFinishesCommand>, {}},
          {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
          {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}},
-         {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}}},
+         {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
+         {"DumpObjectTree", &DumpObjectTreeCommand, {}, "com.lindwerk.help.AA767DED-1053-485A-BCAF-737A12C39D30"}},
         {UnitPluginLibraryRow()},
     };
     return table;

@@ -606,6 +606,8 @@ int HostJob::Run()
     }
     for (const std::string& line : host.environment().shellLaunches)
         out << "shell launch (recorded, not started): " << line << "\n";
+    for (const std::string& path : host.environment().shellRequests)
+        out << "open with the system's program (recorded, not started): " << path << "\n";
     // Each text the library put on the clipboard, with its block's size (the NUL counted).
     for (const std::string& block : host.environment().clipboardPuts)
         out << "clipboard: " << block.size() << "-byte block \"" << block.substr(0, block.find('\0')) << "\"\n";
