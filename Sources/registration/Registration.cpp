@@ -342,6 +342,7 @@ const RegistrationTable& LibraryTable()
          {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
          {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}},
          {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
+         {"ConvertLibraries", &ConvertLibrariesCommand, {}},
          {"DumpObjectTree", &DumpObjectTreeCommand, {}, "com.lindwerk.help.AA767DED-1053-485A-BCAF-737A12C39D30"}},
         {UnitPluginLibraryRow()},
     };

@@ -606,6 +606,12 @@ int HostJob::Run()
     }
     for (const std::string& line : host.environment().shellLaunches)
         out << "shell launch (recorded, not started): " << line << "\n";
+    // What the library wrote to its standard output, line by line.
+    {
+        std::istringstream lines(host.application().standardOutput);
+        for (std::string line; std::getline(lines, line);)
+            out << "standard output: " << line << "\n";
+    }
     for (const std::string& path : host.environment().shellRequests)
         out << "open with the system's program (recorded, not started): " << path << "\n";
     // Each text the library put on the clipboard, with its block's size (the NUL counted).

@@ -63,6 +63,7 @@ const char* HostApplicationFolders::KindFolderName(int kind)
 {
     switch (kind) {
     case 0: return "";
+    case 1: return "Libraries";  // the accessory libraries' folders
     case 2: return "Plug-ins";
     case 4: return "Workspaces";
     case 7: return "Templates";
@@ -100,6 +101,25 @@ HeadlessHost::HeadlessHost()
     fApplication.preferences[HostPreference::kPartLayoutSwitch] = 1;
     fApplication.decompose = [this] { return fDrawing->DecomposeSelection(); };
     fApplication.convertToGroups = [this] { return fDrawing->ConvertSelectedSymbolsToGroups(); };
+    fApplication.openDocument = [this](const TXString& path) {
+        std::string error;
+        if (!fDrawing->OpenDocument(NativePath::ToNative(path), error))
+            return false;
+        fDocumentPaths.push_back(fApplication.activeDocumentPath);
+        fApplication.activeDocumentPath = path;
+        return true;
+    };
+    fApplication.saveDocument = [this](const TXString& path) {
+        std::string error;
+        return SaveDrawing(*fDrawing, NativePath::ToNative(path), error);
+    };
+    fApplication.closeDocument = [this] {
+        if (!fDrawing->CloseActiveDocument())
+            return false;
+        fApplication.activeDocumentPath = fDocumentPaths.back();
+        fDocumentPaths.pop_back();
+        return true;
+    };
     // Library resource files live below the program's and the user's library folders (kind 13).
     fDrawing->SetLibraryFolders([this] {
         std::vector<std::string> roots;
@@ -254,6 +274,8 @@ int32_t HostApplication::SendHostRequest(int32_t request, void* buffer, size_t b
 int32_t HostApplication::RunHostCommand(const TXString& name, int32_t /*subItem*/)
 {
     commandsRun.push_back(name);
+    if (name == kCloseDocumentCommand)
+        return CloseActiveDocument() ? MenuCommandResult::kNoError : MenuCommandResult::kItemDisabled;
     if (name == kConvertToGroupCommand)
         return convertToGroups ? convertToGroups() : MenuCommandResult::kNoError;
     if (name != "Decompose")

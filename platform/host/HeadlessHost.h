@@ -88,6 +88,16 @@ public:
     // Host commands run by name: "Decompose" turns the selected polylines and polygons into lines and
     // arcs, left selected. A result code other than 0 makes it fail without touching the drawing.
     int32_t RunHostCommand(const TXString& name, int32_t subItem) override;
+    // Documents by path (the drawing's document stack); "Close" closes the active one.
+    bool OpenDocument(const TXString& path) override { return openDocument && openDocument(path); }
+    bool SaveActiveDocument(const TXString& path) override { return saveDocument && saveDocument(path); }
+    bool CloseActiveDocument() override { return closeDocument && closeDocument(); }
+    std::function<bool(const TXString&)> openDocument;
+    std::function<bool(const TXString&)> saveDocument;
+    std::function<bool()> closeDocument;
+    // Lines of the library's standard output, in order (lwhost reports them).
+    void WriteStandardOutput(const TXString& text) override { standardOutput += text.bytes(); }
+    std::string standardOutput;
     std::function<int32_t()> decompose;
     std::function<int32_t()> convertToGroups;
     int32_t decomposeResult = MenuCommandResult::kNoError;
@@ -167,6 +177,8 @@ private:
     HostScriptLibraries fScriptLibraries;
     std::unique_ptr<hostdoc::HostDrawing> fDrawing;
     std::shared_ptr<HostPluginResources> fPluginResources;
+    // The paths of the documents beneath the active one.
+    std::vector<TXString> fDocumentPaths;
     IHostModalUI* fModalUI = nullptr;
     IHostLayoutDialogs* fLayoutDialogs = nullptr;
     IHostTools* fTools = nullptr;
