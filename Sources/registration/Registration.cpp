@@ -281,6 +281,14 @@ int32_t ProductionCommand()
     return 1;
 }
 
+// A maintenance command answers 0 whatever it found (its report says that); the host counts it as run.
+template <int32_t (*Command)()>
+int32_t MaintenanceCommand()
+{
+    Command();
+    return 1;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -342,8 +350,9 @@ const RegistrationTable& LibraryTable()
          {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
          {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}},
          {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
-         {"ConvertLibraries", &ConvertLibrariesCommand, {}},
-         {"DumpObjectTree", &DumpObjectTreeCommand, {}, "com.lindwerk.help.AA767DED-1053-485A-BCAF-737A12C39D30"}},
+         {"ConvertLibraries", &MaintenanceCommand<ConvertLibrariesCommand>, {}},
+         {"WorktopTests", &MaintenanceCommand<WorktopTestsCommand>, {}, "com.lindwerk.help.5B0E2C47-9D1A-4F63-8E25-C7A4D90B3F18"},
+         {"DumpObjectTree", &MaintenanceCommand<DumpObjectTreeCommand>, {}, "com.lindwerk.help.AA767DED-1053-485A-BCAF-737A12C39D30"}},
         {UnitPluginLibraryRow()},
     };
     return table;

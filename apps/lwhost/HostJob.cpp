@@ -606,6 +606,8 @@ int HostJob::Run()
     }
     for (const std::string& line : host.environment().shellLaunches)
         out << "shell launch (recorded, not started): " << line << "\n";
+    for (const auto& [text, kind] : host.application().progressTexts)
+        out << "progress text " << kind << ": " << charsets::Cp1252ToUtf8(text.bytes()) << "\n";
     // What the library wrote to its standard output, line by line.
     {
         std::istringstream lines(host.application().standardOutput);

@@ -12,6 +12,7 @@
 #include "host/document/HostDrawing.h"
 #include "host/xml/HostXMLFile.h"
 #include "sdk/IExtendedProps.h"
+#include "sdk/IProgressTexts.h"
 #include "sdk/IShapeSizes.h"
 #include "sdk/NativePath.h"
 #include "sdk/RenderingSupport.h"
@@ -101,6 +102,7 @@ HeadlessHost::HeadlessHost()
     fApplication.preferences[HostPreference::kPartLayoutSwitch] = 1;
     fApplication.decompose = [this] { return fDrawing->DecomposeSelection(); };
     fApplication.convertToGroups = [this] { return fDrawing->ConvertSelectedSymbolsToGroups(); };
+    fApplication.combineSurfaces = [this](bool clip) { return fDrawing->CombineSelectedSurfaces(clip); };
     fApplication.openDocument = [this](const TXString& path) {
         std::string error;
         if (!fDrawing->OpenDocument(NativePath::ToNative(path), error))
@@ -195,6 +197,14 @@ HeadlessHost::HeadlessHost()
     fChoosers.SetHost(this);
     fInterfaces.Register(IID_FileChooser, [this] { return fChoosers.NewFileChooser(); });
     fInterfaces.Register(IID_FolderChooser, [this] { return fChoosers.NewFolderChooser(); });
+    fInterfaces.Register(IProgressTexts::kIID, [this] {
+        struct Texts : IProgressTexts {
+            explicit Texts(HostApplication& application) : application(application) {}
+            void SetProgressText(const TXString& text, int16_t kind) override { application.progressTexts.emplace_back(text, kind); }
+            HostApplication& application;
+        };
+        return std::make_shared<Texts>(fApplication);
+    });
     fInterfaces.Register(IPluginResources::kIID, [this] { return std::shared_ptr<IVWUnknown>(fPluginResources); });
 }
 
@@ -274,6 +284,8 @@ int32_t HostApplication::SendHostRequest(int32_t request, void* buffer, size_t b
 int32_t HostApplication::RunHostCommand(const TXString& name, int32_t /*subItem*/)
 {
     commandsRun.push_back(name);
+    if (name == kAddSurfaceCommand || name == kClipSurfaceCommand)
+        return combineSurfaces ? combineSurfaces(name == kClipSurfaceCommand) : MenuCommandResult::kMenuNotFound;
     if (name == kCloseDocumentCommand)
         return CloseActiveDocument() ? MenuCommandResult::kNoError : MenuCommandResult::kItemDisabled;
     if (name == kConvertToGroupCommand)

@@ -95,11 +95,14 @@ public:
     std::function<bool(const TXString&)> openDocument;
     std::function<bool(const TXString&)> saveDocument;
     std::function<bool()> closeDocument;
+    // The progress texts the library handed over (text and kind), in order (lwhost reports them).
+    std::vector<std::pair<TXString, int16_t>> progressTexts;
     // Lines of the library's standard output, in order (lwhost reports them).
     void WriteStandardOutput(const TXString& text) override { standardOutput += text.bytes(); }
     std::string standardOutput;
     std::function<int32_t()> decompose;
     std::function<int32_t()> convertToGroups;
+    std::function<int32_t(bool clip)> combineSurfaces;
     int32_t decomposeResult = MenuCommandResult::kNoError;
     std::vector<TXString> commandsRun;
 };

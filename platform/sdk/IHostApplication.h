@@ -49,6 +49,10 @@ public:
     virtual void WriteStandardOutput(const TXString& text) { std::fputs(text.c_str(), stdout); }
 };
 
+// The host's menu commands that join the selected surfaces into the first one, and that cut the last
+// selected one out of the others.
+constexpr const char* kAddSurfaceCommand = "Add Surface";
+constexpr const char* kClipSurfaceCommand = "Clip Surface";
 // The host's menu command that closes the active document.
 constexpr const char* kCloseDocumentCommand = "Close";
 // The host's menu command that turns the selected symbol instances into groups (sub-item 1).

@@ -210,6 +210,10 @@ public:
     // The host's "Decompose" command on the selection: each polyline or polygon becomes lines (corner
     // vertices), arcs (arc vertices) and short lines (curve vertices) in its place, left selected.
     int32_t DecomposeSelection();
+    // The host's "Add Surface" (clip false) and "Clip Surface" on the selection (Surfaces.cpp).
+    int32_t CombineSelectedSurfaces(bool clip);
+    // The object (a path plug-in object through its path) takes the vertices of a plan outline.
+    void TakeOutline(MCObjectHandle object, MCObjectHandle outline);
     // The user enters a group to edit it (null leaves it): new objects go into it while it lasts. False,
     // and nothing changes, for an object that is no group.
     bool EditGroup(MCObjectHandle group);
