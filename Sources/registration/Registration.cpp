@@ -352,6 +352,7 @@ const RegistrationTable& LibraryTable()
          {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
          {"ConvertLibraries", &MaintenanceCommand<ConvertLibrariesCommand>, {}},
          {"WorktopTests", &MaintenanceCommand<WorktopTestsCommand>, {}, "com.lindwerk.help.5B0E2C47-9D1A-4F63-8E25-C7A4D90B3F18"},
+         {"ResourceConverter", &MaintenanceCommand<ResourceConverterCommand>, {}},
          {"DumpObjectTree", &MaintenanceCommand<DumpObjectTreeCommand>, {}, "com.lindwerk.help.AA767DED-1053-485A-BCAF-737A12C39D30"}},
         {UnitPluginLibraryRow()},
     };

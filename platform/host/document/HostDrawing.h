@@ -498,6 +498,9 @@ public:
     void Traverse(int16_t, const std::function<bool(MCObjectHandle)>&) override;
     std::vector<MCObjectHandle> SelectedObjects() override;
     void DeselectAll() override;
+    void SelectAll() override;
+    // The solid fills the object's 3-D bounds.
+    MCObjectHandle ConvertNurbsToSolid(MCObjectHandle) override;
 
     // IHostUndo
     void BeginUndoEvent(const TXString&) override;

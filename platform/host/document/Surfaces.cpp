@@ -1,5 +1,6 @@
-// The host's surface commands on the selection: "Add Surface" joins the plan outlines of the selected
-// objects into the first one, "Clip Surface" cuts the last selected object's outline out of the others.
+// The host's selection and surface commands: "Select All"; "Add Surface" joins the plan outlines of
+// the selected objects into the first one, "Clip Surface" cuts the last selected object's outline out
+// of the others.
 // A path plug-in object takes part through its path and keeps its place; the result's largest outline
 // becomes its path and it regenerates.
 
@@ -101,6 +102,22 @@ void HostDrawing::TakeOutline(MCObjectHandle object, MCObjectHandle outline)
     }
     if (plugin)
         ResetObject(object);
+}
+
+void HostDrawing::SelectAll()
+{
+    DeselectAll();
+    for (MCObjectHandle h = FirstMember(ActiveLayer()); h; h = NextObject(h))
+        SetSelected(h, true);
+}
+
+MCObjectHandle HostDrawing::ConvertNurbsToSolid(MCObjectHandle h)
+{
+    const int16_t type = GetObjectType(h);
+    WorldCube bounds;
+    if ((type != ObjectType::kCurve3D && type != ObjectType::kSurface3D) || !Get3DBounds(h, bounds))
+        return nullptr;
+    return CreateSolidBox(bounds);
 }
 
 }  // namespace hostdoc
