@@ -609,3 +609,85 @@ void CheckHandleDimensions(const SupplierScriptSettings& settings)
             DebugTrace("%s", name.c_str());
     });
 }
+
+namespace {
+
+// A box 500 high over the plan rectangle, moved down by 250, as the cutter of one half.
+MCObjectHandle HalfCutter(const WorldRect& plan)
+{
+    MCObjectHandle profile = Doc().CreateRectangle(plan);
+    MCObjectHandle box = Doc().CreateExtrude(0, 500);
+    Doc().AddToContainer(profile, box);
+    Doc().Move3D(box, 0, 0, -250);
+    return box;
+}
+
+MCObjectHandle WrapInGroup(MCObjectHandle object, MCObjectHandle container)
+{
+    MCObjectHandle group = Doc().CreateGroup();
+    Doc().AddToContainer(object, group);
+    Doc().InsertBefore(group, container, Doc().FirstMember(container));
+    return group;
+}
+
+}  // namespace
+
+void SplitSymbolsInHalves()
+{
+    ForEachDefinition([](MCObjectHandle definition) {
+        const TXString name = NameOf(definition);
+        MCObjectHandle first = Doc().FirstMember(definition);
+        if (name.FindExact("(1)") != TXString::npos || name.FindExact("(2)") != TXString::npos) {
+            MCObjectHandle part = Doc().GetObjectType(first) == ObjectType::kGroup ? Doc().FirstMember(first) : first;
+            if (IsSolid(part) && Doc().GetObjectType(first) != ObjectType::kGroup)
+                WrapInGroup(part, definition);
+            return;
+        }
+        MCObjectHandle folder = Doc().ParentObject(definition);
+        if (Doc().GetObjectType(folder) != ObjectType::kSymbolFolder)
+            folder = nullptr;
+        // From (-200, 200) to (200, 2.8), and from (-200, 2.8) to (200, -200).
+        const WorldRect halves[] = {WorldRect(200, -200, 2.8, 200), WorldRect(2.8, -200, -200, 200)};
+        for (int half = 0; half < 2; ++half) {
+            TXString halfName = name;
+            halfName << "(" << (half + 1) << ")";
+            MCObjectHandle copy = Doc().DuplicateObject(first);
+            MCObjectHandle created = Host().Resources().CreateSymbolDefinition(halfName, folder);
+            if (!copy || !created) {
+                if (copy)
+                    Doc().DeleteObject(copy, false);
+                continue;
+            }
+            MCObjectHandle result = nullptr;
+            MCObjectHandle cutter = HalfCutter(halves[half]);
+            if (Doc().SolidOperation(copy, cutter, SolidOperation::kIntersect, result) != 0 || !result) {
+                Doc().DeleteObject(cutter, false);
+                result = copy;
+            }
+            Doc().AddToContainer(result, created);
+        }
+        Doc().DeleteObject(definition, true);
+    });
+}
+
+void CenterSymbolSolids()
+{
+    ForEachDefinition([](MCObjectHandle definition) {
+        MCObjectHandle first = Doc().FirstMember(definition);
+        const bool grouped = Doc().GetObjectType(first) == ObjectType::kGroup;
+        MCObjectHandle solid = grouped ? Doc().FirstMember(first) : nullptr;
+        if (!grouped)
+            for (MCObjectHandle h : Members(definition))
+                if (IsSolid(h)) {
+                    solid = h;
+                    break;
+                }
+        WorldCube cube;
+        if (!solid || !Doc().Get3DBounds(solid, cube))
+            return;
+        Doc().Move3D(solid, 0, 0, (cube.maxZ - cube.minZ) / 2 - cube.maxZ);
+        if (!grouped)
+            WrapInGroup(solid, definition);
+        Doc().ResetObject(definition);
+    });
+}

@@ -60,6 +60,8 @@ void AssignCuttingListInfo();
 void DeleteCuttingListInfo();
 
 // Scripts no command runs.
+void SplitSymbolsInHalves();
+void CenterSymbolSolids();
 void TextureFirstSymbolsNickel();
 void PlaceSymbolColumn();
 void DynaTestImport();

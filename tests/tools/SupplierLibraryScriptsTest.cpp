@@ -190,3 +190,31 @@ TEST_F(ResourceConverterTest, TickedScriptsRunInItemOrderAndCancelRunsNone)
 }
 
 }  // namespace
+
+namespace {
+
+class SupplierSolidScriptsTest : public SupplierLibraryScriptsTest {};
+
+TEST_F(SupplierSolidScriptsTest, HalvesAndCentredSolids)
+{
+    MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("Knob");
+    MCObjectHandle box = Host().Document().CreateSolidBox(WorldCube{100, 100, 60, -100, -100, 20});
+    Host().Document().AddToContainer(box, definition);
+    SplitSymbolsInHalves();
+    EXPECT_EQ(doc().GetNamedObject("Knob"), nullptr) << "the source goes";
+    for (const char* name : {"Knob(1)", "Knob(2)"}) {
+        MCObjectHandle half = doc().GetNamedObject(name);
+        ASSERT_NE(half, nullptr) << name;
+        WorldCube bounds;
+        ASSERT_TRUE(doc().Get3DBounds(doc().FirstMember(half), bounds)) << name;
+        EXPECT_NEAR(bounds.maxY - bounds.minY, std::string(name) == "Knob(1)" ? 97.2 : 102.8, 1e-6) << name;
+    }
+    CenterSymbolSolids();
+    MCObjectHandle first = doc().FirstMember(doc().GetNamedObject("Knob(1)"));
+    ASSERT_EQ(doc().GetObjectType(first), ObjectType::kGroup) << "a direct solid is wrapped into a group";
+    WorldCube bounds;
+    ASSERT_TRUE(doc().Get3DBounds(doc().FirstMember(first), bounds));
+    EXPECT_NEAR(bounds.minZ + bounds.maxZ, 0, 1e-6);
+}
+
+}  // namespace
