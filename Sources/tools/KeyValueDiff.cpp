@@ -5,6 +5,7 @@
 #include "core/FileDialogs.h"
 #include "core/FileOperations.h"
 #include "core/LWFileWriter.h"
+#include "core/LWTXString.h"
 
 void KeyValueList::ReadFromFile(const TXString& path)
 {
@@ -16,17 +17,11 @@ void KeyValueList::ReadFromFile(const TXString& path)
 
 void KeyValueList::ReadFromText(std::string_view text)
 {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
-            ++start;
+    const TXStringArray lines = SplitLines(TXString(text), false);
+    for (size_t i = 0; i < lines.GetSize(); ++i) {
+        const std::string_view line = lines[i].view();
         // Only a "#" in the very first column makes a comment: an indented one is a key.
-        if (line.empty() || line.front() == '#')
+        if (line.front() == '#')
             continue;
         const size_t colon = line.find(':');
         if (colon == std::string_view::npos)

@@ -6,6 +6,7 @@
 #include "core/DebugTrace.h"
 #include "core/FileOperations.h"
 #include "core/LWFileReader.h"
+#include "core/LWTXString.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "hostobjects/CADObject.h"
@@ -139,16 +140,9 @@ void ReadNonEmptyLines(const TXString& path, TXStringArray& lines)
     BasicParser parser;
     if (!FileExists(path) || parser.ReadFile(path) != 0 || !parser.IsLoaded())
         return;
-    const std::string& text = parser.GetText();
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start)
-            lines.Append(TXString(text.substr(start, end - start)));
-        start = end + 1;
-    }
+    const TXStringArray found = SplitLines(TXString(parser.GetText()), false);
+    for (size_t i = 0; i < found.GetSize(); ++i)
+        lines.Append(found[i]);
 }
 
 std::map<TXString, TXString, TXString::LessNoCase> ReadHandleTable(const TXString& path)

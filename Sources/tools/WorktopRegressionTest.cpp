@@ -7,6 +7,7 @@
 #include "core/DocumentCaches.h"
 #include "core/FileOperations.h"
 #include "core/LWFileWriter.h"
+#include "core/LWTXString.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "fronts/SegmentVertices.h"
@@ -27,20 +28,12 @@ namespace {
 
 IHostDocument& Doc() { return Host().Document(); }
 
-std::vector<std::string> SplitLines(std::string_view text)
+std::vector<std::string> TextLines(std::string_view text)
 {
+    const TXStringArray pieces = SplitLines(TXString(text), true);
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string line(text.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
+    for (size_t i = 0; i < pieces.GetSize(); ++i)
+        lines.push_back(pieces[i].bytes());
     return lines;
 }
 
@@ -101,8 +94,8 @@ TXString ComparisonResult::ReportText() const
 
 bool CompareTexts(std::string_view dump, std::string_view sample, ComparisonResult& result)
 {
-    const std::vector<std::string> dumpLines = SplitLines(dump);
-    const std::vector<std::string> sampleLines = SplitLines(sample);
+    const std::vector<std::string> dumpLines = TextLines(dump);
+    const std::vector<std::string> sampleLines = TextLines(sample);
     std::vector<std::string> unused = sampleLines;
     for (size_t i = 0; i < dumpLines.size(); ++i) {
         bool found = false;
