@@ -71,6 +71,12 @@ protected:
         std::filesystem::create_directories(CaseFolder() / "Muster");
         for (const auto& sample : std::filesystem::directory_iterator(SampleFile("WorktopTest/Samples")))
             std::filesystem::copy_file(sample.path(), CaseFolder() / "Muster" / sample.path().filename());
+        // The user folder gets its resources first, as a maintainer's has them.
+        HostOptions check = SampleJob(userDir() / "user");
+        check.commands = {"CheckProgramFolders"};
+        check.uiDefault = "ok";
+        std::ostringstream out, err;
+        ASSERT_EQ(RunHostJob(check, out, err), 0) << err.str() << out.str();
     }
     std::string Run(bool shift = false)
     {
@@ -89,6 +95,7 @@ TEST_F(WorktopTestsJobTest, TheSamplesMatchAndAChangedOneIsReported)
 {
     const std::string text = Run();
     EXPECT_NE(text.find("[inform] Tests ("), std::string::npos) << text;
+    EXPECT_EQ(text.find("[critical]"), std::string::npos) << text;
     EXPECT_NE(text.find(" erfolgreich"), std::string::npos);
     EXPECT_NE(text.find("progress text 1: Part Layout Edit Clip 1 4/4 (Time: "), std::string::npos) << text;
     EXPECT_EQ(Report(), "Dateiname\tFehlertext\r\n\r\n");
