@@ -147,9 +147,16 @@ void ReadNonEmptyLines(const TXString& path, TXStringArray& lines)
 
 std::map<TXString, TXString, TXString::LessNoCase> ReadHandleTable(const TXString& path)
 {
+    BasicParser parser;
+    if (!FileExists(path) || parser.ReadFile(path) != 0 || !parser.IsLoaded())
+        return {};
+    return ParseHandleTable(parser.GetText());
+}
+
+std::map<TXString, TXString, TXString::LessNoCase> ParseHandleTable(std::string_view text)
+{
     std::map<TXString, TXString, TXString::LessNoCase> table;
-    TXStringArray lines;
-    ReadNonEmptyLines(path, lines);
+    const TXStringArray lines = SplitLines(TXString(text), false);
     for (size_t i = 1; i < lines.GetSize(); ++i) {
         std::vector<std::string> columns;
         const std::string& line = lines[i].bytes();

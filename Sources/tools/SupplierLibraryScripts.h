@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "sdk/MCObjectHandle.h"
@@ -36,6 +37,9 @@ void FinishScript(SymbolList& list);
 void ReadNonEmptyLines(const TXString& path, TXStringArray& lines);
 // Of a tab-separated list with a header: the third column's name to the fourth column's value.
 std::map<TXString, TXString, TXString::LessNoCase> ReadHandleTable(const TXString& path);
+// The same of a text: the first line is the header; a line of fewer than four columns or without a name
+// is left out, and the first line of a name wins.
+std::map<TXString, TXString, TXString::LessNoCase> ParseHandleTable(std::string_view text);
 
 // The scripts of the resource converter, by its items 10 to 29.
 void ListNonSolidSymbols();
