@@ -218,3 +218,40 @@ TEST_F(SupplierSolidScriptsTest, HalvesAndCentredSolids)
 }
 
 }  // namespace
+
+namespace {
+
+// The settings file in the data folder's "Configurations\Maintenance\"; without it the defaults hold.
+class SupplierScriptSettingsTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        HostFixture::TearDown();
+    }
+};
+
+TEST_F(SupplierScriptSettingsTest, TheCollectionWordAndLabelComeFromTheSettings)
+{
+    SupplierScriptSettings defaults = SupplierScriptSettings::Load();
+    EXPECT_EQ(defaults.collectionWord, "Collection");
+    EXPECT_EQ(defaults.deleteCollectionLabel, "Delete Collection symbols");
+    EXPECT_EQ(defaults.folder, GetDataFolder() + "Configurations\\Maintenance\\");
+    const std::string sample =
+        ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Configurations/Maintenance/Maintenance.txt");
+    WriteFileBytes(NativePath::ToNative(defaults.File("Maintenance.txt")),
+                   sample + "CollectionWord:Serie\r\nNurbsSkip2:358X\r\n");
+    const SupplierScriptSettings read = SupplierScriptSettings::Load();
+    EXPECT_EQ(read.collectionWord, "Collection") << "the first line of a key wins";
+    EXPECT_EQ(read.deleteCollectionLabel, "Delete Collection symbols");
+    ASSERT_EQ(read.collectionSkipNames.GetSize(), 1u);
+    EXPECT_EQ(read.collectionSkipNames[0], "358X");
+}
+
+}  // namespace
