@@ -62,6 +62,7 @@
 #include "tools/HandleConversionTools.h"
 #include "tools/PythonExport.h"
 #include "tools/WorkspaceCreatorDialog.h"
+#include "tools/MaintenanceCommands.h"
 #include "worktop/WorktopCreation.h"
 
 namespace {
@@ -300,6 +301,14 @@ int32_t CompanionProgramCommand()
     return RunCompanionBrowser() == kCompanionNoError ? 1 : 0;
 }
 
+// A maintenance command answers 0 whatever it found (its report says that); the host counts it as run.
+template <int32_t (*Command)()>
+int32_t MaintenanceCommand()
+{
+    Command();
+    return 1;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -368,7 +377,11 @@ const RegistrationTable& LibraryTable()
          {"SupportPage", &SupportPageCommand, {}},
          {"RemoteSupport", &ProductionCommand<StartRemoteSupport>, {}},
          {"WorkspaceCreator", &RunWorkspaceCreatorCommand, {}},
-         {"PythonExport", &RunPythonExportCommand, {}}},
+         {"PythonExport", &RunPythonExportCommand, {}},
+         {"ConvertLibraries", &MaintenanceCommand<ConvertLibrariesCommand>, {}},
+         {"WorktopTests", &MaintenanceCommand<WorktopTestsCommand>, {}, "com.lindwerk.help.5B0E2C47-9D1A-4F63-8E25-C7A4D90B3F18"},
+         {"ResourceConverter", &MaintenanceCommand<ResourceConverterCommand>, {}},
+         {"DumpObjectTree", &MaintenanceCommand<DumpObjectTreeCommand>, {}, "com.lindwerk.help.AA767DED-1053-485A-BCAF-737A12C39D30"}},
         {UnitPluginLibraryRow()},
     };
     return table;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "PluginLoader.h"
+#include "host/HostPluginResources.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "host/document/WorksheetExport.h"
@@ -584,6 +585,13 @@ int HostJob::Run()
         return 2;
     }
     out << "lwhost: loaded " << o.pluginPath << "\n";
+    {
+        // The plug-in's definition resources lie beside it, when it has any.
+        std::error_code missing;
+        const fs::path resourceFile = fs::path(o.pluginPath).replace_extension(".rsrc");
+        if (fs::exists(resourceFile, missing) && !host.pluginResources().LoadFile(resourceFile.string()))
+            err << "lwhost: damaged resource file " << resourceFile.string() << "\n";
+    }
     out << "program folder: " << host.environment().programFolder << "\n";
     out << "user folder:    " << host.environment().userFolder << "\n";
     if (!o.sharedDocuments.empty())
@@ -653,6 +661,14 @@ int HostJob::Run()
         out << "host command \"" << charsets::Cp1252ToUtf8(run.name.view()) << "\" " << run.subItem << ": "
             << (run.result == MenuCommandResult::kNoError ? std::string("done") : "failed (" + std::to_string(run.result) + ")")
             << "\n";
+    for (const auto& [text, kind] : host.application().progressTexts)
+        out << "progress text " << kind << ": " << charsets::Cp1252ToUtf8(text.bytes()) << "\n";
+    // What the library wrote to its standard output, line by line.
+    {
+        std::istringstream lines(host.application().standardOutput);
+        for (std::string line; std::getline(lines, line);)
+            out << "standard output: " << line << "\n";
+    }
     // Each text the library put on the clipboard, with its block's size (the NUL counted).
     for (const std::string& block : host.environment().clipboardPuts)
         out << "clipboard: " << block.size() << "-byte block \"" << block.substr(0, block.find('\0')) << "\"\n";

@@ -8,9 +8,11 @@
 
 #include "host/filing/HostFiling.h"
 #include "host/HostProcesses.h"
+#include "host/HostPluginResources.h"
 #include "host/document/HostDrawing.h"
 #include "host/xml/HostXMLFile.h"
 #include "sdk/IExtendedProps.h"
+#include "sdk/IProgressTexts.h"
 #include "sdk/IPythonScript.h"
 #include "sdk/IShapeSizes.h"
 #include "sdk/NativePath.h"
@@ -63,6 +65,7 @@ const char* HostApplicationFolders::KindFolderName(int kind)
 {
     switch (kind) {
     case 0: return "";
+    case 1: return "Libraries";  // the accessory libraries' folders
     case 2: return "Plug-ins";
     case 4: return "Workspaces";
     case 7: return "Templates";
@@ -92,13 +95,34 @@ TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
     return root;
 }
 
-HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>())
+HeadlessHost::HeadlessHost()
+    : fDrawing(std::make_unique<hostdoc::HostDrawing>()), fPluginResources(std::make_shared<HostPluginResources>())
 {
     fDrawing->SetEventHost(this);
     fEnvironment.processControl = std::make_shared<HostProcesses>();
     fApplication.preferences[HostPreference::kPartLayoutSwitch] = 1;
     fApplication.decompose = [this] { return fDrawing->DecomposeSelection(); };
     fApplication.convertToGroups = [this] { return fDrawing->ConvertSelectedSymbolsToGroups(); };
+    fApplication.combineSurfaces = [this](bool clip) { return fDrawing->CombineSelectedSurfaces(clip); };
+    fApplication.openDocument = [this](const TXString& path) {
+        std::string error;
+        if (!fDrawing->OpenDocument(NativePath::ToNative(path), error))
+            return false;
+        fDocumentPaths.push_back(fApplication.activeDocumentPath);
+        fApplication.activeDocumentPath = path;
+        return true;
+    };
+    fApplication.saveDocument = [this](const TXString& path) {
+        std::string error;
+        return SaveDrawing(*fDrawing, NativePath::ToNative(path), error);
+    };
+    fApplication.closeDocument = [this] {
+        if (!fDrawing->CloseActiveDocument())
+            return false;
+        fApplication.activeDocumentPath = fDocumentPaths.back();
+        fDocumentPaths.pop_back();
+        return true;
+    };
     // Library resource files live below the program's and the user's library folders (kind 13).
     fDrawing->SetLibraryFolders([this] {
         std::vector<std::string> roots;
@@ -177,6 +201,15 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
     fChoosers.SetHost(this);
     fInterfaces.Register(IID_FileChooser, [this] { return fChoosers.NewFileChooser(); });
     fInterfaces.Register(IID_FolderChooser, [this] { return fChoosers.NewFolderChooser(); });
+    fInterfaces.Register(IProgressTexts::kIID, [this] {
+        struct Texts : IProgressTexts {
+            explicit Texts(HostApplication& application) : application(application) {}
+            void SetProgressText(const TXString& text, int16_t kind) override { application.progressTexts.emplace_back(text, kind); }
+            HostApplication& application;
+        };
+        return std::make_shared<Texts>(fApplication);
+    });
+    fInterfaces.Register(IPluginResources::kIID, [this] { return std::shared_ptr<IVWUnknown>(fPluginResources); });
 }
 
 HeadlessHost::~HeadlessHost()
@@ -256,6 +289,10 @@ int32_t HostApplication::RunHostCommand(const TXString& name, int32_t subItem)
 {
     commandsRun.push_back(name);
     const int32_t result = [&] {
+        if (name == kAddSurfaceCommand || name == kClipSurfaceCommand)
+            return combineSurfaces ? combineSurfaces(name == kClipSurfaceCommand) : MenuCommandResult::kMenuNotFound;
+        if (name == kCloseDocumentCommand)
+            return CloseActiveDocument() ? MenuCommandResult::kNoError : MenuCommandResult::kItemDisabled;
         if (name == kConvertToGroupCommand)
             return convertToGroups ? convertToGroups() : MenuCommandResult::kNoError;
         if (knownCommands.count(name.bytes()))

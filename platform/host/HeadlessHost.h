@@ -21,6 +21,7 @@
 #include "sdk/IHostMemory.h"
 #include "sdk/InterfaceRegistry.h"
 
+class HostPluginResources;
 namespace hostdoc {
 class HostDrawing;
 }
@@ -89,8 +90,21 @@ public:
     // Host commands run by name: "Decompose" turns the selected polylines and polygons into lines and
     // arcs, left selected. A result code other than 0 makes it fail without touching the drawing.
     int32_t RunHostCommand(const TXString& name, int32_t subItem) override;
+    // Documents by path (the drawing's document stack); "Close" closes the active one.
+    bool OpenDocument(const TXString& path) override { return openDocument && openDocument(path); }
+    bool SaveActiveDocument(const TXString& path) override { return saveDocument && saveDocument(path); }
+    bool CloseActiveDocument() override { return closeDocument && closeDocument(); }
+    std::function<bool(const TXString&)> openDocument;
+    std::function<bool(const TXString&)> saveDocument;
+    std::function<bool()> closeDocument;
+    // The progress texts the library handed over (text and kind), in order (lwhost reports them).
+    std::vector<std::pair<TXString, int16_t>> progressTexts;
+    // Lines of the library's standard output, in order (lwhost reports them).
+    void WriteStandardOutput(const TXString& text) override { standardOutput += text.bytes(); }
+    std::string standardOutput;
     std::function<int32_t()> decompose;
     std::function<int32_t()> convertToGroups;
+    std::function<int32_t(bool clip)> combineSurfaces;
     int32_t decomposeResult = MenuCommandResult::kNoError;
     std::vector<TXString> commandsRun;
     // The host's view commands ("Standard Views", "Fit To Objects") and the commands of other modules
@@ -168,6 +182,8 @@ public:
     HostScriptLibraries& scriptLibraries() { return fScriptLibraries; }
     HostWorkspaces& workspaces() { return fWorkspaces; }
     HostPythonScripts& pythonScripts() { return fPythonScripts; }
+    // The plug-in's definition resources (IPluginResources).
+    HostPluginResources& pluginResources() { return *fPluginResources; }
 
 private:
     HostEnvironment fEnvironment;
@@ -181,6 +197,9 @@ private:
     HostWorkspaces fWorkspaces{fEnvironment};
     HostPythonScripts fPythonScripts;
     std::unique_ptr<hostdoc::HostDrawing> fDrawing;
+    std::shared_ptr<HostPluginResources> fPluginResources;
+    // The paths of the documents beneath the active one.
+    std::vector<TXString> fDocumentPaths;
     IHostModalUI* fModalUI = nullptr;
     IHostLayoutDialogs* fLayoutDialogs = nullptr;
     IHostTools* fTools = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "sdk/TXString.h"
 
@@ -36,8 +37,24 @@ public:
     virtual double PixelsToLength(int32_t /*pixels*/) { return 0; }
     // A numbered request with a buffer the host reads (and may answer into); 0 when not offered.
     virtual int32_t SendHostRequest(int32_t /*request*/, void* /*buffer*/, size_t /*bytes*/) { return 0; }
+
+    // Documents by path text. Opening makes the file's drawing the active document (the one before stays
+    // open beneath it, its objects untouched); saving writes the active document to the file, replacing
+    // it whole or not at all; closing the active document makes the one beneath active again. False when
+    // the file cannot be read or written, or there is no document beneath to go back to.
+    virtual bool OpenDocument(const TXString& /*path*/) { return false; }
+    virtual bool SaveActiveDocument(const TXString& /*path*/) { return false; }
+    virtual bool CloseActiveDocument() { return false; }
+    // A line the library writes to its standard output, where the host shows it.
+    virtual void WriteStandardOutput(const TXString& text) { std::fputs(text.c_str(), stdout); }
 };
 
+// The host's menu commands that join the selected surfaces into the first one, and that cut the last
+// selected one out of the others.
+constexpr const char* kAddSurfaceCommand = "Add Surface";
+constexpr const char* kClipSurfaceCommand = "Clip Surface";
+// The host's menu command that closes the active document.
+constexpr const char* kCloseDocumentCommand = "Close";
 // The host's menu command that turns the selected symbol instances into groups (sub-item 1).
 constexpr const char* kConvertToGroupCommand = "Convert to Group Chunk";
 

@@ -47,6 +47,11 @@ public:
     // Index of the class with that name, created when missing; -1 for an empty name.
     virtual int32_t CreateClass(const TXString& /*name*/) { return -1; }
     virtual bool DeleteClass(int32_t /*index*/) { return false; }
+    // Renames a class; false when the index names no class or another class bears the name (case
+    // ignored) or it is empty.
+    virtual bool SetClassName(int32_t /*index*/, const TXString& /*name*/) { return false; }
+    // The document's dimension class (new dimensions go into it); -1 for a host without one.
+    virtual int32_t GetDimensionClass() { return -1; }
     // The class's definition object: its object variables and its reset (ResetObject) are the class's;
     // null for an index that names no class, or a host without them.
     virtual MCObjectHandle GetClassDefinition(int32_t /*index*/) { return nullptr; }

@@ -268,6 +268,9 @@ public:
     // A new 2-D polyline in the current container along a 3-D curve (111): corner vertices at its points
     // (mode 0, the only one). The curve stays; null for other kinds.
     virtual MCObjectHandle ConvertNurbsToPolyline(MCObjectHandle, int16_t /*mode*/) { return nullptr; }
+    // A new generic solid (95) in the current container for a NURBS curve (111) or surface (113), which
+    // stays; null for other kinds.
+    virtual MCObjectHandle ConvertNurbsToSolid(MCObjectHandle) { return nullptr; }
     // ---- NURBS curves and their arc fitting ----
     // A new NURBS curve (111) in the current container along the object's outline: a polygon's or
     // polyline's vertices with their curves and arcs (holes left out), a line, rectangle, oval, rounded

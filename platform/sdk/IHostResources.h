@@ -52,6 +52,8 @@ public:
     }
     virtual void ReleaseResourcePreview(ResourcePreview* /*preview*/) {}
     virtual int32_t GetResourceIndex(MCObjectHandle) { return 0; }
+    // Tells the host that the resource of that index changed (renamed), so that its lists show it anew.
+    virtual void UpdateResource(int32_t /*index*/) {}
 
     // Resource lists of library files. The host reads every drawing file directly inside the folder
     // `folderPath` (a path text relative to the program's and then the user's library folder; it may not

@@ -14,4 +14,6 @@ public:
     virtual void Traverse(int16_t /*code*/, const std::function<bool(MCObjectHandle)>& /*visitor*/) {}
     virtual std::vector<MCObjectHandle> SelectedObjects() { return {}; }
     virtual void DeselectAll() {}
+    // The host's "Select All": every object of the active layer, and nothing else, becomes selected.
+    virtual void SelectAll() {}
 };

@@ -332,7 +332,11 @@ bool RunReset(const UserAction& a, HeadlessHost& host, Driver& driver)
 bool RunLayer(const UserAction& a, HeadlessHost& host, Driver& driver)
 {
     hostdoc::HostDrawing& drawing = host.drawing();
-    const MCObjectHandle layer = drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(a.name)));
+    const TXString name(charsets::Utf8ToCp1252(a.name));
+    MCObjectHandle layer = drawing.GetNamedObject(name);
+    // A name no object bears is a new layer, as a user adds one in the layer list.
+    if (!layer)
+        layer = drawing.CreateLayer(name);
     if (!layer || drawing.GetObjectType(layer) != ObjectType::kLayer) {
         driver.Fail(a.line + ": the drawing has no such layer");
         return false;

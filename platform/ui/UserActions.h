@@ -43,7 +43,7 @@
 //                                   groups too), or the named one
 //   command <name>                  run a registered menu command of the library at this point
 //   layer <name>                    make the named layer the active one (as a user picks it in the
-//                                   layer list)
+//                                   layer list); a name no object bears adds the layer
 //   polygon <name> <x1> <y1> <x2> <y2> <x3> <y3> ...   draw a host 2-D polygon (type 5) of straight
 //                                   edges through the points, on the active layer, named
 //   rectangle <name> <x1> <y1> <x2> <y2>   draw a host rectangle (type 3) between the two corners, on the

@@ -214,6 +214,29 @@ void HostDrawing::Adopt(std::unique_ptr<DrawingData> data)
     fQueuedResets.clear();
 }
 
+bool HostDrawing::OpenDocument(const std::string& nativePath, std::string& error)
+{
+    std::unique_ptr<DrawingData> data;
+    if (!ReadDrawingData(nativePath, data, error))
+        return false;
+    fBeneath.push_back(std::move(fData));
+    Adopt(std::move(data));
+    return true;
+}
+
+bool HostDrawing::CloseActiveDocument()
+{
+    if (fBeneath.empty())
+        return false;
+    // The one beneath keeps its serial number, so the handles into it stay valid.
+    fData = std::move(fBeneath.back());
+    fBeneath.pop_back();
+    fEditedGroup = nullptr;
+    fRegenerating.clear();
+    fQueuedResets.clear();
+    return true;
+}
+
 static_assert(sizeof(uintptr_t) == 8, "handles carry a serial number, a generation and a slot");
 
 namespace {
@@ -3219,6 +3242,28 @@ bool HostDrawing::DeleteClass(int32_t i)
     if (fData->activeClass == i)
         fData->activeClass = 0;
     return true;
+}
+
+bool HostDrawing::SetClassName(int32_t i, const TXString& name)
+{
+    if (!IsClassIndex(i) || name.IsEmpty() || name.GetLength() > kNameMax)
+        return false;
+    const int32_t other = FindClass(name);
+    if (other >= 0 && other != i)
+        return false;
+    fData->classes[size_t(i)] = name.bytes();
+    return true;
+}
+
+int32_t HostDrawing::GetDimensionClass()
+{
+    if (IsClassIndex(fData->dimensionClass))
+        return fData->dimensionClass;
+    int32_t found = FindClass("Dimension");
+    if (found < 0)
+        found = FindClass("Bema\xDFung");
+    fData->dimensionClass = found >= 0 ? found : CreateClass("Dimension");
+    return fData->dimensionClass;
 }
 
 MCObjectHandle HostDrawing::GetClassDefinition(int32_t i)

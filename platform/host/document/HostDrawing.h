@@ -130,6 +130,7 @@ struct DrawingData {
     std::unordered_map<std::string, uint32_t> names;  // folded name -> slot
     std::vector<std::string> classes;                  // index -> name; "" = deleted or free
     int32_t activeClass = 0;
+    int32_t dimensionClass = -1;  // found by name when not known
     // Class index -> call -> its two values.
     std::map<int32_t, std::map<int16_t, std::pair<int32_t, int32_t>>> classSettings;
     // Class index -> slot of its definition object, made when first asked for; in no container, so the
@@ -195,6 +196,11 @@ public:
     const DrawingData& data() const { return *fData; }
     // Puts loaded data in place (persistence); earlier handles become stale.
     void Adopt(std::unique_ptr<DrawingData> data);
+    // Documents opened by path stack on the one in place: the newest is the drawing; closing it puts the
+    // one beneath back with its handles valid. Closing answers false when none is beneath.
+    bool OpenDocument(const std::string& nativePath, std::string& error);
+    bool CloseActiveDocument();
+    size_t DocumentsBeneath() const { return fBeneath.size(); }
     static std::unique_ptr<DrawingData> NewData();  // roots only, no layer
 
     MCObjectHandle HandleOf(uint32_t slot) const;
@@ -204,6 +210,10 @@ public:
     // The host's "Decompose" command on the selection: each polyline or polygon becomes lines (corner
     // vertices), arcs (arc vertices) and short lines (curve vertices) in its place, left selected.
     int32_t DecomposeSelection();
+    // The host's "Add Surface" (clip false) and "Clip Surface" on the selection (Surfaces.cpp).
+    int32_t CombineSelectedSurfaces(bool clip);
+    // The object (a path plug-in object through its path) takes the vertices of a plan outline.
+    void TakeOutline(MCObjectHandle object, MCObjectHandle outline);
     // The user enters a group to edit it (null leaves it): new objects go into it while it lasts. False,
     // and nothing changes, for an object that is no group.
     bool EditGroup(MCObjectHandle group);
@@ -414,6 +424,10 @@ public:
     int32_t FindClass(const TXString&) override;
     int32_t CreateClass(const TXString&) override;
     bool DeleteClass(int32_t) override;
+    bool SetClassName(int32_t, const TXString&) override;
+    // The class that bears the dimension class's name ("Dimension", or its German name), made when the
+    // document has none; a renamed one stays the dimension class.
+    int32_t GetDimensionClass() override;
     MCObjectHandle GetClassDefinition(int32_t) override;
     int32_t GetActiveClass() override;
     void SetActiveClass(int32_t) override;
@@ -477,11 +491,16 @@ public:
     // Copies a resource of another drawing into this one with what it uses; 0 when it cannot.
     uint32_t ImportResource(const DrawingData& source, uint32_t sourceSlot);
     int32_t GetResourceIndex(MCObjectHandle) override;
+    void UpdateResource(int32_t index) override { fResourceUpdates.push_back(index); }
+    const std::vector<int32_t>& ResourceUpdates() const { return fResourceUpdates; }
 
     // IHostTraversal
     void Traverse(int16_t, const std::function<bool(MCObjectHandle)>&) override;
     std::vector<MCObjectHandle> SelectedObjects() override;
     void DeselectAll() override;
+    void SelectAll() override;
+    // The solid fills the object's 3-D bounds.
+    MCObjectHandle ConvertNurbsToSolid(MCObjectHandle) override;
 
     // IHostUndo
     void BeginUndoEvent(const TXString&) override;
@@ -595,6 +614,7 @@ private:
     std::vector<WorldRect> fRedrawRequests;
     int32_t fRedrawSuspends = 0;
     std::vector<LayerViewCall> fLayerViewCalls;
+    std::vector<int32_t> fResourceUpdates;
     int32_t fRedrawResumes = 0;
     std::map<std::string, std::string> fLocalizedPluginNames;
     std::map<std::string, int16_t> fCreationModes;
@@ -659,6 +679,7 @@ private:
     uint32_t ImportReferenced(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
 
     std::unique_ptr<DrawingData> fData;
+    std::vector<std::unique_ptr<DrawingData>> fBeneath;
     ObjectColors fDefaultColors;
     std::function<std::vector<std::string>()> fLibraryFolders;
     std::map<int32_t, ResourceList> fResourceLists;

@@ -1,0 +1,81 @@
+#include "host/HostPluginResources.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+uint32_t ReadBig(std::string_view bytes, size_t at, size_t count)
+{
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i)
+        value = value << 8 | uint8_t(bytes[at + i]);
+    return value;
+}
+
+void WriteBig(std::string& out, uint32_t value, size_t count)
+{
+    for (size_t i = count; i-- > 0;)
+        out += char((value >> (8 * i)) & 0xFF);
+}
+
+constexpr size_t kHeadBytes = 10;
+
+}  // namespace
+
+std::optional<PluginResourceMap> ParsePluginResourceFile(std::string_view bytes)
+{
+    PluginResourceMap resources;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < kHeadBytes)
+            return std::nullopt;
+        const uint32_t type = ReadBig(bytes, at, 4);
+        const auto number = int16_t(ReadBig(bytes, at + 4, 2));
+        const uint32_t length = ReadBig(bytes, at + 6, 4);
+        at += kHeadBytes;
+        if (length > bytes.size() - at)
+            return std::nullopt;
+        const auto* begin = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+        resources[{type, number}] = std::vector<uint8_t>(begin, begin + length);
+        at += length;
+    }
+    return resources;
+}
+
+std::string FormatPluginResourceFile(const PluginResourceMap& resources)
+{
+    std::string out;
+    for (const auto& [key, data] : resources) {
+        WriteBig(out, key.first, 4);
+        WriteBig(out, uint16_t(key.second), 2);
+        WriteBig(out, uint32_t(data.size()), 4);
+        out.append(reinterpret_cast<const char*>(data.data()), data.size());
+    }
+    return out;
+}
+
+bool HostPluginResources::GetResource(uint32_t type, int16_t number, std::vector<uint8_t>& bytes)
+{
+    const auto it = fResources.find({type, number});
+    if (it == fResources.end())
+        return false;
+    bytes = it->second;
+    return true;
+}
+
+bool HostPluginResources::LoadFile(const std::string& nativePath)
+{
+    std::ifstream in(nativePath, std::ios::binary);
+    if (!in)
+        return false;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return false;
+    std::optional<PluginResourceMap> resources = ParsePluginResourceFile(bytes);
+    if (!resources)
+        return false;
+    fResources = std::move(*resources);
+    return true;
+}

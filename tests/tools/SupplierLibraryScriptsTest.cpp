@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "HostFixture.h"
+#include "UiFixture.h"
+#include "core/ProgramFolders.h"
+#include "hostobjects/CADObject.h"
+#include "host/document/HostDrawing.h"
+#include "model/CuttingListInfoObjects.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostApplication.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
+#include "sdk/NativePath.h"
+#include "tools/ResourceConverterDialog.h"
+#include "tools/SupplierLibraryScripts.h"
+
+namespace {
+
+class SupplierLibraryScriptsTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        settings.folder = NativePath::FolderFromNative((userDir() / "maintenance").string());
+        std::filesystem::create_directories(userDir() / "maintenance");
+    }
+    IHostDocument& doc() { return Host().Document(); }
+    MCObjectHandle Definition(const TXString& name, bool grouped = false)
+    {
+        MCObjectHandle definition = Host().Resources().CreateSymbolDefinition(name);
+        MCObjectHandle line = doc().CreateLine(WorldPt(0, 0), WorldPt(10, 0));
+        if (grouped) {
+            MCObjectHandle group = doc().CreateGroup();
+            doc().AddToContainer(line, group);
+            line = group;
+        }
+        doc().AddToContainer(line, definition);
+        return definition;
+    }
+    void Input(const std::string& name, const std::string& text) { WriteFileBytes(userDir() / "maintenance" / name, text); }
+    size_t Alerts(const char* text)
+    {
+        size_t n = 0;
+        for (const auto& alert : alerts().Records())
+            n += alert.text == text;
+        return n;
+    }
+    SupplierScriptSettings settings;
+};
+
+TEST_F(SupplierLibraryScriptsTest, EveryScriptEndsWithItsTwoAlerts)
+{
+    Definition("A");
+    ListValidSymbols(settings);
+    EXPECT_EQ(Alerts("Script Done!"), 1u);
+    EXPECT_EQ(Alerts("ResourceList disposed"), 1u);
+    // The duplicates' script closes twice; missing input files give empty lists.
+    DuplicateListedSymbols(settings);
+    EXPECT_EQ(Alerts("Script Done!"), 3u);
+    EXPECT_NE(doc().GetNamedObject("A"), nullptr);
+}
+
+TEST_F(SupplierLibraryScriptsTest, AThriceListedNameIsCopiedTwiceWithTheNextFreeSuffix)
+{
+    MCObjectHandle knob = Definition("Knob-1");
+    Definition("Other");
+    Input("Duplicates/HandleList.txt", "knob-1\r\n\r\nOther\r\nKnob-1\r\nKNOB-1\r\n");
+    DuplicateListedSymbols(settings);
+    for (const char* name : {"Knob-1(1)", "Knob-1(2)"}) {
+        MCObjectHandle copy = doc().GetNamedObject(name);
+        ASSERT_NE(copy, nullptr) << name;
+        EXPECT_EQ(doc().GetObjectType(doc().FirstMember(copy)), ObjectType::kLine) << name;
+    }
+    EXPECT_EQ(doc().GetNamedObject("Knob-1(3)"), nullptr);
+    EXPECT_EQ(doc().GetNamedObject("Other(1)"), nullptr);
+    EXPECT_NE(doc().FirstMember(knob), nullptr) << "the original keeps its geometry";
+}
+
+TEST_F(SupplierLibraryScriptsTest, TexturesAreFoundThroughTheUnderscoreForm)
+{
+    MCObjectHandle grip = Definition("Grip.128", true);
+    MCObjectHandle bar = Definition("Bar");
+    const int32_t steel = Host().Resources().CreateTexture("Steel");
+    Host().Resources().CreateTexture("Brass");
+    Input("HettichHandles.txt", "ID\tX\tName\tTexture\r\n1\ta\tGrip_128\tSteel\r\n2\tb\tBar\tBrass\r\n");
+    TextureSymbols(settings);
+    EXPECT_EQ(doc().GetTextureRef(doc().FirstMember(doc().FirstMember(grip)), 0), steel);
+    EXPECT_EQ(doc().GetTextureRef(doc().FirstMember(bar), 0), Host().Resources().FindTexture("Brass"));
+}
+
+TEST_F(SupplierLibraryScriptsTest, SplittingWritesDocumentsOfAHundredAndTakesNoExistingName)
+{
+    {
+        hostdoc::HostDrawing empty;
+        std::string error;
+        ASSERT_TRUE(SaveDrawing(empty, (userDir() / "maintenance" / "HaefeleHandlesTemplate.vwx").string(), error)) << error;
+    }
+    for (int i = 0; i < 250; ++i)
+        Definition(TXString::Formatted("H-%03d", i));
+    WriteFileBytes(userDir() / "maintenance" / "Haefele_Handles_3.vwx", "kept");
+    SplitHandlesToDocuments(settings);
+    const auto count = [this](const char* name) {
+        EXPECT_TRUE(Host().Application().OpenDocument(settings.folder + name)) << name;
+        int32_t n = 0;
+        Host().Resources().BuildDocumentResourceList(16, n);
+        Host().Application().CloseActiveDocument();
+        return n;
+    };
+    EXPECT_EQ(count("Haefele_Handles_1.vwx"), 100);
+    EXPECT_EQ(count("Haefele_Handles_2.vwx"), 100);
+    EXPECT_EQ(count("Haefele_Handles_302.vwx"), 50) << "the third document takes a free name";
+    EXPECT_EQ(ReadFileBytes(userDir() / "maintenance" / "Haefele_Handles_3.vwx"), "kept");
+}
+
+TEST_F(SupplierLibraryScriptsTest, LociRowsComeAndGoAroundOtherMembers)
+{
+    MCObjectHandle definition = Definition("Handle", true);
+    doc().AddToContainer(doc().CreateText(WorldPt(0, 0), "note"), definition);
+    CreateLociRow();
+    int loci = 0;
+    for (MCObjectHandle h = doc().FirstMember(definition); h; h = doc().NextObject(h))
+        loci += doc().GetObjectType(h) == ObjectType::kLocus3D;
+    EXPECT_EQ(loci, 32);
+    RemoveLociRow();
+    std::vector<int16_t> types;
+    for (MCObjectHandle h = doc().FirstMember(definition); h; h = doc().NextObject(h))
+        types.push_back(doc().GetObjectType(h));
+    EXPECT_EQ(types, (std::vector<int16_t>{ObjectType::kGroup, ObjectType::kText}));
+}
+
+TEST_F(SupplierLibraryScriptsTest, NamesAndCollections)
+{
+    Definition("Grip_1_2");
+    Definition("Set Collection 5");
+    Definition("Listed");
+    Input("HandlesToDelete.txt", "LISTED\r\n");
+    ReplaceUnderscoresWithDots();
+    EXPECT_NE(doc().GetNamedObject("Grip.1.2"), nullptr);
+    RemoveDotsFromNames();
+    EXPECT_NE(doc().GetNamedObject("Grip12"), nullptr);
+    RemoveListedSymbols(settings);
+    EXPECT_EQ(doc().GetNamedObject("Listed"), nullptr);
+    DeleteCollectionSymbols(settings);
+    EXPECT_EQ(doc().GetNamedObject("Set Collection 5"), nullptr);
+    EXPECT_NE(doc().GetNamedObject("Grip12"), nullptr);
+}
+
+class ResourceConverterTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        ExpectDefaultAnswers();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        UiFixture::TearDown();
+    }
+};
+
+TEST_F(ResourceConverterTest, TickedScriptsRunInItemOrderAndCancelRunsNone)
+{
+    MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("Grip_5");
+    MCObjectHandle group = Host().Document().CreateGroup();
+    Host().Document().AddToContainer(group, definition);
+
+    driver().expect("ResourceConverterDialog", [](ui::Session& s) { s.check(17, 1); s.cancel(); });
+    RunResourceConverter();
+    EXPECT_NE(Host().Document().GetNamedObject("Grip_5"), nullptr);
+
+    // Delete (29) ticked before Assign (28): Assign still runs first, so no record is left.
+    driver().expect("ResourceConverterDialog", [](ui::Session& s) {
+        s.check(29, 1);
+        s.check(28, 1);
+        s.ok();
+    });
+    RunResourceConverter();
+    EXPECT_FALSE(HasCuttingListRecord(group));
+    EXPECT_EQ(alerts().Records().size(), 4u);
+
+    driver().expect("ResourceConverterDialog", [](ui::Session& s) { s.check(28, 1); s.ok(); });
+    RunResourceConverter();
+    EXPECT_TRUE(HasCuttingListRecord(group));
+}
+
+}  // namespace
+
+namespace {
+
+class SupplierSolidScriptsTest : public SupplierLibraryScriptsTest {};
+
+TEST_F(SupplierSolidScriptsTest, HalvesAndCentredSolids)
+{
+    MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("Knob");
+    MCObjectHandle box = Host().Document().CreateSolidBox(WorldCube{100, 100, 60, -100, -100, 20});
+    Host().Document().AddToContainer(box, definition);
+    SplitSymbolsInHalves();
+    EXPECT_EQ(doc().GetNamedObject("Knob"), nullptr) << "the source goes";
+    for (const char* name : {"Knob(1)", "Knob(2)"}) {
+        MCObjectHandle half = doc().GetNamedObject(name);
+        ASSERT_NE(half, nullptr) << name;
+        WorldCube bounds;
+        ASSERT_TRUE(doc().Get3DBounds(doc().FirstMember(half), bounds)) << name;
+        EXPECT_NEAR(bounds.maxY - bounds.minY, std::string(name) == "Knob(1)" ? 97.2 : 102.8, 1e-6) << name;
+    }
+    CenterSymbolSolids();
+    MCObjectHandle first = doc().FirstMember(doc().GetNamedObject("Knob(1)"));
+    ASSERT_EQ(doc().GetObjectType(first), ObjectType::kGroup) << "a direct solid is wrapped into a group";
+    WorldCube bounds;
+    ASSERT_TRUE(doc().Get3DBounds(doc().FirstMember(first), bounds));
+    EXPECT_NEAR(bounds.minZ + bounds.maxZ, 0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings file in the data folder's "Configurations\Maintenance\"; without it the defaults hold.
+class SupplierScriptSettingsTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        HostFixture::TearDown();
+    }
+};
+
+TEST_F(SupplierScriptSettingsTest, TheCollectionWordAndLabelComeFromTheSettings)
+{
+    SupplierScriptSettings defaults = SupplierScriptSettings::Load();
+    EXPECT_EQ(defaults.collectionWord, "Collection");
+    EXPECT_EQ(defaults.deleteCollectionLabel, "Delete Collection symbols");
+    EXPECT_EQ(defaults.folder, GetDataFolder() + "Configurations\\Maintenance\\");
+    const std::string sample =
+        ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Configurations/Maintenance/Maintenance.txt");
+    WriteFileBytes(NativePath::ToNative(defaults.File("Maintenance.txt")),
+                   sample + "CollectionWord:Serie\r\nNurbsSkip2:358X\r\n");
+    const SupplierScriptSettings read = SupplierScriptSettings::Load();
+    EXPECT_EQ(read.collectionWord, "Collection") << "the first line of a key wins";
+    EXPECT_EQ(read.deleteCollectionLabel, "Delete Collection symbols");
+    ASSERT_EQ(read.collectionSkipNames.GetSize(), 1u);
+    EXPECT_EQ(read.collectionSkipNames[0], "358X");
+}
+
+}  // namespace
