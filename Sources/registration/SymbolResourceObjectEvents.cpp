@@ -11,6 +11,7 @@
 #include "database/FrontInsertables.h"
 #include "dialogs/WidgetPopupRef.h"
 #include "hostobjects/LibraryImport.h"
+#include "hostobjects/ObjectRecordFields.h"
 #include "hostobjects/SymbolInfo.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
@@ -44,16 +45,16 @@ constexpr int32_t kFieldChangedKind = 4;
 
 TXString ReadField(MCObjectHandle object, int16_t field)
 {
-    IHostRecords& records = Host().Records();
-    const MCObjectHandle record = object ? records.GetParametricRecord(object) : nullptr;
-    return record && records.GetRecordFieldType(record, field) ? records.GetRecordField(record, field) : TXString();
+    TXString text;
+    if (object)
+        ObjectRecordFields(object, kSymbolResourceObjectName).GetFieldText(field, text);
+    return text;
 }
 
 void WriteField(MCObjectHandle object, int16_t field, const TXString& value)
 {
-    IHostRecords& records = Host().Records();
-    if (const MCObjectHandle record = object ? records.GetParametricRecord(object) : nullptr)
-        records.SetRecordField(record, field, value);
+    if (object)
+        ObjectRecordFields(object, kSymbolResourceObjectName).SetFieldText(field, value);
 }
 
 TXString FromHost(TXString text)
