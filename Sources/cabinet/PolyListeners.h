@@ -2,10 +2,10 @@
 // The listener interfaces of the side assignment editor and the broadcasters that notify them: at most
 // ten listeners each, not owned, notified in the order they were added.
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "model/ListenerSlots.h"
 
 class PolyDlgListener {
 public:
@@ -33,45 +33,32 @@ public:
 template <class Listener>
 class PolyBroadcaster {
 public:
-    static constexpr size_t kCapacity = 10;
+    static constexpr size_t kCapacity = ListenerSlots::kMaxSlots;
 
     // An eleventh listener is ignored.
     void AddListener(Listener* listener)
     {
-        if (listener && fCount < kCapacity)
-            fListeners[fCount++] = listener;
+        if (listener)
+            fSlots.Add(listener);
     }
-    void RemoveListener(Listener* listener)
-    {
-        auto end = fListeners.begin() + fCount;
-        auto it = std::find(fListeners.begin(), end, listener);
-        if (it == end)
-            return;
-        std::copy(it + 1, end, it);
-        fListeners[--fCount] = nullptr;
-    }
-    size_t CountListeners() const { return fCount; }
+    void RemoveListener(Listener* listener) { fSlots.Remove(listener); }
+    size_t CountListeners() const { return size_t(fSlots.GetCount()); }
     // Forgets every listener; the listeners themselves are not touched.
-    void ClearListeners()
-    {
-        fListeners.fill(nullptr);
-        fCount = 0;
-    }
+    void ClearListeners() { fSlots.Clear(); }
 
 protected:
     template <class F>
     void Notify(F&& f)
     {
         // A copy: a listener may remove itself while notified.
-        const std::array<Listener*, kCapacity> listeners = fListeners;
-        const size_t count = fCount;
-        for (size_t i = 0; i < count; ++i)
-            f(*listeners[i]);
+        const ListenerSlots slots = fSlots;
+        for (int32_t i = 0; i < slots.GetCount(); ++i)
+            f(*static_cast<Listener*>(slots.Get(i)));
     }
 
 private:
-    std::array<Listener*, kCapacity> fListeners{};
-    size_t fCount = 0;
+    // Only listeners of this broadcaster's kind go in, so each slot casts back to one.
+    ListenerSlots fSlots;
 };
 
 class PolyDlgBroadcaster : public PolyBroadcaster<PolyDlgListener> {

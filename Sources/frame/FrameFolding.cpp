@@ -9,6 +9,7 @@
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "geometry/VWPolyLine.h"
+#include "hostobjects/FuellungProcessor.h"
 #include "hostobjects/KindNames.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
@@ -201,10 +202,11 @@ void LWPolyRahmen::MeasureFoldPiece(VWObjectHandle& piece, const TXString& name,
 void LWPolyRahmen::CutFoldPanels(const VWObjectHandle& part, const VWObjectHandle& sawA, const VWObjectHandle& sawB,
                                  double foldAngle, const WorldPt3& position)
 {
+    FuellungProcessor bodies;
+    bodies.ProcessMembersDeep(part, 0);
     std::vector<VWObjectHandle> panels;
-    for (VWObjectHandle m = part.GetFirstMember(); m.IsSet(); m = m.GetNext())
-        if (m.GetType() == ObjectType::kSolidResult || m.GetType() == ObjectType::kExtrude)
-            panels.push_back(m);
+    for (size_t i = 0; i < bodies.GetCount(); ++i)
+        panels.push_back(bodies.GetObjectAt(i));
     const double w = VWObjectHandle::GetWidthOfNamedObject(fStileProfile);
     for (VWObjectHandle& panel : panels) {
         const VWObjectHandle container = panel.GetParent();

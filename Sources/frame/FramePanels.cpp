@@ -14,6 +14,7 @@
 #include "frame/RahmenSegment.h"
 #include "geometry/FrameOutlineOffset.h"
 #include "hostobjects/InsertionPointMarkers.h"
+#include "hostobjects/FuellungProcessor.h"
 #include "hostobjects/KindNames.h"
 #include "hostobjects/LWAltPanelPIO.h"
 #include "hostobjects/LWUUIDObject.h"
@@ -208,9 +209,11 @@ int16_t LWPolyRahmen::CreateAlternativePanel(const VWPolyLine& segmentContour, c
     if (neighbour.IsSet())
         y = neighbour.GetCentre3D().y - Sizes3D(neighbour).y;
     MoveByFinite(panel, WorldPt3(cx - Sizes3D(panel).x / 2 + cw / 2, y, z));
+    FuellungProcessor bodies;
+    bodies.ProcessMembersDeep(panel, 0);
     std::vector<VWObjectHandle> parts;
-    for (VWObjectHandle m = panel.GetFirstMember(); m.IsSet(); m = m.GetNext())
-        parts.push_back(m);
+    for (size_t i = 0; i < bodies.GetCount(); ++i)
+        parts.push_back(bodies.GetObjectAt(i));
     SetupPanelParts(parts, IsPluginNamedAnyOf(panel, kKindLattice) ? 90 : 0);
     const double width = wrapper->GetWidth(), height = wrapper->GetHeight();
     if ((std::isfinite(width) && width < 1e99 && width > cw) || (std::isfinite(height) && height < 1e99 && height > ch) ||

@@ -11,6 +11,7 @@
 #include "database/FrontInsertables.h"
 #include "dialogs/WidgetPopupRef.h"
 #include "hostobjects/LibraryImport.h"
+#include "hostobjects/ObjectRecordFields.h"
 #include "hostobjects/SymbolInfo.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
@@ -38,18 +39,22 @@ constexpr double kPlaceholderHeight = 200;
 constexpr int32_t kObjectInfoModeValue = 3;
 constexpr int16_t kSecondSetterProperty = 1;
 
+// The event kinds the object keeps; a changed field is kept as kind 4 (field index, 0).
+constexpr int32_t kTrackedEventKinds[] = {13, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr int32_t kFieldChangedKind = 4;
+
 TXString ReadField(MCObjectHandle object, int16_t field)
 {
-    IHostRecords& records = Host().Records();
-    const MCObjectHandle record = object ? records.GetParametricRecord(object) : nullptr;
-    return record && records.GetRecordFieldType(record, field) ? records.GetRecordField(record, field) : TXString();
+    TXString text;
+    if (object)
+        ObjectRecordFields(object, kSymbolResourceObjectName).GetFieldText(field, text);
+    return text;
 }
 
 void WriteField(MCObjectHandle object, int16_t field, const TXString& value)
 {
-    IHostRecords& records = Host().Records();
-    if (const MCObjectHandle record = object ? records.GetParametricRecord(object) : nullptr)
-        records.SetRecordField(record, field, value);
+    if (object)
+        ObjectRecordFields(object, kSymbolResourceObjectName).SetFieldText(field, value);
 }
 
 TXString FromHost(TXString text)
@@ -145,6 +150,41 @@ void AddPlaceholder(MCObjectHandle object)
 
 }  // namespace
 
+SymbolResourceObjectHandler::SymbolResourceObjectHandler()
+{
+    fEvents.CreateQueue();
+    if (ObjectEventQueue* queue = fEvents.GetQueue())
+        for (int32_t kind : kTrackedEventKinds)
+            queue->RegisterKind(kind);
+}
+
+SymbolResourceObjectHandler::~SymbolResourceObjectHandler() { fEvents.ReleaseQueue(); }
+
+void SymbolResourceObjectHandler::NoteFieldChanged(MCObjectHandle object, int32_t field)
+{
+    const int32_t change[2] = {field, 0};
+    if (ObjectEventQueue* queue = fEvents.GetQueue())
+        queue->StoreEvent(object, kFieldChangedKind, change, sizeof change);
+}
+
+SymbolResourceObjectHandler::Notes SymbolResourceObjectHandler::TakeNotes(MCObjectHandle object)
+{
+    Notes notes;
+    // A download changes what every popup offers.
+    notes.reset = fEvents.IsChanged();
+    fEvents.ClearChanged();
+    ObjectEventQueue* queue = fEvents.GetQueue();
+    if (!queue)
+        return notes;
+    int32_t field = 0, unused = 0;
+    while (queue->TakeKind4(object, field, unused)) {
+        notes.folderChanged |= field == kFieldFolder;
+        notes.fileChanged |= field == kFieldFile;
+    }
+    queue->RemoveObject(object);
+    return notes;
+}
+
 void SymbolResourceObjectHandler::OnRegenerate(MCObjectHandle object)
 {
     // A library, file or symbol that is gone gives the placeholder, never a failed regeneration.
@@ -229,11 +269,7 @@ int32_t SymbolResourceObjectHandler::OnWidgetPreparation(MCObjectHandle object, 
     if (!widgets)
         return ObjectEventAnswer::kHandled;
     EnsureFolders();
-    const auto it = fNotes.find(object);
-    const Notes notes = it == fNotes.end() ? Notes() : it->second;
-    if (it != fNotes.end())
-        fNotes.erase(it);
-    UpdatePopups(object, widgets, notes);
+    UpdatePopups(object, widgets, TakeNotes(object));
     const bool shop = !GetShopPageAddress().IsEmpty();
     for (int32_t id : {kShop, kNews})
         if (WidgetDefinition* w = widgets->GetWidgetByID(id))
@@ -243,10 +279,8 @@ int32_t SymbolResourceObjectHandler::OnWidgetPreparation(MCObjectHandle object, 
 
 void SymbolResourceObjectHandler::OnParameterChanged(MCObjectHandle object, int32_t parameterIndex)
 {
-    if (parameterIndex == kFieldFolder)
-        fNotes[object].folderChanged = true;
-    else if (parameterIndex == kFieldFile)
-        fNotes[object].fileChanged = true;
+    if (parameterIndex == kFieldFolder || parameterIndex == kFieldFile)
+        NoteFieldChanged(object, parameterIndex);
 }
 
 void SymbolResourceObjectHandler::OnWidgetChange(MCObjectHandle object, int32_t widgetId, IWidgetProvider*)
@@ -272,8 +306,8 @@ void SymbolResourceObjectHandler::OnButton(MCObjectHandle object, int32_t widget
         WriteField(object, kFieldFolder, folder);
         WriteField(object, kFieldFile, file);
         WriteField(object, kFieldSymbol, choice.GetSymbolName());
-        Notes& notes = fNotes[object];
-        notes.folderChanged = notes.fileChanged = true;
+        NoteFieldChanged(object, kFieldFolder);
+        NoteFieldChanged(object, kFieldFile);
         Host().Document().ResetObject(object);
         return;
     }
@@ -281,7 +315,7 @@ void SymbolResourceObjectHandler::OnButton(MCObjectHandle object, int32_t widget
     case kNews: OpenShopWebPage(); return;
     case kDownload:
         if (LoginAndLoadShopOrders())
-            fNotes[object].reset = true;
+            fEvents.SetChanged();
         return;
     default: return;
     }

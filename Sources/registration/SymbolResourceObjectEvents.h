@@ -5,9 +5,9 @@
 // three through cascading popups filled from the front insertables table or through the symbol chooser,
 // and reaches the shop.
 
-#include <map>
 #include <vector>
 
+#include "hostobjects/ObjectEventQueue.h"
 #include "registration/RegistrationForm.h"
 
 constexpr const char* kSymbolResourceObjectName = "LW Symbol Resource";
@@ -34,6 +34,9 @@ public:
     void OnWidgetChange(MCObjectHandle object, int32_t widgetId, IWidgetProvider* widgets) override;
     void OnButton(MCObjectHandle object, int32_t widgetId) override;
 
+    SymbolResourceObjectHandler();
+    ~SymbolResourceObjectHandler() override;
+
 private:
     // What happened to an object since its popups were last brought up to date.
     struct Notes {
@@ -41,9 +44,13 @@ private:
         bool fileChanged = false;
         bool reset = false;  // refill every popup (after a download)
     };
+    // Records a changed field of the object in the event record.
+    void NoteFieldChanged(MCObjectHandle object, int32_t field);
+    // Takes the object's notes out of the event record, so that none remains for it.
+    Notes TakeNotes(MCObjectHandle object);
     void UpdatePopups(MCObjectHandle object, IWidgetProvider* widgets, Notes notes);
 
-    std::map<MCObjectHandle, Notes> fNotes;
+    CObjectEventingData fEvents;
 };
 
 std::vector<PluginFieldSpec> SymbolResourceParameterFields();

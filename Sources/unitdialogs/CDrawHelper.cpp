@@ -190,14 +190,18 @@ void CDoorHandleDrawHelper::Draw(CDC* dc)
             DrawBitmap(dc, leaf->GetPosition(i)->GetControlId(), leaf->GetPositionBitmap('N', i));
 }
 
-void CDoorHandleDrawHelper::CreateItems()
+std::vector<PictureItem*> CDoorHandleDrawHelper::CreateItems()
 {
+    std::vector<PictureItem*> items;
     if (!fDialog)
-        return;
-    for (int i = 0; i < HandleDefinition::kPositionCount; ++i) {
-        fDialog->AddPictureItem(new LeafItem(fDialog, *this, kDoorLeaf1HotSpots[size_t(i)], i, false));
-        fDialog->AddPictureItem(new LeafItem(fDialog, *this, kDoorLeaf2HotSpots[size_t(i)], i, true));
-    }
+        return items;
+    for (bool leaf2 : {false, true})
+        for (int i = 0; i < HandleDefinition::kPositionCount; ++i) {
+            const auto& spots = leaf2 ? kDoorLeaf2HotSpots : kDoorLeaf1HotSpots;
+            items.push_back(new LeafItem(fDialog, *this, spots[size_t(i)], i, leaf2));
+            fDialog->AddPictureItem(items.back());
+        }
+    return items;
 }
 
 bool CDoorHandleDrawHelper::FinishItems()

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "dialogs/XButtonXP.h"
 #include "fronts/DoorHandleDefinition.h"
@@ -18,6 +19,7 @@ class CDC;
 class ExternalDialog;
 class FrontElement;
 class FrontNode;
+class PictureItem;
 
 class CDrawHelper {
 public:
@@ -79,8 +81,8 @@ public:
     void Draw(CDC* dc) override;
     virtual void ApplyPreviewInputs();
 
-    // The hot-spots of both leaves for the dialog's picture list (which owns them).
-    void CreateItems();
+    // The hot-spots of both leaves for the dialog's picture list (which owns them); leaf 1's first.
+    std::vector<PictureItem*> CreateItems();
     bool FinishItems();
     void RegisterHelpTexts();
     void ShowValues();

@@ -299,51 +299,34 @@ void FrontenTauschOpenDialog::OnOK()
 // ---------------------------------------------------------------------------------------------------
 // Change Handle...
 
-namespace {
-// A position picture of the handle dialog: a click chooses its position.
-class HandlePositionItem : public PictureDialogItem {
-public:
-    HandlePositionItem(FrontenTauschGriffDialog* dialog, int picture, int position)
-        : PictureDialogItem(dialog, picture), fOwner(dialog), fPosition(position) {}
-    void OnClick() override { fOwner->ChoosePosition(fPosition); }
-
-private:
-    FrontenTauschGriffDialog* fOwner;
-    int fPosition;
-};
-}  // namespace
-
 FrontenTauschGriffDialog::FrontenTauschGriffDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
                                                    FrontElement* element)
     : ExternalDialog(hostContext, kTemplate, parent), fElement(element)
 {
-    GriffPreviewHelper::ControlIds ids;
-    ids.tree = kTree;
-    ids.label = kTreeLabel;
-    ids.preview = kPreview;
-    ids.horizontalField = kHorizontalOffset;
-    ids.verticalField = kVerticalOffset;
-    ids.anchor = kAnchor;
-    fHandle.SetOwner(PictureItemOwner(this));
-    fHandle.Init(unit, element->GetHandleName(), element->GetHandleHorizontalOffset(0),
-                 element->GetHandleVerticalOffset(0), ids, nullptr, 0, false);
-    const int index = HandleIndexOfType(element->GetHandlePositionType(0, 0, false, false));
-    if (index >= 0 && index < 9)
-        fPosition = index;
-    PairHandleDefinitions(fLeaf1, fLeaf2);
-    ShowPosition();
+    fHelper.SetDialog(this);
+    fHelper.SetOriginControl(kAnchor);
+    fHelper.SetElement(element);
+    fHelper.SetUnit(unit);
     BeginMessageMap();
     OnCommandId(kKeepPlacement, ui::BN_CLICKED, [this] {
+        fHelper.ToggleKeepPlacement();
         fKeepPlacement = !fKeepPlacement;
-        RedrawItem(kPreview, true);
         UpdateControls();
     });
-    OnCommandId(kOthers, ui::BN_CLICKED, [this] {
-        fHandle.ChooseFromLibrary();
-        UpdateControls();
-    });
-    OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { fHandle.OnTreeSelectionChanged(); });
+    OnCommandId(kOthers, ui::BN_CLICKED, [this] { fHelper.PickHandleFromLibrary(); });
+    for (int radio : {kOffsetRadio, kHeightRadio})
+        OnCommandId(radio, ui::BN_CLICKED, [this] {
+            fHelper.ApplyPreviewInputs();
+            UpdateControls();
+        });
+    OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { fHelper.OnTreeSelectionChanged(); });
     OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
+}
+
+void FrontenTauschGriffDialog::SetKeepPlacement(bool keep)
+{
+    fKeepPlacement = keep;
+    fHelper.SetKeepPlacement(keep);
 }
 
 bool FrontenTauschGriffDialog::InitDialog()
@@ -352,16 +335,10 @@ bool FrontenTauschGriffDialog::InitDialog()
     SetStandardTexts();
     SetItemTextById(19645, kKeepPlacement);
     SetItemTextById(19769, kOthers);
-    for (const int* pictures : {kDoor1Pictures, kDoor2Pictures})
-        for (int position = 0; position < 9; ++position) {
-            auto* item = new HandlePositionItem(this, pictures[position], position);
-            fHotSpots.push_back(item);
-            AddPictureItem(item);
-        }
-    fHandle.FillList();
-    fHandle.RefreshList(0);
+    fHotSpots = fHelper.CreateItems();
+    fHelper.FinishItems();
     SetHelpTextItem(kHelpField, kHelpDefault);
-    fHandle.SetHelpTexts();
+    fHelper.RegisterHelpTexts();
     AddButtonHelp(*this, kManual, 3322, 3300, 3320);
     ShowValues();
     UpdateControls();
@@ -370,64 +347,24 @@ bool FrontenTauschGriffDialog::InitDialog()
 
 void FrontenTauschGriffDialog::ShowValues()
 {
-    {
-        UpdatingGuard guard(this);
-        fHandle.ShowValues();
-    }
+    fHelper.ShowValues();
     SetCheck(kKeepPlacement, fKeepPlacement);
 }
 
 void FrontenTauschGriffDialog::UpdateControls()
 {
+    fHelper.UpdateControls();
     for (PictureItem* item : fHotSpots)
         item->SetEnabled(!fKeepPlacement);
 }
 
-void FrontenTauschGriffDialog::ChoosePosition(int position)
-{
-    if (fKeepPlacement || position < 0 || position > 8)
-        return;
-    fPosition = position;
-    ShowPosition();
-    RedrawItem(kPreview, true);
-    for (const int* pictures : {kDoor1Pictures, kDoor2Pictures})
-        for (int i = 0; i < 9; ++i)
-            RedrawItem(pictures[i], true);
-}
-
-void FrontenTauschGriffDialog::ShowPosition()
-{
-    fLeaf1.ClearAll();
-    fLeaf2.ClearAll();
-    fLeaf1.SelectPosition(fPosition, true);
-}
-
-int16_t FrontenTauschGriffDialog::GetPositionBitmap(int door, int position) const
-{
-    return (door == 2 ? static_cast<const HandleDefinition&>(fLeaf2) : fLeaf1).GetPositionBitmap('N', position);
-}
-
 void FrontenTauschGriffDialog::Draw(CDC* dc)
 {
-    if (!dc)
-        return;
-    fHandle.Draw(dc, 120, 120);
-    for (int door : {1, 2}) {
-        const int* pictures = door == 1 ? kDoor1Pictures : kDoor2Pictures;
-        for (int i = 0; i < 9; ++i)
-            DrawTransparentBitmap(dc, kAnchor, pictures[i], GetPositionBitmap(door, i));
-    }
+    if (dc)
+        fHelper.Draw(dc);
 }
 
-void FrontenTauschGriffDialog::StoreValues()
-{
-    fHandle.ReadControls();
-    fElement->SetHandleCount(fHandle.HasHandleName() ? 1 : 0);
-    fElement->SetHandleHorizontalOffset(0, fHandle.GetHorizontalOffset());
-    fElement->SetHandlePositionValue(0, fHandle.GetVerticalOffset());
-    fElement->SetHandlePosition(HandleTypeOfIndex(fPosition), 0);
-    fElement->SetHandleName(fHandle.GetChosenName());
-}
+void FrontenTauschGriffDialog::StoreValues() { fHelper.StoreValues(); }
 
 void FrontenTauschGriffDialog::OnOK()
 {

@@ -12,8 +12,7 @@
 #include "unitdialogs/FasenHelper.h"
 #include "unitdialogs/FrameTabPresets.h"
 #include "frame/RahmenVorschauHelper.h"
-#include "fronts/DoorHandleDefinition.h"
-#include "unitdialogs/GriffPreviewHelper.h"
+#include "unitdialogs/CDrawHelper.h"
 
 class UnitGroupsFilter;
 
@@ -100,14 +99,16 @@ private:
     double fDrawerOpening = 0;
 };
 
-// Change Handle...: the handle chosen in the document's handle tree, its offsets and its position on
-// the front; "Keep handle placement" keeps each front's own position and takes only the handle.
+// Change Handle...: a shell around the door dialogs' handle helper, which keeps the handle tree, the
+// preview, the offsets and the positions of both leaves and writes the handle into the template; "Keep
+// handle placement" keeps each front's own position and takes only the handle.
 class FrontenTauschGriffDialog : public ExternalDialog {
 public:
     static constexpr int kTemplate = 11186;
     enum : int {
         kKeepPlacement = 8872, kOthers = 9910, kTree = 7749, kTreeLabel = 8883, kPreview = 8875,
-        kHorizontalOffset = 9967, kVerticalOffset = 9969, kAnchor = 8257, kHelpField = 8998, kManual = 8623,
+        kHorizontalOffset = 9967, kVerticalOffset = 9969, kAnchor = 8257, kOffsetRadio = 10872,
+        kHeightRadio = 10870, kHelpField = 8998, kManual = 8623,
     };
     // The position pictures of door 1 and door 2 by position number (0 top left ... 7 left, 8 centre).
     static constexpr int kDoor1Pictures[9] = {7467, 7473, 7480, 7478, 7482, 7484, 7469, 7465, 7471};
@@ -123,25 +124,16 @@ public:
     void OnOK() override;
     void Refresh() override { UpdateControls(); }
 
-    void SetKeepPlacement(bool keep) { fKeepPlacement = keep; }
-    bool GetKeepPlacement() const { return fKeepPlacement; }
-    // A click on a position picture.
-    void ChoosePosition(int position);
-    int GetPosition() const { return fPosition; }
-    // The bitmap the position picture of door 1 or 2 shows (the chosen position as chosen).
-    int16_t GetPositionBitmap(int door, int position) const;
+    // The dialog's check box and the helper's own flag together.
+    void SetKeepPlacement(bool keep);
+    bool GetKeepPlacement() const { return fHelper.GetKeepPlacement(); }
+    CDoorHandleDrawHelper& GetHelper() { return fHelper; }
 
 private:
-    // Both doors show the chosen position, door 2 mirrored as a pair of doors has it.
-    void ShowPosition();
-
     FrontElement* fElement;
-    GriffPreviewHelper fHandle;
-    DoorHandleHelperDefinition1 fLeaf1;
-    DoorHandleHelperDefinition2 fLeaf2;
+    CDoorHandleDrawHelper fHelper;
     std::vector<PictureItem*> fHotSpots;
     bool fKeepPlacement = false;
-    int fPosition = 1;
 };
 
 // Change Board...: a board front with its thickness, panel material and front and back chamfers.

@@ -14,6 +14,7 @@
 #include "geometry/VWPolyLine3D.h"
 #include "hostobjects/PIOBase.h"
 #include "hostobjects/VWSelection.h"
+#include "database/ObjectsOnLayer.h"
 #include "hostobjects/WorktopParameters.h"
 #include "LWNCBoards/NCLegacyPreferences.h"
 #include "LWNCBoards/PIODrillings.h"
@@ -61,13 +62,6 @@ ObjectVariable RealVariable(double v)
     o.kind = ObjectVariable::kReal;
     o.realValue = v;
     return o;
-}
-
-MCObjectHandle LayerOf(MCObjectHandle object)
-{
-    while (object && Doc().GetObjectType(object) != ObjectType::kLayer)
-        object = Doc().ParentObject(object);
-    return object;
 }
 
 MCObjectHandle FindPartLayer()
@@ -258,15 +252,7 @@ TXString LWWorktopDimension::GetPartLayerName() { return GetDialogControlString(
 
 bool LWWorktopDimension::SelectionOnPartLayer(const VWObjectList& selection)
 {
-    const MCObjectHandle layer = FindPartLayer();
-    if (!layer)
-        return false;
-    for (int32_t i = 0; i < selection.GetCount(); ++i) {
-        const MCObjectHandle h = selection.GetAt(i).GetHandle();
-        if (h && LayerOf(h) == layer)
-            return true;
-    }
-    return false;
+    return IsAnyObjectOnLayer(selection, GetPartLayerName());
 }
 
 void LWWorktopDimension::RunPartLayout(const VWObjectList& selection)

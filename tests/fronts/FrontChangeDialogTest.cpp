@@ -479,26 +479,32 @@ TEST_F(FrontChangeDialogTest, TheFramePresetsReadTheirKeysIntoTheDialog)
 TEST_F(FrontChangeDialogTest, KeepHandlePlacementLeavesThePositionPicturesWithoutEffect)
 {
     FrontElement e;
-    e.SetHandlePosition(HandleTypeOfIndex(1), 0);
+    e.SetHandleCount(1);
+    e.SetHandlePosition(7, 0);  // leaf 1's top
     Handle dialog(nullptr, nullptr, nullptr, &e);
     dialog.SetKeepPlacement(true);
+    auto& leaf1 = dialog.GetHelper().GetLeaf1();
+    auto& leaf2 = dialog.GetHelper().GetLeaf2();
     Run(dialog, "FrontenTauschGriffDialog", [&](ui::Session& s) {
+        EXPECT_EQ(1, leaf1.GetSelectedIndex()) << "the template's position";
         s.click(Handle::kDoor1Pictures[8]);
-        EXPECT_EQ(1, dialog.GetPosition()) << "kept";
+        EXPECT_EQ(1, leaf1.GetSelectedIndex()) << "kept";
         s.check(Handle::kKeepPlacement, 0);
-        // The pictures show the chosen position on door 1, and on door 2 mirrored.
+        // A click on door 2 chooses its position there and the mirrored one on door 1, as a pair has it.
         const int mirrored = MirrorHandleIndex(2);
-        const int16_t before[3] = {dialog.GetPositionBitmap(1, 1), dialog.GetPositionBitmap(1, 2),
-                                   dialog.GetPositionBitmap(2, mirrored)};
+        const int16_t before[3] = {leaf1.GetPositionBitmap('N', 1), leaf1.GetPositionBitmap('N', mirrored),
+                                   leaf2.GetPositionBitmap('N', 2)};
         s.click(Handle::kDoor2Pictures[2]);
-        EXPECT_EQ(2, dialog.GetPosition());
-        EXPECT_NE(before[0], dialog.GetPositionBitmap(1, 1)) << "no longer chosen";
-        EXPECT_NE(before[1], dialog.GetPositionBitmap(1, 2)) << "chosen now";
-        EXPECT_NE(before[2], dialog.GetPositionBitmap(2, mirrored)) << "door 2's mirrored position";
+        EXPECT_EQ(2, leaf2.GetSelectedIndex());
+        EXPECT_EQ(mirrored, leaf1.GetSelectedIndex());
+        EXPECT_NE(before[0], leaf1.GetPositionBitmap('N', 1)) << "no longer chosen";
+        EXPECT_NE(before[1], leaf1.GetPositionBitmap('N', mirrored)) << "chosen now";
+        EXPECT_NE(before[2], leaf2.GetPositionBitmap('N', 2)) << "door 2's position";
         s.ok();
     });
     EXPECT_FALSE(dialog.GetKeepPlacement());
-    EXPECT_EQ(HandleTypeOfIndex(2), e.GetHandlePositionType(0, 0, false, false)) << "the top right corner";
+    EXPECT_EQ(1, e.GetHandleCount());
+    EXPECT_EQ(9, e.GetHandlePositionType(0, 0, false, false)) << "the pair's inner edge at the top";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "cabinet/BackConnectorLayout.h"
 #include "model/BackModel.h"
 #include "model/FillingsModel.h"
-#include "unitdialogs/FuellungProcessor.h"
+#include "hostobjects/FuellungProcessor.h"
 #include "cabinet/ValueHelpers.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"

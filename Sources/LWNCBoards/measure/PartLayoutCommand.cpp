@@ -12,6 +12,7 @@
 #include "core/ResourceStrings.h"
 #include "hostobjects/LabelledObjectList.h"
 #include "core/UuidValue.h"
+#include "database/ObjectsOnLayer.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
@@ -75,14 +76,6 @@ bool UnitIdentifiersRepeat(const std::vector<MCObjectHandle>& objects)
             return true;
     }
     return false;
-}
-
-MCObjectHandle LayerOf(MCObjectHandle object)
-{
-    IHostDocument& doc = Host().Document();
-    while (object && doc.GetObjectType(object) != ObjectType::kLayer)
-        object = doc.ParentObject(object);
-    return object;
 }
 
 }  // namespace
@@ -184,17 +177,11 @@ bool PartLayoutCommand()
     VWObjectList selection;
     for (MCObjectHandle h : Host().Traversal().SelectedObjects())
         selection.Append(VWObjectHandle(h));
-    IHostDocument& doc = Host().Document();
-    const MCObjectHandle worktopLayer = doc.GetNamedObject(kWorktopLayer);
-    if (worktopLayer && doc.GetObjectType(worktopLayer) == ObjectType::kLayer)
-        for (int32_t i = 0; i < selection.GetCount(); ++i) {
-            const MCObjectHandle h = selection.GetAt(i).GetHandle();
-            if (h == worktopLayer || LayerOf(h) == worktopLayer) {
-                ShowInformAlert("You cannot create a Part Layout for objects on this layer.",
-                                "Please move them to another layer.");
-                return false;
-            }
-        }
+    if (IsAnyObjectOnLayer(selection, kWorktopLayer)) {
+        ShowInformAlert("You cannot create a Part Layout for objects on this layer.",
+                        "Please move them to another layer.");
+        return false;
+    }
     if (!Host().Environment().modifierKeys.shift) {
         if (!FindMeasurableObject(selection)) {
             ShowInformAlert("Please select at least one unit to perform this operation.", TXString());

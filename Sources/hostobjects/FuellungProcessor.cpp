@@ -1,4 +1,4 @@
-#include "unitdialogs/FuellungProcessor.h"
+#include "hostobjects/FuellungProcessor.h"
 
 bool FuellungProcessor::Process(const VWObjectHandle& object, int32_t)
 {
