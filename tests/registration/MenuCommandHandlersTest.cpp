@@ -144,9 +144,11 @@ TEST_F(MenuCommandHandlersTest, AMissingRemoteSupportProgramGivesOneLogLineAndNo
     EXPECT_EQ(std::filesystem::path(env().shellRequests[0]), installed);
 }
 
-TEST_F(MenuCommandHandlersTest, TheWorkspaceCreatorRowAnswersDisabledUntilItsModuleComes)
+TEST_F(MenuCommandHandlersTest, TheWorkspaceCreatorRowOpensTheCreatorDialog)
 {
-    EXPECT_EQ(MenuCommandResult::kItemDisabled, RunRegisteredCommand("WorkspaceCreator"));
+    SetUpFolders();
+    driver().expect("LWWorkspaceCreatorDialog", [](ui::Session& s) { s.cancel(); });
+    EXPECT_EQ(1, RunRegisteredCommand("WorkspaceCreator")) << "cancelled, it changes no workspace";
 }
 
 TEST_F(MenuCommandHandlersTest, PartDimensioningOpensTheCustomPartsDialogForACustomPartAndTheCabinetsOtherwise)
