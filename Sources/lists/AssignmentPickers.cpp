@@ -243,22 +243,9 @@ TXStringArray StuecklisteZuweisenHilfsBaugruppeDialog::GetBuiltInEntries() { ret
 
 void StuecklisteZuweisenHilfsBaugruppeDialog::OnAdd()
 {
-    CreateCustomUnitGroupDialog create;
-    if (!create.Run())
+    const TXString name = CreateCustomUnitGroupFromDialog();
+    if (name.IsEmpty())
         return;
-    const TXString name = create.GetName();
-    if (!UnitGroupManager::IsValidGroupName(name))
-        return;
-    ConstructionGroupRef reference(ConstructionGroupRef::kUserNamed);
-    reference.SetName(name);
-    std::unique_ptr<UnitGroup> group = UnitGroupManager::CreateCustomGroup(reference);
-    // A copy of a custom group takes its file's settings.
-    const TXString source = create.GetCopySource();
-    if (create.IsCopy() && UnitGroupManager::IsValidGroupName(source)) {
-        UnitGroupManager::LoadOrCreateGroupFile(*group, source);
-        group->SetName(name);
-    }
-    UnitGroupManager::WriteGroupFile(*group);
     fUser = GetUserEntries();
     FillList();
     SelectEntry(name);

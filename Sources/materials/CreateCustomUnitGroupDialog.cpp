@@ -1,8 +1,11 @@
 #include "materials/CreateCustomUnitGroupDialog.h"
 
+#include <memory>
+
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "model/CustomUnitGroupsFolder.h"
+#include "model/UnitGroup.h"
 #include "model/UnitGroupManager.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -108,3 +111,24 @@ void CreateCustomUnitGroupDialog::AddSourceGroups(const std::vector<Construction
 }
 
 void CreateCustomUnitGroupDialog::AddSeparator() { InsertChoiceAt(kSource, "-", fSourceCount++); }
+
+TXString CreateCustomUnitGroupFromDialog()
+{
+    CreateCustomUnitGroupDialog create;
+    if (!create.Run())
+        return TXString();
+    const TXString name = create.GetName();
+    if (!UnitGroupManager::IsValidGroupName(name))
+        return TXString();
+    ConstructionGroupRef reference(ConstructionGroupRef::kUserNamed);
+    reference.SetName(name);
+    std::unique_ptr<UnitGroup> group = UnitGroupManager::CreateCustomGroup(reference);
+    // A copy of a custom group takes its file's settings.
+    const TXString source = create.GetCopySource();
+    if (create.IsCopy() && UnitGroupManager::IsValidGroupName(source)) {
+        UnitGroupManager::LoadOrCreateGroupFile(*group, source);
+        group->SetName(name);
+    }
+    UnitGroupManager::WriteGroupFile(*group);
+    return name;
+}

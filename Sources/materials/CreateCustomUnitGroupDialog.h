@@ -62,3 +62,7 @@ private:
     int16_t fSourceCount = 0;
     std::unique_ptr<CreateCustomUnitGroupPresenter> fPresenter;
 };
+
+// The dialog, then on OK a new custom unit group of the entered name (a copy of the chosen one's file when
+// "Copy of" is ticked), written to its file; the name, or empty when cancelled or not a plain file name.
+TXString CreateCustomUnitGroupFromDialog();

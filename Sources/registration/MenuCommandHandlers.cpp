@@ -1,5 +1,7 @@
 #include "registration/MenuCommandHandlers.h"
 
+#include "materials/CreateCustomUnitGroupDialog.h"
+
 #include "LWNCBoards/WerkstueckDarstellenDialog.h"
 #include "core/FileOperations.h"
 #include "core/HostInformation.h"
@@ -100,3 +102,5 @@ bool RunPartDimensioning()
     PartLayoutSettings settings(GetInstalledHost());
     return customPart ? settings.RunCustomPartDimensionDialog() : settings.RunDimensionDialog();
 }
+
+bool RunNewCustomUnitGroup() { return !CreateCustomUnitGroupFromDialog().IsEmpty(); }

@@ -21,3 +21,5 @@ bool RunWorkpieceAppearance();
 // The part dimensioning settings: the custom parts' own dialog when a custom part is selected, else the
 // cabinets'. True on OK.
 bool RunPartDimensioning();
+// A new custom unit group through its creation dialog; true when one was made.
+bool RunNewCustomUnitGroup();

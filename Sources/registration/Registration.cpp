@@ -373,6 +373,7 @@ const RegistrationTable& LibraryTable()
          {"WorkpieceAppearance", &PreparedCommand<RunWorkpieceAppearance>, {}},
          {"VersionInfo", &ProductionCommand<ShowVersionInfo>, {}},
          {"PartDimensioning", &PreparedCommand<RunPartDimensioning>, {}},
+         {"NewCustomUnitGroup", &PreparedCommand<RunNewCustomUnitGroup>, {}},
          {"CompanionProgram", &CompanionProgramCommand, {}},
          {"SupportPage", &SupportPageCommand, {}},
          {"RemoteSupport", &ProductionCommand<StartRemoteSupport>, {}},

@@ -151,6 +151,18 @@ TEST_F(MenuCommandHandlersTest, TheWorkspaceCreatorRowOpensTheCreatorDialog)
     EXPECT_EQ(1, RunRegisteredCommand("WorkspaceCreator")) << "cancelled, it changes no workspace";
 }
 
+TEST_F(MenuCommandHandlersTest, ANewCustomUnitGroupIsWrittenOnOkAndNothingOnCancel)
+{
+    SetUpFolders();
+    const std::filesystem::path folder = userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents";
+    driver().expect("CreateCustomUnitGroupDialog", [](ui::Session& s) { s.set(5, TXString("Bench")).cancel(); });
+    EXPECT_EQ(0, RunRegisteredCommand("NewCustomUnitGroup"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Bench.txt"));
+    driver().expect("CreateCustomUnitGroupDialog", [](ui::Session& s) { s.set(5, TXString("Bench")).ok(); });
+    EXPECT_EQ(1, RunRegisteredCommand("NewCustomUnitGroup"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Bench.txt"));
+}
+
 TEST_F(MenuCommandHandlersTest, PartDimensioningOpensTheCustomPartsDialogForACustomPartAndTheCabinetsOtherwise)
 {
     SetUpFolders();
