@@ -1,5 +1,6 @@
 #include "cabinet/EditUnitCommand.h"
 
+#include "cabinet/CabinetCommands.h"
 #include "cabinet/EditCabinetUnit.h"
 #include "hostobjects/LoadUnitFromObject.h"
 #include "core/CommandTitles.h"
@@ -37,4 +38,17 @@ int32_t EditUnitCommand()
     undo.AddBeforeChange(object);
     DataTrackerSuspendGuard changes;
     return RunCabinetUnitEdit(object) ? 1 : 0;
+}
+
+int32_t EditUnitPolygonCommand()
+{
+    SetUpProgramFolders();
+    const MCObjectHandle object = PickUnitToEdit();
+    if (!object)
+        return 0;
+    IHostUndo& undo = Host().Undo();
+    undo.PrepareUndo(UndoKind::kObjectEdit, GetDialogCommandTitleString(kCmdTitleEditUnit));
+    undo.AddBeforeChange(object);
+    DataTrackerSuspendGuard changes;
+    return EditCabinetOutline(object) == kCabinetCommandDone ? 1 : 0;
 }

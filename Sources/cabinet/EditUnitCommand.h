@@ -13,3 +13,6 @@ MCObjectHandle PickUnitToEdit();
 bool RunCabinetUnitEdit(MCObjectHandle object);
 // The menu command; answers the command result (1 done, 0 nothing edited).
 int32_t EditUnitCommand();
+// The polygon editor on the picked cabinet's outline, whose sides its back follows, in one undo step;
+// 1 when the user confirmed it.
+int32_t EditUnitPolygonCommand();

@@ -319,6 +319,7 @@ const RegistrationTable& LibraryTable()
          CustomPartReshapeToolRow(), UnitToolRow(), UnitTool3DRow(), UnitReshapeToolRow(), SymbolRollerToolRow()},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
+         {"EditUnitPolygon", &EditUnitPolygonCommand, {}},
          {"ArcSmoothing", &ArcSmoothingCommand, {}},
          {"Unit", &UnitCommand, {}},
          {"EditUnitOutline", &RunEditUnitOutlineCommand, {}},

@@ -238,6 +238,23 @@ TEST_F(CabinetCommandsTest, TheEditUnitMenuCommandRecordsOneUndoStep)
     EXPECT_EQ(undo.front().stepKind, UndoKind::kObjectEdit);
 }
 
+// "EditUnitPolygon" opens the polygon editor on the selected cabinet's outline, in one undo step.
+TEST_F(CabinetCommandsTest, TheEditUnitPolygonMenuCommandOpensThePolygonEditor)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    Select({unit});
+    const auto before = Records(unit);
+    drawing().ClearUndoLog();
+    driver().expect("PolyDialog", [](Session& s) { s.cancel(); });
+    EXPECT_EQ(0, EditUnitPolygonCommand());
+    EXPECT_TRUE(Records(unit) == before);
+    driver().expect("PolyDialog", [](Session& s) { s.ok(); });
+    EXPECT_EQ(1, EditUnitPolygonCommand());
+    const std::vector<UndoRecord> undo = drawing().UndoLog();
+    ASSERT_FALSE(undo.empty());
+    EXPECT_EQ(undo.front().stepKind, UndoKind::kObjectEdit);
+}
+
 }  // namespace
 
 namespace {
