@@ -301,7 +301,10 @@ inline std::vector<RunnerCabinet> RunnerCabinets(const std::string& dump)
         }
         if (cabinets.empty())
             continue;
-        if (std::regex_search(line, m, payload)) {
+        // The regular expressions only where their text is: record lines run to tens of thousands of digits.
+        const bool record = line.find(" record=BOXX/") != std::string::npos || line.find(" record=BESL/") != std::string::npos;
+        const bool polygonLine = line.find("polygon3d class=") != std::string::npos;
+        if (record && std::regex_search(line, m, payload)) {
             const std::vector<uint8_t> bytes = Unhex(m[2]);
             if (m[1] == "BOXX" && cabinets.back().name.empty())
                 cabinets.back().name = TextAt(bytes, 54, 32);
@@ -310,7 +313,7 @@ inline std::vector<RunnerCabinet> RunnerCabinets(const std::string& dump)
                 bytes[89] == 1)
                 cabinets.back().runners.push_back({TextAt(bytes, 54, 32), RealAt(bytes, 142)});
         }
-        if (std::regex_search(line, m, polygon) && classes[std::stoi(m[1])] == "LW-KseiteL")
+        if (polygonLine && std::regex_search(line, m, polygon) && classes[std::stoi(m[1])] == "LW-KseiteL")
             for (auto v = std::sregex_iterator(line.begin(), line.end(), vertex); v != std::sregex_iterator(); ++v)
                 sideLows.back() = std::min(sideLows.back(), std::stod((*v)[3]));
         // A board: the group line followed by its cutting-list record.
@@ -326,7 +329,7 @@ inline std::vector<RunnerCabinet> RunnerCabinets(const std::string& dump)
         double low = 1e100;
         for (size_t k = i + 1; k < lines.size() && indent(lines[k]) > depth; ++k) {
             const std::string& l = lines[k];
-            if (!std::regex_search(l, m, polygon))
+            if (l.find("polygon3d class=") == std::string::npos || !std::regex_search(l, m, polygon))
                 continue;
             if (boardClass.empty())
                 boardClass = classes[std::stoi(m[1])];
