@@ -26,7 +26,7 @@ const workshop::Workshop& Road(const std::string& kitchen)
     return *road;
 }
 
-class WorkshopCheckTest : public ::testing::TestWithParam<std::tuple<const char*, size_t>> {};
+class WorkshopCheckTest : public ::testing::TestWithParam<std::tuple<std::string, size_t>> {};
 
 }  // namespace
 
@@ -49,7 +49,8 @@ TEST_P(WorkshopCheckTest, TheRuleHolds)
 
 INSTANTIATE_TEST_SUITE_P(
     Kitchens, WorkshopCheckTest,
-    ::testing::Combine(::testing::Values("Kitchen", "Workshop"), ::testing::Range<size_t>(0, workshop::DoorRules().size())),
-    [](const ::testing::TestParamInfo<std::tuple<const char*, size_t>>& info) {
-        return std::string(std::get<0>(info.param)) + "_" + workshop::DoorRules()[std::get<1>(info.param)].name;
+    ::testing::Combine(::testing::Values(std::string("Kitchen"), std::string("Workshop")),
+                       ::testing::Range<size_t>(0, workshop::DoorRules().size())),
+    [](const ::testing::TestParamInfo<std::tuple<std::string, size_t>>& info) {
+        return std::get<0>(info.param) + "_" + workshop::DoorRules()[std::get<1>(info.param)].name;
     });
