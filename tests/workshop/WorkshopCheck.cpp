@@ -213,8 +213,6 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
 {
     Cabinet cabinet;
     const size_t top = lines[first].indent;
-    if (const size_t quote = lines[first].text.find('"'); quote != std::string::npos && quote < lines[first].text.find(" matrix="))
-        cabinet.object = lines[first].text.substr(quote + 1, lines[first].text.find('"', quote + 1) - quote - 1);
     std::vector<Node> stack;
     for (size_t i = first + 1; i < end; ++i) {
         const Line& l = lines[i];
@@ -281,7 +279,8 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         node.door = parent ? parent->door : -1;
         node.board = parent ? parent->board : -1;
         // A front: a group of the door or drawer class straight in the cabinet.
-        if (l.indent == top + 2 && node.kind == "group" && (node.className == fronts.door || node.className == fronts.drawer)) {
+        const bool frontClass = node.className == fronts.door || node.className == fronts.drawer;
+        if (l.indent == top + 2 && node.kind == "group" && frontClass) {
             node.front = true;
             if (node.className == fronts.door) {
                 Door door;
@@ -463,215 +462,209 @@ char HingeSide(const Cabinet& cabinet, const Door& door)
 
 // ---- the rules ----
 
-std::vector<Finding> CupsOnTheHingeEdge(const Workshop& w)
+// A door as the rules read it: its main program, its hinge article with the catalogue's row, and where its
+// cups lie on the program.
+struct DoorView {
+    const Cabinet& cabinet;
+    const Door& door;
+    const Program* main;
+    std::string article;
+    const HingeArticle* hinge;
+    HingeEdge edge;
+    bool cups;  // the main program has cups, so the edge is known
+
+    Finding At(const std::string& row, const std::string& value) const
+    {
+        return {cabinet.name, DoorPart(door, main), row, value};
+    }
+    double Width() const { return Extent(*main, 1 - edge.along); }
+    // A drilling's distance from the hinge edge.
+    double FromHingeEdge(const Drilling& d) const
+    {
+        return edge.far ? Width() - Across(d, edge.along) : Across(d, edge.along);
+    }
+};
+
+template <typename Check>
+std::vector<Finding> EachDoor(const Workshop& w, Check check)
 {
     std::vector<Finding> findings;
     for (const Cabinet& cabinet : w.cabinets)
         for (const Door& door : cabinet.doors) {
-            const Program* main = door.Main();
-            std::string article;
-            const HingeArticle* hinge = ArticleOf(w, door, article);
-            if (!main) {
-                findings.push_back({cabinet.name, door.Name(), "-", "no NC program of the door"});
-                continue;
-            }
-            HingeEdge edge;
-            if (!FindHingeEdge(*main, edge)) {
-                findings.push_back({cabinet.name, DoorPart(door, main), SizeRow(*main),
-                                    "no hinge cup; the drawing has " + std::to_string(door.hinges.size()) +
-                                        " hinges on the door"});
-                continue;
-            }
-            const std::vector<const Drilling*> cups = main->Cups();
-            if (cups.size() != door.hinges.size())
-                findings.push_back({cabinet.name, DoorPart(door, main), SizeRow(*main),
-                                    std::to_string(cups.size()) + " cups; the drawing has " +
-                                        std::to_string(door.hinges.size()) + " hinges on the door"});
-            if (!edge.oneLine)
-                findings.push_back({cabinet.name, DoorPart(door, main), SizeRow(*main),
-                                    "cups on more than one line along the edge"});
-            const double width = Extent(*main, 1 - edge.along);
-            const double height = DoorHeight(door, main, &edge);
-            if (height > 0 && !Near(Extent(*main, edge.along), height, 0.5) && door.programs.size() == 1)
-                findings.push_back({cabinet.name, DoorPart(door, main), SizeRow(*main),
-                                    "cups along an edge of " + Number(Extent(*main, edge.along)) +
-                                        ", not along the door's height " + Number(height)});
-            if (!hinge) {
-                findings.push_back({cabinet.name, DoorPart(door, main), SizeRow(*main),
-                                    "hinge \"" + article + "\" not in the catalogue"});
-                continue;
-            }
-            for (const Drilling* c : cups) {
-                const double fromEdge = edge.far ? width - Across(*c, edge.along) : Across(*c, edge.along);
-                if (!Near(c->diameter, hinge->cupDiameter))
-                    findings.push_back({cabinet.name, DoorPart(door, main), Row(*main, c->lineNumber),
-                                        "cup of " + Number(c->diameter) + " across; " + article + " has " +
-                                            Number(hinge->cupDiameter)});
-                if (!Near(c->depth, hinge->cupDepth))
-                    findings.push_back({cabinet.name, DoorPart(door, main), Row(*main, c->lineNumber),
-                                        "cup " + Number(c->depth) + " deep; " + article + " has " +
-                                            Number(hinge->cupDepth)});
-                bool atDistance = false;
-                std::string expected;
-                for (const double d : hinge->cupDistances) {
-                    atDistance = atDistance || Near(fromEdge, d + hinge->cupDiameter / 2);
-                    expected += (expected.empty() ? "" : " or ") + Number(d + hinge->cupDiameter / 2);
-                }
-                if (!atDistance)
-                    findings.push_back({cabinet.name, DoorPart(door, main), Row(*main, c->lineNumber),
-                                        "cup centre " + Number(fromEdge) + " from the door's edge; " + article +
-                                            "'s cup distance puts it " + expected});
-            }
-            if (cups.size() == door.hinges.size() && Orientations(door, *main, edge).empty())
-                findings.push_back({cabinet.name, DoorPart(door, main), SizeRow(*main),
-                                    "cups at other heights than the drawing's hinges"});
+            DoorView view{cabinet, door, door.Main(), {}, nullptr, {}, false};
+            view.hinge = ArticleOf(w, door, view.article);
+            view.cups = view.main && FindHingeEdge(*view.main, view.edge);
+            check(view, findings);
         }
     return findings;
+}
+
+std::vector<Finding> CupsOnTheHingeEdge(const Workshop& w)
+{
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        if (!d.main) {
+            findings.push_back({d.cabinet.name, d.door.Name(), "-", "no NC program of the door"});
+            return;
+        }
+        const std::string hinges = "the drawing has " + std::to_string(d.door.hinges.size()) + " hinges on the door";
+        if (!d.cups) {
+            findings.push_back(d.At(SizeRow(*d.main), "no hinge cup; " + hinges));
+            return;
+        }
+        const std::vector<const Drilling*> cups = d.main->Cups();
+        if (cups.size() != d.door.hinges.size())
+            findings.push_back(d.At(SizeRow(*d.main), std::to_string(cups.size()) + " cups; " + hinges));
+        if (!d.edge.oneLine)
+            findings.push_back(d.At(SizeRow(*d.main), "cups on more than one line along the edge"));
+        const double height = DoorHeight(d.door, d.main, &d.edge), along = Extent(*d.main, d.edge.along);
+        if (height > 0 && !Near(along, height, 0.5) && d.door.programs.size() == 1)
+            findings.push_back(d.At(SizeRow(*d.main), "cups along an edge of " + Number(along) +
+                                                            ", not along the door's height " + Number(height)));
+        if (!d.hinge) {
+            findings.push_back(d.At(SizeRow(*d.main), "hinge \"" + d.article + "\" not in the catalogue"));
+            return;
+        }
+        std::string expected;
+        for (const double distance : d.hinge->cupDistances)
+            expected += (expected.empty() ? "" : " or ") + Number(distance + d.hinge->cupDiameter / 2);
+        for (const Drilling* c : cups) {
+            const std::string row = Row(*d.main, c->lineNumber);
+            if (!Near(c->diameter, d.hinge->cupDiameter))
+                findings.push_back(d.At(row, "cup of " + Number(c->diameter) + " across; " + d.article + " has " +
+                                                 Number(d.hinge->cupDiameter)));
+            if (!Near(c->depth, d.hinge->cupDepth))
+                findings.push_back(
+                    d.At(row, "cup " + Number(c->depth) + " deep; " + d.article + " has " + Number(d.hinge->cupDepth)));
+            const double fromEdge = d.FromHingeEdge(*c);
+            const bool atDistance = std::any_of(d.hinge->cupDistances.begin(), d.hinge->cupDistances.end(),
+                                                [&](double distance) {
+                                                    return Near(fromEdge, distance + d.hinge->cupDiameter / 2);
+                                                });
+            if (!atDistance)
+                findings.push_back(d.At(row, "cup centre " + Number(fromEdge) + " from the door's edge; " + d.article +
+                                                 "'s cup distance puts it " + expected));
+        }
+        if (cups.size() == d.door.hinges.size() && Orientations(d.door, *d.main, d.edge).empty())
+            findings.push_back(d.At(SizeRow(*d.main), "cups at other heights than the drawing's hinges"));
+    });
 }
 
 std::vector<Finding> FixingsBesideEachCup(const Workshop& w)
 {
-    std::vector<Finding> findings;
-    for (const Cabinet& cabinet : w.cabinets)
-        for (const Door& door : cabinet.doors) {
-            const Program* main = door.Main();
-            std::string article;
-            const HingeArticle* hinge = ArticleOf(w, door, article);
-            HingeEdge edge;
-            if (!main || !hinge || !FindHingeEdge(*main, edge))
-                continue;  // the cups' rule tells
-            const double inward = edge.far ? -1 : 1;
-            for (const Drilling* c : main->Cups()) {
-                // Two fixings, one either side of the cup along the edge, both as far in from it.
-                std::vector<const Drilling*> pair[2];
-                for (const Drilling& d : main->drillings) {
-                    if (d.diameter >= road::kSmallestCup || d.through)
-                        continue;
-                    const double in = (Across(d, edge.along) - Across(*c, edge.along)) * inward;
-                    if (in <= 0 || in > hinge->cupDiameter || !Near(d.depth, hinge->fixingDepth))
-                        continue;
-                    for (int s = 0; s < 2; ++s)
-                        if (Near(Along(d, edge.along), Along(*c, edge.along) + (s ? 1 : -1) * hinge->fixingDistance / 2))
-                            pair[s].push_back(&d);
-                }
-                bool found = false;
-                for (const Drilling* a : pair[0])
-                    for (const Drilling* b : pair[1])
-                        found = found || Near(Across(*a, edge.along), Across(*b, edge.along));
-                if (!found)
-                    findings.push_back({cabinet.name, DoorPart(door, main), Row(*main, c->lineNumber),
-                                        "no pair of fixings " + Number(hinge->fixingDistance) + " apart and " +
-                                            Number(hinge->fixingDepth) + " deep beside the cup (" + article + ")"});
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        if (!d.cups || !d.hinge)
+            return;  // the cups' rule tells
+        for (const Drilling* c : d.main->Cups()) {
+            // Two fixings, one either side of the cup along the edge, both as far in from it.
+            std::vector<const Drilling*> pair[2];
+            for (const Drilling& f : d.main->drillings) {
+                const double in = d.FromHingeEdge(f) - d.FromHingeEdge(*c);
+                if (f.diameter >= road::kSmallestCup || f.through || in <= 0 || in > d.hinge->cupDiameter ||
+                    !Near(f.depth, d.hinge->fixingDepth))
+                    continue;
+                for (int s = 0; s < 2; ++s)
+                    if (Near(Along(f, d.edge.along), Along(*c, d.edge.along) + (s ? 1 : -1) * d.hinge->fixingDistance / 2))
+                        pair[s].push_back(&f);
             }
+            bool found = false;
+            for (const Drilling* a : pair[0])
+                for (const Drilling* b : pair[1])
+                    found = found || Near(d.FromHingeEdge(*a), d.FromHingeEdge(*b));
+            if (!found)
+                findings.push_back(d.At(Row(*d.main, c->lineNumber),
+                                        "no pair of fixings " + Number(d.hinge->fixingDistance) + " apart and " +
+                                            Number(d.hinge->fixingDepth) + " deep beside the cup (" + d.article + ")"));
         }
-    return findings;
+    });
 }
 
 std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
 {
-    std::vector<Finding> findings;
-    for (const Cabinet& cabinet : w.cabinets)
-        for (const Door& door : cabinet.doors)
-            for (const Fitting& hinge : door.hinges) {
-                // The carcass board beside the hinge: the nearest upright board outside the fronts at its height.
-                const Board* side = nullptr;
-                double gap = 1e100;
-                for (const Board& b : cabinet.boards) {
-                    if (b.front || b.box.Empty() || b.box.Size(0) > kThickestSide || hinge.at.z < b.box.min[2] ||
-                        hinge.at.z > b.box.max[2])
-                        continue;
-                    const double g = std::max({b.box.min[0] - hinge.at.x, hinge.at.x - b.box.max[0], 0.0});
-                    if (g < gap)
-                        gap = g, side = &b;
-                }
-                const std::string what = door.Name() + "'s hinge " + Number(hinge.at.z) + " high";
-                if (!side) {
-                    findings.push_back({cabinet.name, door.Name(), "-", "no side beside " + what});
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        const Cabinet& cabinet = d.cabinet;
+        for (const Fitting& hinge : d.door.hinges) {
+            // The carcass board beside the hinge: the nearest upright board outside the fronts at its height.
+            const Board* side = nullptr;
+            double gap = 1e100;
+            for (const Board& b : cabinet.boards) {
+                if (b.front || b.box.Empty() || b.box.Size(0) > kThickestSide || hinge.at.z < b.box.min[2] ||
+                    hinge.at.z > b.box.max[2])
                     continue;
-                }
-                if (!side->program) {
-                    findings.push_back({cabinet.name, side->className, "-", "no NC program of the side of " + what});
-                    continue;
-                }
-                const Program& p = *side->program;
-                // The shop's part origins: a side's program runs x up from its lower end and y back from its
-                // front edge; the front hole row is the row nearest the front.
-                double front = 1e100;
-                for (const road::Grid& g : p.grids)
-                    front = std::min(front, g.y);
-                const double x = hinge.at.z - side->box.min[2];
-                if (front > 1e99) {
-                    findings.push_back({cabinet.name, p.Name(), SizeRow(p), "no hole row for the plate of " + what});
-                    continue;
-                }
-                const bool plate = std::any_of(p.punches.begin(), p.punches.end(), [&](const Drilling& d) {
-                    return Near(d.x, x) && Near(d.y, front);
-                });
-                if (!plate) {
-                    std::string near;
-                    for (const Drilling& d : p.punches)
-                        if (Near(d.x, x))
-                            near = "; a plate at y " + Number(d.y) + ": " + d.line;
-                    // Whether the drawing has the plate (the NC export lost it) or not (the door placed none).
-                    const bool drawn = std::any_of(cabinet.plates.begin(), cabinet.plates.end(), [&](const Fitting& f) {
-                        return Near(f.at.z, hinge.at.z) && f.at.x >= side->box.min[0] - kTolerance &&
-                               f.at.x <= side->box.max[0] + kTolerance;
-                    });
-                    findings.push_back({cabinet.name, p.Name(), SizeRow(p),
-                                        "no plate punched at x " + Number(x) + " on the front row y " + Number(front) +
-                                            " for " + what + near +
-                                            (drawn ? "; the drawing has the plate" : "; the drawing has none either")});
-                }
+                const double g = std::max({b.box.min[0] - hinge.at.x, hinge.at.x - b.box.max[0], 0.0});
+                if (g < gap)
+                    gap = g, side = &b;
             }
-    return findings;
+            const std::string what = d.door.Name() + "'s hinge " + Number(hinge.at.z) + " high";
+            if (!side) {
+                findings.push_back({cabinet.name, d.door.Name(), "-", "no side beside " + what});
+                continue;
+            }
+            if (!side->program) {
+                findings.push_back({cabinet.name, side->className, "-", "no NC program of the side of " + what});
+                continue;
+            }
+            const Program& p = *side->program;
+            // The shop's part origins: a side's program runs x up from its lower end and y back from its front
+            // edge; the front hole row is the row nearest the front.
+            double front = 1e100;
+            for (const road::Grid& g : p.grids)
+                front = std::min(front, g.y);
+            if (front > 1e99) {
+                findings.push_back({cabinet.name, p.Name(), SizeRow(p), "no hole row for the plate of " + what});
+                continue;
+            }
+            const double x = hinge.at.z - side->box.min[2];
+            if (std::any_of(p.punches.begin(), p.punches.end(),
+                            [&](const Drilling& punch) { return Near(punch.x, x) && Near(punch.y, front); }))
+                continue;
+            std::string near;
+            for (const Drilling& punch : p.punches)
+                if (Near(punch.x, x))
+                    near = "; a plate at y " + Number(punch.y) + ": " + punch.line;
+            // Whether the drawing has the plate (the NC export lost it) or not (the door placed none).
+            const bool drawn = std::any_of(cabinet.plates.begin(), cabinet.plates.end(), [&](const Fitting& f) {
+                return Near(f.at.z, hinge.at.z) && f.at.x >= side->box.min[0] - kTolerance &&
+                       f.at.x <= side->box.max[0] + kTolerance;
+            });
+            findings.push_back({cabinet.name, p.Name(), SizeRow(p),
+                                "no plate punched at x " + Number(x) + " on the front row y " + Number(front) + " for " +
+                                    what + near +
+                                    (drawn ? "; the drawing has the plate" : "; the drawing has none either")});
+        }
+    });
 }
 
 std::vector<Finding> HandleAwayFromTheCups(const Workshop& w)
 {
-    std::vector<Finding> findings;
-    for (const Cabinet& cabinet : w.cabinets)
-        for (const Door& door : cabinet.doors) {
-            const Program* main = door.Main();
-            int holes = 0;
-            for (const Program* p : door.programs)
-                for (const Drilling& d : p->drillings)
-                    holes += d.through ? 1 : 0;
-            if (!door.handle.empty() && holes == 0)
-                findings.push_back({cabinet.name, DoorPart(door, main), main ? SizeRow(*main) : "-",
-                                    "no handle holes for the door's handle " + door.handle});
-            HingeEdge edge;
-            if (!main || !FindHingeEdge(*main, edge))
-                continue;  // the cups' rule tells
-            const double middle = Extent(*main, 1 - edge.along) / 2;
-            for (const Drilling& d : main->drillings)
-                if (d.through && (edge.far ? Across(d, edge.along) >= middle : Across(d, edge.along) <= middle))
-                    findings.push_back({cabinet.name, DoorPart(door, main), Row(*main, d.lineNumber),
-                                        "a handle hole " + Number(edge.far ? Extent(*main, 1 - edge.along) - Across(d, edge.along)
-                                                                           : Across(d, edge.along)) +
-                                            " from the hinge edge, on the half of the cups"});
-        }
-    return findings;
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        int holes = 0;
+        for (const Program* p : d.door.programs)
+            for (const Drilling& h : p->drillings)
+                holes += h.through ? 1 : 0;
+        if (!d.door.handle.empty() && holes == 0)
+            findings.push_back(
+                d.At(d.main ? SizeRow(*d.main) : "-", "no handle holes for the door's handle " + d.door.handle));
+        if (!d.cups)
+            return;  // the cups' rule tells
+        for (const Drilling& h : d.main->drillings)
+            if (h.through && d.FromHingeEdge(h) <= d.Width() / 2)
+                findings.push_back(d.At(Row(*d.main, h.lineNumber), "a handle hole " + Number(d.FromHingeEdge(h)) +
+                                                                        " from the hinge edge, on the half of the cups"));
+    });
 }
 
 std::vector<Finding> HingeCountOfTheHeight(const Workshop& w)
 {
-    std::vector<Finding> findings;
-    for (const Cabinet& cabinet : w.cabinets)
-        for (const Door& door : cabinet.doors) {
-            const Program* main = door.Main();
-            if (!main)
-                continue;  // the cups' rule tells
-            HingeEdge edge;
-            const bool cups = FindHingeEdge(*main, edge);
-            const double height = DoorHeight(door, main, cups ? &edge : nullptr);
-            const int expected = HingesForHeight(height > 0 ? height : std::max(main->x, main->y));
-            const int count = int(main->Cups().size());
-            if (count != expected)
-                findings.push_back({cabinet.name, DoorPart(door, main), SizeRow(*main),
-                                    std::to_string(count) + " hinges on a door " + Number(height) + " high; " +
-                                        std::to_string(expected) + " by the height rule"});
-        }
-    return findings;
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        if (!d.main)
+            return;  // the cups' rule tells
+        const double height = DoorHeight(d.door, d.main, d.cups ? &d.edge : nullptr);
+        const int expected = HingesForHeight(height > 0 ? height : std::max(d.main->x, d.main->y));
+        const int count = int(d.main->Cups().size());
+        if (count != expected)
+            findings.push_back(d.At(SizeRow(*d.main), std::to_string(count) + " hinges on a door " + Number(height) +
+                                                          " high; " + std::to_string(expected) + " by the height rule"));
+    });
 }
 
 // A door's drillings as the workshop measures them on the door: from its hinge edge, from its lower edge,

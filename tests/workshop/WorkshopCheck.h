@@ -66,7 +66,7 @@ struct Door {
 };
 
 struct Cabinet {
-    std::string name, object;    // the unit name (the NC folder's) and the drawing object's name
+    std::string name;  // the unit name, the NC folder's
     double width = 0, height = 0, depth = 0;
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;

@@ -84,7 +84,9 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "", "Base 1", "1 hinges on a door 716 high; 2 by the height rule"},
         {"RightDoorMirrorsItsLeftTwin", "a twin's handle moved", "Wardrobe/105_LW-Tuer.nc",
          "G81 X60.00 Y218.50 Z-20 R2 F2000 (D5.00 THROUGH)", "G81 X80.00 Y218.50 Z-20 R2 F2000 (D5.00 THROUGH)",
-         "Wardrobe", "D5 through 218.5 from the hinge edge, 1916 up where its left twin Wardrobe door 1 Wardrobe/104_LW-Tuer.nc has D5 through 218.5 from the hinge edge, 1936 up"},
+         "Wardrobe",
+         "D5 through 218.5 from the hinge edge, 1916 up where its left twin Wardrobe door 1 Wardrobe/104_LW-Tuer.nc "
+         "has D5 through 218.5 from the hinge edge, 1936 up"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
@@ -106,7 +108,8 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         WriteFileBytes(file, text);
 
         const std::set<std::string> before = Findings(sample, c.rule);
-        const std::set<std::string> after = Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
+        const std::set<std::string> after =
+            Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
         std::vector<std::string> added;
         std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
         const std::string program = fs::path(c.program).filename().string();
