@@ -258,8 +258,11 @@ WorldPt3 FrontAufteilungModel::ComputeHandlePlacement(WorldPt3& point, FrontNode
     if (o.z > 0.01)
         verticalOffset /= o.z;
 
+    // Along its length a handle is placed by its ends, across it by its insertion line (the line of its
+    // screws): turned upright it takes no width across the front, so that one in the right column is the
+    // mirror of one in the left whichever side of that line its symbol's face lies.
     const double height = cube[2] + cube[5];
-    const double width = cube[0] + cube[3];
+    const double width = angle == 90 ? 0 : cube[0] + cube[3];
     switch (type) {
     case 0: case 3: case 7: b = Add(b, o, -(verticalOffset + (angle != 0 ? height : 0))); break;
     case 6: case 1: case 4: b = Add(b, o, -((angle != 0 ? height / 2 : 0) - verticalOffset)); break;

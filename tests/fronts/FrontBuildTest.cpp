@@ -871,6 +871,46 @@ TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
     EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty());
 }
 
+// A double door's inner handles mirror about the leaves' meeting line: across the leaf by the bar's ends,
+// upright by its insertion line (the line of its screws), whichever side of it the symbol's face lies.
+TEST_F(FrontBuildTest, TheInnerHandlesOfADoubleDoorMirrorEachOther)
+{
+    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128", 148);
+    for (const double angle : {0.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontElement& door = root->GetDoor();
+        SetDoor(door, 'a', 'r');
+        door.SetState(2);
+        door.SetHandleName("Bar-Handle-128");
+        door.SetHandleCount(1);
+        SetHandle(door, 0, 'i', 'm', 60, 40);
+        door.SetHandleRotation(0, angle);
+        Build(root);
+        const std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+        ASSERT_EQ(2u, handles.size());
+        // The leaves meet at 300 (298.5 and 301.5); each handle stands 40 in from its inner edge.
+        std::vector<WorldPt3> at;
+        for (MCObjectHandle h : handles) {
+            TransformMatrix m;
+            ASSERT_TRUE(Doc().GetMatrix(h, m));
+            at.push_back(m.Offset());
+        }
+        const WorldCube left = BoundsOf(handles[0]), right = BoundsOf(handles[1]);
+        ASSERT_LT(at[0].x, at[1].x);
+        if (angle == 0) {
+            EXPECT_NEAR(298.5 - 40, left.maxX, 1e-6);
+            EXPECT_NEAR(301.5 + 40, right.minX, 1e-6);
+        } else {
+            EXPECT_NEAR(298.5 - 40, at[0].x, 1e-6) << "the left leaf's screw line";
+            EXPECT_NEAR(301.5 + 40, at[1].x, 1e-6) << "the right leaf's screw line";
+            EXPECT_NEAR(148, left.maxZ - left.minZ, 1e-6) << "upright";
+        }
+        EXPECT_NEAR(at[0].z, at[1].z, 1e-6) << "at one height";
+        EXPECT_NEAR(left.maxZ, right.maxZ, 1e-6);
+    }
+}
+
 namespace {
 
 class NoPreviews : public CADResourceListOwner {

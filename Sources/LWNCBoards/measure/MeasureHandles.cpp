@@ -132,7 +132,7 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     if (!symbol.HasBounds())
         return 0;
     const WorldCube& cube = symbol.GetCube();
-    double lo1 = cube.minX, hi1 = cube.maxX, lo2 = cube.minY, hi2 = cube.maxY;
+    const double lo1 = cube.minX, hi1 = cube.maxX, lo2 = cube.minY, hi2 = cube.maxY;
     const TXString article = symbol.HasRecord() ? symbol.GetArticleNumber() : TXString();
 
     double along = element->GetHandleVerticalOffset(i);
@@ -216,22 +216,23 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
             turn();
         }
     }
-    if (angle == 90) {
-        std::swap(lo1, lo2);
-        std::swap(hi1, hi2);
-    }
+    // Along its length (the symbol's first axis) a handle is placed by its ends, across it by its pattern's
+    // line, as the drawing places it: an upright handle takes no width across the board, so that one in the
+    // left column mirrors one in the right whatever the symbol's extent beside that line.
+    const double ends = lo1 + hi1;
+    const double endsX = angle == 90 ? 0 : ends, endsY = angle == 90 ? ends : 0;
 
     WorldPt at;
     if (TopRow(type))
-        at.y = extent.y - along - (angle != 0 ? lo2 + hi2 : 0);
+        at.y = extent.y - along - endsY;
     else if (BottomRow(type))
         at.y = along;
     else
-        at.y = along + extent.y / 2 - (angle != 0 ? (lo2 + hi2) / 2 : 0);
+        at.y = along + extent.y / 2 - endsY / 2;
     if (MiddleColumn(type))
-        at.x = (extent.x - lo1 - hi1) / 2 + (HandleBoringFromOutside ? across : -across);
+        at.x = (extent.x - endsX) / 2 + (HandleBoringFromOutside ? across : -across);
     else if (LeftColumn(type))
-        at.x = extent.x - across - (lo1 + hi1);
+        at.x = extent.x - across - endsX;
     else
         at.x = across;
 

@@ -581,35 +581,52 @@ TEST_F(GroovesAndHandlesTest, AHandleMissingInTheDrawingIsImportedFromTheLibrari
     EXPECT_NEAR(50, made[0].At().y, 1e-9);
 }
 
+// The leaves of a pair mirror each other: a bar across the leaf by its ends, an upright bar by its pattern's
+// line whatever the symbol's extent beside it (the sample's bars stand before their plane, their face above
+// their screws).
 TEST_F(GroovesAndHandlesTest, AnInnerHandleOfADoubleDoorSitsOnTheEdgeAwayFromEachLeafsHinge)
 {
     MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
-    FrontNode node;
-    FrontElement door;
-    door.SetState(2);
-    door.SetHandleName("Bar");
-    door.SetHandleCount(1);
-    door.SetHandleHorizontalLetter(0, 'i');
-    door.SetHandleVerticalLetter(0, 'o');
-    door.SetHandlePositionValue(0, 60);
-    door.SetHandleHorizontalOffset(0, 40);
-    node.SetDoor(door);
-    // The leaves' boards carry the position their builder gave them by the hinge: 2 left, 3 right.
+    MakeHandleSymbol("Standing bar", 0, 148, -10, 0, 30);
     const struct {
-        int32_t position;
-        double x;
-    } leaves[] = {{2, 40}, {3, 500 - 40 - (-10 + 138)}};
-    for (const auto& leaf : leaves) {
-        fPart = PartListRecord();
-        fPart.SetBoardPosition(leaf.position);
-        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
-        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
-        MakeBoard(3, 500, 700, 19);
-        EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0)) << leaf.position;
-        const auto made = Objects();
-        ASSERT_EQ(1u, made.size()) << leaf.position;
-        EXPECT_NEAR(leaf.x, made[0].At().x, 1e-9) << "the leaf with board position " << leaf.position;
-        EXPECT_NEAR(700 - 60, made[0].At().y, 1e-9) << leaf.position;
+        const char* handle;
+        double angle;
+        char row;
+        double left, right, y;  // x on the leaves with board positions 2 and 3, y on both
+    } cases[] = {
+        {"Bar", 0, 'o', 40, 500 - 40 - (-10 + 138), 700 - 60},
+        {"Standing bar", 0, 'o', 40, 500 - 40 - 148, 700 - 60},
+        {"Standing bar", 90, 'o', 40, 500 - 40, 700 - 60 - 148},
+        {"Standing bar", 90, 'm', 40, 500 - 40, 60 + 350 - 74},
+        {"Bar", 90, 'u', 40, 500 - 40, 60},
+    };
+    for (const auto& c : cases) {
+        FrontNode node;
+        FrontElement door;
+        door.SetState(2);
+        door.SetHandleName(c.handle);
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, 'i');
+        door.SetHandleVerticalLetter(0, c.row);
+        door.SetHandlePositionValue(0, 60);
+        door.SetHandleHorizontalOffset(0, 40);
+        door.SetHandleRotation(0, c.angle);
+        node.SetDoor(door);
+        // The leaves' boards carry the position their builder gave them by the hinge: 2 left, 3 right.
+        for (const auto& [position, x] : {std::pair{2, c.left}, std::pair{3, c.right}}) {
+            SCOPED_TRACE(testing::Message() << c.handle << " at " << c.angle << " row " << c.row << ", board position "
+                                            << position);
+            fPart = PartListRecord();
+            fPart.SetBoardPosition(position);
+            Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+            fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+            MakeBoard(3, 500, 700, 19);
+            EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+            const auto made = Objects();
+            ASSERT_EQ(1u, made.size());
+            EXPECT_NEAR(x, made[0].At().x, 1e-9);
+            EXPECT_NEAR(c.y, made[0].At().y, 1e-9);
+        }
     }
 }
 
