@@ -95,6 +95,7 @@ void FrontNode::Clear()
     std::memset(fDivisionCodes, 0, sizeof fDivisionCodes);
     fPositions[0].Clear();
     fPositions[1].Clear();
+    fHingesCountedOnLayout = 0;
 }
 
 void FrontNode::SetId(int32_t id)

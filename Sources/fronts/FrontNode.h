@@ -189,6 +189,8 @@ struct FrontNodeFields {
     double fModelValues[2] = {};
     // Raised on the neighbours of a segment whose inserted symbol fills its depth.
     int32_t fMarker = 0;
+    // Its hinge records came new from front code: they take the count of its height when it is laid out.
+    uint8_t fHingesCountedOnLayout = 0;
 };
 
 // What the front editor's preferences give a divider of one kind (the node reads no preference file).
@@ -844,6 +846,11 @@ public:
     // Brings a positions text to the quantity (missing entries become free "0 " hinges after the leading
     // positive ones) and answers the quantity.
     static int NormaliseFittingPositions(TXString& positionsText, int quantity);
+    void SetHingesCountedOnLayout(bool on) { fHingesCountedOnLayout = on ? 1 : 0; }
+    bool AreHingesCountedOnLayout() const { return fHingesCountedOnLayout != 0; }
+    // A door marked so: its hinge records (both leaves', not the blind-front clips) take the count of its
+    // height, their positions following; the mark goes.
+    void CountHingesOfHeight(FittingList* list);
 
     // ---- back-panel segments and notch values ----
     int CountBackPanelDivisions();

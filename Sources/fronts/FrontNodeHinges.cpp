@@ -9,7 +9,9 @@
 #include "core/MillimetreText.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
 #include "model/CabinetUnit.h"
+#include "model/FittingList.h"
 
 int FrontNode::NormaliseFittingPositions(TXString& text, int n)
 {
@@ -46,6 +48,25 @@ int FrontNode::NormaliseFittingPositions(TXString& text, int n)
     }
     text = TXString(out);
     return n;
+}
+
+void FrontNode::CountHingesOfHeight(FittingList* list)
+{
+    if (!fHingesCountedOnLayout)
+        return;
+    fHingesCountedOnLayout = 0;
+    if (!list || !HasDoor())
+        return;
+    const int16_t count = GetDefaultHingeCount();
+    for (int16_t i = 0; i < list->GetCount(); ++i) {
+        FittingRecord* r = list->GetAt(i);
+        if (!r || r->GetComponentCode() != kCodeDOOR || r->GetFittingKind() == 33 ||
+            (r->GetComponentId() != fId && r->GetComponentId() != fId + kSecondLeafIdOffset))
+            continue;
+        const int previous = r->GetQuantity();
+        r->SetQuantity(count);
+        r->AdaptPositionsToQuantity(previous);
+    }
 }
 
 void FrontNode::GetHingeRange(CabinetUnit& unit, double& start, double& end, bool secondLeaf) const

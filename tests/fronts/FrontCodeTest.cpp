@@ -341,6 +341,66 @@ TEST_F(FrontCodeTest, RoundTripOfEveryGroup)
     EXPECT_NE(first.find(" S4G zs "), std::string::npos);
 }
 
+// A door read new from front code (a design, a favourite, a pasted segment) hangs on the hinge count of its
+// height once laid out, whatever height the door it was written from had (a design's own ids name that
+// door); its plates follow. A door whose records the list holds keeps them: the count the user set.
+TEST_F(FrontCodeTest, DoorsReadFromCodeHangOnTheHingeCountOfTheirHeight)
+{
+    ExpectDefaultAnswers();
+    const auto door = [](int id) {
+        const std::string n = std::to_string(id);
+        return "T as NDP (19 0 0 0) 1 li 2 2 2 2 3 BT [" + n + "] 2 \"HI-110\" 2 bba \"100 -100\" t32 1 BT [" + n +
+               "] 9 \"MP-K-NB\" 2 bba \"100 -100\" t32 1 <3>";
+    };
+    const auto laidOut = [&](double height, const std::string& code) {
+        FrontNode* root = MakeRoot(600, height, 'H');
+        FrontFileParser parser(code.c_str(), &Fittings(), unit.get());
+        parser.Parse(root, false, 1.0, 0, false, true, false);
+        EXPECT_FALSE(parser.HadError()) << code;
+        EXPECT_TRUE(root->Layout(Model(), 0, 0, false));
+    };
+    const auto counts = [&](int32_t id) {
+        std::string out;
+        for (int16_t kind : {2, 9}) {
+            const FittingRecord* r = Fittings().Find(kCodeDOOR, id, FittingList::kAnySide, kind);
+            out += r ? std::to_string(r->GetQuantity()) + " \"" + r->GetPositionsText().bytes() + "\" " : "none ";
+        }
+        return out;
+    };
+    const struct {
+        double height;
+        const char* counts;
+    } cases[] = {
+        {720, "2 \"100 -100\" 2 \"100 -100\" "},
+        {900, "2 \"100 -100\" 2 \"100 -100\" "},
+        {901, "3 \"100 0 -100\" 3 \"100 0 -100\" "},
+        {1601, "4 \"100 0 0 -100\" 4 \"100 0 0 -100\" "},
+        {2001, "5 \"100 0 0 0 -100\" 5 \"100 0 0 0 -100\" "},
+    };
+    for (const auto& c : cases) {
+        Fittings() = FittingList();
+        laidOut(c.height, door(0));
+        EXPECT_EQ(c.counts, counts(0)) << "a door of the whole front, " << c.height << " high";
+    }
+
+    // Doors in a division are laid out after the code is read: a 300 high one and one above the divider.
+    Fittings() = FittingList();
+    laidOut(1300, "H mm rm [1 'lower'] 300 (" + door(1) + ") B (19 : 16) [2 'upper'] 0 (" + door(2) + ")");
+    ASSERT_NE(nullptr, Child(1));
+    EXPECT_NEAR(1300 - 300 - 16 / 2, Child(1)->GetClearHeight(), 1e-9);
+    EXPECT_EQ("2 \"100 -100\" 2 \"100 -100\" ", counts(1));
+    EXPECT_EQ("3 \"100 0 -100\" 3 \"100 0 -100\" ", counts(2));
+
+    // Read again over its own records (a rebuild), a door keeps what they say.
+    FittingRecord* hinge = Fittings().Find(kCodeDOOR, 1, FittingList::kAnySide, 2);
+    ASSERT_NE(nullptr, hinge);
+    hinge->SetQuantity(3);
+    hinge->SetPositionsText("100 0 -100");
+    laidOut(1300, "H mm rm [1 'lower'] 300 (" + door(1) + ") B (19 : 16) [2 'upper'] 0 (" + door(2) + ")");
+    EXPECT_EQ("3 \"100 0 -100\" 2 \"100 -100\" ", counts(1));
+    EXPECT_EQ("3 \"100 0 -100\" 3 \"100 0 -100\" ", counts(2));
+}
+
 TEST_F(FrontCodeTest, WriterFillsAZeroThicknessAndChoosesQuotes)
 {
     Read("V mm rm [1 'a'] 100 (S as 1 )");

@@ -348,7 +348,7 @@ TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfThe
     } cases[] = {
         {"Base 1", 2, 0},  // one door hinged left
         {"Sink", 2, 2},    // a double door, a leaf on each side
-        {"Tall 1", 4, 0},  // two doors hinged left
+        {"Tall 1", 5, 0},  // two doors hinged left, the upper one 946 high on three hinges
         {"Drawers", 0, 0},
     };
     for (const auto& c : cases) {
