@@ -14,6 +14,7 @@
 
 #include "RoadOutputs.h"
 #include "ScriptRoad.h"
+#include "sdk/WorldGeometry.h"
 
 namespace fs = std::filesystem;
 using scriptroad::Program;
