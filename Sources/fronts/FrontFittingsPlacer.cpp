@@ -661,6 +661,13 @@ bool FrontFittingsPlacer::PlaceConnectorAt(FrontNode& n, char letter, int index,
     int16_t k = fSocket ? 5 : 4;
     if (jm == 3 && ((k == 5 && fSocket->GetF1() != 0) || (k == 4 && bolt.GetC3() == '1')))
         k = 0;
+    // A fixed shelf, stretcher or stop joined to a carcass side: the side's half of the joint (the bolt's hole)
+    // is drilled from the joint's contact with the side, not from this record.
+    const bool atCarcassSide = (fPartKind == kPartFixedShelf || fPartKind == kPartStretcher ||
+                                fPartKind == kPartStopHorizontal) &&
+                               (letter == 'r' ? n.GetSideNeighbour2() : n.GetSideNeighbour1()) < 0;
+    if (atCarcassSide)
+        k = 0;
     record.SetCodeA(endFlag ? k : 3);
     record.SetCodeB(endFlag ? 3 : k);
     // The first point block, in stored order: connector D21, bolt D17, connector D22, connector D23.

@@ -513,8 +513,8 @@ int TimesDrilled(const Program& p, double x, double y)
 
 // Every door hinge has its mounting plate on the side it hinges on: a cross plate whose centre is punched (37
 // from the front, with the template's punch tool) between its two holes 32 apart, on the side's grid. Each
-// hole is drilled once: by the front row when the plate is on the grid (Base 1, Sink), else by the plate
-// itself, which the row then leaves out (Tall 1, whose doors stand on fixed boards).
+// hole is drilled once: by the front row when the plate is on the grid (Base 1, Sink, and Tall 1, whose
+// doors stand on fixed boards), else by the plate itself, which the row then leaves out.
 TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfTheFrontRow)
 {
     const std::map<double, std::string> punchTools = ToolsByDiameter("B");
