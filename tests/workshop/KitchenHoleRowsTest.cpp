@@ -1,4 +1,4 @@
-// The kitchen road's NC programs hold the carcass interior's holes as a workshop drills them: every hole
+// The sample kitchen road's NC programs (the fixture road.Kitchen) hold the carcass interior's holes as a workshop drills them: every hole
 // with its own tool called before it (the 32 mm rows' grids too), no two holes of one face running into
 // each other, the rows between the boards they run between, every drawer runner drilled by its own pattern
 // on the row and alike in every cabinet, and each cam's bolt passing through the board's end to the cam.
@@ -28,18 +28,7 @@ bool OnGrid(double x) { return std::fabs(std::remainder(x - kGridStart, kGrid)) 
 
 class KitchenHoleRowsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        root = new TempFolder;
-        out = root->path() / "lwuser";
-        run = new road::RoadRun(road::RunKitchenRoad(LW_LWHOST_PATH, out));
-    }
-    static void TearDownTestSuite()
-    {
-        delete run;
-        delete root;
-    }
-    void SetUp() override { ASSERT_EQ(0, run->status) << run->report; }
+    static void SetUpTestSuite() { out = road::FixtureFolder("Kitchen"); }
 
     // Every program of a cabinet's folder, by file name.
     static std::map<std::string, ncholes::Program> Programs(const std::string& cabinet)
@@ -60,14 +49,10 @@ protected:
         return names;
     }
 
-    static TempFolder* root;
     static fs::path out;
-    static road::RoadRun* run;
 };
 
-TempFolder* KitchenHoleRowsTest::root = nullptr;
 fs::path KitchenHoleRowsTest::out;
-road::RoadRun* KitchenHoleRowsTest::run = nullptr;
 
 }  // namespace
 
@@ -77,7 +62,7 @@ road::RoadRun* KitchenHoleRowsTest::run = nullptr;
 TEST_F(KitchenHoleRowsTest, EveryHoleHasItsToolAndNoTwoHolesOfAFaceMeet)
 {
     const road::Table tools = road::ParseDelimited(
-        ReadFileBytes(fs::path(LW_DATA_FOLDER) / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt"),
+        ReadFileBytes(SourceDir() / "data" / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt"),
         '\t');
     ASSERT_FALSE(tools.empty());
     std::map<double, std::string> drills;
