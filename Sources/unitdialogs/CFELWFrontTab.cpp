@@ -546,7 +546,7 @@ void CFELWFrontTab::OnFavorite(Kind kind)
         const TXString path = preset.GetEntryFile(entry);
         switch (kind) {
         case Kind::Door: fNode->LoadDoorPreset(path); break;
-        case Kind::Drawer: fNode->LoadDrawerPreset(path); break;
+        case Kind::Drawer: fNode->LoadDrawerPreset(path, false, fUnit); break;
         case Kind::BlindFront: fNode->LoadBlindFrontPreset(path); break;
         }
         SelectComboText(popup, entry);
