@@ -579,6 +579,33 @@ TEST_F(KitchenNCTest, ADoorOnHingesAndDrawersOnRunnersGiveEveryBoardItsProgramAn
     }
 }
 
+// Drawers made on the front editor's Division page from a drawer favourite run on the favourite's runner:
+// the drawing keeps one runner a drawer, the fittings list counts them and both sides drill them.
+TEST_F(KitchenNCTest, FourDrawersOfTheDivisionPageRunOnTheirFavouritesRunners)
+{
+    Road road;
+    const fs::path work = userDir() / "four";
+    ASSERT_TRUE(RunRoad(work, SourceDir() / "tests" / "fixtures" / "kitchen-nc" / "FourDrawers.uiscript", road));
+    const std::vector<RunnerCabinet> cabinets = RunnerCabinets(road.drawingDump);
+    ASSERT_EQ(1u, cabinets.size());
+    ASSERT_EQ(4u, cabinets[0].runners.size());
+    for (const Runner& runner : cabinets[0].runners)
+        EXPECT_EQ("SL-450", runner.article);
+    ExpectOneProgramPerBoard(road);
+    ExpectRunnerPatternsOnTheSides(road);
+
+    HostOptions list = SampleJob(work / "user");
+    list.openDrawing = (work / "Drawing.lwd").string();
+    list.commands = {"FittingsList"};
+    list.uiScript = SampleFile("FittingsList.uiscript").string();
+    list.exportWorksheets = (work / "Lists").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(0, RunHostJob(list, out, err)) << err.str() << out.str();
+    const std::string fittings = ReadFileBytes(work / "Lists" / "List (Functional Hardware) - Kitchen.csv");
+    EXPECT_NE(std::string::npos, fittings.find("NB-SL450,Concealed runner 450,Nordbeschlag,Four drawers,4,"))
+        << fittings;
+}
+
 TEST_F(KitchenNCTest, TheSampleKitchenGivesEveryBoardItsProgram)
 {
     Road road;

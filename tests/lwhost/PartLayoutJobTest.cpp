@@ -111,10 +111,10 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
                   // Base 1: the back and the door.
                   "LW-Rueckwand 600x720", "LW-Tuer 596x716",
                   // Drawers: the back, the box sides, then per drawer its front and box back; the boxes stand
-                  // between the runners, 2 x 12.5 narrower than the opening of 762.
-                  "LW-Rueckwand 800x720", "LW-Schublade-Zarge 560x262", "LW-Schublade-Zarge 560x262",
-                  "LW-Schublade-Zarge 560x202", "LW-Schublade-Zarge 560x202", "LW-Schublade-Zarge 560x142",
-                  "LW-Schublade-Zarge 560x142", "LW-Schublade-Front 796x296", "LW-Schublade-Rueckwand 737x262",
+                  // between the runners, 2 x 12.5 narrower than the opening of 762, as long as their runners.
+                  "LW-Rueckwand 800x720", "LW-Schublade-Zarge 500x262", "LW-Schublade-Zarge 500x262",
+                  "LW-Schublade-Zarge 500x202", "LW-Schublade-Zarge 500x202", "LW-Schublade-Zarge 500x142",
+                  "LW-Schublade-Zarge 500x142", "LW-Schublade-Front 796x296", "LW-Schublade-Rueckwand 737x262",
                   "LW-Schublade-Front 796x236", "LW-Schublade-Rueckwand 737x202", "LW-Schublade-Front 796x176",
                   "LW-Schublade-Rueckwand 737x142",
                   // Sink: the back and the two doors.
@@ -126,8 +126,8 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
                   "Door Frame hor. 60x476", "Door Frame hor. 60x476",
                   // Tall 1: the back, the two doors and the drawer's front overlaying the carcass like the
                   // others' fronts, the drawer's box sides as deep as the Drawers' boxes, its box back.
-                  "LW-Rueckwand 600x2000", "LW-Tuer 596x946", "LW-Tuer 596x796", "LW-Schublade-Zarge 560x221.5",
-                  "LW-Schublade-Zarge 560x221.5", "LW-Schublade-Front 596x246", "LW-Schublade-Rueckwand 537x221.5",
+                  "LW-Rueckwand 600x2000", "LW-Tuer 596x946", "LW-Tuer 596x796", "LW-Schublade-Zarge 500x221.5",
+                  "LW-Schublade-Zarge 500x221.5", "LW-Schublade-Front 596x246", "LW-Schublade-Rueckwand 537x221.5",
                   // Wardrobe: the back and the two doors.
                   "LW-Rueckwand 800x2000", "LW-Tuer 396.5x1996", "LW-Tuer 396.5x1996"}),
               sizes);
