@@ -13,6 +13,7 @@
 #include "hostobjects/VWSelection.h"
 #include "lists/AssignmentPickers.h"
 #include "lists/DrawnPartTracking.h"
+#include "model/CabinetUnit.h"
 #include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
 #include "model/ConstructionGroups.h"
@@ -22,6 +23,7 @@
 #include "database/ListBrowserColumn.h"
 #include "database/ListBrowserView.h"
 #include "dialogs/VWProgressDialog.h"
+#include "geometry/Extended2DPoly.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "hostobjects/FittingRecord.h"
 #include "model/FittingList.h"
@@ -143,7 +145,10 @@ constexpr int16_t kMsgRotatedPlan = 18214, kMsgResetRotation = 18215, kMsgMixedS
                   kMsgUnsupportedSkipped = 18228, kMsgNotAssignable = 18236, kMsgSelectValidTypes = 18237,
                   kMsgSizeUnknown = 20058, kMsgSymbolHoldsInformation = 20083, kMsgGroupSizeUnknown = 19564,
                   kMsgGroupHoldsInformationLine = 19565, kMsgGroupHoldsInformation = 20082, kMsgOneMemberInformed = 18240, kMsgMoveFromMember = 18241,
-                  kMsgFirstMemberInformed = 18244, kMsgMayMoveFromFirst = 18251;
+                  kMsgFirstMemberInformed = 18244, kMsgMayMoveFromFirst = 18251, kMsgShelfDoesNotFit = 18254,
+                  kMsgShelfAdvice = 18255;
+// The part kind of an adjustable shelf.
+constexpr int16_t kAdjustableShelfKind = 2;
 constexpr int16_t kCtlMove = 28139, kCtlRetain = 28140;
 constexpr int16_t kTitleAssignment = 28120;
 constexpr int16_t kCtlQuantity = 19341, kCtlArticle = 19349, kCtlDescription = 19426, kCtlLength = 19357,
@@ -1650,6 +1655,9 @@ void StuecklisteZuweisenDialog::StoreCurrentObject()
     }
     StorePartKind(record, object);
     CollectRecord(record);
+    // A shelf that does not fit in its cabinet is not that cabinet's board.
+    if (!FitShelfToLinkedUnit(record))
+        record.SetAssignmentName("");
     WriteRecordToObject(object, record);
     if (fFittings) {
         const TrackedDrawnPart before(object);
@@ -1844,6 +1852,106 @@ RegisteredOperation<bool()>& AssignmentJobDataDialog::Run()
 {
     static RegisteredOperation<bool()> operation("AssignmentJobDataDialog::Run");
     return operation;
+}
+
+RegisteredOperation<ShelfClearance()>& AssignmentShelfClearance::Read()
+{
+    static RegisteredOperation<ShelfClearance()> operation("AssignmentShelfClearance::Read");
+    return operation;
+}
+
+bool FitLooseShelf(double openingWidth, double openingDepth, const ShelfClearance& clearance, double& length,
+                   double& width)
+{
+    constexpr double kTolerance = 1e-6;
+    const auto fits = [&](double across, double deep) {
+        return across <= openingWidth + kTolerance && deep <= openingDepth + kTolerance;
+    };
+    const double across = openingWidth - clearance.width, deep = openingDepth - clearance.front - clearance.back;
+    if (fits(length, width)) {
+        length = std::min(length, across);
+        width = std::min(width, deep);
+        return true;
+    }
+    if (fits(width, length)) {
+        width = std::min(width, across);
+        length = std::min(length, deep);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The cabinet of that unit id in the drawing, symbol instances included; none when no object has it.
+MCObjectHandle FindUnitObject(const TXString& unitId)
+{
+    MCObjectHandle found = nullptr;
+    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
+        const int16_t type = Doc().GetObjectType(h);
+        if (type != ObjectType::kPluginObject && type != ObjectType::kSymbol)
+            return false;
+        CarcassRecord carcass;
+        if (ReadUnitRecordsFromObject(CADObject(h), &carcass, nullptr, nullptr) &&
+            unitId.EqualNoCase(TXString(carcass.GetUnitId()).view()))
+            found = h;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// The first "%s" of the text replaced.
+TXString FillIn(const TXString& text, const TXString& value)
+{
+    std::string s = text.bytes();
+    const size_t at = s.find("%s");
+    if (at != std::string::npos)
+        s.replace(at, 2, value.bytes());
+    return TXString(s);
+}
+
+}  // namespace
+
+bool StuecklisteZuweisenDialog::FitShelfToLinkedUnit(CuttingListInfo& record)
+{
+    const TXString unitId = record.GetAssignmentName();
+    if (record.GetPartType() != kAdjustableShelfKind || unitId.IsEmpty())
+        return true;
+    const MCObjectHandle cabinet = FindUnitObject(unitId);
+    CabinetUnit unit(false);
+    Extended2DPoly outline;
+    if (!cabinet || !unit.LoadFromObject(&outline, CADObject(cabinet), false, false))
+        return true;
+    const double openingWidth = unit.GetWidth() - (unit.HasLeftSide() ? unit.GetLeftSideThickness() : 0) -
+                                (unit.HasRightSide() ? unit.GetRightSideThickness() : 0);
+    const double openingDepth = unit.GetDepth() - unit.GetBackDepthAllowance();
+    double length = record.GetLength(), width = record.GetWidth();
+    if (!FitLooseShelf(openingWidth, openingDepth, AssignmentShelfClearance::Read()(), length, width)) {
+        const TXString size = LengthToDimensionText(record.GetLength()) + " x " + LengthToDimensionText(record.GetWidth());
+        const TXString opening = LengthToDimensionText(openingWidth) + " x " + LengthToDimensionText(openingDepth);
+        ShowCriticalAlert(FillIn(FillIn(GetDialogMessageString(kMsgShelfDoesNotFit), size),
+                                 TXString(unit.GetCarcassRecord()->GetName())),
+                          FillIn(GetDialogMessageString(kMsgShelfAdvice), opening));
+        return false;
+    }
+    // Sizes the shelf keeps as listed, the drawn object's own no longer measured over them.
+    if (length != record.GetLength() || width != record.GetWidth()) {
+        record.SetLength(length);
+        record.SetWidth(width);
+        record.SetDimensionsByHand(true);
+        record.SetAutoUpdate(false);
+    }
+    return true;
+}
+
+bool StuecklisteZuweisenDialog::HasInputError()
+{
+    if (!fSupported || fCurrent >= fObjects.GetCount())
+        return false;
+    CuttingListInfo record;
+    StorePartKind(record, nullptr);
+    CollectRecord(record);
+    return !FitShelfToLinkedUnit(record);
 }
 
 bool AssignCuttingListInfoToSelection()

@@ -14,6 +14,8 @@
 #include "hostobjects/VWSelection.h"
 #include "lists/AssignmentPickers.h"
 #include "lists/CuttingListAssignment.h"
+#include "core/LWTXString.h"
+#include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
 #include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
@@ -471,6 +473,100 @@ TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePositi
         ASSERT_TRUE(Record(shelf, record));
         EXPECT_EQ(open ? "" : "{GONE}", record.GetAssignmentName().bytes());
     }
+}
+
+// A loose shelf in a cabinet's clear opening (between the sides, from the front to the back): within it, it
+// keeps its clearance; larger either way round, it does not fit.
+TEST(LooseShelfTest, AShelfKeepsItsClearanceInTheOpeningOrDoesNotFit)
+{
+    const ShelfClearance clearance{2, 5, 10};
+    const struct {
+        const char* name;
+        double length, width;
+        bool fits;
+        double fitLength, fitWidth;
+    } cases[] = {
+        {"as wide as the opening", 562, 500, true, 560, 500},
+        {"as deep as the opening", 400, 560, true, 400, 545},
+        {"smaller", 400, 300, true, 400, 300},
+        {"within the opening, not its clearance", 561, 300, true, 560, 300},
+        {"deeper than the opening: turned, its width across", 300, 562, true, 300, 560},
+        {"wider than the opening", 563, 500, false, 0, 0},
+        {"too deep either way round", 562, 561, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double length = c.length, width = c.width;
+        EXPECT_EQ(c.fits, FitLooseShelf(562, 560, clearance, length, width));
+        if (c.fits) {
+            EXPECT_DOUBLE_EQ(c.fitLength, length);
+            EXPECT_DOUBLE_EQ(c.fitWidth, width);
+        } else {
+            EXPECT_DOUBLE_EQ(c.length, length) << "nothing changed";
+            EXPECT_DOUBLE_EQ(c.width, width);
+        }
+    }
+}
+
+// An adjustable shelf linked on the Linking page to a cabinet: as wide as its opening, it is listed with
+// the clearance of the shelves' preset; too large for it, OK is refused with the sizes of both and the
+// dialog stays open.
+TEST_F(CuttingListAssignmentTest, ALinkedShelfTakesItsClearanceOrIsRefused)
+{
+    AssignmentShelfClearance::Read().Register([] { return ShelfClearance{2, 0, 0}; });
+    auto& d = host().drawing();
+    if (!d.IsPluginTypeRegistered("LW KM PIO"))
+        d.RegisterPluginType("LW KM PIO", {}, nullptr);
+    const MCObjectHandle cabinet = d.CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+    {
+        CabinetUnit unit;
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        unit.SetDimensions(outline, 600, 720, 560);
+        unit.GetCarcassRecord()->SetUnitId("{BASE-1}");
+        unit.GetCarcassRecord()->SetName("Base 1");
+        unit.WriteRecords(nullptr, CADObject(cabinet));
+    }
+    CabinetUnit unit;
+    Extended2DPoly outline;
+    ASSERT_TRUE(unit.LoadFromObject(&outline, CADObject(cabinet), false, false));
+    const double opening = 600 - unit.GetLeftSideThickness() - unit.GetRightSideThickness();
+    const double depth = 560 - unit.GetBackDepthAllowance();
+    const auto assign = [&](MCObjectHandle shelf, bool refused) {
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            s.check(D::kAutoPartKind, 0);
+            s.select(D::kPartKind, "Adj. shelf");
+            s.tab(D::kTabControl, 3);
+            s.cell(D::kUnitList, 0, 0);
+            s.ok();
+            EXPECT_EQ(refused, !s.ended());
+            if (refused)
+                s.cancel();
+        });
+        Select({shelf});
+        AssignCuttingListInfoToSelection();
+    };
+
+    const MCObjectHandle fitting = Rectangle(1000, 0, opening, 500);
+    assign(fitting, false);
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(fitting, record));
+    EXPECT_EQ("{BASE-1}", record.GetAssignmentName().bytes());
+    EXPECT_DOUBLE_EQ(opening - 2, record.GetLength());
+    EXPECT_DOUBLE_EQ(500, record.GetWidth());
+    EXPECT_TRUE(record.GetDimensionsByHand()) << "listed as it goes in, not as drawn";
+
+    const MCObjectHandle large = Rectangle(2000, 0, opening + 1, 500);
+    alerts().ClearRecords();
+    assign(large, true);
+    EXPECT_FALSE(Record(large, record)) << "not listed";
+    const std::string size = LengthToDimensionText(opening + 1).bytes() + " x " + LengthToDimensionText(500).bytes();
+    EXPECT_NE(std::string::npos, LastAlert().find("The shelf of " + size + " does not fit into the unit \"Base 1\"."))
+        << LastAlert();
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_NE(std::string::npos, alerts().Records().back().advice.bytes().find(
+                                     "Its clear opening is " + LengthToDimensionText(opening).bytes() + " x " +
+                                     LengthToDimensionText(depth).bytes()));
 }
 
 TEST_F(CuttingListAssignmentTest, LinkingPagePreviewsAUnitAndKeepsItsModes)
