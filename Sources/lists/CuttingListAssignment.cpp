@@ -1655,8 +1655,8 @@ void StuecklisteZuweisenDialog::StoreCurrentObject()
     }
     StorePartKind(record, object);
     CollectRecord(record);
-    // A shelf that does not fit in its cabinet is not that cabinet's board.
-    if (!FitShelfToLinkedUnit(record))
+    // A shelf that does not go into its cabinet is not that cabinet's board.
+    if (!ShelfFitsLinkedUnit(record))
         record.SetAssignmentName("");
     WriteRecordToObject(object, record);
     if (fFittings) {
@@ -1860,25 +1860,18 @@ RegisteredOperation<ShelfClearance()>& AssignmentShelfClearance::Read()
     return operation;
 }
 
-bool FitLooseShelf(double openingWidth, double openingDepth, const ShelfClearance& clearance, double& length,
-                   double& width)
+WorldPt LargestLooseShelf(double openingWidth, double openingDepth, const ShelfClearance& clearance)
+{
+    return WorldPt(openingWidth - clearance.width, openingDepth - clearance.front - clearance.back);
+}
+
+bool LooseShelfFits(const WorldPt& largest, double length, double width)
 {
     constexpr double kTolerance = 1e-6;
     const auto fits = [&](double across, double deep) {
-        return across <= openingWidth + kTolerance && deep <= openingDepth + kTolerance;
+        return across <= largest.x + kTolerance && deep <= largest.y + kTolerance;
     };
-    const double across = openingWidth - clearance.width, deep = openingDepth - clearance.front - clearance.back;
-    if (fits(length, width)) {
-        length = std::min(length, across);
-        width = std::min(width, deep);
-        return true;
-    }
-    if (fits(width, length)) {
-        width = std::min(width, across);
-        length = std::min(length, deep);
-        return true;
-    }
-    return false;
+    return fits(length, width) || fits(width, length);
 }
 
 namespace {
@@ -1912,7 +1905,7 @@ TXString FillIn(const TXString& text, const TXString& value)
 
 }  // namespace
 
-bool StuecklisteZuweisenDialog::FitShelfToLinkedUnit(CuttingListInfo& record)
+bool StuecklisteZuweisenDialog::ShelfFitsLinkedUnit(const CuttingListInfo& record)
 {
     const TXString unitId = record.GetAssignmentName();
     if (record.GetPartType() != kAdjustableShelfKind || unitId.IsEmpty())
@@ -1925,23 +1918,16 @@ bool StuecklisteZuweisenDialog::FitShelfToLinkedUnit(CuttingListInfo& record)
     const double openingWidth = unit.GetWidth() - (unit.HasLeftSide() ? unit.GetLeftSideThickness() : 0) -
                                 (unit.HasRightSide() ? unit.GetRightSideThickness() : 0);
     const double openingDepth = unit.GetDepth() - unit.GetBackDepthAllowance();
-    double length = record.GetLength(), width = record.GetWidth();
-    if (!FitLooseShelf(openingWidth, openingDepth, AssignmentShelfClearance::Read()(), length, width)) {
-        const TXString size = LengthToDimensionText(record.GetLength()) + " x " + LengthToDimensionText(record.GetWidth());
-        const TXString opening = LengthToDimensionText(openingWidth) + " x " + LengthToDimensionText(openingDepth);
-        ShowCriticalAlert(FillIn(FillIn(GetDialogMessageString(kMsgShelfDoesNotFit), size),
-                                 TXString(unit.GetCarcassRecord()->GetName())),
-                          FillIn(GetDialogMessageString(kMsgShelfAdvice), opening));
-        return false;
-    }
-    // Sizes the shelf keeps as listed, the drawn object's own no longer measured over them.
-    if (length != record.GetLength() || width != record.GetWidth()) {
-        record.SetLength(length);
-        record.SetWidth(width);
-        record.SetDimensionsByHand(true);
-        record.SetAutoUpdate(false);
-    }
-    return true;
+    const WorldPt largest = LargestLooseShelf(openingWidth, openingDepth, AssignmentShelfClearance::Read()());
+    if (LooseShelfFits(largest, record.GetLength(), record.GetWidth()))
+        return true;
+    const auto sizes = [](double a, double b) { return LengthToDimensionText(a) + " x " + LengthToDimensionText(b); };
+    ShowCriticalAlert(FillIn(FillIn(GetDialogMessageString(kMsgShelfDoesNotFit),
+                                    sizes(record.GetLength(), record.GetWidth())),
+                             TXString(unit.GetCarcassRecord()->GetName())),
+                      FillIn(FillIn(GetDialogMessageString(kMsgShelfAdvice), sizes(openingWidth, openingDepth)),
+                             sizes(largest.x, largest.y)));
+    return false;
 }
 
 bool StuecklisteZuweisenDialog::HasInputError()
@@ -1951,7 +1937,7 @@ bool StuecklisteZuweisenDialog::HasInputError()
     CuttingListInfo record;
     StorePartKind(record, nullptr);
     CollectRecord(record);
-    return !FitShelfToLinkedUnit(record);
+    return !ShelfFitsLinkedUnit(record);
 }
 
 bool AssignCuttingListInfoToSelection()

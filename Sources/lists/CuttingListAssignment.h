@@ -147,9 +147,9 @@ private:
     void SaveFavorite();
     void ChangeCurrentObject();
     void StoreCurrentObject();
-    // An adjustable shelf linked to a cabinet: its sizes within the cabinet's opening less the shelf's
-    // clearance; false, with the refusal shown, when it does not fit (nothing changed then).
-    bool FitShelfToLinkedUnit(CuttingListInfo& record);
+    // An adjustable shelf linked to a cabinet goes into the cabinet's opening with the shelf's clearance;
+    // false, with the refusal shown, when it does not.
+    bool ShelfFitsLinkedUnit(const CuttingListInfo& record);
     void CollectRecord(CuttingListInfo& record);
     void WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& record);
     void ApplyToAll();
@@ -262,11 +262,10 @@ struct ShelfClearance {
 struct AssignmentShelfClearance {
     static RegisteredOperation<ShelfClearance()>& Read();
 };
-// A loose shelf (length and width as listed) in a cabinet's clear opening: false when it is larger than the
-// opening either way round; else true, its sizes brought within the opening less the clearance, its length
-// across the opening unless only its width fits there.
-bool FitLooseShelf(double openingWidth, double openingDepth, const ShelfClearance& clearance, double& length,
-                   double& width);
+// The largest loose shelf a cabinet's clear opening takes: the opening less the shelf's clearance.
+WorldPt LargestLooseShelf(double openingWidth, double openingDepth, const ShelfClearance& clearance);
+// A loose shelf (length and width as listed) goes into the opening with its clearance, either way round.
+bool LooseShelfFits(const WorldPt& largest, double length, double width);
 
 // The object's fitting records (tag BESL) into the list, unless an equal one is there; and the list
 // written over them, every other record of the object kept.

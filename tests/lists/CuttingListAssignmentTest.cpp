@@ -475,43 +475,33 @@ TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePositi
     }
 }
 
-// A loose shelf in a cabinet's clear opening (between the sides, from the front to the back): within it, it
-// keeps its clearance; larger either way round, it does not fit.
-TEST(LooseShelfTest, AShelfKeepsItsClearanceInTheOpeningOrDoesNotFit)
+// A loose shelf in a cabinet's clear opening (between the sides, from the front to the back): it goes in,
+// either way round, when it keeps the shelf's clearance.
+TEST(LooseShelfTest, AShelfGoesInWithItsClearanceEitherWayRound)
 {
-    const ShelfClearance clearance{2, 5, 10};
+    const WorldPt largest = LargestLooseShelf(562, 560, ShelfClearance{2, 5, 10});
+    EXPECT_DOUBLE_EQ(560, largest.x);
+    EXPECT_DOUBLE_EQ(545, largest.y);
     const struct {
         const char* name;
         double length, width;
         bool fits;
-        double fitLength, fitWidth;
     } cases[] = {
-        {"as wide as the opening", 562, 500, true, 560, 500},
-        {"as deep as the opening", 400, 560, true, 400, 545},
-        {"smaller", 400, 300, true, 400, 300},
-        {"within the opening, not its clearance", 561, 300, true, 560, 300},
-        {"deeper than the opening: turned, its width across", 300, 562, true, 300, 560},
-        {"wider than the opening", 563, 500, false, 0, 0},
-        {"too deep either way round", 562, 561, false, 0, 0},
+        {"the largest", 560, 545, true},
+        {"smaller", 400, 300, true},
+        {"its length along the depth", 300, 545, true},
+        {"as wide as the opening", 562, 500, false},
+        {"as deep as the opening", 550, 560, false},
+        {"too deep either way round", 560, 546, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        double length = c.length, width = c.width;
-        EXPECT_EQ(c.fits, FitLooseShelf(562, 560, clearance, length, width));
-        if (c.fits) {
-            EXPECT_DOUBLE_EQ(c.fitLength, length);
-            EXPECT_DOUBLE_EQ(c.fitWidth, width);
-        } else {
-            EXPECT_DOUBLE_EQ(c.length, length) << "nothing changed";
-            EXPECT_DOUBLE_EQ(c.width, width);
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(c.fits, LooseShelfFits(largest, c.length, c.width)) << c.name;
 }
 
-// An adjustable shelf linked on the Linking page to a cabinet: as wide as its opening, it is listed with
-// the clearance of the shelves' preset; too large for it, OK is refused with the sizes of both and the
-// dialog stays open.
-TEST_F(CuttingListAssignmentTest, ALinkedShelfTakesItsClearanceOrIsRefused)
+// An adjustable shelf linked on the Linking page to a cabinet: within the opening less the clearance of the
+// shelves' preset it is that cabinet's board; as wide as the opening, OK is refused with the sizes of both
+// and the dialog stays open; nothing is written then.
+TEST_F(CuttingListAssignmentTest, ALinkedShelfKeepsItsClearanceOrIsRefused)
 {
     AssignmentShelfClearance::Read().Register([] { return ShelfClearance{2, 0, 0}; });
     auto& d = host().drawing();
@@ -547,26 +537,26 @@ TEST_F(CuttingListAssignmentTest, ALinkedShelfTakesItsClearanceOrIsRefused)
         AssignCuttingListInfoToSelection();
     };
 
-    const MCObjectHandle fitting = Rectangle(1000, 0, opening, 500);
+    const MCObjectHandle fitting = Rectangle(1000, 0, opening - 2, 500);
     assign(fitting, false);
     CuttingListInfo record;
     ASSERT_TRUE(Record(fitting, record));
     EXPECT_EQ("{BASE-1}", record.GetAssignmentName().bytes());
     EXPECT_DOUBLE_EQ(opening - 2, record.GetLength());
-    EXPECT_DOUBLE_EQ(500, record.GetWidth());
-    EXPECT_TRUE(record.GetDimensionsByHand()) << "listed as it goes in, not as drawn";
 
-    const MCObjectHandle large = Rectangle(2000, 0, opening + 1, 500);
+    const MCObjectHandle wide = Rectangle(2000, 0, opening, 500);
     alerts().ClearRecords();
-    assign(large, true);
-    EXPECT_FALSE(Record(large, record)) << "not listed";
-    const std::string size = LengthToDimensionText(opening + 1).bytes() + " x " + LengthToDimensionText(500).bytes();
-    EXPECT_NE(std::string::npos, LastAlert().find("The shelf of " + size + " does not fit into the unit \"Base 1\"."))
-        << LastAlert();
+    assign(wide, true);
+    EXPECT_FALSE(Record(wide, record)) << "not listed";
     ASSERT_FALSE(alerts().Records().empty());
-    EXPECT_NE(std::string::npos, alerts().Records().back().advice.bytes().find(
-                                     "Its clear opening is " + LengthToDimensionText(opening).bytes() + " x " +
-                                     LengthToDimensionText(depth).bytes()));
+    const auto sizes = [](double a, double b) {
+        return LengthToDimensionText(a).bytes() + " x " + LengthToDimensionText(b).bytes();
+    };
+    EXPECT_EQ("The shelf of " + sizes(opening, 500) + " does not fit into the unit \"Base 1\".", LastAlert());
+    EXPECT_EQ("Its clear opening of " + sizes(opening, depth) + " takes an adjustable shelf of " +
+                  sizes(opening - 2, depth) + " at the most, with the shelf clearance. Draw the shelf smaller, or "
+                  "link it to another unit.",
+              alerts().Records().back().advice.bytes());
 }
 
 TEST_F(CuttingListAssignmentTest, LinkingPagePreviewsAUnitAndKeepsItsModes)
