@@ -96,6 +96,30 @@ void SetUpDrawerPart(BoardPartBuilder& builder, CabinetUnit& unit, const FrontNo
     builder.SetPartReference(node.GetId(), node.GetName().c_str());
 }
 
+// Runners shorter than this are none: no slides are built for them and no box length taken from them.
+constexpr double kNoRunnerLength = 0.01;
+
+// The length of the drawer's runner: its catalogue record's, else the one the node keeps; 0 without.
+double NominalRunnerLength(const FrontNode& node, const FittingRecord* runner)
+{
+    if (runner && runner->GetRunnerLength() > kNoRunnerLength)
+        return runner->GetRunnerLength();
+    return node.GetRunnerLength() > kNoRunnerLength ? node.GetRunnerLength() : 0;
+}
+
+// The room the runner takes between the carcass and each box side: the node's clearance, for a side
+// runner without one its width (the slide is built that wide beside the box side), never less than the
+// gap the runner's catalogue record asks between side and case, and never a box wider than its opening.
+double RunnerAllowance(FrontNode& node, const FittingRecord* runner)
+{
+    double allowance = node.GetDrawerSideClearance();
+    if (allowance == 0 && Upper(node.GetSFLetter()) == 'S')
+        allowance = node.GetSFValue(2);
+    if (runner)
+        allowance = std::max(allowance, runner->GetRunnerSideGap());
+    return std::max(allowance, 0.0);
+}
+
 }  // namespace
 
 double FrontAufteilungModel::GetFrontPieceLowerOffset(const FrontNode* node, double minimum)
@@ -336,7 +360,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     const double grooveDepth = node->GetSBValue(2);
 
     // The box's offsets from the opening.
-    const double sideInset = node->GetDrawerSideClearance();
+    const double sideInset = RunnerAllowance(*node, slideFitting);
     const double leftDimension = node->GetFirstSideDimension() *
                                  (node->GetSideNeighbour1() > 0 && FindNode(node->GetSideNeighbour1()) &&
                                           FindNode(node->GetSideNeighbour1())->IsPaired()
@@ -418,8 +442,12 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     }
     BoxBody u = g, v = g;
 
-    // The box length: the runner depths, else the usable drawer depth.
+    // The box length: the one set, else the runner's own length (its catalogue record's, else the node's
+    // runner length), never longer than the runner depths or the usable drawer depth; the usable depth
+    // only when there is neither.
     double boxLength = node->GetSZValue(4);
+    if (boxLength == 0)
+        boxLength = NominalRunnerLength(*node, slideFitting);
     double runnerLeft = 0, runnerRight = 0;
     {
         double depth = outline.GetZLength();
@@ -490,7 +518,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 
     // The slides, cut to their length from the front.
     const double slideLength = node->GetSFValue(5);
-    if (slideLength > 0.01) {
+    if (slideLength > kNoRunnerLength) {
         BoxBody us, vs;
         u.MakeOffsetLayer(us, mode, 4, slideLength);
         v.MakeOffsetLayer(vs, mode, 4, slideLength);
@@ -510,15 +538,20 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     pieceThicknesses.SetLeft(sideThickness);
     pieceThicknesses.SetRight(sideThickness);
     pieceThicknesses.SetBottom(bottomThickness);
+    // The box front piece and the back close the box between the sides: mitred into them, else butted
+    // between them (their ends take the joint's pins, the sides the face holes).
+    BoundaryKinds pieceKinds('P');
+    pieceKinds.SetLeftKind(boxJoint == 'G' ? 'M' : 'I');
+    pieceKinds.SetRightKind(boxJoint == 'G' ? 'M' : 'I');
+    const double frontLower = GetFrontPieceLowerOffset(node, node->GetSVValue(2));
+    const double backLower = GetBackLowerOffset(node, node->GetSRValue(2));
     if (fourPart) {
         BoardPartBuilder builder(&unit);
         SetUpDrawerPart(builder, unit, *node, kKindBoxFront, kEntryBoxFront, false);
         builder.SetListFlag(boxBoughtIn ? 0 : 1);
-        BoundaryKinds k('P');
-        k.SetLeftKind(boxJoint == 'G' ? 'M' : 'I');
-        k.SetRightKind(boxJoint == 'G' ? 'M' : 'I');
+        BoundaryKinds k = pieceKinds;
         BoxBody body = g;
-        const double lower = GetFrontPieceLowerOffset(node, node->GetSVValue(2));
+        const double lower = frontLower;
         body.OffsetFace0(mode, node->GetSVValue(1));
         body.OffsetFace1(mode, lower);
         body.InsetFace2(mode, frontAllowance / 2);
@@ -542,7 +575,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         const bool accessoryBack = slideFitting && !slideFitting->GetThirdAccessoryId().IsEmpty();
         builder.SetListFlag(!accessoryBack && !boxBoughtIn ? 1 : 0);
         BoxBody body = g;
-        const double lower = GetBackLowerOffset(node, node->GetSRValue(2));
+        const double lower = backLower;
         body.OffsetFace0(mode, node->GetSRValue(1));
         body.OffsetFace1(mode, lower);
         body.InsetFace2(mode, backAllowance / 2);
@@ -556,7 +589,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
             }
             builder.SetGroove(node->GetSBValue(4), depth, position, 4, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
         }
-        BoundaryKinds k('P');
+        BoundaryKinds k = pieceKinds;
         CADObjectGroup back(true);
         builder.BuildBodyType5(back, mode, body, k, pieceThicknesses, 0);
         AddTo(drawer, back);
@@ -591,6 +624,13 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         double face5 = node->GetSBValue(7);
         if (flag8)
             face5 = node->GetSRValue(3) + face2;
+        // A box front piece or back that reaches down past the bottom, the bottom not grooved into it,
+        // keeps the bottom behind its inner face.
+        const double bottomTop = face1 + bottomThickness;
+        if (fourPart && !flag4 && frontLower < bottomTop)
+            face4 = std::max(face4, node->GetSVValue(3));
+        if (!flag8 && backLower < bottomTop)
+            face5 = std::max(face5, node->GetSRValue(3));
         BoxBody body = g;
         body.OffsetAllFaces(mode, 0, face1, face2, face2, face4, face5);
         builder.SetBuildOptions(11, 0, 1, 0);

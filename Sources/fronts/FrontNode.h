@@ -30,6 +30,7 @@ class FittingRecord;
 class FrontAufteilungModel;
 class DividerNeighbourList;
 class FrontNode;
+class LWFileReader;
 
 // A value kept on the heap only once it is written: most nodes of a large tree never get bodies or edge
 // lines, and an empty record answers every read. Copies are deep.
@@ -931,7 +932,8 @@ public:
     // Nothing changes when the file cannot be read (alerted with alert).
     void LoadBlindFrontPreset(const TXString& path, bool alert = false);
     void LoadDoorPreset(const TXString& path, bool alert = false);
-    void LoadDrawerPreset(const TXString& path, bool alert = false);
+    // With a unit a drawer preset also brings its runner: the node's runner records give way to it.
+    void LoadDrawerPreset(const TXString& path, bool alert = false, CabinetUnit* unit = nullptr);
     // The document's preset of the kind, when the document switches it on and the node follows the
     // document defaults and has such an element: then true, even when the file could not be read.
     bool ApplyDocumentBlindFrontPreset();
@@ -1019,6 +1021,8 @@ private:
     // The column node: climbing until a top id < 0 and a bottom id < 0 were both met.
     FrontNode* FindColumnNode();
     void SetChildSizesFromExtents();
+    // A drawer preset's runner keys: the node's runner records replaced by the preset's runner, if any.
+    void ReadRunnerKeys(LWFileReader& r, CabinetUnit& unit);
 
     // The pseudo nodes of a prepared top joint (not copied with the node).
     FrontNode* fTopJointBack = nullptr;

@@ -263,7 +263,7 @@ void CFELWAufteilungTab::ApplyFronts(FrontNode* child)
         child->ResetDrawer(true);
         child->ApplyDrawerDefaults(*fUnit);
         if (!child->UsesDocumentDefaults() && !file.IsEmpty())
-            child->LoadDrawerPreset(file);
+            child->LoadDrawerPreset(file, false, fUnit);
         if (child->GetDrawer().GetState() <= 0)
             child->GetDrawer().SetState(1);
     } else {

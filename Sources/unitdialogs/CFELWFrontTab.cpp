@@ -552,7 +552,7 @@ void CFELWFrontTab::OnFavorite(Kind kind)
             else
                 fNode->LoadDoorPreset(path);
             break;
-        case Kind::Drawer: fNode->LoadDrawerPreset(path); break;
+        case Kind::Drawer: fNode->LoadDrawerPreset(path, false, fUnit); break;
         case Kind::BlindFront: fNode->LoadBlindFrontPreset(path); break;
         }
         SelectComboText(popup, entry);

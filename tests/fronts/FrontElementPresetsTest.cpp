@@ -91,6 +91,36 @@ TEST_F(FrontElementPresetsTest, DrawerPresetKeys)
     EXPECT_EQ(6, n->GetBackJointDistance());
 }
 
+// A drawer favourite chosen for a node (the front editor's Front and Division pages) brings its runner
+// into the unit's fittings, as the default drawer does; read without a unit it leaves the records alone.
+TEST_F(FrontElementPresetsTest, ADrawerFavouriteBringsItsRunner)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    FrontNode* n = root->AddChild("1", Model());
+    std::filesystem::create_directories(Favorites() / "Drawers");
+    WriteFavorite("Drawers/On runners.txt", "FuehrungsArt:S\r\nFuehrLength:500\r\nAuszugArtikelNr:R-500\r\n"
+                                            "AuszugCount:1\r\nAuszugLieferant:Maker\r\n");
+    // Named as the pages name it, within the favourites folder.
+    const TXString path("Drawers\\On runners.txt");
+    n->LoadDrawerPreset(path);
+    EXPECT_EQ(0, Count(kCodeDRWZ, n->GetId())) << "no unit, no records";
+    EXPECT_EQ(500, n->GetRunnerLength());
+
+    // The articles are looked up in the catalogue, which this fixture does not hold.
+    alerts().QueueAnswer(1, "database import");
+    n->LoadDrawerPreset(path, false, unit.get());
+    ASSERT_EQ(1, Count(kCodeDRWZ, n->GetId()));
+    const FittingRecord* runner = Fittings().Find(kCodeDRWZ, n->GetId(), FittingList::kAnySide, FittingList::kAnyKind);
+    ASSERT_NE(nullptr, runner);
+    EXPECT_EQ("R-500", std::string(runner->GetArticleId().bytes()));
+    EXPECT_EQ(1, runner->GetFittingKind());
+
+    // A favourite without a runner takes the node's runner away.
+    WriteFavorite("Drawers/Without.txt", "FuehrungsArt:S\r\n");
+    n->LoadDrawerPreset("Drawers\\Without.txt", false, unit.get());
+    EXPECT_EQ(0, Count(kCodeDRWZ, n->GetId()));
+}
+
 TEST_F(FrontElementPresetsTest, TheDocumentNamesThePresetWhenItsNameIsSafe)
 {
     FrontNode* root = MakeRoot(600, 700, 'V');

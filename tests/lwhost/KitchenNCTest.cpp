@@ -48,4 +48,28 @@ TEST_F(KitchenNCTest, ADoorOnHingesAndDrawersOnRunnersGiveEveryBoardItsProgramAn
     }
 }
 
+// Drawers made on the front editor's Division page from a drawer favourite run on the favourite's runner:
+// the drawing keeps one runner a drawer, the fittings list counts them and both sides drill them.
+TEST_F(KitchenNCTest, FourDrawersOfTheDivisionPageRunOnTheirFavouritesRunners)
+{
+    scriptroad::ScriptRoad made;
+    ASSERT_TRUE(scriptroad::RunScriptRoad(userDir() / "four",
+                                          SourceDir() / "tests" / "fixtures" / "kitchen-nc" / "FourDrawers.uiscript", made,
+                                          {{"CuttingList", "CuttingList.uiscript"}, {"FittingsList", "FittingsList.uiscript"}}));
+    Road road;
+    road.drawingDump = made.drawingDump;
+    road.programs = made.programs;
+    road.cuttingList = CuttingListRows(ReadFileBytes(made.lists / "List (Cutting List) - Kitchen.csv"));
+    const std::vector<RunnerCabinet> cabinets = RunnerCabinets(road.drawingDump);
+    ASSERT_EQ(1u, cabinets.size());
+    ASSERT_EQ(4u, cabinets[0].runners.size());
+    for (const Runner& runner : cabinets[0].runners)
+        EXPECT_EQ("SL-450", runner.article);
+    ExpectOneProgramPerBoard(road);
+    ExpectRunnerPatternsOnTheSides(road);
+    const std::string fittings = ReadFileBytes(made.lists / "List (Functional Hardware) - Kitchen.csv");
+    EXPECT_NE(std::string::npos, fittings.find("NB-SL450,Concealed runner 450,Nordbeschlag,Four drawers,4,"))
+        << fittings;
+}
+
 }  // namespace
