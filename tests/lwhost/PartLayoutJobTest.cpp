@@ -116,7 +116,7 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
                   "LW-Rueckwand 800x720", "LW-Schublade-Zarge 500x252.5", "LW-Schublade-Zarge 500x252.5",
                   "LW-Schublade-Zarge 500x172.5", "LW-Schublade-Zarge 500x172.5", "LW-Schublade-Zarge 500x128.5",
                   "LW-Schublade-Zarge 500x128.5", "LW-Schublade-Front 796x296", "LW-Schublade-Rueckwand 737x252.5",
-                  "LW-Schublade-Front 796x236", "LW-Schublade-Rueckwand 737x172.5", "LW-Schublade-Front 796x176",
+                  "LW-Schublade-Front 796x236", "LW-Schublade-Front 796x176", "LW-Schublade-Rueckwand 737x172.5",
                   "LW-Schublade-Rueckwand 737x128.5",
                   // Sink: the back and the two doors.
                   "LW-Rueckwand 1000x720", "LW-Tuer 496.5x716", "LW-Tuer 496.5x716",
