@@ -49,7 +49,7 @@ protected:
         }
         return text;
     }
-    // Picks HI-110 from Nordbeschlag, its plate, cup distance 6 and 3 hinges.
+    // Picks HI-110 from Nordbeschlag, its screw plate, cup distance 6 and 3 hinges.
     void PickHinge(ui::Session& s, AnschlagTabView& pane)
     {
         s.select(AnschlagTabView::kSupplierPopup, "Nordbeschlag");
@@ -58,7 +58,8 @@ protected:
         s.select(AnschlagTabView::kHingeList, hinge);
         EXPECT_EQ("5.000mm", s.text(BaenderDetailView::kCupDistancePopup).bytes()) << "the workshop's cup distance";
         s.select(BaenderDetailView::kCupDistancePopup, "6.000mm");
-        ASSERT_EQ("NB-MP0", Column(pane.GetPlateList()));
+        // HI-110 takes the screw plates and the cross plate MP-K-NB the sample designs hang it on.
+        ASSERT_EQ("NB-MP0|NB-MPK", Column(pane.GetPlateList()));
         s.select(AnschlagTabView::kPlateList, 0);
         s.set(BaenderDetailView::kCountItem, 4);
         EXPECT_EQ("100 0 0 -100", s.text(BaenderDetailView::kPositionsItem).bytes());
