@@ -107,21 +107,6 @@ TXString PatternNameOf(const TXString& article, Lookup lookup)
     return s.empty() ? article : TXString(s.c_str());
 }
 
-// The holes of a drilling pattern, relative to its point.
-struct PatternHole {
-    double x = 0, y = 0, diameter = 0;
-};
-struct HolesOfPattern : NCDrillingPatternFileListener {
-    std::vector<PatternHole> points;
-    bool OnDrilling(double x, double y, double diameter, double, bool) override
-    {
-        points.push_back({x, y, diameter});
-        return true;
-    }
-    void OnFileNotOpened() override {}
-    void OnBadLine() override {}
-};
-
 // A handle drawn on the front's face lies on that face of its member: the drawing's rounding aside.
 constexpr double kOnFaceTolerance = 0.1;
 
@@ -135,6 +120,18 @@ bool CatalogueHandlePattern(const TXString& article, TXString& pattern)
 }
 
 }  // namespace
+
+// The holes of a drilling pattern, relative to its point.
+struct MeasureKM::HolesOfPattern : NCDrillingPatternFileListener {
+    std::vector<PatternHole> points;
+    bool OnDrilling(double x, double y, double diameter, double, bool) override
+    {
+        points.push_back({x, y, diameter});
+        return true;
+    }
+    void OnFileNotOpened() override {}
+    void OnBadLine() override {}
+};
 
 int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
                                  int handleIndex)
@@ -259,11 +256,40 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
 
     const TXString pattern = HandlePatternName(name, article);
     const bool inside = at.x >= -0.01 && at.y >= -0.01 && at.x <= extent.x + 0.01 && at.y <= extent.y + 0.01;
-    if (!inside || (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(at.x, at.y, 0), pattern)))
+    if (!inside)
+        return nextHandle(-1);
+    // A handle whose holes run off the board (a bar across a frame's narrow stile) is not drilled on it.
+    HolesOfPattern holes;
+    const double r = angle * std::numbers::pi / 180;
+    if (ReadDrillingPatternFile(pattern, &holes) &&
+        HolesOnBoard(holes, WorldPt3(at.x, at.y, 0), WorldPt3(std::cos(r), std::sin(r), 0),
+                     WorldPt3(-std::sin(r), std::cos(r), 0)) != holes.points.size()) {
+        LWLogger::Instance().AddMessage("The handle " + name + " of " + UnitName + " runs off " +
+                                        (CurrentBoard ? CurrentBoard->GetName() : TXString("its board")) +
+                                        ": none of its holes are drilled there");
+        return nextHandle(-1);
+    }
+    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(at.x, at.y, 0), pattern))
         return nextHandle(-1);
 
     MakeHandlePattern(at, angle, false, pattern, name);
     return nextHandle(0);
+}
+
+size_t MeasureKM::HolesOnBoard(const HolesOfPattern& holes, const WorldPt3& at, const WorldPt3& ex,
+                               const WorldPt3& ey) const
+{
+    size_t n = 0;
+    for (const PatternHole& hole : holes.points) {
+        const WorldPt3 c(at.x + hole.x * ex.x + hole.y * ey.x, at.y + hole.x * ex.y + hole.y * ey.y, at.z);
+        const double r = hole.diameter / 2;
+        bool inside = true;
+        for (const WorldPt3& q : {c, WorldPt3(c.x - r, c.y, c.z), WorldPt3(c.x + r, c.y, c.z),
+                                  WorldPt3(c.x, c.y - r, c.z), WorldPt3(c.x, c.y + r, c.z)})
+            inside = inside && IsInsideBoardOutline(q);
+        n += inside ? 1 : 0;
+    }
+    return n;
 }
 
 TXString MeasureKM::HandlePatternName(const TXString& name, const TXString& article) const
@@ -332,16 +358,7 @@ int MeasureKM::AddFrameMemberHandleDrillings(const FrontElement* element)
             continue;
         const WorldPt3 ex = t.TransformVector(placement.Axis(0)), ey = t.TransformVector(placement.Axis(2));
         const bool mirrored = ex.x * ey.y - ex.y * ey.x < 0;
-        size_t onBoard = 0;
-        for (const PatternHole& hole : holes.points) {
-            const WorldPt3 c(p.x + hole.x * ex.x + hole.y * ey.x, p.y + hole.x * ex.y + hole.y * ey.y, face);
-            const double r = hole.diameter / 2;
-            bool inside = true;
-            for (const WorldPt3& q : {c, WorldPt3(c.x - r, c.y, c.z), WorldPt3(c.x + r, c.y, c.z),
-                                      WorldPt3(c.x, c.y - r, c.z), WorldPt3(c.x, c.y + r, c.z)})
-                inside = inside && IsInsideBoardOutline(q);
-            onBoard += inside ? 1 : 0;
-        }
+        const size_t onBoard = HolesOnBoard(holes, p, ex, ey);
         // A handle on another member is not this one's; one across two members is drilled on neither.
         if (onBoard != holes.points.size()) {
             if (onBoard > 0)

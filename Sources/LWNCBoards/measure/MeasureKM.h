@@ -557,6 +557,14 @@ public:
     int AddFrameMemberHandleDrillings(const FrontElement* element);
     // The drilling pattern of a handle: its article's pattern in the handle catalogue, else its name.
     TXString HandlePatternName(const TXString& name, const TXString& article) const;
+    // A pattern's holes (x, y and diameter from its point), as its file gives them.
+    struct PatternHole {
+        double x = 0, y = 0, diameter = 0;
+    };
+    struct HolesOfPattern;
+    // How many of the pattern's holes lie wholly on the current board, its point at `at` (board
+    // coordinates) and its x and y along ex and ey.
+    size_t HolesOnBoard(const HolesOfPattern& holes, const WorldPt3& at, const WorldPt3& ex, const WorldPt3& ey) const;
     // One handle's drilling pattern object in the workpiece, with its dimensions.
     void MakeHandlePattern(const WorldPt& at, double angle, bool mirrored, const TXString& pattern,
                            const TXString& name);
