@@ -26,10 +26,11 @@ function(lw_light_code target)
   target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
 endfunction()
 
-# lw_test(<target> DEPS <targets>...)
-# One GoogleTest executable of every .cpp in the calling folder; each test case becomes a CTest test.
+# lw_test(<target> DEPS <targets>... [FIXTURE <name>])
+# One GoogleTest executable of every .cpp in the calling folder; each test case becomes a CTest test. With
+# FIXTURE, every test case requires that CTest fixture (its set-up tests run first, once).
 function(lw_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -37,8 +38,15 @@ function(lw_test target)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} lw_testsupport GTest::gtest_main GTest::gmock)
   lw_light_code(${target})
+  set(fixture "")
+  if(ARG_FIXTURE)
+    set(fixture FIXTURES_REQUIRED ${ARG_FIXTURE})
+  endif()
+  # The discovery passes each property value as one word, so a list value would be cut after its first
+  # entry and take the properties after it along: the environment names the source folder only (the build
+  # folder is the one compiled into the test support) and the fixture comes first.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "LW_SOURCE_DIR=${CMAKE_SOURCE_DIR};LW_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ${fixture} ENVIRONMENT "LW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # lw_bench(<target> DEPS <targets>...)

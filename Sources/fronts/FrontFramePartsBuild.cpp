@@ -1,6 +1,7 @@
 // A front of kind 1 built from frame parts: two stiles, two rails, a panel and muntins, each a board
 // part of the unit with its own part kind, class, material and appearance, cut from the front body.
 
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -178,8 +179,9 @@ void FrontAufteilungModel::BuildFramePartsFront(MCObjectHandle frontGroup, const
         if (HasLength(part.body->GetEdgeLine(3)))
             z.BuildBodyType3(g2, mode, s2, r, u, part.hingeCode);
         const bool swapped = char(std::tolower(static_cast<unsigned char>(e.GetHingeSide()))) == 'r';
-        for (CADObjectGroup* s : swapped ? std::initializer_list<CADObjectGroup*>{&g2, &g1}
-                                         : std::initializer_list<CADObjectGroup*>{&g1, &g2})
+        // An array, not a conditional of two initializer lists: their arrays die before the loop runs.
+        const std::array<CADObjectGroup*, 2> order = swapped ? std::array{&g2, &g1} : std::array{&g1, &g2};
+        for (CADObjectGroup* s : order)
             if (s->IsValid())
                 group.AddMember(s->GetHandle());
     }

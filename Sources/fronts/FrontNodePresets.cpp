@@ -158,6 +158,10 @@ void FrontNode::LoadDoorPreset(const TXString& path, bool alert)
     ReadElementDesign(e, r);
     e.ReadDoorSettings(r);
     e.ReadDoorThickness(r);
+    // The side it hangs on and the handle it is opened by belong to a door favourite as well.
+    e.ReadHingeSide(r);
+    e.ReadHandleKeys(r);
+    e.MoveHandlesOffHingeEdge();
 }
 
 void FrontNode::LoadDrawerPreset(const TXString& path, bool alert)

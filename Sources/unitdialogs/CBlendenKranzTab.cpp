@@ -1,5 +1,6 @@
 #include "unitdialogs/CBlendenKranzTab.h"
 
+#include <array>
 #include <initializer_list>
 #include <tuple>
 
@@ -469,8 +470,9 @@ void CBlendenKranzTab::ToggleCornice(bool left)
     bool& has = left ? fHasLeft : fHasRight;
     has = !has;
     (left ? fLeftFix : fRightFix) = DefaultCornerLetter(has, fTopOn);
-    for (int id : left ? std::initializer_list<int>{kLeftSpot, kLeftCorner, kLeftBackCorner}
-                       : std::initializer_list<int>{kRightSpot, kRightCorner, kRightBackCorner})
+    const std::array<int, 3> ids = left ? std::array<int, 3>{kLeftSpot, kLeftCorner, kLeftBackCorner}
+                                        : std::array<int, 3>{kRightSpot, kRightCorner, kRightBackCorner};
+    for (int id : ids)
         RedrawItem(id, true);
     UpdateControls();
     if (has)

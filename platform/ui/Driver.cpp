@@ -351,7 +351,7 @@ Session& Session::logShapes()
                 if (a.kind != EDrawOpKind::Line && a.kind != EDrawOpKind::Polygon &&
                     a.kind != EDrawOpKind::Ellipse && a.kind != EDrawOpKind::Text)
                     continue;
-                // In the dialog's client coordinates.
+                // In the dialog window's coordinates (frame and caption included), as its picture shows it.
                 const int dx = layer.origin.x, dy = layer.origin.y;
                 DrawOp op;
                 op.kind = a.kind;

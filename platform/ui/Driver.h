@@ -24,12 +24,17 @@
 //     cell <id> <row> <column>   click one cell of a list (an image column, such as a check column,
 //                           shows its next image)
 //     hover <id>            move the mouse over a control
+//     point <id> <x> <y> [left|right|double|middle]   click at pixel (x, y) of a control (0: the dialog's
+//                           client area), counted from its top-left corner, y downwards
+//     drag <id> <x0> <y0> <x1> <y1> [left|middle], wheel <id> <x> <y> <delta>   the same pixels
+//     hold [shift] [ctrl] [alt] | hold none   keys held for the lines that follow
 //     key <id|0> <key>      press a key (enter escape tab space f1 back delete up down left right,
 //                           a letter or digit, or a number); "ctrl+", "shift+" or "alt+" before it
 //                           holds that key for this key only (key 6768 ctrl+a)
 //     clock <ms>            let time pass (dialog timers fire)
 //     shapes                write the shapes the dialog draws (lines, outlines, ellipses, texts) with
-//                           their colours and pens (width, solid, dotted or dashed) into the transcript;
+//                           their colours and pens (width, solid, dotted or dashed) into the transcript,
+//                           in the window's pixels (frame and caption included, as its picture);
 //                           then, under "overlay", what was drawn over it outside its paint since the
 //                           last paint (marks that follow the mouse)
 //     ok | cancel           press OK or Cancel; a dialog block without either takes the default policy

@@ -5,8 +5,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FrontTreeFixture.h"
+#include "fittings/DoorPresetHingesRegistration.h"
+#include "fronts/DoorPresetHinges.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "fronts/FrontNodeCodes.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
@@ -181,6 +184,82 @@ TEST_F(FrontElementPresetsTest, CopiedDoorsBringTheirHingesAndMirror)
     EXPECT_EQ('r', c->Door().GetHingeSide());
     root->InitRoot();
     EXPECT_EQ(nullptr, RezevaVozazezOdoziderezi::Instance()->GetDoorSourceNode());
+}
+
+// A door favourite names the side the door hangs on and its handle; a handle on the hinge edge goes to the
+// opening edge. Read through the unit, it brings the door its hinge sets, which the fittings area reads.
+TEST_F(FrontElementPresetsTest, ADoorFavouriteHangsTheDoorOnItsSideWithItsHandleOppositeAndItsHinges)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    std::vector<std::string> hingesRead;
+    DoorPresetHinges::Load().Register([&](const TXString& path, CabinetUnit& u, FrontNode& n) {
+        hingesRead.push_back(std::string(path.bytes()) + (&u == unit.get() && &n == root ? "" : " elsewhere"));
+    });
+    const struct {
+        const char* keys;
+        char side, handle;
+        const char* name;
+    } cases[] = {
+        {"Beschlagseite:2\r\nGriffe:1\r\nGriffName:Bar\r\nPlacement:0\r\n", 'r', 'l', "Bar"},
+        {"Beschlagseite:2\r\nGriffe:1\r\nGriffName:Bar\r\nPlacement:3\r\n", 'r', 'l', "Bar"},  // on the hinges
+        {"Beschlagseite:2\r\n", 'r', 'l', "Own"},   // the door's own handle leaves the new hinge edge
+        {"TuerenStaerke:19\r\n", 'l', 'r', "Own"},  // no side named: the door's own
+    };
+    std::filesystem::create_directories(Favorites() / "Doors");
+    for (const auto& c : cases) {
+        FrontElement& door = root->GetDoor();
+        door.Reset(true);
+        door.SetState(1);
+        door.SetHingeSide('l');
+        door.SetHandleCount(1);
+        door.SetHandleName("Own");
+        door.SetHandlePosition(3, 0);
+        WriteFavorite("Doors/Case.txt", c.keys);
+        unit->LoadFrontElementPreset(*root, "Doors\\Case.txt", false, true);
+        EXPECT_EQ(c.side, door.GetHingeSide()) << c.keys;
+        EXPECT_EQ(c.handle, door.GetHandleHorizontalLetter(0)) << c.keys;
+        EXPECT_EQ('o', door.GetHandleVerticalLetter(0)) << c.keys;
+        EXPECT_STREQ(c.name, door.GetHandleName()) << c.keys;
+    }
+    EXPECT_EQ(std::vector<std::string>(4, "Doors\\Case.txt"), hingesRead);
+    root->GetDoor().SetState(0);
+    unit->LoadFrontElementPreset(*root, "Doors\\Case.txt", false, true);
+    EXPECT_EQ(4u, hingesRead.size()) << "a node without a door takes no hinges";
+    RegisterDoorPresetHinges();
+}
+
+// However a door's hinge side is set on its own (the unit's hinge-side property, the type group of "Change
+// Front..."), a handle left on the new hinge edge goes to the edge the door opens at; a pair keeps its handles.
+TEST_F(FrontElementPresetsTest, ANewHingeSideLeavesNoHandleOnTheHingeEdge)
+{
+    FrontNode* root = MakeRoot(1200, 700, 'V');
+    FrontNode* single = root->AddChild("1", Model());
+    FrontNode* pair = root->AddChild("1", Model());
+    for (FrontNode* n : {single, pair}) {
+        n->GetDoor().SetState(n == single ? 1 : 2);
+        n->GetDoor().SetHingeSide('l');
+        n->GetDoor().SetHandleCount(1);
+        n->GetDoor().SetHandlePosition(3, 0);  // right, top
+    }
+    auto handle = [](const FrontNode* n) {
+        return std::string{n->Door().GetHandleHorizontalLetter(0), n->Door().GetHandleVerticalLetter(0)};
+    };
+    Model()->SetProperty(FrontAufteilungModel::kPropertyHingeSide, int16_t(2));
+    EXPECT_EQ('r', single->Door().GetHingeSide());
+    EXPECT_EQ("lo", handle(single));
+    EXPECT_EQ("ro", handle(pair)) << "a pair's handles name its leaves' edges";
+    Model()->SetProperty(FrontAufteilungModel::kPropertyHingeSide, int16_t(3));
+    EXPECT_EQ("lu", handle(single)) << "a flap hinged at the top opens at the bottom";
+
+    // "Change Front..." with the type group only: the template's left hinges meet the door's left handle.
+    single->GetDoor().SetHingeSide('r');
+    single->GetDoor().SetHandlePosition(0, 0);
+    FrontNode source;
+    source.GetDoor().SetState(1);
+    source.GetDoor().SetHingeSide('l');
+    root->ExchangeDoors(source, true, false, false, false, false, false, false);
+    EXPECT_EQ('l', single->Door().GetHingeSide());
+    EXPECT_EQ("ro", handle(single));
 }
 
 TEST_F(FrontElementPresetsTest, ExchangingGapsReachesEveryDoor)

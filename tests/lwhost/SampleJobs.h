@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "HostJob.h"
+#include "RoadOutputs.h"
 #include "sdk/PluginEntry.h"
 
 // A file of the sample installation.
@@ -106,15 +107,6 @@ inline ::testing::AssertionResult RunSampleScript(const std::filesystem::path& u
     run.transcript = text.substr(at);
     run.dump = text.substr(0, at);
     return ::testing::AssertionSuccess();
-}
-
-// The bytes of a text as upper-case hex digits, as the drawing dump shows record payloads.
-inline std::string HexBytes(const std::string& text)
-{
-    std::string hex;
-    for (const char c : text)
-        hex += "0123456789ABCDEF"[(c >> 4) & 15], hex += "0123456789ABCDEF"[c & 15];
-    return hex;
 }
 
 // lwhost as a separate process whose writes the file modes bind: as root, it runs without the

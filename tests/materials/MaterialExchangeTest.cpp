@@ -73,7 +73,7 @@ TEST_F(MaterialExchangeTest, WithoutPreferencesEveryRowIsTickedOnTheFirstSet)
         EXPECT_EQ("Door", Cell(s, kDoorRow, 1));
         EXPECT_EQ("EI-19", Cell(s, kDoorRow, 2));
         EXPECT_EQ("CO1, CO2: FU-EI", Cell(s, kDoorRow, 3));
-        EXPECT_EQ("ED1, ED2: EB-EI", Cell(s, kDoorRow, 4));
+        EXPECT_EQ("ED1, ED2, ED3, ED4: EB-EI", Cell(s, kDoorRow, 4)) << "a door edged all round";
         EXPECT_EQ("O, I: OakE: Oak Edge", Cell(s, kDoorRow, 5));
         EXPECT_EQ("Back", Cell(s, kBackRow, 1));
         EXPECT_EQ("MDF-8", Cell(s, kBackRow, 2)) << "the set's 8 mm back board";

@@ -112,7 +112,7 @@ std::vector<Instruction> ReadInstructions(const Table& sheet)
 // The members of a sample unit group file; the name alone when there is no such file.
 std::set<std::string> GroupMembers(const std::string& name)
 {
-    const fs::path file = fs::path(LW_DATA_FOLDER) / "lindwerk/lw/LW Resources/Settings/Virtual Unit Groups" /
+    const fs::path file = SourceDir() / "data/lindwerk/lw/LW Resources/Settings/Virtual Unit Groups" /
                           (name + ".txt");
     std::set<std::string> members;
     if (!fs::exists(file))
@@ -142,10 +142,7 @@ bool GroupTakes(const std::string& allocation, const std::string& partGroup)
 
 TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWhatTheLabourSheetCharges)
 {
-    TempFolder root;
-    const fs::path out = root.path() / "lwuser";
-    const RoadRun run = RunKitchenRoad(LW_LWHOST_PATH, out);
-    ASSERT_EQ(0, run.status) << run.report;
+    const fs::path out = FixtureFolder("Kitchen");
     const fs::path costing = out / "Costing";
     const Table material = ReadSheet(costing / "Costing (Material) - Kitchen.csv");
     const Table labour = ReadSheet(costing / "Costing (Labor) - Kitchen.csv");

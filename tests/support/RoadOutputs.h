@@ -18,6 +18,15 @@
 #include <string>
 #include <vector>
 
+// The bytes of a text as upper-case hex digits, as the drawing dump shows record payloads.
+inline std::string HexBytes(const std::string& text)
+{
+    std::string hex;
+    for (const char c : text)
+        hex += "0123456789ABCDEF"[(c >> 4) & 15], hex += "0123456789ABCDEF"[c & 15];
+    return hex;
+}
+
 namespace road {
 
 using Row = std::vector<std::string>;

@@ -6,6 +6,7 @@
 #include "HostFixture.h"
 
 #include "KitchenRoad.h"
+#include "NCPrograms.h"
 #include "RoadOutputs.h"
 
 #include <algorithm>
@@ -18,164 +19,12 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace road;
 
 namespace {
 
-// Diameters below the cups' are screws, dowels and handle holes.
-constexpr double kSmallestCup = 20;
 // What the sample template's variable BREAKTHROUGH adds to a through hole.
 constexpr double kBreakThrough = 1;
-
-struct Drilling {
-    double x = 0, y = 0, depth = 0, diameter = 0;
-    bool through = false;
-    std::string tool;  // the tool called last before it, empty when none
-    std::string line;
-};
-
-// A grid drilling of the template: its first hole, the pitch along x and the number of holes.
-struct Grid {
-    double x = 0, y = 0, depth = 0, pitch = 0;
-    int holes = 0, repeats = -1;
-    std::string tool;
-};
-
-struct Program {
-    std::string unit, file, text;
-    double x = 0, y = 0, thickness = 0;
-    std::vector<Drilling> drillings;
-    std::vector<Grid> grids;
-    std::vector<std::string> emptyRuns;  // the first line of every tool run that moves nowhere
-    std::vector<Drilling> horizontals;    // drillings into an edge, z the height across the board
-    std::vector<Drilling> punches;        // centre punches, with the tool called before them
-};
-
-Program ReadProgram(const fs::path& file)
-{
-    Program p;
-    p.unit = file.parent_path().filename().string();
-    p.file = file.filename().string();
-    p.text = ReadFileBytes(file);
-    static const std::regex size("\\(SIZE ([-0-9.]+) X ([-0-9.]+) X ([-0-9.]+) ");
-    static const std::regex tool("^T([0-9]+) M6");
-    static const std::regex cycle("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) .*\\(D([0-9.]+)( THROUGH)?\\)");
-    static const std::regex punch("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) .*\\(PUNCH D([0-9.]+)\\)");
-    std::smatch m;
-    if (std::regex_search(p.text, m, size)) {
-        p.x = std::stod(m[1]);
-        p.y = std::stod(m[2]);
-        p.thickness = std::stod(m[3]);
-    }
-    // A tool run: from the rapid move to its start, plunged, along its feed moves, to the lift.
-    static const std::regex start("^G0 X([-0-9.]+) Y([-0-9.]+)");
-    static const std::regex feed("^G([123]) X([-0-9.]+) Y([-0-9.]+)");
-    static const std::regex plunge("^G1 Z-");
-    static const std::regex lift("^G0 Z");
-    static const std::regex horizontal("^\\(DRILL FROM [a-z]+ D([0-9.]+) DEPTH ([0-9.]+) AT Z([-0-9.]+)\\)");
-    static const std::regex at("^G0 X([-0-9.]+) Y([-0-9.]+) Z([-0-9.]+)");
-    static const std::regex grid("^\\(GRID ([0-9]+) X ([0-9.]+)\\)");
-    static const std::regex gridStart("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) R2 T([0-9]+)$");
-    static const std::regex gridRepeat("^G91 X([0-9.]+) L([0-9]+)");
-    bool horizontalNext = false, gridNext = false;
-    std::string runStart;
-    double atX = 0, atY = 0, runLength = 0;
-    bool plunged = false, arc = false;
-    std::istringstream in(p.text);
-    std::string current;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (std::regex_search(line, m, horizontal)) {
-            p.horizontals.push_back({0, 0, std::stod(m[2]), std::stod(m[1]), false, current, line});
-            horizontalNext = true;
-            continue;
-        }
-        if (std::regex_search(line, m, grid)) {
-            p.grids.push_back({0, 0, 0, std::stod(m[2]), std::stoi(m[1]), -1, ""});
-            gridNext = true;
-            continue;
-        }
-        if (gridNext && std::regex_search(line, m, gridStart)) {
-            p.grids.back().x = std::stod(m[1]);
-            p.grids.back().y = std::stod(m[2]);
-            p.grids.back().depth = std::stod(m[3]);
-            p.grids.back().tool = m[4];
-            continue;
-        }
-        if (gridNext && std::regex_search(line, m, gridRepeat)) {
-            p.grids.back().repeats = std::stoi(m[2]);
-            gridNext = false;
-            continue;
-        }
-        if (horizontalNext && std::regex_search(line, m, at)) {
-            p.horizontals.back().x = std::stod(m[1]);
-            p.horizontals.back().y = std::stod(m[2]);
-            horizontalNext = false;
-            continue;
-        }
-        if (std::regex_search(line, m, start)) {
-            runStart = line;
-            atX = std::stod(m[1]);
-            atY = std::stod(m[2]);
-            runLength = 0;
-            plunged = arc = false;
-        } else if (std::regex_search(line, m, plunge)) {
-            plunged = !runStart.empty();
-        } else if (plunged && std::regex_search(line, m, feed)) {
-            const double x = std::stod(m[2]), y = std::stod(m[3]);
-            arc = arc || m[1] != "1";
-            runLength += std::hypot(x - atX, y - atY);
-            atX = x;
-            atY = y;
-        } else if (std::regex_search(line, m, lift)) {
-            if (plunged && !arc && runLength < 1e-6)
-                p.emptyRuns.push_back(runStart);
-            runStart.clear();
-            plunged = false;
-        }
-        if (std::regex_search(line, m, tool))
-            current = m[1];
-        else if (std::regex_search(line, m, punch))
-            p.punches.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), false, current, line});
-        else if (std::regex_search(line, m, cycle))
-            p.drillings.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]),
-                                   m[5].matched, current, line});
-    }
-    return p;
-}
-
-// The NC programs of every unit folder of the export, by cabinet.
-std::map<std::string, std::vector<Program>> ProgramsByCabinet(const fs::path& folder)
-{
-    std::map<std::string, std::vector<Program>> cabinets;
-    for (const auto& unit : fs::directory_iterator(folder)) {
-        if (!unit.is_directory())
-            continue;
-        for (const auto& entry : fs::directory_iterator(unit.path()))
-            if (entry.path().extension() == ".nc")
-                cabinets[unit.path().filename().string()].push_back(ReadProgram(entry.path()));
-    }
-    for (auto& [name, programs] : cabinets)
-        std::sort(programs.begin(), programs.end(), [](const Program& a, const Program& b) { return a.file < b.file; });
-    return cabinets;
-}
-
-// The sample template's tool table: tool number by diameter, of the drills ("V") or the centre punches ("B").
-std::map<double, std::string> ToolsByDiameter(const char* kind = "V")
-{
-    const road::Table t = road::ParseDelimited(
-        ReadFileBytes(fs::path(LW_DATA_FOLDER) / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt"),
-        '\t');
-    std::map<double, std::string> tools;
-    if (t.empty())
-        return tools;
-    const int diameter = road::Column(t[0], "Diameter"), value = road::Column(t[0], "Value"),
-              type = road::Column(t[0], "Type");
-    for (size_t i = 1; i < t.size(); ++i)
-        if (road::Cell(t[i], size_t(type)) == kind)
-            tools[road::Number(road::Cell(t[i], size_t(diameter)))] = road::Cell(t[i], size_t(value));
-    return tools;
-}
 
 // The finished sizes (length, width, thickness) of the cutting list's rows.
 std::vector<road::Row> CuttingListRows(const std::string& csv)
@@ -227,19 +76,17 @@ bool HingeEdge(const Program& door, int& axis, bool& far)
     return false;
 }
 
-// The kitchen road into a fresh user folder, with its NC programs by cabinet and the template's tools.
+// The sample kitchen's road (the fixture's), with its NC programs by cabinet and the template's tools.
 class KitchenWorkshopNCTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        out = root.path() / "lwuser";
-        run = road::RunKitchenRoad(LW_LWHOST_PATH, out);
-        ASSERT_EQ(0, run.status) << run.report;
-        tools = ToolsByDiameter();
+        out = FixtureFolder("Kitchen");
+        tools = ToolsByDiameter(SampleToolTable());
         ASSERT_FALSE(tools.empty());
         // The six cabinets' folders and the worktop's (NC/Kitchen/Worktop).
-        cabinets = ProgramsByCabinet(out / "NC" / "Kitchen");
-        ASSERT_EQ(7u, cabinets.size()) << run.report;
+        cabinets = ProgramsByUnit(out / "NC" / "Kitchen");
+        ASSERT_EQ(7u, cabinets.size()) << FixtureReport("Kitchen");
     }
     // The program of a cabinet's board whose file name holds the class text.
     const Program* Find(const std::string& cabinet, const std::string& board) const
@@ -251,9 +98,7 @@ protected:
                                     [&](const Program& q) { return q.file.find(board) != std::string::npos; });
         return p == c->second.end() ? nullptr : &*p;
     }
-    TempFolder root;
     fs::path out;
-    road::RoadRun run;
     std::map<double, std::string> tools;
     std::map<std::string, std::vector<Program>> cabinets;
 };
@@ -495,21 +340,6 @@ TEST_F(KitchenWorkshopNCTest, TheCamsHousingsLieOnTheBoltsAxesOnTheBoardsBackSid
     EXPECT_EQ(cams, housings);
 }
 
-// How often a program drills the point: by its grids' holes and its single drillings.
-int TimesDrilled(const Program& p, double x, double y)
-{
-    int n = 0;
-    for (const Grid& g : p.grids) {
-        const double k = (x - g.x) / g.pitch;
-        n += std::fabs(g.y - y) < 1e-6 && std::fabs(k - std::round(k)) < 1e-6 && k > -1e-6 && k < g.holes - 1 + 1e-6
-                 ? 1
-                 : 0;
-    }
-    for (const Drilling& d : p.drillings)
-        n += std::fabs(d.x - x) < 1e-6 && std::fabs(d.y - y) < 1e-6 ? 1 : 0;
-    return n;
-}
-
 // Every door hinge has its mounting plate on the side it hinges on: a cross plate whose centre is punched (37
 // from the front, with the template's punch tool) between its two holes 32 apart, on the side's grid. Each
 // hole is drilled once: by the front row when the plate is on the grid (Base 1, Sink, Wall 1), else by the
@@ -517,7 +347,7 @@ int TimesDrilled(const Program& p, double x, double y)
 // Wall 1 has its cups in a stile and stands 1 mm thicker than the boards, its plates on the row all the same.
 TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfTheFrontRow)
 {
-    const std::map<double, std::string> punchTools = ToolsByDiameter("B");
+    const std::map<double, std::string> punchTools = ToolsByDiameter(SampleToolTable(), "B");
     ASSERT_TRUE(punchTools.count(5));
     const struct {
         const char* cabinet;
@@ -640,9 +470,7 @@ TEST_F(KitchenWorkshopNCTest, TheWorktopProgramCutsTheSinkThroughTheWorktopWhere
     EXPECT_EQ(610, p.y);
     ASSERT_EQ(40, p.thickness);
 
-    const road::Table table = road::ParseDelimited(
-        ReadFileBytes(fs::path(LW_DATA_FOLDER) / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt"),
-        '\t');
+    const road::Table table = road::ParseDelimited(ReadFileBytes(SampleToolTable()), '\t');
     ASSERT_FALSE(table.empty());
     std::vector<std::string> routers;  // the ids of the routers ("F")
     for (size_t i = 1; i < table.size(); ++i)

@@ -79,9 +79,7 @@ class KitchenWorkshopPartsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        out = root.path() / "lwuser";
-        const RoadRun run = RunKitchenRoad(LW_LWHOST_PATH, out);
-        ASSERT_EQ(0, run.status) << run.report;
+        out = FixtureFolder("Kitchen");
         ReadCuttingList();
         ReadExport();
     }
@@ -226,7 +224,6 @@ protected:
         return programs;
     }
 
-    TempFolder root;
     fs::path out;
     std::set<double> boardThicknesses;
     std::vector<CutRow> cutRows;

@@ -91,10 +91,7 @@ std::map<std::string, std::map<Machined, int>> NCBoards(const fs::path& folder)
 
 TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgramsAndTheMaterialsRequired)
 {
-    TempFolder root;
-    const fs::path out = root.path() / "road";
-    const RoadRun run = RunKitchenRoad(LW_LWHOST_PATH, out);
-    ASSERT_EQ(0, run.status) << run.report;
+    const fs::path out = FixtureFolder("Kitchen");
 
     // ---- the cutting list, with the edge codes of its edge-ID block ----
     const Table cutting = Sheet(out, "List (Cutting List) - Kitchen");

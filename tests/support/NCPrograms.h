@@ -1,0 +1,58 @@
+#pragma once
+// Reading the NC programs of the sample machine template as the workshop reads them: the board's SIZE,
+// its drillings with the tool called before each, the hole rows (grids), the centre punches of mounting
+// plates, the drillings into an edge and the tool runs that cut no length.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace road {
+
+// Diameters below the cups' are screws, dowels and handle holes.
+inline constexpr double kSmallestCup = 20;
+
+struct Drilling {
+    double x = 0, y = 0, depth = 0, diameter = 0;
+    bool through = false;
+    std::string tool;  // the tool called last before it, empty when none
+    std::string line;
+    int lineNumber = 0;  // from 1
+};
+
+// A grid drilling of the template: its first hole, the pitch along x and the number of holes.
+struct Grid {
+    double x = 0, y = 0, depth = 0, pitch = 0;
+    int holes = 0, repeats = -1;
+    std::string tool;
+};
+
+struct Program {
+    std::string unit, file, text;
+    std::string workpiece, label;  // the WORKPIECE line's part name and part ID
+    bool backSide = false;         // the program of a board's other face ("BACK SIDE OF")
+    double x = 0, y = 0, thickness = 0;
+    std::vector<Drilling> drillings;
+    std::vector<Grid> grids;
+    std::vector<std::string> emptyRuns;  // the first line of every tool run that moves nowhere
+    std::vector<Drilling> horizontals;    // drillings into an edge, z the height across the board
+    std::vector<Drilling> punches;        // centre punches, with the tool called before them
+
+    std::vector<const Drilling*> Cups() const;
+    // The unit folder and file, as a finding names the program.
+    std::string Name() const { return unit + "/" + file; }
+};
+
+Program ReadProgram(const std::filesystem::path& file);
+// Every program of the unit folders below `folder` (NC/<drawing>/), by unit folder, in file order.
+std::map<std::string, std::vector<Program>> ProgramsByUnit(const std::filesystem::path& folder);
+// How often a program drills the point: by its grids' holes and its single drillings.
+int TimesDrilled(const Program& p, double x, double y);
+// A machine template's tool table (tab-separated, with the columns Diameter, Value and Type): tool number
+// by diameter, of the drills ("V") or the centre punches ("B").
+std::map<double, std::string> ToolsByDiameter(const std::filesystem::path& toolTable, const char* kind = "V");
+// The sample template's tool table.
+std::filesystem::path SampleToolTable();
+
+}  // namespace road

@@ -1,0 +1,857 @@
+#include "WorkshopCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <regex>
+#include <sstream>
+#include <tuple>
+
+#include "HostFixture.h"
+#include "RoadOutputs.h"
+
+namespace fs = std::filesystem;
+using road::Drilling;
+using road::Program;
+
+namespace workshop {
+
+namespace {
+
+constexpr double kTolerance = 0.01;
+// A carcass side is a board at most this thick across the cabinet.
+constexpr double kThickestSide = 50;
+
+bool Near(double a, double b, double tolerance = kTolerance) { return std::fabs(a - b) <= tolerance; }
+
+std::string Number(double v)
+{
+    std::ostringstream s;
+    s << std::round(v * 100) / 100;
+    return s.str();
+}
+
+// ---- the installation's classes and the catalogue ----
+
+// "Key:value" lines of a settings file.
+std::map<std::string, std::string> KeyValues(const fs::path& file)
+{
+    std::map<std::string, std::string> values;
+    std::istringstream in(ReadFileBytes(file));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t colon = line.find(':');
+        if (colon != std::string::npos)
+            values[line.substr(0, colon)] = line.substr(colon + 1);
+    }
+    return values;
+}
+
+// A catalogue table of the program folder's fittings: its rows by the column names of its spec file.
+std::vector<std::map<std::string, std::string>> CatalogueRows(const fs::path& fittings, const std::string& table)
+{
+    std::vector<std::string> columns;
+    {
+        std::istringstream spec(ReadFileBytes(fittings / (table + "Spec.txt")));
+        for (std::string line; std::getline(spec, line);)
+            if (line.rfind("columns:", 0) == 0) {
+                std::istringstream cells(line.substr(8));
+                for (std::string cell; std::getline(cells, cell, '\t');)
+                    columns.push_back(cell.substr(0, cell.find('|')));
+            }
+    }
+    std::vector<std::map<std::string, std::string>> rows;
+    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(fittings / (table + ".txt")), '\t')) {
+        if (r.empty() || r[0].empty() || r[0][0] == '#')
+            continue;
+        std::map<std::string, std::string> row;
+        for (size_t c = 0; c < columns.size(); ++c)
+            row[columns[c]] = road::Cell(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The hinges of the catalogue; a hinge's cup distances are its own and those its group's plates allow.
+std::map<std::string, HingeArticle> CatalogueHinges(const fs::path& programFolder)
+{
+    const fs::path fittings = programFolder / "lindwerk/lw/LW Resources/Fittings";
+    std::map<std::string, std::string> groups;
+    std::map<std::string, HingeArticle> hinges;
+    for (const auto& row : CatalogueRows(fittings, "HingesTech")) {
+        HingeArticle& h = hinges[row.at("id")];
+        h.cupDiameter = road::Number(row.at("cup_diameter"));
+        h.cupDepth = road::Number(row.at("cup_depth"));
+        h.fixingDistance = road::Number(row.at("drilling_distance"));
+        h.fixingDepth = road::Number(row.at("drilling_depth"));
+        h.cupDistances.push_back(road::Number(row.at("cup_distance")));
+        groups[row.at("id")] = row.at("group_link_type");
+    }
+    for (const auto& row : CatalogueRows(fittings, "HingesPlatesDims"))
+        for (auto& [id, hinge] : hinges)
+            if (groups[id] == row.at("group_hinge"))
+                hinge.cupDistances.push_back(road::Number(row.at("cup_distance")));
+    for (auto& [id, hinge] : hinges) {
+        std::sort(hinge.cupDistances.begin(), hinge.cupDistances.end());
+        hinge.cupDistances.erase(std::unique(hinge.cupDistances.begin(), hinge.cupDistances.end()),
+                                 hinge.cupDistances.end());
+    }
+    return hinges;
+}
+
+// ---- the drawing dump ----
+
+struct Line {
+    size_t indent = 0;
+    bool data = false;  // a "~" line: the data of the object two columns to its left
+    std::string text;   // from the first character after the indent
+};
+
+std::vector<Line> Lines(const std::string& dump)
+{
+    std::vector<Line> lines;
+    std::istringstream in(dump);
+    for (std::string l; std::getline(in, l);) {
+        const size_t at = l.find_first_not_of(' ');
+        if (at == std::string::npos)
+            continue;
+        Line line;
+        line.indent = at;
+        line.data = l.compare(at, 2, "~ ") == 0;
+        line.text = l.substr(at);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string Attribute(const std::string& text, const std::string& name)
+{
+    const size_t at = text.find(" " + name + "=");
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + name.size() + 2;
+    if (text[from] == '"')
+        return text.substr(from + 1, text.find('"', from + 1) - from - 1);
+    return text.substr(from, text.find(' ', from) - from);
+}
+
+std::string Kind(const std::string& objectLine)
+{
+    const size_t space = objectLine.find(' ');
+    if (space == std::string::npos)
+        return {};
+    const size_t end = objectLine.find(' ', space + 1);
+    return objectLine.substr(space + 1, end == std::string::npos ? std::string::npos : end - space - 1);
+}
+
+std::vector<Point> Points(const std::string& text)
+{
+    static const std::regex point("\\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\\)");
+    std::vector<Point> points;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), point); m != std::sregex_iterator(); ++m)
+        points.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3])});
+    return points;
+}
+
+std::string Payload(const std::string& dataLine)
+{
+    const size_t at = dataLine.find(" payload=");
+    return at == std::string::npos ? std::string() : road::FromHex(dataLine.substr(at + 9));
+}
+
+std::string TextAt(const std::string& bytes, size_t offset, size_t size)
+{
+    if (offset >= bytes.size())
+        return {};
+    return std::string(bytes.c_str() + offset, strnlen(bytes.c_str() + offset, std::min(size, bytes.size() - offset)));
+}
+
+// The dump's classes ("classes: 0="None" 1="LW-Griff" ...") and its symbol definitions' classes.
+struct Classes {
+    std::map<int, std::string> names;
+    std::map<std::string, std::string> symbols;  // definition -> class name
+};
+
+Classes ReadClasses(const std::vector<Line>& lines)
+{
+    Classes c;
+    static const std::regex entry("(\\d+)=\"([^\"]*)\"");
+    for (const Line& l : lines) {
+        if (l.text.rfind("classes:", 0) == 0)
+            for (auto m = std::sregex_iterator(l.text.begin(), l.text.end(), entry); m != std::sregex_iterator(); ++m)
+                c.names[std::stoi((*m)[1])] = (*m)[2];
+        if (!l.data && Kind(l.text) == "symboldef") {
+            const std::string cls = Attribute(l.text, "class");
+            const size_t quote = l.text.find('"');
+            if (!cls.empty() && quote != std::string::npos)
+                c.symbols[l.text.substr(quote + 1, l.text.find('"', quote + 1) - quote - 1)] = c.names[std::stoi(cls)];
+        }
+    }
+    return c;
+}
+
+// One object line of a cabinet's subtree as the parser walks it.
+struct Node {
+    size_t indent = 0;
+    std::string kind, className;
+    bool moved = false;    // it or an object between it and the cabinet has a matrix of its own
+    bool ignored = false;  // a frame's kept copy of its members
+    int board = -1;        // the board its cutting-list record made
+    int door = -1;         // the door it belongs to
+    bool front = false;    // it belongs to a door or a drawer
+    Point at;              // a locus's point
+    bool locus = false;
+};
+
+struct FrontClasses {
+    std::string door, drawer, handle;
+};
+
+Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, const Classes& classes,
+                    const FrontClasses& fronts)
+{
+    Cabinet cabinet;
+    const size_t top = lines[first].indent;
+    std::vector<Node> stack;
+    for (size_t i = first + 1; i < end; ++i) {
+        const Line& l = lines[i];
+        const size_t owner = l.data ? l.indent - 2 : l.indent;
+        while (!stack.empty() && stack.back().indent >= (l.data ? owner + 1 : owner))
+            stack.pop_back();
+        const Node* parent = stack.empty() ? nullptr : &stack.back();
+        if (l.data) {
+            // The cabinet's own records.
+            if (owner == top) {
+                if (l.text.find(" record=BOXX/") != std::string::npos)
+                    cabinet.name = TextAt(Payload(l.text), 54, 32);
+                if (cabinet.width == 0 && l.text.find(" record of=") != std::string::npos) {
+                    cabinet.width = road::Number(Attribute(l.text, "2"));
+                    cabinet.height = road::Number(Attribute(l.text, "3"));
+                    cabinet.depth = road::Number(Attribute(l.text, "4"));
+                }
+                continue;
+            }
+            if (!parent || parent->indent != owner || parent->ignored)
+                continue;
+            Node& node = stack.back();
+            if (l.text.find(" tag=LWAT ") != std::string::npos &&
+                l.text.find("47656F6D657472794361636865") != std::string::npos) {  // "GeometryCache"
+                node.ignored = true;
+                continue;
+            }
+            if (l.text.find(" record=CTLI/") != std::string::npos) {
+                const std::string bytes = Payload(l.text);
+                if (bytes.size() < road::ctli::kSize)
+                    continue;
+                const road::Board record = road::DecodeBoard(bytes);
+                Board b;
+                b.className = node.className;
+                b.description = TextAt(bytes, 1830, 64);
+                b.article = record.article;
+                b.length = record.length, b.width = record.width, b.thickness = record.thickness;
+                b.front = node.front;
+                b.door = node.door;
+                node.board = int(cabinet.boards.size());
+                cabinet.boards.push_back(b);
+                continue;
+            }
+            if (node.locus && !node.moved && l.text.find(" tag=BEAR ") != std::string::npos) {
+                const Fitting f{TextAt(Payload(l.text), 68, 64), node.at};
+                if (l.text.find(" code=DOBN kind=2 ") != std::string::npos && node.door >= 0)
+                    cabinet.doors[size_t(node.door)].hinges.push_back(f);
+                else if (l.text.find(" code=DOGP kind=9 ") != std::string::npos)
+                    cabinet.plates.push_back(f);
+            }
+            continue;
+        }
+        Node node;
+        node.indent = l.indent;
+        node.kind = Kind(l.text);
+        const std::string cls = Attribute(l.text, "class");
+        if (cls.empty())
+            node.className = parent ? parent->className : std::string();
+        else if (const auto name = classes.names.find(std::stoi(cls)); name != classes.names.end())
+            node.className = name->second;
+        node.moved = (parent && parent->moved) || l.text.find(" matrix=") != std::string::npos;
+        node.ignored = parent && parent->ignored;
+        node.front = parent && parent->front;
+        node.door = parent ? parent->door : -1;
+        node.board = parent ? parent->board : -1;
+        // A front: a group of the door or drawer class straight in the cabinet.
+        const bool frontClass = node.className == fronts.door || node.className == fronts.drawer;
+        if (l.indent == top + 2 && node.kind == "group" && frontClass) {
+            node.front = true;
+            if (node.className == fronts.door) {
+                Door door;
+                door.number = int(cabinet.doors.size()) + 1;
+                cabinet.doors.push_back(door);
+                node.door = int(cabinet.doors.size()) - 1;
+            }
+        }
+        if (node.ignored) {
+            stack.push_back(node);
+            continue;
+        }
+        if (node.kind == "locus3d" && !node.moved) {
+            const std::vector<Point> p = Points(l.text);
+            node.locus = !p.empty();
+            if (node.locus)
+                node.at = p.front();
+        }
+        if (node.kind == "polygon3d" && !node.moved && !cls.empty() && node.board >= 0)
+            for (const Point& p : Points(l.text)) {
+                cabinet.boards[size_t(node.board)].box.Add(p);
+                if (node.door >= 0)
+                    cabinet.doors[size_t(node.door)].box.Add(p);
+            }
+        if (node.kind == "symbol" && node.door >= 0) {
+            const std::string definition = Attribute(l.text, "definition");
+            const auto symbol = classes.symbols.find(definition);
+            if (symbol != classes.symbols.end() && symbol->second == fronts.handle)
+                cabinet.doors[size_t(node.door)].handle = definition;
+        }
+        stack.push_back(node);
+    }
+    for (Door& d : cabinet.doors)
+        d.cabinet = cabinet.name;
+    return cabinet;
+}
+
+// Which board a program machines: the same sizes either way round and thickness, preferably the same
+// name (the record's description, else its class).
+void MatchPrograms(Cabinet& cabinet)
+{
+    std::vector<bool> used(cabinet.programs.size(), false);
+    for (Board& b : cabinet.boards) {
+        int best = -1;
+        for (size_t i = 0; i < cabinet.programs.size(); ++i) {
+            const Program& p = cabinet.programs[i];
+            if (used[i] || p.backSide || !Near(p.thickness, b.thickness, 0.05) ||
+                !((Near(p.x, b.length, 0.05) && Near(p.y, b.width, 0.05)) ||
+                  (Near(p.x, b.width, 0.05) && Near(p.y, b.length, 0.05))))
+                continue;
+            const bool named = p.workpiece == (b.description.empty() ? b.className : b.description);
+            if (best < 0 || named) {
+                best = int(i);
+                if (named)
+                    break;
+            }
+        }
+        if (best >= 0) {
+            used[size_t(best)] = true;
+            b.program = &cabinet.programs[size_t(best)];
+        }
+    }
+}
+
+// ---- the doors as the rules read them ----
+
+// Where a door's cups lie on its program: the axis along the hinge edge (0 x, 1 y), the cups' coordinate
+// across it and whether that is the far edge.
+struct HingeEdge {
+    int along = 0;
+    double across = 0;
+    bool far = false;
+    bool oneLine = true;  // every cup at the same coordinate across
+};
+
+double Along(const Drilling& d, int axis) { return axis == 0 ? d.x : d.y; }
+double Across(const Drilling& d, int axis) { return axis == 0 ? d.y : d.x; }
+double Extent(const Program& p, int axis) { return axis == 0 ? p.x : p.y; }
+
+bool FindHingeEdge(const Program& p, HingeEdge& edge)
+{
+    const std::vector<const Drilling*> cups = p.Cups();
+    if (cups.empty())
+        return false;
+    double spread[2] = {0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        double lo = 1e100, hi = -1e100;
+        for (const Drilling* c : cups)
+            lo = std::min(lo, Along(*c, axis)), hi = std::max(hi, Along(*c, axis));
+        spread[axis] = hi - lo;
+    }
+    edge.along = cups.size() > 1 ? (spread[0] >= spread[1] ? 0 : 1) : (p.x >= p.y ? 0 : 1);
+    edge.across = Across(*cups.front(), edge.along);
+    for (const Drilling* c : cups)
+        edge.oneLine = edge.oneLine && Near(Across(*c, edge.along), edge.across);
+    edge.far = edge.across > Extent(p, 1 - edge.along) / 2;
+    return true;
+}
+
+// Which way the program's coordinate along the hinge edge runs on the door: up from its lower edge (0) or
+// down from its upper edge (1), as puts the cups at the drawing's hinges. Where the drawing gives the leaf's
+// extent, the cups must lie at the hinges' heights above its lower edge or below its upper edge; else (a frame
+// door's stile) only their spacing is known, which two cups show alike either way.
+std::vector<int> Orientations(const Door& door, const Program& p, const HingeEdge& edge)
+{
+    const std::vector<const Drilling*> cups = p.Cups();
+    if (cups.size() != door.hinges.size() || cups.empty())
+        return {};
+    std::vector<double> heights;
+    for (const Fitting& h : door.hinges)
+        heights.push_back(h.at.z);
+    std::sort(heights.begin(), heights.end());
+    std::vector<int> ways;
+    for (int down = 0; down < 2; ++down) {
+        std::vector<double> at;
+        for (const Drilling* c : cups)
+            at.push_back(down ? -Along(*c, edge.along) : Along(*c, edge.along));
+        std::sort(at.begin(), at.end());
+        // The height of the program's origin: the leaf's lower or upper edge.
+        const double origin = door.box.Empty() ? heights[0] - at[0] : down ? door.box.max[2] : door.box.min[2];
+        bool same = true;
+        for (size_t i = 0; i < at.size(); ++i)
+            same = same && Near(heights[i] - at[i], origin);
+        if (same)
+            ways.push_back(down);
+    }
+    return ways;
+}
+
+double DoorHeight(const Door& door, const Program* main, const HingeEdge* edge)
+{
+    if (!door.box.Empty())
+        return door.box.Size(2);
+    return main && edge ? Extent(*main, edge->along) : 0;
+}
+
+// The hinge article of a door (its first hinge's), and its catalogue row.
+const HingeArticle* ArticleOf(const Workshop& w, const Door& door, std::string& article)
+{
+    article = door.hinges.empty() ? std::string() : door.hinges.front().article;
+    const auto h = w.hinges.find(article);
+    return h == w.hinges.end() ? nullptr : &h->second;
+}
+
+std::string Row(const Program& p, int line)
+{
+    std::istringstream in(p.text);
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n)
+        if (n == line) {
+            if (!text.empty() && text.back() == '\r')
+                text.pop_back();
+            return "line " + std::to_string(n) + ": " + text;
+        }
+    return "line " + std::to_string(line);
+}
+
+std::string SizeRow(const Program& p)
+{
+    std::istringstream in(p.text);
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n)
+        if (text.rfind("(SIZE ", 0) == 0)
+            return Row(p, n);
+    return "-";
+}
+
+std::string DoorPart(const Door& door, const Program* p) { return door.Name() + (p ? " " + p->Name() : std::string()); }
+
+// Which side a door hangs on: 'l' or 'r' by its hinges against the leaf's middle (else the cabinet's), 0
+// without hinges.
+char HingeSide(const Cabinet& cabinet, const Door& door)
+{
+    if (door.hinges.empty())
+        return 0;
+    const double middle = door.box.Empty() ? cabinet.width / 2 : (door.box.min[0] + door.box.max[0]) / 2;
+    return door.hinges.front().at.x < middle ? 'l' : 'r';
+}
+
+// ---- the rules ----
+
+// A door as the rules read it: its main program, its hinge article with the catalogue's row, and where its
+// cups lie on the program.
+struct DoorView {
+    const Cabinet& cabinet;
+    const Door& door;
+    const Program* main;
+    std::string article;
+    const HingeArticle* hinge;
+    HingeEdge edge;
+    bool cups;  // the main program has cups, so the edge is known
+
+    Finding At(const std::string& row, const std::string& value) const
+    {
+        return {cabinet.name, DoorPart(door, main), row, value};
+    }
+    double Width() const { return Extent(*main, 1 - edge.along); }
+    // A drilling's distance from the hinge edge.
+    double FromHingeEdge(const Drilling& d) const
+    {
+        return edge.far ? Width() - Across(d, edge.along) : Across(d, edge.along);
+    }
+};
+
+template <typename Check>
+std::vector<Finding> EachDoor(const Workshop& w, Check check)
+{
+    std::vector<Finding> findings;
+    for (const Cabinet& cabinet : w.cabinets)
+        for (const Door& door : cabinet.doors) {
+            DoorView view{cabinet, door, door.Main(), {}, nullptr, {}, false};
+            view.hinge = ArticleOf(w, door, view.article);
+            view.cups = view.main && FindHingeEdge(*view.main, view.edge);
+            check(view, findings);
+        }
+    return findings;
+}
+
+std::vector<Finding> CupsOnTheHingeEdge(const Workshop& w)
+{
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        if (!d.main) {
+            findings.push_back({d.cabinet.name, d.door.Name(), "-", "no NC program of the door"});
+            return;
+        }
+        const std::string hinges = "the drawing has " + std::to_string(d.door.hinges.size()) + " hinges on the door";
+        if (!d.cups) {
+            findings.push_back(d.At(SizeRow(*d.main), "no hinge cup; " + hinges));
+            return;
+        }
+        const std::vector<const Drilling*> cups = d.main->Cups();
+        if (cups.size() != d.door.hinges.size())
+            findings.push_back(d.At(SizeRow(*d.main), std::to_string(cups.size()) + " cups; " + hinges));
+        if (!d.edge.oneLine)
+            findings.push_back(d.At(SizeRow(*d.main), "cups on more than one line along the edge"));
+        const double height = DoorHeight(d.door, d.main, &d.edge), along = Extent(*d.main, d.edge.along);
+        if (height > 0 && !Near(along, height, 0.5) && d.door.programs.size() == 1)
+            findings.push_back(d.At(SizeRow(*d.main), "cups along an edge of " + Number(along) +
+                                                            ", not along the door's height " + Number(height)));
+        if (!d.hinge) {
+            findings.push_back(d.At(SizeRow(*d.main), "hinge \"" + d.article + "\" not in the catalogue"));
+            return;
+        }
+        std::string expected;
+        for (const double distance : d.hinge->cupDistances)
+            expected += (expected.empty() ? "" : " or ") + Number(distance + d.hinge->cupDiameter / 2);
+        for (const Drilling* c : cups) {
+            const std::string row = Row(*d.main, c->lineNumber);
+            if (!Near(c->diameter, d.hinge->cupDiameter))
+                findings.push_back(d.At(row, "cup of " + Number(c->diameter) + " across; " + d.article + " has " +
+                                                 Number(d.hinge->cupDiameter)));
+            if (!Near(c->depth, d.hinge->cupDepth))
+                findings.push_back(
+                    d.At(row, "cup " + Number(c->depth) + " deep; " + d.article + " has " + Number(d.hinge->cupDepth)));
+            const double fromEdge = d.FromHingeEdge(*c);
+            const bool atDistance = std::any_of(d.hinge->cupDistances.begin(), d.hinge->cupDistances.end(),
+                                                [&](double distance) {
+                                                    return Near(fromEdge, distance + d.hinge->cupDiameter / 2);
+                                                });
+            if (!atDistance)
+                findings.push_back(d.At(row, "cup centre " + Number(fromEdge) + " from the door's edge; " + d.article +
+                                                 "'s cup distance puts it " + expected));
+        }
+        if (cups.size() == d.door.hinges.size() && Orientations(d.door, *d.main, d.edge).empty())
+            findings.push_back(d.At(SizeRow(*d.main), "cups at other heights than the drawing's hinges"));
+    });
+}
+
+std::vector<Finding> FixingsBesideEachCup(const Workshop& w)
+{
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        if (!d.cups || !d.hinge)
+            return;  // the cups' rule tells
+        for (const Drilling* c : d.main->Cups()) {
+            // Two fixings, one either side of the cup along the edge, both as far in from it.
+            std::vector<const Drilling*> pair[2];
+            for (const Drilling& f : d.main->drillings) {
+                const double in = d.FromHingeEdge(f) - d.FromHingeEdge(*c);
+                if (f.diameter >= road::kSmallestCup || f.through || in <= 0 || in > d.hinge->cupDiameter ||
+                    !Near(f.depth, d.hinge->fixingDepth))
+                    continue;
+                for (int s = 0; s < 2; ++s)
+                    if (Near(Along(f, d.edge.along), Along(*c, d.edge.along) + (s ? 1 : -1) * d.hinge->fixingDistance / 2))
+                        pair[s].push_back(&f);
+            }
+            bool found = false;
+            for (const Drilling* a : pair[0])
+                for (const Drilling* b : pair[1])
+                    found = found || Near(d.FromHingeEdge(*a), d.FromHingeEdge(*b));
+            if (!found)
+                findings.push_back(d.At(Row(*d.main, c->lineNumber),
+                                        "no pair of fixings " + Number(d.hinge->fixingDistance) + " apart and " +
+                                            Number(d.hinge->fixingDepth) + " deep beside the cup (" + d.article + ")"));
+        }
+    });
+}
+
+std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
+{
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        const Cabinet& cabinet = d.cabinet;
+        for (const Fitting& hinge : d.door.hinges) {
+            // The carcass board beside the hinge: the nearest upright board outside the fronts at its height.
+            const Board* side = nullptr;
+            double gap = 1e100;
+            for (const Board& b : cabinet.boards) {
+                if (b.front || b.box.Empty() || b.box.Size(0) > kThickestSide || hinge.at.z < b.box.min[2] ||
+                    hinge.at.z > b.box.max[2])
+                    continue;
+                const double g = std::max({b.box.min[0] - hinge.at.x, hinge.at.x - b.box.max[0], 0.0});
+                if (g < gap)
+                    gap = g, side = &b;
+            }
+            const std::string what = d.door.Name() + "'s hinge " + Number(hinge.at.z) + " high";
+            if (!side) {
+                findings.push_back({cabinet.name, d.door.Name(), "-", "no side beside " + what});
+                continue;
+            }
+            if (!side->program) {
+                findings.push_back({cabinet.name, side->className, "-", "no NC program of the side of " + what});
+                continue;
+            }
+            const Program& p = *side->program;
+            // The shop's part origins: a side's program runs x up from its lower end and y back from its front
+            // edge; the front hole row is the row nearest the front.
+            double front = 1e100;
+            for (const road::Grid& g : p.grids)
+                front = std::min(front, g.y);
+            if (front > 1e99) {
+                findings.push_back({cabinet.name, p.Name(), SizeRow(p), "no hole row for the plate of " + what});
+                continue;
+            }
+            const double x = hinge.at.z - side->box.min[2];
+            if (std::any_of(p.punches.begin(), p.punches.end(),
+                            [&](const Drilling& punch) { return Near(punch.x, x) && Near(punch.y, front); }))
+                continue;
+            std::string near;
+            for (const Drilling& punch : p.punches)
+                if (Near(punch.x, x))
+                    near = "; a plate at y " + Number(punch.y) + ": " + punch.line;
+            // Whether the drawing has the plate (the NC export lost it) or not (the door placed none).
+            const bool drawn = std::any_of(cabinet.plates.begin(), cabinet.plates.end(), [&](const Fitting& f) {
+                return Near(f.at.z, hinge.at.z) && f.at.x >= side->box.min[0] - kTolerance &&
+                       f.at.x <= side->box.max[0] + kTolerance;
+            });
+            findings.push_back({cabinet.name, p.Name(), SizeRow(p),
+                                "no plate punched at x " + Number(x) + " on the front row y " + Number(front) + " for " +
+                                    what + near +
+                                    (drawn ? "; the drawing has the plate" : "; the drawing has none either")});
+        }
+    });
+}
+
+std::vector<Finding> HandleAwayFromTheCups(const Workshop& w)
+{
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        int holes = 0;
+        for (const Program* p : d.door.programs)
+            for (const Drilling& h : p->drillings)
+                holes += h.through ? 1 : 0;
+        if (!d.door.handle.empty() && holes == 0)
+            findings.push_back(
+                d.At(d.main ? SizeRow(*d.main) : "-", "no handle holes for the door's handle " + d.door.handle));
+        if (!d.cups)
+            return;  // the cups' rule tells
+        for (const Drilling& h : d.main->drillings)
+            if (h.through && d.FromHingeEdge(h) <= d.Width() / 2)
+                findings.push_back(d.At(Row(*d.main, h.lineNumber), "a handle hole " + Number(d.FromHingeEdge(h)) +
+                                                                        " from the hinge edge, on the half of the cups"));
+    });
+}
+
+std::vector<Finding> HingeCountOfTheHeight(const Workshop& w)
+{
+    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+        if (!d.main)
+            return;  // the cups' rule tells
+        const double height = DoorHeight(d.door, d.main, d.cups ? &d.edge : nullptr);
+        const int expected = HingesForHeight(height > 0 ? height : std::max(d.main->x, d.main->y));
+        const int count = int(d.main->Cups().size());
+        if (count != expected)
+            findings.push_back(d.At(SizeRow(*d.main), std::to_string(count) + " hinges on a door " + Number(height) +
+                                                          " high; " + std::to_string(expected) + " by the height rule"));
+    });
+}
+
+// A door's drillings as the workshop measures them on the door: from its hinge edge, from its lower edge,
+// their diameter and depth, and whether they go through.
+using Measured = std::tuple<long, long, long, long, bool>;
+
+// The door's drillings measured each way its program may run on it (none without cups at its hinges).
+std::vector<std::vector<Measured>> MeasuredDrillings(const Door& door)
+{
+    const Program* main = door.Main();
+    HingeEdge edge;
+    if (!main || !FindHingeEdge(*main, edge))
+        return {};
+    const double width = Extent(*main, 1 - edge.along), height = Extent(*main, edge.along);
+    const auto cents = [](double v) { return std::lround(v * 100); };
+    std::vector<std::vector<Measured>> ways;
+    for (const int down : Orientations(door, *main, edge)) {
+        std::vector<Measured> drillings;
+        for (const Drilling& d : main->drillings) {
+            const double in = edge.far ? width - Across(d, edge.along) : Across(d, edge.along);
+            const double up = down ? height - Along(d, edge.along) : Along(d, edge.along);
+            drillings.emplace_back(cents(in), cents(up), cents(d.diameter), cents(d.depth), d.through);
+        }
+        std::sort(drillings.begin(), drillings.end());
+        ways.push_back(drillings);
+    }
+    return ways;
+}
+
+std::string Describe(const Measured& m)
+{
+    return "D" + Number(std::get<2>(m) / 100.0) + (std::get<4>(m) ? " through" : "") + " " +
+           Number(std::get<0>(m) / 100.0) + " from the hinge edge, " + Number(std::get<1>(m) / 100.0) + " up";
+}
+
+std::vector<Finding> RightDoorMirrorsItsLeftTwin(const Workshop& w)
+{
+    std::vector<Finding> findings;
+    struct Hung {
+        const Cabinet* cabinet;
+        const Door* door;
+    };
+    std::vector<Hung> left, right;
+    for (const Cabinet& cabinet : w.cabinets)
+        for (const Door& door : cabinet.doors) {
+            const char side = HingeSide(cabinet, door);
+            if (door.Main() && side)
+                (side == 'l' ? left : right).push_back({&cabinet, &door});
+        }
+    // A twin: a door of the same size hinged on the other side, in a cabinet of the same size; the other
+    // leaf of a double door first.
+    const auto twins = [](const Hung& a, const Hung& b) {
+        const Program &p = *a.door->Main(), &q = *b.door->Main();
+        return Near(p.x, q.x) && Near(p.y, q.y) && Near(p.thickness, q.thickness) &&
+               Near(a.cabinet->width, b.cabinet->width) && Near(a.cabinet->height, b.cabinet->height) &&
+               Near(a.cabinet->depth, b.cabinet->depth);
+    };
+    std::vector<bool> taken(left.size(), false);
+    for (const Hung& r : right) {
+        int twin = -1;
+        for (size_t i = 0; i < left.size(); ++i)
+            if (!taken[i] && twins(r, left[i]) && (twin < 0 || left[i].cabinet == r.cabinet))
+                twin = int(i);
+        if (twin < 0)
+            continue;
+        taken[size_t(twin)] = true;
+        const Hung& l = left[size_t(twin)];
+        const std::vector<std::vector<Measured>> lefts = MeasuredDrillings(*l.door), rights = MeasuredDrillings(*r.door);
+        if (lefts.empty() || rights.empty())
+            continue;  // the cups' rule tells
+        bool mirrored = false;
+        for (const auto& a : lefts)
+            for (const auto& b : rights)
+                mirrored = mirrored || a == b;
+        if (mirrored)
+            continue;
+        const std::vector<Measured>&a = lefts.front(), &b = rights.front();
+        std::vector<Measured> onlyRight, onlyLeft;
+        std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(onlyRight));
+        std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(onlyLeft));
+        std::string value;
+        for (const Measured& m : onlyRight)
+            value += (value.empty() ? "" : "; ") + Describe(m);
+        value += " where its left twin " + l.cabinet->name + " " + l.door->Name() + " " + l.door->Main()->Name() + " has ";
+        for (size_t i = 0; i < onlyLeft.size(); ++i)
+            value += (i ? "; " : "") + Describe(onlyLeft[i]);
+        findings.push_back({r.cabinet->name, DoorPart(*r.door, r.door->Main()), SizeRow(*r.door->Main()), value});
+    }
+    return findings;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Finding& f)
+{
+    return out << f.cabinet << ", " << f.board << ", " << f.row << ": " << f.value;
+}
+
+void Box::Add(const Point& p)
+{
+    const double v[3] = {p.x, p.y, p.z};
+    for (int i = 0; i < 3; ++i)
+        min[i] = std::min(min[i], v[i]), max[i] = std::max(max[i], v[i]);
+}
+
+const Program* Door::Main() const
+{
+    for (const Program* p : programs)
+        if (!p->Cups().empty())
+            return p;
+    return programs.empty() ? nullptr : programs.front();
+}
+
+int HingesForHeight(double height)
+{
+    int n = 2;
+    for (const double threshold : {900.0, 1600.0, 2000.0})
+        n += height > threshold ? 1 : 0;
+    return n;
+}
+
+Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, const fs::path& programFolder)
+{
+    Workshop w;
+    w.kitchen = kitchen;
+    w.folder = folder;
+    w.hinges = CatalogueHinges(programFolder);
+    const auto settings = KeyValues(folder / "lw/LW Resources/Configurations/Classes.txt");
+    const auto setting = [&settings](const char* key) {
+        const auto s = settings.find(key);
+        return s == settings.end() ? std::string() : s->second;
+    };
+    const FrontClasses fronts{setting("Tuer"), setting("Schublade"), setting("Griff")};
+    const std::vector<Line> lines = Lines(ReadFileBytes(folder / (kitchen + "-dump.txt")));
+    const Classes classes = ReadClasses(lines);
+    std::map<std::string, std::vector<Program>> programs = road::ProgramsByUnit(folder / "NC" / kitchen);
+    size_t layer = std::string::npos;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& l = lines[i];
+        if (!l.data && Kind(l.text) == "layer") {
+            layer = l.indent;
+            continue;
+        }
+        // A cabinet: a plug-in object of the layer with a carcass record.
+        if (layer == std::string::npos || l.data || l.indent != layer + 2 || Kind(l.text) != "plugin")
+            continue;
+        size_t end = i + 1;
+        bool carcass = false;
+        for (; end < lines.size() && lines[end].indent > l.indent; ++end)
+            carcass = carcass || (lines[end].data && lines[end].indent == l.indent + 2 &&
+                                  lines[end].text.find(" record=BOXX/") != std::string::npos);
+        if (!carcass)
+            continue;
+        w.cabinets.push_back(ReadCabinet(lines, i, end, classes, fronts));
+        i = end - 1;
+    }
+    for (Cabinet& c : w.cabinets) {
+        c.programs = std::move(programs[c.name]);
+        MatchPrograms(c);
+    }
+    // The doors' programs: those of their boards, in the drawing's order.
+    for (Cabinet& c : w.cabinets)
+        for (const Board& b : c.boards)
+            if (b.door >= 0 && b.program)
+                c.doors[size_t(b.door)].programs.push_back(b.program);
+    return w;
+}
+
+const std::vector<Rule>& DoorRules()
+{
+    static const std::vector<Rule> rules = {
+        {"CupsOnTheHingeEdge",
+         "every door's cups on one edge along its height, of the catalogue's diameter and depth, at the "
+         "catalogue's distance from the edge, one per hinge of the drawing and at its height",
+         CupsOnTheHingeEdge},
+        {"FixingsBesideEachCup", "a pair of the hinge's dowel or screw holes beside each cup", FixingsBesideEachCup},
+        {"PlateAtEachCupOnTheHingeSide",
+         "a mounting plate at each hinge's height on the side the door hinges on, on its front hole row",
+         PlateAtEachCupOnTheHingeSide},
+        {"HandleAwayFromTheCups", "the door's handle drilled, its holes on the half away from the cups",
+         HandleAwayFromTheCups},
+        {"HingeCountOfTheHeight", "as many hinges as the door's height asks", HingeCountOfTheHeight},
+        {"RightDoorMirrorsItsLeftTwin",
+         "a door hinged right drilled as the mirror of its twin hinged left (same size, a cabinet of the same size)",
+         RightDoorMirrorsItsLeftTwin},
+    };
+    return rules;
+}
+
+}  // namespace workshop

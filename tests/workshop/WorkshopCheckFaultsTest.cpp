@@ -1,0 +1,126 @@
+// Each rule of the workshop's check fails where the workshop would refuse the board: a copy of the sample
+// kitchen's road (the fixture's drawing dump, NC programs and classes) with one NC program changed as a
+// fault would change it, and the rule names the cabinet, the board and the value of the fault.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Findings(const workshop::Workshop& w, const std::string& rule)
+{
+    std::set<std::string> found;
+    for (const workshop::Rule& r : workshop::DoorRules())
+        if (rule == r.name)
+            for (const workshop::Finding& f : r.check(w)) {
+                std::ostringstream s;
+                s << f;
+                found.insert(s.str());
+            }
+    return found;
+}
+
+// The road's outputs that the check reads, copied.
+void CopyRoad(const fs::path& from, const fs::path& to)
+{
+    fs::create_directories(to / "lw/LW Resources/Configurations");
+    fs::copy_file(from / "Kitchen-dump.txt", to / "Kitchen-dump.txt");
+    fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
+    fs::copy(from / "NC", to / "NC", fs::copy_options::recursive);
+}
+
+}  // namespace
+
+TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "Kitchen", SourceDir() / "data");
+    // Each fault: the program's line as the road wrote it and as the fault makes it (empty: the line gone).
+    const struct {
+        const char* rule;
+        const char* fault;
+        const char* program;  // below NC/Kitchen/
+        const char* line;
+        const char* faulty;
+        const char* cabinet;
+        const char* value;  // a text of the finding's value
+    } cases[] = {
+        {"CupsOnTheHingeEdge", "a door without cups", "Base 1/015_LW-Tuer.nc",
+         "G81 X596.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\nT3 M6 S6000 M3\nG81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n", "",
+         "Base 1", "no hinge cup; the drawing has 2 hinges"},
+        {"CupsOnTheHingeEdge", "a cup at the wrong distance", "Base 1/015_LW-Tuer.nc",
+         "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)", "G81 X116.5 Y30 Z-12.5 R2 F2000 (D35.00)", "Base 1",
+         "cup centre 30 from the door's edge; HI-110's cup distance puts it 22.5 or 23.5"},
+        {"CupsOnTheHingeEdge", "a cup of another size", "Base 1/015_LW-Tuer.nc",
+         "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)", "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D30.00)", "Base 1",
+         "cup of 30 across; HI-110 has 35"},
+        {"FixingsBesideEachCup", "a missing dowel", "Base 1/015_LW-Tuer.nc", "G81 X94 Y32 Z-9.5 R2 F2000 (D8.00)\n",
+         "", "Base 1", "no pair of fixings 45 apart and 9.5 deep beside the cup (HI-110)"},
+        {"PlateAtEachCupOnTheHingeSide", "a missing plate", "Base 1/002_LW-KseiteL.nc",
+         "G81 X601.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)\n", "", "Base 1",
+         "no plate punched at x 601.5 on the front row y 37 for door 1's hinge 701.5 high"},
+        {"PlateAtEachCupOnTheHingeSide", "a plate off the front row", "Base 1/002_LW-KseiteL.nc",
+         "G81 X601.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)", "G81 X601.50 Y69.00 Z-0.50 R2 F2000 (PUNCH D5.00)",
+         "Base 1", "a plate at y 69"},
+        {"HandleAwayFromTheCups", "the handle moved to the hinge edge", "Base 1/015_LW-Tuer.nc",
+         "G81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH)", "G81 X60.00 Y50.00 Z-20 R2 F2000 (D5.00 THROUGH)",
+         "Base 1", "a handle hole 50 from the hinge edge, on the half of the cups"},
+        {"HandleAwayFromTheCups", "a door without its handle's holes", "Base 1/015_LW-Tuer.nc",
+         "G81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH)\nT1 M6 S6000 M3\nG81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 "
+         "THROUGH)\n",
+         "", "Base 1", "no handle holes for the door's handle Bar-Handle-128"},
+        {"HingeCountOfTheHeight", "a hinge too few", "Base 1/015_LW-Tuer.nc", "G81 X596.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n",
+         "", "Base 1", "1 hinges on a door 716 high; 2 by the height rule"},
+        {"RightDoorMirrorsItsLeftTwin", "a twin's handle moved", "Wardrobe/105_LW-Tuer.nc",
+         "G81 X60.00 Y178.00 Z-20 R2 F2000 (D5.00 THROUGH)", "G81 X80.00 Y178.00 Z-20 R2 F2000 (D5.00 THROUGH)",
+         "Wardrobe",
+         "D5 through 218.5 from the hinge edge, 1916 up where its left twin Wardrobe door 1 Wardrobe/104_LW-Tuer.nc "
+         "has D5 through 218.5 from the hinge edge, 1936 up"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
+        TempFolder copy;
+        CopyRoad(road, copy.path());
+        const fs::path file = copy.path() / "NC" / "Kitchen" / c.program;
+        std::string text = ReadFileBytes(file);
+        // The template ends its lines with CR LF.
+        const auto lines = [&text](std::string s) {
+            for (size_t i = s.find('\n'); i != std::string::npos && text.find("\r\n") != std::string::npos;
+                 i = s.find('\n', i + 2))
+                s.replace(i, 1, "\r\n");
+            return s;
+        };
+        const std::string line = lines(c.line);
+        const size_t at = text.find(line);
+        ASSERT_NE(std::string::npos, at) << "the road wrote no such line:\n" << text;
+        text.replace(at, line.size(), lines(c.faulty));
+        WriteFileBytes(file, text);
+
+        const std::set<std::string> before = Findings(sample, c.rule);
+        const std::set<std::string> after =
+            Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
+        std::vector<std::string> added;
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+        const std::string program = fs::path(c.program).filename().string();
+        const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
+            return f.rfind(std::string(c.cabinet) + ", ", 0) == 0 && f.find(program) != std::string::npos &&
+                   f.find(c.value) != std::string::npos;
+        });
+        std::ostringstream shown;
+        for (const std::string& f : added)
+            shown << "\n  " << f;
+        EXPECT_TRUE(named) << "no finding of " << c.cabinet << ", " << program << ": " << c.value << "; new findings:"
+                           << shown.str();
+    }
+}
