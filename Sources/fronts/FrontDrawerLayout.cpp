@@ -21,6 +21,7 @@
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
 #include "model/CabinetUnit.h"
+#include "model/HoleRowValues.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 
@@ -382,6 +383,23 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     double offsets[6];
     std::copy(o, o + 6, offsets);
     g.OffsetFaces(mode, offsets);
+    // How far above the box's lower face the bottom's underside lies, as the bottom is built below.
+    const double bottomRaise = joint == 'N' || joint == 'L' ? grooveDepth
+                               : joint == 'F'              ? node->GetSBValue(3) - bottomThickness
+                                                           : 0.0;
+    // The runner is drilled its recess above the bottom's underside. On the unit's 32 mm grid the box's
+    // lower face rises to the first grid line at or above that height and its height follows.
+    node->ClearRunnerLine();
+    if (slideFitting) {
+        g.UpdateBounds();
+        double line = g.GetMinY() + bottomRaise + slideFitting->GetRunnerFrontRecessTop();
+        const double lift = unit.HasHoleRow32() ? GridLineAtOrAbove(unit, line) - line : 0.0;
+        if (lift > 1e-9 && lift < g.GetMaxY() - g.GetMinY()) {
+            g.OffsetFace1(mode, lift);
+            line += lift;
+        }
+        node->SetRunnerLine(line);
+    }
 
     BoundaryThicknesses thicknesses;
     thicknesses.Clear();
@@ -561,11 +579,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         BoundaryKinds k('P');
         k.SetLeftKind('I');
         k.SetRightKind('I');
-        double face1 = 0, face2 = 0;
-        if (joint == 'N' || joint == 'L')
-            face1 = grooveDepth;
-        else if (joint == 'F')
-            face1 = node->GetSBValue(3) - bottomThickness;
+        const double face1 = bottomRaise;
+        double face2 = 0;
         if (grooved)
             face2 = -node->GetSBValue(4);
         else if (joint == 'U')

@@ -189,6 +189,8 @@ struct FrontNodeFields {
     double fModelValues[2] = {};
     // Raised on the neighbours of a segment whose inserted symbol fills its depth.
     int32_t fMarker = 0;
+    // The height of the drawer runner's drilling line as the last layout built the box; unset without.
+    double fRunnerLine = 1e100;
 };
 
 // What the front editor's preferences give a divider of one kind (the node reads no preference file).
@@ -564,6 +566,11 @@ public:
     void SetOnGrid(bool v) { fOnGrid = v ? 1 : 0; }
     int16_t GetHiddenValue() const { return fHidden; }
     void SetHiddenValue(int16_t v) { fHidden = v; }
+    // Where the drawer's runner is drilled (front tree frame, y up), once the box is laid out.
+    bool HasRunnerLine() const { return fRunnerLine < 1e99; }
+    double GetRunnerLine() const { return fRunnerLine; }
+    void SetRunnerLine(double y) { fRunnerLine = y; }
+    void ClearRunnerLine() { fRunnerLine = 1e100; }
 
     // ---- joint edges of the built boards (index 0 the first board, 1 the second) ----
     // The board builders keep board i's edges in pairs 2i and 2i + 1: a middle side its upper end edge

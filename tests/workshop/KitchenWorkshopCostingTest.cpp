@@ -224,8 +224,11 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
     EXPECT_DOUBLE_EQ(figure("Material Purchase Cost"), grand);
     EXPECT_DOUBLE_EQ(figure("'= Total Material Cost"), grandMarked);
     EXPECT_DOUBLE_EQ(figure("Labor Purchase Cost"), labourRows) << "the labour sheet's total";
+    // A share is worked from its base before the base is rounded for showing: it lies within its own half
+    // cent of the shown base's percentage, widened by that percentage of the base's half cent.
     const auto share = [&](const std::string& label, const std::string& base) {
-        EXPECT_TRUE(SameCents(figure(label), Cents(figure(base) * percent(label) / 100)))
+        EXPECT_LE(std::fabs(figure(label) - figure(base) * percent(label) / 100),
+                  0.005 * (1 + std::fabs(percent(label)) / 100) + 1e-9)
             << label << " " << percent(label) << " % of " << base;
     };
     const auto sum = [&](const std::string& total, const std::vector<std::string>& terms) {

@@ -243,6 +243,13 @@ TEST_F(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShe
             ASSERT_EQ(2u, rows.size()) << part << ": not a front and a back row\n" << p.text;
             EXPECT_NEAR(37, rows.begin()->first, 1e-6) << part;
             EXPECT_GE(p.y - rows.rbegin()->first, 37 - 1e-6) << part;
+            // A row spares the positions a fitting drills with a hole of its own size (a runner's first
+            // hole): those count to the row's length.
+            for (const Drilling& d : p.drillings) {
+                const auto row = rows.find(d.y);
+                if (row != rows.end() && d.diameter == 5 && std::fabs(std::remainder(d.x - 9.5, 32)) < 1e-6)
+                    row->second = {std::min(row->second.first, d.x), std::max(row->second.second, d.x)};
+            }
             EXPECT_EQ(rows.begin()->second, rows.rbegin()->second) << part << ": front and back rows of different lengths";
         }
         EXPECT_EQ(2, sides) << cabinet;
@@ -342,9 +349,9 @@ TEST_F(KitchenWorkshopNCTest, TheCamsHousingsLieOnTheBoltsAxesOnTheBoardsBackSid
 
 // Every door hinge has its mounting plate on the side it hinges on: a cross plate whose centre is punched (37
 // from the front, with the template's punch tool) between its two holes 32 apart, on the side's grid. Each
-// hole is drilled once: by the front row when the plate is on the grid (Base 1, Sink, Wall 1), else by the
-// plate itself, which the row then leaves out (Tall 1, whose doors stand on fixed boards). The framed door of
-// Wall 1 has its cups in a stile and stands 1 mm thicker than the boards, its plates on the row all the same.
+// hole is drilled once: by the front row when the plate is on the grid (Base 1, Sink, Wall 1, and Tall 1,
+// whose doors stand on fixed boards), else by the plate itself, which the row then leaves out. The framed door
+// of Wall 1 has its cups in a stile and stands 1 mm thicker than the boards, its plates on the row all the same.
 TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfTheFrontRow)
 {
     const std::map<double, std::string> punchTools = ToolsByDiameter(SampleToolTable(), "B");
