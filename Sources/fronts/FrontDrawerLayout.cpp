@@ -197,7 +197,7 @@ double FrontAufteilungModel::ComputeDrawerDepth(CabinetUnit* unit, FrontNode* no
         p += e.GetSetback();
     if (unit->GetFaceFrameKind() == 'N') {
         if (type == 'z' || type == 'g')
-            p += e.IsKindOneOrTwo() ? e.GetFrameThickness() : e.GetThickness();
+            p += e.GetFrontThickness();
     } else if (type == 'a') {
         p += GetFaceFrameThicknessOf(*unit);
     }
@@ -271,7 +271,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     FrontElement& e = node->GetDrawer();
     const double f0 = node->GetDividerSideValue();
     const double ft = e.GetSetback();
-    const double t = e.IsKindOneOrTwo() ? e.GetFrameThickness() : e.GetThickness();
+    const double t = e.GetFrontThickness();
     const char type = Lower(e.GetTypeCode());
     const bool faceFrame = unit.GetFaceFrameKind() != 'N';
     const double pull = noPullOut ? 0 : e.GetDrawerOpening();

@@ -85,6 +85,8 @@ public:
     int32_t GetKind() const { return fKind; }
     void SetKind(int32_t v) { fKind = v; }
     bool IsKindOneOrTwo() const { return fKind == 1 || fKind == 2; }
+    // How thick the front stands: a framed front's frame (its thickness field holds the panel's).
+    double GetFrontThickness() const { return IsKindOneOrTwo() ? fFrameThickness : GetThickness(); }
     bool HasFilling() const { return fHasFilling != 0; }
     void SetHasFilling(bool v) { fHasFilling = v ? 1 : 0; }
     bool HasBars() const { return fHasBars != 0; }

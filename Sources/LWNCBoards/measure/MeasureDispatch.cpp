@@ -726,8 +726,15 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
             framePart = horizontal = true;
         else if (IsIn(PartKind, {33, 13, 64, 65}))
             framePart = true;
-        ran("AddHandleDrilling");
-        AddHandleDrilling(CurrentNode, active, framePart, horizontal, 0);
+        // A frame object's members are no boards of the front: the handles drawn beside it go to the
+        // member under them.
+        if (FrameOfCurrentBoard()) {
+            ran("AddFrameMemberHandleDrillings");
+            AddFrameMemberHandleDrillings(active);
+        } else {
+            ran("AddHandleDrilling");
+            AddHandleDrilling(CurrentNode, active, framePart, horizontal, 0);
+        }
     }
     const FrontElement& drawer = CurrentNode->GetDrawer();
     if (CurrentNode->HasDrawer() && drawer.GetHandleCount() > 0 && IsDrawerFrontKind(PartKind)) {

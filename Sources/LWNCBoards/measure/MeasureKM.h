@@ -560,6 +560,22 @@ public:
     int AddBackPanelRabbets();
     int AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
                           int handleIndex);
+    // A member of a frame object: each of the element's handles drawn beside the frame (in the front's
+    // group) whose holes all lie on this member, drilled where the drawing has it. How many were drilled.
+    int AddFrameMemberHandleDrillings(const FrontElement* element);
+    // The drilling pattern of a handle: its article's pattern in the handle catalogue, else its name.
+    TXString HandlePatternName(const TXString& name, const TXString& article) const;
+    // A pattern's holes (x, y and diameter from its point), as its file gives them.
+    struct PatternHole {
+        double x = 0, y = 0, diameter = 0;
+    };
+    struct HolesOfPattern;
+    // How many of the pattern's holes lie wholly on the current board, its point at `at` (board
+    // coordinates) and its x and y along ex and ey.
+    size_t HolesOnBoard(const HolesOfPattern& holes, const WorldPt3& at, const WorldPt3& ex, const WorldPt3& ey) const;
+    // One handle's drilling pattern object in the workpiece, with its dimensions.
+    void MakeHandlePattern(const WorldPt& at, double angle, bool mirrored, const TXString& pattern,
+                           const TXString& name);
     int AddSlopedEdgeMitres();
     // How much longer a length in plan runs along the unit's sloped top: 1 but for side-view outlines.
     double SlopeFactor() const;
