@@ -749,6 +749,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         if (HasFrontDivision())
             fittingsPlacer.PlaceHinges(object.GetHandle());
         carcass.BuildMountingPlates();
+        carcass.MarkRunnerHoles();
         carcass.BuildHoleRows();
         if (HasFrontDivision())
             fittingsPlacer.PlaceMiddleSideHoleRows(object.GetHandle());

@@ -1,12 +1,18 @@
 #include "cabinet/CarcassFittingsBuilder.h"
 #include "cabinet/ValueHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "cabinet/BackConnectorLayout.h"
 #include "cabinet/BottomTopBuilder.h"
 #include "cabinet/TraverseBuilder.h"
+#include "database/Auszuege.h"
+#include "fittings/DrillingPatternFile.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
 #include "core/LWLogger.h"
 #include "core/UnitPreferences.h"
 #include "fronts/LeftSideBuilder.h"
@@ -1047,6 +1053,66 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
     }
 }
 
+namespace {
+
+// The holes of a drilling pattern that go into the board (centre punches do not).
+class PatternHoles : public NCDrillingPatternFileListener {
+public:
+    bool OnDrilling(double x, double y, double diameter, double, bool centrePunch) override
+    {
+        if (!centrePunch && diameter > 0)
+            holes.push_back(WorldPt3(x, y, diameter));
+        return true;
+    }
+    void OnFileNotOpened() override {}
+    void OnBadLine() override {}
+    std::vector<WorldPt3> holes;  // x along the side's height, y behind the front row, z the diameter
+};
+
+}  // namespace
+
+void CarcassFittingsBuilder::MarkRunnerHoles()
+{
+    FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+    if (!model || !model->GetRootNode() || !fUnit->GetFittings() || !fUnit->HasHoleRow32())
+        return;
+    struct Context {
+        CarcassFittingsBuilder* self;
+        FrontAufteilungModel* model;
+    } context{this, model};
+    model->GetRootNode()->WalkTree(
+        [](FrontNode* node, void* data) {
+            auto& c = *static_cast<Context*>(data);
+            if (!node || !node->HasDrawer() || !node->HasRunnerLine())
+                return;
+            const FittingRecord* runner = c.self->fUnit->GetFittings()->GetList().FindNth(kCodeDRWZ, node->GetId(), 0, '*');
+            if (!runner || runner->GetArticleId().IsEmpty())
+                return;
+            TXString tablePattern;
+            Auszuege runners;
+            if (runners.FindById(runner->GetArticleId()))
+                tablePattern = runners.GetText(Auszuege::kSidePattern);
+            PatternHoles pattern;
+            ReadDrillingPatternFile(RunnerSidePatternName(tablePattern, runner->GetArticleId()), &pattern);
+            const double rowRadius = c.self->fUnit->GetHoleRowDiameter() / 2;
+            for (const WorldPt3& hole : pattern.holes) {
+                FittingMarker marker;
+                marker.kind = HoleRowPositions::kFittingHole;
+                marker.position = WorldPt3(0, hole.y, node->GetRunnerLine() + hole.x);
+                marker.value = hole.z / 2 + rowRadius;
+                // The runner on each side of the drawer: a carcass side, or the middle side beside it.
+                for (const char side : {'l', 'r'}) {
+                    const int32_t neighbour = side == 'r' ? node->GetSideNeighbour2() : node->GetSideNeighbour1();
+                    if (neighbour >= 0)
+                        c.model->AddNodeFittingMarker(neighbour, side == 'r', marker);
+                    else
+                        c.self->SideList(side == 'l').Append(marker);
+                }
+            }
+        },
+        &context);
+}
+
 void CarcassFittingsBuilder::BuildHoleRows()
 {
     if (!fUnit || !fUnit->HasHoleRow32())
@@ -1055,6 +1121,37 @@ void CarcassFittingsBuilder::BuildHoleRows()
         HoleRowsOfSide(true);
     if (fUnit->HasRightSide() && fUnit->GetRightSideBuilder())
         HoleRowsOfSide(false);
+}
+
+void CarcassFittingsBuilder::KeepRowBetweenBoards(HoleRowBuilder& rows, bool left, int pieces) const
+{
+    // The side's ends, over all its pieces (the side bodies carry the height in y).
+    double low = 1e100, high = -1e100;
+    for (int i = 0; i < pieces; ++i) {
+        BoxBody body = left ? fUnit->GetLeftSideBuilder()->GetPieceBody(i) : fUnit->GetRightSideBuilder()->GetPieceBody(i);
+        body.UpdateBounds();
+        low = std::min(low, body.GetMinY());
+        high = std::max(high, body.GetMaxY());
+    }
+    if (!(high > low))
+        return;
+    // A row hole keeps one hole's diameter from the faces of the boards it runs between, and the preset's
+    // end distance from the side's upper end (the start distance is the grid's first hole).
+    const double d = fUnit->GetHoleRowDiameter();
+    const double below = std::max(0.0, left ? fUnit->GetBottomInsetLeft() : fUnit->GetBottomInsetRight());
+    if (fUnit->HasBottomBoard() && fUnit->GetCornerJointKind(left ? 'L' : 'R') != 'B') {
+        const double top = low + below + fUnit->GetBottomBackOffsetWithBoard();
+        // With a row into the plinth the holes below the bottom board stay.
+        const double from = below > 0 && fUnit->HasPlinthHoleRow() ? top - fUnit->GetBottomBoardThickness() - d : low;
+        rows.KeepClear(from, top + d);
+    } else {
+        rows.KeepClear(low, low + d);
+    }
+    double top = high;
+    if (fUnit->GetTopClosureThickness() > 0 && fUnit->GetCornerJointKind(left ? 'l' : 'r') != 'B')
+        top -= std::max(fUnit->GetTopClosureThickness(), fUnit->GetTopBackOffsetWithBoard());
+    // Beyond the side's end too: a body fitted to a top board on the side reaches above it.
+    rows.KeepClear(std::min(top - d, high - fUnit->GetGridEndOffset()), high + 2 * fUnit->GetGridSpacing());
 }
 
 void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
@@ -1082,6 +1179,7 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
         return index;
     };
     const char corner = left ? 'l' : 'r';
+    KeepRowBetweenBoards(rows, left, pieces);
     for (int i = 0; i < pieces && i < 3; ++i) {
         BoxBody body = left ? leftSide->GetPieceBody(i) : rightSide->GetPieceBody(i);
         if (fUnit->GetCornerJointKind(corner) != 'S')
@@ -1099,6 +1197,9 @@ void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
         rows.SetRowSettings(left ? kLeftSide : kRightSide, 0, piece, direction);
         if (!rows.PlaceRowOnBody(body, false, false))
             return;
+        const EdgeLine3D frontRow = body.GetEdgeLine(left ? 3 : 2), backRow = body.GetEdgeLine(left ? 7 : 6);
+        if (frontRow.GetSegmentCount() > 0 && backRow.GetSegmentCount() > 0)
+            rows.SetFrontRow(frontRow.GetStartPoint().z, backRow.GetStartPoint().z - frontRow.GetStartPoint().z);
         if (pieceAt(f) == i)
             rows.LayoutHoles(body.GetEdgeLine(left ? 3 : 2));
         if (pieceAt(length - b) == i)

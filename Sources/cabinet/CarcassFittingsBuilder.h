@@ -20,6 +20,7 @@
 class CabinetUnit;
 class Extended2DPoly;
 class FittingRecord;
+class HoleRowBuilder;
 class HoleRowPositions;
 
 class CarcassFittingsBuilder {
@@ -29,6 +30,9 @@ public:
     // The corners, then the seams of the left side, the right side and the top.
     void BuildJointFittings(const Extended2DPoly& outline, MCObjectHandle unitGroup);
     void BuildMountingPlates();
+    // The holes of every drawer runner's pattern at its drilling line, marked on the boards beside the
+    // drawer so that their hole rows leave them alone; before the rows are built.
+    void MarkRunnerHoles();
     void BuildHoleRows();
 
     // False when the joint names neither a connector nor a dowel symbol.
@@ -91,6 +95,8 @@ private:
     MCObjectHandle Definition(int16_t library, const TXString& name);
     void AddMarker(const WorldPt3& position, bool flag);
     void HoleRowsOfSide(bool left);
+    // The bands of the side's height that the row keeps clear of: the bottom and top boards' joints.
+    void KeepRowBetweenBoards(HoleRowBuilder& rows, bool left, int pieces) const;
     void PlatesOfSide(bool left);
     HoleRowPositions& SideList(bool left) const;
 

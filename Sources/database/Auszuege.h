@@ -13,6 +13,8 @@ public:
     enum : int16_t {
         kTypeDrawer = 1, kExtension = 2, kMinUnitDepth = 3, kMinClearHeight = 6, kGroup = 27, kShortest = 25,
         kLongest = 26,
+        // The names of the runner's drilling patterns: on the cabinet side, the drawer front and the box back.
+        kSidePattern = 29, kFrontPattern = 30, kBackPattern = 31,
         // The group of drawer sides the runner takes (matched in "sliderdrawerprofiles").
         kDrawerSideGroup = 22,
     };

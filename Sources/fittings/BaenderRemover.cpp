@@ -160,7 +160,13 @@ void HingePresetApplier::Run()
         GrundplattePresetLoader plates(fReader, *list, fNode);
         LoadLeftAndRightSets(plates, fNode->GetId(), fPair);
     }
-    BaenderRemover(fNode, fUnit, list).RemoveUnfitting();
+    BaenderRemover remover(fNode, fUnit, list);
+    // A favourite keeps no door height: the sets that fit take the count of this door's height, once the
+    // door has one.
+    if (fNode && fNode->HasDoor())
+        BaenderRemover::UpdateNodeHinges(fNode, remover, fNode->GetOutlineBodyHeight() > 0);
+    else
+        remover.RemoveUnfitting();
     if (fFittings) {
         std::vector<SupplierFailure> failures;
         fFittings->FillMissingSuppliers(failures);

@@ -48,7 +48,7 @@ class HingePresetApplier {
 public:
     // The unit's fittings; nothing is loaded without a unit or node.
     HingePresetApplier(LWFileReader& reader, CabinetUnit* unit, FrontNode* node, bool pair);
-    // Both loaders, the remover, then the missing suppliers.
+    // Both loaders, the remover with the automatic count of the door's height, then the missing suppliers.
     void Run();
 
 private:

@@ -57,6 +57,13 @@ void NCDrillingPatternFileListener::GetDiameterDepth(int32_t row, double& diamet
 
 bool IsSafeDrillingPatternName(const TXString& name) { return IsSafeRelativePath(name); }
 
+TXString RunnerSidePatternName(const TXString& tablePattern, const TXString& article)
+{
+    TXString name = tablePattern;
+    name.Trim();
+    return name.IsEmpty() ? TXString("Auszug3") + article : name;
+}
+
 TXString DrillingPatternFilePath(const TXString& name)
 {
     TXString relative = GetNameString(kNameDrillingPatterns) + "\\" + name;

@@ -41,6 +41,10 @@ bool ReadDrillingPatternPath(const TXString& path, NCDrillingPatternFileListener
 // A plain name or a relative path below the pattern folder.
 bool IsSafeDrillingPatternName(const TXString& name);
 
+// The pattern a drawer runner drills into the cabinet side: the one its catalogue row names, else the
+// pattern folder's own file for the article (without a leading separator, which would be refused).
+TXString RunnerSidePatternName(const TXString& tablePattern, const TXString& article);
+
 // (5, 0) and (0, 0.5).
 bool IsCentrePunch(double diameter, double depth);
 constexpr double CentrePunchDepth() { return 0.5; }

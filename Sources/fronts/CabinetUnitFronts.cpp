@@ -2,6 +2,7 @@
 // front element presets and a front element applied as template to its fronts.
 
 #include "core/ResourceStrings.h"
+#include "fronts/DoorPresetHinges.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
@@ -35,6 +36,9 @@ void CabinetUnit::LoadFrontElementPreset(FrontNode& node, const TXString& path, 
     if (!withGaps)
         for (int i = 0; i < 5; ++i)
             element.SetGap(i, gaps[i]);
+    // A door favourite hangs the door on its hinges, on the side it names.
+    if (!blindFront && node.HasDoor())
+        DoorPresetHinges::Load()(path, *this, node);
 }
 
 namespace {

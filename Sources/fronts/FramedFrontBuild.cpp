@@ -19,6 +19,7 @@
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CabinetUnit.h"
+#include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/DediroVedodir.h"
 #include "model/MaterialTemplate.h"
@@ -504,8 +505,15 @@ double FrontAufteilungModel::BuildFramedFront(FrontNode* node, MCObjectHandle no
 
     Doc().AddToContainer(frame.GetHandle(), nodeGroup);
     // The frame's members, panel and beads are parts of the cabinet as a door board is: they take
-    // their numbers from the cabinet's running count.
-    NumberCuttingListRecordsInTree(frame.GetHandle(), [] { return CabinetUnit::NextRunningNumber(); });
+    // their numbers from the cabinet's running count and the front's node as their reference, by which
+    // the part layout finds their front (its handle and hinge side).
+    const int32_t nodeId = node->GetId();
+    const TXString nodeName = node->GetName();
+    ChangeCuttingListRecordsInTree(frame.GetHandle(), [nodeId, &nodeName](CuttingListInfo& record) {
+        record.SetSerialNumber(CabinetUnit::NextRunningNumber());
+        record.SetPartReferenceNumber(nodeId);
+        record.SetPartReferenceText(nodeName.c_str());
+    });
     const FramedFrontMeasures m = FramedFrontServices::Measure()(frame.GetHandle());
     const double t = StoreFrameDimensions(node, frame.GetHandle(), m.stileToPanel);
     e.SetPanelValue(5, t);

@@ -91,7 +91,7 @@ double GetFrontProfileHeight(const char* stile, const char* rail)
 
 double GetFrontBoardThicknessOf(const FrontElement& e)
 {
-    double t = e.IsKindOneOrTwo() ? e.GetFrameThickness() : e.GetThickness();
+    double t = e.GetFrontThickness();
     if (e.GetKind() == 2)
         t = std::max(t, GetFrontProfileHeight(e.GetStileName(), e.GetRailName()));
     return t;

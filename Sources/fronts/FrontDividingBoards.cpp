@@ -693,7 +693,7 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
             element = &door->Drawer();
         if (!element)
             return;
-        tt.SetFront(element->IsKindOneOrTwo() ? element->GetFrameThickness() : element->GetThickness());
+        tt.SetFront(element->GetFrontThickness());
         kinds.SetFrontKind(kJointMitre);
     };
     if (paired)

@@ -21,6 +21,7 @@
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
 #include "model/CabinetUnit.h"
+#include "model/HoleRowValues.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 
@@ -93,6 +94,30 @@ void SetUpDrawerPart(BoardPartBuilder& builder, CabinetUnit& unit, const FrontNo
         builder.SetBody(appearance, unit.UsesPartColors());
     }
     builder.SetPartReference(node.GetId(), node.GetName().c_str());
+}
+
+// Runners shorter than this are none: no slides are built for them and no box length taken from them.
+constexpr double kNoRunnerLength = 0.01;
+
+// The length of the drawer's runner: its catalogue record's, else the one the node keeps; 0 without.
+double NominalRunnerLength(const FrontNode& node, const FittingRecord* runner)
+{
+    if (runner && runner->GetRunnerLength() > kNoRunnerLength)
+        return runner->GetRunnerLength();
+    return node.GetRunnerLength() > kNoRunnerLength ? node.GetRunnerLength() : 0;
+}
+
+// The room the runner takes between the carcass and each box side: the node's clearance, for a side
+// runner without one its width (the slide is built that wide beside the box side), never less than the
+// gap the runner's catalogue record asks between side and case, and never a box wider than its opening.
+double RunnerAllowance(FrontNode& node, const FittingRecord* runner)
+{
+    double allowance = node.GetDrawerSideClearance();
+    if (allowance == 0 && Upper(node.GetSFLetter()) == 'S')
+        allowance = node.GetSFValue(2);
+    if (runner)
+        allowance = std::max(allowance, runner->GetRunnerSideGap());
+    return std::max(allowance, 0.0);
 }
 
 }  // namespace
@@ -172,7 +197,7 @@ double FrontAufteilungModel::ComputeDrawerDepth(CabinetUnit* unit, FrontNode* no
         p += e.GetSetback();
     if (unit->GetFaceFrameKind() == 'N') {
         if (type == 'z' || type == 'g')
-            p += e.IsKindOneOrTwo() ? e.GetFrameThickness() : e.GetThickness();
+            p += e.GetFrontThickness();
     } else if (type == 'a') {
         p += GetFaceFrameThicknessOf(*unit);
     }
@@ -246,7 +271,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     FrontElement& e = node->GetDrawer();
     const double f0 = node->GetDividerSideValue();
     const double ft = e.GetSetback();
-    const double t = e.IsKindOneOrTwo() ? e.GetFrameThickness() : e.GetThickness();
+    const double t = e.GetFrontThickness();
     const char type = Lower(e.GetTypeCode());
     const bool faceFrame = unit.GetFaceFrameKind() != 'N';
     const double pull = noPullOut ? 0 : e.GetDrawerOpening();
@@ -335,7 +360,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     const double grooveDepth = node->GetSBValue(2);
 
     // The box's offsets from the opening.
-    const double sideInset = node->GetDrawerSideClearance();
+    const double sideInset = RunnerAllowance(*node, slideFitting);
     const double leftDimension = node->GetFirstSideDimension() *
                                  (node->GetSideNeighbour1() > 0 && FindNode(node->GetSideNeighbour1()) &&
                                           FindNode(node->GetSideNeighbour1())->IsPaired()
@@ -382,6 +407,23 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     double offsets[6];
     std::copy(o, o + 6, offsets);
     g.OffsetFaces(mode, offsets);
+    // How far above the box's lower face the bottom's underside lies, as the bottom is built below.
+    const double bottomRaise = joint == 'N' || joint == 'L' ? grooveDepth
+                               : joint == 'F'              ? node->GetSBValue(3) - bottomThickness
+                                                           : 0.0;
+    // The runner is drilled its recess above the bottom's underside. On the unit's 32 mm grid the box's
+    // lower face rises to the first grid line at or above that height and its height follows.
+    node->ClearRunnerLine();
+    if (slideFitting) {
+        g.UpdateBounds();
+        double line = g.GetMinY() + bottomRaise + slideFitting->GetRunnerFrontRecessTop();
+        const double lift = unit.HasHoleRow32() ? GridLineAtOrAbove(unit, line) - line : 0.0;
+        if (lift > 1e-9 && lift < g.GetMaxY() - g.GetMinY()) {
+            g.OffsetFace1(mode, lift);
+            line += lift;
+        }
+        node->SetRunnerLine(line);
+    }
 
     BoundaryThicknesses thicknesses;
     thicknesses.Clear();
@@ -400,8 +442,12 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     }
     BoxBody u = g, v = g;
 
-    // The box length: the runner depths, else the usable drawer depth.
+    // The box length: the one set, else the runner's own length (its catalogue record's, else the node's
+    // runner length), never longer than the runner depths or the usable drawer depth; the usable depth
+    // only when there is neither.
     double boxLength = node->GetSZValue(4);
+    if (boxLength == 0)
+        boxLength = NominalRunnerLength(*node, slideFitting);
     double runnerLeft = 0, runnerRight = 0;
     {
         double depth = outline.GetZLength();
@@ -472,7 +518,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 
     // The slides, cut to their length from the front.
     const double slideLength = node->GetSFValue(5);
-    if (slideLength > 0.01) {
+    if (slideLength > kNoRunnerLength) {
         BoxBody us, vs;
         u.MakeOffsetLayer(us, mode, 4, slideLength);
         v.MakeOffsetLayer(vs, mode, 4, slideLength);
@@ -492,15 +538,20 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     pieceThicknesses.SetLeft(sideThickness);
     pieceThicknesses.SetRight(sideThickness);
     pieceThicknesses.SetBottom(bottomThickness);
+    // The box front piece and the back close the box between the sides: mitred into them, else butted
+    // between them (their ends take the joint's pins, the sides the face holes).
+    BoundaryKinds pieceKinds('P');
+    pieceKinds.SetLeftKind(boxJoint == 'G' ? 'M' : 'I');
+    pieceKinds.SetRightKind(boxJoint == 'G' ? 'M' : 'I');
+    const double frontLower = GetFrontPieceLowerOffset(node, node->GetSVValue(2));
+    const double backLower = GetBackLowerOffset(node, node->GetSRValue(2));
     if (fourPart) {
         BoardPartBuilder builder(&unit);
         SetUpDrawerPart(builder, unit, *node, kKindBoxFront, kEntryBoxFront, false);
         builder.SetListFlag(boxBoughtIn ? 0 : 1);
-        BoundaryKinds k('P');
-        k.SetLeftKind(boxJoint == 'G' ? 'M' : 'I');
-        k.SetRightKind(boxJoint == 'G' ? 'M' : 'I');
+        BoundaryKinds k = pieceKinds;
         BoxBody body = g;
-        const double lower = GetFrontPieceLowerOffset(node, node->GetSVValue(2));
+        const double lower = frontLower;
         body.OffsetFace0(mode, node->GetSVValue(1));
         body.OffsetFace1(mode, lower);
         body.InsetFace2(mode, frontAllowance / 2);
@@ -524,7 +575,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         const bool accessoryBack = slideFitting && !slideFitting->GetThirdAccessoryId().IsEmpty();
         builder.SetListFlag(!accessoryBack && !boxBoughtIn ? 1 : 0);
         BoxBody body = g;
-        const double lower = GetBackLowerOffset(node, node->GetSRValue(2));
+        const double lower = backLower;
         body.OffsetFace0(mode, node->GetSRValue(1));
         body.OffsetFace1(mode, lower);
         body.InsetFace2(mode, backAllowance / 2);
@@ -538,7 +589,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
             }
             builder.SetGroove(node->GetSBValue(4), depth, position, 4, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
         }
-        BoundaryKinds k('P');
+        BoundaryKinds k = pieceKinds;
         CADObjectGroup back(true);
         builder.BuildBodyType5(back, mode, body, k, pieceThicknesses, 0);
         AddTo(drawer, back);
@@ -561,11 +612,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         BoundaryKinds k('P');
         k.SetLeftKind('I');
         k.SetRightKind('I');
-        double face1 = 0, face2 = 0;
-        if (joint == 'N' || joint == 'L')
-            face1 = grooveDepth;
-        else if (joint == 'F')
-            face1 = node->GetSBValue(3) - bottomThickness;
+        const double face1 = bottomRaise;
+        double face2 = 0;
         if (grooved)
             face2 = -node->GetSBValue(4);
         else if (joint == 'U')
@@ -576,6 +624,13 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         double face5 = node->GetSBValue(7);
         if (flag8)
             face5 = node->GetSRValue(3) + face2;
+        // A box front piece or back that reaches down past the bottom, the bottom not grooved into it,
+        // keeps the bottom behind its inner face.
+        const double bottomTop = face1 + bottomThickness;
+        if (fourPart && !flag4 && frontLower < bottomTop)
+            face4 = std::max(face4, node->GetSVValue(3));
+        if (!flag8 && backLower < bottomTop)
+            face5 = std::max(face5, node->GetSRValue(3));
         BoxBody body = g;
         body.OffsetAllFaces(mode, 0, face1, face2, face2, face4, face5);
         builder.SetBuildOptions(11, 0, 1, 0);

@@ -225,6 +225,23 @@ void FrontElement::CopyHandleFrom(const FrontElement& other, bool mirror, bool n
     }
 }
 
+void FrontElement::MoveHandlesOffHingeEdge()
+{
+    if (fState == 2)
+        return;
+    const char hinge = char(std::tolower(static_cast<unsigned char>(fHingeSide)));
+    const bool across = hinge == 'l' || hinge == 'r';
+    if (!across && hinge != 'o' && hinge != 'u')
+        return;
+    const char opening = hinge == 'l' ? 'r' : hinge == 'r' ? 'l' : hinge == 'o' ? 'u' : 'o';
+    // Slots 0 and 1 are the handles, 2 the handle rail; the locks keep their own places.
+    for (int slot = 0; slot < 3; ++slot) {
+        char& letter = across ? fHorizontal[slot] : fVertical[slot];
+        if (std::tolower(static_cast<unsigned char>(letter)) == hinge)
+            letter = opening;
+    }
+}
+
 void FrontElement::MirrorChamfers()
 {
     for (double* set : {fFrontChamfers, fBackChamfers}) {

@@ -30,6 +30,10 @@ public:
     void ResetHandle();
     void CopyDesignFrom(const FrontElement& other, bool withBars);
     void CopyHandleFrom(const FrontElement& other, bool mirror, bool nameOnly);
+    // A single door's handles (and handle rail) that stand on its hinge edge go to the opposite edge, where
+    // the door opens: a hinge side set on its own leaves no handle where the hinges are. A pair, whose
+    // handles name the leaves' inner and outer edges, keeps them.
+    void MoveHandlesOffHingeEdge();
     void MirrorChamfers();
 
     int16_t GetState() const { return fState; }
@@ -81,6 +85,8 @@ public:
     int32_t GetKind() const { return fKind; }
     void SetKind(int32_t v) { fKind = v; }
     bool IsKindOneOrTwo() const { return fKind == 1 || fKind == 2; }
+    // How thick the front stands: a framed front's frame (its thickness field holds the panel's).
+    double GetFrontThickness() const { return IsKindOneOrTwo() ? fFrameThickness : GetThickness(); }
     bool HasFilling() const { return fHasFilling != 0; }
     void SetHasFilling(bool v) { fHasFilling = v ? 1 : 0; }
     bool HasBars() const { return fHasBars != 0; }
@@ -240,6 +246,11 @@ public:
     void ReadFrontSettings(LWFileReader& reader);
     // TuerenStaerke; an absent key keeps the thickness.
     void ReadDoorThickness(LWFileReader& reader);
+    // Beschlagseite (1 left, 2 right, 3 top, 4 bottom); an absent key keeps the hinge side.
+    void ReadHingeSide(LWFileReader& reader);
+    // The handle keys of the door dialog's Handle page: Griffe and Griff2, GriffName, and DistanceX,
+    // DistanceY, Placement and GriffAngle of both handles; an absent key keeps the element's value.
+    void ReadHandleKeys(LWFileReader& reader);
     // The five gaps: left, right, top, bottom, middle.
     void ReadDoorGaps(LWFileReader& reader);
     // Every key of a door preset file in its order, up to the element kind (ReadDoorFrontType); a key the

@@ -134,11 +134,7 @@ void FrontElement::ReadDoorPresetKeys(LWFileReader& r, bool withGaps)
         k.Int("TuerenTyp", type);
         fTypeCode = DoorTypeLetter(type);
     }
-    if (k.Has("Beschlagseite")) {
-        int side = 0;
-        k.Int("Beschlagseite", side);
-        fHingeSide = side == 2 ? 'r' : side == 3 ? 'o' : side == 4 ? 'u' : 'l';
-    }
+    ReadHingeSide(r);
     // A closed leaf stands at 0 whatever angle the file names.
     const struct {
         const char* open;
@@ -198,6 +194,32 @@ void FrontElement::ReadDoorPresetKeys(LWFileReader& r, bool withGaps)
         k.Dimension("StaerkeFuellung:", fThickness);
     for (const ProfileKey& p : kFrameProfileKeys)
         k.Dimension(p.key, fProfile[p.index]);
+    ReadHandleKeys(r);
+    k.Text("RahmenName", [this](const char* t) {
+        SetStileName(t);
+        SetRailName(t);
+    });
+    k.Text("RahmenLaengsName", [this](const char* t) { SetStileName(t); });
+    k.Text("RahmenQuerName", [this](const char* t) { SetRailName(t); });
+    k.Text("FuellungName", [this](const char* t) { SetFillingName(t); });
+    k.Text("AltFuellungName", [this](const char* t) { SetAltFillingName(t); });
+    k.Text("GlasleisteVorneName", [this](const char* t) { SetFrontBeadName(t); });
+    k.Text("GlasleisteHintenName", [this](const char* t) { SetBackBeadName(t); });
+}
+
+void FrontElement::ReadHingeSide(LWFileReader& r)
+{
+    PresetKeys k(r);
+    if (!k.Has("Beschlagseite"))
+        return;
+    int side = 0;
+    k.Int("Beschlagseite", side);
+    fHingeSide = side == 2 ? 'r' : side == 3 ? 'o' : side == 4 ? 'u' : 'l';
+}
+
+void FrontElement::ReadHandleKeys(LWFileReader& r)
+{
+    PresetKeys k(r);
     if (k.Has("Griffe"))
         fHandleCount = int16_t(k.Bool("Griffe", 1) ? 1 + (k.Has("Griff2") && k.Bool("Griff2", 0) ? 1 : 0) : 0);
     k.Text("GriffName", [this](const char* t) { SetHandleName(t); });
@@ -216,16 +238,6 @@ void FrontElement::ReadDoorPresetKeys(LWFileReader& r, bool withGaps)
             fFirstValue[slot] = angle;
         }
     }
-    k.Text("RahmenName", [this](const char* t) {
-        SetStileName(t);
-        SetRailName(t);
-    });
-    k.Text("RahmenLaengsName", [this](const char* t) { SetStileName(t); });
-    k.Text("RahmenQuerName", [this](const char* t) { SetRailName(t); });
-    k.Text("FuellungName", [this](const char* t) { SetFillingName(t); });
-    k.Text("AltFuellungName", [this](const char* t) { SetAltFillingName(t); });
-    k.Text("GlasleisteVorneName", [this](const char* t) { SetFrontBeadName(t); });
-    k.Text("GlasleisteHintenName", [this](const char* t) { SetBackBeadName(t); });
 }
 
 void ReadDoorFrontType(LWFileReader& r, int& objectFront, int32_t& kind)

@@ -162,11 +162,12 @@ void FrontFittingsPlacer::RegisterBoardMarkers()
             const EdgeLine3D edge = node->GetFirstSideJointEdge(0);
             const double depth = edge.GetSegmentCount() > 0 ? (edge.GetMinZ() + edge.GetMaxZ()) / 2 : 0;
             // The marker keeps the holes off the board itself: its thickness about the node's lower end,
-            // where the divider board stands. The node's outline is the compartment above the board;
-            // blocking all of it took every hole of the compartment (a tall cabinet's row stopped at its
-            // first fixed shelf).
+            // where the divider board stands, and a hole's diameter beyond each face, so that no hole
+            // reaches into the joint. The node's outline is the compartment above the board; blocking all
+            // of it took every hole of the compartment (a tall cabinet's row stopped at its first fixed
+            // shelf).
             const double t = node->GetThickness();
-            const double h = t > 0 ? t : hi - lo;
+            const double h = (t > 0 ? t : hi - lo) + 2 * self.fUnit->GetHoleRowDiameter();
             const double centre = t > 0 ? lo : (lo + hi) / 2;
             FittingMarker marker;
             marker.kind = HoleRowPositions::kBoardEnd;
@@ -660,6 +661,13 @@ bool FrontFittingsPlacer::PlaceConnectorAt(FrontNode& n, char letter, int index,
     int16_t k = fSocket ? 5 : 4;
     if (jm == 3 && ((k == 5 && fSocket->GetF1() != 0) || (k == 4 && bolt.GetC3() == '1')))
         k = 0;
+    // A fixed shelf, stretcher or stop joined to a carcass side: the side's half of the joint (the bolt's hole)
+    // is drilled from the joint's contact with the side, not from this record.
+    const bool atCarcassSide = (fPartKind == kPartFixedShelf || fPartKind == kPartStretcher ||
+                                fPartKind == kPartStopHorizontal) &&
+                               (letter == 'r' ? n.GetSideNeighbour2() : n.GetSideNeighbour1()) < 0;
+    if (atCarcassSide)
+        k = 0;
     record.SetCodeA(endFlag ? k : 3);
     record.SetCodeB(endFlag ? 3 : k);
     // The first point block, in stored order: connector D21, bolt D17, connector D22, connector D23.
@@ -888,7 +896,9 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     values.snapsToHoleGrid = source.GetFirstAccessoryLetter() == 0;
     values.plateLetter = plate ? plate->GetC3() : 0;
     values.plateValue = plate ? plate->GetD24() : 0;
-    const bool gridSnap = node.ComputeHingePositions(values, *fUnit) && node.IsOnGrid();
+    // Positions snapped to the unit's grid put the plate's holes on the side's row, whatever board the
+    // door stands on: the row drills them, as beside any other door.
+    const bool gridSnap = node.ComputeHingePositions(values, *fUnit);
     const std::vector<double> positions = node.Door().GetHingePositions();
 
     // The carcass side's angle in plan turns the hinges with it (the side bodies have z as depth).
@@ -918,11 +928,16 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         T2 = T2.Then(fRotations[kY180]);
     T2 = T2.Then(R);
 
-    // Where the plate sits across the neighbour board: the node's fitting offset and the plate's own.
+    // Where the plate sits across the neighbour board: the node's fitting offset and the plate's own, less
+    // an overlay front's thickness. A plate on the hole grid leaves its holes to the front row, so it sits on
+    // that row whatever the front's thickness (a framed front stands thicker than the plate was chosen for).
     const bool noAsking = typeLetter == 'z' || typeLetter == 'g';
-    double plateOffset = node.GetFittingOffset(noAsking ? nullptr : &node, fModel) + (plate ? plate->GetD25() : 0);
+    const double fittingOffset = node.GetFittingOffset(noAsking ? nullptr : &node, fModel);
+    double plateOffset = fittingOffset + (plate ? plate->GetD25() : 0);
     if (typeLetter == 'a' || typeLetter == 'b')
-        plateOffset -= node.Door().GetThickness();
+        plateOffset -= node.Door().GetFrontThickness();
+    if (plate && gridSnap)
+        plateOffset = fittingOffset + fUnit->GetHoleRowDistanceFront();
 
     int placed = 0;
     const int count = std::min<int>(hinge->GetQuantity(), int(positions.size()));
@@ -1074,10 +1089,17 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
     const WorldPt3 d = body.GetEdgeLine9().GetSegmentVector(0);
     rows.SetRowSettings(5, face == 1 ? 1 : 0, node.GetObjectHandle(0, 0), WorldPt3(d.x, d.z, d.y));
     body.UpdateBounds();
+    // No hole within a hole's diameter of the boards at the side's ends.
+    const double clear = fUnit->GetHoleRowDiameter(), grid = fUnit->GetGridSpacing();
+    rows.KeepClear(body.GetMinY() - 2 * grid, body.GetMinY() + clear);
+    rows.KeepClear(body.GetMaxY() - clear, body.GetMaxY() + 2 * grid);
     const double depth = body.GetMaxZ() - body.GetMinZ();
     const bool withBack = node.GetMode() == 2 ? false : fUnit->HasBack();
     if (!rows.PlaceRowOnBody(body, !withBack, node.GetSideNeighbour3() > 0))
         return;
+    const EdgeLine3D frontRow = body.GetEdgeLine(face == 1 ? 2 : 3), backRow = body.GetEdgeLine(face == 1 ? 6 : 7);
+    if (frontRow.GetSegmentCount() > 0 && backRow.GetSegmentCount() > 0)
+        rows.SetFrontRow(frontRow.GetStartPoint().z, backRow.GetStartPoint().z - frontRow.GetStartPoint().z);
     rows.LayoutHoles(body.GetEdgeLine(face == 1 ? 2 : 3));
     rows.LayoutHoles(body.GetEdgeLine(face == 1 ? 6 : 7));
 

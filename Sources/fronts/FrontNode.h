@@ -30,6 +30,7 @@ class FittingRecord;
 class FrontAufteilungModel;
 class DividerNeighbourList;
 class FrontNode;
+class LWFileReader;
 
 // A value kept on the heap only once it is written: most nodes of a large tree never get bodies or edge
 // lines, and an empty record answers every read. Copies are deep.
@@ -191,6 +192,8 @@ struct FrontNodeFields {
     int32_t fMarker = 0;
     // Its hinge records came new from front code: they take the count of its height when it is laid out.
     uint8_t fHingesCountedOnLayout = 0;
+    // The height of the drawer runner's drilling line as the last layout built the box; unset without.
+    double fRunnerLine = 1e100;
 };
 
 // What the front editor's preferences give a divider of one kind (the node reads no preference file).
@@ -566,6 +569,11 @@ public:
     void SetOnGrid(bool v) { fOnGrid = v ? 1 : 0; }
     int16_t GetHiddenValue() const { return fHidden; }
     void SetHiddenValue(int16_t v) { fHidden = v; }
+    // Where the drawer's runner is drilled (front tree frame, y up), once the box is laid out.
+    bool HasRunnerLine() const { return fRunnerLine < 1e99; }
+    double GetRunnerLine() const { return fRunnerLine; }
+    void SetRunnerLine(double y) { fRunnerLine = y; }
+    void ClearRunnerLine() { fRunnerLine = 1e100; }
 
     // ---- joint edges of the built boards (index 0 the first board, 1 the second) ----
     // The board builders keep board i's edges in pairs 2i and 2i + 1: a middle side its upper end edge
@@ -931,7 +939,8 @@ public:
     // Nothing changes when the file cannot be read (alerted with alert).
     void LoadBlindFrontPreset(const TXString& path, bool alert = false);
     void LoadDoorPreset(const TXString& path, bool alert = false);
-    void LoadDrawerPreset(const TXString& path, bool alert = false);
+    // With a unit a drawer preset also brings its runner: the node's runner records give way to it.
+    void LoadDrawerPreset(const TXString& path, bool alert = false, CabinetUnit* unit = nullptr);
     // The document's preset of the kind, when the document switches it on and the node follows the
     // document defaults and has such an element: then true, even when the file could not be read.
     bool ApplyDocumentBlindFrontPreset();
@@ -1019,6 +1028,8 @@ private:
     // The column node: climbing until a top id < 0 and a bottom id < 0 were both met.
     FrontNode* FindColumnNode();
     void SetChildSizesFromExtents();
+    // A drawer preset's runner keys: the node's runner records replaced by the preset's runner, if any.
+    void ReadRunnerKeys(LWFileReader& r, CabinetUnit& unit);
 
     // The pseudo nodes of a prepared top joint (not copied with the node).
     FrontNode* fTopJointBack = nullptr;

@@ -334,7 +334,7 @@ void FrontNode::SetSpanTables(SpanValueTable& top, SpanValueTable& bottom, SpanV
             element = &n->Drawer();
         if (!element)
             return;
-        const double value = element->IsKindOneOrTwo() ? element->GetFrameThickness() : element->GetThickness();
+        const double value = element->GetFrontThickness();
         const double middle = (n->GetOutlineMinX() + n->GetOutlineMaxX()) / 2;
         if (n->GetSideNeighbour3() == kCarcassTop)
             SetSpanValueAt(top, middle, value);

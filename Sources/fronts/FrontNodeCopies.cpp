@@ -219,13 +219,13 @@ void FrontNode::PasteBlindFront(bool mirror, FittingList* list)
 void FrontNode::AddDoor(CabinetUnit& unit)
 {
     const FrontNode* source = RezevaVozazezOdoziderezi::Instance()->GetDoorSourceNode();
+    // A preset holds no state: the added door is there, before its favourite's hinges are read for it.
+    if (GetDoor().GetState() <= 0)
+        GetDoor().SetState(1);
     if (source && source->HasDoor())
         PasteDoor(false, unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr);
     else
         ApplyDoorDefaults(unit);
-    // A preset holds no state: the added door is there.
-    if (GetDoor().GetState() <= 0)
-        GetDoor().SetState(1);
 }
 
 void FrontNode::AddBlindFront(CabinetUnit& unit)
@@ -317,8 +317,11 @@ void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, b
     const ExchangeGroups x{a, b, c, d, e, h, g};
     const FrontElement s = source.Door();
     ForSubtree(this, [&](FrontNode* n) {
-        if (n->HasDoor())
-            ExchangeLeaf(n->GetDoor(), s, x);
+        if (!n->HasDoor())
+            return;
+        ExchangeLeaf(n->GetDoor(), s, x);
+        // The template's hinge side with the door's own handle, or the reverse, may meet on one edge.
+        n->GetDoor().MoveHandlesOffHingeEdge();
     });
 }
 

@@ -158,9 +158,13 @@ void FrontNode::LoadDoorPreset(const TXString& path, bool alert)
     ReadElementDesign(e, r);
     e.ReadDoorSettings(r);
     e.ReadDoorThickness(r);
+    // The side it hangs on and the handle it is opened by belong to a door favourite as well.
+    e.ReadHingeSide(r);
+    e.ReadHandleKeys(r);
+    e.MoveHandlesOffHingeEdge();
 }
 
-void FrontNode::LoadDrawerPreset(const TXString& path, bool alert)
+void FrontNode::LoadDrawerPreset(const TXString& path, bool alert, CabinetUnit* unit)
 {
     LWDefaultsReader r(path, alert);
     if (!r.IsLoaded())
@@ -175,6 +179,31 @@ void FrontNode::LoadDrawerPreset(const TXString& path, bool alert)
     e.ReadFrontSettings(r);
     ReadDrawerBoxKeys(*this, r);
     e.ReadBlindFrontThickness(r);
+    if (unit)
+        ReadRunnerKeys(r, *unit);
+}
+
+void FrontNode::ReadRunnerKeys(LWFileReader& r, CabinetUnit& unit)
+{
+    if (!unit.GetFittings())
+        return;
+    FittingList& list = unit.GetFittings()->GetList();
+    list.RemoveMatching(kCodeDRWZ, fId, FittingList::kAnySide);
+    const TXString article = r.GetText("AuszugArtikelNr");
+    if (article.IsEmpty())
+        return;
+    FittingRecord runner;
+    runner.SetArticleId(article);
+    runner.SetQuantity(int16_t(r.GetInt("AuszugCount")));
+    runner.SetComponentId(fId);
+    runner.SetComponentCode(kCodeDRWZ);
+    runner.SetFittingKind(1);
+    const TXString order = r.GetText("AuszugBestellNr");
+    const TXString supplier = r.GetText("AuszugLieferant");
+    runner.SetOrderNumber(order);
+    runner.SetSupplier(supplier);
+    FillRunnerFromCatalogue(r, article, order, supplier, runner);
+    list.AddChecked(this, runner);
 }
 
 bool FrontNode::ApplyDocumentBlindFrontPreset()
@@ -313,25 +342,8 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
     ReadDrawerBoxKeys(*this, r);
     ReadBoughtInKeys(*this, r);
 
-    if (unit && unit->GetFittings()) {
-        FittingList& list = unit->GetFittings()->GetList();
-        list.RemoveMatching(kCodeDRWZ, fId, FittingList::kAnySide);
-        const TXString article = r.GetText("AuszugArtikelNr");
-        if (!article.IsEmpty()) {
-            FittingRecord runner;
-            runner.SetArticleId(article);
-            runner.SetQuantity(int16_t(r.GetInt("AuszugCount")));
-            runner.SetComponentId(fId);
-            runner.SetComponentCode(kCodeDRWZ);
-            runner.SetFittingKind(1);
-            const TXString order = r.GetText("AuszugBestellNr");
-            const TXString supplier = r.GetText("AuszugLieferant");
-            runner.SetOrderNumber(order);
-            runner.SetSupplier(supplier);
-            FillRunnerFromCatalogue(r, article, order, supplier, runner);
-            list.AddChecked(this, runner);
-        }
-    }
+    if (unit)
+        ReadRunnerKeys(r, *unit);
 
     e.SetStileName(r.GetText("RahmenLaengsName").c_str());
     e.SetRailName(r.GetText("RahmenQuerName").c_str());

@@ -66,7 +66,7 @@ void FrontNode::MarkGFrontCarcassSegments(CarcassSegmentList& left, CarcassSegme
             if (!e || e->GetTypeCode() != 'g')
                 return;
             Lists& l = *static_cast<Lists*>(context);
-            const double w = e->IsKindOneOrTwo() ? e->GetFrameThickness() : e->GetThickness();
+            const double w = e->GetFrontThickness();
             const Extended2DPoly outline = node->GetOutline();
             const double minX = outline.GetMinX(), maxX = outline.GetMaxX();
             if (node->fLeftId < 0)
@@ -444,7 +444,7 @@ double FrontNode::GetFittingOffset(const FrontNode* asking, FrontAufteilungModel
         const char t = e->GetTypeCode();
         if (t == 'z' || t == 'i' || t == 'g') {
             setback = -setback;
-            thickness = e->IsKindOneOrTwo() ? e->GetFrameThickness() : e->GetThickness();
+            thickness = e->GetFrontThickness();
             if (t == 'i' && IsDoorState2()) {
                 setback *= 2;
                 thickness *= 2;
@@ -498,9 +498,9 @@ double FrontNode::GetDrawerSpaceDepth(CabinetUnit& unit) const
     const FrontElement& door = Door();
     const char t = door.GetTypeCode() == 'g' ? 'z' : door.GetTypeCode();
     if (HasDoor() && t == 'z')
-        q = (door.IsKindOneOrTwo() ? door.GetFrameThickness() : door.GetThickness()) + door.GetSetback();
+        q = door.GetFrontThickness() + door.GetSetback();
     if (HasDrawer() && door.GetTypeCode() == 'z')
-        q = Drawer().IsKindOneOrTwo() ? Drawer().GetFrameThickness() : Drawer().GetThickness();
+        q = Drawer().GetFrontThickness();
     return d - q;
 }
 

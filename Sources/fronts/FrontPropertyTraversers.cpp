@@ -15,8 +15,10 @@ char HingedSideTraverser::HingeSideOfCode(int32_t code)
 
 void HingedSideTraverser::VisitNode(FrontNode* node, FrontElement*)
 {
-    if (node && node->HasDoor())
-        node->GetDoor().SetHingeSide(HingeSideOfCode(fCode));
+    if (!node || !node->HasDoor())
+        return;
+    node->GetDoor().SetHingeSide(HingeSideOfCode(fCode));
+    node->GetDoor().MoveHandlesOffHingeEdge();
 }
 
 void DoorOpeningTraverser::VisitNode(FrontNode* node, FrontElement*)

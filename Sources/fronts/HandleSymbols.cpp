@@ -56,6 +56,12 @@ WorldCube GetSymbolBounds(const TXString& name)
     return bounds;
 }
 
+MCObjectHandle FindHandleDefinition(const TXString& name)
+{
+    MCObjectHandle h = name.IsEmpty() ? nullptr : Host().Document().GetNamedObject(HostSymbolName(name));
+    return h && CADObject(h).IsSymbolDefinition() ? h : nullptr;
+}
+
 SymbolExtent::SymbolExtent(const TXString& name)
 {
     const std::string& bytes = name.bytes();
@@ -64,8 +70,8 @@ SymbolExtent::SymbolExtent(const TXString& name)
     fName[n] = 0;
     fCube = GetSymbolBounds(TXString(fName));
     IHostDocument& doc = Host().Document();
-    MCObjectHandle h = fName[0] ? doc.GetNamedObject(HostSymbolName(TXString(fName))) : nullptr;
-    if (!h || !CADObject(h).IsSymbolDefinition())
+    MCObjectHandle h = FindHandleDefinition(TXString(fName));
+    if (!h)
         return;
     CuttingListInfo record;
     CNCInfo nc;

@@ -47,6 +47,10 @@ private:
 
 constexpr int16_t kHandleProfilePartKind = 1022;
 
+// The drawing's symbol definition of the handle name (given in the files' character set); null when the
+// drawing has none.
+MCObjectHandle FindHandleDefinition(const TXString& name);
+
 // True when the named symbol exists and carries a handle-profile record; the key is its article id.
 bool IsHandleProfileSymbol(const TXString& name, TXString& key);
 

@@ -131,9 +131,36 @@ bool HoleRowBuilder::IsRowHole(double diameter, double depth) const
     return fUnit.holeDepth - depth > -0.1 && std::fabs(fUnit.holeDiameter - diameter) < 0.01;
 }
 
+void HoleRowBuilder::KeepClear(double low, double high)
+{
+    if (!(high - low > 2e-6))
+        return;
+    HoleRowBlocker band;
+    band.kind = HoleRowBlocker::kBoardBand;
+    band.position = WorldPt3(0, 0, (low + high) / 2);
+    // A hole exactly at either limit is free.
+    const double half = (high - low) / 2 - 1e-6;
+    band.extent = WorldRect(half, -20, -half, 20);
+    fBlockers.push_back(band);
+}
+
+void HoleRowBuilder::SetFrontRow(double depth, double towardsBack)
+{
+    fFrontRowSet = true;
+    fFrontRowDepth = depth;
+    fTowardsBack = towardsBack < 0 ? -1 : 1;
+}
+
 bool HoleRowBuilder::IsPositionFree(const WorldPt3& p) const
 {
     for (const HoleRowBlocker& b : fBlockers) {
+        if (b.kind == HoleRowBlocker::kFittingHole) {
+            // Two holes closer than their radii run into each other: the row leaves the fitting's hole alone.
+            if (fFrontRowSet && std::hypot((p.z - fFrontRowDepth) * fTowardsBack - b.position.y, p.y - b.position.z) <
+                                    b.value - 1e-9)
+                return false;
+            continue;
+        }
         if (b.isDrilling) {
             if (!b.record)
                 continue;

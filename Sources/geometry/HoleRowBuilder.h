@@ -17,6 +17,13 @@ class MachiningRecord;
 
 // Something on the side that a hole must not meet.
 struct HoleRowBlocker {
+    // A hole of a fitting (a runner's drilling pattern): position y its distance behind the front row,
+    // position z its height, value the distance from it that a row hole keeps (the two radii).
+    static constexpr int32_t kFittingHole = 12;
+    // A board across the row: every hole whose centre lies between position z plus extent bottom and
+    // position z plus extent top (any depth).
+    static constexpr int32_t kBoardBand = 6;
+
     WorldPt3 position{0, 0, 0};
     WorldRect extent;
     // Only the rectangle test applies.
@@ -95,6 +102,12 @@ public:
     // A hole of the row's own system: the row's diameter and no deeper than its holes.
     bool IsRowHole(double diameter, double depth) const;
     bool IsPositionFree(const WorldPt3& position) const;
+    void AddBlocker(const HoleRowBlocker& blocker) { fBlockers.push_back(blocker); }
+    // No hole whose centre lies from low to high along the row (a board's joint and its clearance).
+    void KeepClear(double low, double high);
+    // The depth of the front row's holes and the sign of the depth towards the back: fitting holes are
+    // placed from it.
+    void SetFrontRow(double depth, double towardsBack);
     // Holes along every vertical segment of the edge; a record and a group of cylinders per run.
     void LayoutHoles(const EdgeLine3D& edge);
 
@@ -109,4 +122,7 @@ private:
     uint8_t fFlag = 0;
     MCObjectHandle fParent = nullptr;
     WorldPt3 fRowDirection;
+    bool fFrontRowSet = false;
+    double fFrontRowDepth = 0;
+    double fTowardsBack = 1;
 };

@@ -13,6 +13,7 @@
 #include "hostobjects/VWSelection.h"
 #include "lists/AssignmentPickers.h"
 #include "lists/DrawnPartTracking.h"
+#include "model/CabinetUnit.h"
 #include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
 #include "model/ConstructionGroups.h"
@@ -22,6 +23,7 @@
 #include "database/ListBrowserColumn.h"
 #include "database/ListBrowserView.h"
 #include "dialogs/VWProgressDialog.h"
+#include "geometry/Extended2DPoly.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "hostobjects/FittingRecord.h"
 #include "model/FittingList.h"
@@ -143,7 +145,10 @@ constexpr int16_t kMsgRotatedPlan = 18214, kMsgResetRotation = 18215, kMsgMixedS
                   kMsgUnsupportedSkipped = 18228, kMsgNotAssignable = 18236, kMsgSelectValidTypes = 18237,
                   kMsgSizeUnknown = 20058, kMsgSymbolHoldsInformation = 20083, kMsgGroupSizeUnknown = 19564,
                   kMsgGroupHoldsInformationLine = 19565, kMsgGroupHoldsInformation = 20082, kMsgOneMemberInformed = 18240, kMsgMoveFromMember = 18241,
-                  kMsgFirstMemberInformed = 18244, kMsgMayMoveFromFirst = 18251;
+                  kMsgFirstMemberInformed = 18244, kMsgMayMoveFromFirst = 18251, kMsgShelfDoesNotFit = 18254,
+                  kMsgShelfAdvice = 18255;
+// The part kind of an adjustable shelf.
+constexpr int16_t kAdjustableShelfKind = 2;
 constexpr int16_t kCtlMove = 28139, kCtlRetain = 28140;
 constexpr int16_t kTitleAssignment = 28120;
 constexpr int16_t kCtlQuantity = 19341, kCtlArticle = 19349, kCtlDescription = 19426, kCtlLength = 19357,
@@ -1650,6 +1655,9 @@ void StuecklisteZuweisenDialog::StoreCurrentObject()
     }
     StorePartKind(record, object);
     CollectRecord(record);
+    // A shelf that does not go into its cabinet is not that cabinet's board.
+    if (!ShelfFitsLinkedUnit(record))
+        record.SetAssignmentName("");
     WriteRecordToObject(object, record);
     if (fFittings) {
         const TrackedDrawnPart before(object);
@@ -1844,6 +1852,92 @@ RegisteredOperation<bool()>& AssignmentJobDataDialog::Run()
 {
     static RegisteredOperation<bool()> operation("AssignmentJobDataDialog::Run");
     return operation;
+}
+
+RegisteredOperation<ShelfClearance()>& AssignmentShelfClearance::Read()
+{
+    static RegisteredOperation<ShelfClearance()> operation("AssignmentShelfClearance::Read");
+    return operation;
+}
+
+WorldPt LargestLooseShelf(double openingWidth, double openingDepth, const ShelfClearance& clearance)
+{
+    return WorldPt(openingWidth - clearance.width, openingDepth - clearance.front - clearance.back);
+}
+
+bool LooseShelfFits(const WorldPt& largest, double length, double width)
+{
+    constexpr double kTolerance = 1e-6;
+    const auto fits = [&](double across, double deep) {
+        return across <= largest.x + kTolerance && deep <= largest.y + kTolerance;
+    };
+    return fits(length, width) || fits(width, length);
+}
+
+namespace {
+
+// The cabinet of that unit id in the drawing, symbol instances included; none when no object has it.
+MCObjectHandle FindUnitObject(const TXString& unitId)
+{
+    MCObjectHandle found = nullptr;
+    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
+        const int16_t type = Doc().GetObjectType(h);
+        if (type != ObjectType::kPluginObject && type != ObjectType::kSymbol)
+            return false;
+        CarcassRecord carcass;
+        if (ReadUnitRecordsFromObject(CADObject(h), &carcass, nullptr, nullptr) &&
+            unitId.EqualNoCase(TXString(carcass.GetUnitId()).view()))
+            found = h;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// The first "%s" of the text replaced.
+TXString FillIn(const TXString& text, const TXString& value)
+{
+    std::string s = text.bytes();
+    const size_t at = s.find("%s");
+    if (at != std::string::npos)
+        s.replace(at, 2, value.bytes());
+    return TXString(s);
+}
+
+}  // namespace
+
+bool StuecklisteZuweisenDialog::ShelfFitsLinkedUnit(const CuttingListInfo& record)
+{
+    const TXString unitId = record.GetAssignmentName();
+    if (record.GetPartType() != kAdjustableShelfKind || unitId.IsEmpty())
+        return true;
+    const MCObjectHandle cabinet = FindUnitObject(unitId);
+    CabinetUnit unit(false);
+    Extended2DPoly outline;
+    if (!cabinet || !unit.LoadFromObject(&outline, CADObject(cabinet), false, false))
+        return true;
+    const double openingWidth = unit.GetWidth() - (unit.HasLeftSide() ? unit.GetLeftSideThickness() : 0) -
+                                (unit.HasRightSide() ? unit.GetRightSideThickness() : 0);
+    const double openingDepth = unit.GetDepth() - unit.GetBackDepthAllowance();
+    const WorldPt largest = LargestLooseShelf(openingWidth, openingDepth, AssignmentShelfClearance::Read()());
+    if (LooseShelfFits(largest, record.GetLength(), record.GetWidth()))
+        return true;
+    const auto sizes = [](double a, double b) { return LengthToDimensionText(a) + " x " + LengthToDimensionText(b); };
+    ShowCriticalAlert(FillIn(FillIn(GetDialogMessageString(kMsgShelfDoesNotFit),
+                                    sizes(record.GetLength(), record.GetWidth())),
+                             TXString(unit.GetCarcassRecord()->GetName())),
+                      FillIn(FillIn(GetDialogMessageString(kMsgShelfAdvice), sizes(openingWidth, openingDepth)),
+                             sizes(largest.x, largest.y)));
+    return false;
+}
+
+bool StuecklisteZuweisenDialog::HasInputError()
+{
+    if (!fSupported || fCurrent >= fObjects.GetCount())
+        return false;
+    CuttingListInfo record;
+    StorePartKind(record, nullptr);
+    CollectRecord(record);
+    return !ShelfFitsLinkedUnit(record);
 }
 
 bool AssignCuttingListInfoToSelection()

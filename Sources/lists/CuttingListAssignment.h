@@ -119,6 +119,8 @@ public:
     int32_t CreateLayout() override;
     void LoadValues() override;
     void OnOK() override;
+    // A loose shelf linked to a cabinet it does not fit in is refused.
+    bool HasInputError() override;
     void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
 
     int32_t GetCurrentIndex() const { return fCurrent; }
@@ -145,6 +147,9 @@ private:
     void SaveFavorite();
     void ChangeCurrentObject();
     void StoreCurrentObject();
+    // An adjustable shelf linked to a cabinet goes into the cabinet's opening with the shelf's clearance;
+    // false, with the refusal shown, when it does not.
+    bool ShelfFitsLinkedUnit(const CuttingListInfo& record);
     void CollectRecord(CuttingListInfo& record);
     void WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& record);
     void ApplyToAll();
@@ -247,6 +252,20 @@ private:
 struct AssignmentJobDataDialog {
     static RegisteredOperation<bool()>& Run();
 };
+
+// The play an adjustable shelf keeps in its cabinet: across the opening in all, and its recesses from the
+// front and the back.
+struct ShelfClearance {
+    double width = 0, front = 0, back = 0;
+};
+// The clearance of the adjustable shelves' preset. The unit dialogs supply it.
+struct AssignmentShelfClearance {
+    static RegisteredOperation<ShelfClearance()>& Read();
+};
+// The largest loose shelf a cabinet's clear opening takes: the opening less the shelf's clearance.
+WorldPt LargestLooseShelf(double openingWidth, double openingDepth, const ShelfClearance& clearance);
+// A loose shelf (length and width as listed) goes into the opening with its clearance, either way round.
+bool LooseShelfFits(const WorldPt& largest, double length, double width);
 
 // The object's fitting records (tag BESL) into the list, unless an equal one is there; and the list
 // written over them, every other record of the object kept.

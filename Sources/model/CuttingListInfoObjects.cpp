@@ -197,7 +197,7 @@ bool CollectCuttingListInfoInTree(MCObjectHandle h, CuttingListInfo& record, CNC
     return carrier ? CollectCuttingListInfo(carrier, record, nc) : false;
 }
 
-void NumberCuttingListRecordsInTree(MCObjectHandle h, const std::function<int32_t()>& next)
+void ChangeCuttingListRecordsInTree(MCObjectHandle h, const std::function<void(CuttingListInfo&)>& change)
 {
     if (!h)
         return;
@@ -209,13 +209,13 @@ void NumberCuttingListRecordsInTree(MCObjectHandle h, const std::function<int32_
         CuttingListInfo record;
         DataObject wrapper = d;
         record.ReadFromObject(wrapper);
-        record.SetSerialNumber(next());
+        change(record);
         DataObject target = d;
         record.WriteToObject(target);
     }
     IHostDocument& doc = Host().Document();
     for (MCObjectHandle inner = doc.FirstMember(h); inner; inner = doc.NextObject(inner))
-        NumberCuttingListRecordsInTree(inner, next);
+        ChangeCuttingListRecordsInTree(inner, change);
 }
 
 bool StampCuttingListPosition(MCObjectHandle h, const char* position)

@@ -38,9 +38,9 @@ void ReadCuttingListInfos(MCObjectHandle object, CuttingListInfos& records);
 bool ReadFirstCuttingListInfo(MCObjectHandle object, CuttingListInfo& record, CNCInfo& nc);
 // The first object carrying "FRCL" objects, from `object` on through its list and into every container.
 bool CollectCuttingListInfoInTree(MCObjectHandle object, CuttingListInfo& record, CNCInfo& nc);
-// Every cutting-list record in the object and the objects inside it (not its list), depth first, takes
-// the next number from `next`: a frame's parts are numbered among the boards of their cabinet.
-void NumberCuttingListRecordsInTree(MCObjectHandle object, const std::function<int32_t()>& next);
+// Every cutting-list record in the object and the objects inside it (not its list), depth first, read,
+// changed and written back: a frame's parts are numbered among the boards of their cabinet.
+void ChangeCuttingListRecordsInTree(MCObjectHandle object, const std::function<void(CuttingListInfo&)>& change);
 // The record of the object, of the first part inside a symbol's definition or of a group's first part:
 // the position (when given) is set, the part kind becomes 1003 (1022 stays) and the serial number 0.
 bool StampCuttingListPosition(MCObjectHandle object, const char* position);

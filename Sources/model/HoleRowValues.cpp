@@ -1,5 +1,7 @@
 #include "model/HoleRowValues.h"
 
+#include <cmath>
+
 #include "model/CabinetUnit.h"
 
 HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
@@ -24,4 +26,15 @@ HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
     v.backDepthAllowance = unit.GetBackDepthAllowance();
     v.runClass = unit.GetClassOfEntry<66>();
     return v;
+}
+
+double GridLineAtOrAbove(CabinetUnit& unit, double height)
+{
+    const HoleRowUnitValues values = GetHoleRowUnitValues(unit);
+    const double spacing = values.gridSpacing;
+    if (!(spacing > 0))
+        return height;
+    // The rows' first hole lies at the start height above the sides' lower end, every line a spacing on.
+    const double origin = HoleRowBuilder({}, values).GetRowStartHeight();
+    return origin + std::ceil((height - origin) / spacing - 1e-9) * spacing;
 }

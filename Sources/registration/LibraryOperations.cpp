@@ -6,6 +6,7 @@
 #include "cabinet/UnitBuildersRegistration.h"
 #include "cabinet/UnitRegenerationRegistration.h"
 #include "catalogue/FrontSymbolChooserRegistration.h"
+#include "fittings/DoorPresetHingesRegistration.h"
 #include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "frame/FrameExplosionRegistration.h"
 #include "frame/FrontElementProfilesRegistration.h"
@@ -28,6 +29,7 @@ void RegisterLibraryOperations()
         // One line per area that supplies operations to the areas below it.
         RegisterUnitDialogs();
         RegisterUnitFittingsUpgrade();
+        RegisterDoorPresetHinges();
         RegisterUnitFormulaExpansion();
         RegisterUnitDataTrackerEntries();
         RegisterDrawnPartTracking();

@@ -194,7 +194,7 @@ void CDrawerBoxTab::LoadFromCabinet(CabinetUnit*)
     // A value the node leaves at 0 is built as the front's thickness, or as the longest box: the page shows
     // it so, rather than a 0 its checks refuse.
     const FrontElement& front = n.Drawer();
-    double t = front.IsKindOneOrTwo() ? front.GetFrameThickness() : front.GetThickness();
+    double t = front.GetFrontThickness();
     if (t == 0)
         t = n.GetFrontBoardThickness(fUnit);
     for (double* thickness : {&fSideThickness, &fBackThickness, &fFrontThickness, &fBottomThickness})

@@ -10,6 +10,7 @@
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "core/HostDocumentUnits.h"
+#include "fittings/BaenderRemover.h"
 #include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
@@ -253,16 +254,16 @@ void CFELWAufteilungTab::ApplyFronts(FrontNode* child)
     const TXString file = preset->GetEntryFile(entry);
     if (fNewDoor) {
         child->ResetDoor(true);
+        // The door is there before its favourites are read, so that their hinges are read for it.
+        child->GetDoor().SetState(1);
         child->ApplyDoorDefaults(*fUnit);
         if (!child->UsesDocumentDefaults() && !file.IsEmpty())
             fUnit->LoadFrontElementPreset(*child, file, false, true);
-        if (child->GetDoor().GetState() <= 0)
-            child->GetDoor().SetState(1);
     } else if (fNewDrawer) {
         child->ResetDrawer(true);
         child->ApplyDrawerDefaults(*fUnit);
         if (!child->UsesDocumentDefaults() && !file.IsEmpty())
-            child->LoadDrawerPreset(file);
+            child->LoadDrawerPreset(file, false, fUnit);
         if (child->GetDrawer().GetState() <= 0)
             child->GetDrawer().SetState(1);
     } else {
@@ -272,6 +273,15 @@ void CFELWAufteilungTab::ApplyFronts(FrontNode* child)
         if (child->GetBlindFront().GetState() <= 0)
             child->GetBlindFront().SetState(1);
     }
+}
+
+void CFELWAufteilungTab::CountNewDoorHinges(FrontNode* child)
+{
+    // The favourite's hinges came before the door had a size: laid out, it takes the count of its height.
+    if (!fNewDoor || !fUnit || !child || !child->HasDoor())
+        return;
+    BaenderRemover remover(child, fUnit, Fittings());
+    BaenderRemover::UpdateNodeHinges(child, remover, true);
 }
 
 void CFELWAufteilungTab::ApplyPreferences(FrontNode* child)
@@ -347,9 +357,11 @@ void CFELWAufteilungTab::OnNew()
         fEditor->RedrawSegment(node->GetParent() ? node->GetParent() : node);
     }
     // The divider of a sub-segment lies before it: the first has none.
-    for (FrontNode* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+    for (FrontNode* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
         if (!child->IsFirstChild())
             ApplyPreferences(child);
+        CountNewDoorHinges(child);
+    }
     OnValueChanged();
     FocusItem(kQuantity, true);
 }
@@ -411,12 +423,13 @@ void CFELWAufteilungTab::OnEdit()
     // The child count stays the number of children.
     node->CountChildren();
     node->Layout(model, 0, 0, true);
-    if (!directionChanged) {
-        int position = 0;
-        for (FrontNode* c = node->GetFirstChild(); c; c = c->GetNextSibling(), ++position)
-            if (std::find(added.begin(), added.end(), position) != added.end() && position < fDivisionCount &&
-                !c->IsFirstChild())
-                ApplyPreferences(c);
+    int position = 0;
+    for (FrontNode* c = node->GetFirstChild(); c; c = c->GetNextSibling(), ++position) {
+        if (std::find(added.begin(), added.end(), position) == added.end())
+            continue;
+        if (!directionChanged && position < fDivisionCount && !c->IsFirstChild())
+            ApplyPreferences(c);
+        CountNewDoorHinges(c);
     }
     if (fEditor) {
         fEditor->NodeChanged(node);

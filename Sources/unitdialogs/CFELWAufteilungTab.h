@@ -143,6 +143,7 @@ private:
     FrontNode* CreateSubSegment(FrontNode* node, const TXString& value);
     void ApplyDividerDefaults(FrontNode* child, bool dividerOnly);
     void ApplyFronts(FrontNode* child);
+    void CountNewDoorHinges(FrontNode* child);
     void ApplyPreferences(FrontNode* child);
     void SetNodeDivision(FrontNode* node);
     FittingList* Fittings() const;

@@ -545,8 +545,14 @@ void CFELWFrontTab::OnFavorite(Kind kind)
     } else if (entry != GetCommonString(kSeparator)) {
         const TXString path = preset.GetEntryFile(entry);
         switch (kind) {
-        case Kind::Door: fNode->LoadDoorPreset(path); break;
-        case Kind::Drawer: fNode->LoadDrawerPreset(path); break;
+        case Kind::Door:
+            // Through the unit: the favourite's hinges come with it.
+            if (fUnit)
+                fUnit->LoadFrontElementPreset(*fNode, path, false, true);
+            else
+                fNode->LoadDoorPreset(path);
+            break;
+        case Kind::Drawer: fNode->LoadDrawerPreset(path, false, fUnit); break;
         case Kind::BlindFront: fNode->LoadBlindFrontPreset(path); break;
         }
         SelectComboText(popup, entry);

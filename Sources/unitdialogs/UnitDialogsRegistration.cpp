@@ -4,7 +4,9 @@
 #include "cabinet/UnitDialogs.h"
 #include "dialogs/EditDialog.h"
 #include "fittings/AlleBeschlaegeDialog.h"
+#include "lists/CuttingListAssignment.h"
 #include "unitdialogs/BackDialogNew.h"
+#include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontChangeCommand.h"
 #include "unitdialogs/FillingsDialogLW.h"
 #include "unitdialogs/FrontEditDialogLW.h"
@@ -47,6 +49,11 @@ void RegisterUnitDialogs()
         return RunUsedFittingsDialog(unit, &outline);
     });
     UnitDialogs::EditFronts().Register(&RunFrontEditor);
+    // A loose shelf keeps the play of the adjustable shelves the front editor makes.
+    AssignmentShelfClearance::Read().Register([] {
+        const FELWPreferences& p = *FELWPreferences::Instance();
+        return ShelfClearance{p.FachbodenVerkuerztBoden, p.FachbodenRuecksprungVorne, p.FachbodenRuecksprungHinten};
+    });
     RegisterFrontChangeScriptFunctions();
     EditDialog::CopyUnit().Register([](MCObjectHandle unit, TXString& name) {
         KMUIDriver driver(unit);

@@ -36,9 +36,10 @@
 // Writes TARGET, the drawing SOURCE with fitting records as an earlier version stored them. LIST,
 // tab-separated lines:
 //   fitting OBJECT CODE ID VERSION ARTICLE [NEW-ID]   a copy of the named object's fitting record of that
-//        component code and id, with the article id (and component id), written at that record version:
-//        only as long as a record of that version was, so that what it lacked is not there. The object
-//        keeps only the fitting records of these lines.
+//        component code and id (CODE/KIND: and that fitting kind, say DOOR/2 a door's hinge beside its
+//        plate), with the article id (and component id), written at that record version: only as long as
+//        a record of that version was, so that what it lacked is not there. The object keeps only the
+//        fitting records of these lines.
 //   front OBJECT OLD NEW                              the object's front code with the text OLD made NEW
 //
 //   lwlibgen --nc-objects LIST SOURCE TARGET
@@ -355,7 +356,7 @@ constexpr uint32_t kFittingTag = MakeTag('B', 'E', 'S', 'L');
 constexpr uint32_t kFrontCodeTag = MakeTag('F', 'A', 'C', 'O');
 // A stored record: its tag (big-endian) and version, then the component code and id at these offsets.
 constexpr size_t kVersionOffset = 4, kCodeOffset = 22, kIdOffset = 26, kRecordHeaderSize = 54;
-constexpr size_t kArticleOffset = 54, kArticleSize = 32;
+constexpr size_t kArticleOffset = 54, kArticleSize = 32, kKindOffset = 88;
 
 // Bytes of a fitting record as each version wrote it; the current one writes them all.
 size_t FittingRecordSize(int version)
@@ -445,13 +446,16 @@ int WriteStoredFittings(const char* listPath, const char* source, const fs::path
                     d.DeleteObject(h, true);
                 }
             }
-            const uint32_t code = TagOf(f[2]);
+            const size_t slash = f[2].find('/');
+            const uint32_t code = TagOf(f[2].substr(0, slash));
+            const int kind = slash == std::string::npos ? -1 : std::atoi(f[2].c_str() + slash + 1);
             const int32_t id = std::atoi(f[3].c_str());
             const int version = std::atoi(f[4].c_str());
             for (const std::vector<uint8_t>& original : originals[object]) {
                 const uint8_t* r = original.data() + kDataObjectPrefixSize;
                 if (original.size() < kDataObjectPrefixSize + kArticleOffset + kArticleSize ||
-                    ReadBig32(r + kCodeOffset) != code || int32_t(ReadBig32(r + kIdOffset)) != id)
+                    ReadBig32(r + kCodeOffset) != code || int32_t(ReadBig32(r + kIdOffset)) != id ||
+                    (kind >= 0 && (r[kKindOffset] << 8 | r[kKindOffset + 1]) != kind))
                     continue;
                 const size_t size = std::min(FittingRecordSize(version), original.size() - kDataObjectPrefixSize);
                 MCObjectHandle h = d.NewDataObject(object, kRecordObjectTag, kDataObjectPrefixSize + size);

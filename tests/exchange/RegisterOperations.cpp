@@ -2,6 +2,7 @@
 #include "LWNCBoards/BoardContourMeasurementRegistration.h"
 #include "cabinet/UnitBuildersRegistration.h"
 #include "cabinet/UnitRegenerationRegistration.h"
+#include "fittings/DoorPresetHingesRegistration.h"
 #include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
@@ -9,5 +10,5 @@
 #include "lists/UnitFormulaExpansionRegistration.h"
 
 namespace {
-const bool kRegistered = (RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(), RegisterUnitDataTrackerEntries(), RegisterBoardContourMeasurement(), RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
+const bool kRegistered = (RegisterDoorPresetHinges(), RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(), RegisterUnitDataTrackerEntries(), RegisterBoardContourMeasurement(), RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
 }

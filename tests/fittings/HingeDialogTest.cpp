@@ -58,7 +58,8 @@ protected:
         s.select(AnschlagTabView::kHingeList, hinge);
         EXPECT_EQ("5.000mm", s.text(BaenderDetailView::kCupDistancePopup).bytes()) << "the workshop's cup distance";
         s.select(BaenderDetailView::kCupDistancePopup, "6.000mm");
-        ASSERT_EQ("NB-MP0", Column(pane.GetPlateList()));
+        // The plain plate and the cross plate of the sample kitchen's fronts both fit HI-110.
+        ASSERT_EQ("NB-MP0|NB-MPK", Column(pane.GetPlateList()));
         s.select(AnschlagTabView::kPlateList, 0);
         s.set(BaenderDetailView::kCountItem, 4);
         EXPECT_EQ("100 0 0 -100", s.text(BaenderDetailView::kPositionsItem).bytes());
@@ -162,10 +163,11 @@ protected:
         fNode.GetDoor().SetHingeSide('l');
         fNode.SetOutline(Extended2DPoly(500, 950, 1));
     }
-    void AddSet(const char* hinge, const char* hingeOrder, int32_t id = 11)
+    void AddSet(const char* hinge, const char* hingeOrder, int32_t id = 11, const char* plate = "MP-0-NB",
+                const char* plateOrder = "NB-MP0")
     {
         for (const auto& [kind, article, order] :
-             {std::tuple{int16_t(2), hinge, hingeOrder}, std::tuple{int16_t(9), "MP-0-NB", "NB-MP0"}}) {
+             {std::tuple{int16_t(2), hinge, hingeOrder}, std::tuple{int16_t(9), plate, plateOrder}}) {
             FittingRecord r;
             r.SetFromCatalogue(article, kDoor, id, ' ', kind, order, "Nordbeschlag");
             r.SetQuantity(2);
@@ -204,6 +206,19 @@ TEST_F(HingeRemoverTest, AutomaticCountRenewsFittingSetsAndDropsUnfittingOnes)
     fNode.GetDoor().SetTypeCode('g');
     BaenderRemover(&fNode, &fUnit, &Fittings()).RemoveUnfitting();
     EXPECT_EQ("", Sets());
+}
+
+// The sample kitchen's fronts hang HI-110 on the cross plate: the catalogue pairs them, so that a door whose
+// hinge side is set anew (the door dialog checks its hinges then) keeps its set on either side.
+TEST_F(HingeRemoverTest, TheCrossPlateSetStaysOnADoorHingedEitherSide)
+{
+    for (const char side : {'l', 'r'}) {
+        Fittings().Clear();
+        AddSet("HI-110", "NB-HI110", 11, "MP-K-NB", "NB-MPK");
+        fNode.GetDoor().SetHingeSide(side);
+        BaenderRemover(&fNode, &fUnit, &Fittings()).RemoveUnfitting();
+        EXPECT_EQ("2/HI-110/2/100 -100|9/MP-K-NB/2/100 -100", Sets()) << side;
+    }
 }
 
 TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)

@@ -114,7 +114,8 @@ TEST_F(HingePlatesTest, CupDistanceRangeOfTheHingeGroup)
 
 TEST_F(HingePlatesTest, PlatesOfTheSupplierOverlayAndCupDistance)
 {
-    EXPECT_EQ("NB-MP0", Plates("HI-110", 16, "Nordbeschlag", 5));
+    EXPECT_EQ("NB-MP0|NB-MPK", Plates("HI-110", 16, "Nordbeschlag", 5));
+    EXPECT_EQ("NB-MP0|NB-MPK", Plates("HI-110", 0, "Nordbeschlag", 5)) << "overlay 0";
     EXPECT_EQ("OB-MP0", Plates("HI-O'Brady", 16, "O'Brady Fittings", 6));
     EXPECT_EQ("", Plates("HI-110", 16, "Nordbeschlag", 2));   // cup distance below the group
     EXPECT_EQ("", Plates("HI-110", 30, "Nordbeschlag", 5));   // overlay beyond o - 1

@@ -116,7 +116,7 @@ protected:
         cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
         Model()->FreeTree();
         Extended2DPoly copy = outline;
-        copy.SetSize3D(600, 720, 560);
+        copy.SetSize3D(width, 720, depth);
         CADObjectGroup container(cabinet.GetHandle());
         return Model()->BuildFrontParts(unit.get(), &copy, &container, false, noPullOut);
     }
@@ -143,7 +143,7 @@ protected:
     // A root with one leaf of the given size text per entry, stacked bottom to top.
     FrontNode* Stack(std::initializer_list<const char*> sizes)
     {
-        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontNode* root = MakeRoot(width, 720, 'H');
         for (const char* s : sizes)
             root->AddChild(s, Model());
         return root;
@@ -165,7 +165,19 @@ protected:
         FrontTreeFixture::TearDown();
     }
 
+    // The unit and the outline it is sized by at another width and depth (height 720).
+    void Resize(double w, double d)
+    {
+        width = w;
+        depth = d;
+        outline.SetRectangle(w, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, w, 720, d);
+        outline.ComputeEdgeNormals();
+    }
+
     Extended2DPoly outline;
+    double width = 600, depth = 560;
     CADObject cabinet;
     std::unique_ptr<CADObjectGroup> container;
 };
@@ -411,11 +423,11 @@ TEST_F(FrontBuildTest, ADrawerBuildsItsFrontBoxAndSlidesPulledOutTogether)
     EXPECT_NEAR(19, LaidOut(0)->GetSBValue(1), 1e-9) << "bottom thickness 0 takes the panel thickness";
     EXPECT_NEAR(12, slides[0].Width(), 1e-6);
 
-    // The usable depth: the opening less the back's allowance.
+    // The usable depth: the opening less the back's allowance; the box is as long as its runner.
     FrontNode* laid = LaidOut(0);
     EXPECT_NEAR(560 - unit->GetBackDepthAllowance(), Model()->ComputeDrawerDepth(unit.get(), laid, nullptr, nullptr),
                 1e-6);
-    EXPECT_NEAR(side.Depth(), Model()->ComputeDrawerDepth(unit.get(), laid, nullptr, nullptr), 1e-6);
+    EXPECT_NEAR(400, side.Depth(), 1e-6);
 
     // Closed: the same parts stand in their place.
     EXPECT_EQ(1, Rebuild(true)) << "shown closed, still answering open";
@@ -450,16 +462,17 @@ TEST_F(FrontBuildTest, TheBoxEndsAtTheUsableDepthInRotationMode0)
 }
 
 // A plan outline (kind 0) through the points, edge i from point i to the next with code i; the drawer's
-// height 200 and depth 560 as stored extents.
-Extended2DPoly PlanOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c)
+// height 200 and the width and depth as stored extents.
+Extended2DPoly PlanOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c, double width = 600,
+                           double depth = 560)
 {
     Extended2DPoly o;
     o.SetKind(0);
     for (size_t i = 0; i < p.size(); ++i)
         o.AppendEdge(p[i], p[(i + 1) % p.size()], c[i]);
-    o.SetXRange(0, 600);
+    o.SetXRange(0, width);
     o.SetYRange(0, 200);
-    o.SetZRange(0, 560);
+    o.SetZRange(0, depth);
     o.Normalize(true);
     o.ComputeEdgeNormals();
     return o;
@@ -537,8 +550,8 @@ TEST_F(FrontBuildTest, APlanDrawerBoxIsNoLongerThanItsShorterRunner)
         {400, false, 400, 400},
         {0, false, 450, 450},
         // From the runner depths: the longer one, the box following the slanted back (the sides' bounds
-        // take in the slant across their thickness, 19 x 50 / 600).
-        {0, true, 450 + 19.0 * 50 / 600, 500 + 19.0 * 50 / 600},
+        // take in the slant across their thickness and the runner's width, 19 + 19 x 50 / 600).
+        {0, true, 450 + 38.0 * 50 / 600, 500 + 38.0 * 50 / 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.boxLength << (c.hs ? " HS" : ""));
@@ -556,6 +569,133 @@ TEST_F(FrontBuildTest, APlanDrawerBoxIsNoLongerThanItsShorterRunner)
     }
 }
 
+// Drawer boxes of cabinets of other widths and depths on their runners: as long as the runner (the
+// catalogue record's length, else the node's), or the length set, never longer than the usable depth; as
+// wide as the opening less the runner's room on each side; the butted front piece and back between the
+// sides, the bottom in the sides' grooves and between front piece and back.
+TEST_F(FrontBuildTest, ADrawerBoxFitsItsRunnerAndItsCarcass)
+{
+    struct Case {
+        const char* name;
+        double width, depth;
+        double recordLength, recordGap;  // the runner's catalogue record; none when its length is 0
+        double runnerLength, sideGap, boxLength;  // the node's runner length, gap and box length
+        double expectedLength, expectedGap;  // a length of 0: the usable depth
+    };
+    const Case cases[] = {
+        {"catalogue runner 500 in 560", 800, 560, 500, 5, 500, 12.5, 0, 500, 12.5},
+        {"the record's length before the node's", 600, 560, 450, 5, 500, 12.5, 0, 450, 12.5},
+        {"the node's runner alone", 450, 600, 0, 0, 400, 12.5, 0, 400, 12.5},
+        {"no gap: the side runner's width", 600, 560, 500, 5, 500, 0, 0, 500, 12.5},
+        {"the record's gap when the node's is smaller", 600, 560, 500, 15, 500, 12.5, 0, 500, 15},
+        {"a runner longer than the carcass", 600, 450, 500, 5, 500, 12.5, 0, 0, 12.5},
+        {"the box length set", 600, 560, 500, 5, 500, 12.5, 450, 450, 12.5},
+        {"no runner: the usable depth", 600, 560, 0, 0, 0, 12.5, 0, 0, 12.5},
+    };
+    constexpr double kCarcassSide = 19, kSide = 16, kPiece = 16, kBottom = 8, kGroove = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Resize(c.width, c.depth);
+        FrontNode* root = Stack({"200", " "});
+        FrontNode* d = root->GetFirstChild();
+        SetDoor(d->GetDrawer(), 'a', 'r');
+        SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+        d->SetBoxPieceCount(4);
+        d->SetBoxJoint('S');
+        d->SetRunnerKind('S');
+        d->SetRunnerWidth(12.5);
+        d->SetRunnerHeight(45);
+        d->SetRunnerLength(c.runnerLength);
+        d->SetSideGap(c.sideGap);
+        d->SetBoxLength(c.boxLength);
+        d->SetSideThickness(kSide);
+        d->SetFrontPieceThickness(kPiece);
+        d->SetBackThickness(kPiece);
+        d->SetBottomKind('N');
+        d->SetBottomThickness(kBottom);
+        d->SetBottomRecess(10);
+        d->SetBottomGrooveWidth(kBottom);
+        d->SetBottomGrooveDepth(kGroove);
+        Fittings().Clear();
+        Build(root);
+        if (c.recordLength > 0) {
+            FittingRecord runner = Record(kCodeDRWZ, LaidOut(0)->GetId(), ' ', 1);
+            runner.SetD1(c.recordLength);
+            runner.SetD10(c.recordGap);
+            Fittings().Add(runner);
+            BuildAgain();
+        }
+        const std::vector<Part> parts = Parts();
+        const std::vector<Part> sides = OfType(parts, 17), fronts = OfType(parts, 25), backs = OfType(parts, 20),
+                                bottoms = OfType(parts, 19);
+        ASSERT_EQ(2u, sides.size());
+        ASSERT_EQ(1u, fronts.size());
+        ASSERT_EQ(1u, backs.size());
+        ASSERT_EQ(1u, bottoms.size());
+        const auto [left, right] = std::minmax(sides[0], sides[1], [](const Part& a, const Part& b) {
+            return a.cube.minX < b.cube.minX;
+        });
+        const double usable = Model()->ComputeDrawerDepth(unit.get(), LaidOut(0), nullptr, nullptr);
+        const double length = c.expectedLength > 0 ? c.expectedLength : usable;
+        EXPECT_NEAR(length, left.Depth(), 1e-6);
+        EXPECT_NEAR(length, right.Depth(), 1e-6);
+        EXPECT_LE(left.Depth(), usable + 1e-6) << "within the carcass";
+        EXPECT_NEAR(kCarcassSide + c.expectedGap, left.cube.minX, 1e-6);
+        EXPECT_NEAR(c.width - kCarcassSide - c.expectedGap, right.cube.maxX, 1e-6);
+        // The pieces close: front piece and back between the sides, at the box's ends.
+        const Part& front = fronts[0];
+        const Part& back = backs[0];
+        for (const Part* piece : {&front, &back}) {
+            EXPECT_NEAR(left.cube.maxX, piece->cube.minX, 1e-6);
+            EXPECT_NEAR(right.cube.minX, piece->cube.maxX, 1e-6);
+            EXPECT_NEAR(kPiece, piece->Depth(), 1e-6);
+        }
+        EXPECT_NEAR(left.cube.minY, front.cube.minY, 1e-6);
+        EXPECT_NEAR(left.cube.maxY, back.cube.maxY, 1e-6);
+        // The bottom: into the sides' grooves, between front piece and back.
+        const Part& bottom = bottoms[0];
+        EXPECT_NEAR(left.cube.maxX - kGroove, bottom.cube.minX, 1e-6);
+        EXPECT_NEAR(right.cube.minX + kGroove, bottom.cube.maxX, 1e-6);
+        EXPECT_NEAR(front.cube.maxY, bottom.cube.minY, 1e-6);
+        EXPECT_NEAR(back.cube.minY, bottom.cube.maxY, 1e-6);
+    }
+}
+
+// A mitred box: every piece runs the box's whole length or width, its ends mitred into the next, and the
+// bottom lies between front piece and back.
+TEST_F(FrontBuildTest, AMitredBoxClosesAtItsCorners)
+{
+    FrontNode* root = Stack({"200", " "});
+    FrontNode* d = root->GetFirstChild();
+    SetDoor(d->GetDrawer(), 'a', 'r');
+    SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+    d->SetBoxPieceCount(4);
+    d->SetBoxJoint('G');
+    d->SetRunnerKind('S');
+    d->SetRunnerWidth(12.5);
+    d->SetRunnerLength(500);
+    d->SetSideGap(12.5);
+    d->SetBottomKind('N');
+    Build(root);
+    const std::vector<Part> parts = Parts();
+    const std::vector<Part> sides = OfType(parts, 17);
+    ASSERT_EQ(2u, sides.size());
+    ASSERT_EQ(1u, OfType(parts, 25).size());
+    ASSERT_EQ(1u, OfType(parts, 20).size());
+    ASSERT_EQ(1u, OfType(parts, 19).size());
+    const Part front = OfType(parts, 25)[0], back = OfType(parts, 20)[0], bottom = OfType(parts, 19)[0];
+    const double boxWidth = 600 - 2 * 19 - 2 * 12.5;
+    EXPECT_NEAR(500, sides[0].Depth(), 1e-6);
+    EXPECT_NEAR(boxWidth, front.Width(), 1e-6) << "the whole box width";
+    EXPECT_NEAR(boxWidth, back.Width(), 1e-6);
+    EXPECT_NEAR(sides[0].cube.minY, front.cube.minY, 1e-6);
+    EXPECT_NEAR(sides[0].cube.maxY, back.cube.maxY, 1e-6);
+    // Pieces and bottom take the front's panel thickness, 19.
+    EXPECT_NEAR(front.cube.maxY, bottom.cube.minY, 1e-6);
+    EXPECT_NEAR(back.cube.minY, bottom.cube.maxY, 1e-6);
+    EXPECT_NEAR(boxWidth - 2 * 19, bottom.Width(), 1e-6) << "between the sides, no groove";
+}
+
 TEST_F(FrontBuildTest, BoxPiecesAndRunnerKinds)
 {
     FrontNode* root = Stack({"200", " "});
@@ -567,6 +707,8 @@ TEST_F(FrontBuildTest, BoxPiecesAndRunnerKinds)
     d->SetSFValue(2, 12);
     d->SetSFValue(5, 0.01);
     d->SetSRValue(4, 5);
+    // The same gap beside the box for every runner kind: only the back's allowance differs.
+    d->SetSideGap(12);
     Build(root);
     std::vector<Part> parts = Parts();
     EXPECT_EQ(1u, OfType(parts, 25).size()) << "a box of kind 4 has its front piece";
@@ -627,6 +769,7 @@ TEST_F(FrontBuildTest, TheBoxStandsBetweenItsRunnersWhichStayOutOfTheLists)
     d->SetSFValue(5, 400);
     Build(root);
     const double boxWithoutGap = OfType(Parts(), 17)[0].cube.minX;
+    EXPECT_NEAR(19 + 12.5, boxWithoutGap, 1e-6) << "without a gap the side runner's width keeps the box off the side";
 
     FrontNode* laid = LaidOut(0);
     laid->SetSideGap(12.5);
@@ -644,8 +787,8 @@ TEST_F(FrontBuildTest, TheBoxStandsBetweenItsRunnersWhichStayOutOfTheLists)
     const auto [leftRunner, rightRunner] = std::minmax(slides[0], slides[1], [](const Part& a, const Part& b) {
         return a.cube.minX < b.cube.minX;
     });
-    EXPECT_NEAR(boxWithoutGap + 12.5, left.cube.minX, 1e-6) << "the box moves in by the gap";
-    EXPECT_NEAR(boxWithoutGap, leftRunner.cube.minX, 1e-6) << "the runner starts where the box did";
+    EXPECT_NEAR(19 + 12.5, left.cube.minX, 1e-6) << "the box stands in by the gap";
+    EXPECT_NEAR(19, leftRunner.cube.minX, 1e-6) << "the runner starts at the carcass side";
     EXPECT_NEAR(12.5, leftRunner.Width(), 1e-6);
     EXPECT_NEAR(left.cube.minX, leftRunner.cube.maxX, 1e-6) << "the runner ends at the box side";
     EXPECT_NEAR(right.cube.maxX, rightRunner.cube.minX, 1e-6);

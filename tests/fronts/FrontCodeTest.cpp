@@ -530,11 +530,11 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
         const char* name;
         int nodes, doors, drawers;
         int16_t records;
-    } samples[] = {{"Door over drawer", 2, 1, 1, 1},
+    } samples[] = {{"Door over drawer", 2, 1, 1, 2},
                    {"Three drawers", 3, 0, 3, 1},
                    {"Connectors and clips", 4, 1, 0, 13},
                    {"Drawer with lock", 2, 0, 1, 2},
-                   {"Framed double door", 1, 1, 0, 5}};
+                   {"Framed double door", 0, 1, 0, 7}};
     for (const Sample& s : samples) {
         const std::string code = DesignCode(s.name);
         ASSERT_FALSE(code.empty()) << s.name;
@@ -542,7 +542,7 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
         unit->SetFaceFrameKind('N');
         EXPECT_EQ(Read(code), s.nodes) << s.name;
         ASSERT_FALSE(error) << s.name;
-        int doors = 0, drawers = 0;
+        int doors = Root()->HasDoor() ? 1 : 0, drawers = 0;
         for (FrontNode* c = Root()->GetFirstChild(); c; c = c->GetNextSibling()) {
             doors += c->HasDoor();
             drawers += c->HasDrawer();
@@ -552,15 +552,18 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
         EXPECT_EQ(Fittings().GetCount(), s.records) << s.name;
         EXPECT_EQ(Write(), code) << s.name;
     }
-    // The framed double door: two leaves, frame, filling, handle, lock and symbol.
-    const FrontNode* door = Child(0);
+    // The framed double door, the whole front: two leaves, frame, filling, handle, lock and symbol, each leaf
+    // on its hinges and plates.
+    const FrontNode* door = Root();
     EXPECT_TRUE(door->IsDoorState2());
     EXPECT_EQ(door->Door().GetKind(), 1);
     EXPECT_TRUE(door->Door().HasFilling());
-    EXPECT_STREQ(door->Door().GetHandleName(), "Bar 160");
+    EXPECT_STREQ(door->Door().GetHandleName(), "Bar-Handle-128");
     EXPECT_EQ(door->GetSymbol().GetSymbolName(), TXString("Glass shelf"));
-    EXPECT_NE(Fittings().Find(kCodeSHKA, 1, ' ', 36), nullptr);
-    EXPECT_NE(Fittings().Find(kCodeDOOR, 1 + kSecondLeafIdOffset, ' ', 2), nullptr);
+    EXPECT_NE(Fittings().Find(kCodeSHKA, 0, ' ', 36), nullptr);
+    for (const int32_t leaf : {0, kSecondLeafIdOffset})
+        for (const int16_t kind : {2, 9})
+            EXPECT_NE(Fittings().Find(kCodeDOOR, leaf, ' ', kind), nullptr) << leaf << " " << kind;
 }
 
 TEST_F(FrontCodeTest, DividerWithoutKindAndFeetAndInchSizes)

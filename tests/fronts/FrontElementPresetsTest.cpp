@@ -5,8 +5,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FrontTreeFixture.h"
+#include "fittings/DoorPresetHingesRegistration.h"
+#include "fronts/DoorPresetHinges.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "fronts/FrontNodeCodes.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
@@ -86,6 +89,36 @@ TEST_F(FrontElementPresetsTest, DrawerPresetKeys)
     }
     EXPECT_EQ(8, n->GetFrontJointDistance());
     EXPECT_EQ(6, n->GetBackJointDistance());
+}
+
+// A drawer favourite chosen for a node (the front editor's Front and Division pages) brings its runner
+// into the unit's fittings, as the default drawer does; read without a unit it leaves the records alone.
+TEST_F(FrontElementPresetsTest, ADrawerFavouriteBringsItsRunner)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    FrontNode* n = root->AddChild("1", Model());
+    std::filesystem::create_directories(Favorites() / "Drawers");
+    WriteFavorite("Drawers/On runners.txt", "FuehrungsArt:S\r\nFuehrLength:500\r\nAuszugArtikelNr:R-500\r\n"
+                                            "AuszugCount:1\r\nAuszugLieferant:Maker\r\n");
+    // Named as the pages name it, within the favourites folder.
+    const TXString path("Drawers\\On runners.txt");
+    n->LoadDrawerPreset(path);
+    EXPECT_EQ(0, Count(kCodeDRWZ, n->GetId())) << "no unit, no records";
+    EXPECT_EQ(500, n->GetRunnerLength());
+
+    // The articles are looked up in the catalogue, which this fixture does not hold.
+    alerts().QueueAnswer(1, "database import");
+    n->LoadDrawerPreset(path, false, unit.get());
+    ASSERT_EQ(1, Count(kCodeDRWZ, n->GetId()));
+    const FittingRecord* runner = Fittings().Find(kCodeDRWZ, n->GetId(), FittingList::kAnySide, FittingList::kAnyKind);
+    ASSERT_NE(nullptr, runner);
+    EXPECT_EQ("R-500", std::string(runner->GetArticleId().bytes()));
+    EXPECT_EQ(1, runner->GetFittingKind());
+
+    // A favourite without a runner takes the node's runner away.
+    WriteFavorite("Drawers/Without.txt", "FuehrungsArt:S\r\n");
+    n->LoadDrawerPreset("Drawers\\Without.txt", false, unit.get());
+    EXPECT_EQ(0, Count(kCodeDRWZ, n->GetId()));
 }
 
 TEST_F(FrontElementPresetsTest, TheDocumentNamesThePresetWhenItsNameIsSafe)
@@ -181,6 +214,82 @@ TEST_F(FrontElementPresetsTest, CopiedDoorsBringTheirHingesAndMirror)
     EXPECT_EQ('r', c->Door().GetHingeSide());
     root->InitRoot();
     EXPECT_EQ(nullptr, RezevaVozazezOdoziderezi::Instance()->GetDoorSourceNode());
+}
+
+// A door favourite names the side the door hangs on and its handle; a handle on the hinge edge goes to the
+// opening edge. Read through the unit, it brings the door its hinge sets, which the fittings area reads.
+TEST_F(FrontElementPresetsTest, ADoorFavouriteHangsTheDoorOnItsSideWithItsHandleOppositeAndItsHinges)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    std::vector<std::string> hingesRead;
+    DoorPresetHinges::Load().Register([&](const TXString& path, CabinetUnit& u, FrontNode& n) {
+        hingesRead.push_back(std::string(path.bytes()) + (&u == unit.get() && &n == root ? "" : " elsewhere"));
+    });
+    const struct {
+        const char* keys;
+        char side, handle;
+        const char* name;
+    } cases[] = {
+        {"Beschlagseite:2\r\nGriffe:1\r\nGriffName:Bar\r\nPlacement:0\r\n", 'r', 'l', "Bar"},
+        {"Beschlagseite:2\r\nGriffe:1\r\nGriffName:Bar\r\nPlacement:3\r\n", 'r', 'l', "Bar"},  // on the hinges
+        {"Beschlagseite:2\r\n", 'r', 'l', "Own"},   // the door's own handle leaves the new hinge edge
+        {"TuerenStaerke:19\r\n", 'l', 'r', "Own"},  // no side named: the door's own
+    };
+    std::filesystem::create_directories(Favorites() / "Doors");
+    for (const auto& c : cases) {
+        FrontElement& door = root->GetDoor();
+        door.Reset(true);
+        door.SetState(1);
+        door.SetHingeSide('l');
+        door.SetHandleCount(1);
+        door.SetHandleName("Own");
+        door.SetHandlePosition(3, 0);
+        WriteFavorite("Doors/Case.txt", c.keys);
+        unit->LoadFrontElementPreset(*root, "Doors\\Case.txt", false, true);
+        EXPECT_EQ(c.side, door.GetHingeSide()) << c.keys;
+        EXPECT_EQ(c.handle, door.GetHandleHorizontalLetter(0)) << c.keys;
+        EXPECT_EQ('o', door.GetHandleVerticalLetter(0)) << c.keys;
+        EXPECT_STREQ(c.name, door.GetHandleName()) << c.keys;
+    }
+    EXPECT_EQ(std::vector<std::string>(4, "Doors\\Case.txt"), hingesRead);
+    root->GetDoor().SetState(0);
+    unit->LoadFrontElementPreset(*root, "Doors\\Case.txt", false, true);
+    EXPECT_EQ(4u, hingesRead.size()) << "a node without a door takes no hinges";
+    RegisterDoorPresetHinges();
+}
+
+// However a door's hinge side is set on its own (the unit's hinge-side property, the type group of "Change
+// Front..."), a handle left on the new hinge edge goes to the edge the door opens at; a pair keeps its handles.
+TEST_F(FrontElementPresetsTest, ANewHingeSideLeavesNoHandleOnTheHingeEdge)
+{
+    FrontNode* root = MakeRoot(1200, 700, 'V');
+    FrontNode* single = root->AddChild("1", Model());
+    FrontNode* pair = root->AddChild("1", Model());
+    for (FrontNode* n : {single, pair}) {
+        n->GetDoor().SetState(n == single ? 1 : 2);
+        n->GetDoor().SetHingeSide('l');
+        n->GetDoor().SetHandleCount(1);
+        n->GetDoor().SetHandlePosition(3, 0);  // right, top
+    }
+    auto handle = [](const FrontNode* n) {
+        return std::string{n->Door().GetHandleHorizontalLetter(0), n->Door().GetHandleVerticalLetter(0)};
+    };
+    Model()->SetProperty(FrontAufteilungModel::kPropertyHingeSide, int16_t(2));
+    EXPECT_EQ('r', single->Door().GetHingeSide());
+    EXPECT_EQ("lo", handle(single));
+    EXPECT_EQ("ro", handle(pair)) << "a pair's handles name its leaves' edges";
+    Model()->SetProperty(FrontAufteilungModel::kPropertyHingeSide, int16_t(3));
+    EXPECT_EQ("lu", handle(single)) << "a flap hinged at the top opens at the bottom";
+
+    // "Change Front..." with the type group only: the template's left hinges meet the door's left handle.
+    single->GetDoor().SetHingeSide('r');
+    single->GetDoor().SetHandlePosition(0, 0);
+    FrontNode source;
+    source.GetDoor().SetState(1);
+    source.GetDoor().SetHingeSide('l');
+    root->ExchangeDoors(source, true, false, false, false, false, false, false);
+    EXPECT_EQ('l', single->Door().GetHingeSide());
+    EXPECT_EQ("ro", handle(single));
 }
 
 TEST_F(FrontElementPresetsTest, ExchangingGapsReachesEveryDoor)

@@ -460,6 +460,51 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
     }
 }
 
+// Where a door's plate sits across the carcass side: its catalogue offset less the front's thickness (a
+// framed front's is its frame's, not the panel's its thickness field holds), or on the side's front row when
+// the plate is on the hole grid, whatever the front and the plate's offset.
+TEST_F(FrontFittingsPlacerTest, APlateOnTheGridSitsOnTheFrontRowAndAnotherTakesItsOffsetLessTheFrontsThickness)
+{
+    struct Case {
+        const char* name;
+        bool framed, onGrid;
+        double plateOffset, expected;
+    } cases[] = {
+        {"a board off the grid", false, false, 56, 37},
+        {"a framed door off the grid", true, false, 56, 36},
+        {"a board on the grid", false, true, 56, 37},
+        {"a framed door on the grid", true, true, 56, 37},
+        {"a plate of no offset on the grid", false, true, 0, 37},
+    };
+    unit->SetHoleRowDistanceFront(37);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit->GetLeftSidePositions().Clear();
+        Fittings().Clear();
+        BuildDivider('V', 'M', false, [](FrontNode& door) {
+            door.GetDoor().SetState(1);
+            door.GetDoor().SetTypeCode('a');
+            door.GetDoor().SetHingeSide('l');
+            door.GetDoor().SetThickness(19);
+            door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+        });
+        FrontNode* door = Model()->GetRootNode()->GetFirstChild();
+        if (c.framed) {
+            // A built frame object leaves its panel's thickness in the element and its own in the frame's.
+            door->GetDoor().SetKind(2);
+            door->GetDoor().SetThickness(16);
+            door->GetDoor().SetFrameThickness(20);
+        }
+        unit->SetHasHoleRow32(c.onGrid);
+        AddHinge(Fittings(), door->GetId(), 2, true, c.onGrid);
+        Fittings().Find(kCodeDOOR, door->GetId(), FittingList::kAnySide, 9)->SetD25(c.plateOffset);
+        FrontFittingsPlacer(unit.get()).PlaceHinges(cabinet.GetHandle());
+        ASSERT_EQ(2, unit->GetLeftSidePositions().Count());
+        for (const FittingMarker& m : unit->GetLeftSidePositions().GetMarkers())
+            EXPECT_NEAR(c.expected, m.plateOffset, 1e-9);
+    }
+}
+
 namespace {
 
 // The hole-row runs (kind 19) under a container, per face flag: their count and summed length.

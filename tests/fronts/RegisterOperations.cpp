@@ -2,6 +2,7 @@
 #include "LWNCBoards/BoardContourMeasurementRegistration.h"
 #include "cabinet/UnitBuildersRegistration.h"
 #include "cabinet/UnitRegenerationRegistration.h"
+#include "fittings/DoorPresetHingesRegistration.h"
 #include "frame/FramedFrontObject.h"
 #include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "fronts/FrontTreeNodesRegistration.h"
@@ -10,5 +11,5 @@
 #include "lists/UnitFormulaExpansionRegistration.h"
 
 namespace {
-const bool kRegistered = (RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(), RegisterUnitDataTrackerEntries(), RegisterBoardContourMeasurement(), RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), RegisterFramedFrontObjects(), true);
+const bool kRegistered = (RegisterDoorPresetHinges(), RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(), RegisterUnitDataTrackerEntries(), RegisterBoardContourMeasurement(), RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), RegisterFramedFrontObjects(), true);
 }

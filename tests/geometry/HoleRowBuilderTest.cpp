@@ -143,6 +143,76 @@ TEST_F(HoleRowBuilderTest, PlatesOnTheGridLeaveTheirRowHolesInTheRow)
     }
 }
 
+// The holes that are left along an edge of 0 to 224 (eight grid positions at depth 0).
+std::vector<double> FreeHoles(const HoleRowBuilder& builder)
+{
+    std::vector<double> free;
+    for (double y = 0; y <= 224; y += 32)
+        if (builder.IsPositionFree(WorldPt3(0, y, 0)))
+            free.push_back(y);
+    return free;
+}
+
+// A board across the row takes every hole whose centre lies in its band, at any depth; a hole at the band's
+// limit stays.
+TEST_F(HoleRowBuilderTest, BoardsKeepTheHolesOfTheirBandsOutOfTheRow)
+{
+    const struct {
+        const char* name;
+        double low, high;
+        std::vector<double> free;
+    } cases[] = {
+        {"the bottom board and a diameter: 0 to 19 + 5", -1, 24, {32, 64, 96, 128, 160, 192, 224}},
+        {"a limit on a hole keeps it", -1, 32, {32, 64, 96, 128, 160, 192, 224}},
+        {"a fixed board about 100, a diameter each side", 100 - 9.5 - 5, 100 + 9.5 + 5, {0, 32, 64, 128, 160, 192, 224}},
+        {"above the end distance", 224 - 9.5 - 5 + 1e-3, 300, {0, 32, 64, 96, 128, 160, 192}},
+        {"an empty band", 50, 50, {0, 32, 64, 96, 128, 160, 192, 224}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoleRowBuilder builder({}, HoleRowUnitValues());
+        builder.KeepClear(c.low, c.high);
+        EXPECT_EQ(c.free, FreeHoles(builder));
+        if (c.high > c.low)
+            EXPECT_FALSE(builder.IsPositionFree(WorldPt3(0, (c.low + c.high) / 2, 500))) << "at another depth";
+    }
+}
+
+// A fitting's hole (a runner's pattern hole, placed from the front row) takes the row holes closer to it
+// than the two radii: on the front row the hole at its height, on a row behind it only where the pattern
+// reaches that row.
+TEST_F(HoleRowBuilderTest, AFittingsHoleTakesOnlyTheRowHolesItWouldMeet)
+{
+    const struct {
+        const char* name;
+        double rowBehindFront, holeBehindFront, holeHeight, reach;
+        std::vector<double> free;
+    } cases[] = {
+        {"on the front row at a grid height", 0, 0, 128, 5, {0, 32, 64, 96, 160, 192, 224}},
+        {"32 behind the front row", 0, 32, 128, 5, {0, 32, 64, 96, 128, 160, 192, 224}},
+        {"between two grid heights, 2.5 from one", 0, 0, 130.5, 5, {0, 32, 64, 96, 160, 192, 224}},
+        {"on a row 256 behind the front", 256, 256, 64, 5, {0, 32, 96, 128, 160, 192, 224}},
+        {"4.9 from a hole of the row behind", 486, 490.9, 64, 5, {0, 32, 96, 128, 160, 192, 224}},
+        {"the radii apart", 486, 491, 64, 5, {0, 32, 64, 96, 128, 160, 192, 224}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoleRowBlocker hole;
+        hole.kind = HoleRowBlocker::kFittingHole;
+        hole.position = WorldPt3(0, c.holeBehindFront, c.holeHeight);
+        hole.value = c.reach;
+        // The front row lies at depth -rowBehindFront, the back towards +z: the edge laid at depth 0.
+        HoleRowBuilder builder({hole}, HoleRowUnitValues());
+        EXPECT_EQ(8u, FreeHoles(builder).size()) << "without a front row the hole is not placed";
+        builder.SetFrontRow(-c.rowBehindFront, 1);
+        EXPECT_EQ(c.free, FreeHoles(builder));
+        // Mirrored: the back towards -z.
+        HoleRowBuilder mirrored({hole}, HoleRowUnitValues());
+        mirrored.SetFrontRow(c.rowBehindFront, -1);
+        EXPECT_EQ(c.free, FreeHoles(mirrored));
+    }
+}
+
 TEST_F(HoleRowBuilderTest, BlockersSortByHeight)
 {
     HoleRowBlocker a, b, c;

@@ -14,6 +14,8 @@
 #include "hostobjects/VWSelection.h"
 #include "lists/AssignmentPickers.h"
 #include "lists/CuttingListAssignment.h"
+#include "core/LWTXString.h"
+#include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
 #include "model/CarcassRecord.h"
 #include "model/CNCInfo.h"
@@ -471,6 +473,90 @@ TEST_F(CuttingListAssignmentTest, LinkingPageLinksOneUnitAndProjectPageOnePositi
         ASSERT_TRUE(Record(shelf, record));
         EXPECT_EQ(open ? "" : "{GONE}", record.GetAssignmentName().bytes());
     }
+}
+
+// A loose shelf in a cabinet's clear opening (between the sides, from the front to the back): it goes in,
+// either way round, when it keeps the shelf's clearance.
+TEST(LooseShelfTest, AShelfGoesInWithItsClearanceEitherWayRound)
+{
+    const WorldPt largest = LargestLooseShelf(562, 560, ShelfClearance{2, 5, 10});
+    EXPECT_DOUBLE_EQ(560, largest.x);
+    EXPECT_DOUBLE_EQ(545, largest.y);
+    const struct {
+        const char* name;
+        double length, width;
+        bool fits;
+    } cases[] = {
+        {"the largest", 560, 545, true},
+        {"smaller", 400, 300, true},
+        {"its length along the depth", 300, 545, true},
+        {"as wide as the opening", 562, 500, false},
+        {"as deep as the opening", 550, 560, false},
+        {"too deep either way round", 560, 546, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.fits, LooseShelfFits(largest, c.length, c.width)) << c.name;
+}
+
+// An adjustable shelf linked on the Linking page to a cabinet: within the opening less the clearance of the
+// shelves' preset it is that cabinet's board; as wide as the opening, OK is refused with the sizes of both
+// and the dialog stays open; nothing is written then.
+TEST_F(CuttingListAssignmentTest, ALinkedShelfKeepsItsClearanceOrIsRefused)
+{
+    AssignmentShelfClearance::Read().Register([] { return ShelfClearance{2, 0, 0}; });
+    auto& d = host().drawing();
+    if (!d.IsPluginTypeRegistered("LW KM PIO"))
+        d.RegisterPluginType("LW KM PIO", {}, nullptr);
+    const MCObjectHandle cabinet = d.CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+    {
+        CabinetUnit unit;
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        unit.SetDimensions(outline, 600, 720, 560);
+        unit.GetCarcassRecord()->SetUnitId("{BASE-1}");
+        unit.GetCarcassRecord()->SetName("Base 1");
+        unit.WriteRecords(nullptr, CADObject(cabinet));
+    }
+    CabinetUnit unit;
+    Extended2DPoly outline;
+    ASSERT_TRUE(unit.LoadFromObject(&outline, CADObject(cabinet), false, false));
+    const double opening = 600 - unit.GetLeftSideThickness() - unit.GetRightSideThickness();
+    const double depth = 560 - unit.GetBackDepthAllowance();
+    const auto assign = [&](MCObjectHandle shelf, bool refused) {
+        driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+            s.check(D::kAutoPartKind, 0);
+            s.select(D::kPartKind, "Adj. shelf");
+            s.tab(D::kTabControl, 3);
+            s.cell(D::kUnitList, 0, 0);
+            s.ok();
+            EXPECT_EQ(refused, !s.ended());
+            if (refused)
+                s.cancel();
+        });
+        Select({shelf});
+        AssignCuttingListInfoToSelection();
+    };
+
+    const MCObjectHandle fitting = Rectangle(1000, 0, opening - 2, 500);
+    assign(fitting, false);
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(fitting, record));
+    EXPECT_EQ("{BASE-1}", record.GetAssignmentName().bytes());
+    EXPECT_DOUBLE_EQ(opening - 2, record.GetLength());
+
+    const MCObjectHandle wide = Rectangle(2000, 0, opening, 500);
+    alerts().ClearRecords();
+    assign(wide, true);
+    EXPECT_FALSE(Record(wide, record)) << "not listed";
+    ASSERT_FALSE(alerts().Records().empty());
+    const auto sizes = [](double a, double b) {
+        return LengthToDimensionText(a).bytes() + " x " + LengthToDimensionText(b).bytes();
+    };
+    EXPECT_EQ("The shelf of " + sizes(opening, 500) + " does not fit into the unit \"Base 1\".", LastAlert());
+    EXPECT_EQ("Its clear opening of " + sizes(opening, depth) + " takes an adjustable shelf of " +
+                  sizes(opening - 2, depth) + " at the most, with the shelf clearance. Draw the shelf smaller, or "
+                  "link it to another unit.",
+              alerts().Records().back().advice.bytes());
 }
 
 TEST_F(CuttingListAssignmentTest, LinkingPagePreviewsAUnitAndKeepsItsModes)

@@ -5,6 +5,7 @@
 
 #include "HostFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -82,7 +83,8 @@ TEST_F(FramedFrontsJobTest, TheFramedDoorIsOneFrameWithItsRecordsAndReopensTheSa
 
 // The part layout of the framed door's cabinet: the frame's stiles, rails and panel are workpieces of
 // their own, each with its thickness; the beads are no boards. The door's hinge records stay in the
-// door's group beside the frame, and their cups land on the stile that stands under them.
+// door's group beside the frame, and their cups land on the stile that stands under them; the handle drawn
+// beside the frame is drilled on the member under it.
 TEST_F(FramedFrontsJobTest, TheFramesMembersAreWorkpiecesOfThePartLayout)
 {
     HostOptions options = Job("fronts");
@@ -112,12 +114,15 @@ TEST_F(FramedFrontsJobTest, TheFramesMembersAreWorkpiecesOfThePartLayout)
     const size_t at = dump.find(" layer \"Unit-Parts\"");
     ASSERT_NE(at, std::string::npos) << dump;
     const std::string parts = dump.substr(at);
-    // Each workpiece group: its label, the thickness of its workpiece's record and its hinge cups.
-    std::smatch cupFormat;
+    // Each workpiece group: its label, the thickness of its workpiece's record, its hinge cups and its handle
+    // patterns.
+    std::smatch cupFormat, patternFormat;
     ASSERT_TRUE(std::regex_search(dump, cupFormat, std::regex("#([0-9]+) format \"LW NC Concealed Hinge\"")));
+    ASSERT_TRUE(std::regex_search(dump, patternFormat, std::regex("#([0-9]+) format \"LW NC Drilling Pattern\"")));
     const std::string cupRecord = "record of=#" + cupFormat[1].str() + " ";
+    const std::string patternRecord = "record of=#" + patternFormat[1].str() + " ";
     std::map<std::string, std::vector<std::string>> thicknesses;
-    std::map<std::string, std::vector<size_t>> cups;
+    std::map<std::string, std::vector<size_t>> cups, patterns;
     const std::regex group("\\n    #[0-9]+ group ");
     std::vector<size_t> starts;
     for (auto it = std::sregex_iterator(parts.begin(), parts.end(), group); it != std::sregex_iterator(); ++it)
@@ -131,6 +136,7 @@ TEST_F(FramedFrontsJobTest, TheFramesMembersAreWorkpiecesOfThePartLayout)
         {
             thicknesses[label[1]].push_back(thickness[1]);
             cups[label[1]].push_back(CountIn(one, cupRecord));
+            patterns[label[1]].push_back(CountIn(one, patternRecord));
         }
     }
     const std::map<std::string, std::vector<std::string>> expected = {
@@ -140,6 +146,11 @@ TEST_F(FramedFrontsJobTest, TheFramesMembersAreWorkpiecesOfThePartLayout)
     const std::map<std::string, std::vector<size_t>> expectedCups = {
         {"Door Frame vert.", {2, 0}}, {"Door Frame hor.", {0, 0}}, {"Door Panel", {0}}};
     EXPECT_EQ(expectedCups, cups);
+    // Its bar handle at the bottom on the opening side lies on the bottom rail: that rail alone has its pattern.
+    std::sort(patterns["Door Frame hor."].begin(), patterns["Door Frame hor."].end());
+    const std::map<std::string, std::vector<size_t>> expectedPatterns = {
+        {"Door Frame vert.", {0, 0}}, {"Door Frame hor.", {0, 1}}, {"Door Panel", {0}}};
+    EXPECT_EQ(expectedPatterns, patterns);
     EXPECT_EQ(0u, CountIn(parts, "text=\"Front Bead") + CountIn(parts, "text=\"Back Bead")) << "beads are no workpieces";
 }
 

@@ -81,12 +81,13 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
 
     // The Fittings page: the cam connector at the upper end of the double partition (the lower ends keep
     // the preset's bolts), the right door's hinge and plate at "100 0 -100", and the same on the left door
-    // pasted flipped from it; the middle door has none.
+    // pasted flipped from it; the middle door keeps its favourite's hinge and cross plate at "100 -100".
     EXPECT_EQ(1u, Count(code, "BT 0 l \"CO-15\"")) << code;
     EXPECT_EQ(2u, Count(code, "BT 6 L \"DO-S8\"")) << code;
     EXPECT_EQ(1u, Count(code, "BT  [1] 2 \"HI-110\"")) << code;
     EXPECT_EQ(1u, Count(code, "BT  [3] 2 \"HI-110\"")) << code;
-    EXPECT_EQ(0u, Count(code, "BT  [2] ")) << code;
+    EXPECT_EQ(1u, Count(code, "BT  [2] 2 \"HI-110\" 2 ")) << code;
+    EXPECT_EQ(1u, Count(code, "BT  [2] 9 \"MP-K-NB\" 2 ")) << code;
     EXPECT_EQ(4u, Count(code, "bba \"100 0 -100\"")) << code;
 
     // The clothes rail dialog opened from the Fittings page lists the sample rails and the chosen rail's

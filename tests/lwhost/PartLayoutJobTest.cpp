@@ -111,12 +111,13 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
                   // Base 1: the back and the door.
                   "LW-Rueckwand 600x720", "LW-Tuer 596x716",
                   // Drawers: the back, the box sides, then per drawer its front and box back; the boxes stand
-                  // between the runners, 2 x 12.5 narrower than the opening of 762.
-                  "LW-Rueckwand 800x720", "LW-Schublade-Zarge 560x262", "LW-Schublade-Zarge 560x262",
-                  "LW-Schublade-Zarge 560x202", "LW-Schublade-Zarge 560x202", "LW-Schublade-Zarge 560x142",
-                  "LW-Schublade-Zarge 560x142", "LW-Schublade-Front 796x296", "LW-Schublade-Rueckwand 737x262",
-                  "LW-Schublade-Front 796x236", "LW-Schublade-Rueckwand 737x202", "LW-Schublade-Front 796x176",
-                  "LW-Schublade-Rueckwand 737x142",
+                  // between the runners, 2 x 12.5 narrower than the opening of 762, as long as their runners, each
+                  // lower by the rise of its runner's drilling line to the 32 mm grid (9.5, 29.5 and 13.5).
+                  "LW-Rueckwand 800x720", "LW-Schublade-Zarge 500x252.5", "LW-Schublade-Zarge 500x252.5",
+                  "LW-Schublade-Zarge 500x172.5", "LW-Schublade-Zarge 500x172.5", "LW-Schublade-Zarge 500x128.5",
+                  "LW-Schublade-Zarge 500x128.5", "LW-Schublade-Front 796x296", "LW-Schublade-Rueckwand 737x252.5",
+                  "LW-Schublade-Front 796x236", "LW-Schublade-Front 796x176", "LW-Schublade-Rueckwand 737x172.5",
+                  "LW-Schublade-Rueckwand 737x128.5",
                   // Sink: the back and the two doors.
                   "LW-Rueckwand 1000x720", "LW-Tuer 496.5x716", "LW-Tuer 496.5x716",
                   // Wall 1: the back, stepped into the rebates of the sides, and the framed door: its two
@@ -125,9 +126,10 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
                   "LW-Rueckwand 580x720", "Door Frame vert. 60x716", "Door Frame vert. 60x716", "Door Panel 596x476",
                   "Door Frame hor. 60x476", "Door Frame hor. 60x476",
                   // Tall 1: the back, the two doors and the drawer's front overlaying the carcass like the
-                  // others' fronts, the drawer's box sides as deep as the Drawers' boxes, its box back.
-                  "LW-Rueckwand 600x2000", "LW-Tuer 596x946", "LW-Tuer 596x796", "LW-Schublade-Zarge 560x221.5",
-                  "LW-Schublade-Zarge 560x221.5", "LW-Schublade-Front 596x246", "LW-Schublade-Rueckwand 537x221.5",
+                  // others' fronts, the drawer's box sides as long as the Drawers' boxes (9.5 lower, for the grid),
+                  // its box back.
+                  "LW-Rueckwand 600x2000", "LW-Tuer 596x946", "LW-Tuer 596x796", "LW-Schublade-Zarge 500x212",
+                  "LW-Schublade-Zarge 500x212", "LW-Schublade-Front 596x246", "LW-Schublade-Rueckwand 537x212",
                   // Wardrobe: the back and the two doors.
                   "LW-Rueckwand 800x2000", "LW-Tuer 396.5x1996", "LW-Tuer 396.5x1996"}),
               sizes);

@@ -79,21 +79,21 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         // The wall cabinet hangs on its suspension brackets: the rail between them as long as the unit is
         // wide less its sides and 10.
         // The brackets carry their catalogue descriptions as the export writes its texts.
-        {"\"4\";1;\"Suspension bracket\";\"Wall 1\";\"Aufh\xE4nger links\";\"SB-L\";0,0;0,0;0,0;1;" + bare, "P0-SB-L"},
-        {"\"4\";3;\"Suspension rail\";\"Wall 1\";\"Wall rail 2 m\";\"SR-1\";552,0;0,0;0,0;1;" + bare, "P0-SR-1"},
-        {"\"4\";4;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;1;" + bare, "P0-SC-R"},
+        {"\"4\";2;\"Suspension bracket\";\"Wall 1\";\"Aufh\xE4nger links\";\"SB-L\";0,0;0,0;0,0;1;" + bare, "P0-SB-L"},
+        {"\"4\";4;\"Suspension rail\";\"Wall 1\";\"Wall rail 2 m\";\"SR-1\";552,0;0,0;0,0;1;" + bare, "P0-SR-1"},
+        {"\"4\";5;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;1;" + bare, "P0-SC-R"},
         // Its back sits in rebates of its sides, 5 wide.
-        {"\"4\";20;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
+        {"\"4\";21;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
          "P14-SP-W19"},
-        {"\"4\";24;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P18-MDF-8"},
+        {"\"4\";25;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P18-MDF-8"},
         // Its framed door: the two stiles through its height, the rails between them and the panel in the
         // opening, in the material set's boards (the members its 20 mm solid wood, the panel the 16 mm board,
         // neither edged), numbered first among the cabinet's parts as a door board is.
-        {"\"4\";6;\"Door Frame vert.\";\"Wall 1\";\"Solid wood white lacquered 20 mm\";\"SW-W20\";716,0;60,0;20,0;1;" + bare, "P1-SW-W20"},
-        {"\"4\";7;\"Door Frame hor.\";\"Wall 1\";\"Solid wood white lacquered 20 mm\";\"SW-W20\";476,0;60,0;20,0;1;" + bare, "P2-SW-W20"},
-        {"\"4\";10;\"Door Panel\";\"Wall 1\";\"Chipboard white 16 mm\";\"SP-W16\";596,0;476,0;16,0;1;" + bare, "P5-SP-W16"},
+        {"\"4\";7;\"Door Frame vert.\";\"Wall 1\";\"Solid wood white lacquered 20 mm\";\"SW-W20\";716,0;60,0;20,0;1;" + bare, "P1-SW-W20"},
+        {"\"4\";8;\"Door Frame hor.\";\"Wall 1\";\"Solid wood white lacquered 20 mm\";\"SW-W20\";476,0;60,0;20,0;1;" + bare, "P2-SW-W20"},
+        {"\"4\";11;\"Door Panel\";\"Wall 1\";\"Chipboard white 16 mm\";\"SP-W16\";596,0;476,0;16,0;1;" + bare, "P5-SP-W16"},
         // Its beads are numbered among its parts too, after the panel (they name no board).
-        {"\"4\";11;\"Front Bead\";\"Wall 1\";\"\";\"\";476,0;12,0;10,0;1;" + bare, "P6-"},
+        {"\"4\";12;\"Front Bead\";\"Wall 1\";\"\";\"\";476,0;12,0;10,0;1;" + bare, "P6-"},
         {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P14-SP-W19"},
         {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P18-MDF-8"}};
     for (const auto& [fields, label] : rows) {
@@ -113,7 +113,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     };
     EXPECT_EQ(12u, rowsOf("Bar handle 128"));
     EXPECT_EQ(8u, rowsOf("Hinge 110 degrees")) << "a row of two hinges per door";
-    EXPECT_EQ(7u, rowsOf("Cross mounting plate")) << "a row of two plates per door, but the wall cabinet's";
+    EXPECT_EQ(8u, rowsOf("Cross mounting plate")) << "a row of two plates per door";
     EXPECT_EQ(4u, rowsOf("Side runner pair 500"));
     EXPECT_EQ(5u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
     // The plinths' pins, and the carcass pins of "Base 1" and "Tall 1", a row per corner each, as their
@@ -134,9 +134,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_NE(csv.find("\"\";1;\"Worktop\";\"Worktop 1\";\"Worktop oak laminate 40 mm\";\"WT-40\";2400,0;610,0;40,0;1;"),
               std::string::npos) << csv;
     // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
-    // worktop, the connectors' bolts and the doors' plates (172), and the wardrobe's 25; the wall cabinet's
+    // worktop, the connectors' bolts and the doors' plates (173), and the wardrobe's 25; the wall cabinet's
     // door is its frame's four members, its panel and eight beads.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 197) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 198) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -436,7 +436,7 @@ TEST_F(MaterialDialogTest, TheFrontTreeIsBuiltWhenMissingAndTakesTheDoorsNewThic
     EXPECT_NE(code, written);
     EXPECT_NE(written.find("(25 "), std::string::npos) << written;
     EXPECT_NE(written.find("\"Knob-25\""), std::string::npos) << written;
-    EXPECT_NE(written.find("\"HNG-110\""), std::string::npos) << written;
+    EXPECT_NE(written.find("\"HI-110\""), std::string::npos) << written;
     FrontNode* root = fUnit->GetFrontNode();
     ASSERT_NE(nullptr, root);
     EXPECT_EQ(2, root->GetChildCount());

@@ -2,6 +2,7 @@
 #include "LWNCBoards/BoardContourMeasurementRegistration.h"
 #include "cabinet/UnitBuildersRegistration.h"
 #include "cabinet/UnitRegenerationRegistration.h"
+#include "fittings/DoorPresetHingesRegistration.h"
 #include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
@@ -10,5 +11,5 @@
 #include "unitdialogs/UnitDialogsRegistration.h"
 
 namespace {
-const bool kRegistered = (RegisterUnitDialogs(), RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(), RegisterUnitDataTrackerEntries(), RegisterBoardContourMeasurement(), RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
+const bool kRegistered = (RegisterDoorPresetHinges(), RegisterUnitDialogs(), RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(), RegisterUnitDataTrackerEntries(), RegisterBoardContourMeasurement(), RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
 }

@@ -205,7 +205,11 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
         CostCentre c{Cell(row, 0), Cell(row, 12), Number(Cell(row, 1)), Number(Cell(row, 8)), Cell(row, 8)};
         const double expected = c.setup + Number(Cell(row, 2)) * Number(Cell(row, 7)) +
                                 Number(Cell(row, 3)) * Number(Cell(row, 5));
-        EXPECT_TRUE(Shows(c.totalText, expected)) << "labour minutes of " << c.name;
+        // From the shown parts and amounts, each rounded by up to half its step.
+        const double rounding =
+            Number(Cell(row, 2)) * HalfStep(Cell(row, 7)) + Number(Cell(row, 3)) * HalfStep(Cell(row, 5));
+        EXPECT_LE(std::fabs(Number(c.totalText) - expected), HalfStep(c.totalText) + rounding + 1e-9)
+            << "labour minutes of " << c.name << ": " << c.totalText << " against " << expected;
         // The cost comes from the unrounded minutes: the shown minutes leave it open by their half step.
         EXPECT_LE(std::fabs(Number(Cell(row, 10)) - c.totalMinutes * Number(Cell(row, 9)) / 60),
                   HalfStep(c.totalText) * Number(Cell(row, 9)) / 60 + 0.0051)
@@ -224,8 +228,11 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
     EXPECT_DOUBLE_EQ(figure("Material Purchase Cost"), grand);
     EXPECT_DOUBLE_EQ(figure("'= Total Material Cost"), grandMarked);
     EXPECT_DOUBLE_EQ(figure("Labor Purchase Cost"), labourRows) << "the labour sheet's total";
+    // A share is worked from its base before the base is rounded for showing: it lies within its own half
+    // cent of the shown base's percentage, widened by that percentage of the base's half cent.
     const auto share = [&](const std::string& label, const std::string& base) {
-        EXPECT_TRUE(SameCents(figure(label), Cents(figure(base) * percent(label) / 100)))
+        EXPECT_LE(std::fabs(figure(label) - figure(base) * percent(label) / 100),
+                  0.005 * (1 + std::fabs(percent(label)) / 100) + 1e-9)
             << label << " " << percent(label) << " % of " << base;
     };
     const auto sum = [&](const std::string& total, const std::vector<std::string>& terms) {

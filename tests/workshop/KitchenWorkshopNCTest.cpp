@@ -46,6 +46,12 @@ bool InCuttingList(const std::vector<road::Row>& rows, const Program& p)
     });
 }
 
+// A door board, or a stile or rail of a framed door.
+bool IsDoorPiece(const Program& p)
+{
+    return p.file.find("Tuer") != std::string::npos || p.file.find("Door Frame") != std::string::npos;
+}
+
 // Which edge of a door its cups sit at: the axis (0 x, 1 y) across the hinge edge, and whether that edge
 // is the far one. False when the door has no cups or they lie on no one edge.
 bool HingeEdge(const Program& door, int& axis, bool& far)
@@ -237,6 +243,13 @@ TEST_F(KitchenWorkshopNCTest, SidesCarryTheirHoleRowsTheConnectorsBoltsAndTheShe
             ASSERT_EQ(2u, rows.size()) << part << ": not a front and a back row\n" << p.text;
             EXPECT_NEAR(37, rows.begin()->first, 1e-6) << part;
             EXPECT_GE(p.y - rows.rbegin()->first, 37 - 1e-6) << part;
+            // A row spares the positions a fitting drills with a hole of its own size (a runner's first
+            // hole): those count to the row's length.
+            for (const Drilling& d : p.drillings) {
+                const auto row = rows.find(d.y);
+                if (row != rows.end() && d.diameter == 5 && std::fabs(std::remainder(d.x - 9.5, 32)) < 1e-6)
+                    row->second = {std::min(row->second.first, d.x), std::max(row->second.second, d.x)};
+            }
             EXPECT_EQ(rows.begin()->second, rows.rbegin()->second) << part << ": front and back rows of different lengths";
         }
         EXPECT_EQ(2, sides) << cabinet;
@@ -336,8 +349,9 @@ TEST_F(KitchenWorkshopNCTest, TheCamsHousingsLieOnTheBoltsAxesOnTheBoardsBackSid
 
 // Every door hinge has its mounting plate on the side it hinges on: a cross plate whose centre is punched (37
 // from the front, with the template's punch tool) between its two holes 32 apart, on the side's grid. Each
-// hole is drilled once: by the front row when the plate is on the grid (Base 1, Sink), else by the plate
-// itself, which the row then leaves out (Tall 1, whose doors stand on fixed boards).
+// hole is drilled once: by the front row when the plate is on the grid (Base 1, Sink, Wall 1, and Tall 1,
+// whose doors stand on fixed boards), else by the plate itself, which the row then leaves out. The framed door
+// of Wall 1 has its cups in a stile and stands 1 mm thicker than the boards, its plates on the row all the same.
 TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfTheFrontRow)
 {
     const std::map<double, std::string> punchTools = ToolsByDiameter(SampleToolTable(), "B");
@@ -349,6 +363,7 @@ TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfThe
         {"Base 1", 2, 0},  // one door hinged left
         {"Sink", 2, 2},    // a double door, a leaf on each side
         {"Tall 1", 5, 0},  // two doors hinged left, the upper one 946 high on three hinges
+        {"Wall 1", 2, 0},  // a framed door hinged left
         {"Drawers", 0, 0},
     };
     for (const auto& c : cases) {
@@ -357,7 +372,7 @@ TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfThe
         ASSERT_NE(cabinets.end(), programs);
         size_t cups = 0;
         for (const Program& p : programs->second)
-            if (p.file.find("Tuer") != std::string::npos)
+            if (IsDoorPiece(p))
                 for (const Drilling& d : p.drillings)
                     cups += d.diameter >= kSmallestCup ? 1 : 0;
         EXPECT_EQ(cups, c.left + c.right) << "one plate per hinge";
@@ -376,6 +391,72 @@ TEST_F(KitchenWorkshopNCTest, EveryHingeHasItsPlateOnItsSideBetweenTwoHolesOfThe
             }
         }
     }
+}
+
+// Wall 1's framed door hinged left, its bar handle at the bottom on the opening side (Kitchen framed door):
+// the cups on one long edge of one stile, at the heights of the plates on the left side; the handle's two
+// holes through a rail, 128 apart along its middle line, both towards one end of it (the opening stile's). No
+// other piece of the frame is drilled.
+TEST_F(KitchenWorkshopNCTest, TheFramedDoorsCupsAreInItsHingeStileAndItsHandleGoesThroughItsBottomRail)
+{
+    const auto wall = cabinets.find("Wall 1");
+    ASSERT_NE(cabinets.end(), wall);
+    const Program* side = Find("Wall 1", "KseiteL");
+    ASSERT_NE(nullptr, side);
+    std::vector<double> plates;
+    for (const Drilling& punch : side->punches)
+        plates.push_back(punch.x);
+    std::sort(plates.begin(), plates.end());
+    int stiles = 0, rails = 0, hingeStiles = 0, handleRails = 0;
+    for (const Program& p : wall->second) {
+        if (p.file.find("Door Frame") == std::string::npos)
+            continue;
+        const bool stile = p.file.find("vert") != std::string::npos;
+        (stile ? stiles : rails) += 1;
+        std::vector<double> cups;
+        std::vector<const Drilling*> holes;
+        for (const Drilling& d : p.drillings) {
+            if (d.diameter >= kSmallestCup)
+                cups.push_back(p.x < p.y ? d.y : d.x);  // along the stile, the program's long axis
+            else if (d.through)
+                holes.push_back(&d);
+        }
+        if (stile && !cups.empty()) {
+            ++hingeStiles;
+            int axis = 0;
+            bool far = false;
+            EXPECT_TRUE(HingeEdge(p, axis, far)) << p.file << ": cups on no one edge\n" << p.text;
+            std::sort(cups.begin(), cups.end());
+            ASSERT_EQ(plates.size(), cups.size()) << p.text << side->text;
+            // The door stands a little above the side's lower end: one offset for every cup.
+            for (size_t i = 0; i < cups.size(); ++i) {
+                EXPECT_NEAR(plates[0] - cups[0], plates[i] - cups[i], 1e-6) << "a cup off its plate's height";
+                EXPECT_LT(std::fabs(plates[i] - cups[i]), 5) << "a cup off its plate's height";
+            }
+            EXPECT_TRUE(holes.empty()) << p.file << ": a handle hole in the hinge stile\n" << p.text;
+            continue;
+        }
+        EXPECT_TRUE(cups.empty()) << p.file << "\n" << p.text;
+        if (holes.empty()) {
+            EXPECT_TRUE(p.drillings.empty()) << p.file << "\n" << p.text;
+            continue;
+        }
+        ++handleRails;
+        EXPECT_FALSE(stile) << p.file << ": the handle on a stile\n" << p.text;
+        ASSERT_EQ(2u, holes.size()) << p.file << "\n" << p.text;
+        // The rail lies along the program's y (60 x 476).
+        ASSERT_LT(p.x, p.y) << p.file;
+        for (const Drilling* h : holes) {
+            EXPECT_NEAR(p.x / 2, h->x, 1e-6) << "off the rail's middle: " << h->line;
+            EXPECT_NEAR(5, h->diameter, 1e-6) << h->line;
+        }
+        EXPECT_NEAR(128, std::fabs(holes[0]->y - holes[1]->y), 1e-6) << p.text;
+        EXPECT_EQ(holes[0]->y < p.y / 2, holes[1]->y < p.y / 2) << "the handle in the rail's middle\n" << p.text;
+    }
+    EXPECT_EQ(2, stiles);
+    EXPECT_EQ(2, rails);
+    EXPECT_EQ(1, hingeStiles);
+    EXPECT_EQ(1, handleRails);
 }
 
 // The worktop's program cuts the sink's hole as the drawing has it: the sink SK-800 stands centred over "Sink"

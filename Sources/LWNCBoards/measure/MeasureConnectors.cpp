@@ -9,6 +9,8 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureKM.h"
+#include "database/FittingsTables.h"
+#include "database/SQLiteDB.h"
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
 #include "model/PartListRecord.h"
@@ -190,8 +192,13 @@ int32_t MeasureKM::MeasureConnectorsAndPins(const FittingRecord* fitting, const 
         else
             GetTopJointHeights(*fitting, first, second, firstOffset, secondOffset);
     } else if (PartKinds::In(PartKind, {2, 11, 54, 55})) {
-        if (CurrentNode)
+        // The joint's axis: the node's lower end, where its board stands, or, while the node's outline is
+        // not laid out (a drawing measured as saved), the board's middle in the unit.
+        WorldPt3 low, high;
+        if (CurrentNode && CurrentNode->GetOutlineMaxY() > CurrentNode->GetOutlineMinY())
             first = second = CurrentNode->GetOutlineMinY();
+        else if (BoardExtentInUnit(low, high))
+            first = second = (low.z + high.z) / 2;
     }
     if (PartKind == 5 && CurrentNodeId != -1 && CurrentNode)
         first = second = CurrentNode->GetDivisionValue(PartitionFromRight ? 3 : 1);
@@ -528,6 +535,11 @@ int MeasureKM::CollectHorizontalBoardJoints(JointDrillingTable& table)
         FittingRecord fitting = *c.Fitting;
         const int16_t kind = fitting.GetFittingKind();
         if (fitting.GetArticleId().IsEmpty() || (kind != kConnectorKind && kind != kPinKind && kind != kShelfStudKind))
+            continue;
+        // The connectors and pins at the ends of a fixed shelf, stretcher or stop are the front division's:
+        // the board's machining records drill its half of them, the contact only the boards at its ends.
+        if ((kind == kConnectorKind || kind == kPinKind) && PartKinds::In(PartKind, {11, 54, 55}) &&
+            (fitting.GetSide() == 'l' || fitting.GetSide() == 'r'))
             continue;
         const char S = fitting.GetSide();
         const int32_t K = c.PartKind;
@@ -915,4 +927,29 @@ int MeasureKM::CollectHorizontalBoardJoints(JointDrillingTable& table)
         }
     }
     return FinishJointDrillingTable(table.entries.data(), table.Size());
+}
+
+// ---- the bolt's passage through the cam's board ----
+
+void MeasureKM::GetBoltPassage(const TXString& connectorArticle, double& diameter, double& depth)
+{
+    // The connector table's columns "drilling2" and "drilling_depth2".
+    constexpr int16_t kPassageDiameter = 24, kPassageDepth = 25;
+    const std::string key = connectorArticle.bytes();
+    auto found = BoltPassageCache.find(key);
+    if (found == BoltPassageCache.end()) {
+        std::pair<double, double> passage{0, 0};
+        // Only from a catalogue that is open and holds the connectors: the measurement starts no import.
+        SQLiteDB* db = SQLiteDB::Existing();
+        if (!key.empty() && db && db->TableExists("connectors")) {
+            Verbinder connectors;
+            if (connectors.FindById(connectorArticle))
+                passage = {connectors.GetDouble(kPassageDiameter), connectors.GetDouble(kPassageDepth)};
+        }
+        found = BoltPassageCache.emplace(key, passage).first;
+    }
+    if (found->second.first > 0 && found->second.second > 0) {
+        diameter = found->second.first;
+        depth = found->second.second;
+    }
 }

@@ -78,8 +78,10 @@ MCObjectHandle CreateConnectorObject(MeasureKM& m, const ConnectorObjectValues& 
     if (v.boltPosition >= 1 && v.boltPosition <= 4)
         connector.SetText("BolzenPosition", m.LegacyPartLayout ? kOlder[v.boltPosition] : kCurrent[v.boltPosition]);
     connector.SetReal("VerbinderAbstand", v.connectorSpacing);
-    connector.SetReal("BolzenLaenge", v.boltLength);
-    connector.SetReal("BolzenDurchmesser", v.boltDiameter);
+    double boltDiameter = v.boltDiameter, boltLength = v.boltLength;
+    m.GetBoltPassage(v.article, boltDiameter, boltLength);
+    connector.SetReal("BolzenLaenge", boltLength);
+    connector.SetReal("BolzenDurchmesser", boltDiameter);
     connector.SetReal("PositionZ", v.positionZ);
     connector.SetDimensioned(v.dimensioned);
     if (v.showDistanceX) {

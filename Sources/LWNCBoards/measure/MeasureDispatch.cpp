@@ -379,7 +379,7 @@ void MeasureKM::SetupNodeRange()
     BackFieldNodeList.Fill(FrontModel->GetRootNode());
 }
 
-int MeasureKM::CollectPartFittings(std::vector<const FittingRecord*>& items, int index)
+int MeasureKM::CollectPartFittings(std::vector<const FittingRecord*>& items, int index, bool ends)
 {
     items.clear();
     UnitFittingsList* fittings = Unit ? Unit->GetFittings() : nullptr;
@@ -432,6 +432,11 @@ int MeasureKM::CollectPartFittings(std::vector<const FittingRecord*>& items, int
     addMatching(code, id, side, -1);
     if (side == 'L' || side == 'R')
         addMatching(code, id, side == 'L' ? 'l' : 'r', -1);
+    // A fixed shelf, stretcher or stop is joined at its two ends: the node's connectors and pins of its
+    // left ('l') and right ('r') end meet the boards there.
+    if (ends && id >= 0 && (PartKind == 11 || PartKind == 54 || PartKind == 55))
+        for (const char end : {'l', 'r'})
+            addMatching(code, id, end, -1);
     return int(items.size());
 }
 
@@ -508,7 +513,7 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         CurrentNodeId = fCurrentPart && fCurrentPart->GetNodeIdCount() > 0 ? fCurrentPart->GetNodeId(i) : recordNodeId;
         if (SelectPartNode())
             continue;
-        CollectPartFittings(fittings, i);
+        CollectPartFittings(fittings, i, collect);
         if (fittings.empty()) {
             if (PartKind == 2)
                 fittings.push_back(&ShelfStudFitting);
@@ -721,8 +726,15 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
             framePart = horizontal = true;
         else if (IsIn(PartKind, {33, 13, 64, 65}))
             framePart = true;
-        ran("AddHandleDrilling");
-        AddHandleDrilling(CurrentNode, active, framePart, horizontal, 0);
+        // A frame object's members are no boards of the front: the handles drawn beside it go to the
+        // member under them.
+        if (FrameOfCurrentBoard()) {
+            ran("AddFrameMemberHandleDrillings");
+            AddFrameMemberHandleDrillings(active);
+        } else {
+            ran("AddHandleDrilling");
+            AddHandleDrilling(CurrentNode, active, framePart, horizontal, 0);
+        }
     }
     const FrontElement& drawer = CurrentNode->GetDrawer();
     if (CurrentNode->HasDrawer() && drawer.GetHandleCount() > 0 && IsDrawerFrontKind(PartKind)) {

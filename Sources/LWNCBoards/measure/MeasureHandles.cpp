@@ -1,14 +1,18 @@
 // Handle drillings of fronts and their frame members, and the grip groove of a flat handle profile.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "LWNCBoards/draw/NCDimension.h"
+#include "core/LWLogger.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "model/PartListRecord.h"
 #include "database/Griffe.h"
+#include "fittings/DrillingPatternFile.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
@@ -103,6 +107,9 @@ TXString PatternNameOf(const TXString& article, Lookup lookup)
     return s.empty() ? article : TXString(s.c_str());
 }
 
+// A handle drawn on the front's face lies on that face of its member: the drawing's rounding aside.
+constexpr double kOnFaceTolerance = 0.1;
+
 bool CatalogueHandlePattern(const TXString& article, TXString& pattern)
 {
     Griffe table;
@@ -113,6 +120,18 @@ bool CatalogueHandlePattern(const TXString& article, TXString& pattern)
 }
 
 }  // namespace
+
+// The holes of a drilling pattern, relative to its point.
+struct MeasureKM::HolesOfPattern : NCDrillingPatternFileListener {
+    std::vector<PatternHole> points;
+    bool OnDrilling(double x, double y, double diameter, double, bool) override
+    {
+        points.push_back({x, y, diameter});
+        return true;
+    }
+    void OnFileNotOpened() override {}
+    void OnBadLine() override {}
+};
 
 int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
                                  int handleIndex)
@@ -236,34 +255,128 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     else
         at.x = across;
 
-    const TXString pattern =
-        article.IsEmpty() ? name
-                          : PatternNameOf(article, [&](const TXString& key, TXString& text) {
-                                return HandlePatternLookup ? HandlePatternLookup(key, text)
-                                                           : CatalogueHandlePattern(key, text);
-                            });
+    const TXString pattern = HandlePatternName(name, article);
     const bool inside = at.x >= -0.01 && at.y >= -0.01 && at.x <= extent.x + 0.01 && at.y <= extent.y + 0.01;
-    if (!inside || (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(at.x, at.y, 0), pattern)))
+    if (!inside)
+        return nextHandle(-1);
+    // A handle whose holes run off the board (a bar across a frame's narrow stile) is not drilled on it.
+    HolesOfPattern holes;
+    const double r = angle * std::numbers::pi / 180;
+    if (ReadDrillingPatternFile(pattern, &holes) &&
+        HolesOnBoard(holes, WorldPt3(at.x, at.y, 0), WorldPt3(std::cos(r), std::sin(r), 0),
+                     WorldPt3(-std::sin(r), std::cos(r), 0)) != holes.points.size()) {
+        LWLogger::Instance().AddMessage("The handle " + name + " of " + UnitName + " runs off " +
+                                        (CurrentBoard ? CurrentBoard->GetName() : TXString("its board")) +
+                                        ": none of its holes are drilled there");
+        return nextHandle(-1);
+    }
+    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(at.x, at.y, 0), pattern))
         return nextHandle(-1);
 
-    PIOCreateBohrbild drilling(at, LegacyPartLayout, angle);
-    if (drilling.Create()) {
-        drilling.SetIgnore3D(Ignore3D);
-        drilling.SetText("BohrBildTyp", pattern);
-        drilling.SetClassName(BohrungClass);
-        drilling.SetDimensionClass(BeschlagClass);
-        drilling.SetText("TypBemassung",
-                         BohrungMass ? (LegacyPartLayout ? "Innen" : "Inside") : (LegacyPartLayout ? "Keine" : "None"));
-        drilling.SetIgnoreArticleNumber(true);
-        drilling.SetArticleNumber(name);
-        drilling.SetLong("Baugruppe", kHandleGroup);
-        drilling.ResetObject();
-        if (WorkpieceGroup)
-            Host().Document().AddToContainer(drilling.GetObject(), WorkpieceGroup);
-        if (BohrungMass && CurrentBoard)
-            AddHandleDimensions(at, extent.x, *CurrentBoard, TextSize, BeschlagPosClass, WorkpieceGroup);
-    }
+    MakeHandlePattern(at, angle, false, pattern, name);
     return nextHandle(0);
+}
+
+size_t MeasureKM::HolesOnBoard(const HolesOfPattern& holes, const WorldPt3& at, const WorldPt3& ex,
+                               const WorldPt3& ey) const
+{
+    size_t n = 0;
+    for (const PatternHole& hole : holes.points) {
+        const WorldPt3 c(at.x + hole.x * ex.x + hole.y * ey.x, at.y + hole.x * ex.y + hole.y * ey.y, at.z);
+        const double r = hole.diameter / 2;
+        bool inside = true;
+        for (const WorldPt3& q : {c, WorldPt3(c.x - r, c.y, c.z), WorldPt3(c.x + r, c.y, c.z),
+                                  WorldPt3(c.x, c.y - r, c.z), WorldPt3(c.x, c.y + r, c.z)})
+            inside = inside && IsInsideBoardOutline(q);
+        n += inside ? 1 : 0;
+    }
+    return n;
+}
+
+TXString MeasureKM::HandlePatternName(const TXString& name, const TXString& article) const
+{
+    return article.IsEmpty() ? name : PatternNameOf(article, [&](const TXString& key, TXString& text) {
+        return HandlePatternLookup ? HandlePatternLookup(key, text) : CatalogueHandlePattern(key, text);
+    });
+}
+
+void MeasureKM::MakeHandlePattern(const WorldPt& at, double angle, bool mirrored, const TXString& pattern,
+                                  const TXString& name)
+{
+    PIOCreateBohrbild drilling(at, LegacyPartLayout, angle);
+    if (!drilling.Create())
+        return;
+    drilling.SetIgnore3D(Ignore3D);
+    drilling.SetText("BohrBildTyp", pattern);
+    if (mirrored)
+        drilling.SetBool("YSpiegeln", true);
+    drilling.SetClassName(BohrungClass);
+    drilling.SetDimensionClass(BeschlagClass);
+    drilling.SetText("TypBemassung",
+                     BohrungMass ? (LegacyPartLayout ? "Innen" : "Inside") : (LegacyPartLayout ? "Keine" : "None"));
+    drilling.SetIgnoreArticleNumber(true);
+    drilling.SetArticleNumber(name);
+    drilling.SetLong("Baugruppe", kHandleGroup);
+    drilling.ResetObject();
+    if (WorkpieceGroup)
+        Host().Document().AddToContainer(drilling.GetObject(), WorkpieceGroup);
+    if (BohrungMass && CurrentBoard)
+        AddHandleDimensions(at, std::fabs(BoardSize.x), *CurrentBoard, TextSize, BeschlagPosClass, WorkpieceGroup);
+}
+
+int MeasureKM::AddFrameMemberHandleDrillings(const FrontElement* element)
+{
+    const MCObjectHandle frame = FrameOfCurrentBoard();
+    const TXString name = element ? element->GetHandleName() : TXString();
+    if (!frame || !CurrentBoard || name.IsEmpty())
+        return 0;
+    MakeHandleSymbolPresent(name);
+    const MCObjectHandle definition = FindHandleDefinition(name);
+    const SymbolExtent symbol(name);
+    if (!definition || symbol.IsFlat())
+        return 0;
+    const TXString pattern = HandlePatternName(name, symbol.HasRecord() ? symbol.GetArticleNumber() : TXString());
+    HolesOfPattern holes;
+    if (!ReadDrillingPatternFile(pattern, &holes) || holes.points.empty())
+        return 0;
+
+    IHostDocument& doc = Host().Document();
+    const TransformMatrix& t = CurrentBoard->GetCurrentTransform();
+    const double face = CurrentBoard->GetFrontPoint(0).z;
+    int drilled = 0;
+    for (MCObjectHandle m = doc.FirstMember(doc.ParentObject(frame)); m; m = doc.NextObject(m)) {
+        TransformMatrix placement;
+        if (doc.GetObjectType(m) != ObjectType::kSymbol || doc.GetSymbolDefinition(m) != definition ||
+            !doc.GetMatrix(m, placement))
+            continue;
+        if (UnitOutlineRotated)
+            placement = placement.Then(UnitRotation);
+        // The pattern's point is the handle's insertion point on the front's face, its x along the handle and
+        // its y up the front (the handle's z); the board is seen from the face it is drilled from. The
+        // board's transform takes the unit's own frame, as the machining records have it.
+        const WorldPt3 p = t.TransformVector(placement.Offset() - UnitInsertionPoint) + t.Offset();
+        if (std::fabs(p.z - face) > kOnFaceTolerance)
+            continue;
+        const WorldPt3 ex = t.TransformVector(placement.Axis(0)), ey = t.TransformVector(placement.Axis(2));
+        const bool mirrored = ex.x * ey.y - ex.y * ey.x < 0;
+        const size_t onBoard = HolesOnBoard(holes, p, ex, ey);
+        // A handle on another member is not this one's; one across two members is drilled on neither.
+        if (onBoard != holes.points.size()) {
+            if (onBoard > 0)
+                LWLogger::Instance().AddMessage("The handle " + name + " of " + UnitName + " lies across two parts of " +
+                                                "its frame: none of its holes are drilled in " + CurrentBoard->GetName());
+            continue;
+        }
+        const WorldPt at(p.x, p.y);
+        if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(at.x, at.y, 0), pattern))
+            continue;
+        // The pattern turns its x onto the handle's; a board seen mirrored takes the pattern mirrored, its
+        // x then running against the angle.
+        const double angle = std::atan2(mirrored ? -ex.y : ex.y, mirrored ? -ex.x : ex.x) * 180 / std::numbers::pi;
+        MakeHandlePattern(at, std::fabs(angle) < 1e-9 ? 0 : angle, mirrored, pattern, name);
+        ++drilled;
+    }
+    return drilled;
 }
 
 int MeasureKM::AddGripGroove(const FrontNode*, const FrontElement* element, int positionType)

@@ -495,8 +495,11 @@ int MeasureKM::CreateGridConnectors(FittingContact& contact, double rowLength, d
             connector.SetText("BolzenPosition", LegacyPartLayout ? kOlder[boltCode] : kCurrent[boltCode]);
             connector.SetReal("VerbinderAbstand", spacing);
             if (contact.Companion) {
-                connector.SetReal("BolzenLaenge", JointValues::BoltLength(*contact.Companion));
-                connector.SetReal("BolzenDurchmesser", JointValues::BoltDiameter(*contact.Companion));
+                double boltDiameter = JointValues::BoltDiameter(*contact.Companion);
+                double boltLength = JointValues::BoltLength(*contact.Companion);
+                GetBoltPassage(article, boltDiameter, boltLength);
+                connector.SetReal("BolzenLaenge", boltLength);
+                connector.SetReal("BolzenDurchmesser", boltDiameter);
             }
             connector.SetClassName(BohrungClass);
             connector.SetDimensionClass(BeschlagClass);

@@ -177,8 +177,10 @@ int MeasureKM::CreateJointDrillings(double boardLength, JointDrilling* table, in
             connector.SetReal("PositionZ", e.positionZ);
             connector.SetBoltPosition(boltPosition);
             connector.SetReal("VerbinderAbstand", e.connectorSpacing);
-            connector.SetReal("BolzenLaenge", e.boltLength);
-            connector.SetReal("BolzenDurchmesser", e.boltDiameter);
+            double boltDiameter = e.boltDiameter, boltLength = e.boltLength;
+            GetBoltPassage(article, boltDiameter, boltLength);
+            connector.SetReal("BolzenLaenge", boltLength);
+            connector.SetReal("BolzenDurchmesser", boltDiameter);
             connector.SetRotationZ(e.rotationZ);
             if (BohrungMass) {
                 if (newX(x)) {

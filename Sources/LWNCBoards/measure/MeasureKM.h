@@ -188,6 +188,12 @@ public:
     const RunnerPatterns& GetRunnerPatterns(const FittingRecord& slider);
     // Runner pattern names by article; filled from the catalogue on first use.
     std::map<std::string, RunnerPatterns> RunnerPatternCache;
+    // The way a cam connector's bolt takes through the end of the board that holds the cam: the
+    // diameter and depth of the connector's second drilling in its catalogue row. The values given stay
+    // where the catalogue has none (a connector without a cam, an article it does not know).
+    void GetBoltPassage(const TXString& connectorArticle, double& diameter, double& depth);
+    // Bolt passages by connector article (0, 0: none); filled from the catalogue on first use.
+    std::map<std::string, std::pair<double, double>> BoltPassageCache;
     // The runner heights of the drawers, by unit object and node id (unit frame).
     std::map<std::pair<MCObjectHandle, int32_t>, double> SliderHeights;
     // A dimension line of a runner pattern on its board, in the board's frame.
@@ -346,7 +352,9 @@ public:
     bool SelectPartNode();
     void SetupNodeRange();
     // The fitting records of the current part for its node number index; -1 without fittings list.
-    int CollectPartFittings(std::vector<const FittingRecord*>& items, int index);
+    // With ends, a fixed shelf's, stretcher's or stop's connectors and pins of its two ends too (the contacts
+    // the boards at its ends drill; its own holes come from its machining records).
+    int CollectPartFittings(std::vector<const FittingRecord*>& items, int index, bool ends = false);
     // The board values of CurrentBoard that come from its records, the unit body and the front node
     // (the walk runs it for each board; tests run it on a board made by hand).
     void SetUpBoardValues();
@@ -552,6 +560,22 @@ public:
     int AddBackPanelRabbets();
     int AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
                           int handleIndex);
+    // A member of a frame object: each of the element's handles drawn beside the frame (in the front's
+    // group) whose holes all lie on this member, drilled where the drawing has it. How many were drilled.
+    int AddFrameMemberHandleDrillings(const FrontElement* element);
+    // The drilling pattern of a handle: its article's pattern in the handle catalogue, else its name.
+    TXString HandlePatternName(const TXString& name, const TXString& article) const;
+    // A pattern's holes (x, y and diameter from its point), as its file gives them.
+    struct PatternHole {
+        double x = 0, y = 0, diameter = 0;
+    };
+    struct HolesOfPattern;
+    // How many of the pattern's holes lie wholly on the current board, its point at `at` (board
+    // coordinates) and its x and y along ex and ey.
+    size_t HolesOnBoard(const HolesOfPattern& holes, const WorldPt3& at, const WorldPt3& ex, const WorldPt3& ey) const;
+    // One handle's drilling pattern object in the workpiece, with its dimensions.
+    void MakeHandlePattern(const WorldPt& at, double angle, bool mirrored, const TXString& pattern,
+                           const TXString& name);
     int AddSlopedEdgeMitres();
     // How much longer a length in plan runs along the unit's sloped top: 1 but for side-view outlines.
     double SlopeFactor() const;

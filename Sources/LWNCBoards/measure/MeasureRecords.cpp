@@ -829,8 +829,10 @@ void MeasureKM::CreateRecordConnector(const MachiningRecord& record, bool own, d
         static const char* const kOlder[] = {"", "Links", "Rechts", "Oben", "Unten"};
         connector.SetText("BolzenPosition", LegacyPartLayout ? kOlder[direction] : kCurrent[direction]);
         connector.SetReal("VerbinderAbstand", record.GetPlaneValue(1) + l);
-        connector.SetReal("BolzenLaenge", record.GetValue(2) + l);
-        connector.SetReal("BolzenDurchmesser", record.GetValue(5));
+        double boltDiameter = record.GetValue(5), boltLength = record.GetValue(2) + l;
+        GetBoltPassage(record.GetArticleText(), boltDiameter, boltLength);
+        connector.SetReal("BolzenLaenge", boltLength);
+        connector.SetReal("BolzenDurchmesser", boltDiameter);
         connector.SetDimensioned(BohrungMass && w0 != UnitHoleRowDiameter);
         connector.SetClassName(BohrungClass);
         connector.SetDimensionClass(BeschlagClass);

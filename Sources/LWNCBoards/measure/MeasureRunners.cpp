@@ -12,6 +12,7 @@
 #include "model/PartListRecord.h"
 #include "model/FittingList.h"
 #include "database/Auszuege.h"
+#include "fittings/DrillingPatternFile.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
@@ -34,10 +35,6 @@ constexpr int32_t kGroupSlideFrontFixture = 1009;
 constexpr int32_t kGroupSlideBack = 1011;
 // The list grows by this many contacts at a time.
 constexpr size_t kContactGrowth = 80;
-// Columns of the runner table that name the runner's drilling patterns.
-constexpr int16_t kSidePatternColumn = 29;
-constexpr int16_t kFrontPatternColumn = 30;
-constexpr int16_t kBackPatternColumn = 31;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -107,9 +104,9 @@ const MeasureKM::RunnerPatterns& MeasureKM::GetRunnerPatterns(const FittingRecor
     RunnerPatterns patterns;
     Auszuege runners;
     if (!key.empty() && runners.FindById(slider.GetArticleId())) {
-        patterns.side = runners.GetText(kSidePatternColumn);
-        patterns.front = runners.GetText(kFrontPatternColumn);
-        patterns.back = runners.GetText(kBackPatternColumn);
+        patterns.side = runners.GetText(Auszuege::kSidePattern);
+        patterns.front = runners.GetText(Auszuege::kFrontPattern);
+        patterns.back = runners.GetText(Auszuege::kBackPattern);
         patterns.side.Trim();
         patterns.back.Trim();
     }
@@ -192,10 +189,7 @@ int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double
                                    double height, double angle)
 {
     const TXString article = slider.GetArticleId();
-    TXString name = GetRunnerPatterns(slider).side;
-    if (name.IsEmpty())
-        // The pattern folder's own file for the article (a leading separator would be refused as absolute).
-        name = TXString("Auszug3") + article;
+    const TXString name = RunnerSidePatternName(GetRunnerPatterns(slider).side, article);
     if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(y, x, UnitHoleRowDiameter), name))
         return 0;
     // A drawer beside a partition node: its runner sits on the neighbour's lower board and behind the

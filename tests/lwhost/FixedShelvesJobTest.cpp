@@ -1,0 +1,143 @@
+// A tall cabinet divided into three doors on the front editor's Division page gets two fixed shelves with
+// the front-design preset's connectors at both ends: the part layout and the NC export drill every one of
+// them into the shelves and into the sides, on the shelves' axes.
+
+#include "HostFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "NCProgramHoles.h"
+#include "SampleJobs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The cabinet placed, its case favourite "Tall unit" (2000 high, 560 deep, 32 mm rows), and on the Division
+// page its whole front divided horizontally into three sections with fixed shelves, each with a door.
+constexpr const char* kTallCabinet = R"(place "LW KM PIO" 0 0 0 Tall-D
+palette select Tall-D
+palette dblclick
+dialog #11217
+  select 9604 "Tall unit"
+  set 10473 "Tall D"
+  set 7042 600
+  click 9539
+  ok
+dialog #11197
+  click 7489
+  click 9179
+  set 6482 3
+  check 7743 1
+  select 7755 "Flush Door"
+  click 7045
+  ok
+)";
+
+class FixedShelvesJobTest : public HostFixture {
+protected:
+    // The programs of the cabinet's boards, by file name.
+    ::testing::AssertionResult Export(std::map<std::string, ncholes::Program>& programs)
+    {
+        const fs::path user = userDir() / "user";
+        HostOptions check = SampleJob(user);
+        check.commands = {"CheckProgramFolders"};
+        check.uiDefault = "ok";
+        HostOptions draw = SampleJob(user);
+        draw.actions = {ModuleAction::kLoad};
+        WriteFileBytes(userDir() / "Tall.uiscript", kTallCabinet);
+        draw.uiScript = (userDir() / "Tall.uiscript").string();
+        draw.saveDrawing = (userDir() / "Tall.lwd").string();
+        HostOptions layout = SampleJob(user);
+        layout.openDrawing = draw.saveDrawing;
+        layout.commands = {"PartLayout"};
+        layout.uiScript = SampleFile("PartLayout.uiscript").string();
+        layout.saveDrawing = (userDir() / "Tall-parts.lwd").string();
+        // The sample export of the kitchen's units, for the one unit of this drawing.
+        std::string units = ReadFileBytes(SampleFile("NCExportUnits.uiscript"));
+        const size_t rows = units.find("rows 38 0 1 2 3 4 5");
+        if (rows == std::string::npos)
+            return ::testing::AssertionFailure() << "the sample export script names no unit rows";
+        units.replace(rows, std::string("rows 38 0 1 2 3 4 5").size(), "rows 38 0");
+        WriteFileBytes(userDir() / "Export.uiscript", units);
+        HostOptions exportJob = SampleJob(user);
+        exportJob.openDrawing = layout.saveDrawing;
+        exportJob.commands = {"NCExport"};
+        exportJob.uiScript = (userDir() / "Export.uiscript").string();
+        for (HostOptions* job : {&check, &draw, &layout, &exportJob}) {
+            if (job == &exportJob)
+                fs::create_directories(user / "NC");
+            std::ostringstream out, err;
+            if (RunHostJob(*job, out, err) != 0)
+                return ::testing::AssertionFailure() << err.str() << out.str();
+        }
+        const fs::path folder = user / "NC" / "Kitchen" / "Tall D";
+        if (!fs::is_directory(folder))
+            return ::testing::AssertionFailure() << "no programs in " << folder;
+        for (const auto& entry : fs::directory_iterator(folder))
+            programs.emplace(entry.path().filename().string(), ncholes::Read(entry.path()));
+        return ::testing::AssertionSuccess();
+    }
+};
+
+}  // namespace
+
+// Each fixed shelf (562 x 560, between the 19 mm sides) hangs on two CO-15 cams at each end on DO-S8 bolts:
+// the shelf's underside takes the four housings, 24 in from its ends and 50 from the front and the back, and
+// its ends the bolts' passages to them, 8 across and 34 deep; each side takes the four bolts' holes, 5
+// across and 8 deep, on the shelves' axes (the sections divide the 2000 carcass in three); no hole of a
+// side meets its 32 mm rows.
+TEST_F(FixedShelvesJobTest, TheDivisionPagesFixedShelvesAreJoinedToBothSides)
+{
+    std::map<std::string, ncholes::Program> programs;
+    ASSERT_TRUE(Export(programs));
+    int shelves = 0, sides = 0;
+    for (const auto& [file, p] : programs) {
+        for (const auto& [a, b] : ncholes::Meeting(p))
+            ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
+        if (file.find("Konstruktionsboden") != std::string::npos) {
+            std::vector<std::pair<double, double>> housings, passages;
+            for (const ncholes::Hole& h : p.holes)
+                if (h.diameter == 15)
+                    housings.emplace_back(std::min(h.x, p.x - h.x), std::min(h.y, p.y - h.y));
+            for (const ncholes::EdgeHole& e : p.edges) {
+                EXPECT_EQ(8, e.diameter) << file;
+                EXPECT_EQ(34, e.depth) << file;
+                passages.emplace_back(e.x, std::min(e.y, p.y - e.y));
+            }
+            if (housings.empty() && passages.empty())
+                continue;  // the shelf's face without fittings
+            ++shelves;
+            const std::vector<std::pair<double, double>> corners(4, {24, 50});
+            EXPECT_EQ(corners, housings) << p.text;
+            ASSERT_EQ(4u, passages.size()) << p.text;
+            EXPECT_EQ(2, std::count_if(passages.begin(), passages.end(), [](const auto& e) { return e.first == 0; }))
+                << "two passages from each end\n" << p.text;
+        }
+        if (file.find("Kseite") != std::string::npos) {
+            ++sides;
+            std::map<double, std::vector<double>> bolts;  // by height, across the depth
+            for (const ncholes::Hole& h : p.holes)
+                if (!h.grid) {
+                    EXPECT_EQ(5, h.diameter) << file << ": " << h.line;
+                    EXPECT_EQ(8, h.depth) << file << ": " << h.line;
+                    bolts[h.x].push_back(h.y);
+                }
+            ASSERT_EQ(2u, bolts.size()) << p.text;
+            const double axes[2] = {2000.0 / 3, 4000.0 / 3};
+            int k = 0;
+            for (auto& [x, ys] : bolts) {
+                EXPECT_NEAR(axes[k++], x, 0.01) << p.text;
+                std::sort(ys.begin(), ys.end());
+                EXPECT_EQ((std::vector<double>{50, 510}), ys) << file << " at " << x;
+            }
+        }
+    }
+    EXPECT_EQ(2, shelves);
+    EXPECT_EQ(2, sides);
+}
