@@ -421,29 +421,27 @@ FrontFileParser::Mark FrontFileParser::ReadDoorFitting(FrontNode* node)
             // A door the list holds already keeps its record (and the count the user may have set on it);
             // a new one takes the count of its height, unless it was copied from another door of nearly its
             // height. The door the code was written from is no such door: a design read back onto its own
-            // ids was written from a door of any height.
+            // ids was written from a door of any height, so it is counted when laid out.
             const bool fresh =
                 !fList || !fList->Find(kCodeDOOR, record.GetComponentId(), record.GetSide(), record.GetFittingKind());
             if (fList)
                 fList->RefreshHingeFitting(record);
             if (node->Outline().GetVertexCount() > 2) {
+                const FrontNode* written = writtenId >= 0 ? node->FindInTreeById(writtenId) : nullptr;
                 bool linked = false;
-                if (writtenId >= 0) {
-                    const FrontNode* written = node->FindInTreeById(writtenId);
-                    if (written && written != node) {
-                        const double h = node->GetOutlineMaxY() - node->GetOutlineMinY();
-                        const double hw = written->GetOutlineMaxY() - written->GetOutlineMinY();
-                        linked = std::fabs(1 - (hw + 1) / (h + 1)) < 0.05;
-                    }
+                if (written && written != node) {
+                    const double h = node->GetOutlineMaxY() - node->GetOutlineMinY();
+                    const double hw = written->GetOutlineMaxY() - written->GetOutlineMinY();
+                    linked = std::fabs(1 - (hw + 1) / (h + 1)) < 0.05;
                 }
-                if (!linked) {
+                if (!linked && written != node) {
                     const int old = record.GetQuantity();
                     record.SetQuantity(node->GetDefaultHingeCount());
                     record.AdaptPositionsToQuantity(old);
-                    // Counted again once laid out, when the door's boards are known.
-                    if (fresh)
-                        node->SetHingesCountedOnLayout(true);
                 }
+                // Counted again once laid out, when the door's boards are known.
+                if (!linked && fresh)
+                    node->SetHingesCountedOnLayout(true);
             } else {
                 if (writtenId >= 0)
                     node->SetCodeId(-node->GetId());
