@@ -1,30 +1,25 @@
-// The sample kitchen road's NC programs (the fixture road.Kitchen) hold the carcass interior's holes as a workshop drills them: every hole
-// with its own tool called before it (the 32 mm rows' grids too), no two holes of one face running into
-// each other, the rows between the boards they run between, every drawer runner drilled by its own pattern
-// on the row and alike in every cabinet, and each cam's bolt passing through the board's end to the cam.
+// The sample kitchen road's NC programs (the fixture road.Kitchen) hold the carcass interior it was drawn
+// with: each side's 32 mm row over its whole height between the boards, the drawers' runners at their
+// heights and every cam of "Base 1" housed. Where the holes lie against each other (tools, rows clear of
+// the joints, runners on the row and alike, the bolts' passages) is the workshop check's, on every kitchen.
 
 #include "HostFixture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "KitchenRoad.h"
 #include "NCProgramHoles.h"
-#include "RoadOutputs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The sample kitchen's boards and its case presets' hole row: 19 mm boards, 5 mm holes on a grid of 32 from
-// 9.5 above a side's lower end, the front row 37 from the front.
-constexpr double kBoard = 19, kHole = 5, kGrid = 32, kGridStart = 9.5, kFrontRow = 37;
-
-bool OnGrid(double x) { return std::fabs(std::remainder(x - kGridStart, kGrid)) < 1e-6; }
+// The sample kitchen's boards and its case presets' hole row: 19 mm boards, 5 mm holes, the front row 37
+// from the front.
+constexpr double kBoard = 19, kHole = 5, kFrontRow = 37;
 
 class KitchenHoleRowsTest : public ::testing::Test {
 protected:
@@ -56,40 +51,9 @@ fs::path KitchenHoleRowsTest::out;
 
 }  // namespace
 
-// Every face hole is drilled with the drill of its diameter from the template's tool table, called before
-// it, a grid's holes with the call that heads the grid; and no two holes of one face meet (a row hole beside
-// a runner's hole, one place drilled twice).
-TEST_F(KitchenHoleRowsTest, EveryHoleHasItsToolAndNoTwoHolesOfAFaceMeet)
-{
-    const road::Table tools = road::ParseDelimited(
-        ReadFileBytes(SourceDir() / "data" / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt"),
-        '\t');
-    ASSERT_FALSE(tools.empty());
-    std::map<double, std::string> drills;
-    for (size_t i = 1; i < tools.size(); ++i)
-        if (road::Cell(tools[i], 3) == "V")
-            drills[road::Number(road::Cell(tools[i], 1))] = road::Cell(tools[i], 2);
-    size_t grids = 0;
-    for (const std::string& cabinet : Cabinets())
-        for (const auto& [file, p] : Programs(cabinet)) {
-            const std::string part = cabinet + " " + file;
-            for (const ncholes::Hole& h : p.holes) {
-                grids += h.grid ? 1 : 0;
-                const auto drill = drills.find(h.diameter);
-                ASSERT_NE(drills.end(), drill) << part << ": " << h.line;
-                EXPECT_EQ(drill->second, h.tool) << part << ": not drilled with its tool: " << h.line;
-            }
-            for (const auto& [a, b] : ncholes::Meeting(p))
-                ADD_FAILURE() << part << ": two holes run into each other: " << a.line << " and " << b.line;
-        }
-    EXPECT_GT(grids, 0u) << "no 32 mm row";
-}
-
-// A side's row runs between the bottom and the top board: no row hole within a hole's diameter of either
-// board (a 720 side from 41.5 to 681.5, a 2000 side to 1961.5), none in the boards' joints; and a row hole
-// keeps that far from the axis of every board joined to the side by its pins or bolts (half a board and a
-// diameter).
-TEST_F(KitchenHoleRowsTest, EverySidesRowRunsBetweenTheBoardsItRunsBetween)
+// A side's row reaches as near the bottom and the top board as it may: a 720 side from 41.5 to 681.5, a
+// 2000 side to 1961.5.
+TEST_F(KitchenHoleRowsTest, EverySidesRowRunsTheSidesWholeHeight)
 {
     const struct {
         const char* cabinet;
@@ -109,13 +73,6 @@ TEST_F(KitchenHoleRowsTest, EverySidesRowRunsBetweenTheBoardsItRunsBetween)
                     continue;
                 first = std::min(first, row.x);
                 last = std::max(last, row.x);
-                EXPECT_TRUE(OnGrid(row.x)) << file << ": " << row.x;
-                EXPECT_GE(row.x, kBoard + kHole - 1e-6) << file << ": a row hole in the bottom's joint";
-                EXPECT_LE(row.x, p.x - kBoard - kHole + 1e-6) << file << ": a row hole in the top's joint";
-                for (const ncholes::Hole& joint : p.holes)
-                    if (!joint.grid && joint.diameter != kHole)
-                        EXPECT_GE(std::fabs(joint.x - row.x), kBoard / 2 + kHole - 1e-6)
-                            << file << ": a row hole at " << row.x << " in the joint of " << joint.line;
             }
             EXPECT_NEAR(c.first, first, 1e-6) << file;
             EXPECT_NEAR(c.last, last, 1e-6) << file;
@@ -124,10 +81,9 @@ TEST_F(KitchenHoleRowsTest, EverySidesRowRunsBetweenTheBoardsItRunsBetween)
     }
 }
 
-// Every runner of a drawer is drilled by its own pattern (SL-500: 0, 32 and 256 behind the front row) on a
-// line of the 32 mm grid, with its first hole on the front row; one runner drills alike in every cabinet
-// and on both sides, and the front row spares the runner's hole instead of drilling beside it.
-TEST_F(KitchenHoleRowsTest, EveryRunnerDrillsItsOwnPatternOnTheRowAlikeInEveryCabinet)
+// Every runner of a drawer is drilled at its drawer's height by its own pattern (SL-500: 0, 32 and 256
+// behind the front row).
+TEST_F(KitchenHoleRowsTest, EveryDrawersRunnerIsDrilledByItsOwnPatternAtItsHeight)
 {
     const std::vector<double> pattern{kFrontRow, kFrontRow + 32, kFrontRow + 256};
     const struct {
@@ -149,38 +105,18 @@ TEST_F(KitchenHoleRowsTest, EveryRunnerDrillsItsOwnPatternOnTheRowAlikeInEveryCa
                 heights.push_back(x);
                 std::sort(ys.begin(), ys.end());
                 EXPECT_EQ(pattern, ys) << file << " at " << x;
-                EXPECT_TRUE(OnGrid(x)) << file << ": a runner off the grid at " << x;
-                // The front row's hole at the runner's height is the runner's own.
-                for (const ncholes::Hole& row : p.holes)
-                    EXPECT_FALSE(row.grid && std::fabs(row.x - x) < 1e-6 && std::fabs(row.y - kFrontRow) < 1e-6)
-                        << file << ": the row drills the runner's hole at " << x;
             }
             EXPECT_EQ(c.heights, heights) << file;
         }
     }
 }
 
-// A cam connector's bolt reaches the cam through the end of the board that holds it: each housing of
-// "Base 1"'s bottom and top has its passage (the CO-15's second drilling, 8 across and 34 deep) drilled
-// into the board's end on the housing's axis, from the end the housing lies at.
-TEST_F(KitchenHoleRowsTest, EveryCamsBoltPassesThroughTheBoardsEndToItsCam)
+// Every cam connector of "Base 1"'s bottom and top is housed: four to a board.
+TEST_F(KitchenHoleRowsTest, EveryCamOfTheBottomAndTopIsHoused)
 {
     int housings = 0;
-    for (const auto& [file, p] : Programs("Base 1")) {
-        if (file.find("Kboden") == std::string::npos)
-            continue;
-        for (const ncholes::Hole& cam : p.holes) {
-            if (cam.diameter != 15)
-                continue;
-            ++housings;
-            const double end = cam.x < p.x / 2 ? 0 : p.x;
-            const bool passage = std::any_of(p.edges.begin(), p.edges.end(), [&](const ncholes::EdgeHole& e) {
-                return std::fabs(e.x - end) < 1e-6 && std::fabs(e.y - cam.y) < 1e-6 && e.diameter == 8 && e.depth == 34;
-            });
-            EXPECT_TRUE(passage) << file << ": no bolt passage to the cam at " << cam.line << "\n" << p.text;
-        }
-        for (const ncholes::EdgeHole& e : p.edges)
-            EXPECT_FALSE(e.diameter == 5) << file << ": a 5 mm drilling into the end, the bolt's own size";
-    }
+    for (const auto& [file, p] : Programs("Base 1"))
+        if (file.find("Kboden") != std::string::npos)
+            housings += int(std::count_if(p.holes.begin(), p.holes.end(), [](const ncholes::Hole& h) { return h.diameter == 15; }));
     EXPECT_EQ(8, housings);
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "HostFixture.h"
+#include "NCProgramHoles.h"
 #include "RoadOutputs.h"
 
 namespace fs = std::filesystem;
@@ -756,6 +757,213 @@ std::vector<Finding> RightDoorMirrorsItsLeftTwin(const Workshop& w)
     return findings;
 }
 
+// The sample case presets' hole row: 5 mm holes on a grid of 32 from 9.5 above a side's lower end, the front
+// row 37 from the front; the cam's housing 15 across, its bolt's passage 8 across and 34 deep.
+constexpr double kRowHole = 5, kRowGrid = 32, kRowStart = 9.5, kFrontRow = 37, kCam = 15, kPassage = 8,
+                 kPassageDepth = 34;
+
+bool OnRowGrid(double x) { return std::fabs(std::remainder(x - kRowStart, kRowGrid)) < 1e-6; }
+
+// Every program of the road, read with its face holes, by cabinet.
+std::vector<std::pair<const Program*, ncholes::Program>> Holes(const Workshop& w, const Cabinet& c)
+{
+    std::vector<std::pair<const Program*, ncholes::Program>> out;
+    for (const Program& p : c.programs)
+        out.emplace_back(&p, ncholes::Read(w.folder / "NC" / w.kitchen / p.unit / p.file));
+    return out;
+}
+
+std::string HoleRow(const Program& p, const std::string& line)
+{
+    std::istringstream in(p.text);
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n) {
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        if (text == line)
+            return Row(p, n);
+    }
+    return line;
+}
+
+// A side: a board with a 32 mm row.
+bool IsSide(const ncholes::Program& h)
+{
+    return std::any_of(h.holes.begin(), h.holes.end(), [](const ncholes::Hole& x) { return x.grid; });
+}
+
+// A side's single row-sized holes away from the board's ends, by line along it, sorted across.
+std::map<double, std::vector<double>> HoleLines(const ncholes::Program& h)
+{
+    std::map<double, std::vector<double>> lines;
+    for (const ncholes::Hole& x : h.holes)
+        if (!x.grid && x.diameter == kRowHole && x.x > h.thickness && x.x < h.x - h.thickness)
+            lines[x.x].push_back(x.y);
+    for (auto& [x, ys] : lines)
+        std::sort(ys.begin(), ys.end());
+    return lines;
+}
+
+// A line drilled as the side's joint with its bottom or top (the holes at its ends) joins a fixed shelf.
+bool FixedBoardLine(const ncholes::Program& h, const std::vector<double>& ys)
+{
+    std::map<double, std::vector<double>> ends;
+    for (const ncholes::Hole& x : h.holes)
+        if (!x.grid && x.diameter == kRowHole && (x.x <= h.thickness || x.x >= h.x - h.thickness))
+            ends[x.x].push_back(x.y);
+    for (auto& [x, end] : ends) {
+        std::sort(end.begin(), end.end());
+        if (end == ys)
+            return true;
+    }
+    return false;
+}
+
+// The runner holes of a side: its lines of two holes or more (a runner is screwed at two places at least;
+// a single hole is another fitting's) that are not a fixed shelf's joint.
+std::map<double, std::vector<double>> RunnerLines(const ncholes::Program& h)
+{
+    std::map<double, std::vector<double>> lines = HoleLines(h);
+    for (auto l = lines.begin(); l != lines.end();)
+        l = l->second.size() < 2 || FixedBoardLine(h, l->second) ? lines.erase(l) : std::next(l);
+    return lines;
+}
+
+// Where boards are joined to a side along it: its non-row-sized holes and its fixed shelves' lines.
+std::vector<std::pair<double, std::string>> Joints(const ncholes::Program& h)
+{
+    std::vector<std::pair<double, std::string>> joints;
+    for (const ncholes::Hole& x : h.holes)
+        if (!x.grid && x.diameter != kRowHole)
+            joints.emplace_back(x.x, x.line);
+    for (const auto& [x, ys] : HoleLines(h))
+        if (FixedBoardLine(h, ys))
+            joints.emplace_back(x, "the fixed shelf's joint at x " + Number(x));
+    return joints;
+}
+
+std::vector<Finding> ToolBeforeEachDrilling(const Workshop& w)
+{
+    const std::map<double, std::string> drills = road::ToolsByDiameter(road::SampleToolTable());
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const auto& [p, h] : Holes(w, c))
+            for (const ncholes::Hole& x : h.holes) {
+                const auto drill = drills.find(x.diameter);
+                if (drill == drills.end())
+                    found.push_back({c.name, p->Name(), HoleRow(*p, x.line), "no drill of " + Number(x.diameter) + " in the tool table"});
+                else if (x.tool != drill->second)
+                    found.push_back({c.name, p->Name(), HoleRow(*p, x.line),
+                                     "drilled with " + (x.tool.empty() ? std::string("no tool called") : x.tool) +
+                                         "; D" + Number(x.diameter) + " is T" + drill->second});
+            }
+    return found;
+}
+
+std::vector<Finding> NoTwoHolesOfAFaceMeet(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const auto& [p, h] : Holes(w, c))
+            for (const auto& [a, b] : ncholes::Meeting(h))
+                found.push_back({c.name, p->Name(), HoleRow(*p, b.line),
+                                 "a hole at x " + Number(b.x) + " y " + Number(b.y) + " runs into the hole at x " +
+                                     Number(a.x) + " y " + Number(a.y) + " (" + a.line + ")"});
+    return found;
+}
+
+// A row hole keeps a hole's diameter clear of the bottom and top boards (the side's own thickness) and half
+// a board and a diameter from the axis of every board pinned or bolted to the side.
+std::vector<Finding> RowsBetweenTheBoards(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const auto& [p, h] : Holes(w, c)) {
+            if (!IsSide(h))
+                continue;
+            const double board = h.thickness, clear = board + kRowHole;
+            for (const ncholes::Hole& row : h.holes) {
+                if (!row.grid)
+                    continue;
+                const std::string at = "a row hole at x " + Number(row.x) + " y " + Number(row.y);
+                if (!OnRowGrid(row.x))
+                    found.push_back({c.name, p->Name(), HoleRow(*p, row.line), at + " off the grid of " +
+                                     Number(kRowGrid) + " from " + Number(kRowStart)});
+                if (row.x < clear - 1e-6)
+                    found.push_back({c.name, p->Name(), HoleRow(*p, row.line),
+                                     at + " in the bottom's joint; the row starts at " + Number(clear) + " or above"});
+                if (row.x > h.x - clear + 1e-6)
+                    found.push_back({c.name, p->Name(), HoleRow(*p, row.line),
+                                     at + " in the top's joint; the row ends at " + Number(h.x - clear) + " or below"});
+                for (const auto& [x, joint] : Joints(h))
+                    if (std::fabs(x - row.x) < board / 2 + kRowHole - 1e-6)
+                        found.push_back({c.name, p->Name(), HoleRow(*p, row.line), at + " in the joint of " + joint});
+            }
+        }
+    return found;
+}
+
+// Each runner line of a side starts on the front row, lies on the grid, and the row spares its hole; sides
+// of one depth carry one runner, drilled alike.
+std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
+{
+    std::vector<Finding> found;
+    std::map<double, std::pair<std::string, std::vector<double>>> byDepth;  // the first pattern of each depth
+    const auto pattern = [](const std::vector<double>& ys) {
+        std::string s;
+        for (double y : ys)
+            s += (s.empty() ? "" : ", ") + Number(y);
+        return s;
+    };
+    for (const Cabinet& c : w.cabinets)
+        for (const auto& [p, h] : Holes(w, c)) {
+            if (!IsSide(h))
+                continue;
+            for (const auto& [x, ys] : RunnerLines(h)) {
+                const std::string at = "runner holes at x " + Number(x) + " y " + pattern(ys);
+                if (!OnRowGrid(x))
+                    found.push_back({c.name, p->Name(), SizeRow(*p), at + " off the row's grid"});
+                if (!Near(ys.front(), kFrontRow))
+                    found.push_back({c.name, p->Name(), SizeRow(*p), at + ", the first not on the front row " + Number(kFrontRow)});
+                for (const ncholes::Hole& row : h.holes)
+                    if (row.grid && Near(row.x, x) && Near(row.y, ys.front()))
+                        found.push_back({c.name, p->Name(), HoleRow(*p, row.line), "the row drills the runner's hole at x " + Number(x)});
+                auto& first = byDepth[h.y];
+                if (first.first.empty())
+                    first = {c.name + " " + p->Name(), ys};
+                else if (first.second != ys)
+                    found.push_back({c.name, p->Name(), SizeRow(*p),
+                                     at + " where " + first.first + " of the same depth has y " + pattern(first.second)});
+            }
+        }
+    return found;
+}
+
+std::vector<Finding> CamBoltPassage(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const auto& [p, h] : Holes(w, c)) {
+            for (const ncholes::Hole& cam : h.holes) {
+                if (cam.diameter != kCam)
+                    continue;
+                const double end = cam.x < h.x / 2 ? 0 : h.x;
+                if (!std::any_of(h.edges.begin(), h.edges.end(), [&](const ncholes::EdgeHole& e) {
+                        return Near(e.x, end) && Near(e.y, cam.y) && e.diameter == kPassage && e.depth == kPassageDepth;
+                    }))
+                    found.push_back({c.name, p->Name(), HoleRow(*p, cam.line),
+                                     "no bolt passage D" + Number(kPassage) + " " + Number(kPassageDepth) +
+                                         " deep from the end at x " + Number(end) + " to the cam at y " + Number(cam.y)});
+            }
+            if (std::any_of(h.holes.begin(), h.holes.end(), [](const ncholes::Hole& x) { return x.diameter == kCam; }))
+                for (const ncholes::EdgeHole& e : h.edges)
+                    if (e.diameter == kRowHole)
+                        found.push_back({c.name, p->Name(), SizeRow(*p),
+                                         "a D5 drilling into the end at y " + Number(e.y) + ", the bolt's own size"});
+        }
+    return found;
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const Finding& f)
@@ -850,6 +1058,23 @@ const std::vector<Rule>& DoorRules()
         {"RightDoorMirrorsItsLeftTwin",
          "a door hinged right drilled as the mirror of its twin hinged left (same size, a cabinet of the same size)",
          RightDoorMirrorsItsLeftTwin},
+    };
+    return rules;
+}
+
+const std::vector<Rule>& InteriorRules()
+{
+    static const std::vector<Rule> rules = {
+        {"ToolBeforeEachDrilling", "every hole drilled with the drill of its diameter, called before it (a row's too)",
+         ToolBeforeEachDrilling},
+        {"NoTwoHolesOfAFaceMeet", "no two holes of one face closer than their radii", NoTwoHolesOfAFaceMeet},
+        {"RowsBetweenTheBoards", "every side's 32 mm row on its grid, between the boards, clear of every joint",
+         RowsBetweenTheBoards},
+        {"RunnersOnTheRowAlike",
+         "every runner drilled from the front row on a line of the row's grid, the row sparing its hole, alike "
+         "on every side of its depth",
+         RunnersOnTheRowAlike},
+        {"CamBoltPassage", "each cam's bolt passage drilled into the board's end on the cam's axis", CamBoltPassage},
     };
     return rules;
 }

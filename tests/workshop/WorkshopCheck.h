@@ -106,5 +106,8 @@ struct Rule {
 // The rules of the doors: their cups, the fixings beside them, the plates on the sides, the handle holes,
 // the hinge count and the mirror of a twin hinged on the other side.
 const std::vector<Rule>& DoorRules();
+// The rules of the carcass interior: every hole's tool called before it, no two holes of a face meeting,
+// the 32 mm rows between the boards, the runners on the row and alike, and each cam's bolt passage.
+const std::vector<Rule>& InteriorRules();
 
 }  // namespace workshop

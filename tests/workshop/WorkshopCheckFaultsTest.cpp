@@ -21,7 +21,9 @@ namespace {
 std::set<std::string> Findings(const workshop::Workshop& w, const std::string& rule)
 {
     std::set<std::string> found;
-    for (const workshop::Rule& r : workshop::DoorRules())
+    std::vector<workshop::Rule> rules = workshop::DoorRules();
+    rules.insert(rules.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
+    for (const workshop::Rule& r : rules)
         if (rule == r.name)
             for (const workshop::Finding& f : r.check(w)) {
                 std::ostringstream s;
@@ -87,6 +89,23 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "Wardrobe",
          "D5 through 218.5 from the hinge edge, 1916 up where its left twin Wardrobe door 1 Wardrobe/104_LW-Tuer.nc "
          "has D5 through 218.5 from the hinge edge, 1936 up"},
+        {"ToolBeforeEachDrilling", "a row without its tool call, the program's first drilling", "Base 1/003_LW-KseiteR.nc",
+         "(GRID 21 X 32.00)\nT1 M6 S6000 M3\nG81 X41.50 Y37.00 Z-12.00 R2 T1", "(GRID 21 X 32.00)\nG81 X41.50 Y37.00 Z-12.00 R2 T1",
+         "Base 1", "drilled with T1 without its call; D5 is T1"},
+        {"NoTwoHolesOfAFaceMeet", "a runner hole moved next to another", "Drawers/016_LW-KseiteL.nc",
+         "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)", "G81 X361.5 Y40 Z-12 R2 F2000 (D5.00)", "Drawers",
+         "a hole at x 361.5 y 40 runs into the hole at x 361.5 y 37"},
+        {"RowsBetweenTheBoards", "a row starting inside the bottom board", "Base 1/003_LW-KseiteR.nc",
+         "G81 X41.50 Y523.00 Z-12.00 R2 T1", "G81 X9.50 Y523.00 Z-12.00 R2 T1", "Base 1",
+         "a row hole at x 9.5 y 523 in the bottom's joint"},
+        {"RunnersOnTheRowAlike", "a runner drilled otherwise in one cabinet", "Drawers/016_LW-KseiteL.nc",
+         "G81 X585.5 Y293 Z-12 R2 F2000 (D5.00)", "G81 X585.5 Y261 Z-12 R2 F2000 (D5.00)", "Drawers",
+         "runner holes at x 585.5 y 37, 69, 261 where Drawers Drawers/016_LW-KseiteL.nc of the same depth has y 37, 69, 293"},
+        {"RunnersOnTheRowAlike", "a runner off the front row", "Drawers/016_LW-KseiteL.nc",
+         "G81 X41.5 Y37 Z-12 R2 F2000 (D5.00)", "G81 X41.5 Y40 Z-12 R2 F2000 (D5.00)", "Drawers",
+         "runner holes at x 41.5 y 40, 69, 293, the first not on the front row 37"},
+        {"CamBoltPassage", "a bolt passage off the cam's axis", "Base 1/005_LW-KbodenT.nc", "G0 X0.00 Y50.00 Z9.50",
+         "G0 X0.00 Y60.00 Z9.50", "Base 1", "no bolt passage D8 34 deep from the end at x 0 to the cam at y 50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);

@@ -1,4 +1,4 @@
-// The workshop's check on each sample kitchen's road (the fixture's): every rule of the doors holds on
+// The workshop's check on each sample kitchen's road (the fixture's): every rule of the doors and the carcass interior holds on
 // every kitchen, and a finding names the cabinet, board, row and value.
 
 #include <gtest/gtest.h>
@@ -26,6 +26,17 @@ const workshop::Workshop& Road(const std::string& kitchen)
     return *road;
 }
 
+// The doors' rules and the interior's, in one table.
+const std::vector<workshop::Rule>& Rules()
+{
+    static const std::vector<workshop::Rule> rules = [] {
+        std::vector<workshop::Rule> all = workshop::DoorRules();
+        all.insert(all.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
+        return all;
+    }();
+    return rules;
+}
+
 class WorkshopCheckTest : public ::testing::TestWithParam<std::tuple<std::string, size_t>> {};
 
 }  // namespace
@@ -33,7 +44,7 @@ class WorkshopCheckTest : public ::testing::TestWithParam<std::tuple<std::string
 TEST_P(WorkshopCheckTest, TheRuleHolds)
 {
     const std::string kitchen = std::get<0>(GetParam());
-    const workshop::Rule& rule = workshop::DoorRules()[std::get<1>(GetParam())];
+    const workshop::Rule& rule = Rules()[std::get<1>(GetParam())];
     const workshop::Workshop& road = Road(kitchen);
     ASSERT_FALSE(road.cabinets.empty()) << "no cabinet in " << road.folder << "\n" << road::FixtureReport(kitchen);
     size_t doors = 0;
@@ -50,7 +61,7 @@ TEST_P(WorkshopCheckTest, TheRuleHolds)
 INSTANTIATE_TEST_SUITE_P(
     Kitchens, WorkshopCheckTest,
     ::testing::Combine(::testing::Values(std::string("Kitchen"), std::string("Workshop")),
-                       ::testing::Range<size_t>(0, workshop::DoorRules().size())),
+                       ::testing::Range<size_t>(0, Rules().size())),
     [](const ::testing::TestParamInfo<std::tuple<std::string, size_t>>& info) {
-        return std::get<0>(info.param) + "_" + workshop::DoorRules()[std::get<1>(info.param)].name;
+        return std::get<0>(info.param) + "_" + Rules()[std::get<1>(info.param)].name;
     });
