@@ -141,6 +141,40 @@ TEST_F(CuttingListPartsTest, KindsSizesByHandAndMeasuredObjects)
     EXPECT_NEAR(400, p.GetWidth(), 1e-9);
 }
 
+TEST_F(CuttingListPartsTest, TurnedExtrudedBoardsAreListedAtTheirOwnSizes)
+{
+    CuttingListInfo own = Board(48, 1, 720, 560, 19);
+    own.SetDerived(false);
+    IHostDocument& doc = Host().Document();
+    struct Case {
+        const char* name;
+        bool polyline, inGroup;
+        double turn;
+    };
+    for (const Case& c : {Case{"rectangle turned 30", false, false, 30}, Case{"in a group turned 45", false, true, 45},
+                          Case{"polyline profile turned 30", true, false, 30}}) {
+        SCOPED_TRACE(c.name);
+        MCObjectHandle profile = doc.CreateRectangle(WorldRect(400, 0, 0, 600));
+        if (c.polyline) {
+            profile = doc.CreatePolyline();
+            for (const WorldPt& pt : {WorldPt(0, 0), WorldPt(600, 0), WorldPt(600, 400), WorldPt(0, 400)})
+                doc.AddVertex(profile, pt, 0, 0, true);
+        }
+        MCObjectHandle extrude = doc.CreateExtrude(0, 19);
+        doc.AddToContainer(profile, extrude);
+        MCObjectHandle turned = extrude;
+        if (c.inGroup) {
+            turned = doc.CreateGroup();
+            doc.AddToContainer(extrude, turned);
+        }
+        doc.RotateInPlan(turned, WorldPt(0, 0), c.turn);
+        const PartListRecord p = Fill(own, extrude);
+        EXPECT_NEAR(600, p.GetLength(), 1e-9);
+        EXPECT_NEAR(400, p.GetWidth(), 1e-9);
+        EXPECT_NEAR(19, p.GetDepth(), 1e-9);
+    }
+}
+
 TEST_F(CuttingListPartsTest, TextsPositionsGroovesAndIds)
 {
     CuttingListInfo r = Board(5, 1, 700, 400, 19);
