@@ -109,5 +109,8 @@ const std::vector<Rule>& DoorRules();
 // The rules of the carcass interior: every hole's tool called before it, no two holes of a face meeting,
 // the 32 mm rows between the boards, the runners on the row and alike, and each cam's bolt passage.
 const std::vector<Rule>& InteriorRules();
+// The rules of the lists' fittings and prices: the fittings list against the fittings placed and their
+// drillings, every price against its article's catalogue row, the costing summary against its sheets.
+const std::vector<Rule>& PriceRules();
 
 }  // namespace workshop

@@ -32,6 +32,7 @@ const std::vector<workshop::Rule>& Rules()
     static const std::vector<workshop::Rule> rules = [] {
         std::vector<workshop::Rule> all = workshop::DoorRules();
         all.insert(all.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
+        all.insert(all.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
         return all;
     }();
     return rules;
