@@ -218,9 +218,11 @@ TEST_F(ArticleImportDialogTest, AFormatNameWithAnUmlautIsShownInTheDialogsSetAnd
 
 TEST(ArticleImportFormatNames, OnlyFileNamesInsideTheFolder)
 {
-    for (const char* good : {"Supplier A", "x.y", "Acme 2"})
+    for (const char* good : {"Supplier A", "x.y", "Acme 2", "CONSOLE", "COM10", "LPT", "xCON"})
         EXPECT_TRUE(IsImportFormatName(good)) << good;
-    for (const char* bad : {"", "..", "a/b", "a\\b", "C:x", "a..b", "a?", "a ", "a.", "\t"})
+    // Device names name no file of the folder on the system that has them, with an extension too.
+    for (const char* bad : {"", "..", "a/b", "a\\b", "C:x", "a..b", "a?", "a ", "a.", "\t", "CON", "con", "Nul.txt",
+                            "AUX .x", "prn", "COM1", "lpt9.csv"})
         EXPECT_FALSE(IsImportFormatName(bad)) << bad;
 }
 
