@@ -205,9 +205,38 @@ void SQLiteDB::ReportError(int code, const TXString& message, const TXString& sq
 {
     ++fReportedErrors;
     const TXString text = TXString::Formatted("SQL error <%d>: ", code) + message;
-    ShowCriticalAlert(text, sql);
+    if (fQuietDepth == 0) {
+        ShowCriticalAlert(text, sql);
+    } else if (fQuietCode == 0) {
+        fQuietCode = code;
+        fQuietMessage = message;
+    }
     fLog.Append(text + " / " + sql);
     AddRunLogMessage("SQL-Error - " + text + " / " + sql);
+}
+
+SQLiteDB::QuietErrors::QuietErrors(SQLiteDB& db)
+    : fDb(db), fErrorsBefore(db.fReportedErrors), fCodeBefore(db.fQuietCode), fMessageBefore(db.fQuietMessage)
+{
+    ++fDb.fQuietDepth;
+    fDb.fQuietCode = 0;
+    fDb.fQuietMessage.Clear();
+}
+
+SQLiteDB::QuietErrors::~QuietErrors()
+{
+    --fDb.fQuietDepth;
+    // An enclosing batch keeps its own first failure unless it had none yet.
+    if (fCodeBefore != 0 || fDb.fQuietDepth == 0) {
+        fDb.fQuietCode = fCodeBefore;
+        fDb.fQuietMessage = fMessageBefore;
+    }
+}
+
+void SQLiteDB::SetBusyTimeout(int milliseconds)
+{
+    if (fConnection)
+        sqlite3_busy_timeout(fConnection, milliseconds);
 }
 
 void SQLiteDB::LogError(int code, const TXString& message, const TXString& sql)
@@ -260,6 +289,10 @@ int SQLiteDB::StepToEnd(void* statementPtr, const TXString& sql, bool report)
 
 int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
 {
+    // A quiet batch that failed runs nothing more: on a full disk SQLite may have ended the transaction
+    // itself, and a statement run now would be committed on its own.
+    if (fQuietDepth > 0 && fQuietCode != 0)
+        return fQuietCode;
     if (!fConnection) {
         ReportError(SQLITE_CANTOPEN, GetLastErrorMessage(), sql);
         return SQLITE_CANTOPEN;
@@ -474,7 +507,14 @@ bool SQLiteDB::TableExists(const TXString& name)
 
 int SQLiteDB::Begin() { return Exec("BEGIN"); }
 int SQLiteDB::Commit() { return Exec("COMMIT"); }
-int SQLiteDB::Rollback() { return Exec("ROLLBACK"); }
+int SQLiteDB::Rollback()
+{
+    // Also after a quiet batch's failure, which stops Exec.
+    const int rc = fConnection ? sqlite3_exec(fConnection, "ROLLBACK", nullptr, nullptr, nullptr) : SQLITE_CANTOPEN;
+    if (rc != SQLITE_OK)
+        LogError(rc, GetLastErrorMessage(), "ROLLBACK");
+    return rc;
+}
 bool SQLiteDB::InTransaction() const { return fConnection && !sqlite3_get_autocommit(fConnection); }
 
 bool SQLiteDB::HasRunningStatement() const
