@@ -545,6 +545,19 @@ int SQLiteDB::ReleaseSavepoint(const TXString& name)
     return Exec("RELEASE SAVEPOINT " + QuoteSQLIdentifier(name));
 }
 
+int SQLiteDB::RollbackToSavepoint(const TXString& name)
+{
+    if (!IsValidSQLIdentifier(name) || !fConnection)
+        return SQLITE_ERROR;
+    const std::string quoted = ToUtf8(QuoteSQLIdentifier(name));
+    const std::string sql = "ROLLBACK TO SAVEPOINT " + quoted + "; RELEASE SAVEPOINT " + quoted;
+    // SQLite may have ended the whole transaction itself (a full disk): then there is no savepoint left.
+    const int rc = sqlite3_exec(fConnection, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        LogError(rc, GetLastErrorMessage(), FromUtf8(sql.c_str()));
+    return rc;
+}
+
 int SQLiteDB::Attach(const TXString& file, const TXString& schema)
 {
     // An empty name keeps SQLite's private temporary database; a file name goes through the path layer

@@ -112,6 +112,8 @@ public:
     bool HasRunningStatement() const;
     int Savepoint(const TXString& name);
     int ReleaseSavepoint(const TXString& name);
+    // Undoes the work since the savepoint and releases it; runs after a quiet batch's failure too.
+    int RollbackToSavepoint(const TXString& name);
     // An empty file name attaches a temporary database.
     int Attach(const TXString& file, const TXString& schema);
     // Attaches an existing file for reading only (a URI with mode=ro): nothing is created or changed there.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -195,14 +196,22 @@ void ProfactoDatabase::SelectItems(long itemType, SQLiteCursor& cursor)
 {
     SQLParams values;
     ItemTypeValues(itemType, values);
-    SQLiteDB::Instance()->Prepare("SELECT * FROM " + Table("Items") + " " + ItemTypeCondition(itemType), cursor, values);
+    SQLiteDB::Instance()->Prepare("SELECT *, rowid FROM " + Table("Items") + " " + ItemTypeCondition(itemType), cursor,
+                                  values);
 }
 
-void ProfactoDatabase::DeleteItems(long itemType)
+void ProfactoDatabase::DeleteItemRows(const std::vector<long long>& rowids)
 {
-    SQLParams values;
-    ItemTypeValues(itemType, values);
-    SQLiteDB::Instance()->Exec("DELETE FROM " + Table("Items") + " " + ItemTypeCondition(itemType), values);
+    for (size_t first = 0; first < rowids.size(); first += kRowsPerDelete) {
+        const size_t end = std::min(rowids.size(), first + kRowsPerDelete);
+        TXString marks;
+        SQLParams values;
+        for (size_t i = first; i < end; ++i) {
+            marks += marks.IsEmpty() ? "?" : ", ?";
+            values.emplace_back(rowids[i]);
+        }
+        SQLiteDB::Instance()->Exec("DELETE FROM " + Table("Items") + " WHERE rowid IN (" + marks + ")", values);
+    }
 }
 
 bool ProfactoDatabase::ProjectExists(const TXString& projectNumber, const TXString& /*unitUuid*/, const TXString& table)

@@ -3,6 +3,8 @@
 // its attachment to the catalogue connection as "profacto", and every statement of the exchange. Values
 // reach the statements as bound parameters; table names come from code only.
 
+#include <vector>
+
 #include "database/SQLiteDB.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
@@ -65,8 +67,11 @@ public:
     // Items: the condition holds "?" for the bound type values, given in `values`.
     static TXString ItemTypeCondition(long itemType);
     static void ItemTypeValues(long itemType, SQLParams& values);
+    // Every column of the item rows of the type, the row's rowid last.
     static void SelectItems(long itemType, SQLiteCursor& cursor);
-    static void DeleteItems(long itemType);
+    // Only the rows given: items the ERP adds meanwhile, and items that did not land, stay.
+    static constexpr size_t kRowsPerDelete = 500;
+    static void DeleteItemRows(const std::vector<long long>& rowids);
 
     // Projects and positions. A position number is stored, looked up and updated in its point form.
     static bool ProjectExists(const TXString& projectNumber, const TXString& unitUuid, const TXString& table);
