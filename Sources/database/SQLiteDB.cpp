@@ -684,6 +684,8 @@ void SQLiteDB::ImportTable(SQLTableList& tables)
     }
     if (missing == 0)
         return;
+    // Only this import's errors are asked about: earlier ones were told by their own writers.
+    const size_t logBefore = fLog.GetSize();
 
     VWProgressDialog progress;
     progress.SetCanCancel(false);
@@ -703,7 +705,7 @@ void SQLiteDB::ImportTable(SQLTableList& tables)
     }
     progress.Close();
 
-    if (!fLog.IsEmpty()) {
+    if (fLog.GetSize() > logBefore) {
         fLog.WriteLogFile();
         const int answer = AskQuestionSimple(GetMessageString(kMsgImportErrors), GetControlString(kCtlOK),
                                              GetMessageString(kMsgErrorLogButton));

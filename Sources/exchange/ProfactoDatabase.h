@@ -24,7 +24,16 @@ public:
     static TXString GetDatabasePath();
     static TXString GetSchemaScriptPath();
     static bool DatabaseFileExists();
-    static bool Exists() { return DatabaseFileExists(); }
+    // The file exists and is attached (a file that could not be read was told about and left detached).
+    static bool Exists() { return DatabaseFileExists() && IsAttached(); }
+    static bool IsAttached();
+    // The ERP holds the shared file locked while it writes: statements wait this long for it.
+    static constexpr int kLockWaitMilliseconds = 5000;
+    // Why the attached file cannot serve as the exchange database (not a database, cut off); empty when
+    // it can.
+    static TXString UnreadableReason(const TXString& path);
+    // One alert for a failed exchange: what failed, and the database's own words.
+    static void AlertFailure(const TXString& what, const TXString& why);
     // Runs the schema script in the exchange database when both paths are set and the script exists.
     static bool PrepareDatabaseFile();
     // The whole script text; false when it cannot be read.
