@@ -329,26 +329,44 @@ TEST_F(ArticleImportTest, RowsWithUnsoundNumbersAreLeftOutWithALogLine)
 // undoes it whole: no rows, no change-log rows, one alert naming the line, and the run answers false.
 TEST_F(ArticleImportTest, AFullDiskStopsTheRunUndoesItWholeAndSaysSoOnce)
 {
-    std::string text;
+    std::string boards, hinges, prices;
     for (int i = 0; i < 20000; ++i)
-        text += "F" + std::to_string(i) + ";Board " + std::string(80, 'x') + ";19;12,5;10;20;m2;4711;Acme;1;G1;T1\n";
-    WriteData("source.txt", text);
-    const std::string before = Value("SELECT count(*) FROM boards");
+        boards += "F" + std::to_string(i) + ";Board " + std::string(80, 'x') + ";19;12,5;10;20;m2;4711;Acme;1;G1;T1\n";
+    db().Begin();
+    for (int i = 0; i < 5000; ++i) {
+        db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES(?, 'Acme', ?, 1)",
+                  {TXString("D" + std::to_string(i)), TXString(std::to_string(700000 + i))});
+        prices += "A;N;" + std::to_string(700000 + i) + ";00;Hinge;;1;0;ST;250\n";
+    }
+    db().Commit();
+    const auto acme = Assignment({{1, ""}, {2, ""}}, "Acme");
+    // Inserts meet the limit as the file grows; price updates as their journal does.
+    const struct {
+        const char* name;
+        const std::string& text;
+        ArtikelstammImportierenEinstellungen settings;
+        rlim_t limit;
+    } cases[] = {
+        {"boards", boards, Settings(S::kTextFile, S::kAddNew, kArticleBoards), std::filesystem::file_size(dbFile()) + 64 * 1024},
+        {"Datanorm prices", prices, Settings(S::kDatanormFile, S::kUpdatePrice, 7, &acme), 64 * 1024},
+    };
     db().Exec("PRAGMA cache_size = 100");
-    const rlim_t limit = std::filesystem::file_size(dbFile()) + 64 * 1024;
-    const int result = RunWithFileSizeLimit(limit, [&] {
-        alerts().ClearRecords();
-        const bool whole = ImportArtikelstamm(Settings(S::kTextFile, S::kAddNew, kArticleBoards));
-        const auto& records = alerts().Records();
-        const bool once = CriticalAlerts() == 1 && records.size() == 1 &&
-                          records[0].text.bytes().find("The article import stopped at line ") == 0 &&
-                          records[0].text.bytes().find("Nothing was imported.") != std::string::npos;
-        return !whole && once && !db().InTransaction() && RunLogContains("nothing was imported");
-    });
-    EXPECT_EQ(1, result);
-    EXPECT_EQ(before, Value("SELECT count(*) FROM boards"));
-    EXPECT_EQ("0", Value("SELECT count(*) FROM boards WHERE id LIKE 'F%'"));
-    EXPECT_EQ("", Changes());
+    const std::string before = Rows("SELECT count(*) FROM boards UNION ALL SELECT sum(cost) FROM hinges_sales");
+    for (const auto& c : cases) {
+        WriteData("source.txt", c.text);
+        const int result = RunWithFileSizeLimit(c.limit, [&] {
+            alerts().ClearRecords();
+            const bool whole = ImportArtikelstamm(c.settings);
+            const auto& records = alerts().Records();
+            const bool once = CriticalAlerts() == 1 && records.size() == 1 &&
+                              records[0].text.bytes().find("The article import stopped at line ") == 0 &&
+                              records[0].text.bytes().find("Nothing was imported.") != std::string::npos;
+            return !whole && once && !db().InTransaction() && RunLogContains("nothing was imported");
+        });
+        EXPECT_EQ(1, result) << c.name;
+        EXPECT_EQ(before, Rows("SELECT count(*) FROM boards UNION ALL SELECT sum(cost) FROM hinges_sales")) << c.name;
+        EXPECT_EQ("", Changes()) << c.name;
+    }
 }
 
 }  // namespace
