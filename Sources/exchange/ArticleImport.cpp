@@ -701,7 +701,14 @@ bool ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings)
     }
     if (written > kLoggedRows)
         LWLogger::Instance().AddFormatted("Article import: %zu rows written in all", written);
-    if (refused > 0)
+    if (refused > 0) {
         LWLogger::Instance().AddFormatted("Article import: %zu rows left out", refused);
+        // Told once, so that a refused row is not mistaken for an imported one.
+        AlertInform(TXString::Formatted("%zu %s of the file %s left out: %s price or size is no number above 0, or a "
+                                        "number is negative, not finite or too large.",
+                                        refused, refused == 1 ? "row" : "rows", refused == 1 ? "was" : "were",
+                                        refused == 1 ? "its" : "their"),
+                    "The run log (LWLog.txt) names each line and field.");
+    }
     return true;
 }

@@ -309,6 +309,10 @@ TEST_F(ArticleImportTest, RowsWithUnsoundNumbersAreLeftOutWithALogLine)
         EXPECT_EQ(1u, RunLogLines(expected).size()) << expected;
     }
     EXPECT_EQ(0u, CriticalAlerts());
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ("10 rows of the file were left out: their price or size is no number above 0, or a number is negative, "
+              "not finite or too large.",
+              alerts().Records()[0].text.bytes());
 
     // A Datanorm record cut before its price, or with a price unit of no meaning, leaves the price alone.
     db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H9', 'Acme', '555', 4)");
