@@ -162,7 +162,7 @@ void ReadProfactoItems(AVAutoImportListe& list, long itemType, std::vector<long 
 bool FitProfactoItemToCatalogue(AVAutoImportArtikel& item, int16_t kind, TXString& note)
 {
     note.Clear();
-    TXString line = AVAutoImportListeWriter::LineOf(kind, item);
+    const TXString line = AVAutoImportListeWriter::LineOf(kind, item);
     if (line.IsEmpty() || AVAutoImportListeWriter::ReadsBackWhole(line))
         return true;
     if (line.GetAt(0) == '#') {
