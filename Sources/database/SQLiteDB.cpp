@@ -205,9 +205,38 @@ void SQLiteDB::ReportError(int code, const TXString& message, const TXString& sq
 {
     ++fReportedErrors;
     const TXString text = TXString::Formatted("SQL error <%d>: ", code) + message;
-    ShowCriticalAlert(text, sql);
+    if (fQuietDepth == 0) {
+        ShowCriticalAlert(text, sql);
+    } else if (fQuietCode == 0) {
+        fQuietCode = code;
+        fQuietMessage = message;
+    }
     fLog.Append(text + " / " + sql);
     AddRunLogMessage("SQL-Error - " + text + " / " + sql);
+}
+
+SQLiteDB::QuietErrors::QuietErrors(SQLiteDB& db)
+    : fDb(db), fErrorsBefore(db.fReportedErrors), fCodeBefore(db.fQuietCode), fMessageBefore(db.fQuietMessage)
+{
+    ++fDb.fQuietDepth;
+    fDb.fQuietCode = 0;
+    fDb.fQuietMessage.Clear();
+}
+
+SQLiteDB::QuietErrors::~QuietErrors()
+{
+    --fDb.fQuietDepth;
+    // An enclosing batch keeps its own first failure unless it had none yet.
+    if (fCodeBefore != 0 || fDb.fQuietDepth == 0) {
+        fDb.fQuietCode = fCodeBefore;
+        fDb.fQuietMessage = fMessageBefore;
+    }
+}
+
+void SQLiteDB::SetBusyTimeout(int milliseconds)
+{
+    if (fConnection)
+        sqlite3_busy_timeout(fConnection, milliseconds);
 }
 
 void SQLiteDB::LogError(int code, const TXString& message, const TXString& sql)
@@ -260,6 +289,10 @@ int SQLiteDB::StepToEnd(void* statementPtr, const TXString& sql, bool report)
 
 int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
 {
+    // A quiet batch that failed runs nothing more: on a full disk SQLite may have ended the transaction
+    // itself, and a statement run now would be committed on its own.
+    if (fQuietDepth > 0 && fQuietCode != 0)
+        return fQuietCode;
     if (!fConnection) {
         ReportError(SQLITE_CANTOPEN, GetLastErrorMessage(), sql);
         return SQLITE_CANTOPEN;
@@ -474,7 +507,14 @@ bool SQLiteDB::TableExists(const TXString& name)
 
 int SQLiteDB::Begin() { return Exec("BEGIN"); }
 int SQLiteDB::Commit() { return Exec("COMMIT"); }
-int SQLiteDB::Rollback() { return Exec("ROLLBACK"); }
+int SQLiteDB::Rollback()
+{
+    // Also after a quiet batch's failure, which stops Exec.
+    const int rc = fConnection ? sqlite3_exec(fConnection, "ROLLBACK", nullptr, nullptr, nullptr) : SQLITE_CANTOPEN;
+    if (rc != SQLITE_OK)
+        LogError(rc, GetLastErrorMessage(), "ROLLBACK");
+    return rc;
+}
 bool SQLiteDB::InTransaction() const { return fConnection && !sqlite3_get_autocommit(fConnection); }
 
 bool SQLiteDB::HasRunningStatement() const
@@ -503,6 +543,19 @@ int SQLiteDB::ReleaseSavepoint(const TXString& name)
         return SQLITE_ERROR;
     }
     return Exec("RELEASE SAVEPOINT " + QuoteSQLIdentifier(name));
+}
+
+int SQLiteDB::RollbackToSavepoint(const TXString& name)
+{
+    if (!IsValidSQLIdentifier(name) || !fConnection)
+        return SQLITE_ERROR;
+    const std::string quoted = ToUtf8(QuoteSQLIdentifier(name));
+    const std::string sql = "ROLLBACK TO SAVEPOINT " + quoted + "; RELEASE SAVEPOINT " + quoted;
+    // SQLite may have ended the whole transaction itself (a full disk): then there is no savepoint left.
+    const int rc = sqlite3_exec(fConnection, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        LogError(rc, GetLastErrorMessage(), FromUtf8(sql.c_str()));
+    return rc;
 }
 
 int SQLiteDB::Attach(const TXString& file, const TXString& schema)
@@ -631,6 +684,8 @@ void SQLiteDB::ImportTable(SQLTableList& tables)
     }
     if (missing == 0)
         return;
+    // Only this import's errors are asked about: earlier ones were told by their own writers.
+    const size_t logBefore = fLog.GetSize();
 
     VWProgressDialog progress;
     progress.SetCanCancel(false);
@@ -650,7 +705,7 @@ void SQLiteDB::ImportTable(SQLTableList& tables)
     }
     progress.Close();
 
-    if (!fLog.IsEmpty()) {
+    if (fLog.GetSize() > logBefore) {
         fLog.WriteLogFile();
         const int answer = AskQuestionSimple(GetMessageString(kMsgImportErrors), GetControlString(kCtlOK),
                                              GetMessageString(kMsgErrorLogButton));

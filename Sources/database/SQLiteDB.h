@@ -112,6 +112,8 @@ public:
     bool HasRunningStatement() const;
     int Savepoint(const TXString& name);
     int ReleaseSavepoint(const TXString& name);
+    // Undoes the work since the savepoint and releases it; runs after a quiet batch's failure too.
+    int RollbackToSavepoint(const TXString& name);
     // An empty file name attaches a temporary database.
     int Attach(const TXString& file, const TXString& schema);
     // Attaches an existing file for reading only (a URI with mode=ro): nothing is created or changed there.
@@ -152,6 +154,30 @@ public:
     // Errors reported so far on this connection: a writer that must not half-write compares it before
     // and after its statements.
     size_t ReportedErrorCount() const { return fReportedErrors; }
+
+    // While one lives, a failing statement is logged and counted but shows no alert, and Exec runs no
+    // statement after the first failure (Rollback still runs): a bulk writer stops there, undoes its
+    // work and tells the user once itself, in words of its own. They nest.
+    class QuietErrors {
+    public:
+        explicit QuietErrors(SQLiteDB& db);
+        ~QuietErrors();
+        QuietErrors(const QuietErrors&) = delete;
+        QuietErrors& operator=(const QuietErrors&) = delete;
+        // Whether a statement failed since this one was made; the first failure's code and message.
+        bool Failed() const { return fDb.fReportedErrors != fErrorsBefore; }
+        int FirstCode() const { return fDb.fQuietCode; }
+        const TXString& FirstMessage() const { return fDb.fQuietMessage; }
+
+    private:
+        SQLiteDB& fDb;
+        size_t fErrorsBefore;
+        int fCodeBefore;
+        TXString fMessageBefore;
+    };
+
+    // How long a statement waits for a lock another program holds before it fails (0: not at all).
+    void SetBusyTimeout(int milliseconds);
     // SQL log only.
     void LogError(int code, const TXString& message, const TXString& sql);
 
@@ -172,6 +198,9 @@ private:
     TXString fPath;
     SQLiteLogger fLog;
     size_t fReportedErrors = 0;
+    int fQuietDepth = 0;
+    int fQuietCode = 0;
+    TXString fQuietMessage;
 
     static SQLiteDB* sInstance;
 };

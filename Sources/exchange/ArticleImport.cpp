@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "core/LWLogger.h"
+#include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/UnitPreferences.h"
 #include "database/CatalogueRowData.h"
@@ -174,31 +176,54 @@ ArtikelstammImportierenReader::ArtikelstammImportierenReader(const TXString& pat
 
 void ArtikelstammImportierenReader::ReadAllLines(TXStringArray& lines)
 {
-    Read(lines, 0);
+    Read(lines, nullptr, 0);
+}
+
+void ArtikelstammImportierenReader::ReadAllLines(TXStringArray& lines, std::vector<int32_t>& numbers)
+{
+    Read(lines, &numbers, 0);
 }
 
 void ArtikelstammImportierenReader::ReadFirstLines(TXStringArray& lines, int32_t maximum)
 {
     if (maximum > 0)
-        Read(lines, maximum);
+        Read(lines, nullptr, maximum);
 }
 
-void ArtikelstammImportierenReader::Read(TXStringArray& lines, int32_t maximum)
+void ArtikelstammImportierenReader::Read(TXStringArray& lines, std::vector<int32_t>* numbers, int32_t maximum)
 {
+    fNulLine = 0;
     if (!IsLoaded())
         return;
-    Rewind();
-    TXString line;
+    // The text itself, not the record reader's lines: those end at a NUL without a word and count a run
+    // of empty lines as none, and the user is told line numbers as an editor shows them.
+    const std::string& text = BasicParser::GetText();
+    const size_t size = text.size();
+    size_t at = 0;
     int32_t number = 0;
-    while (ReadLine(line)) {
+    while (at < size && (maximum == 0 || number < maximum)) {
         ++number;
-        if (line.GetLength() > kMaxLine)
+        size_t end = at;
+        while (end < size && text[end] != '\r' && text[end] != '\n' && text[end] != '\0')
+            ++end;
+        if (end < size && text[end] == '\0') {
+            fNulLine = number;
+            return;
+        }
+        const size_t length = end - at;
+        if (length > kMaxLine)
             LWLogger::Instance().AddFormatted("Article import: line %d is longer than %zu characters and was skipped",
                                               number, kMaxLine);
-        else if (line.GetAt(0) != '#')
-            lines.Append(line);
-        if (maximum > 0 && number >= maximum)
-            break;
+        else if (length > 0 && text[at] != '#') {
+            lines.Append(TXString(text.substr(at, length)));
+            if (numbers)
+                numbers->push_back(number);
+        }
+        at = end;
+        if (at < size && text[at] == '\r')
+            ++at;
+        if (at < size && text[at] == '\n')
+            ++at;
     }
 }
 
@@ -344,6 +369,100 @@ TXString NormalizeUnit(const TXString& text)
             return unit;
     }
     return GetUnitString(kUnitPiece);
+}
+
+namespace {
+
+// A number field of a row layout: its index, its name in the run log, and whether it must be above 0.
+struct NumericField {
+    size_t index;
+    const char* name;
+    bool positive;
+    bool decimalComma;
+};
+
+// The number fields of the layout the row is written in (see the Fill... functions below).
+std::vector<NumericField> NumberFieldsOf(int16_t sourceType, int16_t importMode, int16_t destination)
+{
+    using S = ArtikelstammImportierenEinstellungen;
+    if (sourceType == S::kDatanormFile)
+        return {{9, "price", true, true}};
+    if (importMode == S::kUpdatePrice)
+        return {{1, "price", true, true}};
+    switch (destination) {
+    case kArticleBoards:
+    case kArticleCoverings:
+        return {{2, "thickness", true, false}, {3, "price", true, true}, {4, "waste", false, false},
+                {5, "markup", false, false}, {9, "amount per unit", false, false}};
+    case kArticleEdges:
+        return {{2, "thickness", true, false}, {3, "price", true, true}, {4, "waste", false, false},
+                {5, "markup", false, false}, {9, "amount per unit", false, false}, {10, "width", true, false}};
+    case kArticleFinishings:
+        return {{2, "price", true, true}, {3, "waste", false, false}, {4, "markup", false, false},
+                {8, "amount per unit", false, false}};
+    default: return {};
+    }
+}
+
+// The number the row's text gives, read as the import reads it (the leading number); false when the
+// text begins with none.
+bool LeadingNumber(const TXString& text, bool decimalComma, double& value)
+{
+    TXString copy = text;
+    if (decimalComma)
+        copy.ReplaceChar(',', '.');
+    const char* start = copy.c_str();
+    char* end = nullptr;
+    value = std::strtod(start, &end);
+    return end != start;
+}
+
+// An empty field, or one the line did not have (padded as "IGNORE").
+bool Missing(const TXString& text) { return text.IsEmpty() || text.EqualExact("IGNORE"); }
+
+TXString Quoted(const TXString& text)
+{
+    // A field can be up to a line long; the run log gets its start.
+    return "\"" + (text.GetLength() > 40 ? text.Left(40) + "..." : text) + "\"";
+}
+
+}  // namespace
+
+bool ArticleRowNumbersSound(const TXStringArray& fields, int16_t sourceType, int16_t importMode, int16_t destination,
+                            TXString& fault)
+{
+    fault.Clear();
+    for (const NumericField& f : NumberFieldsOf(sourceType, importMode, destination)) {
+        const TXString text = Field(fields, f.index);
+        double value = 0;
+        const bool number = LeadingNumber(text, f.decimalComma, value);
+        // An unassigned or missing field reads as 0 where 0 is a sound value.
+        if (!number && !f.positive)
+            continue;
+        if (!number && Missing(text))
+            fault = "the " + TXString(f.name) + " is missing";
+        else if (!number)
+            fault = "the " + TXString(f.name) + " " + Quoted(text) + " is no number";
+        else if (!std::isfinite(value))
+            fault = "the " + TXString(f.name) + " " + Quoted(text) + " is not a finite number";
+        else if (value < 0 || (f.positive && value == 0))
+            fault = "the " + TXString(f.name) + " " + Quoted(text) + (f.positive ? " is not above 0" : " is negative");
+        else if (value > kMaxArticleNumber)
+            fault = "the " + TXString(f.name) + " " + Quoted(text) + " is too large";
+        if (!fault.IsEmpty())
+            return false;
+    }
+    if (sourceType == ArtikelstammImportierenEinstellungen::kDatanormFile) {
+        // Hundredths per 1, 10, 100 or 1000 pieces; no code reads as per piece.
+        const TXString unit = Field(fields, 7);
+        double code = 0;
+        const bool number = LeadingNumber(unit, true, code);
+        if ((number && code != 0 && code != 1 && code != 2 && code != 3) || (!number && !Missing(unit))) {
+            fault = "the price unit " + Quoted(unit) + " is none of 0, 1, 2 and 3";
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -498,30 +617,98 @@ bool ImportArtikelstammRow(const TXStringArray& fields, MaterialChanges& changes
     return true;
 }
 
-void ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings)
+namespace {
+
+// Only rows the run would write are checked: a Datanorm file's other records and a text file's rows
+// of a destination without a whole-row layout write nothing.
+bool RowIsWritten(const TXStringArray& fields, int16_t sourceType, int16_t importMode, int16_t destination)
 {
+    using S = ArtikelstammImportierenEinstellungen;
+    if (sourceType == S::kDatanormFile)
+        return importMode == S::kUpdatePrice && Field(fields, 0).EqualNoCase("A");
+    return importMode == S::kUpdatePrice || IsMaterialDestination(destination);
+}
+
+}  // namespace
+
+bool ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings)
+{
+    const TXString path = settings.GetPath();
     MaterialChanges changes;
     TXStringArray lines;
+    std::vector<int32_t> numbers;
     {
-        ArtikelstammImportierenReader reader(settings.GetPath());
-        reader.ReadAllLines(lines);
+        ArtikelstammImportierenReader reader(path);
+        if (!reader.IsLoaded())
+            return false;
+        reader.ReadAllLines(lines, numbers);
+        // A NUL is no text of a supplier's list: most often a file saved as UTF-16, where every other
+        // byte is one. Reading on past it would import pieces; reading up to it would import half.
+        if (reader.GetNulLine() > 0) {
+            LWLogger::Instance().AddMessage(TXString::Formatted("Article import: %s line %d holds a NUL byte; nothing was imported",
+                                                                path.c_str(), reader.GetNulLine()));
+            AlertCritical(TXString::Formatted("The article file holds a NUL byte in line %d and is no text file the "
+                                              "import reads. Nothing was imported.",
+                                              reader.GetNulLine()),
+                          "Save it as plain text (not as Unicode or UTF-16) and import it again: " + path);
+            return false;
+        }
     }
     ArtikelstammImportierenZuordnung assignment;
     settings.GetZuordnung(assignment);
     SQLiteDB* db = SQLiteDB::Instance();
+    // The first failing statement stops the run and undoes it whole; the user is told once, below.
+    SQLiteDB::QuietErrors quiet(*db);
     db->Begin();
-    size_t written = 0;
+    size_t written = 0, refused = 0;
+    int32_t failedLine = 0;
     const size_t start = settings.GetStartLine() > 0 ? static_cast<size_t>(settings.GetStartLine()) : 0;
     const uint16_t expected = static_cast<uint16_t>(settings.GetFieldCount() > 0 ? settings.GetFieldCount() : 0);
-    for (size_t i = start; i < lines.GetSize(); ++i) {
+    for (size_t i = start; i < lines.GetSize() && !quiet.Failed(); ++i) {
         ArtikelstammImportierenParser parser;
         TXStringArray fields;
         parser.SplitLine(lines.GetAt(i), settings.GetFieldDelimiter(), settings.GetStringDelimiter(),
                          ArtikelstammImportierenParser::kEscape, expected, fields, assignment);
+        TXString fault;
+        if (RowIsWritten(fields, settings.GetSourceType(), settings.GetImportMode(), settings.GetDestination()) &&
+            !ArticleRowNumbersSound(fields, settings.GetSourceType(), settings.GetImportMode(),
+                                    settings.GetDestination(), fault)) {
+            ++refused;
+            LWLogger::Instance().AddMessage(TXString::Formatted("Article import: %s line %d: ", path.c_str(), numbers[i]) +
+                                            fault + "; the row was left out");
+            continue;
+        }
         ImportArtikelstammRow(fields, changes, settings.GetSourceType(), settings.GetImportMode(),
                               settings.GetDestination(), assignment.GetSupplier(), written);
+        if (quiet.Failed())
+            failedLine = numbers[i];
     }
-    db->Commit();
+    if (!quiet.Failed())
+        db->Commit();
+    if (quiet.Failed()) {
+        if (db->InTransaction())
+            db->Rollback();
+        const TXString why = quiet.FirstMessage();
+        LWLogger::Instance().AddMessage(TXString::Formatted("Article import: %s stopped at line %d, nothing was imported: ",
+                                                            path.c_str(), failedLine) + why);
+        AlertCritical(failedLine > 0 ? TXString::Formatted("The article import stopped at line %d: the catalogue could "
+                                                           "not be written (",
+                                                           failedLine) + why + "). Nothing was imported."
+                                     : "The article import could not write the catalogue (" + why +
+                                           "). Nothing was imported.",
+                      path);
+        return false;
+    }
     if (written > kLoggedRows)
         LWLogger::Instance().AddFormatted("Article import: %zu rows written in all", written);
+    if (refused > 0) {
+        LWLogger::Instance().AddFormatted("Article import: %zu rows left out", refused);
+        // Told once, so that a refused row is not mistaken for an imported one.
+        AlertInform(TXString::Formatted("%zu %s of the file %s left out: %s price or size is no number above 0, or a "
+                                        "number is negative, not finite or too large.",
+                                        refused, refused == 1 ? "row" : "rows", refused == 1 ? "was" : "were",
+                                        refused == 1 ? "its" : "their"),
+                    "The run log (LWLog.txt) names each line and field.");
+    }
+    return true;
 }

@@ -73,19 +73,26 @@ private:
 };
 
 // The source file as lines: loaded whole on construction (the record file's alert when it cannot be
-// read). Lines beginning with "#" are left out; lines longer than the line limit are skipped with a
-// run-log note naming their number.
+// read). Lines are numbered as a text editor shows them (from 1, empty lines counted); lines beginning
+// with "#" and empty lines are left out; lines longer than the line limit are skipped with a run-log
+// note naming their number. A NUL byte ends the reading: such a file is no text file of the import.
 class ArtikelstammImportierenReader : public LWDatei {
 public:
     explicit ArtikelstammImportierenReader(const TXString& path);
     ~ArtikelstammImportierenReader() override = default;
 
     void ReadAllLines(TXStringArray& lines);
+    // With each line's number in the file.
+    void ReadAllLines(TXStringArray& lines, std::vector<int32_t>& numbers);
     // Lines numbered 1 to maximum (comment lines counted, not returned).
     void ReadFirstLines(TXStringArray& lines, int32_t maximum);
+    // The number of the line that holds the file's first NUL byte; 0 when it has none.
+    int32_t GetNulLine() const { return fNulLine; }
 
 private:
-    void Read(TXStringArray& lines, int32_t maximum);
+    void Read(TXStringArray& lines, std::vector<int32_t>* numbers, int32_t maximum);
+
+    int32_t fNulLine = 0;
 };
 
 // The values of one import run.
@@ -148,7 +155,19 @@ double ParseDecimal(const TXString& text);
 double DatanormPrice(const TXString& price, const TXString& priceUnit);
 TXString NormalizeUnit(const TXString& text);
 
-void ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings);
+// Numbers beyond this are no price or size of an article (1e308 would overflow every sum of a list).
+inline constexpr double kMaxArticleNumber = 1e9;
+// The first number field of the row that the import refuses: a price or size (thickness, width) that is
+// not a number above 0, any number that is negative, not finite or beyond kMaxArticleNumber, a Datanorm
+// price unit other than 0 to 3. Answers false with the fault ("the price \"-5\" is not a positive
+// number") when there is one; rows the import does not write are not looked at.
+bool ArticleRowNumbersSound(const TXStringArray& fields, int16_t sourceType, int16_t importMode, int16_t destination,
+                            TXString& fault);
+
+// The whole run in one transaction: true when it ended whole. A file that cannot be read, holds a NUL
+// byte or cannot be written into the catalogue changes nothing and is told in one alert; refused rows
+// are left out with a run-log line naming the file, the line and the field.
+bool ImportArtikelstamm(const ArtikelstammImportierenEinstellungen& settings);
 // One line; true when it wrote a row (counted in `written`, the first ones named in the run log).
 bool ImportArtikelstammRow(const TXStringArray& fields, MaterialChanges& changes, int16_t sourceType,
                            int16_t importMode, int16_t destination, const TXString& supplier, size_t& written);

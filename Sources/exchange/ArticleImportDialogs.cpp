@@ -639,9 +639,8 @@ bool RunArticleImport()
 {
     ArtikelstammImportierenDialog dialog;
     if (!dialog.Run())
-        return false;
+        return true;
     ArtikelstammImportierenEinstellungen settings;
     dialog.GetEinstellungen(settings);
-    ImportArtikelstamm(settings);
-    return true;
+    return ImportArtikelstamm(settings);
 }

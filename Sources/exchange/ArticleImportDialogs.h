@@ -159,5 +159,6 @@ private:
     size_t fRecordAtOK = kNoRecord;
 };
 
-// The menu command's run: the dialog, then the import; true when it ended with OK.
+// The menu command's run: the dialog, then the import; false only when the import failed (Cancel
+// imports nothing and is no failure).
 bool RunArticleImport();

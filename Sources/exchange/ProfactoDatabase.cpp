@@ -2,13 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "core/FileOperations.h"
 #include "core/LWLogger.h"
 #include "core/ProfactoSettings.h"
 #include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
 #include "core/WinFile.h"
 #include "database/DataTracker.h"
 #include "database/OrConditions.h"
@@ -77,6 +81,7 @@ bool ProfactoDatabase::RunScript(const TXString& databasePath, const TXString& s
     sqlite3* db = nullptr;
     bool ok = false;
     if (sqlite3_open(NativePath::ToNative(databasePath).c_str(), &db) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kLockWaitMilliseconds);
         // The script is the ERP's own schema text, run as it stands in its own database.
         ok = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
@@ -93,10 +98,72 @@ void ProfactoDatabase::Attach()
         return;
     }
     LWLogger::Instance().AddMessage("Attaching <" + path + "> as " + kSchemaName);
-    if (FileExists(path))
-        SQLiteDB::Instance()->Attach(path, kSchemaName);
-    else
+    if (!FileExists(path)) {
         LWLogger::Instance().AddMessage("....failed");
+        return;
+    }
+    SQLiteDB* db = SQLiteDB::Instance();
+    // The file is shared with the ERP by design: a lock it holds for a moment is waited for.
+    db->SetBusyTimeout(kLockWaitMilliseconds);
+    TXString why;
+    {
+        SQLiteDB::QuietErrors quiet(*db);
+        why = db->Attach(path, kSchemaName) == SQLITE_OK ? UnreadableReason(path) : quiet.FirstMessage();
+        if (!why.IsEmpty() && IsAttached())
+            db->Detach(kSchemaName);
+    }
+    if (why.IsEmpty())
+        return;
+    // Left detached, every exchange of this connection is left out, rather than failing statement by
+    // statement.
+    LWLogger::Instance().AddMessage("....failed: " + why);
+    AlertCritical("The ERP's exchange database cannot be read; the exchange with the ERP is left out until the file "
+                  "is repaired or replaced.",
+                  path + " (" + why + ")");
+}
+
+bool ProfactoDatabase::IsAttached()
+{
+    bool attached = false;
+    SQLiteDB::Instance()->HasRows("SELECT 1 FROM pragma_database_list WHERE name = ?", attached, {kSchemaName});
+    return attached;
+}
+
+TXString ProfactoDatabase::UnreadableReason(const TXString& path)
+{
+    SQLiteDB* db = SQLiteDB::Instance();
+    int code = 0;
+    TXString message;
+    if (db->ExecLogged(TXString("SELECT count(*) FROM ") + kSchemaName + ".sqlite_master", code, message) != SQLITE_OK)
+        return message.IsEmpty() ? TXString::Formatted("error %d", code) : message;
+    // A file cut off reads its first pages well and fails on later ones only: its header names more
+    // pages than it holds (the size is valid while the change counter matches its copy).
+    std::unique_ptr<WinFile> file = OpenWinFileQuiet(path, kFileRead);
+    unsigned char header[100] = {};
+    if (!file || !file->IsOpen())
+        return TXString();
+    const int32_t length = file->GetLength();
+    const bool read = length >= 100 && file->Read(reinterpret_cast<char*>(header), 100) == 100;
+    file->Close();
+    if (!read)
+        return TXString();
+    auto be32 = [&header](size_t at) {
+        return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) |
+               uint32_t(header[at + 3]);
+    };
+    const uint32_t pageSize = header[16] == 0 && header[17] == 1 ? 65536u : (uint32_t(header[16]) << 8) | header[17];
+    const uint32_t pages = be32(28);
+    const bool sizeValid = pages > 0 && be32(24) == be32(92);
+    if (sizeValid && uint64_t(pages) * pageSize > uint64_t(length))
+        return "the file is cut off: it holds " + TXString::Formatted("%d of %llu bytes", length,
+                                                                      static_cast<unsigned long long>(uint64_t(pages) * pageSize));
+    return TXString();
+}
+
+void ProfactoDatabase::AlertFailure(const TXString& what, const TXString& why)
+{
+    LWLogger::Instance().AddMessage("ERP exchange: " + what + ": " + why);
+    AlertCritical(what + "; the exchange database is as it was.", why);
 }
 
 void ProfactoDatabase::RegisterWithCatalogueDatabase()
@@ -195,14 +262,22 @@ void ProfactoDatabase::SelectItems(long itemType, SQLiteCursor& cursor)
 {
     SQLParams values;
     ItemTypeValues(itemType, values);
-    SQLiteDB::Instance()->Prepare("SELECT * FROM " + Table("Items") + " " + ItemTypeCondition(itemType), cursor, values);
+    SQLiteDB::Instance()->Prepare("SELECT *, rowid FROM " + Table("Items") + " " + ItemTypeCondition(itemType), cursor,
+                                  values);
 }
 
-void ProfactoDatabase::DeleteItems(long itemType)
+void ProfactoDatabase::DeleteItemRows(const std::vector<long long>& rowids)
 {
-    SQLParams values;
-    ItemTypeValues(itemType, values);
-    SQLiteDB::Instance()->Exec("DELETE FROM " + Table("Items") + " " + ItemTypeCondition(itemType), values);
+    for (size_t first = 0; first < rowids.size(); first += kRowsPerDelete) {
+        const size_t end = std::min(rowids.size(), first + kRowsPerDelete);
+        TXString marks;
+        SQLParams values;
+        for (size_t i = first; i < end; ++i) {
+            marks += marks.IsEmpty() ? "?" : ", ?";
+            values.emplace_back(rowids[i]);
+        }
+        SQLiteDB::Instance()->Exec("DELETE FROM " + Table("Items") + " WHERE rowid IN (" + marks + ")", values);
+    }
 }
 
 bool ProfactoDatabase::ProjectExists(const TXString& projectNumber, const TXString& /*unitUuid*/, const TXString& table)

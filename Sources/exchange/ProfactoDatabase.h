@@ -3,6 +3,8 @@
 // its attachment to the catalogue connection as "profacto", and every statement of the exchange. Values
 // reach the statements as bound parameters; table names come from code only.
 
+#include <vector>
+
 #include "database/SQLiteDB.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
@@ -22,7 +24,16 @@ public:
     static TXString GetDatabasePath();
     static TXString GetSchemaScriptPath();
     static bool DatabaseFileExists();
-    static bool Exists() { return DatabaseFileExists(); }
+    // The file exists and is attached (a file that could not be read was told about and left detached).
+    static bool Exists() { return DatabaseFileExists() && IsAttached(); }
+    static bool IsAttached();
+    // The ERP holds the shared file locked while it writes: statements wait this long for it.
+    static constexpr int kLockWaitMilliseconds = 5000;
+    // Why the attached file cannot serve as the exchange database (not a database, cut off); empty when
+    // it can.
+    static TXString UnreadableReason(const TXString& path);
+    // One alert for a failed exchange: what failed, and the database's own words.
+    static void AlertFailure(const TXString& what, const TXString& why);
     // Runs the schema script in the exchange database when both paths are set and the script exists.
     static bool PrepareDatabaseFile();
     // The whole script text; false when it cannot be read.
@@ -65,8 +76,11 @@ public:
     // Items: the condition holds "?" for the bound type values, given in `values`.
     static TXString ItemTypeCondition(long itemType);
     static void ItemTypeValues(long itemType, SQLParams& values);
+    // Every column of the item rows of the type, the row's rowid last.
     static void SelectItems(long itemType, SQLiteCursor& cursor);
-    static void DeleteItems(long itemType);
+    // Only the rows given: items the ERP adds meanwhile, and items that did not land, stay.
+    static constexpr size_t kRowsPerDelete = 500;
+    static void DeleteItemRows(const std::vector<long long>& rowids);
 
     // Projects and positions. A position number is stored, looked up and updated in its point form.
     static bool ProjectExists(const TXString& projectNumber, const TXString& unitUuid, const TXString& table);

@@ -102,6 +102,9 @@ void ProfactoExport::Export(IDataTracker& tracker, const DataTrackerChangeKinds&
 {
     if (!ProfactoDatabase::Exists())
         return;
+    // The drawing's rows are rewritten whole or not at all; a full disk or a damaged file is told once.
+    SQLiteDB* db = SQLiteDB::Instance();
+    SQLiteDB::QuietErrors quiet(*db);
     ProfactoDatabase::Savepoint(kSavepoint);
     TXStringArray ids;
     tracker.GetAllUUIDs(ids);
@@ -112,9 +115,16 @@ void ProfactoExport::Export(IDataTracker& tracker, const DataTrackerChangeKinds&
     }
     for (const char* table : {"Parts", "Objects", "Coverings"})
         ProfactoDatabase::DeleteOrphanedRows(table);
-    for (const TXString& id : ids)
-        ExportUnit(tracker, id, kinds);
-    ProfactoDatabase::ReleaseSavepoint(kSavepoint);
+    for (size_t i = 0; i < ids.GetSize() && !quiet.Failed(); ++i)
+        ExportUnit(tracker, ids.GetAt(i), kinds);
+    if (!quiet.Failed())
+        ProfactoDatabase::ReleaseSavepoint(kSavepoint);
+    if (quiet.Failed()) {
+        db->RollbackToSavepoint(kSavepoint);
+        ProfactoDatabase::AlertFailure("The drawing's parts and positions could not be written into the ERP's "
+                                       "exchange database",
+                                       quiet.FirstMessage());
+    }
 }
 
 void ProfactoExport::ExportUnit(IDataTracker& tracker, const TXString& id, const DataTrackerChangeKinds& kinds)

@@ -64,6 +64,7 @@ const ItemKind kItemKinds[] = {
 };
 
 constexpr const char* kFunctionalHardwareFile = "FunctionalHardware.txt";
+constexpr const char* kSavepoint = "ProfactoItems";
 
 const TXString& Column(const std::vector<TXString>& columns, size_t index)
 {
@@ -143,7 +144,7 @@ AVAutoImportArtikel ProfactoItemFromColumns(const std::vector<TXString>& columns
     return a;
 }
 
-void ReadProfactoItems(AVAutoImportListe& list, long itemType)
+void ReadProfactoItems(AVAutoImportListe& list, long itemType, std::vector<long long>* rowids)
 {
     SQLiteCursor cursor;
     ProfactoDatabase::SelectItems(itemType, cursor);
@@ -153,18 +154,66 @@ void ReadProfactoItems(AVAutoImportListe& list, long itemType)
         for (int i = 0; i < cursor.GetColumnCount(); ++i)
             columns.push_back(cursor.GetText(static_cast<int16_t>(i)));
         list.Append(new AVAutoImportArtikel(ProfactoItemFromColumns(columns, itemType)));
+        if (rowids)
+            rowids->push_back(columns.empty() ? 0 : std::atoll(columns.back().c_str()));
     }
+}
+
+bool FitProfactoItemToCatalogue(AVAutoImportArtikel& item, int16_t kind, TXString& note)
+{
+    note.Clear();
+    const TXString line = AVAutoImportListeWriter::LineOf(kind, item);
+    if (line.IsEmpty() || AVAutoImportListeWriter::ReadsBackWhole(line))
+        return true;
+    if (line.GetAt(0) == '#') {
+        note = "its id begins with \"#\"";
+        return false;
+    }
+    const size_t excess = line.GetLength() - 2 - LWDatei::kMaxLine;
+    if (excess < item.description.GetLength()) {
+        item.description = item.description.Left(item.description.GetLength() - excess);
+        note = TXString::Formatted("its description was cut to %zu characters to fit the catalogue line",
+                                   item.description.GetLength());
+        return true;
+    }
+    note = TXString::Formatted("its catalogue line would be %zu characters long, more than %zu", line.GetLength() - 2,
+                               LWDatei::kMaxLine);
+    return false;
 }
 
 bool ImportProfactoItemKind(long itemType, const AutoImportTable& target)
 {
-    AVAutoImportListe list;
-    ReadProfactoItems(list, itemType);
+    AVAutoImportListe delivered;
+    std::vector<long long> rowids;
+    ReadProfactoItems(delivered, itemType, &rowids);
+    AVAutoImportListe landing;
+    std::vector<long long> landed;
+    for (size_t i = 0; i < delivered.GetCount(); ++i) {
+        AVAutoImportArtikel item = delivered.GetAt(i);
+        TXString note;
+        const bool fits = FitProfactoItemToCatalogue(item, target.GetKind(), note);
+        if (!note.IsEmpty())
+            LWLogger::Instance().AddMessage("ERP item import: item " + AVAutoImportListeWriter::CatalogueFieldText(item.id).Left(60) +
+                                            ": " + note + (fits ? TXString() : TXString("; it stays in the exchange database")));
+        if (!fits)
+            continue;
+        landing.Append(new AVAutoImportArtikel(item));
+        landed.push_back(rowids[i]);
+    }
+    SQLiteDB* db = SQLiteDB::Instance();
+    SQLiteDB::QuietErrors quiet(*db);
+    // The catalogue's prices and the exchange table's rows change together or not at all.
+    db->Savepoint(kSavepoint);
     // The delivery leaves the exchange table only once the catalogue holds it.
-    if (!WriteArticlesToCatalogue(list, target))
+    const bool written = !quiet.Failed() && WriteArticlesToCatalogue(landing, target);
+    if (written)
+        ProfactoDatabase::DeleteItemRows(landed);
+    if (!written || quiet.Failed()) {
+        db->RollbackToSavepoint(kSavepoint);
         return false;
-    ProfactoDatabase::DeleteItems(itemType);
-    return true;
+    }
+    db->ReleaseSavepoint(kSavepoint);
+    return !quiet.Failed();
 }
 
 bool ImportProfactoFunctionalHardware()
@@ -181,16 +230,32 @@ void ImportProfactoItems()
     const TXString materials = GetDataMaterialsFilePath(TXString());
     if (!FolderExists(materials))
         CreateFolder(materials);
-    bool whole = true;
-    for (const ItemKind& kind : kItemKinds) {
-        const AutoImportTable target(GetNameString(kind.nameId), kind.listKind,
-                                     std::unique_ptr<SQLiteTable>(kind.makeTable()));
-        whole = ImportKind(kind.label, kind.itemType, target) && whole;
+    TXString kept, why;
+    {
+        // A full disk or a damaged exchange file would otherwise show an alert per statement.
+        SQLiteDB::QuietErrors quiet(*SQLiteDB::Instance());
+        for (const ItemKind& kind : kItemKinds) {
+            const AutoImportTable target(GetNameString(kind.nameId), kind.listKind,
+                                         std::unique_ptr<SQLiteTable>(kind.makeTable()));
+            if (!ImportKind(kind.label, kind.itemType, target))
+                kept += (kept.IsEmpty() ? "" : ", ") + TXString(kind.label);
+        }
+        if (!ImportProfactoFunctionalHardware())
+            kept += (kept.IsEmpty() ? "" : ", ") + TXString("functional hardware");
+        // A kind that could not be written keeps the request open, so the next preparation tries again.
+        if (kept.IsEmpty())
+            ProfactoDatabase::MarkMessagesProcessed(ProfactoDatabase::kMessageNewItems);
+        if (quiet.Failed())
+            why = quiet.FirstMessage();
     }
-    whole = ImportProfactoFunctionalHardware() && whole;
-    // A kind that could not be written keeps the request open, so the next preparation tries again.
-    if (whole)
-        ProfactoDatabase::MarkMessagesProcessed(ProfactoDatabase::kMessageNewItems);
+    if (!kept.IsEmpty() || !why.IsEmpty()) {
+        const TXString text = kept.IsEmpty() ? TXString("The ERP's item delivery is in the catalogue, but its request "
+                                                        "could not be marked as done; it will be taken again.")
+                                             : "The ERP's items of the " + kept +
+                                                   " could not be taken into the catalogue; they stay in the exchange "
+                                                   "database for the next run.";
+        AlertCritical(text, why.IsEmpty() ? TXString("A catalogue file could not be written.") : why);
+    }
     SQLiteDB::Instance()->ImportTables();
 }
 

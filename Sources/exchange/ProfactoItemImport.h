@@ -14,10 +14,15 @@ class AutoImportTable;
 void ImportProfactoItems();
 void InstallProfactoItemImport();
 // One kind: true when its catalogue file was written whole (or there was nothing to write); only then are
-// its items deleted from the exchange table.
+// its items that landed deleted from the exchange table, by row. An item whose line the catalogue would
+// not read back whole stays there, with a run-log line.
 bool ImportProfactoItemKind(long itemType, const AutoImportTable& target);
 bool ImportProfactoFunctionalHardware();
-void ReadProfactoItems(AVAutoImportListe& list, long itemType);
+// The items of the type in table order, with each one's rowid when asked.
+void ReadProfactoItems(AVAutoImportListe& list, long itemType, std::vector<long long>* rowids = nullptr);
+// Fits an item to the catalogue line of its kind: a description too long for the line is cut (the
+// note says so); false (the note says why) when the line would still not read back whole.
+bool FitProfactoItemToCatalogue(AVAutoImportArtikel& item, int16_t kind, TXString& note);
 
 // One exchange item row by column position: a missing column reads as empty, a text that is no number as 0.
 AVAutoImportArtikel ProfactoItemFromColumns(const std::vector<TXString>& columns, long itemType);

@@ -61,7 +61,7 @@ void ProfactoProjectImportDialog::LoadValues()
     for (int16_t i = 0; i < kColumnCount; ++i)
         fList.AddColumn(new ListBrowserColumn(GetDialogControlString(kColumnTitles[i]), i));
     fList.SetColumnWidths(0, kNarrowColumns - 1, kNarrowWidth);
-    if (ProfactoDatabase::DatabaseFileExists()) {
+    if (ProfactoDatabase::Exists()) {
         SQLiteCursor cursor;
         SQLiteDB::Instance()->Prepare(GetProjectQuery(), cursor);
         ProjectRowFiller filler(*this);

@@ -17,9 +17,26 @@ ProfactoProjectLoader::ProfactoProjectLoader(const TXString& projectNumber, JobD
 
 bool ProfactoProjectLoader::Load()
 {
-    if (fProjectNumber.IsEmpty() || !ProfactoDatabase::Exists() || !LoadProject())
+    if (fProjectNumber.IsEmpty() || !ProfactoDatabase::Exists())
         return false;
-    if (!LoadPositions())
+    bool loaded = false, positions = false;
+    TXString why;
+    {
+        // A damaged exchange file fails each statement: the user hears of it once.
+        SQLiteDB::QuietErrors quiet(*SQLiteDB::Instance());
+        loaded = LoadProject();
+        positions = loaded && LoadPositions();
+        if (quiet.Failed())
+            why = quiet.FirstMessage();
+    }
+    if (!why.IsEmpty()) {
+        fRecord.Clear();
+        ProfactoDatabase::AlertFailure("The project could not be read from the ERP's exchange database", why);
+        return false;
+    }
+    if (!loaded)
+        return false;
+    if (!positions)
         AlertInform(GetDialogMessageString(kMsgNoPositionFound), GetDialogMessageString(kMsgImportWithoutPositions));
     return true;
 }

@@ -25,7 +25,7 @@ TXString JoinLine(std::initializer_list<TXString> fields)
     for (const TXString& field : fields) {
         if (!first)
             line << '\t';
-        line << field;
+        line << AVAutoImportListeWriter::CatalogueFieldText(field);
         first = false;
     }
     line << "\r\n";
@@ -133,6 +133,33 @@ void AVAutoImportListeWriter::WriteArticle(const AVAutoImportArtikel& record)
 }
 
 void AVAutoImportListeWriter::WriteLineText(const TXString& line) { Write(line); }
+
+TXString AVAutoImportListeWriter::CatalogueFieldText(const TXString& text)
+{
+    std::string bytes = text.bytes();
+    for (char& c : bytes)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            c = ' ';
+    return TXString(std::move(bytes));
+}
+
+TXString AVAutoImportListeWriter::LineOf(int16_t kind, const AVAutoImportArtikel& record)
+{
+    switch (kind) {
+    case kBoards: return BoardLine(record);
+    case kCoverings: return CoveringLine(record);
+    case kFinishes: return FinishLine(record);
+    case kEdgeBandings: return EdgeBandingLine(record);
+    default: return TXString();
+    }
+}
+
+bool AVAutoImportListeWriter::ReadsBackWhole(const TXString& line)
+{
+    // The catalogue reads a record's first kMaxLine characters and takes a "#" line for a comment.
+    const size_t length = line.GetLength() >= 2 ? line.GetLength() - 2 : 0;
+    return length <= LWDatei::kMaxLine && line.GetAt(0) != '#';
+}
 
 TXString AVAutoImportListeWriter::BoardLine(const AVAutoImportArtikel& r)
 {

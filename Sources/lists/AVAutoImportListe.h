@@ -101,11 +101,20 @@ public:
     // empty. The tables are made on the first call and kept for the writer's life.
     SalesInfoInterface* FindFittingTable(const AVAutoImportArtikel& record);
 
-    // One catalogue line (CR LF ended) of each material layout: fields joined by TAB, numbers as "%f".
+    // One catalogue line (CR LF ended) of each material layout: fields joined by TAB, numbers as "%f",
+    // texts as CatalogueFieldText gives them.
     static TXString BoardLine(const AVAutoImportArtikel& record);
     static TXString CoveringLine(const AVAutoImportArtikel& record);
     static TXString FinishLine(const AVAutoImportArtikel& record);
     static TXString EdgeBandingLine(const AVAutoImportArtikel& record);
+    // The line of the material kind; empty for any other kind.
+    static TXString LineOf(int16_t kind, const AVAutoImportArtikel& record);
+    // A text as a field of a catalogue line: TABs, line breaks, NULs and other control characters,
+    // which would part the field, end the line or the file, each become a blank.
+    static TXString CatalogueFieldText(const TXString& text);
+    // Whether the catalogue reads the line back as written: not longer than a record line may be, and
+    // not starting with the comment sign.
+    static bool ReadsBackWhole(const TXString& line);
 
     // Completes the catalogue file: true when it now holds every line written. A material writer whose
     // file could not be opened answers false; the functional hardware writer writes no file and answers true.

@@ -278,10 +278,11 @@ void RunEditHandlesCommand()
         Runner<PriceEditorRuns>().handles();
 }
 
-void RunArticleImportCommand()
+bool RunArticleImportCommand()
 {
     if (PrepareDocument() && Runner<PriceEditorRuns>().articleImport)
-        Runner<PriceEditorRuns>().articleImport();
+        return Runner<PriceEditorRuns>().articleImport();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -134,7 +134,8 @@ void RunEditEdgingsCommand();
 void RunEditCoveringsCommand();
 void RunEditFinishesCommand();
 void RunEditHandlesCommand();
-void RunArticleImportCommand();
+// False when the import ran and failed (the user has been told).
+bool RunArticleImportCommand();
 
 // The silent costing and work instructions of the script functions: the settings from the arguments,
 // no dialog; nothing unless the selection holds a tracked object.

@@ -78,7 +78,7 @@ void RegisterProductionListScriptFunctions()
     SetUnitPluginHandler("editCoverings", Run<RunEditCoveringsCommand>);
     SetUnitPluginHandler("editFinishings", Run<RunEditFinishesCommand>);
     SetUnitPluginHandler("editHandles", Run<RunEditHandlesCommand>);
-    SetUnitPluginHandler("importMaterials", Run<RunArticleImportCommand>);
+    SetUnitPluginHandler("importMaterials", [](ScriptArgTable&) { RunArticleImportCommand(); });
     SetUnitPluginHandler("unitCostingSilent", UnitCostingSilent);
     SetUnitPluginHandler("unitInstructionsSil", UnitInstructionsSil);
     SetUnitPluginHandler("unitExportCutList", UnitExportCutList);

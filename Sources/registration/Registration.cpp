@@ -284,6 +284,13 @@ int32_t ProductionCommand()
     return 1;
 }
 
+// The article import answers 0 when it ran and failed, so that a script run ends as failed.
+int32_t ArticleImportCommand()
+{
+    SetUpProgramFolders();
+    return RunArticleImportCommand() ? 1 : 0;
+}
+
 // The maker's support form: its server is a setting of the installation, read once the folders are
 // checked; without them the address is opened with the path alone.
 int32_t SupportPageCommand()
@@ -369,7 +376,7 @@ const RegistrationTable& LibraryTable()
          {"EditCoverings", &ProductionCommand<RunEditCoveringsCommand>, {}},
          {"EditFinishes", &ProductionCommand<RunEditFinishesCommand>, {}},
          {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
-         {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}},
+         {"ArticleImport", &ArticleImportCommand, {}},
          {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}},
          {"WorkpieceAppearance", &PreparedCommand<RunWorkpieceAppearance>, {}},
          {"VersionInfo", &ProductionCommand<ShowVersionInfo>, {}},

@@ -44,6 +44,9 @@ void CheckLine(const TXString& line, size_t tabs)
   LW_FUZZ_CHECK(bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0);
   LW_FUZZ_CHECK(Count(bytes, '\t') == tabs);
   LW_FUZZ_CHECK(Count(bytes, '\r') == 1 && Count(bytes, '\n') == 1);
+  // No other control character of a text reaches the catalogue file.
+  for (const char c : bytes)
+    LW_FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\r' || c == '\n');
 }
 
 }  // namespace

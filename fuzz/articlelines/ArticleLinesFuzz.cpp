@@ -1,5 +1,6 @@
 // Supplier article lines: any line split with any field and string delimiter, with and without a column
 // assignment taken from the input, and as a Datanorm record into a price row.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -56,5 +57,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CatalogueRowData row;
   FillDatanormPriceRow(record, row);
   FillBoardRow(fields, row);
+
+  // A row whose numbers are found sound gives a catalogue row of finite numbers, its price and sizes
+  // above 0: it is what the import writes.
+  using S = ArtikelstammImportierenEinstellungen;
+  TXString fault;
+  CatalogueRowData price;
+  FillDatanormPriceRow(record, price);
+  if (ArticleRowNumbersSound(record, S::kDatanormFile, S::kUpdatePrice, 7, fault))
+    LW_FUZZ_CHECK(std::isfinite(price.cost) && price.cost > 0 && price.cost <= kMaxArticleNumber);
+  else
+    LW_FUZZ_CHECK(!fault.IsEmpty());
+  TXStringArray boardFields;
+  ArtikelstammImportierenParser boards;
+  boards.SplitLine(line, ';', '\0', '/', 12, boardFields, ArtikelstammImportierenZuordnung());
+  CatalogueRowData board;
+  FillBoardRow(boardFields, board);
+  if (ArticleRowNumbersSound(boardFields, S::kTextFile, S::kAddNew, kArticleBoards, fault)) {
+    LW_FUZZ_CHECK(board.thickness > 0 && board.thickness <= kMaxArticleNumber);
+    LW_FUZZ_CHECK(board.cost > 0 && board.cost <= kMaxArticleNumber);
+    for (double value : {board.waste, board.markup, board.amountPerUnit})
+      LW_FUZZ_CHECK(std::isfinite(value) && value >= 0 && value <= kMaxArticleNumber);
+  }
   return 0;
 }

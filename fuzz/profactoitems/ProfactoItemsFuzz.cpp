@@ -1,6 +1,9 @@
 // An exchange item row of any number of columns and any texts (the first byte picks the item type, TABs
 // part the columns): the reader never reads past the row, a missing column is empty, a text that is no
-// number counts 0, and the unit is one the catalogue knows or the type's default.
+// number counts 0, and the unit is one the catalogue knows or the type's default. Fitted to each
+// catalogue line, the item is refused or gives a line the catalogue reads back whole: its fields, one
+// CR LF at its end, no NUL.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +43,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const TXString& text : columns) {
     const double value = ProfactoNumber(text);
     LW_FUZZ_CHECK(!std::isnan(value));
+  }
+
+  static const struct {
+    int16_t kind;
+    long tabs;
+  } kLines[] = {{AVAutoImportListeWriter::kBoards, 11}, {AVAutoImportListeWriter::kCoverings, 10},
+                {AVAutoImportListeWriter::kFinishes, 9}, {AVAutoImportListeWriter::kEdgeBandings, 11}};
+  for (const auto& l : kLines) {
+    AVAutoImportArtikel fitted = a;
+    TXString note;
+    if (!FitProfactoItemToCatalogue(fitted, l.kind, note)) {
+      LW_FUZZ_CHECK(!note.IsEmpty());
+      continue;
+    }
+    const TXString line = AVAutoImportListeWriter::LineOf(l.kind, fitted);
+    const std::string bytes = line.bytes();
+    LW_FUZZ_CHECK(AVAutoImportListeWriter::ReadsBackWhole(line));
+    LW_FUZZ_CHECK(std::count(bytes.begin(), bytes.end(), '\t') == l.tabs);
+    LW_FUZZ_CHECK(bytes.find('\0') == std::string::npos);
+    LW_FUZZ_CHECK(bytes.find_first_of("\r\n") == bytes.size() - 2);
+    LW_FUZZ_CHECK(fitted.id == a.id && fitted.cost == a.cost);
   }
   return 0;
 }

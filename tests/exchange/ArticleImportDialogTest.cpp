@@ -137,7 +137,7 @@ TEST_F(ArticleImportDialogTest, AssignmentDialogCancelKeepsTheRecordAndComponent
         EXPECT_EQ(1, record.GetColumn(0));
     }
     // No line at all: nothing to browse and nothing but "No Assignment" to pick.
-    WriteData("empty.csv", "\nx;y\n");
+    WriteData("empty.csv", "\n#x;y\n\r\n");
     driver().expect("Assign fields...", [](ui::Session& s) {
         EXPECT_FALSE(s.enabled(ZD::kPrevious));
         EXPECT_FALSE(s.enabled(ZD::kNext));

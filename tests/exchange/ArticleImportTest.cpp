@@ -1,10 +1,12 @@
 // The article import: splitting supplier lines, the column assignment, the source reader, and the run that
 // writes boards and prices into the catalogue tables.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CatalogueFixture.h"
+#include "FileSizeLimit.h"
 #include "database/MaterialChanges.h"
 #include "exchange/ArticleImport.h"
 #include "materials/MaterialTableRows.h"
@@ -120,15 +122,34 @@ protected:
         if (!IsSkipped())
             CreateChangeLog();
     }
-    void Run(const std::string& text, int16_t sourceType, int16_t mode, int16_t destination,
+    bool Run(const std::string& text, int16_t sourceType, int16_t mode, int16_t destination,
              const ArtikelstammImportierenZuordnung* assignment = nullptr, int32_t start = 0)
     {
         WriteData("source.txt", text);
+        const bool whole = ImportArtikelstamm(Settings(sourceType, mode, destination, assignment, start));
+        EXPECT_FALSE(db().InTransaction());
+        return whole;
+    }
+    ArtikelstammImportierenEinstellungen Settings(int16_t sourceType, int16_t mode, int16_t destination,
+                                                  const ArtikelstammImportierenZuordnung* assignment = nullptr,
+                                                  int32_t start = 0)
+    {
         ArtikelstammImportierenEinstellungen s;
         s.Set(DataPath("source.txt"), sourceType, destination, ';', '\0', mode, start, assignment,
               ArticleFieldCount(sourceType, mode, destination));
-        ImportArtikelstamm(s);
-        EXPECT_FALSE(db().InTransaction());
+        return s;
+    }
+    // The run-log lines of this test that hold the text.
+    std::vector<std::string> RunLogLines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        LWLogger& log = LWLogger::Instance();
+        for (int32_t i = 0; i < log.CountEntries(); ++i) {
+            const std::string line = log.GetEntry(static_cast<size_t>(i)).GetText().bytes();
+            if (line.find(text) != std::string::npos)
+                lines.push_back(line);
+        }
+        return lines;
     }
     std::string Board(const std::string& id)
     {
@@ -223,11 +244,133 @@ TEST_F(ArticleImportTest, ReaderSkipsCommentsEmptyAndOverlongLines)
     EXPECT_EQ("a;b|c;d|e;f|", read(0));
     EXPECT_EQ("", read(1));
     EXPECT_EQ("a;b|", read(2));
-    WriteData("e.txt", "\na;b\n");
+    // An empty first line no longer ends the file; lines are numbered as an editor shows them.
+    WriteData("e.txt", "\na;b\r\n\r\n#c\rc;d");
     ArtikelstammImportierenReader empty(DataPath("e.txt"));
     TXStringArray lines;
-    empty.ReadAllLines(lines);
-    EXPECT_EQ(0u, lines.GetSize());
+    std::vector<int32_t> numbers;
+    empty.ReadAllLines(lines, numbers);
+    ASSERT_EQ(2u, lines.GetSize());
+    EXPECT_EQ("c;d", lines.GetAt(1).bytes());
+    EXPECT_EQ((std::vector<int32_t>{2, 5}), numbers);
+    EXPECT_EQ(0, empty.GetNulLine());
+}
+
+// A NUL byte (a file saved as UTF-16, or damaged) refuses the whole file with one alert: no row of it is
+// imported, neither the ones before the NUL nor the ones after.
+TEST_F(ArticleImportTest, AFileWithANulByteIsRefusedWholeWithOneAlert)
+{
+    const std::string before = Value("SELECT count(*) FROM boards");
+    alerts().ClearRecords();
+    EXPECT_FALSE(Run(std::string("N1;Oak;19;10;0;0;m2;;;1;;\nN2;Bir\0ch;18;12;0;0;m2;;;1;;\nN3;Ash;19;9;0;0;m2;;;1;;\n", 60),
+                     S::kTextFile, S::kAddNew, kArticleBoards));
+    EXPECT_EQ(before, Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("", Value("SELECT id FROM boards WHERE id IN ('N1', 'N2', 'N3')"));
+    EXPECT_EQ("", Changes());
+    ASSERT_EQ(1u, CriticalAlerts());
+    EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("NUL byte in line 2")) << alerts().Records()[0].text.bytes();
+
+    ArtikelstammImportierenReader reader(DataPath("source.txt"));
+    TXStringArray lines;
+    reader.ReadAllLines(lines);
+    EXPECT_EQ(2, reader.GetNulLine());
+}
+
+// Prices and sizes that are no number above 0, and numbers that are negative, not finite or absurdly
+// large, refuse their row with a run-log line naming the file, the line and the field; the file's other
+// rows are imported.
+TEST_F(ArticleImportTest, RowsWithUnsoundNumbersAreLeftOutWithALogLine)
+{
+    const std::string file = DataPath("source.txt").bytes();
+    const struct {
+        const char* row;
+        const char* fault;
+    } boards[] = {
+        {"R1;Nan;nan;10;0;0;m2;;;1;;", "the thickness \"nan\" is not a finite number"},
+        {"R2;Inf;19;inf;0;0;m2;;;1;;", "the price \"inf\" is not a finite number"},
+        {"R3;Huge;19;1e308;0;0;m2;;;1;;", "the price \"1e308\" is too large"},
+        {"R4;Minus;-19;10;0;0;m2;;;1;;", "the thickness \"-19\" is not above 0"},
+        {"R5;Cheap;19;-5;0;0;m2;;;1;;", "the price \"-5\" is not above 0"},
+        {"R6;Free;19;0;0;0;m2;;;1;;", "the price \"0\" is not above 0"},
+        {"R7;Waste;19;10;-3;0;m2;;;1;;", "the waste \"-3\" is negative"},
+        {"R8;Markup;19;10;0;inf;m2;;;1;;", "the markup \"inf\" is not a finite number"},
+        {"R9;Text;thick;10;0;0;m2;;;1;;", "the thickness \"thick\" is no number"},
+        {"R10;NoPrice", "the thickness is missing"},
+    };
+    std::string text = "OK1;Good;19;12,5;0;0;m2;;;1;;\n";
+    for (const auto& b : boards)
+        text += std::string(b.row) + "\n";
+    text += "OK2;Good too;18;9;0;0;m2;;;1;;\n";
+    EXPECT_TRUE(Run(text, S::kTextFile, S::kAddNew, kArticleBoards));
+    EXPECT_EQ("OK1|OK2", Rows("SELECT id FROM boards WHERE id LIKE 'OK%' OR id LIKE 'R%' ORDER BY id"));
+    for (size_t i = 0; i < std::size(boards); ++i) {
+        const std::string expected =
+            "Article import: " + file + " line " + std::to_string(i + 2) + ": " + boards[i].fault + "; the row was left out";
+        EXPECT_EQ(1u, RunLogLines(expected).size()) << expected;
+    }
+    EXPECT_EQ(0u, CriticalAlerts());
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ("10 rows of the file were left out: their price or size is no number above 0, or a number is negative, "
+              "not finite or too large.",
+              alerts().Records()[0].text.bytes());
+
+    // A Datanorm record cut before its price, or with a price unit of no meaning, leaves the price alone.
+    db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES('H9', 'Acme', '555', 4)");
+    const auto acme = Assignment({{1, ""}, {2, ""}}, "Acme");
+    EXPECT_TRUE(Run("A;N;555;00;Text;;1;2\nA;N;555;00;Text;;1;9;ST;100\nA;N;555;00;Text;;1;0;ST;nan\n", S::kDatanormFile,
+                    S::kUpdatePrice, 7, &acme));
+    EXPECT_EQ("4", Value("SELECT cost FROM hinges_sales WHERE id = 'H9'"));
+    EXPECT_EQ(1u, RunLogLines(file + " line 1: the price is missing").size());
+    EXPECT_EQ(1u, RunLogLines(file + " line 2: the price unit \"9\" is none of 0, 1, 2 and 3").size());
+    EXPECT_EQ(1u, RunLogLines(file + " line 3: the price \"nan\" is not a finite number").size());
+    // The price update of a text file alike.
+    EXPECT_TRUE(Run("555;-1\n555;0\n", S::kTextFile, S::kUpdatePrice, 7, &acme));
+    EXPECT_EQ("4", Value("SELECT cost FROM hinges_sales WHERE id = 'H9'"));
+    EXPECT_EQ(1u, RunLogLines(file + " line 2: the price \"0\" is not above 0").size());
+}
+
+// A catalogue that cannot be written (a full disk) stops the run at its first failing statement and
+// undoes it whole: no rows, no change-log rows, one alert naming the line, and the run answers false.
+TEST_F(ArticleImportTest, AFullDiskStopsTheRunUndoesItWholeAndSaysSoOnce)
+{
+    std::string boards, hinges, prices;
+    for (int i = 0; i < 20000; ++i)
+        boards += "F" + std::to_string(i) + ";Board " + std::string(80, 'x') + ";19;12,5;10;20;m2;4711;Acme;1;G1;T1\n";
+    db().Begin();
+    for (int i = 0; i < 5000; ++i) {
+        db().Exec("INSERT INTO hinges_sales (id, supplier, supplier_id, cost) VALUES(?, 'Acme', ?, 1)",
+                  {TXString("D" + std::to_string(i)), TXString(std::to_string(700000 + i))});
+        prices += "A;N;" + std::to_string(700000 + i) + ";00;Hinge;;1;0;ST;250\n";
+    }
+    db().Commit();
+    const auto acme = Assignment({{1, ""}, {2, ""}}, "Acme");
+    // Inserts meet the limit as the file grows; price updates as their journal does.
+    const struct {
+        const char* name;
+        const std::string& text;
+        ArtikelstammImportierenEinstellungen settings;
+        rlim_t limit;
+    } cases[] = {
+        {"boards", boards, Settings(S::kTextFile, S::kAddNew, kArticleBoards), std::filesystem::file_size(dbFile()) + 64 * 1024},
+        {"Datanorm prices", prices, Settings(S::kDatanormFile, S::kUpdatePrice, 7, &acme), 64 * 1024},
+    };
+    db().Exec("PRAGMA cache_size = 100");
+    const std::string before = Rows("SELECT count(*) FROM boards UNION ALL SELECT sum(cost) FROM hinges_sales");
+    for (const auto& c : cases) {
+        WriteData("source.txt", c.text);
+        const int result = RunWithFileSizeLimit(c.limit, [&] {
+            alerts().ClearRecords();
+            const bool whole = ImportArtikelstamm(c.settings);
+            const auto& records = alerts().Records();
+            const bool once = CriticalAlerts() == 1 && records.size() == 1 &&
+                              records[0].text.bytes().find("The article import stopped at line ") == 0 &&
+                              records[0].text.bytes().find("Nothing was imported.") != std::string::npos;
+            return !whole && once && !db().InTransaction() && RunLogContains("nothing was imported");
+        });
+        EXPECT_EQ(1, result) << c.name;
+        EXPECT_EQ(before, Rows("SELECT count(*) FROM boards UNION ALL SELECT sum(cost) FROM hinges_sales")) << c.name;
+        EXPECT_EQ("", Changes()) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,13 @@
-#include "DatabaseFixture.h"
-#include "exchange/ProfactoDatabase.h"
+#include <chrono>
+#include <fstream>
+#include <sqlite3.h>
+#include <thread>
+
+#include "ProfactoFixture.h"
+#include "exchange/ProfactoItemImport.h"
+#include "exchange/ProfactoProjectLoader.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
 
 namespace {
 
@@ -45,6 +53,86 @@ TEST_F(ProfactoAttachTest, WithoutItsFilesNothingIsAttachedAndNothingIsShown)
     EXPECT_TRUE(ProfactoDatabase::GetDatabasePath().IsEmpty());
     EXPECT_FALSE(ProfactoDatabase::DatabaseFileExists());
     EXPECT_FALSE(RunLogContains("Attaching <"));
+}
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The exchange file is shared with the ERP: a lock the ERP holds for a moment is waited for.
+TEST_F(ProfactoAttachTest, ALockTheErpHoldsForAMomentIsWaitedFor)
+{
+    if (CatalogueOnlyEdition == 1)
+        GTEST_SKIP() << "the catalogue-only edition has no exchange";
+    WriteExchangeFiles(userDir(), dataDir());
+    db().Exec("INSERT INTO profacto.Projects (projectno, projectname) VALUES ('P-1', 'Kitchen')");
+    const std::filesystem::path file = userDir() / "exchange" / "profacto lindwerk integration.db";
+    sqlite3* erp = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(file.c_str(), &erp));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(erp, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr));
+    std::thread release([erp] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        sqlite3_exec(erp, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    JobData record;
+    JobPositionen positions;
+    EXPECT_TRUE(LoadProfactoProject("P-1", record, positions));
+    ProfactoDatabase::InsertMessage("P-1", "1", ProfactoDatabase::kMessageProjectUpdated);
+    release.join();
+    sqlite3_close(erp);
+    EXPECT_EQ("Kitchen", record.GetProjectCommission().bytes());
+    EXPECT_EQ("1", Value("SELECT count(*) FROM profacto.Messages"));
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+// An exchange file that is no database, or one cut off, is told once when the connection opens and
+// left out: no exchange runs on it, no statement alerts, and the file stays as it was.
+TEST_F(ProfactoAttachTest, AGarbledOrCutOffExchangeFileIsToldOnceAndLeftAlone)
+{
+    if (CatalogueOnlyEdition == 1)
+        GTEST_SKIP() << "the catalogue-only edition has no exchange";
+    WriteExchangeFiles(userDir(), dataDir());
+    const std::filesystem::path file = userDir() / "exchange" / "profacto lindwerk integration.db";
+    // A whole exchange database with the sample's projects and items, to cut.
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    WriteFileBytes(dataDir() / "sample.sql", ReadBytes(std::filesystem::path(source ? source : ".") /
+                                                       "data/Projects/Profacto/sample.sql"));
+    ASSERT_TRUE(ProfactoDatabase::RunScript(NativePath::FromNative(file.string()), DataPath("Configurations/profacto/pflw.sql")));
+    ASSERT_TRUE(ProfactoDatabase::RunScript(NativePath::FromNative(file.string()), DataPath("sample.sql")));
+    const std::string whole = ReadBytes(file);
+    ASSERT_GT(whole.size(), 8192u);
+    std::string garbled(whole.size(), '\0');
+    for (size_t i = 0; i < garbled.size(); ++i)
+        garbled[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"garbled", garbled}, {"cut off", whole.substr(0, whole.size() / 2)}, {"empty header", whole.substr(0, 60)}};
+    for (const auto& c : cases) {
+        WriteFileBytes(file, c.bytes);
+        alerts().ClearRecords();
+        SQLiteDB::Release();
+        db();
+        EXPECT_FALSE(ProfactoDatabase::Exists()) << c.name;
+        JobData record;
+        JobPositionen positions;
+        EXPECT_FALSE(LoadProfactoProject("P-1002", record, positions)) << c.name;
+        ImportProfactoItems();
+        ASSERT_EQ(1u, alerts().Records().size()) << c.name;
+        EXPECT_EQ(EAlertKind::Critical, alerts().Records()[0].kind);
+        EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("exchange database cannot be read")) << c.name;
+        EXPECT_TRUE(ReadBytes(file) == c.bytes) << c.name;
+    }
+    // A whole file again attaches as before.
+    WriteFileBytes(file, whole);
+    alerts().ClearRecords();
+    SQLiteDB::Release();
+    JobData record;
+    JobPositionen positions;
+    EXPECT_TRUE(LoadProfactoProject("P-1002", record, positions));
+    EXPECT_EQ(0u, CriticalAlerts());
 }
 
 }  // namespace

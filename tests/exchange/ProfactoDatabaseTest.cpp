@@ -94,8 +94,18 @@ TEST_F(ProfactoDatabaseTest, ItemsOfAKindAndTheHardwareRange)
             rows += (rows.empty() ? "" : "|") + cursor.GetText(column).bytes();
         EXPECT_EQ(c.rows, rows) << c.type;
     }
-    ProfactoDatabase::DeleteItems(1000);
-    EXPECT_EQ("b|e|x", Rows("SELECT c00 FROM profacto.Items ORDER BY itemtype"));
+    // Only the rows named go, also past one statement's share of them.
+    std::vector<long long> rowids;
+    SQLiteCursor cursor;
+    ProfactoDatabase::SelectItems(1000, cursor);
+    while (cursor.Step())
+        rowids.push_back(std::atoll(cursor.GetText(static_cast<int16_t>(cursor.GetColumnCount() - 1)).c_str()));
+    ASSERT_EQ(3u, rowids.size());
+    rowids.erase(rowids.begin() + 1);
+    for (size_t i = 0; i < ProfactoDatabase::kRowsPerDelete; ++i)
+        rowids.insert(rowids.begin(), 100000 + static_cast<long long>(i));
+    ProfactoDatabase::DeleteItemRows(rowids);
+    EXPECT_EQ("b|e|h2|x", Rows("SELECT c00 FROM profacto.Items ORDER BY itemtype"));
 }
 
 TEST_F(ProfactoDatabaseTest, PositionsAreStoredAndFoundInOneForm)

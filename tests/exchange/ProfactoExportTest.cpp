@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "ProfactoFixture.h"
 #include "exchange/ProfactoExport.h"
 #include "hostobjects/LWUUIDObject.h"
@@ -175,6 +176,33 @@ TEST_F(ProfactoExportTest, DrawingObjectsTheTrackerHasNotSeenKeepTheirRowsAndOnl
     EXPECT_EQ("1", Rows("SELECT count(*) FROM profacto.Parts WHERE unituid = 'U1'"));
     EXPECT_EQ("0", Rows("SELECT count(*) FROM profacto.Parts WHERE unituid = 'GONE'"));
     SetDataTrackerWriter("LW Worktop", nullptr);
+}
+
+// The exchange file cannot grow (a full disk): the drawing's rows are written whole or not at all, the
+// file keeps the rows it had, and the user is told once, not once per part.
+TEST_F(ProfactoExportTest, AFullDiskLeavesTheExchangeAsItWasWithOneAlert)
+{
+    AddUnit("U1", {{1, "L1"}, {2, "L2"}});
+    ASSERT_EQ("2", Count("Parts"));
+    const std::string before = Rows("SELECT partno || unituid FROM profacto.Parts ORDER BY rowid") + Messages();
+    const std::filesystem::path file = userDir() / "exchange" / "profacto lindwerk integration.db";
+    const int result = RunWithFileSizeLimit(std::filesystem::file_size(file) + 4096, [&] {
+        alerts().ClearRecords();
+        tracker->BeginUpdate(TXString("U2"), {6});
+        tracker->SetText("U2", 0, "part_type", "LW KM PIO");
+        tracker->SetText("U2", 0, "jobd_projectid", "A17");
+        tracker->SetText("U2", 0, "jobd_positionnumber", "1");
+        for (int p = 0; p < 400; ++p) {
+            tracker->SetInt("U2", p, "part_partnumber", p + 1);
+            tracker->SetText("U2", p, "part_description", ("A part of the cabinet that is long enough " + std::to_string(p)).c_str());
+        }
+        tracker->EndUpdate();
+        const auto& records = alerts().Records();
+        return records.size() == 1 && records[0].kind == EAlertKind::Critical &&
+               records[0].text.bytes().find("exchange database is as it was") != std::string::npos;
+    });
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(before, Rows("SELECT partno || unituid FROM profacto.Parts ORDER BY rowid") + Messages());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "ProfactoFixture.h"
 #include "exchange/ProfactoItemImport.h"
 
@@ -20,6 +21,20 @@ protected:
             columns += std::string(", ") + name;
             marks += ", ?";
             params.emplace_back(text);
+        }
+        db().Exec(("INSERT INTO profacto.Items (" + columns + ") VALUES (" + marks + ")").c_str(), params);
+    }
+    // As AddItem, with texts that may hold any byte.
+    void AddRawItem(long type, const std::vector<std::pair<int, std::string>>& values)
+    {
+        std::string columns = "itemtype", marks = "?";
+        SQLParams params{type};
+        for (const auto& [column, text] : values) {
+            char name[8];
+            std::snprintf(name, sizeof name, "c%02d", column);
+            columns += std::string(", ") + name;
+            marks += ", ?";
+            params.emplace_back(TXString(text));
         }
         db().Exec(("INSERT INTO profacto.Items (" + columns + ") VALUES (" + marks + ")").c_str(), params);
     }
@@ -111,6 +126,72 @@ TEST_F(ProfactoItemImportTest, NoRequestNoItemsOrAFailedWrite)
     ImportProfactoItems();
     EXPECT_EQ("1", Processed());
     EXPECT_FALSE(std::filesystem::exists(Materials("Boards.txt")));
+}
+
+// Texts of the ERP reach the boards file as one field each: a line break, a TAB or a NUL in them would
+// invent a board, shift the columns or end the file. A description too long for the catalogue line is
+// cut so that the row reads back whole; an item whose line cannot be made to fit stays with the ERP.
+TEST_F(ProfactoItemImportTest, ItemTextsStayInTheirFieldsAndOnlyItemsThatLandLeaveTheExchange)
+{
+    Request();
+    AddRawItem(0, {{0, "B1"}, {1, "Oak\r\nB9\tInvented\t19\t0.01"}, {3, "42"}, {8, "19"}, {12, "G1"}});
+    AddRawItem(0, {{0, "B2"}, {1, std::string("Bir\0ch", 6)}, {3, "30"}, {8, "18"}, {12, "G2"}, {15, "tex\tture"}});
+    AddRawItem(0, {{0, "B3"}, {1, std::string(100000, 'd')}, {3, "25"}, {8, "16"}, {12, "G3"}});
+    AddRawItem(0, {{0, std::string(3000, 'i')}, {1, "Long id"}, {3, "20"}, {8, "19"}});
+    AddRawItem(0, {{0, "#B5"}, {1, "Comment"}, {3, "20"}, {8, "19"}});
+    ImportProfactoItems();
+
+    std::istringstream boards(FileText(Materials("Boards.txt")));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(boards, line);)
+        lines.push_back(line);
+    ASSERT_EQ(3u, lines.size());
+    for (const std::string& line : lines) {
+        EXPECT_EQ(11, std::count(line.begin(), line.end(), '\t')) << line.substr(0, 80);
+        EXPECT_EQ(std::string::npos, line.find('\0'));
+        EXPECT_LE(line.size() - 1, LWDatei::kMaxLine);  // the CR left by getline
+    }
+    EXPECT_EQ(0u, lines[0].find("B1\tOak  B9 Invented 19 0.01\t19.000000\t42.000000\t")) << lines[0];
+    EXPECT_EQ(0u, lines[1].find("B2\tBir ch\t18.000000\t30.000000\t")) << lines[1];
+    EXPECT_NE(std::string::npos, lines[1].find("\tG2\ttex ture\r"));
+    EXPECT_EQ(0u, lines[2].find("B3\tddd"));
+    EXPECT_NE(std::string::npos, lines[2].find("\t25.000000\t"));
+    EXPECT_NE(std::string::npos, lines[2].find("\tG3\t\r"));
+    EXPECT_TRUE(RunLogContains("ERP item import: item B3: its description was cut to "));
+    EXPECT_TRUE(RunLogContains("more than 2047; it stays in the exchange database"));
+    EXPECT_TRUE(RunLogContains("ERP item import: item #B5: its id begins with \"#\"; it stays in the exchange database"));
+    // Only the two refused items are left; the rest of the delivery is done.
+    EXPECT_EQ("3000|#B5", Rows("SELECT CASE WHEN length(c00) > 100 THEN length(c00) ELSE c00 END FROM profacto.Items ORDER BY rowid"));
+    EXPECT_EQ("1", Processed());
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+// On a full disk the boards file cannot be written: the catalogue files, the items and the request stay
+// as they were, and the user is told once.
+TEST_F(ProfactoItemImportTest, AFullDiskLeavesCatalogueAndExchangeAsTheyWereWithOneAlert)
+{
+    // Short items: their catalogue lines, numbers written out, take more room than their rows.
+    Request();
+    db().Begin();
+    for (int i = 0; i < 5000; ++i)
+        AddItem(0, {{0, ("B" + std::to_string(i)).c_str()}, {3, "12"}, {8, "19"}});
+    db().Commit();
+    std::filesystem::create_directories(Materials(""));
+    WriteFileBytes(Materials("Boards.txt"), "OLD\tOld board\t19\t1\t0\t0\tm2\t\t\t1\t\t\r\n");
+    const auto before = FolderSnapshot(dataDir() / "Materials");
+    const std::string items = Rows("SELECT c00 FROM profacto.Items ORDER BY rowid");
+    const rlim_t limit = std::max(std::filesystem::file_size(dbFile()),
+                                  std::filesystem::file_size(userDir() / "exchange" / "profacto lindwerk integration.db")) + 4096;
+    const int result = RunWithFileSizeLimit(limit, [&] {
+        alerts().ClearRecords();
+        ImportProfactoItems();
+        return CriticalAlerts() == 1 && alerts().Records().size() == 1 &&
+               alerts().Records()[0].text.bytes().find("ERP's items of the boards") != std::string::npos;
+    });
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(before == FolderSnapshot(dataDir() / "Materials"));
+    EXPECT_TRUE(items == Rows("SELECT c00 FROM profacto.Items ORDER BY rowid"));
+    EXPECT_EQ("0", Processed());
 }
 
 }  // namespace
