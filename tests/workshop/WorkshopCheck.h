@@ -109,5 +109,10 @@ const std::vector<Rule>& DoorRules();
 // The rules of the carcass interior: every hole's tool called before it, no two holes of a face meeting,
 // the 32 mm rows between the boards, the runners on the row and alike, and each cam's bolt passage.
 const std::vector<Rule>& InteriorRules();
+// The rules of the lists and exports: every piece of the cutting list in the parts export with its
+// material, every board part its NC program unless the export marks it as getting none, and the edge
+// metres of the edge lists, the materials required and the costing alike but for the allowance they name.
+// They read the road's lists, costing, parts export and NC programs in the Workshop's folder.
+const std::vector<Rule>& ListRules();
 
 }  // namespace workshop
