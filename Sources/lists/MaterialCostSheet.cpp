@@ -138,15 +138,16 @@ void MaterialCostSheet::WriteLines(ListTable& table, const WorkshopPreferences& 
     }
 }
 
-void MaterialCostSheet::WriteSubtotal(ListTable& table, const WorkshopPreferences& prefs, const MaterialInfoListe& list,
+void MaterialCostSheet::WriteSubtotal(ListTable& table, const WorkshopPreferences& prefs, const MaterialInfoListe&,
                                       int32_t firstRow)
 {
     const int spacing = prefs.GetMaterialsLineSpacing() > 0 ? prefs.GetMaterialsLineSpacing() : 0;
     for (int i = 0; i < spacing; ++i)
         AppendFormattedRow(table, prefs.GetListFontID(), prefs.GetListFontSize(), kPlain);
     const int32_t row = AppendFormattedRow(table, prefs.GetListFontID(), prefs.GetListFontSize(), kBold);
+    // From the first line to the row above the subtotal: the last spacing row, after any allowance rows.
     const int32_t f = firstRow + 1;
-    const int32_t l = f - 1 + int32_t(list.GetCount()) + spacing;
+    const int32_t l = row;
     SetFormula(table, row, I, MakeSumFormula('I', f, l), kCurrencyCode, kBoldItalic);
     SetFormula(table, row, K, MakeSumFormula('K', f, l), kCurrencyCode, kBoldItalic);
     fRowNumbers.push_back(row + 1);
@@ -198,8 +199,9 @@ void MaterialCostSheet::WriteCostingSection(ListTable& table, const WorkshopPref
     if (subtotals) {
         WriteSubtotal(table, prefs, list, first);
     } else {
-        // The summed range runs from the first section's first line to the row after the last lines.
-        const int32_t after = first + int32_t(list.GetCount()) + 1;
+        // The summed range runs from the first section's first line to the empty row after the last lines
+        // (and their allowance rows).
+        const int32_t after = table.GetRowCount() + 1;
         if (fRowNumbers.empty())
             fRowNumbers = {first + 1, after};
         else

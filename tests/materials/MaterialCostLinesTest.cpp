@@ -208,6 +208,13 @@ TEST_F(MaterialCostLinesTest, CollectPricesEachPartByItsRowAndMergesArticles)
     EXPECT_EQ("PB-19 Particle board 4 m2 12|MDF-8 MDF per sheet 2 m2 30|GL-4 Glass bead 3 m 4|",
               Lines(*grown.GetBoardList()));
     EXPECT_EQ(1000, parts.GetAt(0)->GetLength());
+    // What the size adds to the edge band's two pieces is its allowance, which the finished size has none of.
+    ASSERT_EQ(1u, grown.GetEdgeList()->GetCount());
+    const MaterialInfo& band = *grown.GetEdgeList()->GetAt(0);
+    EXPECT_DOUBLE_EQ(5, band.GetQuantity());
+    EXPECT_DOUBLE_EQ(2, band.GetAllowance());
+    EXPECT_EQ(2, band.GetAllowancePieces());
+    EXPECT_EQ(0, lists.GetEdgeList()->GetAt(0)->GetAllowance());
     EXPECT_FALSE(SQLiteDB::Instance()->InTransaction());
 
     // A transaction of the caller's stays the caller's.
