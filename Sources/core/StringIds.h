@@ -686,6 +686,8 @@ constexpr int16_t kListWastePercent = 22134;
 constexpr int16_t kListMaterialsRequiredTitle = 23121;
 constexpr int16_t kListSizeNote = 23146;       // "Amounts at the size ..." (^1: the size's title)
 constexpr int16_t kListAllowanceNote = 23163;  // the allowances added (^1 length, ^2 width)
+// An edge band line's allowance (^1 article, ^2 pieces, ^3 mm per piece, ^4 amount, ^5 unit).
+constexpr int16_t kListEdgeAllowance = 23101;
 constexpr int16_t kListProjectNotAvailable = 20071;
 constexpr int16_t kListConstructionNotAvailable = 20072;
 constexpr int16_t kListProjectIdNotAvailable = 20073;

@@ -395,6 +395,13 @@ int32_t EdgeOfCorner(const PartListRecord& part, const std::string& designator)
 
 TXString PointText(const WorldPt3& p) { return TXString::Formatted("%g\t%g\t%g", p.x, p.y, p.z); }
 
+// "none" for a part the part layout makes no workpiece of (no board to machine: a fitting, a glazing bead),
+// so that a saw optimiser or a cross-check fed the export expects no NC program of it; "yes" otherwise.
+TXString NCProgramMark(const PartListRecord& part)
+{
+    return PartKindGetsNCProgram(part.GetUnitGroup()) ? "yes" : "none";
+}
+
 }  // namespace
 
 TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXString& argument, bool& found)
@@ -622,6 +629,8 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
         return Num(p.GetCuttingLength() * p.GetCuttingWidth() * 0.000001);
     if (Is(name, "STIBRPlatte"))
         return p.GetUnitGroup() < 0 || p.GetUnitGroup() == 12 ? "Material" : "Platte";
+    if (Is(name, "STINCProgram"))
+        return NCProgramMark(p);
     if (Is(name, "STIAnzahl") || Is(name, "Number"))
         return Int(p.GetBoardCount());
     if (Is(name, "STIBaugruppe") || name.EqualExact("Baugruppe"))
@@ -758,6 +767,7 @@ const ResolvedKeyword kResolved[] = {
      [](const Source&, const Part& p) {
          return TXString(p.GetUnitGroup() < 0 || p.GetUnitGroup() == 12 ? "Material" : "Platte");
      }},
+    {"STINCProgram", [](const Source&, const Part& p) { return NCProgramMark(p); }},
     {"STIAnzahl", [](const Source&, const Part& p) { return Int(p.GetBoardCount()); }},
     {"Number", [](const Source&, const Part& p) { return Int(p.GetBoardCount()); }},
     {"STIBaugruppe", [](const Source&, const Part& p) { return Int(p.GetUnitGroup()); }},

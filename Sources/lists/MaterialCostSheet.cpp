@@ -1,5 +1,8 @@
 #include "lists/MaterialCostSheet.h"
 
+#include <cmath>
+#include <string>
+
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WorkshopPreferences.h"
@@ -135,43 +138,70 @@ void MaterialCostSheet::WriteLines(ListTable& table, const WorkshopPreferences& 
     }
 }
 
-void MaterialCostSheet::WriteSubtotal(ListTable& table, const WorkshopPreferences& prefs, const MaterialInfoListe& list,
+void MaterialCostSheet::WriteSubtotal(ListTable& table, const WorkshopPreferences& prefs, const MaterialInfoListe&,
                                       int32_t firstRow)
 {
     const int spacing = prefs.GetMaterialsLineSpacing() > 0 ? prefs.GetMaterialsLineSpacing() : 0;
     for (int i = 0; i < spacing; ++i)
         AppendFormattedRow(table, prefs.GetListFontID(), prefs.GetListFontSize(), kPlain);
     const int32_t row = AppendFormattedRow(table, prefs.GetListFontID(), prefs.GetListFontSize(), kBold);
+    // From the first line to the row above the subtotal: the last spacing row, after any allowance rows.
     const int32_t f = firstRow + 1;
-    const int32_t l = f - 1 + int32_t(list.GetCount()) + spacing;
+    const int32_t l = row;
     SetFormula(table, row, I, MakeSumFormula('I', f, l), kCurrencyCode, kBoldItalic);
     SetFormula(table, row, K, MakeSumFormula('K', f, l), kCurrencyCode, kBoldItalic);
     fRowNumbers.push_back(row + 1);
 }
 
+void MaterialCostSheet::WriteAllowanceRows(ListTable& table, const WorkshopPreferences& prefs,
+                                           const MaterialInfoListe& list)
+{
+    const TXString metre = GetResourceString(kListUnits, kUnitMetre);
+    for (size_t i = 0; i < list.GetCount(); ++i) {
+        const MaterialInfo& line = *list.GetAt(i);
+        if (line.GetAllowance() <= 0 || line.GetAllowancePieces() <= 0 || !(line.GetUnit() == metre))
+            continue;
+        const double perPiece = std::round(line.GetAllowance() * 1000 / line.GetAllowancePieces() * 10) / 10;
+        TXString text = GetListString(kListEdgeAllowance);
+        text.ReplaceExact("^1", line.GetArticleId().bytes());
+        text.ReplaceExact("^2", std::to_string(line.GetAllowancePieces()));
+        text.ReplaceExact("^3", TXString::Formatted("%g", perPiece).bytes());
+        text.ReplaceExact("^4", TXString::Formatted("%.4f", line.GetAllowance()).bytes());
+        text.ReplaceExact("^5", line.GetUnit().bytes());
+        const int32_t row = AppendFormattedRow(table, prefs.GetListFontID(), prefs.GetListFontSize(), kItalic);
+        SetCell(table, row, B, text, kTextCode, kItalic);
+    }
+}
+
 void MaterialCostSheet::WriteRequiredSection(ListTable& table, const WorkshopPreferences& prefs, const TXString& title,
-                                             const MaterialInfoListe& list)
+                                             const MaterialInfoListe& list, bool allowances)
 {
     if (list.GetCount() == 0)
         return;
     WriteSectionTitle(table, prefs, title);
     WriteLines(table, prefs, list, table.GetRowCount(), false);
+    if (allowances)
+        WriteAllowanceRows(table, prefs, list);
     AppendFormattedRow(table, prefs.GetListFontID(), prefs.GetListFontSize(), kPlain);
 }
 
 void MaterialCostSheet::WriteCostingSection(ListTable& table, const WorkshopPreferences& prefs, const TXString& title,
-                                            const MaterialInfoListe& list, bool subtotals)
+                                            const MaterialInfoListe& list, bool subtotals, bool allowances)
 {
     if (list.GetCount() == 0)
         return;
     WriteSectionTitle(table, prefs, title);
     const int32_t first = table.GetRowCount();
     WriteLines(table, prefs, list, first, true);
+    // The allowance rows hold no amounts: the sums over the lines may run through them.
+    if (allowances)
+        WriteAllowanceRows(table, prefs, list);
     if (subtotals) {
         WriteSubtotal(table, prefs, list, first);
     } else {
-        // The summed range runs from the first section's first line to the row after the last lines.
-        const int32_t after = first + int32_t(list.GetCount()) + 1;
+        // The summed range runs from the first section's first line to the empty row after the last lines
+        // (and their allowance rows).
+        const int32_t after = table.GetRowCount() + 1;
         if (fRowNumbers.empty())
             fRowNumbers = {first + 1, after};
         else
@@ -219,11 +249,15 @@ namespace {
 struct Section {
     int16_t title;
     MaterialInfoListe* (MaterialInfoListen::*list)();
+    bool allowances = false;  // the edge bands: their running metres are the edge lists' plus the allowance
 };
 constexpr Section kSections[] = {
-    {kListBoardMaterials, &MaterialInfoListen::GetBoardList}, {kListEdging, &MaterialInfoListen::GetEdgeList},
-    {kListCovering, &MaterialInfoListen::GetCoveringList},     {kListFinishing, &MaterialInfoListen::GetFinishList},
-    {kListFunctionalHardware, &MaterialInfoListen::GetFittingList}, {kListBoughtIn, &MaterialInfoListen::GetBoughtInList},
+    {kListBoardMaterials, &MaterialInfoListen::GetBoardList},
+    {kListEdging, &MaterialInfoListen::GetEdgeList, true},
+    {kListCovering, &MaterialInfoListen::GetCoveringList},
+    {kListFinishing, &MaterialInfoListen::GetFinishList},
+    {kListFunctionalHardware, &MaterialInfoListen::GetFittingList},
+    {kListBoughtIn, &MaterialInfoListen::GetBoughtInList},
 };
 
 // The size the amounts are counted at, and the allowances it adds: the amounts are not the finished sizes
@@ -259,7 +293,7 @@ void MaterialCostSheet::WriteMaterialsRequired(ListTable& table, MaterialInfoLis
     AddJobHeader(table, prefs, kColumnCount, H);
     WriteRequiredHeadings(table, prefs);
     for (const Section& s : kSections)
-        WriteRequiredSection(table, prefs, GetListString(s.title), *(lists.*s.list)());
+        WriteRequiredSection(table, prefs, GetListString(s.title), *(lists.*s.list)(), s.allowances);
     WriteSizeNote(table, prefs);
     FinishSheet(table, prefs, GetListString(kListMaterialsRequiredTitle), name, qualifier, overwrite, true);
 }
@@ -273,7 +307,7 @@ void MaterialCostSheet::WriteMaterialCosting(ListTable& table, MaterialInfoListe
     AddJobHeader(table, prefs, kColumnCount, H);
     WriteCostingHeadings(table, prefs);
     for (const Section& s : kSections)
-        WriteCostingSection(table, prefs, GetListString(s.title), *(lists.*s.list)(), subtotals);
+        WriteCostingSection(table, prefs, GetListString(s.title), *(lists.*s.list)(), subtotals, s.allowances);
     WriteGrandTotal(table, prefs, subtotals);
     FinishSheet(table, prefs, GetListString(kListCostingMaterialTitle), name, qualifier, overwrite, show);
 }

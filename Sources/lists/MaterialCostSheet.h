@@ -41,10 +41,15 @@ public:
                     int32_t firstRow, bool withPrices);
     void WriteSubtotal(ListTable& table, const WorkshopPreferences& prefs, const MaterialInfoListe& list,
                        int32_t firstRow);
+    // Below the lines, a row for each line in metres whose amount holds an allowance: the amount that the
+    // size of the materials required adds to the finished lengths, with its pieces and their allowance,
+    // in the description column (the edge lists count the finished lengths, without it).
+    void WriteAllowanceRows(ListTable& table, const WorkshopPreferences& prefs, const MaterialInfoListe& list);
+    // A section; with allowances, the lines' allowance rows follow them.
     void WriteRequiredSection(ListTable& table, const WorkshopPreferences& prefs, const TXString& title,
-                              const MaterialInfoListe& list);
+                              const MaterialInfoListe& list, bool allowances = false);
     void WriteCostingSection(ListTable& table, const WorkshopPreferences& prefs, const TXString& title,
-                             const MaterialInfoListe& list, bool subtotals);
+                             const MaterialInfoListe& list, bool subtotals, bool allowances = false);
     void WriteGrandTotal(ListTable& table, const WorkshopPreferences& prefs, bool subtotals);
 
     // The formula of the grand total of a column ('I' or 'K'); empty while no section was written.

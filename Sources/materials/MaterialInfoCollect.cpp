@@ -89,8 +89,14 @@ void MaterialInfoListen::Collect(const TeileListe& parts, const WorkshopPreferen
                                             "\" has no price row in the catalogue; it is costed at 0");
         if (priced || includeUnpriced) {
             line.SetArticle(part.GetItemId(), part.GetQuantityInUnit(line.GetUnit()) * factor);
+            // What the size's allowances add, against the same part at its finished size.
+            const double finished = parts.GetAt(i)->GetQuantityInUnit(line.GetUnit()) * factor;
+            if (line.GetQuantity() - finished > 1e-9)
+                line.SetAllowance(line.GetQuantity() - finished, part.GetQuantity());
+            // A glazing bead is costed by the price of its article, as the workshop cuts it; one whose
+            // article the catalogue does not price stays out rather than become a line at nothing.
             const TXString group = part.GetUnitGroupName();
-            if (group != frontBead && group != backBead)
+            if (priced || (group != frontBead && group != backBead))
                 list->Add(line);
         } else {
             auto entry = std::make_unique<MaterialNotFoundEntry>(part.GetItemId(), part.GetUnitGroupName(),

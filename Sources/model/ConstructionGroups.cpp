@@ -405,6 +405,14 @@ uint32_t GetConstructionGroupOwnerCode(int32_t id)
     return 0;
 }
 
+bool PartKindGetsNCProgram(int32_t id)
+{
+    constexpr int32_t kLooseMaterial = 12, kFrontBead = 59, kBackBead = 60, kBoughtIn = 2000;
+    if (id == kFrontBead || id == kBackBead)
+        return false;
+    return (id >= 0 && id <= 99 && id != kLooseMaterial) || id == kBoughtIn;
+}
+
 TXStringArray GetBoardConstructionGroupNames() { return NamesOfRange(0, 73); }
 TXStringArray GetFittingConstructionGroupNames() { return NamesOfRange(1001, 1035, 1018); }
 TXStringArray GetAccessoryConstructionGroupNames() { return NamesOfRange(2000, 2000 + GetAccessoryConstructionGroupCount() - 1); }

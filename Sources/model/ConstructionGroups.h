@@ -106,6 +106,10 @@ TXString GetConstructionGroupClassName(int32_t id);
 int32_t GetConstructionGroupClass(int32_t id);
 // The unit element that owns parts of the kind, as a tag; 0 for none.
 uint32_t GetConstructionGroupOwnerCode(int32_t id);
+// Whether the part layout makes a workpiece of a part of the kind, and so the NC export a program: the
+// boards and bought-in parts, not the fittings, the loose materials (kind 12) or the glazing beads (profiles
+// drawn along a path, cut to length but never machined). The parts export marks the others.
+bool PartKindGetsNCProgram(int32_t id);
 TXStringArray GetBoardConstructionGroupNames();
 TXStringArray GetFittingConstructionGroupNames();
 TXStringArray GetAccessoryConstructionGroupNames();

@@ -13,8 +13,12 @@ int MaterialInfoListe::FindIndex(const MaterialInfo& line) const
 
 void MaterialInfoListe::AddQuantity(const MaterialInfo& line, int index)
 {
-    if (index >= 0 && size_t(index) < fLines.size())
-        fLines[size_t(index)]->SetQuantity(fLines[size_t(index)]->GetQuantity() + line.GetQuantity());
+    if (index < 0 || size_t(index) >= fLines.size())
+        return;
+    MaterialInfo& stored = *fLines[size_t(index)];
+    stored.SetQuantity(stored.GetQuantity() + line.GetQuantity());
+    stored.SetAllowance(stored.GetAllowance() + line.GetAllowance(),
+                        stored.GetAllowancePieces() + line.GetAllowancePieces());
 }
 
 void MaterialInfoListe::Add(const MaterialInfo& line)

@@ -33,6 +33,13 @@ public:
     }
     void SetQuantity(double quantity) { fQuantity = quantity; }
     void SetUnit(const TXString& unit) { fUnit = unit; }
+    // The part of the amount that the size of the materials required adds to the finished sizes of the
+    // lists, and the pieces it is added to: what the edge lists' running metres do not hold.
+    void SetAllowance(double amount, int32_t pieces)
+    {
+        fAllowance = amount;
+        fAllowancePieces = pieces;
+    }
 
     const TXString& GetArticleId() const { return fArticleId; }
     const TXString& GetDescription() const { return fDescription; }
@@ -41,6 +48,8 @@ public:
     double GetWaste() const { return fWaste; }
     double GetPrice() const { return fPrice; }
     double GetMarkup() const { return fMarkup; }
+    double GetAllowance() const { return fAllowance; }
+    int32_t GetAllowancePieces() const { return fAllowancePieces; }
 
 private:
     TXString fArticleId;
@@ -50,6 +59,8 @@ private:
     double fWaste = 0;
     double fPrice = 0;
     double fMarkup = 0;
+    double fAllowance = 0;
+    int32_t fAllowancePieces = 0;
 };
 
 // Lines in the order their articles were first added; one line per article id (ignoring case).
@@ -63,7 +74,7 @@ public:
     // The index of the line of the same article id (ignoring case), or -1.
     int FindIndex(const MaterialInfo& line) const;
     void AppendCopy(const MaterialInfo& line) { fLines.push_back(std::make_unique<MaterialInfo>(line)); }
-    // Adds the line's amount to the line at the index; its other fields stay.
+    // Adds the line's amount and allowance to the line at the index; its other fields stay.
     void AddQuantity(const MaterialInfo& line, int index);
     // Adds the amount to the line of the same article, else appends a copy; the caller keeps its line.
     void Add(const MaterialInfo& line);

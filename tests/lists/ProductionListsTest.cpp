@@ -233,6 +233,54 @@ TEST_F(ProductionListsTest, CostLineFormulasAndFormats)
     EXPECT_EQ(table.GetName().bytes(), "Costing (Material) - Kitchen");
 }
 
+TEST_F(ProductionListsTest, AnEdgeBandsAllowanceIsNamedUnderItsLinesAndSummedNowhere)
+{
+    WorkshopPreferences prefs;
+    prefs.SetMaterialsLineSpacing(1);
+    MaterialInfoListen lists;
+    MaterialInfo board = Line("PB-19", 2, "m2");
+    board.SetAllowance(0.1, 4);  // an area: no pieces' lengths to name
+    lists.GetBoardList()->Add(board);
+    MaterialInfo edge = Line("ABS", 2.5, "m");
+    edge.SetAllowance(0.03, 2);
+    lists.GetEdgeList()->Add(edge);
+    edge.SetAllowance(0.02, 2);
+    lists.GetEdgeList()->Add(edge);       // the same band: amounts and allowances add up
+    lists.GetEdgeList()->Add(Line("ABS2", 1, "m"));  // counted at its finished length
+    const std::string note = "Edge allowance in the amount of ABS: 4 pieces x 12.5 mm = 0.0500 m, not in the edge lists.";
+    for (const bool subtotals : {true, false}) {
+        SCOPED_TRACE(subtotals ? "subtotals" : "one sum");
+        ListTable table;
+        MaterialCostSheet sheet;
+        sheet.WriteMaterialCosting(table, lists, prefs, "Kitchen", "", true, true, subtotals);
+        int32_t edging = -1, notes = 0;
+        for (int32_t r = 0; r < table.GetRowCount(); ++r) {
+            if (table.GetCellText(r, 0) == "Edging")
+                edging = r;
+            notes += table.GetCellText(r, 1).bytes().find("allowance") != std::string::npos ? 1 : 0;
+        }
+        ASSERT_GT(edging, 0);
+        // The two lines, then the note of the one with an allowance, with no amount or price of its own.
+        EXPECT_EQ(table.GetCellText(edging + 1, 0).bytes(), "ABS");
+        EXPECT_EQ(table.GetCellText(edging + 2, 0).bytes(), "ABS2");
+        EXPECT_EQ(table.GetCellText(edging + 3, 1).bytes(), note);
+        for (const int32_t c : {0, 2, 3, 7, 8, 10})
+            EXPECT_TRUE(table.GetCellText(edging + 3, c).IsEmpty()) << c;
+        EXPECT_EQ(notes, 1) << "no note of the board's area or of the band without an allowance";
+        if (subtotals)  // worksheet rows: the lines 15 and 16, the note 17, the spacing row 18, the subtotal 19
+            EXPECT_EQ(table.GetCellText(edging + 5, 8).bytes(), "=SUM(I15..I18)");
+        else  // the board line 10 to the empty row 16 after the edge bands' note
+            EXPECT_EQ(table.GetCellText(table.GetRowCount() - 1, 8).bytes(), "=SUM(I10..I16)");
+    }
+    ListTable required;
+    MaterialCostSheet().WriteMaterialsRequired(required, lists, prefs, "Kitchen", "", true);
+    int32_t edging = -1;
+    for (int32_t r = 0; r < required.GetRowCount() && edging < 0; ++r)
+        edging = required.GetCellText(r, 0) == "Edging" ? r : -1;
+    ASSERT_GT(edging, 0);
+    EXPECT_EQ(required.GetCellText(edging + 3, 1).bytes(), note);
+}
+
 TEST_F(ProductionListsTest, GrandTotalWithoutSubtotalsAndEmptyPages)
 {
     WorkshopPreferences prefs;

@@ -45,9 +45,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // material and article, length and width each in a field of its own, thickness with a decimal comma,
     // count, grain text, the four edges, the groove and the part's label (the sample formula
     // 'P[?PARTNO]-[?MATERIAL]': its number in the cabinet and its article), then the index under which the
-    // drawing keeps the cabinet's identifier.
+    // drawing keeps the cabinet's identifier, and whether the part gets an NC program.
     EXPECT_EQ(csv.rfind("Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count;Grain;Edge 1;Edge 2;"
-                        "Edge 3;Edge 4;Groove;Part ID;UUID index\r\n", 0), 0u) << csv;
+                        "Edge 3;Edge 4;Groove;Part ID;UUID index;NC program\r\n", 0), 0u) << csv;
     // One row per listed part of the five cabinets, cabinet by cabinet: its fittings first (the carcass's
     // wooden pins and connectors, the lock, hinges, runners, the plinth's levellers, plates, clips and pins, the
     // wall cabinet's suspension brackets, rail and caps), then
@@ -92,8 +92,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"4\";7;\"Door Frame vert.\";\"Wall 1\";\"Solid wood white lacquered 20 mm\";\"SW-W20\";716,0;60,0;20,0;1;" + bare, "P1-SW-W20"},
         {"\"4\";8;\"Door Frame hor.\";\"Wall 1\";\"Solid wood white lacquered 20 mm\";\"SW-W20\";476,0;60,0;20,0;1;" + bare, "P2-SW-W20"},
         {"\"4\";11;\"Door Panel\";\"Wall 1\";\"Chipboard white 16 mm\";\"SP-W16\";596,0;476,0;16,0;1;" + bare, "P5-SP-W16"},
-        // Its beads are numbered among its parts too, after the panel (they name no board).
-        {"\"4\";12;\"Front Bead\";\"Wall 1\";\"\";\"\";476,0;12,0;10,0;1;" + bare, "P6-"},
+        // Its beads are numbered among its parts too, after the panel, cut from the design's solid wood.
+        {"\"4\";12;\"Front Bead\";\"Wall 1\";\"Solid wood white lacquered 10 mm\";\"SW-W10\";476,0;12,0;10,0;1;" + bare,
+         "P6-SW-W10"},
         {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P14-SP-W19"},
         {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P18-MDF-8"}};
     for (const auto& [fields, label] : rows) {
@@ -101,9 +102,14 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
     }
     // The cabinets' identifiers were registered as they were placed: the first cabinet's is 1, the last's 5.
-    EXPECT_NE(csv.find("\"SP-W19\";716,0;596,0;19,0;1;" + allRound + "\"P1-SP-W19\";\"1\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare + "\"P18-MDF-8\";\"5\"\r\n"),
+    // A board gets its NC program; a fitting or a bead, no board to machine, none.
+    EXPECT_NE(csv.find("\"SP-W19\";716,0;596,0;19,0;1;" + allRound + "\"P1-SP-W19\";\"1\";\"yes\"\r\n"),
               std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare +
+                       "\"P18-MDF-8\";\"5\";\"yes\"\r\n"),
+              std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"P0-HI-110\";\"1\";\"none\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"P6-SW-W10\";\"4\";\"none\"\r\n"), std::string::npos) << csv;
     // Twelve fronts, twelve handles; eight doors on two hinges each, four drawers each on a runner pair.
     auto rowsOf = [&csv](const std::string& name) {
         size_t n = 0;

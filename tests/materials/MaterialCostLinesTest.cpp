@@ -190,21 +190,31 @@ TEST_F(MaterialCostLinesTest, CollectPricesEachPartByItsRowAndMergesArticles)
 
     MaterialInfoListen lists;
     lists.Collect(parts, fPreferences, false);
-    // One line per article with the first part's row; 2 m2 at 0.5 per unit is 1.
-    EXPECT_EQ("PB-19 Particle board 2 m2 12|MDF-8 MDF per sheet 1 m2 30|", Lines(*lists.GetBoardList()));
+    // One line per article with the first part's row; 2 m2 at 0.5 per unit is 1. A bead of a priced article
+    // is costed as it is cut, by its length.
+    EXPECT_EQ("PB-19 Particle board 2 m2 12|MDF-8 MDF per sheet 1 m2 30|GL-4 Glass bead 1 m 4|",
+              Lines(*lists.GetBoardList()));
     EXPECT_EQ("E-2 Edge 2 mm 3 m 0.8|", Lines(*lists.GetEdgeList()));
     for (MaterialInfoListe* list : {lists.GetCoveringList(), lists.GetFinishList(), lists.GetFittingList(), lists.GetBoughtInList()})
         EXPECT_EQ(0u, list->GetCount());
-    EXPECT_DOUBLE_EQ(12 * 2 * 1.05 + 30 + 0.8 * 3 * 1.1, lists.GetTotal());
-    EXPECT_DOUBLE_EQ(1.1 * 12 * 2 * 1.05 + 30 + 0.8 * 3 * 1.1, lists.GetTotalWithMarkup());
+    EXPECT_DOUBLE_EQ(12 * 2 * 1.05 + 30 + 4 + 0.8 * 3 * 1.1, lists.GetTotal());
+    EXPECT_DOUBLE_EQ(1.1 * 12 * 2 * 1.05 + 30 + 4 + 0.8 * 3 * 1.1, lists.GetTotalWithMarkup());
 
     // The sizes are the materials-required size of a copy: the caller's parts stay as they were.
     fPreferences.SetSizeForMaterialsRequired(4);
     fPreferences.SetBoardLengthAdd(1000);
     MaterialInfoListen grown;
     grown.Collect(parts, fPreferences, false);
-    EXPECT_EQ("PB-19 Particle board 4 m2 12|MDF-8 MDF per sheet 2 m2 30|", Lines(*grown.GetBoardList()));
+    EXPECT_EQ("PB-19 Particle board 4 m2 12|MDF-8 MDF per sheet 2 m2 30|GL-4 Glass bead 3 m 4|",
+              Lines(*grown.GetBoardList()));
     EXPECT_EQ(1000, parts.GetAt(0)->GetLength());
+    // What the size adds to the edge band's two pieces is its allowance, which the finished size has none of.
+    ASSERT_EQ(1u, grown.GetEdgeList()->GetCount());
+    const MaterialInfo& band = *grown.GetEdgeList()->GetAt(0);
+    EXPECT_DOUBLE_EQ(5, band.GetQuantity());
+    EXPECT_DOUBLE_EQ(2, band.GetAllowance());
+    EXPECT_EQ(2, band.GetAllowancePieces());
+    EXPECT_EQ(0, lists.GetEdgeList()->GetAt(0)->GetAllowance());
     EXPECT_FALSE(SQLiteDB::Instance()->InTransaction());
 
     // A transaction of the caller's stays the caller's.

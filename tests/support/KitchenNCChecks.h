@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ struct ListRow {
     int quantity = 0;
     double length = 0, width = 0, thickness = 0;
     std::string unit;
-    std::string board;  // empty for a part of no material
+    std::string board;   // empty for a part of no material
+    std::string labels;  // the Part ID cell: the pieces' labels, ", "-joined
 };
 
 // A door board of the drawing with the hinges on it: its extent across (x) and up (z) in the unit's frame
@@ -76,7 +78,7 @@ inline std::vector<ListRow> CuttingListRows(const std::string& csv)
         if (cells.size() < 10 || cells[0].empty())
             break;
         rows.push_back({cells[1], std::atoi(cells[2].c_str()), Number(cells[3]), Number(cells[4]), Number(cells[5]),
-                        cells[9], cells[6]});
+                        cells[9], cells[6], cells.size() > 10 ? cells[10] : std::string()});
     }
     return rows;
 }
@@ -156,17 +158,21 @@ struct Road {
     std::string drawingDump;
     std::vector<Program> programs;
     std::vector<ListRow> cuttingList;
+    // The parts the road's parts export marks as getting no NC program (road::PartsWithoutProgram).
+    std::set<std::string> withoutProgram;
 };
 
 // Every board of the cutting list with its three sizes has one program per piece with the same sizes
 // (the list rounds to whole millimetres; it counts equal boards of several units in one row); no program
-// is left over. A frame's beads (lengths of moulding in no board, listed by their kind) are not machined.
+// is left over. A frame's beads are not machined: lengths of moulding in no board, listed by their kind,
+// or the parts the parts export marks as getting no program.
 inline void ExpectOneProgramPerBoard(const Road& road)
 {
     std::vector<bool> used(road.programs.size(), false);
     for (const ListRow& row : road.cuttingList) {
         const bool bead = row.board.empty() && (row.description == "Front Bead" || row.description == "Back Bead");
-        if (row.length <= 0 || row.width <= 0 || row.thickness <= 0 || bead)
+        if (row.length <= 0 || row.width <= 0 || row.thickness <= 0 || bead ||
+            road::RowWithoutProgram(road.withoutProgram, row.unit, row.labels))
             continue;
         int found = 0;
         for (size_t i = 0; i < road.programs.size() && found < row.quantity; ++i) {

@@ -339,4 +339,43 @@ inline std::map<std::string, int> UnitsOf(const std::string& cell, int qty)
     return units;
 }
 
+// The parts the parts export marks as getting no NC program (its column "NC program" reads "none": a
+// fitting, a glazing bead), as "<unit>/<label>"; empty when the export has no such column.
+inline std::set<std::string> PartsWithoutProgram(const std::string& partsCsv)
+{
+    std::set<std::string> marked;
+    const Table t = ParseDelimited(partsCsv, ';');
+    if (t.empty())
+        return marked;
+    const int unit = Column(t[0], "Unit"), label = Column(t[0], "Part ID"), nc = Column(t[0], "NC program");
+    if (unit < 0 || label < 0 || nc < 0)
+        return marked;
+    for (size_t r = 1; r < t.size(); ++r)
+        if (Cell(t[r], size_t(nc)) == "none")
+            marked.insert(Cell(t[r], size_t(unit)) + "/" + Cell(t[r], size_t(label)));
+    return marked;
+}
+
+// Whether a cutting-list row (its Units and Part ID cells) holds only parts the export marks as getting no
+// NC program, in one of the row's units each.
+inline bool RowWithoutProgram(const std::set<std::string>& marked, const std::string& units, const std::string& labels)
+{
+    if (marked.empty() || labels.empty())
+        return false;
+    std::vector<std::string> names;
+    for (const auto& [name, pieces] : UnitsOf(units, 1))
+        names.push_back(name);
+    size_t from = 0;
+    while (from <= labels.size()) {
+        const size_t at = labels.find(", ", from);
+        const std::string label = labels.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return marked.count(n + "/" + label); }))
+            return false;
+        if (at == std::string::npos)
+            break;
+        from = at + 2;
+    }
+    return true;
+}
+
 }  // namespace road

@@ -26,6 +26,7 @@ Road SampleRoad()
             if (!p.backSide)
                 road.programs.push_back(std::move(p));
     road.cuttingList = CuttingListRows(ReadFileBytes(out / "Lists" / "List (Cutting List) - Kitchen.csv"));
+    road.withoutProgram = road::PartsWithoutProgram(ReadFileBytes(out / "Kitchen parts.csv"));
     return road;
 }
 

@@ -289,6 +289,8 @@ TEST_P(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
                 EXPECT_NEAR(Number(Cell(row, size_t(markedC))), subtotalsMarked, 1e-6) << "material costing grand total";
                 materialTotal = Number(Cell(row, size_t(lineC)));
                 materialMarked = Number(Cell(row, size_t(markedC)));
+            } else if (item.empty() && Cell(row, size_t(lineC)).empty()) {
+                continue;  // a note under the lines (an edge band's allowance)
             } else if (item.empty()) {
                 EXPECT_NEAR(Number(Cell(row, size_t(lineC))), lines, 1e-6) << "material costing subtotal, row " << r + 1;
                 EXPECT_NEAR(Number(Cell(row, size_t(markedC))), linesMarked, 1e-6) << "subtotal, row " << r + 1;

@@ -168,6 +168,8 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
         const std::string item = Cell(row, 0);
         if (Cell(row, 7) == "Sum Total:") {
             grand = Number(Cell(row, 8)), grandMarked = Number(Cell(row, 10));
+        } else if (item.empty() && Cell(row, 8).empty()) {
+            continue;  // a note under the lines (an edge band's allowance)
         } else if (item.empty()) {
             EXPECT_TRUE(SameCents(Number(Cell(row, 8)), sectionLines)) << "material subtotal in row " << r + 1;
             EXPECT_TRUE(SameCents(Number(Cell(row, 10)), sectionMarked)) << "material subtotal price in row " << r + 1;

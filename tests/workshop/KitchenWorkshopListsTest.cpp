@@ -58,6 +58,7 @@ struct CuttingRow {
     double length = 0, width = 0;
     int qty = 0;
     std::map<std::string, int> units;  // unit -> pieces of the row
+    bool machined = true;              // false: the parts export marks its pieces as getting no NC program
 };
 
 // A board of an NC program or a cutting list row: its size, its thickness in tenths and its board article.
@@ -106,6 +107,8 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     for (size_t r = size_t(idHead) + 1; r < cutting.size() && !IsBlank(cutting[r]); ++r)
         orderOfCode[Cell(cutting[r], size_t(Column(cutting[size_t(idHead)], "Code")))] =
             Cell(cutting[r], size_t(Column(cutting[size_t(idHead)], "Order No.")));
+    const int labelsC = Column(h, "Part ID");
+    const std::set<std::string> withoutProgram = PartsWithoutProgram(ReadFileBytes(out / "Kitchen parts.csv"));
     std::vector<CuttingRow> rows;
     int cuttingTotal = -1, cuttingSum = 0;
     for (size_t r = size_t(head) + 1; r < size_t(idHead); ++r) {
@@ -127,6 +130,7 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         for (std::string& code : c.codes)
             std::getline(s, code, '/');
         c.units = UnitsOf(Cell(row, size_t(unitsC)), c.qty);
+        c.machined = labelsC < 0 || !RowWithoutProgram(withoutProgram, Cell(row, size_t(unitsC)), Cell(row, size_t(labelsC)));
         int shares = 0;
         for (const auto& [unit, n] : c.units)
             shares += n;
@@ -150,11 +154,12 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
             articleOf[Cell(parts[r], size_t(Column(parts[size_t(ph)], "Material")))] =
                 Cell(parts[r], size_t(Column(parts[size_t(ph)], "Article")));
     }
-    // A row of no board (a frame's beads, lengths of moulding cut to size) is not machined.
+    // A row of no board, or of parts the parts export marks as getting no NC program (a frame's beads,
+    // lengths cut to size), is not machined.
     std::map<std::string, std::map<Machined, int>> listed;
     for (const CuttingRow& c : rows)
         for (const auto& [unit, n] : c.units)
-            if (!c.board.empty())
+            if (!c.board.empty() && c.machined)
                 listed[unit][{SizeOf(c.length, c.width), std::lround(Number(c.thickness) * 10), articleOf[c.board]}] += n;
     // The road writes the worktops' programs into NC/Kitchen/Worktop; the lists name the sample kitchen's one
     // worktop by its unit name, "Worktop 1".

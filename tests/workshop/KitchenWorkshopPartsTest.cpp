@@ -33,6 +33,7 @@ bool SameSize(double l1, double w1, double t1, double l2, double w2, double t2)
 
 struct ExportBoard {
     std::string item, part, name, unit, material, article, label, edges[4];
+    bool program = true;  // false: the export marks it as getting no NC program (a bead: no board to machine)
     double length = 0, width = 0, thickness = 0;
     int count = 0;
 
@@ -122,10 +123,10 @@ protected:
             // A part without a label (the worktop's) is listed with an empty Part ID.
             if (c.labels.empty())
                 c.labels.insert(std::string());
-            // A row of no board (a frame's beads, lengths of moulding) is no board of the export either.
+            // A row of no board (lengths of moulding in no material) is no board of the export either.
             if (c.material.empty())
                 continue;
-            boardThicknesses.insert(c.thickness);
+            boardMaterials.insert(c.material);
             for (const auto& [name, pieces] : UnitsOf(Cell(row, size_t(unit)), int(Number(Cell(row, size_t(qty)))))) {
                 c.unit = name;
                 c.left = pieces;
@@ -135,7 +136,7 @@ protected:
         ASSERT_FALSE(cutRows.empty()) << "the cutting list lists no pieces";
     }
 
-    // The export's rows with the thickness of a board (fittings have none or one of their own).
+    // The export's rows of a board of the cutting list (a fitting's material is its catalogue text).
     void ReadExport()
     {
         const Table t = ParseDelimited(ReadFileBytes(out / "Kitchen parts.csv"), ';');
@@ -143,7 +144,7 @@ protected:
         const Row& h = t[0];
         std::map<std::string, int> c;
         for (const char* title : {"Item", "Part", "Name", "Unit", "Material", "Article", "Length", "Width", "Thickness",
-                                  "Count", "Edge 1", "Edge 2", "Edge 3", "Edge 4", "Part ID"}) {
+                                  "Count", "Edge 1", "Edge 2", "Edge 3", "Edge 4", "Part ID", "NC program"}) {
             c[title] = Column(h, title);
             ASSERT_GE(c[title], 0) << "the parts export has no column " << title;
         }
@@ -152,11 +153,9 @@ protected:
             auto cell = [&](const char* title) { return Cell(row, size_t(c[title])); };
             ExportBoard b;
             b.thickness = Number(cell("Thickness"));
-            bool board = false;
-            for (const double thickness : boardThicknesses)
-                board = board || Near(thickness, b.thickness);
-            if (IsBlank(row) || !board)
+            if (IsBlank(row) || !boardMaterials.count(cell("Material")))
                 continue;
+            b.program = cell("NC program") != "none";
             b.item = cell("Item"), b.part = cell("Part"), b.name = cell("Name"), b.unit = cell("Unit");
             b.material = cell("Material"), b.article = cell("Article"), b.label = cell("Part ID");
             b.length = Number(cell("Length")), b.width = Number(cell("Width"));
@@ -225,7 +224,7 @@ protected:
     }
 
     fs::path out;
-    std::set<double> boardThicknesses;
+    std::set<std::string> boardMaterials;
     std::vector<CutRow> cutRows;
     std::vector<ExportBoard> boards;
 };
@@ -260,7 +259,8 @@ TEST_F(KitchenWorkshopPartsTest, EveryBoardHasItsItemUnitAndNameAndIsItsNCProgra
     programs.erase(worktops, programs.end());
     std::set<std::string> units;
     for (const ExportBoard& b : boards) {
-        if (worktopUnits.count(b.unit))
+        // A board marked as getting no program must have none: a program left over tells it below.
+        if (worktopUnits.count(b.unit) || !b.program)
             continue;
         units.insert(b.unit);
         EXPECT_FALSE(b.item.empty()) << b.Label() << ": no item";

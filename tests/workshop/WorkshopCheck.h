@@ -112,5 +112,10 @@ const std::vector<Rule>& InteriorRules();
 // The rules of the lists' fittings and prices: the fittings list against the fittings placed and their
 // drillings, every price against its article's catalogue row, the costing summary against its sheets.
 const std::vector<Rule>& PriceRules();
+// The rules of the lists and exports: every piece of the cutting list in the parts export with its
+// material, every board part its NC program unless the export marks it as getting none, and the edge
+// metres of the edge lists, the materials required and the costing alike but for the allowance they name.
+// They read the road's lists, costing, parts export and NC programs in the Workshop's folder.
+const std::vector<Rule>& ListRules();
 
 }  // namespace workshop

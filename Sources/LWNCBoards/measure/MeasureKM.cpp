@@ -225,7 +225,7 @@ MCObjectHandle UnitObjectOf(MCObjectHandle object)
 
 }  // namespace
 
-bool IsMeasurablePartKind(int32_t kind) { return (kind >= 0 && kind <= 99 && kind != 12) || kind == 2000; }
+bool IsMeasurablePartKind(int32_t kind) { return PartKindGetsNCProgram(kind); }
 
 void HoldSharedSingletons() { --gSingletonHold; }
 void ReleaseSharedSingletons() { ++gSingletonHold; }

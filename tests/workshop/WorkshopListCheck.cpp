@@ -1,0 +1,381 @@
+// The rules of the lists and exports: what the workshop holds the cutting list, the parts export, the NC
+// programs, the edge lists, the materials required and the costing against each other. Each reads the
+// road's outputs in the Workshop's folder, named after its kitchen.
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "HostFixture.h"
+#include "RoadOutputs.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+using road::Cell;
+using road::Column;
+using road::Row;
+using road::Table;
+
+namespace workshop {
+
+namespace {
+
+constexpr double kSizeTolerance = 0.05;  // the lists round sizes to a tenth of a millimetre
+constexpr double kMetreTolerance = 0.001;
+
+bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
+
+bool SameSize(double l1, double w1, double t1, double l2, double w2, double t2)
+{
+    return Near(t1, t2, kSizeTolerance) && ((Near(l1, l2, kSizeTolerance) && Near(w1, w2, kSizeTolerance)) ||
+                                            (Near(l1, w2, kSizeTolerance) && Near(w1, l2, kSizeTolerance)));
+}
+
+std::string Text(double v, int decimals = 2)
+{
+    std::ostringstream s;
+    s.setf(std::ios::fixed);
+    s.precision(decimals);
+    s << v;
+    std::string t = s.str();
+    if (t.find('.') != std::string::npos) {
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.')
+            t.pop_back();
+    }
+    return t;
+}
+
+std::string Sizes(double l, double w, double t) { return Text(l, 1) + " x " + Text(w, 1) + " x " + Text(t, 1); }
+
+std::string RowText(const Table& t, size_t r)
+{
+    std::string text = "row " + std::to_string(r + 1) + ":";
+    for (const std::string& c : t[r])
+        if (!c.empty())
+            text += " " + c;
+    return text;
+}
+
+Table Csv(const fs::path& file, char delimiter = ',')
+{
+    return fs::exists(file) ? road::ParseDelimited(ReadFileBytes(file), delimiter) : Table();
+}
+
+fs::path ListFile(const Workshop& w, const std::string& sheet)
+{
+    return w.folder / "Lists" / ("List (" + sheet + ") - " + w.kitchen + ".csv");
+}
+
+fs::path CostingFile(const Workshop& w, const std::string& sheet)
+{
+    return w.folder / "Costing" / ("Costing (" + sheet + ") - " + w.kitchen + ".csv");
+}
+
+// ---- the outputs as the rules read them ----
+
+struct CutRow {
+    size_t row = 0;
+    int qty = 0;
+    double length = 0, width = 0, thickness = 0;
+    std::string board, units, labels;
+};
+
+std::vector<CutRow> CuttingRows(const Table& t)
+{
+    std::vector<CutRow> rows;
+    const int head = road::FindRow(t, {"Qty", "Finished size", "Thickness", "Board", "Units", "Part ID"});
+    if (head < 0)
+        return rows;
+    const Row& h = t[size_t(head)];
+    const size_t qty = size_t(Column(h, "Qty")), size = size_t(Column(h, "Finished size")),
+                 thickness = size_t(Column(h, "Thickness")), board = size_t(Column(h, "Board")),
+                 units = size_t(Column(h, "Units")), labels = size_t(Column(h, "Part ID"));
+    for (size_t r = size_t(head) + 1; r < t.size() && !road::IsBlank(t[r]); ++r) {
+        if (Cell(t[r], 0) == "Total" || Cell(t[r], qty).empty())
+            break;
+        CutRow c;
+        c.row = r;
+        c.qty = int(road::Number(Cell(t[r], qty)));
+        c.length = road::Number(Cell(t[r], size)), c.width = road::Number(Cell(t[r], size + 1));
+        c.thickness = road::Number(Cell(t[r], thickness));
+        c.board = Cell(t[r], board), c.units = Cell(t[r], units), c.labels = Cell(t[r], labels);
+        rows.push_back(c);
+    }
+    return rows;
+}
+
+struct ExportRow {
+    size_t row = 0;
+    std::string unit, name, material, article, label, nc;
+    double length = 0, width = 0, thickness = 0;
+    int count = 0, left = 0;  // left: the pieces no cutting-list row or program has taken yet
+};
+
+// The parts export's rows; `marks` tells whether it has the column "NC program".
+std::vector<ExportRow> ExportRows(const Table& t, bool& marks)
+{
+    std::vector<ExportRow> rows;
+    marks = false;
+    if (t.empty())
+        return rows;
+    const Row& h = t[0];
+    const int nc = Column(h, "NC program");
+    marks = nc >= 0;
+    for (size_t r = 1; r < t.size(); ++r) {
+        if (road::IsBlank(t[r]))
+            continue;
+        const auto cell = [&](const char* title) { return Cell(t[r], size_t(Column(h, title))); };
+        ExportRow e;
+        e.row = r;
+        e.unit = cell("Unit"), e.name = cell("Name"), e.material = cell("Material"), e.article = cell("Article");
+        e.label = cell("Part ID"), e.nc = nc >= 0 ? Cell(t[r], size_t(nc)) : std::string();
+        e.length = road::Number(cell("Length")), e.width = road::Number(cell("Width"));
+        e.thickness = road::Number(cell("Thickness"));
+        e.count = e.left = int(road::Number(cell("Count")));
+        rows.push_back(e);
+    }
+    return rows;
+}
+
+std::set<std::string> Labels(const std::string& cell)
+{
+    std::set<std::string> labels;
+    size_t from = 0;
+    while (from <= cell.size()) {
+        const size_t at = cell.find(", ", from);
+        labels.insert(cell.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos)
+            break;
+        from = at + 2;
+    }
+    return labels;
+}
+
+std::string ExportName(const Workshop& w) { return w.kitchen + " parts.csv"; }
+
+// ---- the rules ----
+
+std::vector<Finding> EveryCutPartInTheExportWithItsMaterial(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const Table cutting = Csv(ListFile(w, "Cutting List"));
+    const std::vector<CutRow> rows = CuttingRows(cutting);
+    if (rows.empty())
+        return {{w.kitchen, "cutting list", "-", "no cutting list rows"}};
+    bool marks = false;
+    std::vector<ExportRow> parts = ExportRows(Csv(w.folder / ExportName(w), ';'), marks);
+    if (parts.empty())
+        return {{w.kitchen, ExportName(w), "-", "no parts export rows"}};
+    for (const CutRow& c : rows) {
+        const std::string what = Sizes(c.length, c.width, c.thickness) + (c.board.empty() ? "" : " " + c.board);
+        if (c.board.empty())
+            found.push_back({c.units, what, RowText(cutting, c.row), "no material in the cutting list"});
+        const std::set<std::string> labels = Labels(c.labels);
+        for (const auto& [unit, pieces] : road::UnitsOf(c.units, c.qty)) {
+            int taken = 0;
+            for (ExportRow& e : parts) {
+                if (taken == pieces || e.left == 0 || e.unit != unit || !labels.count(e.label) ||
+                    !SameSize(c.length, c.width, c.thickness, e.length, e.width, e.thickness))
+                    continue;
+                const int n = std::min(e.left, pieces - taken);
+                e.left -= n, taken += n;
+                if (e.material.empty() || e.article.empty())
+                    found.push_back({unit, e.name + " " + e.label, ExportName(w) + " row " + std::to_string(e.row + 1),
+                                     "no material in the parts export (cutting list: \"" + c.board + "\")"});
+            }
+            if (taken != pieces)
+                found.push_back({unit, what, RowText(cutting, c.row),
+                                 std::to_string(pieces) + " pieces in the cutting list, " + std::to_string(taken) +
+                                     " in the parts export"});
+        }
+    }
+    return found;
+}
+
+std::vector<Finding> EveryBoardPartHasItsProgram(const Workshop& w)
+{
+    std::vector<Finding> found;
+    bool marks = false;
+    std::vector<ExportRow> parts = ExportRows(Csv(w.folder / ExportName(w), ';'), marks);
+    if (!marks)
+        return {{w.kitchen, ExportName(w), "row 1", "no column \"NC program\": the export does not say which parts "
+                                                    "get no program"}};
+    std::vector<road::Program> programs;
+    for (auto& [unit, list] : road::ProgramsByUnit(w.folder / "NC" / w.kitchen))
+        for (road::Program& p : list)
+            if (!p.backSide)
+                programs.push_back(std::move(p));
+    std::vector<bool> used(programs.size(), false);
+    // A program is a part's when it lies in the part's unit folder (a worktop's: its workpiece is the unit),
+    // has its size and its label.
+    const auto programOf = [&](const ExportRow& e, size_t i) {
+        const road::Program& p = programs[i];
+        return (p.unit == e.unit || p.workpiece == e.unit) && (e.label.empty() || p.label == e.label) &&
+               SameSize(e.length, e.width, e.thickness, p.x, p.y, p.thickness);
+    };
+    for (const ExportRow& e : parts) {
+        const std::string where = ExportName(w) + " row " + std::to_string(e.row + 1);
+        if (e.nc != "yes" && e.nc != "none") {
+            found.push_back({e.unit, e.name + " " + e.label, where, "NC program \"" + e.nc + "\", not yes or none"});
+            continue;
+        }
+        if (e.nc == "none") {
+            for (size_t i = 0; i < programs.size(); ++i)
+                if (programOf(e, i) && e.length > 0 && e.width > 0)
+                    found.push_back({e.unit, e.name + " " + e.label, where,
+                                     "marked as getting no NC program, yet " + programs[i].Name() + " machines it"});
+            continue;
+        }
+        int n = 0;
+        for (size_t i = 0; i < programs.size() && n < e.count; ++i)
+            if (!used[i] && programOf(e, i))
+                used[i] = true, ++n;
+        if (n < e.count)
+            found.push_back({e.unit, e.name + " " + e.label + " " + Sizes(e.length, e.width, e.thickness), where,
+                             std::to_string(e.count - n) + " of " + std::to_string(e.count) +
+                                 " pieces without an NC program, not marked as getting none"});
+    }
+    for (size_t i = 0; i < programs.size(); ++i)
+        if (!used[i])
+            found.push_back({programs[i].unit, programs[i].Name(), "-",
+                             "a program of no board of the parts export (" +
+                                 Sizes(programs[i].x, programs[i].y, programs[i].thickness) + " " + programs[i].label + ")"});
+    return found;
+}
+
+// An edge band's metres as one output gives them: by the band's description.
+struct EdgeMetres {
+    std::map<std::string, double> metres;      // description -> metres
+    std::map<std::string, double> allowance;   // description -> the named allowance's metres
+    std::map<std::string, int> pieces;         // description -> the pieces the allowance names
+    std::map<std::string, std::string> rowOf;  // description -> the row of its line
+};
+
+// The edge lists: the running metres per band and the pieces per band, by the lists' "Edge" column.
+EdgeMetres EdgeLists(const Workshop& w, std::vector<Finding>& found)
+{
+    EdgeMetres e;
+    const Table total = Csv(ListFile(w, "Edging - Total")), single = Csv(ListFile(w, "Edging - Single"));
+    const int th = road::FindRow(total, {"Edge", "Length"}), sh = road::FindRow(single, {"Edge", "Qty"});
+    if (th < 0 || sh < 0) {
+        found.push_back({w.kitchen, "edge lists", "-", "no edge lists"});
+        return e;
+    }
+    const size_t edgeC = size_t(Column(total[size_t(th)], "Edge")), lengthC = size_t(Column(total[size_t(th)], "Length"));
+    for (size_t r = size_t(th) + 1; r < total.size(); ++r)
+        if (!road::IsBlank(total[r]) && Cell(total[r], 0) != "Total") {
+            e.metres[Cell(total[r], edgeC)] += road::Number(Cell(total[r], lengthC)) / 1000;
+            e.rowOf.emplace(Cell(total[r], edgeC), "List (Edging - Total) " + RowText(total, r));
+        }
+    const size_t sEdgeC = size_t(Column(single[size_t(sh)], "Edge")), qtyC = size_t(Column(single[size_t(sh)], "Qty"));
+    for (size_t r = size_t(sh) + 1; r < single.size(); ++r)
+        if (!road::IsBlank(single[r]) && Cell(single[r], 0) != "Total")
+            e.pieces[Cell(single[r], sEdgeC)] += int(road::Number(Cell(single[r], qtyC)));
+    return e;
+}
+
+// A material sheet's edge band lines (the section "Edging", in metres) and the allowances named under them.
+EdgeMetres EdgeLines(const Table& sheet, const std::string& name, std::vector<Finding>& found, const std::string& kitchen)
+{
+    static const std::regex note(R"(Edge allowance in the amount of (.+): (\d+) pieces x ([0-9.]+) mm = ([0-9.]+) m\b)");
+    EdgeMetres e;
+    const int head = road::FindRow(sheet, {"Item", "Description", "Amount"});
+    if (head < 0) {
+        found.push_back({kitchen, name, "-", "no heading row"});
+        return e;
+    }
+    const size_t descC = size_t(Column(sheet[size_t(head)], "Description")),
+                 amountC = size_t(Column(sheet[size_t(head)], "Amount"));
+    std::map<std::string, std::string> descriptionOf;  // article -> description
+    bool edging = false;
+    for (size_t r = size_t(head) + 1; r < sheet.size(); ++r) {
+        const Row& row = sheet[r];
+        const std::string item = Cell(row, 0), description = Cell(row, descC);
+        if (!item.empty() && description.empty() && Cell(row, amountC).empty()) {
+            edging = item == "Edging";
+            continue;
+        }
+        if (!edging)
+            continue;
+        std::smatch m;
+        if (item.empty() && std::regex_search(description, m, note)) {
+            const std::string desc = descriptionOf.count(m[1]) ? descriptionOf[m[1]] : std::string(m[1]);
+            const int pieces = std::stoi(m[2]);
+            const double perPiece = std::stod(m[3]), metres = std::stod(m[4]);
+            e.allowance[desc] += metres;
+            e.pieces[desc] += pieces;
+            if (!Near(pieces * perPiece / 1000, metres, kMetreTolerance))
+                found.push_back({name, desc, RowText(sheet, r),
+                                 std::to_string(pieces) + " pieces x " + Text(perPiece, 1) + " mm are " +
+                                     Text(pieces * perPiece / 1000, 4) + " m, not " + Text(metres, 4)});
+        } else if (!item.empty() && Cell(row, amountC + 1) == "m") {
+            descriptionOf[item] = description;
+            e.metres[description] += road::Number(Cell(row, amountC));
+            e.rowOf.emplace(description, name + " " + RowText(sheet, r));
+        }
+    }
+    return e;
+}
+
+std::vector<Finding> EdgeMetresAgree(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const EdgeMetres lists = EdgeLists(w, found);
+    if (lists.metres.empty() && found.empty())
+        found.push_back({w.kitchen, "edge lists", "-", "no edge rows"});
+    const struct {
+        std::string name;
+        fs::path file;
+    } sheets[] = {{"List (Materials Required)", ListFile(w, "Materials Required")},
+                  {"Costing (Material)", CostingFile(w, "Material")}};
+    for (const auto& s : sheets) {
+        const EdgeMetres sheet = EdgeLines(Csv(s.file), s.name, found, w.kitchen);
+        for (const auto& [band, metres] : lists.metres) {
+            if (!sheet.metres.count(band)) {
+                found.push_back({s.name, band, "-", Text(metres, 4) + " m in the edge lists, no line here"});
+                continue;
+            }
+            const double allowance = sheet.allowance.count(band) ? sheet.allowance.at(band) : 0;
+            const double shown = sheet.metres.at(band);
+            if (!Near(shown - allowance, metres, kMetreTolerance))
+                found.push_back({s.name, band, sheet.rowOf.at(band),
+                                 Text(shown, 4) + " m less the named allowance " + Text(allowance, 4) + " m is " +
+                                     Text(shown - allowance, 4) + " m; the edge lists give " + Text(metres, 4) + " m"});
+            const int pieces = lists.pieces.count(band) ? lists.pieces.at(band) : 0;
+            if (allowance > 0 && sheet.pieces.count(band) && sheet.pieces.at(band) != pieces)
+                found.push_back({s.name, band, sheet.rowOf.at(band),
+                                 "the allowance names " + std::to_string(sheet.pieces.at(band)) +
+                                     " pieces; the single-edge list has " + std::to_string(pieces)});
+        }
+        for (const auto& [band, metres] : sheet.metres)
+            if (!lists.metres.count(band))
+                found.push_back({s.name, band, sheet.rowOf.at(band), Text(metres, 4) + " m of a band the edge lists lack"});
+    }
+    return found;
+}
+
+}  // namespace
+
+const std::vector<Rule>& ListRules()
+{
+    static const std::vector<Rule> rules = {
+        {"EveryCutPartInTheExportWithItsMaterial",
+         "every piece of the cutting list is a row of the parts export of its unit, label and size, and has a "
+         "material in both",
+         EveryCutPartInTheExportWithItsMaterial},
+        {"EveryBoardPartHasItsProgram",
+         "every part of the parts export has its NC program of its unit, label and size unless the export marks "
+         "it as getting none, one marked so has none, and every program is a part's",
+         EveryBoardPartHasItsProgram},
+        {"EdgeMetresAgree",
+         "each edge band's running metres of the edge lists are the materials required's and the costing's less "
+         "the edge allowance they name, of as many pieces as the single-edge list counts",
+         EdgeMetresAgree},
+    };
+    return rules;
+}
+
+}  // namespace workshop

@@ -1,0 +1,124 @@
+// Each rule of the lists and exports fails where the workshop would refuse the outputs: a copy of the
+// sample kitchen's road with one output changed as a fault would change it (a row lost, a mark or a
+// figure wrong), and the rule's new finding names the output and the value of the fault.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Findings(const workshop::Workshop& w, const std::string& rule)
+{
+    std::set<std::string> found;
+    for (const workshop::Rule& r : workshop::ListRules())
+        if (rule == r.name)
+            for (const workshop::Finding& f : r.check(w)) {
+                std::ostringstream s;
+                s << f;
+                found.insert(s.str());
+            }
+    return found;
+}
+
+// The road's outputs that the check reads, copied.
+void CopyRoad(const fs::path& from, const fs::path& to)
+{
+    fs::create_directories(to / "lw/LW Resources/Configurations");
+    fs::copy_file(from / "Kitchen-dump.txt", to / "Kitchen-dump.txt");
+    fs::copy_file(from / "Kitchen parts.csv", to / "Kitchen parts.csv");
+    fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
+    for (const char* folder : {"NC", "Lists", "Costing"})
+        fs::copy(from / folder, to / folder, fs::copy_options::recursive);
+}
+
+}  // namespace
+
+TEST(WorkshopListCheckFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "Kitchen", SourceDir() / "data");
+    // Each fault: the output's text as the road wrote it and as the fault makes it; a fault without a text
+    // to put in drops the whole line of that text. The finding must name its first field and hold the value.
+    const struct {
+        const char* rule;
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;  // null: the line goes
+        const char* named;
+        const char* value;
+    } cases[] = {
+        {"EveryCutPartInTheExportWithItsMaterial", "a bead lost from the parts export", "Kitchen parts.csv",
+         "\"P6-SW-W10\";\"4\";\"none\"", nullptr, "Wall 1", "4 pieces in the cutting list, 3 in the parts export"},
+        {"EveryCutPartInTheExportWithItsMaterial", "a bead without its material in the parts export",
+         "Kitchen parts.csv", "\"Solid wood white lacquered 10 mm\";\"SW-W10\";476,0;12,0;10,0;1;\"along\";\"\";\"\";\"\";\"\";;\"P6-",
+         "\"\";\"\";476,0;12,0;10,0;1;\"along\";\"\";\"\";\"\";\"\";;\"P6-", "Wall 1", "no material in the parts export"},
+        {"EveryCutPartInTheExportWithItsMaterial", "a row of no board in the cutting list",
+         "Lists/List (Cutting List) - Kitchen.csv", "8,Solid wood white lacquered 10 mm,4,476.0,12.0,10.0,Solid wood white lacquered 10 mm,",
+         "8,Solid wood white lacquered 10 mm,4,476.0,12.0,10.0,,", "Wall 1", "no material in the cutting list"},
+        {"EveryBoardPartHasItsProgram", "a board's program lost", "NC/Kitchen/Wall 1/088_Door Frame vert.nc",
+         "(WORKPIECE Door Frame vert. P1-SW-W20 UNIT Wall 1)", "", "Wall 1",
+         "1 of 1 pieces without an NC program, not marked as getting none"},
+        {"EveryBoardPartHasItsProgram", "a board marked as getting no program", "Kitchen parts.csv",
+         "\"P1-SW-W20\";\"4\";\"yes\"", "\"P1-SW-W20\";\"4\";\"none\"", "Wall 1",
+         "marked as getting no NC program, yet Wall 1/088_Door Frame vert.nc machines it"},
+        {"EveryBoardPartHasItsProgram", "a bead not marked", "Kitchen parts.csv", "\"P6-SW-W10\";\"4\";\"none\"",
+         "\"P6-SW-W10\";\"4\";\"yes\"", "Wall 1", "1 of 1 pieces without an NC program, not marked as getting none"},
+        {"EveryBoardPartHasItsProgram", "an export that marks nothing", "Kitchen parts.csv", ";UUID index;NC program",
+         ";UUID index;Note", "Kitchen", "no column \"NC program\""},
+        {"EdgeMetresAgree", "the costing's edge allowance not named", "Costing/Costing (Material) - Kitchen.csv",
+         "Edge allowance in the amount of EB-W2", nullptr, "Costing (Material)",
+         "less the named allowance 0 m is 129.096 m; the edge lists give 127.376 m"},
+        {"EdgeMetresAgree", "an allowance of other pieces than the edge lists'",
+         "Lists/List (Materials Required) - Kitchen.csv", "172 pieces x 10 mm = 1.7200 m",
+         "171 pieces x 10 mm = 1.7100 m", "List (Materials Required)",
+         "less the named allowance 1.71 m is 127.386 m; the edge lists give 127.376 m"},
+        {"EdgeMetresAgree", "an allowance that is not its pieces'", "Costing/Costing (Material) - Kitchen.csv",
+         "172 pieces x 10 mm = 1.7200 m", "172 pieces x 20 mm = 1.7200 m", "Costing (Material)",
+         "172 pieces x 20 mm are 3.44 m, not 1.72"},
+        {"EdgeMetresAgree", "an edge total row wrong", "Lists/List (Edging - Total) - Kitchen.csv",
+         "ABS white 2 mm,NB-EB2,Door,19,2.0,22912.0,", "ABS white 2 mm,NB-EB2,Door,19,2.0,22812.0,",
+         "List (Materials Required)", "the edge lists give 127.276 m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
+        TempFolder copy;
+        CopyRoad(road, copy.path());
+        const fs::path file = copy.path() / c.file;
+        std::string text = ReadFileBytes(file);
+        const size_t at = text.find(c.text);
+        ASSERT_NE(std::string::npos, at) << "the road wrote no such text:\n" << text;
+        if (c.faulty) {
+            text.replace(at, std::strlen(c.text), c.faulty);
+        } else {
+            const size_t before = text.rfind('\n', at), to = text.find('\n', at);
+            const size_t start = before == std::string::npos ? 0 : before + 1;
+            text.erase(start, to == std::string::npos ? std::string::npos : to - start + 1);
+        }
+        WriteFileBytes(file, text);
+
+        const std::set<std::string> before = Findings(sample, c.rule);
+        EXPECT_TRUE(before.empty()) << "the sample road already fails " << c.rule << ": " << *before.begin();
+        const std::set<std::string> after =
+            Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
+        const bool named = std::any_of(after.begin(), after.end(), [&](const std::string& f) {
+            return f.rfind(std::string(c.named) + ", ", 0) == 0 && f.find(c.value) != std::string::npos;
+        });
+        std::ostringstream shown;
+        for (const std::string& f : after)
+            shown << "\n  " << f;
+        EXPECT_TRUE(named) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
+    }
+}
