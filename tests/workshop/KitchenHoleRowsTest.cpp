@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "KitchenRoad.h"
-#include "NCProgramHoles.h"
+#include "NCPrograms.h"
 
 namespace fs = std::filesystem;
 
@@ -26,12 +26,12 @@ protected:
     static void SetUpTestSuite() { out = road::FixtureFolder("Kitchen"); }
 
     // Every program of a cabinet's folder, by file name.
-    static std::map<std::string, ncholes::Program> Programs(const std::string& cabinet)
+    static std::map<std::string, road::Program> Programs(const std::string& cabinet)
     {
-        std::map<std::string, ncholes::Program> programs;
+        std::map<std::string, road::Program> programs;
         for (const auto& entry : fs::directory_iterator(out / "NC" / "Kitchen" / cabinet))
             if (entry.path().extension() == ".nc")
-                programs.emplace(entry.path().filename().string(), ncholes::Read(entry.path()));
+                programs.emplace(entry.path().filename().string(), road::ReadProgram(entry.path()));
         return programs;
     }
     static std::vector<std::string> Cabinets()
@@ -68,7 +68,7 @@ TEST_F(KitchenHoleRowsTest, EverySidesRowRunsTheSidesWholeHeight)
                 continue;
             ++sides;
             double first = 1e9, last = -1e9;
-            for (const ncholes::Hole& row : p.holes) {
+            for (const road::Hole& row : p.holes) {
                 if (!row.grid)
                     continue;
                 first = std::min(first, row.x);
@@ -97,7 +97,7 @@ TEST_F(KitchenHoleRowsTest, EveryDrawersRunnerIsDrilledByItsOwnPatternAtItsHeigh
                 continue;
             // The runner holes: the single 5 mm holes that are not at a board's ends.
             std::map<double, std::vector<double>> lines;
-            for (const ncholes::Hole& h : p.holes)
+            for (const road::Hole& h : p.holes)
                 if (!h.grid && h.diameter == kHole && h.x > kBoard && h.x < p.x - kBoard)
                     lines[h.x].push_back(h.y);
             std::vector<double> heights;
@@ -117,6 +117,6 @@ TEST_F(KitchenHoleRowsTest, EveryCamOfTheBottomAndTopIsHoused)
     int housings = 0;
     for (const auto& [file, p] : Programs("Base 1"))
         if (file.find("Kboden") != std::string::npos)
-            housings += int(std::count_if(p.holes.begin(), p.holes.end(), [](const ncholes::Hole& h) { return h.diameter == 15; }));
+            housings += int(std::count_if(p.holes.begin(), p.holes.end(), [](const road::Hole& h) { return h.diameter == 15; }));
     EXPECT_EQ(8, housings);
 }

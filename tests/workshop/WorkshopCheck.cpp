@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "HostFixture.h"
-#include "NCProgramHoles.h"
+#include "NCPrograms.h"
 #include "RoadOutputs.h"
 
 namespace fs = std::filesystem;
@@ -764,12 +764,12 @@ constexpr double kRowHole = 5, kRowGrid = 32, kRowStart = 9.5, kFrontRow = 37, k
 
 bool OnRowGrid(double x) { return std::fabs(std::remainder(x - kRowStart, kRowGrid)) < 1e-6; }
 
-// Every program of the road, read with its face holes, by cabinet.
-std::vector<std::pair<const Program*, ncholes::Program>> Holes(const Workshop& w, const Cabinet& c)
+// Every program of the cabinet, with its face holes.
+std::vector<std::pair<const Program*, const Program&>> Holes(const Workshop&, const Cabinet& c)
 {
-    std::vector<std::pair<const Program*, ncholes::Program>> out;
+    std::vector<std::pair<const Program*, const Program&>> out;
     for (const Program& p : c.programs)
-        out.emplace_back(&p, ncholes::Read(w.folder / "NC" / w.kitchen / p.unit / p.file));
+        out.emplace_back(&p, p);
     return out;
 }
 
@@ -787,16 +787,16 @@ std::string HoleRow(const Program& p, const std::string& line)
 }
 
 // A side: a board with a 32 mm row.
-bool IsSide(const ncholes::Program& h)
+bool IsSide(const road::Program& h)
 {
-    return std::any_of(h.holes.begin(), h.holes.end(), [](const ncholes::Hole& x) { return x.grid; });
+    return std::any_of(h.holes.begin(), h.holes.end(), [](const road::Hole& x) { return x.grid; });
 }
 
 // A side's single row-sized holes away from the board's ends, by line along it, sorted across.
-std::map<double, std::vector<double>> HoleLines(const ncholes::Program& h)
+std::map<double, std::vector<double>> HoleLines(const road::Program& h)
 {
     std::map<double, std::vector<double>> lines;
-    for (const ncholes::Hole& x : h.holes)
+    for (const road::Hole& x : h.holes)
         if (!x.grid && x.diameter == kRowHole && x.x > h.thickness && x.x < h.x - h.thickness)
             lines[x.x].push_back(x.y);
     for (auto& [x, ys] : lines)
@@ -805,10 +805,10 @@ std::map<double, std::vector<double>> HoleLines(const ncholes::Program& h)
 }
 
 // A line drilled as the side's joint with its bottom or top (the holes at its ends) joins a fixed shelf.
-bool FixedBoardLine(const ncholes::Program& h, const std::vector<double>& ys)
+bool FixedBoardLine(const road::Program& h, const std::vector<double>& ys)
 {
     std::map<double, std::vector<double>> ends;
-    for (const ncholes::Hole& x : h.holes)
+    for (const road::Hole& x : h.holes)
         if (!x.grid && x.diameter == kRowHole && (x.x <= h.thickness || x.x >= h.x - h.thickness))
             ends[x.x].push_back(x.y);
     for (auto& [x, end] : ends) {
@@ -821,7 +821,7 @@ bool FixedBoardLine(const ncholes::Program& h, const std::vector<double>& ys)
 
 // The runner holes of a side: its lines of two holes or more (a runner is screwed at two places at least;
 // a single hole is another fitting's) that are not a fixed shelf's joint.
-std::map<double, std::vector<double>> RunnerLines(const ncholes::Program& h)
+std::map<double, std::vector<double>> RunnerLines(const road::Program& h)
 {
     std::map<double, std::vector<double>> lines = HoleLines(h);
     for (auto l = lines.begin(); l != lines.end();)
@@ -830,10 +830,10 @@ std::map<double, std::vector<double>> RunnerLines(const ncholes::Program& h)
 }
 
 // Where boards are joined to a side along it: its non-row-sized holes and its fixed shelves' lines.
-std::vector<std::pair<double, std::string>> Joints(const ncholes::Program& h)
+std::vector<std::pair<double, std::string>> Joints(const road::Program& h)
 {
     std::vector<std::pair<double, std::string>> joints;
-    for (const ncholes::Hole& x : h.holes)
+    for (const road::Hole& x : h.holes)
         if (!x.grid && x.diameter != kRowHole)
             joints.emplace_back(x.x, x.line);
     for (const auto& [x, ys] : HoleLines(h))
@@ -848,7 +848,7 @@ std::vector<Finding> ToolBeforeEachDrilling(const Workshop& w)
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const auto& [p, h] : Holes(w, c))
-            for (const ncholes::Hole& x : h.holes) {
+            for (const road::Hole& x : h.holes) {
                 const auto drill = drills.find(x.diameter);
                 if (drill == drills.end())
                     found.push_back({c.name, p->Name(), HoleRow(*p, x.line), "no drill of " + Number(x.diameter) + " in the tool table"});
@@ -865,7 +865,7 @@ std::vector<Finding> NoTwoHolesOfAFaceMeet(const Workshop& w)
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const auto& [p, h] : Holes(w, c))
-            for (const auto& [a, b] : ncholes::Meeting(h))
+            for (const auto& [a, b] : road::Meeting(h))
                 found.push_back({c.name, p->Name(), HoleRow(*p, b.line),
                                  "a hole at x " + Number(b.x) + " y " + Number(b.y) + " runs into the hole at x " +
                                      Number(a.x) + " y " + Number(a.y) + " (" + a.line + ")"});
@@ -882,7 +882,7 @@ std::vector<Finding> RowsBetweenTheBoards(const Workshop& w)
             if (!IsSide(h))
                 continue;
             const double board = h.thickness, clear = board + kRowHole;
-            for (const ncholes::Hole& row : h.holes) {
+            for (const road::Hole& row : h.holes) {
                 if (!row.grid)
                     continue;
                 const std::string at = "a row hole at x " + Number(row.x) + " y " + Number(row.y);
@@ -925,7 +925,7 @@ std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
                     found.push_back({c.name, p->Name(), SizeRow(*p), at + " off the row's grid"});
                 if (!Near(ys.front(), kFrontRow))
                     found.push_back({c.name, p->Name(), SizeRow(*p), at + ", the first not on the front row " + Number(kFrontRow)});
-                for (const ncholes::Hole& row : h.holes)
+                for (const road::Hole& row : h.holes)
                     if (row.grid && Near(row.x, x) && Near(row.y, ys.front()))
                         found.push_back({c.name, p->Name(), HoleRow(*p, row.line), "the row drills the runner's hole at x " + Number(x)});
                 auto& first = byDepth[h.y];
@@ -944,19 +944,19 @@ std::vector<Finding> CamBoltPassage(const Workshop& w)
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const auto& [p, h] : Holes(w, c)) {
-            for (const ncholes::Hole& cam : h.holes) {
+            for (const road::Hole& cam : h.holes) {
                 if (cam.diameter != kCam)
                     continue;
                 const double end = cam.x < h.x / 2 ? 0 : h.x;
-                if (!std::any_of(h.edges.begin(), h.edges.end(), [&](const ncholes::EdgeHole& e) {
+                if (!std::any_of(h.edges.begin(), h.edges.end(), [&](const road::EdgeHole& e) {
                         return Near(e.x, end) && Near(e.y, cam.y) && e.diameter == kPassage && e.depth == kPassageDepth;
                     }))
                     found.push_back({c.name, p->Name(), HoleRow(*p, cam.line),
                                      "no bolt passage D" + Number(kPassage) + " " + Number(kPassageDepth) +
                                          " deep from the end at x " + Number(end) + " to the cam at y " + Number(cam.y)});
             }
-            if (std::any_of(h.holes.begin(), h.holes.end(), [](const ncholes::Hole& x) { return x.diameter == kCam; }))
-                for (const ncholes::EdgeHole& e : h.edges)
+            if (std::any_of(h.holes.begin(), h.holes.end(), [](const road::Hole& x) { return x.diameter == kCam; }))
+                for (const road::EdgeHole& e : h.edges)
                     if (e.diameter == kRowHole)
                         found.push_back({c.name, p->Name(), SizeRow(*p),
                                          "a D5 drilling into the end at y " + Number(e.y) + ", the bolt's own size"});
