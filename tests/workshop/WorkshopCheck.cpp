@@ -49,38 +49,12 @@ std::map<std::string, std::string> KeyValues(const fs::path& file)
     return values;
 }
 
-// A catalogue table of the program folder's fittings: its rows by the column names of its spec file.
-std::vector<std::map<std::string, std::string>> CatalogueRows(const fs::path& fittings, const std::string& table)
-{
-    std::vector<std::string> columns;
-    {
-        std::istringstream spec(ReadFileBytes(fittings / (table + "Spec.txt")));
-        for (std::string line; std::getline(spec, line);)
-            if (line.rfind("columns:", 0) == 0) {
-                std::istringstream cells(line.substr(8));
-                for (std::string cell; std::getline(cells, cell, '\t');)
-                    columns.push_back(cell.substr(0, cell.find('|')));
-            }
-    }
-    std::vector<std::map<std::string, std::string>> rows;
-    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(fittings / (table + ".txt")), '\t')) {
-        if (r.empty() || r[0].empty() || r[0][0] == '#')
-            continue;
-        std::map<std::string, std::string> row;
-        for (size_t c = 0; c < columns.size(); ++c)
-            row[columns[c]] = road::Cell(r, c);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // The hinges of the catalogue; a hinge's cup distances are its own and those its group's plates allow.
 std::map<std::string, HingeArticle> CatalogueHinges(const fs::path& programFolder)
 {
-    const fs::path fittings = programFolder / "lindwerk/lw/LW Resources/Fittings";
     std::map<std::string, std::string> groups;
     std::map<std::string, HingeArticle> hinges;
-    for (const auto& row : CatalogueRows(fittings, "HingesTech")) {
+    for (const auto& row : CatalogueRows(programFolder, "HingesTech")) {
         HingeArticle& h = hinges[row.at("id")];
         h.cupDiameter = road::Number(row.at("cup_diameter"));
         h.cupDepth = road::Number(row.at("cup_depth"));
@@ -89,7 +63,7 @@ std::map<std::string, HingeArticle> CatalogueHinges(const fs::path& programFolde
         h.cupDistances.push_back(road::Number(row.at("cup_distance")));
         groups[row.at("id")] = row.at("group_link_type");
     }
-    for (const auto& row : CatalogueRows(fittings, "HingesPlatesDims"))
+    for (const auto& row : CatalogueRows(programFolder, "HingesPlatesDims"))
         for (auto& [id, hinge] : hinges)
             if (groups[id] == row.at("group_hinge"))
                 hinge.cupDistances.push_back(road::Number(row.at("cup_distance")));
@@ -306,6 +280,11 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 if (node.door >= 0)
                     cabinet.doors[size_t(node.door)].box.Add(p);
             }
+        if (node.kind == "symbol" && !(parent && parent->moved)) {
+            const std::vector<Point> at = Points(Attribute(l.text, "at"));
+            if (!at.empty())
+                cabinet.symbols.push_back({Attribute(l.text, "definition"), at.front()});
+        }
         if (node.kind == "symbol" && node.door >= 0) {
             const std::string definition = Attribute(l.text, "definition");
             const auto symbol = classes.symbols.find(definition);
@@ -343,6 +322,29 @@ void MatchPrograms(Cabinet& cabinet)
             used[size_t(best)] = true;
             b.program = &cabinet.programs[size_t(best)];
         }
+    }
+}
+
+// The cabinet's own fittings list of the road: its article rows, up to the total.
+void ReadFittingsList(const fs::path& folder, Cabinet& cabinet)
+{
+    const std::string file = "Lists/Cabinets/List (Functional Hardware) - " + cabinet.name + ".csv";
+    if (!fs::exists(folder / file))
+        return;
+    cabinet.listFile = file;
+    const road::Table t = road::ParseDelimited(ReadFileBytes(folder / file), ',');
+    const int header = road::FindRow(t, {"No.", "Order No.", "Description"});
+    if (header < 0)
+        return;
+    const int order = road::Column(t[size_t(header)], "Order No."), description = road::Column(t[size_t(header)], "Description"),
+              qty = road::Column(t[size_t(header)], "Qty");
+    for (size_t i = size_t(header) + 1; i < t.size(); ++i) {
+        const std::string number = road::Cell(t[i], size_t(order));
+        if (road::Cell(t[i], 0) == "Total")
+            break;
+        if (!number.empty())
+            cabinet.listed.push_back({number, road::Cell(t[i], size_t(description)),
+                                      int(road::Number(road::Cell(t[i], size_t(qty)))), int(i) + 1});
     }
 }
 
@@ -966,6 +968,40 @@ std::vector<Finding> CamBoltPassage(const Workshop& w)
 
 }  // namespace
 
+std::vector<std::map<std::string, std::string>> CatalogueRows(const fs::path& programFolder, const std::string& table)
+{
+    const fs::path fittings = programFolder / "lindwerk/lw/LW Resources/Fittings";
+    std::vector<std::string> columns;
+    {
+        std::istringstream spec(ReadFileBytes(fittings / (table + "Spec.txt")));
+        for (std::string line; std::getline(spec, line);)
+            if (line.rfind("columns:", 0) == 0) {
+                std::istringstream cells(line.substr(8));
+                for (std::string cell; std::getline(cells, cell, '\t');)
+                    columns.push_back(cell.substr(0, cell.find('|')));
+            }
+    }
+    std::vector<std::map<std::string, std::string>> rows;
+    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(fittings / (table + ".txt")), '\t')) {
+        if (r.empty() || r[0].empty() || r[0][0] == '#')
+            continue;
+        std::map<std::string, std::string> row;
+        for (size_t c = 0; c < columns.size(); ++c)
+            row[columns[c]] = road::Cell(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitchen)
+{
+    fs::create_directories(to / "lw/LW Resources/Configurations");
+    fs::copy_file(from / (kitchen + "-dump.txt"), to / (kitchen + "-dump.txt"));
+    fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
+    fs::copy(from / "NC", to / "NC", fs::copy_options::recursive);
+    fs::copy(from / "Lists", to / "Lists", fs::copy_options::recursive);
+}
+
 std::ostream& operator<<(std::ostream& out, const Finding& f)
 {
     return out << f.cabinet << ", " << f.board << ", " << f.row << ": " << f.value;
@@ -999,6 +1035,7 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
     Workshop w;
     w.kitchen = kitchen;
     w.folder = folder;
+    w.programFolder = programFolder;
     w.hinges = CatalogueHinges(programFolder);
     const auto settings = KeyValues(folder / "lw/LW Resources/Configurations/Classes.txt");
     const auto setting = [&settings](const char* key) {
@@ -1032,6 +1069,7 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
     for (Cabinet& c : w.cabinets) {
         c.programs = std::move(programs[c.name]);
         MatchPrograms(c);
+        ReadFittingsList(folder, c);
     }
     // The doors' programs: those of their boards, in the drawing's order.
     for (Cabinet& c : w.cabinets)

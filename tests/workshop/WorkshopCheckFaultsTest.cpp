@@ -23,6 +23,7 @@ std::set<std::string> Findings(const workshop::Workshop& w, const std::string& r
     std::set<std::string> found;
     std::vector<workshop::Rule> rules = workshop::DoorRules();
     rules.insert(rules.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
+    rules.insert(rules.end(), workshop::JointRules().begin(), workshop::JointRules().end());
     for (const workshop::Rule& r : rules)
         if (rule == r.name)
             for (const workshop::Finding& f : r.check(w)) {
@@ -31,15 +32,6 @@ std::set<std::string> Findings(const workshop::Workshop& w, const std::string& r
                 found.insert(s.str());
             }
     return found;
-}
-
-// The road's outputs that the check reads, copied.
-void CopyRoad(const fs::path& from, const fs::path& to)
-{
-    fs::create_directories(to / "lw/LW Resources/Configurations");
-    fs::copy_file(from / "Kitchen-dump.txt", to / "Kitchen-dump.txt");
-    fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
-    fs::copy(from / "NC", to / "NC", fs::copy_options::recursive);
 }
 
 }  // namespace
@@ -110,7 +102,7 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
         TempFolder copy;
-        CopyRoad(road, copy.path());
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
         const fs::path file = copy.path() / "NC" / "Kitchen" / c.program;
         std::string text = ReadFileBytes(file);
         // The template ends its lines with CR LF.

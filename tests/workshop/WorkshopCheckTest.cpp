@@ -26,12 +26,13 @@ const workshop::Workshop& Road(const std::string& kitchen)
     return *road;
 }
 
-// The doors' rules and the interior's, in one table.
+// The doors' rules, the interior's and the joints', in one table.
 const std::vector<workshop::Rule>& Rules()
 {
     static const std::vector<workshop::Rule> rules = [] {
         std::vector<workshop::Rule> all = workshop::DoorRules();
         all.insert(all.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
+        all.insert(all.end(), workshop::JointRules().begin(), workshop::JointRules().end());
         return all;
     }();
     return rules;
