@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The sample kitchen's boards and its case presets' hole row: 19 mm boards, 5 mm holes, the front row 37
-// from the front.
-constexpr double kBoard = 19, kHole = 5, kFrontRow = 37;
+// from the front; the runners' holes 12 deep.
+constexpr double kBoard = 19, kHole = 5, kFrontRow = 37, kRunnerDepth = 12;
 
 class KitchenHoleRowsTest : public ::testing::Test {
 protected:
@@ -95,10 +95,11 @@ TEST_F(KitchenHoleRowsTest, EveryDrawersRunnerIsDrilledByItsOwnPatternAtItsHeigh
         for (const auto& [file, p] : Programs(c.cabinet)) {
             if (file.find("Kseite") == std::string::npos)
                 continue;
-            // The runner holes: the single 5 mm holes that are not at a board's ends.
+            // The runner holes: the single 5 mm holes of the pattern's depth that are not at a board's ends (a fixed
+            // shelf's bolts go in 8).
             std::map<double, std::vector<double>> lines;
             for (const road::Hole& h : p.holes)
-                if (!h.grid && h.diameter == kHole && h.x > kBoard && h.x < p.x - kBoard)
+                if (!h.grid && h.diameter == kHole && h.depth == kRunnerDepth && h.x > kBoard && h.x < p.x - kBoard)
                     lines[h.x].push_back(h.y);
             std::vector<double> heights;
             for (auto& [x, ys] : lines) {
