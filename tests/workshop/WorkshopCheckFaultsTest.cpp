@@ -76,10 +76,10 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "", "Base 1", "no handle holes for the door's handle Bar-Handle-128"},
         {"HingeCountOfTheHeight", "a hinge too few", "Base 1/015_LW-Tuer.nc", "G81 X596.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n",
          "", "Base 1", "1 hinges on a door 716 high; 2 by the height rule"},
-        {"RightDoorMirrorsItsLeftTwin", "a twin's handle moved", "Wardrobe/107_LW-Tuer.nc",
+        {"RightDoorMirrorsItsLeftTwin", "a twin's handle moved", "Wardrobe/110_LW-Tuer.nc",
          "G81 X60.00 Y178.00 Z-20 R2 F2000 (D5.00 THROUGH)", "G81 X80.00 Y178.00 Z-20 R2 F2000 (D5.00 THROUGH)",
          "Wardrobe",
-         "D5 through 218.5 from the hinge edge, 1916 up where its left twin Wardrobe door 1 Wardrobe/106_LW-Tuer.nc "
+         "D5 through 218.5 from the hinge edge, 1916 up where its left twin Wardrobe door 1 Wardrobe/109_LW-Tuer.nc "
          "has D5 through 218.5 from the hinge edge, 1936 up"},
         {"ToolBeforeEachDrilling", "a row without its tool call, the program's first drilling", "Base 1/003_LW-KseiteR.nc",
          "(GRID 21 X 32.00)\nT1 M6 S6000 M3\nG81 X41.50 Y37.00 Z-12.00 R2 T1", "(GRID 21 X 32.00)\nG81 X41.50 Y37.00 Z-12.00 R2 T1",
