@@ -1,6 +1,7 @@
 // Each rule of the workshop's check fails where the workshop would refuse the board: a copy of the sample
-// kitchen's road (the fixture's drawing dump, NC programs and classes) with one NC program changed as a
-// fault would change it, and the rule names the cabinet, the board and the value of the fault.
+// kitchen's road (the fixture's drawing dump, NC programs, lists and classes) with one NC program or one
+// cabinet's fittings list changed as a fault would change it, and the rule names the cabinet, the board (or
+// the list) and the value of the fault.
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
     const struct {
         const char* rule;
         const char* fault;
-        const char* program;  // below NC/Kitchen/
+        const char* program;  // below NC/Kitchen/, or a list below the road's folder (Lists/...)
         const char* line;
         const char* faulty;
         const char* cabinet;
@@ -98,12 +99,37 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "runner holes at x 41.5 y 40, 69, 293, the first not on the front row 37"},
         {"CamBoltPassage", "a bolt passage off the cam's axis", "Base 1/005_LW-KbodenT.nc", "G0 X0.00 Y50.00 Z9.50",
          "G0 X0.00 Y60.00 Z9.50", "Base 1", "no bolt passage D8 34 deep from the end at x 0 to the cam at y 50"},
+        {"EveryCountedCamHousedWithItsPassage", "a cam's housing left out", "Base 1/007_LW-KbodenB.nc",
+         "G81 X538 Y50 Z-13.5 R2 F2000 (D15.00)\n", "", "Base 1",
+         "a bolt passage into the end at x 562 y 50 without its cam's housing 24 in"},
+        {"EveryCountedCamHousedWithItsPassage", "a cam counted that is not drilled",
+         "Lists/Cabinets/List (Functional Hardware) - Base 1.csv",
+         "NB-CO15,Cam connector 15,Nordbeschlag,Base 1,8,", "NB-CO15,Cam connector 15,Nordbeschlag,Base 1,9,", "Base 1",
+         "9 cams counted; 8 housings D15 13.5 deep and 8 passages D8 34 deep drilled"},
+        {"EveryCountedBoltInTheBoardItJoins", "a bolt hole beside its cam's passage", "Base 1/002_LW-KseiteL.nc",
+         "G81 X9.5 Y50 Z-8 R2 F2000 (D5.00)", "G81 X9.5 Y60 Z-8 R2 F2000 (D5.00)", "Base 1",
+         "a bolt's half of a joint at 60 of 560 without its other half"},
+        {"EveryCountedPinInBothBoards", "a plinth pin's hole moved along its board's end", "Base 1/009_LW-Sockel-links.nc",
+         "G0 X30.00 Y541.00 Z9.50", "G0 X40.00 Y541.00 Z9.50", "Base 1",
+         "a wooden pin's hole at 40 of 100 without its other half"},
+        {"EveryCountedPinInBothBoards", "a pin counted that is not drilled",
+         "Lists/Cabinets/List (Functional Hardware) - Base 1.csv", "HS-WP835,Wooden pin 8 x 35,Holm & Sohn,Base 1,20,",
+         "HS-WP835,Wooden pin 8 x 35,Holm & Sohn,Base 1,22,", "Base 1",
+         "22 pins counted; 20 holes D8 in a face and 20 in an end drilled"},
+        {"EveryCountedLevellerOnADrilledPlate", "a plate's screw hole beside the plate", "Base 1/007_LW-KbodenB.nc",
+         "G81 X551 Y30 Z-10 R2 F2000 (D5.00)", "G81 X551 Y130 Z-10 R2 F2000 (D5.00)", "Base 1",
+         "the levellers stand at 31/50, 31/50, 31/70, 31/70"},
+        {"EveryCountedLevellerOnADrilledPlate", "a leveller counted without its plate",
+         "Lists/Cabinets/List (Functional Hardware) - Base 1.csv",
+         "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,4,", "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,5,",
+         "Base 1", "5 levellers counted on 4 plates"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
         TempFolder copy;
         workshop::CopyRoad(road, copy.path(), "Kitchen");
-        const fs::path file = copy.path() / "NC" / "Kitchen" / c.program;
+        const bool list = std::string(c.program).rfind("Lists/", 0) == 0;
+        const fs::path file = list ? copy.path() / c.program : copy.path() / "NC" / "Kitchen" / c.program;
         std::string text = ReadFileBytes(file);
         // The template ends its lines with CR LF.
         const auto lines = [&text](std::string s) {

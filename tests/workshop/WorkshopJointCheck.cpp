@@ -37,6 +37,7 @@ struct Article {
     std::string id;
     double diameter = 0, depth = 0;                // a bolt's, pin's or socket's hole; a cam's housing
     double passageDiameter = 0, passageDepth = 0;  // a cam's bolt passage through the end of its board
+    double housingDistance = 0;                    // the cam's housing from that end
     std::vector<road::Hole> pattern;               // a leveller plate's screw holes about its centre
 };
 
@@ -65,6 +66,7 @@ std::map<std::string, Article> Articles(const fs::path& programFolder)
         a.depth = road::Number(row.at("face_depth"));
         a.passageDiameter = road::Number(row.at("drilling2"));
         a.passageDepth = road::Number(row.at("drilling_depth2"));
+        a.housingDistance = road::Number(row.at("drilling_distance"));
         byId[0][row.at("id")] = a;
     }
     for (const auto& row : CatalogueRows(programFolder, "DowelsTech")) {
@@ -162,6 +164,7 @@ std::vector<const Program*> CarcassPrograms(const Cabinet& c)
 // board's extent along the joint.
 struct Along {
     double at = 0, extent = 0;
+    const Program* program = nullptr;
     bool Meets(const Along& o) const
     {
         return Near(at, o.at) || Near(extent - at, o.extent - o.at) || Near(at, o.extent - o.at) ||
@@ -170,11 +173,11 @@ struct Along {
 };
 
 // A face hole at a board's end or across it: across the board's width.
-Along AlongFace(const Program& p, const road::Hole& h) { return {h.y, p.y}; }
+Along AlongFace(const Program& p, const road::Hole& h) { return {h.y, p.y, &p}; }
 // A drilling into an end: along that end.
 Along AlongEdge(const Program& p, const road::EdgeHole& e)
 {
-    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y} : Along{e.x, p.x};
+    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p} : Along{e.x, p.x, &p};
 }
 
 bool IsPassage(const std::vector<Counted>& cams, const road::EdgeHole& e)
@@ -184,11 +187,12 @@ bool IsPassage(const std::vector<Counted>& cams, const road::EdgeHole& e)
     });
 }
 
-// The places of either half of a joint that the other half lacks, each from its board's edge: "at 50, 58".
-std::string Unmatched(const std::vector<Along>& a, const std::vector<Along>& b)
+// The drillings of either half of a joint that the other half lacks, each with its board's program and
+// where it lies from its board's edge ("60 of 560").
+std::vector<std::pair<const Program*, std::string>> Unmatched(const std::vector<Along>& a, const std::vector<Along>& b)
 {
     std::vector<bool> used(b.size(), false);
-    std::string text;
+    std::vector<std::pair<const Program*, std::string>> alone;
     for (const Along& x : a) {
         size_t k = 0;
         while (k < b.size() && (used[k] || !x.Meets(b[k])))
@@ -196,12 +200,12 @@ std::string Unmatched(const std::vector<Along>& a, const std::vector<Along>& b)
         if (k < b.size())
             used[k] = true;
         else
-            text += (text.empty() ? "" : ", ") + Number(x.at) + " of " + Number(x.extent) + " alone";
+            alone.emplace_back(x.program, Number(x.at) + " of " + Number(x.extent));
     }
     for (size_t k = 0; k < b.size(); ++k)
         if (!used[k])
-            text += (text.empty() ? "" : ", ") + Number(b[k].at) + " of " + Number(b[k].extent) + " without its partner";
-    return text;
+            alone.emplace_back(b[k].program, Number(b[k].at) + " of " + Number(b[k].extent));
+    return alone;
 }
 
 // Each cam the list counts has its housing in the face of one board and its bolt's passage into that
@@ -234,6 +238,22 @@ std::vector<Finding> EveryCountedCamHousedWithItsPassage(const Workshop& w)
                 for (const road::EdgeHole& e : p->edges)
                     passages += Near(e.diameter, k->passageDiameter) && Near(e.depth, k->passageDepth) ? 1 : 0;
             }
+            // Each passage meets its housing, the catalogue's distance in from the board's end.
+            for (const Program* p : CarcassPrograms(c))
+                for (const road::EdgeHole& e : p->edges) {
+                    if (!Near(e.diameter, k->passageDiameter) || !Near(e.depth, k->passageDepth))
+                        continue;
+                    const bool acrossX = e.from == "links" || e.from == "rechts";
+                    const bool housed = std::any_of(p->holes.begin(), p->holes.end(), [&](const road::Hole& h) {
+                        return Near(h.diameter, k->diameter) &&
+                               (acrossX ? Near(std::fabs(h.x - e.x), k->housingDistance) && Near(h.y, e.y)
+                                        : Near(std::fabs(h.y - e.y), k->housingDistance) && Near(h.x, e.x));
+                    });
+                    if (!housed)
+                        found.push_back({c.name, p->Name(), "-",
+                                         "a bolt passage into the end at x " + Number(e.x) + " y " + Number(e.y) +
+                                             " without its cam's housing " + Number(k->housingDistance) + " in"});
+                }
             if (housings != counted || passages != counted)
                 found.push_back({c.name, c.listFile, rows,
                                  std::to_string(counted) + " cams counted; " + std::to_string(housings) +
@@ -284,10 +304,9 @@ std::vector<Finding> EveryCountedBoltInTheBoardItJoins(const Workshop& w)
             found.push_back({c.name, c.listFile, rows,
                              std::to_string(counted) + " bolts counted; " + std::to_string(holes.size()) +
                                  " bolt holes D" + Number(a.diameter) + " " + Number(a.depth) + " deep drilled"});
-        const std::string unmatched = Unmatched(holes, partners);
-        if (!unmatched.empty())
-            found.push_back({c.name, c.listFile, rows,
-                             "bolt holes against the cams' passages and the sockets, along their joints: " + unmatched});
+        for (const auto& [p, at] : Unmatched(holes, partners))
+            found.push_back({c.name, p->Name(), "-",
+                             "a bolt's half of a joint at " + at + " without its other half (" + rows + ")"});
     }
     return found;
 }
@@ -315,10 +334,9 @@ std::vector<Finding> EveryCountedPinInBothBoards(const Workshop& w)
                                  std::to_string(counted) + " pins counted; " + std::to_string(faces.size()) +
                                      " holes D" + Number(pin.article->diameter) + " in a face and " +
                                      std::to_string(ends.size()) + " in an end drilled"});
-            const std::string unmatched = Unmatched(faces, ends);
-            if (!unmatched.empty())
-                found.push_back({c.name, c.listFile, ListRow(pin),
-                                 "pin holes in the faces against those in the ends, along their joints: " + unmatched});
+            for (const auto& [p, at] : Unmatched(faces, ends))
+                found.push_back({c.name, p->Name(), "-",
+                                 "a wooden pin's hole at " + at + " without its other half (" + ListRow(pin) + ")"});
         }
     }
     return found;
