@@ -521,7 +521,8 @@ void MeasureKM::ComputePlinthFittingPositions(const PlinthModel& plinth, const F
     const double end = outline.GetMaxX() - leveller.GetLevellerDistanceRight() -
                        (leveller.GetLevellerPlateValue(2) == -90 ? left : -right);
     // From front to back over the unit's depth (the outline's own y extent is the front's height).
-    const double depth = plinth.GetUnit() ? plinth.GetUnit()->GetDepth() : outline.GetDepth();
+    const double depth =
+        plinth.GetUnit() && plinth.GetUnit()->GetDepth() > 0 ? plinth.GetUnit()->GetDepth() : outline.GetDepth();
     const double y = part == 0 ? leveller.GetLevellerDistanceFront() - top
                      : part == 2 ? depth - (leveller.GetLevellerDistanceBack() - top)
                                  : depth / 2;
