@@ -1,4 +1,5 @@
 #include "core/FileOperations.h"
+
 #include "core/TextConversions.h"
 
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 
 #include <minizip/unzip.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -234,6 +236,29 @@ bool IsSafeRelativePath(const TXString& name)
         start = end + 1;
     }
     return true;
+}
+
+bool IsPortableFileName(const TXString& name)
+{
+    const std::string& s = name.bytes();
+    if (s.empty() || s.find("..") != std::string::npos || s == ".")
+        return false;
+    for (const unsigned char c : s)
+        if (c < 32 || std::string_view("\\/:*?\"<>|").find(char(c)) != std::string_view::npos)
+            return false;
+    if (s.back() == ' ' || s.back() == '.')
+        return false;
+    // The part before the first dot, its trailing blanks dropped, as the system that has devices reads it.
+    std::string base = s.substr(0, s.find('.'));
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    for (char& c : base)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+        if (base == device)
+            return false;
+    const bool numbered = base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0);
+    return !(numbered && base[3] >= '1' && base[3] <= '9');
 }
 
 namespace {

@@ -20,6 +20,11 @@ bool IsNonEmptyPath(const TXString& text);
 // A plain name or a relative path that stays below the folder it is joined to: not empty, no leading
 // "\" or "/", no ":" (a drive), no ".." part. For names that come from files and drawings.
 bool IsSafeRelativePath(const TXString& name);
+// A name a user gives a file of a folder that is the same file on every system: not empty, not "." or
+// "..", no "..", no control character or any of \ / : * ? " < > |, no blank or dot at its end (dropped
+// by some file systems, naming another file), and no device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9,
+// with an extension too, case ignored).
+bool IsPortableFileName(const TXString& name);
 
 // Many files written as one job (an NC export's programs): each folder written into is read once for the
 // names' case, not once per new file, and the files are synced together when the batch finishes, not one

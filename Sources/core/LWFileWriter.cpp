@@ -32,12 +32,12 @@ LWFileWriter::~LWFileWriter()
     Close();
 }
 
-int32_t LWFileWriter::Open(const TXString& path)
+int32_t LWFileWriter::Open(const TXString& path, bool replaceLink)
 {
     Close();
     fLastError.Clear();
     try {
-        auto file = std::make_unique<ReplacementFile>(path);
+        auto file = std::make_unique<ReplacementFile>(path, replaceLink);
         if (!file->IsOpen()) {
             fLastError = file->GetErrorText();
             if (!path.IsEmpty())

@@ -18,8 +18,10 @@ public:
     LWFileWriter(const LWFileWriter&) = delete;
     LWFileWriter& operator=(const LWFileWriter&) = delete;
 
-    // Creates the file or empties an existing one; 0 or -1.
-    int32_t Open(const TXString& path);
+    // Creates the file or empties an existing one; 0 or -1. A link at the path is followed (the file it
+    // names is replaced) unless `replaceLink`: a file written into a folder others may place links in
+    // replaces the link and never writes through it.
+    int32_t Open(const TXString& path, bool replaceLink = false);
     // Opens the file of that name in the data folder.
     int32_t OpenDataFile(const TXString& name);
     bool IsOpen() const;

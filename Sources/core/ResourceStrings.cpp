@@ -161,6 +161,12 @@ void AlertInform(const TXString& text, const TXString& advice)
     Host().Alerts().AlertInform(text, advice, false, TXString(), TXString(), TXString());
 }
 
+void AlertRefusedFileName()
+{
+    AlertInform("The name cannot be used as a file name.",
+                "Use no path, drive, device name (CON, NUL...) or \\ / : * ? \" < > |, and end it with no blank or dot.");
+}
+
 void ShowInformAlert(const TXString& text, const TXString& advice)
 {
     AlertInform(HostCopy(text), HostCopy(advice));

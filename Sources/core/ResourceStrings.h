@@ -64,6 +64,8 @@ void AlertCriticalById(int16_t list, int16_t index);
 void ShowCriticalMessage(int16_t index);
 void ShowFileAccessError(const TXString& path);
 void AlertInform(const TXString& text, const TXString& advice);
+// The alert for a typed name that IsPortableFileName refuses.
+void AlertRefusedFileName();
 void ShowInformAlert(const TXString& text, const TXString& advice);
 void AlertInformById(int16_t list, int16_t index);
 void ShowInformMessage(int16_t index);

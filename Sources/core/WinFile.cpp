@@ -294,7 +294,9 @@ int32_t ReplacementFile::Open(const char* path, int32_t mode)
     fOpenMode = mode;
     if (fPath.IsEmpty())
         return -1;
-    fReplacement = std::make_unique<FileReplacement>(NativePath::ToNative(fPath));
+    FileReplacement::Options options;
+    options.followLinks = !fReplaceLink;
+    fReplacement = std::make_unique<FileReplacement>(NativePath::ToNative(fPath), options);
     return fReplacement->IsOpen() ? 0 : -1;
 }
 

@@ -135,6 +135,12 @@ class ReplacementFile : public CrossFile {
 public:
     ReplacementFile();
     explicit ReplacementFile(const TXString& path) : ReplacementFile() { Open(path, kFileWrite | kFileCreate); }
+    // A link at the path is replaced itself when `replaceLink`, else the file it names is (the link stays).
+    ReplacementFile(const TXString& path, bool replaceLink) : ReplacementFile()
+    {
+        fReplaceLink = replaceLink;
+        Open(path, kFileWrite | kFileCreate);
+    }
     ~ReplacementFile() override;
 
     using CrossFile::Open;
@@ -162,6 +168,7 @@ private:
     std::unique_ptr<FileReplacement> fReplacement;
     TXString fPath;
     int64_t fWritten = 0;
+    bool fReplaceLink = false;
 };
 
 // Creates a WinFile and opens it; the object comes back even when the open failed (test IsOpen).

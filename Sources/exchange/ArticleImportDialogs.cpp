@@ -47,19 +47,7 @@ constexpr size_t kRecordRows[6] = {12, 12, 11, 10, 2, 10};
 TXString GetImportFormatFolder() { return GetFavoritesFilePath(TXString(kFormatFolder) + "\\"); }
 TXString GetImportFormatPath(const TXString& name) { return GetImportFormatFolder() + name + ".txt"; }
 
-bool IsImportFormatName(const TXString& name)
-{
-    if (name.IsEmpty() || name.EqualExact(".") || name.Contains(".."))
-        return false;
-    for (size_t i = 0; i < name.GetLength(); ++i) {
-        const unsigned char c = name.GetByte(i);
-        if (c < 32 || TXString("\\/:*?\"<>|").Find(static_cast<char>(c)) != TXString::npos)
-            return false;
-    }
-    // Names the file system drops their trailing blanks and dots from would name another file.
-    const char last = name.GetAt(name.GetLength() - 1);
-    return last != ' ' && last != '.';
-}
+bool IsImportFormatName(const TXString& name) { return IsPortableFileName(name); }
 
 ArtikelstammImportierenVorgabeReader::ArtikelstammImportierenVorgabeReader(const TXString& fileName)
 {
@@ -112,7 +100,7 @@ bool ArtikelstammImportierenVorgabeDialog::HasInputError()
 {
     if (IsImportFormatName(GetItemText(kName)))
         return false;
-    AlertInform("The name cannot be used as a file name.", "Use no path, drive or \\ / : * ? \" < > |.");
+    AlertRefusedFileName();
     return true;
 }
 

@@ -13,8 +13,7 @@
 // The folder of the import formats (ends with the separator) and the file of one format.
 TXString GetImportFormatFolder();
 TXString GetImportFormatPath(const TXString& name);
-// A name that stays a file inside the format folder: not empty, no path separator, drive or "..", and no
-// character the file system refuses.
+// A name that stays one file inside the format folder on every system (IsPortableFileName).
 bool IsImportFormatName(const TXString& name);
 
 class ArtikelstammImportierenVorgabeReader : public LWFileReader {

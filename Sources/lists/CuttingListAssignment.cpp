@@ -1432,23 +1432,24 @@ void StuecklisteZuweisenDialog::SaveFavorite()
 {
     const TXString proposed = fFavorites.GetCurrentName();
     MatSaveDialog dialog(GetInstalledHost(), TXString(), &proposed, fFavorites.GetFolder());
+    // A name that would leave the favourites' folder, or that the list would not show or read back, is
+    // refused while the dialog is open.
+    dialog.SetNameCheck([](const TXString& name) { return !PartMaterialPresetFileName(name).IsEmpty(); });
     if (dialog.DoModal() != 1)
         return;
     TXString path;
     if (dialog.GetSaveAsDefault()) {
         path = kDefaultFavoriteFile;
     } else {
-        TXString name = dialog.GetName();
+        const TXString name = dialog.GetName();
         if (name.IsEmpty())
             return;
-        if (name.Find(".") == TXString::npos)
-            name += ".txt";
-        path = FavoritePath(name);
-        // A name that would leave the favourites' folder is no favourite.
-        if (!IsValidPartMaterialPresetName(name)) {
-            AlertFavoriteFile(kMsgFavoriteNotCreated, kMsgFavoriteCheckRights, path);
+        const TXString fileName = PartMaterialPresetFileName(name);
+        if (fileName.IsEmpty()) {
+            AlertRefusedFileName();
             return;
         }
+        path = FavoritePath(fileName);
     }
     CuttingListInfo record;
     StorePartKind(record, nullptr);

@@ -155,9 +155,14 @@ bool MatSaveDialog::HasInputError()
 {
     CWnd* combo = GetDlgItem(kNames);
     const TXString text = combo ? combo->GetWindowText() : TXString();
+    // A refused name stays for the user to change, and the alert says why the dialog did not close.
+    const auto refuse = [] {
+        AlertRefusedFileName();
+        return true;
+    };
     // A name over 255 bytes is refused, never cut; it stays for the user to shorten.
     if (text.GetLength() > CPreset::kMaxName)
-        return true;
+        return refuse();
     TXString cleaned;
     for (char ch : text.bytes())
         if (kRemoved.find(ch) == std::string_view::npos)
@@ -165,10 +170,15 @@ bool MatSaveDialog::HasInputError()
     if (cleaned.GetLength() != text.GetLength()) {
         UpdatingGuard guard(this);
         SetItemText(kNames, cleaned);
-        return true;
+        return refuse();
     }
     // "." and ".." would name the preset folder or its parent.
-    return !IsSafePresetName(cleaned);
+    if (!IsSafePresetName(cleaned))
+        return refuse();
+    const bool asDefault = GetCheck(kAsDefault) == ui::BST_CHECKED;
+    if (!asDefault && fNameCheck && !fNameCheck(cleaned))
+        return refuse();
+    return false;
 }
 
 void MatSaveDialog::StoreValues()

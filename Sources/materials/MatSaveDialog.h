@@ -3,6 +3,7 @@
 // whether they become the folder's default favourite. It only asks; the caller writes the file.
 
 #include <cstdint>
+#include <functional>
 
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/Preset.h"
@@ -26,6 +27,9 @@ public:
     virtual void FillNames();
 
     void ClearAllUnitsNote() { fAllUnitsNote = 0; }
+    // The caller's own rule for a typed name (its files' names); a name it refuses keeps the dialog open
+    // with the alert, as every refused name does.
+    void SetNameCheck(std::function<bool(const TXString&)> check) { fNameCheck = std::move(check); }
     const TXString& GetName() const { return fTypedName; }
     int GetSaveAsDefault() const { return fSaveAsDefault; }
     bool IsExistingName(const TXString& text) const { return !fExistingName.IsEmpty() && text == fExistingName; }
@@ -45,6 +49,7 @@ protected:
     uint8_t fDefault = 0;
     uint8_t fAllUnitsNote = 1;
     int fSaveAsDefault = 0;
+    std::function<bool(const TXString&)> fNameCheck;
 };
 
 class MatSaveDialogWithoutSaveAsDefault : public MatSaveDialog {

@@ -323,8 +323,13 @@ TXString GetCuttingListKeyString(int16_t index);
 // The part-material preset "MiscPartMaterials\<name>" with the reduced key set; a file that cannot be
 // read (or a name that is not a plain file name) gives the defaults with the same closing settings.
 std::unique_ptr<CuttingListInfo> LoadPartMaterialPreset(const TXString& name);
-// A preset name may become a file name below the favourites: no separators, wildcards or "..".
+// A preset's file name may become a file below the favourites: one the favourites' list shows and reads
+// back (IsPortableFileName, and no leading dot, which the list hides).
 bool IsValidPartMaterialPresetName(const TXString& name);
+// The file name of a preset saved under the typed name: ".txt" appended unless it ends with it, as the
+// favourites' list takes a file's name without its extension and reads "<name>.txt" back ("evil.sh"
+// becomes "evil.sh.txt"); empty when the file name is refused.
+TXString PartMaterialPresetFileName(const TXString& typedName);
 
 // A list that owns its records; they are deleted last first.
 class CuttingListInfos {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/FileOperations.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -302,10 +303,17 @@ void CuttingListInfo::SetDimensionsFromSizes(const WorldPt3& sizes, bool is2D)
 
 bool IsValidPartMaterialPresetName(const TXString& name)
 {
-    const std::string& s = name.bytes();
-    if (s.empty() || s.find("..") != std::string::npos)
-        return false;
-    return s.find_first_of("\\/:*?\"<>|") == std::string::npos;
+    return IsPortableFileName(name) && name.GetAt(0) != '.';
+}
+
+TXString PartMaterialPresetFileName(const TXString& typedName)
+{
+    constexpr std::string_view kExtension = ".txt";
+    const std::string& typed = typedName.bytes();
+    const bool hasExtension = typed.size() > kExtension.size() &&
+                              typed.compare(typed.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
+    const TXString name = hasExtension ? typedName : typedName + TXString(kExtension);
+    return IsValidPartMaterialPresetName(name) ? name : TXString();
 }
 
 bool CuttingListInfo::SavePresetFile(const TXString& path) const

@@ -95,12 +95,21 @@ void DownloadPackageList::ReadList(const TXString& address)
         fShopLog.AddEntry("Download failed: " + TXString(failure));
         throw DownloadPackageListException(IsOverLimitFailure(failure) ? kReplyTooLargeError : 1);
     }
+    ReadReplyText(reply);
+}
+
+void DownloadPackageList::ReadReplyText(const TXString& reply)
+{
     try {
         CStringXMLData data(reply);
         auto xml = QueryHostInterface<IXMLFile>();
-        XMLElement root;
-        if (!xml || xml->ReadBuffer(data, root) != 0)
+        if (!xml)
             return;
+        XMLElement root;
+        if (const int result = xml->ReadBuffer(data, root); result != 0) {
+            fShopLog.AddEntry("The reply could not be read: " + TXString(XMLReadErrorText(result)));
+            throw DownloadPackageListException(3);
+        }
         ReadReply(root);
     } catch (const XMLException& e) {
         fShopLog.AddEntry("XML Error " + e.GetMessage());

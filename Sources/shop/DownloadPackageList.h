@@ -91,9 +91,13 @@ public:
     void InstallLocalPackages();
     void PrintList();
 
-    // Fetches the shop's reply and reads it: code 1 when the address does not exist, 3 when the reply is
-    // no reply document. A reply that does not read as XML leaves the list as it was.
+    // Fetches the shop's reply and reads it (ReadReplyText): code 1 when the address does not exist or the
+    // transfer failed, 6 when the reply is over the size limit.
     void ReadList(const TXString& address);
+    // Reads the reply's text: code 3 when it does not read as XML (not well-formed, nested too deeply...)
+    // or is no reply document, the reason in the log; a reply that cannot be read is never taken for a
+    // wrong password.
+    void ReadReplyText(const TXString& reply);
     // Reads a reply document's root into the list, its lines into the log (none when null); throws
     // XMLException. Packages read before an error stay.
     void ReadReply(const XMLElement& root, LWLogger2* log);

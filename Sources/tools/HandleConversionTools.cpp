@@ -168,7 +168,8 @@ TXString HandleToolFiles::Errors() const { return InFolder(folder, "Error.txt");
 bool AssignHandleDesignations(const HandleToolFiles& files)
 {
     LWFileWriter errors;
-    if (errors.Open(files.Errors()) != 0)
+    // The folder is one the user picked, perhaps shared: a link named "Error.txt" is replaced, not followed.
+    if (errors.Open(files.Errors(), true) != 0)
         return false;
     for (MCObjectHandle definition : SymbolListObjects()) {
         if (!IsDefinition(definition))

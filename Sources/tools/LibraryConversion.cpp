@@ -172,6 +172,11 @@ public:
     int OnFolder(IFolderIdentifier&) override { return kFolderContentContinue; }
     int OnFile(IFileIdentifier& file) override
     {
+        // A link may name a library anywhere: only the files inside the folder are rewritten.
+        if (file.IsLink()) {
+            Out("Ignoring linked file %s...\n", file.GetFullPath().c_str());
+            return kFolderContentContinue;
+        }
         const TXString name = file.GetFileName();
         const size_t dot = name.ReverseFindExact(".");
         const TXString extension = dot == TXString::npos ? TXString() : name.Mid(dot);

@@ -82,6 +82,16 @@ TXString LWPythonScriptProcessor::FindScriptFolder(const TXString& scriptName) c
     return TXString();
 }
 
+bool LWPythonScriptProcessor::GetScriptAt(size_t index, TXString& folder, TXString& fileName) const
+{
+    if (index >= fPaths.GetSize())
+        return false;
+    const TXString& path = fPaths.GetAt(index);
+    fileName = FileNameOf(path);
+    folder = path.Left(path.GetLength() - fileName.GetLength());
+    return true;
+}
+
 void PythonScriptChooserPresenter::SetUp()
 {
     DialogPreferencesReader reader(kPreferenceFile);
@@ -165,17 +175,18 @@ void RunPythonExport(void* /*unused*/)
     PythonScriptChooserDialog dialog(model);
     if (!dialog.Run())
         return;
-    const bool chosen = model.chosenIndex >= 0 && size_t(model.chosenIndex) < model.names.GetSize();
-    const TXString name = chosen ? model.names.GetAt(size_t(model.chosenIndex)) : TXString();
-    const TXString folder = chosen ? processor.FindScriptFolder(name) : TXString();
+    // The chosen entry's own file: a name looked up again could find another file of the same name in
+    // another case.
+    TXString folder, fileName;
+    const bool chosen = model.chosenIndex >= 0 && processor.GetScriptAt(size_t(model.chosenIndex), folder, fileName);
     auto python = QueryHostInterface<IPythonScript>();
     if (!python)
         return;
-    if (folder.IsEmpty()) {
+    if (!chosen || folder.IsEmpty()) {
         AlertCritical(kMsgNotFound, kMsgNotFoundAdvice);
         return;
     }
-    python->RunScript(folder, AppendPyExtension(name));
+    python->RunScript(folder, fileName);
 }
 
 int32_t RunPythonExportCommand()

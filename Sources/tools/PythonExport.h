@@ -29,6 +29,9 @@ public:
     // The folder (ending with its separator) of the first script whose file name is the name with ".py"
     // (whole names, case ignored); empty when none is.
     TXString FindScriptFolder(const TXString& scriptName) const;
+    // The folder (ending with its separator) and the file name of the script listed at that place of
+    // GetScriptNames; false outside the list. Names that differ only in case name different files.
+    bool GetScriptAt(size_t index, TXString& folder, TXString& fileName) const;
 
 private:
     TXString fPendingName;

@@ -32,6 +32,16 @@ bool EndsWithNoCase(const TXString& text, const char* ending)
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
+// An icon is a file of the PNG folder itself: a folder part, ".." or a drive could name any file on the
+// disk, whose bytes would go into the workspace. No name at all is a tool set without an icon.
+bool IsIconFileName(const TXString& icon)
+{
+    if (icon.IsEmpty())
+        return true;
+    const std::string& s = icon.bytes();
+    return IsSafeRelativePath(icon) && s != "." && s.find_first_of("\\/") == std::string::npos;
+}
+
 // The text of the first child of that name (case ignored); a missing child reads as empty.
 TXString ChildText(const XMLElement& node, const char* name)
 {
@@ -329,8 +339,14 @@ void WorkspacePatcher::AddPalette(const XMLElement& node, IWorkspaceFile& worksp
 
 void WorkspacePatcher::AddToolSet(const XMLElement& node, IWorkspaceFile& workspace, IWorkspacePalette* palette)
 {
+    const TXString iconName = ChildText(node, "Icon");
+    if (!IsIconFileName(iconName)) {
+        LWLogger::Instance().AddMessage("Tool set \"" + ChildText(node, "Name") + "\" left out: its icon \"" + iconName +
+                                        "\" is no file name of the PNG folder");
+        return;
+    }
     auto file = QueryHostInterface<IFileIdentifier>();
-    if (!file || !file->Set(JoinIconPath(fPNGFolder, ChildText(node, "Icon"))))
+    if (!file || !file->Set(JoinIconPath(fPNGFolder, iconName)))
         return;
     const std::string icon = ReadIcon(*file);
     TXString identifier;

@@ -589,8 +589,9 @@ int HostJob::Run()
         // The plug-in's definition resources lie beside it, when it has any.
         std::error_code missing;
         const fs::path resourceFile = fs::path(o.pluginPath).replace_extension(".rsrc");
-        if (fs::exists(resourceFile, missing) && !host.pluginResources().LoadFile(resourceFile.string()))
-            err << "lwhost: damaged resource file " << resourceFile.string() << "\n";
+        std::string why;
+        if (fs::exists(resourceFile, missing) && !host.pluginResources().LoadFile(resourceFile.string(), &why))
+            err << "lwhost: resource file " << resourceFile.string() << " refused: " << why << "\n";
     }
     out << "program folder: " << host.environment().programFolder << "\n";
     out << "user folder:    " << host.environment().userFolder << "\n";

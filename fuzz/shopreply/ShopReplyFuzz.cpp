@@ -1,11 +1,12 @@
 // The shop's reply reader and the per-language choice of its texts on any bytes that read as XML: one
 // package per "package" element at most, every error an element without children, and a chosen text is
-// always the text of one of the document's elements.
+// always the text of one of the document's elements; bytes that do not read as XML are an unreadable reply.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "../support/FuzzCheck.h"
+#include "../support/HostFolder.h"
 #include "host/xml/HostXMLFile.h"
 #include "shop/DownloadPackageList.h"
 #include "shop/XMLElementAccess.h"
@@ -33,9 +34,22 @@ bool IsSomeValue(const XMLElement& element, const TXString& text)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  lwfuzz::HostFolder("lw-fuzz-shopreply");
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
   XMLElement root;
-  if (!hostxml::Parse(std::string(reinterpret_cast<const char*>(data), size), root))
+  if (!hostxml::Parse(bytes, root)) {
+    // A reply that does not read is told as unreadable, never read as a reply without a password.
+    DownloadPackageList unread;
+    int code = 0;
+    try {
+      unread.ReadReplyText(TXString(bytes));
+    } catch (const DownloadPackageListException& e) {
+      code = e.GetCode();
+    }
+    LW_FUZZ_CHECK(code == 3);
+    LW_FUZZ_CHECK(unread.GetPackageCount() == 0);
     return 0;
+  }
   DownloadPackageList list;
   try {
     list.ReadReply(root, nullptr);

@@ -1,7 +1,10 @@
 #include "host/HostPluginResources.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -65,17 +68,44 @@ bool HostPluginResources::GetResource(uint32_t type, int16_t number, std::vector
     return true;
 }
 
-bool HostPluginResources::LoadFile(const std::string& nativePath)
+bool HostPluginResources::LoadFile(const std::string& nativePath, std::string* why)
 {
-    std::ifstream in(nativePath, std::ios::binary);
-    if (!in)
+    const auto refuse = [why](const char* reason) {
+        if (why)
+            *why = reason;
         return false;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return false;
+    };
+    // Looked at before it is opened: opening or reading a pipe or a device may never return.
+    struct stat entry{};
+    if (::stat(nativePath.c_str(), &entry) != 0)
+        return refuse("it cannot be read");
+    if (!S_ISREG(entry.st_mode))
+        return refuse("it is not a regular file");
+    const int handle = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return refuse("it cannot be read");
+    struct stat opened{};
+    if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(handle);
+        return refuse("it is not a regular file");
+    }
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(handle, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ::close(handle);
+            if (got < 0)
+                return refuse("it cannot be read");
+            break;
+        }
+        bytes.append(buffer, size_t(got));
+    }
     std::optional<PluginResourceMap> resources = ParsePluginResourceFile(bytes);
     if (!resources)
-        return false;
+        return refuse("it is damaged");
     fResources = std::move(*resources);
     return true;
 }

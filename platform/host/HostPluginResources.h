@@ -22,9 +22,9 @@ public:
     bool GetResource(uint32_t type, int16_t number, std::vector<uint8_t>& bytes) override;
     void Set(uint32_t type, int16_t number, std::vector<uint8_t> bytes) { fResources[{type, number}] = std::move(bytes); }
     void Remove(uint32_t type, int16_t number) { fResources.erase({type, number}); }
-    // Replaces what is kept by the file's resources; false (nothing changed) when it cannot be read or is
-    // damaged.
-    bool LoadFile(const std::string& nativePath);
+    // Replaces what is kept by the file's resources; false (nothing changed, the reason in `why`) when it
+    // is no regular file (a pipe or a device is not opened), cannot be read or is damaged.
+    bool LoadFile(const std::string& nativePath, std::string* why = nullptr);
 
 private:
     PluginResourceMap fResources;

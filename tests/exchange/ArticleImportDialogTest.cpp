@@ -209,7 +209,7 @@ TEST_F(ArticleImportDialogTest, AFormatNameWithAnUmlautIsShownInTheDialogsSetAnd
     driver().expect("Import Materials...", [&](ui::Session& s) {
         s.click(ID::kChoose);
         s.select(ID::kFavorite, 2);
-        EXPECT_EQ("K\x9F" "che", s.text(ID::kFavorite).bytes());
+        EXPECT_EQ("K\xFC" "che", s.text(ID::kFavorite).bytes());
         EXPECT_EQ(7, s.selected(ID::kDestination)) << "the format file was found and read";
         s.cancel();
     });
@@ -218,9 +218,11 @@ TEST_F(ArticleImportDialogTest, AFormatNameWithAnUmlautIsShownInTheDialogsSetAnd
 
 TEST(ArticleImportFormatNames, OnlyFileNamesInsideTheFolder)
 {
-    for (const char* good : {"Supplier A", "x.y", "Acme 2"})
+    for (const char* good : {"Supplier A", "x.y", "Acme 2", "CONSOLE", "COM10", "LPT", "xCON"})
         EXPECT_TRUE(IsImportFormatName(good)) << good;
-    for (const char* bad : {"", "..", "a/b", "a\\b", "C:x", "a..b", "a?", "a ", "a.", "\t"})
+    // Device names name no file of the folder on the system that has them, with an extension too.
+    for (const char* bad : {"", "..", "a/b", "a\\b", "C:x", "a..b", "a?", "a ", "a.", "\t", "CON", "con", "Nul.txt",
+                            "AUX .x", "prn", "COM1", "lpt9.csv"})
         EXPECT_FALSE(IsImportFormatName(bad)) << bad;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -769,14 +770,23 @@ TEST_F(CuttingListAssignmentTest, FavouritesAreChosenLoadedOnceAndSaved)
         s.cancel();
     });
     driver().expect("MatSaveDialog", [](Session& s) { s.set(9771, "Shelf white").ok(); });
-    // The save dialog takes the backslash out; the name left still climbs.
-    driver().expect("MatSaveDialog", [](Session& s) { s.set(9771, "..\\up").ok().ok(); });
+    // The save dialog takes the backslash out and says so; the name left still climbs, and is refused
+    // while the dialog is open.
+    driver().expect("MatSaveDialog", [](Session& s) {
+        s.set(9771, "..\\up").ok();
+        EXPECT_FALSE(s.ended());
+        EXPECT_EQ("..up", s.text(9771).bytes());
+        s.ok();
+        EXPECT_FALSE(s.ended());
+        s.cancel();
+    });
     EXPECT_FALSE(AssignCuttingListInfoToSelection());
-    ASSERT_EQ(2u, alerts().Records().size());
+    ASSERT_EQ(3u, alerts().Records().size());
     const std::string loadAlert = alerts().Records()[0].text.bytes();
     EXPECT_EQ(0u, loadAlert.find("The favorite file \"")) << loadAlert;
     EXPECT_NE(std::string::npos, loadAlert.find(" \\ MiscPartMaterials \\ Oak.txt\" could not be loaded.")) << loadAlert;
-    EXPECT_EQ(0u, alerts().Records()[1].text.bytes().find("The favorite file \"")) << alerts().Records()[1].text.bytes();
+    for (size_t i : {1, 2})
+        EXPECT_EQ("The name cannot be used as a file name.", alerts().Records()[i].text.bytes());
     EXPECT_NE(std::string::npos, ReadFileBytes(folder / "Shelf white.txt").find("STIName:Loose part"));
     EXPECT_FALSE(fs::exists(favorites / "up.txt"));
     EXPECT_FALSE(fs::exists(folder / "..up.txt"));
@@ -792,6 +802,50 @@ TEST_F(CuttingListAssignmentTest, FavouritesAreChosenLoadedOnceAndSaved)
     Select({part});
     EXPECT_FALSE(AssignCuttingListInfoToSelection());
     EXPECT_TRUE(alerts().Records().empty());
+}
+
+TEST_F(CuttingListAssignmentTest, AFavouriteNameTheListCouldNotShowOrReadBackIsRefusedWithAMessage)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = userDir() / "lw" / "LW Resources" / "Favorites" / "MiscPartMaterials";
+    fs::create_directories(folder);
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    const char* const refused[] = {".hidden", "CON", "con.txt", "Nul", "AUX.sh", "LPT1", "com9.txt", "name.",
+                                   "a..b", "tab\there"};
+    std::vector<std::string> listed;
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.set(D::kDescription, TXString("Saved part"));
+        s.click(D::kSaveFavorite);
+        for (const auto& e : s.control(D::kFavorites)->entries)
+            listed.push_back(e.text.bytes());
+        s.select(D::kFavorites, "'None'");
+        s.set(D::kDescription, TXString("typed"));
+        s.select(D::kFavorites, "evil.sh");
+        EXPECT_EQ("Saved part", s.text(D::kDescription).bytes()) << "the saved favourite reads back";
+        s.click(D::kSaveFavorite);
+        s.cancel();
+    });
+    driver().expect("MatSaveDialog", [&](Session& s) {
+        for (const char* name : refused) {
+            const size_t before = alerts().Records().size();
+            s.set(9771, name).ok();
+            EXPECT_FALSE(s.ended()) << name;
+            ASSERT_EQ(before + 1, alerts().Records().size()) << name;
+            EXPECT_EQ("The name cannot be used as a file name.", alerts().Records().back().text.bytes()) << name;
+        }
+        // A name with a dot gets its ".txt" like any other; one that has it keeps it.
+        s.set(9771, "evil.sh").ok();
+    });
+    driver().expect("MatSaveDialog", [](Session& s) { s.set(9771, "Shelf.txt").ok(); });
+    EXPECT_FALSE(AssignCuttingListInfoToSelection());
+    EXPECT_NE(std::string::npos, ReadFileBytes(folder / "evil.sh.txt").find("STIName:Saved part"));
+    EXPECT_TRUE(fs::exists(folder / "Shelf.txt"));
+    EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), "evil.sh"));
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ((std::set<std::string>{"evil.sh.txt", "Shelf.txt"}), files);
 }
 
 TEST_F(CuttingListAssignmentTest, DescriptionPickerListsCurrentOwnAndBuiltInDescriptions)

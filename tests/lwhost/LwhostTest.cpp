@@ -2,13 +2,16 @@
 
 #include "HostFixture.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <sstream>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +98,39 @@ TEST_F(LwhostTest, MainJobReportsFoldersAndTranscript)
     std::ostringstream out2, err2;
     EXPECT_EQ(2, RunHostJob(options, out2, err2));
     EXPECT_NE(std::string::npos, err2.str().find("not found"));
+}
+
+TEST_F(LwhostTest, APipeOrFolderInPlaceOfTheResourceFileIsRefusedAtStart)
+{
+    // The plug-in's resource file is the one beside it: a link to the plug-in in a folder of the test's.
+    const fs::path plugin = userDir() / "plugin" / fs::path(LW_PLUGIN_PATH).filename();
+    fs::create_directories(plugin.parent_path());
+    fs::create_symlink(LW_PLUGIN_PATH, plugin);
+    const fs::path resources = fs::path(plugin).replace_extension(".rsrc");
+    for (const bool pipe : {true, false}) {
+        if (pipe)
+            ASSERT_EQ(0, ::mkfifo(resources.c_str(), 0644));
+        else
+            fs::create_directory(resources);
+        HostOptions options;
+        options.pluginPath = plugin.string();
+        options.programFolder = LW_DATA_FOLDER;
+        options.userFolder = (userDir() / "job").string();
+        options.actions = {1};
+        std::ostringstream out, err;
+        auto run = std::async(std::launch::async, [&] { return RunHostJob(options, out, err); });
+        if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            // A reader blocked on the pipe gets its end of file once a writer came and went.
+            ::close(::open(resources.c_str(), O_WRONLY | O_NONBLOCK));
+            run.wait();
+            FAIL() << "the start waited on the pipe";
+        }
+        EXPECT_EQ(0, run.get()) << err.str();
+        EXPECT_NE(std::string::npos, err.str().find("resource file " + resources.string() +
+                                                    " refused: it is not a regular file"))
+            << err.str();
+        fs::remove(resources);
+    }
 }
 
 TEST(LwhostOptions, BadOptionsAreRefused)

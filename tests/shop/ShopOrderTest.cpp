@@ -59,6 +59,17 @@ std::string Reply(const std::vector<Package>& packages, const std::string& pwche
     return xml + "</download></reply>\n";
 }
 
+// A well-formed reply whose elements nest `levels` deep.
+std::string Nested(size_t levels)
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n";
+    for (size_t i = 0; i < levels; ++i)
+        xml += "<a>";
+    for (size_t i = 0; i < levels; ++i)
+        xml += "</a>";
+    return xml;
+}
+
 LoopbackHttpServer::Reply Ok(std::string body)
 {
     LoopbackHttpServer::Reply reply;
@@ -309,7 +320,8 @@ TEST_F(ShopOrderTest, TheReplyDocumentAndItsFailures)
         {"status read in capitals", "<r><Status_Code>7</Status_Code><download/></r>", 0, 0, 7},
         {"root without children", "<r></r>", 3, 0, 0},
         {"package without children", "<r><download><package><name>A</name></package><package/></download></r>", 3, 1, 0},
-        {"not XML", "<html>oops", 0, 0, 0},
+        {"not XML", "<html>oops", 3, 0, 0},
+        {"nested deeper than the reader takes", Nested(40000), 3, 0, 0},
     };
     for (const auto& c : cases) {
         server.Set("/case", Ok(c.body));
@@ -548,6 +560,26 @@ TEST_F(ShopOrderTest, AnOrderReplyOverTheSizeLimitIsToldAsSuchNotAsAWrongPasswor
     driver().expect("ShopAuthenticateDialog2", [](Session& s) { s.cancel(); });
     LoginAndLoadShopOrders();
     GetDownloadLimits() = saved;
+}
+
+TEST_F(ShopOrderTest, AnOrderReplyThatDoesNotReadIsToldAsSuchNotAsAWrongPassword)
+{
+    // Under the size limit, but nested 40,000 levels deep: the reader refuses it.
+    const std::string deep = Nested(40000);
+    ASSERT_LT(deep.size(), GetDownloadLimits().maxReplyBytes);
+    server.Set("/ordersgf3.php", Ok(deep));
+    driver().expect("ShopAuthenticateDialog2", [](Session& s) {
+        s.set(ShopAuthenticateDialog2::kEmail, "anna@example.org");
+        s.set(ShopAuthenticateDialog2::kPassword, "R1ghtPw");
+        s.ok();
+    });
+    driver().expect("LWMessageDialog", [](Session& s) {
+        EXPECT_EQ("Error parsing installation commands.", s.text(11).bytes());
+        EXPECT_EQ("Please contact plankett support.", s.text(12).bytes());
+        s.ok();
+    });
+    driver().expect("ShopAuthenticateDialog2", [](Session& s) { s.cancel(); });
+    LoginAndLoadShopOrders();
 }
 
 TEST_F(ShopOrderTest, TheLayoutLoginRemembersOnlyWithRememberOn)

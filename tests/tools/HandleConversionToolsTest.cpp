@@ -145,6 +145,19 @@ TEST_F(HandleConversionToolsTest, PartTypesNamesAndDesignations)
     EXPECT_EQ(3u, names.GetSize());
 }
 
+TEST_F(HandleConversionToolsTest, ALinkInPlaceOfTheErrorFileIsReplacedAndTheFileItNamesStays)
+{
+    WriteFileBytes(userDir() / "outside.txt", "someone else's file\n");
+    WriteFileBytes(file("Griff-Bezeichnung Datanorm.txt"), "\r\n");
+    std::filesystem::create_symlink(userDir() / "outside.txt", file("Error.txt"));
+    Handle("HG-128");
+    EXPECT_TRUE(AssignHandleDesignations(HandleToolFiles(folder())));
+    EXPECT_EQ("someone else's file\n", ReadFileBytes(userDir() / "outside.txt"));
+    EXPECT_FALSE(std::filesystem::is_symlink(file("Error.txt")));
+    EXPECT_EQ("In der Datei konnte keine Bezeichnung f\xFCr den Griff HG-128 gefunden werden.\r\n",
+              ReadFileBytes(file("Error.txt")));
+}
+
 TEST_F(HandleConversionToolsTest, HoleSpacingSnapsToTheGrid)
 {
     WriteFileBytes(file("Griff-Bezeichnung Std.txt"), "H1:Bar\r\nH2:Bar\r\nH3:Bar\r\nK:Knopf\r\n");

@@ -165,6 +165,23 @@ TEST_F(LibraryConversionTest, TheFolderWalkConvertsLibraryFilesAndSkipsTheRest)
     EXPECT_EQ(classes().GetClassName(kNoneClassIndex), "Keine");
 }
 
+TEST_F(LibraryConversionTest, AFileLinkInTheFolderIsSkippedAndTheLibraryItNamesStaysAsItWas)
+{
+    Host().Resources().CreateTexture("oak");
+    SaveLibrary("Outside/Theirs.vwx");
+    const std::string before = ReadFileBytes(Library("Outside/Theirs.vwx"));
+    Host().Resources().CreateTexture("oak");
+    SaveLibrary("Zubehoer_DE/Handles/Own.vwx");
+    std::filesystem::create_symlink(Library("Outside/Theirs.vwx"), Library("Zubehoer_DE/Handles/Linked.vwx"));
+    ConvertLibrariesCommand();
+    EXPECT_TRUE(Has("Ignoring linked file ")) << output();
+    EXPECT_EQ(before, ReadFileBytes(Library("Outside/Theirs.vwx")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Library("Zubehoer_DE/Handles/Linked.vwx")));
+    // The library inside the folder is converted as ever.
+    Open("Zubehoer_DE/Handles/Own.vwx");
+    EXPECT_EQ(Host().Resources().GetTextureName(1), "Eiche");
+}
+
 TEST_F(LibraryConversionTest, AFailedSaveStopsTheWalkAndNamesTheFile)
 {
     for (const char* name : {"a.vwx", "b.vwx"}) {

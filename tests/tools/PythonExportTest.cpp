@@ -99,6 +99,27 @@ TEST_F(PythonExportTest, OfTwoScriptsOfOneNameTheFirstInWalkOrderRuns)
     }
 }
 
+TEST_F(PythonExportTest, OfTwoScriptsWhoseNamesDifferInCaseTheChosenOneRunsFromItsOwnFolder)
+{
+    WriteFileBytes(exports() / "a" / "Same.py", "1\n");
+    WriteFileBytes(exports() / "b" / "same.PY", "2\n");
+    struct Case {
+        const char *choice, *folderEnding, *fileName;
+    } cases[] = {{"same.PY", "Exports\\b\\", "same.PY"}, {"Same", "Exports\\a\\", "Same.py"}};
+    for (const Case& c : cases) {
+        driver().expect("PythonScriptChooserDialog", [&](Session& s) {
+            s.select(D::kScripts, TXString(c.choice));
+            s.ok();
+        });
+        RunPythonExportCommand();
+        ASSERT_FALSE(host().pythonScripts().calls.empty()) << c.choice;
+        const auto& call = host().pythonScripts().calls.back();
+        EXPECT_EQ(c.folderEnding, Ending(call.folder, std::string(c.folderEnding).size())) << c.choice;
+        EXPECT_EQ(c.fileName, call.fileName.bytes()) << c.choice;
+        EXPECT_TRUE(fs::is_regular_file(NativePath::ToNative(call.folder + call.fileName))) << c.choice;
+    }
+}
+
 TEST_F(PythonExportTest, TheChosenScriptRunsFromItsFolderAndTheChoiceIsRemembered)
 {
     WriteScripts();

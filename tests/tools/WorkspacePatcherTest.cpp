@@ -278,6 +278,34 @@ TEST_F(WorkspacePatcherTest, ARefusedIconPathMakesNoToolSet)
     EXPECT_EQ(std::string::npos, text.find("Unit")) << text;
 }
 
+TEST_F(WorkspacePatcherTest, AnIconNamedOutsideThePNGFolderIsNeitherReadNorEmbedded)
+{
+    // A file beside the PNG folder, which "..", a folder part or an absolute path reaches.
+    const std::string secret = "\x89PNG secret bytes";
+    WriteFileBytes(userDir() / "secret.png", secret);
+    WriteFileBytes(userDir() / "Icons" / "sub" / "a.png", secret);
+    const std::string secretPath = NativePath::FromNative((userDir() / "secret.png").string()).bytes();
+    const char* const icons[] = {"../secret.png", "..\\secret.png", "sub/a.png", "sub\\a.png", "..", "."};
+    std::string body = "<Palette><Name>LW Tools</Name>";
+    for (const char* icon : icons)
+        body += std::string("<ToolSet><Name>Bad</Name><Icon>") + icon + "</Icon><Tool><Name>Unit</Name></Tool></ToolSet>";
+    body += "<ToolSet><Name>Absolute</Name><Icon>" + secretPath + "</Icon></ToolSet>";
+    body += "<ToolSet><Name>Native</Name><Icon>" + (userDir() / "secret.png").string() + "</Icon></ToolSet>";
+    body += "<ToolSet><Name>Good</Name><Icon>Cabinets.png</Icon></ToolSet></Palette>";
+    WriteFileBytes(userDir() / "Icons" / "Cabinets.png", std::string("\x89PNG\r\n", 6));
+    const std::string text = Patch(body);
+    EXPECT_NE(std::string::npos, text.find("palette \"LW Tools\"")) << text;
+    EXPECT_NE(std::string::npos, text.find("tool set \"Good\" icon 6 bytes")) << text;
+    for (const char* name : {"\"Bad\"", "\"Absolute\"", "\"Native\"", "\"Unit\""})
+        EXPECT_EQ(std::string::npos, text.find(name)) << name << "\n" << text;
+    int refused = 0;
+    for (int32_t i = 0; i < LWLogger::Instance().CountEntries(); ++i) {
+        const TXString entry = LWLogger::Instance().GetEntry(size_t(i)).GetText();
+        refused += entry.Find("left out: its icon") != TXString::npos && entry.Find("secret") != TXString::npos;
+    }
+    EXPECT_EQ(4, refused) << "one line per refused icon naming it";
+}
+
 TEST_F(WorkspacePatcherTest, IconPathsJoinWithOneSeparator)
 {
     struct Case {

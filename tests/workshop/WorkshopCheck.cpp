@@ -996,10 +996,11 @@ std::vector<std::map<std::string, std::string>> CatalogueRows(const fs::path& pr
 void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitchen)
 {
     fs::create_directories(to / "lw/LW Resources/Configurations");
-    fs::copy_file(from / (kitchen + "-dump.txt"), to / (kitchen + "-dump.txt"));
+    for (const std::string file : {kitchen + "-dump.txt", kitchen + " parts.csv"})
+        fs::copy_file(from / file, to / file);
     fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
-    fs::copy(from / "NC", to / "NC", fs::copy_options::recursive);
-    fs::copy(from / "Lists", to / "Lists", fs::copy_options::recursive);
+    for (const char* folder : {"NC", "Lists", "Costing"})
+        fs::copy(from / folder, to / folder, fs::copy_options::recursive);
 }
 
 std::ostream& operator<<(std::ostream& out, const Finding& f)

@@ -109,8 +109,8 @@ struct Workshop {
 std::vector<std::map<std::string, std::string>> CatalogueRows(const std::filesystem::path& programFolder,
                                                               const std::string& table);
 
-// The road's outputs that the check reads (the drawing dump, the classes, the NC programs and the lists),
-// copied into `to`, for a fault to be made in the copy.
+// The road's outputs that the check reads (the drawing dump, the classes, the parts export, the NC programs,
+// the lists and the costing), copied into `to`, for a fault to be made in the copy.
 void CopyRoad(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& kitchen);
 
 // The number of hinges a door of this height hangs on: 2, and one more above each of 900, 1600 and 2000.
@@ -132,5 +132,8 @@ const std::vector<Rule>& InteriorRules();
 // The rules of the joints (WorkshopJointCheck.cpp): every connector, bolt, wooden pin and leveller that a
 // cabinet's fittings list counts is drilled in the boards it joins, both of them.
 const std::vector<Rule>& JointRules();
+// The rules of the lists' fittings and prices: the fittings list against the fittings placed and their
+// drillings, every price against its article's catalogue row, the costing summary against its sheets.
+const std::vector<Rule>& PriceRules();
 
 }  // namespace workshop

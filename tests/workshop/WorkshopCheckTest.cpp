@@ -33,6 +33,7 @@ const std::vector<workshop::Rule>& Rules()
         std::vector<workshop::Rule> all = workshop::DoorRules();
         all.insert(all.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
         all.insert(all.end(), workshop::JointRules().begin(), workshop::JointRules().end());
+        all.insert(all.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
         return all;
     }();
     return rules;
