@@ -229,10 +229,19 @@ int32_t UnitFittingsList::GetQuantityInUnit(const FittingRecord& record, Cabinet
     if (id == kPlinthId && side == 'f') {
         e *= (unit.HasLeftSide() ? 1 : 0) + (unit.HasRightSide() ? 1 : 0);
     } else if (id == kPlinthId && side == 'i') {
-        const int frontBack = (unit.HasPlinthBuildFront() ? 1 : 0) + (unit.HasPlinthBuildBack() ? 1 : 0);
-        const int across = (unit.HasPlinthBuildLeft() ? 1 : 0) + (unit.HasPlinthBuildRight() ? 1 : 0) +
-                           unit.GetPlinthCentreCount();
-        e *= frontBack * across;
+        // Per joint of the front and the back piece with a side piece or a centre support; a mitred corner
+        // (code 1) is glued and takes no pins, as the plinth places none there.
+        constexpr int16_t kMitred = 1;
+        const auto corner = [](bool built, int16_t code) { return built && code != kMitred ? 1 : 0; };
+        const bool left = unit.HasPlinthBuildLeft(), right = unit.HasPlinthBuildRight();
+        int joints = 0;
+        if (unit.HasPlinthBuildFront())
+            joints += corner(left, unit.GetPlinthCornerFrontLeft()) + corner(right, unit.GetPlinthCornerFrontRight()) +
+                      unit.GetPlinthCentreCount();
+        if (unit.HasPlinthBuildBack())
+            joints += corner(left, unit.GetPlinthCornerBackLeft()) + corner(right, unit.GetPlinthCornerBackRight()) +
+                      unit.GetPlinthCentreCount();
+        e *= joints;
     }
 
     // Plinth levellers: the further pieces of the set.

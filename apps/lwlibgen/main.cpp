@@ -7,7 +7,8 @@
 // separators), symbol name, width, depth, height (millimetres), optionally the symbol folder that holds
 // it and the parameters FIELD=TEXT of an "LW Frame" object it holds first (a frame partition), or the
 // word "profile" or "front"; a sunk symbol (word "sunk") has its box's top 100 below its plane, as the
-// worktop accessories that hang under the worktop's top mark themselves; "contour=WxD" makes the symbol
+// worktop accessories that hang under the worktop's top mark themselves; a centred symbol (word "centred")
+// has its plan's centre at its insertion point, as a leveller and its plate stand on their axis; "contour=WxD" makes the symbol
 // hold a closed "LW NC Contour" of that size at its plan's centre, whose parameters are the FIELD=TEXT
 // options (the contour type's fields as the library registers it); "#" lines are comments. Each symbol is a box: its plan rectangle and an
 // extrude of that height; a profile symbol is a flat closed polygon of width by depth (the height is not
@@ -84,6 +85,7 @@ struct Symbol {
     bool profile = false;  // a flat polygon instead of a box
     bool front = false;    // drawn before the plane y = 0 instead of behind it
     bool sunk = false;     // the box's top at kSunkTop
+    bool centred = false;  // its plan centred on its insertion point (a plate that stands on its axis)
     double contourWidth = 0, contourDepth = 0;  // an NC contour at the plan's centre when both are set
     std::vector<std::pair<int16_t, std::string>> contourFields = {};
 };
@@ -197,7 +199,9 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
                 lib.SetRecordField(lib.GetParametricRecord(contour), index, TXString(charsets::Utf8ToCp1252(value)));
             lib.AddToContainer(contour, def);
         }
-        const WorldRect plan = s.front ? WorldRect(0, 0, -s.depth, s.width) : WorldRect(s.depth, 0, 0, s.width);
+        const WorldRect plan = s.front     ? WorldRect(0, 0, -s.depth, s.width)
+                               : s.centred ? WorldRect(s.depth / 2, -s.width / 2, -s.depth / 2, s.width / 2)
+                                           : WorldRect(s.depth, 0, 0, s.width);
         lib.AddToContainer(lib.CreateRectangle(plan), def);
         const double bottom = s.sunk ? kSunkTop - s.height : 0;
         MCObjectHandle body = lib.CreateExtrude(bottom, bottom + s.height);
@@ -782,6 +786,10 @@ int main(int argc, char** argv)
             }
             if (f[i] == "sunk") {
                 s.sunk = true;
+                continue;
+            }
+            if (f[i] == "centred") {
+                s.centred = true;
                 continue;
             }
             if (f[i].rfind("contour=", 0) == 0) {

@@ -178,6 +178,29 @@ TEST_F(UnitFittingsTest, PiecesOfARecordInTheUnit)
     unit->SetHasRightSide(false);
     EXPECT_EQ(0, Pieces(plinth));
 
+    // Plinth pins: two per joint of the front and the back piece with a side piece or a centre support,
+    // none at a mitred corner (code 1), where the plinth places none.
+    const FittingRecord pins = Record(kPLIN, -6, 'i', 16, 2);
+    struct {
+        int16_t frontLeft, frontRight, backLeft, backRight, supports;
+        int32_t pieces;
+    } const corners[] = {{4, 4, 4, 4, 0, 8}, {4, 4, 1, 1, 0, 4}, {4, 4, 1, 1, 2, 12}, {1, 1, 1, 1, 2, 8}};
+    unit->SetHasPlinthBuildFront(true);
+    unit->SetHasPlinthBuildBack(true);
+    unit->SetHasPlinthBuildLeft(true);
+    unit->SetHasPlinthBuildRight(true);
+    for (const auto& c : corners) {
+        unit->SetPlinthCornerFrontLeft(c.frontLeft);
+        unit->SetPlinthCornerFrontRight(c.frontRight);
+        unit->SetPlinthCornerBackLeft(c.backLeft);
+        unit->SetPlinthCornerBackRight(c.backRight);
+        unit->SetPlinthCentreCount(c.supports);
+        EXPECT_EQ(c.pieces, Pieces(pins)) << "corners " << c.frontLeft << c.frontRight << c.backLeft << c.backRight
+                                          << ", " << c.supports << " supports";
+    }
+    unit->SetHasPlinthBuildBack(false);
+    EXPECT_EQ(4, Pieces(pins)) << "the front piece's joints alone: its mitred corners none, its two supports";
+
     FittingRecord leveller = Record(kPLIN, -6, ' ', 20, 3);
     leveller.SetD4(2.9);
     leveller.SetD5(1.2);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "NCProgramHoles.h"
+#include "NCPrograms.h"
 #include "SampleJobs.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +42,7 @@ dialog #11197
 class FixedShelvesJobTest : public HostFixture {
 protected:
     // The programs of the cabinet's boards, by file name.
-    ::testing::AssertionResult Export(std::map<std::string, ncholes::Program>& programs)
+    ::testing::AssertionResult Export(std::map<std::string, road::Program>& programs)
     {
         const fs::path user = userDir() / "user";
         HostOptions check = SampleJob(user);
@@ -80,7 +80,7 @@ protected:
         if (!fs::is_directory(folder))
             return ::testing::AssertionFailure() << "no programs in " << folder;
         for (const auto& entry : fs::directory_iterator(folder))
-            programs.emplace(entry.path().filename().string(), ncholes::Read(entry.path()));
+            programs.emplace(entry.path().filename().string(), road::ReadProgram(entry.path()));
         return ::testing::AssertionSuccess();
     }
 };
@@ -94,18 +94,18 @@ protected:
 // side meets its 32 mm rows.
 TEST_F(FixedShelvesJobTest, TheDivisionPagesFixedShelvesAreJoinedToBothSides)
 {
-    std::map<std::string, ncholes::Program> programs;
+    std::map<std::string, road::Program> programs;
     ASSERT_TRUE(Export(programs));
     int shelves = 0, sides = 0;
     for (const auto& [file, p] : programs) {
-        for (const auto& [a, b] : ncholes::Meeting(p))
+        for (const auto& [a, b] : road::Meeting(p))
             ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
         if (file.find("Konstruktionsboden") != std::string::npos) {
             std::vector<std::pair<double, double>> housings, passages;
-            for (const ncholes::Hole& h : p.holes)
+            for (const road::Hole& h : p.holes)
                 if (h.diameter == 15)
                     housings.emplace_back(std::min(h.x, p.x - h.x), std::min(h.y, p.y - h.y));
-            for (const ncholes::EdgeHole& e : p.edges) {
+            for (const road::EdgeHole& e : p.edges) {
                 EXPECT_EQ(8, e.diameter) << file;
                 EXPECT_EQ(34, e.depth) << file;
                 passages.emplace_back(e.x, std::min(e.y, p.y - e.y));
@@ -122,7 +122,7 @@ TEST_F(FixedShelvesJobTest, TheDivisionPagesFixedShelvesAreJoinedToBothSides)
         if (file.find("Kseite") != std::string::npos) {
             ++sides;
             std::map<double, std::vector<double>> bolts;  // by height, across the depth
-            for (const ncholes::Hole& h : p.holes)
+            for (const road::Hole& h : p.holes)
                 if (!h.grid) {
                     EXPECT_EQ(5, h.diameter) << file << ": " << h.line;
                     EXPECT_EQ(8, h.depth) << file << ": " << h.line;

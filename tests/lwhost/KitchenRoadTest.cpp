@@ -23,8 +23,8 @@ TEST(KitchenRoadTest, FailingStepsAreNamedAndTheRoadEndsWithStatusOne)
                              "15-Dynalog: FAILED (lwhost exit status 1; not written: Dynalog.lwd)",
                              "16-DynalogRebuild: FAILED", "17-FramePane: FAILED", "18-WorktopPane: FAILED",
                              "19-ProjectExport: FAILED (lwhost exit status 1; not written: Project/projekt.inf)",
-                             "20-ExchangeDatabase: FAILED"})
+                             "20-ExchangeDatabase: FAILED", "21-FittingsListByCabinet: FAILED"})
         EXPECT_NE(std::string::npos, run.report.find(step)) << step << "\n" << run.report;
-    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 20 step(s) failed: 01-CheckProgramFolders"))
+    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 21 step(s) failed: 01-CheckProgramFolders"))
         << run.report;
 }

@@ -65,27 +65,29 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     // fittings, no workpieces; the last two are the worktop's board record and its workpiece's copy. The
     // wall cabinet's framed door is four members and a panel, each a workpiece; its two beads hold a record
     // per side (eight) and are no boards; the frame keeps a copy of all thirteen in its kept geometry. The
-    // bottom and top boards of "Base 1" and "Tall 1" hold the cams of their connectors on their other face:
-    // each has a second workpiece for that face (four more, each with a copy of its board's record).
-    EXPECT_EQ(100u + 4, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
-    EXPECT_EQ(100u * 2 + 4 + 1 + 8 + 2 + 8 + 13, Count(dump, std::regex("record=CTLI/232")));
+    // bottom and top boards of "Base 1" and "Tall 1" hold the cams of their connectors on their other face,
+    // and so do Tall 1's two fixed boards, and the bottom of every cabinet on levellers the plates' screw
+    // holes: each has a second workpiece for that face (nine more, each with a copy of its board's record).
+    EXPECT_EQ(100u + 9, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(100u * 2 + 9 + 1 + 8 + 2 + 8 + 13, Count(dump, std::regex("record=CTLI/232")));
     // The worktop over the base cabinets: its lower side on "Worktop-Parts".
     EXPECT_EQ(1u, Count(dump, std::regex("layer \"Worktop-Parts\"")));
     EXPECT_EQ(1u, Count(dump, std::regex("text=\"LW-Worktop-Lower side\"")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
-    // Every board of a unit on its layer: the carcass (and the tall cabinet's two fixed shelves and the
+    // Every board of a unit on its layer: the carcass (a bottom on levellers with its underside's, the tall
+    // cabinet's two fixed shelves with theirs and the
     // adjustable one behind its upper door, and its right scribe), the plinth's
     // six pieces (the wall cabinet has none), doors, drawer fronts and drawer boxes.
     const std::map<std::string, size_t> perLayer = {
-        {"Base 1-Parts", 5 + 6 + 1 + 2}, {"Drawers-Parts", 5 + 6 + 3 + 3 * 5}, {"Sink-Parts", 5 + 6 + 2},
-        {"Wall 1-Parts", 5 + 4 + 1}, {"Tall 1-Parts", 8 + 6 + 2 + 1 + 5 + 1 + 2}, {"Wardrobe-Parts", 5 + 6 + 2}};
+        {"Base 1-Parts", 5 + 6 + 1 + 2}, {"Drawers-Parts", 5 + 1 + 6 + 3 + 3 * 5}, {"Sink-Parts", 5 + 1 + 6 + 2},
+        {"Wall 1-Parts", 5 + 4 + 1}, {"Tall 1-Parts", 8 + 2 + 6 + 2 + 1 + 5 + 1 + 2}, {"Wardrobe-Parts", 5 + 1 + 6 + 2}};
     size_t total = 0;
     for (const auto& [layer, groups] : perLayer) {
         EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
         total += groups;
     }
-    EXPECT_EQ(100u + 4, total);
-    EXPECT_EQ(100u + 4, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+    EXPECT_EQ(100u + 9, total);
+    EXPECT_EQ(100u + 9, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 
     // The outlines have the boards' own sizes: the backs, doors, drawer fronts and boxes standing upright
     // are measured across their faces, not along an edge (in the order of the rows: the highest boards of a

@@ -128,8 +128,11 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // The wardrobe's clothes rail on its two bearings.
     EXPECT_EQ(1u, rowsOf("Clothes rail round 25"));
     EXPECT_EQ(1u, rowsOf("Bearing hanging, 80 from top"));
-    EXPECT_EQ(8u, rowsOf("Cam connector 15"));
-    EXPECT_EQ(8u, rowsOf("Connector bolt 34")) << "each connector row with its bolt row";
+    // The carcass corners' cams of "Base 1" and "Tall 1", each connector row with its bolt row, and the cams
+    // of Tall 1's two fixed boards, a row per end, on their DO-S8 bolts.
+    EXPECT_EQ(12u, rowsOf("Cam connector 15"));
+    EXPECT_EQ(8u, rowsOf("Connector bolt 34"));
+    EXPECT_EQ(4u, rowsOf("Dowel S8 single-headed"));
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
     EXPECT_EQ(csv.find("\"SL-500\";500,0;"), std::string::npos) << csv;
     EXPECT_NE(csv.find(";\"Scribe right\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;40,0;19,0;1;"),
@@ -140,9 +143,10 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_NE(csv.find("\"\";1;\"Worktop\";\"Worktop 1\";\"Worktop oak laminate 40 mm\";\"WT-40\";2400,0;610,0;40,0;1;"),
               std::string::npos) << csv;
     // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
-    // worktop, the connectors' bolts and the doors' plates (173), and the wardrobe's 25; the wall cabinet's
-    // door is its frame's four members, its panel and eight beads.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 198) << csv;
+    // worktop, the connectors' bolts and the doors' plates (173), Tall 1's fixed boards' four cam and four
+    // bolt rows, and the wardrobe's 25; the wall cabinet's door is its frame's four members, its panel and
+    // eight beads.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 206) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

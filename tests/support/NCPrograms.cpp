@@ -53,7 +53,7 @@ Program ReadProgram(const fs::path& file)
     static const std::regex feed("^G([123]) X([-0-9.]+) Y([-0-9.]+)");
     static const std::regex plunge("^G1 Z-");
     static const std::regex lift("^G0 Z");
-    static const std::regex horizontal("^\\(DRILL FROM [a-z]+ D([0-9.]+) DEPTH ([0-9.]+) AT Z([-0-9.]+)\\)");
+    static const std::regex horizontal("^\\(DRILL FROM ([a-z]+) D([0-9.]+) DEPTH ([0-9.]+) AT Z([-0-9.]+)\\)");
     static const std::regex at("^G0 X([-0-9.]+) Y([-0-9.]+) Z([-0-9.]+)");
     static const std::regex grid("^\\(GRID ([0-9]+) X ([0-9.]+)\\)");
     static const std::regex gridStart("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) R2 T([0-9]+)$");
@@ -70,7 +70,8 @@ Program ReadProgram(const fs::path& file)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (std::regex_search(line, m, horizontal)) {
-            p.horizontals.push_back({0, 0, std::stod(m[2]), std::stod(m[1]), false, current, line, number});
+            p.horizontals.push_back({0, 0, std::stod(m[3]), std::stod(m[2]), false, current, line, number});
+            p.edges.push_back({m[1], 0, 0, std::stod(m[2]), std::stod(m[3])});
             horizontalNext = true;
             continue;
         }
@@ -84,6 +85,11 @@ Program ReadProgram(const fs::path& file)
             p.grids.back().y = std::stod(m[2]);
             p.grids.back().depth = std::stod(m[3]);
             p.grids.back().tool = m[4];
+            // The grid's diameter is the tool's: the sample template drills its rows with its 5 mm drill.
+            const Grid& g = p.grids.back();
+            for (int k = 0; k < g.holes; ++k)
+                p.holes.push_back({g.x + k * g.pitch, g.y, 5, g.depth, true,
+                                   current == g.tool ? current : "T" + g.tool + " without its call", line});
             continue;
         }
         if (gridNext && std::regex_search(line, m, gridRepeat)) {
@@ -94,6 +100,8 @@ Program ReadProgram(const fs::path& file)
         if (horizontalNext && std::regex_search(line, m, at)) {
             p.horizontals.back().x = std::stod(m[1]);
             p.horizontals.back().y = std::stod(m[2]);
+            p.edges.back().x = p.horizontals.back().x;
+            p.edges.back().y = p.horizontals.back().y;
             horizontalNext = false;
             continue;
         }
@@ -122,9 +130,11 @@ Program ReadProgram(const fs::path& file)
         else if (std::regex_search(line, m, punch))
             p.punches.push_back(
                 {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), false, current, line, number});
-        else if (std::regex_search(line, m, cycle))
+        else if (std::regex_search(line, m, cycle)) {
             p.drillings.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5].matched,
                                    current, line, number});
+            p.holes.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[4]), std::stod(m[3]), false, current, line});
+        }
     }
     return p;
 }
@@ -143,6 +153,18 @@ std::map<std::string, std::vector<Program>> ProgramsByUnit(const fs::path& folde
     for (auto& [name, programs] : units)
         std::sort(programs.begin(), programs.end(), [](const Program& a, const Program& b) { return a.file < b.file; });
     return units;
+}
+
+std::vector<std::pair<Hole, Hole>> Meeting(const Program& p)
+{
+    std::vector<std::pair<Hole, Hole>> pairs;
+    for (size_t i = 0; i < p.holes.size(); ++i)
+        for (size_t j = i + 1; j < p.holes.size(); ++j) {
+            const Hole &a = p.holes[i], &b = p.holes[j];
+            if (std::hypot(a.x - b.x, a.y - b.y) < (a.diameter + b.diameter) / 2 - 1e-6)
+                pairs.emplace_back(a, b);
+        }
+    return pairs;
 }
 
 int TimesDrilled(const Program& p, double x, double y)

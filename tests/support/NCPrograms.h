@@ -1,11 +1,13 @@
 #pragma once
 // Reading the NC programs of the sample machine template as the workshop reads them: the board's SIZE,
 // its drillings with the tool called before each, the hole rows (grids), the centre punches of mounting
-// plates, the drillings into an edge and the tool runs that cut no length.
+// plates, the drillings into an edge and the tool runs that cut no length; and its holes as a workshop holds
+// them against each other (every face hole, a grid's each, with the tool called before it, and the edge holes).
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace road {
@@ -28,6 +30,21 @@ struct Grid {
     std::string tool;
 };
 
+// A face hole: a single cycle or one hole of a grid, with the tool called last before its cycle (empty when
+// none was; a grid whose tool was not called names it "T<n> without its call").
+struct Hole {
+    double x = 0, y = 0, diameter = 0, depth = 0;
+    bool grid = false;
+    std::string tool;
+    std::string line;
+};
+
+// A drilling into an edge: the side it is drilled from, where it starts, across and how deep.
+struct EdgeHole {
+    std::string from;
+    double x = 0, y = 0, diameter = 0, depth = 0;
+};
+
 struct Program {
     std::string unit, file, text;
     std::string workpiece, label;  // the WORKPIECE line's part name and part ID
@@ -38,6 +55,8 @@ struct Program {
     std::vector<std::string> emptyRuns;  // the first line of every tool run that moves nowhere
     std::vector<Drilling> horizontals;    // drillings into an edge, z the height across the board
     std::vector<Drilling> punches;        // centre punches, with the tool called before them
+    std::vector<Hole> holes;              // every face hole, a grid's each; centre punches are marks, not holes
+    std::vector<EdgeHole> edges;          // the drillings into an edge, with the side they come from
 
     std::vector<const Drilling*> Cups() const;
     // The unit folder and file, as a finding names the program.
@@ -47,6 +66,9 @@ struct Program {
 Program ReadProgram(const std::filesystem::path& file);
 // Every program of the unit folders below `folder` (NC/<drawing>/), by unit folder, in file order.
 std::map<std::string, std::vector<Program>> ProgramsByUnit(const std::filesystem::path& folder);
+// Every pair of the program's face holes closer than their two radii: holes that run into each other, or
+// one hole drilled twice.
+std::vector<std::pair<Hole, Hole>> Meeting(const Program& p);
 // How often a program drills the point: by its grids' holes and its single drillings.
 int TimesDrilled(const Program& p, double x, double y);
 // A machine template's tool table (tab-separated, with the columns Diameter, Value and Type): tool number

@@ -11,27 +11,27 @@
 #include <vector>
 
 #include "KitchenRoad.h"
-#include "NCProgramHoles.h"
+#include "NCPrograms.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // The sample kitchen's boards and its case presets' hole row: 19 mm boards, 5 mm holes, the front row 37
-// from the front.
-constexpr double kBoard = 19, kHole = 5, kFrontRow = 37;
+// from the front; the runners' holes 12 deep.
+constexpr double kBoard = 19, kHole = 5, kFrontRow = 37, kRunnerDepth = 12;
 
 class KitchenHoleRowsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { out = road::FixtureFolder("Kitchen"); }
 
     // Every program of a cabinet's folder, by file name.
-    static std::map<std::string, ncholes::Program> Programs(const std::string& cabinet)
+    static std::map<std::string, road::Program> Programs(const std::string& cabinet)
     {
-        std::map<std::string, ncholes::Program> programs;
+        std::map<std::string, road::Program> programs;
         for (const auto& entry : fs::directory_iterator(out / "NC" / "Kitchen" / cabinet))
             if (entry.path().extension() == ".nc")
-                programs.emplace(entry.path().filename().string(), ncholes::Read(entry.path()));
+                programs.emplace(entry.path().filename().string(), road::ReadProgram(entry.path()));
         return programs;
     }
     static std::vector<std::string> Cabinets()
@@ -68,7 +68,7 @@ TEST_F(KitchenHoleRowsTest, EverySidesRowRunsTheSidesWholeHeight)
                 continue;
             ++sides;
             double first = 1e9, last = -1e9;
-            for (const ncholes::Hole& row : p.holes) {
+            for (const road::Hole& row : p.holes) {
                 if (!row.grid)
                     continue;
                 first = std::min(first, row.x);
@@ -95,10 +95,11 @@ TEST_F(KitchenHoleRowsTest, EveryDrawersRunnerIsDrilledByItsOwnPatternAtItsHeigh
         for (const auto& [file, p] : Programs(c.cabinet)) {
             if (file.find("Kseite") == std::string::npos)
                 continue;
-            // The runner holes: the single 5 mm holes that are not at a board's ends.
+            // The runner holes: the single 5 mm holes of the pattern's depth that are not at a board's ends (a fixed
+            // shelf's bolts go in 8).
             std::map<double, std::vector<double>> lines;
-            for (const ncholes::Hole& h : p.holes)
-                if (!h.grid && h.diameter == kHole && h.x > kBoard && h.x < p.x - kBoard)
+            for (const road::Hole& h : p.holes)
+                if (!h.grid && h.diameter == kHole && h.depth == kRunnerDepth && h.x > kBoard && h.x < p.x - kBoard)
                     lines[h.x].push_back(h.y);
             std::vector<double> heights;
             for (auto& [x, ys] : lines) {
@@ -117,6 +118,6 @@ TEST_F(KitchenHoleRowsTest, EveryCamOfTheBottomAndTopIsHoused)
     int housings = 0;
     for (const auto& [file, p] : Programs("Base 1"))
         if (file.find("Kboden") != std::string::npos)
-            housings += int(std::count_if(p.holes.begin(), p.holes.end(), [](const ncholes::Hole& h) { return h.diameter == 15; }));
+            housings += int(std::count_if(p.holes.begin(), p.holes.end(), [](const road::Hole& h) { return h.diameter == 15; }));
     EXPECT_EQ(8, housings);
 }

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "HostFixture.h"
-#include "NCProgramHoles.h"
+#include "NCPrograms.h"
 #include "RoadOutputs.h"
 
 namespace fs = std::filesystem;
@@ -49,38 +49,12 @@ std::map<std::string, std::string> KeyValues(const fs::path& file)
     return values;
 }
 
-// A catalogue table of the program folder's fittings: its rows by the column names of its spec file.
-std::vector<std::map<std::string, std::string>> CatalogueRows(const fs::path& fittings, const std::string& table)
-{
-    std::vector<std::string> columns;
-    {
-        std::istringstream spec(ReadFileBytes(fittings / (table + "Spec.txt")));
-        for (std::string line; std::getline(spec, line);)
-            if (line.rfind("columns:", 0) == 0) {
-                std::istringstream cells(line.substr(8));
-                for (std::string cell; std::getline(cells, cell, '\t');)
-                    columns.push_back(cell.substr(0, cell.find('|')));
-            }
-    }
-    std::vector<std::map<std::string, std::string>> rows;
-    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(fittings / (table + ".txt")), '\t')) {
-        if (r.empty() || r[0].empty() || r[0][0] == '#')
-            continue;
-        std::map<std::string, std::string> row;
-        for (size_t c = 0; c < columns.size(); ++c)
-            row[columns[c]] = road::Cell(r, c);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // The hinges of the catalogue; a hinge's cup distances are its own and those its group's plates allow.
 std::map<std::string, HingeArticle> CatalogueHinges(const fs::path& programFolder)
 {
-    const fs::path fittings = programFolder / "lindwerk/lw/LW Resources/Fittings";
     std::map<std::string, std::string> groups;
     std::map<std::string, HingeArticle> hinges;
-    for (const auto& row : CatalogueRows(fittings, "HingesTech")) {
+    for (const auto& row : CatalogueRows(programFolder, "HingesTech")) {
         HingeArticle& h = hinges[row.at("id")];
         h.cupDiameter = road::Number(row.at("cup_diameter"));
         h.cupDepth = road::Number(row.at("cup_depth"));
@@ -89,7 +63,7 @@ std::map<std::string, HingeArticle> CatalogueHinges(const fs::path& programFolde
         h.cupDistances.push_back(road::Number(row.at("cup_distance")));
         groups[row.at("id")] = row.at("group_link_type");
     }
-    for (const auto& row : CatalogueRows(fittings, "HingesPlatesDims"))
+    for (const auto& row : CatalogueRows(programFolder, "HingesPlatesDims"))
         for (auto& [id, hinge] : hinges)
             if (groups[id] == row.at("group_hinge"))
                 hinge.cupDistances.push_back(road::Number(row.at("cup_distance")));
@@ -306,6 +280,11 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 if (node.door >= 0)
                     cabinet.doors[size_t(node.door)].box.Add(p);
             }
+        if (node.kind == "symbol" && !(parent && parent->moved)) {
+            const std::vector<Point> at = Points(Attribute(l.text, "at"));
+            if (!at.empty())
+                cabinet.symbols.push_back({Attribute(l.text, "definition"), at.front()});
+        }
         if (node.kind == "symbol" && node.door >= 0) {
             const std::string definition = Attribute(l.text, "definition");
             const auto symbol = classes.symbols.find(definition);
@@ -343,6 +322,29 @@ void MatchPrograms(Cabinet& cabinet)
             used[size_t(best)] = true;
             b.program = &cabinet.programs[size_t(best)];
         }
+    }
+}
+
+// The cabinet's own fittings list of the road: its article rows, up to the total.
+void ReadFittingsList(const fs::path& folder, Cabinet& cabinet)
+{
+    const std::string file = "Lists/Cabinets/List (Functional Hardware) - " + cabinet.name + ".csv";
+    if (!fs::exists(folder / file))
+        return;
+    cabinet.listFile = file;
+    const road::Table t = road::ParseDelimited(ReadFileBytes(folder / file), ',');
+    const int header = road::FindRow(t, {"No.", "Order No.", "Description"});
+    if (header < 0)
+        return;
+    const int order = road::Column(t[size_t(header)], "Order No."), description = road::Column(t[size_t(header)], "Description"),
+              qty = road::Column(t[size_t(header)], "Qty");
+    for (size_t i = size_t(header) + 1; i < t.size(); ++i) {
+        const std::string number = road::Cell(t[i], size_t(order));
+        if (road::Cell(t[i], 0) == "Total")
+            break;
+        if (!number.empty())
+            cabinet.listed.push_back({number, road::Cell(t[i], size_t(description)),
+                                      int(road::Number(road::Cell(t[i], size_t(qty)))), int(i) + 1});
     }
 }
 
@@ -764,12 +766,12 @@ constexpr double kRowHole = 5, kRowGrid = 32, kRowStart = 9.5, kFrontRow = 37, k
 
 bool OnRowGrid(double x) { return std::fabs(std::remainder(x - kRowStart, kRowGrid)) < 1e-6; }
 
-// Every program of the road, read with its face holes, by cabinet.
-std::vector<std::pair<const Program*, ncholes::Program>> Holes(const Workshop& w, const Cabinet& c)
+// Every program of the cabinet, with its face holes.
+std::vector<std::pair<const Program*, const Program&>> Holes(const Workshop&, const Cabinet& c)
 {
-    std::vector<std::pair<const Program*, ncholes::Program>> out;
+    std::vector<std::pair<const Program*, const Program&>> out;
     for (const Program& p : c.programs)
-        out.emplace_back(&p, ncholes::Read(w.folder / "NC" / w.kitchen / p.unit / p.file));
+        out.emplace_back(&p, p);
     return out;
 }
 
@@ -787,16 +789,16 @@ std::string HoleRow(const Program& p, const std::string& line)
 }
 
 // A side: a board with a 32 mm row.
-bool IsSide(const ncholes::Program& h)
+bool IsSide(const road::Program& h)
 {
-    return std::any_of(h.holes.begin(), h.holes.end(), [](const ncholes::Hole& x) { return x.grid; });
+    return std::any_of(h.holes.begin(), h.holes.end(), [](const road::Hole& x) { return x.grid; });
 }
 
 // A side's single row-sized holes away from the board's ends, by line along it, sorted across.
-std::map<double, std::vector<double>> HoleLines(const ncholes::Program& h)
+std::map<double, std::vector<double>> HoleLines(const road::Program& h)
 {
     std::map<double, std::vector<double>> lines;
-    for (const ncholes::Hole& x : h.holes)
+    for (const road::Hole& x : h.holes)
         if (!x.grid && x.diameter == kRowHole && x.x > h.thickness && x.x < h.x - h.thickness)
             lines[x.x].push_back(x.y);
     for (auto& [x, ys] : lines)
@@ -805,10 +807,10 @@ std::map<double, std::vector<double>> HoleLines(const ncholes::Program& h)
 }
 
 // A line drilled as the side's joint with its bottom or top (the holes at its ends) joins a fixed shelf.
-bool FixedBoardLine(const ncholes::Program& h, const std::vector<double>& ys)
+bool FixedBoardLine(const road::Program& h, const std::vector<double>& ys)
 {
     std::map<double, std::vector<double>> ends;
-    for (const ncholes::Hole& x : h.holes)
+    for (const road::Hole& x : h.holes)
         if (!x.grid && x.diameter == kRowHole && (x.x <= h.thickness || x.x >= h.x - h.thickness))
             ends[x.x].push_back(x.y);
     for (auto& [x, end] : ends) {
@@ -821,7 +823,7 @@ bool FixedBoardLine(const ncholes::Program& h, const std::vector<double>& ys)
 
 // The runner holes of a side: its lines of two holes or more (a runner is screwed at two places at least;
 // a single hole is another fitting's) that are not a fixed shelf's joint.
-std::map<double, std::vector<double>> RunnerLines(const ncholes::Program& h)
+std::map<double, std::vector<double>> RunnerLines(const road::Program& h)
 {
     std::map<double, std::vector<double>> lines = HoleLines(h);
     for (auto l = lines.begin(); l != lines.end();)
@@ -830,10 +832,10 @@ std::map<double, std::vector<double>> RunnerLines(const ncholes::Program& h)
 }
 
 // Where boards are joined to a side along it: its non-row-sized holes and its fixed shelves' lines.
-std::vector<std::pair<double, std::string>> Joints(const ncholes::Program& h)
+std::vector<std::pair<double, std::string>> Joints(const road::Program& h)
 {
     std::vector<std::pair<double, std::string>> joints;
-    for (const ncholes::Hole& x : h.holes)
+    for (const road::Hole& x : h.holes)
         if (!x.grid && x.diameter != kRowHole)
             joints.emplace_back(x.x, x.line);
     for (const auto& [x, ys] : HoleLines(h))
@@ -848,7 +850,7 @@ std::vector<Finding> ToolBeforeEachDrilling(const Workshop& w)
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const auto& [p, h] : Holes(w, c))
-            for (const ncholes::Hole& x : h.holes) {
+            for (const road::Hole& x : h.holes) {
                 const auto drill = drills.find(x.diameter);
                 if (drill == drills.end())
                     found.push_back({c.name, p->Name(), HoleRow(*p, x.line), "no drill of " + Number(x.diameter) + " in the tool table"});
@@ -865,7 +867,7 @@ std::vector<Finding> NoTwoHolesOfAFaceMeet(const Workshop& w)
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const auto& [p, h] : Holes(w, c))
-            for (const auto& [a, b] : ncholes::Meeting(h))
+            for (const auto& [a, b] : road::Meeting(h))
                 found.push_back({c.name, p->Name(), HoleRow(*p, b.line),
                                  "a hole at x " + Number(b.x) + " y " + Number(b.y) + " runs into the hole at x " +
                                      Number(a.x) + " y " + Number(a.y) + " (" + a.line + ")"});
@@ -882,7 +884,7 @@ std::vector<Finding> RowsBetweenTheBoards(const Workshop& w)
             if (!IsSide(h))
                 continue;
             const double board = h.thickness, clear = board + kRowHole;
-            for (const ncholes::Hole& row : h.holes) {
+            for (const road::Hole& row : h.holes) {
                 if (!row.grid)
                     continue;
                 const std::string at = "a row hole at x " + Number(row.x) + " y " + Number(row.y);
@@ -925,7 +927,7 @@ std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
                     found.push_back({c.name, p->Name(), SizeRow(*p), at + " off the row's grid"});
                 if (!Near(ys.front(), kFrontRow))
                     found.push_back({c.name, p->Name(), SizeRow(*p), at + ", the first not on the front row " + Number(kFrontRow)});
-                for (const ncholes::Hole& row : h.holes)
+                for (const road::Hole& row : h.holes)
                     if (row.grid && Near(row.x, x) && Near(row.y, ys.front()))
                         found.push_back({c.name, p->Name(), HoleRow(*p, row.line), "the row drills the runner's hole at x " + Number(x)});
                 auto& first = byDepth[h.y];
@@ -944,19 +946,19 @@ std::vector<Finding> CamBoltPassage(const Workshop& w)
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const auto& [p, h] : Holes(w, c)) {
-            for (const ncholes::Hole& cam : h.holes) {
+            for (const road::Hole& cam : h.holes) {
                 if (cam.diameter != kCam)
                     continue;
                 const double end = cam.x < h.x / 2 ? 0 : h.x;
-                if (!std::any_of(h.edges.begin(), h.edges.end(), [&](const ncholes::EdgeHole& e) {
+                if (!std::any_of(h.edges.begin(), h.edges.end(), [&](const road::EdgeHole& e) {
                         return Near(e.x, end) && Near(e.y, cam.y) && e.diameter == kPassage && e.depth == kPassageDepth;
                     }))
                     found.push_back({c.name, p->Name(), HoleRow(*p, cam.line),
                                      "no bolt passage D" + Number(kPassage) + " " + Number(kPassageDepth) +
                                          " deep from the end at x " + Number(end) + " to the cam at y " + Number(cam.y)});
             }
-            if (std::any_of(h.holes.begin(), h.holes.end(), [](const ncholes::Hole& x) { return x.diameter == kCam; }))
-                for (const ncholes::EdgeHole& e : h.edges)
+            if (std::any_of(h.holes.begin(), h.holes.end(), [](const road::Hole& x) { return x.diameter == kCam; }))
+                for (const road::EdgeHole& e : h.edges)
                     if (e.diameter == kRowHole)
                         found.push_back({c.name, p->Name(), SizeRow(*p),
                                          "a D5 drilling into the end at y " + Number(e.y) + ", the bolt's own size"});
@@ -965,6 +967,41 @@ std::vector<Finding> CamBoltPassage(const Workshop& w)
 }
 
 }  // namespace
+
+std::vector<std::map<std::string, std::string>> CatalogueRows(const fs::path& programFolder, const std::string& table)
+{
+    const fs::path fittings = programFolder / "lindwerk/lw/LW Resources/Fittings";
+    std::vector<std::string> columns;
+    {
+        std::istringstream spec(ReadFileBytes(fittings / (table + "Spec.txt")));
+        for (std::string line; std::getline(spec, line);)
+            if (line.rfind("columns:", 0) == 0) {
+                std::istringstream cells(line.substr(8));
+                for (std::string cell; std::getline(cells, cell, '\t');)
+                    columns.push_back(cell.substr(0, cell.find('|')));
+            }
+    }
+    std::vector<std::map<std::string, std::string>> rows;
+    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(fittings / (table + ".txt")), '\t')) {
+        if (r.empty() || r[0].empty() || r[0][0] == '#')
+            continue;
+        std::map<std::string, std::string> row;
+        for (size_t c = 0; c < columns.size(); ++c)
+            row[columns[c]] = road::Cell(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitchen)
+{
+    fs::create_directories(to / "lw/LW Resources/Configurations");
+    for (const std::string file : {kitchen + "-dump.txt", kitchen + " parts.csv"})
+        fs::copy_file(from / file, to / file);
+    fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
+    for (const char* folder : {"NC", "Lists", "Costing"})
+        fs::copy(from / folder, to / folder, fs::copy_options::recursive);
+}
 
 std::ostream& operator<<(std::ostream& out, const Finding& f)
 {
@@ -999,6 +1036,7 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
     Workshop w;
     w.kitchen = kitchen;
     w.folder = folder;
+    w.programFolder = programFolder;
     w.hinges = CatalogueHinges(programFolder);
     const auto settings = KeyValues(folder / "lw/LW Resources/Configurations/Classes.txt");
     const auto setting = [&settings](const char* key) {
@@ -1032,6 +1070,7 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
     for (Cabinet& c : w.cabinets) {
         c.programs = std::move(programs[c.name]);
         MatchPrograms(c);
+        ReadFittingsList(folder, c);
     }
     // The doors' programs: those of their boards, in the drawing's order.
     for (Cabinet& c : w.cabinets)

@@ -65,13 +65,24 @@ struct Door {
     const road::Program* Main() const;
 };
 
+// A row of a cabinet's fittings list: the article's order number and description, how many the list counts
+// and the row's line in the list's file.
+struct Listed {
+    std::string orderNumber, description;
+    int quantity = 0;
+    int line = 0;
+};
+
 struct Cabinet {
     std::string name;  // the unit name, the NC folder's
     double width = 0, height = 0, depth = 0;
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;
     std::vector<Fitting> plates;  // the mounting plates the drawing places on the carcass
+    std::vector<Fitting> symbols;  // every library symbol placed in the cabinet's frame: its definition and point
     std::vector<road::Program> programs;
+    std::vector<Listed> listed;  // its fittings list (Lists/Cabinets/List (Functional Hardware) - <name>.csv)
+    std::string listFile;        // that list's name below the road's folder, empty without one
 };
 
 // A hinge of the catalogue: its cup, the fixings beside it and the cup distances its plates allow (the
@@ -83,7 +94,7 @@ struct HingeArticle {
 
 struct Workshop {
     std::string kitchen;
-    std::filesystem::path folder;
+    std::filesystem::path folder, programFolder;
     std::vector<Cabinet> cabinets;
     std::map<std::string, HingeArticle> hinges;
 
@@ -92,6 +103,15 @@ struct Workshop {
     static Workshop Read(const std::filesystem::path& folder, const std::string& kitchen,
                          const std::filesystem::path& programFolder);
 };
+
+// A catalogue table of the program folder's fittings (lindwerk/lw/LW Resources/Fittings/<table>.txt): its rows
+// by the column names of its spec file.
+std::vector<std::map<std::string, std::string>> CatalogueRows(const std::filesystem::path& programFolder,
+                                                              const std::string& table);
+
+// The road's outputs that the check reads (the drawing dump, the classes, the parts export, the NC programs,
+// the lists and the costing), copied into `to`, for a fault to be made in the copy.
+void CopyRoad(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& kitchen);
 
 // The number of hinges a door of this height hangs on: 2, and one more above each of 900, 1600 and 2000.
 int HingesForHeight(double height);
@@ -109,6 +129,9 @@ const std::vector<Rule>& DoorRules();
 // The rules of the carcass interior: every hole's tool called before it, no two holes of a face meeting,
 // the 32 mm rows between the boards, the runners on the row and alike, and each cam's bolt passage.
 const std::vector<Rule>& InteriorRules();
+// The rules of the joints (WorkshopJointCheck.cpp): every connector, bolt, wooden pin and leveller that a
+// cabinet's fittings list counts is drilled in the boards it joins, both of them.
+const std::vector<Rule>& JointRules();
 // The rules of the lists' fittings and prices: the fittings list against the fittings placed and their
 // drillings, every price against its article's catalogue row, the costing summary against its sheets.
 const std::vector<Rule>& PriceRules();

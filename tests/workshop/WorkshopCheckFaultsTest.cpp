@@ -1,6 +1,7 @@
 // Each rule of the workshop's check fails where the workshop would refuse the board: a copy of the sample
-// kitchen's road (the fixture's drawing dump, NC programs and classes) with one NC program changed as a
-// fault would change it, and the rule names the cabinet, the board and the value of the fault.
+// kitchen's road (the fixture's drawing dump, NC programs, lists and classes) with one NC program or one
+// cabinet's fittings list changed as a fault would change it, and the rule names the cabinet, the board (or
+// the list) and the value of the fault.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ std::set<std::string> Findings(const workshop::Workshop& w, const std::string& r
     std::set<std::string> found;
     std::vector<workshop::Rule> rules = workshop::DoorRules();
     rules.insert(rules.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
+    rules.insert(rules.end(), workshop::JointRules().begin(), workshop::JointRules().end());
     rules.insert(rules.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
     for (const workshop::Rule& r : rules)
         if (rule == r.name)
@@ -32,15 +34,6 @@ std::set<std::string> Findings(const workshop::Workshop& w, const std::string& r
                 found.insert(s.str());
             }
     return found;
-}
-
-// The road's outputs that the check reads, copied.
-void CopyRoad(const fs::path& from, const fs::path& to)
-{
-    fs::create_directories(to / "lw/LW Resources/Configurations");
-    fs::copy_file(from / "Kitchen-dump.txt", to / "Kitchen-dump.txt");
-    fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
-    fs::copy(from / "NC", to / "NC", fs::copy_options::recursive);
 }
 
 }  // namespace
@@ -53,7 +46,7 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
     const struct {
         const char* rule;
         const char* fault;
-        const char* program;  // below NC/Kitchen/
+        const char* program;  // below NC/Kitchen/, or a list below the road's folder (Lists/...)
         const char* line;
         const char* faulty;
         const char* cabinet;
@@ -85,10 +78,10 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "", "Base 1", "no handle holes for the door's handle Bar-Handle-128"},
         {"HingeCountOfTheHeight", "a hinge too few", "Base 1/015_LW-Tuer.nc", "G81 X596.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n",
          "", "Base 1", "1 hinges on a door 716 high; 2 by the height rule"},
-        {"RightDoorMirrorsItsLeftTwin", "a twin's handle moved", "Wardrobe/105_LW-Tuer.nc",
+        {"RightDoorMirrorsItsLeftTwin", "a twin's handle moved", "Wardrobe/110_LW-Tuer.nc",
          "G81 X60.00 Y178.00 Z-20 R2 F2000 (D5.00 THROUGH)", "G81 X80.00 Y178.00 Z-20 R2 F2000 (D5.00 THROUGH)",
          "Wardrobe",
-         "D5 through 218.5 from the hinge edge, 1916 up where its left twin Wardrobe door 1 Wardrobe/104_LW-Tuer.nc "
+         "D5 through 218.5 from the hinge edge, 1916 up where its left twin Wardrobe door 1 Wardrobe/109_LW-Tuer.nc "
          "has D5 through 218.5 from the hinge edge, 1936 up"},
         {"ToolBeforeEachDrilling", "a row without its tool call, the program's first drilling", "Base 1/003_LW-KseiteR.nc",
          "(GRID 21 X 32.00)\nT1 M6 S6000 M3\nG81 X41.50 Y37.00 Z-12.00 R2 T1", "(GRID 21 X 32.00)\nG81 X41.50 Y37.00 Z-12.00 R2 T1",
@@ -107,12 +100,37 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "runner holes at x 41.5 y 40, 69, 293, the first not on the front row 37"},
         {"CamBoltPassage", "a bolt passage off the cam's axis", "Base 1/005_LW-KbodenT.nc", "G0 X0.00 Y50.00 Z9.50",
          "G0 X0.00 Y60.00 Z9.50", "Base 1", "no bolt passage D8 34 deep from the end at x 0 to the cam at y 50"},
+        {"EveryCountedCamHousedWithItsPassage", "a cam's housing left out", "Base 1/007_LW-KbodenB.nc",
+         "G81 X538 Y50 Z-13.5 R2 F2000 (D15.00)\n", "", "Base 1",
+         "a bolt passage into the end at x 562 y 50 without its cam's housing 24 in"},
+        {"EveryCountedCamHousedWithItsPassage", "a cam counted that is not drilled",
+         "Lists/Cabinets/List (Functional Hardware) - Base 1.csv",
+         "NB-CO15,Cam connector 15,Nordbeschlag,Base 1,8,", "NB-CO15,Cam connector 15,Nordbeschlag,Base 1,9,", "Base 1",
+         "9 cams counted; 8 housings D15 13.5 deep and 8 passages D8 34 deep drilled"},
+        {"EveryCountedBoltInTheBoardItJoins", "a bolt hole beside its cam's passage", "Base 1/002_LW-KseiteL.nc",
+         "G81 X9.5 Y50 Z-8 R2 F2000 (D5.00)", "G81 X9.5 Y60 Z-8 R2 F2000 (D5.00)", "Base 1",
+         "a bolt's half of a joint at 60 of 560 without its other half"},
+        {"EveryCountedPinInBothBoards", "a plinth pin's hole moved along its board's end", "Base 1/009_LW-Sockel-links.nc",
+         "G0 X30.00 Y541.00 Z9.50", "G0 X40.00 Y541.00 Z9.50", "Base 1",
+         "a wooden pin's hole at 40 of 100 without its other half"},
+        {"EveryCountedPinInBothBoards", "a pin counted that is not drilled",
+         "Lists/Cabinets/List (Functional Hardware) - Base 1.csv", "HS-WP835,Wooden pin 8 x 35,Holm & Sohn,Base 1,20,",
+         "HS-WP835,Wooden pin 8 x 35,Holm & Sohn,Base 1,22,", "Base 1",
+         "22 pins counted; 20 holes D8 in a face and 20 in an end drilled"},
+        {"EveryCountedLevellerOnADrilledPlate", "a plate's screw hole beside the plate", "Base 1/007_LW-KbodenB.nc",
+         "G81 X551 Y30 Z-10 R2 F2000 (D5.00)", "G81 X551 Y130 Z-10 R2 F2000 (D5.00)", "Base 1",
+         "the levellers stand at 31/50, 31/50, 31/70, 31/70"},
+        {"EveryCountedLevellerOnADrilledPlate", "a leveller counted without its plate",
+         "Lists/Cabinets/List (Functional Hardware) - Base 1.csv",
+         "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,4,", "NB-LV100,Leg leveller 80-150,Nordbeschlag,Base 1,5,",
+         "Base 1", "5 levellers counted on 4 plates"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
         TempFolder copy;
-        CopyRoad(road, copy.path());
-        const fs::path file = copy.path() / "NC" / "Kitchen" / c.program;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        const bool list = std::string(c.program).rfind("Lists/", 0) == 0;
+        const fs::path file = list ? copy.path() / c.program : copy.path() / "NC" / "Kitchen" / c.program;
         std::string text = ReadFileBytes(file);
         // The template ends its lines with CR LF.
         const auto lines = [&text](std::string s) {

@@ -26,12 +26,13 @@ const workshop::Workshop& Road(const std::string& kitchen)
     return *road;
 }
 
-// The doors' rules, the interior's and the lists', in one table.
+// Every table of rules, in one.
 const std::vector<workshop::Rule>& Rules()
 {
     static const std::vector<workshop::Rule> rules = [] {
         std::vector<workshop::Rule> all = workshop::DoorRules();
         all.insert(all.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
+        all.insert(all.end(), workshop::JointRules().begin(), workshop::JointRules().end());
         all.insert(all.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
         all.insert(all.end(), workshop::ListRules().begin(), workshop::ListRules().end());
         return all;

@@ -32,17 +32,6 @@ std::set<std::string> Findings(const workshop::Workshop& w, const std::string& r
     return found;
 }
 
-// The road's outputs that the price rules read, copied.
-void CopyRoad(const fs::path& from, const fs::path& to)
-{
-    fs::create_directories(to / "lw/LW Resources/Configurations");
-    for (const char* file : {"Kitchen-dump.txt", "Kitchen parts.csv"})
-        fs::copy_file(from / file, to / file);
-    fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
-    for (const char* folder : {"NC", "Lists", "Costing"})
-        fs::copy(from / folder, to / folder, fs::copy_options::recursive);
-}
-
 }  // namespace
 
 TEST(WorkshopPriceFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
@@ -82,7 +71,7 @@ TEST(WorkshopPriceFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
          "EB-W2,ABS white 2 mm,[^\\n]*,0.85,[0-9.]+,(25.00),", "30.00", "Costing (Material) - Kitchen.csv",
          "EB-W2 marked up 30.00 % where its catalogue row has 25 %"},
         {"PricesFromTheCatalogue", "a fittings list price that is not the catalogue's", list,
-         ",NB-CO15,Cam connector 15,Nordbeschlag,[^,]*,16,piece,(0.45),", "0.40",
+         ",NB-CO15,Cam connector 15,Nordbeschlag,[^,]*,24,piece,(0.45),", "0.40",
          "List (Functional Hardware) - Kitchen.csv", "CO-15 priced 0.40 where its catalogue row (ConnectorsSales.txt) has 0.45"},
         {"PricesFromTheCatalogue", "a fittings list row of another article's description", list,
          ",NB-HI110,(Hinge 110 degrees),", "Hinge 155 degrees", "List (Functional Hardware) - Kitchen.csv",
@@ -100,7 +89,7 @@ TEST(WorkshopPriceFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
         TempFolder copy;
-        CopyRoad(road, copy.path());
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
         const fs::path file = copy.path() / c.file;
         const std::string text = ReadFileBytes(file);
         const std::regex pattern(c.pattern);

@@ -384,14 +384,29 @@ int MeasureKM::DrillBottomTopJoints()
             if (PartRangeStart <= c.StartPoint.x && c.StartPoint.x <= PartRangeEnd && ReverseSide &&
                 c.LeftBoardId == boardId && !c.LeftDone) {
                 c.LeftDone = 1;
-                // The plates' places worked out from the plinth do not yet meet the levellers the plinth
-                // draws (a plate's holes fell beside the bottom): the bottom's underside gets none of them
-                // until they do, and the run log says so.
-                if (!levellerPlatesNoted) {
-                    levellerPlatesNoted = true;
-                    LWLogger::Instance().AddMessage(TXString::Formatted(
-                        "%s: the leveller plates' screw holes are not drilled by the part layout.",
-                        CurrentBoard->GetName().c_str()));
+                // The plate under the board where its leveller stands: its screw holes are the plate's
+                // drilling pattern, turned as the leveller is.
+                TXString pattern = LevellerPatternText(fitting);
+                pattern.Trim();
+                if (pattern.IsEmpty()) {
+                    if (!levellerPlatesNoted) {
+                        levellerPlatesNoted = true;
+                        LWLogger::Instance().AddMessage(TXString::Formatted(
+                            "%s: the leveller plate %s has no drilling pattern: its screw holes are not drilled.",
+                            CurrentBoard->GetName().c_str(), fitting.GetPlateId().c_str()));
+                    }
+                } else {
+                    // The contact's point back in the unit (the plinth's contacts keep it from the back, less
+                    // the back's allowance), at the board's underside, and from there on the board.
+                    const double a = Unit && Unit->GetCornerJointKind('L') == 'S' ? UnitLeftThickness : 0;
+                    const double d = Unit && Unit->GetOutline() ? Unit->GetOutline()->GetDepth() : 0;
+                    double y = d - c.StartPoint.y;
+                    if ((UnitBackKind == 2 || UnitBackKind == 3 || UnitBackKind == 7) && Unit && !Unit->IsBackInBottomBoard())
+                        y -= UnitBackAllowance;
+                    WorldPt3 low, high;
+                    const double z = BoardExtentInUnit(low, high) ? low.z : 0;
+                    const WorldPt3 at = UnitToBoard(WorldPt3(c.StartPoint.x + a, y, z));
+                    AddDrillingPattern(fitting.GetPlateId(), pattern, WorldPt(at.x, at.y), false, c.Value);
                 }
             }
             continue;

@@ -503,7 +503,6 @@ void MeasureKM::ComputePlinthFittingPositions(const PlinthModel& plinth, const F
                                               const Extended2DPoly& outline,
                                               std::vector<PlinthFittingPosition>& positions, WorldRect& footprint)
 {
-    (void)plinth;
     positions.clear();
     // The footprint of the plate (or of the leveller without one) about its point.
     footprint = WorldRect(leveller.GetLevellerPlateValue(7), leveller.GetLevellerPlateValue(6),
@@ -513,13 +512,19 @@ void MeasureKM::ComputePlinthFittingPositions(const PlinthModel& plinth, const F
     const int n = counts[part < 0 || part > 2 ? 0 : part];
     if (n <= 0)
         return;
-    // The rows run between the leveller distances from the sides: the front row at its distance from
-    // the front, the back row at its distance from the back, the middle row half way.
-    const double start = outline.GetMinX() + leveller.GetLevellerDistanceLeft();
-    const double end = outline.GetMaxX() - leveller.GetLevellerDistanceRight();
-    const double depth = outline.GetDepth();
-    const double y = part == 0 ? leveller.GetLevellerDistanceFront()
-                     : part == 2 ? depth - leveller.GetLevellerDistanceBack()
+    // The rows lie where the plinth stands its levellers: each distance from a unit edge less the plate's
+    // footprint on that side (its left or right by the plate's turn at the row's ends, its top towards the
+    // front and the back), the middle row half way.
+    const double left = footprint.left, top = footprint.top, right = footprint.right;
+    const double start = outline.GetMinX() + leveller.GetLevellerDistanceLeft() +
+                         (leveller.GetLevellerPlateValue(1) == 90 ? left : -right);
+    const double end = outline.GetMaxX() - leveller.GetLevellerDistanceRight() -
+                       (leveller.GetLevellerPlateValue(2) == -90 ? left : -right);
+    // From front to back over the unit's depth (the outline's own y extent is the front's height).
+    const double depth =
+        plinth.GetUnit() && plinth.GetUnit()->GetDepth() > 0 ? plinth.GetUnit()->GetDepth() : outline.GetDepth();
+    const double y = part == 0 ? leveller.GetLevellerDistanceFront() - top
+                     : part == 2 ? depth - (leveller.GetLevellerDistanceBack() - top)
                                  : depth / 2;
     const std::vector<double> along = PlinthLevellerPositions(n, std::max(0.0, end - start), {}, footprint.left,
                                                               footprint.right);

@@ -7,10 +7,13 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "geometry/Extended2DPoly.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/PartListRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
+#include "model/FittingList.h"
+#include "hostobjects/FittingRecord.h"
 #include "model/BackModel.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/FrameObjects.h"
@@ -184,6 +187,7 @@ void MeasureKM::ClearMachiningRecords()
 
 bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unitObject)
 {
+    constexpr int16_t kBottomKind = 1, kLevellerKind = 20;
     IHostDocument& doc = Host().Document();
     const auto boardOf = [&](MCObjectHandle h) {
         for (; h && doc.GetObjectType(h) != ObjectType::kLayer; h = doc.ParentObject(h))
@@ -219,6 +223,19 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
             }
         };
         scan(unitObject);
+        // A unit on levellers whose plates are screwed on by a pattern drills the plates into its bottom's
+        // underside.
+        CabinetUnit unit(false);
+        Extended2DPoly outline;
+        if (unit.LoadFromObject(&outline, CADObject(unitObject), false, true) && unit.GetFittings() &&
+            unit.HasPlinthLevellers()) {
+            const FittingRecord* levellers =
+                unit.GetFittings()->GetList().Find(MakeTag('P', 'L', 'I', 'N'), -6, ' ', kLevellerKind);
+            TXString pattern = levellers ? levellers->GetPlateText() : TXString();
+            pattern.Trim();
+            if (!pattern.IsEmpty())
+                marks.push_back({nullptr, kBottomKind});
+        }
         found = fReverseFaceMarks.emplace(unitObject, std::move(marks)).first;
     }
     for (const ReverseFaceMark& mark : found->second)

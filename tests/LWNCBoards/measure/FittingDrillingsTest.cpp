@@ -609,10 +609,12 @@ TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
     ASSERT_EQ(3u, contacts.size());
     const Extended2DPoly& outline = *unit.GetOutline();
     const double d = outline.GetDepth();
-    EXPECT_NEAR(outline.GetMinX() + 50, contacts[0].StartPoint.x, 1e-9);
-    EXPECT_NEAR(d - 60, contacts[0].StartPoint.y, 1e-9);
-    EXPECT_NEAR(outline.GetMaxX() - 50, contacts[1].StartPoint.x, 1e-9);
-    EXPECT_NEAR(d - (d - 70), contacts[2].StartPoint.y, 1e-9) << "the back row";
+    // Where the plinth stands them: each distance less the plate's footprint on that side (its right, 20, at
+    // the ends of a row whose plates are not turned by 90; its top, 10, towards the front and the back).
+    EXPECT_NEAR(outline.GetMinX() + 50 - 20, contacts[0].StartPoint.x, 1e-9);
+    EXPECT_NEAR(d - (60 - 10), contacts[0].StartPoint.y, 1e-9);
+    EXPECT_NEAR(outline.GetMaxX() - 50 + 20, contacts[1].StartPoint.x, 1e-9);
+    EXPECT_NEAR(d - (d - (70 - 10)), contacts[2].StartPoint.y, 1e-9) << "the back row";
     for (const FittingContact& c : contacts) {
         EXPECT_EQ(-4, c.LeftBoardId);
         EXPECT_EQ(-4, c.RightBoardId);

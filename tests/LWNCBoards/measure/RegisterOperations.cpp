@@ -2,10 +2,11 @@
 
 #include "cabinet/UnitBuildersRegistration.h"
 #include "cabinet/UnitRegenerationRegistration.h"
+#include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
 
 namespace {
 const bool kRegistered =
-    (RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
+    (RegisterUnitFittingsUpgrade(), RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
 }

@@ -1,0 +1,468 @@
+// The rules of the joints: what a cabinet's own fittings list counts of cam connectors, their bolts, wooden
+// pins and levellers is drilled in the cabinet's NC programs, in both boards a fitting joins. The articles
+// are told apart by the catalogue's tables (by their order numbers, as the list shows them), and their
+// drillings by the catalogue's sizes; a joint's two halves are matched by where they lie along it, measured
+// from either edge of each board, as either board may be laid out from its other end and two boards of a
+// joint need not be as wide (a bottom in front of a back, a plinth support shorter than its plinth).
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "HostFixture.h"
+#include "RoadOutputs.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+using road::Program;
+
+namespace workshop {
+
+namespace {
+
+constexpr double kTolerance = 0.01;
+
+bool Near(double a, double b, double tolerance = kTolerance) { return std::fabs(a - b) <= tolerance; }
+
+std::string Number(double v)
+{
+    std::ostringstream s;
+    s << std::round(v * 100) / 100;
+    return s.str();
+}
+
+// What the catalogue says of an article the list counts, by its table.
+struct Article {
+    enum Kind { kOther, kCam, kBolt, kPin, kSocket, kLeveller, kPlate } kind = kOther;
+    std::string id;
+    double diameter = 0, depth = 0;                // a bolt's, pin's or socket's hole; a cam's housing
+    double passageDiameter = 0, passageDepth = 0;  // a cam's bolt passage through the end of its board
+    double housingDistance = 0;                    // the cam's housing from that end
+    std::vector<road::Hole> pattern;               // a leveller plate's screw holes about its centre
+};
+
+// A drilling pattern of the sample installation: "diameter x y ... depth" rows.
+std::vector<road::Hole> Pattern(const fs::path& programFolder, const std::string& name)
+{
+    std::vector<road::Hole> holes;
+    const fs::path file = programFolder / "lindwerk/lw/LW Resources/Fittings/DrillingPatterns" / (name + ".txt");
+    if (name.empty() || !fs::exists(file))
+        return holes;
+    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(file), '\t'))
+        if (!r.empty() && !r[0].empty() && r[0][0] != '#')
+            holes.push_back({road::Number(road::Cell(r, 1)), road::Number(road::Cell(r, 2)), road::Number(r[0]),
+                             road::Number(road::Cell(r, 13)), false, "", ""});
+    return holes;
+}
+
+// The catalogue's connectors, bolts, pins, sockets, levellers and plates, by order number.
+std::map<std::string, Article> Articles(const fs::path& programFolder)
+{
+    std::map<std::string, Article> byId[7];
+    for (const auto& row : CatalogueRows(programFolder, "ConnectorsTech")) {
+        Article a;
+        a.kind = road::Number(row.at("drilling2")) > 0 ? Article::kCam : Article::kOther;
+        a.diameter = road::Number(row.at("face_diameter"));
+        a.depth = road::Number(row.at("face_depth"));
+        a.passageDiameter = road::Number(row.at("drilling2"));
+        a.passageDepth = road::Number(row.at("drilling_depth2"));
+        a.housingDistance = road::Number(row.at("drilling_distance"));
+        byId[0][row.at("id")] = a;
+    }
+    for (const auto& row : CatalogueRows(programFolder, "DowelsTech")) {
+        Article a;
+        a.kind = Article::kBolt;
+        a.diameter = road::Number(row.at("vertical_drilling_diameter"));
+        a.depth = road::Number(row.at("vertical_drilling_depth"));
+        byId[1][row.at("id")] = a;
+    }
+    for (const auto& row : CatalogueRows(programFolder, "WoodenPinsTech")) {
+        Article a;
+        a.kind = Article::kPin;
+        a.diameter = road::Number(row.at("diameter"));
+        byId[2][row.at("id")] = a;
+    }
+    for (const auto& row : CatalogueRows(programFolder, "SocketsTech")) {
+        Article a;
+        a.kind = Article::kSocket;
+        a.diameter = road::Number(row.at("diameter"));
+        a.depth = road::Number(row.at("drilling_depth"));
+        byId[3][row.at("id")] = a;
+    }
+    for (const auto& row : CatalogueRows(programFolder, "LegLevellersTech")) {
+        Article a;
+        a.kind = Article::kLeveller;
+        byId[4][row.at("id")] = a;
+    }
+    for (const auto& row : CatalogueRows(programFolder, "LevellersPlateTech")) {
+        Article a;
+        a.kind = Article::kPlate;
+        a.pattern = Pattern(programFolder, row.at("platetext"));
+        byId[5][row.at("id")] = a;
+    }
+    const char* const sales[6] = {"ConnectorsSales", "DowelsSales", "WoodenPinsSales", "SocketsSales",
+                                  "LegLevellersSales", "LevellersPlateSales"};
+    std::map<std::string, Article> byOrder;
+    for (int t = 0; t < 6; ++t)
+        for (const auto& row : CatalogueRows(programFolder, sales[t])) {
+            const auto a = byId[t].find(row.at("id"));
+            if (a != byId[t].end() && a->second.kind != Article::kOther) {
+                byOrder[row.at("supplier_id")] = a->second;
+                byOrder[row.at("supplier_id")].id = row.at("id");
+            }
+        }
+    return byOrder;
+}
+
+const std::map<std::string, Article>& CatalogueOf(const Workshop& w)
+{
+    static std::map<fs::path, std::map<std::string, Article>> catalogues;
+    auto found = catalogues.find(w.programFolder);
+    if (found == catalogues.end())
+        found = catalogues.emplace(w.programFolder, Articles(w.programFolder)).first;
+    return found->second;
+}
+
+// A counted article of a cabinet's list with its catalogue row.
+struct Counted {
+    const Listed* row;
+    const Article* article;
+};
+
+std::vector<Counted> CountedOf(const Workshop& w, const Cabinet& c, Article::Kind kind)
+{
+    std::vector<Counted> counted;
+    for (const Listed& l : c.listed) {
+        const auto a = CatalogueOf(w).find(l.orderNumber);
+        if (a != CatalogueOf(w).end() && a->second.kind == kind)
+            counted.push_back({&l, &a->second});
+    }
+    return counted;
+}
+
+std::string ListRow(const Counted& c)
+{
+    return "line " + std::to_string(c.row->line) + ": " + c.row->orderNumber + " " + c.row->description + " " +
+           std::to_string(c.row->quantity);
+}
+
+// The programs of the carcass: those of no door's or drawer's part (a board's other face too).
+std::vector<const Program*> CarcassPrograms(const Cabinet& c)
+{
+    std::vector<std::string> fronts;
+    for (const Board& b : c.boards)
+        if (b.front && b.program)
+            fronts.push_back(b.program->workpiece + " " + b.program->label);
+    std::vector<const Program*> out;
+    for (const Program& p : c.programs)
+        if (std::find(fronts.begin(), fronts.end(), p.workpiece + " " + p.label) == fronts.end())
+            out.push_back(&p);
+    return out;
+}
+
+// Where a drilling lies along the joint it makes: its distance from an edge of the board, and the
+// board's extent along the joint.
+struct Along {
+    double at = 0, extent = 0;
+    const Program* program = nullptr;
+    bool Meets(const Along& o) const
+    {
+        return Near(at, o.at) || Near(extent - at, o.extent - o.at) || Near(at, o.extent - o.at) ||
+               Near(extent - at, o.at);
+    }
+};
+
+// A face hole at a board's end or across it: across the board's width.
+Along AlongFace(const Program& p, const road::Hole& h) { return {h.y, p.y, &p}; }
+// A drilling into an end: along that end.
+Along AlongEdge(const Program& p, const road::EdgeHole& e)
+{
+    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p} : Along{e.x, p.x, &p};
+}
+
+bool IsPassage(const std::vector<Counted>& cams, const road::EdgeHole& e)
+{
+    return std::any_of(cams.begin(), cams.end(), [&](const Counted& c) {
+        return Near(e.diameter, c.article->passageDiameter) && Near(e.depth, c.article->passageDepth);
+    });
+}
+
+// The drillings of either half of a joint that the other half lacks, each with its board's program and
+// where it lies from its board's edge ("60 of 560").
+std::vector<std::pair<const Program*, std::string>> Unmatched(const std::vector<Along>& a, const std::vector<Along>& b)
+{
+    std::vector<bool> used(b.size(), false);
+    std::vector<std::pair<const Program*, std::string>> alone;
+    for (const Along& x : a) {
+        size_t k = 0;
+        while (k < b.size() && (used[k] || !x.Meets(b[k])))
+            ++k;
+        if (k < b.size())
+            used[k] = true;
+        else
+            alone.emplace_back(x.program, Number(x.at) + " of " + Number(x.extent));
+    }
+    for (size_t k = 0; k < b.size(); ++k)
+        if (!used[k])
+            alone.emplace_back(b[k].program, Number(b[k].at) + " of " + Number(b[k].extent));
+    return alone;
+}
+
+// Each cam the list counts has its housing in the face of one board and its bolt's passage into that
+// board's end.
+std::vector<Finding> EveryCountedCamHousedWithItsPassage(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        // The list the rules count from: a cabinet with programs has one.
+        if (c.listFile.empty() && !c.programs.empty())
+            found.push_back({c.name, "Lists/Cabinets", "-", "no fittings list of the cabinet"});
+        const std::vector<Counted> cams = CountedOf(w, c, Article::kCam);
+        std::vector<const Article*> kinds;
+        for (const Counted& cam : cams)
+            if (std::none_of(kinds.begin(), kinds.end(), [&](const Article* k) {
+                    return Near(k->diameter, cam.article->diameter) && Near(k->depth, cam.article->depth);
+                }))
+                kinds.push_back(cam.article);
+        for (const Article* k : kinds) {
+            int counted = 0, housings = 0, passages = 0;
+            std::string rows;
+            for (const Counted& cam : cams)
+                if (Near(cam.article->diameter, k->diameter) && Near(cam.article->depth, k->depth)) {
+                    counted += cam.row->quantity;
+                    rows += (rows.empty() ? "" : "; ") + ListRow(cam);
+                }
+            for (const Program* p : CarcassPrograms(c)) {
+                for (const road::Hole& h : p->holes)
+                    housings += !h.grid && Near(h.diameter, k->diameter) && Near(h.depth, k->depth) ? 1 : 0;
+                for (const road::EdgeHole& e : p->edges)
+                    passages += Near(e.diameter, k->passageDiameter) && Near(e.depth, k->passageDepth) ? 1 : 0;
+            }
+            // Each passage meets its housing, the catalogue's distance in from the board's end.
+            for (const Program* p : CarcassPrograms(c))
+                for (const road::EdgeHole& e : p->edges) {
+                    if (!Near(e.diameter, k->passageDiameter) || !Near(e.depth, k->passageDepth))
+                        continue;
+                    const bool acrossX = e.from == "links" || e.from == "rechts";
+                    const bool housed = std::any_of(p->holes.begin(), p->holes.end(), [&](const road::Hole& h) {
+                        return Near(h.diameter, k->diameter) &&
+                               (acrossX ? Near(std::fabs(h.x - e.x), k->housingDistance) && Near(h.y, e.y)
+                                        : Near(std::fabs(h.y - e.y), k->housingDistance) && Near(h.x, e.x));
+                    });
+                    if (!housed)
+                        found.push_back({c.name, p->Name(), "-",
+                                         "a bolt passage into the end at x " + Number(e.x) + " y " + Number(e.y) +
+                                             " without its cam's housing " + Number(k->housingDistance) + " in"});
+                }
+            if (housings != counted || passages != counted)
+                found.push_back({c.name, c.listFile, rows,
+                                 std::to_string(counted) + " cams counted; " + std::to_string(housings) +
+                                     " housings D" + Number(k->diameter) + " " + Number(k->depth) + " deep and " +
+                                     std::to_string(passages) + " passages D" + Number(k->passageDiameter) + " " +
+                                     Number(k->passageDepth) + " deep drilled"});
+        }
+    }
+    return found;
+}
+
+// Each bolt the list counts has its hole in the board it joins to the cam's (or the socket's) board, where
+// along the joint the cam's passage (or the socket) lies.
+std::vector<Finding> EveryCountedBoltInTheBoardItJoins(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const std::vector<Counted> bolts = CountedOf(w, c, Article::kBolt);
+        if (bolts.empty())
+            continue;
+        const std::vector<Counted> cams = CountedOf(w, c, Article::kCam), sockets = CountedOf(w, c, Article::kSocket);
+        int counted = 0;
+        std::string rows;
+        for (const Counted& b : bolts) {
+            counted += b.row->quantity;
+            rows += (rows.empty() ? "" : "; ") + ListRow(b);
+        }
+        std::vector<Along> holes, partners;
+        for (const Program* p : CarcassPrograms(c)) {
+            for (const road::Hole& h : p->holes) {
+                if (h.grid)
+                    continue;
+                if (std::any_of(bolts.begin(), bolts.end(), [&](const Counted& b) {
+                        return Near(h.diameter, b.article->diameter) && Near(h.depth, b.article->depth);
+                    }))
+                    holes.push_back(AlongFace(*p, h));
+                if (std::any_of(sockets.begin(), sockets.end(), [&](const Counted& s) {
+                        return Near(h.diameter, s.article->diameter) && Near(h.depth, s.article->depth);
+                    }))
+                    partners.push_back(AlongFace(*p, h));
+            }
+            for (const road::EdgeHole& e : p->edges)
+                if (IsPassage(cams, e))
+                    partners.push_back(AlongEdge(*p, e));
+        }
+        const Article& a = *bolts.front().article;
+        if (int(holes.size()) != counted)
+            found.push_back({c.name, c.listFile, rows,
+                             std::to_string(counted) + " bolts counted; " + std::to_string(holes.size()) +
+                                 " bolt holes D" + Number(a.diameter) + " " + Number(a.depth) + " deep drilled"});
+        for (const auto& [p, at] : Unmatched(holes, partners))
+            found.push_back({c.name, p->Name(), "-",
+                             "a bolt's half of a joint at " + at + " without its other half (" + rows + ")"});
+    }
+    return found;
+}
+
+// Each wooden pin the list counts has its hole in the face of one board and in the end of the other, at the
+// same place along their joint.
+std::vector<Finding> EveryCountedPinInBothBoards(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const std::vector<Counted> cams = CountedOf(w, c, Article::kCam);
+        for (const Counted& pin : CountedOf(w, c, Article::kPin)) {
+            std::vector<Along> faces, ends;
+            for (const Program* p : CarcassPrograms(c)) {
+                for (const road::Hole& h : p->holes)
+                    if (!h.grid && Near(h.diameter, pin.article->diameter))
+                        faces.push_back(AlongFace(*p, h));
+                for (const road::EdgeHole& e : p->edges)
+                    if (Near(e.diameter, pin.article->diameter) && !IsPassage(cams, e))
+                        ends.push_back(AlongEdge(*p, e));
+            }
+            const int counted = pin.row->quantity;
+            if (int(faces.size()) != counted || int(ends.size()) != counted)
+                found.push_back({c.name, c.listFile, ListRow(pin),
+                                 std::to_string(counted) + " pins counted; " + std::to_string(faces.size()) +
+                                     " holes D" + Number(pin.article->diameter) + " in a face and " +
+                                     std::to_string(ends.size()) + " in an end drilled"});
+            for (const auto& [p, at] : Unmatched(faces, ends))
+                found.push_back({c.name, p->Name(), "-",
+                                 "a wooden pin's hole at " + at + " without its other half (" + ListRow(pin) + ")"});
+        }
+    }
+    return found;
+}
+
+// Each leveller the list counts stands on a plate the list counts too, and the plate's screw holes are
+// drilled into the board above it where the drawing stands the leveller.
+std::vector<Finding> EveryCountedLevellerOnADrilledPlate(const Workshop& w)
+{
+    std::vector<Finding> found;
+    std::vector<std::string> levellerSymbols;
+    for (const auto& row : CatalogueRows(w.programFolder, "LegLevellersTech"))
+        levellerSymbols.push_back(row.at("symbol"));
+    for (const Cabinet& c : w.cabinets) {
+        const std::vector<Counted> levellers = CountedOf(w, c, Article::kLeveller), plates = CountedOf(w, c, Article::kPlate);
+        if (levellers.empty())
+            continue;
+        int counted = 0, platesCounted = 0;
+        std::string rows;
+        for (const Counted& l : levellers) {
+            counted += l.row->quantity;
+            rows += (rows.empty() ? "" : "; ") + ListRow(l);
+        }
+        for (const Counted& p : plates)
+            platesCounted += p.row->quantity;
+        if (platesCounted != counted) {
+            found.push_back({c.name, c.listFile, rows,
+                             std::to_string(counted) + " levellers counted on " + std::to_string(platesCounted) + " plates"});
+            continue;
+        }
+        // The drawing's levellers, where they stand under the carcass.
+        std::vector<Point> standing;
+        for (const Fitting& s : c.symbols)
+            if (std::find(levellerSymbols.begin(), levellerSymbols.end(), s.article) != levellerSymbols.end())
+                standing.push_back(s.at);
+        for (const Counted& plate : plates) {
+            const std::vector<road::Hole>& pattern = plate.article->pattern;
+            if (pattern.empty()) {
+                found.push_back({c.name, c.listFile, ListRow(plate), "the plate " + plate.article->id + " has no drilling pattern"});
+                continue;
+            }
+            // The plates' centres on the board whose programs drill them: the middle of each group of the
+            // pattern's holes.
+            int drilled = 0;
+            std::vector<std::pair<double, double>> centres;
+            const Program* board = nullptr;
+            for (const Program* p : CarcassPrograms(c)) {
+                std::vector<const road::Hole*> holes;
+                for (const road::Hole& h : p->holes)
+                    if (!h.grid && Near(h.diameter, pattern.front().diameter) && Near(h.depth, pattern.front().depth))
+                        holes.push_back(&h);
+                if (holes.empty())
+                    continue;
+                board = p;
+                drilled += int(holes.size());
+                for (size_t i = 0; i + pattern.size() <= holes.size(); i += pattern.size()) {
+                    double x = 0, y = 0;
+                    for (size_t k = 0; k < pattern.size(); ++k)
+                        x += holes[i + k]->x, y += holes[i + k]->y;
+                    centres.emplace_back(x / double(pattern.size()), y / double(pattern.size()));
+                }
+            }
+            const int expected = plate.row->quantity * int(pattern.size());
+            if (drilled != expected) {
+                found.push_back({c.name, c.listFile, ListRow(plate),
+                                 std::to_string(plate.row->quantity) + " plates of " + std::to_string(pattern.size()) +
+                                     " screw holes D" + Number(pattern.front().diameter) + " counted; " +
+                                     std::to_string(drilled) + " drilled"});
+                continue;
+            }
+            // Where the plates lie against where the levellers stand, each from the nearer edges of the board.
+            const Board* above = nullptr;
+            for (const Board& b : c.boards)
+                if (!b.box.Empty() && (b.description.empty() ? b.className : b.description) == board->workpiece &&
+                    ((Near(b.length, board->x, 0.05) && Near(b.width, board->y, 0.05)) ||
+                     (Near(b.width, board->x, 0.05) && Near(b.length, board->y, 0.05))))
+                    above = &b;
+            if (!above) {
+                found.push_back({c.name, board->Name(), "-", "the drawing has no board " + board->workpiece});
+                continue;
+            }
+            std::vector<double> plateAt, levellerAt;
+            for (const auto& [x, y] : centres)
+                plateAt.push_back(std::round(std::min(x, board->x - x)) * 10000 + std::round(std::min(y, board->y - y)));
+            for (const Point& s : standing) {
+                const double x = s.x - above->box.min[0], y = s.y - above->box.min[1];
+                const double l = above->box.Size(0), d = above->box.Size(1);
+                levellerAt.push_back(std::round(std::min(x, l - x)) * 10000 + std::round(std::min(y, d - y)));
+            }
+            std::sort(plateAt.begin(), plateAt.end());
+            std::sort(levellerAt.begin(), levellerAt.end());
+            if (plateAt != levellerAt) {
+                std::string text;
+                for (double v : plateAt)
+                    text += (text.empty() ? "" : ", ") + Number(std::floor(v / 10000)) + "/" + Number(std::fmod(v, 10000));
+                std::string stand;
+                for (double v : levellerAt)
+                    stand += (stand.empty() ? "" : ", ") + Number(std::floor(v / 10000)) + "/" + Number(std::fmod(v, 10000));
+                found.push_back({c.name, board->Name(), "-",
+                                 "plates drilled at " + text + " from the board's nearer edges; the levellers stand at " + stand});
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+const std::vector<Rule>& JointRules()
+{
+    static const std::vector<Rule> rules = {
+        {"EveryCountedCamHousedWithItsPassage",
+         "every cam connector the cabinet's list counts housed in a board's face with its bolt's passage into the "
+         "board's end",
+         EveryCountedCamHousedWithItsPassage},
+        {"EveryCountedBoltInTheBoardItJoins",
+         "every bolt the cabinet's list counts drilled into the board it joins, where its cam's passage or socket lies",
+         EveryCountedBoltInTheBoardItJoins},
+        {"EveryCountedPinInBothBoards",
+         "every wooden pin the cabinet's list counts drilled in one board's face and the other's end, at the same place",
+         EveryCountedPinInBothBoards},
+        {"EveryCountedLevellerOnADrilledPlate",
+         "every leveller the cabinet's list counts on a plate of its own whose screw holes are drilled where it stands",
+         EveryCountedLevellerOnADrilledPlate},
+    };
+    return rules;
+}
+
+}  // namespace workshop
