@@ -200,6 +200,7 @@ struct Node {
     bool ignored = false;  // a frame's kept copy of its members
     int board = -1;        // the board its cutting-list record made
     int door = -1;         // the door it belongs to
+    int drawer = -1;       // the drawer it belongs to
     bool front = false;    // it belongs to a door or a drawer
     Point at;              // a locus's point
     bool locus = false;
@@ -253,6 +254,7 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 b.length = record.length, b.width = record.width, b.thickness = record.thickness;
                 b.front = node.front;
                 b.door = node.door;
+                b.drawer = node.drawer;
                 node.board = int(cabinet.boards.size());
                 cabinet.boards.push_back(b);
                 continue;
@@ -278,6 +280,7 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         node.ignored = parent && parent->ignored;
         node.front = parent && parent->front;
         node.door = parent ? parent->door : -1;
+        node.drawer = parent ? parent->drawer : -1;
         node.board = parent ? parent->board : -1;
         // A front: a group of the door or drawer class straight in the cabinet.
         const bool frontClass = node.className == fronts.door || node.className == fronts.drawer;
@@ -288,6 +291,8 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 door.number = int(cabinet.doors.size()) + 1;
                 cabinet.doors.push_back(door);
                 node.door = int(cabinet.doors.size()) - 1;
+            } else {
+                node.drawer = cabinet.drawers++;
             }
         }
         if (node.ignored) {
@@ -300,12 +305,15 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             if (node.locus)
                 node.at = p.front();
         }
-        if (node.kind == "polygon3d" && !node.moved && !cls.empty() && node.board >= 0)
-            for (const Point& p : Points(l.text)) {
-                cabinet.boards[size_t(node.board)].box.Add(p);
+        if (node.kind == "polygon3d" && !node.moved && !cls.empty() && node.board >= 0) {
+            Board& board = cabinet.boards[size_t(node.board)];
+            board.faces.push_back(Points(l.text));
+            for (const Point& p : board.faces.back()) {
+                board.box.Add(p);
                 if (node.door >= 0)
                     cabinet.doors[size_t(node.door)].box.Add(p);
             }
+        }
         if (node.kind == "symbol" && node.door >= 0) {
             const std::string definition = Attribute(l.text, "definition");
             const auto symbol = classes.symbols.find(definition);
@@ -966,6 +974,11 @@ std::vector<Finding> CamBoltPassage(const Workshop& w)
 
 }  // namespace
 
+std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Program& side)
+{
+    return RunnerLines(ncholes::Read(w.folder / "NC" / w.kitchen / side.unit / side.file));
+}
+
 std::ostream& operator<<(std::ostream& out, const Finding& f)
 {
     return out << f.cabinet << ", " << f.board << ", " << f.row << ": " << f.value;
@@ -1000,7 +1013,8 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
     w.kitchen = kitchen;
     w.folder = folder;
     w.hinges = CatalogueHinges(programFolder);
-    const auto settings = KeyValues(folder / "lw/LW Resources/Configurations/Classes.txt");
+    w.classes = KeyValues(folder / "lw/LW Resources/Configurations/Classes.txt");
+    const auto& settings = w.classes;
     const auto setting = [&settings](const char* key) {
         const auto s = settings.find(key);
         return s == settings.end() ? std::string() : s->second;

@@ -48,6 +48,8 @@ struct Board {
     Box box;
     bool front = false;  // a door's or drawer's part
     int door = -1;       // the cabinet's door it belongs to
+    int drawer = -1;     // the cabinet's drawer it belongs to
+    std::vector<std::vector<Point>> faces;  // its polygons in the cabinet's frame
     const road::Program* program = nullptr;
 };
 
@@ -70,6 +72,7 @@ struct Cabinet {
     double width = 0, height = 0, depth = 0;
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;
+    int drawers = 0;
     std::vector<Fitting> plates;  // the mounting plates the drawing places on the carcass
     std::vector<road::Program> programs;
 };
@@ -86,6 +89,7 @@ struct Workshop {
     std::filesystem::path folder;
     std::vector<Cabinet> cabinets;
     std::map<std::string, HingeArticle> hinges;
+    std::map<std::string, std::string> classes;  // the installation's class of each part ("Tuer": "LW-Tuer")
 
     // The outputs of the road in `folder` of the drawing `kitchen` (<kitchen>-dump.txt, NC/<kitchen>/),
     // with the installation's classes of its user folder and the catalogue of the program folder.
@@ -95,6 +99,10 @@ struct Workshop {
 
 // The number of hinges a door of this height hangs on: 2, and one more above each of 900, 1600 and 2000.
 int HingesForHeight(double height);
+
+// The runner lines of a side's program: the lines of two row-sized holes or more along it, by their
+// coordinate along the side, each with its holes across.
+std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const road::Program& side);
 
 using Check = std::vector<Finding> (*)(const Workshop&);
 struct Rule {
@@ -109,5 +117,8 @@ const std::vector<Rule>& DoorRules();
 // The rules of the carcass interior: every hole's tool called before it, no two holes of a face meeting,
 // the 32 mm rows between the boards, the runners on the row and alike, and each cam's bolt passage.
 const std::vector<Rule>& InteriorRules();
+// The rules of the drawers and shelves: each drawer box within its runner and carcass, its pieces closing
+// beside its runners, every counted runner placed and drilled, every shelf within its opening.
+const std::vector<Rule>& DrawerRules();
 
 }  // namespace workshop
