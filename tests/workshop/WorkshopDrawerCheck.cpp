@@ -34,7 +34,7 @@ std::string Number(double v)
 struct RunnerArticle {
     char mounting = 0;  // S side mounted, N in a groove, U concealed, Z steel system
     double length = 0, width = 0, sideGap = 0;
-    std::string description;
+    double unitDepth = 0;  // the shallowest carcass it is sold for
     // The room between the carcass and a box side: a runner beside the box takes its own width, one under
     // or in it the gap it asks between side and case.
     double Allowance() const { return mounting == 'S' || mounting == 'N' ? width : sideGap; }
@@ -65,6 +65,7 @@ std::map<std::string, RunnerArticle> CatalogueRunners(const fs::path& programFol
         a.length = road::Number(column(r, "slider_length"));
         a.width = road::Number(column(r, "hardware_width"));
         a.sideGap = road::Number(column(r, "side_distance"));
+        a.unitDepth = road::Number(column(r, "min_unit_depth"));
     }
     return runners;
 }
@@ -346,6 +347,11 @@ std::vector<Finding> DrawerBoxWithinRunnerAndCarcass(const Workshop& w)
                     found.push_back({c.name, Part(d, d.sides.front()), Size(*d.sides.front()),
                                      "a box " + Number(length) + " long on the runner " + article + " of " +
                                          Number(r->length)});
+                // A runner is chosen for the carcass depth: none that asks a deeper one.
+                if (c.depth < r->unitDepth - kTolerance)
+                    found.push_back({c.name, d.Name(), "-",
+                                     "the runner " + article + " asks a carcass " + Number(r->unitDepth) +
+                                         " deep; the cabinet is " + Number(c.depth)});
             }
             const Opening o = OpeningAt(c, k, (d.walls.min[0] + d.walls.max[0]) / 2, d.walls.min[2], d.walls.max[2]);
             if (!o.left || !o.right) {
@@ -601,7 +607,8 @@ const std::vector<Rule>& DrawerRules()
 {
     static const std::vector<Rule> rules = {
         {"DrawerBoxWithinRunnerAndCarcass",
-         "every drawer box no longer than its runner, between the carcass front and the back's face",
+         "every drawer box no longer than its runner, on a runner the carcass is deep enough for, between "
+         "the carcass front and the back's face",
          DrawerBoxWithinRunnerAndCarcass},
         {"DrawerBoxPiecesClose",
          "every drawer box's pieces cut as drawn and closing, the box beside its runners' room, the bottom "
