@@ -979,6 +979,19 @@ std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Progr
     return RunnerLines(ncholes::Read(w.folder / "NC" / w.kitchen / side.unit / side.file));
 }
 
+std::set<std::string> FindingTexts(const std::vector<Rule>& rules, const Workshop& w, const std::string& rule)
+{
+    std::set<std::string> found;
+    for (const Rule& r : rules)
+        if (rule == r.name)
+            for (const Finding& f : r.check(w)) {
+                std::ostringstream s;
+                s << f;
+                found.insert(s.str());
+            }
+    return found;
+}
+
 std::ostream& operator<<(std::ostream& out, const Finding& f)
 {
     return out << f.cabinet << ", " << f.board << ", " << f.row << ": " << f.value;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,9 @@ struct Rule {
     const char* what;  // the rule as the workshop says it
     Check check;
 };
+
+// The findings of the rule of that name in the table, each as a finding prints.
+std::set<std::string> FindingTexts(const std::vector<Rule>& rules, const Workshop& w, const std::string& rule);
 
 // The rules of the doors: their cups, the fixings beside them, the plates on the sides, the handle holes,
 // the hinge count and the mirror of a twin hinged on the other side.

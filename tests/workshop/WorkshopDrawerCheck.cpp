@@ -151,8 +151,8 @@ Polygon Clip(Polygon subject, const Polygon& clip)
 {
     double orientation = 0;
     for (size_t i = 0; i < clip.size(); ++i)
-        orientation += clip[i].first * clip[(i + 1) % clip.size()].second -
-                       clip[(i + 1) % clip.size()].first * clip[i].second;
+        orientation +=
+            clip[i].first * clip[(i + 1) % clip.size()].second - clip[(i + 1) % clip.size()].first * clip[i].second;
     const double sign = orientation < 0 ? -1 : 1;
     for (size_t e = 0; e < clip.size() && !subject.empty(); ++e) {
         const auto a = clip[e], b = clip[(e + 1) % clip.size()];
@@ -192,11 +192,16 @@ Polygon Plan(const Board& b)
         if (Area(plan) > 1)
             return plan;
     }
-    return {{b.box.min[0], b.box.min[1]}, {b.box.max[0], b.box.min[1]}, {b.box.max[0], b.box.max[1]},
+    return {{b.box.min[0], b.box.min[1]},
+            {b.box.max[0], b.box.min[1]},
+            {b.box.max[0], b.box.max[1]},
             {b.box.min[0], b.box.max[1]}};
 }
 
-Polygon Rectangle(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+Polygon Rectangle(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 
 // ---- a cabinet's drawers and openings as the rules read them ----
 
@@ -211,9 +216,11 @@ Classes ClassesOf(const Workshop& w)
         const auto at = w.classes.find(key);
         return at == w.classes.end() ? std::string() : at->second;
     };
-    return {c("Schublade-Front"), c("Schublade-Zarge"), c("Schublade-Vorderstueck"), c("Schublade-Rueckwand"), c("Schublade-Boden"),
-            c("Auszug"), c("Schublade-Fuehrung"), c("KseiteL"), c("KseiteR"), c("Mittelwand"), c("Mittelwand2"),
-            c("Rueckwand"), c("Konstruktionsboden"), c("Fachboden"), c("Fachboden2")};
+    return {c("Schublade-Front"),     c("Schublade-Zarge"), c("Schublade-Vorderstueck"),
+            c("Schublade-Rueckwand"), c("Schublade-Boden"), c("Auszug"),
+            c("Schublade-Fuehrung"),  c("KseiteL"),         c("KseiteR"),
+            c("Mittelwand"),          c("Mittelwand2"),     c("Rueckwand"),
+            c("Konstruktionsboden"),  c("Fachboden"),       c("Fachboden2")};
 }
 
 struct Drawer {
@@ -223,10 +230,7 @@ struct Drawer {
     Box walls;  // the extent of its sides, front piece and back
 
     // How far the drawing shows the drawer pulled out: its front's back face before the carcass front.
-    double PulledOut(double carcassFront) const
-    {
-        return panel ? std::max(0.0, carcassFront - panel->box.max[1]) : 0;
-    }
+    double PulledOut(double carcassFront) const { return panel ? std::max(0.0, carcassFront - panel->box.max[1]) : 0; }
 
     std::string Name() const { return "drawer " + std::to_string(number); }
 };
@@ -328,15 +332,31 @@ std::string Part(const Drawer& d, const Board* b)
     return d.Name() + (b ? " " + (b->program ? b->program->Name() : b->className) : std::string());
 }
 
-std::string Size(const Board& b) { return Number(b.length) + " x " + Number(b.width) + " x " + Number(b.thickness); }
+std::string Size(const Board& b)
+{
+    return Number(b.length) + " x " + Number(b.width) + " x " + Number(b.thickness);
+}
+
+// What the drawers' rules read beside the drawing: the classes, the catalogue's runners and the parts.
+struct Outputs {
+    Classes classes;
+    std::map<std::string, RunnerArticle> runners;
+    std::vector<PartRow> parts;
+
+    explicit Outputs(const Workshop& w)
+        : classes(ClassesOf(w)), runners(CatalogueRunners(SourceDir() / "data")), parts(PartsExport(w))
+    {
+    }
+};
 
 // ---- the rules ----
 
 std::vector<Finding> DrawerBoxWithinRunnerAndCarcass(const Workshop& w)
 {
-    const Classes k = ClassesOf(w);
-    const auto catalogue = CatalogueRunners(SourceDir() / "data");
-    const std::vector<PartRow> parts = PartsExport(w);
+    const Outputs out(w);
+    const Classes& k = out.classes;
+    const auto& catalogue = out.runners;
+    const std::vector<PartRow>& parts = out.parts;
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const Drawer& d : DrawersOf(c, k)) {
@@ -344,9 +364,9 @@ std::vector<Finding> DrawerBoxWithinRunnerAndCarcass(const Workshop& w)
             std::string article;
             if (const RunnerArticle* r = RunnerOf(catalogue, parts, c, d, article)) {
                 if (length > r->length + kTolerance)
-                    found.push_back({c.name, Part(d, d.sides.front()), Size(*d.sides.front()),
-                                     "a box " + Number(length) + " long on the runner " + article + " of " +
-                                         Number(r->length)});
+                    found.push_back(
+                        {c.name, Part(d, d.sides.front()), Size(*d.sides.front()),
+                         "a box " + Number(length) + " long on the runner " + article + " of " + Number(r->length)});
                 // A runner is chosen for the carcass depth: none that asks a deeper one.
                 if (c.depth < r->unitDepth - kTolerance)
                     found.push_back({c.name, d.Name(), "-",
@@ -362,17 +382,20 @@ std::vector<Finding> DrawerBoxWithinRunnerAndCarcass(const Workshop& w)
             const double pull = d.PulledOut(o.front), y0 = d.walls.min[1] + pull, y1 = d.walls.max[1] + pull;
             if (y0 < o.front - kTolerance || y1 > o.back + kTolerance)
                 found.push_back({c.name, Part(d, d.sides.front()), Size(*d.sides.front()),
-                                 "a box from y " + Number(y0) + " to " + Number(y1) + " (the drawer closed) in a carcass from its front " + Number(o.front) + " to the back's face " +
-                                     Number(o.back) + " (" + Number(length) + " in " + Number(o.Depth()) + ")"});
+                                 "a box from y " + Number(y0) + " to " + Number(y1) +
+                                     " (the drawer closed) in a carcass from its front " + Number(o.front) +
+                                     " to the back's face " + Number(o.back) + " (" + Number(length) + " in " +
+                                     Number(o.Depth()) + ")"});
         }
     return found;
 }
 
 std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
 {
-    const Classes k = ClassesOf(w);
-    const auto catalogue = CatalogueRunners(SourceDir() / "data");
-    const std::vector<PartRow> parts = PartsExport(w);
+    const Outputs out(w);
+    const Classes& k = out.classes;
+    const auto& catalogue = out.runners;
+    const std::vector<PartRow>& parts = out.parts;
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const Drawer& d : DrawersOf(c, k)) {
@@ -388,7 +411,8 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
             const double x0 = d.walls.min[0], x1 = d.walls.max[0], y0 = d.walls.min[1], y1 = d.walls.max[1];
             const double inner[4] = {x0 + left.thickness, x1 - right.thickness, y0 + (d.front ? d.front->thickness : 0),
                                      y1 - d.back->thickness};
-            std::vector<std::pair<const Board*, Polygon>> walls = {{&left, Plan(left)}, {&right, Plan(right)}, {d.back, Plan(*d.back)}};
+            std::vector<std::pair<const Board*, Polygon>> walls = {
+                {&left, Plan(left)}, {&right, Plan(right)}, {d.back, Plan(*d.back)}};
             if (d.front)
                 walls.emplace_back(d.front, Plan(*d.front));
             const double ring = (x1 - x0) * (y1 - y0) - (inner[1] - inner[0]) * (inner[3] - inner[2]);
@@ -418,12 +442,14 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
                     lo[0] = std::min(lo[0], x), hi[0] = std::max(hi[0], x), lo[1] = std::min(lo[1], y),
                     hi[1] = std::max(hi[1], y);
                 const double run = std::max(hi[0] - lo[0], hi[1] - lo[1]), height = b->box.Size(2);
-                const bool cut = (std::fabs(b->length - run) < kTolerance && std::fabs(b->width - height) < kTolerance) ||
-                                 (std::fabs(b->width - run) < kTolerance && std::fabs(b->length - height) < kTolerance);
+                const bool cut =
+                    (std::fabs(b->length - run) < kTolerance && std::fabs(b->width - height) < kTolerance) ||
+                    (std::fabs(b->width - run) < kTolerance && std::fabs(b->length - height) < kTolerance);
                 if (!cut)
                     found.push_back({c.name, Part(d, b), Size(*b),
-                                     "cut " + Number(b->length) + " x " + Number(b->width) + " where the box takes it " +
-                                         Number(run) + " long and " + Number(height) + " high"});
+                                     "cut " + Number(b->length) + " x " + Number(b->width) +
+                                         " where the box takes it " + Number(run) + " long and " + Number(height) +
+                                         " high"});
             }
             // The box beside its runners.
             std::string article;
@@ -445,7 +471,8 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
                 continue;
             }
             const Box& b = d.bottom->box;
-            const double reach[4] = {inner[0] - b.min[0], b.max[0] - inner[1], inner[2] - b.min[1], b.max[1] - inner[3]};
+            const double reach[4] = {inner[0] - b.min[0], b.max[0] - inner[1], inner[2] - b.min[1],
+                                     b.max[1] - inner[3]};
             const Board* wallOf[4] = {&left, &right, d.front, d.back};
             const char* names[4] = {"left side", "right side", "front piece", "back"};
             for (int s = 0; s < 4; ++s) {
@@ -462,16 +489,18 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
             if (b.min[2] < d.walls.min[2] - kTolerance || b.max[2] > d.walls.max[2] + kTolerance)
                 found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
                                  "the bottom from z " + Number(b.min[2]) + " to " + Number(b.max[2]) +
-                                     " outside the walls' " + Number(d.walls.min[2]) + " to " + Number(d.walls.max[2])});
+                                     " outside the walls' " + Number(d.walls.min[2]) + " to " +
+                                     Number(d.walls.max[2])});
         }
     return found;
 }
 
 std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
 {
-    const Classes k = ClassesOf(w);
-    const auto catalogue = CatalogueRunners(SourceDir() / "data");
-    const std::vector<PartRow> parts = PartsExport(w);
+    const Outputs out(w);
+    const Classes& k = out.classes;
+    const auto& catalogue = out.runners;
+    const std::vector<PartRow>& parts = out.parts;
     std::vector<Finding> found;
     std::map<std::string, int> counted;  // runners of the parts export by description
     for (const Cabinet& c : w.cabinets) {
@@ -485,8 +514,8 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
         const std::vector<Drawer> drawers = DrawersOf(c, k);
         if (runners != int(drawers.size()))
             found.push_back({c.name, "-", first ? PartsRow(w, *first) : std::string("-"),
-                             std::to_string(runners) + " runner pairs in the parts for " + std::to_string(drawers.size()) +
-                                 " drawer boxes"});
+                             std::to_string(runners) + " runner pairs in the parts for " +
+                                 std::to_string(drawers.size()) + " drawer boxes"});
         for (const Drawer& d : drawers) {
             const Opening o = OpeningAt(c, k, (d.walls.min[0] + d.walls.max[0]) / 2, d.walls.min[2], d.walls.max[2]);
             if (!o.left || !o.right)
@@ -497,7 +526,9 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
                 ((s->box.min[0] + s->box.max[0]) / 2 < (d.walls.min[0] + d.walls.max[0]) / 2 ? onLeft : onRight) = true;
             if (!onLeft || !onRight)
                 found.push_back({c.name, d.Name(), Size(*d.sides.front()),
-                                 std::string("no slide drawn on the ") + (onLeft ? "right" : onRight ? "left" : "left or right")});
+                                 std::string("no slide drawn on the ") + (onLeft    ? "right"
+                                                                          : onRight ? "left"
+                                                                                    : "left or right")});
             // Drilled: a runner line of each carcass side within the box side's height.
             for (const Board* side : {o.left, o.right}) {
                 if (!side->program) {
@@ -506,10 +537,12 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
                 }
                 const double z0 = d.walls.min[2] - side->box.min[2], z1 = d.walls.max[2] - side->box.min[2];
                 const auto lines = RunnerLines(w, *side->program);
-                if (!std::any_of(lines.begin(), lines.end(),
-                                 [&](const auto& l) { return l.first >= z0 - kTolerance && l.first <= z1 + kTolerance; }))
-                    found.push_back({c.name, side->program->Name(), "-",
-                                     "no runner holes for " + d.Name() + " between x " + Number(z0) + " and " + Number(z1)});
+                if (!std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+                        return l.first >= z0 - kTolerance && l.first <= z1 + kTolerance;
+                    }))
+                    found.push_back(
+                        {c.name, side->program->Name(), "-",
+                         "no runner holes for " + d.Name() + " between x " + Number(z0) + " and " + Number(z1)});
             }
         }
     }
@@ -538,7 +571,8 @@ std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
     for (const Cabinet& c : w.cabinets) {
         std::vector<const Board*> drawn;
         for (const Board& b : c.boards) {
-            const bool fixed = b.className == k.fixedShelf, adjustable = b.className == k.shelf || b.className == k.shelf2;
+            const bool fixed = b.className == k.fixedShelf,
+                       adjustable = b.className == k.shelf || b.className == k.shelf2;
             if (b.front || b.box.Empty() || !(fixed || adjustable))
                 continue;
             drawn.push_back(&b);
@@ -550,23 +584,26 @@ std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
                 continue;
             }
             // Its cut size across: the record's side nearest the drawn one.
-            const double across = std::fabs(b.length - b.box.Size(0)) <= std::fabs(b.width - b.box.Size(0)) ? b.length : b.width;
+            const double across =
+                std::fabs(b.length - b.box.Size(0)) <= std::fabs(b.width - b.box.Size(0)) ? b.length : b.width;
             const double deep = across == b.length ? b.width : b.length;
             const double room = o.Width() - play.across, depth = o.Depth() - play.front - play.back;
             if (across > room + kTolerance || b.box.Size(0) > room + kTolerance)
                 found.push_back({c.name, part, Size(b),
-                                 "a shelf " + Number(across) + " across in an opening of " + Number(o.Width()) + " less " +
-                                     Number(play.across) + " of play: " + Number(room)});
+                                 "a shelf " + Number(across) + " across in an opening of " + Number(o.Width()) +
+                                     " less " + Number(play.across) + " of play: " + Number(room)});
             if (deep > depth + kTolerance || b.box.min[1] < o.front - kTolerance || b.box.max[1] > o.back + kTolerance)
                 found.push_back({c.name, part, Size(b),
-                                 "a shelf " + Number(deep) + " deep from y " + Number(b.box.min[1]) + " in an opening of " +
-                                     Number(o.Depth()) + " from " + Number(o.front) + " less its recesses: " + Number(depth)});
+                                 "a shelf " + Number(deep) + " deep from y " + Number(b.box.min[1]) +
+                                     " in an opening of " + Number(o.Depth()) + " from " + Number(o.front) +
+                                     " less its recesses: " + Number(depth)});
         }
         // The loose shelves: the cabinet's shelves of the parts that the drawing has not among its boards;
         // each must go into one of the cabinet's openings, either way round.
         std::multiset<std::pair<long, long>> sizes;
         for (const Board* b : drawn)
-            sizes.insert({std::lround(std::min(b->length, b->width) * 10), std::lround(std::max(b->length, b->width) * 10)});
+            sizes.insert(
+                {std::lround(std::min(b->length, b->width) * 10), std::lround(std::max(b->length, b->width) * 10)});
         std::vector<Opening> openings;
         for (const Board& b : c.boards)
             if (Upright(b, k)) {
@@ -578,7 +615,8 @@ std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
             const bool adjustable = p.name == "Adj. shelf" || p.name == "Shelf 2";
             if (p.unit != c.name || !(adjustable || p.name == "Fixed shelf"))
                 continue;
-            const auto drawnOne = sizes.find({std::lround(std::min(p.length, p.width) * 10), std::lround(std::max(p.length, p.width) * 10)});
+            const auto drawnOne = sizes.find(
+                {std::lround(std::min(p.length, p.width) * 10), std::lround(std::max(p.length, p.width) * 10)});
             if (drawnOne != sizes.end()) {
                 sizes.erase(drawnOne);
                 continue;

@@ -20,25 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> Findings(const workshop::Workshop& w, const std::string& rule)
-{
-    std::set<std::string> found;
-    for (const workshop::Rule& r : workshop::DrawerRules())
-        if (rule == r.name)
-            for (const workshop::Finding& f : r.check(w)) {
-                std::ostringstream s;
-                s << f;
-                found.insert(s.str());
-            }
-    return found;
-}
-
 // The road's outputs that the drawers' rules read, copied.
 void CopyRoad(const fs::path& from, const fs::path& to)
 {
-    for (const char* file : {"Kitchen-dump.txt", "Kitchen parts.csv", "Lists/List (Functional Hardware) - Kitchen.csv",
-                             "lw/LW Resources/Configurations/Classes.txt",
-                             "lw/LW Resources/Favorites/FrontDesignPreset.txt"}) {
+    for (const char* file :
+         {"Kitchen-dump.txt", "Kitchen parts.csv", "Lists/List (Functional Hardware) - Kitchen.csv",
+          "lw/LW Resources/Configurations/Classes.txt", "lw/LW Resources/Favorites/FrontDesignPreset.txt"}) {
         fs::create_directories((to / file).parent_path());
         fs::copy_file(from / file, to / file);
     }
@@ -71,43 +58,89 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         const char* cabinet;
         const char* value;  // a text of the finding
     } cases[] = {
-        {"DrawerBoxWithinRunnerAndCarcass", "box sides 40 longer than the runner", "Kitchen-dump.txt",
-         {{{kSide}, ",580,", ",620,"}, {{kSide}, ",561,", ",601,"}, {{kBack}, ",580,", ",620,"},
+        {"DrawerBoxWithinRunnerAndCarcass",
+         "box sides 40 longer than the runner",
+         "Kitchen-dump.txt",
+         {{{kSide}, ",580,", ",620,"},
+          {{kSide}, ",561,", ",601,"},
+          {{kBack}, ",580,", ",620,"},
           {{kBack}, ",561,", ",601,"}},
-         "Drawers", "252.5 x 19: a box 540 long on the runner SL-500 of 500"},
-        {"DrawerBoxWithinRunnerAndCarcass", "a box set 100 back, through the carcass back", "Kitchen-dump.txt",
-         {{{kSide}, ",80,", ",180,"}, {{kSide}, ",99,", ",199,"}, {{kSide}, ",561,", ",661,"}, {{kSide}, ",580,", ",680,"},
-          {{kBoxFront}, ",80,", ",180,"}, {{kBoxFront}, ",99,", ",199,"}, {{kBack}, ",561,", ",661,"},
+         "Drawers",
+         "252.5 x 19: a box 540 long on the runner SL-500 of 500"},
+        {"DrawerBoxWithinRunnerAndCarcass",
+         "a box set 100 back, through the carcass back",
+         "Kitchen-dump.txt",
+         {{{kSide}, ",80,", ",180,"},
+          {{kSide}, ",99,", ",199,"},
+          {{kSide}, ",561,", ",661,"},
+          {{kSide}, ",580,", ",680,"},
+          {{kBoxFront}, ",80,", ",180,"},
+          {{kBoxFront}, ",99,", ",199,"},
+          {{kBack}, ",561,", ",661,"},
           {{kBack}, ",580,", ",680,"}},
-         "Drawers", "a box from y 180 to 680 (the drawer closed) in a carcass from its front 80 to the back's face"},
-        {"DrawerBoxWithinRunnerAndCarcass", "a cabinet too shallow for its runner", "Kitchen-dump.txt",
+         "Drawers",
+         "a box from y 180 to 680 (the drawer closed) in a carcass from its front 80 to the back's face"},
+        {"DrawerBoxWithinRunnerAndCarcass",
+         "a cabinet too shallow for its runner",
+         "Kitchen-dump.txt",
          {{{"1=\"Drawers\" 2=\"800\""}, "4=\"560\"", "4=\"500\""}},
-         "Drawers", "the runner SL-500 asks a carcass 510 deep; the cabinet is 500"},
-        {"DrawerBoxPiecesClose", "a box front piece 10 short at its right end", "Kitchen-dump.txt",
-         {{{kBoxFront, "(788.5,80,381) (769.5,99,381)"}, "(788.5,80,381) (769.5,99,381)", "(778.5,80,381) (759.5,99,381)"}},
-         "Drawers", "the pieces do not close"},
-        {"DrawerBoxPiecesClose", "a box side moved 7 out, into the runner's room", "Kitchen-dump.txt",
+         "Drawers",
+         "the runner SL-500 asks a carcass 510 deep; the cabinet is 500"},
+        {"DrawerBoxPiecesClose",
+         "a box front piece 10 short at its right end",
+         "Kitchen-dump.txt",
+         {{{kBoxFront, "(788.5,80,381) (769.5,99,381)"},
+           "(788.5,80,381) (769.5,99,381)",
+           "(778.5,80,381) (759.5,99,381)"}},
+         "Drawers",
+         "the pieces do not close"},
+        {"DrawerBoxPiecesClose",
+         "a box side moved 7 out, into the runner's room",
+         "Kitchen-dump.txt",
          {{{kSide, "769.5,"}, "769.5,", "776.5,"}, {{kSide, "788.5,"}, "788.5,", "795.5,"}},
-         "Drawers", "a box 744 wide from x 51.5 to 795.5 in an opening of 762"},
-        {"DrawerBoxPiecesClose", "a bottom 20 short of the back", "Kitchen-dump.txt", {{{kBottom}, ",561,", ",541,"}},
-         "Drawers", "the bottom stops 20 short of the back"},
-        {"RunnersPlacedAndDrilled", "a drawer's runner holes left out", "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
-         {{{}, "G81 X361.5 Y37 Z-12 R2 F2000 (D5.00)\n", ""}, {{}, "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)\n", ""},
+         "Drawers",
+         "a box 744 wide from x 51.5 to 795.5 in an opening of 762"},
+        {"DrawerBoxPiecesClose",
+         "a bottom 20 short of the back",
+         "Kitchen-dump.txt",
+         {{{kBottom}, ",561,", ",541,"}},
+         "Drawers",
+         "the bottom stops 20 short of the back"},
+        {"RunnersPlacedAndDrilled",
+         "a drawer's runner holes left out",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y37 Z-12 R2 F2000 (D5.00)\n", ""},
+          {{}, "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)\n", ""},
           {{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", ""}},
-         "Drawers", "016_LW-KseiteL.nc, -: no runner holes for drawer 2"},
-        {"RunnersPlacedAndDrilled", "a runner pair missing from the parts", "Kitchen parts.csv",
-         {{{}, "\"2\";2;\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;\"along\";\"\";\"\";\"\";\"\";;\"P0-SL-500\";\"2\"\n", ""}},
-         "Drawers", "2 runner pairs in the parts for 3 drawer boxes"},
-        {"RunnersPlacedAndDrilled", "the fittings list charging a runner pair too few",
+         "Drawers",
+         "016_LW-KseiteL.nc, -: no runner holes for drawer 2"},
+        {"RunnersPlacedAndDrilled",
+         "a runner pair missing from the parts",
+         "Kitchen parts.csv",
+         {{{},
+           "\"2\";2;\"Slide\";\"Drawers\";\"Side runner pair "
+           "500\";\"SL-500\";0,0;0,0;0,0;1;\"along\";\"\";\"\";\"\";\"\";;\"P0-SL-500\";\"2\"\n",
+           ""}},
+         "Drawers",
+         "2 runner pairs in the parts for 3 drawer boxes"},
+        {"RunnersPlacedAndDrilled",
+         "the fittings list charging a runner pair too few",
          "Lists/List (Functional Hardware) - Kitchen.csv",
          {{{"HS-SL500"}, ",Drawers,4,", ",Drawers,3,"}},
-         "-", "Side runner pair 500: 3 listed where the parts name 4"},
-        {"ShelvesWithinTheirOpening", "the adjustable shelves' play raised to 4", "lw/LW Resources/Favorites/FrontDesignPreset.txt",
+         "-",
+         "Side runner pair 500: 3 listed where the parts name 4"},
+        {"ShelvesWithinTheirOpening",
+         "the adjustable shelves' play raised to 4",
+         "lw/LW Resources/Favorites/FrontDesignPreset.txt",
          {{{"FachbodenVerkuerztBoden:"}, ":2", ":4"}},
-         "Tall 1", "a shelf 560 across in an opening of 562 less 4 of play: 558"},
-        {"ShelvesWithinTheirOpening", "a loose shelf as wide as its opening", "Kitchen parts.csv",
+         "Tall 1",
+         "a shelf 560 across in an opening of 562 less 4 of play: 558"},
+        {"ShelvesWithinTheirOpening",
+         "a loose shelf as wide as its opening",
+         "Kitchen parts.csv",
          {{{"\"Adj. shelf\";\"Base 1\""}, ";560,0;500,0;", ";562,0;500,0;"}},
-         "Base 1", "a loose shelf 562 x 500 where the openings take 560 x"},
+         "Base 1",
+         "a loose shelf 562 x 500 where the openings take 560 x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
@@ -142,9 +175,10 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         }
         WriteFileBytes(file, text);
 
-        const std::set<std::string> before = Findings(sample, c.rule);
+        const std::set<std::string> before = workshop::FindingTexts(workshop::DrawerRules(), sample, c.rule);
         const std::set<std::string> after =
-            Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
+            workshop::FindingTexts(workshop::DrawerRules(),
+                                 workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
         std::vector<std::string> added;
         std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
         const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
