@@ -223,51 +223,17 @@ Classes ClassesOf(const Workshop& w)
             c("Konstruktionsboden"),  c("Fachboden"),       c("Fachboden2")};
 }
 
-struct Drawer {
-    int number = 0;
-    std::vector<const Board*> sides, slides;
-    const Board *panel = nullptr, *front = nullptr, *back = nullptr, *bottom = nullptr;
-    Box walls;  // the extent of its sides, front piece and back
+// What the drawers' rules read beside the drawing: the classes, the catalogue's runners and the parts.
+struct Outputs {
+    Classes classes;
+    std::map<std::string, RunnerArticle> runners;
+    std::vector<PartRow> parts;
 
-    // How far the drawing shows the drawer pulled out: its front's back face before the carcass front.
-    double PulledOut(double carcassFront) const { return panel ? std::max(0.0, carcassFront - panel->box.max[1]) : 0; }
-
-    std::string Name() const { return "drawer " + std::to_string(number); }
-};
-
-std::vector<Drawer> DrawersOf(const Cabinet& c, const Classes& k)
-{
-    std::vector<Drawer> drawers(size_t(c.drawers));
-    for (size_t i = 0; i < drawers.size(); ++i)
-        drawers[i].number = int(i) + 1;
-    for (const Board& b : c.boards) {
-        if (b.drawer < 0 || b.box.Empty())
-            continue;
-        Drawer& d = drawers[size_t(b.drawer)];
-        const auto wall = [&d, &b] {
-            d.walls.Add({b.box.min[0], b.box.min[1], b.box.min[2]});
-            d.walls.Add({b.box.max[0], b.box.max[1], b.box.max[2]});
-        };
-        if (b.className == k.side)
-            d.sides.push_back(&b), wall();
-        else if (b.className == k.boxFront)
-            d.front = &b, wall();
-        else if (b.className == k.back)
-            d.back = &b, wall();
-        else if (b.className == k.bottom)
-            d.bottom = &b;
-        else if (b.className == k.panel && (!d.panel || b.box.max[1] > d.panel->box.max[1]))
-            d.panel = &b;
-        else if (b.className == k.slide || b.className == k.slide2)
-            d.slides.push_back(&b);
+    explicit Outputs(const Workshop& w)
+        : classes(ClassesOf(w)), runners(CatalogueRunners(SourceDir() / "data")), parts(PartsExport(w))
+    {
     }
-    std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
-        return a.walls.Empty() || b.walls.Empty() ? a.number < b.number : a.walls.min[2] < b.walls.min[2];
-    });
-    drawers.erase(std::remove_if(drawers.begin(), drawers.end(), [](const Drawer& d) { return d.sides.empty(); }),
-                  drawers.end());
-    return drawers;
-}
+};
 
 bool Upright(const Board& b, const Classes& k)
 {
@@ -308,23 +274,77 @@ Opening OpeningAt(const Cabinet& c, const Classes& k, double x, double z0, doubl
     return o;
 }
 
+struct Drawer {
+    int number = 0;
+    std::vector<const Board*> sides, slides;
+    const Board *panel = nullptr, *front = nullptr, *back = nullptr, *bottom = nullptr;
+    Box walls;                              // the extent of its sides, front piece and back
+    Opening opening;                        // the carcass opening beside it
+    const RunnerArticle* runner = nullptr;  // none when the cabinet's parts name no runner of the catalogue
+    std::string article;                    // the runner's
+
+    // How far the drawing shows the drawer pulled out: its front's back face before the carcass front.
+    double PulledOut() const { return panel ? std::max(0.0, opening.front - panel->box.max[1]) : 0; }
+    bool Beside() const { return opening.left && opening.right; }
+    double Middle() const { return (walls.min[0] + walls.max[0]) / 2; }
+
+    std::string Name() const { return "drawer " + std::to_string(number); }
+};
+
 // The runner of a drawer: the catalogue runner the cabinet's parts name, the one as long as its slides
 // when it names several.
-const RunnerArticle* RunnerOf(const std::map<std::string, RunnerArticle>& catalogue, const std::vector<PartRow>& parts,
-                              const Cabinet& c, const Drawer& d, std::string& article)
+void FindRunner(const Outputs& out, const Cabinet& c, Drawer& d)
 {
     double slides = 0;
     for (const Board* s : d.slides)
         slides = std::max(slides, s->box.Size(1));
-    const RunnerArticle* found = nullptr;
-    for (const PartRow& p : parts) {
-        const auto r = catalogue.find(p.article);
-        if (p.unit != c.name || r == catalogue.end())
+    for (const PartRow& p : out.parts) {
+        const auto r = out.runners.find(p.article);
+        if (p.unit != c.name || r == out.runners.end())
             continue;
-        if (!found || std::fabs(r->second.length - slides) < std::fabs(found->length - slides))
-            found = &r->second, article = p.article;
+        if (!d.runner || std::fabs(r->second.length - slides) < std::fabs(d.runner->length - slides))
+            d.runner = &r->second, d.article = p.article;
     }
-    return found;
+}
+
+// A cabinet's drawers with a box, from the lowest up, each with its opening and runner.
+std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
+{
+    const Classes& k = out.classes;
+    std::vector<Drawer> drawers(size_t(c.drawers));
+    for (size_t i = 0; i < drawers.size(); ++i)
+        drawers[i].number = int(i) + 1;
+    for (const Board& b : c.boards) {
+        if (b.drawer < 0 || b.box.Empty())
+            continue;
+        Drawer& d = drawers[size_t(b.drawer)];
+        const auto wall = [&d, &b] {
+            d.walls.Add({b.box.min[0], b.box.min[1], b.box.min[2]});
+            d.walls.Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+        };
+        if (b.className == k.side)
+            d.sides.push_back(&b), wall();
+        else if (b.className == k.boxFront)
+            d.front = &b, wall();
+        else if (b.className == k.back)
+            d.back = &b, wall();
+        else if (b.className == k.bottom)
+            d.bottom = &b;
+        else if (b.className == k.panel && (!d.panel || b.box.max[1] > d.panel->box.max[1]))
+            d.panel = &b;
+        else if (b.className == k.slide || b.className == k.slide2)
+            d.slides.push_back(&b);
+    }
+    std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
+        return a.walls.Empty() || b.walls.Empty() ? a.number < b.number : a.walls.min[2] < b.walls.min[2];
+    });
+    drawers.erase(std::remove_if(drawers.begin(), drawers.end(), [](const Drawer& d) { return d.sides.empty(); }),
+                  drawers.end());
+    for (Drawer& d : drawers) {
+        d.opening = OpeningAt(c, k, d.Middle(), d.walls.min[2], d.walls.max[2]);
+        FindRunner(out, c, d);
+    }
+    return drawers;
 }
 
 std::string Part(const Drawer& d, const Board* b)
@@ -337,49 +357,33 @@ std::string Size(const Board& b)
     return Number(b.length) + " x " + Number(b.width) + " x " + Number(b.thickness);
 }
 
-// What the drawers' rules read beside the drawing: the classes, the catalogue's runners and the parts.
-struct Outputs {
-    Classes classes;
-    std::map<std::string, RunnerArticle> runners;
-    std::vector<PartRow> parts;
-
-    explicit Outputs(const Workshop& w)
-        : classes(ClassesOf(w)), runners(CatalogueRunners(SourceDir() / "data")), parts(PartsExport(w))
-    {
-    }
-};
-
 // ---- the rules ----
 
 std::vector<Finding> DrawerBoxWithinRunnerAndCarcass(const Workshop& w)
 {
     const Outputs out(w);
-    const Classes& k = out.classes;
-    const auto& catalogue = out.runners;
-    const std::vector<PartRow>& parts = out.parts;
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
-        for (const Drawer& d : DrawersOf(c, k)) {
+        for (const Drawer& d : DrawersOf(c, out)) {
             const double length = d.walls.Size(1);
-            std::string article;
-            if (const RunnerArticle* r = RunnerOf(catalogue, parts, c, d, article)) {
+            if (const RunnerArticle* r = d.runner) {
                 if (length > r->length + kTolerance)
                     found.push_back(
                         {c.name, Part(d, d.sides.front()), Size(*d.sides.front()),
-                         "a box " + Number(length) + " long on the runner " + article + " of " + Number(r->length)});
+                         "a box " + Number(length) + " long on the runner " + d.article + " of " + Number(r->length)});
                 // A runner is chosen for the carcass depth: none that asks a deeper one.
                 if (c.depth < r->unitDepth - kTolerance)
                     found.push_back({c.name, d.Name(), "-",
-                                     "the runner " + article + " asks a carcass " + Number(r->unitDepth) +
+                                     "the runner " + d.article + " asks a carcass " + Number(r->unitDepth) +
                                          " deep; the cabinet is " + Number(c.depth)});
             }
-            const Opening o = OpeningAt(c, k, (d.walls.min[0] + d.walls.max[0]) / 2, d.walls.min[2], d.walls.max[2]);
-            if (!o.left || !o.right) {
+            const Opening& o = d.opening;
+            if (!d.Beside()) {
                 found.push_back({c.name, d.Name(), "-", "no carcass side beside the box"});
                 continue;
             }
             // The box as it stands with the drawer closed.
-            const double pull = d.PulledOut(o.front), y0 = d.walls.min[1] + pull, y1 = d.walls.max[1] + pull;
+            const double pull = d.PulledOut(), y0 = d.walls.min[1] + pull, y1 = d.walls.max[1] + pull;
             if (y0 < o.front - kTolerance || y1 > o.back + kTolerance)
                 found.push_back({c.name, Part(d, d.sides.front()), Size(*d.sides.front()),
                                  "a box from y " + Number(y0) + " to " + Number(y1) +
@@ -393,12 +397,9 @@ std::vector<Finding> DrawerBoxWithinRunnerAndCarcass(const Workshop& w)
 std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
 {
     const Outputs out(w);
-    const Classes& k = out.classes;
-    const auto& catalogue = out.runners;
-    const std::vector<PartRow>& parts = out.parts;
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
-        for (const Drawer& d : DrawersOf(c, k)) {
+        for (const Drawer& d : DrawersOf(c, out)) {
             const std::string row = Size(*d.sides.front());
             if (d.sides.size() != 2 || !d.back) {
                 found.push_back({c.name, d.Name(), row,
@@ -452,17 +453,16 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
                                          " high"});
             }
             // The box beside its runners.
-            std::string article;
-            const RunnerArticle* r = RunnerOf(catalogue, parts, c, d, article);
-            const Opening o = OpeningAt(c, k, (x0 + x1) / 2, d.walls.min[2], d.walls.max[2]);
-            if (r && o.left && o.right) {
+            const RunnerArticle* r = d.runner;
+            const Opening& o = d.opening;
+            if (r && d.Beside()) {
                 const double room = o.Width() - 2 * r->Allowance();
                 if (x1 - x0 > room + kTolerance || x0 < o.x0 + r->Allowance() - kTolerance ||
                     x1 > o.x1 - r->Allowance() + kTolerance)
                     found.push_back({c.name, Part(d, &left), Size(left),
                                      "a box " + Number(x1 - x0) + " wide from x " + Number(x0) + " to " + Number(x1) +
                                          " in an opening of " + Number(o.Width()) + " from " + Number(o.x0) +
-                                         "; the runner " + article + " leaves " + Number(room) + " beside " +
+                                         "; the runner " + d.article + " leaves " + Number(room) + " beside " +
                                          Number(r->Allowance()) + " each side"});
             }
             // The bottom between the walls, in their grooves at most as deep as they are thick.
@@ -498,32 +498,29 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
 std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
 {
     const Outputs out(w);
-    const Classes& k = out.classes;
-    const auto& catalogue = out.runners;
-    const std::vector<PartRow>& parts = out.parts;
     std::vector<Finding> found;
     std::map<std::string, int> counted;  // runners of the parts export by description
     for (const Cabinet& c : w.cabinets) {
         int runners = 0;
         const PartRow* first = nullptr;
-        for (const PartRow& p : parts)
-            if (p.unit == c.name && catalogue.count(p.article)) {
+        for (const PartRow& p : out.parts)
+            if (p.unit == c.name && out.runners.count(p.article)) {
                 runners += p.count, counted[p.description] += p.count;
                 first = first ? first : &p;
             }
-        const std::vector<Drawer> drawers = DrawersOf(c, k);
+        const std::vector<Drawer> drawers = DrawersOf(c, out);
         if (runners != int(drawers.size()))
             found.push_back({c.name, "-", first ? PartsRow(w, *first) : std::string("-"),
                              std::to_string(runners) + " runner pairs in the parts for " +
                                  std::to_string(drawers.size()) + " drawer boxes"});
         for (const Drawer& d : drawers) {
-            const Opening o = OpeningAt(c, k, (d.walls.min[0] + d.walls.max[0]) / 2, d.walls.min[2], d.walls.max[2]);
-            if (!o.left || !o.right)
+            const Opening& o = d.opening;
+            if (!d.Beside())
                 continue;  // the box's rule tells
             // Drawn: a slide on each side of the box.
             bool onLeft = false, onRight = false;
             for (const Board* s : d.slides)
-                ((s->box.min[0] + s->box.max[0]) / 2 < (d.walls.min[0] + d.walls.max[0]) / 2 ? onLeft : onRight) = true;
+                ((s->box.min[0] + s->box.max[0]) / 2 < d.Middle() ? onLeft : onRight) = true;
             if (!onLeft || !onRight)
                 found.push_back({c.name, d.Name(), Size(*d.sides.front()),
                                  std::string("no slide drawn on the ") + (onLeft    ? "right"
