@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -347,6 +348,43 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
     return drawers;
 }
 
+// A groove along a board's program: its line across (the program's x), width and depth.
+struct Groove {
+    double at = 0, width = 0, depth = 0;
+};
+
+std::vector<Groove> Grooves(const road::Program& p)
+{
+    static const std::regex groove("^\\(GROOVE ([0-9.]+) X ([0-9.]+)\\)"), move("^G[01] X([-0-9.]+) Y([-0-9.]+)");
+    std::vector<Groove> grooves;
+    std::istringstream in(p.text);
+    std::smatch m;
+    std::vector<double> xs;
+    Groove current;
+    bool open = false;
+    const auto close = [&] {
+        // Only a groove that keeps its line across runs along the board.
+        if (open && !xs.empty() && std::all_of(xs.begin(), xs.end(), [&](double x) { return x == xs.front(); }))
+            current.at = xs.front(), grooves.push_back(current);
+        open = false, xs.clear();
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (std::regex_search(line, m, groove)) {
+            close();
+            current = {0, std::stod(m[1]), std::stod(m[2])};
+            open = true;
+        } else if (open && std::regex_search(line, m, move)) {
+            xs.push_back(std::stod(m[1]));
+        } else if (open && line.rfind("(", 0) == 0) {
+            close();
+        }
+    }
+    close();
+    return grooves;
+}
+
 std::string Part(const Drawer& d, const Board* b)
 {
     return d.Name() + (b ? " " + (b->program ? b->program->Name() : b->className) : std::string());
@@ -481,10 +519,24 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
                 if (reach[s] < -kTolerance)
                     found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
                                      "the bottom stops " + Number(-reach[s]) + " short of the " + names[s]});
-                else if (reach[s] > wallOf[s]->thickness / 2 + kTolerance)
-                    found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
-                                     "the bottom reaches " + Number(reach[s]) + " into the " + names[s] + " of " +
-                                         Number(wallOf[s]->thickness)});
+                else if (reach[s] > kTolerance) {
+                    // Its edge in the wall's groove: one as deep as it reaches, as wide as it is thick, at its
+                    // height above the wall's lower edge.
+                    const Board& wall = *wallOf[s];
+                    const double z0 = b.min[2] - wall.box.min[2], z1 = b.max[2] - wall.box.min[2];
+                    const std::vector<Groove> grooves = wall.program ? Grooves(*wall.program) : std::vector<Groove>();
+                    if (!std::any_of(grooves.begin(), grooves.end(), [&](const Groove& g) {
+                            return g.depth >= reach[s] - kTolerance && g.depth < wall.thickness &&
+                                   g.at - g.width / 2 <= z0 + kTolerance && g.at + g.width / 2 >= z1 - kTolerance;
+                        }))
+                        found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
+                                         "the bottom reaches " + Number(reach[s]) + " into the " + names[s] + " from " +
+                                             Number(z0) + " to " + Number(z1) + " above its edge, " +
+                                             (grooves.empty() ? std::string("which has no groove")
+                                                              : "its groove " + Number(grooves.front().width) +
+                                                                    " wide, " + Number(grooves.front().depth) +
+                                                                    " deep at " + Number(grooves.front().at))});
+                }
             }
             if (b.min[2] < d.walls.min[2] - kTolerance || b.max[2] > d.walls.max[2] + kTolerance)
                 found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
@@ -562,8 +614,8 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
 
 std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
 {
-    const Classes k = ClassesOf(w);
-    const std::vector<PartRow> parts = PartsExport(w);
+    const Outputs out(w);
+    const Classes& k = out.classes;
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         std::vector<const Board*> drawn;
@@ -608,7 +660,7 @@ std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
                 if (o.left == &b && o.right)
                     openings.push_back(o);
             }
-        for (const PartRow& p : parts) {
+        for (const PartRow& p : out.parts) {
             const bool adjustable = p.name == "Adj. shelf" || p.name == "Shelf 2";
             if (p.unit != c.name || !(adjustable || p.name == "Fixed shelf"))
                 continue;

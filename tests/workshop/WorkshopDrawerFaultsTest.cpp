@@ -106,6 +106,12 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
          {{{kBottom}, ",561,", ",541,"}},
          "Drawers",
          "the bottom stops 20 short of the back"},
+        {"DrawerBoxPiecesClose",
+         "a bottom 10 into each side, which has no groove",
+         "Kitchen-dump.txt",
+         {{{kBottom}, "(70.5,", "(60.5,"}, {{kBottom}, "(769.5,", "(779.5,"}},
+         "Drawers",
+         "the bottom reaches 10 into the left side from 0 to 19 above its edge, which has no groove"},
         {"RunnersPlacedAndDrilled",
          "a drawer's runner holes left out",
          "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
@@ -176,9 +182,8 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         WriteFileBytes(file, text);
 
         const std::set<std::string> before = workshop::FindingTexts(workshop::DrawerRules(), sample, c.rule);
-        const std::set<std::string> after =
-            workshop::FindingTexts(workshop::DrawerRules(),
-                                 workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::DrawerRules(), workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
         std::vector<std::string> added;
         std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
         const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
