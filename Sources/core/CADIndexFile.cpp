@@ -359,7 +359,7 @@ LWTXStringArray CollectIndexFileNames(const TXString& folder)
     return processor.GetNames();
 }
 
-LWTXStringArray ListResourceSubFolders(const TXString& relativeFolder)
+LWTXStringArray ListResourceSubFolders(const TXString& relativeFolder, bool withUserLibrary)
 {
     LWTXStringArray folders;
     const TXString mainFolder = FolderBelow(PackageLibraryRoot(), relativeFolder);
@@ -367,7 +367,7 @@ LWTXStringArray ListResourceSubFolders(const TXString& relativeFolder)
         ResourceFolderProcessor processor(folders);
         processor.ProcessFolder(mainFolder);
     }
-    const TXString userFolder = FolderBelow(UserLibraryRoot(), relativeFolder);
+    const TXString userFolder = withUserLibrary ? FolderBelow(UserLibraryRoot(), relativeFolder) : TXString();
     if (!userFolder.IsEmpty() && !userFolder.EqualNoCase(mainFolder.view())) {
         LWTXStringArray userFolders;
         ResourceFolderProcessor processor(userFolders);

@@ -91,7 +91,7 @@ private:
 // The names of a folder's index files, host order.
 LWTXStringArray CollectIndexFileNames(const TXString& folder);
 // Sub-folders of a folder in the package's library tree (sorted), then those only in the user's tree.
-LWTXStringArray ListResourceSubFolders(const TXString& relativeFolder);
+LWTXStringArray ListResourceSubFolders(const TXString& relativeFolder, bool withUserLibrary = true);
 // Sub-folders of both library roots, without repeats, sorted.
 LWTXStringArray ListResourceRootFolders();
 // The package's and the user's library roots ("lw" folders), each ending with "\"; empty when unknown.

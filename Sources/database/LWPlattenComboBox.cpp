@@ -18,6 +18,6 @@ int LWPlattenComboBoxFiller::ProcessRow(SQLiteCursor* cursor)
     if (!cursor)
         return 0;
     if (fAll || IsNearlyEqual(fThickness, 0) || IsNearlyEqual(cursor->GetDouble(kThicknessColumn), fThickness))
-        fTarget.AddEntry(cursor->GetDisplayText(fColumn));
+        fTarget.AddEntry(cursor->GetText(fColumn));  // the dialog shows the catalogue's own text
     return 0;
 }

@@ -16,6 +16,7 @@ SQLiteCursor::SQLiteCursor(SQLiteCursor&& other) noexcept
     : fStatement(std::exchange(other.fStatement, nullptr)),
       fSQL(std::move(other.fSQL)),
       fAtEnd(std::exchange(other.fAtEnd, false)),
+      fOnRow(std::exchange(other.fOnRow, false)),
       fKeepsStatement(std::exchange(other.fKeepsStatement, false))
 {
     other.fSQL.Clear();
@@ -28,6 +29,7 @@ SQLiteCursor& SQLiteCursor::operator=(SQLiteCursor&& other) noexcept
         fSQL = std::move(other.fSQL);
         other.fSQL.Clear();
         fAtEnd = std::exchange(other.fAtEnd, false);
+        fOnRow = std::exchange(other.fOnRow, false);
         fKeepsStatement = std::exchange(other.fKeepsStatement, false);
     }
     return *this;
@@ -45,14 +47,16 @@ void SQLiteCursor::SetStatement(sqlite3_stmt* statement)
         sqlite3_finalize(fStatement);
     fStatement = statement;
     fAtEnd = false;
+    fOnRow = false;
 }
 
 bool SQLiteCursor::Step()
 {
+    fOnRow = false;
     if (!fStatement || fAtEnd)
         return false;
     if (sqlite3_step(fStatement) == SQLITE_ROW)
-        return true;
+        return fOnRow = true;
     fAtEnd = true;
     return false;
 }
@@ -62,11 +66,12 @@ void SQLiteCursor::Rewind()
     if (fStatement)
         sqlite3_reset(fStatement);
     fAtEnd = true;
+    fOnRow = false;
 }
 
 TXString SQLiteCursor::GetText(int16_t column) const
 {
-    if (!fStatement)
+    if (!fOnRow)
         return TXString();
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(fStatement, column));
     if (!text)
@@ -86,19 +91,19 @@ char SQLiteCursor::GetChar(int16_t column) const { return GetText(column).GetAt(
 
 double SQLiteCursor::GetDouble(int16_t column) const
 {
-    return fStatement ? sqlite3_column_double(fStatement, column) : 0.0;
+    return fOnRow ? sqlite3_column_double(fStatement, column) : 0.0;
 }
 
-int32_t SQLiteCursor::GetInt(int16_t column) const { return fStatement ? sqlite3_column_int(fStatement, column) : 0; }
+int32_t SQLiteCursor::GetInt(int16_t column) const { return fOnRow ? sqlite3_column_int(fStatement, column) : 0; }
 
 bool SQLiteCursor::GetBool(int16_t column) const
 {
-    return fStatement && sqlite3_column_int(fStatement, column) != 0;
+    return fOnRow && sqlite3_column_int(fStatement, column) != 0;
 }
 
 bool SQLiteCursor::IsNull(int16_t column) const
 {
-    return !fStatement || sqlite3_column_type(fStatement, column) == SQLITE_NULL;
+    return !fOnRow || sqlite3_column_type(fStatement, column) == SQLITE_NULL;
 }
 
 int SQLiteCursor::GetColumnCount() const { return fStatement ? sqlite3_column_count(fStatement) : 0; }

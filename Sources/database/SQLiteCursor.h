@@ -34,6 +34,9 @@ public:
     // Leaves the row: the statement is reset (it holds the database no longer) but stays prepared; the
     // cursor steps no further until it is prepared again.
     void Rewind();
+    // Whether the last step yielded a row: off a row every column reads empty (0, false), so that a
+    // look-up that found nothing never answers the row found before it.
+    bool OnRow() const { return fOnRow; }
     // A cursor that keeps its statement runs it again, with the new values, when the same text is
     // prepared into it (SQLiteDB::Prepare); its owner rewinds it when done with it for a while.
     void SetKeepsStatement(bool keeps) { fKeepsStatement = keeps; }
@@ -57,6 +60,7 @@ private:
     TXString fSQL;
     // Rows have run out; SQLite would start the statement over on the next step.
     bool fAtEnd = false;
+    bool fOnRow = false;
     bool fKeepsStatement = false;
 };
 

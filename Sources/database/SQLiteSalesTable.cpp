@@ -29,18 +29,23 @@ const char* const SQLiteFavoriteSalesTable::kFavoritesColumnSpec =
 
 SQLiteSalesTable::SQLiteSalesTable(const TXString& mainName) : SQLiteTable(mainName), fSales(mainName + "_sales") {}
 
+// A miss leaves no row in the price table either: its getters would answer the article found before.
 bool SQLiteSalesTable::FindById(const TXString& id)
 {
-    const bool found = SQLiteTable::FindById(id);
-    if (found)
-        fSales.FindById(id);
-    return found;
+    if (!SQLiteTable::FindById(id)) {
+        fSales.GetCursor().Rewind();
+        return false;
+    }
+    fSales.FindById(id);
+    return true;
 }
 
 bool SQLiteSalesTable::FindByIdSupplier(const TXString& id, const TXString& orderNumber, const TXString& supplier)
 {
-    if (!SQLiteTable::FindById(id))
+    if (!SQLiteTable::FindById(id)) {
+        fSales.GetCursor().Rewind();
         return false;
+    }
     if (fSales.FindByIdSupplier(id, orderNumber, supplier))
         return true;
     const char last = orderNumber.GetLast();

@@ -115,6 +115,12 @@ TXString SQLiteTable::QuotedName()
     return quoted;
 }
 
+bool SQLiteTable::Missed()
+{
+    fCursor.Rewind();
+    return false;
+}
+
 bool SQLiteTable::FindRow(const TXString& sql, const SQLParams& params)
 {
     SQLiteDB::Instance()->Prepare(sql, fCursor, params);
@@ -124,10 +130,10 @@ bool SQLiteTable::FindRow(const TXString& sql, const SQLParams& params)
 bool SQLiteTable::FindById(const TXString& id)
 {
     if (id.IsEmpty())
-        return false;
+        return Missed();
     const TXString table = QuotedName();
     if (table.IsEmpty())
-        return false;
+        return Missed();
     return FindRow("select * from " + table + " where id = ?", {id});
 }
 
@@ -135,17 +141,17 @@ bool SQLiteTable::FindById(long id)
 {
     const TXString table = QuotedName();
     if (table.IsEmpty())
-        return false;
+        return Missed();
     return FindRow("select * from " + table + " where id = ?", {TXString::FromInt(id)});
 }
 
 bool SQLiteTable::FindByIdSupplier(const TXString& id, const TXString& orderNumber, const TXString& supplier)
 {
     if (id.IsEmpty())
-        return false;
+        return Missed();
     const TXString table = QuotedName();
     if (table.IsEmpty())
-        return false;
+        return Missed();
     const TXString sql = "SELECT * FROM " + table + " WHERE id = ? AND supplier_id = ? AND supplier = ?";
     if (FindRow(sql, {id, orderNumber, supplier}))
         return true;
@@ -156,20 +162,20 @@ bool SQLiteTable::FindByIdSupplier(const TXString& id, const TXString& orderNumb
 bool SQLiteTable::FindBySupplier(const TXString& orderNumber, const TXString& supplier)
 {
     if (orderNumber.IsEmpty())
-        return false;
+        return Missed();
     const TXString table = QuotedName();
     if (table.IsEmpty())
-        return false;
+        return Missed();
     return FindRow("SELECT * FROM " + table + " WHERE supplier_id = ? AND supplier = ?", {orderNumber, supplier});
 }
 
 bool SQLiteTable::FindByIdAndSupplier(const TXString& id, const TXString& supplier)
 {
     if (id.IsEmpty() || supplier.IsEmpty())
-        return false;
+        return Missed();
     const TXString table = QuotedName();
     if (table.IsEmpty())
-        return false;
+        return Missed();
     return FindRow("SELECT * FROM " + table + " WHERE id = ? AND supplier = ?", {id, supplier});
 }
 

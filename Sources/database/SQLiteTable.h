@@ -114,6 +114,9 @@ protected:
     TXString QuotedName();
     // Prepares a lookup into the cursor and steps once.
     bool FindRow(const TXString& sql, const SQLParams& params);
+    // A lookup that cannot run (no id, no valid name) leaves the row it held, as one that finds nothing
+    // does; answers false.
+    bool Missed();
 
     SQLiteCursor fCursor;
     TXString fName;

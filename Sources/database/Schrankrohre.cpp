@@ -52,17 +52,20 @@ bool IsLeadingZeroSupplier(const TXString& supplier)
 bool SchrankrohrSQLiteFavoriteSalesTable::FindWithFallbacks(const TXString& id, const TXString& orderNumber,
                                                             const TXString& supplier)
 {
+    bool found = false;
     if (id.IsEmpty())
-        return false;
-    if (FindByIdSupplier(id, orderNumber, supplier))
-        return true;
-    if (supplier.IsEmpty() || IsNumericIdSupplier(supplier)) {
+        found = false;
+    else if (FindByIdSupplier(id, orderNumber, supplier))
+        found = true;
+    else if (supplier.IsEmpty() || IsNumericIdSupplier(supplier)) {
         const TXString salesId = FindSalesIdByNumber(id, supplier);
-        return !salesId.IsEmpty() && FindByIdSupplier(salesId, salesId, supplier);
-    }
-    if (IsLeadingZeroSupplier(supplier))
-        return FindByIdSupplier("0" + id, "0" + orderNumber, supplier);
-    return false;
+        found = !salesId.IsEmpty() && FindByIdSupplier(salesId, salesId, supplier);
+    } else if (IsLeadingZeroSupplier(supplier))
+        found = FindByIdSupplier("0" + id, "0" + orderNumber, supplier);
+    // No fallback found it: the rows of an earlier find are left.
+    if (!found)
+        ReleaseRows();
+    return found;
 }
 
 TXString SchrankrohrSQLiteFavoriteSalesTable::FindSalesIdByNumber(const TXString& id, const TXString& supplier)

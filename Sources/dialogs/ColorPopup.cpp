@@ -11,6 +11,11 @@ namespace {
 
 constexpr COLORREF kOutline = ui::RGB(255, 255, 255);
 constexpr COLORREF kCurrent = ui::RGB(255, 0, 0);
+constexpr COLORREF kClassRowFill = ui::RGB(191, 191, 191);
+constexpr COLORREF kBlack = ui::RGB(0, 0, 0);
+constexpr const char* kClassRowLabel = "By Class";
+
+void DrawArrowGlyph(CDC& dc, const CRect& box, COLORREF line, COLORREF fill);
 
 }  // namespace
 
@@ -109,9 +114,51 @@ void CWColorPopup::Outline(CDC& dc, const CRect& rect, COLORREF color)
         dc.FrameRect(rect, color);
 }
 
-// The row is drawn only with a label, placed by the label's width; nothing sets one, so the row
-// stays blank (its area still chooses "by class").
-void CWColorPopup::DrawClassRow(CDC& /*dc*/, bool /*selected*/) {}
+void CWColorPopup::DrawClassRow(CDC& dc, bool selected)
+{
+    const CRect row(0, 0, fClient.Width() - 1, kClassRowHeight);
+    const int width = row.Width();
+    dc.FillSolidRect(CRect(0, 0, row.right - 1, kClassRowHeight), kClassRowFill);
+    dc.FrameRect(CRect(0, 0, row.right - 1, kClassRowHeight), kClassRowFill);
+    // The label and the arrow before it, centred together.
+    const TXString label = kClassRowLabel;
+    CRect measured(0, 0, width, kClassRowHeight);
+    dc.DrawText(label, &measured, ui::DT_SINGLELINE | ui::DT_CALCRECT);
+    const int tw = measured.Width();
+    const int c = width / 16;
+    const int a = static_cast<int>(static_cast<double>(tw / static_cast<int>(label.GetLength())) * 1.35);
+    const int total = tw + c + a;
+    const int middle = width / 2 + row.left;
+    CRect text(0, 2, middle + total / 2, kClassRowHeight);
+    text.left = text.right - tw - 1;
+    CRect glyph(middle - total / 2 - 2 - width / 32, -1, 0, 14);
+    glyph.right = glyph.left + 1 + c;
+    DrawArrowGlyph(dc, glyph, kBlack, kClassRowFill);
+    const COLORREF oldBackground = dc.SetBkColor(kClassRowFill);
+    dc.DrawText(label, &text, ui::DT_SINGLELINE | ui::DT_VCENTER);
+    dc.SetBkColor(oldBackground);
+    // The frame: raised when chosen, a grey inner ring over a white bottom line otherwise.
+    const auto outline = [&](int inset, COLORREF color) {
+        const CRect f(inset, inset, row.right - inset - 1, kClassRowHeight - inset);
+        const COLORREF old = dc.SetTextColor(color);
+        dc.MoveTo(f.left, f.top);
+        dc.LineTo(f.right - 1, f.top);
+        dc.LineTo(f.right - 1, f.bottom);
+        dc.LineTo(f.left, f.bottom);
+        dc.LineTo(f.left, f.top);
+        dc.SetTextColor(old);
+    };
+    if (selected) {
+        outline(1, kOutline);
+        outline(0, kBlack);
+    } else {
+        outline(1, kClassRowFill);
+        const COLORREF old = dc.SetTextColor(kOutline);
+        dc.MoveTo(0, kClassRowHeight);
+        dc.LineTo(row.right - 1, kClassRowHeight);
+        dc.SetTextColor(old);
+    }
+}
 
 void CWColorPopup::OnPaint()
 {
@@ -211,7 +258,6 @@ bool RunColorPopup(IHost* hostContext, bool editColorA, int x, int y, bool track
 
 namespace {
 
-constexpr COLORREF kBlack = ui::RGB(0, 0, 0);
 constexpr COLORREF kWhite = ui::RGB(255, 255, 255);
 
 // The control's rectangle in the dialog's client coordinates; false without control or paint.

@@ -460,13 +460,15 @@ void CXButtonXP::DrawIcon(CDC& dc, bool hasText, const CRect& item, CRect& text,
     const int w = size.cx > 0 ? size.cx : 32;
     const int h = size.cy > 0 ? size.cy : 32;
     CRect icon = item;
+    // The text's width before its left edge moves.
+    const int textWidth = text.Width();
     if (hasText && fIconAlignment == 2) {
         text.left = w / 2;
-        text.right = text.Width() - w - w / 2;
+        text.right = textWidth - w - w / 2;
         icon.left = item.right - w - w / 2;
     } else if (hasText) {
         text.left = w + w / 2;
-        text.right = text.Width() - w / 2;
+        text.right = textWidth - w / 2;
         icon.left = w / 4;
     } else {
         icon.left = item.left + (item.Width() - w) / 2;

@@ -191,6 +191,8 @@ int16_t LWPolyRahmen::CreateAlternativePanel(const VWPolyLine& segmentContour, c
                                                      : std::make_unique<LWAltPanelPIO>(panel);
     if (tambour)
         wrapper->SetKindFlag(true);
+    else
+        wrapper->MarkPerforatedMetal();
     const double cw = Extent(contour, false, true) - Extent(contour, false, false);
     const double ch = Extent(contour, true, true) - Extent(contour, true, false);
     const double cx = Extent(contour, false, false), cy = Extent(contour, true, false);

@@ -569,6 +569,43 @@ int ObjectExtents::GetKind() const
     return 3;
 }
 
+namespace {
+
+// The profile's bounds in its extrude's own axes: its outline through its own matrix only, so that a turn
+// of the extrude or of any container leaves its sizes as they are. False for profiles without an outline.
+bool ProfileBoundsInOwnAxes(MCObjectHandle profile, WorldRect& box)
+{
+    std::vector<WorldPt> outline;
+    const int16_t type = Doc().GetObjectType(profile);
+    WorldRect r;
+    if ((type == ObjectType::kRectangle || type == ObjectType::kRoundRect || type == ObjectType::kOval) &&
+        Doc().GetRectangle(profile, r)) {
+        outline = {WorldPt(r.left, r.top), WorldPt(r.right, r.top), WorldPt(r.left, r.bottom),
+                   WorldPt(r.right, r.bottom)};
+    } else if (type == ObjectType::kPolygon || type == ObjectType::kPolyline) {
+        const int16_t n = Doc().GetVertexCount(profile);
+        for (int16_t i = 1; i <= n; ++i) {
+            WorldPt p;
+            int16_t kind = 0;
+            double radius = 0;
+            if (Doc().GetVertex(profile, i, p, kind, radius))
+                outline.push_back(p);
+        }
+    }
+    if (outline.empty())
+        return false;
+    TransformMatrix own;
+    if (!Doc().GetMatrix(profile, own))
+        own = TransformMatrix::Identity();
+    WorldCube cube;
+    for (const WorldPt& p : outline)
+        cube.Unite(own.TransformPoint(WorldPt3(p.x, p.y, 0)));
+    box = WorldRect(cube.maxY, cube.minX, cube.minY, cube.maxX);
+    return true;
+}
+
+}  // namespace
+
 void ObjectExtents::GetExtrudeSize(double& length, double& width, double& depth) const
 {
     length = width = depth = 0;
@@ -580,13 +617,15 @@ void ObjectExtents::GetExtrudeSize(double& length, double& width, double& depth)
     if (type != ObjectType::kPolygon && type != ObjectType::kRectangle)
         return;
     WorldRect box(0, 0, 0, 0);
-    Doc().Get2DBounds(profile, box);
+    if (!ProfileBoundsInOwnAxes(profile, box))
+        return;
     length = box.top - box.bottom;
     width = box.right - box.left;
     if (length < width)
         std::swap(length, width);
-    double bottom = 0;
-    Doc().GetExtrudeValues(object, bottom, depth);
+    double bottom = 0, top = 0;
+    Doc().GetExtrudeValues(object, bottom, top);
+    depth = std::fabs(top - bottom);
 }
 
 WorldCube ObjectExtents::GetCube() const
@@ -599,6 +638,13 @@ WorldCube ObjectExtents::GetCube() const
     WorldCube cube;
     switch (GetKind()) {
     case 0: {
+        WorldRect box;
+        double bottom = 0, top = 0;
+        if (ProfileBoundsInOwnAxes(Doc().FirstMember(object), box) && Doc().GetExtrudeValues(object, bottom, top)) {
+            cube.Unite(WorldPt3(box.left, box.bottom, std::min(bottom, top)));
+            cube.Unite(WorldPt3(box.right, box.top, std::max(bottom, top)));
+            return cube;
+        }
         TransformMatrix matrix;
         Doc().GetMatrix(object, matrix);
         Doc().SetMatrix(object, TransformMatrix::Identity());

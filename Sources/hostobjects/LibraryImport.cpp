@@ -30,7 +30,9 @@ MCObjectHandle ImportFromConfiguredLibraries(int16_t kind, const LWTXStringArray
         if (!IsSafeLibraryPath(entry))
             continue;
         const TXString base = "lw\\" + entry;
-        const LWTXStringArray subfolders = ListResourceSubFolders(entry);
+        // The program tree's categories only: a user's own subfolder must not hide the library's own
+        // resources, which the host's list of the library folder finds in both trees.
+        const LWTXStringArray subfolders = ListResourceSubFolders(entry, false);
         if (subfolders.IsEmpty()) {
             result = ImportFromLibraryFolder(base, kind, remaining, TXString());
             continue;

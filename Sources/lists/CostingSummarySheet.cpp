@@ -152,13 +152,17 @@ void CostingSummarySheet::AddCostingRows(ListTable& table, const CostingTotals& 
     const std::pair<int16_t, double> deductions[] = {{kListCashDiscount, prefs.GetCashDiscount()},
                                                      {kListCommission, prefs.GetProvision()},
                                                      {kListDiscount, prefs.GetDiscount()}};
+    // Each deduction is its percentage of the total excl. tax, worked from the net cost and rounded to the
+    // cent; the total is the net cost and the deductions as shown, so that it adds up to the cent and the
+    // tax and the key figures start from the amount the user reads.
     for (int32_t i = 0; i < 3; ++i) {
         label(20 + i, deductions[i].first);
         percent(20 + i, deductions[i].second);
-        formula(20 + i, "=" + c(23) + "*" + b(20 + i) + "/100");
+        formula(20 + i, "=ROUND((" + c(19) + "*" + b(20 + i) + "/(100-" + b(20) + "-" + b(21) + "-" + b(22) +
+                            "))*100)/100");
     }
     label(23, kListTotalExclTax);
-    formula(23, "=" + c(19) + "*100/(100-" + b(20) + "-" + b(21) + "-" + b(22) + ")");
+    formula(23, "=SUM(" + c(19) + ".." + c(22) + ")");
     label(24, kListSalesTax);
     percent(24, prefs.GetVATSalesTax());
     formula(24, share(23, 24));
@@ -207,9 +211,9 @@ void CostingSummarySheet::AddCostingRows(ListTable& table, const CostingTotals& 
     fromTotal.Replace("%s", GetDialogListString(kListTotalExclTax).view());
     for (int32_t i = 0; i < 4; ++i) {
         label(35 + i, manufacturing[i].text, manufacturing[i].unit ? *manufacturing[i].unit : TXString());
-        formula(35 + i, "=" + c(13) + "/" + c(manufacturing[i].figure));
+        formula(35 + i, "=ROUND((" + c(13) + "/" + c(manufacturing[i].figure) + ")*100)/100");
         label(40 + i, net[i].text, net[i].unit ? *net[i].unit : TXString());
-        formula(40 + i, "=" + c(23) + "/" + c(net[i].figure));
+        formula(40 + i, "=ROUND((" + c(23) + "/" + c(net[i].figure) + ")*100)/100");
         note(40 + i, fromTotal);
     }
 

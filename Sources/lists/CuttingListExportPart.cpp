@@ -182,7 +182,9 @@ bool MeasureFromObject(const VWObjectHandle& handle, CuttingListInfo& r)
         r.SetWidth(std::fabs(width));
         r.SetThickness(std::fabs(depth));
     } else {
-        const WorldCube cube = measuredObject.Get3DBounds();
+        // An extrude in its own axes, however it or its group is turned; a mesh, which has no extents of
+        // its own, as placed rather than of no size.
+        const WorldCube cube = extrusion.GetKind() == 2 ? measuredObject.Get3DBounds() : extrusion.GetCube();
         const double typedThickness = r.GetThickness();
         r.SetDimensionsFromCube(cube);
         // A flat shape has no thickness of its own: the one typed for it stands.

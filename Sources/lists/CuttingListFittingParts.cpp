@@ -62,6 +62,10 @@ TXString Text(const FittingRecord& f, int offset)
     return TXString(std::string(p, strnlen(p, size_t(TextWidth(offset)))));
 }
 
+// A record text as the collected part holds it: the fitting's record keeps the catalogue's texts in the
+// system set (a suspension record alone keeps the host's, and its parts read it as it is).
+TXString HostText(const FittingRecord& f, int offset) { return MacCharsetCopy(Text(f, offset)); }
+
 template <class T>
 T Value(const FittingRecord& f, int offset)
 {
@@ -117,6 +121,17 @@ int16_t PartKindOfFitting(int16_t kind)
     }
 }
 
+// The texts of a found price row in the record character set, which the fitting's own texts and the
+// part's other texts are in: the catalogue answers the system set.
+struct RowTexts {
+    TXString orderNumber, supplier, description;
+};
+RowTexts HostTexts(SalesInfoInterface& row)
+{
+    return {MacCharsetCopy(row.GetOrderNumber()), MacCharsetCopy(row.GetSupplier()),
+            MacCharsetCopy(row.GetDescription())};
+}
+
 // A catalogue table made by name; null when its class is not part of this build.
 struct Catalogue {
     explicit Catalogue(const char* tableName) : table(MakeSQLTable(tableName)) {}
@@ -127,6 +142,7 @@ struct Catalogue {
     {
         return table && Sales() && table->FindByIdSupplier(article, orderNumber, supplier);
     }
+    RowTexts Found() const { return HostTexts(*Sales()); }
     std::unique_ptr<SQLiteTable> table;
 };
 
@@ -155,7 +171,7 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
     CuttingListInfo w;
     w.SetPartReferenceNumber(f.GetComponentId());
     w.SetArticleNo(article.c_str());
-    w.SetMaterialName(Text(f, kDescription).c_str());
+    w.SetMaterialName(HostText(f, kDescription).c_str());
     // The pieces the record stands for in its unit; without a loaded unit, its stored quantity.
     int32_t componentId = 0;
     w.SetQuantity(fUnit && fUnit->GetFittings()
@@ -178,8 +194,10 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         const TXString orderNumber = Text(f, kOrderNumber), supplier = Text(f, kSupplier);
         std::unique_ptr<SQLiteSalesTable> table(CreateSalesTableForFittingType(kind));
         const bool found = table && (table->FindByIdSupplier(article, orderNumber, supplier) || table->FindById(article));
-        w.SetOrderNumber((found ? table->GetOrderNumber() : orderNumber).c_str());
-        w.SetSupplier((found ? table->GetSupplier() : supplier).c_str());
+        const RowTexts row =
+            found ? HostTexts(*table) : RowTexts{MacCharsetCopy(orderNumber), MacCharsetCopy(supplier), TXString()};
+        w.SetOrderNumber(row.orderNumber.c_str());
+        w.SetSupplier(row.supplier.c_str());
     }
 
     w.SetRemark(Text(f, kRemarkText).c_str());
@@ -207,11 +225,12 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         w.SetPartType(partKind);
         const Catalogue catalogue(table);
         if (catalogue.FindArticle(text)) {
-            w.SetOrderNumber(catalogue.Sales()->GetOrderNumber().c_str());
-            w.SetMaterialName(catalogue.Sales()->GetDescription().c_str());
+            const RowTexts row = catalogue.Found();
+            w.SetOrderNumber(row.orderNumber.c_str());
+            w.SetMaterialName(row.description.c_str());
         } else {
-            w.SetOrderNumber(text.c_str());
-            w.SetMaterialName(fallback.c_str());
+            w.SetOrderNumber(MacCharsetCopy(text).c_str());
+            w.SetMaterialName(MacCharsetCopy(fallback).c_str());
         }
     };
     auto add = [&] { AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName); };
@@ -297,17 +316,17 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
     auto fixture = [&](const TXString& text, int orderOffset, int16_t kind, const char* table, const TXString& fallback) {
         const TXString orderNumber = Text(f, orderOffset);
         w.SetArticleNo(text.c_str());
-        w.SetOrderNumber(orderNumber.c_str());
-        w.SetSupplier(supplier.c_str());
+        w.SetSupplier(MacCharsetCopy(supplier).c_str());
         w.SetPartType(kind);
         const Catalogue catalogue(table);
         if (catalogue.FindRow(text, orderNumber, supplier)) {
-            w.SetOrderNumber(catalogue.Sales()->GetOrderNumber().c_str());
-            w.SetSupplier(catalogue.Sales()->GetSupplier().c_str());
-            w.SetMaterialName(catalogue.Sales()->GetDescription().c_str());
+            const RowTexts row = catalogue.Found();
+            w.SetOrderNumber(row.orderNumber.c_str());
+            w.SetSupplier(row.supplier.c_str());
+            w.SetMaterialName(row.description.c_str());
         } else {
-            w.SetOrderNumber(text.c_str());
-            w.SetMaterialName(fallback.c_str());
+            w.SetOrderNumber(MacCharsetCopy(text).c_str());
+            w.SetMaterialName(MacCharsetCopy(fallback).c_str());
         }
         AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
     };
@@ -340,11 +359,11 @@ void CuttingListCollector::AddSuspensionParts(MCObjectHandle cabinet, const Fitt
         copy.SetOrderNumber(orderNumber.c_str());
         copy.SetMaterialName(name.c_str());
         const Catalogue catalogue("suspensionbrackets");
-        // The part's texts are kept in the record character set, as the fitting record's are.
         if (catalogue.FindRow(article, orderNumber, supplier)) {
-            copy.SetSupplier(MacCharsetCopy(catalogue.Sales()->GetSupplier()).c_str());
-            copy.SetOrderNumber(MacCharsetCopy(catalogue.Sales()->GetOrderNumber()).c_str());
-            copy.SetMaterialName(MacCharsetCopy(catalogue.Sales()->GetDescription()).c_str());
+            const RowTexts row = catalogue.Found();
+            copy.SetSupplier(row.supplier.c_str());
+            copy.SetOrderNumber(row.orderNumber.c_str());
+            copy.SetMaterialName(row.description.c_str());
         }
         return copy;
     };

@@ -39,6 +39,7 @@ bool BeschlagKomponenten::FindInComponents(Ask ask)
         answered = ask(*component);
         fCurrent = component;
     }
+    fFound = answered;
     return answered;
 }
 
@@ -63,14 +64,14 @@ void BeschlagKomponenten::SaveSalesRow(const CatalogueRowData& row, MaterialChan
         fCurrent->SaveSalesRow(row, changes);
 }
 
-TXString BeschlagKomponenten::GetDescription() { return fCurrent ? fCurrent->GetDescription() : TXString(); }
-TXString BeschlagKomponenten::GetOrderNumber() { return fCurrent ? fCurrent->GetOrderNumber() : TXString(); }
-TXString BeschlagKomponenten::GetSupplier() { return fCurrent ? fCurrent->GetSupplier() : TXString(); }
-TXString BeschlagKomponenten::GetUnit() { return fCurrent ? fCurrent->GetUnit() : TXString(); }
-double BeschlagKomponenten::GetWaste() { return fCurrent ? fCurrent->GetWaste() : 0.0; }
-double BeschlagKomponenten::GetCost() { return fCurrent ? fCurrent->GetCost() : 0.0; }
-double BeschlagKomponenten::GetMarkup() { return fCurrent ? fCurrent->GetMarkup() : 0.0; }
-double BeschlagKomponenten::GetAmountPerUnit() { return fCurrent ? fCurrent->GetAmountPerUnit() : 0.0; }
+TXString BeschlagKomponenten::GetDescription() { return Found() ? Found()->GetDescription() : TXString(); }
+TXString BeschlagKomponenten::GetOrderNumber() { return Found() ? Found()->GetOrderNumber() : TXString(); }
+TXString BeschlagKomponenten::GetSupplier() { return Found() ? Found()->GetSupplier() : TXString(); }
+TXString BeschlagKomponenten::GetUnit() { return Found() ? Found()->GetUnit() : TXString(); }
+double BeschlagKomponenten::GetWaste() { return Found() ? Found()->GetWaste() : 0.0; }
+double BeschlagKomponenten::GetCost() { return Found() ? Found()->GetCost() : 0.0; }
+double BeschlagKomponenten::GetMarkup() { return Found() ? Found()->GetMarkup() : 0.0; }
+double BeschlagKomponenten::GetAmountPerUnit() { return Found() ? Found()->GetAmountPerUnit() : 0.0; }
 
 void BeschlagKomponenten::GetSuppliers(TXStringArray& suppliers)
 {

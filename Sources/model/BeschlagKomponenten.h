@@ -1,7 +1,8 @@
 #pragma once
 // The price row of a fitting sold as one article that the catalogue keeps in several component tables:
-// each find asks the component tables in turn, and the row getters then read the table that answered
-// (after a miss, the last table asked). Subclasses only add their tables, in the order they are asked.
+// each find asks the component tables in turn, and the row getters then read the table that answered;
+// after a miss they answer nothing (a new row is saved into the last table asked). Subclasses only add
+// their tables, in the order they are asked.
 
 #include <memory>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     void GetSuppliers(TXStringArray& suppliers) override;
     void GetSalesSuppliers(TXStringArray& suppliers) override;
 
-    // The table that answered the last find; null before the first find.
+    // The table that answered the last find, the last one asked after a miss; null before the first find.
     SalesInfoInterface* GetCurrentComponent() const { return fCurrent; }
     size_t GetComponentCount() const { return fComponents.size(); }
 
@@ -48,7 +49,11 @@ private:
     template <class Ask>
     bool FindInComponents(Ask ask);
 
+    // The table whose row the getters read: the one that answered, none after a miss.
+    SalesInfoInterface* Found() const { return fFound ? fCurrent : nullptr; }
+
     SalesInfoInterface* fCurrent = nullptr;
+    bool fFound = false;
     std::vector<std::unique_ptr<SQLiteSalesTable>> fComponents;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostUnits.h"
@@ -25,6 +26,11 @@ constexpr int kTabInsetX = 4;  // a tab page's items from its left edge
 constexpr uintptr_t kLayoutTimerId = 1;
 
 enum ERelation { kFirst, kFirstInGroup, kRight, kBelow };
+
+// The plug-in hands a layout its texts in the host set and reads them back so; the dialog holds them in
+// the system set, which its transcript, its scripts and every other dialog use.
+TXString Shown(const TXString& host) { return TXString(charsets::MacRomanToCp1252(host.view())); }
+TXString Handed(const TXString& shown) { return TXString(charsets::Cp1252ToMacRoman(shown.view())); }
 
 }  // namespace
 
@@ -436,7 +442,7 @@ int32_t HostLayoutDialogs::NewLayout(const TXString& title, bool, const TXString
 {
     const int32_t id = fNextId++;
     auto dialog = std::make_unique<LayoutDialog>(id, fDriver);
-    dialog->text = title;
+    dialog->text = Shown(title);
     fDialogs[id] = std::move(dialog);
     Create(id, IDOK, EKind::Button, BS_DEFPUSHBUTTON, 70, 22, defaultText.IsEmpty() ? TXString("OK") : defaultText);
     if (!cancelText.IsEmpty())
@@ -534,7 +540,7 @@ Window* HostLayoutDialogs::Create(int32_t dialog, int16_t item, EKind kind, uint
     }
     auto w = std::make_unique<Window>(kind, item, d);
     w->style = style;
-    w->text = text;
+    w->text = Shown(text);
     w->rect = {0, 0, width, height};
     if (kind == EKind::GroupBox || kind == EKind::TabControl)
         w->client = d;
@@ -838,14 +844,14 @@ bool HostLayoutDialogs::HasItem(int32_t d, int16_t item)
 void HostLayoutDialogs::SetItemText(int32_t d, int16_t item, const TXString& text)
 {
     if (Window* w = Item(d, item, "SetItemText")) {
-        w->text = text;
+        w->text = Shown(text);
         w->Invalidate();
         if (w->kind == EKind::GroupBox)
             if (Window* tab = w->parent; tab && tab->kind == EKind::TabControl) {
                 auto& groups = Find(d)->paneGroups[tab->id];
                 auto it = std::find(groups.begin(), groups.end(), item);
                 if (it != groups.end())
-                    tab->entries[it - groups.begin()].text = text;
+                    tab->entries[it - groups.begin()].text = w->text;
             }
     }
 }
@@ -853,7 +859,7 @@ void HostLayoutDialogs::SetItemText(int32_t d, int16_t item, const TXString& tex
 TXString HostLayoutDialogs::GetItemText(int32_t d, int16_t item)
 {
     Window* w = Item(d, item, "GetItemText");
-    return w ? w->text : TXString();
+    return w ? Handed(w->text) : TXString();
 }
 
 void HostLayoutDialogs::EnableItem(int32_t d, int16_t item, bool enable)
@@ -962,7 +968,7 @@ void HostLayoutDialogs::SetItemClickable(int32_t d, int16_t item, bool clickable
 void HostLayoutDialogs::SetHelpText(int32_t d, int16_t item, const TXString& text)
 {
     if (Window* w = Item(d, item, "SetHelpText"))
-        w->helpText = text;
+        w->helpText = Shown(text);
 }
 
 void HostLayoutDialogs::SetItemImage(int32_t d, int16_t item, const TXString& path)
@@ -1012,7 +1018,7 @@ int16_t HostLayoutDialogs::GetChoiceCount(int32_t d, int16_t item)
 void HostLayoutDialogs::InsertChoice(int32_t d, int16_t item, const TXString& text, int16_t index)
 {
     if (Window* w = Item(d, item, "InsertChoice"))
-        w->InsertEntry(index, text);
+        w->InsertEntry(index, Shown(text));
 }
 
 void HostLayoutDialogs::RemoveChoice(int32_t d, int16_t item, int16_t index)
@@ -1059,13 +1065,13 @@ TXString HostLayoutDialogs::GetChoiceText(int32_t d, int16_t item, int16_t index
     Window* w = Item(d, item, "GetChoiceText");
     if (!w || index < 0 || index >= static_cast<int>(w->entries.size()))
         return TXString();
-    return w->entries[index].text;
+    return Handed(w->entries[index].text);
 }
 
 int16_t HostLayoutDialogs::FindChoice(int32_t d, int16_t item, const TXString& text)
 {
     Window* w = Item(d, item, "FindChoice");
-    return w ? static_cast<int16_t>(w->FindEntryExact(text)) : -1;
+    return w ? static_cast<int16_t>(w->FindEntryExact(Shown(text))) : -1;
 }
 
 int16_t HostLayoutDialogs::InsertColumn(int32_t d, int16_t item, int16_t column, const TXString& header, int16_t width)
@@ -1075,7 +1081,7 @@ int16_t HostLayoutDialogs::InsertColumn(int32_t d, int16_t item, int16_t column,
         return -1;
     column = static_cast<int16_t>(std::clamp<int>(column, 0, static_cast<int>(w->columns.size())));
     ListColumn c;
-    c.header = header;
+    c.header = Shown(header);
     c.width = width;
     w->columns.insert(w->columns.begin() + column, c);
     for (ListRow& row : w->rows)
@@ -1159,7 +1165,7 @@ int16_t HostLayoutDialogs::AddColumnImageChoice(int32_t d, int16_t item, int16_t
     Window* w = Item(d, item, "AddColumnImageChoice");
     if (!w || column < 0 || column >= static_cast<int>(w->columns.size()))
         return -1;
-    w->columns[column].choices.push_back({text, image, secondImage, value});
+    w->columns[column].choices.push_back({Shown(text), image, secondImage, value});
     return static_cast<int16_t>(w->columns[column].choices.size() - 1);
 }
 
@@ -1180,7 +1186,7 @@ int16_t HostLayoutDialogs::InsertRow(int32_t d, int16_t item, int16_t row, const
     // Made in place: a filled list appends row after row.
     ListRow& r = *w->rows.emplace(w->rows.begin() + row);
     r.cells.resize(std::max<size_t>(1, w->columns.size()));
-    r.cells[0].text = text;
+    r.cells[0].text = Shown(text);
     return row;
 }
 
@@ -1227,7 +1233,7 @@ ListCell* HostLayoutDialogs::Cell(int32_t d, int16_t item, int16_t row, int16_t 
 void HostLayoutDialogs::SetCell(int32_t d, int16_t item, int16_t row, int16_t column, const TXString& text, int16_t image)
 {
     if (ListCell* c = Cell(d, item, row, column, "SetCell")) {
-        c->text = text;
+        c->text = Shown(text);
         c->image = image;
     }
 }
@@ -1239,7 +1245,7 @@ bool HostLayoutDialogs::GetCell(int32_t d, int16_t item, int16_t row, int16_t co
     ListCell* c = Cell(d, item, row, column, "GetCell");
     if (!c)
         return false;
-    text = c->text;
+    text = Handed(c->text);
     image = static_cast<int16_t>(c->image);
     return true;
 }
@@ -1272,12 +1278,12 @@ void HostLayoutDialogs::SetToolTip(int32_t d, int16_t item, const TXString& main
     Window* w = Item(d, item, "SetToolTip");
     if (w && w->kind == EKind::ListView && index >= 0) {
         if (ListCell* c = Cell(d, item, index, subIndex, "SetToolTip")) {
-            c->toolTip = main;
-            c->toolTipSecondary = secondary;
+            c->toolTip = Shown(main);
+            c->toolTipSecondary = Shown(secondary);
         }
     } else if (w) {
-        w->toolTip = main;
-        w->toolTipSecondary = secondary;
+        w->toolTip = Shown(main);
+        w->toolTipSecondary = Shown(secondary);
     }
 }
 

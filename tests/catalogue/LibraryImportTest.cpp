@@ -180,6 +180,22 @@ TEST_F(LibraryImportTest, ChosenSymbolsAndCompanions)
     EXPECT_TRUE(Log().empty()) << "the chooser's import reports nothing";
 }
 
+TEST_F(LibraryImportTest, AUsersOwnCategoryDoesNotHideTheLibrarysResources)
+{
+    WriteLibrary("Handles", {"Bar"});
+    WriteConfig("MOHandleConfig.txt", "Handles\r\n");
+    // A category the user made below the library in the user tree only.
+    hostdoc::HostDrawing mine;
+    mine.AddToContainer(mine.CreateLocus2D(WorldPt(0, 0)), mine.CreateSymbolDefinition(TXString("Mine"), nullptr));
+    const std::filesystem::path userCategory = userDir() / "Libraries" / "lw" / "Handles" / "Mine";
+    std::filesystem::create_directories(userCategory);
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(mine, (userCategory / "Lib.lwd").string(), error)) << error;
+
+    EXPECT_NE(nullptr, GetLibraryResource(1, "Bar")) << "the library folder itself is searched";
+    EXPECT_TRUE(Log().empty());
+}
+
 TEST_F(LibraryImportTest, NameHeldByAnotherKindGivesNull)
 {
     WriteLibrary("Handles", {"Oak"});

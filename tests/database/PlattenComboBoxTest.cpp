@@ -53,3 +53,12 @@ TEST_F(PlattenComboBoxTest, BoardsOfTheWantedThicknessOrAll)
         EXPECT_EQ(combo.entries, c.entries) << c.thickness << (c.all ? " all" : "");
     }
 }
+
+TEST_F(PlattenComboBoxTest, EntriesAreTheCatalogueTextsAsTheyStand)
+{
+    db().Exec("INSERT INTO boards VALUES ('R\xF6tel gebeizt', 'D', 8)");
+    SQLiteTable table("boards");
+    CollectingBoardCombo combo;
+    combo.FillFromBoards(table, 8, false);
+    EXPECT_EQ(combo.entries, std::vector<std::string>{"R\xF6tel gebeizt"}) << "a dialog shows the catalogue's own text";
+}

@@ -111,6 +111,33 @@ TEST_F(ColorPopupTest, ReleasingOutsideChoosesNothingAndTheClassRowChoosesByClas
     EXPECT_FALSE(RunColorPopup(nullptr, true, 0, 0, false, nullptr, fixed));
 }
 
+TEST_F(ColorPopupTest, TheClassRowShowsItsLabelArrowAndFrameAsChosenOrNot)
+{
+    // The row's drawing: its label, and the frame's outer ring black only when "by class" is the value.
+    const auto rowOf = [](Session& s, bool& label, bool& blackRing) {
+        label = blackRing = false;
+        for (const DrawOp& op : s.paint(0)) {
+            label |= op.kind == DrawOp::EKind::Text && op.text.bytes() == "By Class" && op.rect.bottom <= 15;
+            blackRing |= op.kind == DrawOp::EKind::Line && op.color == RGB(0, 0, 0) && op.from == Point{0, 0};
+        }
+    };
+    for (const bool byClass : {false, true}) {
+        SCOPED_TRACE(byClass ? "by class" : "a colour");
+        driver().expect("CWColorPopup", [&](Session& s) {
+            bool label = false, blackRing = false;
+            rowOf(s, label, blackRing);
+            EXPECT_TRUE(label);
+            EXPECT_EQ(byClass, blackRing);
+            s.pressAt(400, 400);
+            s.releaseAt(400, 400);
+        });
+        ColorChoice choice;
+        choice.classOption = true;
+        choice.byClass = byClass;
+        RunColorPopup(nullptr, true, 0, 0, true, nullptr, choice);
+    }
+}
+
 TEST_F(ColorPopupTest, SwatchTakesTheIndexFromItsControl)
 {
     WriteFileBytes(userDir() / "swatch" / "31301.dlg",

@@ -209,7 +209,7 @@ TEST_F(ArticleImportDialogTest, AFormatNameWithAnUmlautIsShownInTheDialogsSetAnd
     driver().expect("Import Materials...", [&](ui::Session& s) {
         s.click(ID::kChoose);
         s.select(ID::kFavorite, 2);
-        EXPECT_EQ("K\x9F" "che", s.text(ID::kFavorite).bytes());
+        EXPECT_EQ("K\xFC" "che", s.text(ID::kFavorite).bytes());
         EXPECT_EQ(7, s.selected(ID::kDestination)) << "the format file was found and read";
         s.cancel();
     });

@@ -8,6 +8,8 @@
 
 #include "FittingsCatalogueFixture.h"
 #include "database/BeschlagsInfoInterface.h"
+#include "database/FittingsCatalogue.h"
+#include "database/Kanten.h"
 #include "database/FittingTypeTables.h"
 #include "database/SchlossTabellen.h"
 #include "hostobjects/FittingRecord.h"
@@ -156,6 +158,61 @@ TEST_F(LockTablesTest, CompositesAnswerFromTheFirstTableThatHoldsTheArticle)
     EXPECT_FALSE(cases_.FindById("XX-UNKNOWN"));
     EXPECT_TRUE(dynamic_cast<SchlossRosetten*>(cases_.GetCurrentComponent())) << "the last table asked stays";
     EXPECT_TRUE(cases_.GetDescription().IsEmpty());
+}
+
+// A look-up that finds nothing leaves no row: an unknown article is never priced, described or supplied as
+// the article found before it, by a sales table, a table of row prices or a lock's component group, whichever
+// way it is asked.
+TEST_F(LockTablesTest, AMissAfterAHitAnswersNoRow)
+{
+    const auto empty = [](SalesInfoInterface& t, const std::string& what) {
+        EXPECT_EQ("", t.GetDescription().bytes()) << what;
+        EXPECT_EQ("", t.GetOrderNumber().bytes()) << what;
+        EXPECT_EQ("", t.GetSupplier().bytes()) << what;
+        EXPECT_EQ("", t.GetUnit().bytes()) << what;
+        EXPECT_EQ(0, t.GetCost()) << what;
+        EXPECT_EQ(0, t.GetMarkup()) << what;
+        EXPECT_EQ(0, t.GetAmountPerUnit()) << what;
+    };
+    // Each article with its price row's order number and supplier.
+    using Find = bool (*)(SalesInfoInterface&, const char*, const char*, const char*);
+    const Find byId = [](SalesInfoInterface& t, const char* id, const char*, const char*) { return t.FindById(id); };
+    const Find bySalesRow = [](SalesInfoInterface& t, const char* id, const char* order, const char* supplier) {
+        return t.FindSalesRow(id, order, supplier);
+    };
+    const Find bySupplierRow = [](SalesInfoInterface& t, const char* id, const char* order, const char* supplier) {
+        return dynamic_cast<SQLiteSalesTable&>(t).FindByIdSupplier(id, order, supplier);
+    };
+    const struct {
+        const char* what;
+        std::shared_ptr<SalesInfoInterface> table;
+        const char *hit, *order, *supplier, *description;
+        Find find;
+    } cases[] = {
+        {"hinges by id", std::make_shared<Baender>(), "HI-110", "", "", "Hinge 110 degrees", byId},
+        {"hinges by id, order number and supplier", std::make_shared<Baender>(), "HI-110", "NB-HI110", "Nordbeschlag",
+         "Hinge 110 degrees", bySupplierRow},
+        {"hinges' price rows", std::make_shared<Baender>(), "HI-110", "NB-HI110", "Nordbeschlag", "Hinge 110 degrees",
+         bySalesRow},
+        {"edge bandings by id", std::make_shared<Kanten>(), "EB-W2", "", "", "ABS white 2 mm", byId},
+        {"edge bandings' price rows", std::make_shared<Kanten>(), "EB-W2", "", "", "ABS white 2 mm", bySalesRow},
+        {"lock cases' group by id", std::make_shared<SchlossKastenKomponenten>(), "LC-1", "", "", "Mortise lock 40",
+         byId},
+        {"lock cases' group, a later component's article", std::make_shared<SchlossKastenKomponenten>(), "LR-1", "", "",
+         "Rosette 26 brass", byId},
+        {"lock inserts' group by price row", std::make_shared<SchlossEinsaetzeKomponenten>(), "LK-2", "RC-LK2",
+         "Riegel & Co", "Folding key", bySalesRow},
+    };
+    for (const auto& c : cases) {
+        for (const char* miss : {"XX-UNKNOWN", ""}) {
+            const std::string what = std::string(c.what) + ", then " + (*miss ? miss : "no id");
+            ASSERT_TRUE(c.find(*c.table, c.hit, c.order, c.supplier)) << what;
+            ASSERT_EQ(c.description, c.table->GetDescription().bytes()) << what;
+            ASSERT_GT(c.table->GetCost(), 0) << what;
+            EXPECT_FALSE(c.find(*c.table, miss, c.order, c.supplier)) << what;
+            empty(*c.table, what);
+        }
+    }
 }
 
 TEST_F(LockTablesTest, WholeLocksArePricedAndFillNothing)

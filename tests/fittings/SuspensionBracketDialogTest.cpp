@@ -53,7 +53,7 @@ TEST_F(SuspensionBracketDialogTest, APairPicksItsCapsAndRailAndStoresOneRecord)
         EXPECT_EQ(0, s.selected(D::kRightList)) << "a single right bracket is taken at once";
         EXPECT_EQ("HS-SCL", Rows(dialog.LeftCapList()));
         EXPECT_EQ("HS-SR1", Rows(dialog.RailList()));
-        EXPECT_EQ("Aufh\x8Anger rechts", s.text(28).bytes()) << "in the host character set";
+        EXPECT_EQ("Aufh\xE4nger rechts", s.text(28).bytes()) << "handed in the host set, shown in the system set";
         s.select(D::kLeftCapList, 0);
         EXPECT_EQ("HS-SCR", Rows(dialog.RightCapList()));
         EXPECT_EQ(0, s.selected(D::kRightCapList));

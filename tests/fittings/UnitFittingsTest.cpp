@@ -135,8 +135,7 @@ TEST_F(UnitFittingsTest, ACompositeAnswersFromTheTableThatHasTheArticle)
     ASSERT_TRUE(set.FindById("CO-15"));
     EXPECT_EQ("NB-CO15", set.GetOrderNumber().bytes()) << "the first table answered";
     EXPECT_FALSE(set.FindById("none"));
-    EXPECT_EQ(caps.GetOrderNumber().bytes(), set.GetOrderNumber().bytes())
-        << "after a miss the getters read the last table asked, still on its row";
+    EXPECT_EQ("", set.GetOrderNumber().bytes()) << "after a miss the getters answer no row";
 
     // The lock sets answer through their own tables; tables this build lacks answer nothing.
     SchlossStangenKomponenten rods;

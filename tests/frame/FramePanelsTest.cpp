@@ -61,11 +61,14 @@ protected:
         return d().CreatePluginObject(kind, WorldPt(x, y), 0);
     }
     // An alternative panel kind: a box of its width, height and depth fields.
-    void RegisterFillingType(const char* name)
+    // With `flags`, nine more fields to the perforated-metal flag (field 12).
+    void RegisterFillingType(const char* name, bool flags = false)
     {
         std::vector<PluginFieldSpec> fields = {{"w", RecordFieldType::kReal, "400"},
                                                {"h", RecordFieldType::kReal, "300"},
                                                {"d", RecordFieldType::kReal, "19"}};
+        for (int i = 4; flags && i <= 12; ++i)
+            fields.push_back({"f" + std::to_string(i), RecordFieldType::kBoolean, "False"});
         d().RegisterPluginType(name, fields, [this](MCObjectHandle object) {
             MCObjectHandle record = d().GetParametricRecord(object);
             const double w = std::atof(d().GetRecordField(record, 1).c_str());
@@ -205,5 +208,27 @@ TEST_F(FramePanelsTest, AnAlternativePanelIsPlacedOnTheFieldsContour)
         MCObjectHandle part = d().FirstMember(panel);
         ASSERT_NE(nullptr, part);
         EXPECT_NEAR(c.angle * M_PI / 180, d().GetObjectVariable(part, ObjectVariableSelector::kTextureRotation).realValue, 1e-9);
+    }
+}
+
+TEST_F(FramePanelsTest, APerforatedMetalFillingIsMarkedSoInTheFrame)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Perforated Metal", "True"}, {"LOCHBLECH", "True"}, {"Louver", "False"}};
+    int n = 0;
+    for (const auto& [kind, marked] : cases) {
+        SCOPED_TRACE(kind);
+        RegisterFillingType(kind, true);
+        const TXString name = TXString("Metal ") << ++n;
+        MCObjectHandle symbol = d().CreateSymbolDefinition(name, nullptr);
+        d().AddToContainer(d().CreatePluginObject(kind, WorldPt(0, 0), 0), symbol);
+        MCObjectHandle frame = MakePanelFrame("", name.c_str());
+        Build(frame);
+        MCObjectHandle panel = nullptr;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+            if (d().GetObjectType(m) == ObjectType::kPluginObject && d().PluginNameOf(d().SlotOf(m)) == kind)
+                panel = m;
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(marked, d().GetRecordField(d().GetParametricRecord(panel), 12).bytes());
     }
 }

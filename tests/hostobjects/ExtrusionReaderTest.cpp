@@ -357,3 +357,71 @@ TEST_F(ExtrusionReaderTest, TaperedExtrudeIsReadFromItsCurveTurnedUpright)
     }
     EXPECT_EQ((std::set<MCObjectHandle>{tapered, other, d().FirstMember(tapered), d().FirstMember(other)}), Added());
 }
+
+namespace {
+
+// A 600 x 400 board extruded 19 high from a profile of the given kind, turned in plan itself or inside a
+// turned group.
+struct TurnedBoard {
+    const char* name;
+    int16_t profile;  // rectangle, polygon or polyline
+    double turn;
+    bool inGroup;
+};
+
+MCObjectHandle MakeBoard(hostdoc::HostDrawing& d, const TurnedBoard& c)
+{
+    MCObjectHandle profile = nullptr;
+    if (c.profile == ObjectType::kRectangle) {
+        profile = d.CreateRectangle(WorldRect(400, 0, 0, 600));
+    } else {
+        profile = c.profile == ObjectType::kPolygon ? d.CreatePolygon() : d.CreatePolyline();
+        for (const WorldPt& p : {WorldPt(0, 0), WorldPt(600, 0), WorldPt(600, 400), WorldPt(0, 400)})
+            d.AddVertex(profile, p, 0, 0, true);
+    }
+    MCObjectHandle extrude = d.CreateExtrude(0, 19);
+    d.AddToContainer(profile, extrude);
+    MCObjectHandle turned = extrude;
+    if (c.inGroup) {
+        turned = d.CreateGroup();
+        d.AddToContainer(extrude, turned);
+    }
+    if (c.turn != 0)
+        d.RotateInPlan(turned, WorldPt(100, 50), c.turn);
+    return extrude;
+}
+
+}  // namespace
+
+TEST_F(ExtrusionReaderTest, AnExtrudeIsMeasuredInItsOwnAxesHoweverItOrItsGroupIsTurned)
+{
+    const TurnedBoard cases[] = {
+        {"rectangle unturned", ObjectType::kRectangle, 0, false},
+        {"rectangle turned 30", ObjectType::kRectangle, 30, false},
+        {"rectangle turned 90", ObjectType::kRectangle, 90, false},
+        {"polygon turned 30", ObjectType::kPolygon, 30, false},
+        {"polygon in a group turned 30", ObjectType::kPolygon, 30, true},
+        {"rectangle in a group turned 45", ObjectType::kRectangle, 45, true},
+        {"polyline turned 30", ObjectType::kPolyline, 30, false},
+    };
+    for (const TurnedBoard& c : cases) {
+        SCOPED_TRACE(c.name);
+        CADObject extrude(MakeBoard(d(), c));
+        ObjectExtents extents;
+        extents.SetObject(&extrude);
+        ASSERT_EQ(0, extents.GetKind());
+        double length = 0, width = 0, depth = 0;
+        extents.GetExtrudeSize(length, width, depth);
+        if (c.profile == ObjectType::kPolyline) {
+            EXPECT_EQ(0, length + width + depth) << "a polyline profile is measured by its cube";
+        } else {
+            EXPECT_NEAR(600, length, 1e-9);
+            EXPECT_NEAR(400, width, 1e-9);
+            EXPECT_NEAR(19, depth, 1e-9);
+        }
+        const WorldCube cube = extents.GetCube();
+        EXPECT_NEAR(600, cube.maxX - cube.minX, 1e-9);
+        EXPECT_NEAR(400, cube.maxY - cube.minY, 1e-9);
+        EXPECT_NEAR(19, cube.maxZ - cube.minZ, 1e-9);
+    }
+}

@@ -279,7 +279,8 @@ TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)
     EXPECT_EQ(table.GetName().bytes(), "Costing (Summary) - Kitchen (Fronts)");
     ASSERT_EQ(table.GetRowCount(), 43);
     EXPECT_EQ(table.GetCellText(7, 2).bytes(), "=C9-C7");
-    EXPECT_EQ(table.GetCellText(22, 2).bytes(), "=C19*100/(100-B20-B21-B22)");
+    EXPECT_EQ(table.GetCellText(19, 2).bytes(), "=ROUND((C19*B20/(100-B20-B21-B22))*100)/100");
+    EXPECT_EQ(table.GetCellText(22, 2).bytes(), "=SUM(C19..C22)");
     EXPECT_EQ(table.GetCellText(24, 0).bytes(), "Total Sales Price");
 
     auto round2 = [](double v) { return std::round(v * 100) / 100; };
@@ -287,12 +288,14 @@ TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)
     const double manufacturing = labour;
     const double net = manufacturing + round2(manufacturing * 0.10) + round2(manufacturing * 0.05) +
                        round2(manufacturing * 0.15);
-    const double exclTax = net * 100 / (100 - 2 - 1 - 3);
+    // The deductions are shown amounts, each its percentage of the price before tax; that price is the net
+    // cost and they.
+    const double exclTax = net + round2(net * 2 / 94) + round2(net * 1 / 94) + round2(net * 3 / 94);
     const double sales = exclTax + round2(exclTax * 0.19);
     const MCObjectHandle sheet = Sheet(table);
     ASSERT_NE(sheet, nullptr);
     EXPECT_NEAR(Value(sheet, 25, 3).number, sales, 1e-9);
-    EXPECT_NEAR(Value(sheet, 38, 3).number, manufacturing / 2, 1e-9) << "cost per unit";
+    EXPECT_NEAR(Value(sheet, 38, 3).number, round2(manufacturing / 2), 1e-9) << "cost per unit";
 
     // Without units the per-figure rows divide by zero: the host's error value.
     CostingTotals none;

@@ -122,10 +122,13 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     double net = manufacturing;
     for (const char* markup : {"Markup - Administration", "Markup - Sales", "Markup - Risk/Profit"})
         net += round2(manufacturing * Figure(summary, markup, 1) / 100);
-    // The price before tax is a shown amount: rounded to the cent before the tax is added.
-    const double exclTax = round2(net * 100 /
-                                  (100 - Figure(summary, "Cash Discount", 1) - Figure(summary, "Commision", 1) -
-                                   Figure(summary, "Discount", 1)));
+    // The price before tax is the net cost and the deductions, each a shown amount: its percentage of that
+    // price, rounded to the cent.
+    const double percents =
+        Figure(summary, "Cash Discount", 1) + Figure(summary, "Commision", 1) + Figure(summary, "Discount", 1);
+    double exclTax = net;
+    for (const char* deduction : {"Cash Discount", "Commision", "Discount"})
+        exclTax += round2(net * Figure(summary, deduction, 1) / (100 - percents));
     const double sales = exclTax + round2(exclTax * Figure(summary, "VAT/Sales Tax:", 1) / 100);
     EXPECT_GT(sales, 0);
     EXPECT_NEAR(Figure(summary, "Total Sales Price", 2), sales, 0.006);

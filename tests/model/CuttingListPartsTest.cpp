@@ -1,5 +1,10 @@
 #include "CollectorFixture.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "database/SQLTableList.h"
+
 #include "model/PartListRecord.h"
 #include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
@@ -139,6 +144,40 @@ TEST_F(CuttingListPartsTest, KindsSizesByHandAndMeasuredObjects)
     p = Fill(own, rect);
     EXPECT_NEAR(600, p.GetLength(), 1e-9);
     EXPECT_NEAR(400, p.GetWidth(), 1e-9);
+}
+
+TEST_F(CuttingListPartsTest, TurnedExtrudedBoardsAreListedAtTheirOwnSizes)
+{
+    CuttingListInfo own = Board(48, 1, 720, 560, 19);
+    own.SetDerived(false);
+    IHostDocument& doc = Host().Document();
+    struct Case {
+        const char* name;
+        bool polyline, inGroup;
+        double turn;
+    };
+    for (const Case& c : {Case{"rectangle turned 30", false, false, 30}, Case{"in a group turned 45", false, true, 45},
+                          Case{"polyline profile turned 30", true, false, 30}}) {
+        SCOPED_TRACE(c.name);
+        MCObjectHandle profile = doc.CreateRectangle(WorldRect(400, 0, 0, 600));
+        if (c.polyline) {
+            profile = doc.CreatePolyline();
+            for (const WorldPt& pt : {WorldPt(0, 0), WorldPt(600, 0), WorldPt(600, 400), WorldPt(0, 400)})
+                doc.AddVertex(profile, pt, 0, 0, true);
+        }
+        MCObjectHandle extrude = doc.CreateExtrude(0, 19);
+        doc.AddToContainer(profile, extrude);
+        MCObjectHandle turned = extrude;
+        if (c.inGroup) {
+            turned = doc.CreateGroup();
+            doc.AddToContainer(extrude, turned);
+        }
+        doc.RotateInPlan(turned, WorldPt(0, 0), c.turn);
+        const PartListRecord p = Fill(own, extrude);
+        EXPECT_NEAR(600, p.GetLength(), 1e-9);
+        EXPECT_NEAR(400, p.GetWidth(), 1e-9);
+        EXPECT_NEAR(19, p.GetDepth(), 1e-9);
+    }
 }
 
 TEST_F(CuttingListPartsTest, TextsPositionsGroovesAndIds)
@@ -290,6 +329,70 @@ TEST_F(FittingPartsTest, DrawerSidesFixturesAndUnlistedFittings)
     SetText(slide, 933, "SIDE");
     Attach(other, slide);
     EXPECT_EQ("SLx1 SIDEx1 BPx1(Bodenprofil)", Parts(other));
+}
+
+}  // namespace
+
+namespace {
+
+// The collector over the sample catalogue: the parts it collects hold their texts in the host's character
+// set, whether they come from the catalogue's rows (the system set) or from the fitting's own record.
+class FittingPartsCatalogueTest : public FittingPartsTest {
+protected:
+    void SetUp() override
+    {
+        FittingPartsTest::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
+        ResetSQLTableClasses();
+        db();
+    }
+    // Each collected part as "article: order number / supplier / description".
+    std::vector<std::string> Texts(MCObjectHandle cabinet)
+    {
+        CuttingListCollector collector;
+        ExportPartList list;
+        collector.CollectObject(cabinet, list);
+        std::vector<std::string> rows;
+        for (int32_t i = 0; i < list.GetPartCount(); ++i) {
+            const PartListRecord& p = *list.GetPart(i);
+            rows.push_back(p.GetItemId().bytes() + ": " + p.GetOrderNumber().bytes() + " / " + p.GetSupplier().bytes() +
+                           " / " + p.GetDescription().bytes());
+        }
+        return rows;
+    }
+};
+
+std::string Joined(const std::vector<std::string>& rows)
+{
+    std::string s;
+    for (const std::string& r : rows)
+        s += "  " + r + "\n";
+    return s;
+}
+
+TEST_F(FittingPartsCatalogueTest, UmlautsOfTheCatalogueAndTheRecordReachThePartsInTheHostSet)
+{
+    // "\xE4" and "\xFC" are the system set's a and u umlauts, "\x8A" and "\x9F" the host's. The unit's
+    // fittings read the found hinge's description anew from its price row.
+    db().Exec("UPDATE hinges_sales SET supplier = 'Nordbeschl\xE4ge', description = 'Topfband f\xFCr T\xFCren' "
+              "WHERE id = 'HI-110'");
+    MCObjectHandle cabinet = Cabinet("Umlauts", kUnitA);
+    FittingRecord hinge = Fitting(2, "HI-110");
+    hinge.SetOrderNumber("NB-HI110");
+    hinge.SetSupplier("Nordbeschlag");
+    Attach(cabinet, hinge);
+    // No row in the catalogue: the fitting's own texts stand in.
+    FittingRecord unknown = Fitting(2, "HI-NONE");
+    unknown.SetDescription("Scharnier gr\xFC" "n");
+    unknown.SetOrderNumber("M-\xC4" "1");
+    unknown.SetSupplier("M\xFCller");
+    Attach(cabinet, unknown);
+    const std::vector<std::string> texts = Texts(cabinet);
+    for (const std::string e : {"HI-110: NB-HI110 / Nordbeschl\x8Age / Topfband f\x9Fr T\x9F" "ren",
+                                "HI-NONE: M-\x80" "1 / M\x9Fller / Scharnier gr\x9F" "n"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), e), texts.end()) << e << "\nin:\n" << Joined(texts);
 }
 
 }  // namespace

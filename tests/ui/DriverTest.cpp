@@ -204,7 +204,7 @@ TEST_F(DriverTest, ALongListIsLoggedWithItsFirstThousandRowsAndTheRestCounted)
     L.SetFirstLayoutItem(d, 12);
     L.InsertColumn(d, 12, 0, "Name", 80);
     for (int16_t r = 0; r < 1002; ++r)
-        L.InsertRow(d, 12, r, r == 999 ? TXString("K\xFC" "che") : TXString("Front ") + TXString::FromInt(r));
+        L.InsertRow(d, 12, r, r == 999 ? TXString("K\x9F" "che") : TXString("Front ") + TXString::FromInt(r));
     Events e;
     L.RunLayout(d, &Events::Handler, &e, "LongDialog");
     // Both blocks, opened and closing, in memory and in the file once the dialog has ended.

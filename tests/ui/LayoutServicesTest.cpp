@@ -332,3 +332,54 @@ TEST_F(LayoutServicesTest, ACellClickTogglesAnImageColumnAndSelectsTheRow)
     ASSERT_EQ(1u, failures.size());
     EXPECT_NE(failures[0].find("has no cell 5 0"), std::string::npos) << failures[0];
 }
+
+// The plug-in hands a layout its texts in the host set ("\x8A" is a-umlaut there) and reads them back so;
+// the dialog shows and is driven in the system set ("\xE4"), and its transcript in UTF-8.
+TEST_F(LayoutServicesTest, TextsPassFromTheHostSetToTheSystemSetAndBack)
+{
+    const int32_t d = L().CreateLayout("Aufh\x8Anger", false, "OK", "Cancel");
+    L().CreateStaticText(d, 7, "Aufh\x8Anger links", -1);
+    L().SetFirstLayoutItem(d, 7);
+    L().CreateEditText(d, 10, "", 20);
+    L().SetBelowItem(d, 7, 10, 0, 0);
+    L().CreatePullDownMenu(d, 11, 20);
+    L().SetBelowItem(d, 10, 11, 0, 0);
+    L().InsertChoice(d, 11, "Schublade", 0);
+    L().InsertChoice(d, 11, "T\x9Fr", 1);
+    L().CreateListBrowser(d, 12, 30, 5);
+    L().SetBelowItem(d, 11, 12, 0, 0);
+    L().InsertColumn(d, 12, 0, "Gr\x9A\xA7" "e", 100);
+    L().InsertRow(d, 12, 0, "K\x9F" "che");
+    L().SetItemText(d, 7, "Aufh\x8Anger rechts");
+    EXPECT_EQ("Aufh\x8Anger rechts", L().GetItemText(d, 7).bytes());
+    EXPECT_EQ(1, L().FindChoice(d, 11, "T\x9Fr"));
+    std::string shown, typed;
+    driver().expect("Umlauts", [&](Session& s) {
+        EXPECT_EQ("Aufh\xE4nger", s.title().bytes());
+        shown = s.text(7).bytes();
+        s.set(10, "Gr\xF6\xDF" "e").select(11, "T\xFCr");
+        s.ok();
+    });
+    struct Read {
+        static void Handler(int32_t dialog, int32_t& item, intptr_t, void* env)
+        {
+            if (item != 1)
+                return;
+            IHostLayoutDialogs& L = Host().LayoutDialogs();
+            *static_cast<std::string*>(env) = L.GetItemText(dialog, 10).bytes() + "|" +
+                                             L.GetChoiceText(dialog, 11, L.GetSelectedChoice(dialog, 11)).bytes();
+            TXString cell;
+            int16_t image = 0;
+            L.GetCell(dialog, 12, 0, 0, cell, image);
+            *static_cast<std::string*>(env) += "|" + cell.bytes();
+        }
+    };
+    EXPECT_EQ(L().RunLayout(d, &Read::Handler, &typed, "Umlauts"), 1);
+    EXPECT_EQ("Aufh\xE4nger rechts", shown);
+    EXPECT_EQ("Gr\x9A\xA7" "e|T\x9Fr|K\x9F" "che", typed);
+    std::string transcript;
+    for (const std::string& line : driver().Transcript())
+        transcript += line + "\n";
+    for (const char* utf8 : {"Aufh\xC3\xA4nger rechts", "T\xC3\xBCr", "K\xC3\xBC" "che", "Gr\xC3\xB6\xC3\x9F" "e"})
+        EXPECT_NE(std::string::npos, transcript.find(utf8)) << utf8 << " in\n" << transcript;
+}

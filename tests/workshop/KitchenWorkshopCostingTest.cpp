@@ -228,12 +228,10 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
     EXPECT_DOUBLE_EQ(figure("Material Purchase Cost"), grand);
     EXPECT_DOUBLE_EQ(figure("'= Total Material Cost"), grandMarked);
     EXPECT_DOUBLE_EQ(figure("Labor Purchase Cost"), labourRows) << "the labour sheet's total";
-    // A share is worked from its base before the base is rounded for showing: it lies within its own half
-    // cent of the shown base's percentage, widened by that percentage of the base's half cent.
+    // A share is its percentage of the base as shown, rounded to the cent.
     const auto share = [&](const std::string& label, const std::string& base) {
-        EXPECT_LE(std::fabs(figure(label) - figure(base) * percent(label) / 100),
-                  0.005 * (1 + std::fabs(percent(label)) / 100) + 1e-9)
-            << label << " " << percent(label) << " % of " << base;
+        EXPECT_TRUE(SameCents(figure(label), Cents(figure(base) * percent(label) / 100)))
+            << label << " " << percent(label) << " % of " << base << ": " << figure(label);
     };
     const auto sum = [&](const std::string& total, const std::vector<std::string>& terms) {
         double s = 0;
@@ -283,8 +281,8 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
                                          std::pair{"Net Cost / m Front", length},
                                          std::pair{"Net Cost / Unit", double(units.size())}}) {
         const Row& row = summary[size_t(FindRow(summary, {label}))];
-        // The sheet divides the unrounded total: the shown total's half cent spreads over the divisor.
-        EXPECT_NEAR(Number(Cell(row, 2)), exclTax / divisor, 0.0051 + 0.005 / divisor) << label;
+        // The sheet divides the total as shown.
+        EXPECT_TRUE(SameCents(Number(Cell(row, 2)), Cents(exclTax / divisor))) << label << ": " << Cell(row, 2);
         EXPECT_EQ(Cell(row, 3), "(from Total excl. VAT/Sales Tax)") << label;
     }
 

@@ -124,5 +124,8 @@ const std::vector<Rule>& InteriorRules();
 // The rules of the drawers and shelves: each drawer box within its runner and carcass, its pieces closing
 // beside its runners, every counted runner placed and drilled, every shelf within its opening.
 const std::vector<Rule>& DrawerRules();
+// The rules of the lists' fittings and prices: the fittings list against the fittings placed and their
+// drillings, every price against its article's catalogue row, the costing summary against its sheets.
+const std::vector<Rule>& PriceRules();
 
 }  // namespace workshop

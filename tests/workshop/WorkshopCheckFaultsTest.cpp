@@ -22,6 +22,7 @@ std::set<std::string> Findings(const workshop::Workshop& w, const std::string& r
 {
     std::vector<workshop::Rule> rules = workshop::DoorRules();
     rules.insert(rules.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
+    rules.insert(rules.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
     return workshop::FindingTexts(rules, w, rule);
 }
 

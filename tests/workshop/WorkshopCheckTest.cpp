@@ -1,6 +1,6 @@
 // The workshop's check on each sample kitchen's road (the fixture's): every rule of the doors, the carcass
-// interior, the drawers and the shelves holds on every kitchen, and a finding names the cabinet, board, row
-// and value.
+// interior, the drawers and shelves and the lists' prices holds on every kitchen, and a finding names the
+// cabinet, board, row and value.
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,14 @@ const workshop::Workshop& Road(const std::string& kitchen)
     return *road;
 }
 
-// The doors' rules, the interior's and the drawers', in one table.
+// The doors' rules, the interior's, the drawers' and the prices', in one table.
 const std::vector<workshop::Rule>& Rules()
 {
     static const std::vector<workshop::Rule> rules = [] {
         std::vector<workshop::Rule> all = workshop::DoorRules();
         all.insert(all.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
         all.insert(all.end(), workshop::DrawerRules().begin(), workshop::DrawerRules().end());
+        all.insert(all.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
         return all;
     }();
     return rules;
