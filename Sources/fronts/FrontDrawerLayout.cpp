@@ -497,9 +497,11 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
             SetUpDrawerPart(builder, unit, *node, kKindBoxSide, kEntryBoxSide, s == 1);
             builder.SetListFlag(boxBoughtIn ? 0 : 1);
             builder.SetBuildOptions(s == 0 ? 8 : 9, s == 0 ? 0 : 2, 0, 0);
+            // The bottom's groove: the node's width and depth, its lower edge at the bottom's recess above
+            // the side's lower edge, where the bottom is laid.
             if (grooved)
-                builder.SetGroove(node->GetSBValue(4), joint == 'F' ? 0 : grooveDepth, node->GetSBValue(3),
-                                  s == 0 ? 3 : 2, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
+                builder.SetGroove(node->GetBottomGrooveWidth(), joint == 'F' ? 0 : node->GetBottomGrooveDepth(),
+                                  node->GetBottomRecess(), s == 0 ? 3 : 2, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
             CADObjectGroup side(true);
             if (s == 0)
                 builder.BuildBodyType2(side, mode, g, kinds, thicknesses, 0);

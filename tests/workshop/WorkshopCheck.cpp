@@ -174,6 +174,7 @@ struct Node {
     bool ignored = false;  // a frame's kept copy of its members
     int board = -1;        // the board its cutting-list record made
     int door = -1;         // the door it belongs to
+    int drawer = -1;       // the drawer it belongs to
     bool front = false;    // it belongs to a door or a drawer
     Point at;              // a locus's point
     bool locus = false;
@@ -227,6 +228,7 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 b.length = record.length, b.width = record.width, b.thickness = record.thickness;
                 b.front = node.front;
                 b.door = node.door;
+                b.drawer = node.drawer;
                 node.board = int(cabinet.boards.size());
                 cabinet.boards.push_back(b);
                 continue;
@@ -252,6 +254,7 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         node.ignored = parent && parent->ignored;
         node.front = parent && parent->front;
         node.door = parent ? parent->door : -1;
+        node.drawer = parent ? parent->drawer : -1;
         node.board = parent ? parent->board : -1;
         // A front: a group of the door or drawer class straight in the cabinet.
         const bool frontClass = node.className == fronts.door || node.className == fronts.drawer;
@@ -262,6 +265,8 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 door.number = int(cabinet.doors.size()) + 1;
                 cabinet.doors.push_back(door);
                 node.door = int(cabinet.doors.size()) - 1;
+            } else {
+                node.drawer = cabinet.drawers++;
             }
         }
         if (node.ignored) {
@@ -274,12 +279,15 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             if (node.locus)
                 node.at = p.front();
         }
-        if (node.kind == "polygon3d" && !node.moved && !cls.empty() && node.board >= 0)
-            for (const Point& p : Points(l.text)) {
-                cabinet.boards[size_t(node.board)].box.Add(p);
+        if (node.kind == "polygon3d" && !node.moved && !cls.empty() && node.board >= 0) {
+            Board& board = cabinet.boards[size_t(node.board)];
+            board.faces.push_back(Points(l.text));
+            for (const Point& p : board.faces.back()) {
+                board.box.Add(p);
                 if (node.door >= 0)
                     cabinet.doors[size_t(node.door)].box.Add(p);
             }
+        }
         if (node.kind == "symbol" && !(parent && parent->moved)) {
             const std::vector<Point> at = Points(Attribute(l.text, "at"));
             if (!at.empty())
@@ -1003,6 +1011,24 @@ void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitch
         fs::copy(from / folder, to / folder, fs::copy_options::recursive);
 }
 
+std::map<double, std::vector<double>> RunnerLines(const Workshop&, const Program& side)
+{
+    return RunnerLines(side);
+}
+
+std::set<std::string> FindingTexts(const std::vector<Rule>& rules, const Workshop& w, const std::string& rule)
+{
+    std::set<std::string> found;
+    for (const Rule& r : rules)
+        if (rule == r.name)
+            for (const Finding& f : r.check(w)) {
+                std::ostringstream s;
+                s << f;
+                found.insert(s.str());
+            }
+    return found;
+}
+
 std::ostream& operator<<(std::ostream& out, const Finding& f)
 {
     return out << f.cabinet << ", " << f.board << ", " << f.row << ": " << f.value;
@@ -1038,7 +1064,8 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
     w.folder = folder;
     w.programFolder = programFolder;
     w.hinges = CatalogueHinges(programFolder);
-    const auto settings = KeyValues(folder / "lw/LW Resources/Configurations/Classes.txt");
+    w.classes = KeyValues(folder / "lw/LW Resources/Configurations/Classes.txt");
+    const auto& settings = w.classes;
     const auto setting = [&settings](const char* key) {
         const auto s = settings.find(key);
         return s == settings.end() ? std::string() : s->second;

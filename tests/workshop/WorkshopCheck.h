@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct Board {
     Box box;
     bool front = false;  // a door's or drawer's part
     int door = -1;       // the cabinet's door it belongs to
+    int drawer = -1;     // the cabinet's drawer it belongs to
+    std::vector<std::vector<Point>> faces;  // its polygons in the cabinet's frame
     const road::Program* program = nullptr;
 };
 
@@ -78,6 +81,7 @@ struct Cabinet {
     double width = 0, height = 0, depth = 0;
     std::vector<Board> boards;  // every board, the fronts' parts too
     std::vector<Door> doors;
+    int drawers = 0;
     std::vector<Fitting> plates;  // the mounting plates the drawing places on the carcass
     std::vector<Fitting> symbols;  // every library symbol placed in the cabinet's frame: its definition and point
     std::vector<road::Program> programs;
@@ -97,6 +101,7 @@ struct Workshop {
     std::filesystem::path folder, programFolder;
     std::vector<Cabinet> cabinets;
     std::map<std::string, HingeArticle> hinges;
+    std::map<std::string, std::string> classes;  // the installation's class of each part ("Tuer": "LW-Tuer")
 
     // The outputs of the road in `folder` of the drawing `kitchen` (<kitchen>-dump.txt, NC/<kitchen>/),
     // with the installation's classes of its user folder and the catalogue of the program folder.
@@ -116,12 +121,19 @@ void CopyRoad(const std::filesystem::path& from, const std::filesystem::path& to
 // The number of hinges a door of this height hangs on: 2, and one more above each of 900, 1600 and 2000.
 int HingesForHeight(double height);
 
+// The runner lines of a side's program: the lines of two row-sized holes or more along it, by their
+// coordinate along the side, each with its holes across.
+std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const road::Program& side);
+
 using Check = std::vector<Finding> (*)(const Workshop&);
 struct Rule {
     const char* name;
     const char* what;  // the rule as the workshop says it
     Check check;
 };
+
+// The findings of the rule of that name in the table, each as a finding prints.
+std::set<std::string> FindingTexts(const std::vector<Rule>& rules, const Workshop& w, const std::string& rule);
 
 // The rules of the doors: their cups, the fixings beside them, the plates on the sides, the handle holes,
 // the hinge count and the mirror of a twin hinged on the other side.
@@ -132,6 +144,9 @@ const std::vector<Rule>& InteriorRules();
 // The rules of the joints (WorkshopJointCheck.cpp): every connector, bolt, wooden pin and leveller that a
 // cabinet's fittings list counts is drilled in the boards it joins, both of them.
 const std::vector<Rule>& JointRules();
+// The rules of the drawers and shelves: each drawer box within its runner and carcass, its pieces closing
+// beside its runners, every counted runner placed and drilled, every shelf within its opening.
+const std::vector<Rule>& DrawerRules();
 // The rules of the lists' fittings and prices: the fittings list against the fittings placed and their
 // drillings, every price against its article's catalogue row, the costing summary against its sheets.
 const std::vector<Rule>& PriceRules();

@@ -21,19 +21,11 @@ namespace {
 
 std::set<std::string> Findings(const workshop::Workshop& w, const std::string& rule)
 {
-    std::set<std::string> found;
     std::vector<workshop::Rule> rules = workshop::DoorRules();
     rules.insert(rules.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
     rules.insert(rules.end(), workshop::JointRules().begin(), workshop::JointRules().end());
     rules.insert(rules.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
-    for (const workshop::Rule& r : rules)
-        if (rule == r.name)
-            for (const workshop::Finding& f : r.check(w)) {
-                std::ostringstream s;
-                s << f;
-                found.insert(s.str());
-            }
-    return found;
+    return workshop::FindingTexts(rules, w, rule);
 }
 
 }  // namespace

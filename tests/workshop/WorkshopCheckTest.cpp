@@ -1,5 +1,6 @@
 // The workshop's check on each sample kitchen's road (the fixture's): every rule of the doors, the carcass
-// interior and the lists holds on every kitchen, and a finding names the cabinet, board, row and value.
+// interior, the joints, the drawers and shelves and the lists holds on every kitchen, and a finding names
+// the cabinet, board, row and value.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ const std::vector<workshop::Rule>& Rules()
         std::vector<workshop::Rule> all = workshop::DoorRules();
         all.insert(all.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
         all.insert(all.end(), workshop::JointRules().begin(), workshop::JointRules().end());
+        all.insert(all.end(), workshop::DrawerRules().begin(), workshop::DrawerRules().end());
         all.insert(all.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
         all.insert(all.end(), workshop::ListRules().begin(), workshop::ListRules().end());
         return all;

@@ -1,0 +1,715 @@
+// The workshop's rules of the drawers and shelves: a drawer box is built from its cut pieces (the drawing's
+// cutting-list records) to the drawing's shape, so each box must fit its runner and its carcass, its pieces
+// must close (their outlines tile the box's walls, the bottom between them), every runner the lists count
+// must be drawn and drilled in the carcass sides, and every shelf must go into its opening with the play of
+// its preset. The runners' sizes come from the catalogue, the shelves' play from the installation's front
+// design preset.
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "HostFixture.h"
+#include "RoadOutputs.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace workshop {
+
+namespace {
+
+constexpr double kTolerance = 0.05;
+
+std::string Number(double v)
+{
+    std::ostringstream s;
+    s << std::round(v * 100) / 100;
+    return s.str();
+}
+
+// ---- the catalogue's runners and the preset's shelves ----
+
+struct RunnerArticle {
+    char mounting = 0;  // S side mounted, N in a groove, U concealed, Z steel system
+    double length = 0, width = 0, sideGap = 0;
+    double unitDepth = 0;  // the shallowest carcass it is sold for
+    // The room between the carcass and a box side: a runner beside the box takes its own width, one under
+    // or in it the gap it asks between side and case.
+    double Allowance() const { return mounting == 'S' || mounting == 'N' ? width : sideGap; }
+};
+
+std::map<std::string, RunnerArticle> CatalogueRunners(const fs::path& programFolder)
+{
+    const fs::path fittings = programFolder / "lindwerk/lw/LW Resources/Fittings";
+    std::vector<std::string> columns;
+    std::istringstream spec(ReadFileBytes(fittings / "SlidersTechSpec.txt"));
+    for (std::string line; std::getline(spec, line);)
+        if (line.rfind("columns:", 0) == 0) {
+            std::istringstream cells(line.substr(8));
+            for (std::string cell; std::getline(cells, cell, '\t');)
+                columns.push_back(cell.substr(0, cell.find('|')));
+        }
+    const auto column = [&columns](const road::Row& r, const char* name) {
+        const auto at = std::find(columns.begin(), columns.end(), name);
+        return at == columns.end() ? std::string() : road::Cell(r, size_t(at - columns.begin()));
+    };
+    std::map<std::string, RunnerArticle> runners;
+    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(fittings / "SlidersTech.txt"), '\t')) {
+        if (r.empty() || r[0].empty() || r[0][0] == '#')
+            continue;
+        RunnerArticle& a = runners[r[0]];
+        const std::string mounting = column(r, "type_drawer");
+        a.mounting = mounting.empty() ? 0 : (mounting[0] == 'I' ? 'Z' : mounting[0]);
+        a.length = road::Number(column(r, "slider_length"));
+        a.width = road::Number(column(r, "hardware_width"));
+        a.sideGap = road::Number(column(r, "side_distance"));
+        a.unitDepth = road::Number(column(r, "min_unit_depth"));
+    }
+    return runners;
+}
+
+// The play a shelf keeps across its opening and its recesses in depth, by the front design preset.
+struct ShelfPlay {
+    double across = 0, front = 0, back = 0;
+};
+
+ShelfPlay PresetPlay(const Workshop& w, bool adjustable)
+{
+    std::map<std::string, std::string> values;
+    std::istringstream in(ReadFileBytes(w.folder / "lw/LW Resources/Favorites/FrontDesignPreset.txt"));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t colon = line.find(':');
+        if (colon != std::string::npos)
+            values[line.substr(0, colon)] = line.substr(colon + 1);
+    }
+    const auto value = [&values](const std::string& key) { return road::Number(values[key]); };
+    const std::string kind = adjustable ? "Fachboden" : "KonstrBoden";
+    // A fixed shelf is joined to the boards beside it: it keeps no play across.
+    return {adjustable ? value("FachbodenVerkuerztBoden") : 0, value(kind + "RuecksprungVorne"),
+            value(kind + "RuecksprungHinten")};
+}
+
+// ---- the parts export ----
+
+struct PartRow {
+    std::string name, unit, description, article;
+    double length = 0, width = 0, thickness = 0;
+    int count = 0;
+    int line = 0;
+};
+
+std::vector<PartRow> PartsExport(const Workshop& w)
+{
+    const road::Table t = road::ParseDelimited(ReadFileBytes(w.folder / (w.kitchen + " parts.csv")), ';');
+    std::vector<PartRow> rows;
+    if (t.empty())
+        return rows;
+    const road::Row& header = t.front();
+    const auto cell = [&header](const road::Row& r, const char* name) {
+        const int c = road::Column(header, name);
+        return c < 0 ? std::string() : road::Cell(r, size_t(c));
+    };
+    for (size_t i = 1; i < t.size(); ++i) {
+        PartRow p;
+        p.name = cell(t[i], "Name"), p.unit = cell(t[i], "Unit"), p.description = cell(t[i], "Material");
+        p.article = cell(t[i], "Article");
+        p.length = road::Number(cell(t[i], "Length")), p.width = road::Number(cell(t[i], "Width"));
+        p.thickness = road::Number(cell(t[i], "Thickness"));
+        p.count = int(road::Number(cell(t[i], "Count")));
+        p.line = int(i) + 1;
+        rows.push_back(p);
+    }
+    return rows;
+}
+
+std::string PartsRow(const Workshop& w, const PartRow& p)
+{
+    return w.kitchen + " parts.csv line " + std::to_string(p.line);
+}
+
+// ---- plane geometry of the boards' outlines seen from above ----
+
+using Polygon = std::vector<std::pair<double, double>>;
+
+double Area(const Polygon& p)
+{
+    double a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const auto& [x0, y0] = p[i];
+        const auto& [x1, y1] = p[(i + 1) % p.size()];
+        a += x0 * y1 - x1 * y0;
+    }
+    return std::fabs(a) / 2;
+}
+
+// The part of the convex polygon `subject` inside the convex polygon `clip`.
+Polygon Clip(Polygon subject, const Polygon& clip)
+{
+    double orientation = 0;
+    for (size_t i = 0; i < clip.size(); ++i)
+        orientation +=
+            clip[i].first * clip[(i + 1) % clip.size()].second - clip[(i + 1) % clip.size()].first * clip[i].second;
+    const double sign = orientation < 0 ? -1 : 1;
+    for (size_t e = 0; e < clip.size() && !subject.empty(); ++e) {
+        const auto a = clip[e], b = clip[(e + 1) % clip.size()];
+        const auto side = [&](const std::pair<double, double>& p) {
+            return sign * ((b.first - a.first) * (p.second - a.second) - (b.second - a.second) * (p.first - a.first));
+        };
+        Polygon out;
+        for (size_t i = 0; i < subject.size(); ++i) {
+            const auto p = subject[i], q = subject[(i + 1) % subject.size()];
+            const double sp = side(p), sq = side(q);
+            if (sp >= 0)
+                out.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                const double t = sp / (sp - sq);
+                out.emplace_back(p.first + t * (q.first - p.first), p.second + t * (q.second - p.second));
+            }
+        }
+        subject = out;
+    }
+    return subject;
+}
+
+// A board's outline seen from above: its top face, else its extent.
+Polygon Plan(const Board& b)
+{
+    for (const std::vector<Point>& face : b.faces) {
+        if (face.size() < 3)
+            continue;
+        bool top = true;
+        for (const Point& p : face)
+            top = top && std::fabs(p.z - b.box.max[2]) < kTolerance;
+        if (!top)
+            continue;
+        Polygon plan;
+        for (const Point& p : face)
+            plan.emplace_back(p.x, p.y);
+        if (Area(plan) > 1)
+            return plan;
+    }
+    return {{b.box.min[0], b.box.min[1]},
+            {b.box.max[0], b.box.min[1]},
+            {b.box.max[0], b.box.max[1]},
+            {b.box.min[0], b.box.max[1]}};
+}
+
+Polygon Rectangle(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+// ---- a cabinet's drawers and openings as the rules read them ----
+
+struct Classes {
+    std::string panel, side, boxFront, back, bottom, slide, slide2, leftSide, rightSide, middle, middle2, carcassBack,
+        fixedShelf, shelf, shelf2;
+};
+
+Classes ClassesOf(const Workshop& w)
+{
+    const auto c = [&w](const char* key) {
+        const auto at = w.classes.find(key);
+        return at == w.classes.end() ? std::string() : at->second;
+    };
+    return {c("Schublade-Front"),     c("Schublade-Zarge"), c("Schublade-Vorderstueck"),
+            c("Schublade-Rueckwand"), c("Schublade-Boden"), c("Auszug"),
+            c("Schublade-Fuehrung"),  c("KseiteL"),         c("KseiteR"),
+            c("Mittelwand"),          c("Mittelwand2"),     c("Rueckwand"),
+            c("Konstruktionsboden"),  c("Fachboden"),       c("Fachboden2")};
+}
+
+// What the drawers' rules read beside the drawing: the classes, the catalogue's runners and the parts.
+struct Outputs {
+    Classes classes;
+    std::map<std::string, RunnerArticle> runners;
+    std::vector<PartRow> parts;
+
+    explicit Outputs(const Workshop& w)
+        : classes(ClassesOf(w)), runners(CatalogueRunners(SourceDir() / "data")), parts(PartsExport(w))
+    {
+    }
+};
+
+bool Upright(const Board& b, const Classes& k)
+{
+    return !b.front && !b.box.Empty() &&
+           (b.className == k.leftSide || b.className == k.rightSide || b.className == k.middle ||
+            b.className == k.middle2);
+}
+
+// The opening of a cabinet around a place: the upright boards nearest left and right of it at its height,
+// from the carcass front to the back's front face.
+struct Opening {
+    const Board *left = nullptr, *right = nullptr;
+    double x0 = 0, x1 = 0, front = 0, back = 0;
+    double Width() const { return x1 - x0; }
+    double Depth() const { return back - front; }
+};
+
+Opening OpeningAt(const Cabinet& c, const Classes& k, double x, double z0, double z1)
+{
+    Opening o;
+    for (const Board& b : c.boards) {
+        if (!Upright(b, k) || b.box.max[2] < z0 - kTolerance || b.box.min[2] > z1 + kTolerance)
+            continue;
+        if (b.box.max[0] <= x + kTolerance && (!o.left || b.box.max[0] > o.left->box.max[0]))
+            o.left = &b;
+        if (b.box.min[0] >= x - kTolerance && (!o.right || b.box.min[0] < o.right->box.min[0]))
+            o.right = &b;
+    }
+    if (!o.left || !o.right)
+        return o;
+    o.x0 = o.left->box.max[0], o.x1 = o.right->box.min[0];
+    o.front = std::min(o.left->box.min[1], o.right->box.min[1]);
+    o.back = std::max(o.left->box.max[1], o.right->box.max[1]);
+    for (const Board& b : c.boards)
+        if (b.className == k.carcassBack && !b.box.Empty() && b.box.min[0] < o.x1 && b.box.max[0] > o.x0 &&
+            b.box.min[1] > o.front)
+            o.back = std::min(o.back, b.box.min[1]);
+    return o;
+}
+
+struct Drawer {
+    int number = 0;
+    std::vector<const Board*> sides, slides;
+    const Board *panel = nullptr, *front = nullptr, *back = nullptr, *bottom = nullptr;
+    Box walls;                              // the extent of its sides, front piece and back
+    Opening opening;                        // the carcass opening beside it
+    const RunnerArticle* runner = nullptr;  // none when the cabinet's parts name no runner of the catalogue
+    std::string article;                    // the runner's
+
+    // How far the drawing shows the drawer pulled out: its front's back face before the carcass front.
+    double PulledOut() const { return panel ? std::max(0.0, opening.front - panel->box.max[1]) : 0; }
+    bool Beside() const { return opening.left && opening.right; }
+    double Middle() const { return (walls.min[0] + walls.max[0]) / 2; }
+
+    std::string Name() const { return "drawer " + std::to_string(number); }
+};
+
+// The runner of a drawer: the catalogue runner the cabinet's parts name, the one as long as its slides
+// when it names several.
+void FindRunner(const Outputs& out, const Cabinet& c, Drawer& d)
+{
+    double slides = 0;
+    for (const Board* s : d.slides)
+        slides = std::max(slides, s->box.Size(1));
+    for (const PartRow& p : out.parts) {
+        const auto r = out.runners.find(p.article);
+        if (p.unit != c.name || r == out.runners.end())
+            continue;
+        if (!d.runner || std::fabs(r->second.length - slides) < std::fabs(d.runner->length - slides))
+            d.runner = &r->second, d.article = p.article;
+    }
+}
+
+// A cabinet's drawers with a box, from the lowest up, each with its opening and runner.
+std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
+{
+    const Classes& k = out.classes;
+    std::vector<Drawer> drawers(size_t(c.drawers));
+    for (size_t i = 0; i < drawers.size(); ++i)
+        drawers[i].number = int(i) + 1;
+    for (const Board& b : c.boards) {
+        if (b.drawer < 0 || b.box.Empty())
+            continue;
+        Drawer& d = drawers[size_t(b.drawer)];
+        const auto wall = [&d, &b] {
+            d.walls.Add({b.box.min[0], b.box.min[1], b.box.min[2]});
+            d.walls.Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+        };
+        if (b.className == k.side)
+            d.sides.push_back(&b), wall();
+        else if (b.className == k.boxFront)
+            d.front = &b, wall();
+        else if (b.className == k.back)
+            d.back = &b, wall();
+        else if (b.className == k.bottom)
+            d.bottom = &b;
+        else if (b.className == k.panel && (!d.panel || b.box.max[1] > d.panel->box.max[1]))
+            d.panel = &b;
+        else if (b.className == k.slide || b.className == k.slide2)
+            d.slides.push_back(&b);
+    }
+    std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
+        return a.walls.Empty() || b.walls.Empty() ? a.number < b.number : a.walls.min[2] < b.walls.min[2];
+    });
+    drawers.erase(std::remove_if(drawers.begin(), drawers.end(), [](const Drawer& d) { return d.sides.empty(); }),
+                  drawers.end());
+    for (Drawer& d : drawers) {
+        d.opening = OpeningAt(c, k, d.Middle(), d.walls.min[2], d.walls.max[2]);
+        FindRunner(out, c, d);
+    }
+    return drawers;
+}
+
+// A groove along a board's program: its line across (the program's x), width and depth.
+struct Groove {
+    double at = 0, width = 0, depth = 0;
+};
+
+std::vector<Groove> Grooves(const road::Program& p)
+{
+    static const std::regex groove("^\\(GROOVE ([0-9.]+) X ([0-9.]+)\\)"), move("^G[01] X([-0-9.]+) Y([-0-9.]+)");
+    std::vector<Groove> grooves;
+    std::istringstream in(p.text);
+    std::smatch m;
+    std::vector<double> xs;
+    Groove current;
+    bool open = false;
+    const auto close = [&] {
+        // Only a groove that keeps its line across runs along the board.
+        if (open && !xs.empty() && std::all_of(xs.begin(), xs.end(), [&](double x) { return x == xs.front(); }))
+            current.at = xs.front(), grooves.push_back(current);
+        open = false, xs.clear();
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (std::regex_search(line, m, groove)) {
+            close();
+            current = {0, std::stod(m[1]), std::stod(m[2])};
+            open = true;
+        } else if (open && std::regex_search(line, m, move)) {
+            xs.push_back(std::stod(m[1]));
+        } else if (open && line.rfind("(", 0) == 0) {
+            close();
+        }
+    }
+    close();
+    return grooves;
+}
+
+std::string Part(const Drawer& d, const Board* b)
+{
+    return d.Name() + (b ? " " + (b->program ? b->program->Name() : b->className) : std::string());
+}
+
+std::string Size(const Board& b)
+{
+    return Number(b.length) + " x " + Number(b.width) + " x " + Number(b.thickness);
+}
+
+// ---- the rules ----
+
+std::vector<Finding> DrawerBoxWithinRunnerAndCarcass(const Workshop& w)
+{
+    const Outputs out(w);
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const Drawer& d : DrawersOf(c, out)) {
+            const double length = d.walls.Size(1);
+            if (const RunnerArticle* r = d.runner) {
+                if (length > r->length + kTolerance)
+                    found.push_back(
+                        {c.name, Part(d, d.sides.front()), Size(*d.sides.front()),
+                         "a box " + Number(length) + " long on the runner " + d.article + " of " + Number(r->length)});
+                // A runner is chosen for the carcass depth: none that asks a deeper one.
+                if (c.depth < r->unitDepth - kTolerance)
+                    found.push_back({c.name, d.Name(), "-",
+                                     "the runner " + d.article + " asks a carcass " + Number(r->unitDepth) +
+                                         " deep; the cabinet is " + Number(c.depth)});
+            }
+            const Opening& o = d.opening;
+            if (!d.Beside()) {
+                found.push_back({c.name, d.Name(), "-", "no carcass side beside the box"});
+                continue;
+            }
+            // The box as it stands with the drawer closed.
+            const double pull = d.PulledOut(), y0 = d.walls.min[1] + pull, y1 = d.walls.max[1] + pull;
+            if (y0 < o.front - kTolerance || y1 > o.back + kTolerance)
+                found.push_back({c.name, Part(d, d.sides.front()), Size(*d.sides.front()),
+                                 "a box from y " + Number(y0) + " to " + Number(y1) +
+                                     " (the drawer closed) in a carcass from its front " + Number(o.front) +
+                                     " to the back's face " + Number(o.back) + " (" + Number(length) + " in " +
+                                     Number(o.Depth()) + ")"});
+        }
+    return found;
+}
+
+std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
+{
+    const Outputs out(w);
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const Drawer& d : DrawersOf(c, out)) {
+            const std::string row = Size(*d.sides.front());
+            if (d.sides.size() != 2 || !d.back) {
+                found.push_back({c.name, d.Name(), row,
+                                 std::to_string(d.sides.size()) + " sides" + (d.back ? "" : " and no back")});
+                continue;
+            }
+            const Board& left = *(d.sides[0]->box.min[0] < d.sides[1]->box.min[0] ? d.sides[0] : d.sides[1]);
+            const Board& right = *(&left == d.sides[0] ? d.sides[1] : d.sides[0]);
+            // The walls tile the ring between the box's outline and its inside: no gap, no overlap.
+            const double x0 = d.walls.min[0], x1 = d.walls.max[0], y0 = d.walls.min[1], y1 = d.walls.max[1];
+            const double inner[4] = {x0 + left.thickness, x1 - right.thickness, y0 + (d.front ? d.front->thickness : 0),
+                                     y1 - d.back->thickness};
+            std::vector<std::pair<const Board*, Polygon>> walls = {
+                {&left, Plan(left)}, {&right, Plan(right)}, {d.back, Plan(*d.back)}};
+            if (d.front)
+                walls.emplace_back(d.front, Plan(*d.front));
+            const double ring = (x1 - x0) * (y1 - y0) - (inner[1] - inner[0]) * (inner[3] - inner[2]);
+            double tiled = 0;
+            for (size_t i = 0; i < walls.size(); ++i) {
+                tiled += Area(walls[i].second);
+                const double inside = Area(Clip(walls[i].second, Rectangle(inner[0], inner[2], inner[1], inner[3])));
+                if (inside > 1)
+                    found.push_back({c.name, Part(d, walls[i].first), Size(*walls[i].first),
+                                     "reaches " + Number(inside) + " mm2 into the box's inside"});
+                for (size_t j = i + 1; j < walls.size(); ++j) {
+                    const double overlap = Area(Clip(walls[i].second, walls[j].second));
+                    if (overlap > 1)
+                        found.push_back({c.name, Part(d, walls[j].first), Size(*walls[j].first),
+                                         "runs " + Number(overlap) + " mm2 into " + Part(d, walls[i].first)});
+                }
+            }
+            if (std::fabs(tiled - ring) > 1)
+                found.push_back({c.name, d.Name(), row,
+                                 "its walls cover " + Number(tiled) + " mm2 of the " + Number(ring) +
+                                     " mm2 between the box's outline " + Number(x1 - x0) + " x " + Number(y1 - y0) +
+                                     " and its inside: the pieces do not close"});
+            // Each piece is cut as drawn: its record's length along its run, its width its height.
+            for (const auto& [b, plan] : walls) {
+                double lo[2] = {1e100, 1e100}, hi[2] = {-1e100, -1e100};
+                for (const auto& [x, y] : plan)
+                    lo[0] = std::min(lo[0], x), hi[0] = std::max(hi[0], x), lo[1] = std::min(lo[1], y),
+                    hi[1] = std::max(hi[1], y);
+                const double run = std::max(hi[0] - lo[0], hi[1] - lo[1]), height = b->box.Size(2);
+                const bool cut =
+                    (std::fabs(b->length - run) < kTolerance && std::fabs(b->width - height) < kTolerance) ||
+                    (std::fabs(b->width - run) < kTolerance && std::fabs(b->length - height) < kTolerance);
+                if (!cut)
+                    found.push_back({c.name, Part(d, b), Size(*b),
+                                     "cut " + Number(b->length) + " x " + Number(b->width) +
+                                         " where the box takes it " + Number(run) + " long and " + Number(height) +
+                                         " high"});
+            }
+            // The box beside its runners.
+            const RunnerArticle* r = d.runner;
+            const Opening& o = d.opening;
+            if (r && d.Beside()) {
+                const double room = o.Width() - 2 * r->Allowance();
+                if (x1 - x0 > room + kTolerance || x0 < o.x0 + r->Allowance() - kTolerance ||
+                    x1 > o.x1 - r->Allowance() + kTolerance)
+                    found.push_back({c.name, Part(d, &left), Size(left),
+                                     "a box " + Number(x1 - x0) + " wide from x " + Number(x0) + " to " + Number(x1) +
+                                         " in an opening of " + Number(o.Width()) + " from " + Number(o.x0) +
+                                         "; the runner " + d.article + " leaves " + Number(room) + " beside " +
+                                         Number(r->Allowance()) + " each side"});
+            }
+            // The bottom between the walls, in their grooves at most as deep as they are thick.
+            if (!d.bottom) {
+                found.push_back({c.name, d.Name(), row, "no bottom"});
+                continue;
+            }
+            const Box& b = d.bottom->box;
+            const double reach[4] = {inner[0] - b.min[0], b.max[0] - inner[1], inner[2] - b.min[1],
+                                     b.max[1] - inner[3]};
+            const Board* wallOf[4] = {&left, &right, d.front, d.back};
+            const char* names[4] = {"left side", "right side", "front piece", "back"};
+            for (int s = 0; s < 4; ++s) {
+                if (s == 2 && !d.front)
+                    continue;
+                if (reach[s] < -kTolerance)
+                    found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
+                                     "the bottom stops " + Number(-reach[s]) + " short of the " + names[s]});
+                else if (reach[s] > kTolerance) {
+                    // Its edge in the wall's groove: one as deep as it reaches, as wide as it is thick, at its
+                    // height above the wall's lower edge.
+                    const Board& wall = *wallOf[s];
+                    const double z0 = b.min[2] - wall.box.min[2], z1 = b.max[2] - wall.box.min[2];
+                    const std::vector<Groove> grooves = wall.program ? Grooves(*wall.program) : std::vector<Groove>();
+                    if (!std::any_of(grooves.begin(), grooves.end(), [&](const Groove& g) {
+                            return g.depth >= reach[s] - kTolerance && g.depth < wall.thickness &&
+                                   g.at - g.width / 2 <= z0 + kTolerance && g.at + g.width / 2 >= z1 - kTolerance;
+                        }))
+                        found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
+                                         "the bottom reaches " + Number(reach[s]) + " into the " + names[s] + " from " +
+                                             Number(z0) + " to " + Number(z1) + " above its edge, " +
+                                             (grooves.empty() ? std::string("which has no groove")
+                                                              : "its groove " + Number(grooves.front().width) +
+                                                                    " wide, " + Number(grooves.front().depth) +
+                                                                    " deep at " + Number(grooves.front().at))});
+                }
+            }
+            if (b.min[2] < d.walls.min[2] - kTolerance || b.max[2] > d.walls.max[2] + kTolerance)
+                found.push_back({c.name, Part(d, d.bottom), Size(*d.bottom),
+                                 "the bottom from z " + Number(b.min[2]) + " to " + Number(b.max[2]) +
+                                     " outside the walls' " + Number(d.walls.min[2]) + " to " +
+                                     Number(d.walls.max[2])});
+        }
+    return found;
+}
+
+std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
+{
+    const Outputs out(w);
+    std::vector<Finding> found;
+    std::map<std::string, int> counted;  // runners of the parts export by description
+    for (const Cabinet& c : w.cabinets) {
+        int runners = 0;
+        const PartRow* first = nullptr;
+        for (const PartRow& p : out.parts)
+            if (p.unit == c.name && out.runners.count(p.article)) {
+                runners += p.count, counted[p.description] += p.count;
+                first = first ? first : &p;
+            }
+        const std::vector<Drawer> drawers = DrawersOf(c, out);
+        if (runners != int(drawers.size()))
+            found.push_back({c.name, "-", first ? PartsRow(w, *first) : std::string("-"),
+                             std::to_string(runners) + " runner pairs in the parts for " +
+                                 std::to_string(drawers.size()) + " drawer boxes"});
+        for (const Drawer& d : drawers) {
+            const Opening& o = d.opening;
+            if (!d.Beside())
+                continue;  // the box's rule tells
+            // Drawn: a slide on each side of the box.
+            bool onLeft = false, onRight = false;
+            for (const Board* s : d.slides)
+                ((s->box.min[0] + s->box.max[0]) / 2 < d.Middle() ? onLeft : onRight) = true;
+            if (!onLeft || !onRight)
+                found.push_back({c.name, d.Name(), Size(*d.sides.front()),
+                                 std::string("no slide drawn on the ") + (onLeft    ? "right"
+                                                                          : onRight ? "left"
+                                                                                    : "left or right")});
+            // Drilled: a runner line of each carcass side within the box side's height.
+            for (const Board* side : {o.left, o.right}) {
+                if (!side->program) {
+                    found.push_back({c.name, side->className, "-", "no NC program of the side beside " + d.Name()});
+                    continue;
+                }
+                const double z0 = d.walls.min[2] - side->box.min[2], z1 = d.walls.max[2] - side->box.min[2];
+                const auto lines = RunnerLines(w, *side->program);
+                if (!std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+                        return l.first >= z0 - kTolerance && l.first <= z1 + kTolerance;
+                    }))
+                    found.push_back(
+                        {c.name, side->program->Name(), "-",
+                         "no runner holes for " + d.Name() + " between x " + Number(z0) + " and " + Number(z1)});
+            }
+        }
+    }
+    // The fittings list charges the runners the parts name.
+    const road::Table list = road::ParseDelimited(
+        ReadFileBytes(w.folder / "Lists" / ("List (Functional Hardware) - " + w.kitchen + ".csv")), ',');
+    const int header = road::FindRow(list, {"Description", "Qty"});
+    for (const auto& [description, count] : counted) {
+        int listed = 0;
+        if (header >= 0)
+            for (size_t r = size_t(header) + 1; r < list.size(); ++r)
+                if (road::Cell(list[r], size_t(road::Column(list[size_t(header)], "Description"))) == description)
+                    listed += int(road::Number(road::Cell(list[r], size_t(road::Column(list[size_t(header)], "Qty")))));
+        if (listed != count)
+            found.push_back({"-", "List (Functional Hardware)", description,
+                             std::to_string(listed) + " listed where the parts name " + std::to_string(count)});
+    }
+    return found;
+}
+
+std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
+{
+    const Outputs out(w);
+    const Classes& k = out.classes;
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        std::vector<const Board*> drawn;
+        for (const Board& b : c.boards) {
+            const bool fixed = b.className == k.fixedShelf,
+                       adjustable = b.className == k.shelf || b.className == k.shelf2;
+            if (b.front || b.box.Empty() || !(fixed || adjustable))
+                continue;
+            drawn.push_back(&b);
+            const ShelfPlay play = PresetPlay(w, adjustable);
+            const Opening o = OpeningAt(c, k, (b.box.min[0] + b.box.max[0]) / 2, b.box.min[2], b.box.max[2]);
+            const std::string part = b.program ? b.program->Name() : b.className;
+            if (!o.left || !o.right) {
+                found.push_back({c.name, part, Size(b), "no boards beside the shelf"});
+                continue;
+            }
+            // Its cut size across: the record's side nearest the drawn one.
+            const double across =
+                std::fabs(b.length - b.box.Size(0)) <= std::fabs(b.width - b.box.Size(0)) ? b.length : b.width;
+            const double deep = across == b.length ? b.width : b.length;
+            const double room = o.Width() - play.across, depth = o.Depth() - play.front - play.back;
+            if (across > room + kTolerance || b.box.Size(0) > room + kTolerance)
+                found.push_back({c.name, part, Size(b),
+                                 "a shelf " + Number(across) + " across in an opening of " + Number(o.Width()) +
+                                     " less " + Number(play.across) + " of play: " + Number(room)});
+            if (deep > depth + kTolerance || b.box.min[1] < o.front - kTolerance || b.box.max[1] > o.back + kTolerance)
+                found.push_back({c.name, part, Size(b),
+                                 "a shelf " + Number(deep) + " deep from y " + Number(b.box.min[1]) +
+                                     " in an opening of " + Number(o.Depth()) + " from " + Number(o.front) +
+                                     " less its recesses: " + Number(depth)});
+        }
+        // The loose shelves: the cabinet's shelves of the parts that the drawing has not among its boards;
+        // each must go into one of the cabinet's openings, either way round.
+        std::multiset<std::pair<long, long>> sizes;
+        for (const Board* b : drawn)
+            sizes.insert(
+                {std::lround(std::min(b->length, b->width) * 10), std::lround(std::max(b->length, b->width) * 10)});
+        std::vector<Opening> openings;
+        for (const Board& b : c.boards)
+            if (Upright(b, k)) {
+                const Opening o = OpeningAt(c, k, b.box.max[0] + 1, b.box.min[2], b.box.max[2]);
+                if (o.left == &b && o.right)
+                    openings.push_back(o);
+            }
+        for (const PartRow& p : out.parts) {
+            const bool adjustable = p.name == "Adj. shelf" || p.name == "Shelf 2";
+            if (p.unit != c.name || !(adjustable || p.name == "Fixed shelf"))
+                continue;
+            const auto drawnOne = sizes.find(
+                {std::lround(std::min(p.length, p.width) * 10), std::lround(std::max(p.length, p.width) * 10)});
+            if (drawnOne != sizes.end()) {
+                sizes.erase(drawnOne);
+                continue;
+            }
+            const ShelfPlay play = PresetPlay(w, adjustable);
+            std::string largest;
+            bool fits = false;
+            for (const Opening& o : openings) {
+                const double room = o.Width() - play.across, depth = o.Depth() - play.front - play.back;
+                fits = fits || (p.length <= room + kTolerance && p.width <= depth + kTolerance) ||
+                       (p.width <= room + kTolerance && p.length <= depth + kTolerance);
+                largest += (largest.empty() ? "" : ", ") + Number(room) + " x " + Number(depth);
+            }
+            if (!fits)
+                found.push_back({c.name, p.name, PartsRow(w, p),
+                                 "a loose shelf " + Number(p.length) + " x " + Number(p.width) +
+                                     " where the openings take " + (largest.empty() ? std::string("none") : largest)});
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+const std::vector<Rule>& DrawerRules()
+{
+    static const std::vector<Rule> rules = {
+        {"DrawerBoxWithinRunnerAndCarcass",
+         "every drawer box no longer than its runner, on a runner the carcass is deep enough for, between "
+         "the carcass front and the back's face",
+         DrawerBoxWithinRunnerAndCarcass},
+        {"DrawerBoxPiecesClose",
+         "every drawer box's pieces cut as drawn and closing, the box beside its runners' room, the bottom "
+         "between the walls",
+         DrawerBoxPiecesClose},
+        {"RunnersPlacedAndDrilled",
+         "every runner the parts and the fittings list count drawn on both sides of its box and drilled in both "
+         "carcass sides",
+         RunnersPlacedAndDrilled},
+        {"ShelvesWithinTheirOpening",
+         "every shelf, drawn or loose, within its opening less the play and recesses of its preset",
+         ShelvesWithinTheirOpening},
+    };
+    return rules;
+}
+
+}  // namespace workshop

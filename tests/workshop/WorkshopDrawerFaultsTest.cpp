@@ -1,0 +1,197 @@
+// Each rule of the drawers and shelves fails where the workshop would refuse the piece: a copy of the
+// sample kitchen's road (its drawing dump, NC programs, parts export, fittings list, classes and front design
+// preset) with one output changed as a fault would change it, and the rule names the cabinet, the piece and
+// the value of the fault.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The road's outputs that the drawers' rules read, copied.
+void CopyRoad(const fs::path& from, const fs::path& to)
+{
+    for (const char* file :
+         {"Kitchen-dump.txt", "Kitchen parts.csv", "Lists/List (Functional Hardware) - Kitchen.csv",
+          "lw/LW Resources/Configurations/Classes.txt", "lw/LW Resources/Favorites/FrontDesignPreset.txt"}) {
+        fs::create_directories((to / file).parent_path());
+        fs::copy_file(from / file, to / file);
+    }
+    fs::copy(from / "NC", to / "NC", fs::copy_options::recursive);
+}
+
+// One change of an output: every line holding all of `where` gets `from` replaced by `to`; without `where`
+// the text `from` (lines of it) is replaced once.
+struct Change {
+    std::vector<std::string> where;
+    std::string from, to;
+};
+
+// The drawing's drawer pieces by their class in the sample dump: the box sides, front pieces, backs and
+// bottoms. A drawer's coordinates from the front back: 80 its front, 99 and 561 the inner faces, 580 its back.
+const std::string kSide = "polygon3d class=20 ", kBoxFront = "polygon3d class=22 ", kBack = "polygon3d class=23 ",
+                  kBottom = "polygon3d class=24 ";
+
+}  // namespace
+
+TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "Kitchen", SourceDir() / "data");
+    const struct {
+        const char* rule;
+        const char* fault;
+        const char* file;  // in the road's folder
+        std::vector<Change> changes;
+        const char* cabinet;
+        const char* value;  // a text of the finding
+    } cases[] = {
+        {"DrawerBoxWithinRunnerAndCarcass",
+         "box sides 40 longer than the runner",
+         "Kitchen-dump.txt",
+         {{{kSide}, ",580,", ",620,"},
+          {{kSide}, ",561,", ",601,"},
+          {{kBack}, ",580,", ",620,"},
+          {{kBack}, ",561,", ",601,"}},
+         "Drawers",
+         "252.5 x 19: a box 540 long on the runner SL-500 of 500"},
+        {"DrawerBoxWithinRunnerAndCarcass",
+         "a box set 100 back, through the carcass back",
+         "Kitchen-dump.txt",
+         {{{kSide}, ",80,", ",180,"},
+          {{kSide}, ",99,", ",199,"},
+          {{kSide}, ",561,", ",661,"},
+          {{kSide}, ",580,", ",680,"},
+          {{kBoxFront}, ",80,", ",180,"},
+          {{kBoxFront}, ",99,", ",199,"},
+          {{kBack}, ",561,", ",661,"},
+          {{kBack}, ",580,", ",680,"}},
+         "Drawers",
+         "a box from y 180 to 680 (the drawer closed) in a carcass from its front 80 to the back's face"},
+        {"DrawerBoxWithinRunnerAndCarcass",
+         "a cabinet too shallow for its runner",
+         "Kitchen-dump.txt",
+         {{{"1=\"Drawers\" 2=\"800\""}, "4=\"560\"", "4=\"500\""}},
+         "Drawers",
+         "the runner SL-500 asks a carcass 510 deep; the cabinet is 500"},
+        {"DrawerBoxPiecesClose",
+         "a box front piece 10 short at its right end",
+         "Kitchen-dump.txt",
+         {{{kBoxFront, "(788.5,80,381) (769.5,99,381)"},
+           "(788.5,80,381) (769.5,99,381)",
+           "(778.5,80,381) (759.5,99,381)"}},
+         "Drawers",
+         "the pieces do not close"},
+        {"DrawerBoxPiecesClose",
+         "a box side moved 7 out, into the runner's room",
+         "Kitchen-dump.txt",
+         {{{kSide, "769.5,"}, "769.5,", "776.5,"}, {{kSide, "788.5,"}, "788.5,", "795.5,"}},
+         "Drawers",
+         "a box 744 wide from x 51.5 to 795.5 in an opening of 762"},
+        {"DrawerBoxPiecesClose",
+         "a bottom 20 short of the back",
+         "Kitchen-dump.txt",
+         {{{kBottom}, ",561,", ",541,"}},
+         "Drawers",
+         "the bottom stops 20 short of the back"},
+        {"DrawerBoxPiecesClose",
+         "a bottom 10 into each side, which has no groove",
+         "Kitchen-dump.txt",
+         {{{kBottom}, "(70.5,", "(60.5,"}, {{kBottom}, "(769.5,", "(779.5,"}},
+         "Drawers",
+         "the bottom reaches 10 into the left side from 0 to 19 above its edge, which has no groove"},
+        {"RunnersPlacedAndDrilled",
+         "a drawer's runner holes left out",
+         "NC/Kitchen/Drawers/016_LW-KseiteL.nc",
+         {{{}, "G81 X361.5 Y37 Z-12 R2 F2000 (D5.00)\n", ""},
+          {{}, "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)\n", ""},
+          {{}, "G81 X361.5 Y293 Z-12 R2 F2000 (D5.00)\n", ""}},
+         "Drawers",
+         "016_LW-KseiteL.nc, -: no runner holes for drawer 2"},
+        {"RunnersPlacedAndDrilled",
+         "a runner pair missing from the parts",
+         "Kitchen parts.csv",
+         {{{},
+           "\"2\";2;\"Slide\";\"Drawers\";\"Side runner pair "
+           "500\";\"SL-500\";0,0;0,0;0,0;1;\"along\";\"\";\"\";\"\";\"\";;\"P0-SL-500\";\"2\"\n",
+           ""}},
+         "Drawers",
+         "2 runner pairs in the parts for 3 drawer boxes"},
+        {"RunnersPlacedAndDrilled",
+         "the fittings list charging a runner pair too few",
+         "Lists/List (Functional Hardware) - Kitchen.csv",
+         {{{"HS-SL500"}, ",Drawers,4,", ",Drawers,3,"}},
+         "-",
+         "Side runner pair 500: 3 listed where the parts name 4"},
+        {"ShelvesWithinTheirOpening",
+         "the adjustable shelves' play raised to 4",
+         "lw/LW Resources/Favorites/FrontDesignPreset.txt",
+         {{{"FachbodenVerkuerztBoden:"}, ":2", ":4"}},
+         "Tall 1",
+         "a shelf 560 across in an opening of 562 less 4 of play: 558"},
+        {"ShelvesWithinTheirOpening",
+         "a loose shelf as wide as its opening",
+         "Kitchen parts.csv",
+         {{{"\"Adj. shelf\";\"Base 1\""}, ";560,0;500,0;", ";562,0;500,0;"}},
+         "Base 1",
+         "a loose shelf 562 x 500 where the openings take 560 x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
+        TempFolder copy;
+        CopyRoad(road, copy.path());
+        const fs::path file = copy.path() / c.file;
+        std::string text = ReadFileBytes(file);
+        const bool crlf = text.find("\r\n") != std::string::npos;
+        for (const Change& change : c.changes) {
+            if (change.where.empty()) {
+                std::string from = change.from;
+                for (size_t i = from.find('\n'); crlf && i != std::string::npos; i = from.find('\n', i + 2))
+                    from.replace(i, 1, "\r\n");
+                const size_t at = text.find(from);
+                ASSERT_NE(std::string::npos, at) << "the road wrote no " << change.from << " in " << c.file;
+                text.replace(at, from.size(), change.to);
+                continue;
+            }
+            std::istringstream in(text);
+            std::string changed, line;
+            int lines = 0;
+            while (std::getline(in, line)) {
+                if (std::all_of(change.where.begin(), change.where.end(),
+                                [&line](const std::string& w) { return line.find(w) != std::string::npos; }))
+                    for (size_t at = line.find(change.from); at != std::string::npos;
+                         at = line.find(change.from, at + change.to.size()))
+                        line.replace(at, change.from.size(), change.to), ++lines;
+                changed += line + "\n";
+            }
+            ASSERT_GT(lines, 0) << "no line of " << c.file << " holds " << change.from;
+            text = changed;
+        }
+        WriteFileBytes(file, text);
+
+        const std::set<std::string> before = workshop::FindingTexts(workshop::DrawerRules(), sample, c.rule);
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::DrawerRules(), workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
+        std::vector<std::string> added;
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+        const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
+            return f.rfind(std::string(c.cabinet) + ", ", 0) == 0 && f.find(c.value) != std::string::npos;
+        });
+        std::ostringstream shown;
+        for (const std::string& f : added)
+            shown << "\n  " << f;
+        EXPECT_TRUE(named) << "no finding of " << c.cabinet << ": " << c.value << "; new findings:" << shown.str();
+    }
+}
