@@ -542,6 +542,9 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
     if (HasPlinth() && !plinthFound && !HasSidesToBottom())
         offset.z += GetPlinthHeight();
     offset.z += GetInsertionHeight();
+    // A bottom cover on the plinth lifts the carcass by its thickness, as the handles' floor heights expect.
+    if (HasPlinth() && HasBottomCover() && IsBottomCoverOnPlinth())
+        offset.z += GetBottomCoverThickness();
     fCarcass->SetInsertionOffset(offset);
     MoveMembers(object, offset.x, offset.y, offset.z, reset);
     return offset;

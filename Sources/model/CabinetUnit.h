@@ -397,6 +397,12 @@ public:
     char GetCornerFittingSide(char corner) const;
     void SetAllCornerKinds(char jointKind);
     bool NeedsFrontCarcass(Extended2DPoly* outline) const;
+    // The front tree's thickness of a part kind and setting it in the tree; 0 (nothing) without a front
+    // division.
+    double GetFrontPartThickness(int16_t kind) const;
+    void SetFrontPartThickness(int16_t kind, double value);
+    // Whether a node of the front tree asks for notches of the carcass sides; false without one.
+    bool FrontTreeAsksForCarcass() const;
     // The stretcher depths, deeper by the back's allowance where a back of kind 2, 3 or 7 is not let into
     // the top (front stretcher) or bottom (back stretcher) board.
     double GetInteriorFrontDepth() const;

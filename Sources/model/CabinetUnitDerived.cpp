@@ -53,6 +53,52 @@ KindGroup GroupOf(int16_t kind)
 // The plain front boards (doors, drawer fronts, blind fronts), whose thickness the front tree keeps.
 bool IsFrontBoardKind(int16_t kind) { return kind == 3 || kind == 16 || kind == 62; }
 
+// The sub-models' thickness fields by part kind: the finished bottom of the top model, the nailers and the
+// finished back of the back model, the scribes' boards and strips, the interior's stretchers and frames.
+struct ModelThickness {
+    int16_t kind;
+    double (*get)(const CabinetUnit&);
+    void (*set)(CabinetUnit&, double);
+};
+
+#define LW_THICKNESS(kind, model, Field)                                                                    \
+    ModelThickness{kind, [](const CabinetUnit& u) { return const_cast<CabinetUnit&>(u).model()->GetRecord()->Get##Field(); },           \
+                   [](CabinetUnit& u, double v) { u.model()->GetRecord()->Set##Field(v); }}
+
+const ModelThickness kModelThicknesses[] = {
+    LW_THICKNESS(29, GetTopModel, BottomCoverThickness),
+    LW_THICKNESS(27, GetBackModel, TopNailerThickness),
+    LW_THICKNESS(28, GetBackModel, FinishedBackThickness),
+    LW_THICKNESS(42, GetBackModel, BottomNailerThickness),
+    LW_THICKNESS(9, GetFillingsModel, BlendenstaerkeL),
+    LW_THICKNESS(34, GetFillingsModel, BlendenstaerkeR),
+    LW_THICKNESS(35, GetFillingsModel, BlendenstaerkeT),
+    LW_THICKNESS(10, GetFillingsModel, DSstaerkeL),
+    LW_THICKNESS(36, GetFillingsModel, DSstaerkeR),
+    LW_THICKNESS(48, GetFillingsModel, KranzBlendestaerkeL),
+    LW_THICKNESS(49, GetFillingsModel, KranzBlendestaerkeR),
+    LW_THICKNESS(50, GetFillingsModel, KranzBlendestaerkeH),
+    LW_THICKNESS(51, GetFillingsModel, BlendenLeistestaerkeL),
+    LW_THICKNESS(52, GetFillingsModel, BlendenLeistestaerkeR),
+    LW_THICKNESS(53, GetFillingsModel, BlendenLeistestaerkeT),
+    LW_THICKNESS(26, GetInteriorModel, FrontTraverseThickness),
+    LW_THICKNESS(41, GetInteriorModel, BackTraverseThickness),
+    LW_THICKNESS(43, GetInteriorModel, FaceFrameThicknessH),
+    LW_THICKNESS(56, GetInteriorModel, FaceFrameThicknessV),
+    LW_THICKNESS(57, GetInteriorModel, FrontFrameThicknessH),
+    LW_THICKNESS(58, GetInteriorModel, FrontFrameThicknessV),
+};
+
+#undef LW_THICKNESS
+
+const ModelThickness* ModelThicknessOf(int16_t kind)
+{
+    for (const ModelThickness& m : kModelThicknesses)
+        if (m.kind == kind)
+            return &m;
+    return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -74,53 +120,79 @@ double CabinetUnit::GetPartThickness(int16_t kind) const
     case 39: return GetPlinthThicknessBack();
     case 40: return GetPlinthThicknessCentre();
     case 8: return GetBackThickness();
+    case 54: return GetFrontPartThickness(kind);
     default: break;
     }
-    switch (GroupOf(kind)) {
-    case KindGroup::None:
-    case KindGroup::FrontOnly:
-        return kind == 54 ? 0.0 : GetBottomBoardThickness();
-    case KindGroup::Front:
-        if (IsFrontBoardKind(kind)) {
-            FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
-            if (const double t = root ? FrontTreeNodes::FrontBoardThickness()(*root, kind) : 0; t != 0)
-                return t;
-            // A board without a thickness of its own is as thick as its material's board, as the front
-            // code writer fills it in.
-            const MaterialTemplate* material = fMaterials ? fMaterials->GetEntry(kind) : nullptr;
-            return material ? GetBoardThicknessById(material->GetArticleNo(), 0) : 0.0;
-        }
-        return 0.0;
-    default:
-        // The sub-models' and the front division's values of a kind come with their builders.
-        return 0.0;
-    }
+    if (const ModelThickness* m = ModelThicknessOf(kind))
+        return m->get(*this);
+    if (GroupOf(kind) != KindGroup::Front)
+        return GetBottomBoardThickness();
+    FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
+    double t = 0;
+    if (root)
+        t = IsFrontBoardKind(kind) ? FrontTreeNodes::FrontBoardThickness()(*root, kind)
+                                   : FrontTreeNodes::PartThickness()(*root, kind);
+    if (t != 0)
+        return t;
+    // A part without a thickness of its own is as thick as its material's board, as the front code writer
+    // fills it in.
+    const MaterialTemplate* material = fMaterials ? fMaterials->GetEntry(kind) : nullptr;
+    return material ? GetBoardThicknessById(material->GetArticleNo(), 0) : 0.0;
 }
 
 void CabinetUnit::SetPartThickness(int16_t kind, double value)
 {
+    if (kind < 0 || kind > kLastTableKind)
+        return;
     switch (kind) {
-    case 0: SetLeftSideThickness(value); break;
-    case 1: SetBottomBoardThickness(value); break;
-    case 31: SetRightSideThickness(value); break;
-    case 32: SetTopBoardThickness(value); break;
-    case 6: SetTopCoverThickness(value); break;
-    case 7: SetPlinthThicknessFront(value); break;
-    case 37: SetPlinthThicknessLeft(value); break;
-    case 38: SetPlinthThicknessRight(value); break;
-    case 39: SetPlinthThicknessBack(value); break;
-    case 40: SetPlinthThicknessCentre(value); break;
-    case 8: SetBackThickness(value); break;
-    default:
-        // Into the front tree and from there into the front code.
-        if (IsFrontBoardKind(kind) && value > 0 && HasFrontDivision() && fFrontModel) {
-            EnsureFrontTree();
-            FrontNode* root = GetFrontNode();
-            if (root && FrontTreeNodes::SetFrontBoardThickness()(*root, kind, value))
-                UnitFrontDivision::StoreTreeAsFrontCode()(*fFrontModel);
-        }
-        break;
+    case 0: SetLeftSideThickness(value); return;
+    case 1: SetBottomBoardThickness(value); return;
+    case 31: SetRightSideThickness(value); return;
+    case 32: SetTopBoardThickness(value); return;
+    case 6: SetTopCoverThickness(value); return;
+    case 7: SetPlinthThicknessFront(value); return;
+    case 37: SetPlinthThicknessLeft(value); return;
+    case 38: SetPlinthThicknessRight(value); return;
+    case 39: SetPlinthThicknessBack(value); return;
+    case 40: SetPlinthThicknessCentre(value); return;
+    case 8: SetBackThickness(value); return;
+    default: break;
     }
+    if (const ModelThickness* m = ModelThicknessOf(kind)) {
+        m->set(*this, value);
+        return;
+    }
+    if (GroupOf(kind) != KindGroup::Front)
+        return;
+    // Into the front tree and from there into the front code.
+    if (value > 0 && HasFrontDivision() && fFrontModel) {
+        EnsureFrontTree();
+        FrontNode* root = GetFrontNode();
+        if (!root)
+            return;
+        if (IsFrontBoardKind(kind) ? FrontTreeNodes::SetFrontBoardThickness()(*root, kind, value)
+                                   : FrontTreeNodes::SetPartThickness()(*root, kind, value))
+            UnitFrontDivision::StoreTreeAsFrontCode()(*fFrontModel);
+    }
+}
+
+double CabinetUnit::GetFrontPartThickness(int16_t kind) const
+{
+    FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
+    return root ? FrontTreeNodes::PartThickness()(*root, kind) : 0.0;
+}
+
+void CabinetUnit::SetFrontPartThickness(int16_t kind, double value)
+{
+    FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
+    if (root)
+        FrontTreeNodes::SetPartThickness()(*root, kind, value);
+}
+
+bool CabinetUnit::FrontTreeAsksForCarcass() const
+{
+    FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
+    return root && FrontTreeNodes::AsksForCarcass()(*root);
 }
 
 bool CabinetUnit::HasPartOfKind(int16_t kind) const
@@ -258,8 +330,7 @@ bool CabinetUnit::NeedsFrontCarcass(Extended2DPoly* outline) const
         return false;
     if (HasPlinth() && (GetPlinthNotchFront() != 0 || GetPlinthNotchBack() != 0))
         return true;
-    // The root front node's own request comes with the front tree; without one nothing asks for it.
-    return false;
+    return FrontTreeAsksForCarcass();
 }
 
 namespace {
