@@ -421,6 +421,8 @@ public:
     double GetRightInset() const;
     double GetFrontInset() const;
     double GetBackInset(bool excludeBack) const;
+    // The left or right inset whatever the polygon kind (the top outline of a front view draws it).
+    double SideInsetOf(bool left) const;
     // Polygon kind 1 uses these sums in place of the single insets.
     void GetInsetTotals(double& height, double& width, double& depth) const;
     void SetDimensionsFromOutline(Extended2DPoly& outline, double value);
@@ -562,6 +564,12 @@ public:
     void ClearFrameSections();
 
 private:
+    // The insets whatever the polygon kind; the getters answer 0 for polygon kind 1, which uses their sums.
+    double TopInsetOf(Extended2DPoly* outline) const;
+    double BottomInsetOf() const;
+    double FrontInsetOf() const;
+    double BackInsetOf(bool excludeBack) const;
+    bool HasFaceFrame() const { return GetFaceFrameKind() != 'N'; }
     // The conversions of records stored by older programs, after all records were read.
     void UpgradeStoredRecords(Extended2DPoly* outline);
     void ApplyOutlineInsets(Extended2DPoly& outline);

@@ -457,63 +457,102 @@ double CabinetUnit::GetBottomLevel(double height, Extended2DPoly* outline)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Outline insets. The scribes' and the face frame's shares come with their builders.
+// Outline insets: what the carcass gives up on each side to the parts built around it (scribes, double
+// panels and the face frame beside it, covers and plinth above and below, the back behind it). Those parts
+// are built outside the reduced outline, so the unit's outline is their outer extent.
 
-double CabinetUnit::GetTopInset(Extended2DPoly*) const
+namespace {
+
+// The scribe's share of its side: its width, less its overlap on the carcass when it is flush with the
+// doors; a double panel's thickness beside it.
+double SideFillingInset(const FillingsRecord& f, bool left)
 {
+    const int16_t kind = left ? f.GetPosLeft() : f.GetPosRight();
     double inset = 0.0;
+    if (kind == 1 || kind == 2) {
+        inset = left ? f.GetBreiteLinks() : f.GetBreiteRechts();
+        if (kind == 2)
+            inset -= left ? f.GetUeberschlagLinks() : f.GetUeberschlagRechts();
+    }
+    if (left ? f.GetDoppelseiteLinks() : f.GetDoppelseiteRechts())
+        inset = std::max(inset, left ? f.GetDSstaerkeL() : f.GetDSstaerkeR());
+    return inset;
+}
+
+}  // namespace
+
+double CabinetUnit::GetTopInset(Extended2DPoly* outline) const
+{
+    return GetPolygonKind() == 1 ? 0.0 : TopInsetOf(outline);
+}
+
+double CabinetUnit::GetBottomInset() const { return GetPolygonKind() == 1 ? 0.0 : BottomInsetOf(); }
+double CabinetUnit::GetLeftInset() const { return GetPolygonKind() == 1 ? 0.0 : SideInsetOf(true); }
+double CabinetUnit::GetRightInset() const { return GetPolygonKind() == 1 ? 0.0 : SideInsetOf(false); }
+double CabinetUnit::GetFrontInset() const { return GetPolygonKind() == 1 ? 0.0 : FrontInsetOf(); }
+
+double CabinetUnit::GetBackInset(bool excludeBack) const
+{
+    return GetPolygonKind() == 1 ? 0.0 : BackInsetOf(excludeBack);
+}
+
+double CabinetUnit::TopInsetOf(Extended2DPoly*) const
+{
+    const FillingsRecord& f = *fFillingsModel->GetRecord();
+    double inset = 0.0;
+    if (f.GetPosition() > 0) {
+        inset = f.GetBreiteOben();
+        if (f.GetPosition() == 2)
+            inset -= f.GetUeberschlagOben();
+    }
     if (HasCover())
-        inset = GetTopCoverThickness() + GetTopCoverOffset();
+        inset += GetTopCoverThickness() + GetTopCoverOffset();
+    if (HasFaceFrame() && HasFaceFrameTop())
+        inset = std::max(inset, GetFaceFrameDistanceTop());
     if (HasFinishedBack())
         inset = std::max(inset, GetFinishedBackOverhangTop());
     return inset;
 }
 
-double CabinetUnit::GetBottomInset() const
+double CabinetUnit::BottomInsetOf() const
 {
     double inset = HasPlinth() ? GetPlinthHeight() : 0.0;
     if (HasBottomCover()) {
         const double offset = GetBottomCoverOffset();
         inset = offset != 0 ? std::max(offset, offset + GetBottomCoverThickness()) : inset + GetBottomCoverThickness();
     }
+    if (HasFaceFrame() && HasFaceFrameBottom())
+        inset = std::max(inset, GetFaceFrameDistanceBottom());
     return inset;
 }
 
-double CabinetUnit::GetLeftInset() const
+double CabinetUnit::SideInsetOf(bool left) const
 {
-    double inset = 0.0;
-    if (HasTopBoard() && GetCornerKindTopLeft() == 'B')
-        inset = std::max(inset, GetShelfOverhangLeftTop());
-    if (HasBottomBoard() && GetCornerKindBottomLeft() == 'B')
-        inset = std::max(inset, GetShelfOverhangLeftBottom());
+    double inset = SideFillingInset(*fFillingsModel->GetRecord(), left);
+    if (HasTopBoard() && (left ? GetCornerKindTopLeft() : GetCornerKindTopRight()) == 'B')
+        inset = std::max(inset, left ? GetShelfOverhangLeftTop() : GetShelfOverhangRightTop());
+    if (HasBottomBoard() && (left ? GetCornerKindBottomLeft() : GetCornerKindBottomRight()) == 'B')
+        inset = std::max(inset, left ? GetShelfOverhangLeftBottom() : GetShelfOverhangRightBottom());
     if (HasCover())
-        inset = std::max(inset, GetTopOverhangLeft());
+        inset = std::max(inset, left ? GetTopOverhangLeft() : GetTopOverhangRight());
     if (HasBottomCover())
-        inset = std::max(inset, GetBottomOverhangLeft());
+        inset = std::max(inset, left ? GetBottomOverhangLeft() : GetBottomOverhangRight());
+    if (HasFaceFrame() && (left ? HasFaceFrameLeft() : HasFaceFrameRight()))
+        inset = std::max(inset, left ? GetFaceFrameDistanceLeft() : GetFaceFrameDistanceRight());
     if (HasFinishedBack())
-        inset = std::max(inset, GetFinishedBackOverhangLeft());
+        inset = std::max(inset, left ? GetFinishedBackOverhangLeft() : GetFinishedBackOverhangRight());
     return inset;
 }
 
-double CabinetUnit::GetRightInset() const
+double CabinetUnit::FrontInsetOf() const
 {
-    double inset = 0.0;
-    if (HasTopBoard() && GetCornerKindTopRight() == 'B')
-        inset = std::max(inset, GetShelfOverhangRightTop());
-    if (HasBottomBoard() && GetCornerKindBottomRight() == 'B')
-        inset = std::max(inset, GetShelfOverhangRightBottom());
-    if (HasCover())
-        inset = std::max(inset, GetTopOverhangRight());
-    if (HasBottomCover())
-        inset = std::max(inset, GetBottomOverhangRight());
-    if (HasFinishedBack())
-        inset = std::max(inset, GetFinishedBackOverhangRight());
-    return inset;
-}
-
-double CabinetUnit::GetFrontInset() const
-{
+    const FillingsRecord& f = *fFillingsModel->GetRecord();
     double inset = HasFrontDivision() ? UnitFrontDivision::FrontProjection()(*fFrontModel) : 0.0;
+    // A double panel that stands out at the front.
+    if (f.GetDoppelseiteLinks())
+        inset = std::max(inset, f.GetDLUeberstandVorne());
+    if (f.GetDoppelseiteRechts())
+        inset = std::max(inset, f.GetDRUeberstandVorne());
     if (HasTopBoard())
         inset = std::max(inset, -GetTopDistanceFront());
     if (HasBottomBoard())
@@ -522,10 +561,13 @@ double CabinetUnit::GetFrontInset() const
         inset = std::max(inset, GetTopOverhangFront());
     if (HasBottomCover())
         inset = std::max(inset, GetBottomOverhangFront());
+    // The face frame lies on the carcass front.
+    if (HasFaceFrame())
+        inset = std::max(inset, GetMaxFrameThickness());
     return inset;
 }
 
-double CabinetUnit::GetBackInset(bool excludeBack) const
+double CabinetUnit::BackInsetOf(bool excludeBack) const
 {
     double v = 0.0;
     if (HasBack()) {
@@ -537,31 +579,28 @@ double CabinetUnit::GetBackInset(bool excludeBack) const
         if (HasFinishedBack())
             v = std::max(v, GetFinishedBackThickness());
     }
-    if (!excludeBack) {
-        double inset = v;
-        if (HasTopBoard())
-            inset = std::max(inset, -GetTopDistanceBack());
-        if (HasBottomBoard())
-            inset = std::max(inset, -GetBottomDistanceBack());
-        if (HasCover())
-            inset = std::max(inset, GetTopOverhangBack());
-        return inset;
-    }
-    double inset = 0.0;
+    double inset = excludeBack ? 0.0 : v;
+    const double taken = excludeBack ? v : 0.0;
     if (HasTopBoard())
-        inset = std::max(inset, -GetTopDistanceBack() - v);
+        inset = std::max(inset, -GetTopDistanceBack() - taken);
     if (HasBottomBoard())
-        inset = std::max(inset, -v - GetBottomDistanceBack());
+        inset = std::max(inset, -GetBottomDistanceBack() - taken);
     if (HasCover())
-        inset = std::max(inset, GetTopOverhangBack() - v);
+        inset = std::max(inset, GetTopOverhangBack() - taken);
+    // A double panel that stands out at the back, last.
+    const FillingsRecord& f = *fFillingsModel->GetRecord();
+    if (f.GetDoppelseiteLinks())
+        inset = std::max(inset, f.GetDLUeberstandHinten());
+    if (f.GetDoppelseiteRechts())
+        inset = std::max(inset, f.GetDRUeberstandHinten());
     return inset;
 }
 
 void CabinetUnit::GetInsetTotals(double& height, double& width, double& depth) const
 {
-    height = GetTopInset(nullptr) + GetBottomInset();
-    width = GetLeftInset() + GetRightInset();
-    depth = GetFrontInset() + GetBackInset(false);
+    height = TopInsetOf(nullptr) + BottomInsetOf();
+    width = SideInsetOf(true) + SideInsetOf(false);
+    depth = FrontInsetOf() + BackInsetOf(false);
 }
 
 void CabinetUnit::SetDimensionsFromOutline(Extended2DPoly& outline, double value)

@@ -284,6 +284,105 @@ TEST_F(UnitDerivedValuesTest, InsetsOfPolygonKindOneAreSummed)
     EXPECT_EQ(0, unit.GetRightInset()) << "the overhang counts only where the board runs through";
 }
 
+TEST_F(UnitDerivedValuesTest, TheCarcassGivesWayToTheScribesDoublePanelsAndFaceFrame)
+{
+    struct Insets {
+        double top, bottom, left, right, front, back;
+    };
+    struct Case {
+        const char* label;
+        void (*setUp)(FillingsRecord&, InteriorRecord&);
+        Insets insets;
+    };
+    const Case cases[] = {
+        {"nothing", [](FillingsRecord&, InteriorRecord&) {}, {0, 0, 0, 0, 0, 0}},
+        {"left scribe flush with the carcass",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosLeft(1); f.SetBreiteLinks(40); f.SetUeberschlagLinks(15); },
+         {0, 0, 40, 0, 0, 0}},
+        {"left scribe flush with the doors, over the carcass by 15",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosLeft(2); f.SetBreiteLinks(40); f.SetUeberschlagLinks(15); },
+         {0, 0, 25, 0, 0, 0}},
+        {"right scribe flush with the doors",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosRight(2); f.SetBreiteRechts(40); },
+         {0, 0, 0, 40, 0, 0}},
+        {"left double panel only",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosLeft(3); f.SetDoppelseiteLinks(1); f.SetDSstaerkeL(19); },
+         {0, 0, 19, 0, 0, 0}},
+        {"right double panel standing out at front and back",
+         [](FillingsRecord& f, InteriorRecord&) {
+             f.SetDoppelseiteRechts(1);
+             f.SetDSstaerkeR(22);
+             f.SetDRUeberstandVorne(10);
+             f.SetDRUeberstandHinten(5);
+         },
+         {0, 0, 0, 22, 10, 5}},
+        {"right scribe beside a thicker double panel",
+         [](FillingsRecord& f, InteriorRecord&) {
+             f.SetPosRight(1);
+             f.SetBreiteRechts(12);
+             f.SetDoppelseiteRechts(1);
+             f.SetDSstaerkeR(19);
+         },
+         {0, 0, 0, 19, 0, 0}},
+        {"top scribe flush with the carcass",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosition(1); f.SetBreiteOben(50); f.SetUeberschlagOben(20); },
+         {50, 0, 0, 0, 0, 0}},
+        {"top scribe flush with the doors",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosition(2); f.SetBreiteOben(50); f.SetUeberschlagOben(20); },
+         {30, 0, 0, 0, 0, 0}},
+        {"face frame over the carcass",
+         [](FillingsRecord&, InteriorRecord& i) {
+             i.SetFaceFrameKind('F');
+             i.SetFaceFrameDistanceTop(5);
+             i.SetFaceFrameDistanceBottom(6);
+             i.SetFaceFrameDistanceLeft(7);
+             i.SetFaceFrameDistanceRight(8);
+             i.SetFaceFrameThicknessV(19);
+             i.SetFaceFrameThicknessH(22);
+         },
+         {5, 6, 7, 8, 22, 0}},
+        {"face frame without its left stile",
+         [](FillingsRecord&, InteriorRecord& i) {
+             i.SetFaceFrameKind('F');
+             i.SetFaceFrameDistanceLeft(7);
+             i.SetHasFaceFrameLeft(false);
+             i.SetFaceFrameThicknessV(19);
+         },
+         {0, 0, 0, 0, 19, 0}},
+        {"face frame values without a face frame",
+         [](FillingsRecord&, InteriorRecord& i) { i.SetFaceFrameDistanceLeft(7); i.SetFaceFrameThicknessV(19); },
+         {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        CabinetUnit unit;
+        unit.SetPolygonKind(0);
+        unit.SetHasTopBoard(false);
+        unit.SetHasBottomBoard(false);
+        unit.SetHasPlinth(false);
+        unit.SetHasBack(false);
+        unit.SetHasFrontDivision(false);
+        unit.GetTopModel()->GetRecord()->SetHasBottomCover(false);
+        unit.GetInteriorModel()->GetRecord()->SetFaceFrameThicknessV(0);
+        c.setUp(*unit.GetFillingsModel()->GetRecord(), *unit.GetInteriorModel()->GetRecord());
+        ASSERT_FALSE(unit.HasCover()) << c.label;
+        EXPECT_EQ(c.insets.top, unit.GetTopInset(nullptr)) << c.label;
+        EXPECT_EQ(c.insets.bottom, unit.GetBottomInset()) << c.label;
+        EXPECT_EQ(c.insets.left, unit.GetLeftInset()) << c.label;
+        EXPECT_EQ(c.insets.right, unit.GetRightInset()) << c.label;
+        EXPECT_EQ(c.insets.front, unit.GetFrontInset()) << c.label;
+        EXPECT_EQ(c.insets.back, unit.GetBackInset(false)) << c.label;
+        // A front view takes no single insets, only their sums.
+        unit.SetPolygonKind(1);
+        double height = 0, width = 0, depth = 0;
+        unit.GetInsetTotals(height, width, depth);
+        EXPECT_EQ(0, unit.GetLeftInset() + unit.GetRightInset() + unit.GetTopInset(nullptr) + unit.GetFrontInset())
+            << c.label;
+        EXPECT_EQ(c.insets.top + c.insets.bottom, height) << c.label;
+        EXPECT_EQ(c.insets.left + c.insets.right, width) << c.label;
+        EXPECT_EQ(c.insets.front + c.insets.back, depth) << c.label;
+    }
+}
+
 TEST_F(UnitDerivedValuesTest, ApplyingAnInsetReducesTheOutlineOnItsSide)
 {
     CabinetUnit unit;
