@@ -395,7 +395,11 @@ public:
     bool AllCornersOfKind(char jointKind) const;
     // The connector position letter of the corner; 'x' for other letters.
     char GetCornerFittingSide(char corner) const;
+    // The four corners' joint kind; the mitre distances go unless it is 'G', and the corners' connector
+    // directions follow.
     void SetAllCornerKinds(char jointKind);
+    // A corner whose side runs through ('S') directs its connectors by its fitting side ('i' or 'a').
+    void DeriveCornerDirections();
     bool NeedsFrontCarcass(Extended2DPoly* outline) const;
     // The front tree's thickness of a part kind and setting it in the tree; 0 (nothing) without a front
     // division.

@@ -322,6 +322,29 @@ void CabinetUnit::SetAllCornerKinds(char jointKind)
     SetCornerKindTopLeft(jointKind);
     SetCornerKindBottomRight(jointKind);
     SetCornerKindTopRight(jointKind);
+    // The mitre distances belong to mitred corners only: none is left to place connectors by elsewhere.
+    if (jointKind != 'G') {
+        SetConnectorDistanceTopLeftMitre(0);
+        SetConnectorDistanceBottomLeftMitre(0);
+        SetConnectorDistanceTopRightMitre(0);
+        SetConnectorDistanceBottomRightMitre(0);
+    }
+    DeriveCornerDirections();
+}
+
+void CabinetUnit::DeriveCornerDirections()
+{
+    // A corner whose side runs through takes its connectors' direction from the side they are fitted from.
+    for (const char corner : {'l', 'r', 'L', 'R'}) {
+        if (GetCornerJointKind(corner) != 'S')
+            continue;
+        const bool top = corner == 'l' || corner == 'r';
+        switch (GetCornerFittingSide(corner)) {
+        case 'i': SetCornerDirection(corner, top ? 'o' : 'u'); break;
+        case 'a': SetCornerDirection(corner, top ? 'u' : 'o'); break;
+        default: break;
+        }
+    }
 }
 
 bool CabinetUnit::NeedsFrontCarcass(Extended2DPoly* outline) const

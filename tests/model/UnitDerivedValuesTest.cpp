@@ -383,6 +383,25 @@ TEST_F(UnitDerivedValuesTest, TheCarcassGivesWayToTheScribesDoublePanelsAndFaceF
     }
 }
 
+TEST_F(UnitDerivedValuesTest, SettingAllCornersKeepsMitreDistancesForMitresOnlyAndDirectsTheConnectors)
+{
+    for (const char kind : {'G', 'B', 'S'}) {
+        CabinetUnit unit;
+        unit.SetConnectorDistanceTopLeftMitre(30);
+        unit.SetConnectorDistanceBottomRightMitre(40);
+        unit.GetInteriorModel()->GetRecord()->SetConnectorPositionLT('i');
+        unit.GetInteriorModel()->GetRecord()->SetConnectorPositionRB('a');
+        unit.SetAllCornerKinds(kind);
+        EXPECT_EQ(kind, unit.GetCornerJointKind('l'));
+        EXPECT_EQ(kind, unit.GetCornerJointKind('R'));
+        EXPECT_EQ(kind == 'G' ? 30 : 0, unit.GetConnectorDistanceTopLeftMitre()) << kind;
+        EXPECT_EQ(kind == 'G' ? 40 : 0, unit.GetConnectorDistanceBottomRightMitre()) << kind;
+        // Sides running through take the direction of the side their connectors are fitted from.
+        EXPECT_EQ(kind == 'S' ? 'o' : 'i', unit.GetCornerFittingSide('l')) << kind;
+        EXPECT_EQ(kind == 'S' ? 'o' : 'a', unit.GetCornerFittingSide('R')) << kind;
+    }
+}
+
 TEST_F(UnitDerivedValuesTest, ApplyingAnInsetReducesTheOutlineOnItsSide)
 {
     CabinetUnit unit;
