@@ -16,7 +16,7 @@ class WorkingBodies {
 public:
     WorkingBodies(const BoxBody& body, const BodyDrawing& drawing, int n)
         : fS(body), fMode(drawing.mode), fN(n), fR(body.GetNotchReferenceFace()),
-          fTrimFace(drawing.trimsByStoredNotch ? body.GetStoredNotchFace() : n), fW(body.GetNotchWidth()),
+          fW(body.GetNotchWidth()),
           fT(body.GetNotchDepth()), fDistance(body.GetNotchDistance())
     {
     }
@@ -70,12 +70,12 @@ private:
         case 'T': return Outer(Get('C'), fR, s);
         case 'V': return Outer(Get('L'), 5, fW);
         case 'P': return Slab(fS, 5, s);
-        default: return fR == 5 && s == 0 ? Cut(fS, fTrimFace, fT) : fS;
+        default: return fR == 5 && s == 0 ? Cut(fS, fN, fT) : fS;
         }
     }
 
     const BoxBody& fS;
-    const int fMode, fN, fR, fTrimFace;
+    const int fMode, fN, fR;
     const double fW, fT, fDistance;
     std::optional<BoxBody> fBodies[11];
 };

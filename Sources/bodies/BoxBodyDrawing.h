@@ -155,8 +155,6 @@ consteval FaceCase Case(int face, uint8_t notchFaces, int reference, bool points
 
 struct BodyDrawing {
     int mode;
-    // Construction type 1 trims face 5 by the stored notch face even while the notch is inactive.
-    bool trimsByStoredNotch;
     const FaceCase* cases;
     size_t count;
 };

@@ -48,7 +48,7 @@ constexpr FaceCase kCases[] = {
 
 }  // namespace
 
-const BodyDrawing kType0Drawing{0, false, kCases, std::size(kCases)};
+const BodyDrawing kType0Drawing{0, kCases, std::size(kCases)};
 
 }  // namespace body_drawing
 

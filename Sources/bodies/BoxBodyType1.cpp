@@ -47,7 +47,7 @@ constexpr FaceCase kCases[] = {
 
 }  // namespace
 
-const BodyDrawing kType1Drawing{1, true, kCases, std::size(kCases)};
+const BodyDrawing kType1Drawing{1, kCases, std::size(kCases)};
 
 }  // namespace body_drawing
 

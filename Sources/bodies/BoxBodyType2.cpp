@@ -60,7 +60,7 @@ WorldPt3 Scaled(const WorldPt3& v, double f) { return WorldPt3(v.x * f, v.y * f,
 
 }  // namespace
 
-const BodyDrawing kType2Drawing{2, false, kCases, std::size(kCases)};
+const BodyDrawing kType2Drawing{2, kCases, std::size(kCases)};
 
 }  // namespace body_drawing
 

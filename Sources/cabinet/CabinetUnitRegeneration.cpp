@@ -542,6 +542,9 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
     if (HasPlinth() && !plinthFound && !HasSidesToBottom())
         offset.z += GetPlinthHeight();
     offset.z += GetInsertionHeight();
+    // A bottom cover on the plinth lifts the carcass by its thickness, as the handles' floor heights expect.
+    if (HasPlinth() && HasBottomCover() && IsBottomCoverOnPlinth())
+        offset.z += GetBottomCoverThickness();
     fCarcass->SetInsertionOffset(offset);
     MoveMembers(object, offset.x, offset.y, offset.z, reset);
     return offset;
@@ -716,6 +719,22 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     fTraverseBuilder->Build(&copy, object);
     if (HasBottomBoard())
         fBottomTopBuilder->Build(copy, object);
+    // Only where fittings are allowed, once the carcass and the fronts are built, before the face frame, the
+    // back with its connectors and the parts around the carcass: the carcass joints' fittings; the front fittings' first pass over the
+    // front tree (the hinges, which fill the sides' plate lists); the sides' mounting plates from those
+    // lists; the sides' 32 mm rows; the front fittings' second pass (the middle sides' rows around the
+    // plates, studs and fixed boards the passes before marked).
+    if (!trial || frontResult == 0) {
+        CarcassFittingsBuilder carcass(this);
+        carcass.BuildJointFittings(copy, object.GetHandle());
+        if (HasFrontDivision())
+            fittingsPlacer.PlaceHinges(object.GetHandle());
+        carcass.BuildMountingPlates();
+        carcass.MarkRunnerHoles();
+        carcass.BuildHoleRows();
+        if (HasFrontDivision())
+            fittingsPlacer.PlaceMiddleSideHoleRows(object.GetHandle());
+    }
     if (GetFaceFrameKind() != 'N')
         fInteriorModel->BuildFaceFrame(&copy, object);
     // The back, then its connectors and dowels when this pass places fittings.
@@ -739,21 +758,6 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     }
     if (HasCover() || fTopModel->GetRecord()->HasBottomCover())
         fTopModel->BuildCovers(&copy, object);
-    // Only where fittings are allowed, once every part is built: the carcass joints' fittings; the front
-    // fittings' first pass over the front tree (the hinges, which fill the sides' plate lists); the sides'
-    // mounting plates from those lists; the sides' 32 mm rows; the front fittings' second pass (the middle
-    // sides' rows around the plates, studs and fixed boards the passes before marked).
-    if (!trial || frontResult == 0) {
-        CarcassFittingsBuilder carcass(this);
-        carcass.BuildJointFittings(copy, object.GetHandle());
-        if (HasFrontDivision())
-            fittingsPlacer.PlaceHinges(object.GetHandle());
-        carcass.BuildMountingPlates();
-        carcass.MarkRunnerHoles();
-        carcass.BuildHoleRows();
-        if (HasFrontDivision())
-            fittingsPlacer.PlaceMiddleSideHoleRows(object.GetHandle());
-    }
     // Then the compartments' clothes rails: rods and bearings.
     if (HasFrontDivision() && GetFrontAufteilungModel()->GetRootNode()) {
         ClothesRailBuilder rails(this, object.GetHandle());

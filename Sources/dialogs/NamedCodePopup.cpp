@@ -28,9 +28,10 @@ void NamedCodePopup::Fill(int16_t item, int16_t index)
     const int32_t dialogId = fDialog ? fDialog->GetDialogId() : fDialogId;
     const std::vector<int16_t> codes = fAllowed.empty() ? DefaultCodes() : fAllowed;
     int16_t count = 0;
+    // An allowed code without a name keeps its line, empty, so that line i stays the i-th allowed code.
     for (int16_t code : codes) {
         const TXString name = GetName(code);
-        if (name.IsEmpty())
+        if (name.IsEmpty() && fAllowed.empty())
             continue;
         TXString shown = name;
         ToDialogText(shown);

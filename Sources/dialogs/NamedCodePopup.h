@@ -21,7 +21,8 @@ public:
     // Offered in this order by the next fill; the dialog empties the list after each fill.
     void AllowCode(int16_t code) { fAllowed.push_back(code); }
     void ClearAllowedCodes() { fAllowed.clear(); }
-    // Selects the entry at the index, entry 0 when the index is -1 or out of range.
+    // Selects the entry at the index, entry 0 when the index is -1 or names no line. An allowed code
+    // without a name shows an empty line.
     void Fill(int16_t item, int16_t index);
     // -1 for a name it does not know.
     int16_t GetCode(const TXString& name) const;

@@ -153,19 +153,7 @@ void UnitFittingsList::RunChain(int16_t storedVersion, CabinetUnit& unit, Extend
     RefreshAllFromCatalogue();
 }
 
-void UnitFittingsList::AdjustCornerConnectorDirections(CabinetUnit& unit)
-{
-    for (const char corner : {'l', 'r', 'L', 'R'}) {
-        if (unit.GetCornerJointKind(corner) != 'S')
-            continue;
-        const bool top = corner == 'l' || corner == 'r';
-        switch (unit.GetCornerFittingSide(corner)) {
-        case 'i': unit.SetCornerDirection(corner, top ? 'o' : 'u'); break;
-        case 'a': unit.SetCornerDirection(corner, top ? 'u' : 'o'); break;
-        default: break;
-        }
-    }
-}
+void UnitFittingsList::AdjustCornerConnectorDirections(CabinetUnit& unit) { unit.DeriveCornerDirections(); }
 
 void UnitFittingsList::SetConnectorReferenceDistances()
 {

@@ -46,6 +46,22 @@ void RegisterFrontTreeNodes()
     FrontTreeNodes::SetFrontBoardThickness().Register([](FrontNode& root, int kind, double thickness) {
         return root.SetFrontBoardThicknessOfKind(kind, thickness);
     });
+    FrontTreeNodes::PartThickness().Register(
+        [](FrontNode& root, int kind) { return root.GetThicknessOfPartKind(&root, int16_t(kind)); });
+    FrontTreeNodes::SetPartThickness().Register([](FrontNode& root, int kind, double thickness) {
+        // Answers whether the tree held a part of the kind whose thickness changed.
+        const double before = root.GetThicknessOfPartKind(&root, int16_t(kind));
+        root.SetThicknessOfPartKind(&root, int16_t(kind), thickness);
+        return before != root.GetThicknessOfPartKind(&root, int16_t(kind));
+    });
+    FrontTreeNodes::AsksForCarcass().Register([](FrontNode& root) { return root.HasNotchValues(); });
+    FrontTreeNodes::TerminationKind1().Register([](FrontNode& root, int32_t id, int32_t& kind) {
+        const FrontNode* node = root.FindInTreeById(id);
+        if (!node)
+            return false;
+        kind = node->GetAbschlussKind1();
+        return true;
+    });
     FrontTreeNodes::WalkTree().Register(
         [](FrontNode& root, FrontNode::Visitor visitor, void* context) { root.WalkTree(visitor, context); });
     FrontTreeNodes::HoldsDivider().Register([](const FrontNode& node) {

@@ -41,9 +41,13 @@ void CutRest(Extended2DPoly& rest, Extended2DPoly& piece, double pieceEnd, doubl
              int32_t restCutCode)
 {
     if (rest.GetKind() == 2) {
+        // A side view's width runs across the drawing: the front tree keeps it in the z range, the board's
+        // body takes it from the x range, so both are cut.
         piece = rest;
         piece.SetZRange(rest.GetZMin(), pieceEnd);
+        piece.SetXRange(rest.GetXMin(), pieceEnd);
         rest.SetZRange(restStart, rest.GetZMax());
+        rest.SetXRange(restStart, rest.GetXMax());
         return;
     }
     // The cuts store the kept chain's reference points before they align the side edges; the next cut

@@ -201,15 +201,19 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
                 source->SortParts(fSortMode);
                 if (parser.GetOutputKind() == 'D') {
                     // The project files for the CAD/CAM program, or the production program's library.
+                    // A program the system cannot write for is a failure too: nothing was written.
+                    int32_t written = -1;
                     if (parser.GetOutputName() == "Corpora") {
                         parser.ReadDefaultPath(GetExportPreferencesName(formatPath));
-                        result = parser.WriteProject(*source);
+                        written = parser.WriteProject(*source);
                         output = parser.GetOutputName();
                     } else if (parser.GetOutputName() == "HokuBase") {
-                        result = parser.ExportThroughDll(*source);
+                        written = parser.ExportThroughDll(*source);
                     } else {
-                        result = -1;
+                        LWLogger::Instance().AddMessage("The export definition names no program to write for: <" +
+                                                        formatPath + ">");
                     }
+                    result = written == 0 ? kResultOk : kResultWriterFailed;
                 } else if (parser.GetCodeStart() < 0) {
                     // A definition without its code (empty, cut short or no definition at all) would write
                     // nothing and report success.

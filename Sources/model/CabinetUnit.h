@@ -395,8 +395,18 @@ public:
     bool AllCornersOfKind(char jointKind) const;
     // The connector position letter of the corner; 'x' for other letters.
     char GetCornerFittingSide(char corner) const;
+    // The four corners' joint kind; the mitre distances go unless it is 'G', and the corners' connector
+    // directions follow.
     void SetAllCornerKinds(char jointKind);
+    // A corner whose side runs through ('S') directs its connectors by its fitting side ('i' or 'a').
+    void DeriveCornerDirections();
     bool NeedsFrontCarcass(Extended2DPoly* outline) const;
+    // The front tree's thickness of a part kind and setting it in the tree; 0 (nothing) without a front
+    // division.
+    double GetFrontPartThickness(int16_t kind) const;
+    void SetFrontPartThickness(int16_t kind, double value);
+    // Whether a node of the front tree asks for notches of the carcass sides; false without one.
+    bool FrontTreeAsksForCarcass() const;
     // The stretcher depths, deeper by the back's allowance where a back of kind 2, 3 or 7 is not let into
     // the top (front stretcher) or bottom (back stretcher) board.
     double GetInteriorFrontDepth() const;
@@ -415,6 +425,8 @@ public:
     double GetRightInset() const;
     double GetFrontInset() const;
     double GetBackInset(bool excludeBack) const;
+    // The left or right inset whatever the polygon kind (the top outline of a front view draws it).
+    double SideInsetOf(bool left) const;
     // Polygon kind 1 uses these sums in place of the single insets.
     void GetInsetTotals(double& height, double& width, double& depth) const;
     void SetDimensionsFromOutline(Extended2DPoly& outline, double value);
@@ -556,6 +568,12 @@ public:
     void ClearFrameSections();
 
 private:
+    // The insets whatever the polygon kind; the getters answer 0 for polygon kind 1, which uses their sums.
+    double TopInsetOf(Extended2DPoly* outline) const;
+    double BottomInsetOf() const;
+    double FrontInsetOf() const;
+    double BackInsetOf(bool excludeBack) const;
+    bool HasFaceFrame() const { return GetFaceFrameKind() != 'N'; }
     // The conversions of records stored by older programs, after all records were read.
     void UpgradeStoredRecords(Extended2DPoly* outline);
     void ApplyOutlineInsets(Extended2DPoly& outline);

@@ -79,10 +79,10 @@ void CabinetUnit::CollectFrontTreeNotches(SideNotchList& list, bool front, doubl
         list.AddNotch(SideNotch{p.x, p.y, p.z});
 }
 
-bool CabinetUnit::GetFrontNodeTerminationKind(int32_t, int32_t&) const
+bool CabinetUnit::GetFrontNodeTerminationKind(int32_t id, int32_t& kind) const
 {
-    // No front tree yet, so no node of any id.
-    return false;
+    FrontNode* root = GetFrontNode();
+    return root && FrontTreeNodes::TerminationKind1()(*root, id, kind);
 }
 
 TXString CabinetUnit::GetFrontCode() const { return UnitFrontDivision::FrontCode()(*fFrontModel); }

@@ -53,6 +53,52 @@ KindGroup GroupOf(int16_t kind)
 // The plain front boards (doors, drawer fronts, blind fronts), whose thickness the front tree keeps.
 bool IsFrontBoardKind(int16_t kind) { return kind == 3 || kind == 16 || kind == 62; }
 
+// The sub-models' thickness fields by part kind: the finished bottom of the top model, the nailers and the
+// finished back of the back model, the scribes' boards and strips, the interior's stretchers and frames.
+struct ModelThickness {
+    int16_t kind;
+    double (*get)(const CabinetUnit&);
+    void (*set)(CabinetUnit&, double);
+};
+
+#define LW_THICKNESS(kind, model, Field)                                                                    \
+    ModelThickness{kind, [](const CabinetUnit& u) { return const_cast<CabinetUnit&>(u).model()->GetRecord()->Get##Field(); },           \
+                   [](CabinetUnit& u, double v) { u.model()->GetRecord()->Set##Field(v); }}
+
+const ModelThickness kModelThicknesses[] = {
+    LW_THICKNESS(29, GetTopModel, BottomCoverThickness),
+    LW_THICKNESS(27, GetBackModel, TopNailerThickness),
+    LW_THICKNESS(28, GetBackModel, FinishedBackThickness),
+    LW_THICKNESS(42, GetBackModel, BottomNailerThickness),
+    LW_THICKNESS(9, GetFillingsModel, BlendenstaerkeL),
+    LW_THICKNESS(34, GetFillingsModel, BlendenstaerkeR),
+    LW_THICKNESS(35, GetFillingsModel, BlendenstaerkeT),
+    LW_THICKNESS(10, GetFillingsModel, DSstaerkeL),
+    LW_THICKNESS(36, GetFillingsModel, DSstaerkeR),
+    LW_THICKNESS(48, GetFillingsModel, KranzBlendestaerkeL),
+    LW_THICKNESS(49, GetFillingsModel, KranzBlendestaerkeR),
+    LW_THICKNESS(50, GetFillingsModel, KranzBlendestaerkeH),
+    LW_THICKNESS(51, GetFillingsModel, BlendenLeistestaerkeL),
+    LW_THICKNESS(52, GetFillingsModel, BlendenLeistestaerkeR),
+    LW_THICKNESS(53, GetFillingsModel, BlendenLeistestaerkeT),
+    LW_THICKNESS(26, GetInteriorModel, FrontTraverseThickness),
+    LW_THICKNESS(41, GetInteriorModel, BackTraverseThickness),
+    LW_THICKNESS(43, GetInteriorModel, FaceFrameThicknessH),
+    LW_THICKNESS(56, GetInteriorModel, FaceFrameThicknessV),
+    LW_THICKNESS(57, GetInteriorModel, FrontFrameThicknessH),
+    LW_THICKNESS(58, GetInteriorModel, FrontFrameThicknessV),
+};
+
+#undef LW_THICKNESS
+
+const ModelThickness* ModelThicknessOf(int16_t kind)
+{
+    for (const ModelThickness& m : kModelThicknesses)
+        if (m.kind == kind)
+            return &m;
+    return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -74,53 +120,79 @@ double CabinetUnit::GetPartThickness(int16_t kind) const
     case 39: return GetPlinthThicknessBack();
     case 40: return GetPlinthThicknessCentre();
     case 8: return GetBackThickness();
+    case 54: return GetFrontPartThickness(kind);
     default: break;
     }
-    switch (GroupOf(kind)) {
-    case KindGroup::None:
-    case KindGroup::FrontOnly:
-        return kind == 54 ? 0.0 : GetBottomBoardThickness();
-    case KindGroup::Front:
-        if (IsFrontBoardKind(kind)) {
-            FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
-            if (const double t = root ? FrontTreeNodes::FrontBoardThickness()(*root, kind) : 0; t != 0)
-                return t;
-            // A board without a thickness of its own is as thick as its material's board, as the front
-            // code writer fills it in.
-            const MaterialTemplate* material = fMaterials ? fMaterials->GetEntry(kind) : nullptr;
-            return material ? GetBoardThicknessById(material->GetArticleNo(), 0) : 0.0;
-        }
-        return 0.0;
-    default:
-        // The sub-models' and the front division's values of a kind come with their builders.
-        return 0.0;
-    }
+    if (const ModelThickness* m = ModelThicknessOf(kind))
+        return m->get(*this);
+    if (GroupOf(kind) != KindGroup::Front)
+        return GetBottomBoardThickness();
+    FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
+    double t = 0;
+    if (root)
+        t = IsFrontBoardKind(kind) ? FrontTreeNodes::FrontBoardThickness()(*root, kind)
+                                   : FrontTreeNodes::PartThickness()(*root, kind);
+    if (t != 0)
+        return t;
+    // A part without a thickness of its own is as thick as its material's board, as the front code writer
+    // fills it in.
+    const MaterialTemplate* material = fMaterials ? fMaterials->GetEntry(kind) : nullptr;
+    return material ? GetBoardThicknessById(material->GetArticleNo(), 0) : 0.0;
 }
 
 void CabinetUnit::SetPartThickness(int16_t kind, double value)
 {
+    if (kind < 0 || kind > kLastTableKind)
+        return;
     switch (kind) {
-    case 0: SetLeftSideThickness(value); break;
-    case 1: SetBottomBoardThickness(value); break;
-    case 31: SetRightSideThickness(value); break;
-    case 32: SetTopBoardThickness(value); break;
-    case 6: SetTopCoverThickness(value); break;
-    case 7: SetPlinthThicknessFront(value); break;
-    case 37: SetPlinthThicknessLeft(value); break;
-    case 38: SetPlinthThicknessRight(value); break;
-    case 39: SetPlinthThicknessBack(value); break;
-    case 40: SetPlinthThicknessCentre(value); break;
-    case 8: SetBackThickness(value); break;
-    default:
-        // Into the front tree and from there into the front code.
-        if (IsFrontBoardKind(kind) && value > 0 && HasFrontDivision() && fFrontModel) {
-            EnsureFrontTree();
-            FrontNode* root = GetFrontNode();
-            if (root && FrontTreeNodes::SetFrontBoardThickness()(*root, kind, value))
-                UnitFrontDivision::StoreTreeAsFrontCode()(*fFrontModel);
-        }
-        break;
+    case 0: SetLeftSideThickness(value); return;
+    case 1: SetBottomBoardThickness(value); return;
+    case 31: SetRightSideThickness(value); return;
+    case 32: SetTopBoardThickness(value); return;
+    case 6: SetTopCoverThickness(value); return;
+    case 7: SetPlinthThicknessFront(value); return;
+    case 37: SetPlinthThicknessLeft(value); return;
+    case 38: SetPlinthThicknessRight(value); return;
+    case 39: SetPlinthThicknessBack(value); return;
+    case 40: SetPlinthThicknessCentre(value); return;
+    case 8: SetBackThickness(value); return;
+    default: break;
     }
+    if (const ModelThickness* m = ModelThicknessOf(kind)) {
+        m->set(*this, value);
+        return;
+    }
+    if (GroupOf(kind) != KindGroup::Front)
+        return;
+    // Into the front tree and from there into the front code.
+    if (value > 0 && HasFrontDivision() && fFrontModel) {
+        EnsureFrontTree();
+        FrontNode* root = GetFrontNode();
+        if (!root)
+            return;
+        if (IsFrontBoardKind(kind) ? FrontTreeNodes::SetFrontBoardThickness()(*root, kind, value)
+                                   : FrontTreeNodes::SetPartThickness()(*root, kind, value))
+            UnitFrontDivision::StoreTreeAsFrontCode()(*fFrontModel);
+    }
+}
+
+double CabinetUnit::GetFrontPartThickness(int16_t kind) const
+{
+    FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
+    return root ? FrontTreeNodes::PartThickness()(*root, kind) : 0.0;
+}
+
+void CabinetUnit::SetFrontPartThickness(int16_t kind, double value)
+{
+    FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
+    if (root)
+        FrontTreeNodes::SetPartThickness()(*root, kind, value);
+}
+
+bool CabinetUnit::FrontTreeAsksForCarcass() const
+{
+    FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
+    return root && FrontTreeNodes::AsksForCarcass()(*root);
 }
 
 bool CabinetUnit::HasPartOfKind(int16_t kind) const
@@ -250,6 +322,29 @@ void CabinetUnit::SetAllCornerKinds(char jointKind)
     SetCornerKindTopLeft(jointKind);
     SetCornerKindBottomRight(jointKind);
     SetCornerKindTopRight(jointKind);
+    // The mitre distances belong to mitred corners only: none is left to place connectors by elsewhere.
+    if (jointKind != 'G') {
+        SetConnectorDistanceTopLeftMitre(0);
+        SetConnectorDistanceBottomLeftMitre(0);
+        SetConnectorDistanceTopRightMitre(0);
+        SetConnectorDistanceBottomRightMitre(0);
+    }
+    DeriveCornerDirections();
+}
+
+void CabinetUnit::DeriveCornerDirections()
+{
+    // A corner whose side runs through takes its connectors' direction from the side they are fitted from.
+    for (const char corner : {'l', 'r', 'L', 'R'}) {
+        if (GetCornerJointKind(corner) != 'S')
+            continue;
+        const bool top = corner == 'l' || corner == 'r';
+        switch (GetCornerFittingSide(corner)) {
+        case 'i': SetCornerDirection(corner, top ? 'o' : 'u'); break;
+        case 'a': SetCornerDirection(corner, top ? 'u' : 'o'); break;
+        default: break;
+        }
+    }
 }
 
 bool CabinetUnit::NeedsFrontCarcass(Extended2DPoly* outline) const
@@ -258,8 +353,7 @@ bool CabinetUnit::NeedsFrontCarcass(Extended2DPoly* outline) const
         return false;
     if (HasPlinth() && (GetPlinthNotchFront() != 0 || GetPlinthNotchBack() != 0))
         return true;
-    // The root front node's own request comes with the front tree; without one nothing asks for it.
-    return false;
+    return FrontTreeAsksForCarcass();
 }
 
 namespace {
@@ -386,63 +480,102 @@ double CabinetUnit::GetBottomLevel(double height, Extended2DPoly* outline)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Outline insets. The scribes' and the face frame's shares come with their builders.
+// Outline insets: what the carcass gives up on each side to the parts built around it (scribes, double
+// panels and the face frame beside it, covers and plinth above and below, the back behind it). Those parts
+// are built outside the reduced outline, so the unit's outline is their outer extent.
 
-double CabinetUnit::GetTopInset(Extended2DPoly*) const
+namespace {
+
+// The scribe's share of its side: its width, less its overlap on the carcass when it is flush with the
+// doors; a double panel's thickness beside it.
+double SideFillingInset(const FillingsRecord& f, bool left)
 {
+    const int16_t kind = left ? f.GetPosLeft() : f.GetPosRight();
     double inset = 0.0;
+    if (kind == 1 || kind == 2) {
+        inset = left ? f.GetBreiteLinks() : f.GetBreiteRechts();
+        if (kind == 2)
+            inset -= left ? f.GetUeberschlagLinks() : f.GetUeberschlagRechts();
+    }
+    if (left ? f.GetDoppelseiteLinks() : f.GetDoppelseiteRechts())
+        inset = std::max(inset, left ? f.GetDSstaerkeL() : f.GetDSstaerkeR());
+    return inset;
+}
+
+}  // namespace
+
+double CabinetUnit::GetTopInset(Extended2DPoly* outline) const
+{
+    return GetPolygonKind() == 1 ? 0.0 : TopInsetOf(outline);
+}
+
+double CabinetUnit::GetBottomInset() const { return GetPolygonKind() == 1 ? 0.0 : BottomInsetOf(); }
+double CabinetUnit::GetLeftInset() const { return GetPolygonKind() == 1 ? 0.0 : SideInsetOf(true); }
+double CabinetUnit::GetRightInset() const { return GetPolygonKind() == 1 ? 0.0 : SideInsetOf(false); }
+double CabinetUnit::GetFrontInset() const { return GetPolygonKind() == 1 ? 0.0 : FrontInsetOf(); }
+
+double CabinetUnit::GetBackInset(bool excludeBack) const
+{
+    return GetPolygonKind() == 1 ? 0.0 : BackInsetOf(excludeBack);
+}
+
+double CabinetUnit::TopInsetOf(Extended2DPoly*) const
+{
+    const FillingsRecord& f = *fFillingsModel->GetRecord();
+    double inset = 0.0;
+    if (f.GetPosition() > 0) {
+        inset = f.GetBreiteOben();
+        if (f.GetPosition() == 2)
+            inset -= f.GetUeberschlagOben();
+    }
     if (HasCover())
-        inset = GetTopCoverThickness() + GetTopCoverOffset();
+        inset += GetTopCoverThickness() + GetTopCoverOffset();
+    if (HasFaceFrame() && HasFaceFrameTop())
+        inset = std::max(inset, GetFaceFrameDistanceTop());
     if (HasFinishedBack())
         inset = std::max(inset, GetFinishedBackOverhangTop());
     return inset;
 }
 
-double CabinetUnit::GetBottomInset() const
+double CabinetUnit::BottomInsetOf() const
 {
     double inset = HasPlinth() ? GetPlinthHeight() : 0.0;
     if (HasBottomCover()) {
         const double offset = GetBottomCoverOffset();
         inset = offset != 0 ? std::max(offset, offset + GetBottomCoverThickness()) : inset + GetBottomCoverThickness();
     }
+    if (HasFaceFrame() && HasFaceFrameBottom())
+        inset = std::max(inset, GetFaceFrameDistanceBottom());
     return inset;
 }
 
-double CabinetUnit::GetLeftInset() const
+double CabinetUnit::SideInsetOf(bool left) const
 {
-    double inset = 0.0;
-    if (HasTopBoard() && GetCornerKindTopLeft() == 'B')
-        inset = std::max(inset, GetShelfOverhangLeftTop());
-    if (HasBottomBoard() && GetCornerKindBottomLeft() == 'B')
-        inset = std::max(inset, GetShelfOverhangLeftBottom());
+    double inset = SideFillingInset(*fFillingsModel->GetRecord(), left);
+    if (HasTopBoard() && (left ? GetCornerKindTopLeft() : GetCornerKindTopRight()) == 'B')
+        inset = std::max(inset, left ? GetShelfOverhangLeftTop() : GetShelfOverhangRightTop());
+    if (HasBottomBoard() && (left ? GetCornerKindBottomLeft() : GetCornerKindBottomRight()) == 'B')
+        inset = std::max(inset, left ? GetShelfOverhangLeftBottom() : GetShelfOverhangRightBottom());
     if (HasCover())
-        inset = std::max(inset, GetTopOverhangLeft());
+        inset = std::max(inset, left ? GetTopOverhangLeft() : GetTopOverhangRight());
     if (HasBottomCover())
-        inset = std::max(inset, GetBottomOverhangLeft());
+        inset = std::max(inset, left ? GetBottomOverhangLeft() : GetBottomOverhangRight());
+    if (HasFaceFrame() && (left ? HasFaceFrameLeft() : HasFaceFrameRight()))
+        inset = std::max(inset, left ? GetFaceFrameDistanceLeft() : GetFaceFrameDistanceRight());
     if (HasFinishedBack())
-        inset = std::max(inset, GetFinishedBackOverhangLeft());
+        inset = std::max(inset, left ? GetFinishedBackOverhangLeft() : GetFinishedBackOverhangRight());
     return inset;
 }
 
-double CabinetUnit::GetRightInset() const
+double CabinetUnit::FrontInsetOf() const
 {
-    double inset = 0.0;
-    if (HasTopBoard() && GetCornerKindTopRight() == 'B')
-        inset = std::max(inset, GetShelfOverhangRightTop());
-    if (HasBottomBoard() && GetCornerKindBottomRight() == 'B')
-        inset = std::max(inset, GetShelfOverhangRightBottom());
-    if (HasCover())
-        inset = std::max(inset, GetTopOverhangRight());
-    if (HasBottomCover())
-        inset = std::max(inset, GetBottomOverhangRight());
-    if (HasFinishedBack())
-        inset = std::max(inset, GetFinishedBackOverhangRight());
-    return inset;
-}
-
-double CabinetUnit::GetFrontInset() const
-{
+    const FillingsRecord& f = *fFillingsModel->GetRecord();
     double inset = HasFrontDivision() ? UnitFrontDivision::FrontProjection()(*fFrontModel) : 0.0;
+    // A double panel that stands out at the front.
+    if (f.GetDoppelseiteLinks())
+        inset = std::max(inset, f.GetDLUeberstandVorne());
+    if (f.GetDoppelseiteRechts())
+        inset = std::max(inset, f.GetDRUeberstandVorne());
     if (HasTopBoard())
         inset = std::max(inset, -GetTopDistanceFront());
     if (HasBottomBoard())
@@ -451,10 +584,13 @@ double CabinetUnit::GetFrontInset() const
         inset = std::max(inset, GetTopOverhangFront());
     if (HasBottomCover())
         inset = std::max(inset, GetBottomOverhangFront());
+    // The face frame lies on the carcass front.
+    if (HasFaceFrame())
+        inset = std::max(inset, GetMaxFrameThickness());
     return inset;
 }
 
-double CabinetUnit::GetBackInset(bool excludeBack) const
+double CabinetUnit::BackInsetOf(bool excludeBack) const
 {
     double v = 0.0;
     if (HasBack()) {
@@ -466,31 +602,28 @@ double CabinetUnit::GetBackInset(bool excludeBack) const
         if (HasFinishedBack())
             v = std::max(v, GetFinishedBackThickness());
     }
-    if (!excludeBack) {
-        double inset = v;
-        if (HasTopBoard())
-            inset = std::max(inset, -GetTopDistanceBack());
-        if (HasBottomBoard())
-            inset = std::max(inset, -GetBottomDistanceBack());
-        if (HasCover())
-            inset = std::max(inset, GetTopOverhangBack());
-        return inset;
-    }
-    double inset = 0.0;
+    double inset = excludeBack ? 0.0 : v;
+    const double taken = excludeBack ? v : 0.0;
     if (HasTopBoard())
-        inset = std::max(inset, -GetTopDistanceBack() - v);
+        inset = std::max(inset, -GetTopDistanceBack() - taken);
     if (HasBottomBoard())
-        inset = std::max(inset, -v - GetBottomDistanceBack());
+        inset = std::max(inset, -GetBottomDistanceBack() - taken);
     if (HasCover())
-        inset = std::max(inset, GetTopOverhangBack() - v);
+        inset = std::max(inset, GetTopOverhangBack() - taken);
+    // A double panel that stands out at the back, last.
+    const FillingsRecord& f = *fFillingsModel->GetRecord();
+    if (f.GetDoppelseiteLinks())
+        inset = std::max(inset, f.GetDLUeberstandHinten());
+    if (f.GetDoppelseiteRechts())
+        inset = std::max(inset, f.GetDRUeberstandHinten());
     return inset;
 }
 
 void CabinetUnit::GetInsetTotals(double& height, double& width, double& depth) const
 {
-    height = GetTopInset(nullptr) + GetBottomInset();
-    width = GetLeftInset() + GetRightInset();
-    depth = GetFrontInset() + GetBackInset(false);
+    height = TopInsetOf(nullptr) + BottomInsetOf();
+    width = SideInsetOf(true) + SideInsetOf(false);
+    depth = FrontInsetOf() + BackInsetOf(false);
 }
 
 void CabinetUnit::SetDimensionsFromOutline(Extended2DPoly& outline, double value)

@@ -49,3 +49,27 @@ RegisteredOperation<void(FrontNode&, UnitCounts&)>& FrontTreeNodes::CountFronts(
     static RegisteredOperation<void(FrontNode&, UnitCounts&)> slot("FrontTreeNodes::CountFronts");
     return slot;
 }
+
+RegisteredOperation<double(FrontNode&, int)>& FrontTreeNodes::PartThickness()
+{
+    static RegisteredOperation<double(FrontNode&, int)> slot("FrontTreeNodes::PartThickness");
+    return slot;
+}
+
+RegisteredOperation<bool(FrontNode&, int, double)>& FrontTreeNodes::SetPartThickness()
+{
+    static RegisteredOperation<bool(FrontNode&, int, double)> slot("FrontTreeNodes::SetPartThickness");
+    return slot;
+}
+
+RegisteredOperation<bool(FrontNode&)>& FrontTreeNodes::AsksForCarcass()
+{
+    static RegisteredOperation<bool(FrontNode&)> slot("FrontTreeNodes::AsksForCarcass");
+    return slot;
+}
+
+RegisteredOperation<bool(FrontNode&, int32_t, int32_t&)>& FrontTreeNodes::TerminationKind1()
+{
+    static RegisteredOperation<bool(FrontNode&, int32_t, int32_t&)> slot("FrontTreeNodes::TerminationKind1");
+    return slot;
+}

@@ -23,6 +23,13 @@ struct FrontTreeNodes {
     // them (true when one changed).
     static RegisteredOperation<double(FrontNode&, int)>& FrontBoardThickness();
     static RegisteredOperation<bool(FrontNode&, int, double)>& SetFrontBoardThickness();
+    // FrontNode::GetThicknessOfPartKind and SetThicknessOfPartKind of the root: any part kind of the tree.
+    static RegisteredOperation<double(FrontNode&, int)>& PartThickness();
+    static RegisteredOperation<bool(FrontNode&, int, double)>& SetPartThickness();
+    // Whether a node of the tree asks for a front or back notch of the carcass sides next to it.
+    static RegisteredOperation<bool(FrontNode&)>& AsksForCarcass();
+    // The first termination kind of the tree's node of an id; false when the tree has no such node.
+    static RegisteredOperation<bool(FrontNode&, int32_t, int32_t&)>& TerminationKind1();
     static RegisteredOperation<void(FrontNode&, void (*)(FrontNode*, void*), void*)>& WalkTree();
     // The node holds the divider before it: it has a parent, is not the first child and has a kind letter.
     static RegisteredOperation<bool(const FrontNode&)>& HoldsDivider();

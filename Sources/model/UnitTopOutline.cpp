@@ -9,8 +9,8 @@ UnitTopOutlineValues TopOutlineValuesOf(const CabinetUnit& unit)
     if (values.polygonKind == 2) {
         values.frontOffset = unit.GetFrontInset();
     } else if (values.polygonKind == 1) {
-        values.leftInset = unit.GetLeftInset();
-        values.rightInset = unit.GetRightInset();
+        values.leftInset = unit.SideInsetOf(true);
+        values.rightInset = unit.SideInsetOf(false);
     }
     return values;
 }

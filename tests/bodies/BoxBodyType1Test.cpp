@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,14 +124,17 @@ TEST_F(BoxBodyType1Test, Groove)
                                                            WorldPt3(0, 6, 15), WorldPt3(0, 6, 23)}));
 }
 
-TEST_F(BoxBodyType1Test, InactiveNotchStillTrimsFaceFive)
+TEST_F(BoxBodyType1Test, AnInactiveNotchTrimsNothing)
 {
+    // Width 0: the notch is switched off, and face 5 keeps the board's full height as in the other types.
     BoxBody b = Board();
     b.SetNotch(0, 10, 0, 0, 5);
     const CADObjectGroup group = Build(b);
     EXPECT_EQ(Shapes(group), (std::vector<Shape>{{'p', 4}, {'p', 4}, {'g', 1}, {'g', 1}, {'g', 1}, {'g', 1}}));
+    double top = 0;
     for (const WorldPt3& p : Vertices(Members(group)[1]))
-        EXPECT_LE(p.z, 40);  // face 0 moved 10 in: y (host z) at most 40
+        top = std::max(top, p.z);
+    EXPECT_EQ(50, top);
 }
 
 TEST_F(BoxBodyType1Test, PointOutputAndTextures)

@@ -357,3 +357,45 @@ TEST_F(SideBoardBuildersTest, ARegeneratedUnitWithAMiddleSideEndingInTheBottom)
 }
 
 }  // namespace
+
+namespace {
+
+// A unit drawn from its side (outline kind 2: depth across, height up, the width into the drawing), 1200
+// wide with a middle side at 600 that ends in the bottom: the bottom is two boards, one each side of it.
+TEST_F(SideBoardBuildersTest, ASideViewUnitCutsItsBottomAtTheMiddleSide)
+{
+    MarkMaterialsFilled(unit);
+    unit.SetOutlineKind(2);
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    unit.SetHasLeftSide(true);
+    unit.SetHasRightSide(true);
+    unit.SetHasBack(false);
+    unit.SetHasPlinth(false);
+    Extended2DPoly outline;
+    outline.SetRectangle(560, 720, 2);
+    outline.StoreReferencePoints();
+    unit.SetDimensions(outline, 1200, 720, 560);
+    outline.ComputeEdgeNormals();
+    FrontNode* root = Divide({600}, 0, 2);
+    root->GetFirstChild()->SetSizeText("600");
+    root->GetLastChild()->SetSizeText(" ");
+    TXString code;
+    root->WriteFrontCode(code, &unit);
+    unit.GetFrontAufteilungModel()->FreeTree();
+    unit.SetFrontCode(code, false);
+    unit.SetHasFrontDivision(true);
+    const CADObject cabinet = NewCabinet();
+    unit.RegenerateObject(&outline, cabinet, false, false, false);
+    std::vector<double> lengths;
+    for (const Drawn& d : Pieces(cabinet))
+        if (d.hasRecord && d.record.GetPartType() == 1)
+            lengths.push_back(std::max(d.record.GetLength(), d.record.GetWidth()));
+    ASSERT_EQ(2u, lengths.size());
+    for (double length : lengths)
+        EXPECT_LT(length, 700) << "a board of one side of the middle side, not the whole width";
+    // Together they span the width between the sides, as the pieces of a front view's bottom do.
+    EXPECT_DOUBLE_EQ(1200 - 2 * 19, lengths[0] + lengths[1]);
+}
+
+}  // namespace

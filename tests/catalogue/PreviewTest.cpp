@@ -151,6 +151,25 @@ TEST_F(PreviewTest, RenderModePopupOffersTheRenderingModesOnlyWithTheModule)
     popup.Fill(82, 1);
     EXPECT_EQ((std::vector<std::string>{"Hidden Line", "Wireframe"}), Entries(82));
     EXPECT_EQ(1, Host().LayoutDialogs().GetSelectedChoice(dialog, 82));
+
+    // A mode without a name keeps its line empty, so the chosen line is still the allowed code at its index;
+    // an index past the lines selects the first.
+    struct Case {
+        std::vector<int16_t> allowed;
+        int16_t index;
+        std::vector<std::string> entries;
+        int32_t selected;
+    };
+    for (const Case& c : {Case{{9, 5}, 1, {"", "Shaded"}, 1}, Case{{5, 11}, 2, {"Shaded", "OpenGL"}, 0},
+                          Case{{9}, 0, {""}, 0}}) {
+        Host().LayoutDialogs().RemoveAllChoices(dialog, 82);
+        popup.ClearAllowedCodes();
+        for (int16_t code : c.allowed)
+            popup.AllowCode(code);
+        popup.Fill(82, c.index);
+        EXPECT_EQ(c.entries, Entries(82)) << c.allowed.front();
+        EXPECT_EQ(c.selected, Host().LayoutDialogs().GetSelectedChoice(dialog, 82)) << c.allowed.front();
+    }
 }
 
 TEST_F(PreviewTest, ViewDirectionPopupOffersTheStandardViewsOrTheAllowedOnes)

@@ -220,6 +220,17 @@ TEST_F(CuttingListCollectorTest, ExportResultsAndTheirAlerts)
     EXPECT_NE(std::string::npos, Last().find("The Cutting list was exported to " + written + ".")) << Last();
     alerts().ClearRecords();
 
+    // An outside program's writer that fails, or a program the system cannot write for: 1 and the alert.
+    for (const char* program : {"HokuBase", "Corpora", "Other"}) {
+        alerts().ClearRecords();
+        WriteFileBytes(format, std::string("OUTPUT = DLL \"") + program + "\"\r\n");
+        ExportDataSource empty;
+        EXPECT_EQ(1, collector.Export(format.string().c_str(), 0, "", &empty, "")) << program;
+        EXPECT_NE(std::string::npos, Last().find("was cancelled")) << program;
+    }
+    WriteFileBytes(format, "OUTPUT = FILE \"parts.txt\"\r\nCODESTART\r\nPOSTFIX = \"x\"\r\n");
+    alerts().ClearRecords();
+
     // An output path too long for the buffer is refused, never cut.
     EXPECT_EQ(1, collector.Export(format.string().c_str(), 0, std::string(256, 'x').c_str(), nullptr, ""));
     ASSERT_EQ(1u, alerts().Records().size());

@@ -3,6 +3,7 @@
 #include "UnitFixture.h"
 #include "bodies/SideNotchList.h"
 #include "bodies/ISideBoardUnit.h"
+#include "fronts/FrontNode.h"
 #include "model/CabinetSideBoardUnit.h"
 #include "model/CabinetUnit.h"
 
@@ -22,9 +23,20 @@ TEST_F(SideBoardUnitTest, TheUnitAnswersTheSideBoardQueries)
     unit.SetPolygonKind(1);
     const CabinetSideBoardUnit side(unit);
     EXPECT_FALSE(side.HasFrontFaceFrameKind());
-    // Until the front tree exists no node is found and no node asks for a notch.
+    // Until the front tree exists no node is found; then a node of the tree answers its first termination
+    // kind, and an id the tree does not hold none.
     int32_t kind = 7;
-    EXPECT_FALSE(side.GetFrontNodeTerminationKind(1, kind));
+    EXPECT_FALSE(side.GetFrontNodeTerminationKind(0, kind));
+    EXPECT_EQ(kind, 7);
+    unit.ForEachFrontNode([](FrontNode*, void*) { return 0; }, nullptr, false);
+    ASSERT_NE(nullptr, unit.GetFrontNode());
+    EXPECT_TRUE(side.GetFrontNodeTerminationKind(0, kind));
+    EXPECT_EQ(kind, 0);
+    unit.GetFrontNode()->SetAbschlussKind1(2);
+    EXPECT_TRUE(side.GetFrontNodeTerminationKind(0, kind));
+    EXPECT_EQ(kind, 2);
+    kind = 7;
+    EXPECT_FALSE(side.GetFrontNodeTerminationKind(99, kind));
     EXPECT_EQ(kind, 7);
 
     SideNotchList front(side, SideNotchList::kFront, 0, 0);

@@ -10,6 +10,9 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
 #include "model/CabinetUnit.h"
+#include "model/FillingsModel.h"
+#include "model/TopModel.h"
+#include "fronts/FrontNode.h"
 
 namespace {
 
@@ -27,8 +30,9 @@ TEST_F(UnitDerivedValuesTest, PartThicknessesByKind)
         int16_t kind;
         double thickness;
     };
-    for (const Case& c : {Case{0, 16}, Case{31, 18}, Case{32, 22}, Case{1, 25}, Case{4, 25}, Case{72, 25},
-                          Case{73, 25}, Case{500, 25}, Case{54, 0}})
+    for (const Case& c : {Case{0, 16}, Case{31, 18}, Case{32, 22}, Case{1, 25}, Case{4, 25}, Case{12, 25},
+                          Case{21, 25}, Case{59, 25}, Case{60, 25}, Case{61, 25}, Case{72, 25}, Case{73, 25},
+                          Case{500, 25}, Case{54, 0}})
         EXPECT_EQ(c.thickness, unit.GetPartThickness(c.kind)) << c.kind;
     EXPECT_TRUE(unit.HasPartOfKind(0));
     for (int16_t kind : {4, 12, 21, 72, 73, 54})
@@ -51,6 +55,85 @@ TEST_F(UnitDerivedValuesTest, PartThicknessesByKind)
     unit.SetPartThickness(4, 99);
     EXPECT_EQ(19, unit.GetLeftSideThickness());
     EXPECT_EQ(25, unit.GetPartThickness(72));
+}
+
+TEST_F(UnitDerivedValuesTest, EverySubModelKindKeepsItsThicknessInItsOwnField)
+{
+    CabinetUnit unit;
+    const InteriorRecord& interior = *unit.GetInteriorModel()->GetRecord();
+    const BackRecord& back = *unit.GetBackModel()->GetRecord();
+    const FillingsRecord& fillings = *unit.GetFillingsModel()->GetRecord();
+    const TopRecord& top = *unit.GetTopModel()->GetRecord();
+    struct Case {
+        int16_t kind;
+        double (*field)(const InteriorRecord&, const BackRecord&, const FillingsRecord&, const TopRecord&);
+    };
+    const Case cases[] = {
+        {6, [](auto&, auto&, auto&, const TopRecord& t) { return t.GetTopCoverThickness(); }},
+        {29, [](auto&, auto&, auto&, const TopRecord& t) { return t.GetBottomCoverThickness(); }},
+        {8, [](auto&, const BackRecord& b, auto&, auto&) { return b.GetBackThickness(); }},
+        {27, [](auto&, const BackRecord& b, auto&, auto&) { return b.GetTopNailerThickness(); }},
+        {28, [](auto&, const BackRecord& b, auto&, auto&) { return b.GetFinishedBackThickness(); }},
+        {42, [](auto&, const BackRecord& b, auto&, auto&) { return b.GetBottomNailerThickness(); }},
+        {9, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetBlendenstaerkeL(); }},
+        {34, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetBlendenstaerkeR(); }},
+        {35, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetBlendenstaerkeT(); }},
+        {10, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetDSstaerkeL(); }},
+        {36, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetDSstaerkeR(); }},
+        {48, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetKranzBlendestaerkeL(); }},
+        {49, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetKranzBlendestaerkeR(); }},
+        {50, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetKranzBlendestaerkeH(); }},
+        {51, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetBlendenLeistestaerkeL(); }},
+        {52, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetBlendenLeistestaerkeR(); }},
+        {53, [](auto&, auto&, const FillingsRecord& f, auto&) { return f.GetBlendenLeistestaerkeT(); }},
+        {26, [](const InteriorRecord& i, auto&, auto&, auto&) { return i.GetFrontTraverseThickness(); }},
+        {41, [](const InteriorRecord& i, auto&, auto&, auto&) { return i.GetBackTraverseThickness(); }},
+        {43, [](const InteriorRecord& i, auto&, auto&, auto&) { return i.GetFaceFrameThicknessH(); }},
+        {56, [](const InteriorRecord& i, auto&, auto&, auto&) { return i.GetFaceFrameThicknessV(); }},
+        {57, [](const InteriorRecord& i, auto&, auto&, auto&) { return i.GetFrontFrameThicknessH(); }},
+        {58, [](const InteriorRecord& i, auto&, auto&, auto&) { return i.GetFrontFrameThicknessV(); }},
+    };
+    // Each kind a value of its own, so that a kind written into another's field shows.
+    for (const Case& c : cases)
+        unit.SetPartThickness(c.kind, 100 + c.kind);
+    for (const Case& c : cases) {
+        EXPECT_EQ(100 + c.kind, unit.GetPartThickness(c.kind)) << c.kind;
+        EXPECT_EQ(100 + c.kind, c.field(interior, back, fillings, top)) << c.kind;
+    }
+    // Kinds without a part of their own take the bottom board's thickness and keep no value.
+    for (int16_t kind : {4, 12, 21, 59, 60, 61, 72}) {
+        unit.SetPartThickness(kind, 7);
+        EXPECT_EQ(unit.GetBottomBoardThickness(), unit.GetPartThickness(kind)) << kind;
+    }
+}
+
+TEST_F(UnitDerivedValuesTest, FrontKindsAskTheFrontTree)
+{
+    CabinetUnit unit;
+    unit.SetHasFrontDivision(false);
+    EXPECT_EQ(0, unit.GetFrontPartThickness(17));
+    EXPECT_FALSE(unit.FrontTreeAsksForCarcass());
+    unit.SetHasFrontDivision(true);
+    unit.ForEachFrontNode([](FrontNode*, void*) { return 0; }, nullptr, false);
+    FrontNode* root = unit.GetFrontNode();
+    ASSERT_NE(nullptr, root);
+    // The drawer box sides' thickness (kind 17) lives in the tree: typed, kept and answered.
+    unit.SetPartThickness(17, 22);
+    EXPECT_EQ(22, root->GetSZValue(3));
+    EXPECT_EQ(22, unit.GetPartThickness(17));
+    EXPECT_EQ(22, unit.GetFrontPartThickness(17));
+    unit.SetFrontPartThickness(17, 25);
+    EXPECT_EQ(25, unit.GetPartThickness(17));
+
+    // A node that asks for notches of the sides needs the front carcass of a rectangular unit.
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    unit.SetHasPlinth(false);
+    EXPECT_FALSE(unit.FrontTreeAsksForCarcass());
+    EXPECT_FALSE(unit.NeedsFrontCarcass(&outline));
+    root->SetAKV(40);
+    EXPECT_TRUE(unit.FrontTreeAsksForCarcass());
+    EXPECT_TRUE(unit.NeedsFrontCarcass(&outline));
 }
 
 TEST_F(UnitDerivedValuesTest, CornersAnswerByJointKind)
@@ -199,6 +282,124 @@ TEST_F(UnitDerivedValuesTest, InsetsOfPolygonKindOneAreSummed)
     EXPECT_EQ(20, unit.GetLeftInset());
     unit.SetCornerKindTopRight('S');
     EXPECT_EQ(0, unit.GetRightInset()) << "the overhang counts only where the board runs through";
+}
+
+TEST_F(UnitDerivedValuesTest, TheCarcassGivesWayToTheScribesDoublePanelsAndFaceFrame)
+{
+    struct Insets {
+        double top, bottom, left, right, front, back;
+    };
+    struct Case {
+        const char* label;
+        void (*setUp)(FillingsRecord&, InteriorRecord&);
+        Insets insets;
+    };
+    const Case cases[] = {
+        {"nothing", [](FillingsRecord&, InteriorRecord&) {}, {0, 0, 0, 0, 0, 0}},
+        {"left scribe flush with the carcass",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosLeft(1); f.SetBreiteLinks(40); f.SetUeberschlagLinks(15); },
+         {0, 0, 40, 0, 0, 0}},
+        {"left scribe flush with the doors, over the carcass by 15",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosLeft(2); f.SetBreiteLinks(40); f.SetUeberschlagLinks(15); },
+         {0, 0, 25, 0, 0, 0}},
+        {"right scribe flush with the doors",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosRight(2); f.SetBreiteRechts(40); },
+         {0, 0, 0, 40, 0, 0}},
+        {"left double panel only",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosLeft(3); f.SetDoppelseiteLinks(1); f.SetDSstaerkeL(19); },
+         {0, 0, 19, 0, 0, 0}},
+        {"right double panel standing out at front and back",
+         [](FillingsRecord& f, InteriorRecord&) {
+             f.SetDoppelseiteRechts(1);
+             f.SetDSstaerkeR(22);
+             f.SetDRUeberstandVorne(10);
+             f.SetDRUeberstandHinten(5);
+         },
+         {0, 0, 0, 22, 10, 5}},
+        {"right scribe beside a thicker double panel",
+         [](FillingsRecord& f, InteriorRecord&) {
+             f.SetPosRight(1);
+             f.SetBreiteRechts(12);
+             f.SetDoppelseiteRechts(1);
+             f.SetDSstaerkeR(19);
+         },
+         {0, 0, 0, 19, 0, 0}},
+        {"top scribe flush with the carcass",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosition(1); f.SetBreiteOben(50); f.SetUeberschlagOben(20); },
+         {50, 0, 0, 0, 0, 0}},
+        {"top scribe flush with the doors",
+         [](FillingsRecord& f, InteriorRecord&) { f.SetPosition(2); f.SetBreiteOben(50); f.SetUeberschlagOben(20); },
+         {30, 0, 0, 0, 0, 0}},
+        {"face frame over the carcass",
+         [](FillingsRecord&, InteriorRecord& i) {
+             i.SetFaceFrameKind('F');
+             i.SetFaceFrameDistanceTop(5);
+             i.SetFaceFrameDistanceBottom(6);
+             i.SetFaceFrameDistanceLeft(7);
+             i.SetFaceFrameDistanceRight(8);
+             i.SetFaceFrameThicknessV(19);
+             i.SetFaceFrameThicknessH(22);
+         },
+         {5, 6, 7, 8, 22, 0}},
+        {"face frame without its left stile",
+         [](FillingsRecord&, InteriorRecord& i) {
+             i.SetFaceFrameKind('F');
+             i.SetFaceFrameDistanceLeft(7);
+             i.SetHasFaceFrameLeft(false);
+             i.SetFaceFrameThicknessV(19);
+         },
+         {0, 0, 0, 0, 19, 0}},
+        {"face frame values without a face frame",
+         [](FillingsRecord&, InteriorRecord& i) { i.SetFaceFrameDistanceLeft(7); i.SetFaceFrameThicknessV(19); },
+         {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        CabinetUnit unit;
+        unit.SetPolygonKind(0);
+        unit.SetHasTopBoard(false);
+        unit.SetHasBottomBoard(false);
+        unit.SetHasPlinth(false);
+        unit.SetHasBack(false);
+        unit.SetHasFrontDivision(false);
+        unit.GetTopModel()->GetRecord()->SetHasBottomCover(false);
+        unit.GetInteriorModel()->GetRecord()->SetFaceFrameThicknessV(0);
+        c.setUp(*unit.GetFillingsModel()->GetRecord(), *unit.GetInteriorModel()->GetRecord());
+        ASSERT_FALSE(unit.HasCover()) << c.label;
+        EXPECT_EQ(c.insets.top, unit.GetTopInset(nullptr)) << c.label;
+        EXPECT_EQ(c.insets.bottom, unit.GetBottomInset()) << c.label;
+        EXPECT_EQ(c.insets.left, unit.GetLeftInset()) << c.label;
+        EXPECT_EQ(c.insets.right, unit.GetRightInset()) << c.label;
+        EXPECT_EQ(c.insets.front, unit.GetFrontInset()) << c.label;
+        EXPECT_EQ(c.insets.back, unit.GetBackInset(false)) << c.label;
+        // A front view takes no single insets, only their sums.
+        unit.SetPolygonKind(1);
+        double height = 0, width = 0, depth = 0;
+        unit.GetInsetTotals(height, width, depth);
+        EXPECT_EQ(0, unit.GetLeftInset() + unit.GetRightInset() + unit.GetTopInset(nullptr) + unit.GetFrontInset())
+            << c.label;
+        EXPECT_EQ(c.insets.top + c.insets.bottom, height) << c.label;
+        EXPECT_EQ(c.insets.left + c.insets.right, width) << c.label;
+        EXPECT_EQ(c.insets.front + c.insets.back, depth) << c.label;
+    }
+}
+
+TEST_F(UnitDerivedValuesTest, SettingAllCornersKeepsMitreDistancesForMitresOnlyAndDirectsTheConnectors)
+{
+    for (const char kind : {'G', 'B', 'S'}) {
+        CabinetUnit unit;
+        unit.SetConnectorDistanceTopLeftMitre(30);
+        unit.SetConnectorDistanceBottomRightMitre(40);
+        unit.GetInteriorModel()->GetRecord()->SetConnectorPositionLT('i');
+        unit.GetInteriorModel()->GetRecord()->SetConnectorPositionRB('a');
+        unit.SetAllCornerKinds(kind);
+        EXPECT_EQ(kind, unit.GetCornerJointKind('l'));
+        EXPECT_EQ(kind, unit.GetCornerJointKind('R'));
+        EXPECT_EQ(kind == 'G' ? 30 : 0, unit.GetConnectorDistanceTopLeftMitre()) << kind;
+        EXPECT_EQ(kind == 'G' ? 40 : 0, unit.GetConnectorDistanceBottomRightMitre()) << kind;
+        // Sides running through take the direction of the side their connectors are fitted from.
+        EXPECT_EQ(kind == 'S' ? 'o' : 'i', unit.GetCornerFittingSide('l')) << kind;
+        EXPECT_EQ(kind == 'S' ? 'o' : 'a', unit.GetCornerFittingSide('R')) << kind;
+    }
 }
 
 TEST_F(UnitDerivedValuesTest, ApplyingAnInsetReducesTheOutlineOnItsSide)

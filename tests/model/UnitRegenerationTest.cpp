@@ -15,6 +15,7 @@
 #include "model/SpanValueTable.h"
 #include "model/UnitObjectRecords.h"
 #include "model/CabinetUnit.h"
+#include "model/TopModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -165,24 +166,42 @@ TEST_F(UnitRegenerationTest, WithoutAFrontTreeEachBoundaryHasOneSpanOverTheOutli
 
 TEST_F(UnitRegenerationTest, MembersAreAlignedToTheInsertionPoint)
 {
+    // A board of a class that is neither carcass nor plinth spans x 100..700, y 0..560, z 0..720: no
+    // plinth member is found, so a plinth lifts the unit by its height (100), the insertion height by
+    // itself (30) and a bottom cover on the plinth by its thickness (25).
     struct Case {
         int16_t insertionPoint;
+        bool plinth, coverOnPlinth;
+        double insertionHeight;
         WorldPt3 offset;
     };
-    for (const Case& c : {Case{0, WorldPt3(-100, 0, -720)}, Case{7, WorldPt3(-700, -560, 0)}}) {
+    for (const Case& c : {Case{0, false, false, 0, WorldPt3(-100, 0, -720)},
+                          Case{7, false, false, 0, WorldPt3(-700, -560, 0)},
+                          Case{0, true, false, 0, WorldPt3(-100, 0, -620)},
+                          Case{4, true, false, 30, WorldPt3(-100, 0, 130)},
+                          Case{0, true, true, 0, WorldPt3(-100, 0, -595)},
+                          Case{7, true, true, 30, WorldPt3(-700, -560, 155)},
+                          Case{3, false, false, 30, WorldPt3(-700, -560, -690)}}) {
         const CADObject cabinet = NewCabinet();
         AddFace(cabinet, 2, {WorldPt3(100, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 560, 720), WorldPt3(100, 560, 720)});
         CabinetUnit unit;
+        unit.SetHasPlinth(c.plinth);
+        unit.SetPlinthHeight(100);
+        unit.SetInsertionHeight(c.insertionHeight);
+        unit.GetTopModel()->GetRecord()->SetHasBottomCover(c.coverOnPlinth);
+        unit.GetTopModel()->GetRecord()->SetBottomCoverOnPlinth(c.coverOnPlinth);
         const WorldPt3 moved = unit.AlignToInsertionPoint(cabinet, c.insertionPoint, false);
-        EXPECT_EQ(c.offset.x, moved.x) << c.insertionPoint;
-        EXPECT_EQ(c.offset.y, moved.y) << c.insertionPoint;
-        EXPECT_EQ(c.offset.z, moved.z) << c.insertionPoint;
+        const std::string label = std::to_string(c.insertionPoint) + (c.plinth ? " plinth" : "") +
+                                  (c.coverOnPlinth ? " cover on plinth" : "");
+        EXPECT_EQ(c.offset.x, moved.x) << label;
+        EXPECT_EQ(c.offset.y, moved.y) << label;
+        EXPECT_EQ(c.offset.z, moved.z) << label;
         WorldCube bounds;
         ASSERT_TRUE(Host().Document().Get3DBounds(Host().Document().FirstMember(cabinet.GetHandle()), bounds));
         EXPECT_EQ(100 + c.offset.x, bounds.minX);
         EXPECT_EQ(720 + c.offset.z, bounds.maxZ);
         WorldPt3 stored;
-        EXPECT_EQ(c.offset.z, unit.GetInsertionOffset(stored).z);
+        EXPECT_EQ(c.offset.z, unit.GetInsertionOffset(stored).z) << label;
     }
 }
 

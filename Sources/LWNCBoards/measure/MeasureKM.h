@@ -679,6 +679,8 @@ int32_t RefreshCabinet(MCObjectHandle container);
 // The entries of a run. Each builds its own MeasureKM from the settings file; the caller's is not used.
 MCObjectHandle MeasureCabinets(MeasureKM* caller, bool oldResultsOnly, const TXString& layerBaseName,
                                MCObjectHandle container);
+// Units that share an identifier are renumbered first when the user agrees; otherwise nothing is measured
+// and selectionOk is false.
 MCObjectHandle MeasureSelectedCabinets(MeasureKM* caller, const TXString& layerBaseName, bool& selectionOk);
 // The menu command: the dimensioning dialog (unless Shift is held), then one run per selected cabinet,
 // then the part layout of the selected worktops.

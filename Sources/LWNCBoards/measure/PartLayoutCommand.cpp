@@ -11,6 +11,7 @@
 #include "cabinet/KMUIDriver.h"
 #include "core/ResourceStrings.h"
 #include "hostobjects/LabelledObjectList.h"
+#include "lists/UnitIdentifierChecker.h"
 #include "core/UuidValue.h"
 #include "database/ObjectsOnLayer.h"
 #include "geometry/Extended2DPoly.h"
@@ -139,9 +140,17 @@ MCObjectHandle MeasureSelectedCabinets(MeasureKM* caller, const TXString& layerB
 {
     IHostDocument& doc = Host().Document();
     std::vector<MCObjectHandle> objects;
-    for (MCObjectHandle h : Host().Traversal().SelectedObjects())
+    std::vector<MCObjectHandle> selected;
+    for (MCObjectHandle h : Host().Traversal().SelectedObjects()) {
+        selected.push_back(h);
         ExpandGroups(h, objects);
-    selectionOk = true;
+    }
+    // Copied units share their original's identifier, by which their parts and programs are found: they are
+    // renumbered first, or nothing is measured.
+    UnitIdentifierChecker checker;
+    selectionOk = checker.CheckObjects(selected);
+    if (!selectionOk)
+        return nullptr;
     const MCObjectHandle remembered = Host().Classes().ActiveLayer();
     MCObjectHandle first = nullptr;
     // Each unit's run lists the drawing's linked free parts: one walk serves them all. What the runs change

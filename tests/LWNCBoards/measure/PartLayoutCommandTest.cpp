@@ -9,8 +9,11 @@
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
+#include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
+#include "model/UnitLinkCheck.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
@@ -57,6 +60,41 @@ TEST_F(PartLayoutCommandTest, ASelectionWithoutUnitsRefusesUnlessShiftIsHeld)
     EXPECT_TRUE(PartLayoutCommand()) << "no dialog: the stored settings are used";
     EXPECT_EQ(before, alerts().Records().size());
     env().modifierKeys.shift = false;
+}
+
+// Two cabinets with one identifier, as a copy leaves them: the measurement asks before it measures, and an
+// answer of "Abort" measures nothing and keeps the identifiers.
+TEST_F(PartLayoutCommandTest, CopiedUnitsAreCheckedBeforeAnythingIsMeasured)
+{
+    if (!host().drawing().IsPluginTypeRegistered("LW KM PIO"))
+        host().drawing().RegisterPluginType("LW KM PIO", {}, nullptr);
+    const char* id = "{11111111-2222-3333-4444-555555555555}";
+    std::vector<MCObjectHandle> cabinets;
+    for (const char* name : {"One", "Copy"}) {
+        MCObjectHandle h = host().drawing().CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+        CarcassRecord c(false);
+        c.SetName(name);
+        c.SetUnitId(id);
+        DataObject stored = CADObject(h).AddDataObject(CuttingListInfo::kObjectTag, CarcassRecord::kSize);
+        c.SwapByteOrder();
+        c.DataRecord::WriteToObject(stored, CarcassRecord::kSize);
+        c.SwapByteOrder();
+        Host().Document().SetSelected(h, true);
+        cabinets.push_back(h);
+    }
+    alerts().QueueAnswer(0);  // "Abort"
+    bool selectionOk = true;
+    EXPECT_EQ(nullptr, MeasureSelectedCabinets(nullptr, TXString(), selectionOk));
+    EXPECT_FALSE(selectionOk);
+    size_t questions = 0;
+    for (const AlertRecord& r : alerts().Records())
+        questions += r.buttons.empty() ? 0 : 1;
+    EXPECT_EQ(1u, questions);
+    for (MCObjectHandle h : cabinets) {
+        TXString stored;
+        ASSERT_TRUE(ReadUnitIdOfObject(h, stored));
+        EXPECT_STREQ(id, stored.c_str());
+    }
 }
 
 // A door of 600 x 400 x 19 on the active layer, in a class of its own (a board of no class is left out):
