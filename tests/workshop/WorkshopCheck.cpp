@@ -999,6 +999,7 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
     Workshop w;
     w.kitchen = kitchen;
     w.folder = folder;
+    w.programFolder = programFolder;
     w.hinges = CatalogueHinges(programFolder);
     const auto settings = KeyValues(folder / "lw/LW Resources/Configurations/Classes.txt");
     const auto setting = [&settings](const char* key) {

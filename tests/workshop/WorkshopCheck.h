@@ -83,7 +83,7 @@ struct HingeArticle {
 
 struct Workshop {
     std::string kitchen;
-    std::filesystem::path folder;
+    std::filesystem::path folder, programFolder;
     std::vector<Cabinet> cabinets;
     std::map<std::string, HingeArticle> hinges;
 
@@ -109,5 +109,8 @@ const std::vector<Rule>& DoorRules();
 // The rules of the carcass interior: every hole's tool called before it, no two holes of a face meeting,
 // the 32 mm rows between the boards, the runners on the row and alike, and each cam's bolt passage.
 const std::vector<Rule>& InteriorRules();
+// The rules of the worktops: each piece a board of the lists and the parts export with its NC program,
+// the accessories' cut-outs milled, and the connectors and accessories in the fittings list and the costing.
+const std::vector<Rule>& WorktopRules();
 
 }  // namespace workshop

@@ -1,4 +1,4 @@
-// The workshop's check on each sample kitchen's road (the fixture's): every rule of the doors and the carcass interior holds on
+// The workshop's check on each sample kitchen's road (the fixture's): every rule of the doors, the carcass interior and the worktops holds on
 // every kitchen, and a finding names the cabinet, board, row and value.
 
 #include <gtest/gtest.h>
@@ -26,12 +26,13 @@ const workshop::Workshop& Road(const std::string& kitchen)
     return *road;
 }
 
-// The doors' rules and the interior's, in one table.
+// The doors' rules, the interior's and the worktops', in one table.
 const std::vector<workshop::Rule>& Rules()
 {
     static const std::vector<workshop::Rule> rules = [] {
         std::vector<workshop::Rule> all = workshop::DoorRules();
         all.insert(all.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
+        all.insert(all.end(), workshop::WorktopRules().begin(), workshop::WorktopRules().end());
         return all;
     }();
     return rules;
