@@ -36,7 +36,8 @@ std::string Number(double v)
     return s.str();
 }
 
-bool Near(double a, double b) { return std::fabs(a - b) <= 0.05; }
+// The lists show sizes to a tenth.
+bool Near(double a, double b) { return std::fabs(a - b) <= 0.051; }
 
 // A worktop of the drawing: its unit name, its pieces (the sizes of its cutting-list records) and what is
 // set into it (its accessory entries: connectors "WorktopConnector <n>" and the rest), by article.

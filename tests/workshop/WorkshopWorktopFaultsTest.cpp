@@ -1,5 +1,5 @@
 // Each worktop rule of the workshop check fails where the workshop would find the fault: a copy of the
-// second kitchen's road (its worktop sawn into two pieces, the sink on one of them, three connectors on
+// second kitchen's road (its corner worktop sawn into two pieces, the sink on one of them, three connectors on
 // the joint) with one output changed as the fault would change it, and the rule names the worktop, the
 // piece or article and the output.
 
@@ -68,11 +68,11 @@ TEST(WorkshopWorktopFaultsTest, EachRuleNamesTheWorktopAndWhatIsMissing)
         const char* value;  // a text of the new finding
     } cases[] = {
         {"WorktopPieceIsABoard", "a piece left out of the cutting list", "Lists/List (Cutting List) - Workshop.csv",
-         "1150.0,650.0,40.0", "", "", "(1150 x 650), cutting list"},
-        {"WorktopPieceIsABoard", "a piece cut at another length", "Workshop parts.csv", "1150,0;650,0", "1150,0",
-         "1100,0", "(1150 x 650), Workshop parts.csv"},
+         "1050.0,650.0,40.0", "", "", "(1050 x 650), cutting list"},
+        {"WorktopPieceIsABoard", "a piece cut at another length", "Workshop parts.csv", "1050,0;650,0", "1050,0",
+         "1100,0", "(1050 x 650), Workshop parts.csv"},
         {"WorktopPieceHasItsProgram", "a piece's program missing", "NC/Workshop/Worktop/002_Worktop 1.nc",
-         "(SIZE 1150.00", "1150.00", "1000.00", "(1150 x 650), NC/Workshop/Worktop"},
+         "(SIZE 1050.00", "1050.00", "1000.00", "(1050 x 650), NC/Workshop/Worktop"},
         {"WorktopCutOutsMilled", "the sink's cut-out not milled", "NC/Workshop/Worktop/001_Worktop 1.nc",
          "(CONTOUR F10", "", "", "0 cut-outs 760 x 460 milled for 1 SK-800"},
         {"WorktopFittingsListed", "a connector too few ordered", "Lists/List (Functional Hardware) - Workshop.csv",
