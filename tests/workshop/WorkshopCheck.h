@@ -110,7 +110,8 @@ const std::vector<Rule>& DoorRules();
 // the 32 mm rows between the boards, the runners on the row and alike, and each cam's bolt passage.
 const std::vector<Rule>& InteriorRules();
 // The rules of the worktops: each piece a board of the lists and the parts export with its NC program,
-// the accessories' cut-outs milled, and the connectors and accessories in the fittings list and the costing.
+// the accessories' cut-outs milled and the connectors' pockets drilled, and the connectors and accessories
+// in the fittings list and the costing.
 const std::vector<Rule>& WorktopRules();
 
 }  // namespace workshop

@@ -1,8 +1,9 @@
 // The worktop's rules of the workshop check: a worktop sawn into pieces is cut, machined and ordered
 // piece by piece. Each piece (a cutting-list record of the worktop in the drawing) is a board of the
 // cutting list and the parts export and has its NC program among the worktops' programs, the cut-outs of
-// the accessories set into the worktop are in the programs, and the accessories and the joint connectors
-// are ordered and costed: the fittings list and the costing hold as many of each article as the worktops.
+// the accessories set into the worktop and the pockets of its joint connectors are in the programs, and
+// the accessories and the joint connectors are ordered and costed: the fittings list and the costing hold
+// as many of each article as the worktops.
 
 #include <algorithm>
 #include <cmath>
@@ -136,11 +137,15 @@ road::Table Sheet(const Workshop& w, const std::string& folder, const std::strin
     return road::ParseDelimited(ReadText(w.folder / folder / (name + " - " + w.kitchen + ".csv")), ',');
 }
 
-// A program of the worktops' export: its unit, its size and the sizes of its contours.
+// A program of the worktops' export: its unit, its size, the sizes of its contours and its drillings.
 struct WorktopProgram {
+    struct Hole {
+        double x = 0, y = 0, diameter = 0;
+    };
     std::string file, unit;
     double x = 0, y = 0;
     std::vector<std::pair<double, double>> contours;
+    std::vector<Hole> holes;
 };
 
 std::vector<WorktopProgram> WorktopPrograms(const Workshop& w)
@@ -155,7 +160,7 @@ std::vector<WorktopProgram> WorktopPrograms(const Workshop& w)
             files.push_back(e.path());
     std::sort(files.begin(), files.end());
     static const std::regex size(R"(\(SIZE ([0-9.]+) X ([0-9.]+) X)"), unit(R"(\(WORKPIECE .* UNIT (.*)\))"),
-        move(R"(G[01] X(-?[0-9.]+) Y(-?[0-9.]+))");
+        move(R"(G[01] X(-?[0-9.]+) Y(-?[0-9.]+))"), drill(R"(G81 X(-?[0-9.]+) Y(-?[0-9.]+) .*\(D([0-9.]+))");
     for (const fs::path& file : files) {
         WorktopProgram p;
         p.file = file.filename().string();
@@ -176,6 +181,8 @@ std::vector<WorktopProgram> WorktopPrograms(const Workshop& w)
                 p.x = std::stod(m[1]), p.y = std::stod(m[2]);
             else if (std::regex_search(line, m, unit))
                 p.unit = m[1];
+            else if (std::regex_search(line, m, drill))
+                p.holes.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3])});
             else if (line.rfind("(CONTOUR", 0) == 0)
                 endContour(), contour = true;
             else if (contour && std::regex_search(line, m, move)) {
@@ -263,6 +270,61 @@ std::map<std::string, std::pair<double, double>> CutOuts(const Workshop& w)
             cutOuts[m[1]] = {std::stod(m[2]), std::stod(m[3])};
     }
     return cutOuts;
+}
+
+// The pockets a connector's plan companion holds ("drill=X,Y,D,DEPTH" of the library list): their
+// diameters, by article.
+std::map<std::string, std::vector<double>> Pockets(const Workshop& w)
+{
+    std::map<std::string, std::vector<double>> pockets;
+    std::istringstream in(ReadText(w.programFolder / "LibrarySymbols.txt"));
+    std::string line;
+    static const std::regex symbol(R"(\t([^\t]+)-S\t)"), drill(R"(\tdrill=[-0-9.]+,[-0-9.]+,([0-9.]+),)");
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, symbol))
+            continue;
+        const std::string article = m[1];
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), drill); it != std::sregex_iterator(); ++it)
+            pockets[article].push_back(std::stod((*it)[1]));
+    }
+    return pockets;
+}
+
+// The pockets of every joint connector are drilled, each in a piece's program and inside the piece: as
+// many of each diameter as the worktop's connectors hold.
+std::vector<Finding> JointPockets(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const std::vector<WorktopProgram> programs = WorktopPrograms(w);
+    const auto pockets = Pockets(w);
+    for (const Worktop& t : Worktops(w)) {
+        std::map<double, int> expected, drilled;
+        for (const auto& [article, count] : t.connectors) {
+            const auto p = pockets.find(article);
+            if (p != pockets.end())
+                for (double d : p->second)
+                    expected[d] += count;
+        }
+        for (const WorktopProgram& p : programs) {
+            if (p.unit != t.unit)
+                continue;
+            for (const WorktopProgram::Hole& h : p.holes) {
+                if (!expected.count(h.diameter))
+                    continue;
+                ++drilled[h.diameter];
+                if (h.x < 0 || h.y < 0 || h.x > p.x || h.y > p.y)
+                    found.push_back({t.unit, p.file, "D" + Number(h.diameter) + " at x " + Number(h.x) + " y " + Number(h.y),
+                                     "a joint pocket outside the piece " + Size(p.x, p.y)});
+            }
+        }
+        for (const auto& [d, n] : expected)
+            if (drilled[d] != n)
+                found.push_back({t.unit, "joint connectors", "NC/" + w.kitchen + "/Worktop",
+                                 std::to_string(drilled[d]) + " pockets D" + Number(d) + " drilled; its connectors hold " +
+                                     std::to_string(n)});
+    }
+    return found;
 }
 
 // The cut-out of every accessory set into a worktop is milled once, in the program of one of its pieces.
@@ -363,6 +425,8 @@ const std::vector<Rule>& WorktopRules()
         {"WorktopPieceHasItsProgram", "each piece of a worktop has an NC program of its size", PiecePrograms},
         {"WorktopCutOutsMilled", "the cut-out of each accessory set into a worktop is milled once, in a piece's program",
          CutOutsInPrograms},
+        {"WorktopJointPockets", "the pockets of each joint connector are drilled inside the pieces it joins",
+         JointPockets},
         {"WorktopFittingsListed", "the fittings list holds the worktops' connectors and accessories, as many as they hold",
          FittingsListed},
         {"WorktopFittingsCosted", "the costing holds the worktops' connectors and accessories, as many as they hold",
