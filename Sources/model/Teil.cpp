@@ -9,6 +9,7 @@
 #include "database/SQLiteTable.h"
 #include "core/SalesInfoInterface.h"
 #include "model/BeschlagKomponenten.h"
+#include "model/ConstructionGroups.h"
 #include "model/ListHelpers.h"
 #include "model/VirtuelleBaugruppe.h"
 #include "model/MaterialInfoListen.h"
@@ -231,8 +232,19 @@ SalesInfoInterface* Zukaufteil::CreateSalesTable() const
     }
 }
 
-TXString Zukaufteil::GetCategoryName() const { return GetListString(kListBoughtIn); }
-MaterialInfoListe* Zukaufteil::SelectMaterialList(MaterialInfoListen& holder) const { return holder.GetBoughtInList(); }
+// A worktop's accessories are required and costed with the fittings, as the fittings list shows them.
+TXString Zukaufteil::GetCategoryName() const
+{
+    if (!IsFitting())
+        return GetListString(kListBoughtIn);
+    TXString text = "Funct. Hardware";
+    text << "(" << GetConstructionGroupName(fKind) << ")";
+    return text;
+}
+MaterialInfoListe* Zukaufteil::SelectMaterialList(MaterialInfoListen& holder) const
+{
+    return IsFitting() ? holder.GetFittingList() : holder.GetBoughtInList();
+}
 
 Beschlag::Beschlag(const TXString& itemId, double length, int32_t quantity, const TXString& unitGroupName,
                    int32_t kind, const TXString& unitName, double unitWidth, double unitHeight, double unitDepth,

@@ -253,6 +253,8 @@ public:
     TXString GetCategoryName() const override;
     MaterialInfoListe* SelectMaterialList(MaterialInfoListen& holder) const override;
     Teil* Clone() const override { return new Zukaufteil(*this); }
+    // A worktop's accessories (a sink, a hob) are its fitted hardware, listed with the fittings.
+    bool IsFitting() const override { return fKind == 2002; }
     int32_t GetKind() const { return fKind; }
 
 private:

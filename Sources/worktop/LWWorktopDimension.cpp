@@ -541,8 +541,10 @@ bool LWWorktopDimension::CopyTemplateDrillings(const std::vector<MCObjectHandle>
             created.SetText("KlasseBemassungXY", userDefined);
             created.SetText("KlasseBemassungXYBD", fFittingPositionClass);
         }
+        // It stands at the origin, whatever placement the cabinets' layout before it left to the creator.
+        const WorldPt created0 = Doc().GetLocation2D(h);
         const WorldPt at = Doc().GetLocation2D(m);
-        Doc().Move2D(h, lower ? width - at.x : at.x, at.y);
+        Doc().Move2D(h, (lower ? width - at.x : at.x) - created0.x, at.y - created0.y);
         Doc().AddToContainer(h, accessory);
     }
     return anyDrilling;

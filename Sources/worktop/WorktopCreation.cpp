@@ -140,13 +140,34 @@ bool ReadUnitSides(const VWObjectHandle& object, LWUnitEdges* sides[4], WorldPt3
     const MCObjectHandle ring = CreateUnitTopOutline(outline, edges, 4, unit);
     // The top outline lies at the carcass top; the sides stay at its height in the drawing.
     const TransformMatrix place = object.GetMatrix();
+    VWPolyLine3D* read[4] = {};
     for (int i = 0; i < 4; ++i) {
-        auto* side = new VWPolyLine3D(edges[i]);
-        side->Transform(place);
-        sides[i]->Append(side);
+        read[i] = new VWPolyLine3D(edges[i]);
+        read[i]->Transform(place);
         if (edges[i])
             Doc().DeleteObject(edges[i], false);
     }
+    // The front and the back run from the left side to the right one, as the units follow each other in a
+    // row, so that a bridge between two units turned to each other (a corner) meets the first unit's right
+    // end and the next one's left end.
+    const VWPolyLine3D& left = *read[0];
+    for (int i : {2, 3}) {
+        VWPolyLine3D& side = *read[i];
+        if (left.GetVertexCount() == 0 || side.GetVertexCount() < 2)
+            continue;
+        const auto toLeft = [&left](const WorldPt3& p) {
+            double nearest = 1e100;
+            for (int16_t k = 0; k < left.GetVertexCount(); ++k) {
+                const WorldPt3 q = left.GetVertexPoint(k);
+                nearest = std::min(nearest, std::hypot(p.x - q.x, p.y - q.y));
+            }
+            return nearest;
+        };
+        if (toLeft(side.GetVertexPoint(int16_t(side.GetVertexCount() - 1))) < toLeft(side.GetVertexPoint(0)))
+            side.Reverse();
+    }
+    for (int i = 0; i < 4; ++i)
+        sides[i]->Append(read[i]);
     if (ring) {
         VWPolyLine3D line(ring);
         line.Transform(place);

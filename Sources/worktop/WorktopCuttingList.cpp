@@ -1,7 +1,9 @@
 #include "worktop/WorktopCuttingList.h"
 
 #include <cmath>
+#include <memory>
 
+#include "database/CountertopInsertables.h"
 #include "database/IDataTracker.h"
 #include "geometry/VWPolyLine3D.h"
 #include "hostobjects/CADObject.h"
@@ -13,6 +15,8 @@
 #include "model/TrackedObjectRows.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "model/ConstructionGroups.h"
+#include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopQueries.h"
 
@@ -427,6 +431,50 @@ double WorktopUnitHeight(const VWObjectHandle& object, const WorldCube& bounds)
 
 }  // namespace
 
+namespace {
+
+// The part kinds of what is set into a worktop: the connectors of its joints and its other accessories.
+constexpr int32_t kConnectorPartKind = 1035;
+constexpr int32_t kAccessoryPartKind = 2002;
+
+// One row per accessory and connector of the worktop after its boards, a piece each, with the texts of
+// its catalogue row (the entry's own when the catalogue has none), so that the fittings list and the
+// costing take them as the cabinets' fittings.
+void RecordAccessoryRows(IDataTracker& tracker, const TXString& id, const VWObjectHandle& object, int32_t sub)
+{
+    WorktopAccessoryEntries entries;
+    LWWorktopAccessoryList(object).ReadAll(entries);
+    for (const WorktopAccessoryEntry& entry : entries) {
+        const TXString article = entry.GetArticle();
+        if (article.IsEmpty())
+            continue;
+        const bool connector = IsConnectorEntryName(entry.GetName());
+        const int32_t kind = connector ? kConnectorPartKind : kAccessoryPartKind;
+        TXString description = entry.GetDescription(), orderNumber = article, supplier = entry.GetSupplier();
+        std::unique_ptr<SymbolSalesTable> table;
+        if (connector)
+            table = std::make_unique<CountertopConnectors>();
+        else
+            table = std::make_unique<CountertopInsertables>();
+        if (table->FindById(article)) {
+            description = table->GetDescription();
+            orderNumber = table->GetOrderNumber();
+            supplier = table->GetSupplier();
+        }
+        tracker.SetText(id, sub, "part_itemid", article);
+        tracker.SetInt(id, sub, "part_unitgroup", kind);
+        tracker.SetText(id, sub, "part_unitgroupname", GetConstructionGroupName(kind));
+        tracker.SetText(id, sub, "part_description", description);
+        tracker.SetText(id, sub, "part_ordernumber", orderNumber);
+        tracker.SetText(id, sub, "part_supplier", supplier);
+        tracker.SetReal(id, sub, "part_boardcount", 1);
+        tracker.SetInt(id, sub, "part_partnumber", sub + 1);
+        ++sub;
+    }
+}
+
+}  // namespace
+
 void RecordWorktopInDataTracker(const VWObjectHandle& object)
 {
     const TrackedObjectRows rows = BeginTrackedObjectRows(object, kWorktopPartType, kWorktopPartsChange);
@@ -461,6 +509,7 @@ void RecordWorktopInDataTracker(const VWObjectHandle& object)
         tracker->SetText(id, sub, "part_covering2", r.GetCovering2());
         tracker->SetText(id, sub, "part_comment", r.GetRemark());
     }
+    RecordAccessoryRows(*tracker, id, object, int32_t(records.GetCount()));
     tracker->EndUpdate();
 }
 

@@ -10,7 +10,9 @@
 // worktop accessories that hang under the worktop's top mark themselves; a centred symbol (word "centred")
 // has its plan's centre at its insertion point, as a leveller and its plate stand on their axis; "contour=WxD" makes the symbol
 // hold a closed "LW NC Contour" of that size at its plan's centre, whose parameters are the FIELD=TEXT
-// options (the contour type's fields as the library registers it); "#" lines are comments. Each symbol is a box: its plan rectangle and an
+// options (the contour type's fields as the library registers it); "drill=X,Y,D,DEPTH" makes it hold an
+// "LW NC Countertop Drilling" from below at (X, Y) of that diameter and depth (a worktop connector's
+// pocket; the word may stand more than once); "#" lines are comments. Each symbol is a box: its plan rectangle and an
 // extrude of that height; a profile symbol is a flat closed polygon of width by depth (the height is not
 // used); a front symbol (a handle) lies before the plane y = 0, from -depth to 0, as a handle stands out
 // of the front it sits on. A profile that is also "front" (a frame section) lies at y -depth..0 too: the
@@ -57,6 +59,7 @@
 //                                                (closed when the last point is the first)
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -88,10 +91,26 @@ struct Symbol {
     bool centred = false;  // its plan centred on its insertion point (a plate that stands on its axis)
     double contourWidth = 0, contourDepth = 0;  // an NC contour at the plan's centre when both are set
     std::vector<std::pair<int16_t, std::string>> contourFields = {};
+    struct Drill {
+        double x = 0, y = 0, diameter = 0, depth = 0;
+    };
+    std::vector<Drill> drills = {};
 };
 
 constexpr double kSunkTop = -100;
 constexpr const char* kContourType = "LW NC Contour";
+constexpr const char* kDrillingType = "LW NC Countertop Drilling";
+
+// The worktop drilling's fields in the library's order and kinds.
+const std::vector<PluginFieldSpec>& DrillingFields()
+{
+    namespace T = RecordFieldType;
+    static const std::vector<PluginFieldSpec> kFields = {{TXString("Ignore3D"), T::kBoolean, TXString("False"), {}},
+                                                         {TXString("Durchmesser"), T::kReal, TXString("0"), {}},
+                                                         {TXString("BohrTiefe"), T::kReal, TXString("0"), {}},
+                                                         {TXString("DrillingSide"), T::kText, TXString("FromBelow"), {}}};
+    return kFields;
+}
 
 // The NC contour's fields in the library's order and kinds, so that the library reads them by name.
 const std::vector<PluginFieldSpec>& ContourFields()
@@ -148,6 +167,11 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
             lib.RegisterPluginType(kContourType, ContourFields(), nullptr);
             break;
         }
+    for (const Symbol& s : symbols)
+        if (!s.drills.empty()) {
+            lib.RegisterPluginType(kDrillingType, DrillingFields(), nullptr);
+            break;
+        }
     for (const Symbol& s : symbols) {
         if (s.kind == "texture" ? lib.CreateTexture(TXString(s.name)) != 0
             : s.kind == "hatch" ? lib.CreateHatch(TXString(s.name)) != nullptr
@@ -198,6 +222,14 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
             for (const auto& [index, value] : s.contourFields)
                 lib.SetRecordField(lib.GetParametricRecord(contour), index, TXString(charsets::Utf8ToCp1252(value)));
             lib.AddToContainer(contour, def);
+        }
+        for (const Symbol::Drill& d : s.drills) {
+            MCObjectHandle drilling = lib.CreatePluginObject(kDrillingType, WorldPt(d.x, d.y), 0);
+            const auto record = lib.GetParametricRecord(drilling);
+            lib.SetRecordField(record, 2, TXString::FromDouble(d.diameter));
+            lib.SetRecordField(record, 3, TXString::FromDouble(d.depth));
+            lib.SetRecordField(record, 4, TXString("FromBelow"));
+            lib.AddToContainer(drilling, def);
         }
         const WorldRect plan = s.front     ? WorldRect(0, 0, -s.depth, s.width)
                                : s.centred ? WorldRect(s.depth / 2, -s.width / 2, -s.depth / 2, s.width / 2)
@@ -801,6 +833,16 @@ int main(int argc, char** argv)
                     std::cerr << argv[1] << ":" << lineNumber << ": expected contour=WIDTHxDEPTH: " << f[i] << "\n";
                     return 1;
                 }
+                continue;
+            }
+            if (f[i].rfind("drill=", 0) == 0) {
+                Symbol::Drill d;
+                if (std::sscanf(f[i].c_str() + 6, "%lf,%lf,%lf,%lf", &d.x, &d.y, &d.diameter, &d.depth) != 4 ||
+                    d.diameter <= 0 || d.depth <= 0) {
+                    std::cerr << argv[1] << ":" << lineNumber << ": expected drill=X,Y,DIAMETER,DEPTH: " << f[i] << "\n";
+                    return 1;
+                }
+                s.drills.push_back(d);
                 continue;
             }
             const size_t eq = f[i].find('=');

@@ -43,8 +43,13 @@ TEST_F(WorktopJobTest, ADrawnRectangleBecomesAWorktop)
     const size_t sawn = run.dump.find("data tag=LWWS");
     ASSERT_NE(std::string::npos, sawn) << run.dump;
     EXPECT_EQ(std::string::npos, run.dump.find("data tag=LWWS", sawn + 1)) << "one cut";
+    // The sawn worktop's lines: from its object line to the next line as far in or further out.
     const size_t object = run.dump.rfind(" plugin ", sawn);
-    const size_t next = run.dump.find(" plugin ", sawn);
+    const size_t lineStart = run.dump.rfind('\n', object) + 1;
+    const size_t indent = run.dump.find_first_not_of(' ', lineStart) - lineStart;
+    size_t next = run.dump.find('\n', sawn);
+    while (next != std::string::npos && run.dump.find_first_not_of(' ', next + 1) - (next + 1) > indent)
+        next = run.dump.find('\n', next + 1);
     const std::string sawnWorktop = run.dump.substr(object, next - object);
     // "WorktopConnector 0", then the article "WC-150", in each of the connector records.
     const std::string connector = "576F726B746F70436F6E6E6563746F722030000000065743";
@@ -55,8 +60,12 @@ TEST_F(WorktopJobTest, ADrawnRectangleBecomesAWorktop)
     size_t boards = 0, solids = 0;
     for (size_t at = sawnWorktop.find("record=CTLI"); at != std::string::npos; at = sawnWorktop.find("record=CTLI", at + 1))
         ++boards;
-    for (size_t at = sawnWorktop.find(" solid class=1"); at != std::string::npos; at = sawnWorktop.find(" solid class=1", at + 1))
-        ++solids;
+    // The worktop's own solids, one per piece; the connectors' templates cut from them nest their
+    // operations inside.
+    const std::string pieceSolid = "\n" + std::string(indent + 2, ' ') + "#";
+    for (size_t at = sawnWorktop.find(pieceSolid); at != std::string::npos; at = sawnWorktop.find(pieceSolid, at + 1))
+        if (sawnWorktop.compare(sawnWorktop.find(' ', at + pieceSolid.size()), 14, " solid class=1") == 0)
+            ++solids;
     EXPECT_EQ(2u, boards) << "a board record per piece\n" << sawnWorktop;
     EXPECT_EQ(2u, solids) << "a solid per piece\n" << sawnWorktop;
     // The part layout of everything: the worktops' lower sides on their own layer.

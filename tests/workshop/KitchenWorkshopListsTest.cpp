@@ -408,8 +408,9 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         EXPECT_GT(fittingCounts[order], 0) << order << " missing from the fittings list";
 
     // Every fitting of the drawing's cabinets, as the parts export gives them (each row a piece of no
-    // cutting list row, with its article and count), is in the fittings list by its description and in the
-    // materials required by its article, with its count; and neither lists a fitting of no cabinet.
+    // cutting list row, with its article and count), and of its worktop is in the fittings list by its
+    // description and in the materials required by its article, with its count; and neither lists a
+    // fitting of no cabinet or worktop.
     std::set<std::string> cutDescriptions;
     for (size_t r = size_t(head) + 1; r < size_t(idHead); ++r)
         cutDescriptions.insert(Cell(cutting[r], 1));
@@ -430,6 +431,27 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         }
     }
     ASSERT_FALSE(exportedFittings.empty()) << "no fitting in the parts export";
+    // The worktop's accessories (the sink) are its fittings, a piece each: its accessory records in the
+    // dump name them (record name, entry name, article, template, description).
+    {
+        std::istringstream dump(ReadFileBytes(out / "Kitchen-dump.txt"));
+        for (std::string line; std::getline(dump, line);) {
+            const size_t payload = line.find(" payload=");
+            if (line.find(" tag=LWAO ") == std::string::npos || payload == std::string::npos)
+                continue;
+            const std::string b = FromHex(line.substr(payload + 9));
+            std::vector<std::string> texts;
+            for (size_t at = 4; texts.size() < 5 && at + 4 <= b.size();) {
+                const size_t n = size_t(BigEndian(b, at, 4));
+                texts.push_back(b.substr(at + 4, n));
+                at += 4 + n;
+            }
+            if (texts.size() == 5 && !texts[2].empty()) {
+                exportedFittings[texts[2]] += 1;
+                fittingDescription[texts[2]] = texts[4];
+            }
+        }
+    }
     std::map<std::string, int> listedByDescription;
     const size_t fDescription = size_t(Column(fhead, "Description"));
     for (size_t r = size_t(fh) + 1; r < fittings.size(); ++r)

@@ -155,5 +155,9 @@ const std::vector<Rule>& PriceRules();
 // metres of the edge lists, the materials required and the costing alike but for the allowance they name.
 // They read the road's lists, costing, parts export and NC programs in the Workshop's folder.
 const std::vector<Rule>& ListRules();
+// The rules of the worktops: each piece a board of the lists and the parts export with its NC program,
+// the accessories' cut-outs milled and the connectors' pockets drilled, and the connectors and accessories
+// in the fittings list and the costing.
+const std::vector<Rule>& WorktopRules();
 
 }  // namespace workshop

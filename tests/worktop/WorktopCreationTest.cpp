@@ -300,9 +300,9 @@ protected:
         RegisterCabinetServices();
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
-    MCObjectHandle PlaceCabinet(double x)
+    MCObjectHandle PlaceCabinet(double x, double y = 0, double angle = 0)
     {
-        MCObjectHandle h = d().CreatePluginObject(kCabinetObjectName, WorldPt(x, 0), 0);
+        MCObjectHandle h = d().CreatePluginObject(kCabinetObjectName, WorldPt(x, y), angle);
         d().ResetObject(h);
         return h;
     }
@@ -344,6 +344,34 @@ TEST_F(WorktopOverCabinetsTest, TwoCabinetsSideBySideGetOneWorktopOnTheirTop)
     const std::vector<UndoRecord> undo = d().UndoLog();
     ASSERT_FALSE(undo.empty());
     EXPECT_EQ("Create worktop", undo.front().text.bytes()) << "one undo step";
+}
+
+// A corner: the last cabinet turned by -90 degrees with its left front corner at the run's right front
+// corner, its front facing along the run. The worktop's front turns the inner corner with the fronts, its
+// back closes over the corner square behind the turned cabinet, and both fronts are front sides.
+TEST_F(WorktopOverCabinetsTest, ACabinetTurnedRoundTheCornerGivesOneCornerWorktop)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    double w = 0, h = 0, dd = 0;
+    KMPIO::GetDimensions(a, w, h, dd);
+    const MCObjectHandle b = PlaceCabinet(w);
+    const MCObjectHandle c = PlaceCabinet(2 * w, 0, -90);
+    for (MCObjectHandle cabinet : {a, b, c})
+        d().SetSelected(cabinet, true);
+    CreateWorktopFromSelection();
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    const std::string edges = Edges(worktops[0]);
+    const auto s = [](double v) { return std::to_string(int(std::lround(v))); };
+    const std::string run = s(2 * w), back = s(2 * w + dd), depth = s(dd), end = s(-w);
+    for (const std::string& side : {run + ",0-0,0:F", run + "," + end + "-" + run + ",0:F", "0,0-0," + depth + ":L",
+                                    back + "," + end + "-" + run + "," + end + ":R"})
+        EXPECT_NE(std::string::npos, edges.find(side)) << side << " in " << edges;
+    EXPECT_EQ(std::string::npos, edges.find(run + "," + depth + "-" + run)) << "no back along the turned cabinet's side: "
+                                                                            << edges;
+    const WorldCube box = worktops[0].Get3DBounds();
+    EXPECT_NEAR(2 * w + dd, box.maxX - box.minX, 1e-6) << "over the corner square";
+    EXPECT_NEAR(dd + w, box.maxY - box.minY, 1e-6);
 }
 
 TEST_F(WorktopOverCabinetsTest, TopsAtOtherHeightsGiveTheirAlertAndNoWorktop)

@@ -11,6 +11,9 @@
 #include "hostobjects/WorktopParameters.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfoObjects.h"
+#include "database/CountertopInsertables.h"
+#include "database/Suppliers.h"
+#include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopCuttingList.h"
 #include "worktop/WorktopEdges.h"
 
@@ -170,6 +173,64 @@ TEST_F(WorktopCuttingListTest, TheDataTrackerRowsNumberPartsFromOneAndSubindexes
 
     RemoveWorktopFromDataTracker(worktop);
     EXPECT_NE(kDataTrackerOK, tracker->GetValueText(id, 0, "part_type", type));
+}
+
+// After the pieces, one row per accessory and per joint connector of the worktop, a piece each: the texts
+// of its catalogue row, or the entry's own when the catalogue has none, and the kind the lists take as a
+// fitting.
+TEST_F(WorktopCuttingListTest, TheSinkAndTheConnectorsFollowThePiecesInTheDataTracker)
+{
+    const auto tracker = AttachDataTracker();
+    Suppliers().CreateFromSpec();
+    CountertopConnectors connectors;
+    connectors.CreateFromSpec();
+    CountertopInsertables insertables;
+    insertables.CreateFromSpec();
+    db().Exec("INSERT INTO countertopconnectors (id, supplier, type) VALUES ('J65', 4, 1)");
+    db().Exec("INSERT INTO countertopconnectors_sales (id, description, supplier, supplier_id) VALUES ('J65', "
+              "'Joint bolt 65', 'Holm', 'H-J65')");
+    const VWObjectHandle worktop = NewWorktop();
+    EnsureObjectUUID(worktop);
+    VWPolyLineList pieces;
+    pieces.push_back(Box(0, 0, 1000, 600));
+    pieces.push_back(Box(1000, 0, 3000, 600));
+    Write(worktop, pieces);
+    WorktopAccessoryEntry sink, connector;
+    sink.SetName("Sink");
+    sink.SetArticle("SK-1");
+    sink.SetDescription("Sink of its own");
+    connector.SetName("WorktopConnector 0");
+    connector.SetArticle("J65");
+    LWWorktopAccessoryList list(worktop);
+    list.WriteAll({sink, connector, connector});
+    RecordWorktopInDataTracker(worktop);
+    const TXString id = LWUUIDObject(worktop).GetUUID();
+    const auto text = [&](int32_t row, const char* key) {
+        TXString value;
+        tracker->GetValueText(id, row, key, value);
+        return value.bytes();
+    };
+    const auto integer = [&](int32_t row, const char* key) {
+        int32_t value = 0;
+        tracker->GetValueInt(id, row, key, value);
+        return value;
+    };
+    EXPECT_EQ(0, integer(1, "part_unitgroup")) << "the second piece";
+    EXPECT_EQ("SK-1", text(2, "part_itemid"));
+    EXPECT_EQ(2002, integer(2, "part_unitgroup"));
+    EXPECT_EQ("Sink of its own", text(2, "part_description")) << "no catalogue row: the entry's text";
+    EXPECT_EQ("SK-1", text(2, "part_ordernumber"));
+    for (int32_t row : {3, 4}) {
+        EXPECT_EQ("J65", text(row, "part_itemid")) << row;
+        EXPECT_EQ(1035, integer(row, "part_unitgroup")) << row;
+        EXPECT_EQ("Joint bolt 65", text(row, "part_description")) << row;
+        EXPECT_EQ("H-J65", text(row, "part_ordernumber")) << row;
+        EXPECT_EQ(row + 1, integer(row, "part_partnumber")) << row;
+    }
+    double count = 0;
+    tracker->GetValueReal(id, 3, "part_boardcount", count);
+    EXPECT_EQ(1, count);
+    EXPECT_TRUE(text(5, "part_itemid").empty()) << "no more rows";
 }
 
 }  // namespace

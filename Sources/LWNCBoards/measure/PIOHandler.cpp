@@ -394,6 +394,8 @@ void PIOCreateBohrung::SetFromCountertopDrilling(const PIOCountertopDrilling& dr
 {
     SetReal("Durchmesser", drilling.GetDiameter());
     SetReal("BohrTiefe", drilling.GetDepth());
+    // A worktop's drilling goes into its face: upright, not into an edge as a drilling of angle 0 would.
+    SetDrillAngle(90);
     SetControlPoint(0, 0);
 }
 

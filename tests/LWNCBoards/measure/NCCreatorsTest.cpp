@@ -245,6 +245,7 @@ TEST_F(NCCreatorsTest, DrillingsAndDadosTakeTheSizesOfCountertopAndLineToolObjec
         drilling.SetFromCountertopDrilling(PIOCountertopDrilling(countertop));
         EXPECT_DOUBLE_EQ(drilling.GetReal("Durchmesser"), 35);
         EXPECT_DOUBLE_EQ(drilling.GetReal("BohrTiefe"), 12);
+        EXPECT_DOUBLE_EQ(drilling.GetReal("BohrWinkel"), 90) << "into the worktop's face, not into an edge";
         EXPECT_DOUBLE_EQ(drilling.GetReal(legacy ? "LineLength" : "ControlPoint01X"), 0);
     }
     const MCObjectHandle tool = Host().PluginObjects().CreatePluginObject("LW NC Rabbet", WorldPt(0, 0), 0);

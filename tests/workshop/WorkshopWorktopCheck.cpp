@@ -1,0 +1,438 @@
+// The worktop's rules of the workshop check: a worktop sawn into pieces is cut, machined and ordered
+// piece by piece. Each piece (a cutting-list record of the worktop in the drawing) is a board of the
+// cutting list and the parts export and has its NC program among the worktops' programs, the cut-outs of
+// the accessories set into the worktop and the pockets of its joint connectors are in the programs, and
+// the accessories and the joint connectors are ordered and costed: the fittings list and the costing hold
+// as many of each article as the worktops.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "RoadOutputs.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace workshop {
+
+namespace {
+
+std::string ReadText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Number(double v)
+{
+    std::ostringstream s;
+    s << std::round(v * 100) / 100;
+    return s.str();
+}
+
+// The lists show sizes to a tenth.
+bool Near(double a, double b) { return std::fabs(a - b) <= 0.051; }
+
+// A worktop of the drawing: its unit name, its pieces (the sizes of its cutting-list records) and what is
+// set into it (its accessory entries: connectors "WorktopConnector <n>" and the rest), by article.
+struct Worktop {
+    std::string unit;
+    std::vector<std::pair<double, double>> pieces;
+    std::map<std::string, int> connectors, accessories;
+};
+
+// A text of a record payload: a 32-bit big-endian length and the bytes.
+std::string PayloadText(const std::string& b, size_t& at)
+{
+    if (at + 4 > b.size())
+        return {};
+    const size_t n = size_t(road::BigEndian(b, at, 4));
+    at += 4;
+    if (at + n > b.size())
+        return {};
+    std::string text = b.substr(at, n);
+    at += n;
+    return text;
+}
+
+// The worktops of the drawing dump: the objects that carry a segment cache ("LWAS").
+std::vector<Worktop> WorktopsOfDump(const std::string& dump)
+{
+    struct Owner {
+        bool worktop = false;
+        std::string unit;
+        std::vector<std::string> records, entries;
+    };
+    std::vector<Owner> owners;
+    std::map<size_t, size_t> ownerAtIndent;  // indentation of an object line -> its owner entry
+    static const std::regex unitField(R"re( 16="([^"]*)")re");
+    std::istringstream in(dump);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos)
+            continue;
+        if (line.compare(indent, 2, "~ ") != 0) {
+            if (line[indent] == '#') {
+                owners.push_back({});
+                ownerAtIndent[indent] = owners.size() - 1;
+            }
+            continue;
+        }
+        // A data object belongs to the object line two columns to its left.
+        const auto found = ownerAtIndent.find(indent >= 2 ? indent - 2 : 0);
+        if (found == ownerAtIndent.end())
+            continue;
+        Owner& owner = owners[found->second];
+        const size_t payload = line.find(" payload=");
+        std::smatch m;
+        if (line.find(" tag=LWAS ") != std::string::npos)
+            owner.worktop = true;
+        else if (line.find(" record=CTLI/") != std::string::npos && payload != std::string::npos)
+            owner.records.push_back(road::FromHex(line.substr(payload + 9)));
+        else if (line.find(" tag=LWAO ") != std::string::npos && payload != std::string::npos)
+            owner.entries.push_back(road::FromHex(line.substr(payload + 9)));
+        else if (line.find(" record of=") != std::string::npos && std::regex_search(line, m, unitField))
+            owner.unit = m[1];
+    }
+    std::vector<Worktop> worktops;
+    for (const Owner& o : owners) {
+        if (!o.worktop)
+            continue;
+        Worktop t;
+        t.unit = o.unit;
+        for (const std::string& r : o.records) {
+            if (r.size() < road::ctli::kSize)
+                continue;
+            const road::Board b = road::DecodeBoard(r);
+            t.pieces.emplace_back(b.length, b.width);
+        }
+        for (const std::string& e : o.entries) {
+            // Version, the record's name, then the entry's name and article.
+            size_t at = 4;
+            PayloadText(e, at);
+            const std::string name = PayloadText(e, at), article = PayloadText(e, at);
+            if (!article.empty())
+                (name.rfind("WorktopConnector", 0) == 0 ? t.connectors : t.accessories)[article]++;
+        }
+        worktops.push_back(t);
+    }
+    return worktops;
+}
+
+std::vector<Worktop> Worktops(const Workshop& w)
+{
+    return WorktopsOfDump(ReadText(w.folder / (w.kitchen + "-dump.txt")));
+}
+
+road::Table Sheet(const Workshop& w, const std::string& folder, const std::string& name)
+{
+    return road::ParseDelimited(ReadText(w.folder / folder / (name + " - " + w.kitchen + ".csv")), ',');
+}
+
+// A program of the worktops' export: its unit, its size, the sizes of its contours and its drillings.
+struct WorktopProgram {
+    struct Hole {
+        double x = 0, y = 0, diameter = 0;
+    };
+    std::string file, unit;
+    double x = 0, y = 0;
+    std::vector<std::pair<double, double>> contours;
+    std::vector<Hole> holes;
+};
+
+std::vector<WorktopProgram> WorktopPrograms(const Workshop& w)
+{
+    std::vector<WorktopProgram> programs;
+    const fs::path folder = w.folder / "NC" / w.kitchen / "Worktop";
+    if (!fs::is_directory(folder))
+        return programs;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".nc")
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    static const std::regex size(R"(\(SIZE ([0-9.]+) X ([0-9.]+) X)"), unit(R"(\(WORKPIECE .* UNIT (.*)\))"),
+        move(R"(G[01] X(-?[0-9.]+) Y(-?[0-9.]+))"), drill(R"(G81 X(-?[0-9.]+) Y(-?[0-9.]+) .*\(D([0-9.]+))");
+    for (const fs::path& file : files) {
+        WorktopProgram p;
+        p.file = file.filename().string();
+        std::istringstream in(ReadText(file));
+        std::string line;
+        bool contour = false;
+        double minX = 1e100, maxX = -1e100, minY = 1e100, maxY = -1e100;
+        const auto endContour = [&] {
+            if (contour && minX <= maxX)
+                p.contours.emplace_back(maxX - minX, maxY - minY);
+            contour = false, minX = minY = 1e100, maxX = maxY = -1e100;
+        };
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::smatch m;
+            if (std::regex_search(line, m, size))
+                p.x = std::stod(m[1]), p.y = std::stod(m[2]);
+            else if (std::regex_search(line, m, unit))
+                p.unit = m[1];
+            else if (std::regex_search(line, m, drill))
+                p.holes.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3])});
+            else if (line.rfind("(CONTOUR", 0) == 0)
+                endContour(), contour = true;
+            else if (contour && std::regex_search(line, m, move)) {
+                const double x = std::stod(m[1]), y = std::stod(m[2]);
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            } else if (contour && line.rfind("G0 Z", 0) == 0 && minX <= maxX)
+                endContour();
+        }
+        endContour();
+        programs.push_back(p);
+    }
+    return programs;
+}
+
+std::string Size(double a, double b) { return Number(a) + " x " + Number(b); }
+
+bool SameSize(double a, double b, double x, double y) { return (Near(a, x) && Near(b, y)) || (Near(a, y) && Near(b, x)); }
+
+// Per piece a row of the cutting list and a line of the parts export under the worktop's unit, at the
+// piece's size.
+std::vector<Finding> PieceBoards(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const road::Table cutting = Sheet(w, "Lists", "List (Cutting List)");
+    const road::Table parts = road::ParseDelimited(ReadText(w.folder / (w.kitchen + " parts.csv")), ';');
+    for (const Worktop& t : Worktops(w)) {
+        std::vector<bool> rowUsed(cutting.size()), lineUsed(parts.size());
+        for (size_t i = 0; i < t.pieces.size(); ++i) {
+            const auto [length, width] = t.pieces[i];
+            const std::string piece = "piece " + std::to_string(i + 1) + " (" + Size(length, width) + ")";
+            bool inList = false, inExport = false;
+            for (size_t r = 0; r < cutting.size() && !inList; ++r) {
+                const road::Row& row = cutting[r];
+                if (!rowUsed[r] && road::Cell(row, 9) == t.unit &&
+                    SameSize(road::Number(road::Cell(row, 3)), road::Number(road::Cell(row, 4)), length, width))
+                    inList = rowUsed[r] = true;
+            }
+            for (size_t r = 0; r < parts.size() && !inExport; ++r) {
+                const road::Row& row = parts[r];
+                if (!lineUsed[r] && road::Cell(row, 3) == t.unit &&
+                    SameSize(road::Number(road::Cell(row, 6)), road::Number(road::Cell(row, 7)), length, width))
+                    inExport = lineUsed[r] = true;
+            }
+            if (!inList)
+                found.push_back({t.unit, piece, "cutting list", "no row of the piece's size under " + t.unit});
+            if (!inExport)
+                found.push_back({t.unit, piece, w.kitchen + " parts.csv", "no line of the piece's size under " + t.unit});
+        }
+    }
+    return found;
+}
+
+// Per piece an NC program of its size among the worktops' programs, of the worktop's unit.
+std::vector<Finding> PiecePrograms(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const std::vector<WorktopProgram> programs = WorktopPrograms(w);
+    std::vector<bool> used(programs.size());
+    for (const Worktop& t : Worktops(w)) {
+        for (size_t i = 0; i < t.pieces.size(); ++i) {
+            const auto [length, width] = t.pieces[i];
+            bool has = false;
+            for (size_t p = 0; p < programs.size() && !has; ++p)
+                if (!used[p] && programs[p].unit == t.unit && SameSize(programs[p].x, programs[p].y, length, width))
+                    has = used[p] = true;
+            if (!has)
+                found.push_back({t.unit, "piece " + std::to_string(i + 1) + " (" + Size(length, width) + ")",
+                                 "NC/" + w.kitchen + "/Worktop", "no NC program of the piece's size"});
+        }
+    }
+    return found;
+}
+
+// The cut-out an accessory's plan companion holds ("contour=WxD" of the installation's library list),
+// by article.
+std::map<std::string, std::pair<double, double>> CutOuts(const Workshop& w)
+{
+    std::map<std::string, std::pair<double, double>> cutOuts;
+    std::istringstream in(ReadText(w.programFolder / "LibrarySymbols.txt"));
+    std::string line;
+    static const std::regex contour(R"(\t([^\t]+)-S\t.*\tcontour=([0-9.]+)x([0-9.]+))");
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (std::regex_search(line, m, contour))
+            cutOuts[m[1]] = {std::stod(m[2]), std::stod(m[3])};
+    }
+    return cutOuts;
+}
+
+// The pockets a connector's plan companion holds ("drill=X,Y,D,DEPTH" of the library list): their
+// diameters, by article.
+std::map<std::string, std::vector<double>> Pockets(const Workshop& w)
+{
+    std::map<std::string, std::vector<double>> pockets;
+    std::istringstream in(ReadText(w.programFolder / "LibrarySymbols.txt"));
+    std::string line;
+    static const std::regex symbol(R"(\t([^\t]+)-S\t)"), drill(R"(\tdrill=[-0-9.]+,[-0-9.]+,([0-9.]+),)");
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, symbol))
+            continue;
+        const std::string article = m[1];
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), drill); it != std::sregex_iterator(); ++it)
+            pockets[article].push_back(std::stod((*it)[1]));
+    }
+    return pockets;
+}
+
+// The pockets of every joint connector are drilled, each in a piece's program and inside the piece: as
+// many of each diameter as the worktop's connectors hold.
+std::vector<Finding> JointPockets(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const std::vector<WorktopProgram> programs = WorktopPrograms(w);
+    const auto pockets = Pockets(w);
+    for (const Worktop& t : Worktops(w)) {
+        std::map<double, int> expected, drilled;
+        for (const auto& [article, count] : t.connectors) {
+            const auto p = pockets.find(article);
+            if (p != pockets.end())
+                for (double d : p->second)
+                    expected[d] += count;
+        }
+        for (const WorktopProgram& p : programs) {
+            if (p.unit != t.unit)
+                continue;
+            for (const WorktopProgram::Hole& h : p.holes) {
+                if (!expected.count(h.diameter))
+                    continue;
+                ++drilled[h.diameter];
+                if (h.x < 0 || h.y < 0 || h.x > p.x || h.y > p.y)
+                    found.push_back({t.unit, p.file, "D" + Number(h.diameter) + " at x " + Number(h.x) + " y " + Number(h.y),
+                                     "a joint pocket outside the piece " + Size(p.x, p.y)});
+            }
+        }
+        for (const auto& [d, n] : expected)
+            if (drilled[d] != n)
+                found.push_back({t.unit, "joint connectors", "NC/" + w.kitchen + "/Worktop",
+                                 std::to_string(drilled[d]) + " pockets D" + Number(d) + " drilled; its connectors hold " +
+                                     std::to_string(n)});
+    }
+    return found;
+}
+
+// The cut-out of every accessory set into a worktop is milled once, in the program of one of its pieces.
+std::vector<Finding> CutOutsInPrograms(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const std::vector<WorktopProgram> programs = WorktopPrograms(w);
+    const auto cutOuts = CutOuts(w);
+    for (const Worktop& t : Worktops(w)) {
+        for (const auto& [article, count] : t.accessories) {
+            const auto cut = cutOuts.find(article);
+            if (cut == cutOuts.end())
+                continue;
+            int milled = 0;
+            for (const WorktopProgram& p : programs)
+                if (p.unit == t.unit)
+                    for (const auto& [x, y] : p.contours)
+                        milled += SameSize(x, y, cut->second.first, cut->second.second);
+            if (milled != count)
+                found.push_back({t.unit, article, "NC/" + w.kitchen + "/Worktop",
+                                 std::to_string(milled) + " cut-outs " + Size(cut->second.first, cut->second.second) +
+                                     " milled for " + std::to_string(count) + " " + article});
+        }
+    }
+    return found;
+}
+
+// The articles set into the worktops (connectors and accessories), with how many.
+std::map<std::string, int> WorktopArticles(const Workshop& w)
+{
+    std::map<std::string, int> articles;
+    for (const Worktop& t : Worktops(w)) {
+        for (const auto& [a, n] : t.connectors)
+            articles[a] += n;
+        for (const auto& [a, n] : t.accessories)
+            articles[a] += n;
+    }
+    return articles;
+}
+
+// The order number of an article in the installation's worktop catalogues (connectors, insertables).
+std::map<std::string, std::string> OrderNumbers(const Workshop& w)
+{
+    std::map<std::string, std::string> numbers;
+    for (const char* file : {"CountertopConnectorsSales.txt", "CountertopInsertablesSales.txt"}) {
+        for (const road::Row& row :
+             road::ParseDelimited(ReadText(w.programFolder / "lindwerk" / "lw" / "LW Resources" / "Fittings" / file), '\t'))
+            if (row.size() > 8 && !row[0].empty() && row[0][0] != '#')
+                numbers[row[0]] = row[8];
+    }
+    return numbers;
+}
+
+// The fittings list holds each connector and accessory article of the worktops, as many as they hold.
+std::vector<Finding> FittingsListed(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const road::Table list = Sheet(w, "Lists", "List (Functional Hardware)");
+    const auto numbers = OrderNumbers(w);
+    for (const auto& [article, count] : WorktopArticles(w)) {
+        const auto number = numbers.find(article);
+        const std::string orderNumber = number == numbers.end() ? article : number->second;
+        double listed = 0;
+        for (const road::Row& row : list)
+            if (road::Cell(row, 1) == orderNumber)
+                listed += road::Number(road::Cell(row, 5));
+        if (!Near(listed, count))
+            found.push_back({"worktops", article, "fittings list " + orderNumber,
+                             Number(listed) + " pieces listed; the worktops hold " + std::to_string(count)});
+    }
+    return found;
+}
+
+// The material costing holds each connector and accessory article of the worktops, as many as they hold.
+std::vector<Finding> FittingsCosted(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const road::Table costing = Sheet(w, "Costing", "Costing (Material)");
+    for (const auto& [article, count] : WorktopArticles(w)) {
+        double costed = 0;
+        for (const road::Row& row : costing)
+            if (road::Cell(row, 0) == article)
+                costed += road::Number(road::Cell(row, 2));
+        if (!Near(costed, count))
+            found.push_back({"worktops", article, "material costing " + article,
+                             Number(costed) + " pieces costed; the worktops hold " + std::to_string(count)});
+    }
+    return found;
+}
+
+}  // namespace
+
+const std::vector<Rule>& WorktopRules()
+{
+    static const std::vector<Rule> rules = {
+        {"WorktopPieceIsABoard", "each piece of a worktop is a board of the cutting list and the parts export",
+         PieceBoards},
+        {"WorktopPieceHasItsProgram", "each piece of a worktop has an NC program of its size", PiecePrograms},
+        {"WorktopCutOutsMilled", "the cut-out of each accessory set into a worktop is milled once, in a piece's program",
+         CutOutsInPrograms},
+        {"WorktopJointPockets", "the pockets of each joint connector are drilled inside the pieces it joins",
+         JointPockets},
+        {"WorktopFittingsListed", "the fittings list holds the worktops' connectors and accessories, as many as they hold",
+         FittingsListed},
+        {"WorktopFittingsCosted", "the costing holds the worktops' connectors and accessories, as many as they hold",
+         FittingsCosted},
+    };
+    return rules;
+}
+
+}  // namespace workshop
