@@ -369,13 +369,21 @@ TEST_F(NCObjectDrawingTest, DrillingCutOffTopViewAndDimensionKinds)
     EXPECT_EQ(std::make_pair(WorldPt(0, 0), WorldPt(0, -10)), Line(lines[4]));
     EXPECT_EQ(std::make_pair(WorldPt(0, 0), WorldPt(35, 0)), Line(lines[2]));
 
-    // A zero diameter or a negative distance keeps the circle whole: no NaN angles.
-    for (double distance : {-3.0, 0.0}) {
+    // A zero diameter or an edge beyond the far side keeps the circle whole: no NaN angles.
+    for (double distance : {-20.0, 0.0}) {
         NCObjectDrillingDrawer whole(WorldPt(0, 0), distance < 0 ? 20 : 0, 10, 90, 28, 14, 4);
         whole.SetCutOffDistance(distance);
         whole.Draw();
     }
     EXPECT_EQ(1u, Drawn(ObjectType::kArc).size());
+    // An edge behind the centre (c = -D/4) leaves the smaller part: an arc of more than 180 degrees' gap.
+    NCObjectDrillingDrawer behind(WorldPt(0, 0), 20, 10, 90, 28, 14, 4);
+    behind.SetCutOffDistance(-5);
+    behind.Draw();
+    ASSERT_EQ(2u, Drawn(ObjectType::kArc).size());
+    ASSERT_TRUE(d().GetArc(Drawn(ObjectType::kArc)[1], box, start, sweep));
+    EXPECT_NEAR(120, start, 1e-9);
+    EXPECT_NEAR(120, sweep, 1e-9);
 
     const struct {
         const char* kind;
