@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "LWNCBoards/PIOPathTools.h"
 #include "LWNCBoards/draw/NCBoardSegmentCache.h"
 #include "LWNCBoards/draw/NCBoxObjects.h"
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
@@ -648,6 +649,9 @@ TEST_F(NCObjectDrawingTest, StripsLieBesideTheirPathAndPointTheirDirection)
         {"LW NC Mitre", "Right", "False", -8, 60}, {"LW NC Mitre", "Right", "True", 0, 40},
         {"LW NC Rabbet", "Left", "False", 0, 60}, {"LW NC Rabbet", "left", "True", -8, 40},
         {"LW NC Saw", "Sideways", "False", -4, 60},
+        // A mitre or rabbet without a side lies where the NC export cuts it: on the left.
+        {"LW NC Mitre", "", "False", 0, 60},      {"LW NC Rabbet", "Middle", "False", 0, 60},
+        {"LW NC Mitre", "", "True", -8, 40},
     };
     for (const auto& k : kStrips) {
         MCObjectHandle strip = Place(k.type, {{"LineLength", "100"}, {"Breite", "8"}, {"Side", k.side}, {"InvertRichtung", k.invert}});
@@ -661,6 +665,10 @@ TEST_F(NCObjectDrawingTest, StripsLieBesideTheirPathAndPointTheirDirection)
         ObjectColors c;
         ASSERT_TRUE(d().GetColors(arrows[0], c));
         EXPECT_EQ(std::string(k.invert) == "True" ? darkRed : red, c.penFore) << k.type << k.invert;
+        if (std::string(k.type) == "LW NC Mitre")
+            EXPECT_EQ(std::string(k.side) == "Right" ? 2 : 1, PIOLinienGehrung(strip, true).GetSideCode()) << k.side;
+        else if (std::string(k.type) == "LW NC Rabbet")
+            EXPECT_EQ(1, PIOLinienFalz(strip, true).GetSideCode()) << k.side;
     }
     // Width 0 is a line along the path, still with its arrowhead.
     MCObjectHandle line = Place("LW NC Saw", {{"LineLength", "100"}, {"Breite", "0"}});
