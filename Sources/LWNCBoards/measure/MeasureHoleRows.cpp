@@ -477,7 +477,7 @@ int MeasureKM::CreateGridConnectors(FittingContact& contact, double rowLength, d
             PIOCreateVerbinderBohrung connector(at, LegacyPartLayout, 0);
             if (!connector.Create())
                 continue;
-            connector.SetIgnore3D(true);
+            connector.SetIgnore3D(Ignore3D);
             connector.SetControlPoint(at.x, at.y);
             if (LegacyPartLayout)
                 connector.SetText("VerbinderPosition", "2");
@@ -501,6 +501,7 @@ int MeasureKM::CreateGridConnectors(FittingContact& contact, double rowLength, d
                 connector.SetReal("BolzenLaenge", boltLength);
                 connector.SetReal("BolzenDurchmesser", boltDiameter);
             }
+            connector.SetDimensioned(BohrungMass && diameter != UnitHoleRowDiameter);
             connector.SetClassName(BohrungClass);
             connector.SetDimensionClass(BeschlagClass);
             connector.SetIgnoreArticleNumber(true);

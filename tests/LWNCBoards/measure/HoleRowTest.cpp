@@ -191,6 +191,35 @@ TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
     EXPECT_EQ(0, fMeasure.GetFittingContacts()[0].RightDone);
 }
 
+// At a side-through corner the connector object takes the measure's 3-D switch and its dimension flag
+// like any drilling of the row.
+TEST_F(HoleRowTest, AConnectorAtASideThroughCornerTakesThe3DSwitchAndTheDimensionFlag)
+{
+    CabinetUnit unit;
+    unit.SetAllCornerKinds('B');
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.BohrungMass = true;
+    fConnector.SetSide('L');  // on the bottom's left corner
+    for (bool ignore : {false, true}) {
+        fMeasure.Ignore3D = ignore;
+        fMeasure.FittingContacts.clear();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.SetCurrentPart(&fPart, 1);
+        AddContact(fConnector, 9.5 + 5 * 32 + (ignore ? 64 : 0), 1, &fDowel);
+        fMeasure.DrillSideHoleRow();
+        const std::vector<MCObjectHandle> made = Members();
+        ASSERT_FALSE(made.empty());
+        for (MCObjectHandle m : made) {
+            EXPECT_EQ("Single", Parameter(m, "VerbinderArt")) << "a connector object";
+            EXPECT_EQ(ignore ? "True" : "False", Parameter(m, "Ignore3D"));
+            EXPECT_EQ("Inside", Parameter(m, "Bemassung"));
+        }
+    }
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(HoleRowTest, WithDimensionsAConnectorRowsFirstPositionAlsoShowsItsHeight)
 {
     fMeasure.UnitHasHoleRow32 = true;
