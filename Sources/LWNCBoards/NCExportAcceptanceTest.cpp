@@ -218,7 +218,8 @@ bool NCExportAcceptanceTest::Run()
         ok = false;
     }
     fReportWritten = ok || WriteReport();
-    WriteNCLogAndClear(fBaseFolder + "LWNCLog.txt", false);
+    // Errors in the log are asked about like after any export, with the way to open it.
+    WriteNCLogAndClear(fBaseFolder + "LWNCLog.txt");
     return ok;
 }
 

@@ -374,8 +374,10 @@ void NCExportDialogLW::SetHelpTexts()
     fRoutingsTab->SetHelpTexts();
     if (fFormatsTab)
         fFormatsTab->SetListHelp();
-    if (fExpert)
+    if (fExpert) {
         fSettingsTab->SetHelpTexts();
+        fToolsTab->SetHelpTexts();
+    }
 }
 
 void NCExportDialogLW::LoadValues()

@@ -14,7 +14,6 @@
 #include "LWNCBoards/NCLochreihe.h"
 #include "LWNCBoards/NCMaschinenMakro.h"
 #include "LWNCBoards/NCNichtLinienWerkzeugBase.h"
-#include "LWNCBoards/NCPolyLinePrecision.h"
 #include "LWNCBoards/NCPositionsrahmen.h"
 #include "LWNCBoards/NCRechtecktasche.h"
 #include "LWNCBoards/NCSaegen.h"
@@ -599,9 +598,8 @@ void PolyLineSegmentReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     if (fWorkpiece) {
         // The part placeholders' values.
-        const NCExportSettings* settings = GetRunningNCExportSettings();
-        Num(t, "[?WS_X]", fWorkpiece->GetFinishedSizeX(settings));
-        Num(t, "[?WS_Y]", fWorkpiece->GetFinishedSizeY(settings));
+        Num(t, "[?WS_X]", fWorkpiece->GetWsX());
+        Num(t, "[?WS_Y]", fWorkpiece->GetWsY());
     }
     SegmentPoints(t, "", fCurrent);
     SegmentPoints(t, "P", fPrevious);

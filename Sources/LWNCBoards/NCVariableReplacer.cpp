@@ -6,7 +6,6 @@
 #include "LWNCBoards/NCInsertionData.h"
 #include "LWNCBoards/NCLineNumberer.h"
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCPolyLinePrecision.h"
 #include "LWNCBoards/NCTemplateMacro.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "core/LocaleTexts.h"
@@ -164,7 +163,6 @@ void UnitPartIDReplacer::ReplacePartPlaceholders(TXString& text)
     if (!fWorkpiece || text.FindExact("[?") == TXString::npos)
         return;
     const NCWerkstueck& ws = *fWorkpiece;
-    const NCExportSettings* settings = GetRunningNCExportSettings();
     TXString name = ws.GetBauteilName();
     ConvertTextToWindowsCharset(name);
     TXString outputName = ws.GetBauteilNameAusgabe();
@@ -173,12 +171,13 @@ void UnitPartIDReplacer::ReplacePartPlaceholders(TXString& text)
     ReplaceWithText(text, "[?PARTID]", ws.GetPartID());
     ReplaceWithText(text, "[?BAUTEIL_NAME]", name);
     ReplaceWithText(text, "[?BAUTEIL_NAMEAUSGABE]", outputName);
-    ReplaceWithNumber(text, "[?WS_X]", ws.GetFinishedSizeX(settings));
-    ReplaceWithNumber(text, "[?WS_Y]", ws.GetFinishedSizeY(settings));
+    // The raw size: only "[?X]"/"[?Y]" of the workpiece section take the edges off.
+    ReplaceWithNumber(text, "[?WS_X]", ws.GetWsX());
+    ReplaceWithNumber(text, "[?WS_Y]", ws.GetWsY());
     ReplaceWithNumber(text, "[?STAERKE]", ws.GetStaerke());
     ReplaceWithText(text, "[?ANSCHLAG]", ws.GetPartOriginText());
-    ReplaceWithNumber(text, "[?X_FERTIG]", ws.GetFinishedSizeX(settings));
-    ReplaceWithNumber(text, "[?Y_FERTIG]", ws.GetFinishedSizeY(settings));
+    ReplaceWithNumber(text, "[?X_FERTIG]", ws.GetWsX());
+    ReplaceWithNumber(text, "[?Y_FERTIG]", ws.GetWsY());
     ReplaceWithText(text, "[?WSSEITE]", ws.GetSideText());
     // "[?NAME]" would not match inside "[?NAME_AUSGABE]": the placeholder ends with its bracket.
     ReplaceWithText(text, "[?NAME]", ReplaceUmlauts(ws.GetBauteilName()));
@@ -292,6 +291,8 @@ void NCVariableReplacer::ExpandLoops(TXString& text)
         if (!noPass && (!(step > 0) || !std::isfinite(distance) || distance / step >= kMaxLoopPasses)) {
             LogControlStructureError(rest, "Loop error: step 0, step against the direction or too many passes",
                                      parser.GetLoopVariable());
+            // The loops in front stay expanded; this one and the rest stay as written.
+            text = result + rest;
             return;
         }
         result += parser.GetTextBefore();

@@ -108,6 +108,15 @@ void NCWerkzeugeTabView::Init()
     UpdateEnabling();
 }
 
+void NCWerkzeugeTabView::SetHelpTexts()
+{
+    const struct {
+        int16_t item, text;
+    } kHelp[] = {{kList, 5362}, {kNew, 5363}, {kEdit, 5361}, {kDelete, 5359}, {kDuplicate, 5360}};
+    for (const auto& h : kHelp)
+        Host().LayoutDialogs().SetHelpText(HostDialogId(), h.item, GetDialogResourceString(kListNCExportHelp, h.text));
+}
+
 void NCWerkzeugeTabView::HandleEvent(int32_t& item)
 {
     UpdateStatusText();

@@ -68,6 +68,8 @@ public:
     bool WriteToolFile(const TXString& folder, const TXString& name);
     void UpdateEnabling();
     void UpdateStatusText();
+    // The list's and the buttons' help texts.
+    void SetHelpTexts();
     bool ToolFileAvailable();
     TXString GetToolFileName();
     TXString GetPreferencesFileName();

@@ -90,14 +90,13 @@ int32_t ExportFileParser::ExportThroughDll(ExportDataSource& data)
     int32_t result = -1;
     if (init(libraryText.c_str()) == -1 && showJob(job.c_str()) == -1) {
         result = 0;
-        std::string last;
-        bool headerSent = false;
+        TXString last;
         do {
             const TXString number = data.GetValue("STIPositionNummer");
             const std::string normalised = NormalisedPosition(number);
-            // The normalised numbers are compared, so "007" gets one header like "7".
-            // (A first part without a number gets no header, as the empty text equals no position.)
-            if (headerSent ? normalised != last : !number.IsEmpty()) {
+            // The position texts are compared, not their numbers: "1a" and "1b" (both sent as 1) are two
+            // positions, and the parts of "007" share one header. A first part without a number gets none.
+            if (!(number == last)) {
                 const TXString name = data.GetValueFor("STIMoebelName", number);
                 const std::string size = data.GetValueFor("STIMoebelX", number).bytes() + ";" +
                                          data.GetValueFor("STIMoebelY", number).bytes() + ";" +
@@ -105,8 +104,7 @@ int32_t ExportFileParser::ExportThroughDll(ExportDataSource& data)
                 const TXString positionName = data.GetValue("STIPositionName");
                 const std::string record = positionName.IsEmpty() ? std::string() : "$PosBez=" + positionName.bytes() + "|;";
                 writePosition(job.c_str(), normalised.c_str(), name.c_str(), -1, 1.0, size.c_str(), record.c_str());
-                last = normalised;
-                headerSent = true;
+                last = number;
             }
             const TXString article = data.GetValue("STIArtikelNr");
             const double quantity = ParseDecimalText(data.GetValue("STIAnzahl"));

@@ -61,6 +61,13 @@ bool ExportSelectDlg::InitDialog()
     FillExportDefinitionPopup(kDefinitionPopup);
     fDefinitionPopup.SetCurSel(0);
     AttachManualButton(kManual);
+    SetHelpTextItem(kHelpField, 1400);
+    const struct {
+        int control, text;
+    } kHelp[] = {{ui::IDOK, 32080},       {ui::IDCANCEL, 4150}, {kUnitList, 32081}, {kDefinitionPopup, 32082},
+                 {kSortPopup, 32083},     {kBoardList, 32084},  {kManual, 4152},    {kCompleteList, 32085}};
+    for (const auto& h : kHelp)
+        AddHelpItem(h.control, h.text);
     ShowItem(kUnitList, fUnitListAllowed);
     ShowItem(kBoardList, true);
     ShowValues();

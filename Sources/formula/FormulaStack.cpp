@@ -458,7 +458,9 @@ void FormulaStack::Apply(int16_t op)
         const FormulaStackElement& b = arg(2, 2);
         if (!BothNumbers(a, b))
             RaiseError(kFormulaStringExpected);
-        const int decimals = std::clamp(CutToInt32(b.GetNumber()), 0, 30);
+        // A negative count is the C format's missing precision, 6 decimals; a large one stops at 30.
+        const int32_t asked = CutToInt32(b.GetNumber());
+        const int decimals = asked < 0 ? 6 : std::min(asked, 30);
         const int needed = std::snprintf(nullptr, 0, "%.*f", decimals, a.GetNumber());
         std::string out(needed > 0 ? static_cast<size_t>(needed) : 0, '\0');
         if (needed > 0)
@@ -582,7 +584,8 @@ void FormulaStack::ApplyOperator(int16_t op)
     case kFtDiv:
         if (b == 0)
             RaiseError(kFormulaDivisionByZero);
-        v = CutToInt32(a / b);
+        // Cut toward zero in doubles: a quotient beyond 32 bits keeps its value.
+        v = std::trunc(a / b);
         break;
     case kFtMod: case kFtRest: v = std::fmod(a, b); break;
     case kFtEqual: v = a == b; break;

@@ -263,6 +263,7 @@ TEST_F(NCAcceptanceTestTest, EachProgramAgainstItsSampleWithTheReport)
             WriteSample("G", c.sample);
         WriteSample("E", program);
         NCExportAcceptanceTest test("T.tmpl", "Errors.txt", BaseText());
+        alerts().QueueAnswer(1, "Errors in NC-Export");
         EXPECT_FALSE(Run(test)) << c.what << ": the board without workpiece fails";
         EXPECT_TRUE(fs::exists(Base() / "LWNCLog.txt")) << c.what;
         // "Cannot find workpiece" is an error of the NC log.
@@ -319,7 +320,12 @@ TEST_F(NCAcceptanceTestTest, AnErrorInTheNCLogFailsACleanComparison)
     text.erase(0, text.find("EXTENSION:"));  // no WERKZEUGE:
     WriteFileBytes(Base() / "Templates" / "T.tmpl", text);
     NCExportAcceptanceTest test("T.tmpl", "Errors.txt", BaseText());
+    alerts().QueueAnswer(1, "Errors in NC-Export");
     EXPECT_FALSE(Run(test));
+    bool asked = false;
+    for (const auto& record : alerts().Records())
+        asked = asked || record.text.bytes() == "Errors in NC-Export (check LWNCLog.txt).";
+    EXPECT_TRUE(asked) << "an errored run asks whether to open the log";
     EXPECT_TRUE(test.GetResults().empty()) << "the program matched";
     EXPECT_EQ("Dateiname\tFehlertext\r\n\r\nLWNCLog.txt\tFehler im NC-Protokoll\r\n", Report());
     EXPECT_NE(std::string::npos, ReadFileBytes(Base() / "LWNCLog.txt").find("Required setting not found: WERKZEUGE:"));
@@ -340,12 +346,14 @@ TEST_F(NCAcceptanceTestTest, AMissingFolderOrTemplateFailsWithItsLogEntry)
         fs::create_directories(Base() / "Muster-T");
         fs::remove_all(Base() / c.remove);
         NCExportAcceptanceTest test("T.tmpl", "Errors.txt", BaseText());
+        alerts().QueueAnswer(1, "Errors in NC-Export");
         EXPECT_FALSE(Run(test)) << c.what;
         EXPECT_NE(std::string::npos, Report().find(c.reportLine)) << c.what << "\n" << Report();
         EXPECT_NE(std::string::npos, ReadFileBytes(Base() / "LWNCLog.txt").find("Acceptance test - not found: ")) << c.what;
     }
     fs::remove_all(Base());
     NCExportAcceptanceTest test("T.tmpl", "Errors.txt", BaseText());
+    alerts().QueueAnswer(1, "Errors in NC-Export");
     EXPECT_FALSE(Run(test));
     EXPECT_TRUE(fs::exists(Base() / "LWNCLog.txt")) << "the base folder is made for the log";
     EXPECT_NE(std::string::npos, Report().find("acc\tOrdner nicht gefunden"));

@@ -210,7 +210,7 @@ TEST_F(NCLineToolObjectsTest, DadoFlipKeepsTheGrooveAndTwoFlipsRestoreEveryParam
     EXPECT_EQ(TXString("Left"), h.GetText("Side"));
     EXPECT_DOUBLE_EQ(-24, strip().bottom);
 
-    // A groove laid along a path is outlined by its path alone.
+    // A groove laid along a path is outlined by a copy of its path alone (the host shows no path).
     MCObjectHandle along = Host().PluginObjects().CreatePluginObject("LW NC Dado", WorldPt(0, 0), 0);
     MCObjectHandle path = d().CreatePolygon();
     for (const WorldPt& p : {WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 8), WorldPt(0, 8)})
@@ -219,7 +219,15 @@ TEST_F(NCLineToolObjectsTest, DadoFlipKeepsTheGrooveAndTwoFlipsRestoreEveryParam
     PIOBaseHandler(along).SetText("LineLength", "50");
     d().ResetObject(along);
     EXPECT_TRUE(Members(along, ObjectType::kRectangle).empty());
-    EXPECT_TRUE(Members(along, ObjectType::kPolygon).size() <= 1u) << "the path itself";
+    const std::vector<MCObjectHandle> outlines = Members(along, ObjectType::kPolyline);
+    ASSERT_EQ(1u, outlines.size());
+    ASSERT_EQ(4, d().GetVertexCount(outlines[0]));
+    WorldPt corner;
+    int16_t type = 0;
+    double radius = 0;
+    ASSERT_TRUE(d().GetVertex(outlines[0], 3, corner, type, radius));
+    EXPECT_EQ(WorldPt(100, 8), corner);
+    EXPECT_TRUE(d().IsClosed(outlines[0]));
 }
 
 TEST_F(NCLineToolObjectsTest, ChamferFlipsItsSideAndACentredOneStaysWhereItIs)

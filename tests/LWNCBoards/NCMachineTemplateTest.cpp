@@ -389,6 +389,8 @@ TEST_F(NCMachineTemplateTest, LoopsAndTheirErrors)
         {"[FOR i = 1 TO 3 STEP 0 DO]<[?i]>[ENDFOR i]", "[FOR i = 1 TO 3 STEP 0 DO]<[?i]>[ENDFOR i]", true},
         {"[FOR i = 1 TO 3 STEP -1 DO]<[?i]>[ENDFOR i]", "[FOR i = 1 TO 3 STEP -1 DO]<[?i]>[ENDFOR i]", true},
         {"[FOR i = 0 TO 1000000 DO]<[?i]>[ENDFOR i]", "[FOR i = 0 TO 1000000 DO]<[?i]>[ENDFOR i]", true},
+        {"[FOR i = 1 TO 2 DO]<[?i]>[ENDFOR i]x[FOR j = 1 TO 3 STEP 0 DO]<[?j]>[ENDFOR j]y",
+         "<1><2>x[FOR j = 1 TO 3 STEP 0 DO]<[?j]>[ENDFOR j]y", true},
     };
     for (const auto& c : cases) {
         NCLogger::Instance().Clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "LWNCBoards/PIOPathTools.h"
 #include "LWNCBoards/draw/NCBoardSegmentCache.h"
 #include "LWNCBoards/draw/NCBoxObjects.h"
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
@@ -369,13 +370,21 @@ TEST_F(NCObjectDrawingTest, DrillingCutOffTopViewAndDimensionKinds)
     EXPECT_EQ(std::make_pair(WorldPt(0, 0), WorldPt(0, -10)), Line(lines[4]));
     EXPECT_EQ(std::make_pair(WorldPt(0, 0), WorldPt(35, 0)), Line(lines[2]));
 
-    // A zero diameter or a negative distance keeps the circle whole: no NaN angles.
-    for (double distance : {-3.0, 0.0}) {
+    // A zero diameter or an edge beyond the far side keeps the circle whole: no NaN angles.
+    for (double distance : {-20.0, 0.0}) {
         NCObjectDrillingDrawer whole(WorldPt(0, 0), distance < 0 ? 20 : 0, 10, 90, 28, 14, 4);
         whole.SetCutOffDistance(distance);
         whole.Draw();
     }
     EXPECT_EQ(1u, Drawn(ObjectType::kArc).size());
+    // An edge behind the centre (c = -D/4) leaves the smaller part: an arc of more than 180 degrees' gap.
+    NCObjectDrillingDrawer behind(WorldPt(0, 0), 20, 10, 90, 28, 14, 4);
+    behind.SetCutOffDistance(-5);
+    behind.Draw();
+    ASSERT_EQ(2u, Drawn(ObjectType::kArc).size());
+    ASSERT_TRUE(d().GetArc(Drawn(ObjectType::kArc)[1], box, start, sweep));
+    EXPECT_NEAR(120, start, 1e-9);
+    EXPECT_NEAR(120, sweep, 1e-9);
 
     const struct {
         const char* kind;
@@ -640,6 +649,9 @@ TEST_F(NCObjectDrawingTest, StripsLieBesideTheirPathAndPointTheirDirection)
         {"LW NC Mitre", "Right", "False", -8, 60}, {"LW NC Mitre", "Right", "True", 0, 40},
         {"LW NC Rabbet", "Left", "False", 0, 60}, {"LW NC Rabbet", "left", "True", -8, 40},
         {"LW NC Saw", "Sideways", "False", -4, 60},
+        // A mitre or rabbet without a side lies where the NC export cuts it: on the left.
+        {"LW NC Mitre", "", "False", 0, 60},      {"LW NC Rabbet", "Middle", "False", 0, 60},
+        {"LW NC Mitre", "", "True", -8, 40},
     };
     for (const auto& k : kStrips) {
         MCObjectHandle strip = Place(k.type, {{"LineLength", "100"}, {"Breite", "8"}, {"Side", k.side}, {"InvertRichtung", k.invert}});
@@ -653,6 +665,10 @@ TEST_F(NCObjectDrawingTest, StripsLieBesideTheirPathAndPointTheirDirection)
         ObjectColors c;
         ASSERT_TRUE(d().GetColors(arrows[0], c));
         EXPECT_EQ(std::string(k.invert) == "True" ? darkRed : red, c.penFore) << k.type << k.invert;
+        if (std::string(k.type) == "LW NC Mitre")
+            EXPECT_EQ(std::string(k.side) == "Right" ? 2 : 1, PIOLinienGehrung(strip, true).GetSideCode()) << k.side;
+        else if (std::string(k.type) == "LW NC Rabbet")
+            EXPECT_EQ(1, PIOLinienFalz(strip, true).GetSideCode()) << k.side;
     }
     // Width 0 is a line along the path, still with its arrowhead.
     MCObjectHandle line = Place("LW NC Saw", {{"LineLength", "100"}, {"Breite", "0"}});

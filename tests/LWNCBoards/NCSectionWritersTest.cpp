@@ -407,6 +407,46 @@ TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
     EXPECT_EQ(a, b);
 }
 
+// Only the workpiece section's "[?X]"/"[?Y]" take the edges off a formatted board; the part placeholders of
+// the raw size keep it whatever the format flag and the global mode.
+TEST_F(NCSectionWritersTest, OnlyTheWorkpiecesXAndYTakeTheEdgesOff)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    NCExportSettings noFormat;
+    noFormat.formattingMode = 2;
+    NCExportSettings allFormat;
+    allFormat.formattingMode = 1;
+    struct Case {
+        bool formatted;
+        double edge;
+        const NCExportSettings* settings;
+        const char* x;
+    };
+    // Edges left 1 and right 2, back 3 and front 4 times the factor.
+    const Case cases[] = {
+        {true, 1, nullptr, "597.00 393.00"},    {true, 0, nullptr, "600.00 400.00"},
+        {false, 1, nullptr, "600.00 400.00"},   {true, 1, &noFormat, "600.00 400.00"},
+        {false, 1, &allFormat, "597.00 393.00"}, {true, 2, &allFormat, "594.00 386.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.formatted ? "formatted" : "unformatted") + " edge " + std::to_string(c.edge));
+        auto board = TestBoard(600, 400, 19, c.formatted, c.edge);
+        TXString t = "[?X] [?Y]|[?WS_X] [?WS_Y] [?X_FERTIG] [?Y_FERTIG]";
+        WerkstueckReplacer(tmpl, *board, c.settings, nullptr, context).Replace(t);
+        EXPECT_EQ(std::string(c.x) + "|600.00 400.00 600.00 400.00", t.bytes());
+        const NCPolyLineSegment segment(WorldPt(0, 0), WorldPt(10, 0));
+        NCPolyVertexCounter counter;
+        const NCInfeedPass pass;
+        const TXString none;
+        TXString s = "[?WS_X] [?WS_Y]";
+        PolyLineSegmentReplacer(board.get(), 0, 0, segment, segment, segment, counter, 0, none, pass, none, context)
+            .Replace(s);
+        EXPECT_EQ("600.00 400.00", s.bytes());
+    }
+}
+
 TEST_F(NCSectionWritersTest, TheProgramsCabinetEntryCountsTheWorkpiece)
 {
     NCMachineTemplate tmpl;

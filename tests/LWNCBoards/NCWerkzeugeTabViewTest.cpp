@@ -49,8 +49,10 @@ public:
     void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override
     {
         LayoutManagerDialog::DispatchEvent(context, item, data);
-        if (item == kSetupEvent)
+        if (item == kSetupEvent) {
             pane.Init();
+            pane.SetHelpTexts();
+        }
         else
             pane.DispatchEvent(item, data);
     }
@@ -116,6 +118,9 @@ TEST_F(NCWerkzeugeTabViewTest, WithoutToolFileOnlyTheStatusShows)
             EXPECT_TRUE(s.visible(NCWerkzeugeTabView::kStatus));
             for (int item = NCWerkzeugeTabView::kList; item <= NCWerkzeugeTabView::kDuplicate; ++item)
                 EXPECT_FALSE(s.visible(item)) << item;
+            EXPECT_EQ("List of tools and their properties.", s.control(NCWerkzeugeTabView::kList)->helpText.bytes());
+            EXPECT_EQ("Click here to define a new tool.", s.control(NCWerkzeugeTabView::kNew)->helpText.bytes());
+            EXPECT_EQ("Click here to duplicate a tool.", s.control(NCWerkzeugeTabView::kDuplicate)->helpText.bytes());
             s.ok();
         });
         EXPECT_TRUE(dialog.Run());

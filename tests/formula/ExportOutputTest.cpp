@@ -922,7 +922,7 @@ protected:
 TEST_F(LibraryExportTest, OneHeaderPerPositionAndOneRecordPerPart)
 {
     gRefusedPart = -1;
-    auto list = MakeProjectList({{"1", 0}, {"1", 0}, {"1", 0}, {"007", 0}, {"7", 0}});
+    auto list = MakeProjectList({{"1", 0}, {"1", 0}, {"1", 0}, {"007", 0}, {"007", 0}});
     list->GetPart(0)->SetEdge1("ABS", 0);
     list->GetPart(0)->SetEdge3("", 2);
     list->GetPart(0)->SetCovering1("Cov");
@@ -940,6 +940,18 @@ TEST_F(LibraryExportTest, OneHeaderPerPositionAndOneRecordPerPart)
     EXPECT_EQ(gLibraryCalls[4], "WritePosition |1||1.000000|600;400;19|$Name1=Part|;$PRFID2=ABS|;$PRFTHK2=0|;"
                                 "$PRFLEN2=600|;$PRFHGT2=19|;$SURFTID=Cov|;$SURFTLEN=600|;$SURFTWIDTH=400|;");
     EXPECT_EQ(gLibraryCalls[7].substr(0, 15), "WriteAufPos |7|");  // "007" is sent as 7, once
+}
+
+// Positions whose numbers read alike are still positions of their own; letter case makes none.
+TEST_F(LibraryExportTest, EveryPositionTextGetsItsOwnHeader)
+{
+    gRefusedPart = -1;
+    ASSERT_EQ(Run(MakeProjectList({{"1a", 0}, {"1b", 0}, {"1B", 0}, {"A", 0}, {"B", 0}, {"007", 0}, {"7", 0}})), 0);
+    std::vector<std::string> headers;
+    for (const std::string& c : gLibraryCalls)
+        if (c.rfind("WriteAufPos ", 0) == 0)
+            headers.push_back(c.substr(12, c.find('|', 13) - 12));
+    EXPECT_EQ(headers, (std::vector<std::string>{"|1", "|1", "|0", "|0", "|7", "|7"}));
 }
 
 TEST_F(LibraryExportTest, RefusalsAndMissingPiecesGiveMinusOne)

@@ -102,4 +102,29 @@ TEST_F(ExportSelectDlgTest, DefaultsRememberedChoicesOkAndCancel)
     dialog.DoModal();
 }
 
+// The help field follows the pointer over the dialog's controls.
+TEST_F(ExportSelectDlgTest, HelpTextsFollowThePointer)
+{
+    driver().expect("ExportSelectDlg", [](Session& s) {
+        EXPECT_EQ(s.text(ExportSelectDlg::kHelpField).bytes(),
+                  "Move your pointing device over the controls to display a short help text.");
+        const struct {
+            int control;
+            const char* text;
+        } kCases[] = {{ExportSelectDlg::kSortPopup, "Sort/Group output by..."},
+                      {ExportSelectDlg::kDefinitionPopup, "Choose export format."},
+                      {ExportSelectDlg::kBoardList, "Export boards only, e.g. for cutting optimizers."},
+                      {ExportSelectDlg::kCompleteList, "Export detailed list"},
+                      {ExportSelectDlg::kUnitList, "Export closets only, no closet parts"},
+                      {IDCANCEL, "Click here to cancel."}};
+        for (const auto& c : kCases) {
+            s.hover(c.control);
+            EXPECT_EQ(s.text(ExportSelectDlg::kHelpField).bytes(), c.text) << c.control;
+        }
+        s.cancel();
+    });
+    ExportSelectDlg dialog(&Host(), 1, 0);
+    EXPECT_EQ(dialog.DoModal(), 2);
+}
+
 }  // namespace

@@ -161,11 +161,14 @@ TEST_F(FormulaParserTest, FunctionsWithGermanAndEnglishNames)
     });
 }
 
-// Cuts to an integer saturate instead of overflowing; long texts and long periods stop with an error.
+// Cuts to an integer saturate instead of overflowing, DIV keeps its quotient; long texts and long periods stop with an error.
 TEST_F(FormulaParserTest, HugeArgumentsStayBounded)
 {
     Check({
-        {"1E300 DIV 1", "2147483647", 0, nullptr},
+        {"1E10 DIV 1", "10000000000", 0, nullptr},
+        {"-1E10 DIV 3", "-3333333333", 0, nullptr},
+        {"NKO(1.5; -2)", "1.500000", 0, nullptr},
+        {"NKO(1.5; -1E300)", "1.500000", 0, nullptr},
         {"WIEDERHOLEN('a'; 1E300)", "", -25, nullptr},
         {"WIEDERHOLEN('a'; 1048577)", "", -25, nullptr},
         {"LEFTPAD('a'; 'b'; 1E300)", "", -25, nullptr},

@@ -27,6 +27,29 @@ void SetAllColors(MCObjectHandle object, const RGBColor& rgb)
 
 }  // namespace
 
+MCObjectHandle NCDrawPathCopy(MCObjectHandle path, bool* plain)
+{
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle outline = path ? doc.CreatePolyline() : nullptr;
+    if (!outline)
+        return nullptr;
+    bool simple = true;
+    const int16_t count = doc.GetVertexCount(path);
+    for (int16_t i = 1; i <= count; ++i) {
+        WorldPt pt;
+        int16_t type = 0;
+        double radius = 0;
+        if (!doc.GetVertex(path, i, pt, type, radius))
+            continue;
+        doc.AddVertex(outline, pt, type, radius, true);
+        simple = simple && (type == VertexType::kCorner || type == VertexType::kArc);
+    }
+    doc.SetClosed(outline, doc.IsClosed(path) || doc.GetObjectType(path) == ObjectType::kPolygon);
+    if (plain)
+        *plain = simple;
+    return outline;
+}
+
 MCObjectHandle NCDrawRectOrLine(const WorldRect& r)
 {
     if (!IsNearlyEqual(r.top, r.bottom) && !IsNearlyEqual(r.left, r.right))

@@ -45,6 +45,9 @@ struct NCArrowPoints {
 };
 
 MCObjectHandle NCDrawRectOrLine(const WorldRect& rect);
+// A polyline with the vertices of a path object (which the host never shows itself), closed as the path
+// is; null when none could be made. plain: every vertex was a corner or an arc.
+MCObjectHandle NCDrawPathCopy(MCObjectHandle path, bool* plain = nullptr);
 void NCSetNoFill(MCObjectHandle object);
 MCObjectHandle NCDrawCircle(const WorldPt& centre, double radius);
 MCObjectHandle NCDrawCenteredText(const WorldRect& rect, const TXString& text, double textSize);

@@ -166,9 +166,12 @@ int32_t NCChamferObject::OnParameterChanged(MCObjectHandle object, int32_t param
 
 void NCDadoObject::Reset(MCObjectHandle object)
 {
-    // A groove the part measurement lays along a path is outlined by that path: only the line tool draws.
-    if (object && Host().PluginObjects().GetPluginPath(object))
+    // A groove the part measurement lays along a path is outlined by a copy of that path (the host shows
+    // no path itself).
+    if (MCObjectHandle path = object ? Host().PluginObjects().GetPluginPath(object) : nullptr) {
+        NCDrawPathCopy(path);
         return;
+    }
     const NCParameters p(object, kDadoType);
     NCObjectDadoDrawer(p.Real("LineLength"), p.Real("Breite"), p.Bool("InvertRichtung"), p.Text("Side"),
                        p.Text("Kante"), p.Real("AbstandVomRand"))

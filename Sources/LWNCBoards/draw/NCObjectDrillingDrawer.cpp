@@ -136,8 +136,9 @@ void NCObjectDrillingDrawer::DrawTopView() const
     }
     const double d = fDiameter, r = d / 2, c = fCutOffDistance;
     const bool rotated = !IsNearlyEqual(fRotation, 0);
-    // The edge cuts the circle only inside it; a zero diameter or a negative distance keeps it whole.
-    const bool cut = r > 0 && c >= 0 && !IsGreaterOrNearlyEqual(c, r);
+    // The edge cuts the circle only inside it, on either side of the centre; a zero diameter or an edge
+    // beyond the far side (no angle to draw) keeps it whole.
+    const bool cut = r > 0 && IsClearlyGreater(c, -r) && !IsGreaterOrNearlyEqual(c, r);
     if (!cut) {
         MCObjectHandle circle = Doc().CreateOval(Square(fPosition, r, r));
         StyleOutline(circle);

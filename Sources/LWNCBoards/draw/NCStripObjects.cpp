@@ -30,6 +30,10 @@ NCObjectStripDrawer StripOf(MCObjectHandle object, const char* typeName)
     drawer.width = p.Real("Breite");
     drawer.invert = p.Bool("InvertRichtung");
     drawer.side = p.Text("Side");
+    // A mitre or rabbet is cut on one side of its path, the left one unless "Right" is chosen (the NC
+    // export reads it so); only the saw has a middle.
+    if (std::string_view(typeName) != "LW NC Saw")
+        drawer.side = LineSideCodeFromText(drawer.side, 1) == 2 ? "Right" : "Left";
     return drawer;
 }
 

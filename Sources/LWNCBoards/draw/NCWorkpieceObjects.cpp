@@ -223,21 +223,11 @@ void NCWorkpiecePolygonObject::Reset(MCObjectHandle object)
     }
     c.DrawStop(object, NCStopCorner(bounds, c.stopPosition));
     if (path) {
-        MCObjectHandle outline = Doc().CreatePolyline();
+        bool plain = true;
+        MCObjectHandle outline = NCDrawPathCopy(path, &plain);
         if (!outline) {
             WriteDebugTrace("Cannot create polyline! ..\\Sources\\LWNCBoards\\NCBoardPolygonDrawer");
         } else {
-            bool plain = true;
-            const int16_t count = Doc().GetVertexCount(path);
-            for (int16_t i = 1; i <= count; ++i) {
-                WorldPt pt;
-                int16_t type = 0;
-                double radius = 0;
-                if (!Doc().GetVertex(path, i, pt, type, radius))
-                    continue;
-                Doc().AddVertex(outline, pt, type, radius, true);
-                plain = plain && (type == VertexType::kCorner || type == VertexType::kArc);
-            }
             Doc().SetClosed(outline, true);
             NCMarkIfRotatedOffGrid(outline, c.rotation, !plain);
         }

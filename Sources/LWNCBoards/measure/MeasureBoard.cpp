@@ -721,17 +721,21 @@ void MeasureBoard::AlignBackToFront()
     const int n = fFrontCount;
     if (n != fBackCount || n < 3)
         return;
-    // Winding judged in the plane of the first and third coordinates.
-    auto winding = [](const std::array<WorldPt3, kMaxFacePoints>& p, int count) {
-        double a = 0;
+    // Winding judged by each face's normal (Newell's sum), so that a board in any plane is paired corner to
+    // corner: a back listed the other way round would pair two corners across the board, a false mitre.
+    auto normal = [](const std::array<WorldPt3, kMaxFacePoints>& p, int count) {
+        WorldPt3 sum(0, 0, 0);
         for (int i = 0; i < count; ++i) {
-            const WorldPt3& s = p[size_t(i)];
-            const WorldPt3& e = p[size_t((i + 1) % count)];
-            a += s.x * e.z - e.x * s.z;
+            const WorldPt3& a = p[size_t(i)];
+            const WorldPt3& b = p[size_t((i + 1) % count)];
+            sum.x += (a.y - b.y) * (a.z + b.z);
+            sum.y += (a.z - b.z) * (a.x + b.x);
+            sum.z += (a.x - b.x) * (a.y + b.y);
         }
-        return a;
+        return sum;
     };
-    if ((winding(fFront, n) > 0) != (winding(fBack, n) > 0))
+    const WorldPt3 nf = normal(fFront, n), nb = normal(fBack, n);
+    if (nf.x * nb.x + nf.y * nb.y + nf.z * nb.z < 0)
         std::reverse(fBack.begin(), fBack.begin() + n);
     int best = 0;
     double bestSum = 1e99;

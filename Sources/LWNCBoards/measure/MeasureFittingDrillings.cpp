@@ -325,10 +325,9 @@ void MeasureKM::CreateHingeCup(const WorldPt& at, const FittingRecord& hinge, bo
     cup.SetShowDistanceX(BohrungMass);
     cup.SetBool("AbstandYBemassung", BohrungMass);
     cup.SetDistanceX(DimensionDistanceX);
-    // The dimension goes to the board's nearer edge.
+    // The dimension goes to the board's nearer edge, the next cup's one step further out.
     if (CurrentBoard)
-        cup.SetDimensionDistanceY((doorState1 ? 2 : 4) * edgeDistance < boardWidth ? CurrentBoard->GetDimensionOffsetLow()
-                                                                                  : CurrentBoard->GetDimensionOffsetHigh());
+        cup.StaggerDimensionDistance(*CurrentBoard, (doorState1 ? 2 : 4) * edgeDistance, boardWidth, TextSize);
     cup.SetClassName(BohrungClass);
     cup.SetDimensionClass(BeschlagClass);
     if (BohrungMass)

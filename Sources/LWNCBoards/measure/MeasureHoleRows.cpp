@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
@@ -336,6 +337,7 @@ int MeasureKM::WalkHoleRow()
     for (double q = row.start; (q <= row.last + 1e-9 || row.plate) && steps < kMaxSteps; q += grid, ++steps) {
         row.position = q;
         row.contact = nullptr;
+        row.jointLetter = 'S';
         row.diameter = row.drillDepth = 0;
         row.drilledAcross.clear();
         if (q > row.length)
@@ -380,6 +382,10 @@ int MeasureKM::WalkHoleRow()
         const FittingRecord& fitting = *c.Fitting;
         const int16_t kind = fitting.GetFittingKind();
         row.contact = &c;
+        // The row's joint is the carcass corner the fitting's side letter names (none for other letters).
+        const char corner = fitting.GetSide();
+        if (Unit && corner && std::strchr("LbnltRor", corner))
+            row.jointLetter = Unit->GetCornerJointKind(corner);
         if (row.backByContact)
             row.back = row.backFull - (ContactTakesBackAllowance(c) ? UnitBackAllowance : 0);
         auto markDone = [&] {
@@ -477,7 +483,7 @@ int MeasureKM::CreateGridConnectors(FittingContact& contact, double rowLength, d
             PIOCreateVerbinderBohrung connector(at, LegacyPartLayout, 0);
             if (!connector.Create())
                 continue;
-            connector.SetIgnore3D(true);
+            connector.SetIgnore3D(Ignore3D);
             connector.SetControlPoint(at.x, at.y);
             if (LegacyPartLayout)
                 connector.SetText("VerbinderPosition", "2");
@@ -501,6 +507,7 @@ int MeasureKM::CreateGridConnectors(FittingContact& contact, double rowLength, d
                 connector.SetReal("BolzenLaenge", boltLength);
                 connector.SetReal("BolzenDurchmesser", boltDiameter);
             }
+            connector.SetDimensioned(BohrungMass && diameter != UnitHoleRowDiameter);
             connector.SetClassName(BohrungClass);
             connector.SetDimensionClass(BeschlagClass);
             connector.SetIgnoreArticleNumber(true);
@@ -585,6 +592,10 @@ void MeasureKM::CreateGridFittingDrillings(HoleRowState& row)
         rows.push_back(row.back);
     }
     const TXString article = c->Fitting->GetArticleId();
+    // On a mitred row the fitting's inset moves its joint along the row: a second drilling stands there.
+    std::vector<double> alongs{row.position};
+    if (row.jointLetter == 'G')
+        alongs.push_back(row.position + GetConnectorInset(*c->Fitting, c->Companion.get()));
     for (double across : rows) {
         if (across < 0 || across > row.depth)
             continue;
@@ -592,17 +603,19 @@ void MeasureKM::CreateGridFittingDrillings(HoleRowState& row)
         if (std::any_of(row.drilledAcross.begin(), row.drilledAcross.end(),
                         [&](double d) { return std::fabs(d - across) < UnitHoleRowDiameter; }))
             continue;
-        const WorldPt at = HoleRowPoint(across, row.position);
-        if (fCurrentPart && !fCurrentPart->RegisterMachiningPoint(WorldPt3(at.x, at.y, UnitHoleRowDiameter), 0))
-            continue;
-        MCObjectHandle made = CreateDrilling(at, UnitHoleRowDiameter, UnitHoleRowDepth, false, article, 90, 0, 0,
-                                             false, 0, 0);
-        if (made && BohrungMass && CurrentBoard &&
-            AddDimensionValue(CurrentBoard->DimensionedX, CurrentBoard->DimensionedXCount, at.x) > 0) {
-            PIOHandler handler(made, LegacyPartLayout);
-            handler.SetShowDistanceX(true);
-            handler.SetDistanceX(2 * TextSize);
-            handler.ResetObject();
+        for (double along : alongs) {
+            const WorldPt at = HoleRowPoint(across, along);
+            if (fCurrentPart && !fCurrentPart->RegisterMachiningPoint(WorldPt3(at.x, at.y, UnitHoleRowDiameter), 0))
+                continue;
+            MCObjectHandle made = CreateDrilling(at, UnitHoleRowDiameter, UnitHoleRowDepth, false, article, 90, 0, 0,
+                                                 false, 0, 0);
+            if (made && BohrungMass && CurrentBoard &&
+                AddDimensionValue(CurrentBoard->DimensionedX, CurrentBoard->DimensionedXCount, at.x) > 0) {
+                PIOHandler handler(made, LegacyPartLayout);
+                handler.SetShowDistanceX(true);
+                handler.SetDistanceX(2 * TextSize);
+                handler.ResetObject();
+            }
         }
     }
     row.nextPosition = row.position + GridSpacing;

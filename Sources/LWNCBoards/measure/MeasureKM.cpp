@@ -666,8 +666,9 @@ MCObjectHandle MeasureKM::CreateMacroObject(MCObjectHandle outline, char originL
         TXString parameter = spec.GetParameterName(i), value = spec.GetParameterValue(i);
         parameter.Trim();
         value.Trim();
-        macro.SetText(TXString::Formatted("Parameter%d", int(i + 1)).c_str(), parameter);
-        macro.SetText(TXString::Formatted("Wert%d", int(i + 1)).c_str(), value);
+        // The fields the macro object draws and the NC export reads.
+        macro.SetText(TXString::Formatted("Name%d", int(i + 1)).c_str(), parameter);
+        macro.SetText(TXString::Formatted("P%d", int(i + 1)).c_str(), value);
     }
     macro.ResetObject();
     if (WorkpieceGroup)

@@ -14,6 +14,7 @@
 #include "LWNCBoards/measure/BackFieldNodes.h"
 #include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/measure/JointDrilling.h"
+#include "LWNCBoards/measure/PIOHandler.h"
 #include "LWNCBoards/measure/PartKinds.h"
 #include "core/RegisteredOperation.h"
 #include "hostobjects/MachiningRecord.h"
@@ -145,6 +146,13 @@ public:
     MCObjectHandle CreateDrilling(const WorldPt& at, double diameter, double depth, bool forcePunch,
                                   const TXString& article, double angle, double positionZ, int direction,
                                   bool dimensioned, double rotationZ, int typeCode, MCObjectHandle group = nullptr);
+    // A mounting plate's hole or punch: with its X/Y distances shown as asked and its y dimension placed
+    // below or above the board by where it lies along the length.
+    MCObjectHandle CreatePlateHole(const WorldPt& at, double diameter, double depth, bool punch,
+                                   const TXString& article, bool dimensioned, int typeCode, bool showX, bool showY,
+                                   double length);
+    // The classes the measure gives its drillings, and its 3-D switch.
+    DrillingMeasureSettings DrillingClasses() const { return {BohrungClass, BeschlagClass, BeschlagPosClass, Ignore3D}; }
     const std::vector<MachiningRecord>& GetMachiningRecords() const { return MachiningRecords; }
     // Records belong to the unit object that was current when they were collected: a unit's boards see
     // only their own unit's records (every unit's boards share the same local coordinates).

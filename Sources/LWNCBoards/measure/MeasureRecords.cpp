@@ -514,7 +514,8 @@ MCObjectHandle MeasureKM::CreateDrilling(const WorldPt& at, double diameter, dou
     PIOCreateBohrungAnkoernung drilling(at, diameter, depth, forcePunch, LegacyPartLayout);
     if (!drilling.Create())
         return nullptr;
-    if (!drilling.SetDrillingParameters(article, angle, positionZ, direction, dimensioned, rotationZ, typeCode, Only3D(Ignore3D))) {
+    if (!drilling.SetDrillingParameters(article, angle, positionZ, direction, dimensioned, rotationZ, typeCode,
+                                        DrillingClasses())) {
         drilling.DeleteObject();
         return nullptr;
     }
@@ -522,6 +523,28 @@ MCObjectHandle MeasureKM::CreateDrilling(const WorldPt& at, double diameter, dou
     MCObjectHandle container = group ? group : WorkpieceGroup;
     if (container)
         Host().Document().AddToContainer(drilling.GetObject(), container);
+    return drilling.GetObject();
+}
+
+MCObjectHandle MeasureKM::CreatePlateHole(const WorldPt& at, double diameter, double depth, bool punch,
+                                          const TXString& article, bool dimensioned, int typeCode, bool showX,
+                                          bool showY, double length)
+{
+    PIOCreateBohrungAnkoernung drilling(at, diameter, depth, punch, LegacyPartLayout);
+    if (!drilling.Create())
+        return nullptr;
+    if (!drilling.SetDrillingParameters(article, 90, 0, 0, dimensioned, 0, typeCode, DrillingClasses())) {
+        drilling.DeleteObject();
+        return nullptr;
+    }
+    drilling.SetShowDistanceX(showX);
+    drilling.SetShowDistanceY(showY);
+    // A punch without its y distance takes no dimension place.
+    if (CurrentBoard && (showY || !punch))
+        drilling.StaggerDimensionDistance(*CurrentBoard, 2 * at.x, length, TextSize);
+    drilling.ResetObject();
+    if (WorkpieceGroup)
+        Host().Document().AddToContainer(drilling.GetObject(), WorkpieceGroup);
     return drilling.GetObject();
 }
 
@@ -733,25 +756,28 @@ void MeasureKM::CreateMountingPlateDrillings(const MachiningRecord& record)
     const bool cross = record.GetJointLetter() == 'K';
     const bool code10 = record.GetCodeA() == 10;
     const TXString article = record.GetSecondArticleText();
+    const double length = std::fabs(BoardSize.x);
     if (code10) {
-        CreateDrilling(p, 5.0, 0, true, article, 90, 0, 0, BohrungMass, 0, record.GetTypeCode());
+        CreatePlateHole(p, 5.0, 0, true, article, BohrungMass, record.GetTypeCode(), BohrungMass, BohrungMass, length);
         // The hole row already has these holes.
         if (UnitHoleRowDepth - depth > -0.1 && std::fabs(UnitHoleRowDiameter - d) < 0.01)
             return;
     }
     const bool dimensioned = BohrungMass && d != UnitHoleRowDiameter;
     const WorldPt q = cross ? WorldPt(0, spacing / 2) : WorldPt(0, 0);
-    CreateDrilling(WorldPt(p.x - q.x, p.y - q.y), d, depth, false, article, 90, 0, 0, dimensioned, 0,
-                   record.GetTypeCode());
+    CreatePlateHole(WorldPt(p.x - q.x, p.y - q.y), d, depth, false, article, dimensioned, record.GetTypeCode(),
+                    BohrungMass, BohrungMass, length);
     WorldPt second;
     if (cross) {
         if (MountingplateCenterpunch && !code10)
-            CreateDrilling(p, d, 0, true, article, 90, 0, 0, false, 0, record.GetMachiningKind());
+            CreatePlateHole(p, d, 0, true, article, false, record.GetMachiningKind(), false, false, length);
         second = WorldPt(p.x, p.y + spacing / 2);
     } else {
         second = WorldPt(p.x + (ReverseSide ? -spacing : spacing), p.y);
     }
-    CreateDrilling(second, d, depth, false, article, 90, 0, 0, dimensioned, 0, record.GetMachiningKind());
+    // The second hole shares the first one's x distance.
+    CreatePlateHole(second, d, depth, false, article, dimensioned, record.GetMachiningKind(), false, BohrungMass,
+                    length);
 }
 
 void MeasureKM::CreateRecordConnector(const MachiningRecord& record, bool own, double depth)
@@ -851,6 +877,12 @@ void MeasureKM::CreateRecordConnector(const MachiningRecord& record, bool own, d
         connector.SetReal("BolzenLaenge", boltLength);
         connector.SetReal("BolzenDurchmesser", boltDiameter);
         connector.SetDimensioned(BohrungMass && w0 != UnitHoleRowDiameter);
+        // Each x the board has not dimensioned yet gets its distance once.
+        if (CurrentBoard &&
+            AddDimensionValue(CurrentBoard->DimensionedX, CurrentBoard->DimensionedXCount, p.x) > 0) {
+            connector.SetShowDistanceX(BohrungMass);
+            connector.SetDistanceX(2 * TextSize);
+        }
         connector.SetClassName(BohrungClass);
         connector.SetDimensionClass(BeschlagClass);
         connector.SetIgnoreArticleNumber(true);

@@ -58,37 +58,15 @@ void MeasureKM::DrillMountingPlate(FittingContact& c, WorldPt& pos, double lengt
     const TXString article = c.Fitting->GetArticleId();
     const bool dimensioned = BohrungMass && diameter != UnitHoleRowDiameter;
     auto hole = [&](const WorldPt& at, bool showX) {
-        PIOCreateBohrungAnkoernung drilling(at, diameter, depth, false, LegacyPartLayout);
-        if (!drilling.Create())
-            return;
-        if (!drilling.SetDrillingParameters(article, 90, 0, 0, dimensioned, 0, code, Only3D(Ignore3D))) {
-            drilling.DeleteObject();
-            return;
-        }
-        if (showX)
-            drilling.SetShowDistanceX(BohrungMass);
-        drilling.SetShowDistanceY(BohrungMass);
-        drilling.StaggerDimensionDistance(*CurrentBoard, 2 * at.x, length, TextSize);
-        drilling.ResetObject();
-        if (WorkpieceGroup)
-            Host().Document().AddToContainer(drilling.GetObject(), WorkpieceGroup);
+        CreatePlateHole(at, diameter, depth, false, article, dimensioned, code, showX && BohrungMass, BohrungMass,
+                        length);
     };
     hole(pos, true);
     const double step = ReverseSide ? -spacing : spacing;
     if (cross) {
         pos.y += halfSpacing;
-        if (MountingplateCenterpunch) {
-            PIOCreateBohrungAnkoernung punch(pos, diameter, 0, true, LegacyPartLayout);
-            if (punch.Create()) {
-                if (punch.SetDrillingParameters(article, 90, 0, 0, false, 0, code, Only3D(Ignore3D))) {
-                    punch.ResetObject();
-                    if (WorkpieceGroup)
-                        Host().Document().AddToContainer(punch.GetObject(), WorkpieceGroup);
-                } else {
-                    punch.DeleteObject();
-                }
-            }
-        }
+        if (MountingplateCenterpunch)
+            CreatePlateHole(pos, diameter, 0, true, article, false, code, false, false, length);
         pos.y += halfSpacing;
     } else {
         pos.x += step;

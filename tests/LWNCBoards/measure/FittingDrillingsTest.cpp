@@ -375,6 +375,26 @@ TEST_F(DoorFittingsTest, ATrackBecomesAContactOverTheNodesWidth)
     EXPECT_FALSE(c.StartPoint.IsSet());
 }
 
+// Each cup's y dimension takes the next place on its side of the board, as every dimensioned drilling does.
+TEST_F(DoorFittingsTest, HingeCupDimensionsStepOutwardOnTheNearerSide)
+{
+    FittingRecord hinge;
+    hinge.SetFittingKind(2);
+    hinge.SetD26(35);
+    fMeasure.BohrungMass = true;
+    fMeasure.TextSize = 2;
+    fBoard.SetDimensionOffsetLow(-10);
+    fBoard.SetDimensionOffsetHigh(10);
+    const double width = fMeasure.BoardSize.x;
+    for (double x : {20.0, 30.0, width - 20})
+        fMeasure.CreateHingeCup(WorldPt(x, 50), hinge, true, false, x, width);
+    std::vector<double> offsets;
+    for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+         m = Host().Document().NextObject(m))
+        offsets.push_back(PIOBaseHandler(m).GetReal("BemassungYAbstand"));
+    EXPECT_EQ((std::vector<double>{-10, -14, 10}), offsets);
+}
+
 TEST_F(DoorFittingsTest, HingeCupsAreListedWithTheirPlateAndDrilledOnTheHingedLeaf)
 {
     FittingRecord hinge, plate;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "HostFixture.h"
@@ -191,6 +192,35 @@ TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
     EXPECT_EQ(0, fMeasure.GetFittingContacts()[0].RightDone);
 }
 
+// At a side-through corner the connector object takes the measure's 3-D switch and its dimension flag
+// like any drilling of the row.
+TEST_F(HoleRowTest, AConnectorAtASideThroughCornerTakesThe3DSwitchAndTheDimensionFlag)
+{
+    CabinetUnit unit;
+    unit.SetAllCornerKinds('B');
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.BohrungMass = true;
+    fConnector.SetSide('L');  // on the bottom's left corner
+    for (bool ignore : {false, true}) {
+        fMeasure.Ignore3D = ignore;
+        fMeasure.FittingContacts.clear();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.SetCurrentPart(&fPart, 1);
+        AddContact(fConnector, 9.5 + 5 * 32 + (ignore ? 64 : 0), 1, &fDowel);
+        fMeasure.DrillSideHoleRow();
+        const std::vector<MCObjectHandle> made = Members();
+        ASSERT_FALSE(made.empty());
+        for (MCObjectHandle m : made) {
+            EXPECT_EQ("Single", Parameter(m, "VerbinderArt")) << "a connector object";
+            EXPECT_EQ(ignore ? "True" : "False", Parameter(m, "Ignore3D"));
+            EXPECT_EQ("Inside", Parameter(m, "Bemassung"));
+        }
+    }
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(HoleRowTest, WithDimensionsAConnectorRowsFirstPositionAlsoShowsItsHeight)
 {
     fMeasure.UnitHasHoleRow32 = true;
@@ -255,6 +285,39 @@ TEST_F(HoleRowTest, AHoleRowDrillingGoesUnderAFittingWhoseOwnHolesDiffer)
         if (std::stod(Parameter(m, "Durchmesser")) == 5)
             ++rowHoles;
     EXPECT_EQ(1, rowHoles) << "the back row lies apart from the connector's holes; the front row under one";
+}
+
+// On a mitred carcass the hole-row drilling under a fitting is doubled, moved along the row by the
+// fitting's inset; a butt corner keeps one.
+TEST_F(HoleRowTest, AMitredRowDrillsTheHoleRowAgainAtTheFittingsInset)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.UnitHoleRowBack = 100;
+    fConnector.SetSide('L');
+    fConnector.SetD21(10);  // the inset: half the drill diameter and the dowel's spacing
+    fDowel.SetD15(20);
+    const double at = 9.5 + 5 * 32;
+    for (char corner : {'S', 'G'}) {
+        unit.SetAllCornerKinds(corner);
+        fMeasure.FittingContacts.clear();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.SetCurrentPart(&fPart, 1);
+        AddContact(fConnector, at, 11, &fDowel);
+        fMeasure.DrillSideHoleRow();
+        // The heights of the hole-row drillings.
+        std::set<double> heights;
+        for (MCObjectHandle m : Members()) {
+            const WorldPt p = PIOBaseHandler(m).GetInsertionPoint();
+            if (std::stod(Parameter(m, "Durchmesser")) == 5)
+                heights.insert(fMeasure.BoardToUnit(WorldPt3(p.x, p.y, 0)).z);
+        }
+        const std::set<double> expected = corner == 'G' ? std::set<double>{at, at + 5 + 20} : std::set<double>{at};
+        EXPECT_EQ(expected, heights) << corner;
+    }
+    fMeasure.Unit = nullptr;
 }
 
 TEST_F(HoleRowTest, TheBackRowKeepsClearOfALetInBackOnlyForTheBoardsReachingIt)

@@ -10,9 +10,11 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/PIOOtherObjects.h"
 #include "model/PartListRecord.h"
 #include "model/CuttingListInfo.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/PIOBase.h"
 #include "hostobjects/MachiningRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -226,8 +228,11 @@ TEST_F(MachiningRecordPlacementTest, TheMacroSitsAtTheCornerOfThePartOrigin)
         EXPECT_EQ(std::stod(c.lineLength), std::stod(Parameter(macro, "LineLength")));
         EXPECT_EQ(std::stod(c.boxWidth), std::stod(Parameter(macro, "BoxWidth")));
         EXPECT_EQ("Pocket", Parameter(macro, "NameMakro"));
-        EXPECT_EQ("Depth", Parameter(macro, "Parameter1"));
-        EXPECT_EQ("5", Parameter(macro, "Wert1"));
+        // Through the export's reader: "[?N1]" and "[?P1]" of the macro section.
+        const PIOMaschinenMakro read(macro, true);
+        EXPECT_EQ("Depth", read.GetParameterName(1).bytes());
+        EXPECT_EQ("5", read.GetParameter(1).bytes());
+        EXPECT_EQ("", read.GetParameter(2).bytes());
         EXPECT_EQ(fMeasure.WorkpieceGroup, doc.ParentObject(macro));
         // The same point again: the registry refuses it and the macro goes.
         auto onLayer = [&] {
@@ -395,6 +400,63 @@ TEST_F(MachiningRecordPlacementTest, MountingPlateOverAMatchingHoleRowGetsOnlyIt
     other.SetPosition(p);
     fMeasure.CreateRecordObjects(other, 0);
     EXPECT_EQ(1 + 1 + 3, Members()) << "punch and both holes where the hole row differs";
+}
+
+// Every drilling a record makes takes the measure's classes. With dimensioning on, a mounting plate's two
+// holes show their distances (the second only its y, below or above the board by where it lies), and a
+// connector shows its x distance once per x.
+TEST_F(MachiningRecordPlacementTest, RecordDrillingsTakeTheMeasuresClassesAndDistances)
+{
+    const int32_t drill = Host().Classes().CreateClass("Drill");
+    fMeasure.BohrungClass = "Drill";
+    fMeasure.BeschlagClass = "Fit";
+    fMeasure.BeschlagPosClass = "FitPos";
+    fMeasure.BohrungMass = true;
+    fMeasure.TextSize = 2;
+    fMeasure.UnitHoleRowDiameter = 5;
+    fMeasure.BoardSize = WorldPt3(400, 300, 19);
+    fBoard.SetDimensionOffsetLow(-10);
+    fBoard.SetDimensionOffsetHigh(10);
+    MachiningRecord plate = Drilling({100, 50, 0});
+    plate.SetOwnerId(1);
+    plate.SetCodeA(9);
+    plate.SetMachiningKind(9);
+    plate.SetParameter(0, 8);   // diameter
+    plate.SetParameter(1, 32);  // hole distance
+    plate.SetParameter(2, 12);  // depth
+    fMeasure.RecordIsOwn = true;
+    fMeasure.CreateRecordObjects(plate, 0);
+    fMeasure.RecordIsOwn = false;
+    fMeasure.CreateRecordObjects(Drilling({300, 60, 0}), 0);  // a plain drilling: no connector diameter
+    for (double y : {20.0, 40.0}) {
+        MachiningRecord connector = Drilling({150, y, 0});
+        connector.SetFirstPointY(8);
+        connector.SetCodeA(0);
+        fMeasure.RecordSide = 0;
+        fMeasure.CreateRecordConnector(connector, false, 0);
+    }
+    std::vector<MCObjectHandle> made;
+    for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
+        made.push_back(m);
+    ASSERT_EQ(5u, made.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(drill, Host().Document().GetClassIndex(made[i]));
+        EXPECT_EQ("Fit", Parameter(made[i], "KlasseBemassungBD"));
+        if (i < 3)
+            EXPECT_EQ("FitPos", Parameter(made[i], "KlasseBemassungXYBD"));
+    }
+    PIOBaseHandler first(made[0]), second(made[1]), connector(made[3]), again(made[4]);
+    EXPECT_TRUE(first.GetBool("AbstandXEinblenden"));
+    EXPECT_TRUE(first.GetBool("AbstandYEinblenden"));
+    EXPECT_FALSE(second.GetBool("AbstandXEinblenden"));
+    EXPECT_TRUE(second.GetBool("AbstandYEinblenden"));
+    // Both holes lie in the board's left half: each takes the next place below it.
+    EXPECT_DOUBLE_EQ(-10, first.GetReal("AbstandY"));
+    EXPECT_DOUBLE_EQ(-14, second.GetReal("AbstandY"));
+    EXPECT_TRUE(connector.GetBool("AbstandXEinblenden"));
+    EXPECT_DOUBLE_EQ(4, connector.GetReal("AbstandX"));
+    EXPECT_FALSE(again.GetBool("AbstandXEinblenden")) << "x 150 is dimensioned already";
 }
 
 TEST_F(MachiningRecordPlacementTest, ConnectorDirectionTurnsPast45Degrees)

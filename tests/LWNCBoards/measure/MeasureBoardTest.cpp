@@ -118,6 +118,42 @@ TEST_F(MeasureBoardTest, OnlyBodiesOfSixFacesAreScanned)
     }
 }
 
+// The back face is paired corner to corner with the front whatever the board's plane and the way its
+// faces run: a corner paired across the board would read as a 45-degree mitre in the exports.
+TEST_F(MeasureBoardTest, TheBackIsPairedCornerToCornerInEveryPlane)
+{
+    const struct {
+        const char* what;
+        WorldPt3 across;  // the thickness direction
+        WorldPt3 u, v;    // the face's sides
+    } kPlanes[] = {
+        {"a drawer box side (y-z)", {12, 0, 0}, {0, 500, 0}, {0, 0, 150}},
+        {"a drawer box front (x-z)", {0, 12, 0}, {400, 0, 0}, {0, 0, 150}},
+        {"a plinth back lying flat (x-y)", {0, 0, 16}, {800, 0, 0}, {0, 100, 0}},
+    };
+    for (const auto& k : kPlanes) {
+        for (bool reversed : {false, true}) {
+            const WorldPt3 corners[4] = {{0, 0, 0}, k.u, k.u + k.v, k.v};
+            WorldPt3 front[4], back[4];
+            for (int i = 0; i < 4; ++i) {
+                front[i] = corners[i];
+                // The back runs the other way round (as a solid's outward faces do) or the same way,
+                // starting at another corner.
+                const int j = reversed ? (5 - i) % 4 : (i + 1) % 4;
+                back[i] = corners[j] + k.across;
+            }
+            MeasureBoard b(nullptr, false, 0, nullptr);
+            b.SetFaces(front, 4, back, 4);
+            b.ComputeEdgeAdjacency();
+            for (int i = 0; i < 4; ++i) {
+                const WorldPt3 d = b.GetBackPoint(i) - b.GetFrontPoint(i);
+                EXPECT_NEAR(0, std::hypot(d.x - k.across.x, d.y - k.across.y, d.z - k.across.z), 1e-9)
+                    << k.what << (reversed ? " reversed" : "") << " corner " << i;
+            }
+        }
+    }
+}
+
 TEST_F(MeasureBoardTest, MeasureBringsTheBoardToTheOriginAndOutlinesIt)
 {
     // A shelf lying at height 300, 30 in from the unit's corner; its edge faces name the outline's sides.
