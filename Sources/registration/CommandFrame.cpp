@@ -62,6 +62,10 @@ int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& 
         ~Depth() { --gFrameDepth; }
     } depth;
     InstallLibraryHooks();
+    // Singletons made between runs (by the host's notices, which come outside any entry) go before this
+    // run starts, as they would at the end of a run of their own; forgotten, their registry would leak.
+    if (HasSingletonRegistry())
+        DestroyAllSingletons();
     ResetSingletonRegistry();
     ResetProgramFolders();
     if (folders == EFolderSetUp::BeforeCommand)
