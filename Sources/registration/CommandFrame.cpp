@@ -20,6 +20,7 @@
 #include "materials/MatSaveDialog.h"
 #include "registration/InterfaceComponents.h"
 #include "materials/MaterialTableRows.h"
+#include "sdk/HostBoundUpdateListener.h"
 #include "shop/ShopDownloadHistory.h"
 #include "tools/EarlierVersion.h"
 #include "tools/ResourceMigration.h"
@@ -53,9 +54,9 @@ bool IsCommandFrameRunning() { return gFrameDepth > 0; }
 
 int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& command)
 {
-    // An entry raised inside a running one (a reset a command asks for, a pop a tool requests) belongs
-    // to the outer run: its singletons and folders stay.
-    if (gFrameDepth > 0)
+    // An entry raised inside a running one (a reset a command asks for, a pop a tool requests), or while
+    // a notice of the host is answered, belongs to that run: its singletons and folders stay.
+    if (gFrameDepth > 0 || IsHostNoticeRunning())
         return command();
     struct Depth {
         Depth() { ++gFrameDepth; }

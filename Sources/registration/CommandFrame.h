@@ -10,7 +10,9 @@ enum class EFolderSetUp {
     ByCommand,      // the command runs its own folder check
 };
 
-// Inside a running frame the command runs in that frame: nothing is reset or released around it.
+// Inside a running frame, or while a notice of the host is answered, the command runs in that frame or
+// notice: nothing is reset or released around it. Singletons made outside any frame (by notices) are
+// destroyed when the next frame starts.
 int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& command);
 bool IsCommandFrameRunning();
 
