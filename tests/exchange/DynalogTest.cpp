@@ -98,13 +98,19 @@ protected:
         }
         return kinds;
     }
-    // Run-log lines holding the text.
+    // Run-log lines holding the text: those of the runs ended (a regeneration is a run of its own) and
+    // those of the run log now.
     size_t LogLines(const std::string& text)
     {
         size_t n = 0;
-        LWLogger& log = LWLogger::Instance();
-        for (int32_t i = 0; i < log.CountEntries(); ++i)
-            n += log.GetEntry(size_t(i)).GetText().bytes().find(text) != std::string::npos;
+        const std::string written = ReadFileBytes(userDir() / "LWLog.txt");
+        for (size_t at = written.find(text); at != std::string::npos; at = written.find(text, at + 1))
+            ++n;
+        if (LWLogger::HasInstance()) {
+            LWLogger& log = LWLogger::Instance();
+            for (int32_t i = 0; i < log.CountEntries(); ++i)
+                n += log.GetEntry(size_t(i)).GetText().bytes().find(text) != std::string::npos;
+        }
         return n;
     }
     // The object's members: the bodies' group, then the articles' group.

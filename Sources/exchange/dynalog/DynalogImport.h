@@ -18,8 +18,8 @@ struct DynalogRebuildRequest {
 // The size of the note an object without a file shows.
 constexpr double kDynalogNoteSize = 10;
 // Control texts of a file that does not read, and of the kept copy built in its place.
-constexpr int16_t kCtlDynalogFileUnreadable = 31963;
-constexpr int16_t kCtlDynalogBuiltFromCopy = 31964;
+constexpr int16_t kCtlDynalogFileUnreadable = 31957;
+constexpr int16_t kCtlDynalogBuiltFromCopy = 31958;
 
 // A file that does not read (empty, not well-formed, too deep, declaring a document type) is said in the
 // run log; the cabinet is built from the copy the object kept, and without one the object holds only a
