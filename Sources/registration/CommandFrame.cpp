@@ -20,7 +20,6 @@
 #include "materials/MatSaveDialog.h"
 #include "registration/InterfaceComponents.h"
 #include "materials/MaterialTableRows.h"
-#include "sdk/HostBoundUpdateListener.h"
 #include "shop/ShopDownloadHistory.h"
 #include "tools/EarlierVersion.h"
 #include "tools/ResourceMigration.h"
@@ -54,19 +53,19 @@ bool IsCommandFrameRunning() { return gFrameDepth > 0; }
 
 int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& command)
 {
-    // An entry raised inside a running one (a reset a command asks for, a pop a tool requests), or while
-    // a notice of the host is answered, belongs to that run: its singletons and folders stay.
-    if (gFrameDepth > 0 || IsHostNoticeRunning())
+    // An entry raised inside a running one (a reset a command asks for, a pop a tool requests) belongs
+    // to the outer run: its singletons and folders stay.
+    if (gFrameDepth > 0)
         return command();
     struct Depth {
         Depth() { ++gFrameDepth; }
         ~Depth() { --gFrameDepth; }
     } depth;
     InstallLibraryHooks();
-    // Singletons made between runs (by the host's notices, which come outside any entry) go before this
-    // run starts, as they would at the end of a run of their own; forgotten, their registry would leak.
-    if (HasSingletonRegistry())
-        DestroyAllSingletons();
+    // Singletons made between runs (by the host's notices, which come outside any entry) are set aside
+    // with their registry while the run has one of its own, and listed again after it: forgotten, the
+    // registry would leak.
+    SingletonRegistry* const between = HasSingletonRegistry() ? &GetSingletonRegistry() : nullptr;
     ResetSingletonRegistry();
     ResetProgramFolders();
     if (folders == EFolderSetUp::BeforeCommand)
@@ -74,5 +73,10 @@ int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& 
     const int32_t result = command();
     ReleaseProgramFolders();
     DestroyAllSingletons();
+    if (between) {
+        std::vector<Singleton*>& slots = GetSingletonRegistry().slots;
+        slots.insert(slots.begin(), between->slots.begin(), between->slots.end());
+        delete between;
+    }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The frame every command of the library runs in: a fresh singleton registry and program-folders
-// record, the command, then the folders released and every singleton destroyed.
+// record, the command, then the folders released and every singleton of the run destroyed. Singletons
+// made outside any run (by the host's notices) are not the run's: they stay, listed in their registry.
 
 #include <cstdint>
 #include <functional>
@@ -10,9 +11,7 @@ enum class EFolderSetUp {
     ByCommand,      // the command runs its own folder check
 };
 
-// Inside a running frame, or while a notice of the host is answered, the command runs in that frame or
-// notice: nothing is reset or released around it. Singletons made outside any frame (by notices) are
-// destroyed when the next frame starts.
+// Inside a running frame the command runs in that frame: nothing is reset or released around it.
 int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& command);
 bool IsCommandFrameRunning();
 

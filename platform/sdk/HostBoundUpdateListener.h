@@ -7,14 +7,6 @@
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/VWCallbackContextGuard.h"
 
-// The notices being answered on this thread: an entry the library raises from one runs inside it.
-inline int& HostNoticeDepth()
-{
-    thread_local int depth = 0;
-    return depth;
-}
-inline bool IsHostNoticeRunning() { return HostNoticeDepth() > 0; }
-
 class HostBoundUpdateListener : public IObjectUpdateListener {
 public:
     // The host the notices come from; none: the one installed when a notice comes.
@@ -24,13 +16,7 @@ protected:
     // Installs the listener's host for one notice.
     class NoticeScope {
     public:
-        explicit NoticeScope(const HostBoundUpdateListener& l) : fGuard(l.fHost ? l.fHost : GetInstalledHost())
-        {
-            ++HostNoticeDepth();
-        }
-        ~NoticeScope() { --HostNoticeDepth(); }
-        NoticeScope(const NoticeScope&) = delete;
-        NoticeScope& operator=(const NoticeScope&) = delete;
+        explicit NoticeScope(const HostBoundUpdateListener& l) : fGuard(l.fHost ? l.fHost : GetInstalledHost()) {}
 
     private:
         VWCallbackContextGuard fGuard;

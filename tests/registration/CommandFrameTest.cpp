@@ -1,5 +1,5 @@
-// The command frame: singletons made between runs, by the host's notices, go when the next run starts,
-// unless that run is raised from inside a notice that still uses them.
+// The command frame: singletons made between runs, by the host's notices, are not a run's; they stay
+// alive and listed in their registry through the runs that follow, so that they are destroyed with it.
 
 #include <gtest/gtest.h>
 
@@ -19,33 +19,26 @@ public:
     {
         const NoticeScope scope(*this);
         LWLogger::Instance().AddMessage("noticed");
-        loggerKeptInEntry = RunInCommandFrame(EFolderSetUp::ByCommand, [] { return LWLogger::HasInstance() ? 1 : 0; }) == 1;
-        loggerAfterEntry = LWLogger::HasInstance() && LWLogger::Instance().CountEntries() == 1;
+        loggerInEntry = RunInCommandFrame(EFolderSetUp::ByCommand, [] { return LWLogger::HasInstance() ? 1 : 0; }) == 1;
     }
-    bool loggerKeptInEntry = false;
-    bool loggerAfterEntry = false;
+    bool loggerInEntry = false;
 };
 
-TEST_F(CommandFrameTest, SingletonsOfANoticeGoWhenTheNextRunStartsNotInsideTheNotice)
+TEST_F(CommandFrameTest, SingletonsOfANoticeStayListedThroughTheRunsThatFollow)
 {
     LoggingListener listener;
     listener.SetHost(&host());
     listener.OnState(nullptr, 0);
-    EXPECT_TRUE(listener.loggerKeptInEntry) << "the notice's logger is still in use";
-    EXPECT_TRUE(listener.loggerAfterEntry);
+    EXPECT_TRUE(listener.loggerInEntry);
+    ASSERT_TRUE(LWLogger::HasInstance()) << "the entry's run did not take the notice's logger";
+    RunInCommandFrame(EFolderSetUp::ByCommand, [] { return 1; });
     ASSERT_TRUE(LWLogger::HasInstance());
-    ASSERT_TRUE(HasSingletonRegistry());
+    ASSERT_EQ(1, LWLogger::Instance().CountEntries());
 
-    // The next run starts without them: the notice's logger was destroyed (its block written), and its
-    // registry with it, not forgotten.
-    bool fresh = false;
-    RunInCommandFrame(EFolderSetUp::ByCommand, [&] {
-        fresh = !LWLogger::HasInstance();
-        return 1;
-    });
-    EXPECT_TRUE(fresh);
+    // Still listed: destroying the singletons destroys it (its block is written), as at the end of a run.
+    ASSERT_TRUE(HasSingletonRegistry());
+    DestroyAllSingletons();
     EXPECT_FALSE(LWLogger::HasInstance());
-    EXPECT_FALSE(HasSingletonRegistry());
     EXPECT_NE(ReadFileBytes(userDir() / "LWLog.txt").find("noticed"), std::string::npos);
 }
 
