@@ -65,7 +65,7 @@ int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& 
     // Singletons made between runs (by the host's notices, which come outside any entry) are set aside
     // with their registry while the run has one of its own, and listed again after it: forgotten, the
     // registry would leak.
-    SingletonRegistry* const between = HasSingletonRegistry() ? &GetSingletonRegistry() : nullptr;
+    const std::vector<Singleton*> between = HasSingletonRegistry() ? GetSingletonRegistry().slots : std::vector<Singleton*>();
     ResetSingletonRegistry();
     ResetProgramFolders();
     if (folders == EFolderSetUp::BeforeCommand)
@@ -73,10 +73,9 @@ int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& 
     const int32_t result = command();
     ReleaseProgramFolders();
     DestroyAllSingletons();
-    if (between) {
+    if (!between.empty()) {
         std::vector<Singleton*>& slots = GetSingletonRegistry().slots;
-        slots.insert(slots.begin(), between->slots.begin(), between->slots.end());
-        delete between;
+        slots.insert(slots.begin(), between.begin(), between.end());
     }
     return result;
 }
