@@ -408,19 +408,16 @@ void AVVoreinstellungenAnzeigeTabView::CreateRows()
 void AVVoreinstellungenAnzeigeTabView::LoadValues()
 {
     for (int i = 0; i < int(std::size(kWindowSizes)); ++i) {
-        // Member pointers taken out before the call, as in LoadReals.
-        const auto height = kWindowSizes[i].getHeight, width = kWindowSizes[i].getWidth;
-        fDialog->SetRealValue(HeightField(i), (fPreferences->*height)());
-        fDialog->SetRealValue(WidthField(i), (fPreferences->*width)());
+        fDialog->SetRealValue(HeightField(i), (fPreferences->*kWindowSizes[i].getHeight)());
+        fDialog->SetRealValue(WidthField(i), (fPreferences->*kWindowSizes[i].getWidth)());
     }
 }
 
 void AVVoreinstellungenAnzeigeTabView::SaveValues()
 {
     for (int i = 0; i < int(std::size(kWindowSizes)); ++i) {
-        const auto height = kWindowSizes[i].setHeight, width = kWindowSizes[i].setWidth;
-        (fPreferences->*height)(Truncated(fDialog->GetRealValue(HeightField(i))));
-        (fPreferences->*width)(Truncated(fDialog->GetRealValue(WidthField(i))));
+        (fPreferences->*kWindowSizes[i].setHeight)(Truncated(fDialog->GetRealValue(HeightField(i))));
+        (fPreferences->*kWindowSizes[i].setWidth)(Truncated(fDialog->GetRealValue(WidthField(i))));
     }
 }
 
