@@ -195,6 +195,12 @@ void MoveFileTo(const TXString& source, const TXString& target)
     }
 }
 
+bool RegularFileExists(const TXString& path)
+{
+    struct stat st{};
+    return !path.IsEmpty() && ::lstat(Native(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void RemoveFile(const TXString& path)
 {
     if (path.IsEmpty())

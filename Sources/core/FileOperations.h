@@ -14,6 +14,8 @@ bool ConvertFilePath(TXString& path);
 // Tests through the host's folder and file identifiers; false when the host offers none.
 bool FolderExists(const TXString& path);
 bool FileExists(const TXString& path);
+// A regular file of its own at the path: no folder, link or device.
+bool RegularFileExists(const TXString& path);
 // The path converted from the host character set to the system's, then FolderExists.
 bool FolderExistsSystemPath(const TXString& path);
 bool IsNonEmptyPath(const TXString& text);

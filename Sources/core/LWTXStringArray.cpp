@@ -1,6 +1,8 @@
 #include "core/LWTXStringArray.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "core/LWTXString.h"
@@ -224,9 +226,36 @@ void LWTXStringArray::BubbleSort(const LWVergleicher& comparer, size_t start)
     }
 }
 
+void LWTXStringArray::MergeSort(const LWVergleicher& comparer, size_t start)
+{
+    auto& entries = items();
+    if (start >= entries.size())
+        return;
+    // Bottom-up: runs of 1, 2, 4, ... merged, the left run's entry first when the two compare equal, so
+    // the order is an exchange sort's; any comparer ends in a rearrangement of the entries.
+    std::vector<TXString> run(std::make_move_iterator(entries.begin() + ptrdiff_t(start)),
+                              std::make_move_iterator(entries.end()));
+    std::vector<TXString> merged(run.size());
+    const size_t n = run.size();
+    for (size_t width = 1; width < n; width *= 2) {
+        for (size_t low = 0; low < n; low += 2 * width) {
+            const size_t middle = std::min(low + width, n), high = std::min(low + 2 * width, n);
+            size_t i = low, j = middle, out = low;
+            while (i < middle && j < high)
+                merged[out++] = std::move(comparer.Compare(run[i], run[j]) > 0 ? run[j++] : run[i++]);
+            while (i < middle)
+                merged[out++] = std::move(run[i++]);
+            while (j < high)
+                merged[out++] = std::move(run[j++]);
+        }
+        run.swap(merged);
+    }
+    std::move(run.begin(), run.end(), entries.begin() + ptrdiff_t(start));
+}
+
 void LWTXStringArray::SortFrom(size_t start)
 {
-    BubbleSort(LWStringVergleicher(), start);
+    MergeSort(LWStringVergleicher(), start);
 }
 
 void LWTXStringArray::SortNumeric()

@@ -61,6 +61,8 @@ public:
 
     // Stable, ascending exchange sort from start on.
     void BubbleSort(const LWVergleicher& comparer, size_t start = 0);
+    // The same order as the exchange sort's for a comparer that orders (the texts'), in n log n steps.
+    void MergeSort(const LWVergleicher& comparer, size_t start = 0);
     void Sort() { SortFrom(0); }
     void SortFrom(size_t start);
     void SortNumeric();

@@ -20,6 +20,9 @@ SingletonRegistry& GetSingletonRegistry()
 
 void ResetSingletonRegistry()
 {
+    // The list goes (a forgotten one would leak); what it listed stays alive, unlisted, reached through
+    // its instance pointer.
+    delete gRegistry;
     gRegistry = nullptr;
 }
 

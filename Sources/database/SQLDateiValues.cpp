@@ -21,6 +21,6 @@ void SQLDateiValues::ProcessRow(SQLiteCursor* cursor)
 LWTXStringArray SQLDateiValues::GetValues()
 {
     const bool allFirst = !fValues.IsEmpty() && fValues.GetAt(0) == GetDialogControlString(kCtlAllSuppliers);
-    fValues.BubbleSort(LWStringVergleicher(), allFirst ? 1 : 0);
+    fValues.SortFrom(allFirst ? 1 : 0);
     return fValues;
 }

@@ -389,6 +389,8 @@ void FrontNode::ResetAll(FittingList* list)
 
 void FrontNode::InitRoot()
 {
+    // Clear forgets the children; they go first, or nothing would own them.
+    DeleteChildren(nullptr);
     Clear();
     SetSizeUnit('m');
     SetOrientation('V');

@@ -126,7 +126,9 @@ void LoadReals(LayoutManagerDialog& dialog, const WorkshopPreferences& p, const 
 {
     for (size_t i = 0; i < N; ++i) {
         const int16_t field = int16_t(firstField + i);
-        const double value = (p.*rows[i].get)();
+        // Taken out before the call: g++'s bounds check misreads a call through an indexed member pointer.
+        const auto get = rows[i].get;
+        const double value = (p.*get)();
         dimension ? dialog.SetDimensionValue(field, value) : dialog.SetRealValue(field, value);
     }
 }
@@ -137,7 +139,8 @@ void SaveReals(LayoutManagerDialog& dialog, WorkshopPreferences& p, const RealPr
 {
     for (size_t i = 0; i < N; ++i) {
         const int16_t field = int16_t(firstField + i);
-        (p.*rows[i].set)(dimension ? dialog.GetDimensionValue(field) : dialog.GetRealValue(field));
+        const auto set = rows[i].set;
+        (p.*set)(dimension ? dialog.GetDimensionValue(field) : dialog.GetRealValue(field));
     }
 }
 

@@ -227,14 +227,24 @@ void MultiUnitGroup::AddMember(UnitGroup* member)
     void (MaterialTemplate::*const orderSet[4])(int16_t) = {
         &MaterialTemplate::SetOrderEdgeCover1, &MaterialTemplate::SetOrderEdgeCover2,
         &MaterialTemplate::SetOrderEdgeCover3, &MaterialTemplate::SetOrderEdgeCover4};
+    // The member pointer is taken out before the call: g++'s bounds check misreads a call through an
+    // indexed array of member pointers as an index far out of the array.
+    auto order = [&](const MaterialTemplate& t, int e) {
+        const auto get = orderGet[e];
+        return (t.*get)();
+    };
+    auto setOrder = [&](MaterialTemplate& t, int e, int16_t value) {
+        const auto set = orderSet[e];
+        (t.*set)(value);
+    };
     for (int e = 0; e < 4; ++e) {
-        const int16_t own = (merged.*orderGet[e])();
-        const int16_t theirs = (m.*orderGet[e])();
+        const int16_t own = order(merged, e);
+        const int16_t theirs = order(m, e);
         if (own == -1 || n != 1) {
             if (own != theirs)
-                (merged.*orderSet[e])(-1);
+                setOrder(merged, e, -1);
         } else {
-            (merged.*orderSet[e])(theirs);
+            setOrder(merged, e, theirs);
         }
     }
     // The two edges that adjoin each edge (1-based).
@@ -245,7 +255,7 @@ void MultiUnitGroup::AddMember(UnitGroup* member)
             continue;
         }
         const int a = kAdjoining[edge - 1][0] - 1, b = kAdjoining[edge - 1][1] - 1;
-        const bool same = (m.*orderGet[a])() == (merged.*orderGet[a])() && (m.*orderGet[b])() == (merged.*orderGet[b])() &&
+        const bool same = order(m, a) == order(merged, a) && order(m, b) == order(merged, b) &&
                           m.GetFixingEdge(edge) == merged.GetFixingEdge(edge);
         if (!same)
             merged.SetFixingEdge(edge, 'x');

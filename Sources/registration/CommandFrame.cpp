@@ -62,6 +62,10 @@ int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& 
         ~Depth() { --gFrameDepth; }
     } depth;
     InstallLibraryHooks();
+    // Singletons made between runs (by the host's notices, which come outside any entry) are set aside
+    // with their registry while the run has one of its own, and listed again after it: forgotten, the
+    // registry would leak.
+    const std::vector<Singleton*> between = HasSingletonRegistry() ? GetSingletonRegistry().slots : std::vector<Singleton*>();
     ResetSingletonRegistry();
     ResetProgramFolders();
     if (folders == EFolderSetUp::BeforeCommand)
@@ -69,5 +73,9 @@ int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& 
     const int32_t result = command();
     ReleaseProgramFolders();
     DestroyAllSingletons();
+    if (!between.empty()) {
+        std::vector<Singleton*>& slots = GetSingletonRegistry().slots;
+        slots.insert(slots.begin(), between.begin(), between.end());
+    }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The frame every command of the library runs in: a fresh singleton registry and program-folders
-// record, the command, then the folders released and every singleton destroyed.
+// record, the command, then the folders released and every singleton of the run destroyed. Singletons
+// made outside any run (by the host's notices) are not the run's: they stay, listed in their registry.
 
 #include <cstdint>
 #include <functional>

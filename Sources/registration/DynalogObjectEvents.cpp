@@ -53,6 +53,17 @@ TXString OrderFile(const TXString& folder, const TXString& fileName)
     return folder + (dot == TXString::npos ? fileName : fileName.Left(dot)) + ".bpf";
 }
 
+// After a rebuild the user asked for: a file there that does not read is said at once, not only in the
+// run log, and whether the cabinet shown is the kept copy's.
+void AlertIfUnreadable(MCObjectHandle object)
+{
+    const TXString path = Field(object, kDynalogFieldPath);
+    if (path.IsEmpty() || !::FileExists(path) || DynalogFileReads(path))
+        return;
+    const bool fromCopy = BXFCache(object, TXString()).Exists();
+    AlertCritical(DynalogUnreadableNote(path), fromCopy ? GetDialogControlString(kCtlDynalogBuiltFromCopy) : TXString());
+}
+
 }  // namespace
 
 namespace DynalogObjectPanel {
@@ -129,10 +140,14 @@ int32_t OnButton(MCObjectHandle object, int32_t widgetId)
         SetParameterText(object, kDynalogObjectName, kDynalogFieldFileName, name);
         SetParameterText(object, kDynalogObjectName, kDynalogFieldPath, path);
         Host().Document().ResetObject(object);
+        AlertIfUnreadable(object);
         return 0;
     }
     case kEdit: OpenInDynaplan(object); return 0;
-    case kRefresh: Host().Document().ResetObject(object); return 0;
+    case kRefresh:
+        Host().Document().ResetObject(object);
+        AlertIfUnreadable(object);
+        return 0;
     case kConfigure: RunPathsDialog(false); return 0;
     default: return 0;
     }

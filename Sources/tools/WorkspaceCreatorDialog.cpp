@@ -125,9 +125,8 @@ int32_t RunWorkspaceCreatorCommand()
 {
     SetUpProgramFolders();
     LWWorkspaceCreatorDialog dialog;
-    if (dialog.Run()) {
-        WorkspacePatcher patcher(dialog.GetWorkspaceFolder(), dialog.GetTemplateFile(), dialog.GetPNGFolder());
-        patcher.Run();
-    }
-    return ModuleResult::kDone;
+    if (!dialog.Run())
+        return ModuleResult::kDone;
+    WorkspacePatcher patcher(dialog.GetWorkspaceFolder(), dialog.GetTemplateFile(), dialog.GetPNGFolder());
+    return patcher.Run() ? ModuleResult::kDone : ModuleResult::kZero;
 }

@@ -45,5 +45,6 @@ private:
     TXString fPNGFolder;
 };
 
-// The menu command "WorkspaceCreator": the dialog, then the patch of every workspace; answers done whatever the user chose.
+// The menu command "WorkspaceCreator": the dialog, then the patch of every workspace; answers done, or
+// zero when the patch failed (its alert says what).
 int32_t RunWorkspaceCreatorCommand();

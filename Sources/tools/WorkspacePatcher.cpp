@@ -115,48 +115,72 @@ WorkspacePatcher::WorkspacePatcher(const TXString& workspaceFolder, const TXStri
 {
 }
 
-void WorkspacePatcher::Run()
+bool WorkspacePatcher::Run()
 {
-    const LWTXStringArray names = ListWorkspaceFiles(fWorkspaceFolder);
+    // Read once, before any workspace is touched: a template that does not read (or declares a
+    // document type) changes nothing and writes no backup.
+    XMLElement root;
+    auto xml = QueryHostInterface<IXMLFile>();
     auto templateFile = QueryHostInterface<IFileIdentifier>();
-    const bool haveTemplate = templateFile && templateFile->Set(fTemplateFile) && templateFile->ExistsOnDisk();
-    if (haveTemplate)
-        for (const TXString& name : names)
-            PatchWorkspace(name);
+    if (!xml || !templateFile || !templateFile->Set(fTemplateFile) || !templateFile->ExistsOnDisk() ||
+        xml->ReadFile(*templateFile, root) != 0 || root.asRead.declaresType) {
+        AlertCritical("The workspace template could not be read: " + NativePathText(fTemplateFile),
+                      "No workspace was changed.");
+        return false;
+    }
+    LWTXStringArray failed;
+    for (const TXString& name : ListWorkspaceFiles(fWorkspaceFolder))
+        if (!PatchWorkspace(name, root))
+            failed.Append(name);
+    if (!failed.IsEmpty()) {
+        AlertCritical("These workspaces could not be patched: " + failed.Join(", "),
+                      "They are as they were; the run log says why.");
+        return false;
+    }
     AlertInform(kClosingMessage, TXString());
+    return true;
 }
 
-void WorkspacePatcher::PatchWorkspace(const TXString& name)
+bool WorkspacePatcher::PatchWorkspace(const TXString& name, const XMLElement& root)
 {
     TXString folder = fWorkspaceFolder;
     if (!folder.IsEmpty() && !IsSeparator(folder.GetAt(folder.GetLength() - 1)))
         folder << '\\';
     const TXString path = folder + name;
     const TXString backup = folder + name.Left(name.GetLength() - 4) + kBackupSuffix;
-    if (!CopyFileContents(path, backup)) {
-        LWLogger::Instance().AddMessage("Workspace not patched, its backup could not be written: " + NativePathText(backup));
-        return;
-    }
+    LWLogger& log = LWLogger::Instance();
     auto workspace = QueryHostInterface<IWorkspaceFile>();
     auto identifiers = QueryHostInterface<IWorkspaceItemIdentifiers>();
-    if (!workspace || !identifiers || workspace->Open(path, 0) != 0)
-        return;
-    fIdentifiers = identifiers.get();
-    // Read afresh for every workspace; a template that does not read, or declares a document type,
-    // leaves the workspace as it was: it is dumped and closed, not saved.
-    bool applied = false;
-    auto xml = QueryHostInterface<IXMLFile>();
-    auto file = QueryHostInterface<IFileIdentifier>();
-    XMLElement root;
-    if (xml && file && file->Set(fTemplateFile) && xml->ReadFile(*file, root) == 0 && !root.asRead.declaresType) {
-        ApplyTemplate(root, *workspace);
-        applied = true;
+    if (!workspace || !identifiers || workspace->Open(path, 0) != 0) {
+        log.AddMessage("Workspace not patched, it could not be opened: " + NativePathText(path));
+        return false;
     }
-    Dump(*workspace, name);
-    if (applied)
-        workspace->Save(TXString());
-    workspace->Close();
+    fIdentifiers = identifiers.get();
+    ApplyTemplate(root, *workspace);
     fIdentifiers = nullptr;
+    Dump(*workspace, name);
+    // The backup of an earlier run is set aside by a rename (which needs no room on the disk), so that
+    // a failed save can put it back.
+    const TXString earlier = RegularFileExists(backup) ? UniqueFilePath(backup + ".earlier") : TXString();
+    if (!earlier.IsEmpty())
+        MoveFileTo(backup, earlier);
+    bool saved = false;
+    if (!CopyFileContents(path, backup))
+        log.AddMessage("Workspace not patched, its backup could not be written: " + NativePathText(backup));
+    else if (workspace->Save(TXString()) != 0)
+        log.AddMessage("Workspace not patched, it could not be written: " + NativePathText(path));
+    else
+        saved = true;
+    workspace->Close();
+    if (saved) {
+        RemoveFile(earlier);
+    } else {
+        if (RegularFileExists(backup))
+            RemoveFile(backup);
+        if (!earlier.IsEmpty())
+            MoveFileTo(earlier, backup);
+    }
+    return saved;
 }
 
 void WorkspacePatcher::Dump(IWorkspaceFile& workspace, const TXString& name)

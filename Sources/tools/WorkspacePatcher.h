@@ -1,7 +1,8 @@
 #pragma once
 // Adds the package's menus, menu items, palettes, tool sets and tools to every workspace of a folder, as
 // a workspace template (XML) describes them, through the host's workspace services: it never edits a
-// workspace file itself. Each workspace is backed up beside itself first ("<name>-WCBackup.vww").
+// workspace file itself. Each workspace is backed up beside itself before it is saved
+// ("<name>-WCBackup.vww").
 
 #include <cstdint>
 
@@ -37,8 +38,10 @@ class WorkspacePatcher {
 public:
     WorkspacePatcher(const TXString& workspaceFolder, const TXString& templateFile, const TXString& pngFolder);
 
-    // Patches every workspace of the folder, then shows the closing message.
-    void Run();
+    // Patches every workspace of the folder, then shows the closing message: true. A template that does
+    // not read changes nothing and writes no backup; a workspace that cannot be opened, backed up or
+    // written stays as it was, its backup too. Either gives a critical alert naming it: false.
+    bool Run();
     // The template applied to one opened workspace (Run does this for each).
     void ApplyTemplate(const XMLElement& root, IWorkspaceFile& workspace);
 
@@ -47,7 +50,7 @@ public:
     const TXString& GetLastDump() const { return fLastDump; }
 
 private:
-    void PatchWorkspace(const TXString& name);
+    bool PatchWorkspace(const TXString& name, const XMLElement& root);
     void RaiseItemCounter(IWorkspaceFile& workspace);
     IWorkspaceMenu* NewMenu(const XMLElement& node, IWorkspaceFile& workspace);
     void AddMenu(const XMLElement& node, IWorkspaceFile& workspace);

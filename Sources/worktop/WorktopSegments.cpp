@@ -331,6 +331,9 @@ void WorktopSegmentCache::Read(VWAuxObjectReader& reader)
     const uint8_t aligned = reader.ReadByte();
     if (reader.Overran() || !ReadPoints(reader, corners))
         return;
+    // An outline without kinds would be read as a worktop whose sides have none: the record is refused.
+    if (count == 0 && (vertices.GetCount() > 0 || corners.GetCount() > 0))
+        return;
     kinds.AppendTo(fKinds);
     vertices.AppendTo(fVertices);
     corners.AppendTo(fBoxCorners);

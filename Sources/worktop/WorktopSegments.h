@@ -80,7 +80,8 @@ public:
     explicit WorktopSegmentCache(const VWObjectHandle& owner = VWObjectHandle());
     ~WorktopSegmentCache() override = default;
 
-    // A payload whose counts or values do not fit is refused whole: the cache stays empty.
+    // A payload whose counts or values do not fit, or that holds vertices or corners without kinds, is
+    // refused whole: the cache stays empty.
     void Write(VWAuxObjectStreamer& streamer) override;
     void Read(VWAuxObjectReader& reader) override;
 

@@ -1,6 +1,7 @@
 // DYNALOG exchange files read and built against the headless document: whatever the bytes, the reader
 // gives bodies and fittings whose numbers are finite, building them ends, every body gives a part name
-// and an article is placed at most once, where finite numbers put it. Input beginning with "LWDY" is
+// or is left out, the bodies made and their cuts stand where finite numbers put them, and an article is
+// placed at most once, where finite numbers put it. Input beginning with "LWDY" is
 // instead the bytes of a cache record after its name: read within them, a list never holds more entries
 // than their bytes can carry.
 #include <cmath>
@@ -67,8 +68,21 @@ void ReadExchangeFile(const uint8_t* data, size_t size)
         for (const auto& article : fitting->GetArticles())
             LW_FUZZ_CHECK(Finite(article->GetPosition()));
     MCObjectHandle plain = Host().Document().CreateGroup();
-    objects.CreateObjects(plain);
-    LW_FUZZ_CHECK(objects.GetPartNames().GetSize() == objects.GetSize());
+    MCObjectHandle bodies = objects.CreateObjects(plain);
+    LW_FUZZ_CHECK(objects.GetPartNames().GetSize() + objects.GetLeftOutCount() == objects.GetSize());
+    // A body made stands where finite numbers put it: sums that overflow leave it out.
+    IHostDocument& document = Host().Document();
+    for (MCObjectHandle m = bodies ? document.FirstMember(bodies) : nullptr; m; m = document.NextObject(m)) {
+        double bottom = 0, top = 0;
+        if (document.GetExtrudeValues(m, bottom, top))
+            LW_FUZZ_CHECK(std::isfinite(bottom) && std::isfinite(top));
+        for (MCObjectHandle operand = document.FirstMember(m); operand; operand = document.NextObject(operand)) {
+            TransformMatrix matrix;
+            if (document.GetMatrix(operand, matrix))
+                for (double v : matrix.v)
+                    LW_FUZZ_CHECK(std::isfinite(v));
+        }
+    }
     // The drawing has the symbol "X": articles of that name (or "X_L") are placed, at most one each,
     // where finite numbers put them.
     IHostDocument& doc = Host().Document();

@@ -98,6 +98,21 @@ protected:
         }
         return kinds;
     }
+    // Run-log lines holding the text: those of the runs ended (a regeneration is a run of its own) and
+    // those of the run log now.
+    size_t LogLines(const std::string& text)
+    {
+        size_t n = 0;
+        const std::string written = ReadFileBytes(userDir() / "LWLog.txt");
+        for (size_t at = written.find(text); at != std::string::npos; at = written.find(text, at + 1))
+            ++n;
+        if (LWLogger::HasInstance()) {
+            LWLogger& log = LWLogger::Instance();
+            for (int32_t i = 0; i < log.CountEntries(); ++i)
+                n += log.GetEntry(size_t(i)).GetText().bytes().find(text) != std::string::npos;
+        }
+        return n;
+    }
     // The object's members: the bodies' group, then the articles' group.
     MCObjectHandle Bodies(MCObjectHandle h) { return d().FirstMember(h); }
     MCObjectHandle Plain(MCObjectHandle h) { return d().GetAttachedGroup(h); }
@@ -553,10 +568,20 @@ TEST_F(DynalogTest, TheRegenerationBuildsBodiesPlainCopiesClassesAndKeepsTheFile
     d().ResetObject(h);
     EXPECT_EQ(host().Classes().GetClassName(d().GetClassIndex(d().LastMember(Bodies(h)))).bytes(), "Tops");
 
-    // A bad file leaves the kept copy and the cabinet is built from it, as when the file is moved.
+    // A bad file leaves the kept copy and the cabinet is built from it, as when the file is moved; the
+    // run log says so, and the palette's refresh says so at once.
     WriteFileBytes(userDir() / "Cabinet.bxf", "<DYNALOG><Tuer>");
     d().ResetObject(h);
     EXPECT_EQ(Kinds(Bodies(h)), "eeeee");
+    EXPECT_EQ(LogLines("Cabinet.bxf\" could not be read"), 1u);
+    EXPECT_EQ(LogLines("built from the copy the object kept"), 1u);
+    const size_t alertsBefore = alerts().Records().size();
+    palette().SelectObjects({h});
+    ASSERT_TRUE(palette().Click(DynalogWidget::kRefresh));
+    ASSERT_EQ(alerts().Records().size(), alertsBefore + 1);
+    EXPECT_NE(alerts().Records().back().text.bytes().find("Die DYNALOG-Datei konnte nicht gelesen werden"), std::string::npos);
+    EXPECT_NE(alerts().Records().back().text.bytes().find("Cabinet.bxf"), std::string::npos);
+    EXPECT_NE(alerts().Records().back().advice.bytes().find("Kopie"), std::string::npos);
     std::filesystem::remove(userDir() / "Cabinet.bxf");
     BXFCache(h, kBXFPartNamesCache).SetList(TXStringArray());
     d().ResetObject(h);
@@ -642,6 +667,100 @@ TEST_F(DynalogTest, ThePathsDialogComesBackUntilTheProgramExistsOrTheUserCancels
     EXPECT_FALSE(warned);
     EXPECT_TRUE(warnedAgain);
     EXPECT_EQ(ReadDynalogPaths().program.bytes(), missing);
+}
+
+TEST_F(DynalogTest, AFileThatDoesNotReadAndNoKeptCopyGiveANoteNamingTheFile)
+{
+    std::string deep = "<DYNALOG><Tuer><Front>" + Cuboid();
+    for (int i = 0; i < kXMLMaxDepth; ++i)
+        deep += "<x>";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"truncated", Document(Part("Tuer", "Front", Cuboid())).substr(0, 60)},
+        {"not well-formed", "<DYNALOG><Tuer></DYNALOG>"},
+        {"too deep", deep},
+        {"NUL", std::string("<DYNALOG>\0</DYNALOG>", 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TXString path = WriteBxf("Bad.bxf", c.bytes);
+        const size_t before = LogLines("Bad.bxf\" could not be read");
+        MCObjectHandle h = Place(path, "Bad.bxf");
+        EXPECT_EQ(Kinds(h), "t") << "the note in place of a cabinet";
+        const std::string note = d().GetText(d().FirstMember(h)).bytes();
+        EXPECT_NE(note.find("Die DYNALOG-Datei konnte nicht gelesen werden"), std::string::npos) << note;
+        EXPECT_NE(note.find("Bad.bxf"), std::string::npos) << note;
+        EXPECT_EQ(LogLines("Bad.bxf\" could not be read"), before + 1);
+        EXPECT_EQ(CacheRecords(h, ""), 0u);
+        EXPECT_TRUE(PartNames(h).empty());
+    }
+    // A file that is gone with no copy kept is an object without a cabinet, as one without a file.
+    MCObjectHandle gone = Place(NativePath::FromNative((userDir() / "Gone.bxf").string()), "Gone.bxf");
+    EXPECT_EQ(Kinds(gone), "t");
+    EXPECT_EQ(d().GetText(d().FirstMember(gone)).bytes(), "Kein DYNALOG Korpus importiert.");
+}
+
+TEST_F(DynalogTest, SumsThatOverflowLeaveTheBodyOrArticleOutWithALogLine)
+{
+    MCObjectHandle definition = d().CreateSymbolDefinition("X", nullptr);
+    ASSERT_TRUE(definition);
+    d().AddToContainer(d().CreateLocus3D(WorldPt3(0, 0, 0)), definition);
+    const std::string big = "1e308";
+    const std::string bodies =
+        // The top of the body.
+        Part("Tuer", "Front", "<Quader><Position X='0' Y='0' Z='" + big + "'/><PunktC X='600' Y='400' Z='0'/>"
+                              "<Hoehe>" + big + "</Hoehe></Quader>") +
+        Part("Unterboden", "Korpus", "<Polygon><Position X='0' Y='0' Z='" + big + "'/><Punkt X='0' Y='0'/>"
+                                     "<Punkt X='9' Y='0'/><Punkt X='9' Y='9'/><Hoehe>" + big + "</Hoehe></Polygon>") +
+        // A groove's place on a body far out, and its length.
+        Part("Oberboden", "Korpus", "<Quader><Position X='" + big + "' Y='0' Z='0'/><PunktC X='600' Y='400' Z='0'/>"
+                                    "<Hoehe>19</Hoehe><Nut><Position X='" + big + "' Y='0' Z='19'/><Orientierung Z='-1'/>"
+                                    "<PunktB X='0' Y='400' Z='19'/><Tiefe>8</Tiefe><Radius>4</Radius></Nut></Quader>") +
+        Part("Seitenwand", "Korpus", Cuboid("<Nut><Position X='-" + big + "' Y='0' Z='19'/><Orientierung Z='-1'/>"
+                                            "<PunktB X='" + big + "' Y='0' Z='19'/><Tiefe>8</Tiefe><Radius>4</Radius></Nut>")) +
+        // A drilling's place, and a rounded edge's width.
+        Part("Seitenwand", "Korpus", "<Quader><Position X='" + big + "' Y='0' Z='0'/><PunktC X='600' Y='400' Z='0'/>"
+                                     "<Hoehe>19</Hoehe><Bohrungen><Zylinder><Position X='" + big + "'/>"
+                                     "<Orientierung Z='-1'/><Hoehe>12</Hoehe><Radius>4</Radius></Zylinder></Bohrungen></Quader>") +
+        Part("KorpusRueckwand", "Korpus", Cuboid("<Verrundung Kante='AE' Radius='" + big + "'/>")) +
+        Part("Blindfront", "Front", Cuboid("<Nut><Position X='20' Y='0' Z='19'/><Orientierung Z='-1'/>"
+                                           "<PunktB X='20' Y='400' Z='19'/><Tiefe>8</Tiefe><Radius>4</Radius></Nut>"));
+    const std::string articles =
+        "<Tuer><Beschlaege Name='Far' PositionX='" + big + "'><Artikel><Artikel Name='X' PositionX='" + big +
+        "'/></Artikel></Beschlaege></Tuer>"
+        "<Tuer><Beschlaege Name='Cut'><Artikel><Artikel Name='X'><Ablaengen ReferenzX='" + big + "' ReferenzY='" + big +
+        "' LaengeZ='5'/></Artikel></Artikel></Beschlaege></Tuer>"
+        "<Tuer><Beschlaege Name='Turned' PositionX='-" + big + "' WinkelZ='180'><Artikel><Artikel Name='X' PositionX='" + big +
+        "'/></Artikel></Beschlaege></Tuer>"
+        "<Tuer><Beschlaege Name='Hinge' PositionX='19'><Artikel><Artikel Name='X' PositionX='5'/></Artikel></Beschlaege></Tuer>";
+    BXFSource source;
+    source.SetText(Document(bodies + articles));
+    BXFObjects objects;
+    BXFFittings fittings;
+    ASSERT_TRUE(BXFReader().Read(source, objects, fittings));
+    ASSERT_EQ(objects.GetSize(), 7u);
+    MCObjectHandle plain = d().CreateGroup();
+    MCObjectHandle group = objects.CreateObjects(plain);
+    EXPECT_EQ(Kinds(group), "s") << "only the sound front, its groove cut";
+    EXPECT_EQ(objects.GetLeftOutCount(), 6u);
+    EXPECT_EQ(objects.GetPartNames().GetSize(), 1u);
+    EXPECT_EQ(Kinds(plain), "e") << "no plain copy of a body left out";
+    EXPECT_EQ(LogLines("is left out: a sum or length of its numbers overflows"), 6u);
+
+    MCObjectHandle placed = fittings.CreateGeometry();
+    ASSERT_TRUE(placed);
+    size_t count = 0;
+    for (MCObjectHandle m = d().FirstMember(placed); m; m = d().NextObject(m), ++count) {
+        TransformMatrix matrix;
+        ASSERT_TRUE(d().GetMatrix(m, matrix));
+        EXPECT_EQ(Text(matrix.Offset()), "(24,0,0)") << "the hinge only";
+    }
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(LogLines("\"X\" is not placed: its position, turn or cut to length overflows"), 3u);
+    EXPECT_EQ(d().NextObject(placed), nullptr) << "no cutter left behind";
 }
 
 }  // namespace

@@ -35,7 +35,15 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
     // The profile came from the library into its symbol folder; its section lies behind the frame plane.
     const std::regex profile("symbolfolder \"Stiles\\+Rails\"\n +#\\d+ symboldef \"Eckig 60x20\"[^\n]*\n +#\\d+ polygon "
                              "closed vertices=\\(0,-20\\) \\(60,-20\\) \\(60,0\\) \\(0,0\\)");
-    EXPECT_TRUE(std::regex_search(run.dump, profile)) << run.dump;
+    // Matched on the folder's three lines, not the whole dump: the regex engine recurses once per
+    // character it walks, and the dump's long lines would overflow the stack of a sanitized build.
+    const size_t folder = run.dump.find("symbolfolder \"Stiles+Rails\"");
+    ASSERT_NE(std::string::npos, folder) << run.dump;
+    size_t end = folder;
+    for (int line = 0; line < 3 && end != std::string::npos; ++line)
+        end = run.dump.find('\n', end + 1);
+    EXPECT_TRUE(std::regex_search(run.dump.substr(folder, end == std::string::npos ? std::string::npos : end - folder), profile))
+        << run.dump;
     const struct {
         const char* name;
         std::vector<std::string> lengths;  // of the members' extrudes: stile, rail, stile, rail

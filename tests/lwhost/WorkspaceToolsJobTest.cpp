@@ -64,13 +64,18 @@ TEST_F(WorkspaceToolsJobTest, TheTemplatesMenusAndPaletteAreAddedToTheUsersWorks
     EXPECT_TRUE(fs::exists(userDir() / "lw" / "Data" / "Logs" / "Workspace-Furniture.txt"));
 }
 
-TEST_F(WorkspaceToolsJobTest, AWorkspaceTheHostRefusesIsSkippedAndTheOthersArePatched)
+TEST_F(WorkspaceToolsJobTest, AWorkspaceTheHostRefusesIsSkippedTheOthersArePatchedAndTheRunFails)
 {
     HostOptions job = CreatorJob({"A.vww", "B.VWW"});
     job.workspaceRefusals = {"open:a.vww"};
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(job, out, err)) << err.str() << out.str();
+    // The command fails, naming the workspace it could not patch, in place of the closing message.
+    ASSERT_EQ(1, RunHostJob(job, out, err)) << err.str() << out.str();
     const std::string report = out.str();
+    EXPECT_NE(std::string::npos, report.find("command WorkspaceCreator: result 0 (failed)")) << report;
+    EXPECT_NE(std::string::npos, report.find("alert [critical] These workspaces could not be patched: A.vww")) << report;
+    EXPECT_EQ(std::string::npos, report.find("erfolgreich")) << report;
+    EXPECT_FALSE(fs::exists(workspaces() / "A-WCBackup.vww"));
     EXPECT_EQ(std::string::npos, report.find("/A.vww after the run")) << report;
     EXPECT_NE(std::string::npos, report.find("/B.VWW after the run")) << report;
     EXPECT_EQ(ReadFileBytes(SampleFile("lwpatch/program/workspaces/Furniture.vww")), ReadFileBytes(workspaces() / "A.vww"));

@@ -202,13 +202,11 @@ TEST_F(ModuleMainTest, ForgottenRegistryKeepsItsSingletonsAlive)
 {
     ResetSingletonRegistry();
     CountingSingleton* survivor = &CountingSingleton::Instance();
-    SingletonRegistry* forgotten = &GetSingletonRegistry();
-    ResetSingletonRegistry();  // a run that ended early
+    ResetSingletonRegistry();  // a run that ended early; the list itself is freed
     DestroyAllSingletons();
     EXPECT_EQ(0, CountingSingleton::sDestroyed);
     EXPECT_EQ(survivor, &CountingSingleton::Instance());
-    // Clean up what the forgotten registry owned, and the registry itself.
+    // Clean up what the forgotten registry listed.
     delete survivor;
     CountingSingleton::sInstance = nullptr;
-    delete forgotten;
 }

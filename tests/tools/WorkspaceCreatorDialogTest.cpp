@@ -80,6 +80,23 @@ TEST_F(WorkspaceCreatorDialogTest, OKWaitsForBothChoicesAndTheNextRunShowsThem)
     EXPECT_EQ(1u, host().workspaces().saved.size());
 }
 
+TEST_F(WorkspaceCreatorDialogTest, ATemplateThatDoesNotReadIsNoSuccess)
+{
+    WriteFileBytes(userDir() / "Template.xml", "<T><Menu><Name>lindwerk</Name></Me");
+    driver().expect("LWWorkspaceCreatorDialog", [&](Session& s) {
+        s.click(D::kTemplateButton);
+        s.click(D::kPNGButton);
+        s.ok();
+    });
+    driver().expectFile("Template.xml");
+    driver().expectFolder("Icons");
+    EXPECT_EQ(0, RunWorkspaceCreatorCommand());
+    EXPECT_TRUE(host().workspaces().saved.empty());
+    EXPECT_FALSE(fs::exists(userDir() / "Workspaces" / "Furniture-WCBackup.vww"));
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, alerts().Records()[0].text.bytes().find("Template.xml"));
+}
+
 TEST_F(WorkspaceCreatorDialogTest, CancelOnFirstUseWritesNoPreferences)
 {
     driver().expect("LWWorkspaceCreatorDialog", [&](Session& s) { s.cancel(); });

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FileSizeLimit.h"
 #include "HostFixture.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
@@ -240,28 +241,79 @@ std::string Nested(int depth)
     return s;
 }
 
-TEST_F(WorkspacePatcherTest, ARefusedTemplateLeavesEveryWorkspaceAsItWas)
+TEST_F(WorkspacePatcherTest, ARefusedTemplateLeavesEveryWorkspaceAsItWasAndSaysSo)
 {
+    std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE t [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char c = 'b'; c <= 'j'; ++c) {
+        std::string value;
+        for (int i = 0; i < 10; ++i)
+            value += std::string("&") + char(c - 1) + ";";
+        laughs += std::string("<!ENTITY ") + c + " \"" + value + "\">";
+    }
+    laughs += "]>\n<t><Menu><Name>&j;</Name></Menu></t>\n";
     struct Case {
         const char* what;
         std::string body;
     } cases[] = {
-        {"document type", "<?xml version=\"1.0\"?>\n<!DOCTYPE t [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n"
-                          "<t><Menu><Name>&e;</Name></Menu></t>\n"},
+        {"external entity", "<?xml version=\"1.0\"?>\n<!DOCTYPE t [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n"
+                            "<t><Menu><Name>&e;</Name></Menu></t>\n"},
+        {"billion laughs", laughs},
         {"malformed", "<t><Menu><Name>x</Name></t>"},
+        {"truncated", "<?xml version=\"1.0\"?>\n<t><Menu><Name>lindwerk</Name></Me"},
         {"too deep", Nested(300)},
+        {"empty", ""},
+        {"NUL", std::string("<t><Menu><Name>lind\0werk</Name></Menu></t>", 42)},
+        {"bad UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<t><Menu><Name>\xC3\x28\xFF</Name></Menu></t>\n"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(folder() / "Furniture.vww", kWorkspace);
         WriteFileBytes(userDir() / "Template.xml", c.body);
-        WorkspacePatcher(folderText(), templateText(), pngText()).Run();
+        const size_t alertsBefore = alerts().Records().size();
+        EXPECT_FALSE(WorkspacePatcher(folderText(), templateText(), pngText()).Run()) << c.what;
         EXPECT_EQ(kWorkspace, ReadFileBytes(folder() / "Furniture.vww")) << c.what;
+        EXPECT_FALSE(fs::exists(folder() / "Furniture-WCBackup.vww")) << c.what << ": no backup of an unchanged workspace";
+        ASSERT_EQ(alertsBefore + 1, alerts().Records().size()) << c.what;
+        const std::string alert = alerts().Records().back().text.bytes();
+        EXPECT_NE(std::string::npos, alert.find("template could not be read")) << c.what << ": " << alert;
+        EXPECT_NE(std::string::npos, alert.find("Template.xml")) << c.what << ": " << alert;
     }
     EXPECT_TRUE(host().workspaces().saved.empty());
-    // No template at all: nothing is opened, the closing message still comes.
-    const size_t alertsBefore = alerts().Records().size();
-    WorkspacePatcher(folderText(), NativePath::FromNative((userDir() / "none.xml").string()), pngText()).Run();
-    EXPECT_EQ(alertsBefore + 1, alerts().Records().size());
+    // No template at all: nothing is opened, and the alert names the missing file, not a success.
+    EXPECT_FALSE(WorkspacePatcher(folderText(), NativePath::FromNative((userDir() / "none.xml").string()), pngText()).Run());
+    EXPECT_NE(std::string::npos, alerts().Records().back().text.bytes().find("none.xml"));
+    EXPECT_FALSE(fs::exists(folder() / "Furniture-WCBackup.vww"));
+}
+
+TEST_F(WorkspacePatcherTest, AFullDiskLeavesTheWorkspaceAndItsBackupAsTheyWereAndSaysSo)
+{
+    const std::string body = "<Menu><Name>lindwerk</Name><MenuItem><Name>Unit</Name></MenuItem></Menu>";
+    struct Case {
+        const char* what;
+        rlim_t limit;
+        bool earlierBackup;
+    } cases[] = {
+        // Room for a copy of the workspace, not for the patched one: the save fails.
+        {"save", rlim_t(std::string(kWorkspace).size() + 16), false},
+        {"save, earlier backup", rlim_t(std::string(kWorkspace).size() + 16), true},
+        // Not even the backup.
+        {"backup", 64, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        WriteFileBytes(folder() / "Furniture.vww", kWorkspace);
+        if (c.earlierBackup)
+            WriteFileBytes(folder() / "Furniture-WCBackup.vww", "earlier");
+        WriteTemplate(body);
+        const auto before = FolderSnapshot(folder());
+        EXPECT_EQ(1, RunWithFileSizeLimit(c.limit, [&] {
+            if (WorkspacePatcher(folderText(), templateText(), pngText()).Run() || alerts().Records().empty())
+                return false;
+            const std::string alert = alerts().Records().back().text.bytes();
+            return alert.find("could not be patched") != std::string::npos && alert.find("Furniture.vww") != std::string::npos;
+        })) << c.what;
+        EXPECT_EQ(before, FolderSnapshot(folder())) << c.what;
+    }
 }
 
 TEST_F(WorkspacePatcherTest, ARefusedIconPathMakesNoToolSet)

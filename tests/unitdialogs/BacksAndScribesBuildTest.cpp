@@ -112,7 +112,8 @@ TEST_F(BacksAndScribesBuildTest, BackKindNoneStillBuildsFinishedBackAndNailers)
     EXPECT_EQ(nullptr, unit.GetBackModel()->GetBackObject());
     EXPECT_NE(nullptr, unit.GetBackModel()->GetTopNailerObject());
     EXPECT_NE(nullptr, unit.GetBackModel()->GetBottomNailerObject());
-    const Drawn* nailer = PieceOfKind(Pieces(cabinet), 27);
+    const std::vector<Drawn> pieces = Pieces(cabinet);  // kept: the piece found points into it
+    const Drawn* nailer = PieceOfKind(pieces, 27);
     ASSERT_NE(nullptr, nailer);
     const WorldCube c = nailer->record.GetBoundingCube();
     EXPECT_NEAR(80, c.maxY - c.minY, 1e-6) << "the nailer's height";
@@ -133,7 +134,8 @@ TEST_F(BacksAndScribesBuildTest, BuildOffsetsFollowTheBackKind)
     BackModel& back = *unit.GetBackModel();
     back.Build(&outline, cabinet);
     EXPECT_EQ(9, back.GetBuildOffset(1)) << "captured in a side of 19 with depth 10";
-    const Drawn* panel = PieceOfKind(Pieces(cabinet), 8);
+    const std::vector<Drawn> pieces = Pieces(cabinet);  // kept: the piece found points into it
+    const Drawn* panel = PieceOfKind(pieces, 8);
     ASSERT_NE(nullptr, panel);
     EXPECT_NEAR(11, panel->record.GetBoundingCube().minX, 1e-6) << "the offset plus the rebate clearance";
     EXPECT_NE(nullptr, back.GetBackObject());
@@ -387,7 +389,8 @@ TEST_F(BacksAndScribesBuildTest, ScribePartsFollowTheirSwitches)
     r.SetPosLeft(3);
     cabinet = NewCabinet();
     model.Build(&outline, cabinet);
-    top = PieceOfKind(Pieces(cabinet), 35);
+    pieces = Pieces(cabinet);
+    top = PieceOfKind(pieces, 35);
     ASSERT_NE(nullptr, top);
     EXPECT_NEAR(7, std::fabs(top->record.GetBoundingCube().minX - lengthened), 1e-6)
         << "the left end moves by the left overlap only beside a scribe";

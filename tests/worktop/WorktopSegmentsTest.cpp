@@ -193,12 +193,20 @@ TEST_F(WorktopSegmentCacheTest, RecordRoundTripsAndRefusesWhatDoesNotFit)
         {0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00},   // a vertex cut short
         {0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x01},   // no corner count
         {0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0x00},
+        // No kinds, yet a vertex and a corner: the kinds and the outline would disagree.
+        {0x00, 0x00, 0x00, 0x01, 0x40, 0x59, 0, 0, 0, 0, 0, 0, 0x40, 0x59, 0, 0, 0, 0, 0, 0, 0x01,
+         0x00, 0x01, 0x40, 0x59, 0, 0, 0, 0, 0, 0, 0x40, 0x59, 0, 0, 0, 0, 0, 0},
     };
     for (const std::vector<uint8_t>& bytes : refused) {
         WorktopSegmentCache bad;
         VWAuxObjectReader reader(bytes.data(), bytes.data() + bytes.size(), 1);
         bad.Read(reader);
         EXPECT_FALSE(bad.HasKinds()) << bytes.size();
+        SegmentVertices badVertices, badCorners;
+        bad.CopyVerticesTo(badVertices);
+        bad.CopyBoxCornersTo(badCorners);
+        EXPECT_EQ(0, badVertices.GetCount() + badCorners.GetCount()) << bytes.size();
+        EXPECT_FALSE(bad.IsAligned()) << bytes.size();
     }
 }
 

@@ -55,6 +55,12 @@ void BXFArticle::Read(const XMLElement& element)
 MCObjectHandle BXFArticle::Place(double angleX, double angleY, double angleZ, const BXFPoint& origin,
                                  MCObjectHandle group)
 {
+    // Finite numbers whose sums overflow place nothing, as a number that is no number would.
+    const WorldPt3 at(fPosition.x + origin.x, fPosition.y + origin.y, fPosition.z + origin.z);
+    if (!BXFFinite(at)) {
+        LogOverflow();
+        return nullptr;
+    }
     // A left-hand article the library has only as its right-hand twin is that twin mirrored. Only the
     // suffix as written counts: the name compare of the texts folds case.
     bool mirrored = false;
@@ -72,7 +78,6 @@ MCObjectHandle BXFArticle::Place(double angleX, double angleY, double angleZ, co
     }
 
     // The article's own x runs along the cabinet's y (a quarter turn about z), a mirrored one's along -y.
-    const WorldPt3 at(fPosition.x + origin.x, fPosition.y + origin.y, fPosition.z + origin.z);
     TransformMatrix matrix;
     matrix.v = {0, 1, 0, -1, 0, 0, 0, 0, 1, at.x, at.y, at.z};
     if (mirrored)
@@ -84,13 +89,28 @@ MCObjectHandle BXFArticle::Place(double angleX, double angleY, double angleZ, co
     placed.RotateAboutX(angleX, centre);
     placed.RotateAboutY(angleY, centre);
     placed.RotateAboutZ(angleZ, centre);
+    if (!BXFFinite(placed.GetMatrix())) {
+        Host().Document().DeleteObject(placed.GetHandle(), false);
+        LogOverflow();
+        return nullptr;
+    }
     if (group)
         Host().Document().AddToContainer(placed.GetHandle(), group);
 
     MCObjectHandle result = placed.GetHandle();
-    if (fCutToLength)
-        fCutToLength->Draw(result, matrix, origin, angleX, angleY, angleZ, fAngleX, fAngleY, fAngleZ);
+    if (fCutToLength &&
+        !fCutToLength->Draw(result, matrix, origin, angleX, angleY, angleZ, fAngleX, fAngleY, fAngleZ)) {
+        Host().Document().DeleteObject(result, false);
+        LogOverflow();
+        return nullptr;
+    }
     return result;
+}
+
+void BXFArticle::LogOverflow() const
+{
+    LWLogger::Instance().AddMessage("The DYNALOG article \"" + fName +
+                                    "\" is not placed: its position, turn or cut to length overflows.");
 }
 
 void BXFFitting::Read(const XMLElement& element)

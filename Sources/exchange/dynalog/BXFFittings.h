@@ -22,7 +22,8 @@ public:
     // Places the article's symbol at the fitting's position plus its own, a quarter turn about z, turned
     // by its own angles about that point and then by the fitting's about the fitting's position, into
     // the group, and cuts it to length. An "X_L" the drawing lacks is "X" mirrored. Answers the placed
-    // (or cut) object; null, with a run-log line, when neither symbol is there.
+    // (or cut) object; null, with a run-log line, when neither symbol is there or when a sum of its
+    // numbers overflows (nothing of it is left in the drawing then).
     MCObjectHandle Place(double angleX, double angleY, double angleZ, const BXFPoint& origin, MCObjectHandle group);
 
     const LWTXString& GetName() const { return fName; }
@@ -34,6 +35,8 @@ public:
     const BXFAblaengen* GetCutToLength() const { return fCutToLength.get(); }
 
 private:
+    void LogOverflow() const;
+
     LWTXString fName;
     double fAngleX = 0, fAngleY = 0, fAngleZ = 0;
     BXFPoint fPosition;

@@ -1,5 +1,6 @@
 #include "exchange/dynalog/BXFObjects.h"
 
+#include "core/LWLogger.h"
 #include "exchange/dynalog/BXFClassDictionary.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
@@ -20,11 +21,17 @@ void BXFObject::AddRoutings(std::vector<std::unique_ptr<BXFRouting>>& routings)
     routings.clear();
 }
 
-void BXFObject::ApplyRoutings(MCObjectHandle& body, const BXFPoint& first, const BXFPoint& second,
+bool BXFObject::ApplyRoutings(MCObjectHandle& body, const BXFPoint& first, const BXFPoint& second,
                               const BXFPoints& outline, double height) const
 {
     for (const auto& routing : fRoutings)
-        routing->Apply(body, first, second, outline, height);
+        if (!routing->Apply(body, first, second, outline, height)) {
+            if (body)
+                Host().Document().DeleteObject(body, false);
+            body = nullptr;
+            return false;
+        }
+    return true;
 }
 
 void BXFQuader::SetGeometry(const BXFPoint& position, const BXFPoint& orientation, const BXFPoint& opposite,
@@ -40,13 +47,17 @@ MCObjectHandle BXFQuader::CreateBody() const
 {
     // The four values as they stand, also when the corner is not up and to the right.
     const WorldRect plan(fOpposite.y, fPosition.x, fPosition.y, fOpposite.x);
+    if (!BXFFinite(fPosition.z + fHeight))
+        return nullptr;
     return BXFExtrude(Host().Document().CreateRectangle(plan), fPosition.z, fPosition.z + fHeight);
 }
 
 MCObjectHandle BXFQuader::CreateGeometry()
 {
+    fOverflowed = !BXFFinite(fPosition.z + fHeight);
     MCObjectHandle body = CreateBody();
-    ApplyRoutings(body, fPosition, fOpposite, BXFPoints(), fHeight);
+    if (body)
+        fOverflowed = !ApplyRoutings(body, fPosition, fOpposite, BXFPoints(), fHeight);
     return body;
 }
 
@@ -62,6 +73,8 @@ void BXFPolygon::SetGeometry(const BXFPoint& position, const BXFPoint& orientati
 MCObjectHandle BXFPolygon::CreateBody() const
 {
     IHostDocument& doc = Host().Document();
+    if (!BXFFinite(fPosition.z + fHeight))
+        return nullptr;
     MCObjectHandle polygon = doc.CreatePolygon();
     if (polygon) {
         for (const BXFPoint& p : fOutline)
@@ -73,8 +86,10 @@ MCObjectHandle BXFPolygon::CreateBody() const
 
 MCObjectHandle BXFPolygon::CreateGeometry()
 {
+    fOverflowed = !BXFFinite(fPosition.z + fHeight);
     MCObjectHandle body = CreateBody();
-    ApplyRoutings(body, fPosition, BXFPoint(), fOutline, fHeight);
+    if (body)
+        fOverflowed = !ApplyRoutings(body, fPosition, BXFPoint(), fOutline, fHeight);
     return body;
 }
 
@@ -114,6 +129,13 @@ void BXFObjects::CreateObject(BXFObject& body, MCObjectHandle& group, MCObjectHa
 {
     IHostDocument& doc = Host().Document();
     MCObjectHandle h = body.CreateGeometry();
+    if (body.Overflowed()) {
+        ++fLeftOut;
+        LWLogger::Instance().AddMessage("The DYNALOG body of part \"" + body.GetPartName() + "\", element \"" +
+                                        body.GetElementName() +
+                                        "\" is left out: a sum or length of its numbers overflows.");
+        return;
+    }
     if (IsPlainCopied(body.GetPartName(), body.GetElementName()) && plainGroup)
         if (MCObjectHandle plain = body.CreateBody())
             doc.AddToContainer(plain, plainGroup);
@@ -128,6 +150,7 @@ MCObjectHandle BXFObjects::CreateObjects(MCObjectHandle& plainGroup)
     IHostDocument& doc = Host().Document();
     MCObjectHandle group = doc.CreateGroup();
     fPartNames.Clear();
+    fLeftOut = 0;
     for (const auto& body : fBodies)
         CreateObject(*body, group, plainGroup);
     if (group)

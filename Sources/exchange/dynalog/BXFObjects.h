@@ -17,9 +17,10 @@ public:
     BXFObject(const BXFObject&) = delete;
     BXFObject& operator=(const BXFObject&) = delete;
 
-    // The plain solid, then the machinings cut in; answers what the last cut left.
+    // The plain solid, then the machinings cut in; answers what the last cut left. Null, nothing of the
+    // body left in the drawing, when a sum or length of its numbers or of a machining's overflows.
     virtual MCObjectHandle CreateGeometry() = 0;
-    // The plain extruded solid, in no container of its own.
+    // The plain extruded solid, in no container of its own; null when its height overflows.
     virtual MCObjectHandle CreateBody() const = 0;
 
     TXString GetPartName() const { return fPartName; }
@@ -27,11 +28,16 @@ public:
     void AddRouting(std::unique_ptr<BXFRouting> routing) { fRoutings.push_back(std::move(routing)); }
     void AddRoutings(std::vector<std::unique_ptr<BXFRouting>>& routings);
     size_t GetRoutingCount() const { return fRoutings.size(); }
+    // Whether the last CreateGeometry gave nothing because a sum or length overflowed.
+    bool Overflowed() const { return fOverflowed; }
     const BXFRouting* GetRouting(size_t index) const { return index < fRoutings.size() ? fRoutings[index].get() : nullptr; }
 
 protected:
-    void ApplyRoutings(MCObjectHandle& body, const BXFPoint& first, const BXFPoint& second, const BXFPoints& outline,
+    // False, the body deleted, when a machining's numbers overflow.
+    bool ApplyRoutings(MCObjectHandle& body, const BXFPoint& first, const BXFPoint& second, const BXFPoints& outline,
                        double height) const;
+
+    bool fOverflowed = false;
 
 private:
     TXString fPartName;
@@ -101,13 +107,16 @@ public:
     // `plainGroup`.
     MCObjectHandle CreateObjects(MCObjectHandle& plainGroup);
     void CreateObject(BXFObject& body, MCObjectHandle& group, MCObjectHandle& plainGroup);
-    // One per body made, in creation order; empty before CreateObjects.
+    // One per body made, in creation order; empty before CreateObjects. A body whose numbers overflow
+    // is left out, with a run-log line, and gives none.
     LWTXStringArray GetPartNames() const { return fPartNames; }
+    size_t GetLeftOutCount() const { return fLeftOut; }
     // Whether a body of the part and element names is also built plain.
     static bool IsPlainCopied(const TXString& partName, const TXString& elementName);
 
 private:
     std::vector<std::unique_ptr<BXFObject>> fBodies;
     LWTXStringArray fPartNames;
+    size_t fLeftOut = 0;
     const BXFClassDictionary* fDictionary = nullptr;
 };

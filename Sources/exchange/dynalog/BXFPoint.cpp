@@ -14,6 +14,18 @@ double BXFNumber(const TXString& text)
     return std::isfinite(value) ? value : 0;
 }
 
+bool BXFFinite(double value) { return std::isfinite(value); }
+
+bool BXFFinite(const WorldPt3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+bool BXFFinite(const TransformMatrix& m)
+{
+    for (double v : m.v)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 uint32_t BXFReferenceFlag(const TXString& text) { return text == "A" ? 0 : 1; }
 
 void BXFPoint::Read(const XMLElement& element)
@@ -40,14 +52,11 @@ void BXFAblaengen::Read(const XMLElement& element)
                        BXFNumber(element.GetAttribute("LaengeZ")));
 }
 
-void BXFAblaengen::Draw(MCObjectHandle& article, const TransformMatrix& placement, const BXFPoint& fittingPosition,
+bool BXFAblaengen::Draw(MCObjectHandle& article, const TransformMatrix& placement, const BXFPoint& fittingPosition,
                         double fittingAngleX, double fittingAngleY, double fittingAngleZ, double angleX,
                         double angleY, double angleZ) const
 {
     const double r = fReference;
-    MCObjectHandle box = BXFExtrude(Host().Document().CreateRectangle(WorldRect(r / 2, -r / 2, -r / 2, r / 2)), 0, r);
-    if (!box)
-        return;
     BXFPoint v = fLength;
     const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     BXFPoint d = length > 0 ? BXFPoint(v.x / length, v.y / length, v.z / length) : BXFPoint();
@@ -59,9 +68,19 @@ void BXFAblaengen::Draw(MCObjectHandle& article, const TransformMatrix& placemen
     }
     const WorldPt3 origin = placement.Offset();
     const BXFPoint cut(origin.x + v.x, origin.y + v.y, origin.z + v.z);
+    if (!BXFFinite(r) || !BXFFinite(length) || !BXFFinite(cut.ToWorld()))
+        return false;
+    MCObjectHandle box = BXFExtrude(Host().Document().CreateRectangle(WorldRect(r / 2, -r / 2, -r / 2, r / 2)), 0, r);
+    if (!box)
+        return true;
     const VWObjectHandle cutter(box);
     cutter.SetMatrix(MakeOrientationMatrix(d, cut));
     cutter.Rotate3D(angleX, angleY, angleZ, origin);
     cutter.Rotate3D(fittingAngleX, fittingAngleY, fittingAngleZ, fittingPosition.ToWorld());
+    if (!BXFFinite(cutter.GetMatrix())) {
+        Host().Document().DeleteObject(box, false);
+        return false;
+    }
     BXFSubtract(article, box);
+    return true;
 }

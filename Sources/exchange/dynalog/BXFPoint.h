@@ -12,6 +12,11 @@
 // reads 1), no number reads 0. A value that is no finite number (an overflow, "inf", "nan") reads 0 too,
 // so no later step computes with it.
 double BXFNumber(const TXString& text);
+// Whether every value is a finite number: a sum or a length of finite numbers can still overflow, and
+// the body or article it belongs to is then left out.
+bool BXFFinite(double value);
+bool BXFFinite(const WorldPt3& p);
+bool BXFFinite(const TransformMatrix& m);
 // 0 when the text is "A" (case ignored), else 1 (also for an empty or missing one).
 uint32_t BXFReferenceFlag(const TXString& text);
 
@@ -40,8 +45,8 @@ public:
 
     // Cuts the placed article to length: a box of edge `reference` standing on the cut point, placed
     // and turned as the article was, is subtracted from it; `article` becomes the result when the host
-    // gives one.
-    void Draw(MCObjectHandle& article, const TransformMatrix& placement, const BXFPoint& fittingPosition,
+    // gives one. False, nothing cut, when the cut's numbers overflow.
+    bool Draw(MCObjectHandle& article, const TransformMatrix& placement, const BXFPoint& fittingPosition,
               double fittingAngleX, double fittingAngleY, double fittingAngleZ, double angleX, double angleY,
               double angleZ) const;
 

@@ -33,15 +33,16 @@ void BXFSource::LoadFromCache(BXFCache& cache)
     SetText(cache.GetText());
 }
 
-void BXFReader::Read(BXFSource& source, BXFObjects& objects, BXFFittings& fittings)
+bool BXFReader::Read(BXFSource& source, BXFObjects& objects, BXFFittings& fittings)
 {
     fObjects = &objects;
     fFittings = &fittings;
     const auto xml = QueryHostInterface<IXMLFile>();
     XMLElement root;
     if (!xml || xml->ReadBuffer(source, root) != 0 || root.asRead.declaresType)
-        return;
+        return false;
     ReadDocument(root);
+    return true;
 }
 
 void BXFReader::ReadDocument(const XMLElement& root)

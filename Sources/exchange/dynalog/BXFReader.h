@@ -24,8 +24,8 @@ public:
 class BXFReader {
 public:
     // Whatever could be read is in the two lists; a source that does not read, or that declares a
-    // document type, gives nothing.
-    void Read(BXFSource& source, BXFObjects& objects, BXFFittings& fittings);
+    // document type, gives nothing and false.
+    bool Read(BXFSource& source, BXFObjects& objects, BXFFittings& fittings);
 
 private:
     void ReadDocument(const XMLElement& root);

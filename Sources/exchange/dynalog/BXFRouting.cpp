@@ -116,13 +116,16 @@ void BXFBoring::Set(const BXFPoint& position, const BXFPoint& orientation, doubl
     fRadius = radius;
 }
 
-void BXFBoring::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint&, const BXFPoints&,
+bool BXFBoring::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint&, const BXFPoints&,
                       double) const
 {
     const double r = fRadius;
-    MCObjectHandle cutter = Extrude(Circle(-r, r, r, -r), fDepth);
     const WorldPt3 at = Offset(firstCorner, fPosition);
+    if (!BXFFinite(at))
+        return false;
+    MCObjectHandle cutter = Extrude(Circle(-r, r, r, -r), fDepth);
     Subtract(body, cutter, MakeOrientationMatrix(fOrientation, BXFPoint(at.x, at.y, at.z)));
+    return true;
 }
 
 void BXFDado::Set(const BXFPoint& position, const BXFPoint& orientation, const BXFPoint& secondPoint, double depth,
@@ -149,14 +152,18 @@ TransformMatrix BXFDado::Placement(const BXFPoint& firstCorner) const
     return Frame(u, v, w, origin);
 }
 
-void BXFDado::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint&, const BXFPoints&,
+bool BXFDado::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint&, const BXFPoints&,
                     double) const
 {
     const WorldPt3 along = fSecondPoint.ToWorld() - fPosition.ToWorld();
     const double length = std::sqrt(Dot3(along, along));
     const double r = fRadius;
+    const TransformMatrix placement = Placement(firstCorner);
+    if (!BXFFinite(length) || !BXFFinite(placement))
+        return false;
     MCObjectHandle cutter = Extrude(Host().Document().CreateRectangle(WorldRect(length, -r, 0, r)), fDepth);
-    Subtract(body, cutter, Placement(firstCorner));
+    Subtract(body, cutter, placement);
+    return true;
 }
 
 void BXFFillet::Read(const XMLElement& element)
@@ -239,13 +246,15 @@ void BXFFillet::Edge(const BXFPoint& c1, const BXFPoint& c2, const BXFPoints& ou
         side = IsUpperLetter(outline) ? WorldPt3(0, 0, -1) : WorldPt3(0, 1, 0);
 }
 
-void BXFFillet::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
+bool BXFFillet::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
                       const BXFPoints& outline, double height) const
 {
     WorldPt3 p1, p2, s;
     Edge(firstCorner, secondCorner, outline, height, p1, p2, s);
     const WorldPt3 edge = p2 - p1;
     const double length = std::sqrt(Dot3(edge, edge));
+    if (!BXFFinite(p1) || !BXFFinite(length) || !BXFFinite(s) || !BXFFinite(2 * fRadius))
+        return false;
     TransformMatrix placement = IdentityAt(p1);
     if (CanFrame(edge, s)) {
         const WorldPt3 w = Unit(edge);
@@ -260,4 +269,5 @@ void BXFFillet::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const B
     MCObjectHandle cutter = square;
     BXFSubtract(cutter, disc);
     Subtract(body, cutter, placement);
+    return true;
 }

@@ -21,15 +21,16 @@ public:
     virtual ~BXFRouting() = default;
     // body: the body's solid, replaced by the result of the cut when the host gives one. first corner:
     // the body's position; second corner: a cuboid's opposite corner, (0, 0, 0) for a prism; outline: a
-    // prism's vertices (empty for a cuboid); height: the body's height.
-    virtual void Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
+    // prism's vertices (empty for a cuboid); height: the body's height. False, nothing made, when a sum
+    // or length of the cut's numbers overflows.
+    virtual bool Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
                        const BXFPoints& outline, double height) const = 0;
 };
 
 class BXFBoring : public BXFRouting {
 public:
     void Set(const BXFPoint& position, const BXFPoint& orientation, double depth, double radius);
-    void Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
+    bool Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
                const BXFPoints& outline, double height) const override;
 
 private:
@@ -43,7 +44,7 @@ class BXFDado : public BXFRouting {
 public:
     void Set(const BXFPoint& position, const BXFPoint& orientation, const BXFPoint& secondPoint, double depth,
              double radius);
-    void Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
+    bool Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
                const BXFPoints& outline, double height) const override;
     // The cutter's placement (also used by the tests).
     TransformMatrix Placement(const BXFPoint& firstCorner) const;
@@ -58,7 +59,7 @@ class BXFFillet : public BXFRouting {
 public:
     // "Kante" (two letters at least, else none) and "Radius".
     void Read(const XMLElement& element);
-    void Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
+    bool Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const BXFPoint& secondCorner,
                const BXFPoints& outline, double height) const override;
 
     const TXString& GetFirstLetter() const { return fFirst; }

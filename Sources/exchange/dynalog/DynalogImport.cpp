@@ -1,6 +1,7 @@
 #include "exchange/dynalog/DynalogImport.h"
 
 #include "core/FileOperations.h"
+#include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "exchange/dynalog/BXFCache.h"
@@ -13,10 +14,10 @@
 
 namespace {
 
-void AddNote(MCObjectHandle object)
+void AddNote(MCObjectHandle object, const TXString& note)
 {
     IHostDocument& doc = Host().Document();
-    MCObjectHandle text = doc.CreateText(WorldPt(0, 0), GetDialogControlString(kCtlNoDynalogUnitImported));
+    MCObjectHandle text = doc.CreateText(WorldPt(0, 0), note);
     if (!text)
         return;
     ObjectVariable size;
@@ -28,6 +29,16 @@ void AddNote(MCObjectHandle object)
 
 }  // namespace
 
+TXString DynalogUnreadableNote(const TXString& path)
+{
+    return GetDialogControlString(kCtlDynalogFileUnreadable) + " " + NativePathText(path);
+}
+
+bool DynalogFileReads(const TXString& path)
+{
+    return FileExists(path) && BXFSource().LoadFromFile(path);
+}
+
 void RebuildDynalogObject(DynalogRebuildRequest& request)
 {
     const MCObjectHandle object = request.object;
@@ -36,15 +47,18 @@ void RebuildDynalogObject(DynalogRebuildRequest& request)
     if (!GetParameterText(object, kDynalogObjectName, kDynalogFieldPath, request.path))
         request.path.Clear();
     if (request.path.IsEmpty()) {
-        AddNote(object);
+        AddNote(object, GetDialogControlString(kCtlNoDynalogUnitImported));
         return;
     }
 
     // Only a file read whole replaces the kept copy; a file that is gone, or there but unreadable, leaves
-    // the copy, and the cabinet is built from it until the file is back or mended.
+    // the copy, and the cabinet is built from it until the file is back or mended. A file there that
+    // does not read is said in the run log either way.
     BXFCache cache(object, TXString());
     BXFSource source;
-    if (FileExists(request.path) && source.LoadFromFile(request.path))
+    const bool there = FileExists(request.path);
+    const bool fileRead = there && source.LoadFromFile(request.path);
+    if (fileRead)
         cache.SetText(source.GetText());
     else if (cache.Exists())
         source.LoadFromCache(cache);
@@ -58,7 +72,22 @@ void RebuildDynalogObject(DynalogRebuildRequest& request)
 
     BXFObjects objects(&dictionary);
     BXFFittings fittings;
-    BXFReader().Read(source, objects, fittings);
+    const bool read = BXFReader().Read(source, objects, fittings);
+    LWLogger& log = LWLogger::Instance();
+    if (!read) {
+        // Neither the file nor a kept copy: the object says so in place of a cabinet.
+        if (there)
+            log.AddMessage("The DYNALOG file \"" + NativePathText(request.path) +
+                           "\" could not be read (empty, not well-formed, nested too deep or declaring a document "
+                           "type), and the object keeps no copy of it: no cabinet is built.");
+        AddNote(object, there ? DynalogUnreadableNote(request.path) : GetDialogControlString(kCtlNoDynalogUnitImported));
+        BXFCache(object, kBXFPartNamesCache).SetList(TXStringArray());
+        return;
+    }
+    if (there && !fileRead)
+        log.AddMessage("The DYNALOG file \"" + NativePathText(request.path) +
+                       "\" could not be read (empty, not well-formed, nested too deep or declaring a document type): "
+                       "the cabinet is built from the copy the object kept of it.");
 
     IHostDocument& doc = Host().Document();
     MCObjectHandle plain = doc.CreateGroup();

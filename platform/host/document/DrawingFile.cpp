@@ -741,6 +741,8 @@ bool Reader::ReadClasses(DrawingData& d)
     if (!Prepare(st, "SELECT idx, name FROM classes ORDER BY idx"))
         return Corrupt("no class table");
     d.classes.clear();
+    d.classIndex.clear();
+    d.classesIndexed = 0;
     fSum.Table('c');
     while (sqlite3_step(st.st) == SQLITE_ROW) {
         if (sqlite3_column_int64(st.st, 0) != int64_t(d.classes.size()))

@@ -3205,14 +3205,43 @@ TXString HostDrawing::GetClassName(int32_t i)
     return i >= 0 && size_t(i) < fData->classes.size() ? TXString(fData->classes[i]) : TXString();
 }
 
+namespace {
+
+// Indexes the classes not indexed yet, the first of a name winning.
+void IndexClasses(DrawingData& d)
+{
+    if (d.classesIndexed > d.classes.size()) {
+        d.classIndex.clear();
+        d.classesIndexed = 0;
+    }
+    for (; d.classesIndexed < d.classes.size(); ++d.classesIndexed)
+        if (!d.classes[d.classesIndexed].empty())
+            d.classIndex.emplace(FoldName(d.classes[d.classesIndexed]), int32_t(d.classesIndexed));
+}
+
+// After a class lost its name: the next class of that name, if any, is found in its place.
+void UnindexClass(DrawingData& d, const std::string& name)
+{
+    const std::string folded = FoldName(name);
+    d.classIndex.erase(folded);
+    for (size_t i = 0; i < d.classesIndexed; ++i)
+        if (!d.classes[i].empty() && FoldName(d.classes[i]) == folded) {
+            d.classIndex.emplace(folded, int32_t(i));
+            break;
+        }
+}
+
+}  // namespace
+
 int32_t HostDrawing::FindClass(const TXString& name)
 {
     if (name.IsEmpty())
         return -1;
-    for (size_t i = 0; i < fData->classes.size(); ++i)
-        if (!fData->classes[i].empty() && name == TXString(fData->classes[i]))
-            return int32_t(i);
-    return -1;
+    IndexClasses(*fData);
+    const auto it = fData->classIndex.find(FoldName(name.view()));
+    if (it == fData->classIndex.end())
+        return -1;
+    return it->second;
 }
 
 int32_t HostDrawing::CreateClass(const TXString& name)
@@ -3223,6 +3252,7 @@ int32_t HostDrawing::CreateClass(const TXString& name)
     if (found >= 0)
         return found;
     fData->classes.push_back(name.bytes());
+    IndexClasses(*fData);
     return int32_t(fData->classes.size() - 1);
 }
 
@@ -3230,7 +3260,10 @@ bool HostDrawing::DeleteClass(int32_t i)
 {
     if (i <= 0 || size_t(i) >= fData->classes.size() || fData->classes[i].empty())
         return false;
+    IndexClasses(*fData);
+    const std::string name = fData->classes[i];
     fData->classes[i].clear();
+    UnindexClass(*fData, name);
     fData->classSettings.erase(i);
     if (const auto def = fData->classDefinitions.find(i); def != fData->classDefinitions.end()) {
         fData->objects[def->second].alive = false;
@@ -3251,7 +3284,10 @@ bool HostDrawing::SetClassName(int32_t i, const TXString& name)
     const int32_t other = FindClass(name);
     if (other >= 0 && other != i)
         return false;
+    const std::string previous = fData->classes[size_t(i)];
     fData->classes[size_t(i)] = name.bytes();
+    UnindexClass(*fData, previous);
+    UnindexClass(*fData, name.bytes());
     return true;
 }
 

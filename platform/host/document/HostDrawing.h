@@ -129,6 +129,10 @@ struct DrawingData {
     uint32_t activeLayer = 0;
     std::unordered_map<std::string, uint32_t> names;  // folded name -> slot
     std::vector<std::string> classes;                  // index -> name; "" = deleted or free
+    // Folded name -> first index of that name, of the first `classesIndexed` classes: a drawing read or
+    // copied is indexed when first searched, so that a search does not walk every class.
+    std::unordered_map<std::string, int32_t> classIndex;
+    size_t classesIndexed = 0;
     int32_t activeClass = 0;
     int32_t dimensionClass = -1;  // found by name when not known
     // Class index -> call -> its two values.
