@@ -16,6 +16,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/FittingRecord.h"
 #include "hostobjects/MachiningRecord.h"
+#include "hostobjects/PositionsTexts.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CabinetUnit.h"
 #include "model/FittingList.h"
@@ -29,9 +30,13 @@ constexpr uint32_t kCodeDUEB = MakeTag('D', 'U', 'E', 'B');
 constexpr uint32_t kCodeBOTR = MakeTag('B', 'O', 'T', 'R');
 constexpr int16_t kKindShelfStud = 3;
 constexpr int16_t kKindDowel = 16;
+constexpr int16_t kKindBolt = 6;
 constexpr int16_t kPartPartition = 5;
 constexpr int16_t kPartDrawerBoxSide = 17;
 constexpr int16_t kPartStopVertical = 30;
+constexpr int16_t kPartFixedShelf = 11;
+constexpr int16_t kPartStretcher = 54;
+constexpr int16_t kPartStopHorizontal = 55;
 constexpr int16_t kTargetDefault = 900;
 constexpr int16_t kTargetPartition = 901;
 constexpr int16_t kTargetOnCarcass = 904;
@@ -62,11 +67,12 @@ void TurnSet(TransformMatrix& m, WorldPt3& offset, const TransformMatrix& r)
 
 }  // namespace
 
-void FrontFittingsPlacer::PlaceDowels(FrontNode& n, char letter, int index)
+void FrontFittingsPlacer::PlaceDowels(FrontNode& n, char letter, int index, const FittingRecord& fitting)
 {
-    if (!fDowel)
-        return;
-    FittingRecord& dowel = *fDowel;
+    FittingRecord dowel = fitting;
+    const bool bolt = dowel.GetFittingKind() == kKindBolt;
+    if (bolt)
+        GiveCamlessBoltPositions(dowel, fLength);
     const double first = fStart + dowel.GetFirstPosition();
     const double v = dowel.GetLastPosition(fLength);
     const double last = v > 0 ? fStart + v : fStart + fLength + v - fBackAllowance;
@@ -76,7 +82,11 @@ void FrontFittingsPlacer::PlaceDowels(FrontNode& n, char letter, int index)
         return;
     const bool box = letter == 'f' || letter == 'h';
     // Across the edge: half the board with centred pins; else the box's pin distance or the division value.
-    const double c = fCenterPins ? fThickness / 2 : box ? dowel.GetReferenceDistance() : n.GetDivisionValue(fSideIndex);
+    // A bolt lies on the connectors' axis, the division value.
+    const double c = bolt           ? n.GetDivisionValue(fSideIndex)
+                     : fCenterPins ? fThickness / 2
+                     : box         ? dowel.GetReferenceDistance()
+                                   : n.GetDivisionValue(fSideIndex);
     const size_t used = std::min(positions.size(), size_t(std::max(count, 0)));
     for (size_t i = 0; i < used; ++i) {
         const double e = positions[i];
@@ -86,15 +96,16 @@ void FrontFittingsPlacer::PlaceDowels(FrontNode& n, char letter, int index)
             fVector0 = EndDirection(&n, letter);
         if (!fPoint.IsSet())
             continue;
-        PlaceDowelAt(n, letter, index, c);
+        PlaceDowelAt(n, letter, index, c, fitting);
     }
 }
 
-bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, double c)
+bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, double c, const FittingRecord& dowel)
 {
-    const FittingRecord& dowel = *fDowel;
+    const bool bolt = dowel.GetFittingKind() == kKindBolt;
     const double t = fThickness, d = fDepth;
-    double depth = dowel.GetD17();
+    // A bolt reaches into the joined board's end as far as the catalogue's end depth says.
+    double depth = bolt ? dowel.GetEndDrillDepth() : dowel.GetD17();
     const double F = dowel.GetD15();
     const int P = index;
     const WorldPt3 A = fVector0, B = fVector1, C = fVector2, D = fDirection;
@@ -244,7 +255,7 @@ bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, dou
     if (!IsFinite(V) || !IsFinite(W) || !std::isfinite(depth) || !std::isfinite(ext))
         return false;
 
-    MCObjectHandle symbol = PlaceSymbol(fDowelName, V);
+    MCObjectHandle symbol = PlaceSymbol(bolt ? fBoltName : fDowelName, V);
     MachiningRecord record;
     record.SetComponentCode(kCodeDUEB);
     record.SetComponentId(n.GetId());
@@ -303,10 +314,48 @@ bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, dou
     record.SetFlag2(flagB);
     record.SetFace(target);
     MCObjectHandle board = box ? n.GetObjectHandle(kDrawerSideHandleGroup, index) : n.GetObjectHandle(0, index);
-    if (board)
-        record.AddToObject(board, symbol);
-    else if (fUnitObject)
-        record.AddToObject(fUnitObject, symbol);
+    const auto attach = [&](MachiningRecord& r, MCObjectHandle carrier) {
+        if (board)
+            r.AddToObject(board, carrier);
+        else if (fUnitObject)
+            r.AddToObject(fUnitObject, carrier);
+    };
+    if (bolt) {
+        // The two halves are of two sizes: the bolt's own hole into this board's end, and in the other
+        // board's face the socket's hole, or the bolt's where it has no socket.
+        // The drilling block is where the edge and face drillings read it (end depth, face depth, diameter).
+        for (int i = 0; i < 3; ++i)
+            record.SetParameter(i, 0);
+        record.SetCodeB(0);
+        record.SetPoint3D(WorldPt3(depth, 0, dowel.GetD26()));
+        attach(record, symbol);
+        // A fixed shelf, stretcher or stop at a carcass side: the side's half is drilled from the joint's
+        // contact with the side, as a cam's bolt is.
+        const bool atCarcassSide = (fPartKind == kPartFixedShelf || fPartKind == kPartStretcher ||
+                                    fPartKind == kPartStopHorizontal) &&
+                                   (letter == 'r' ? n.GetSideNeighbour2() : n.GetSideNeighbour1()) < 0;
+        if (atCarcassSide) {
+            if (fSocket && fUnitObject)
+                if (MCObjectHandle socket = PlaceSymbol(fSocketName, W))
+                    Doc().AddToContainer(socket, fUnitObject);
+            AddMarker(n, letter, W.Offset(), HoleRowPositions::kDowelRow);
+            return true;
+        }
+        MachiningRecord face = record;
+        face.SetCodeA(0);
+        face.SetCodeB(6);
+        if (fSocket) {
+            face.SetArticleText(fSocket->GetArticleId());
+            face.SetPoint3D(WorldPt3(0, fSocket->GetD15(), fSocket->GetD25()));
+        } else {
+            face.SetPoint3D(WorldPt3(0, dowel.GetD25(), dowel.GetD26()));
+        }
+        // Each record has a carrier of its own: the socket's symbol in the other board (a locus there
+        // without a socket).
+        attach(face, PlaceSymbol(fSocket ? fSocketName : TXString(), W));
+    } else {
+        attach(record, symbol);
+    }
     AddMarker(n, letter, W.Offset(), HoleRowPositions::kDowelRow);
     return true;
 }

@@ -253,7 +253,7 @@ bool FrontFittingsPlacer::LookUpJointFittings(FrontNode& node, char letter)
         fCapName = fCap->GetT16();
     if (fShelfStud)
         fShelfStudName = fShelfStud->GetT16();
-    return !(fDowelName.IsEmpty() && fConnectorName.IsEmpty() && fShelfStudName.IsEmpty());
+    return !(fDowelName.IsEmpty() && fConnectorName.IsEmpty() && fShelfStudName.IsEmpty() && !fBolt);
 }
 
 bool FrontFittingsPlacer::LookUpDrawerBoxFittings(FrontNode& node, char letter)
@@ -421,10 +421,15 @@ void FrontFittingsPlacer::PlaceJointFittings(FrontNode* node, char letter, int i
     }
     if (fEdge.GetSegmentCount() == 0 || (fEdge.GetSegmentCount() == 1 && !(fEdge.GetLength() > 0)))
         return;
-    if (!fDowelName.IsEmpty())
-        PlaceDowels(n, letter, index);
+    if (!fDowelName.IsEmpty() && fDowel)
+        PlaceDowels(n, letter, index, *fDowel);
     if (!fShelfStudName.IsEmpty())
         PlaceShelfStuds(n, letter);
+    // A bolt with no cam to pull it (a bolt into its socket, or a bolt alone) joins the boards as a dowel.
+    if (fBolt && !fConnector && letter != 'f' && letter != 'h') {
+        PlaceDowels(n, letter, index, *fBolt);
+        return;
+    }
     if (fConnectorName.IsEmpty() || !fConnector || !fBolt)
         return;
 

@@ -82,8 +82,10 @@ private:
                             const FittingRecord& plate);
     void AddMarker(FrontNode& node, char letter, const WorldPt3& position, int32_t kind = 3);
     // The dowels of one end (wooden pins, "DUEB" records) and the studs of one end of a shelf ("BOTR").
-    void PlaceDowels(FrontNode& node, char letter, int index);
-    bool PlaceDowelAt(FrontNode& node, char letter, int index, double c);
+    // A bolt without a cam (with or without its socket) is placed as the dowels are: its end in the joined
+    // board's end, its other end (or the socket it screws into) in the neighbouring board's face.
+    void PlaceDowels(FrontNode& node, char letter, int index, const FittingRecord& dowel);
+    bool PlaceDowelAt(FrontNode& node, char letter, int index, double c, const FittingRecord& dowel);
     void PlaceShelfStuds(FrontNode& node, char letter);
     // The marker and hole cylinders of one stud of an adjustable shelf; the group of cylinders.
     MCObjectHandle DrawShelfStudHoles(FrontNode& node, const WorldPt3& point, const WorldPt3& along);

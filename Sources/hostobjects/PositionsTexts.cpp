@@ -270,3 +270,12 @@ bool LayoutPositionsAlongLength(std::vector<double>& positions, const TXString& 
     DistributePositions(positions, work, first, last, false, n);
     return !positions.empty();
 }
+
+void GiveCamlessBoltPositions(FittingRecord& bolt, double length)
+{
+    if (bolt.GetQuantity() <= 1 || bolt.GetFirstPosition() != 0 || bolt.GetLastPosition(length) != 0)
+        return;
+    TXString text = BuildEndPositionsText(kCamlessBoltEndDistance, kCamlessBoltEndDistance, bolt.GetQuantity());
+    text.TrimRight(" ");
+    bolt.SetPositionsText(text);
+}

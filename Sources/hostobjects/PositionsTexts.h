@@ -43,3 +43,10 @@ TXString FormatPositionsForDisplay(const TXString& text);
 TXString DisplayPositionsToMillimetres(const TXString& text);
 // The text the hinge detail views show for a record (or none) with that many pieces.
 TXString DefaultPositionsForDisplay(const FittingRecord* record, int count);
+
+// A bolt joined without a cam has no positions of its own (the presets give them to the cams): it keeps as
+// far from the ends of its edge as the sample's presets keep the cams.
+constexpr double kCamlessBoltEndDistance = 50;
+// Gives a bolt whose record places it at the very ends of an edge of that length (no positions of its own)
+// the cam-less end distance from both ends.
+void GiveCamlessBoltPositions(FittingRecord& bolt, double length);

@@ -745,6 +745,46 @@ TEST_F(FrontDowelsTest, AShelfEndsDowelsLieAtHalfTheBoardOrAtTheDivisionValueWit
     }
 }
 
+// Bolts with no cam at a fixed shelf's end: their records drill the bolt's own hole into the shelf's end,
+// as deep as it reaches (D17), 50 from the ends of the joint; the socket's hole in the side comes from the
+// joint's contact with the side, so no record names the side.
+TEST_F(FrontDowelsTest, BoltsIntoSocketsWithoutACamDrillTheShelfsEnd)
+{
+    FrontNode* shelf = BuildDivider('H', 'K');
+    FittingRecord b = Record(kCodeFAUF, shelf->GetId(), 'r', 6);
+    b.SetT16("BOLT-8");
+    b.SetArticleId("BOLT-8");
+    b.SetQuantity(2);
+    b.SetD17(24);
+    b.SetD25(8);
+    b.SetD26(5);
+    Fittings().Add(b);
+    FittingRecord socket = Record(kCodeFAUF, shelf->GetId(), 'r', 8);
+    socket.SetT16("SOCKET-10");
+    socket.SetArticleId("SOCKET-10");
+    socket.SetQuantity(2);
+    socket.SetD15(10);
+    socket.SetD25(10);
+    Fittings().Add(socket);
+    const EdgeLine3D edge = shelf->GetSecondSideJointEdge(0);
+    const std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
+    ASSERT_EQ(2u, records.size());
+    std::vector<double> along;
+    for (const MachiningRecord& r : records) {
+        EXPECT_EQ("BOLT-8", r.GetArticleText().bytes());
+        EXPECT_EQ(6, r.GetCodeA()) << "the shelf's end";
+        EXPECT_EQ(0, r.GetCodeB()) << "the side's socket is the contact's";
+        EXPECT_EQ('r', r.GetCode32());
+        EXPECT_NEAR(24, r.GetOffset().x, 1e-9) << "the bolt's reach into the end";
+        EXPECT_NEAR(5, r.GetOffset().z, 1e-9) << "the bolt's drilling";
+        EXPECT_NEAR(edge.GetStartPoint().x, r.GetPosition().Offset().x, 1e-6) << "at the side's face";
+        along.push_back(r.GetPosition().Offset().y - edge.GetMinZ());
+    }
+    EXPECT_NEAR(50, std::min(along[0], along[1]), 1e-6);
+    EXPECT_NEAR(edge.GetMaxZ() - edge.GetMinZ() - 50, std::max(along[0], along[1]), 1e-6);
+    EXPECT_TRUE(PlaceOf(FrontFittingsPlacer::kCodeVERB).empty()) << "no cam, no connector record";
+}
+
 TEST_F(FrontDowelsTest, ASlantedEdgeDeepensTheDrillingAndAnUprightOneIsSkipped)
 {
     FrontNode* shelf = BuildDivider('H', 'K');

@@ -42,9 +42,15 @@ dialog #11197
 class FixedShelvesJobTest : public HostFixture {
 protected:
     // The programs of the cabinet's boards, by file name.
-    ::testing::AssertionResult Export(std::map<std::string, road::Program>& programs)
+    ::testing::AssertionResult Export(std::map<std::string, road::Program>& programs,
+                                      const fs::path& programFolder = LW_DATA_FOLDER)
     {
         const fs::path user = userDir() / "user";
+        const auto SampleJob = [&](const fs::path& folder) {
+            HostOptions options = ::SampleJob(folder);
+            options.programFolder = programFolder.string();
+            return options;
+        };
         HostOptions check = SampleJob(user);
         check.commands = {"CheckProgramFolders"};
         check.uiDefault = "ok";
@@ -135,6 +141,70 @@ TEST_F(FixedShelvesJobTest, TheDivisionPagesFixedShelvesAreJoinedToBothSides)
                 EXPECT_NEAR(axes[k++], x, 0.01) << p.text;
                 std::sort(ys.begin(), ys.end());
                 EXPECT_EQ((std::vector<double>{50, 510}), ys) << file << " at " << x;
+            }
+        }
+    }
+    EXPECT_EQ(2, shelves);
+    EXPECT_EQ(2, sides);
+}
+
+// The same shelves joined by the preset's DO-S8 bolts screwed into SO-8 sockets, with no cam: each bolt's
+// end lies in the shelf's end, its hole 5 across and 24 deep (how far the catalogue says it reaches into the
+// board), on the shelf's axis; each socket in the side's face, 10 across and 10 deep, where the bolt meets
+// it. Nothing is housed in the shelf's face.
+TEST_F(FixedShelvesJobTest, BoltsIntoSocketsWithoutACamAreDrilledInTheShelfsEndsAndTheSides)
+{
+    const fs::path program = userDir() / "program";
+    fs::copy(LW_DATA_FOLDER, program, fs::copy_options::recursive);
+    const fs::path presetFile = program / "lindwerk/lw/LW Resources/Favorites/FrontDesignPreset.txt";
+    std::string preset = ReadFileBytes(presetFile), edited;
+    std::istringstream lines(preset);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("VerbinderArtikelNr", 0) == 0 || line.rfind("VerbinderAnzahl", 0) == 0)
+            continue;
+        edited += line + "\n";
+        if (line.rfind("BolzenAnzahllKBL", 0) == 0)
+            edited += "MuffenArtikelNrlKBL:SO-8\r\nMuffenAnzahllKBL:2\r\n";
+        if (line.rfind("BolzenAnzahlrKBR", 0) == 0)
+            edited += "MuffenArtikelNrrKBR:SO-8\r\nMuffenAnzahlrKBR:2\r\n";
+    }
+    WriteFileBytes(presetFile, edited);
+
+    std::map<std::string, road::Program> programs;
+    ASSERT_TRUE(Export(programs, program));
+    int shelves = 0, sides = 0;
+    for (const auto& [file, p] : programs) {
+        for (const auto& [a, b] : road::Meeting(p))
+            ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
+        if (file.find("Konstruktionsboden") != std::string::npos) {
+            for (const road::Hole& h : p.holes)
+                ADD_FAILURE() << file << ": a face hole in a shelf joined without cams: " << h.line;
+            if (p.edges.empty())
+                continue;
+            ++shelves;
+            std::vector<double> along;
+            for (const road::EdgeHole& e : p.edges) {
+                EXPECT_EQ(5, e.diameter) << file;
+                EXPECT_EQ(24, e.depth) << file;
+                along.push_back(std::min(e.y, p.y - e.y));
+            }
+            EXPECT_EQ(4u, along.size()) << p.text;
+        }
+        if (file.find("Kseite") != std::string::npos) {
+            ++sides;
+            std::map<double, std::vector<double>> sockets;
+            for (const road::Hole& h : p.holes)
+                if (!h.grid) {
+                    EXPECT_EQ(10, h.diameter) << file << ": " << h.line;
+                    EXPECT_EQ(10, h.depth) << file << ": " << h.line;
+                    sockets[h.x].push_back(h.y);
+                }
+            ASSERT_EQ(2u, sockets.size()) << p.text;
+            const double axes[2] = {2000.0 / 3, 4000.0 / 3};
+            int k = 0;
+            for (auto& [x, ys] : sockets) {
+                EXPECT_NEAR(axes[k++], x, 0.01) << p.text;
+                EXPECT_EQ(2u, ys.size()) << file << " at " << x;
             }
         }
     }

@@ -102,6 +102,12 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         {"EveryCountedBoltInTheBoardItJoins", "a bolt hole beside its cam's passage", "Base 1/002_LW-KseiteL.nc",
          "G81 X9.5 Y50 Z-8 R2 F2000 (D5.00)", "G81 X9.5 Y60 Z-8 R2 F2000 (D5.00)", "Base 1",
          "a bolt's half of a joint at 60 of 560 without its other half"},
+        {"EveryCountedSocketDrilled", "a socket counted that is not drilled",
+         "Lists/Cabinets/List (Functional Hardware) - Base 1.csv",
+         "NB-BO34,Connector bolt 34,Nordbeschlag,Base 1,8,piece,0.10,0.80, EUR",
+         "NB-BO34,Connector bolt 34,Nordbeschlag,Base 1,8,piece,0.10,0.80, EUR\n"
+         "12,NB-SO8,Socket 8,Nordbeschlag,Base 1,2,piece,0.08,0.16, EUR",
+         "Base 1", "2 sockets counted; 0 holes D10 10 deep drilled"},
         {"EveryCountedPinInBothBoards", "a plinth pin's hole moved along its board's end", "Base 1/009_LW-Sockel-links.nc",
          "G0 X30.00 Y541.00 Z9.50", "G0 X40.00 Y541.00 Z9.50", "Base 1",
          "a wooden pin's hole at 40 of 100 without its other half"},

@@ -1,5 +1,5 @@
-// The rules of the joints: what a cabinet's own fittings list counts of cam connectors, their bolts, wooden
-// pins and levellers is drilled in the cabinet's NC programs, in both boards a fitting joins. The articles
+// The rules of the joints: what a cabinet's own fittings list counts of cam connectors, their bolts and
+// sockets, wooden pins and levellers is drilled in the cabinet's NC programs, in both boards a fitting joins. The articles
 // are told apart by the catalogue's tables (by their order numbers, as the list shows them), and their
 // drillings by the catalogue's sizes; a joint's two halves are matched by where they lie along it, measured
 // from either edge of each board, as either board may be laid out from its other end and two boards of a
@@ -36,6 +36,7 @@ struct Article {
     enum Kind { kOther, kCam, kBolt, kPin, kSocket, kLeveller, kPlate } kind = kOther;
     std::string id;
     double diameter = 0, depth = 0;                // a bolt's, pin's or socket's hole; a cam's housing
+    double endDepth = 0;                           // how far a bolt reaches into the other board's end
     double passageDiameter = 0, passageDepth = 0;  // a cam's bolt passage through the end of its board
     double housingDistance = 0;                    // the cam's housing from that end
     std::vector<road::Hole> pattern;               // a leveller plate's screw holes about its centre
@@ -74,6 +75,8 @@ std::map<std::string, Article> Articles(const fs::path& programFolder)
         a.kind = Article::kBolt;
         a.diameter = road::Number(row.at("vertical_drilling_diameter"));
         a.depth = road::Number(row.at("vertical_drilling_depth"));
+        // The catalogue's "horizontal diameter" is read as the bolt's reach into the end it enters.
+        a.endDepth = road::Number(row.at("horizontal_drilling_diameter"));
         byId[1][row.at("id")] = a;
     }
     for (const auto& row : CatalogueRows(programFolder, "WoodenPinsTech")) {
@@ -265,8 +268,24 @@ std::vector<Finding> EveryCountedCamHousedWithItsPassage(const Workshop& w)
     return found;
 }
 
-// Each bolt the list counts has its hole in the board it joins to the cam's (or the socket's) board, where
-// along the joint the cam's passage (or the socket) lies.
+bool IsSocketHole(const std::vector<Counted>& sockets, const road::Hole& h)
+{
+    return !h.grid && std::any_of(sockets.begin(), sockets.end(), [&](const Counted& s) {
+        return Near(h.diameter, s.article->diameter) && Near(h.depth, s.article->depth);
+    });
+}
+
+// A bolt with no cam: its own drilling into the end of the board it enters, as deep as it reaches.
+bool IsBoltEnd(const std::vector<Counted>& bolts, const road::EdgeHole& e)
+{
+    return std::any_of(bolts.begin(), bolts.end(), [&](const Counted& b) {
+        return Near(e.diameter, b.article->diameter) && Near(e.depth, b.article->endDepth);
+    });
+}
+
+// Each bolt the list counts has its hole (or the socket it screws into) in the face of the board it joins to
+// the cam's board, where along the joint the cam's passage lies, or, with no cam, its own drilling into the
+// other board's end.
 std::vector<Finding> EveryCountedBoltInTheBoardItJoins(const Workshop& w)
 {
     std::vector<Finding> found;
@@ -288,25 +307,50 @@ std::vector<Finding> EveryCountedBoltInTheBoardItJoins(const Workshop& w)
                     continue;
                 if (std::any_of(bolts.begin(), bolts.end(), [&](const Counted& b) {
                         return Near(h.diameter, b.article->diameter) && Near(h.depth, b.article->depth);
-                    }))
+                    }) || IsSocketHole(sockets, h))
                     holes.push_back(AlongFace(*p, h));
-                if (std::any_of(sockets.begin(), sockets.end(), [&](const Counted& s) {
-                        return Near(h.diameter, s.article->diameter) && Near(h.depth, s.article->depth);
-                    }))
-                    partners.push_back(AlongFace(*p, h));
             }
             for (const road::EdgeHole& e : p->edges)
-                if (IsPassage(cams, e))
+                if (IsPassage(cams, e) || IsBoltEnd(bolts, e))
                     partners.push_back(AlongEdge(*p, e));
         }
         const Article& a = *bolts.front().article;
         if (int(holes.size()) != counted)
             found.push_back({c.name, c.listFile, rows,
                              std::to_string(counted) + " bolts counted; " + std::to_string(holes.size()) +
-                                 " bolt holes D" + Number(a.diameter) + " " + Number(a.depth) + " deep drilled"});
+                                 " bolt holes D" + Number(a.diameter) + " " + Number(a.depth) + " deep" +
+                                 (sockets.empty() ? "" : " or sockets' holes") + " drilled"});
         for (const auto& [p, at] : Unmatched(holes, partners))
             found.push_back({c.name, p->Name(), "-",
                              "a bolt's half of a joint at " + at + " without its other half (" + rows + ")"});
+    }
+    return found;
+}
+
+// Each socket the list counts has its hole in a board's face, where a bolt's other half lies along the joint
+// (the cam's passage, or the bolt's own drilling into the other board's end); the bolts' rule pairs them.
+std::vector<Finding> EveryCountedSocketDrilled(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const std::vector<Counted> sockets = CountedOf(w, c, Article::kSocket);
+        if (sockets.empty())
+            continue;
+        int counted = 0, drilled = 0;
+        std::string rows;
+        for (const Counted& s : sockets) {
+            counted += s.row->quantity;
+            rows += (rows.empty() ? "" : "; ") + ListRow(s);
+        }
+        for (const Program* p : CarcassPrograms(c))
+            for (const road::Hole& h : p->holes)
+                drilled += IsSocketHole(sockets, h) ? 1 : 0;
+        if (drilled != counted) {
+            const Article& a = *sockets.front().article;
+            found.push_back({c.name, c.listFile, rows,
+                             std::to_string(counted) + " sockets counted; " + std::to_string(drilled) + " holes D" +
+                                 Number(a.diameter) + " " + Number(a.depth) + " deep drilled"});
+        }
     }
     return found;
 }
@@ -453,8 +497,11 @@ const std::vector<Rule>& JointRules()
          "board's end",
          EveryCountedCamHousedWithItsPassage},
         {"EveryCountedBoltInTheBoardItJoins",
-         "every bolt the cabinet's list counts drilled into the board it joins, where its cam's passage or socket lies",
+         "every bolt the cabinet's list counts drilled (or its socket) into the board it joins, where its cam's "
+         "passage or its own drilling into the other board's end lies",
          EveryCountedBoltInTheBoardItJoins},
+        {"EveryCountedSocketDrilled", "every socket the cabinet's list counts drilled into a board's face",
+         EveryCountedSocketDrilled},
         {"EveryCountedPinInBothBoards",
          "every wooden pin the cabinet's list counts drilled in one board's face and the other's end, at the same place",
          EveryCountedPinInBothBoards},

@@ -84,6 +84,13 @@ bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* com
             depth = JointValues::BoltDepth(*companion);
         }
         break;
+    case 6:  // a bolt with no cam: in the face the socket it screws into, or its own hole
+        if (!edgeHalf) {
+            const bool socket = companion && companion->GetFittingKind() == 8;
+            diameter = socket ? companion->GetD25() : JointValues::BoltDiameter(*fitting);
+            depth = socket ? companion->GetD15() : JointValues::BoltDepth(*fitting);
+        }
+        break;
     default:
         break;
     }

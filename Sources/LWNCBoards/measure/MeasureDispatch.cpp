@@ -33,6 +33,7 @@ constexpr int16_t kConnector = 0;
 constexpr int16_t kSlider = 1;
 constexpr int16_t kShelfStud = 3;
 constexpr int16_t kConnectorDowel = 6;
+constexpr int16_t kConnectorSocket = 8;
 constexpr int16_t kWoodenPin = 16;
 constexpr int16_t kLeveller = 20;
 
@@ -604,6 +605,18 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
                                   IsNailerKind(PartKind))) {
                     ran("MeasureConnectorsAndPins");
                     MeasureConnectorsAndPins(connector, dowel, collect);
+                } else if (!connector && collect && IsIn(PartKind, {11, 54, 55}) &&
+                           (f->GetSide() == 'l' || f->GetSide() == 'r')) {
+                    // A bolt with no cam at an end of a fixed board: its own record drills the board's end; the
+                    // contact carries it, with the socket it screws into, to the side's face.
+                    const FittingRecord* socket = nullptr;
+                    for (const FittingRecord* g : fittings)
+                        if (g->GetFittingKind() == kConnectorSocket && g->GetSide() == f->GetSide()) {
+                            socket = g;
+                            break;
+                        }
+                    ran("MeasureConnectorsAndPins");
+                    MeasureConnectorsAndPins(f, socket, collect);
                 }
                 break;
             }

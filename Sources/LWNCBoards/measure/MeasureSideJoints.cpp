@@ -10,6 +10,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "hostobjects/FittingRecord.h"
+#include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
 #include "model/PlinthModel.h"
@@ -20,6 +21,7 @@ constexpr int16_t kConnectorKind = 0;
 constexpr int16_t kHingeKind = 2;
 constexpr int16_t kShelfStudKind = 3;
 constexpr int16_t kPinKind = 16;
+constexpr int16_t kBoltKind = 6;
 // The height of a plinth pin across the plinth board when the unit has no plinth record.
 constexpr double kPlinthPinZ = 9.5;
 // A stud stands on a grid position when it is this close to it.
@@ -118,7 +120,9 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
             continue;
         const int16_t kind = fitting.GetFittingKind();
         // Runners are the hole row's; their patterns are not joints.
-        if (kind != kConnectorKind && kind != kPinKind && kind != kShelfStudKind && kind != kHingeKind)
+        // A bolt is a contact of its own only where no cam pulls it (its socket in the side, or its own hole).
+        if (kind != kConnectorKind && kind != kPinKind && kind != kShelfStudKind && kind != kHingeKind &&
+            kind != kBoltKind)
             continue;
         const char letter = fitting.GetSide();
         if (letter == 'u' || letter == 'c')
@@ -153,8 +157,10 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
         // Where the joint runs along the side's depth: the recording board's length from its front.
         const double length = IsTraverseKind(c.PartKind) || c.PartKind == 55 || c.PartKind == 54 ? c.PartSize.x : c.PartSize.y;
         double front = UnitHoleRowFront, back = UnitHoleRowBack;
-        if (kind == kConnectorKind || kind == kPinKind) {
-            FittingRecord positions = fitting;
+        FittingRecord positions = fitting;
+        if (kind == kBoltKind)
+            GiveCamlessBoltPositions(positions, length);
+        if (kind == kConnectorKind || kind == kPinKind || kind == kBoltKind) {
             front = positions.GetFirstPosition();
             const double last = positions.GetLastPosition(length);
             back = last > 0 ? length - last : std::fabs(last);
@@ -200,7 +206,7 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
             }
             skipFirst = front + kStudClearance <= UnitHoleRowFront;
         }
-        std::vector<double> along = JointPositions(fitting, count, front, length - back, length);
+        std::vector<double> along = JointPositions(positions, count, front, length - back, length);
         if (skipFirst && !along.empty())
             along.erase(along.begin());
 
