@@ -93,27 +93,40 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     EXPECT_NE(total.find("ABS white 2 mm,NB-EB2,Side left,19,2.0,13760.0,15136.0"), std::string::npos) << total;
 }
 
-// A cabinet named like a formula: the cutting list shows the name as text, and the .csv guards it so that a
-// spreadsheet program opening the file does not calculate it.
-TEST_F(ProductionListsJobTest, ACabinetNamedLikeAFormulaStaysText)
+// The sample kitchen's first cabinet alone, named as a user types it: the cutting list shows the name as
+// text (a name like a formula guarded in the .csv, so that a spreadsheet program does not calculate it; an
+// umlaut as the user's character, passed through the host's set and back).
+TEST_F(ProductionListsJobTest, ACabinetsNameReachesTheCuttingListAsTyped)
 {
-    // The sample kitchen's first cabinet alone.
-    std::string script = ReadFileBytes(SampleFile("Drawings/Kitchen.uiscript"));
-    const std::string named = "set 10473 \"Base 1\"";
-    ASSERT_NE(script.find(named), std::string::npos);
-    script.replace(script.find(named), named.size(), "set 10473 \"=1+2\"");
-    ASSERT_NE(script.find("\n# \"Drawers\""), std::string::npos);
-    script.erase(script.find("\n# \"Drawers\"")) += "\npalette select all\n";
-    const fs::path hostile = userDir() / "Hostile.uiscript";
-    WriteFileBytes(hostile, script);
-    const fs::path kitchen = userDir() / "Kitchen.lwd";
-    Run({}, {}, hostile.string().c_str(), kitchen);
-    const fs::path out = userDir() / "Lists";
-    Run(kitchen, {"CuttingList"}, "CuttingList.uiscript", {}, out);
-    const std::string cutting = Csv(out, "List (Cutting List) - Kitchen");
-    EXPECT_NE(cutting.find(",'=1+2"), std::string::npos) << cutting;
-    EXPECT_EQ(cutting.find(",3\r\n"), std::string::npos) << cutting;
-    EXPECT_EQ(cutting.find(",=1+2"), std::string::npos) << cutting;
+    const struct {
+        const char* name;
+        std::vector<std::string> shown, notShown;
+    } cases[] = {
+        {"=1+2", {",'=1+2"}, {",3\r\n", ",=1+2"}},
+        {"K\xC3\xBC" "che 1", {",K\xC3\xBC" "che 1,"}, {"K\xC3\x9F", "K\xC2\x9F"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string script = ReadFileBytes(SampleFile("Drawings/Kitchen.uiscript"));
+        const std::string named = "set 10473 \"Base 1\"";
+        ASSERT_NE(script.find(named), std::string::npos);
+        script.replace(script.find(named), named.size(), std::string("set 10473 \"") + c.name + "\"");
+        ASSERT_NE(script.find("\n# \"Drawers\""), std::string::npos);
+        script.erase(script.find("\n# \"Drawers\"")) += "\npalette select all\n";
+        const fs::path typed = userDir() / "Typed.uiscript";
+        WriteFileBytes(typed, script);
+        const fs::path kitchen = userDir() / "Kitchen.lwd";
+        fs::remove(kitchen);
+        Run({}, {}, typed.string().c_str(), kitchen);
+        const fs::path out = userDir() / "Lists";
+        fs::remove_all(out);
+        Run(kitchen, {"CuttingList"}, "CuttingList.uiscript", {}, out);
+        const std::string cutting = Csv(out, "List (Cutting List) - Kitchen");
+        for (const std::string& text : c.shown)
+            EXPECT_NE(cutting.find(text), std::string::npos) << text << "\n" << cutting;
+        for (const std::string& text : c.notShown)
+            EXPECT_EQ(cutting.find(text), std::string::npos) << text << "\n" << cutting;
+    }
 }
 
 }  // namespace
