@@ -3,11 +3,14 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "core/LWDatei.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/WinFile.h"
+#include "database/CatalogueReadRun.h"
 #include "database/DataTracker.h"
 #include "database/DropSQLTablesDialog.h"
 #include "database/ImportedTables.h"
@@ -139,6 +142,19 @@ void SQLiteDB::Open()
             rc = SQLITE_OK;  // another program writes just now: statements report it themselves
     }
     fConnection = handle;
+    if (handle) {
+        // What the lists' read runs keep is dropped by every change to the catalogue's rows; the data
+        // tracker's own rows are no catalogue.
+        sqlite3_update_hook(
+            handle,
+            [](void*, int, const char* schema, const char*, sqlite3_int64) {
+                if (!schema || std::strcmp(schema, "datatracker") != 0)
+                    CatalogueReadRun::CatalogueChanged();
+            },
+            nullptr);
+        sqlite3_rollback_hook(handle, [](void*) { CatalogueReadRun::CatalogueChanged(); }, nullptr);
+    }
+    CatalogueReadRun::CatalogueChanged();
     if (rc != SQLITE_OK) {
         TXString text = GetMessageString(kMsgDatabaseCannotOpen);
         text.Replace("%d", TXString::FromInt(rc).view());
@@ -189,6 +205,7 @@ SQLiteDB* SQLiteDB::OpenDirect()
 
 void SQLiteDB::Release()
 {
+    CatalogueReadRun::CatalogueChanged();
     if (sInstance)
         UnregisterSingleton(sInstance);
     // A connection whose registry was forgotten is not listed; it must still close.
@@ -287,8 +304,27 @@ int SQLiteDB::StepToEnd(void* statementPtr, const TXString& sql, bool report)
     return rc;
 }
 
+namespace {
+
+// Statements that change the tables themselves (rows are followed by the update hook).
+void NoteSchemaChange(const TXString& sql)
+{
+    const std::string& text = sql.bytes();
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos)
+        return;
+    for (const char* word : {"CREATE", "DROP", "ALTER", "ATTACH", "DETACH"})
+        if (text.size() - start >= std::strlen(word) && sqlite3_strnicmp(text.c_str() + start, word, int(std::strlen(word))) == 0) {
+            CatalogueReadRun::CatalogueChanged();
+            return;
+        }
+}
+
+}  // namespace
+
 int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
 {
+    NoteSchemaChange(sql);
     // A quiet batch that failed runs nothing more: on a full disk SQLite may have ended the transaction
     // itself, and a statement run now would be committed on its own.
     if (fQuietDepth > 0 && fQuietCode != 0)
@@ -323,6 +359,7 @@ int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
 
 int SQLiteDB::ExecOneStatement(const TXString& sql)
 {
+    NoteSchemaChange(sql);
     if (!fConnection) {
         ReportError(SQLITE_CANTOPEN, GetLastErrorMessage(), sql);
         return SQLITE_CANTOPEN;
@@ -349,6 +386,7 @@ int SQLiteDB::ExecOneStatement(const TXString& sql)
 
 int SQLiteDB::ExecLogged(const TXString& sql, int& code, TXString& message, const SQLParams& params)
 {
+    NoteSchemaChange(sql);
     if (!fConnection) {
         code = SQLITE_CANTOPEN;
         message = GetLastErrorMessage();

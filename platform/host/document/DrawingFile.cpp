@@ -511,20 +511,37 @@ public:
         Bytes(p, n);
     }
     void Text(const std::string& s) { Column(s.data(), s.size()); }
-    std::string Hex() const
+    std::string Hex()
     {
+        Flush();
         char b[16];
         std::snprintf(b, sizeof b, "%08lx", fCrc);
         return b;
     }
 
 private:
+    // The columns are gathered and summed in large blocks: one CRC call per column and length would
+    // cost more than the reading itself. The sum is that of the bytes in order either way.
+    static constexpr size_t kBlock = size_t(1) << 16;
     void Bytes(const void* p, size_t n)
     {
-        if (n)
+        if (n >= kBlock) {
+            Flush();
             fCrc = crc32_z(fCrc, static_cast<const Bytef*>(p), n);
+            return;
+        }
+        if (fPending.size() + n > kBlock)
+            Flush();
+        fPending.append(static_cast<const char*>(p), n);
+    }
+    void Flush()
+    {
+        if (!fPending.empty())
+            fCrc = crc32_z(fCrc, reinterpret_cast<const Bytef*>(fPending.data()), fPending.size());
+        fPending.clear();
     }
     uLong fCrc = crc32_z(0, nullptr, 0);
+    std::string fPending;
 };
 
 struct Db {

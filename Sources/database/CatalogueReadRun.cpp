@@ -1,0 +1,102 @@
+#include "database/CatalogueReadRun.h"
+
+#include <cstring>
+
+namespace {
+
+thread_local CatalogueReadRun* tRun = nullptr;
+// Bumped by every write to the catalogue; a run whose reads are older drops them.
+uint64_t gGeneration = 0;
+
+void AppendValue(std::string& key, const SQLValue& value)
+{
+    key += '\x1f';
+    switch (value.kind) {
+    case SQLValue::Kind::Null: key += 'N'; break;
+    case SQLValue::Kind::Text: key += 'T'; key += value.text.bytes(); break;
+    case SQLValue::Kind::Real: {
+        char bytes[sizeof value.real];
+        std::memcpy(bytes, &value.real, sizeof bytes);
+        key += 'R';
+        key.append(bytes, sizeof bytes);
+        break;
+    }
+    case SQLValue::Kind::Integer: key += 'I'; key += std::to_string(value.integer); break;
+    }
+}
+
+}  // namespace
+
+CatalogueReadRun::CatalogueReadRun() : fOuter(tRun), fGeneration(gGeneration)
+{
+    if (!tRun)
+        tRun = this;
+}
+
+CatalogueReadRun::~CatalogueReadRun()
+{
+    if (tRun == this)
+        tRun = fOuter;
+}
+
+CatalogueReadRun* CatalogueReadRun::Current() { return tRun; }
+
+void CatalogueReadRun::CatalogueChanged() { ++gGeneration; }
+
+void CatalogueReadRun::DropIfChanged()
+{
+    if (fGeneration == gGeneration)
+        return;
+    fLookups.clear();
+    fTables.clear();
+    fSetUps.clear();
+    fKept.clear();
+    fGeneration = gGeneration;
+}
+
+std::string CatalogueReadRun::LookupKey(const TXString& sql, const SQLParams& params)
+{
+    std::string key = sql.bytes();
+    for (const SQLValue& value : params)
+        AppendValue(key, value);
+    return key;
+}
+
+const CatalogueReadRun::Answer* CatalogueReadRun::FindLookup(const std::string& key)
+{
+    DropIfChanged();
+    const auto found = fLookups.find(key);
+    if (found == fLookups.end()) {
+        ++fReads;
+        return nullptr;
+    }
+    ++fHits;
+    return &found->second;
+}
+
+void CatalogueReadRun::StoreLookup(const std::string& key, std::shared_ptr<const CatalogueRow> row)
+{
+    DropIfChanged();
+    fLookups[key] = Answer{std::move(row)};
+}
+
+std::optional<bool> CatalogueReadRun::TableExists(const TXString& name)
+{
+    DropIfChanged();
+    const auto found = fTables.find(name.bytes());
+    if (found == fTables.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void CatalogueReadRun::StoreTableExists(const TXString& name, bool exists)
+{
+    DropIfChanged();
+    fTables[name.bytes()] = exists;
+}
+
+bool CatalogueReadRun::FirstSetUp(const TXString& target)
+{
+    DropIfChanged();
+    return fSetUps.insert(target.bytes()).second;
+}
