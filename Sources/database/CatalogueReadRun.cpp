@@ -7,6 +7,7 @@ namespace {
 thread_local CatalogueReadRun* tRun = nullptr;
 // Bumped by every write to the catalogue; a run whose reads are older drops them.
 uint64_t gGeneration = 0;
+uint64_t gTrackerGeneration = 0;
 
 void AppendValue(std::string& key, const SQLValue& value)
 {
@@ -27,7 +28,7 @@ void AppendValue(std::string& key, const SQLValue& value)
 
 }  // namespace
 
-CatalogueReadRun::CatalogueReadRun() : fOuter(tRun), fGeneration(gGeneration)
+CatalogueReadRun::CatalogueReadRun() : fOuter(tRun), fGeneration(gGeneration), fTrackerGeneration(gTrackerGeneration)
 {
     if (!tRun)
         tRun = this;
@@ -43,8 +44,14 @@ CatalogueReadRun* CatalogueReadRun::Current() { return tRun; }
 
 void CatalogueReadRun::CatalogueChanged() { ++gGeneration; }
 
+void CatalogueReadRun::TrackerChanged() { ++gTrackerGeneration; }
+
 void CatalogueReadRun::DropIfChanged()
 {
+    if (fTrackerGeneration != gTrackerGeneration) {
+        fTracked.clear();
+        fTrackerGeneration = gTrackerGeneration;
+    }
     if (fGeneration == gGeneration)
         return;
     fLookups.clear();

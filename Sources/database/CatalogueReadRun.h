@@ -3,7 +3,8 @@
 // the same parts read each row once: a look-up's answer (its row, or that there is none), a table's
 // presence and the data files a table set up. The run owns it and drops it when it ends; any write to the
 // catalogue (a row changed, a transaction undone, a table dropped, the connection closed) drops it too, so
-// a changed catalogue is read anew. Outside a run every look-up reads the database.
+// a changed catalogue is read anew. The rows of the data tracker that a list reads back are kept the same
+// way, dropped by any write to the tracker. Outside a run every look-up reads the database.
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     static CatalogueReadRun* Current();
     // Something wrote to the catalogue: every open run reads it anew.
     static void CatalogueChanged();
+    // Something wrote to the data tracker: what runs keep of its rows is dropped.
+    static void TrackerChanged();
 
     // A look-up read before in this run: found with its row (null when it found none), or nothing when
     // this run has not asked it yet.
@@ -69,6 +72,17 @@ public:
         return std::static_pointer_cast<const T>(kept);
     }
 
+    // The same for what the run read from the data tracker's rows (dropped by the tracker's writes).
+    template <class T, class Make>
+    std::shared_ptr<const T> KeepTracked(const std::string& key, Make make)
+    {
+        DropIfChanged();
+        std::shared_ptr<const void>& kept = fTracked[key];
+        if (!kept)
+            kept = std::shared_ptr<const T>(make());
+        return std::static_pointer_cast<const T>(kept);
+    }
+
     // Look-ups answered from the run and read from the database, for the benchmarks and tests.
     uint64_t Hits() const { return fHits; }
     uint64_t Reads() const { return fReads; }
@@ -78,6 +92,8 @@ private:
 
     CatalogueReadRun* fOuter = nullptr;
     uint64_t fGeneration = 0;
+    uint64_t fTrackerGeneration = 0;
+    std::unordered_map<std::string, std::shared_ptr<const void>> fTracked;
     std::unordered_map<std::string, Answer> fLookups;
     std::unordered_map<std::string, bool> fTables;
     std::unordered_set<std::string> fSetUps;

@@ -125,6 +125,17 @@ SQLiteDB* SQLiteDB::Create()
     return new SQLiteDB(GetDataFilePath(GetDatabaseFileName()));
 }
 
+namespace {
+
+// What read runs keep of the catalogue and the tracker is no longer what the database holds.
+void NoteEverythingChanged()
+{
+    CatalogueReadRun::CatalogueChanged();
+    CatalogueReadRun::TrackerChanged();
+}
+
+}  // namespace
+
 void SQLiteDB::Open()
 {
     const std::string native = NativePath::ToNative(fPath);
@@ -148,13 +159,15 @@ void SQLiteDB::Open()
         sqlite3_update_hook(
             handle,
             [](void*, int, const char* schema, const char*, sqlite3_int64) {
-                if (!schema || std::strcmp(schema, "datatracker") != 0)
+                if (schema && std::strcmp(schema, "datatracker") == 0)
+                    CatalogueReadRun::TrackerChanged();
+                else
                     CatalogueReadRun::CatalogueChanged();
             },
             nullptr);
-        sqlite3_rollback_hook(handle, [](void*) { CatalogueReadRun::CatalogueChanged(); }, nullptr);
+        sqlite3_rollback_hook(handle, [](void*) { NoteEverythingChanged(); }, nullptr);
     }
-    CatalogueReadRun::CatalogueChanged();
+    NoteEverythingChanged();
     if (rc != SQLITE_OK) {
         TXString text = GetMessageString(kMsgDatabaseCannotOpen);
         text.Replace("%d", TXString::FromInt(rc).view());
@@ -205,7 +218,7 @@ SQLiteDB* SQLiteDB::OpenDirect()
 
 void SQLiteDB::Release()
 {
-    CatalogueReadRun::CatalogueChanged();
+    NoteEverythingChanged();
     if (sInstance)
         UnregisterSingleton(sInstance);
     // A connection whose registry was forgotten is not listed; it must still close.
@@ -313,9 +326,17 @@ void NoteSchemaChange(const TXString& sql)
     const size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string::npos)
         return;
+    // A delete of every row does not reach the update hook.
+    if (text.size() - start >= 6 && sqlite3_strnicmp(text.c_str() + start, "DELETE", 6) == 0) {
+        if (sqlite3_strnicmp(text.c_str() + start, "DELETE FROM datatracker.", 24) == 0)
+            CatalogueReadRun::TrackerChanged();
+        else
+            CatalogueReadRun::CatalogueChanged();
+        return;
+    }
     for (const char* word : {"CREATE", "DROP", "ALTER", "ATTACH", "DETACH"})
         if (text.size() - start >= std::strlen(word) && sqlite3_strnicmp(text.c_str() + start, word, int(std::strlen(word))) == 0) {
-            CatalogueReadRun::CatalogueChanged();
+            NoteEverythingChanged();
             return;
         }
 }

@@ -566,7 +566,8 @@ struct Stmt {
 bool WriteFile(const DrawingData& d, const std::string& path, std::string& error)
 {
     Db db;
-    if (sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         error = db.db ? sqlite3_errmsg(db.db) : "cannot open";
         return false;
     }
@@ -715,7 +716,8 @@ bool Reader::Open()
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fPath, ec))
         return Fail("no drawing file at \"" + fPath + "\"");
-    if (sqlite3_open_v2(fPath.c_str(), &fDb.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    // The connection is this reader's alone: no mutex around each of the many column reads.
+    if (sqlite3_open_v2(fPath.c_str(), &fDb.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         return Fail("cannot open \"" + fPath + "\": " + (fDb.db ? sqlite3_errmsg(fDb.db) : "out of memory"));
     Stmt st;
     if (!Prepare(st, "PRAGMA quick_check") || sqlite3_step(st.st) != SQLITE_ROW ||
