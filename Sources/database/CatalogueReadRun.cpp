@@ -81,10 +81,10 @@ const CatalogueReadRun::Answer* CatalogueReadRun::FindLookup(const std::string& 
     return &found->second;
 }
 
-void CatalogueReadRun::StoreLookup(const std::string& key, std::shared_ptr<const CatalogueRow> row)
+void CatalogueReadRun::StoreLookup(const std::string& key, Answer answer)
 {
     DropIfChanged();
-    fLookups[key] = Answer{std::move(row)};
+    fLookups[key] = std::move(answer);
 }
 
 std::optional<bool> CatalogueReadRun::TableExists(const TXString& name)

@@ -45,13 +45,14 @@ public:
     // Something wrote to the data tracker: what runs keep of its rows is dropped.
     static void TrackerChanged();
 
-    // A look-up read before in this run: found with its row (null when it found none), or nothing when
-    // this run has not asked it yet.
+    // A look-up read before in this run: whether it found a row, and its columns (with the row's values
+    // when found); null when this run has not asked it yet.
     struct Answer {
         std::shared_ptr<const CatalogueRow> row;
+        bool found = false;
     };
     const Answer* FindLookup(const std::string& key);
-    void StoreLookup(const std::string& key, std::shared_ptr<const CatalogueRow> row);
+    void StoreLookup(const std::string& key, Answer answer);
     // The key of a statement with its values.
     static std::string LookupKey(const TXString& sql, const SQLParams& params);
 

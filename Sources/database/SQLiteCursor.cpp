@@ -57,12 +57,12 @@ void SQLiteCursor::SetStatement(sqlite3_stmt* statement)
     fStandsOnKept = false;
 }
 
-void SQLiteCursor::StandOn(std::shared_ptr<const CatalogueRow> row)
+void SQLiteCursor::StandOn(std::shared_ptr<const CatalogueRow> row, bool found)
 {
     // The statement holds no read while the cursor stands on a kept row.
     if (fStatement)
         sqlite3_reset(fStatement);
-    fOnRow = row != nullptr;
+    fOnRow = found && row != nullptr;
     fAtEnd = true;
     fKept = std::move(row);
     fStandsOnKept = true;
@@ -72,15 +72,19 @@ std::shared_ptr<const CatalogueRow> SQLiteCursor::CopyRow() const
 {
     if (fStandsOnKept)
         return fKept;
-    if (!fOnRow || !fStatement)
+    if (!fStatement)
         return nullptr;
     auto row = std::make_shared<CatalogueRow>();
     const int n = sqlite3_column_count(fStatement);
     row->names.reserve(size_t(n));
-    row->columns.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         const char* name = sqlite3_column_name(fStatement, i);
         row->names.emplace_back(name ? name : "");
+    }
+    if (!fOnRow)
+        return row;
+    row->columns.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
         CatalogueRow::Column& c = row->columns[size_t(i)];
         // In the order the cursor reads them: the type before any conversion, then text, real, integer.
         c.type = sqlite3_column_type(fStatement, i);
@@ -181,8 +185,8 @@ bool SQLiteCursor::IsNull(int16_t column) const
 
 int SQLiteCursor::GetColumnCount() const
 {
-    if (fStandsOnKept)
-        return fKept ? int(fKept->columns.size()) : (fStatement ? sqlite3_column_count(fStatement) : 0);
+    if (fStandsOnKept && fKept)
+        return int(fKept->names.size());
     return fStatement ? sqlite3_column_count(fStatement) : 0;
 }
 

@@ -57,10 +57,11 @@ public:
     // Steps and hands each row to the processor until it answers non-zero or the rows run out.
     void ProcessRows(SQLiteCursorProcessor& processor);
 
-    // A look-up answered by what a catalogue read run read before: the cursor stands on that row (none for
-    // null) as if it had stepped to it, and steps no further until it is prepared again.
-    void StandOn(std::shared_ptr<const CatalogueRow> row);
-    // The row the cursor stands on, as the read run keeps it.
+    // A look-up answered by what a catalogue read run read before: the cursor stands on that row (off any
+    // row when found is false; the row then only names the columns) as if it had stepped there, and
+    // steps no further until it is prepared again.
+    void StandOn(std::shared_ptr<const CatalogueRow> row, bool found);
+    // The columns of the statement and, on a row, their values, as the read run keeps them.
     std::shared_ptr<const CatalogueRow> CopyRow() const;
 
 private:

@@ -132,17 +132,17 @@ bool SQLiteTable::FindRow(const TXString& sql, const SQLParams& params)
     // In a read run each look-up reads the database once; later ones stand on the row it found.
     const std::string key = CatalogueReadRun::LookupKey(sql, params);
     if (const CatalogueReadRun::Answer* answer = run->FindLookup(key)) {
-        fCursor.StandOn(answer->row);
-        return answer->row != nullptr;
+        fCursor.StandOn(answer->row, answer->found);
+        return answer->found;
     }
     SQLiteDB::Instance()->Prepare(sql, fCursor, params);
     const bool found = fCursor.Step();
     // A statement that failed is asked again next time, as outside a run.
     if (fCursor.HasStatement()) {
-        std::shared_ptr<const CatalogueRow> row = found ? fCursor.CopyRow() : nullptr;
-        run->StoreLookup(key, row);
+        CatalogueReadRun::Answer answer{fCursor.CopyRow(), found};
         // The cursor reads the kept row as well, so the statement holds no read on the database.
-        fCursor.StandOn(std::move(row));
+        fCursor.StandOn(answer.row, found);
+        run->StoreLookup(key, std::move(answer));
     }
     return found;
 }
