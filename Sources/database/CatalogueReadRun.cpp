@@ -1,5 +1,7 @@
 #include "database/CatalogueReadRun.h"
 
+#include <sqlite3.h>
+
 #include <cstring>
 
 namespace {
@@ -27,6 +29,20 @@ void AppendValue(std::string& key, const SQLValue& value)
 }
 
 }  // namespace
+
+CatalogueRow::Column CatalogueRow::Column::Read(sqlite3_stmt* statement, int column)
+{
+    Column c;
+    // In the order the cursor reads them: the type before any conversion, then text, real, integer.
+    c.type = sqlite3_column_type(statement, column);
+    if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column))) {
+        c.hasText = true;
+        c.text.assign(text, size_t(sqlite3_column_bytes(statement, column)));
+    }
+    c.real = sqlite3_column_double(statement, column);
+    c.integer = sqlite3_column_int(statement, column);
+    return c;
+}
 
 CatalogueReadRun::CatalogueReadRun() : fOuter(tRun), fGeneration(gGeneration), fTrackerGeneration(gTrackerGeneration)
 {

@@ -17,6 +17,8 @@
 #include "database/SQLiteDB.h"
 #include "sdk/TXString.h"
 
+struct sqlite3_stmt;
+
 // One row as a look-up read it: each column as SQLite answers it in every form the cursor reads.
 struct CatalogueRow {
     struct Column {
@@ -25,6 +27,9 @@ struct CatalogueRow {
         std::string text;  // the stored bytes (UTF-8)
         double real = 0.0;
         int32_t integer = 0;
+
+        // The column of the row the statement stands on.
+        static Column Read(sqlite3_stmt* statement, int column);
     };
     std::vector<std::string> names;
     std::vector<Column> columns;

@@ -199,14 +199,7 @@ std::shared_ptr<const ObjectValues> ReadObjectValues(const TXString& identifier)
         return nullptr;
     BindText(statement, 1, identifier);
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        CatalogueRow::Column c;
-        c.type = sqlite3_column_type(statement, 2);
-        if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))) {
-            c.hasText = true;
-            c.text.assign(text, size_t(sqlite3_column_bytes(statement, 2)));
-        }
-        c.real = sqlite3_column_double(statement, 2);
-        c.integer = sqlite3_column_int(statement, 2);
+        CatalogueRow::Column c = CatalogueRow::Column::Read(statement, 2);
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
         const std::string_view keyText = key ? std::string_view(key, size_t(sqlite3_column_bytes(statement, 1))) : std::string_view();
         values->values.emplace(ObjectValues::Key(sqlite3_column_int64(statement, 0), keyText), std::move(c));

@@ -83,18 +83,9 @@ std::shared_ptr<const CatalogueRow> SQLiteCursor::CopyRow() const
     }
     if (!fOnRow)
         return row;
-    row->columns.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        CatalogueRow::Column& c = row->columns[size_t(i)];
-        // In the order the cursor reads them: the type before any conversion, then text, real, integer.
-        c.type = sqlite3_column_type(fStatement, i);
-        if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(fStatement, i))) {
-            c.hasText = true;
-            c.text.assign(text, size_t(sqlite3_column_bytes(fStatement, i)));
-        }
-        c.real = sqlite3_column_double(fStatement, i);
-        c.integer = sqlite3_column_int(fStatement, i);
-    }
+    row->columns.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        row->columns.push_back(CatalogueRow::Column::Read(fStatement, i));
     return row;
 }
 
