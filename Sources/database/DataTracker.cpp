@@ -5,10 +5,13 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/LWLogger.h"
 #include "core/Singleton.h"
+#include "database/CatalogueReadRun.h"
 #include "database/OrConditions.h"
 #include "database/SQLiteDB.h"
 #include "hostobjects/LabelledObjectList.h"
@@ -45,7 +48,7 @@ const char* const kPluginCustomPart = "LW Custom Part";
 // singleton dies with the command run's connection; a new connection prepares them anew).
 class TrackerStatements : public Singleton {
 public:
-    enum Id { kInsert, kValue, kStatementCount };
+    enum Id { kInsert, kValue, kObjectValues, kStatementCount };
 
     static TrackerStatements& Instance()
     {
@@ -82,6 +85,8 @@ public:
         case kInsert: return "INSERT INTO datatracker.datatrackertable (uuid, subindex, key, value) VALUES (?, ?, ?, ?)";
         case kValue:
             return "SELECT value FROM datatracker.datatrackertable WHERE uuid = ? AND subindex = ? AND key = ?";
+        case kObjectValues:
+            return "SELECT subindex, key, value FROM datatracker.datatrackertable WHERE uuid = ?";
         default: return "";
         }
     }
@@ -164,6 +169,63 @@ int32_t DataTracker::GetNextSubindex(const TXString& identifier, int32_t& subind
 
 namespace {
 
+// The text as the statements bind it (UTF-8).
+std::string BoundText(const TXString& text)
+{
+    const std::string& bytes = text.bytes();
+    for (unsigned char c : bytes)
+        if (c >= 0x80)
+            return charsets::Cp1252ToUtf8(text.view());
+    return bytes;
+}
+
+// Every value of one object as a catalogue read run keeps it: a list reads back all of them, one by one.
+struct ObjectValues {
+    std::unordered_map<std::string, CatalogueRow::Column> values;  // by subindex and key
+    static std::string Key(int64_t subindex, std::string_view key)
+    {
+        std::string text = std::to_string(subindex);
+        text += '\x1f';
+        text += key;
+        return text;
+    }
+};
+
+std::shared_ptr<const ObjectValues> ReadObjectValues(const TXString& identifier)
+{
+    auto values = std::make_shared<ObjectValues>();
+    sqlite3_stmt* statement = TrackerStatements::Instance().Get(Connection(), TrackerStatements::kObjectValues);
+    if (!statement)
+        return nullptr;
+    BindText(statement, 1, identifier);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        CatalogueRow::Column c = CatalogueRow::Column::Read(statement, 2);
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        const std::string_view keyText = key ? std::string_view(key, size_t(sqlite3_column_bytes(statement, 1))) : std::string_view();
+        values->values.emplace(ObjectValues::Key(sqlite3_column_int64(statement, 0), keyText), std::move(c));
+    }
+    sqlite3_reset(statement);
+    return values;
+}
+
+// In a catalogue read run: the kept value of the row (null when the object has none such); found is
+// false when the run cannot answer and the row must be read.
+const CatalogueRow::Column* KeptValue(const TXString& identifier, int32_t subindex, const TXString& key, bool& answered)
+{
+    answered = false;
+    CatalogueReadRun* run = CatalogueReadRun::Current();
+    if (!run)
+        return nullptr;
+    const std::string uuid = BoundText(identifier);
+    const std::shared_ptr<const ObjectValues> values =
+        run->KeepTracked<ObjectValues>("tracker\x1f" + uuid, [&] { return ReadObjectValues(identifier); });
+    if (!values)
+        return nullptr;
+    answered = true;
+    const auto found = values->values.find(ObjectValues::Key(subindex, BoundText(key)));
+    return found == values->values.end() ? nullptr : &found->second;
+}
+
 // Steps the value query of one row; answers the tracker's code and leaves the statement on the row.
 int32_t StepValue(const TXString& identifier, int32_t subindex, const TXString& key, sqlite3_stmt*& statement)
 {
@@ -186,6 +248,12 @@ int32_t DataTracker::GetValueText(const TXString& identifier, int32_t subindex, 
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
     value.Clear();
+    bool answered = false;
+    if (const CatalogueRow::Column* kept = KeptValue(identifier, subindex, key, answered); answered) {
+        if (kept && kept->hasText)
+            value = TXString(charsets::Utf8ToCp1252(kept->text));
+        return kept ? kDataTrackerOK : kDataTrackerNotFound;
+    }
     sqlite3_stmt* statement = nullptr;
     const int32_t code = StepValue(identifier, subindex, key, statement);
     if (code == kDataTrackerOK) {
@@ -203,6 +271,12 @@ int32_t DataTracker::GetValueReal(const TXString& identifier, int32_t subindex, 
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
     value = 0;
+    bool answered = false;
+    if (const CatalogueRow::Column* kept = KeptValue(identifier, subindex, key, answered); answered) {
+        if (kept)
+            value = kept->real;
+        return kept ? kDataTrackerOK : kDataTrackerNotFound;
+    }
     sqlite3_stmt* statement = nullptr;
     const int32_t code = StepValue(identifier, subindex, key, statement);
     if (code == kDataTrackerOK) {
@@ -217,6 +291,12 @@ int32_t DataTracker::GetValueInt(const TXString& identifier, int32_t subindex, c
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
     value = 0;
+    bool answered = false;
+    if (const CatalogueRow::Column* kept = KeptValue(identifier, subindex, key, answered); answered) {
+        if (kept)
+            value = kept->integer;
+        return kept ? kDataTrackerOK : kDataTrackerNotFound;
+    }
     sqlite3_stmt* statement = nullptr;
     const int32_t code = StepValue(identifier, subindex, key, statement);
     if (code == kDataTrackerOK) {

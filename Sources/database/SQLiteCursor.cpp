@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/LWLogger.h"
+#include "database/CatalogueReadRun.h"
 #include "core/ResourceStrings.h"
 #include "sdk/CharSets.h"
 
@@ -17,7 +18,9 @@ SQLiteCursor::SQLiteCursor(SQLiteCursor&& other) noexcept
       fSQL(std::move(other.fSQL)),
       fAtEnd(std::exchange(other.fAtEnd, false)),
       fOnRow(std::exchange(other.fOnRow, false)),
-      fKeepsStatement(std::exchange(other.fKeepsStatement, false))
+      fKeepsStatement(std::exchange(other.fKeepsStatement, false)),
+      fKept(std::move(other.fKept)),
+      fStandsOnKept(std::exchange(other.fStandsOnKept, false))
 {
     other.fSQL.Clear();
 }
@@ -31,6 +34,8 @@ SQLiteCursor& SQLiteCursor::operator=(SQLiteCursor&& other) noexcept
         fAtEnd = std::exchange(other.fAtEnd, false);
         fOnRow = std::exchange(other.fOnRow, false);
         fKeepsStatement = std::exchange(other.fKeepsStatement, false);
+        fKept = std::move(other.fKept);
+        fStandsOnKept = std::exchange(other.fStandsOnKept, false);
     }
     return *this;
 }
@@ -48,11 +53,47 @@ void SQLiteCursor::SetStatement(sqlite3_stmt* statement)
     fStatement = statement;
     fAtEnd = false;
     fOnRow = false;
+    fKept.reset();
+    fStandsOnKept = false;
+}
+
+void SQLiteCursor::StandOn(std::shared_ptr<const CatalogueRow> row, bool found)
+{
+    // The statement holds no read while the cursor stands on a kept row.
+    if (fStatement)
+        sqlite3_reset(fStatement);
+    fOnRow = found && row != nullptr;
+    fAtEnd = true;
+    fKept = std::move(row);
+    fStandsOnKept = true;
+}
+
+std::shared_ptr<const CatalogueRow> SQLiteCursor::CopyRow() const
+{
+    if (fStandsOnKept)
+        return fKept;
+    if (!fStatement)
+        return nullptr;
+    auto row = std::make_shared<CatalogueRow>();
+    const int n = sqlite3_column_count(fStatement);
+    row->names.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const char* name = sqlite3_column_name(fStatement, i);
+        row->names.emplace_back(name ? name : "");
+    }
+    if (!fOnRow)
+        return row;
+    row->columns.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        row->columns.push_back(CatalogueRow::Column::Read(fStatement, i));
+    return row;
 }
 
 bool SQLiteCursor::Step()
 {
     fOnRow = false;
+    if (fStandsOnKept)
+        return false;
     if (!fStatement || fAtEnd)
         return false;
     if (sqlite3_step(fStatement) == SQLITE_ROW)
@@ -67,12 +108,18 @@ void SQLiteCursor::Rewind()
         sqlite3_reset(fStatement);
     fAtEnd = true;
     fOnRow = false;
+    fKept.reset();
 }
 
 TXString SQLiteCursor::GetText(int16_t column) const
 {
     if (!fOnRow)
         return TXString();
+    if (const CatalogueRow* kept = Kept()) {
+        if (column < 0 || size_t(column) >= kept->columns.size() || !kept->columns[size_t(column)].hasText)
+            return TXString();
+        return TXString(charsets::Utf8ToCp1252(kept->columns[size_t(column)].text));
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(fStatement, column));
     if (!text)
         return TXString();
@@ -89,27 +136,59 @@ TXString SQLiteCursor::GetDisplayText(int16_t column) const
 
 char SQLiteCursor::GetChar(int16_t column) const { return GetText(column).GetAt(0); }
 
+namespace {
+
+const CatalogueRow::Column* KeptColumn(const CatalogueRow& row, int16_t column)
+{
+    return column >= 0 && size_t(column) < row.columns.size() ? &row.columns[size_t(column)] : nullptr;
+}
+
+}  // namespace
+
 double SQLiteCursor::GetDouble(int16_t column) const
 {
+    if (fOnRow && Kept()) {
+        const CatalogueRow::Column* c = KeptColumn(*Kept(), column);
+        return c ? c->real : 0.0;
+    }
     return fOnRow ? sqlite3_column_double(fStatement, column) : 0.0;
 }
 
-int32_t SQLiteCursor::GetInt(int16_t column) const { return fOnRow ? sqlite3_column_int(fStatement, column) : 0; }
-
-bool SQLiteCursor::GetBool(int16_t column) const
+int32_t SQLiteCursor::GetInt(int16_t column) const
 {
-    return fOnRow && sqlite3_column_int(fStatement, column) != 0;
+    if (fOnRow && Kept()) {
+        const CatalogueRow::Column* c = KeptColumn(*Kept(), column);
+        return c ? c->integer : 0;
+    }
+    return fOnRow ? sqlite3_column_int(fStatement, column) : 0;
 }
+
+bool SQLiteCursor::GetBool(int16_t column) const { return GetInt(column) != 0; }
 
 bool SQLiteCursor::IsNull(int16_t column) const
 {
+    if (fOnRow && Kept()) {
+        const CatalogueRow::Column* c = KeptColumn(*Kept(), column);
+        return !c || c->type == SQLITE_NULL;
+    }
     return !fOnRow || sqlite3_column_type(fStatement, column) == SQLITE_NULL;
 }
 
-int SQLiteCursor::GetColumnCount() const { return fStatement ? sqlite3_column_count(fStatement) : 0; }
+int SQLiteCursor::GetColumnCount() const
+{
+    if (fStandsOnKept && fKept)
+        return int(fKept->names.size());
+    return fStatement ? sqlite3_column_count(fStatement) : 0;
+}
 
 int16_t SQLiteCursor::FindColumn(const char* name) const
 {
+    if (fStandsOnKept && fKept && name) {
+        for (size_t i = 0; i < fKept->names.size(); ++i)
+            if (sqlite3_stricmp(fKept->names[i].c_str(), name) == 0)
+                return int16_t(i);
+        return -1;
+    }
     if (!fStatement || !name)
         return -1;
     const int n = sqlite3_column_count(fStatement);

@@ -3,6 +3,7 @@
 // row queries, and the debugging registry of open cursors.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -11,6 +12,7 @@
 
 struct sqlite3_stmt;
 class SQLiteCursorProcessor;
+struct CatalogueRow;
 
 class SQLiteCursor {
 public:
@@ -55,13 +57,24 @@ public:
     // Steps and hands each row to the processor until it answers non-zero or the rows run out.
     void ProcessRows(SQLiteCursorProcessor& processor);
 
+    // A look-up answered by what a catalogue read run read before: the cursor stands on that row (off any
+    // row when found is false; the row then only names the columns) as if it had stepped there, and
+    // steps no further until it is prepared again.
+    void StandOn(std::shared_ptr<const CatalogueRow> row, bool found);
+    // The columns of the statement and, on a row, their values, as the read run keeps them.
+    std::shared_ptr<const CatalogueRow> CopyRow() const;
+
 private:
+    const CatalogueRow* Kept() const { return fKept.get(); }
+
     sqlite3_stmt* fStatement = nullptr;
     TXString fSQL;
     // Rows have run out; SQLite would start the statement over on the next step.
     bool fAtEnd = false;
     bool fOnRow = false;
     bool fKeepsStatement = false;
+    std::shared_ptr<const CatalogueRow> fKept;  // the row of a look-up answered by a read run
+    bool fStandsOnKept = false;
 };
 
 class SQLiteCursorProcessor {

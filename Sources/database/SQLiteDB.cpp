@@ -3,11 +3,14 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "core/LWDatei.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/WinFile.h"
+#include "database/CatalogueReadRun.h"
 #include "database/DataTracker.h"
 #include "database/DropSQLTablesDialog.h"
 #include "database/ImportedTables.h"
@@ -122,6 +125,17 @@ SQLiteDB* SQLiteDB::Create()
     return new SQLiteDB(GetDataFilePath(GetDatabaseFileName()));
 }
 
+namespace {
+
+// What read runs keep of the catalogue and the tracker is no longer what the database holds.
+void NoteEverythingChanged()
+{
+    CatalogueReadRun::CatalogueChanged();
+    CatalogueReadRun::TrackerChanged();
+}
+
+}  // namespace
+
 void SQLiteDB::Open()
 {
     const std::string native = NativePath::ToNative(fPath);
@@ -139,6 +153,21 @@ void SQLiteDB::Open()
             rc = SQLITE_OK;  // another program writes just now: statements report it themselves
     }
     fConnection = handle;
+    if (handle) {
+        // What the lists' read runs keep is dropped by every change to the catalogue's rows; the data
+        // tracker's own rows are no catalogue.
+        sqlite3_update_hook(
+            handle,
+            [](void*, int, const char* schema, const char*, sqlite3_int64) {
+                if (schema && std::strcmp(schema, "datatracker") == 0)
+                    CatalogueReadRun::TrackerChanged();
+                else
+                    CatalogueReadRun::CatalogueChanged();
+            },
+            nullptr);
+        sqlite3_rollback_hook(handle, [](void*) { NoteEverythingChanged(); }, nullptr);
+    }
+    NoteEverythingChanged();
     if (rc != SQLITE_OK) {
         TXString text = GetMessageString(kMsgDatabaseCannotOpen);
         text.Replace("%d", TXString::FromInt(rc).view());
@@ -189,6 +218,7 @@ SQLiteDB* SQLiteDB::OpenDirect()
 
 void SQLiteDB::Release()
 {
+    NoteEverythingChanged();
     if (sInstance)
         UnregisterSingleton(sInstance);
     // A connection whose registry was forgotten is not listed; it must still close.
@@ -287,8 +317,35 @@ int SQLiteDB::StepToEnd(void* statementPtr, const TXString& sql, bool report)
     return rc;
 }
 
+namespace {
+
+// Statements that change the tables themselves (rows are followed by the update hook).
+void NoteSchemaChange(const TXString& sql)
+{
+    const std::string& text = sql.bytes();
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos)
+        return;
+    // A delete of every row does not reach the update hook.
+    if (text.size() - start >= 6 && sqlite3_strnicmp(text.c_str() + start, "DELETE", 6) == 0) {
+        if (sqlite3_strnicmp(text.c_str() + start, "DELETE FROM datatracker.", 24) == 0)
+            CatalogueReadRun::TrackerChanged();
+        else
+            CatalogueReadRun::CatalogueChanged();
+        return;
+    }
+    for (const char* word : {"CREATE", "DROP", "ALTER", "ATTACH", "DETACH"})
+        if (text.size() - start >= std::strlen(word) && sqlite3_strnicmp(text.c_str() + start, word, int(std::strlen(word))) == 0) {
+            NoteEverythingChanged();
+            return;
+        }
+}
+
+}  // namespace
+
 int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
 {
+    NoteSchemaChange(sql);
     // A quiet batch that failed runs nothing more: on a full disk SQLite may have ended the transaction
     // itself, and a statement run now would be committed on its own.
     if (fQuietDepth > 0 && fQuietCode != 0)
@@ -323,6 +380,7 @@ int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
 
 int SQLiteDB::ExecOneStatement(const TXString& sql)
 {
+    NoteSchemaChange(sql);
     if (!fConnection) {
         ReportError(SQLITE_CANTOPEN, GetLastErrorMessage(), sql);
         return SQLITE_CANTOPEN;
@@ -349,6 +407,7 @@ int SQLiteDB::ExecOneStatement(const TXString& sql)
 
 int SQLiteDB::ExecLogged(const TXString& sql, int& code, TXString& message, const SQLParams& params)
 {
+    NoteSchemaChange(sql);
     if (!fConnection) {
         code = SQLITE_CANTOPEN;
         message = GetLastErrorMessage();

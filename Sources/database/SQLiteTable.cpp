@@ -5,6 +5,7 @@
 #include "core/FileOperations.h"
 #include "core/LWDatei.h"
 #include "core/ProgramFolders.h"
+#include "database/CatalogueReadRun.h"
 #include "database/SQLiteDB.h"
 #include "database/Suppliers.h"
 #include "database/TableSpec.h"
@@ -123,8 +124,27 @@ bool SQLiteTable::Missed()
 
 bool SQLiteTable::FindRow(const TXString& sql, const SQLParams& params)
 {
+    CatalogueReadRun* run = CatalogueReadRun::Current();
+    if (!run) {
+        SQLiteDB::Instance()->Prepare(sql, fCursor, params);
+        return fCursor.Step();
+    }
+    // In a read run each look-up reads the database once; later ones stand on the row it found.
+    const std::string key = CatalogueReadRun::LookupKey(sql, params);
+    if (const CatalogueReadRun::Answer* answer = run->FindLookup(key)) {
+        fCursor.StandOn(answer->row, answer->found);
+        return answer->found;
+    }
     SQLiteDB::Instance()->Prepare(sql, fCursor, params);
-    return fCursor.Step();
+    const bool found = fCursor.Step();
+    // A statement that failed is asked again next time, as outside a run.
+    if (fCursor.HasStatement()) {
+        CatalogueReadRun::Answer answer{fCursor.CopyRow(), found};
+        // The cursor reads the kept row as well, so the statement holds no read on the database.
+        fCursor.StandOn(answer.row, found);
+        run->StoreLookup(key, std::move(answer));
+    }
+    return found;
 }
 
 bool SQLiteTable::FindById(const TXString& id)
@@ -265,7 +285,17 @@ void SQLiteTable::QueryStrings(const TXString& sql, TXStringArray& values)
     SQLiteDB::Instance()->QueryStrings(sql, values);
 }
 
-bool SQLiteTable::Exists() { return SQLiteDB::Instance()->TableExists(GetTableName()); }
+bool SQLiteTable::Exists()
+{
+    CatalogueReadRun* run = CatalogueReadRun::Current();
+    if (!run)
+        return SQLiteDB::Instance()->TableExists(GetTableName());
+    if (const std::optional<bool> known = run->TableExists(GetTableName()))
+        return *known;
+    const bool exists = SQLiteDB::Instance()->TableExists(GetTableName());
+    run->StoreTableExists(GetTableName(), exists);
+    return exists;
+}
 
 bool SQLiteTable::IsMissing(SQLiteDB* connection)
 {
@@ -401,6 +431,10 @@ TXString SQLiteTable::BuildSpecText()
 
 void SQLiteTable::CopyDataFileFromResources(const TXString& fileToLookFor, const TXString& fileToCopy)
 {
+    // Every table of a kind set up the same files: in a read run once is enough.
+    if (CatalogueReadRun* run = CatalogueReadRun::Current();
+        run && !run->FirstSetUp(GetDataMaterialsFilePath(fileToLookFor) + "\t" + fileToCopy))
+        return;
     if (!FileExists(GetDataMaterialsFilePath(fileToLookFor)))
         return;
     const TXString source = GetMaterialsFilePath(fileToCopy);

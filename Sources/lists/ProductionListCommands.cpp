@@ -11,6 +11,7 @@
 #include "core/ResourcePathFile.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "database/CatalogueReadRun.h"
 #include "database/DataTracker.h"
 #include "lists/AutomaticImport.h"
 #include "lists/CostingBuilder.h"
@@ -95,6 +96,7 @@ void BuildCosting(const CostingSettings& settings)
 
 void RunCostingCommand()
 {
+    const CatalogueReadRun run;
     if (!PrepareListDocument() || !SelectionHasTrackedObjects())
         return;
     CostingSettings settings;
@@ -105,6 +107,8 @@ void RunCostingCommand()
 
 void RunListCommand(ListCommand list)
 {
+    // One run of a list reads each catalogue row once, however many parts share it.
+    const CatalogueReadRun run;
     if (!PrepareListDocument() || !SelectionHasTrackedObjects())
         return;
     ListSettings settings;
@@ -326,12 +330,14 @@ ListSettings InstructionSettingsFromBits(const TXString& name, const TXString& u
 
 void RunCostingSilent(const TXString& name, const TXString& unitGroup, const TXString& basis, int32_t bits)
 {
+    const CatalogueReadRun run;
     if (PrepareListDocument() && SelectionHasTrackedObjects())
         BuildCosting(CostingSettingsFromBits(name, unitGroup, basis, bits));
 }
 
 void RunInstructionsSilent(const TXString& name, const TXString& unitGroup, const TXString& basis, int32_t bits)
 {
+    const CatalogueReadRun run;
     if (PrepareListDocument() && SelectionHasTrackedObjects())
         BuildWorkInstructionsList(InstructionSettingsFromBits(name, unitGroup, basis, bits));
 }

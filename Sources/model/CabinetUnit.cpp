@@ -64,7 +64,7 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fBottomTopBuilder = UnitBuilders::BottomTop()(this);
     fLeftSidePositions = std::make_unique<HoleRowPositions>();
     fRightSidePositions = std::make_unique<HoleRowPositions>();
-    fColorTable = std::make_unique<PartColorTable>();
+    fColorTable = PartColorTable::Configured();
     ApplyDocumentColorTable();
     fMaterials = std::make_unique<MaterialManager>(loadDocumentDefaults);
     fMaterials->SetFromDefaults(false);

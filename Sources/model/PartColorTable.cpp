@@ -8,6 +8,7 @@
 #include "core/LWFileReader.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "database/CatalogueReadRun.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LibraryImport.h"
 #include "KeyNames.h"
@@ -214,6 +215,16 @@ PartColorTable::PartColorTable() : fTextures(size_t(kSlotCount))
         ReadColorSet(name, false);
     }
     ReadTexturesFromFavorites(TXString(), nullptr, true);
+}
+
+std::unique_ptr<PartColorTable> PartColorTable::Configured()
+{
+    CatalogueReadRun* run = CatalogueReadRun::Current();
+    if (!run)
+        return std::make_unique<PartColorTable>();
+    const auto kept = run->Keep<PartColorTable>("configured part colour table",
+                                                [] { return std::make_shared<PartColorTable>(); });
+    return std::make_unique<PartColorTable>(*kept);
 }
 
 PartColorTable::PartColorTable(const TXString& colorSetName) : fTextures(size_t(kSlotCount))

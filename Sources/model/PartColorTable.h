@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "bodies/BoxBodyBase.h"
@@ -27,6 +28,8 @@ public:
 
     // The configured colour set, then the favourites' kind textures.
     PartColorTable();
+    // The same, read once per catalogue read run: the units of a list share what it read.
+    static std::unique_ptr<PartColorTable> Configured();
     explicit PartColorTable(const TXString& colorSetName);
 
     void ResetTextures();

@@ -19,6 +19,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourcePathFile.h"
 #include "core/ResourceStrings.h"
+#include "database/CatalogueReadRun.h"
 #include "registration/CommandFrame.h"
 #include "core/Singleton.h"
 #include "dialogs/SymbolTreeView.h"
@@ -84,6 +85,7 @@ int32_t CheckFoldersCommand()
 int32_t CuttingListExportCommand()
 {
     SetUpProgramFolders();
+    const CatalogueReadRun run;
     if (!PrepareDocument())
         return 1;
     CuttingListCollector collector;
@@ -172,6 +174,7 @@ int32_t AssignProjectItemMenuCommand()
 int32_t PartLayoutMenuCommand()
 {
     SetUpProgramFolders();
+    const CatalogueReadRun run;
     if (!InitResourcePath())
         return 0;
     if (!PrepareDocument())
@@ -184,6 +187,7 @@ int32_t PartLayoutMenuCommand()
 int32_t NCExportMenuCommand()
 {
     SetUpProgramFolders();
+    const CatalogueReadRun run;
     if (!InitResourcePath())
         return 0;
     return RunNCExportCommand([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;

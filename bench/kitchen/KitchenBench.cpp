@@ -15,7 +15,9 @@
 // Each run reports the time per cabinet of the road (wall clock, and the process's processor time, which a
 // busy machine does not inflate) and of each stage, each stage's share of the road,
 // and for the output stages (worksheets, parts export, NC programs) the ratio of the stage against
-// writing the same files (count, sizes, folders) with std::ofstream into a folder beside them. The last
+// writing the same files (count, sizes, folders) with std::ofstream into a folder beside them. The lists,
+// more lists and costing stages report their ratio to the lists' data pass: the parts of the parts export
+// (read before it is timed) walked and summed in memory (areas, edge metres, counts). The last
 // benchmark reports the road's time per cabinet at 1,000 against 100 (linear growth: at most 1.25) and
 // the peak resident size of the process (ru_maxrss) after the 1,000-cabinet road. Nothing here fails a
 // run for a figure: the counters are read by whoever runs the bench.
@@ -119,6 +121,83 @@ double PlainWrite(const std::vector<std::pair<fs::path, uintmax_t>>& files, cons
         out.write(bytes.data(), std::streamsize(size));
     }
     return Since(start);
+}
+
+// One part of the parts export as the lists' data pass reads it.
+struct PartRow {
+    double length = 0, width = 0;
+    int count = 0;
+    bool edged[4] = {};
+};
+
+// The parts of the export ("Kitchen parts.csv": ";"-separated, decimal commas, header first).
+std::vector<PartRow> ReadPartRows(const fs::path& file)
+{
+    std::istringstream in(ReadText(file));
+    std::string line;
+    std::vector<PartRow> rows;
+    std::map<std::string, size_t> column;
+    const auto fields = [](const std::string& text) {
+        std::vector<std::string> cells;
+        std::string cell;
+        bool quoted = false;
+        for (char c : text) {
+            if (c == '"')
+                quoted = !quoted;
+            else if (c == ';' && !quoted)
+                cells.push_back(std::move(cell)), cell.clear();
+            else if (c != '\r')
+                cell += c;
+        }
+        cells.push_back(cell);
+        return cells;
+    };
+    const auto number = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        return std::atof(text.c_str());
+    };
+    if (std::getline(in, line)) {
+        const auto names = fields(line);
+        for (size_t i = 0; i < names.size(); ++i)
+            column[names[i]] = i;
+    }
+    const auto at = [&](const std::vector<std::string>& cells, const char* name) {
+        const auto found = column.find(name);
+        return found != column.end() && found->second < cells.size() ? cells[found->second] : std::string();
+    };
+    while (std::getline(in, line)) {
+        const auto cells = fields(line);
+        PartRow row;
+        row.length = number(at(cells, "Length"));
+        row.width = number(at(cells, "Width"));
+        row.count = std::atoi(at(cells, "Count").c_str());
+        const char* edges[] = {"Edge 1", "Edge 2", "Edge 3", "Edge 4"};
+        for (int e = 0; e < 4; ++e)
+            row.edged[e] = !at(cells, edges[e]).empty();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Seconds of the least any list must do with the parts: every record walked once and summed in memory
+// (area, edge metres, count), timed over enough passes to be measured.
+double DataPass(const std::vector<PartRow>& rows)
+{
+    double area = 0, edges = 0, count = 0;
+    int passes = 0;
+    const auto start = Clock::now();
+    do {
+        for (const PartRow& r : rows) {
+            area += r.length * r.width * r.count * 1e-6;
+            edges += ((r.edged[0] + r.edged[2]) * r.length + (r.edged[1] + r.edged[3]) * r.width) * r.count * 1e-3;
+            count += r.count;
+        }
+        benchmark::DoNotOptimize(area);
+        benchmark::DoNotOptimize(edges);
+        benchmark::DoNotOptimize(count);
+        ++passes;
+    } while (Since(start) < 0.05);
+    return Since(start) / passes;
 }
 
 long PeakRssKiB()
@@ -420,6 +499,14 @@ void RunRoad(benchmark::State& state, int count)
         state.counters["worksheets x plain"] = worksheets.seconds / PlainWrite(sheetFiles, k.bench.root / "plain-lists");
         state.counters["parts export x plain"] = parts.seconds / PlainWrite(partsFile, k.bench.root / "plain-parts");
         state.counters["NC programs x plain"] = nc.seconds / PlainWrite(programs, k.bench.root / "plain-nc");
+        // The lists and the costing against their data pass over the same parts.
+        const double pass = DataPass(ReadPartRows(user / "Kitchen parts.csv"));
+        state.counters["data pass us/cabinet"] = pass / count * 1e6;
+        if (pass > 0) {
+            state.counters["lists x data pass"] = lists.seconds / pass;
+            state.counters["more lists x data pass"] = moreLists.seconds / pass;
+            state.counters["costing x data pass"] = costing.seconds / pass;
+        }
         state.counters["NC files"] = double(programs.size());
         state.counters["worksheet files"] = double(sheetFiles.size());
         state.counters["alerts"] = k.alerts;

@@ -82,6 +82,26 @@ FileReplacement::FileReplacement(const std::string& target, Options options) : f
         }
         fReplacing = true;
     }
+    // In a batch a new file replaces nothing: it is written in place, created only if it still does not
+    // exist, and removed again on any failure, so no earlier file is ever at risk and no rename is needed.
+    if (!fReplacing && FileSyncBatch::Current()) {
+        fHandle = ::open(fTarget.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fHandle >= 0) {
+            fTemporary = fTarget;
+            fDirect = true;
+            return;
+        }
+        if (errno != EEXIST) {
+            Fail("the file cannot be created", errno);
+            return;
+        }
+        // Made by someone else meanwhile: replaced the usual way.
+        fReplacing = ::access(fTarget.c_str(), W_OK) == 0;
+        if (!fReplacing) {
+            Fail("the file is read-only", errno);
+            return;
+        }
+    }
     const fs::path path(fTarget);
     std::string stem = path.filename().string().substr(0, kMaxStemLength);
     const fs::path folder = path.parent_path();
@@ -164,7 +184,7 @@ bool FileReplacement::Commit()
     fHandle = -1;
     if (::close(handle) != 0 && ok)
         ok = Fail("the file cannot be closed", errno);
-    if (ok && ::rename(fTemporary.c_str(), fTarget.c_str()) != 0)
+    if (ok && !fDirect && ::rename(fTemporary.c_str(), fTarget.c_str()) != 0)
         ok = Fail("the file cannot be renamed", errno);
     if (!ok) {
         Abandon();

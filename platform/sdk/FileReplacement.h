@@ -1,5 +1,6 @@
 #pragma once
-// The one way a file is replaced: the new bytes go to a temporary file beside the target; every write,
+// The one way a file is replaced: the new bytes go to a temporary file beside the target (a new file of a
+// sync batch, which replaces nothing, is written in place; see FileSyncBatch); every write,
 // the flush and the close are checked and the file is synced before it is renamed over the target. On
 // any failure the temporary file is removed, the target stays byte for byte as it was, and the caller
 // gets false with the reason. Paths are native (UTF-8, "/").
@@ -57,6 +58,7 @@ private:
     Options fOptions;
     int fHandle = -1;
     bool fReplacing = false;
+    bool fDirect = false;  // a new file of a batch, written at the target itself
     bool fCommitted = false;
     std::string fBuffer;
     std::string fError;
@@ -68,7 +70,8 @@ private:
 // folders once and each folder once. A sync per file and per folder costs milliseconds each, which
 // thousands of programs turn into minutes, while what a sync protects stays protected: an earlier file
 // is only ever replaced by bytes that are on the disk, and the job answers success only once every file
-// is. A new file that a crash catches before Finish may be left short; it replaced nothing.
+// is. A new file is written at its own name, without a temporary file (a failed one is removed); one
+// that a crash catches before Finish may be left short; it replaced nothing.
 class FileSyncBatch {
 public:
     FileSyncBatch();

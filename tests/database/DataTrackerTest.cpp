@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "database/CatalogueReadRun.h"
 #include "database/DataTracker.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "host/document/HostDrawing.h"
@@ -100,6 +101,47 @@ protected:
 
     std::shared_ptr<DataTracker> fTracker;
 };
+
+// In a catalogue read run the values a list reads back come from one read of the object's rows; a write
+// to the tracker is seen at once.
+TEST_F(DataTrackerTest, AReadRunAnswersValuesAsTheTrackerHoldsThem)
+{
+    tracker().BeginUpdate("{A}", {});
+    tracker().SetText("{A}", 0, "part_type", "Board \xe4");
+    tracker().SetReal("{A}", 3, "part_length", 1.5);
+    tracker().SetInt("{A}", 3, "part_count", -4);
+    tracker().EndUpdate();
+    const auto read = [this] {
+        std::string all;
+        for (const char* uuid : {"{A}", "{a}", "{B}"})
+            for (int32_t subindex : {0, 3})
+                for (const char* key : {"part_type", "part_length", "part_count", "nothing"}) {
+                    TXString text = "stale";
+                    double real = 9;
+                    int32_t integer = 9;
+                    all += std::to_string(tracker().GetValueText(uuid, subindex, key, text)) + text.bytes() + "," +
+                           std::to_string(tracker().GetValueReal(uuid, subindex, key, real)) + std::to_string(real) +
+                           "," + std::to_string(tracker().GetValueInt(uuid, subindex, key, integer)) +
+                           std::to_string(integer) + ";";
+                }
+        return all;
+    };
+    const std::string outside = read();
+    const CatalogueReadRun run;
+    EXPECT_EQ(outside, read());
+    EXPECT_EQ(outside, read());
+    Track("{B}", "part_type", "new");
+    tracker().BeginUpdate("{A}", {});
+    tracker().SetText("{A}", 0, "part_type", "changed");
+    tracker().EndUpdate();
+    TXString text;
+    EXPECT_EQ(0, tracker().GetValueText("{B}", 0, "part_type", text));
+    EXPECT_EQ("new", text.bytes());
+    EXPECT_EQ(0, tracker().GetValueText("{A}", 0, "part_type", text));
+    EXPECT_EQ("changed", text.bytes());
+    double real = 0;
+    EXPECT_EQ(2, tracker().GetValueReal("{A}", 3, "part_length", real));
+}
 
 TEST_F(DataTrackerTest, ValuesSubindicesAndKeys)
 {

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "FileSizeLimit.h"
 #include "HostFixture.h"
@@ -126,4 +128,34 @@ TEST_F(FileReplacementTest, ABatchCommitsAtOnceAndSyncsItsFoldersWhenItFinishes)
     fs::remove_all(File("gone"));
     EXPECT_FALSE(batch.Finish());
     EXPECT_EQ(File("gone").string(), batch.FailedFolder());
+}
+
+TEST_F(FileReplacementTest, ABatchWritesANewFileInPlaceAndRemovesItWhenItFails)
+{
+    FileSyncBatch batch;
+    {
+        // Written at its own name, no temporary file beside it; abandoned, nothing is left.
+        FileReplacement replacement(File("new.nc").string());
+        ASSERT_TRUE(replacement.IsOpen());
+        EXPECT_EQ(replacement.TargetPath(), replacement.TemporaryPath());
+        ASSERT_TRUE(replacement.Write("half"));
+        EXPECT_EQ((std::map<std::string, std::string>{{"new.nc", ""}}), FolderSnapshot(fDir.path()));
+    }
+    EXPECT_EQ((std::map<std::string, std::string>{}), FolderSnapshot(fDir.path()));
+    {
+        FileReplacement replacement(File("new.nc").string());
+        ASSERT_TRUE(replacement.Write("whole") && replacement.Commit());
+    }
+    // A file that exists is still replaced through a temporary file: left unfinished, it stays as it was.
+    {
+        FileReplacement replacement(File("new.nc").string());
+        EXPECT_NE(replacement.TargetPath(), replacement.TemporaryPath());
+        ASSERT_TRUE(replacement.Write("other"));
+    }
+    EXPECT_EQ((std::map<std::string, std::string>{{"new.nc", "whole"}}), FolderSnapshot(fDir.path()));
+    // A folder that is not there fails as outside a batch.
+    FileReplacement missing(File("nowhere/x.nc").string());
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_FALSE(missing.Error().empty());
+    EXPECT_TRUE(batch.Finish());
 }

@@ -511,20 +511,37 @@ public:
         Bytes(p, n);
     }
     void Text(const std::string& s) { Column(s.data(), s.size()); }
-    std::string Hex() const
+    std::string Hex()
     {
+        Flush();
         char b[16];
         std::snprintf(b, sizeof b, "%08lx", fCrc);
         return b;
     }
 
 private:
+    // The columns are gathered and summed in large blocks: one CRC call per column and length would
+    // cost more than the reading itself. The sum is that of the bytes in order either way.
+    static constexpr size_t kBlock = size_t(1) << 16;
     void Bytes(const void* p, size_t n)
     {
-        if (n)
+        if (n >= kBlock) {
+            Flush();
             fCrc = crc32_z(fCrc, static_cast<const Bytef*>(p), n);
+            return;
+        }
+        if (fPending.size() + n > kBlock)
+            Flush();
+        fPending.append(static_cast<const char*>(p), n);
+    }
+    void Flush()
+    {
+        if (!fPending.empty())
+            fCrc = crc32_z(fCrc, reinterpret_cast<const Bytef*>(fPending.data()), fPending.size());
+        fPending.clear();
     }
     uLong fCrc = crc32_z(0, nullptr, 0);
+    std::string fPending;
 };
 
 struct Db {
@@ -549,7 +566,8 @@ struct Stmt {
 bool WriteFile(const DrawingData& d, const std::string& path, std::string& error)
 {
     Db db;
-    if (sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         error = db.db ? sqlite3_errmsg(db.db) : "cannot open";
         return false;
     }
@@ -698,7 +716,8 @@ bool Reader::Open()
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fPath, ec))
         return Fail("no drawing file at \"" + fPath + "\"");
-    if (sqlite3_open_v2(fPath.c_str(), &fDb.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    // The connection is this reader's alone: no mutex around each of the many column reads.
+    if (sqlite3_open_v2(fPath.c_str(), &fDb.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         return Fail("cannot open \"" + fPath + "\": " + (fDb.db ? sqlite3_errmsg(fDb.db) : "out of memory"));
     Stmt st;
     if (!Prepare(st, "PRAGMA quick_check") || sqlite3_step(st.st) != SQLITE_ROW ||
