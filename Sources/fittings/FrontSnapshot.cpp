@@ -28,6 +28,15 @@ void CollectRecords(FrontNode* node, FittingList& list, std::vector<FittingRecor
         CollectRecords(c, list, out);
 }
 
+// A saved record that a restore puts back: every record of the nodes below the root, of the root only
+// those a clear takes (its divider's stay with the divider and do not go where the segment is pasted).
+bool Restores(const FittingRecord& r, int32_t savedRootId)
+{
+    const int64_t id = r.GetComponentId();
+    const bool root = id == savedRootId || id == int64_t(savedRootId) + kSecondLeafIdOffset;
+    return !root || FrontNode::IsSegmentRecord(r.GetComponentCode(), r.GetFittingKind());
+}
+
 // The ids the saved subtree's nodes were written with, to the ids of the nodes read back from that code.
 void MapCodeIds(FrontNode* node, std::map<int64_t, int32_t>& ids)
 {
@@ -126,6 +135,8 @@ bool FrontSnapshot::Restore(FrontNode* root, int32_t mode)
         if (const FittingRecord* r = list->GetAt(i))
             carried.emplace(r->GetComponentId(), r->GetComponentCode(), r->GetFittingKind());
     for (const FittingRecord& saved : fRecords) {
+        if (!Restores(saved, fNodeId))
+            continue;
         const int64_t id = target(saved.GetComponentId());
         if (id < 0 || carried.count({id, saved.GetComponentCode(), saved.GetFittingKind()}))
             continue;
