@@ -1,12 +1,16 @@
 #include "fittings/FrontSnapshot.h"
 
+#include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "core/HostDocumentUnits.h"
 #include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
@@ -22,6 +26,24 @@ void CollectRecords(FrontNode* node, FittingList& list, std::vector<FittingRecor
             out.push_back(*r);
     for (FrontNode* c = node->GetFirstChild(); c; c = c->GetNextSibling())
         CollectRecords(c, list, out);
+}
+
+// A saved record that a restore puts back: every record of the nodes below the root, of the root only
+// those a clear takes (its divider's stay with the divider and do not go where the segment is pasted).
+bool Restores(const FittingRecord& r, int32_t savedRootId)
+{
+    const int64_t id = r.GetComponentId();
+    const bool root = id == savedRootId || id == int64_t(savedRootId) + kSecondLeafIdOffset;
+    return !root || FrontNode::IsSegmentRecord(r.GetComponentCode(), r.GetFittingKind());
+}
+
+// The ids the saved subtree's nodes were written with, to the ids of the nodes read back from that code.
+void MapCodeIds(FrontNode* node, std::map<int64_t, int32_t>& ids)
+{
+    for (FrontNode* c = node->GetFirstChild(); c; c = c->GetNextSibling()) {
+        ids[c->GetCodeId()] = c->GetId();
+        MapCodeIds(c, ids);
+    }
 }
 
 }  // namespace
@@ -89,6 +111,38 @@ bool FrontSnapshot::Restore(FrontNode* root, int32_t mode)
 {
     if (!fTaken || !root)
         return false;
-    return ReplaceFrontFromCode(root, fFrontCode, fUnit, mode, DocumentIsFeetAndInch(),
-                                Host().Units().GetDocumentUnits().storedAccuracy);
+    if (!ReplaceFrontFromCode(root, fFrontCode, fUnit, mode, DocumentIsFeetAndInch(),
+                              Host().Units().GetDocumentUnits().storedAccuracy))
+        return false;
+    FittingList* list = GetList();
+    if (!list || fRecords.empty())
+        return true;
+    // The front code carries only some records (doors', runners, connectors...); the parser has put those
+    // back, mirrored where the mode says. Every other saved record (locks, drawer parts, ...) goes back
+    // onto the node read from its node, which may have a new id.
+    std::map<int64_t, int32_t> ids{{fNodeId, root->GetId()}};
+    MapCodeIds(root, ids);
+    auto target = [&](int32_t saved) -> int64_t {
+        const bool secondLeaf = saved >= kSecondLeafIdOffset;
+        const auto it = ids.find(secondLeaf ? int64_t(saved) - kSecondLeafIdOffset : saved);
+        if (it == ids.end())
+            return -1;
+        return secondLeaf ? int64_t(it->second) + kSecondLeafIdOffset : it->second;
+    };
+    using Kind = std::tuple<int64_t, uint32_t, int16_t>;  // component id, code, fitting kind
+    std::set<Kind> carried;
+    for (int16_t i = 0; i < list->GetCount(); ++i)
+        if (const FittingRecord* r = list->GetAt(i))
+            carried.emplace(r->GetComponentId(), r->GetComponentCode(), r->GetFittingKind());
+    for (const FittingRecord& saved : fRecords) {
+        if (!Restores(saved, fNodeId))
+            continue;
+        const int64_t id = target(saved.GetComponentId());
+        if (id < 0 || carried.count({id, saved.GetComponentCode(), saved.GetFittingKind()}))
+            continue;
+        FittingRecord r = saved;
+        r.SetComponentId(int32_t(id));
+        list->Add(r);
+    }
+    return true;
 }

@@ -676,6 +676,9 @@ public:
     // Every following sibling with its subtree and records, and this node's own division.
     void RemoveFollowingSiblings(FittingList* list);
     void RemoveNodeFittings(FittingList* list) const;
+    // A record a cleared node loses of its own (its front elements', lock's and clothes rail's); its
+    // divider's records stay with the divider.
+    static bool IsSegmentRecord(uint32_t componentCode, int16_t fittingKind);
     // Empties the node: its division with the records of the removed nodes, its own door, drawer,
     // blind-front and node records; the elements it had are switched off.
     void ClearFront(FittingList* list);

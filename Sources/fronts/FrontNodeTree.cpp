@@ -242,14 +242,30 @@ int FrontNode::CollectFrontTexts(std::vector<TXString>& texts)
     return int(texts.size());
 }
 
+namespace {
+constexpr uint32_t kSegmentRecordCodes[] = {kCodeDOOR, kCodeDRWF, kCodeDRWZ, kCodeDRWV, kCodeDRVV,
+                                            kCodeDRVH, kCodeSHKA, kCodeSHEI, kCodeSHST, kCodeFRBL};
+constexpr int16_t kClothesRailKinds[] = {13, 14};
+}  // namespace
+
+bool FrontNode::IsSegmentRecord(uint32_t componentCode, int16_t fittingKind)
+{
+    for (uint32_t code : kSegmentRecordCodes)
+        if (code == componentCode)
+            return true;
+    for (int16_t kind : kClothesRailKinds)
+        if (componentCode == kCodeFAUF && kind == fittingKind)
+            return true;
+    return false;
+}
+
 void FrontNode::RemoveNodeFittings(FittingList* list) const
 {
     if (!list)
         return;
-    for (uint32_t code : {kCodeDOOR, kCodeDRWF, kCodeDRWZ, kCodeDRWV, kCodeDRVV, kCodeDRVH, kCodeSHKA, kCodeSHEI,
-                          kCodeSHST, kCodeFRBL})
+    for (uint32_t code : kSegmentRecordCodes)
         list->RemoveMatching(code, fId, FittingList::kAnySide);
-    for (int16_t kind : {int16_t(13), int16_t(14)})
+    for (int16_t kind : kClothesRailKinds)
         list->RemoveByText(kCodeFAUF, fId, kind, FittingList::kAnySide, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "unitdialogs/BlindFrontFrontTab.h"
 
 #include "core/LWFileReader.h"
+#include "unitdialogs/CDrawerFrontTab.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "model/FittingList.h"
@@ -500,12 +501,7 @@ void BlindFrontFrontTab::ReadPreferences(LWFileReader& reader)
         fGaps[i] = reader.GetDimension(kGapKeys[i]);
     fSetback = reader.GetDimension("FrontRuecksprung");
     fPerpendicular = reader.GetBool("FrontSenkrecht", false) ? 1 : 0;
-    if (reader.GetBool("UsePIO", true)) {
-        const int kind = reader.GetInt("FrontType");
-        fFrontType = kind >= 0 && kind <= 3 ? kind : 0;
-    } else {
-        fFrontType = fFramed ? 1 : 0;
-    }
+    fFrontType = CDrawerFrontTab::ReadFrontType(reader);
     fClassicFrame = fFrontType == 1 ? 1 : 0;
     if (fFrontType == 1 || fFrontType == 2)
         fFramed = 1;

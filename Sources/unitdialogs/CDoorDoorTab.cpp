@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/LWFileReader.h"
+#include "unitdialogs/CDrawerFrontTab.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/PictureDialogItems.h"
@@ -842,12 +843,7 @@ void CDoorDoorTab::ReadPreferences(LWFileReader& reader)
         fGaps[i] = reader.GetDimension(kGapKeys[i]);
     fRecess = reader.GetDimension("FrontRuecksprung");
     fPerpendicular = reader.GetBool("FrontSenkrecht", false) ? 1 : 0;
-    if (reader.GetBool("UsePIO", false)) {
-        const int kind = reader.GetIntDefault("FrontType", fKind);
-        fKind = kind >= 0 && kind <= 3 ? kind : 0;
-    } else {
-        fKind = fFramed ? 1 : 0;
-    }
+    fKind = CDrawerFrontTab::ReadFrontType(reader);
     fKindOne = fKind == 1 ? 1 : 0;
     if (fKind == 1 || fKind == 2)
         fFramed = 1;

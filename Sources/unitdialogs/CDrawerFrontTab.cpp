@@ -58,6 +58,11 @@ int CDrawerFrontTab::FrontTypeOfPreset(bool usePIO, int stored)
     return stored >= 0 && stored <= 3 ? stored : 0;
 }
 
+int CDrawerFrontTab::ReadFrontType(LWFileReader& reader)
+{
+    return FrontTypeOfPreset(reader.GetBool("UsePIO", true), reader.GetIntDefault("FrontType", 0));
+}
+
 void CDrawerFrontTab::LoadFromCabinet(CabinetUnit*)
 {
     if (!fNode)
@@ -378,8 +383,7 @@ void DrawerFrontValues::Read(LWFileReader& reader)
     setBack = reader.GetDimensionDefault("FrontRuecksprung", setBack);
     framed = reader.GetBool("Rahmen", framed);
     perpendicular = reader.GetBool("FrontSenkrecht", perpendicular);
-    frontType = CDrawerFrontTab::FrontTypeOfPreset(reader.GetBool("UsePIO", true),
-                                                   reader.GetIntDefault("FrontType", 0));
+    frontType = CDrawerFrontTab::ReadFrontType(reader);
     classicFrame = frontType == 1;
 }
 

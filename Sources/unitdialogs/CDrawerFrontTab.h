@@ -75,6 +75,8 @@ public:
     // The front type a preset's "UsePIO" and "FrontType" give: without "UsePIO" a classic frame; the
     // letters 'n' and 'j' stored as numbers read as classic (1) and modern (2) frame.
     static int FrontTypeOfPreset(bool usePIO, int stored);
+    // The front type of a door, drawer or blind-front preset ("UsePIO", "FrontType"), for every front page.
+    static int ReadFrontType(LWFileReader& reader);
     DrawerFrontValues GetValues() const;
     void TakeValues(const DrawerFrontValues& values);
 

@@ -844,6 +844,8 @@ bool CFELWBeschlaegeTab::RunConnectorDialog(char side)
         partner = {fUnit->GetBottomDistanceFront(), fUnit->GetBottomDistanceBackTotal(), fUnit->GetBottomBoardThickness()};
     else
         partner = {fUnit->GetTopDistanceFront(), fUnit->GetTopDistanceBackTotal(), fUnit->GetTopBoardThickness()};
+    // The connectors are laid out along the divider board: distances kept for deeper boards count on it.
+    dialog.SetJointLength(node->GetDividerDepth(*fUnit));
     dialog.SetFirstThickness(node->GetThickness());
     dialog.SetSecondThickness(partner.thickness);
     dialog.SetRecessFront(own.front - partner.front);

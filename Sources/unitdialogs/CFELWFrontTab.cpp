@@ -17,6 +17,7 @@
 #include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/CDrawerDialog.h"
+#include "unitdialogs/CFELWRueckwandTab.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "geometry/Extended2DPoly.h"
 
@@ -497,8 +498,12 @@ void CFELWFrontTab::OnToggled(Kind kind)
     bool& flag = FlagOf(kind);
     flag = !flag;
     if (kind == Kind::Drawer && flag) {
-        // A drawer takes the place of the segment's hole row.
+        // A drawer takes the place of the segment's hole row; the Segment page's box, stored after this
+        // page, would set it again.
         fNode->SetLRFlag(false);
+        if (fEditor)
+            if (auto* segment = dynamic_cast<CFELWRueckwandTab*>(fEditor->GetPage(FrontEditDialogLW::kPageSegment)))
+                segment->ClearGridDrilling();
     }
     const bool fromTemplate = TemplateHasHandle(kind);
     if (flag)

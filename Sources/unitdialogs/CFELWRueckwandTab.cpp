@@ -133,8 +133,9 @@ void CFELWRueckwandTab::ShowValues()
     SetCheck(kPlinth, fPlinth);
     SetCheck(kGridDrilling, fGridDrilling);
     SetCheck(kGroove, fGroove);
-    SetItemDimensionOrDash(kNotch1, fNotch1);
-    SetItemDimensionOrDash(kNotch2, fNotch2);
+    // Negative notches are taken as typed, so they are shown as such.
+    ShowLength(*this, kNotch1, fNotch1);
+    ShowLength(*this, kNotch2, fNotch2);
     if (fNode && fUnit) {
         if (!GrooveAvailable())
             SetCheck(kGroove, GrooveGroupHasBackPanel());

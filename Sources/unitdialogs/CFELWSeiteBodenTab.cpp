@@ -438,9 +438,9 @@ void CFELWSeiteBodenTab::ApplyToNode()
     n->SetClusterValue(fClusterSpacing == 0 ? kDefaultClusterSpacing : fClusterSpacing);
     if (fCluster) {
         // Cluster holes replace the hole row on both faces the shelf sits between.
-        n->SetOnGrid(false);
+        n->SetLRFlag(false);
         if (FrontNode* previous = n->GetPreviousSibling())
-            previous->SetOnGrid(false);
+            previous->SetLRFlag(false);
     }
     n->SetMode(fKind.letter == ' ' && fBackDivision == 2 ? 1 : fBackDivision);
     n->SetPaired(fKind.paired);
@@ -813,8 +813,10 @@ void CFELWSeiteBodenTab::MoveByGrid(bool up)
     double spacing = fUnit->GetGridSpacing();
     if (!(spacing > 0))
         spacing = kDefaultGridSpacing;
-    // The node above the shelf shrinks as the shelf rises.
-    fNode->MoveDividerBy(*fUnit, up ? spacing : -spacing);
+    // From the next hole above a spacing on or back, so that a shelf off the grid lands on it; the node
+    // above the shelf shrinks as the shelf rises.
+    const double toGrid = fNode->GetHoleGridDistance(*fUnit);
+    fNode->MoveDividerBy(*fUnit, up ? toGrid + spacing : toGrid - spacing);
     RelayoutAndReport();
 }
 

@@ -12,6 +12,7 @@
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/InsideDialogNew.h"
 #include "unitdialogs/MainDialogNew.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/PlinthDialogLW.h"
 
 namespace {
@@ -35,8 +36,13 @@ void RegisterUnitDialogs()
     UnitDialogs::EditBack().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
         return RunBackDialog(unit, &outline);
     });
+    // The command's OK also switches the carcass's plinth on or off: without the flag nothing is built.
     UnitDialogs::EditPlinth().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
-        return RunPlinthDialog(unit, &outline);
+        bool hasPlinth = false;
+        if (!RunPlinthDialog(unit, &outline, nullptr, &hasPlinth))
+            return false;
+        unit.SetHasPlinth(hasPlinth);
+        return true;
     });
     // A cancelled command stores nothing, so the dialogs' changes to the fittings on the way need no undoing.
     UnitDialogs::EditInterior().Register([](CabinetUnit& unit, Extended2DPoly& outline) {

@@ -250,6 +250,39 @@ TEST_F(ConnectorDialogTest, ConnectorBoltSocketAndCapAreChosenAndStoredForBothFa
     EXPECT_EQ(page.GetConnectorRecord(), Fittings().Find(kBack, -5, 'x', 0));
 }
 
+// A supplier with "&" in its name: the lists that follow the chosen connector and bolt look for the
+// supplier's own name, not the list's text of it.
+TEST_F(ConnectorDialogTest, TheCapsAndSocketsOfASupplierWithAnAmpersandAreOfferedAndStored)
+{
+    db().Exec("INSERT INTO connectors (id, connector_type, series_bolt, caps_series, bolthead_diameter, "
+              "min_board_thickness) VALUES ('CO-H', 'C', 'S8H', 'S15', 0, 0)");
+    db().Exec("INSERT INTO connectors_sales (id, description, supplier, supplier_id) VALUES "
+              "('CO-H', 'Cam grey', 'Holm & Sohn', 'HS-COH')");
+    db().Exec("INSERT INTO dowels (id, series_bolt, head_diameter, angle_max, double_headed, board_thickness) "
+              "VALUES ('DO-H', 'S8H', 0, 0, 0, 0)");
+    db().Exec("INSERT INTO dowels_sales (id, description, supplier, supplier_id) VALUES "
+              "('DO-H', 'Bolt grey', 'Holm & Sohn', 'HS-DOH')");
+    db().Exec("INSERT INTO sockets (id, drilling_depth, diameter, double_sided) VALUES ('SO-H', 10, 10, 0)");
+    db().Exec("INSERT INTO sockets_sales (id, description, supplier, supplier_id) VALUES "
+              "('SO-H', 'Socket grey', 'Holm & Sohn', 'HS-SOH')");
+    db().Exec("INSERT INTO dowelsockets (id, bolt_id, socket_id) VALUES ('DS-H', 'DO-H', 'SO-H')");
+    Joint joint(fUnit, 'x');
+    Page& page = joint.page;
+    driver().expect("VerbinderDialog", [&](ui::Session& s) {
+        Pick(s, Page::kConnectorList, page.GetConnectorList(), "HS-COH");
+        EXPECT_EQ("HS-CAP15", RowIds(page.GetCapList()));
+        EXPECT_EQ("HS-DOH", RowIds(page.GetBoltList()));
+        s.select(Page::kBoltList, 0);
+        EXPECT_EQ("HS-SOH", RowIds(page.GetSocketList()));
+        s.select(Page::kSocketList, 0);
+        s.select(Page::kCapList, 0);
+        s.set(Detail::kQuantity, 2);
+        s.ok();
+    });
+    ASSERT_TRUE(joint.dialog->Run());
+    EXPECT_EQ("0/x/CO-H/4/50 -50|6/x/DO-H/4/|8/x/SO-H/4/|7/x/CAP-15H/4/", Records());
+}
+
 TEST_F(ConnectorDialogTest, StoredRecordsShowHalfTheQuantityAndRemoveLeavesNone)
 {
     for (const auto& r : {Record(kBack, -5, ' ', 0, "CO-C", "NB-COC", "Nordbeschlag", 5, "50 -50"),

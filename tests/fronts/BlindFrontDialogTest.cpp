@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "FrontTreeFixture.h"
+#include "PresetFrontKinds.h"
 #include "HandleSymbolFixture.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
@@ -294,6 +295,25 @@ TEST_F(BlindFrontDialogTest, APresetWithoutTheFrameKeyLoadsAPlainBlindFront)
         s.ok();
     }));
     EXPECT_EQ(0, node->BlindFront().GetKind());
+}
+
+TEST_F(BlindFrontDialogTest, APresetsFrontTypeLoadsAsEveryFrontPageReadsIt)
+{
+    for (const PresetFrontKind& c : PresetFrontKinds())
+        for (const char* framed : {"Rahmen:0\r\n", "Rahmen:1\r\n"}) {
+            const std::string text = std::string(c.usePIO) + framed + "FrontType:" + std::to_string(c.stored) + "\r\n";
+            WriteFileBytes(Resources() / "Favorites" / "BlindFronts" / "Kind.txt", text);
+            EXPECT_EQ(1, Run([&](ui::Session& s, Dialog& d) {
+                s.select(Dialog::kPresetPopup, "Kind");
+                auto* page = dynamic_cast<Page*>(d.GetTab(Dialog::kPageFront));
+                ASSERT_NE(nullptr, page);
+                EXPECT_EQ(c.kind, page->GetFrontType()) << text;
+                s.ok();
+            }));
+            // A framed front stays framed on OK.
+            if (c.kind == 1 || c.kind == 2)
+                EXPECT_TRUE(node->BlindFront().IsKindOneOrTwo()) << text;
+        }
 }
 
 // The Handle page of a blind front: the first part's side edges of a blind front in two parts are its

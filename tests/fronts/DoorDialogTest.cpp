@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "FrontTreeFixture.h"
+#include "PresetFrontKinds.h"
 #include "HandleSymbolFixture.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
@@ -465,6 +466,25 @@ TEST_F(DoorDialogTest, ThePanelPageFollowsFrameMitreAndHandleStrip)
     for (int bit = 4; bit < 8; ++bit)
         EXPECT_FALSE(door->Door().HasChamferBit(bit)) << bit;
     SymbolTreeView::SetHandleReader(nullptr);
+}
+
+TEST_F(DoorDialogTest, APresetsFrontTypeLoadsAsEveryFrontPageReadsIt)
+{
+    for (const PresetFrontKind& c : PresetFrontKinds())
+        for (const char* framed : {"Rahmen:0\r\n", "Rahmen:1\r\n"}) {
+            const std::string text = std::string(c.usePIO) + framed + "FrontType:" + std::to_string(c.stored) + "\r\n";
+            WriteFileBytes(Resources() / "Favorites" / "Doors" / "Kind.txt", text);
+            EXPECT_EQ(1, Run([&](ui::Session& s) {
+                s.select(Dialog::kPresetPopup, "Kind");
+                auto* page = dynamic_cast<Page*>(current->GetTab(Dialog::kPageDoor));
+                ASSERT_NE(nullptr, page);
+                EXPECT_EQ(c.kind, page->GetElementKind()) << text;
+                s.ok();
+            }));
+            // A framed front stays framed on OK.
+            if (c.kind == 1 || c.kind == 2)
+                EXPECT_TRUE(door->Door().IsKindOneOrTwo()) << text;
+        }
 }
 
 // The panel keys: a user-named group goes with its name and comes back; a key the file lacks keeps the

@@ -6,8 +6,11 @@
 
 #include "FrontTreeFixture.h"
 #include "HandleSymbolFixture.h"
+#include "PresetFrontKinds.h"
 #include "core/FolderFiles.h"
+#include "core/FileOperations.h"
 #include "core/LWFileReader.h"
+#include "sdk/NativePath.h"
 #include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "database/SQLiteDB.h"
@@ -89,6 +92,21 @@ TEST(DrawerFrontPage, PresetFrontTypes)
     for (const Case& c : {Case{false, 2, 1}, Case{false, 0, 1}, Case{true, 110, 1}, Case{true, 106, 2},
                           Case{true, 3, 3}, Case{true, 0, 0}, Case{true, 77, 0}})
         EXPECT_EQ(c.type, Page::FrontTypeOfPreset(c.usePIO, c.stored)) << c.usePIO << " " << c.stored;
+}
+
+TEST_F(DrawerDialogTest, APresetsFrontTypeLoadsAsEveryFrontPageReadsIt)
+{
+    const std::filesystem::path file = userDir() / "Kind.txt";
+    for (const PresetFrontKind& c : PresetFrontKinds())
+        for (const char* framed : {"Rahmen:0\r\n", "Rahmen:1\r\n"}) {
+            const std::string text = std::string(c.usePIO) + framed + "FrontType:" + std::to_string(c.stored) + "\r\n";
+            WriteFileBytes(file, text);
+            LWFileReader reader(NativePath::FromNative(file.string()));
+            DrawerFrontValues values;
+            values.Read(reader);
+            EXPECT_EQ(c.kind, values.frontType) << text;
+            EXPECT_EQ(c.kind == 1, values.classicFrame) << text;
+        }
 }
 
 TEST(DrawerBoughtInPage, CatalogueLengthsThatAreNoNumberFitNothing)

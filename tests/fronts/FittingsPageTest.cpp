@@ -11,6 +11,9 @@
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
+#include "fittings/BeschlaegeTabView.h"
+#include "fittings/VerbinderDialog.h"
+#include "fittings/VerbinderTabView.h"
 #include "unitdialogs/CFELWBeschlaegeTab.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 
@@ -26,6 +29,7 @@ public:
     std::vector<int32_t> hingeLeaves;
     int runnerRuns = 0;
     std::function<void(int32_t leaf)> giveHinge;
+    std::vector<double> connectorJointLengths;
 
 protected:
     bool RunHingePicker(int32_t leafCode, double) override
@@ -34,6 +38,11 @@ protected:
         if (giveHinge)
             giveHinge(leafCode);
         return true;
+    }
+    bool RunCornerConnectorPicker(VerbinderDialog& dialog) override
+    {
+        connectorJointLengths.push_back(dialog.GetConnectorPage()->GetDetailView().GetJointLength());
+        return false;
     }
     bool RunRunnerPicker() override
     {
@@ -239,6 +248,24 @@ TEST_F(FittingsPageTest, CornerConnectorsGoOnToEmptyCornersOfTheirTerminationGro
             if (k.counts[1] == '1' && !k.occupied)
                 EXPECT_EQ(12, c->GetDivisionValue(2)) << "the copied corner takes the Z measure";
         }
+    });
+}
+
+// The connector dialog of a divider's corner lays its connectors out on the divider's depth: a distance
+// kept for boards deeper than a minimum "(...)" counts on this one.
+TEST_F(FittingsPageTest, ADividersConnectorDialogCountsDistancesAgainstTheBoardDepth)
+{
+    Layout();
+    Run([&](ui::Session&, FrontEditDialogLW& editor, Tab&) {
+        PickingTab tab(&editor);
+        tab.SetNode(c, -1);
+        tab.OnCornerConnectors('l');
+        ASSERT_EQ(1u, tab.connectorJointLengths.size());
+        const double depth = tab.connectorJointLengths[0];
+        EXPECT_DOUBLE_EQ(560, depth) << "the unit's depth: the side has no back recess";
+        EXPECT_EQ(3, CountPositionsForLength(TXString("50 250(500) -50"), depth));
+        EXPECT_EQ(2, CountPositionsForLength(TXString("50 250(900) -50"), depth));
+        tab.ClearNode();
     });
 }
 

@@ -286,6 +286,46 @@ TEST_F(FrontEditorTest, TheSnapshotRestoresCodeAndRecordsAndLeavesOthers)
     EXPECT_EQ(2, list.GetCount());
 }
 
+// Records the front code does not carry (a lock, a bought-in drawer part) come back with the segment:
+// cut and pasted into its place, and copied into the other column onto the nodes read there.
+TEST_F(FrontEditorTest, CutAndPasteBringBackTheRecordsTheFrontCodeDoesNotCarry)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontNode* left = root->GetFirstChild();
+    FrontNode* right = root->GetSecondChild();
+    left->AddChild("300", Model());
+    left->SetOrientation('H');
+    left->AddChild(" ", Model());
+    root->LinkNeighbours();
+    FittingList& list = Fittings();
+    const int32_t upperId = left->GetSecondChild()->GetId();
+    list.Add(Record(kCodeSHKA, left->GetFirstChild()->GetId(), ' ', 36));
+    list.Add(Record(kCodeDRWZ, upperId, ' ', 2));
+    list.Add(Record(kCodeSHKA, left->GetId(), ' ', 36));
+    FrontEditController c;
+    Attach(c, root);
+
+    c.CutSegment(left);
+    EXPECT_EQ(0, list.GetCount()) << "the cut takes the records with it";
+    c.PasteSegment(left);
+    ASSERT_EQ(2, left->GetChildCount());
+    auto holds = [&](FrontNode* column) {
+        const int32_t lower = column->GetFirstChild()->GetId(), upper = column->GetSecondChild()->GetId();
+        return std::vector<int16_t>{list.CountMatching(kCodeSHKA, lower, ' '), list.CountMatching(kCodeDRWZ, upper, ' '),
+                                    list.CountMatching(kCodeSHKA, column->GetId(), ' ')};
+    };
+    EXPECT_EQ((std::vector<int16_t>{1, 1, 1}), holds(left));
+    EXPECT_EQ(3, list.GetCount());
+
+    c.CopySegment(left);
+    c.PasteSegment(right);
+    ASSERT_EQ(2, right->GetChildCount());
+    EXPECT_NE(upperId, right->GetSecondChild()->GetId());
+    EXPECT_EQ((std::vector<int16_t>{1, 1, 1}), holds(right));
+    EXPECT_EQ((std::vector<int16_t>{1, 1, 1}), holds(left)) << "the copied column keeps its own";
+    EXPECT_EQ(6, list.GetCount());
+}
+
 TEST_F(FrontEditorTest, CopyAndPasteDivideTheOtherColumnAlikeAndShiftMirrorsDoors)
 {
     FrontNode* root = Layout(kTwoColumns);

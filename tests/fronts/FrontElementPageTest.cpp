@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -285,6 +287,67 @@ TEST_F(FrontElementPageTest, ASinglePartitionMadeDoubleCopiesItsEndsAndANewEleme
         EXPECT_EQ(19.0, side->GetThickness()) << "the preference thickness of a new partition";
         s.ok();
     });
+}
+
+// An adjustable shelf over a bottom part, on the unit's hole row.
+class FrontShelfGridTest : public FrontElementPageTest {
+protected:
+    FrontNode* ShelfOnGrid(FrontNode*& shelf, FrontNode*& below)
+    {
+        unit->SetHasHoleRow32(true);
+        unit->SetGridSpacing(32);
+        FrontNode* root = Boards(MakeRoot(600, 720, 'H'));
+        below = root->AddChild("300", Model());
+        shelf = root->AddChild(" ", Model());
+        shelf->SetDivider('E', 0, 19, 0);
+        // Without the hole-row flag the layout does not snap the shelf to the grid.
+        below->SetLRFlag(false);
+        root->Layout(Model(), 0, 0, false);
+        root->LinkNeighbours();
+        return root;
+    }
+};
+
+// A move by the grid lands on the grid: from a shelf 5 mm above a hole, up goes past the next hole to the
+// one after it (the grid position plus a spacing), down goes to the hole below.
+TEST_F(FrontShelfGridTest, MovesByTheGridLandOnTheGridFromAShelfOffIt)
+{
+    FrontNode *shelf = nullptr, *below = nullptr;
+    FrontNode* root = ShelfOnGrid(shelf, below);
+    // Raise the part below so that the shelf sits 5 mm above a hole.
+    const double raise = std::fmod(shelf->GetHoleGridDistance(*unit) - 27 + 32, 32);
+    below->SetSizeText(std::to_string(300 + raise).c_str());
+    root->Layout(Model(), 0, 0, false);
+    ASSERT_NEAR(27, shelf->GetHoleGridDistance(*unit), 1e-9);
+    const double start = shelf->GetOutlineMinY();
+    Run(root, shelf, [&](ui::Session& s, FrontEditDialogLW& editor, Page&) {
+        // The layout may build the tree anew.
+        auto moved = [&] { return editor.GetRootNode()->GetSecondChild(); };
+        s.click(Page::kMoveUp);
+        EXPECT_NEAR(59, moved()->GetOutlineMinY() - start, 1e-9);
+        EXPECT_NEAR(0, moved()->GetHoleGridDistance(*unit), 1e-9);
+        s.click(Page::kMoveDown);
+        EXPECT_NEAR(27, moved()->GetOutlineMinY() - start, 1e-9);
+        EXPECT_NEAR(0, moved()->GetHoleGridDistance(*unit), 1e-9);
+        s.ok();
+    });
+}
+
+// Cluster holes take the place of the hole row on both faces the shelf sits between: the saved flag goes.
+TEST_F(FrontShelfGridTest, ClusterDrillingSwitchesTheHoleRowOffOnBothFaces)
+{
+    FrontNode *shelf = nullptr, *below = nullptr;
+    FrontNode* root = ShelfOnGrid(shelf, below);
+    below->SetLRFlag(true);
+    shelf->SetLRFlag(true);
+    Run(root, shelf, [&](ui::Session& s, FrontEditDialogLW&, Page&) {
+        s.click(Page::kClusterPicture);
+        s.ok();
+    });
+    ASSERT_TRUE(shelf->GetClusterFlag());
+    root->Layout(Model(), 0, 0, false);
+    EXPECT_FALSE(shelf->GetLRFlag());
+    EXPECT_FALSE(below->GetLRFlag());
 }
 
 TEST_F(FrontElementPageTest, ABackDivisionThatBreaksThroughReadsAsDividingForAShelf)

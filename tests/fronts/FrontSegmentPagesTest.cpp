@@ -15,6 +15,7 @@
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/CFELWFaceFrameTab.h"
+#include "unitdialogs/CFELWFrontTab.h"
 #include "unitdialogs/CFELWMaterialTab.h"
 #include "unitdialogs/CFELWRueckwandTab.h"
 #include "unitdialogs/FrontEditDialogLW.h"
@@ -161,6 +162,52 @@ TEST_F(FrontSegmentPagesTest, TheSegmentPageEmptiesForADividerAndFollowsBackKind
         EXPECT_FALSE(s.visible(Segment::kBack));
         s.ok();
     });
+}
+
+// A drawer takes the segment's hole row: the Segment page's box is cleared too, so its store after OK
+// does not set the flag again.
+TEST_F(FrontSegmentPagesTest, ADrawerSwitchedOnLeavesTheSegmentWithoutItsHoleRowAfterOk)
+{
+    unit->SetHasHoleRow32(true);
+    FrontNode* root = Columns();
+    FrontNode* left = root->GetFirstChild();
+    left->SetLRFlag(true);
+    Run(root, FrontEditDialogLW::kPageSegment, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        editor.GetController().SelectSegment(left, -1);
+        EXPECT_TRUE(s.checked(Segment::kGridDrilling));
+        s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageFront);
+        s.click(CFELWFrontTab::kDrawer);
+        s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageSegment);
+        EXPECT_FALSE(s.checked(Segment::kGridDrilling));
+        s.ok();
+    });
+    EXPECT_TRUE(left->HasDrawer());
+    EXPECT_FALSE(left->GetLRFlag());
+}
+
+// The notches are taken as typed, negative ones included, and shown again as they were stored.
+TEST_F(FrontSegmentPagesTest, NotchesAreStoredAndShownAsTyped)
+{
+    for (const char* typed : {"-5", "0", "5"}) {
+        FrontNode* root = Columns();
+        FrontNode* left = root->GetFirstChild();
+        const double value = std::stod(typed);
+        Run(root, FrontEditDialogLW::kPageSegment, [&](ui::Session& s, FrontEditDialogLW& editor) {
+            editor.GetController().SelectSegment(left, -1);
+            s.set(Segment::kNotch1, typed).set(Segment::kNotch2, typed);
+            s.ok();
+        });
+        EXPECT_EQ(value, left->GetAKV()) << typed;
+        EXPECT_EQ(value, left->GetAKH()) << typed;
+        // Reopened and confirmed untouched: what is shown reads back to the same value.
+        Run(root, FrontEditDialogLW::kPageSegment, [&](ui::Session& s, FrontEditDialogLW& editor) {
+            editor.GetController().SelectSegment(left, -1);
+            EXPECT_NE("-", std::string(s.text(Segment::kNotch1).c_str())) << typed;
+            s.ok();
+        });
+        EXPECT_EQ(value, left->GetAKV()) << typed;
+        EXPECT_EQ(value, left->GetAKH()) << typed;
+    }
 }
 
 TEST_F(FrontSegmentPagesTest, AnInsertedSymbolAsDeepAsTheSegmentTakesItsBack)

@@ -185,6 +185,47 @@ TEST_F(CabinetCommandsTest, ThePlinthDialogsOkCarriesThePlinthToTheSecondCabinet
     EXPECT_EQ(KMUIDriver(first).GetUnit().HasSidesToBottom(), KMUIDriver(second).GetUnit().HasSidesToBottom());
 }
 
+// The command's OK decides whether the cabinets have a plinth at all: pieces on a cabinet without one
+// build it, a plinth emptied of every piece is switched off, on the other selected cabinet alike.
+TEST_F(CabinetCommandsTest, ThePlinthCommandsOkSwitchesThePlinthOnAndOff)
+{
+    const MCObjectHandle first = Place("Unit-1");
+    const MCObjectHandle second = Place("Unit-2", 2000);
+    for (MCObjectHandle h : {first, second}) {
+        KMUIDriver d(h);
+        CabinetUnit& u = d.GetUnit();
+        u.SetHasPlinth(false);
+        u.SetHasSidesToBottom(false);
+        u.SetPlinthCentreCount(0);
+        u.SetPlinthHeight(100);
+        u.SetHasPlinthBuildFront(true);
+        u.SetHasPlinthBuildBack(false);
+        u.SetHasPlinthBuildLeft(false);
+        u.SetHasPlinthBuildRight(false);
+        d.Update();
+    }
+    constexpr int16_t kPlinthFront = 7;
+    ASSERT_FALSE(KMUIDriver(first).GetUnit().HasPartOfKind(kPlinthFront));
+    Select({first, second});
+    driver().expect("#11233", [](Session& p) { p.ok(); });
+    EXPECT_EQ(kCabinetCommandDone, EditCabinetPlinth(first));
+    for (MCObjectHandle h : {first, second}) {
+        EXPECT_TRUE(KMUIDriver(h).GetUnit().HasPlinth());
+        EXPECT_TRUE(KMUIDriver(h).GetUnit().HasPartOfKind(kPlinthFront)) << "the front piece is built";
+    }
+
+    Select({first, second});
+    driver().expect("#11233", [](Session& p) {
+        p.click(PlinthPlinthTab::kPieceFront);
+        p.ok();
+    });
+    EXPECT_EQ(kCabinetCommandDone, EditCabinetPlinth(first));
+    for (MCObjectHandle h : {first, second}) {
+        EXPECT_FALSE(KMUIDriver(h).GetUnit().HasPlinth());
+        EXPECT_FALSE(KMUIDriver(h).GetUnit().HasPartOfKind(kPlinthFront));
+    }
+}
+
 TEST_F(CabinetCommandsTest, OneObjectCommandsAlertOnASelectionOfTwoAndChangeNothing)
 {
     const MCObjectHandle first = Place("Unit-1");
