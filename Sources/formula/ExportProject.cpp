@@ -216,6 +216,7 @@ bool ExportFileParser::WriteBlock(ExportDataSource& data, ExportOutput& output, 
     WriteLine(output, TXString("Typ=") + (IsComplexKind(kind) ? "komplex" : "einfach"));
     WriteLine(output, "Verwendung=" + data.GetValue("STIBaugruppenName"));
     WriteLine(output, "Notiz=" + data.GetValue("STIBemerkung"));
+    const TXString key = data.GetCurrentKey();
     bool more;
     do {
         WriteLine(output, "BEGIN Objekt");
@@ -226,7 +227,8 @@ bool ExportFileParser::WriteBlock(ExportDataSource& data, ExportOutput& output, 
             nextKey = Cut(data.GetValue("STIPositionNummer"), 255);
             kind = WholeNumber(data.GetValue("STIBaugruppe"));
         }
-    } while (more && IsComplexKind(kind));
+        // A block holds one position's parts: the next position's first parts start its own list.
+    } while (more && IsComplexKind(kind) && data.GetCurrentKey().EqualExact(key.view()));
     --fIndentLevel;
     return more;
 }

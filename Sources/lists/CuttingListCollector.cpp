@@ -285,7 +285,7 @@ void CuttingListCollector::VisitObject(Walk walk)
 void CuttingListCollector::CollectPartsOfObject(Walk& walk)
 {
     bool worktop = false, unitFound = false, recordSeen = false;
-    TXString unitText;
+    TXString unitText, currentWorktopName;
     IHostDocument& doc = Host().Document();
     const VWObjectHandle handle(walk.object);
 
@@ -312,8 +312,10 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
         }
         // A worktop is a unit of its own: its parts carry its unit name as their cabinet's.
         TXString currentName(walk.carcass ? walk.carcass->GetName() : "");
-        if (worktop)
+        if (worktop) {
             GetWorktopUnitName(handle, currentName);
+            currentWorktopName = currentName;
+        }
         const CADObject owner(walk.object);
         for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
              d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
@@ -342,6 +344,9 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
             }
         }
     }
+
+    if (worktop && !fUnitListMode && !fBoardListMode && walk.list)
+        AddWorktopAccessoryParts(walk.object, *walk.list, walk.position, walk.unitIndex, currentWorktopName);
 
     // Linked free parts follow their unit's own parts.
     if (unitFound && !unitText.IsEmpty() && !fUnitListMode && !walk.nested && walk.list) {

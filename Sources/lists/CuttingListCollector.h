@@ -117,6 +117,9 @@ private:
     void CollectPartsOfObject(Walk& walk);
     void AddFittingRecord(const FittingRecord& fitting, ExportPartList& list, MCObjectHandle cabinet, char* position,
                           int32_t unitIndex, const TXString& unitName);
+    // The sink, hob and joint connectors set into a worktop, one piece each, from its accessory entries.
+    void AddWorktopAccessoryParts(MCObjectHandle worktop, ExportPartList& list, char* position, int32_t unitIndex,
+                                  const TXString& unitName);
 
     MCObjectHandle fContainer = nullptr;
     FrontNode* fFrontNode = nullptr;

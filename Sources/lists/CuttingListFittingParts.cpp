@@ -20,6 +20,10 @@
 #include "model/ExportPartList.h"
 #include "model/RecordTag.h"
 #include "model/CabinetUnit.h"
+#include "hostobjects/WorktopAccessoryEntry.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
 
 namespace {
 
@@ -29,6 +33,9 @@ constexpr int16_t kCommonFrontFixture = 21610;
 constexpr int16_t kCommonMetalBack = 21706;
 constexpr int16_t kKindDrawerBoxSide = 17;
 constexpr uint32_t kLockBoxCode = MakeTag('S', 'H', 'K', 'A');
+// The part kinds of what a worktop holds: its joint connectors and the rest of its accessories.
+constexpr int16_t kKindWorktopConnector = 1035;
+constexpr int16_t kKindWorktopAccessory = 2002;
 
 // Field offsets of the fitting record this export reads.
 enum : int {
@@ -414,5 +421,42 @@ void CuttingListCollector::AddFittingPartsOfUnit(MCObjectHandle object, ExportPa
          d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
         if (IsFittingRecordTag(ReadRecordTag(d)))
             AddFittingParts(d, list, object, position, unitIndex, unitName);
+    }
+}
+
+void CuttingListCollector::AddWorktopAccessoryParts(MCObjectHandle worktop, ExportPartList& list, char* position,
+                                                   int32_t unitIndex, const TXString& unitName)
+{
+    if (!WorktopAccessoryServices::ReadAccessoryList().IsRegistered())
+        return;
+    IHostDocument& doc = Host().Document();
+    for (const WorktopAccessoryEntry& entry : WorktopAccessoryServices::ReadAccessoryList()(VWObjectHandle(worktop))) {
+        const TXString article = entry.GetArticle();
+        if (article.IsEmpty())
+            continue;
+        // A symbol that carries its own cutting-list record is listed through it, as a member of the worktop.
+        const MCObjectHandle symbol = doc.GetNamedObject(article);
+        if (symbol && Host().Records().FindDataObject(symbol, CuttingListInfo::kObjectTag))
+            continue;
+        const bool connector = IsConnectorEntryName(entry.GetName());
+        CuttingListInfo w;
+        w.SetArticleNo(article.c_str());
+        w.SetPartType(connector ? kKindWorktopConnector : kKindWorktopAccessory);
+        w.SetQuantity(1);
+        w.SetLength(0);
+        w.SetWidth(0);
+        w.SetThickness(0);
+        w.SetDerived(true);
+        const Catalogue catalogue(connector ? "countertopconnectors" : "countertopinsertables");
+        if (catalogue.FindArticle(article)) {
+            w.SetMaterialName(catalogue.Sales()->GetDescription().c_str());
+            w.SetOrderNumber(catalogue.Sales()->GetOrderNumber().c_str());
+            w.SetSupplier(catalogue.Sales()->GetSupplier().c_str());
+        } else {
+            w.SetMaterialName(entry.GetDescription().c_str());
+            w.SetOrderNumber(article.c_str());
+            w.SetSupplier(entry.GetSupplier().c_str());
+        }
+        AddPart(worktop, w, nullptr, list, position, unitIndex, unitName);
     }
 }

@@ -191,10 +191,13 @@ int32_t ExportPartList::AddPart(const PartListRecord& given)
         return -1;
     }
 
-    if (fMergeMode == 'M' || fMergeMode == 'B') {
+    // A piece is the other side of a numbered part of the same unit; an unnumbered part (every part while
+    // the list is collected) is no piece of anything, so it merges and its quantity counts.
+    if ((fMergeMode == 'M' || fMergeMode == 'B') && part->GetPartNumber() > 0) {
         for (int32_t index : equal) {
             PartListRecord& entry = *fParts[size_t(index)];
-            if (entry.ContainsMergedPartNumber(part->GetPartNumber()) && entry.GetPairingCounter() < entry.GetBoardCount()) {
+            if (entry.GetUnitId() == part->GetUnitId() && entry.ContainsMergedPartNumber(part->GetPartNumber()) &&
+                entry.GetPairingCounter() < entry.GetBoardCount()) {
                 entry.SetPairingCounter(entry.GetPairingCounter() + 1);
                 entry.SetPieceId(1, part->GetPieceId(0));
                 return equal.front();
@@ -285,7 +288,10 @@ void ExportPartList::SortBy(int32_t criterion)
         for (size_t j = i + 1; j < n; ++j)
             if (ReplacesBest(*fParts[j], *fParts[best], criterion))
                 best = j;
-        std::swap(fParts[i], fParts[best]);
+        // The best moves up and the rest keep their order: an exchange would carry entry i behind its
+        // equals, so a cabinet's rows (and their numbers) would change with an unrelated row elsewhere.
+        std::rotate(fParts.begin() + std::ptrdiff_t(i), fParts.begin() + std::ptrdiff_t(best),
+                    fParts.begin() + std::ptrdiff_t(best + 1));
     }
     fItemIndexValid = false;
     if (criterion == 3) {

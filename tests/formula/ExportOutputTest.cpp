@@ -700,6 +700,23 @@ TEST_F(ProjectExportTest, FilesPerPositionAndTheMaterialListFrame)
               "END\r\n");
 }
 
+// A block joins the complex parts that follow it within its position only: the next position's runner
+// (kind 1001) and drawer box side (17) open its own list, not the end of the previous one.
+TEST_F(ProjectExportTest, ABlockEndsAtItsPosition)
+{
+    ASSERT_EQ(WriteProject(MakeProjectList({{"1", 0}, {"1", 1012}, {"2", 1001}, {"2", 17}, {"2", 0}})), 0);
+    const auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const std::string one = File("1.MOX"), two = File("2.MOX");
+    EXPECT_EQ(count(one, "  BEGIN Objekt\r\n"), 2u) << one;
+    EXPECT_EQ(count(two, "  BEGIN Objekt\r\n"), 3u) << two;
+    EXPECT_EQ(count(two, " BEGIN Block\r\n"), 2u) << "the runner and the box side in one block, the board in its own";
+}
+
 TEST_F(ProjectExportTest, PositionKeysBecomeSafeDistinctFileNames)
 {
     ASSERT_EQ(WriteProject(MakeProjectList({{"123456789", 0}, {"123456780", 0}, {"", 0}, {"a/../b", 0}})), 0);

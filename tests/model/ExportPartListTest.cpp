@@ -187,6 +187,58 @@ TEST_F(ExportPartListTest, StandardSortAndNumbering)
     EXPECT_EQ(1, positions.GetPart(2)->GetPartNumber());
 }
 
+// A cabinet's rows keep their order and numbers whatever other rows the list holds: a worktop's row (no
+// position, so it sorts first) is no reason for the cabinet's pins to change places with its dowels.
+// Equal unnumbered rows (every row while a list is collected) merge with their pieces counted.
+TEST_F(ExportPartListTest, ARowKeepsItsPlaceAndItsPieces)
+{
+    const auto rowsOfPosition = [](bool withWorktop) {
+        ExportPartList list;
+        const char* const base[] = {"pin", "pin", "dowel", "cam", "door"};
+        for (const char* item : base) {
+            PartListRecord r = Board(item, 1000, 1, 0);
+            r.SetPosition("1");
+            list.AddPart(r);
+        }
+        PartListRecord slide = Board("slide", 1001, 2, 0);
+        slide.SetPosition("2");
+        list.AddPart(slide);
+        if (withWorktop)
+            list.AddPart(Board("sink", 2002, 3, 0));
+        list.SortBy(0);
+        std::string s;
+        for (int32_t i = 0; i < list.GetPartCount(); ++i)
+            if (list.GetPart(i)->GetPosition() == TXString("1"))
+                s += TXString::FromInt(list.GetPart(i)->GetPartNumber()).bytes() + ":" +
+                     list.GetPart(i)->GetItemId().bytes() + " ";
+        return s;
+    };
+    EXPECT_EQ("1:pin 2:pin 3:dowel 4:cam 5:door ", rowsOfPosition(false));
+    EXPECT_EQ(rowsOfPosition(false), rowsOfPosition(true));
+
+    for (const char mode : {'M', 'B'}) {
+        ExportPartList merged;
+        merged.SetMergeMode(mode, true);
+        for (int32_t unit : {1, 1, 2}) {
+            PartListRecord pin = Board("pin", 1000, unit, 0);
+            pin.SetBoardCount(2);
+            merged.AddPart(pin);
+        }
+        ASSERT_EQ(1, merged.GetPartCount()) << mode;
+        EXPECT_EQ(6, merged.GetPart(0)->GetBoardCount()) << mode << ": no row of pins is taken as a piece";
+        EXPECT_EQ(0, merged.GetPart(0)->GetPairingCounter()) << mode;
+        EXPECT_EQ(-1, merged.GetPart(0)->GetUnitId()) << mode;
+        // A numbered piece of another unit is no piece of this entry either.
+        ExportPartList pieces;
+        pieces.SetMergeMode(mode, true);
+        PartListRecord two = Board("A", 0, 1, 7);
+        two.SetBoardCount(2);
+        pieces.AddPart(two);
+        pieces.AddPart(Board("A", 0, 2, 7));
+        EXPECT_EQ(3, pieces.GetPart(0)->GetBoardCount()) << mode;
+    }
+}
+
 TEST_F(ExportPartListTest, SortByKindThenReferenceNumbers)
 {
     ExportPartList list;

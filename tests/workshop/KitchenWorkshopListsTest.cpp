@@ -431,8 +431,10 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         }
     }
     ASSERT_FALSE(exportedFittings.empty()) << "no fitting in the parts export";
-    // The worktop's accessories (the sink) are its fittings, a piece each: its accessory records in the
-    // dump name them (record name, entry name, article, template, description).
+    // The worktop's accessories (the sink) are its fittings, a piece each, and reach the parts export with
+    // the rest: its accessory records in the dump name them (record name, entry name, article, template,
+    // description).
+    std::map<std::string, int> setIntoWorktop;
     {
         std::istringstream dump(ReadFileBytes(out / "Kitchen-dump.txt"));
         for (std::string line; std::getline(dump, line);) {
@@ -446,12 +448,12 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
                 texts.push_back(b.substr(at + 4, n));
                 at += 4 + n;
             }
-            if (texts.size() == 5 && !texts[2].empty()) {
-                exportedFittings[texts[2]] += 1;
-                fittingDescription[texts[2]] = texts[4];
-            }
+            if (texts.size() == 5 && !texts[2].empty())
+                setIntoWorktop[texts[2]] += 1;
         }
     }
+    for (const auto& [article, n] : setIntoWorktop)
+        EXPECT_GE(exportedFittings[article], n) << article << ": set into the worktop, not in the parts export";
     std::map<std::string, int> listedByDescription;
     const size_t fDescription = size_t(Column(fhead, "Description"));
     for (size_t r = size_t(fh) + 1; r < fittings.size(); ++r)

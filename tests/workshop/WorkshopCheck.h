@@ -159,5 +159,8 @@ const std::vector<Rule>& ListRules();
 // the accessories' cut-outs milled and the connectors' pockets drilled, and the connectors and accessories
 // in the fittings list and the costing.
 const std::vector<Rule>& WorktopRules();
+// What the drawing sets into each worktop, read from its dump: unit name -> article -> pieces (its
+// accessories and its joint connectors).
+std::map<std::string, std::map<std::string, int>> WorktopFittings(const Workshop& w);
 
 }  // namespace workshop

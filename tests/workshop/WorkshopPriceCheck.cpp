@@ -174,7 +174,8 @@ std::map<std::string, std::map<std::string, double>> ExportedFittings(const Work
 // The fittings each cabinet of the drawing is given: its fitting records' articles and the accessories
 // each kind of record names (a runner's side and the fixtures its flags take, a leveller's plate and clip,
 // a lock case's keeper, key and collar, a rod's hooks, anchor and guides, a suspension's second bracket,
-// rail and caps): article -> cabinets. A record kept off the lists is left out.
+// rail and caps), and what is set into each worktop under its unit: article -> cabinets. A record kept off
+// the lists is left out.
 std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
 {
     constexpr size_t kArticle = 54, kKind = 88, kListed = 676;
@@ -238,6 +239,9 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
                 drawn[t].insert(cabinet);
         }
     }
+    for (const auto& [unit, articles] : WorktopFittings(w))
+        for (const auto& [article, n] : articles)
+            drawn[article].insert(unit);
     return drawn;
 }
 
@@ -308,6 +312,16 @@ std::vector<Finding> FittingsListEqualsFittingsPlaced(const Workshop& w)
         if (!listed.count(article))
             found.push_back({*cabinets.begin(), listName, article, "placed in the drawing, not in the fittings list"});
     }
+    // A worktop's accessories and joint connectors, as many under its unit as are set into it.
+    for (const auto& [unit, articles] : WorktopFittings(w))
+        for (const auto& [article, n] : articles) {
+            const auto e = exported.find(article);
+            const auto at = e == exported.end() ? nullptr : &e->second;
+            const double pieces = at && at->count(unit) ? at->at(unit) : 0;
+            if (!Near(pieces, n))
+                found.push_back({unit, partsName, article,
+                                 std::to_string(n) + " set into the worktop, " + Format(pieces) + " in the parts export"});
+        }
     for (const auto& [article, cabinets] : exported)
         for (const auto& [cabinet, pieces] : cabinets) {
             const auto d = drawn.find(article);

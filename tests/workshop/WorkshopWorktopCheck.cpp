@@ -435,4 +435,14 @@ const std::vector<Rule>& WorktopRules()
     return rules;
 }
 
+std::map<std::string, std::map<std::string, int>> WorktopFittings(const Workshop& w)
+{
+    std::map<std::string, std::map<std::string, int>> fittings;
+    for (const Worktop& t : Worktops(w))
+        for (const auto* set : {&t.accessories, &t.connectors})
+            for (const auto& [article, n] : *set)
+                fittings[t.unit][article] += n;
+    return fittings;
+}
+
 }  // namespace workshop
