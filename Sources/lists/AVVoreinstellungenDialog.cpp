@@ -94,29 +94,44 @@ void AVVoreinstellungenTabView::AlignInColumn(int16_t item)
 namespace {
 
 using WP = WorkshopPreferences;
+
+// The tables hold plain functions, not member pointers: g++'s undefined-behaviour sanitizer builds wrong
+// code for a call through a member pointer taken from a table in a loop (it reads its object and index
+// from the wrong stack slot), so the call is made once per setter in a function of its own.
+template <auto Get>
+auto Getter(const WP& p)
+{
+    return (p.*Get)();
+}
+template <auto Set, typename T>
+void Setter(WP& p, T value)
+{
+    (p.*Set)(value);
+}
+
 struct RealPreference {
     int16_t label;
-    double (WP::*get)() const;
-    void (WP::*set)(double);
+    double (*get)(const WP&);
+    void (*set)(WP&, double);
 };
 
 const RealPreference kAllowances[] = {
-    {kCtlPrefBoardLength, &WP::GetBoardLengthAdd, &WP::SetBoardLengthAdd},
-    {kCtlPrefBoardWidth, &WP::GetBoardWidthAdd, &WP::SetBoardWidthAdd},
-    {kCtlPrefCoveringLength, &WP::GetCoveringLengthAdd, &WP::SetCoveringLengthAdd},
-    {kCtlPrefCoveringWidth, &WP::GetCoveringWidthAdd, &WP::SetCoveringWidthAdd},
-    {kCtlPrefEdgingLength, &WP::GetEdgingLengthAdd, &WP::SetEdgingLengthAdd},
+    {kCtlPrefBoardLength, Getter<&WP::GetBoardLengthAdd>, Setter<&WP::SetBoardLengthAdd, double>},
+    {kCtlPrefBoardWidth, Getter<&WP::GetBoardWidthAdd>, Setter<&WP::SetBoardWidthAdd, double>},
+    {kCtlPrefCoveringLength, Getter<&WP::GetCoveringLengthAdd>, Setter<&WP::SetCoveringLengthAdd, double>},
+    {kCtlPrefCoveringWidth, Getter<&WP::GetCoveringWidthAdd>, Setter<&WP::SetCoveringWidthAdd, double>},
+    {kCtlPrefEdgingLength, Getter<&WP::GetEdgingLengthAdd>, Setter<&WP::SetEdgingLengthAdd, double>},
 };
 
 const RealPreference kPercentages[] = {
-    {kCtlPrefProvision, &WP::GetProvision, &WP::SetProvision},
-    {kCtlPrefAdministration, &WP::GetAdministration, &WP::SetAdministration},
-    {kCtlPrefRiskProfit, &WP::GetRiskProfit, &WP::SetRiskProfit},
-    {kCtlPrefSales, &WP::GetSales, &WP::SetSales},
-    {kCtlPrefCashDiscount, &WP::GetCashDiscount, &WP::SetCashDiscount},
-    {kCtlPrefDiscount, &WP::GetDiscount, &WP::SetDiscount},
-    {kCtlPrefVATSalesTax, &WP::GetVATSalesTax, &WP::SetVATSalesTax},
-    {kCtlPrefLaborIndirectCost, &WP::GetLaborIndirectCost, &WP::SetLaborIndirectCost},
+    {kCtlPrefProvision, Getter<&WP::GetProvision>, Setter<&WP::SetProvision, double>},
+    {kCtlPrefAdministration, Getter<&WP::GetAdministration>, Setter<&WP::SetAdministration, double>},
+    {kCtlPrefRiskProfit, Getter<&WP::GetRiskProfit>, Setter<&WP::SetRiskProfit, double>},
+    {kCtlPrefSales, Getter<&WP::GetSales>, Setter<&WP::SetSales, double>},
+    {kCtlPrefCashDiscount, Getter<&WP::GetCashDiscount>, Setter<&WP::SetCashDiscount, double>},
+    {kCtlPrefDiscount, Getter<&WP::GetDiscount>, Setter<&WP::SetDiscount, double>},
+    {kCtlPrefVATSalesTax, Getter<&WP::GetVATSalesTax>, Setter<&WP::SetVATSalesTax, double>},
+    {kCtlPrefLaborIndirectCost, Getter<&WP::GetLaborIndirectCost>, Setter<&WP::SetLaborIndirectCost, double>},
 };
 
 // A table's preferences in consecutive fields: lengths in the document's units, or plain numbers.
@@ -126,9 +141,7 @@ void LoadReals(LayoutManagerDialog& dialog, const WorkshopPreferences& p, const 
 {
     for (size_t i = 0; i < N; ++i) {
         const int16_t field = int16_t(firstField + i);
-        // Taken out before the call: g++'s bounds check misreads a call through an indexed member pointer.
-        const auto get = rows[i].get;
-        const double value = (p.*get)();
+        const double value = rows[i].get(p);
         dimension ? dialog.SetDimensionValue(field, value) : dialog.SetRealValue(field, value);
     }
 }
@@ -139,8 +152,7 @@ void SaveReals(LayoutManagerDialog& dialog, WorkshopPreferences& p, const RealPr
 {
     for (size_t i = 0; i < N; ++i) {
         const int16_t field = int16_t(firstField + i);
-        const auto set = rows[i].set;
-        (p.*set)(dimension ? dialog.GetDimensionValue(field) : dialog.GetRealValue(field));
+        rows[i].set(p, dimension ? dialog.GetDimensionValue(field) : dialog.GetRealValue(field));
     }
 }
 
@@ -352,21 +364,17 @@ namespace {
 
 struct WindowSize {
     int16_t label;  // list texts
-    int (WP::*getHeight)() const;
-    void (WP::*setHeight)(int);
-    int (WP::*getWidth)() const;
-    void (WP::*setWidth)(int);
+    int (*getHeight)(const WP&);
+    void (*setHeight)(WP&, int);
+    int (*getWidth)(const WP&);
+    void (*setWidth)(WP&, int);
 };
 
 const WindowSize kWindowSizes[] = {
-    {kListCostingMaterialTitle, &WP::GetCostingMaterialHeight, &WP::SetCostingMaterialHeight, &WP::GetCostingMaterialWidth,
-     &WP::SetCostingMaterialWidth},
-    {kListCostingLaborTitle, &WP::GetCostingLaborHeight, &WP::SetCostingLaborHeight, &WP::GetCostingLaborWidth,
-     &WP::SetCostingLaborWidth},
-    {kListCostingSummaryTitle, &WP::GetCostingSummaryHeight, &WP::SetCostingSummaryHeight, &WP::GetCostingSummaryWidth,
-     &WP::SetCostingSummaryWidth},
-    {kListCuttingListTitle, &WP::GetCuttingListHeight, &WP::SetCuttingListHeight, &WP::GetCuttingListWidth,
-     &WP::SetCuttingListWidth},
+    {kListCostingMaterialTitle, Getter<&WP::GetCostingMaterialHeight>, Setter<&WP::SetCostingMaterialHeight, int>, Getter<&WP::GetCostingMaterialWidth>, Setter<&WP::SetCostingMaterialWidth, int>},
+    {kListCostingLaborTitle, Getter<&WP::GetCostingLaborHeight>, Setter<&WP::SetCostingLaborHeight, int>, Getter<&WP::GetCostingLaborWidth>, Setter<&WP::SetCostingLaborWidth, int>},
+    {kListCostingSummaryTitle, Getter<&WP::GetCostingSummaryHeight>, Setter<&WP::SetCostingSummaryHeight, int>, Getter<&WP::GetCostingSummaryWidth>, Setter<&WP::SetCostingSummaryWidth, int>},
+    {kListCuttingListTitle, Getter<&WP::GetCuttingListHeight>, Setter<&WP::SetCuttingListHeight, int>, Getter<&WP::GetCuttingListWidth>, Setter<&WP::SetCuttingListWidth, int>},
 };
 
 }  // namespace
@@ -408,16 +416,16 @@ void AVVoreinstellungenAnzeigeTabView::CreateRows()
 void AVVoreinstellungenAnzeigeTabView::LoadValues()
 {
     for (int i = 0; i < int(std::size(kWindowSizes)); ++i) {
-        fDialog->SetRealValue(HeightField(i), (fPreferences->*kWindowSizes[i].getHeight)());
-        fDialog->SetRealValue(WidthField(i), (fPreferences->*kWindowSizes[i].getWidth)());
+        fDialog->SetRealValue(HeightField(i), kWindowSizes[i].getHeight(*fPreferences));
+        fDialog->SetRealValue(WidthField(i), kWindowSizes[i].getWidth(*fPreferences));
     }
 }
 
 void AVVoreinstellungenAnzeigeTabView::SaveValues()
 {
     for (int i = 0; i < int(std::size(kWindowSizes)); ++i) {
-        (fPreferences->*kWindowSizes[i].setHeight)(Truncated(fDialog->GetRealValue(HeightField(i))));
-        (fPreferences->*kWindowSizes[i].setWidth)(Truncated(fDialog->GetRealValue(WidthField(i))));
+        kWindowSizes[i].setHeight(*fPreferences, Truncated(fDialog->GetRealValue(HeightField(i))));
+        kWindowSizes[i].setWidth(*fPreferences, Truncated(fDialog->GetRealValue(WidthField(i))));
     }
 }
 

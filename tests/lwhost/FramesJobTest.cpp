@@ -5,9 +5,11 @@
 
 #include "HostFixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,22 +30,70 @@ std::string ObjectBlock(const std::string& dump, const std::string& name)
     return dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+// The dump is matched line by line: std::regex recurses once per character it walks, and the dump's long
+// lines overflow the stack of a sanitized build.
+struct DumpLine {
+    size_t indent = 0;
+    std::string text;  // after the indent
+    // What follows "#<number> " (the entity's kind and fields), or nothing for a line of another form.
+    std::optional<std::string> Entity() const
+    {
+        if (indent == 0 || text.empty() || text[0] != '#')
+            return std::nullopt;
+        size_t at = 1;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+            ++at;
+        if (at == 1 || at >= text.size() || text[at] != ' ')
+            return std::nullopt;
+        return text.substr(at + 1);
+    }
+    bool Is(const std::string& prefix, size_t atIndent = std::string::npos) const
+    {
+        const auto entity = Entity();
+        return entity && entity->starts_with(prefix) && (atIndent == std::string::npos || indent == atIndent);
+    }
+    // A record line ("~ ...") under an entity.
+    bool IsRecord() const { return indent > 0 && text.starts_with("~"); }
+};
+
+std::vector<DumpLine> Lines(const std::string& text)
+{
+    std::vector<DumpLine> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        lines.push_back({indent, line.substr(indent)});
+    }
+    return lines;
+}
+
+// The digits (and dots) at the start of the text after the prefix, or empty.
+std::string NumberAfter(const std::string& text, const std::string& prefix, const char* chars = "0123456789")
+{
+    if (!text.starts_with(prefix))
+        return {};
+    return text.substr(prefix.size(), text.find_first_not_of(chars, prefix.size()) - prefix.size());
+}
+
+// Skips the record lines from i on.
+size_t SkipRecords(const std::vector<DumpLine>& lines, size_t i)
+{
+    while (i < lines.size() && lines[i].IsRecord())
+        ++i;
+    return i;
+}
+
 TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
 {
     SampleScriptRun run;
     ASSERT_TRUE(RunSampleScript(userDir() / "frames", "Drawings/Frames.uiscript", run));
     // The profile came from the library into its symbol folder; its section lies behind the frame plane.
-    const std::regex profile("symbolfolder \"Stiles\\+Rails\"\n +#\\d+ symboldef \"Eckig 60x20\"[^\n]*\n +#\\d+ polygon "
-                             "closed vertices=\\(0,-20\\) \\(60,-20\\) \\(60,0\\) \\(0,0\\)");
-    // Matched on the folder's three lines, not the whole dump: the regex engine recurses once per
-    // character it walks, and the dump's long lines would overflow the stack of a sanitized build.
-    const size_t folder = run.dump.find("symbolfolder \"Stiles+Rails\"");
-    ASSERT_NE(std::string::npos, folder) << run.dump;
-    size_t end = folder;
-    for (int line = 0; line < 3 && end != std::string::npos; ++line)
-        end = run.dump.find('\n', end + 1);
-    EXPECT_TRUE(std::regex_search(run.dump.substr(folder, end == std::string::npos ? std::string::npos : end - folder), profile))
-        << run.dump;
+    const std::vector<DumpLine> dump = Lines(run.dump);
+    bool profile = false;
+    for (size_t i = 0; i + 2 < dump.size() && !profile; ++i)
+        profile = dump[i].text.ends_with("symbolfolder \"Stiles+Rails\"") && dump[i + 1].Is("symboldef \"Eckig 60x20\"") &&
+                  dump[i + 2].Is("polygon closed vertices=(0,-20) (60,-20) (60,0) (0,0)");
+    EXPECT_TRUE(profile) << run.dump;
     const struct {
         const char* name;
         std::vector<std::string> lengths;  // of the members' extrudes: stile, rail, stile, rail
@@ -61,9 +111,22 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
         // Each member is a sawn extrude of the section: the stiles run through, the rails between them.
         std::vector<std::string> lengths;
         // Each member carries its cutting-list record ("~ ... tag=FRCL") before its parts.
-        const std::regex member("\n {6}#\\d+ solid[^\n]*\n(?: +~[^\n]*\n)*( {8}#\\d+ solid[^\n]*\n)? +#\\d+ extrude bottom=0 top=(\\d+)");
-        for (auto it = std::sregex_iterator(block.begin(), block.end(), member); it != std::sregex_iterator(); ++it)
-            lengths.push_back((*it)[2]);
+        // A solid at the block's member depth, its records, perhaps a solid inside it, then its extrude.
+        const std::vector<DumpLine> lines = Lines(block);
+        for (size_t i = 1; i < lines.size(); ++i) {
+            if (!lines[i].Is("solid", 6))
+                continue;
+            size_t j = SkipRecords(lines, i + 1);
+            if (j < lines.size() && lines[j].Is("solid", 8))
+                ++j;
+            if (j >= lines.size() || !lines[j].Is("extrude bottom=0 top="))
+                continue;
+            const std::string top = NumberAfter(*lines[j].Entity(), "extrude bottom=0 top=");
+            if (!top.empty()) {
+                lengths.push_back(top);
+                i = j;
+            }
+        }
         EXPECT_EQ(f.lengths, lengths) << block;
         EXPECT_EQ(std::string::npos, block.find("No frame profile found.")) << block;
         size_t panels = 0;
@@ -89,23 +152,63 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
     EXPECT_NE(std::string::npos, third.find("tag=LWFS")) << "the section's copy travels with the frame";
     EXPECT_NE(std::string::npos, third.find("extrude matrix=1,0,0,0,1,0,0,0,1,2970,0,-1390 bottom=0 top=2900")) << third;
     EXPECT_NE(std::string::npos, third.find("polyline closed vertices=(2560,640) (2560,60) (3440,60) (3440,640)")) << third;
-    const std::regex panel("solid \"FramePanel\\{[^\n]*\n(?: +~[^\n]*\n)* +#\\d+ plugin[^\n]*\n[^\n]*\n +#\\d+ polygon closed "
-                           "vertices=\\(0,-(\\d+)\\)[^\n]*\n +#\\d+ polyline closed vertices=\\((\\d+),");
+    // A panel: its solid, its records, its plugin, one line, its section polygon (the band's thickness),
+    // then its outline (its left edge).
+    const std::vector<DumpLine> thirdLines = Lines(third);
     std::vector<std::string> panels;
-    for (auto it = std::sregex_iterator(third.begin(), third.end(), panel); it != std::sregex_iterator(); ++it)
-        panels.push_back(std::string((*it)[1]) + "@" + std::string((*it)[2]));
+    for (size_t i = 0; i < thirdLines.size(); ++i) {
+        if (thirdLines[i].text.find("solid \"FramePanel{") == std::string::npos)
+            continue;
+        const size_t plugin = SkipRecords(thirdLines, i + 1), polygon = plugin + 2;
+        const std::string section = "polygon closed vertices=(0,-", outline = "polyline closed vertices=(";
+        if (polygon + 1 >= thirdLines.size() || !thirdLines[plugin].Is("plugin") || !thirdLines[polygon].Is(section) ||
+            !thirdLines[polygon + 1].Is(outline))
+            continue;
+        const std::string thickness = NumberAfter(*thirdLines[polygon].Entity(), section);
+        const std::string left = NumberAfter(*thirdLines[polygon + 1].Entity(), outline);
+        if (thickness.empty() || !thirdLines[polygon].Entity()->starts_with(section + thickness + ")") || left.empty() ||
+            !thirdLines[polygon + 1].Entity()->starts_with(outline + left + ","))
+            continue;
+        panels.push_back(thickness + "@" + left);
+        i = polygon + 1;
+    }
     EXPECT_EQ((std::vector<std::string>{"16@2970", "4@3440"}), panels) << third;
-    const std::regex bead("\n {6}#\\d+ plugin byclass=63[^\n]*\n(?: +~[^\n]*\n)* +#\\d+ polygon closed vertices=\\(0,-10\\) \\(12,-10\\)"
-                          "[^\n]*\n +#\\d+ polyline closed vertices=\\(3030,60\\)");
-    EXPECT_EQ(2, std::distance(std::sregex_iterator(third.begin(), third.end(), bead), std::sregex_iterator())) << third;
+    // The glass's two beads: a plugin at the member depth whose section is 12 x 10, along x 3030.
+    int beads = 0;
+    for (size_t i = 0; i < thirdLines.size(); ++i) {
+        if (!thirdLines[i].Is("plugin byclass=63", 6))
+            continue;
+        const size_t polygon = SkipRecords(thirdLines, i + 1);
+        if (polygon + 1 < thirdLines.size() && thirdLines[polygon].Is("polygon closed vertices=(0,-10) (12,-10)") &&
+            thirdLines[polygon + 1].Is("polyline closed vertices=(3030,60)")) {
+            ++beads;
+            i = polygon + 1;
+        }
+    }
+    EXPECT_EQ(2, beads) << third;
 
     // "Three rows": the two rails leave three fields of one height, (580 - 2 x 60) / 3 each.
     const std::string fourth = ObjectBlock(run.dump, "Frame-4");
-    const std::regex field("solid \"FramePanel\\{[^\n]*\n(?: +~[^\n]*\n)* +#\\d+ plugin[^\n]*\n[^\n]*\n[^\n]*\n +#\\d+ polyline closed "
-                           "vertices=\\(4940,([0-9.]+)\\) \\(4940,([0-9.]+)\\)");
+    // A field: its solid, its records, its plugin, two lines, then its outline from (4940, y0) to (4940, y1).
+    const std::vector<DumpLine> fourthLines = Lines(fourth);
     std::vector<double> heights;
-    for (auto it = std::sregex_iterator(fourth.begin(), fourth.end(), field); it != std::sregex_iterator(); ++it)
-        heights.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
+    for (size_t i = 0; i < fourthLines.size(); ++i) {
+        if (fourthLines[i].text.find("solid \"FramePanel{") == std::string::npos)
+            continue;
+        const size_t plugin = SkipRecords(fourthLines, i + 1), outline = plugin + 3;
+        if (outline >= fourthLines.size() || !fourthLines[plugin].Is("plugin") ||
+            !fourthLines[outline].Is("polyline closed vertices=(4940,"))
+            continue;
+        const std::string text = *fourthLines[outline].Entity();
+        const std::string first = "polyline closed vertices=(4940,";
+        const std::string y0 = NumberAfter(text, first, "0123456789.");
+        const std::string second = first + y0 + ") (4940,";
+        const std::string y1 = NumberAfter(text, second, "0123456789.");
+        if (y0.empty() || y1.empty() || !text.starts_with(second + y1 + ")"))
+            continue;
+        heights.push_back(std::stod(y1) - std::stod(y0));
+        i = outline;
+    }
     ASSERT_EQ(3u, heights.size()) << fourth;
     for (double h : heights)
         EXPECT_NEAR((580.0 - 120) / 3, h, 1e-6) << fourth;
