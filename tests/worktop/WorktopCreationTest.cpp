@@ -157,15 +157,79 @@ TEST(WorktopCreationToolTest, TheThirdCornerLiesOnTheThirdClicksSide)
     }
 }
 
-TEST_F(WorktopCreationTest, A3DPolygonRectangleAt900GivesAWorktopMovedUp900)
+// Each source object gives a worktop whose path, placed by the worktop's matrix, lies where the object's
+// outline lies: its height and its plane kept.
+TEST_F(WorktopCreationTest, AWorktopKeepsItsSourceObjectsHeightAndPlane)
 {
-    const MCObjectHandle polygon = d().Create3DPolygon();
-    for (const WorldPt3& p : {WorldPt3(0, 0, 900), WorldPt3(2000, 0, 900), WorldPt3(2000, 600, 900), WorldPt3(0, 600, 900)})
-        d().Add3DVertex(polygon, p, true);
-    const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(polygon));
-    ASSERT_TRUE(worktop.IsSet());
-    const WorldCube box = worktop.Get3DBounds();
-    EXPECT_NEAR(900, box.minZ, 1e-9);
+    const auto polygon3D = [&](const std::vector<WorldPt3>& points) {
+        const MCObjectHandle h = d().Create3DPolygon();
+        for (const WorldPt3& p : points)
+            d().Add3DVertex(h, p, true);
+        d().SetClosed(h, true);
+        return h;
+    };
+    const double c = std::cos(30 * M_PI / 180), s = std::sin(30 * M_PI / 180);
+    // Tilted by 30 degrees about the x axis through (0, 0, 900).
+    const auto tilt = [&](double x, double y) { return WorldPt3(x, y * c, 900 + y * s); };
+    const std::vector<WorldPt3> rectangle900 = {{0, 0, 900}, {2000, 0, 900}, {2000, 600, 900}, {0, 600, 900}};
+    const std::vector<WorldPt3> l900 = {{0, 0, 900},     {2000, 0, 900},   {2000, 600, 900},
+                                        {600, 600, 900}, {600, 1500, 900}, {0, 1500, 900}};
+    const std::vector<WorldPt3> tiltedRectangle = {tilt(0, 0), tilt(2000, 0), tilt(2000, 600), tilt(0, 600)};
+    const std::vector<WorldPt3> tiltedL = {tilt(0, 0),     tilt(2000, 0),   tilt(2000, 600),
+                                           tilt(600, 600), tilt(600, 1500), tilt(0, 1500)};
+    const MCObjectHandle upright = Extrude(Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}}));
+    d().Move3D(upright, 100, 0, 800);
+    const MCObjectHandle tilted = Extrude(Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}}));
+    TransformMatrix turn = TransformMatrix::RotationX(30);
+    turn.SetOffset(WorldPt3(0, 0, 700));
+    d().SetMatrix(tilted, turn);
+    const MCObjectHandle polyline = d().CreatePolyline();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(2000, 0), WorldPt(2000, 600), WorldPt(600, 600), WorldPt(600, 1500), WorldPt(0, 1500)})
+        d().AddVertex(polyline, p, VertexType::kCorner, 0, true);
+    d().SetClosed(polyline, true);
+    const struct {
+        const char* name;
+        MCObjectHandle source;
+        std::vector<WorldPt3> outline;  // empty: only the height is known
+        double z;                       // of the path where no outline is given
+        WorldPt3 normal;
+    } cases[] = {
+        {"3-D polygon rectangle at 900", polygon3D(rectangle900), rectangle900, 900, {0, 0, 1}},
+        {"3-D polygon L at 900", polygon3D(l900), l900, 900, {0, 0, 1}},
+        {"tilted 3-D polygon rectangle", polygon3D(tiltedRectangle), tiltedRectangle, 900, {0, -s, c}},
+        {"tilted 3-D polygon L", polygon3D(tiltedL), tiltedL, 900, {0, -s, c}},
+        {"tilted 3-D polygon L drawn clockwise", polygon3D({tiltedL.rbegin(), tiltedL.rend()}), tiltedL, 900, {0, -s, c}},
+        {"upright extrude", upright, {{100, 0, 800}, {1100, 0, 800}, {1100, 600, 800}, {600, 900, 800}, {100, 600, 800}}, 800, {0, 0, 1}},
+        {"tilted extrude, in its plan", tilted, {}, VWObjectHandle(tilted).Get3DBounds().minZ, {0, 0, 1}},
+        {"polyline", polyline, {{0, 0, 0}, {2000, 0, 0}, {2000, 600, 0}, {600, 600, 0}, {600, 1500, 0}, {0, 1500, 0}}, 0, {0, 0, 1}},
+    };
+    for (const auto& k : cases) {
+        const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(k.source));
+        ASSERT_TRUE(worktop.IsSet()) << k.name;
+        const TransformMatrix m = worktop.GetMatrix();
+        EXPECT_NEAR(k.normal.x, m.Axis(2).x, 1e-9) << k.name;
+        EXPECT_NEAR(k.normal.y, m.Axis(2).y, 1e-9) << k.name;
+        EXPECT_NEAR(k.normal.z, m.Axis(2).z, 1e-9) << k.name;
+        const VWPolyLine path(Host().PluginObjects().GetPluginPath(worktop.GetHandle()));
+        std::vector<WorldPt3> placed;
+        for (int16_t i = 0; i < path.GetVertexCount(); ++i) {
+            const WorldPt p = path.GetVertexPoint(i);
+            placed.push_back(m.TransformPoint(WorldPt3(p.x, p.y, 0)));
+        }
+        ASSERT_FALSE(placed.empty()) << k.name;
+        if (k.outline.empty()) {
+            for (const WorldPt3& p : placed)
+                EXPECT_NEAR(k.z, p.z, 1e-6) << k.name;
+            continue;
+        }
+        EXPECT_EQ(k.outline.size(), placed.size()) << k.name;
+        for (const WorldPt3& want : k.outline) {
+            const bool found = std::any_of(placed.begin(), placed.end(), [&](const WorldPt3& p) {
+                return std::fabs(p.x - want.x) < 1e-6 && std::fabs(p.y - want.y) < 1e-6 && std::fabs(p.z - want.z) < 1e-6;
+            });
+            EXPECT_TRUE(found) << k.name << ": no path vertex at " << want.x << "," << want.y << "," << want.z;
+        }
+    }
 }
 
 TEST_F(WorktopCreationTest, ANurbsCurveIsConvertedFirstARectangleOneLiftedToItsHeight)
