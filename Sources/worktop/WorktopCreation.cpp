@@ -578,6 +578,7 @@ VWObjectHandle ReshapeWorktopOverCabinets()
     const VWObjectHandle worktop = CreateWorktopOverCabinets();
     if (!worktop.IsSet() || !old.IsSet())
         return worktop;
+    Host().Undo().AddAfterCreation(worktop.GetHandle());
     LWWorktopEdges edges(worktop);
     edges.Update();
     WorktopPieces pieces(worktop, &edges, false);

@@ -444,6 +444,13 @@ TEST_F(WorktopOverCabinetsTest, ASelectedWorktopIsReshapedOverTheCabinetsWithIts
     ASSERT_EQ(1u, accessories.size());
     EXPECT_EQ("Sink", accessories[0].GetName().bytes());
     EXPECT_NEAR(600, worktops[0].Get3DBounds().maxX - worktops[0].Get3DBounds().minX, 1e-6);
+    // The new worktop recorded as new and the old one as deleted, so that undoing the step swaps them back.
+    const std::vector<UndoRecord> log = d().UndoLog();
+    const auto recorded = [&](UndoRecord::Kind kind, MCObjectHandle object) {
+        return std::any_of(log.begin(), log.end(), [&](const UndoRecord& r) { return r.kind == kind && r.object == object; });
+    };
+    EXPECT_TRUE(recorded(UndoRecord::kCreate, worktops[0].GetHandle()));
+    EXPECT_TRUE(recorded(UndoRecord::kDelete, old.GetHandle()));
 }
 
 // The older storage: the cabinets' joined sides as the profile group of a worktop on a unit square, which
