@@ -139,8 +139,11 @@ bool ReadUnitSides(const VWObjectHandle& object, LWUnitEdges* sides[4], WorldPt3
     unit.SetDimensions(outline, width, height, depth);
     MCObjectHandle edges[4] = {};
     const MCObjectHandle ring = CreateUnitTopOutline(outline, edges, 4, unit);
-    // The top outline lies at the carcass top; the sides stay at its height in the drawing.
-    const TransformMatrix place = object.GetMatrix();
+    // The top outline lies at the carcass top of the unit before its members were moved to its insertion
+    // point (a back or right corner, a top one, a raised unit): the same move, then the unit's place.
+    WorldPt3 offset;
+    unit.GetInsertionOffset(offset);
+    const TransformMatrix place = TransformMatrix::Translation(offset.x, offset.y, offset.z).Then(object.GetMatrix());
     for (int i = 0; i < 4; ++i) {
         auto* side = new VWPolyLine3D(edges[i]);
         side->Transform(place);

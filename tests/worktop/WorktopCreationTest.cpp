@@ -397,7 +397,7 @@ TEST_F(WorktopOverCabinetsTest, TwoCabinetsSideBySideGetOneWorktopOnTheirTop)
     double w = 0, h = 0, dd = 0;
     KMPIO::GetDimensions(a, w, h, dd);
     const int width = int(w), depth = int(dd);  // the carcass: the doors stand out in front
-    EXPECT_NEAR(h, box.minZ, 1e-6) << "on the carcasses' top";
+    EXPECT_NEAR(unit.maxZ, box.minZ, 1e-6) << "on the carcasses' top (the default corner is a top one: they hang below it)";
     EXPECT_EQ(0, int(unit.minX));
     // The units' fronts at y 0 join into the front, the first unit's left and the last one's right stay.
     const std::string w2 = std::to_string(2 * width);
@@ -414,7 +414,11 @@ TEST_F(WorktopOverCabinetsTest, TopsAtOtherHeightsGiveTheirAlertAndNoWorktop)
 {
     const MCObjectHandle a = PlaceCabinet(0);
     const MCObjectHandle b = PlaceCabinet(600);
+    // A taller unit on the same floor: set by a bottom corner, its top stands higher.
+    for (const MCObjectHandle unit : {a, b})
+        d().SetRecordField(d().GetParametricRecord(unit), CabinetParameter::kInsertionPoint, "4");
     d().SetRecordField(d().GetParametricRecord(b), 3, "900");
+    d().ResetObject(a);
     d().ResetObject(b);
     d().SetSelected(a, true);
     d().SetSelected(b, true);
@@ -473,7 +477,7 @@ TEST_F(WorktopOverCabinetsTest, TheSideGroupRoadGivesTheWorktopOverTheCabinetsTh
     const WorldRect r = path.BoundsRect();
     EXPECT_NEAR(2 * w, r.Width(), 1e-6) << "no longer the unit square";
     EXPECT_NEAR(dd, r.Height(), 1e-6);
-    EXPECT_NEAR(h, worktops[0].Get3DBounds().minZ, 1e-6) << "lifted to the cabinets' top";
+    EXPECT_NEAR(unit.maxZ, worktops[0].Get3DBounds().minZ, 1e-6) << "lifted to the cabinets' top";
     EXPECT_FALSE(HasProfileEdgePolygons(Host().PluginObjects().GetPluginProfileGroup(worktops[0].GetHandle())))
         << "the regeneration converted the four polygons";
     const std::string edges = Edges(worktops[0]);
@@ -559,6 +563,44 @@ TEST_F(WorktopOverCabinetsTest, TheToolsWorkingPlaneFollowsTheFirstClickAndComes
     EXPECT_EQ(before[0].x, after[0].x) << "ended after one click: the user's plane again";
     EXPECT_EQ(before[0].y, after[0].y);
     EXPECT_TRUE(Worktops().empty());
+}
+
+// A cabinet placed by any of its eight insertion corners and turned any way gets its worktop on its own top:
+// the worktop lies against the cabinet as it does for the front left bottom corner unturned.
+TEST_F(WorktopOverCabinetsTest, TheWorktopFollowsTheCabinetsInsertionCornerAndTurn)
+{
+    for (const double turn : {0.0, 90.0, 30.0}) {
+        std::vector<double> reference;
+        for (int code = 0; code < 8; ++code) {
+            SCOPED_TRACE("corner " + std::to_string(code) + ", turned " + std::to_string(turn));
+            for (const VWObjectHandle& w : Worktops())
+                d().DeleteObject(w.GetHandle(), false);
+            const MCObjectHandle cabinet = PlaceCabinet(0);
+            d().SetRecordField(d().GetParametricRecord(cabinet), CabinetParameter::kInsertionPoint,
+                               std::to_string(code).c_str());
+            TransformMatrix m = TransformMatrix::RotationZ(turn);
+            m.SetOffset(WorldPt3(1000, 500, 0));
+            d().SetMatrix(cabinet, m);
+            d().ResetObject(cabinet);
+            d().SetSelected(cabinet, true);
+            CreateWorktopFromSelection();
+            const std::vector<VWObjectHandle> worktops = Worktops();
+            ASSERT_EQ(1u, worktops.size());
+            const WorldCube unit = VWObjectHandle(cabinet).Get3DBounds(), top = worktops[0].Get3DBounds();
+            EXPECT_NEAR(unit.maxZ, top.minZ, 1e-6) << "on the cabinet's top";
+            const std::vector<double> against = {top.minX - unit.minX, top.maxX - unit.maxX, top.minY - unit.minY,
+                                                 top.maxY - unit.maxY};
+            if (reference.empty())
+                reference = against;
+            for (size_t k = 0; k < against.size(); ++k)
+                EXPECT_NEAR(reference[k], against[k], 1e-2) << "bound " << k;
+            if (turn == 0) {
+                EXPECT_NEAR(unit.minX, top.minX, 1e-6);
+                EXPECT_NEAR(unit.maxX, top.maxX, 1e-6);
+            }
+            d().DeleteObject(cabinet, false);
+        }
+    }
 }
 
 }  // namespace
