@@ -590,7 +590,10 @@ VWObjectHandle ReshapeWorktopOverCabinets()
     Host().Undo().AddBeforeDeletion(old.GetHandle());
     Doc().DeleteObject(old.GetHandle(), false);
     parts.FollowMove(worktop);
+    // The saw cuts follow too: their ends on the new outline, the joint connectors placed along them.
+    parts.UpdateCuts(worktop);
     parts.ApplyTo(worktop);
+    parts.WriteSawCuts(worktop);
     VWObjectHandle(worktop).Reset();
     SelectOnly(worktop);
     return worktop;

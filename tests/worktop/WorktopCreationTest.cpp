@@ -23,6 +23,8 @@
 #include "worktop/WorktopCreation.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopCreationTool.h"
+#include "worktop/WorktopParts.h"
+#include "worktop/WorktopSawCache.h"
 #include "worktop/WorktopQueries.h"
 #include "worktop/WorktopSegments.h"
 
@@ -455,6 +457,32 @@ TEST_F(WorktopOverCabinetsTest, ASelectedWorktopIsReshapedOverTheCabinetsWithIts
     };
     EXPECT_TRUE(recorded(UndoRecord::kCreate, worktops[0].GetHandle()));
     EXPECT_TRUE(recorded(UndoRecord::kDelete, old.GetHandle()));
+}
+
+// A sawn worktop reshaped over two cabinets keeps its cut, moved with the worktop's middle: it still runs
+// across the new outline.
+TEST_F(WorktopOverCabinetsTest, AReshapedWorktopKeepsItsSawCut)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    const WorldCube unit = VWObjectHandle(a).Get3DBounds();
+    const MCObjectHandle b = PlaceCabinet(unit.maxX - unit.minX);
+    const VWObjectHandle old = NewTestWorktop(d(), {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}}, true);
+    WorktopSawCache saws(old);
+    saws.AddCut(WorldPt3(1500, -50, 0), WorldPt3(1500, 650, 0), -1, -1, -1, -1, 1, 0);
+    saws.SaveAll();
+    for (const MCObjectHandle h : {a, b, old.GetHandle()})
+        d().SetSelected(h, true);
+    CreateWorktopFromSelection();
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    ASSERT_NE(old.GetHandle(), worktops[0].GetHandle());
+    WorktopSawCache kept(worktops[0]);
+    kept.LoadAll();
+    ASSERT_EQ(1u, kept.GetCuts().size());
+    const VWPolyLine path(Host().PluginObjects().GetPluginPath(worktops[0].GetHandle()));
+    EXPECT_TRUE(CutCrossesPolyline(kept.GetCuts()[0], path));
+    const WorldRect box = path.BoundsRect();
+    EXPECT_NEAR((box.left + box.right) / 2, kept.GetCuts()[0].start.x, 1e-6) << "in the new worktop's middle";
 }
 
 // The older storage: the cabinets' joined sides as the profile group of a worktop on a unit square, which
