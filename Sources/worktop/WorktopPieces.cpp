@@ -21,8 +21,6 @@ constexpr double kArcPoint = 0.0001;
 constexpr double kLineStartNear = 2;
 constexpr double kUnset = 1e100;
 constexpr double kAngleTolerance = 1e-6;
-// How far a joint's side lines reach beyond their ends.
-constexpr double kJointReach = 150;
 
 double Degrees(const WorldPt& v) { return std::atan2(v.y, v.x) * 180.0 / M_PI; }
 WorldPt Unit(const WorldPt& v)
@@ -742,14 +740,8 @@ VWPolyLine WorktopPieces::JointQuad(const VWPolyLine& piece)
     auto at = [&](int d) { return piece.GetVertexPoint(int16_t(((k + d) % n + n) % n)); };
     const WorldPt s = at(-1), p2 = at(-2), p3 = at(1), p4 = at(2);
     const WorldPt g = PerpendicularClockwise(Unit(p2 - s));
-    // The joint's two sides reach a little beyond their ends, no further: sides that only meet far away
-    // give no joint zone.
-    const WorldPt d1 = Unit(p2 - s), d2 = Unit(p4 - p3);
-    const WorldPt a0 = Along(s, d1, -kJointReach), a1 = Along(p2, d1, kJointReach);
-    const WorldPt b0 = Along(p3, d2, -kJointReach), b1 = Along(p4, d2, kJointReach);
     WorldPt m, u;
-    if (IntersectLineWithSegment(Along(s, g, 1000), Along(s, g, -1000), b0, b1, m) != 0 ||
-        PointDistance(m, s) > 1000 + kOnEdge || IntersectLineWithSegment(p3, Along(p3, g, 1), a0, a1, u) != 0)
+    if (!CrossLines(p3, p4, Along(s, g, 1000), Along(s, g, -1000), m) || !CrossLines(s, p2, p3, Along(p3, g, 1), u))
         return quad;
     for (const WorldPt& p : {s, m, p3, u})
         quad.AddVertex(p);

@@ -264,8 +264,10 @@ TEST_F(WorktopPiecesTest, ACutFromTheInnerCornerBecomesAJointUnlessItIsTheBisect
 }
 
 // The joint quad of a piece about its arc vertex: the side before it (s to the vertex before) and the side
-// after it (p3 on) meet the perpendicular through s and p3 only within 150 beyond their ends.
-TEST_F(WorktopPiecesTest, AJointQuadNeedsItsSidesToReachEachOther)
+// after it (p3 on) are taken as whole lines, however far the perpendicular through s meets the second one
+// beyond its end: a cut at 30 degrees from the inner corner of a 600 deep L leaves 360 between them, and its
+// joint still needs its zone.
+TEST_F(WorktopPiecesTest, AJointQuadTakesItsSidesAsWholeLines)
 {
     const struct {
         const char* what;
@@ -274,7 +276,7 @@ TEST_F(WorktopPiecesTest, AJointQuadNeedsItsSidesToReachEachOther)
     } cases[] = {
         {"beside s", -20, true},
         {"150 beyond the end", -150, true},
-        {"further off", -200, false},
+        {"further off", -360, true},
     };
     for (const auto& c : cases) {
         VWPolyLine piece;
