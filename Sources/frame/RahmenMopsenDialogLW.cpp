@@ -112,6 +112,12 @@ void FrameSectionPresetPopup::SelectEntry(const TXString& text)
         fDialog->SelectChoiceByText(fItem, text);
 }
 
+void FrameSectionPresetPopup::ResetToNone()
+{
+    SelectEntry(GetDialogCommonString(kCommonNone));
+    fCurrentName.Clear();
+}
+
 // RahmenMopsenDialogLW ----------------------------------------------------------------------------
 
 RahmenMopsenDialogLW::RahmenMopsenDialogLW()
@@ -292,7 +298,7 @@ void RahmenMopsenDialogLW::DispatchEvent(int32_t context, int32_t& item, intptr_
     case kPartitionPopup: OnPartitionChosen(); break;
     default:
         if (item >= kStilePopup && item <= kResizeCheck) {
-            fPresetPopup.SelectEntry(GetDialogCommonString(kCommonNone));
+            fPresetPopup.ResetToNone();
             ReadSelections();
         }
         break;

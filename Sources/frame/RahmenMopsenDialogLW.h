@@ -30,6 +30,8 @@ public:
     void ClearChosenFile() { fChosenFile.Clear(); }
     // The entry equal to the text; the first entry when there is none.
     void SelectEntry(const TXString& text);
+    // Back to "'None'" after a detail changed: the set shown before may be chosen again to load it.
+    void ResetToNone();
 
 private:
     TXString fChosenFile;

@@ -274,7 +274,9 @@ void AVStueckInfo::ComposeMachiningDescriptions()
         std::vector<WorldPt> hits;
         for (size_t side = 0; side < 4 && hits.size() < 2; ++side) {
             WorldPt hit;
-            if (IntersectLineWithSegment(a, b, box[side], box[side + 1], hit) == 0)
+            // A line through a box corner meets both sides there: the corner counts once.
+            if (IntersectLineWithSegment(a, b, box[side], box[side + 1], hit) == 0 &&
+                (hits.empty() || std::fabs(hit.x - hits.back().x) > 1e-9 || std::fabs(hit.y - hits.back().y) > 1e-9))
                 hits.push_back(hit);
         }
         // A line that meets the box in fewer than two points has no size.

@@ -5,12 +5,16 @@
 
 #include "cabinet/KMPIO.h"
 #include "cabinet/UnitInsertionTool.h"
+#include "lists/UnitInsertionPointDialog.h"
 #include "registration/ReshapeToolEvents.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTools.h"
 #include "tools/UnitReshapeHandler.h"
 
 namespace {
+
+constexpr int32_t kInsertionPointGroup = 1;
+constexpr const char* kInsertionPointIcon = "lindwerk/Media/cubecorners/selected/CubeLeftFrontBottom.png";
 
 template <class State>
 State& StateOf(void* block)
@@ -31,6 +35,7 @@ void UnitToolHandler<State>::OnActivate(void* block, bool)
 {
     UnitTool::OnReset(StateOf<State>(block));
     UnitTool::ReadToolDefaults(StateOf<State>(block));
+    Host().Tools().AddModeImageButton(kInsertionPointIcon);
 }
 
 template <class State>
@@ -76,6 +81,13 @@ template <class State>
 void UnitToolHandler<State>::OnEditDefaults(void* block)
 {
     UnitTool::EditPreferences(StateOf<State>(block));
+}
+
+template <class State>
+void UnitToolHandler<State>::OnModeBar(void* block, int32_t group, int32_t)
+{
+    if (group == kInsertionPointGroup)
+        RunInsertionPointDialog(StateOf<State>(block).insertionPoint);
 }
 
 template class UnitToolHandler<UnitToolState>;

@@ -18,6 +18,8 @@ public:
     void OnDraw(void* block) override;
     void OnComplete(void* block) override;
     void OnEditDefaults(void* block) override;
+    // The mode bar's button: the insertion point dialog for the tool's corner, kept on OK only.
+    void OnModeBar(void* block, int32_t group, int32_t value) override;
 };
 
 ToolRow UnitToolRow();

@@ -10,6 +10,7 @@
 #include "core/CommandTitles.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/GPCPolygon.h"
+#include "geometry/OutlinePolygons.h"
 #include "model/CabinetUnit.h"
 #include "model/UnitTopOutline.h"
 #include "worktop/WorktopEdges.h"
@@ -138,8 +139,11 @@ bool ReadUnitSides(const VWObjectHandle& object, LWUnitEdges* sides[4], WorldPt3
     unit.SetDimensions(outline, width, height, depth);
     MCObjectHandle edges[4] = {};
     const MCObjectHandle ring = CreateUnitTopOutline(outline, edges, 4, unit);
-    // The top outline lies at the carcass top; the sides stay at its height in the drawing.
-    const TransformMatrix place = object.GetMatrix();
+    // The top outline lies at the carcass top of the unit before its members were moved to its insertion
+    // point (a back or right corner, a top one, a raised unit): the same move, then the unit's place.
+    WorldPt3 offset;
+    unit.GetInsertionOffset(offset);
+    const TransformMatrix place = TransformMatrix::Translation(offset.x, offset.y, offset.z).Then(object.GetMatrix());
     VWPolyLine3D* read[4] = {};
     for (int i = 0; i < 4; ++i) {
         read[i] = new VWPolyLine3D(edges[i]);
@@ -295,31 +299,75 @@ VWObjectHandle CreateWorktopFromRectangle(const VWObjectHandle& object)
     return worktop;
 }
 
+namespace {
+
+// The plane of a 3-D polygon with its normal turned up, so that the worktop's thickness stays below its
+// surface as on a flat one; the plan itself when the polygon lies flat.
+TransformMatrix UpwardPlane(const VWObjectHandle& polygon3D)
+{
+    TransformMatrix axes = GetPlaneAxes(polygon3D);
+    const WorldPt3 normal = axes.Axis(2);
+    if (std::fabs(normal.x) <= 1e-9 && std::fabs(normal.y) <= 1e-9)
+        return TransformMatrix();
+    if (normal.z < 0)
+        for (int k = 3; k < 9; ++k)
+            axes.v[k] = -axes.v[k];
+    return axes;
+}
+
+// The 3-D polygon laid flat into the plane as a document polygon; the plane takes the polygon's distance
+// along its normal as its offset.
+MCObjectHandle FlatInPlane(const VWObjectHandle& polygon3D, TransformMatrix& plane)
+{
+    const TransformMatrix into = plane.Inverse();
+    VWPolyLine flat;
+    double height = 0;
+    for (int16_t i = 1; i <= polygon3D.GetVertexCount(); ++i) {
+        const WorldPt3 p = into.TransformPoint(polygon3D.Get3DVertex(i));
+        if (i == 1)
+            height = p.z;
+        flat.AddVertex(WorldPt(p.x, p.y));
+    }
+    plane.SetOffset(plane.TransformVector(WorldPt3(0, 0, height)));
+    return flat.GetVertexCount() >= 3 ? flat.CreateHostObject(true) : nullptr;
+}
+
+}  // namespace
+
 VWObjectHandle CreateWorktopFromShape(const VWObjectHandle& object)
 {
-    // An extrude standing straight up gives its profile and its place; any other object is converted as a
-    // whole, in the plan.
+    // An extrude standing straight up gives its profile and its place; a 3-D polygon its outline in its own
+    // plane and that plane; any other object is converted as a whole, in the plan at the foot of its bounds.
     VWObjectHandle source = object;
+    TransformMatrix placement = object.GetMatrix();
     bool upright = false;
-    const TransformMatrix transform = object.GetMatrix();
     if (object.IsExtrude()) {
         const VWObjectHandle profile = object.GetFirstMember();
         const int16_t type = profile.GetType();
         const bool flat = type == ObjectType::kRectangle || type == ObjectType::kPolygon ||
                           type == ObjectType::kPolyline || type == ObjectType::kPolygon3D;
-        const WorldPt3 up = transform.Axis(2);
+        const WorldPt3 up = placement.Axis(2);
         upright = flat && std::fabs(up.x) <= 1e-9 && std::fabs(up.y) <= 1e-9 && up.z > 0;
         if (upright)
             source = profile;
     }
-    const MCObjectHandle polygon = Doc().ConvertToPolygon(source.GetHandle());
+    MCObjectHandle polygon = nullptr;
+    if (object.Is3DPolygon()) {
+        placement = UpwardPlane(object);
+        polygon = FlatInPlane(object, placement);
+    } else {
+        polygon = Doc().ConvertToPolygon(source.GetHandle());
+        if (!upright) {
+            const WorldCube box = object.Get3DBounds();
+            placement = TransformMatrix::Translation(0, 0, box.IsEmpty() ? 0 : box.minZ);
+        }
+    }
     if (!polygon)
         return VWObjectHandle();
     const VWObjectHandle worktop = NewWorktopOnPath(polygon);
     if (!worktop.IsSet())
         return worktop;
-    if (upright)
-        worktop.SetMatrix(transform);
+    worktop.SetMatrix(placement);
     VWObjectHandle(worktop).Reset();
     SelectOnly(worktop);
     return worktop;
@@ -364,7 +412,9 @@ VWObjectHandle CreateWorktopFromObject(const VWObjectHandle& object)
         return CreateWorktopFromCurve(object);
     if (object.IsRectangle())
         return CreateWorktopFromRectangle(object);
-    if (object.IsPolygon() || object.IsPolyline() || object.Is3DPolygon()) {
+    // A tilted 3-D polygon keeps its plane through the shape's road, even when its plan is a rectangle.
+    const bool flat = !object.Is3DPolygon() || UpwardPlane(object).IsIdentity();
+    if ((object.IsPolygon() || object.IsPolyline() || object.Is3DPolygon()) && flat) {
         double z = 0;
         VWPolyLine3D corners = PlanCorners(object, z);
         Tidy(corners);
@@ -552,6 +602,7 @@ VWObjectHandle ReshapeWorktopOverCabinets()
     const VWObjectHandle worktop = CreateWorktopOverCabinets();
     if (!worktop.IsSet() || !old.IsSet())
         return worktop;
+    Host().Undo().AddAfterCreation(worktop.GetHandle());
     LWWorktopEdges edges(worktop);
     edges.Update();
     WorktopPieces pieces(worktop, &edges, false);
@@ -560,7 +611,10 @@ VWObjectHandle ReshapeWorktopOverCabinets()
     Host().Undo().AddBeforeDeletion(old.GetHandle());
     Doc().DeleteObject(old.GetHandle(), false);
     parts.FollowMove(worktop);
+    // The saw cuts follow too: their ends on the new outline, the joint connectors placed along them.
+    parts.UpdateCuts(worktop);
     parts.ApplyTo(worktop);
+    parts.WriteSawCuts(worktop);
     VWObjectHandle(worktop).Reset();
     SelectOnly(worktop);
     return worktop;

@@ -201,17 +201,25 @@ void WorktopCuttingList::WriteBoards(const VWPolyLineList& pieces)
         WriteBoard(*piece);
 }
 
-void WorktopCuttingList::WriteProfileStrips(const VWPolyLineList& pieces)
+bool WorktopCuttingList::StripSizes(double& width, double& thickness) const
 {
     bool separate = false;
     GetWorktopFlag15(fObject, separate);
-    if (!separate || !fEdges)
-        return;
-    const double w = GetWorktopProfileWidth(fObject);
+    if (!separate)
+        return false;
+    width = GetWorktopProfileWidth(fObject);
     TXString profileName;
     GetWorktopProfileName(fObject, profileName);
     const VWObjectHandle profile(profileName.IsEmpty() ? nullptr : Host().Document().GetNamedObject(profileName));
-    const double t = profile.IsSet() ? profile.Get2DBounds().Height() : 0;
+    thickness = profile.IsSet() ? profile.Get2DBounds().Height() : 0;
+    return true;
+}
+
+void WorktopCuttingList::WriteProfileStrips(const VWPolyLineList& pieces)
+{
+    double w = 0, t = 0;
+    if (!fEdges || !StripSizes(w, t))
+        return;
     const struct {
         int16_t field;
         VWPolyLine3D* (LWWorktopEdges::*side)() const;
@@ -311,10 +319,18 @@ void WorktopCuttingList::ApplyMaterial(const MaterialDialogValues& material)
         WriteWholeBoard();
         return;
     }
-    // A cut worktop keeps one record per piece: each takes the material over its own sizes and remark.
+    // A cut worktop keeps one record per piece and strip: each takes the material over its own sizes and
+    // remark; a profile strip keeps the profile's thickness, the board's is not its own.
+    double stripWidth = 0, stripThickness = 0;
+    const bool strips = StripSizes(stripWidth, stripThickness);
     for (size_t i = 0; i < fRecords.GetCount(); ++i) {
         CuttingListInfo record(*fRecords.GetAt(i));
+        const double thickness = record.GetThickness();
+        const bool strip = strips && std::fabs(record.GetWidth() - stripWidth) < 1e-6 &&
+                           std::fabs(thickness - stripThickness) < 1e-6;
         ApplyMaterialToCuttingListInfo(material, record);
+        if (strip)
+            record.SetThickness(thickness);
         CNCInfo none;
         WriteCuttingListInfo(CADObject(fObject.GetHandle()), record, none);
     }

@@ -39,6 +39,8 @@ private:
     void WriteWholeBoard();
     void WriteBoard(const VWPolyLine& piece);
     void WriteProfileStrips(const VWPolyLineList& pieces);
+    // The width and thickness of the separate profile's strips; false without a separate profile.
+    bool StripSizes(double& width, double& thickness) const;
     void WriteStripsAlongPath(const VWPolyLine& path, VWPolyLine outline, double w, double t);
     void WriteStripsOnPieces(VWPolyLine path, VWPolyLine outline, const VWPolyLineList& pieces, double w, double t);
     void AppendRecord(double length, double width, double thickness);

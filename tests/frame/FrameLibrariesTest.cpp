@@ -397,6 +397,14 @@ TEST_F(FrameLibrariesTest, DialogLoadsASetAndOkNeedsAStileOrARail)
         EXPECT_EQ(0, s.selected(D::kStilePopup));
         EXPECT_EQ(0, s.selected(D::kAltPanelPopup));
         EXPECT_FALSE(s.enabled(D::kResizeCheck));
+        // A set chosen again after a detail changed is read again.
+        s.select(D::kPresetPopup, "Glass");
+        s.select(D::kStilePopup, 0);
+        EXPECT_EQ(0, s.selected(D::kPresetPopup)) << "'None'";
+        s.select(D::kPresetPopup, "Glass");
+        EXPECT_EQ(3, s.selected(D::kStilePopup)) << "Klassik 50 again";
+        EXPECT_TRUE(s.checked(D::kResizeCheck));
+        s.select(D::kPresetPopup, "Plain");
         // "'None'" loads nothing: the last set is not read again.
         s.select(D::kRailPopup, 0);
         s.select(D::kPresetPopup, 0);

@@ -273,6 +273,32 @@ TEST_F(PartRecordTest, CornerCutsOfSlantedSegments)
     EXPECT_NEAR(std::min(angles[0], angles[1]), 45, 1e-9);
     EXPECT_NEAR(std::max(angles[0], angles[1]), std::atan(2.0) * 180 / M_PI, 1e-9) << "each cut its own angles";
 
+    // A slant ending in a corner of the box meets two of its sides there: the legs are still the slant's. The
+    // corner word goes by the slant's direction along the outline, which runs the other way round.
+    const struct {
+        const char* what;
+        std::vector<GenericTeilPoint> points;
+        double x, y;
+        const char* position;
+    } corners[] = {
+        {"into (0, maxY)", {{0, 400, 0}, {600, 400, 2}, {600, 0, 1}, {100, 0, 3}}, 100, 400, "rechts oben"},
+        {"into (maxX, maxY)", {{0, 0, 0}, {0, 400, 2}, {600, 400, 1}, {500, 0, 3}}, 100, 400, "links oben"},
+        {"into (maxX, 0)", {{0, 0, 0}, {0, 400, 2}, {500, 400, 1}, {600, 0, 3}}, 100, 400, "links unten"},
+        {"through (0, 0)", {{0, 0, 0}, {100, 400, 2}, {600, 400, 1}, {600, 0, 3}}, 100, 400, "rechts unten"},
+        {"corner shelf", {{0, 0, 0}, {0, 400, 2}, {600, 0, 3}}, 600, 400, "links unten"},
+    };
+    for (const auto& k : corners) {
+        GenericTeilRecord r = Board();
+        r.points = k.points;
+        const AVStueckInfo record = Record(r);
+        const AVCornerCut& c = record.GetCornerCut(0);
+        EXPECT_DOUBLE_EQ(k.x, c.x) << k.what;
+        EXPECT_DOUBLE_EQ(k.y, c.y) << k.what;
+        EXPECT_NEAR(std::atan2(k.y, k.x) * 180 / M_PI, c.angleX, 1e-9) << k.what;
+        EXPECT_NEAR(std::atan2(k.x, k.y) * 180 / M_PI, c.angleY, 1e-9) << k.what;
+        EXPECT_EQ(k.position, c.position.bytes()) << k.what;
+    }
+
     // An outline below the origin: the line meets the box in fewer than two points and gives zeros.
     GenericTeilRecord below = Board();
     below.points = {{-100, -100, 0}, {-50, -200, 0}, {-200, -200, 0}};

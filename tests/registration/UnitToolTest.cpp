@@ -125,6 +125,37 @@ TEST_F(UnitToolTest, TheSecondClickTurnsTheCabinetAndShiftRoundsToWholeDegrees)
     }
 }
 
+// The mode bar's button runs the insertion point dialog on the tool's corner: OK keeps the corner clicked
+// (item 16, code 7) for the cabinets the tool places, Cancel the one before.
+TEST_F(UnitToolTest, TheModeBarButtonChoosesTheInsertionPointKeptOnOkOnly)
+{
+    for (const char* tool : {"Unit Tool", "Unit Tool 3D"}) {
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(std::string(tool) + (ok ? ": OK" : ": Cancel"));
+            ASSERT_TRUE(tools().Start(tool));
+            bool shown = false;
+            driver().expect("UnitInsertionPointDialog", [&](ui::Session& s) {
+                shown = true;
+                s.click(16);
+                if (ok)
+                    s.ok();
+                else
+                    s.cancel();
+            });
+            EXPECT_TRUE(tools().Mode(1, 1));
+            EXPECT_TRUE(shown);
+            tools().Click(WorldPt3(0, 0, 0));
+            tools().Click(WorldPt3(700, 0, 0));
+            ASSERT_FALSE(Cabinets().empty());
+            int32_t code = -1;
+            ASSERT_TRUE(Host().Records().GetRecordFieldLong(drawing().GetParametricRecord(Cabinets().back()),
+                                                            CabinetParameter::kInsertionPoint, code));
+            EXPECT_EQ(ok ? 7 : 0, code);
+            tools().End();
+        }
+    }
+}
+
 TEST_F(UnitToolTest, ThePreviewLiesAtTheInsertionCornerOfTheDefaults)
 {
     KnowTheType("600", "560");

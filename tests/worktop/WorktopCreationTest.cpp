@@ -23,6 +23,8 @@
 #include "worktop/WorktopCreation.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopCreationTool.h"
+#include "worktop/WorktopParts.h"
+#include "worktop/WorktopSawCache.h"
 #include "worktop/WorktopQueries.h"
 #include "worktop/WorktopSegments.h"
 
@@ -157,15 +159,79 @@ TEST(WorktopCreationToolTest, TheThirdCornerLiesOnTheThirdClicksSide)
     }
 }
 
-TEST_F(WorktopCreationTest, A3DPolygonRectangleAt900GivesAWorktopMovedUp900)
+// Each source object gives a worktop whose path, placed by the worktop's matrix, lies where the object's
+// outline lies: its height and its plane kept.
+TEST_F(WorktopCreationTest, AWorktopKeepsItsSourceObjectsHeightAndPlane)
 {
-    const MCObjectHandle polygon = d().Create3DPolygon();
-    for (const WorldPt3& p : {WorldPt3(0, 0, 900), WorldPt3(2000, 0, 900), WorldPt3(2000, 600, 900), WorldPt3(0, 600, 900)})
-        d().Add3DVertex(polygon, p, true);
-    const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(polygon));
-    ASSERT_TRUE(worktop.IsSet());
-    const WorldCube box = worktop.Get3DBounds();
-    EXPECT_NEAR(900, box.minZ, 1e-9);
+    const auto polygon3D = [&](const std::vector<WorldPt3>& points) {
+        const MCObjectHandle h = d().Create3DPolygon();
+        for (const WorldPt3& p : points)
+            d().Add3DVertex(h, p, true);
+        d().SetClosed(h, true);
+        return h;
+    };
+    const double c = std::cos(30 * M_PI / 180), s = std::sin(30 * M_PI / 180);
+    // Tilted by 30 degrees about the x axis through (0, 0, 900).
+    const auto tilt = [&](double x, double y) { return WorldPt3(x, y * c, 900 + y * s); };
+    const std::vector<WorldPt3> rectangle900 = {{0, 0, 900}, {2000, 0, 900}, {2000, 600, 900}, {0, 600, 900}};
+    const std::vector<WorldPt3> l900 = {{0, 0, 900},     {2000, 0, 900},   {2000, 600, 900},
+                                        {600, 600, 900}, {600, 1500, 900}, {0, 1500, 900}};
+    const std::vector<WorldPt3> tiltedRectangle = {tilt(0, 0), tilt(2000, 0), tilt(2000, 600), tilt(0, 600)};
+    const std::vector<WorldPt3> tiltedL = {tilt(0, 0),     tilt(2000, 0),   tilt(2000, 600),
+                                           tilt(600, 600), tilt(600, 1500), tilt(0, 1500)};
+    const MCObjectHandle upright = Extrude(Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}}));
+    d().Move3D(upright, 100, 0, 800);
+    const MCObjectHandle tilted = Extrude(Polygon({{0, 0}, {1000, 0}, {1000, 600}, {500, 900}, {0, 600}}));
+    TransformMatrix turn = TransformMatrix::RotationX(30);
+    turn.SetOffset(WorldPt3(0, 0, 700));
+    d().SetMatrix(tilted, turn);
+    const MCObjectHandle polyline = d().CreatePolyline();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(2000, 0), WorldPt(2000, 600), WorldPt(600, 600), WorldPt(600, 1500), WorldPt(0, 1500)})
+        d().AddVertex(polyline, p, VertexType::kCorner, 0, true);
+    d().SetClosed(polyline, true);
+    const struct {
+        const char* name;
+        MCObjectHandle source;
+        std::vector<WorldPt3> outline;  // empty: only the height is known
+        double z;                       // of the path where no outline is given
+        WorldPt3 normal;
+    } cases[] = {
+        {"3-D polygon rectangle at 900", polygon3D(rectangle900), rectangle900, 900, {0, 0, 1}},
+        {"3-D polygon L at 900", polygon3D(l900), l900, 900, {0, 0, 1}},
+        {"tilted 3-D polygon rectangle", polygon3D(tiltedRectangle), tiltedRectangle, 900, {0, -s, c}},
+        {"tilted 3-D polygon L", polygon3D(tiltedL), tiltedL, 900, {0, -s, c}},
+        {"tilted 3-D polygon L drawn clockwise", polygon3D({tiltedL.rbegin(), tiltedL.rend()}), tiltedL, 900, {0, -s, c}},
+        {"upright extrude", upright, {{100, 0, 800}, {1100, 0, 800}, {1100, 600, 800}, {600, 900, 800}, {100, 600, 800}}, 800, {0, 0, 1}},
+        {"tilted extrude, in its plan", tilted, {}, VWObjectHandle(tilted).Get3DBounds().minZ, {0, 0, 1}},
+        {"polyline", polyline, {{0, 0, 0}, {2000, 0, 0}, {2000, 600, 0}, {600, 600, 0}, {600, 1500, 0}, {0, 1500, 0}}, 0, {0, 0, 1}},
+    };
+    for (const auto& k : cases) {
+        const VWObjectHandle worktop = CreateWorktopFromObject(VWObjectHandle(k.source));
+        ASSERT_TRUE(worktop.IsSet()) << k.name;
+        const TransformMatrix m = worktop.GetMatrix();
+        EXPECT_NEAR(k.normal.x, m.Axis(2).x, 1e-9) << k.name;
+        EXPECT_NEAR(k.normal.y, m.Axis(2).y, 1e-9) << k.name;
+        EXPECT_NEAR(k.normal.z, m.Axis(2).z, 1e-9) << k.name;
+        const VWPolyLine path(Host().PluginObjects().GetPluginPath(worktop.GetHandle()));
+        std::vector<WorldPt3> placed;
+        for (int16_t i = 0; i < path.GetVertexCount(); ++i) {
+            const WorldPt p = path.GetVertexPoint(i);
+            placed.push_back(m.TransformPoint(WorldPt3(p.x, p.y, 0)));
+        }
+        ASSERT_FALSE(placed.empty()) << k.name;
+        if (k.outline.empty()) {
+            for (const WorldPt3& p : placed)
+                EXPECT_NEAR(k.z, p.z, 1e-6) << k.name;
+            continue;
+        }
+        EXPECT_EQ(k.outline.size(), placed.size()) << k.name;
+        for (const WorldPt3& want : k.outline) {
+            const bool found = std::any_of(placed.begin(), placed.end(), [&](const WorldPt3& p) {
+                return std::fabs(p.x - want.x) < 1e-6 && std::fabs(p.y - want.y) < 1e-6 && std::fabs(p.z - want.z) < 1e-6;
+            });
+            EXPECT_TRUE(found) << k.name << ": no path vertex at " << want.x << "," << want.y << "," << want.z;
+        }
+    }
 }
 
 TEST_F(WorktopCreationTest, ANurbsCurveIsConvertedFirstARectangleOneLiftedToItsHeight)
@@ -333,7 +399,7 @@ TEST_F(WorktopOverCabinetsTest, TwoCabinetsSideBySideGetOneWorktopOnTheirTop)
     double w = 0, h = 0, dd = 0;
     KMPIO::GetDimensions(a, w, h, dd);
     const int width = int(w), depth = int(dd);  // the carcass: the doors stand out in front
-    EXPECT_NEAR(h, box.minZ, 1e-6) << "on the carcasses' top";
+    EXPECT_NEAR(unit.maxZ, box.minZ, 1e-6) << "on the carcasses' top (the default corner is a top one: they hang below it)";
     EXPECT_EQ(0, int(unit.minX));
     // The units' fronts at y 0 join into the front, the first unit's left and the last one's right stay.
     const std::string w2 = std::to_string(2 * width);
@@ -378,7 +444,11 @@ TEST_F(WorktopOverCabinetsTest, TopsAtOtherHeightsGiveTheirAlertAndNoWorktop)
 {
     const MCObjectHandle a = PlaceCabinet(0);
     const MCObjectHandle b = PlaceCabinet(600);
+    // A taller unit on the same floor: set by a bottom corner, its top stands higher.
+    for (const MCObjectHandle unit : {a, b})
+        d().SetRecordField(d().GetParametricRecord(unit), CabinetParameter::kInsertionPoint, "4");
     d().SetRecordField(d().GetParametricRecord(b), 3, "900");
+    d().ResetObject(a);
     d().ResetObject(b);
     d().SetSelected(a, true);
     d().SetSelected(b, true);
@@ -408,6 +478,39 @@ TEST_F(WorktopOverCabinetsTest, ASelectedWorktopIsReshapedOverTheCabinetsWithIts
     ASSERT_EQ(1u, accessories.size());
     EXPECT_EQ("Sink", accessories[0].GetName().bytes());
     EXPECT_NEAR(600, worktops[0].Get3DBounds().maxX - worktops[0].Get3DBounds().minX, 1e-6);
+    // The new worktop recorded as new and the old one as deleted, so that undoing the step swaps them back.
+    const std::vector<UndoRecord> log = d().UndoLog();
+    const auto recorded = [&](UndoRecord::Kind kind, MCObjectHandle object) {
+        return std::any_of(log.begin(), log.end(), [&](const UndoRecord& r) { return r.kind == kind && r.object == object; });
+    };
+    EXPECT_TRUE(recorded(UndoRecord::kCreate, worktops[0].GetHandle()));
+    EXPECT_TRUE(recorded(UndoRecord::kDelete, old.GetHandle()));
+}
+
+// A sawn worktop reshaped over two cabinets keeps its cut, moved with the worktop's middle: it still runs
+// across the new outline.
+TEST_F(WorktopOverCabinetsTest, AReshapedWorktopKeepsItsSawCut)
+{
+    const MCObjectHandle a = PlaceCabinet(0);
+    const WorldCube unit = VWObjectHandle(a).Get3DBounds();
+    const MCObjectHandle b = PlaceCabinet(unit.maxX - unit.minX);
+    const VWObjectHandle old = NewTestWorktop(d(), {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}}, true);
+    WorktopSawCache saws(old);
+    saws.AddCut(WorldPt3(1500, -50, 0), WorldPt3(1500, 650, 0), -1, -1, -1, -1, 1, 0);
+    saws.SaveAll();
+    for (const MCObjectHandle h : {a, b, old.GetHandle()})
+        d().SetSelected(h, true);
+    CreateWorktopFromSelection();
+    const std::vector<VWObjectHandle> worktops = Worktops();
+    ASSERT_EQ(1u, worktops.size());
+    ASSERT_NE(old.GetHandle(), worktops[0].GetHandle());
+    WorktopSawCache kept(worktops[0]);
+    kept.LoadAll();
+    ASSERT_EQ(1u, kept.GetCuts().size());
+    const VWPolyLine path(Host().PluginObjects().GetPluginPath(worktops[0].GetHandle()));
+    EXPECT_TRUE(CutCrossesPolyline(kept.GetCuts()[0], path));
+    const WorldRect box = path.BoundsRect();
+    EXPECT_NEAR((box.left + box.right) / 2, kept.GetCuts()[0].start.x, 1e-6) << "in the new worktop's middle";
 }
 
 // The older storage: the cabinets' joined sides as the profile group of a worktop on a unit square, which
@@ -430,7 +533,7 @@ TEST_F(WorktopOverCabinetsTest, TheSideGroupRoadGivesTheWorktopOverTheCabinetsTh
     const WorldRect r = path.BoundsRect();
     EXPECT_NEAR(2 * w, r.Width(), 1e-6) << "no longer the unit square";
     EXPECT_NEAR(dd, r.Height(), 1e-6);
-    EXPECT_NEAR(h, worktops[0].Get3DBounds().minZ, 1e-6) << "lifted to the cabinets' top";
+    EXPECT_NEAR(unit.maxZ, worktops[0].Get3DBounds().minZ, 1e-6) << "lifted to the cabinets' top";
     EXPECT_FALSE(HasProfileEdgePolygons(Host().PluginObjects().GetPluginProfileGroup(worktops[0].GetHandle())))
         << "the regeneration converted the four polygons";
     const std::string edges = Edges(worktops[0]);
@@ -516,6 +619,44 @@ TEST_F(WorktopOverCabinetsTest, TheToolsWorkingPlaneFollowsTheFirstClickAndComes
     EXPECT_EQ(before[0].x, after[0].x) << "ended after one click: the user's plane again";
     EXPECT_EQ(before[0].y, after[0].y);
     EXPECT_TRUE(Worktops().empty());
+}
+
+// A cabinet placed by any of its eight insertion corners and turned any way gets its worktop on its own top:
+// the worktop lies against the cabinet as it does for the front left bottom corner unturned.
+TEST_F(WorktopOverCabinetsTest, TheWorktopFollowsTheCabinetsInsertionCornerAndTurn)
+{
+    for (const double turn : {0.0, 90.0, 30.0}) {
+        std::vector<double> reference;
+        for (int code = 0; code < 8; ++code) {
+            SCOPED_TRACE("corner " + std::to_string(code) + ", turned " + std::to_string(turn));
+            for (const VWObjectHandle& w : Worktops())
+                d().DeleteObject(w.GetHandle(), false);
+            const MCObjectHandle cabinet = PlaceCabinet(0);
+            d().SetRecordField(d().GetParametricRecord(cabinet), CabinetParameter::kInsertionPoint,
+                               std::to_string(code).c_str());
+            TransformMatrix m = TransformMatrix::RotationZ(turn);
+            m.SetOffset(WorldPt3(1000, 500, 0));
+            d().SetMatrix(cabinet, m);
+            d().ResetObject(cabinet);
+            d().SetSelected(cabinet, true);
+            CreateWorktopFromSelection();
+            const std::vector<VWObjectHandle> worktops = Worktops();
+            ASSERT_EQ(1u, worktops.size());
+            const WorldCube unit = VWObjectHandle(cabinet).Get3DBounds(), top = worktops[0].Get3DBounds();
+            EXPECT_NEAR(unit.maxZ, top.minZ, 1e-6) << "on the cabinet's top";
+            const std::vector<double> against = {top.minX - unit.minX, top.maxX - unit.maxX, top.minY - unit.minY,
+                                                 top.maxY - unit.maxY};
+            if (reference.empty())
+                reference = against;
+            for (size_t k = 0; k < against.size(); ++k)
+                EXPECT_NEAR(reference[k], against[k], 1e-2) << "bound " << k;
+            if (turn == 0) {
+                EXPECT_NEAR(unit.minX, top.minX, 1e-6);
+                EXPECT_NEAR(unit.maxX, top.maxX, 1e-6);
+            }
+            d().DeleteObject(cabinet, false);
+        }
+    }
 }
 
 }  // namespace

@@ -143,6 +143,16 @@ TEST_F(WorktopCuttingListTest, MaterialGoesIntoEveryRecordOfACutWorktop)
     EXPECT_EQ((std::vector<double>{1000, 2000}), lengths);
     CuttingListInfo main;
     EXPECT_TRUE(ReadWorktopMainRecord(main, worktop));
+
+    // With a separate front profile the strips keep the profile's thickness (40), the boards take 38.
+    const VWObjectHandle profiled = NewWorktop();
+    GiveTestProfile(d(), profiled);
+    SetWorktopFlag15(profiled, true);
+    SetWorktopBoolParameter(profiled, true, 8);
+    Write(profiled, pieces);
+    ApplyWorktopMaterial({profiled}, material);
+    EXPECT_EQ((std::vector<std::vector<double>>{{1000, 30, 40, 72}, {1000, 600, 38, 72}, {2000, 30, 40, 72}, {2000, 600, 38, 72}}),
+              Records(profiled));
 }
 
 TEST_F(WorktopCuttingListTest, TheDataTrackerRowsNumberPartsFromOneAndSubindexesFromZero)

@@ -263,6 +263,43 @@ TEST_F(WorktopPiecesTest, ACutFromTheInnerCornerBecomesAJointUnlessItIsTheBisect
     }
 }
 
+// The joint quad of a piece about its arc vertex: the side before it (s to the vertex before) and the side
+// after it (p3 on) are taken as whole lines, however far the perpendicular through s meets the second one
+// beyond its end: a cut at 30 degrees from the inner corner of a 600 deep L leaves 360 between them, and its
+// joint still needs its zone.
+TEST_F(WorktopPiecesTest, AJointQuadTakesItsSidesAsWholeLines)
+{
+    const struct {
+        const char* what;
+        double p3x;  // the side after the arc runs from (p3x, -600) to (-2000, -600)
+        bool quad;
+    } cases[] = {
+        {"beside s", -20, true},
+        {"150 beyond the end", -150, true},
+        {"further off", -360, true},
+    };
+    for (const auto& c : cases) {
+        VWPolyLine piece;
+        piece.AppendVertex(WorldPt(1000, 0), VertexType::kCorner, 0);   // p2
+        piece.AppendVertex(WorldPt(0, 0), VertexType::kCorner, 0);      // s
+        piece.AppendVertex(WorldPt(c.p3x / 2, -300), VertexType::kArc, 0);
+        piece.AppendVertex(WorldPt(c.p3x, -600), VertexType::kCorner, 0);  // p3
+        piece.AppendVertex(WorldPt(-2000, -600), VertexType::kCorner, 0);  // p4
+        piece.AppendVertex(WorldPt(-2000, 1000), VertexType::kCorner, 0);
+        const VWPolyLine quad = WorktopPieces::JointQuad(piece);
+        if (!c.quad) {
+            EXPECT_TRUE(quad.IsEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(4, quad.GetVertexCount()) << c.what;
+        const WorldPt want[] = {{0, 0}, {0, -600}, {c.p3x, -600}, {c.p3x, 0}};
+        for (int16_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(want[i].x, quad.GetVertexPoint(i).x, 1e-9) << c.what << " vertex " << i;
+            EXPECT_NEAR(want[i].y, quad.GetVertexPoint(i).y, 1e-9) << c.what << " vertex " << i;
+        }
+    }
+}
+
 TEST_F(WorktopPiecesTest, JointOutputsOfPlainPiecesAreEmptyOrTheRectangles)
 {
     VWPolyLineList pieces;
