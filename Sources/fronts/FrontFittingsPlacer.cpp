@@ -377,18 +377,24 @@ void FrontFittingsPlacer::PlaceJointFittings(FrontNode* node, char letter, int i
         if (letter == 'f') {
             fDepth = n.GetDrawer().GetThickness();
             fEdge = n.GetDrawerBoxFrontJointEdge(index);
-            if (n.GetSVValue(3) > 0) {
-                fDepth = n.GetSVValue(3);
+            // Only a box with its own front piece (four pieces) is raised above the bottom.
+            if (n.GetBoxPieceCount() == 4) {
+                fDepth = n.GetFrontPieceThickness();
                 const double raise =
-                    (n.GetSBFlag(4) ? 0 : n.GetSBValue(4) + n.GetSBValue(3)) + std::max(0.0, n.GetSVValue(2));
-                ShortenEnd(fEdge, std::max(0.0, n.GetSVValue(1)));
+                    (n.IsBottomInFrontGroove() ? 0 : n.GetSBValue(2) + n.GetSBValue(3)) +
+                    std::max(0.0, n.GetFrontPieceRecessBottom());
+                ShortenEnd(fEdge, std::max(0.0, n.GetFrontPieceRecessTop()));
                 ShortenStart(fEdge, raise);
             }
         } else {
             fDepth = n.GetSRValue(3);
             fEdge = n.GetDrawerBoxBackJointEdge(index);
             ShortenEnd(fEdge, std::max(0.0, n.GetSRValue(1)));
-            ShortenStart(fEdge, FrontAufteilungModel::GetBackLowerOffset(node, n.GetSRValue(2)));
+            double raise = FrontAufteilungModel::GetBackLowerOffset(node, n.GetSRValue(2));
+            // A bottom under the back ('U') lifts the back by its own thickness already.
+            if (std::toupper(static_cast<unsigned char>(n.GetSBLetter())) == 'U' && n.GetBottomThickness() > n.GetBottomBackRecess())
+                raise -= n.GetBottomThickness();
+            ShortenStart(fEdge, raise);
         }
         fStart = fEdge.GetMinY();
         fEnd = fEdge.GetMaxY();

@@ -930,3 +930,67 @@ TEST_F(FrontDowelsTest, RotationModesOneAndTwoPlaceTheSamePinsOfAMiddleSideStand
 }
 
 }  // namespace
+
+// The box-front pins rise above the bottom only on a box with its own front piece; the back pins rise by the
+// back's lower offset, less a bottom lying under the back.
+TEST_F(FrontDowelsTest, DrawerBoxPinsRiseByTheBoxKindTheBottomAndItsGrooves)
+{
+    struct Case {
+        const char* name;
+        int16_t pieces;
+        char bottom;
+        bool frontGroove, backGroove;
+        double backRecessBottom;
+        double frontRaise, backRaise;
+    };
+    const Case cases[] = {
+        {"three pieces, grooved bottom", 3, 'N', false, false, 0, 0, 0},
+        {"front piece, bottom below it", 4, 'N', false, false, 0, 10 + 8 + 5, 0},
+        {"front piece, bottom in its groove", 4, 'N', true, false, 0, 5, 0},
+        {"front piece, bottom in the back's groove", 4, 'N', false, true, 0, 10 + 8 + 5, 0},
+        {"back above its recess", 3, 'N', false, false, 12, 0, 12},
+        {"bottom under the back", 3, 'U', false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontNode* d = root->AddChild("200", Model());
+        root->AddChild(" ", Model());
+        FrontElement& drawer = d->GetDrawer();
+        drawer.SetState(1);
+        drawer.SetTypeCode('a');
+        drawer.SetThickness(19);
+        drawer.SetGapsAll(2, 2, 2, 2, 3);
+        d->SetDrawerSideCount(c.pieces);
+        d->SetSFLetter('S');
+        d->SetSFValue(1, 10);
+        d->SetSFValue(2, 12);
+        d->SetSFValue(5, 400);
+        d->SetSBLetter(c.bottom);
+        d->SetBottomThickness(16);
+        d->SetSBValue(2, 10);
+        d->SetSBValue(3, 8);
+        d->SetSBValue(4, 4);
+        d->SetBottomInFrontGroove(c.frontGroove);
+        d->SetBottomInBackGroove(c.backGroove);
+        d->SetFrontPieceThickness(16);
+        d->SetFrontPieceRecessBottom(5);
+        d->SetBackRecessBottom(c.backRecessBottom);
+        BuildTree(root);
+        FrontNode* built = Model()->GetRootNode()->GetFirstChild();
+        const int32_t id = built->GetId();
+        Fittings().Clear();
+        AddDowel(kCodeDRVV, id, 'f', "20", 1);
+        AddDowel(kCodeDRVH, id, 'h', "20", 1);
+        std::vector<MachiningRecord> pins = PlaceOf(kCodeDUEB);
+        ASSERT_EQ(4u, pins.size());
+        for (const MachiningRecord& r : pins) {
+            const bool back = r.GetCode32() > 2;
+            EdgeLine3D edge = back ? built->GetDrawerBoxBackJointEdge(r.GetCode32() - 3)
+                                   : built->GetDrawerBoxFrontJointEdge(r.GetCode32() - 1);
+            // The pin's height in the unit is its distance along the edge from the edge's lower end.
+            const double raise = r.GetPosition().Offset().z - edge.GetMinY() - 20;
+            EXPECT_NEAR(back ? c.backRaise : c.frontRaise, raise, 1e-6) << (back ? "back" : "front") << r.GetCode32();
+        }
+    }
+}
