@@ -895,13 +895,12 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     if (plate)
         plate->SetFirstAccessoryLetter(hinge->GetFirstAccessoryLetter() != 0 ? 1 : 0);
     const FittingRecord& source = plate ? *plate : *hinge;
-    HingeRecordValues values;
+    HingeRecordValues values = HingeRecordValues::OfPlate(source, source.GetFirstAccessoryLetter() == 0);
     values.componentId = id;
-    values.quantity = source.GetQuantity();
-    values.positionsText = source.GetPositionsText();
-    values.snapsToHoleGrid = source.GetFirstAccessoryLetter() == 0;
-    values.plateLetter = plate ? plate->GetC3() : 0;
-    values.plateValue = plate ? plate->GetD24() : 0;
+    if (!plate) {
+        values.plateLetter = 0;
+        values.plateValue = 0;
+    }
     // Positions snapped to the unit's grid put the plate's holes on the side's row, whatever board the
     // door stands on: the row drills them, as beside any other door.
     const bool gridSnap = node.ComputeHingePositions(values, *fUnit);

@@ -224,6 +224,9 @@ struct HingeRecordValues {
     bool snapsToHoleGrid = false;
     char plateLetter = 0;
     double plateValue = 0;
+    // The values of a door's mounting plate, by which its hinges are spread (a 'K' plate centres itself on
+    // the grid line); snapping as the caller's record says.
+    static HingeRecordValues OfPlate(const FittingRecord& plate, bool snapsToHoleGrid);
 };
 
 class FrontNode : private FrontNodeFields {

@@ -11,7 +11,20 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/CabinetUnit.h"
+#include "hostobjects/FittingRecord.h"
 #include "model/FittingList.h"
+
+HingeRecordValues HingeRecordValues::OfPlate(const FittingRecord& plate, bool snapsToHoleGrid)
+{
+    HingeRecordValues values;
+    values.componentId = plate.GetComponentId();
+    values.quantity = plate.GetQuantity();
+    values.positionsText = plate.GetPositionsText();
+    values.snapsToHoleGrid = snapsToHoleGrid;
+    values.plateLetter = plate.GetC3();
+    values.plateValue = plate.GetD24();
+    return values;
+}
 
 int FrontNode::NormaliseFittingPositions(TXString& text, int n)
 {
