@@ -894,7 +894,8 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     // says so.
     if (plate)
         plate->SetFirstAccessoryLetter(hinge->GetFirstAccessoryLetter() != 0 ? 1 : 0);
-    const FittingRecord& source = plate ? *plate : *hinge;
+    FittingRecord& source = plate ? *plate : *hinge;
+    FrontNode::NormaliseFittingPositions(source);
     HingeRecordValues values = HingeRecordValues::OfPlate(source, source.GetFirstAccessoryLetter() == 0);
     values.componentId = id;
     if (!plate) {

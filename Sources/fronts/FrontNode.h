@@ -857,6 +857,8 @@ public:
     // Brings a positions text to the quantity (missing entries become free "0 " hinges after the leading
     // positive ones) and answers the quantity.
     static int NormaliseFittingPositions(TXString& positionsText, int quantity);
+    // The same on a record, stored back; a mounting plate without positions takes its default ends.
+    static int NormaliseFittingPositions(FittingRecord& record);
     void SetHingesCountedOnLayout(bool on) { fHingesCountedOnLayout = on ? 1 : 0; }
     bool AreHingesCountedOnLayout() const { return fHingesCountedOnLayout != 0; }
     // A door marked so: its hinge records (both leaves', not the blind-front clips) take the count of its
