@@ -1101,7 +1101,9 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
     rows.KeepClear(body.GetMaxY() - clear, body.GetMaxY() + 2 * grid);
     const double depth = body.GetMaxZ() - body.GetMinZ();
     const bool withBack = node.GetMode() == 2 ? false : fUnit->HasBack();
-    if (!rows.PlaceRowOnBody(body, !withBack, node.GetSideNeighbour3() > 0))
+    // A board set back from the front or in from the back keeps its holes on the carcass rows.
+    const double setback = node.GetDividerSideValue(), backInset = node.GetKindValue();
+    if (!rows.PlaceRowOnBody(body, !withBack, node.GetSideNeighbour3() > 0, &setback, &backInset))
         return;
     const EdgeLine3D frontRow = body.GetEdgeLine(face == 1 ? 2 : 3), backRow = body.GetEdgeLine(face == 1 ? 6 : 7);
     if (frontRow.GetSegmentCount() > 0 && backRow.GetSegmentCount() > 0)

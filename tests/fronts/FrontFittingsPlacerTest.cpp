@@ -55,12 +55,13 @@ protected:
     }
     // A root with a 300 leaf and a node carrying the divider; built, and the divider node answered.
     FrontNode* BuildDivider(char orientation, char letter, bool paired = false,
-                            const std::function<void(FrontNode& first)>& fit = {})
+                            const std::function<void(FrontNode& first)>& fit = {}, double setback = 0,
+                            double backInset = 0)
     {
         FrontNode* root = MakeRoot(600, 720, orientation);
         FrontNode* first = root->AddChild("300", Model());
         FrontNode* board = root->AddChild(" ", Model());
-        board->SetDivider(letter, 0, 19, 0);
+        board->SetDivider(letter, setback, 19, backInset);
         board->SetPaired(paired);
         if (fit)
             fit(*first);
@@ -511,6 +512,7 @@ namespace {
 struct Rows {
     int runs[2] = {0, 0};
     double length[2] = {0, 0};
+    std::vector<WorldPt3> starts;
 };
 
 void CollectRows(MCObjectHandle container, Rows& rows)
@@ -526,6 +528,7 @@ void CollectRows(MCObjectHandle container, Rows& rows)
             const int flag = r.GetFlag1() ? 1 : 0;
             rows.runs[flag] += 1;
             rows.length[flag] += r.GetParameter(2);
+            rows.starts.push_back(r.GetPosition().Offset());
         }
         CollectRows(m, rows);
     }
@@ -592,6 +595,35 @@ TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnM
     EXPECT_EQ(3, results[4].runs[1]);
     EXPECT_EQ(3, results[5].runs[0]);
     EXPECT_EQ(2, results[6].runs[1]) << "no middle row when it would leave the side";
+}
+
+// A middle side set back from the front and in from the back keeps its holes on the carcass rows.
+TEST_F(FrontFittingsPlacerTest, ASetBackMiddleSideDrillsItsRowsWhereTheCarcassRowsLie)
+{
+    unit->SetHoleRowDistanceFront(37);
+    unit->SetHoleRowDistanceBack(37);
+    unit->SetGridStartOffset(20);
+    unit->SetGridEndOffset(40);
+    unit->SetHasHoleRow32(true);
+    unit->SetHasMiddleHoleRow(false);
+    std::vector<std::vector<double>> depths;
+    for (double setback : {0.0, 30.0}) {
+        FrontNode* side = BuildDivider('V', 'M', false, {}, setback, setback / 2);
+        ASSERT_EQ(kCarcassTop, side->GetSideNeighbour3());
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
+        Rows rows;
+        CollectRows(cabinet.GetHandle(), rows);
+        std::vector<double> d;
+        for (const WorldPt3& p : rows.starts)
+            d.push_back(p.y);
+        std::sort(d.begin(), d.end());
+        depths.push_back(d);
+    }
+    ASSERT_EQ(4u, depths[0].size());
+    ASSERT_EQ(depths[0].size(), depths[1].size());
+    for (size_t i = 0; i < depths[0].size(); ++i)
+        EXPECT_NEAR(depths[0][i], depths[1][i], 1e-6) << i;
 }
 
 TEST_F(FrontFittingsPlacerTest, AGDoorMovesItsHingesSidewaysByTheLinkedSize)
