@@ -337,7 +337,8 @@ void InteriorModel::GetProperty(int32_t id, char& value)
 
 void InteriorModel::LoadFromPreset(const TXString& presetPath, CabinetUnit* unit)
 {
-    LWFileReader reader(presetPath, false);
+    // An unreadable file is reported and keeps the fittings as they are.
+    LWFileReader reader(presetPath, true);
     if (!reader.IsLoaded())
         return;
     if (unit && unit->GetFittings())

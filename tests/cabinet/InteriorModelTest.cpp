@@ -243,7 +243,7 @@ TEST_F(InteriorModelTest, AnUnreadablePresetKeepsTheCarcassFittings)
     unit.GetInteriorModel()->LoadFromPreset(PresetPath("missing.txt"), &unit);
     EXPECT_EQ(5, list.GetCount()) << "nothing removed before the file opened";
     EXPECT_EQ(2, unit.GetTopBackOffset());
-    EXPECT_EQ(0u, Alerts()) << "a missing preset is not reported";
+    EXPECT_EQ(1u, Alerts()) << "a missing preset is reported";
 
     WriteFavorite("preset.txt", "ObenRueck:6\r\n");
     unit.GetInteriorModel()->LoadFromPreset(PresetPath("preset.txt"), &unit);
