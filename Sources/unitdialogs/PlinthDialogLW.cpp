@@ -427,10 +427,14 @@ void PlinthDialogLWDocPref::SetControlTexts()
 // ---------------------------------------------------------------------------------------------
 // Callers
 
-bool RunPlinthDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent)
+bool RunPlinthDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent, bool* hasPlinth)
 {
     PlinthDialogLW dialog(GetInstalledHost(), parent, outline, &unit);
-    return dialog.DoModal() == ui::IDOK;
+    if (dialog.DoModal() != ui::IDOK)
+        return false;
+    if (hasPlinth)
+        *hasPlinth = dialog.HasPlinth();
+    return true;
 }
 
 bool RunPlinthDocPrefDialog(const TXString& presetName, CWnd* parent)

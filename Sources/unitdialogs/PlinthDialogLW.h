@@ -157,6 +157,7 @@ private:
 };
 
 // The main dialog's "Plinth...": true when the user confirmed. The caller keeps the fittings copy.
-bool RunPlinthDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent = nullptr);
+// On OK, hasPlinth (when given) says whether the dialog left a plinth.
+bool RunPlinthDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent = nullptr, bool* hasPlinth = nullptr);
 // The document preferences' plinth row: true when the user saved the preset.
 bool RunPlinthDocPrefDialog(const TXString& presetName, CWnd* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "dialogs/EditDialog.h"
 #include "fittings/AlleBeschlaegeDialog.h"
 #include "lists/CuttingListAssignment.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontChangeCommand.h"
@@ -32,11 +33,20 @@ bool RunFrontEditor(FrontNode* root, Extended2DPoly& outline, CabinetUnit& unit,
 void RegisterUnitDialogs()
 {
     UnitDialogs::EditInMainDialog().Register(&RunMainDialogToEdit);
+    // The commands take the has-back and has-plinth flags from their dialogs.
     UnitDialogs::EditBack().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
-        return RunBackDialog(unit, &outline);
+        bool hasBack = unit.HasBack();
+        if (!RunBackDialog(unit, &outline, nullptr, &hasBack))
+            return false;
+        unit.SetHasBack(hasBack);
+        return true;
     });
     UnitDialogs::EditPlinth().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
-        return RunPlinthDialog(unit, &outline);
+        bool hasPlinth = unit.HasPlinth();
+        if (!RunPlinthDialog(unit, &outline, nullptr, &hasPlinth))
+            return false;
+        unit.SetHasPlinth(hasPlinth);
+        return true;
     });
     // A cancelled command stores nothing, so the dialogs' changes to the fittings on the way need no undoing.
     UnitDialogs::EditInterior().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
