@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -342,6 +344,22 @@ TEST_F(UnitFittingsTest, PositionTextsOfOlderRecords)
     unit->SetTopDistanceBack(10);
     Fittings().RecomputeLastPositions(*unit, nullptr);
     EXPECT_EQ("37 0 -47", List().GetAt(0)->GetPositionsText().bytes());
+
+    // A board with its own depth ("N d") counts its last position back from its depth; the L flag does not.
+    for (const bool depthFlag : {false, true}) {
+        SCOPED_TRACE(depthFlag);
+        middle->SetNFlag(depthFlag);
+        middle->SetLDivider(!depthFlag, 0);
+        List().Clear();
+        FittingRecord node = Record(kFAUF, 2, 'l', 0, 3);
+        node.SetPositionsText("37 0 -37 ");
+        List().Add(node);
+        const double e = middle->GetUsableDepth(*unit) - middle->GetKindValue();
+        Fittings().RecomputeLastPositions(*unit, nullptr);
+        char last[32];
+        std::snprintf(last, sizeof last, "%g", depthFlag ? e - 37 : -37.0);
+        EXPECT_EQ("37 0 " + std::string(last), List().GetAt(0)->GetPositionsText().bytes());
+    }
 }
 
 TEST_F(UnitFittingsTest, TwoSidedRecordsAreSplit)
