@@ -350,15 +350,20 @@ TEST_F(UnitFittingsTest, PositionTextsOfOlderRecords)
         SCOPED_TRACE(depthFlag);
         middle->SetNFlag(depthFlag);
         middle->SetLDivider(!depthFlag, 0);
+        Extended2DPoly board;
+        board.SetRectangle(19, 700, 1);
+        board.SetSize3D(19, 700, 500);
+        middle->SetOutline(board);
         List().Clear();
         FittingRecord node = Record(kFAUF, 2, 'l', 0, 3);
         node.SetPositionsText("37 0 -37 ");
         List().Add(node);
         const double e = middle->GetUsableDepth(*unit) - middle->GetKindValue();
+        ASSERT_GT(e, 100);
         Fittings().RecomputeLastPositions(*unit, nullptr);
         char last[32];
         std::snprintf(last, sizeof last, "%g", depthFlag ? e - 37 : -37.0);
-        EXPECT_EQ("37 0 " + std::string(last), List().GetAt(0)->GetPositionsText().bytes());
+        EXPECT_EQ("37 0 " + std::string(last), List().GetAt(0)->GetPositionsText().bytes()) << e;
     }
 }
 
