@@ -83,46 +83,9 @@ bool IsRailCompartment(const FrontNode* node)
     return outline.IsRectangular();
 }
 
-bool HasSideSupport(CabinetUnit* unit, const FrontNode* node)
-{
-    if (!unit || !node || !unit->HasFrontDivision() || !unit->GetFrontAufteilungModel())
-        return false;
-    const FrontAufteilungModel& model = *unit->GetFrontAufteilungModel();
-    auto carries = [&](int32_t neighbour, bool left) {
-        if (neighbour <= 0)
-            return left ? unit->HasLeftSide() : unit->HasRightSide();
-        const FrontNode* n = model.FindNode(neighbour);
-        return n && n->IsMiddleSide();
-    };
-    return carries(node->GetSideNeighbour1(), true) && carries(node->GetSideNeighbour2(), false);
-}
-
-bool HasTopSupport(CabinetUnit* unit, const FrontNode* node)
-{
-    if (!unit || !node || !unit->HasFrontDivision() || !unit->GetFrontAufteilungModel())
-        return false;
-    const int32_t above = node->GetSideNeighbour3();
-    if (above <= 0)
-        return unit->HasTopBoard();
-    const FrontNode* n = unit->GetFrontAufteilungModel()->FindNode(above);
-    return n && n->IsConstructionBottom();
-}
-
 bool CanPlaceBearings(const FittingRecord* fitting, CabinetUnit* unit, const FrontNode* node)
 {
-    if (!fitting || !unit || !node || !IsRailCompartment(node))
-        return false;
-    const bool side = HasSideSupport(unit, node), top = HasTopSupport(unit, node);
-    if (side && top)
-        return true;
-    if (!side && !top)
-        return false;
-    switch (fitting->GetMountingLetter()) {
-    case 'B':
-    case 'T': return top;
-    case 'S': return side;
-    default: return false;
-    }
+    return fitting && IsRailCompartment(node) && ClothesRailBearingFits(*fitting, unit, node);
 }
 
 void ComputeRailEnds(const FittingRecord* fitting, const FrontAufteilungModel& model, const FrontNode& node,

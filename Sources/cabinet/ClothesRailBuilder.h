@@ -4,6 +4,7 @@
 // boards that carry them. The mounting tests decide here, and for the rail dialog, whether a compartment
 // can take bearings.
 
+#include "fittings/ClothesRailBearingFit.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
@@ -19,10 +20,6 @@ namespace clothes_rails {
 bool IsBearingNameSet(const TXString& name);
 // The node exists and its outline is a rectangle.
 bool IsRailCompartment(const FrontNode* node);
-// A board on each side: the carcass side where the node has no neighbour, else a middle side.
-bool HasSideSupport(CabinetUnit* unit, const FrontNode* node);
-// A board above: the carcass top without a node above, else a construction bottom.
-bool HasTopSupport(CabinetUnit* unit, const FrontNode* node);
 // Both supports, or the one the fitting's mounting asks for ('B' and 'T' the top, 'S' the sides).
 bool CanPlaceBearings(const FittingRecord* fitting, CabinetUnit* unit, const FrontNode* node);
 // The inner end points of a rail in the compartment (front-view x, height y); with a fitting each end

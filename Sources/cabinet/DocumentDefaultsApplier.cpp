@@ -11,6 +11,7 @@
 #include "model/FillingsModel.h"
 #include "model/FittingList.h"
 #include "model/InteriorModel.h"
+#include "model/MaterialManager.h"
 #include "model/PlinthModel.h"
 #include "model/TopModel.h"
 #include "model/CabinetUnit.h"
@@ -107,6 +108,14 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
     if (applies(DocumentPrefData::kPlinths, kDocumentChangePlinths) && unit.PlinthUsesDocumentDefaults()) {
         if (PlinthModel* plinth = unit.GetPlinthModel())
             ran = plinth->LoadDocumentDefaults(&unit) || ran;
+    }
+    // Materials and their prices follow the document's material set where the unit took it.
+    if (applies(DocumentPrefData::kMaterials, kDocumentChangeMaterials)) {
+        MaterialManager* materials = unit.GetMaterialManager();
+        if (materials && materials->IsFromDefaults()) {
+            unit.LoadDocumentMaterialDefaults();
+            ran = true;
+        }
     }
     if (ran) {
         if (driver.IsPluginObject())

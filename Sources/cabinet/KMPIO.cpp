@@ -204,8 +204,7 @@ bool KMPIO::UpdateDataTracker(MCObjectHandle object)
     CarcassRecord carcass(false);
     if (!ReadCarcass(object, carcass))
         return false;
-    WriteUnitDataTrackerEntries(object, carcass);
-    return true;
+    return WriteUnitDataTrackerEntries(object, carcass);
 }
 
 void KMPIO::RegisterIfUnknown(MCObjectHandle object)

@@ -360,11 +360,8 @@ void AnschlagTabView::SaveValues()
     fHingeDetails.StoreInRecord(&plate, kPlateKind);
     // Each record keeps its own positions: the plate those fitted by the node, the hinge the pane's.
     if (plates.FindById(plateId)) {
-        if (fFrontNode) {
-            TXString positions = plate.GetPositionsText();
-            FrontNode::NormaliseFittingPositions(positions, plate.GetQuantity());
-            plate.SetPositionsText(positions);
-        }
+        if (fFrontNode)
+            FrontNode::NormaliseFittingPositions(plate);
         fFittings->AddChecked(fFrontNode, plate);
     }
     fFittings->AddChecked(fFrontNode, hinge);

@@ -133,13 +133,8 @@ bool BaenderDrawer::PrepareLeaf(FrontNode* node, int32_t componentId)
         // The plate takes the hinge's grid-off flag before the positions are spread from it.
         plate->SetFirstAccessoryLetter(hinge->GetFirstAccessoryLetter());
         if (fUnit) {
-            HingeRecordValues values;
-            values.componentId = plate->GetComponentId();
-            values.quantity = plate->GetQuantity();
-            values.positionsText = plate->GetPositionsText();
-            values.snapsToHoleGrid = plate->GetFirstAccessoryLetter() == 0;
-            values.plateLetter = plate->GetC3();
-            values.plateValue = plate->GetD24();
+            const HingeRecordValues values =
+                HingeRecordValues::OfPlate(*plate, plate->GetFirstAccessoryLetter() == 0);
             node->ComputeHingePositions(values, *fUnit);
         }
     }

@@ -358,7 +358,7 @@ void UnitFittingsList::RecomputeLastPositions(CabinetUnit& unit, Extended2DPoly*
             }
             s = (node->GetMode() == 2 ? 0 : b) - node->GetKindValue();
             e = node->GetUsableDepth(unit) - node->GetKindValue();
-            nodeFlag = node->GetLFlag();
+            nodeFlag = node->GetNFlag();
         }
         const double p = r.GetLastPosition(99999999);
         const double last = (-p < s || nodeFlag) ? e - std::fabs(p) : p + s;

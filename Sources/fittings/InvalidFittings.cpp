@@ -104,32 +104,48 @@ double AngleBetween(const Segment3D& a, const Segment3D& b)
 // Only the areas above the fittings clean a unit's fittings up.
 int32_t CabinetUnit::CleanUpFittings(Extended2DPoly* outline) { return fFittings->RemoveInvalidFittings(*this, outline); }
 
-namespace {
+namespace clothes_rails {
 
-// A side of the node carries a bearing when it lies on the carcass side there or on a middle side.
-bool SideCarries(CabinetUnit& unit, int32_t neighbour, bool left)
+bool HasSideSupport(CabinetUnit* unit, const FrontNode* node)
 {
-    if (neighbour < 0)
-        return left ? unit.HasLeftSide() : unit.HasRightSide();
-    FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
-    const FrontNode* n = model && neighbour > 0 ? model->FindNode(neighbour) : nullptr;
-    return n && n->IsMiddleSide();
+    if (!unit || !node || !unit->HasFrontDivision() || !unit->GetFrontAufteilungModel())
+        return false;
+    const FrontAufteilungModel& model = *unit->GetFrontAufteilungModel();
+    auto carries = [&](int32_t neighbour, bool left) {
+        if (neighbour <= 0)
+            return left ? unit->HasLeftSide() : unit->HasRightSide();
+        const FrontNode* n = model.FindNode(neighbour);
+        return n && n->IsMiddleSide();
+    };
+    return carries(node->GetSideNeighbour1(), true) && carries(node->GetSideNeighbour2(), false);
 }
 
-}  // namespace
+bool HasTopSupport(CabinetUnit* unit, const FrontNode* node)
+{
+    if (!unit || !node || !unit->HasFrontDivision() || !unit->GetFrontAufteilungModel())
+        return false;
+    const int32_t above = node->GetSideNeighbour3();
+    if (above <= 0)
+        return unit->HasTopBoard();
+    const FrontNode* n = unit->GetFrontAufteilungModel()->FindNode(above);
+    return n && n->IsConstructionBottom();
+}
 
-bool ClothesRailBearingFits(const FittingRecord& bearing, CabinetUnit* unit, FrontNode* node)
+}  // namespace clothes_rails
+
+bool ClothesRailBearingFits(const FittingRecord& bearing, CabinetUnit* unit, const FrontNode* node)
 {
     if (!unit || !node)
         return false;
-    const bool first = SideCarries(*unit, node->GetSideNeighbour1(), true);
-    const bool second = SideCarries(*unit, node->GetSideNeighbour2(), false);
-    if (first && second)
+    const bool side = clothes_rails::HasSideSupport(unit, node), top = clothes_rails::HasTopSupport(unit, node);
+    if (side && top)
         return true;
+    if (!side && !top)
+        return false;
     switch (bearing.GetMountingLetter()) {
     case 'B':
-    case 'T': return second;
-    case 'S': return first;
+    case 'T': return top;
+    case 'S': return side;
     default: return false;
     }
 }

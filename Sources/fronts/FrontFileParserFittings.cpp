@@ -409,9 +409,7 @@ FrontFileParser::Mark FrontFileParser::ReadDoorFitting(FrontNode* node)
         record.SetDoorFittingValue1(p);
         record.SetDoorFittingValue2(q);
         record.SetDoorFittingValue3(s);
-        TXString positions = record.GetPositionsText();
-        FrontNode::NormaliseFittingPositions(positions, record.GetQuantity());
-        record.SetPositionsText(positions);
+        FrontNode::NormaliseFittingPositions(record);
     }
     (void)element;
     if (fAttach) {

@@ -387,7 +387,8 @@ void FrontFittingsPlacer::PlaceShelfStuds(FrontNode& n, char letter)
     const HoleRowBuilder rows({}, values);
     const bool withBack = fUnit->HasBack() && n.GetElementFlag() && n.GetMode() != 2;
     double frontPosition = 0, backFactor = 0, front = 0, back = 0;
-    rows.GetSideRowDistances(fEdge, !withBack, frontPosition, backFactor, front, back);
+    const double setback = n.GetDividerSideValue(), backInset = n.GetKindValue();
+    rows.GetSideRowDistances(fEdge, !withBack, frontPosition, backFactor, front, back, &setback, &backInset);
     const bool backRaised = back < kStudEndDistance;
     back = std::max(kStudEndDistance, back);
     const double m = middleRow ? fUnit->GetHoleRowDistanceMiddle() : 0;

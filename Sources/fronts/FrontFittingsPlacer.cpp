@@ -377,18 +377,24 @@ void FrontFittingsPlacer::PlaceJointFittings(FrontNode* node, char letter, int i
         if (letter == 'f') {
             fDepth = n.GetDrawer().GetThickness();
             fEdge = n.GetDrawerBoxFrontJointEdge(index);
-            if (n.GetSVValue(3) > 0) {
-                fDepth = n.GetSVValue(3);
+            // Only a box with its own front piece (four pieces) is raised above the bottom.
+            if (n.GetBoxPieceCount() == 4) {
+                fDepth = n.GetFrontPieceThickness();
                 const double raise =
-                    (n.GetSBFlag(4) ? 0 : n.GetSBValue(4) + n.GetSBValue(3)) + std::max(0.0, n.GetSVValue(2));
-                ShortenEnd(fEdge, std::max(0.0, n.GetSVValue(1)));
+                    (n.IsBottomInFrontGroove() ? 0 : n.GetSBValue(2) + n.GetSBValue(3)) +
+                    std::max(0.0, n.GetFrontPieceRecessBottom());
+                ShortenEnd(fEdge, std::max(0.0, n.GetFrontPieceRecessTop()));
                 ShortenStart(fEdge, raise);
             }
         } else {
             fDepth = n.GetSRValue(3);
             fEdge = n.GetDrawerBoxBackJointEdge(index);
             ShortenEnd(fEdge, std::max(0.0, n.GetSRValue(1)));
-            ShortenStart(fEdge, FrontAufteilungModel::GetBackLowerOffset(node, n.GetSRValue(2)));
+            double raise = FrontAufteilungModel::GetBackLowerOffset(node, n.GetSRValue(2));
+            // A bottom under the back ('U') lifts the back by its own thickness already.
+            if (std::toupper(static_cast<unsigned char>(n.GetSBLetter())) == 'U' && n.GetBottomThickness() > n.GetBottomBackRecess())
+                raise -= n.GetBottomThickness();
+            ShortenStart(fEdge, raise);
         }
         fStart = fEdge.GetMinY();
         fEnd = fEdge.GetMaxY();
@@ -893,14 +899,14 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     // says so.
     if (plate)
         plate->SetFirstAccessoryLetter(hinge->GetFirstAccessoryLetter() != 0 ? 1 : 0);
-    const FittingRecord& source = plate ? *plate : *hinge;
-    HingeRecordValues values;
+    FittingRecord& source = plate ? *plate : *hinge;
+    FrontNode::NormaliseFittingPositions(source);
+    HingeRecordValues values = HingeRecordValues::OfPlate(source, source.GetFirstAccessoryLetter() == 0);
     values.componentId = id;
-    values.quantity = source.GetQuantity();
-    values.positionsText = source.GetPositionsText();
-    values.snapsToHoleGrid = source.GetFirstAccessoryLetter() == 0;
-    values.plateLetter = plate ? plate->GetC3() : 0;
-    values.plateValue = plate ? plate->GetD24() : 0;
+    if (!plate) {
+        values.plateLetter = 0;
+        values.plateValue = 0;
+    }
     // Positions snapped to the unit's grid put the plate's holes on the side's row, whatever board the
     // door stands on: the row drills them, as beside any other door.
     const bool gridSnap = node.ComputeHingePositions(values, *fUnit);
@@ -1100,7 +1106,9 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
     rows.KeepClear(body.GetMaxY() - clear, body.GetMaxY() + 2 * grid);
     const double depth = body.GetMaxZ() - body.GetMinZ();
     const bool withBack = node.GetMode() == 2 ? false : fUnit->HasBack();
-    if (!rows.PlaceRowOnBody(body, !withBack, node.GetSideNeighbour3() > 0))
+    // A board set back from the front or in from the back keeps its holes on the carcass rows.
+    const double setback = node.GetDividerSideValue(), backInset = node.GetKindValue();
+    if (!rows.PlaceRowOnBody(body, !withBack, node.GetSideNeighbour3() > 0, &setback, &backInset))
         return;
     const EdgeLine3D frontRow = body.GetEdgeLine(face == 1 ? 2 : 3), backRow = body.GetEdgeLine(face == 1 ? 6 : 7);
     if (frontRow.GetSegmentCount() > 0 && backRow.GetSegmentCount() > 0)

@@ -224,6 +224,9 @@ struct HingeRecordValues {
     bool snapsToHoleGrid = false;
     char plateLetter = 0;
     double plateValue = 0;
+    // The values of a door's mounting plate, by which its hinges are spread (a 'K' plate centres itself on
+    // the grid line); snapping as the caller's record says.
+    static HingeRecordValues OfPlate(const FittingRecord& plate, bool snapsToHoleGrid);
 };
 
 class FrontNode : private FrontNodeFields {
@@ -857,6 +860,8 @@ public:
     // Brings a positions text to the quantity (missing entries become free "0 " hinges after the leading
     // positive ones) and answers the quantity.
     static int NormaliseFittingPositions(TXString& positionsText, int quantity);
+    // The same on a record, stored back; a mounting plate without positions takes its default ends.
+    static int NormaliseFittingPositions(FittingRecord& record);
     void SetHingesCountedOnLayout(bool on) { fHingesCountedOnLayout = on ? 1 : 0; }
     bool AreHingesCountedOnLayout() const { return fHingesCountedOnLayout != 0; }
     // A door marked so: its hinge records (both leaves', not the blind-front clips) take the count of its

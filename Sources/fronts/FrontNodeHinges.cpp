@@ -11,7 +11,35 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/CabinetUnit.h"
+#include "hostobjects/FittingRecord.h"
+#include "hostobjects/PositionsTexts.h"
 #include "model/FittingList.h"
+
+HingeRecordValues HingeRecordValues::OfPlate(const FittingRecord& plate, bool snapsToHoleGrid)
+{
+    HingeRecordValues values;
+    values.componentId = plate.GetComponentId();
+    values.quantity = plate.GetQuantity();
+    values.positionsText = plate.GetPositionsText();
+    values.snapsToHoleGrid = snapsToHoleGrid;
+    values.plateLetter = plate.GetC3();
+    values.plateValue = plate.GetD24();
+    if (plate.GetFittingKind() == 9 && values.positionsText.IsEmpty())
+        values.positionsText = BuildEndPositionsText(plate.GetD5(), plate.GetD4(), plate.GetQuantity());
+    return values;
+}
+
+int FrontNode::NormaliseFittingPositions(FittingRecord& record)
+{
+    if (record.GetFittingKind() == 9 && record.GetPositionsText().IsEmpty()) {
+        record.ResetPositions();
+        return record.GetQuantity();
+    }
+    TXString text = record.GetPositionsText();
+    const int n = NormaliseFittingPositions(text, record.GetQuantity());
+    record.SetPositionsText(text);
+    return n;
+}
 
 int FrontNode::NormaliseFittingPositions(TXString& text, int n)
 {

@@ -80,8 +80,10 @@ void ReadDrawerBoxKeys(FrontNode& node, LWFileReader& r)
     node.SetDrawerSideCount(int16_t(r.GetInt("BoxSeiten")));
     node.SetDrawerSideLetter(FirstLetter(r, "BoxStoss"));
     const double recess = r.GetDimension("ZRecessFO");
+    // A negative top recess is the fixed side height, as the front code stores it.
     node.SetSZNegativeFlag(recess < 0);
-    node.SetSZValue(1, recess < 0 ? -recess : recess);
+    node.SetSZAlternativeValue(recess < 0 ? -recess : 0);
+    node.SetSZValue(1, recess < 0 ? 0 : recess);
     node.SetSZValue(2, r.GetDimension("ZRecessFU"));
     node.SetSZValue(3, r.GetDimension("ZargenStaerke"));
     node.SetSZValue(4, r.GetDimension("ZargenLaenge"));

@@ -117,6 +117,12 @@ void CabinetUnit::ApplyDocumentMaterialSet()
     fMaterials->SetFromDefaults(true);
 }
 
+void CabinetUnit::LoadDocumentMaterialDefaults()
+{
+    ApplyDocumentColorTable();
+    ApplyDocumentMaterialSet();
+}
+
 TXString CabinetUnit::MaterialSetFile(const TXString& setName)
 {
     if (setName.IsEmpty())

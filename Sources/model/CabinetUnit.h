@@ -74,6 +74,8 @@ public:
     // "Default Favorite" names the favourites' material file. An unreadable file alerts and changes nothing.
     // With a selection only its part kinds take the set's entries and textures.
     void LoadMaterialSet(const TXString& setName, const MaterialExchangeSelection* selection = nullptr);
+    // The document's colour table and material set again, as a new unit takes them.
+    void LoadDocumentMaterialDefaults();
 
     // ---- owned parts ----
     BoxModel* GetCarcassModel() { return fCarcassModel.get(); }

@@ -129,14 +129,6 @@ void InteriorRecord::ApplyPreset(LWFileReader& reader, FittingList* fittings, Ca
 {
     if (!reader.IsLoaded())
         return;
-    // The carcass corners' connectors, cover caps, connector dowels and wooden pins; the other carcass
-    // fittings' loaders are not built yet.
-    if (fittings) {
-        VerbinderPresetLoader(reader, *fittings).LoadCarcass();
-        AbdeckkappenPresetLoader(reader, *fittings).LoadFourCorners();
-        BolzenPresetLoader(reader, *fittings).Load();
-        DuebelPresetLoader(reader, *fittings).LoadCarcass();
-    }
     auto readDouble = [&](const KeyAt& k) { SetDouble(k.at, reader.GetDimensionDefault(k.key, GetDouble(k.at))); };
     auto readDoubles = [&](std::span<const KeyAt> keys) {
         for (const KeyAt& k : keys)
@@ -213,6 +205,15 @@ void InteriorRecord::ApplyPreset(LWFileReader& reader, FittingList* fittings, Ca
         unit->SetEnteredGridEndOffset(reader.GetDimensionDefault(kKeyHoleRowTop, unit->GetEnteredGridEndOffset()));
     }
 
+    // The carcass fittings the same file holds: connectors, connector dowels, sleeves, cover caps and
+    // wooden pins, as the carcass page loads them.
+    if (fittings) {
+        VerbinderPresetLoader(reader, *fittings).LoadCarcass();
+        BolzenPresetLoader(reader, *fittings).Load();
+        MuffenPresetLoader(reader, *fittings).Load();
+        AbdeckkappenPresetLoader(reader, *fittings).LoadFourCorners();
+        DuebelPresetLoader(reader, *fittings).LoadCarcass();
+    }
     for (uint16_t at : kLegacyFlags)
         SetByte(at, 0);
 }
@@ -336,7 +337,8 @@ void InteriorModel::GetProperty(int32_t id, char& value)
 
 void InteriorModel::LoadFromPreset(const TXString& presetPath, CabinetUnit* unit)
 {
-    LWFileReader reader(presetPath, false);
+    // An unreadable file is reported and keeps the fittings as they are.
+    LWFileReader reader(presetPath, true);
     if (!reader.IsLoaded())
         return;
     if (unit && unit->GetFittings())

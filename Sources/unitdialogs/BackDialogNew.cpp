@@ -499,10 +499,14 @@ void BackDialogDocPref::SetTexts()
 // ---------------------------------------------------------------------------------------------
 // Callers
 
-bool RunBackDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent)
+bool RunBackDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent, bool* hasBack)
 {
     BackDialogNew dialog(GetInstalledHost(), parent, outline, &unit);
-    return dialog.DoModal() == ui::IDOK;
+    if (dialog.DoModal() != ui::IDOK)
+        return false;
+    if (hasBack)
+        *hasBack = dialog.HasAnyBackPart();
+    return true;
 }
 
 bool RunBackDocPrefDialog(const TXString& presetName, CWnd* parent)

@@ -178,6 +178,7 @@ private:
 };
 
 // The main dialog's "Back..." button: true when the user confirmed. The caller keeps the fittings copy.
-bool RunBackDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent = nullptr);
+// On OK, hasBack (when given) says whether the dialog left any back part.
+bool RunBackDialog(CabinetUnit& unit, Extended2DPoly* outline, CWnd* parent = nullptr, bool* hasBack = nullptr);
 // The document preferences' back row: true when the user saved the preset.
 bool RunBackDocPrefDialog(const TXString& presetName, CWnd* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "dialogs/EditDialog.h"
 #include "fittings/AlleBeschlaegeDialog.h"
 #include "lists/CuttingListAssignment.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontChangeCommand.h"
@@ -33,12 +34,17 @@ bool RunFrontEditor(FrontNode* root, Extended2DPoly& outline, CabinetUnit& unit,
 void RegisterUnitDialogs()
 {
     UnitDialogs::EditInMainDialog().Register(&RunMainDialogToEdit);
+    // The commands take the has-back and has-plinth flags from their dialogs.
     UnitDialogs::EditBack().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
-        return RunBackDialog(unit, &outline);
+        bool hasBack = unit.HasBack();
+        if (!RunBackDialog(unit, &outline, nullptr, &hasBack))
+            return false;
+        unit.SetHasBack(hasBack);
+        return true;
     });
     // The command's OK also switches the carcass's plinth on or off: without the flag nothing is built.
     UnitDialogs::EditPlinth().Register([](CabinetUnit& unit, Extended2DPoly& outline) {
-        bool hasPlinth = false;
+        bool hasPlinth = unit.HasPlinth();
         if (!RunPlinthDialog(unit, &outline, nullptr, &hasPlinth))
             return false;
         unit.SetHasPlinth(hasPlinth);

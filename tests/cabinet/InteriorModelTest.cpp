@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "PresetFixture.h"
+#include "model/BeschlaegePresets.h"
+#include "core/LWFileWriter.h"
 #include "model/InteriorModel.h"
 #include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
@@ -240,7 +243,7 @@ TEST_F(InteriorModelTest, AnUnreadablePresetKeepsTheCarcassFittings)
     unit.GetInteriorModel()->LoadFromPreset(PresetPath("missing.txt"), &unit);
     EXPECT_EQ(5, list.GetCount()) << "nothing removed before the file opened";
     EXPECT_EQ(2, unit.GetTopBackOffset());
-    EXPECT_EQ(0u, Alerts()) << "a missing preset is not reported";
+    EXPECT_EQ(1u, Alerts()) << "a missing preset is reported";
 
     WriteFavorite("preset.txt", "ObenRueck:6\r\n");
     unit.GetInteriorModel()->LoadFromPreset(PresetPath("preset.txt"), &unit);
@@ -283,6 +286,54 @@ TEST_F(InteriorModelTest, ConstructionReadsTheDocumentPresetOrTheDefaultFiles)
     InteriorModel missing(&unit, true);
     EXPECT_EQ(0, missing.GetRecord()->GetTopBackOffset()) << "the defaults, not Case.txt";
     EXPECT_EQ(0u, Alerts()) << "a missing document preset is not reported";
+}
+
+// The sleeves a preset holds come in with it on every route that applies the preset.
+TEST_F(InteriorModelTest, EveryPresetRouteLoadsTheCarcassSleeves)
+{
+    auto writeSleeves = [&](const std::string& name) {
+        FittingList list;
+        const char sides[] = {'l', 'L', 'r', 'R'};
+        for (char side : sides) {
+            FittingRecord r = CarcassFitting(MakeTag('B', 'O', 'X', 'X'), -1, side);
+            r.SetFittingKind(8);
+            r.SetArticleId("SO-8");
+            r.SetQuantity(2);
+            list.Add(r);
+        }
+        std::filesystem::create_directories((Favorites() / name).parent_path());
+        LWFileWriter writer;
+        ASSERT_EQ(0, writer.Open(PresetPath(name)));
+        MuffenPresetSaver(writer, list).Save();
+        ASSERT_TRUE(writer.Close());
+    };
+    auto sleeves = [](CabinetUnit& unit) {
+        int n = 0;
+        FittingList& list = unit.GetFittings()->GetList();
+        for (int16_t i = 0; i < list.GetCount(); ++i)
+            n += list.GetAt(i)->GetFittingKind() == 8 ? 1 : 0;
+        return n;
+    };
+    // The articles are looked up in the catalogue, which this fixture does not hold.
+    ExpectDefaultAnswers();
+    writeSleeves("preset.txt");
+    writeSleeves("Case.txt");
+    writeSleeves("Case/Tall.txt");
+    {
+        CabinetUnit unit;
+        unit.GetInteriorModel()->LoadFromPreset(PresetPath("preset.txt"), &unit);
+        EXPECT_EQ(4, sleeves(unit)) << "LoadFromPreset";
+    }
+    {
+        CabinetUnit unit(false);
+        InteriorModel model(&unit, true);
+        EXPECT_EQ(4, sleeves(unit)) << "Case.txt";
+    }
+    UseDocumentPreset(DocumentPrefData::kInterior, "Tall");
+    {
+        CabinetUnit unit(false);
+        EXPECT_EQ(4, sleeves(unit)) << "the document preset";
+    }
 }
 
 TEST_F(InteriorModelTest, HasPartFollowsTheStretchersAndTheFaceFrame)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -365,6 +367,27 @@ TEST_F(UnitFittingsTest, PositionTextsOfOlderRecords)
     unit->SetTopDistanceBack(10);
     Fittings().RecomputeLastPositions(*unit, nullptr);
     EXPECT_EQ("37 0 -47", List().GetAt(0)->GetPositionsText().bytes());
+
+    // A board with its own depth ("N d") counts its last position back from its depth; the L flag does not.
+    for (const bool depthFlag : {false, true}) {
+        SCOPED_TRACE(depthFlag);
+        middle->SetNFlag(depthFlag);
+        middle->SetLDivider(!depthFlag, 0);
+        Extended2DPoly board;
+        board.SetRectangle(19, 700, 1);
+        board.SetSize3D(19, 700, 500);
+        middle->SetOutline(board);
+        List().Clear();
+        FittingRecord node = Record(kFAUF, 2, 'l', 0, 3);
+        node.SetPositionsText("37 0 -37 ");
+        List().Add(node);
+        const double e = middle->GetUsableDepth(*unit) - middle->GetKindValue();
+        ASSERT_GT(e, 100);
+        Fittings().RecomputeLastPositions(*unit, nullptr);
+        char last[32];
+        std::snprintf(last, sizeof last, "%g", depthFlag ? e - 37 : -37.0);
+        EXPECT_EQ("37 0 " + std::string(last), List().GetAt(0)->GetPositionsText().bytes()) << e;
+    }
 }
 
 TEST_F(UnitFittingsTest, TwoSidedRecordsAreSplit)
@@ -503,20 +526,30 @@ TEST_F(UnitFittingsTest, BackFittingsAndTheBracketFollowTheCarcass)
     }
 }
 
+// A bearing is carried by the sides ('S') or from above ('B', 'T'); with both supports any bearing stays,
+// with neither none does.
 TEST_F(UnitFittingsTest, ABearingWithoutItsSupportGoesWithItsRail)
 {
     Model()->GetRootNode()->LinkNeighbours();
+    unit->SetHasFrontDivision(true);
     struct Case {
-        bool leftSide;   // the carcass side on the left of node 1
-        char divider;    // the kind letter of node 2, on its right
+        bool sides;  // the carcass side on the left of node 1 and a middle side on its right
+        bool top;    // the carcass top above node 1
         char mounting;
         bool stays;
     };
-    for (const Case& k : {Case{true, 'M', 'S', true}, Case{false, 'M', 'T', true}, Case{false, 'M', 'S', false},
-                          Case{true, 'F', 'S', true}, Case{true, 'F', 'B', false}, Case{false, 'F', 'x', false}}) {
-        SCOPED_TRACE(std::string(1, k.divider) + k.mounting + (k.leftSide ? " with left side" : " without left side"));
-        unit->SetHasLeftSide(k.leftSide);
-        middle->SetKindLetter(k.divider);
+    const Case cases[] = {
+        {true, true, 'x', true},   {false, false, 'S', false}, {false, false, 'T', false},
+        {true, false, 'S', true},  {true, false, 'T', false},  {true, false, 'B', false},
+        {false, true, 'T', true},  {false, true, 'B', true},   {false, true, 'S', false},
+        {false, true, 'x', false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(1, k.mounting) + (k.sides ? " sides" : " no sides") + (k.top ? " top" : " no top"));
+        unit->SetHasLeftSide(k.sides);
+        middle->SetKindLetter('M');
+        unit->SetHasTopBoard(k.top);
+        ASSERT_LE(first->GetSideNeighbour3(), 0) << "node 1 reaches the carcass top";
         List().Clear();
         FittingRecord bearing = Record(kFAUF, 1, ' ', 14);
         bearing.SetC1(k.mounting);

@@ -44,8 +44,15 @@ TEST_F(FrontElementPresetsTest, DrawerPresetKeys)
     n->GetDrawerPresetPath(path);
     EXPECT_FALSE(n->UsesDocumentDefaults());
     n->LoadDrawerDefaults(path, unit.get(), true, true);
+    // A negative top recess is the fixed side height: the box build and the front code read it there.
     EXPECT_TRUE(n->GetSZNegativeFlag());
-    EXPECT_EQ(12, n->GetSZValue(1));
+    EXPECT_EQ(12, n->GetSideHeight());
+    EXPECT_EQ(0, n->GetSZValue(1));
+    {
+        TXString code;
+        root->WriteFrontCode(code, unit.get());
+        EXPECT_NE(std::string::npos, std::string(code.bytes()).find("SZ -12 ")) << code.bytes();
+    }
     EXPECT_TRUE(n->GetSBFlag(1));
     EXPECT_FALSE(n->GetSBFlag(2));
     EXPECT_TRUE(n->GetSBFlag(3));

@@ -55,12 +55,13 @@ protected:
     }
     // A root with a 300 leaf and a node carrying the divider; built, and the divider node answered.
     FrontNode* BuildDivider(char orientation, char letter, bool paired = false,
-                            const std::function<void(FrontNode& first)>& fit = {})
+                            const std::function<void(FrontNode& first)>& fit = {}, double setback = 0,
+                            double backInset = 0)
     {
         FrontNode* root = MakeRoot(600, 720, orientation);
         FrontNode* first = root->AddChild("300", Model());
         FrontNode* board = root->AddChild(" ", Model());
-        board->SetDivider(letter, 0, 19, 0);
+        board->SetDivider(letter, setback, 19, backInset);
         board->SetPaired(paired);
         if (fit)
             fit(*first);
@@ -511,6 +512,7 @@ namespace {
 struct Rows {
     int runs[2] = {0, 0};
     double length[2] = {0, 0};
+    std::vector<WorldPt3> starts;
 };
 
 void CollectRows(MCObjectHandle container, Rows& rows)
@@ -526,6 +528,7 @@ void CollectRows(MCObjectHandle container, Rows& rows)
             const int flag = r.GetFlag1() ? 1 : 0;
             rows.runs[flag] += 1;
             rows.length[flag] += r.GetParameter(2);
+            rows.starts.push_back(r.GetPosition().Offset());
         }
         CollectRows(m, rows);
     }
@@ -592,6 +595,35 @@ TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnM
     EXPECT_EQ(3, results[4].runs[1]);
     EXPECT_EQ(3, results[5].runs[0]);
     EXPECT_EQ(2, results[6].runs[1]) << "no middle row when it would leave the side";
+}
+
+// A middle side set back from the front and in from the back keeps its holes on the carcass rows.
+TEST_F(FrontFittingsPlacerTest, ASetBackMiddleSideDrillsItsRowsWhereTheCarcassRowsLie)
+{
+    unit->SetHoleRowDistanceFront(37);
+    unit->SetHoleRowDistanceBack(37);
+    unit->SetGridStartOffset(20);
+    unit->SetGridEndOffset(40);
+    unit->SetHasHoleRow32(true);
+    unit->SetHasMiddleHoleRow(false);
+    std::vector<std::vector<double>> depths;
+    for (double setback : {0.0, 30.0}) {
+        FrontNode* side = BuildDivider('V', 'M', false, {}, setback, setback / 2);
+        ASSERT_EQ(kCarcassTop, side->GetSideNeighbour3());
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
+        Rows rows;
+        CollectRows(cabinet.GetHandle(), rows);
+        std::vector<double> d;
+        for (const WorldPt3& p : rows.starts)
+            d.push_back(p.y);
+        std::sort(d.begin(), d.end());
+        depths.push_back(d);
+    }
+    ASSERT_EQ(4u, depths[0].size());
+    ASSERT_EQ(depths[0].size(), depths[1].size());
+    for (size_t i = 0; i < depths[0].size(); ++i)
+        EXPECT_NEAR(depths[0][i], depths[1][i], 1e-6) << i;
 }
 
 TEST_F(FrontFittingsPlacerTest, AGDoorMovesItsHingesSidewaysByTheLinkedSize)
@@ -970,3 +1002,67 @@ TEST_F(FrontDowelsTest, RotationModesOneAndTwoPlaceTheSamePinsOfAMiddleSideStand
 }
 
 }  // namespace
+
+// The box-front pins rise above the bottom only on a box with its own front piece; the back pins rise by the
+// back's lower offset, less a bottom lying under the back.
+TEST_F(FrontDowelsTest, DrawerBoxPinsRiseByTheBoxKindTheBottomAndItsGrooves)
+{
+    struct Case {
+        const char* name;
+        int16_t pieces;
+        char bottom;
+        bool frontGroove, backGroove;
+        double backRecessBottom;
+        double frontRaise, backRaise;
+    };
+    const Case cases[] = {
+        {"three pieces, grooved bottom", 3, 'N', false, false, 0, 0, 0},
+        {"front piece, bottom below it", 4, 'N', false, false, 0, 10 + 8 + 5, 0},
+        {"front piece, bottom in its groove", 4, 'N', true, false, 0, 5, 0},
+        {"front piece, bottom in the back's groove", 4, 'N', false, true, 0, 10 + 8 + 5, 0},
+        {"back above its recess", 3, 'N', false, false, 12, 0, 12},
+        {"bottom under the back", 3, 'U', false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontNode* d = root->AddChild("200", Model());
+        root->AddChild(" ", Model());
+        FrontElement& drawer = d->GetDrawer();
+        drawer.SetState(1);
+        drawer.SetTypeCode('a');
+        drawer.SetThickness(19);
+        drawer.SetGapsAll(2, 2, 2, 2, 3);
+        d->SetDrawerSideCount(c.pieces);
+        d->SetSFLetter('S');
+        d->SetSFValue(1, 10);
+        d->SetSFValue(2, 12);
+        d->SetSFValue(5, 400);
+        d->SetSBLetter(c.bottom);
+        d->SetBottomThickness(16);
+        d->SetSBValue(2, 10);
+        d->SetSBValue(3, 8);
+        d->SetSBValue(4, 4);
+        d->SetBottomInFrontGroove(c.frontGroove);
+        d->SetBottomInBackGroove(c.backGroove);
+        d->SetFrontPieceThickness(16);
+        d->SetFrontPieceRecessBottom(5);
+        d->SetBackRecessBottom(c.backRecessBottom);
+        BuildTree(root);
+        FrontNode* built = Model()->GetRootNode()->GetFirstChild();
+        const int32_t id = built->GetId();
+        Fittings().Clear();
+        AddDowel(kCodeDRVV, id, 'f', "20", 1);
+        AddDowel(kCodeDRVH, id, 'h', "20", 1);
+        std::vector<MachiningRecord> pins = PlaceOf(kCodeDUEB);
+        ASSERT_EQ(4u, pins.size());
+        for (const MachiningRecord& r : pins) {
+            const bool back = r.GetCode32() > 2;
+            EdgeLine3D edge = back ? built->GetDrawerBoxBackJointEdge(r.GetCode32() - 3)
+                                   : built->GetDrawerBoxFrontJointEdge(r.GetCode32() - 1);
+            // The pin's height in the unit is its distance along the edge from the edge's lower end.
+            const double raise = r.GetPosition().Offset().z - edge.GetMinY() - 20;
+            EXPECT_NEAR(back ? c.backRaise : c.frontRaise, raise, 1e-6) << (back ? "back" : "front") << r.GetCode32();
+        }
+    }
+}

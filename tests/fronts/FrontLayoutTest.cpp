@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "hostobjects/FittingRecord.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -405,6 +407,34 @@ TEST_F(FrontLayoutTest, HingePositions)
     }
     unit->SetGridSpacing(0);
     EXPECT_FALSE(root->ComputeHingePositions(record, *unit)) << "no grid without a spacing";
+
+    // On a record the text is stored back; a plate without positions takes its default ends (D5, D4), so
+    // its end hinges keep those distances from the door's ends, not 0.
+    FittingRecord hinge;
+    hinge.SetFittingKind(2);
+    hinge.SetQuantity(3);
+    hinge.SetPositionsText("100 -100");
+    EXPECT_EQ(3, FrontNode::NormaliseFittingPositions(hinge));
+    EXPECT_EQ(std::string("100 0 -100 "), hinge.GetPositionsText().bytes());
+    FittingRecord mounting;
+    mounting.SetFittingKind(9);
+    mounting.SetQuantity(2);
+    mounting.SetD5(90);
+    mounting.SetD4(80);
+    FittingRecord stored = mounting;
+    EXPECT_EQ(2, FrontNode::NormaliseFittingPositions(stored));
+    EXPECT_FALSE(stored.GetPositionsText().IsEmpty());
+    unit->SetHasHoleRow32(false);
+    double a = 0, b = 0;
+    root->GetHingeRange(*unit, a, b, false);
+    for (const FittingRecord* r : {&mounting, &stored}) {
+        root->ComputeHingePositions(HingeRecordValues::OfPlate(*r, false), *unit);
+        ASSERT_EQ(2u, root->GetDoor().GetHingePositions().size());
+        double left = 0, right = 0, top = 0, bottom = 0;
+        Model()->GetDoorEdgeDistances(*root, left, right, top, bottom);
+        EXPECT_NEAR(a + bottom + 90, root->GetDoor().GetHingePositions()[0], 1e-9);
+        EXPECT_NEAR(b - top - 80, root->GetDoor().GetHingePositions()[1], 1e-9);
+    }
 }
 
 TEST_F(FrontLayoutTest, AHandleStripWidensTheDoorEdgeAndTheRailShortensTheHingeRange)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "unitdialogs/CBackTab.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -223,6 +225,29 @@ TEST_F(CabinetCommandsTest, ThePlinthCommandsOkSwitchesThePlinthOnAndOff)
     for (MCObjectHandle h : {first, second}) {
         EXPECT_FALSE(KMUIDriver(h).GetUnit().HasPlinth());
         EXPECT_FALSE(KMUIDriver(h).GetUnit().HasPartOfKind(kPlinthFront));
+    }
+}
+
+// The back command takes the has-back flag from its dialog, each way, and carries it to the other cabinet.
+TEST_F(CabinetCommandsTest, TheBackDialogsOkSwitchesTheHasBackFlag)
+{
+    const MCObjectHandle first = Place("Unit-1");
+    const MCObjectHandle second = Place("Unit-2", 2000);
+    Select({first, second});
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool before = KMUIDriver(first).GetUnit().HasBack();
+        driver().expect("#11104", [](Session& s) {
+            s.click(CBackTab::kHasBack);
+            s.ok();
+        });
+        EXPECT_EQ(kCabinetCommandDone, EditCabinetBack(first));
+        KMUIDriver after(first);
+        const CabinetUnit& unit = after.GetUnit();
+        if (before)
+            EXPECT_EQ(unit.HasTopNailer() || unit.HasBottomNailer() || unit.HasFinishedBack(), unit.HasBack()) << pass;
+        else
+            EXPECT_TRUE(unit.HasBack()) << pass;
+        EXPECT_EQ(unit.HasBack(), KMUIDriver(second).GetUnit().HasBack()) << pass;
     }
 }
 

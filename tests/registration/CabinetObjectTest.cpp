@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "lists/UnitDataTrackerEntriesRegistration.h"
+#include "model/UnitDataTrackerEntries.h"
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -476,6 +479,15 @@ TEST_F(CabinetObjectTest, NullHandlesChangeNothingAndAMoveShiftsTheObject)
     KMPIO::MoveBy(nullptr, WorldPt3(5, 5, 5));
     EXPECT_FALSE(KMPIO::ResetUUID(nullptr, true));
     EXPECT_FALSE(KMPIO::UpdateDataTracker(nullptr));
+    {
+        // A tracker write that fails is not reported as done.
+        auto& write = UnitDataTrackerEntries::Write();
+        write.Register([](MCObjectHandle, const CarcassRecord&) { return false; });
+        EXPECT_FALSE(KMPIO::UpdateDataTracker(unit));
+        write.Register([](MCObjectHandle, const CarcassRecord&) { return true; });
+        EXPECT_TRUE(KMPIO::UpdateDataTracker(unit));
+        RegisterUnitDataTrackerEntries();
+    }
     EXPECT_FALSE(KMPIO::IsUnit(nullptr));
     EXPECT_EQ(drawing().data().objects.size(), objects);
     double w = 0, h = 0, d = 0;

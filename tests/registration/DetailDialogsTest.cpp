@@ -283,6 +283,30 @@ TEST_F(DetailDialogsTest, WithoutDefaultsEveryRowStartsOffAndTheFirstOkCreatesTh
     EXPECT_FALSE(data.GetSwitch(DocumentPrefData::kDoors));
 }
 
+// A unit that took the document's material set takes it again when the material preset was touched.
+TEST_F(DetailDialogsTest, TouchedMaterialsReachTheUnitsThatFollowTheDocumentSet)
+{
+    WriteFileBytes(Favorites() / "Materials" / "Walnut.txt", "SeitenArtikelNr:WAL\r\n");
+    DocumentPrefData data;
+    data.SetSwitch(DocumentPrefData::kMaterials, true);
+    data.SetName(DocumentPrefData::kMaterials, "Walnut");
+    data.CreateInDocument();
+    const MCObjectHandle follows = Place("Follows");
+    auto article = [](MCObjectHandle h) {
+        KMUIDriver driver(h);
+        return std::string(driver.GetUnit().GetMaterialManager()->GetEntry(0)->GetArticleNo());
+    };
+    ASSERT_EQ("WAL", article(follows));
+    WriteFileBytes(Favorites() / "Materials" / "Walnut.txt", "SeitenArtikelNr:WAL2\r\n");
+    DocumentDefaultsChanges changes;
+    changes.flags[kDocumentChangeTop] = 1;
+    EXPECT_EQ(0, ApplyDocumentDefaultsToAllUnits(data, changes)) << "the materials were not touched";
+    EXPECT_EQ("WAL", article(follows));
+    changes.flags[kDocumentChangeMaterials] = 1;
+    EXPECT_EQ(1, ApplyDocumentDefaultsToAllUnits(data, changes));
+    EXPECT_EQ("WAL2", article(follows));
+}
+
 TEST_F(DetailDialogsTest, OnlyTouchedAreasReachTheUnitsThatFollowThem)
 {
     const MCObjectHandle follows = Place("Follows");

@@ -115,11 +115,12 @@ void MeasureKM::ComputeDoorFittingPositions(const FittingRecord& fitting)
     DoorFittingPositions.clear();
     if (!CurrentNode || !Unit)
         return;
-    HingeRecordValues values;
-    values.componentId = fitting.GetComponentId();
-    values.quantity = fitting.GetQuantity();
-    values.positionsText = fitting.GetPositionsText();
-    values.snapsToHoleGrid = fitting.SnapsToHoleGrid();
+    // A mounting plate spreads the hinges as the placed fittings do, a 'K' plate centred on the grid line.
+    HingeRecordValues values = HingeRecordValues::OfPlate(fitting, fitting.SnapsToHoleGrid());
+    if (fitting.GetFittingKind() != 9) {
+        values.plateLetter = 0;
+        values.plateValue = 0;
+    }
     // On a detached copy: the node's door keeps the positions of its own hinges.
     FrontNode node(*CurrentNode);
     node.Detach();

@@ -438,6 +438,40 @@ TEST_F(DoorFittingsTest, HingeCupsAreListedWithTheirPlateAndDrilledOnTheHingedLe
     EXPECT_EQ(2, count);
 }
 
+// On the 32 mm grid a 'K' plate centres itself on the grid line: the drilled cups and plate holes move by
+// half its value, as the placed plates do.
+TEST_F(DoorFittingsTest, AKPlateOnTheGridMovesTheDrilledHingesByHalfItsValue)
+{
+    fUnit.SetHasHoleRow32(true);
+    fUnit.SetGridSpacing(32);
+    FittingRecord hinge, plate;
+    hinge.SetFittingKind(2);
+    hinge.SetQuantity(2);
+    hinge.SetD26(35);
+    plate.SetFittingKind(9);
+    plate.SetComponentId(fNode.GetId());
+    plate.SetQuantity(2);
+    plate.SetPositionsText("100 -100");
+    plate.SetD24(32);
+    fMeasure.EdgeIndex = 0;
+    fMeasure.LastEdgeIndex = 0;
+    std::vector<double> placed[2];
+    for (int k = 0; k < 2; ++k) {
+        plate.SetC3(k == 0 ? 'A' : 'K');
+        fMeasure.DrillHingeCups(hinge, plate, true);
+        placed[k] = fMeasure.DoorFittingPositions;
+        // The placer's own spread of the same plate.
+        FrontNode copy(fNode);
+        copy.Detach();
+        copy.ComputeHingePositions(HingeRecordValues::OfPlate(plate, true), fUnit);
+        EXPECT_EQ(copy.GetDoor().GetHingePositions(), placed[k]) << plate.GetC3();
+    }
+    ASSERT_EQ(2u, placed[0].size());
+    ASSERT_EQ(2u, placed[1].size());
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_NEAR(16, std::fabs(placed[1][i] - placed[0][i]), 1e-9) << i;
+}
+
 // ---- drawers and shelves ----
 
 TEST_F(FittingDrillingsTest, DrawerBoxEndsAreDrilledAtBothEndsAndListedForTheSides)
