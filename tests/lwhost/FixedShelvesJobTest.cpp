@@ -43,7 +43,7 @@ class FixedShelvesJobTest : public HostFixture {
 protected:
     // The programs of the cabinet's boards, by file name.
     ::testing::AssertionResult Export(std::map<std::string, road::Program>& programs,
-                                      const fs::path& programFolder = LW_DATA_FOLDER)
+                                      const fs::path& programFolder = LW_DATA_FOLDER, std::string* exportReport = nullptr)
     {
         const fs::path user = userDir() / "user";
         const auto SampleJob = [&](const fs::path& folder) {
@@ -79,7 +79,11 @@ protected:
             if (job == &exportJob)
                 fs::create_directories(user / "NC");
             std::ostringstream out, err;
-            if (RunHostJob(*job, out, err) != 0)
+            // An export asked for its report may fail: the caller reads why.
+            const bool failed = RunHostJob(*job, out, err) != 0;
+            if (job == &exportJob && exportReport)
+                *exportReport = out.str();
+            else if (failed)
                 return ::testing::AssertionFailure() << err.str() << out.str();
         }
         const fs::path folder = user / "NC" / "Kitchen" / "Tall D";
@@ -88,6 +92,27 @@ protected:
         for (const auto& entry : fs::directory_iterator(folder))
             programs.emplace(entry.path().filename().string(), road::ReadProgram(entry.path()));
         return ::testing::AssertionSuccess();
+    }
+    // A copy of the sample installation whose front-design preset joins the shelves with the DO-S8 bolts
+    // screwed into SO-8 sockets, with no cam.
+    fs::path SocketsProgramFolder()
+    {
+        const fs::path program = userDir() / "program";
+        fs::copy(LW_DATA_FOLDER, program, fs::copy_options::recursive);
+        const fs::path presetFile = program / "lindwerk/lw/LW Resources/Favorites/FrontDesignPreset.txt";
+        std::string preset = ReadFileBytes(presetFile), edited;
+        std::istringstream lines(preset);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("VerbinderArtikelNr", 0) == 0 || line.rfind("VerbinderAnzahl", 0) == 0)
+                continue;
+            edited += line + "\n";
+            if (line.rfind("BolzenAnzahllKBL", 0) == 0)
+                edited += "MuffenArtikelNrlKBL:SO-8\r\nMuffenAnzahllKBL:2\r\n";
+            if (line.rfind("BolzenAnzahlrKBR", 0) == 0)
+                edited += "MuffenArtikelNrrKBR:SO-8\r\nMuffenAnzahlrKBR:2\r\n";
+        }
+        WriteFileBytes(presetFile, edited);
+        return program;
     }
 };
 
@@ -154,22 +179,7 @@ TEST_F(FixedShelvesJobTest, TheDivisionPagesFixedShelvesAreJoinedToBothSides)
 // it. Nothing is housed in the shelf's face.
 TEST_F(FixedShelvesJobTest, BoltsIntoSocketsWithoutACamAreDrilledInTheShelfsEndsAndTheSides)
 {
-    const fs::path program = userDir() / "program";
-    fs::copy(LW_DATA_FOLDER, program, fs::copy_options::recursive);
-    const fs::path presetFile = program / "lindwerk/lw/LW Resources/Favorites/FrontDesignPreset.txt";
-    std::string preset = ReadFileBytes(presetFile), edited;
-    std::istringstream lines(preset);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("VerbinderArtikelNr", 0) == 0 || line.rfind("VerbinderAnzahl", 0) == 0)
-            continue;
-        edited += line + "\n";
-        if (line.rfind("BolzenAnzahllKBL", 0) == 0)
-            edited += "MuffenArtikelNrlKBL:SO-8\r\nMuffenAnzahllKBL:2\r\n";
-        if (line.rfind("BolzenAnzahlrKBR", 0) == 0)
-            edited += "MuffenArtikelNrrKBR:SO-8\r\nMuffenAnzahlrKBR:2\r\n";
-    }
-    WriteFileBytes(presetFile, edited);
-
+    const fs::path program = SocketsProgramFolder();
     std::map<std::string, road::Program> programs;
     ASSERT_TRUE(Export(programs, program));
     int shelves = 0, sides = 0;
@@ -210,4 +220,46 @@ TEST_F(FixedShelvesJobTest, BoltsIntoSocketsWithoutACamAreDrilledInTheShelfsEnds
     }
     EXPECT_EQ(2, shelves);
     EXPECT_EQ(2, sides);
+}
+
+// A drilling whose diameter has no tool in the machine's tool list cannot be made: the sockets' 10 mm holes
+// on a router without its 10 mm drill. The export leaves them out of the programs, and its log names each
+// one with its program and its diameter under "Errors", so the export reports errors.
+TEST_F(FixedShelvesJobTest, ADrillingWithNoToolIsAnErrorOfTheExportNamingItsProgram)
+{
+    const fs::path program = SocketsProgramFolder();
+    const fs::path tools = program / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt";
+    std::string list = ReadFileBytes(tools);
+    const size_t drill10 = list.find("D10\t10\t");
+    ASSERT_NE(std::string::npos, drill10) << list;
+    list.erase(drill10, list.find('\n', drill10) + 1 - drill10);
+    WriteFileBytes(tools, list);
+
+    std::map<std::string, road::Program> programs;
+    std::string report;
+    ASSERT_TRUE(Export(programs, program, &report));
+    std::vector<std::string> sides;
+    for (const auto& [file, p] : programs)
+        if (file.find("Kseite") != std::string::npos) {
+            sides.push_back(file);
+            for (const road::Hole& h : p.holes)
+                EXPECT_NE(10, h.diameter) << file << ": " << h.line;
+        }
+    ASSERT_EQ(2u, sides.size());
+    EXPECT_NE(std::string::npos, report.find("command NCExport: result 0")) << report;
+    const std::string log = ReadFileBytes(userDir() / "user" / "LWNCLog.txt");
+    const size_t errors = log.find("Errors\r\n======\r\n"), output = log.find("Output log\r\n");
+    ASSERT_NE(std::string::npos, errors) << log;
+    ASSERT_NE(std::string::npos, output) << log;
+    const std::string listed = log.substr(errors, output - errors);
+    for (const std::string& side : sides) {
+        int named = 0;
+        std::istringstream in(listed);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(side.substr(0, side.size() - 3)) != std::string::npos && line.find("D10") != std::string::npos)
+                ++named;
+        EXPECT_EQ(4, named) << side << ": the four sockets of its two shelves\n" << listed;
+    }
+    EXPECT_NE(std::string::npos, report.find("Errors in NC-Export (check LWNCLog.txt).")) << report;
+    EXPECT_EQ(std::string::npos, report.find("Export successful.")) << report;
 }
