@@ -97,19 +97,27 @@ protected:
     // screwed into SO-8 sockets, with no cam.
     fs::path SocketsProgramFolder()
     {
+        return EditedProgramFolder({"VerbinderArtikelNr", "VerbinderAnzahl"},
+                                   {{"BolzenAnzahllKBL", "MuffenArtikelNrlKBL:SO-8\r\nMuffenAnzahllKBL:2\r\n"},
+                                    {"BolzenAnzahlrKBR", "MuffenArtikelNrrKBR:SO-8\r\nMuffenAnzahlrKBR:2\r\n"}});
+    }
+    // A copy of the sample installation whose front-design preset leaves out the lines that begin with one of
+    // `dropped` and adds text after the line that begins with each key of `added`.
+    fs::path EditedProgramFolder(const std::vector<std::string>& dropped,
+                                 const std::map<std::string, std::string>& added)
+    {
         const fs::path program = userDir() / "program";
         fs::copy(LW_DATA_FOLDER, program, fs::copy_options::recursive);
         const fs::path presetFile = program / "lindwerk/lw/LW Resources/Favorites/FrontDesignPreset.txt";
         std::string preset = ReadFileBytes(presetFile), edited;
         std::istringstream lines(preset);
         for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("VerbinderArtikelNr", 0) == 0 || line.rfind("VerbinderAnzahl", 0) == 0)
+            if (std::any_of(dropped.begin(), dropped.end(), [&](const std::string& d) { return line.rfind(d, 0) == 0; }))
                 continue;
             edited += line + "\n";
-            if (line.rfind("BolzenAnzahllKBL", 0) == 0)
-                edited += "MuffenArtikelNrlKBL:SO-8\r\nMuffenAnzahllKBL:2\r\n";
-            if (line.rfind("BolzenAnzahlrKBR", 0) == 0)
-                edited += "MuffenArtikelNrrKBR:SO-8\r\nMuffenAnzahlrKBR:2\r\n";
+            for (const auto& [after, text] : added)
+                if (line.rfind(after, 0) == 0)
+                    edited += text;
         }
         WriteFileBytes(presetFile, edited);
         return program;
@@ -262,4 +270,57 @@ TEST_F(FixedShelvesJobTest, ADrillingWithNoToolIsAnErrorOfTheExportNamingItsProg
     }
     EXPECT_NE(std::string::npos, report.find("Errors in NC-Export (check LWNCLog.txt).")) << report;
     EXPECT_EQ(std::string::npos, report.find("Export successful.")) << report;
+}
+
+// The shelves joined by two WP-8x35 wooden pins at each end in place of the cams and bolts: each pin's end
+// lies in the shelf's end, 8 across and as deep as the preset's end depth, and its hole in the side's face,
+// 8 across and the preset's side depth, on the shelf's axis.
+TEST_F(FixedShelvesJobTest, WoodenPinsAreDrilledInTheShelfsEndsAndTheSides)
+{
+    const fs::path program = EditedProgramFolder(
+        {"VerbinderArtikelNr", "VerbinderAnzahl", "BolzenArtikelNr", "BolzenAnzahl"},
+        {{"VerbinderPositionlKBL", "DuebelArtikelNrlKBL:WP-8x35\r\nDuebelAnzahllKBL:2\r\nDuebelAbslKBL:50 -50\r\n"
+                                   "DuebelBohrtiefeSeitelKBL:12\r\nDuebelBohrtiefeStirnlKBL:22\r\n"},
+         {"VerbinderPositionrKBR", "DuebelArtikelNrrKBR:WP-8x35\r\nDuebelAnzahlrKBR:2\r\nDuebelAbsrKBR:50 -50\r\n"
+                                   "DuebelBohrtiefeSeiterKBR:12\r\nDuebelBohrtiefeStirnrKBR:22\r\n"}});
+    std::map<std::string, road::Program> programs;
+    ASSERT_TRUE(Export(programs, program));
+    int shelves = 0, sides = 0;
+    for (const auto& [file, p] : programs) {
+        for (const auto& [a, b] : road::Meeting(p))
+            ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
+        if (file.find("Konstruktionsboden") != std::string::npos) {
+            for (const road::Hole& h : p.holes)
+                ADD_FAILURE() << file << ": a face hole in a shelf joined by pins: " << h.line;
+            if (p.edges.empty())
+                continue;
+            ++shelves;
+            std::vector<double> along;
+            for (const road::EdgeHole& e : p.edges) {
+                EXPECT_EQ(8, e.diameter) << file;
+                EXPECT_EQ(22, e.depth) << file;
+                along.push_back(std::min(e.y, p.y - e.y));
+            }
+            EXPECT_EQ(4u, along.size()) << p.text;
+        }
+        if (file.find("Kseite") != std::string::npos) {
+            ++sides;
+            std::map<double, std::vector<double>> pins;
+            for (const road::Hole& h : p.holes)
+                if (!h.grid) {
+                    EXPECT_EQ(8, h.diameter) << file << ": " << h.line;
+                    EXPECT_EQ(12, h.depth) << file << ": " << h.line;
+                    pins[h.x].push_back(h.y);
+                }
+            ASSERT_EQ(2u, pins.size()) << p.text;
+            const double axes[2] = {2000.0 / 3, 4000.0 / 3};
+            int k = 0;
+            for (auto& [x, ys] : pins) {
+                EXPECT_NEAR(axes[k++], x, 0.01) << p.text;
+                EXPECT_EQ(2u, ys.size()) << file << " at " << x;
+            }
+        }
+    }
+    EXPECT_EQ(2, shelves);
+    EXPECT_EQ(2, sides);
 }
