@@ -80,6 +80,13 @@ TXString LookUpTool(NCWerkzeugIDFile* tools, double diameter, int32_t type)
     return NCWerkzeugIDFile::kNoIdFound;
 }
 
+// The drilling is not made: without its tool it could only be routed as a pocket, and the template routes
+// none of its size. The error names the program it is missing from.
+void LogLeftOut(const TXString& program, const char* kind, const NCBohrBearbeitung& drilling)
+{
+    LogDrillingWithoutTool(program, kind, drilling.GetDiameter(), drilling.GetX(), drilling.GetY(), drilling.GetDepth());
+}
+
 }  // namespace
 
 bool NCMachineTemplate::WriteToolChange(const NCBearbeitung& machining, const TXString& sectionName,
@@ -126,6 +133,8 @@ bool NCMachineTemplate::WriteVerticalDrilling(const NCBohrBearbeitung& drilling,
     } else {
         text = GetSectionText("BOHRUNG_VERT");
     }
+    if (text.IsEmpty() && IsNoTool(toolId))
+        LogLeftOut(fLastProgramName + fExtension, "vertical drilling", drilling);
     if (text.IsEmpty())
         return false;
     StandardBohrungReplacer(drilling, toolId, MakeReplacerContext()).Replace(text);
@@ -160,6 +169,8 @@ bool NCMachineTemplate::WriteThroughDrilling(const NCBohrBearbeitung& drilling, 
         if (text.IsEmpty())
             text = GetSectionText("BOHRUNG_VERT");
     }
+    if (text.IsEmpty() && IsNoTool(toolId))
+        LogLeftOut(fLastProgramName + fExtension, "through drilling", drilling);
     if (text.IsEmpty())
         return false;
     BohrungDurchgehendReplacer(drilling, toolId, MakeReplacerContext()).Replace(text);

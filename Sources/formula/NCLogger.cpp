@@ -184,6 +184,14 @@ void LogMissingToolWarning(double radius, const TXString& type)
     Add<NCLogEntryMissingToolWarning>("Warning - Tool not found: Radius(" + Radius(radius) + ") - Type(" + type + ")",
                                       kInfo);
 }
+void LogDrillingWithoutTool(const TXString& program, const TXString& kind, double diameter, double x, double y,
+                            double depth)
+{
+    Add<NCLogEntryMissingTool>(TXString::Formatted("Drilling left out, no tool of its diameter: program %s, %s D%g at "
+                                                   "X%g Y%g, %g deep",
+                                                   program.c_str(), kind.c_str(), diameter, x, y, depth),
+                               kErr);
+}
 void LogCreatingPathFailed(const TXString& path)
 {
     Add<NCLogEntryCreatingPathFailed>("Creating path failed (" + path + " )", kErr);

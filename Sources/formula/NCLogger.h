@@ -138,6 +138,10 @@ void LogTemplatePath(const TXString& path);
 void LogMissingToolFile(const TXString& path);
 void LogMissingTool(double radius, const TXString& type);
 void LogMissingToolWarning(double radius, const TXString& type);
+// A drilling the export leaves out of a program because the tool list has no tool of its diameter (an error).
+// The drilling is named by its kind, diameter, place and depth.
+void LogDrillingWithoutTool(const TXString& program, const TXString& kind, double diameter, double x, double y,
+                            double depth);
 void LogCreatingPathFailed(const TXString& path);
 void LogMessage(const TXString& text);
 void LogRequiredSection(const TXString& name);

@@ -270,9 +270,8 @@ bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, dou
         target = kTargetPartition;
     else if (fPartKind == kPartDrawerBoxSide)
         target = letter == 'h' ? kTargetBoxBack : n.GetBoxPieceCount() == 3 ? kTargetBoxFrontPiece : kTargetBoxFront;
-    record.SetParameter(0, depth);
-    record.SetParameter(1, dowel.GetD16());
-    record.SetParameter(2, dowel.GetD14());
+    // The drilling block, where the edge and face drillings read it: end depth, face depth, diameter.
+    record.SetPoint3D(WorldPt3(depth, dowel.GetD16(), dowel.GetD14()));
     record.SetFirstPoint(extAcross ? WorldPt(ext, 0) : WorldPt(0, ext));
     int32_t side = letter;
     if (letter == 'f')
@@ -320,20 +319,19 @@ bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, dou
         else if (fUnitObject)
             r.AddToObject(fUnitObject, carrier);
     };
+    // A fixed shelf, stretcher or stop at a carcass side: the side's half is drilled from the joint's
+    // contact with the side, as a cam's bolt is; the record drills this board's end only.
+    const bool atCarcassSide = (fPartKind == kPartFixedShelf || fPartKind == kPartStretcher ||
+                                fPartKind == kPartStopHorizontal) &&
+                               (letter == 'r' ? n.GetSideNeighbour2() : n.GetSideNeighbour1()) < 0;
+    if (atCarcassSide)
+        record.SetCodeB(0);
     if (bolt) {
         // The two halves are of two sizes: the bolt's own hole into this board's end, and in the other
         // board's face the socket's hole, or the bolt's where it has no socket.
-        // The drilling block is where the edge and face drillings read it (end depth, face depth, diameter).
-        for (int i = 0; i < 3; ++i)
-            record.SetParameter(i, 0);
         record.SetCodeB(0);
         record.SetPoint3D(WorldPt3(depth, 0, dowel.GetD26()));
         attach(record, symbol);
-        // A fixed shelf, stretcher or stop at a carcass side: the side's half is drilled from the joint's
-        // contact with the side, as a cam's bolt is.
-        const bool atCarcassSide = (fPartKind == kPartFixedShelf || fPartKind == kPartStretcher ||
-                                    fPartKind == kPartStopHorizontal) &&
-                                   (letter == 'r' ? n.GetSideNeighbour2() : n.GetSideNeighbour1()) < 0;
         if (atCarcassSide) {
             if (fSocket && fUnitObject)
                 if (MCObjectHandle socket = PlaceSymbol(fSocketName, W))

@@ -755,13 +755,16 @@ TEST_F(FrontDowelsTest, AShelfEndsDowelsLieAtHalfTheBoardOrAtTheDivisionValueWit
             EXPECT_EQ(16, r.GetMachiningKind());
             EXPECT_EQ(11, r.GetItemNumber()) << "a fixed shelf";
             EXPECT_EQ("WP-8x35", r.GetArticleText().bytes());
-            EXPECT_EQ(6, r.GetCodeA());
-            EXPECT_EQ(6, r.GetCodeB());
+            EXPECT_EQ(6, r.GetCodeA()) << "the shelf's end";
+            EXPECT_EQ(0, r.GetCodeB()) << "the carcass side's hole is the contact's";
             EXPECT_EQ(900, r.GetFace());
             EXPECT_EQ('r', r.GetCode32());
-            EXPECT_EQ(22, r.GetParameter(0)) << "a square edge adds no depth";
-            EXPECT_EQ(12, r.GetParameter(1));
-            EXPECT_EQ(8, r.GetParameter(2));
+            // Where the NC export's edge and face drillings read them; the plan offset stays 0.
+            EXPECT_EQ(22, r.GetOffset().x) << "a square edge adds no depth";
+            EXPECT_EQ(12, r.GetOffset().y) << "the side's depth";
+            EXPECT_EQ(8, r.GetOffset().z) << "the pin's diameter";
+            EXPECT_EQ(0, r.GetValue(0));
+            EXPECT_EQ(0, r.GetValue(1));
             EXPECT_NEAR(edge.GetStartPoint().y + c.across, r.GetPosition().Offset().z, 1e-6);
             EXPECT_NEAR(edge.GetStartPoint().x, r.GetPosition().Offset().x, 1e-6) << "at the side's face";
         }
@@ -826,7 +829,7 @@ TEST_F(FrontDowelsTest, ASlantedEdgeDeepensTheDrillingAndAnUprightOneIsSkipped)
     edge.SetAllNormalsY(WorldPt3(0.6, 0.8, 0));
     std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
     ASSERT_EQ(1u, records.size());
-    EXPECT_NEAR(22 + 9.5 * 0.75, records[0].GetParameter(0), 1e-9);
+    EXPECT_NEAR(22 + 9.5 * 0.75, records[0].GetOffset().x, 1e-9);
     EXPECT_NEAR(9.5 * 0.75, records[0].GetPlaneValue(0), 1e-9) << "the extension's second part";
 
     // Upright, the edge's vectors give nothing to divide by: no pin, no record, no marker.

@@ -43,7 +43,7 @@ class FixedShelvesJobTest : public HostFixture {
 protected:
     // The programs of the cabinet's boards, by file name.
     ::testing::AssertionResult Export(std::map<std::string, road::Program>& programs,
-                                      const fs::path& programFolder = LW_DATA_FOLDER)
+                                      const fs::path& programFolder = LW_DATA_FOLDER, std::string* exportReport = nullptr)
     {
         const fs::path user = userDir() / "user";
         const auto SampleJob = [&](const fs::path& folder) {
@@ -79,7 +79,11 @@ protected:
             if (job == &exportJob)
                 fs::create_directories(user / "NC");
             std::ostringstream out, err;
-            if (RunHostJob(*job, out, err) != 0)
+            // An export asked for its report may fail: the caller reads why.
+            const bool failed = RunHostJob(*job, out, err) != 0;
+            if (job == &exportJob && exportReport)
+                *exportReport = out.str();
+            else if (failed)
                 return ::testing::AssertionFailure() << err.str() << out.str();
         }
         const fs::path folder = user / "NC" / "Kitchen" / "Tall D";
@@ -88,6 +92,35 @@ protected:
         for (const auto& entry : fs::directory_iterator(folder))
             programs.emplace(entry.path().filename().string(), road::ReadProgram(entry.path()));
         return ::testing::AssertionSuccess();
+    }
+    // A copy of the sample installation whose front-design preset joins the shelves with the DO-S8 bolts
+    // screwed into SO-8 sockets, with no cam.
+    fs::path SocketsProgramFolder()
+    {
+        return EditedProgramFolder({"VerbinderArtikelNr", "VerbinderAnzahl"},
+                                   {{"BolzenAnzahllKBL", "MuffenArtikelNrlKBL:SO-8\r\nMuffenAnzahllKBL:2\r\n"},
+                                    {"BolzenAnzahlrKBR", "MuffenArtikelNrrKBR:SO-8\r\nMuffenAnzahlrKBR:2\r\n"}});
+    }
+    // A copy of the sample installation whose front-design preset leaves out the lines that begin with one of
+    // `dropped` and adds text after the line that begins with each key of `added`.
+    fs::path EditedProgramFolder(const std::vector<std::string>& dropped,
+                                 const std::map<std::string, std::string>& added)
+    {
+        const fs::path program = userDir() / "program";
+        fs::copy(LW_DATA_FOLDER, program, fs::copy_options::recursive);
+        const fs::path presetFile = program / "lindwerk/lw/LW Resources/Favorites/FrontDesignPreset.txt";
+        std::string preset = ReadFileBytes(presetFile), edited;
+        std::istringstream lines(preset);
+        for (std::string line; std::getline(lines, line);) {
+            if (std::any_of(dropped.begin(), dropped.end(), [&](const std::string& d) { return line.rfind(d, 0) == 0; }))
+                continue;
+            edited += line + "\n";
+            for (const auto& [after, text] : added)
+                if (line.rfind(after, 0) == 0)
+                    edited += text;
+        }
+        WriteFileBytes(presetFile, edited);
+        return program;
     }
 };
 
@@ -154,22 +187,7 @@ TEST_F(FixedShelvesJobTest, TheDivisionPagesFixedShelvesAreJoinedToBothSides)
 // it. Nothing is housed in the shelf's face.
 TEST_F(FixedShelvesJobTest, BoltsIntoSocketsWithoutACamAreDrilledInTheShelfsEndsAndTheSides)
 {
-    const fs::path program = userDir() / "program";
-    fs::copy(LW_DATA_FOLDER, program, fs::copy_options::recursive);
-    const fs::path presetFile = program / "lindwerk/lw/LW Resources/Favorites/FrontDesignPreset.txt";
-    std::string preset = ReadFileBytes(presetFile), edited;
-    std::istringstream lines(preset);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("VerbinderArtikelNr", 0) == 0 || line.rfind("VerbinderAnzahl", 0) == 0)
-            continue;
-        edited += line + "\n";
-        if (line.rfind("BolzenAnzahllKBL", 0) == 0)
-            edited += "MuffenArtikelNrlKBL:SO-8\r\nMuffenAnzahllKBL:2\r\n";
-        if (line.rfind("BolzenAnzahlrKBR", 0) == 0)
-            edited += "MuffenArtikelNrrKBR:SO-8\r\nMuffenAnzahlrKBR:2\r\n";
-    }
-    WriteFileBytes(presetFile, edited);
-
+    const fs::path program = SocketsProgramFolder();
     std::map<std::string, road::Program> programs;
     ASSERT_TRUE(Export(programs, program));
     int shelves = 0, sides = 0;
@@ -203,6 +221,101 @@ TEST_F(FixedShelvesJobTest, BoltsIntoSocketsWithoutACamAreDrilledInTheShelfsEnds
             const double axes[2] = {2000.0 / 3, 4000.0 / 3};
             int k = 0;
             for (auto& [x, ys] : sockets) {
+                EXPECT_NEAR(axes[k++], x, 0.01) << p.text;
+                EXPECT_EQ(2u, ys.size()) << file << " at " << x;
+            }
+        }
+    }
+    EXPECT_EQ(2, shelves);
+    EXPECT_EQ(2, sides);
+}
+
+// A drilling whose diameter has no tool in the machine's tool list cannot be made: the sockets' 10 mm holes
+// on a router without its 10 mm drill. The export leaves them out of the programs, and its log names each
+// one with its program and its diameter under "Errors", so the export reports errors.
+TEST_F(FixedShelvesJobTest, ADrillingWithNoToolIsAnErrorOfTheExportNamingItsProgram)
+{
+    const fs::path program = SocketsProgramFolder();
+    const fs::path tools = program / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt";
+    std::string list = ReadFileBytes(tools);
+    const size_t drill10 = list.find("D10\t10\t");
+    ASSERT_NE(std::string::npos, drill10) << list;
+    list.erase(drill10, list.find('\n', drill10) + 1 - drill10);
+    WriteFileBytes(tools, list);
+
+    std::map<std::string, road::Program> programs;
+    std::string report;
+    ASSERT_TRUE(Export(programs, program, &report));
+    std::vector<std::string> sides;
+    for (const auto& [file, p] : programs)
+        if (file.find("Kseite") != std::string::npos) {
+            sides.push_back(file);
+            for (const road::Hole& h : p.holes)
+                EXPECT_NE(10, h.diameter) << file << ": " << h.line;
+        }
+    ASSERT_EQ(2u, sides.size());
+    EXPECT_NE(std::string::npos, report.find("command NCExport: result 0")) << report;
+    const std::string log = ReadFileBytes(userDir() / "user" / "LWNCLog.txt");
+    const size_t errors = log.find("Errors\r\n======\r\n"), output = log.find("Output log\r\n");
+    ASSERT_NE(std::string::npos, errors) << log;
+    ASSERT_NE(std::string::npos, output) << log;
+    const std::string listed = log.substr(errors, output - errors);
+    for (const std::string& side : sides) {
+        int named = 0;
+        std::istringstream in(listed);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(side.substr(0, side.size() - 3)) != std::string::npos && line.find("D10") != std::string::npos)
+                ++named;
+        EXPECT_EQ(4, named) << side << ": the four sockets of its two shelves\n" << listed;
+    }
+    EXPECT_NE(std::string::npos, report.find("Errors in NC-Export (check LWNCLog.txt).")) << report;
+    EXPECT_EQ(std::string::npos, report.find("Export successful.")) << report;
+}
+
+// The shelves joined by two WP-8x35 wooden pins at each end in place of the cams and bolts: each pin's end
+// lies in the shelf's end, 8 across and as deep as the preset's end depth, and its hole in the side's face,
+// 8 across and the preset's side depth, on the shelf's axis.
+TEST_F(FixedShelvesJobTest, WoodenPinsAreDrilledInTheShelfsEndsAndTheSides)
+{
+    const fs::path program = EditedProgramFolder(
+        {"VerbinderArtikelNr", "VerbinderAnzahl", "BolzenArtikelNr", "BolzenAnzahl"},
+        {{"VerbinderPositionlKBL", "DuebelArtikelNrlKBL:WP-8x35\r\nDuebelAnzahllKBL:2\r\nDuebelAbslKBL:50 -50\r\n"
+                                   "DuebelBohrtiefeSeitelKBL:12\r\nDuebelBohrtiefeStirnlKBL:22\r\n"},
+         {"VerbinderPositionrKBR", "DuebelArtikelNrrKBR:WP-8x35\r\nDuebelAnzahlrKBR:2\r\nDuebelAbsrKBR:50 -50\r\n"
+                                   "DuebelBohrtiefeSeiterKBR:12\r\nDuebelBohrtiefeStirnrKBR:22\r\n"}});
+    std::map<std::string, road::Program> programs;
+    ASSERT_TRUE(Export(programs, program));
+    int shelves = 0, sides = 0;
+    for (const auto& [file, p] : programs) {
+        for (const auto& [a, b] : road::Meeting(p))
+            ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
+        if (file.find("Konstruktionsboden") != std::string::npos) {
+            for (const road::Hole& h : p.holes)
+                ADD_FAILURE() << file << ": a face hole in a shelf joined by pins: " << h.line;
+            if (p.edges.empty())
+                continue;
+            ++shelves;
+            std::vector<double> along;
+            for (const road::EdgeHole& e : p.edges) {
+                EXPECT_EQ(8, e.diameter) << file;
+                EXPECT_EQ(22, e.depth) << file;
+                along.push_back(std::min(e.y, p.y - e.y));
+            }
+            EXPECT_EQ(4u, along.size()) << p.text;
+        }
+        if (file.find("Kseite") != std::string::npos) {
+            ++sides;
+            std::map<double, std::vector<double>> pins;
+            for (const road::Hole& h : p.holes)
+                if (!h.grid) {
+                    EXPECT_EQ(8, h.diameter) << file << ": " << h.line;
+                    EXPECT_EQ(12, h.depth) << file << ": " << h.line;
+                    pins[h.x].push_back(h.y);
+                }
+            ASSERT_EQ(2u, pins.size()) << p.text;
+            const double axes[2] = {2000.0 / 3, 4000.0 / 3};
+            int k = 0;
+            for (auto& [x, ys] : pins) {
                 EXPECT_NEAR(axes[k++], x, 0.01) << p.text;
                 EXPECT_EQ(2u, ys.size()) << file << " at " << x;
             }

@@ -43,6 +43,7 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         const char* faulty;
         const char* cabinet;
         const char* value;  // a text of the finding's value
+        const char* named = nullptr;  // the file the finding names, when not the one made faulty
     } cases[] = {
         {"CupsOnTheHingeEdge", "a door without cups", "Base 1/015_LW-Tuer.nc",
          "G81 X596.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\nT3 M6 S6000 M3\nG81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n", "",
@@ -115,6 +116,11 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
          "Lists/Cabinets/List (Functional Hardware) - Base 1.csv", "HS-WP835,Wooden pin 8 x 35,Holm & Sohn,Base 1,20,",
          "HS-WP835,Wooden pin 8 x 35,Holm & Sohn,Base 1,22,", "Base 1",
          "22 pins counted; 20 holes D8 in a face and 20 in an end drilled"},
+        // As a pin record without its drilling's sizes: the end's drilling left out, the face's kept.
+        {"EveryCountedPinInBothBoards", "a pin's drilling into the board's end left out", "Base 1/005_LW-KbodenT.nc",
+         "(DRILL FROM links D8.00 DEPTH 22.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X0.00 Y100.00 Z9.50\nG0 Z50\n", "",
+         "Base 1", "20 pins counted; 20 holes D8 in a face and 19 in an end drilled",
+         "Lists/Cabinets/List (Functional Hardware) - Base 1.csv"},
         {"EveryCountedLevellerOnADrilledPlate", "a plate's screw hole beside the plate", "Base 1/007_LW-KbodenB.nc",
          "G81 X551 Y30 Z-10 R2 F2000 (D5.00)", "G81 X551 Y130 Z-10 R2 F2000 (D5.00)", "Base 1",
          "the levellers stand at 31/50, 31/50, 31/70, 31/70"},
@@ -148,7 +154,7 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
             Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
         std::vector<std::string> added;
         std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
-        const std::string program = fs::path(c.program).filename().string();
+        const std::string program = fs::path(c.named ? c.named : c.program).filename().string();
         const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
             return f.rfind(std::string(c.cabinet) + ", ", 0) == 0 && f.find(program) != std::string::npos &&
                    f.find(c.value) != std::string::npos;
