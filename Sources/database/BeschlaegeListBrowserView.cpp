@@ -27,8 +27,9 @@ void BeschlaegeListBrowserView::Attach(LayoutManagerDialog* dialog, int16_t cont
 
 void BeschlaegeListBrowserView::OnSelectionChanged()
 {
-    const TXString orderNumber = GetSelectedId();
-    const TXString supplier = GetSelectedSupplier();
+    // The cells hold dialog texts ("&" doubled); the detail views look the article and supplier up by name.
+    const TXString orderNumber = LayoutManagerDialog::FromDialogText(GetSelectedId());
+    const TXString supplier = LayoutManagerDialog::FromDialogText(GetSelectedSupplier());
     if (orderNumber.IsEmpty())
         ClearDetailViews();
     else

@@ -1,6 +1,5 @@
 #include "fittings/BolzenListViews.h"
 
-#include "fittings/BeschlaegeTabView.h"
 #include "database/Bolzen.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -21,11 +20,8 @@ void BolzenListBrowserView::SetFilterText(const TXString& connectorId)
     Fill(&filter, &table, false);
 }
 
-void BolzenListBrowserView::ShowDetails(const TXString& cellOrderNumber, const TXString& cellSupplier)
+void BolzenListBrowserView::ShowDetails(const TXString& orderNumber, const TXString& supplier)
 {
-    // The cells hold dialog texts ("&" doubled); the views that follow look the supplier up by name.
-    const TXString orderNumber = FromDialogText(cellOrderNumber);
-    const TXString supplier = FromDialogText(cellSupplier);
     Bolzen table;
     ShowDetailsWithId(table.GetIdForOrderNumber(orderNumber, supplier), orderNumber, supplier);
 }

@@ -100,11 +100,8 @@ void SchrankRohrListBrowserView::SetFilterText(const TXString& text)
     Fill(&filter, &table, false);
 }
 
-void SchrankRohrListBrowserView::ShowDetails(const TXString& cellOrderNumber, const TXString& cellSupplier)
+void SchrankRohrListBrowserView::ShowDetails(const TXString& orderNumber, const TXString& supplier)
 {
-    // The cells hold dialog texts ("&" doubled).
-    const TXString orderNumber = FromDialogText(cellOrderNumber);
-    const TXString supplier = FromDialogText(cellSupplier);
     Schrankrohre table;
     ShowDetailsWithId(table.GetIdForOrderNumber(orderNumber, supplier), orderNumber, supplier);
 }

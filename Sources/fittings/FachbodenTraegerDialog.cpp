@@ -46,11 +46,8 @@ void FachbodenTraegerListBrowserView::SetFilterText(const TXString& text)
     Fill(&filter, &table, false);
 }
 
-void FachbodenTraegerListBrowserView::ShowDetails(const TXString& cellOrderNumber, const TXString& cellSupplier)
+void FachbodenTraegerListBrowserView::ShowDetails(const TXString& orderNumber, const TXString& supplier)
 {
-    // The cells hold dialog texts ("&" doubled).
-    const TXString orderNumber = FromDialogText(cellOrderNumber);
-    const TXString supplier = FromDialogText(cellSupplier);
     Bodentraeger table;
     ShowDetailsWithId(table.GetIdForOrderNumber(orderNumber, supplier), orderNumber, supplier);
 }

@@ -171,11 +171,8 @@ SQLStatement SuspensionBracketsFilterRails::BuildQuery()
 
 // List views -----------------------------------------------------------------------------------------
 
-void SuspensionBracketsListBase::ShowDetails(const TXString& cellOrderNumber, const TXString& cellSupplier)
+void SuspensionBracketsListBase::ShowDetails(const TXString& orderNumber, const TXString& supplier)
 {
-    // The cells hold dialog texts ("&" doubled).
-    const TXString orderNumber = FromDialogText(cellOrderNumber);
-    const TXString supplier = FromDialogText(cellSupplier);
     std::unique_ptr<SQLiteSalesTable> table(MakeTable());
     ShowDetailsWithId(table->GetIdForOrderNumber(orderNumber, supplier), orderNumber, supplier);
 }

@@ -1,6 +1,5 @@
 #include "fittings/VerbinderListBrowserView.h"
 
-#include "fittings/BeschlaegeTabView.h"
 #include "fittings/VerbinderDialog.h"
 #include "fittings/VerbinderFilter.h"
 
@@ -44,11 +43,8 @@ void VerbinderListBrowserView::SetFilterText(const TXString& searchText)
     Fill(fConnectorFilter, &fConnectorTable, false);
 }
 
-void VerbinderListBrowserView::ShowDetails(const TXString& cellOrderNumber, const TXString& cellSupplier)
+void VerbinderListBrowserView::ShowDetails(const TXString& orderNumber, const TXString& supplier)
 {
-    // The cells hold dialog texts ("&" doubled); the views that follow look the supplier up by name.
-    const TXString orderNumber = FromDialogText(cellOrderNumber);
-    const TXString supplier = FromDialogText(cellSupplier);
     Verbinder table;
     ShowDetailsWithId(table.GetIdForOrderNumber(orderNumber, supplier), orderNumber, supplier);
 }
