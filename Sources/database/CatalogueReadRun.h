@@ -71,22 +71,14 @@ public:
     template <class T, class Make>
     std::shared_ptr<const T> Keep(const std::string& key, Make make)
     {
-        DropIfChanged();
-        std::shared_ptr<const void>& kept = fKept[key];
-        if (!kept)
-            kept = std::shared_ptr<const T>(make());
-        return std::static_pointer_cast<const T>(kept);
+        return KeepIn<T>(fKept, key, make);
     }
 
     // The same for what the run read from the data tracker's rows (dropped by the tracker's writes).
     template <class T, class Make>
     std::shared_ptr<const T> KeepTracked(const std::string& key, Make make)
     {
-        DropIfChanged();
-        std::shared_ptr<const void>& kept = fTracked[key];
-        if (!kept)
-            kept = std::shared_ptr<const T>(make());
-        return std::static_pointer_cast<const T>(kept);
+        return KeepIn<T>(fTracked, key, make);
     }
 
     // Look-ups answered from the run and read from the database, for the benchmarks and tests.
@@ -95,15 +87,25 @@ public:
 
 private:
     void DropIfChanged();
+    using Kept = std::unordered_map<std::string, std::shared_ptr<const void>>;
+    template <class T, class Make>
+    std::shared_ptr<const T> KeepIn(Kept& kept, const std::string& key, Make make)
+    {
+        DropIfChanged();
+        std::shared_ptr<const void>& held = kept[key];
+        if (!held)
+            held = std::shared_ptr<const T>(make());
+        return std::static_pointer_cast<const T>(held);
+    }
 
     CatalogueReadRun* fOuter = nullptr;
     uint64_t fGeneration = 0;
     uint64_t fTrackerGeneration = 0;
-    std::unordered_map<std::string, std::shared_ptr<const void>> fTracked;
+    Kept fTracked;
     std::unordered_map<std::string, Answer> fLookups;
     std::unordered_map<std::string, bool> fTables;
     std::unordered_set<std::string> fSetUps;
-    std::unordered_map<std::string, std::shared_ptr<const void>> fKept;
+    Kept fKept;
     uint64_t fHits = 0;
     uint64_t fReads = 0;
 };
