@@ -1,4 +1,6 @@
 #include "database/SQLiteDB.h"
+
+#include <algorithm>
 #include "core/SystemOpen.h"
 
 #include <sqlite3.h>
@@ -109,6 +111,7 @@ SQLiteDB::SQLiteDB(const TXString& path) : fPath(path) { RegisterSingleton(this)
 SQLiteDB::~SQLiteDB()
 {
     if (fConnection) {
+        FinalizeKeptStatements();
         // Statements still held by cursors would keep the file open; close once they are gone.
         sqlite3_close_v2(fConnection);
         fConnection = nullptr;
@@ -529,22 +532,57 @@ void SQLiteDB::QueryStrings(const TXString& sql, TXStringArray& values, const SQ
 void SQLiteDB::QueryValue(const TXString& sql, TXString& value, const SQLParams& params)
 {
     const std::string utf8 = ToUtf8(sql);
-    sqlite3_stmt* statement = nullptr;
-    if (fConnection && sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement &&
-        BindParams(statement, params) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW &&
+    sqlite3_stmt* statement = TakeStatement(utf8);
+    if (statement && BindParams(statement, params) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW &&
         sqlite3_column_type(statement, 0) != SQLITE_NULL) {
         value = FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     }
-    sqlite3_finalize(statement);
+    KeepStatement(utf8, statement);
 }
 
 void SQLiteDB::HasRows(const TXString& sql, bool& hasRows, const SQLParams& params)
 {
     const std::string utf8 = ToUtf8(sql);
+    sqlite3_stmt* statement = TakeStatement(utf8);
+    hasRows = statement && BindParams(statement, params) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW;
+    KeepStatement(utf8, statement);
+}
+
+sqlite3_stmt* SQLiteDB::TakeStatement(const std::string& utf8)
+{
+    if (!fConnection)
+        return nullptr;
+    if (const auto kept = fKeptStatements.find(utf8); kept != fKeptStatements.end()) {
+        sqlite3_stmt* statement = kept->second;
+        fKeptStatements.erase(kept);
+        return statement;
+    }
     sqlite3_stmt* statement = nullptr;
-    hasRows = fConnection && sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement &&
-              BindParams(statement, params) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_finalize(statement);
+    if (sqlite3_prepare_v3(fConnection, utf8.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+void SQLiteDB::KeepStatement(const std::string& utf8, sqlite3_stmt* statement)
+{
+    if (!statement)
+        return;
+    constexpr std::size_t kKeptStatementLimit = 256;
+    // Reset at once: a kept statement holds no lock and no read transaction between questions.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (!sqlite3_stmt_readonly(statement) || fKeptStatements.size() >= kKeptStatementLimit ||
+        !fKeptStatements.emplace(utf8, statement).second)
+        sqlite3_finalize(statement);
+}
+
+void SQLiteDB::FinalizeKeptStatements()
+{
+    for (auto& [sql, statement] : fKeptStatements)
+        sqlite3_finalize(statement);
+    fKeptStatements.clear();
 }
 
 bool SQLiteDB::TableExists(const TXString& name)
@@ -556,6 +594,19 @@ bool SQLiteDB::TableExists(const TXString& name)
         if (!IsValidSQLIdentifier(schema))
             return false;
         master = QuoteSQLIdentifier(schema) + ".sqlite_master";
+    }
+    if (fTableNames) {
+        const auto [at, added] = fTableNames->try_emplace(spec.GetPrefix().bytes());
+        std::vector<std::string>& names = at->second;
+        if (added) {
+            TXStringArray read;
+            QueryStrings("SELECT name FROM " + master + " WHERE type = 'table'", read);
+            for (const TXString& name : read)
+                names.push_back(name.bytes());
+            std::sort(names.begin(), names.end());
+        }
+        // The same comparison as the query's: the stored name byte for byte.
+        return std::binary_search(names.begin(), names.end(), spec.GetTable().bytes());
     }
     bool found = false;
     HasRows("SELECT name FROM " + master + " WHERE type = 'table' AND name = ?", found, {spec.GetTable()});
@@ -737,9 +788,17 @@ void SQLiteDB::ImportTable(SQLTableList& tables)
 {
     const size_t count = tables.GetCount();
     size_t missing = 0;
-    for (size_t i = 0; i < count; ++i) {
-        if (!tables.GetAt(i)->Exists())
-            ++missing;
+    {
+        // Every start of a command asks this of every table: one read of the names, not a question each.
+        std::unordered_map<std::string, std::vector<std::string>> names;
+        struct Scope {
+            std::unordered_map<std::string, std::vector<std::string>>*& at;
+            ~Scope() { at = nullptr; }
+        } scope{fTableNames = &names};
+        for (size_t i = 0; i < count; ++i) {
+            if (!tables.GetAt(i)->Exists())
+                ++missing;
+        }
     }
     if (missing == 0)
         return;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -14,6 +16,7 @@
 #include "sdk/TXStringArray.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 class SQLiteCursor;
 class SQLiteCursorProcessor;
 class SQLiteTable;
@@ -193,8 +196,17 @@ private:
     void Open();
     int StepToEnd(void* statement, const TXString& sql, bool report);
     int AttachName(const std::string& name, const TXString& file, const TXString& schema);
+    // Read-only one-row questions asked again and again (a catalogue value by id, whether a table exists)
+    // keep their prepared statement for the connection's life: parsing costs more than the look-up. A
+    // statement in use is taken out of the keeping, so a question asked inside another prepares its own.
+    sqlite3_stmt* TakeStatement(const std::string& utf8);
+    void KeepStatement(const std::string& utf8, sqlite3_stmt* statement);
+    void FinalizeKeptStatements();
 
     sqlite3* fConnection = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> fKeptStatements;
+    // While the start-up import counts its missing tables: the table names of each schema, read once.
+    std::unordered_map<std::string, std::vector<std::string>>* fTableNames = nullptr;
     TXString fPath;
     SQLiteLogger fLog;
     size_t fReportedErrors = 0;

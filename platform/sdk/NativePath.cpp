@@ -152,6 +152,9 @@ std::string ToNative(const TXString& pathText, const std::string& currentFolder)
             base += '/';
     }
     const std::string joined = Normalize(base + text);
+    // A path that exists as spelled matches itself in every component: one look, not one per folder.
+    if (Exists(joined))
+        return joined;
     // Match existing components ignoring case, from the root down.
     const bool absolute = !joined.empty() && joined[0] == '/';
     std::string result = absolute ? "/" : "";

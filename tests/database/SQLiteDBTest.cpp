@@ -70,6 +70,60 @@ TEST_F(SQLiteDBTest, SilentQueriesLeaveTheirOutputsAloneOnFailureOrNoRow)
     EXPECT_TRUE(db().GetLog().IsEmpty());
 }
 
+TEST_F(SQLiteDBTest, QuestionsAskedAgainSeeEveryChangeAndHoldNoLock)
+{
+    db().Exec("CREATE TABLE t (id TEXT, v TEXT)");
+    db().Exec("INSERT INTO t VALUES ('a', 'one')");
+    TXString value;
+    db().QueryValue("SELECT v FROM t WHERE id = ?", value, {"a"});
+    EXPECT_EQ(TXString("one"), value);
+
+    // Another connection writes between two questions: the first left no read transaction open.
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(dbFile().c_str(), &other));
+        EXPECT_EQ(SQLITE_OK, sqlite3_exec(other, "UPDATE t SET v = 'two' WHERE id = 'a'", nullptr, nullptr, nullptr));
+        sqlite3_close(other);
+    }
+    db().QueryValue("SELECT v FROM t WHERE id = ?", value, {"a"});
+    EXPECT_EQ(TXString("two"), value);
+
+    // The same question with other values, and after its table changed shape or went.
+    value = "kept";
+    db().QueryValue("SELECT v FROM t WHERE id = ?", value, {"missing"});
+    EXPECT_EQ(TXString("kept"), value);
+    db().Exec("ALTER TABLE t ADD COLUMN w TEXT");
+    db().QueryValue("SELECT v FROM t WHERE id = ?", value, {"a"});
+    EXPECT_EQ(TXString("two"), value);
+    db().Exec("DROP TABLE t");
+    value = "kept";
+    db().QueryValue("SELECT v FROM t WHERE id = ?", value, {"a"});
+    EXPECT_EQ(TXString("kept"), value);
+    bool rows = true;
+    db().HasRows("SELECT v FROM t WHERE id = ?", rows, {"a"});
+    EXPECT_FALSE(rows);
+    db().Exec("CREATE TABLE t (id TEXT, v TEXT)");
+    db().Exec("INSERT INTO t VALUES ('a', 'three')");
+    db().QueryValue("SELECT v FROM t WHERE id = ?", value, {"a"});
+    EXPECT_EQ(TXString("three"), value);
+    EXPECT_FALSE(db().HasRunningStatement());
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+TEST_F(SQLiteDBTest, TheStartUpImportCountsTablesCreatedBetweenTwoStarts)
+{
+    SQLAllTablesList tables;
+    ASSERT_GT(tables.GetCount(), 0u);
+    SQLiteTable* first = tables.GetAt(0);
+    const TXString name = first->GetTableName();
+    EXPECT_TRUE(db().TableExists(name));
+    db().Exec("DROP TABLE " + name);
+    EXPECT_FALSE(db().TableExists(name));
+    // Read once for the whole count, the names still find the dropped table missing and create it again.
+    db().ImportTables();
+    EXPECT_TRUE(db().TableExists(name));
+}
+
 TEST_F(SQLiteDBTest, TableExistsLooksInTheSchemaOfItsPrefix)
 {
     db().Exec("CREATE TABLE boards (id TEXT)");
