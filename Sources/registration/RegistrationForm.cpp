@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "database/CatalogueReadRun.h"
 #include "hostobjects/HostBoundary.h"
 #include "registration/CommandFrame.h"
 #include "sdk/IHost.h"
@@ -22,7 +23,12 @@ public:
         return RunLibraryEntry(host, "object event", [&]() -> int32_t {
             PluginObjectHandler& h = fHandler;
             switch (e.event) {
-            case ObjectEvent::kRegenerate: h.OnRegenerate(e.object); return 0;
+            case ObjectEvent::kRegenerate: {
+                // A cabinet's regeneration asks the catalogue and its files the same things many times.
+                const CatalogueReadRun run;
+                h.OnRegenerate(e.object);
+                return 0;
+            }
             case ObjectEvent::kInitProperties: return h.OnInitProperties(e.typeName);
             case ObjectEvent::kWidgetSetUp: h.OnWidgetSetUp(e.object, e.widgets); return 0;
             case ObjectEvent::kWidgetPreparation: return h.OnWidgetPreparation(e.object, e.widgets);
