@@ -19,6 +19,9 @@
 #include "hostobjects/FittingRecord.h"
 #include "model/BackModel.h"
 #include "model/CabinetUnit.h"
+#include "bodies/BoxBody.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -222,6 +225,51 @@ TEST_F(BoardJointsTest, APartitionsJointOnABottomRunningThroughTheSideMovesByThe
             EXPECT_DOUBLE_EQ(corner == 'B' ? 304 : 300, x) << corner;
     }
     fMeasure.Unit = nullptr;
+}
+
+// A top cut in two at a partition that ends on it: the partition's own measurement learns how far each piece
+// reaches from the unit's front and back. The front piece (edge 0) starts where the unit's top edge starts in
+// depth and leaves the outline's depth less its width behind it; the back piece starts its width further back.
+TEST_F(BoardJointsTest, ATopInTwoPiecesTellsThePartitionEndingOnItWhereEachPieceLies)
+{
+    FrontNode partition;
+    partition.SetId(7);
+    partition.SetThickness(19);
+    partition.SetAbschlussKind1(1);      // it ends under the top
+    partition.SetDivisionCode(1, 'l');   // drilled from the top's face measured here
+    fMeasure.FrontRoot = &partition;
+    Extended2DPoly outline(800, 600, 0);
+    fMeasure.UnitOutline = &outline;
+    BoxBody body;
+    body.SetEdgeLine(10, EdgeLine3D(WorldPt3(0, 0, 30), WorldPt3(800, 0, 45)));
+    fMeasure.UnitBody = &body;
+    fMeasure.LastEdgeIndex = 1;
+    const struct {
+        int32_t edge;
+        double front, back;
+    } cases[] = {{0, 30, 600 - 560}, {1, 560, 0}};
+    for (const auto& k : cases) {
+        NewBoard(32, 0, WorldPt3(800, 560, 19));
+        CuttingListInfo record = fBoard->GetRecord();
+        record.SetAuxIntegers(7, BoardIds::kRightSide);
+        fBoard->SetRecord(record);
+        fMeasure.EdgeIndex = k.edge;
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition('l', BoardIds::kTop, BoardIds::kNone, WorldPt(300, 0));
+        FittingRecord fitting = *c.Fitting;
+        fitting.SetComponentId(7);
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        c.NodeId = 7;
+        fMeasure.DrillBoardJoints();
+        ASSERT_TRUE(fMeasure.FittingContacts.back().Flag172) << k.edge;
+        EXPECT_DOUBLE_EQ(k.front, fMeasure.FittingContacts.back().Offsets[0]) << k.edge;
+        EXPECT_DOUBLE_EQ(k.back, fMeasure.FittingContacts.back().Offsets[1]) << k.edge;
+    }
+    fMeasure.LastEdgeIndex = 0;
+    fMeasure.EdgeIndex = 0;
+    fMeasure.UnitBody = nullptr;
+    fMeasure.UnitOutline = nullptr;
+    fMeasure.FrontRoot = nullptr;
 }
 
 TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
