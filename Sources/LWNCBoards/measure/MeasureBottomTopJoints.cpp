@@ -478,6 +478,11 @@ int MeasureKM::DrillBottomTopJoints()
                 // The drilling lies at the board's end.
                 offset = c.StartPoint.x - (reverse ? length : 0);
             }
+            // A glass door between the same neighbours stands in front of the joint by its panel (a door's
+            // thickness is its panel's).
+            if (const FrontNode* beside = node ? node->FindSiblingByNeighbours() : nullptr)
+                if (beside->HasDoor() && beside->GetDoor().GetTypeCode() == 'g')
+                    first += beside->GetDoor().GetThickness();
             const double across = ReverseSide ? frontEdge + (width - first - frontInset)
                                               : first + frontInset - frontEdge + std::fabs(BoardSize.y - width);
             pos = WorldPt(c.StartPoint.x - offset, across);

@@ -272,6 +272,56 @@ TEST_F(BoardJointsTest, ATopInTwoPiecesTellsThePartitionEndingOnItWhereEachPiece
     fMeasure.FrontRoot = nullptr;
 }
 
+// A glass door hung between the partition's own neighbours stands in the carcass by its panel: the partition's
+// first drilling steps back by it, the last stays where the back leaves it.
+TEST_F(BoardJointsTest, APartitionsJointStepsBackBehindAGlassDoorBetweenTheSameNeighbours)
+{
+    FrontNode partition, beside;
+    partition.SetId(7);
+    partition.SetThickness(19);
+    partition.SetSideNeighbours(-1, -2, -3, -4);
+    beside.SetId(8);
+    partition.SetNextSibling(&beside);
+    fConnector.SetQuantity(2);
+    fMeasure.FrontRoot = &partition;
+    const struct {
+        char door;
+        int32_t left;
+        double shift;
+    } cases[] = {{0, -1, 0}, {'g', -1, 4}, {'z', -1, 0}, {'g', 9, 0}};
+    std::vector<double> plain;
+    for (const auto& k : cases) {
+        FrontElement door;
+        if (k.door) {
+            door.SetState(1);
+            door.SetTypeCode(k.door);
+            door.SetThickness(4);
+        }
+        beside.SetDoor(door);
+        beside.SetSideNeighbours(k.left, -2, -3, -4);
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+        c.NodeId = 7;
+        c.PartSize = WorldPt3(560, 720, 19);  // the partition's depth along the joint
+        fMeasure.DrillBoardJoints();
+        std::vector<double> ys;
+        for (const Made& m : Objects())
+            ys.push_back(m.at.y);
+        std::sort(ys.begin(), ys.end());
+        if (ys.size() != 2u) {
+            ADD_FAILURE() << "two drillings " << k.door;
+            continue;
+        }
+        if (plain.empty())
+            plain = ys;
+        EXPECT_DOUBLE_EQ(plain.front() + k.shift, ys.front()) << k.door << k.left;
+        EXPECT_DOUBLE_EQ(plain.back(), ys.back()) << k.door << k.left;
+    }
+    partition.SetNextSibling(nullptr);
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
 {
     // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.
