@@ -19,6 +19,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "model/BackModel.h"
 #include "model/CabinetUnit.h"
+#include "model/InteriorModel.h"
 #include "bodies/BoxBody.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
@@ -322,6 +323,38 @@ TEST_F(BoardJointsTest, APartitionsJointStepsBackBehindAGlassDoorBetweenTheSameN
     fMeasure.FrontRoot = nullptr;
 }
 
+// A partition standing on the plinth (its lower end kind 4) meets the bottom a plinth higher: the bottom's
+// place handed to the partition's own measurement is raised by it.
+TEST_F(BoardJointsTest, APartitionOnThePlinthFindsTheBottomAPlinthHigher)
+{
+    FrontNode partition;
+    partition.SetId(7);
+    partition.SetThickness(19);
+    fMeasure.FrontRoot = &partition;
+    fMeasure.UnitPlinthHeight = 100;
+    fMeasure.UnitBottomThickness = 19;
+    for (const int32_t lowerEnd : {1, 4}) {
+        partition.SetAbschlussKind2(lowerEnd);
+        NewBoard(5, 1, WorldPt3(560, 720, 19));
+        CuttingListInfo record = fBoard->GetRecord();
+        record.SetAuxIntegers(BoardIds::kLeftSide, 7);
+        fBoard->SetRecord(record);
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+        FittingRecord fitting = *c.Fitting;
+        fitting.SetComponentId(7);
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        c.NodeId = 7;
+        fMeasure.DrillBoardJoints();
+        const FittingContact& done = fMeasure.FittingContacts.back();
+        ASSERT_TRUE(done.Flag173) << lowerEnd;
+        const double lift = lowerEnd == 4 ? 100 : 0;
+        EXPECT_DOUBLE_EQ(lift, done.Area4.top) << lowerEnd;
+        EXPECT_DOUBLE_EQ(19 + lift, done.Area4.bottom) << lowerEnd;
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
 {
     // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.
@@ -372,6 +405,32 @@ TEST_F(BoardJointsTest, ShelfStudsNeedAnArticleAndAStartOnTheBoard)
         fMeasure.DrillBoardJoints();
         EXPECT_EQ(k.made, Objects().size()) << k.y;
     }
+}
+
+// On the 32-mm hole row with its middle row a shelf rests on three studs a side: the shelf drills three and
+// leaves the side six to share out.
+TEST_F(BoardJointsTest, ShelfStudsOnTheMiddleHoleRowAreThreeASide)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    FittingRecord stud;
+    stud.SetArticleId("STUD-8");
+    stud.SetFittingKind(3);
+    stud.SetQuantity(8);
+    stud.SetD20(8);  // not the hole row's 5: the shelf drills them
+    for (const bool middle : {true, false}) {
+        unit.GetInteriorModel()->GetRecord()->SetHasMiddleHoleRow(middle);
+        NewBoard(2, 2, WorldPt3(800, 500, 19));
+        fMeasure.BackFieldNodeList.Setup(BoardIds::kLeftSide, false, 0, 0, 1000);
+        fMeasure.FittingContacts.clear();
+        Add(stud, 0, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(300, 100));
+        fMeasure.DrillBoardJoints();
+        EXPECT_EQ(middle ? 3u : 4u, Objects().size()) << middle;
+        EXPECT_EQ(middle ? 6 : 8, fMeasure.FittingContacts.back().Fitting->GetQuantity()) << middle;
+    }
+    fMeasure.UnitHasHoleRow32 = false;
+    fMeasure.Unit = nullptr;
 }
 
 TEST_F(BoardJointsTest, AHingesCrossPlateMakesTwoHolesAndACentrePunchWhenAsked)
