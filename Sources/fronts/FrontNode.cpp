@@ -395,6 +395,22 @@ const FrontNode* FrontNode::FindById(int32_t id) const
 
 FrontNode* FrontNode::FindById(int32_t id) { return FindFrontNodeById(GetRoot(), id); }
 
+const FrontNode* FrontNode::FindSiblingByNeighbours() const
+{
+    std::vector<const FrontNode*> stack{GetRoot()};
+    while (!stack.empty()) {
+        const FrontNode* n = stack.back();
+        stack.pop_back();
+        if (n != this && n->fLeftId == fLeftId && n->fRightId == fRightId)
+            return n;
+        if (n->GetNextSibling())
+            stack.push_back(n->GetNextSibling());
+        if (n->GetFirstChild())
+            stack.push_back(n->GetFirstChild());
+    }
+    return nullptr;
+}
+
 void FrontNode::TakeRecordFrom(const FrontNode& other)
 {
     if (&other == this)

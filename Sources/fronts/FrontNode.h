@@ -653,6 +653,8 @@ public:
     // This node, its subtree, then its following siblings and their subtrees, in pre-order.
     void WalkFrom(Visitor visitor, void* context);
     FrontNode* FindInTreeById(int32_t id);
+    // Another node of the tree between the same two side neighbours as this one (the first in pre-order), or none.
+    const FrontNode* FindSiblingByNeighbours() const;
     FrontNode* FindElementNodeAtCarcassSide(int32_t code);
     FrontNode* FindElementNodeInColumn();
     FrontNode* FindBackPanelNodeAtCarcassSide(int32_t code);

@@ -14,6 +14,8 @@
 #include "fronts/FrontNode.h"
 #include "model/BackModel.h"
 #include "model/CabinetUnit.h"
+#include "bodies/BoxBody.h"
+#include "geometry/Extended2DPoly.h"
 
 using namespace JointValues;
 
@@ -476,6 +478,11 @@ int MeasureKM::DrillBottomTopJoints()
                 // The drilling lies at the board's end.
                 offset = c.StartPoint.x - (reverse ? length : 0);
             }
+            // A glass door between the same neighbours stands in front of the joint by its panel (a door's
+            // thickness is its panel's).
+            if (const FrontNode* beside = node ? node->FindSiblingByNeighbours() : nullptr)
+                if (beside->HasDoor() && beside->GetDoor().GetTypeCode() == 'g')
+                    first += beside->GetDoor().GetThickness();
             const double across = ReverseSide ? frontEdge + (width - first - frontInset)
                                               : first + frontInset - frontEdge + std::fabs(BoardSize.y - width);
             pos = WorldPt(c.StartPoint.x - offset, across);
@@ -536,10 +543,15 @@ int MeasureKM::DrillBottomTopJoints()
                     }
                     c.Area3 = WorldRect(0, recess, thickness, recess + depth3);
                     if (LastEdgeIndex == 1) {
-                        if (EdgeIndex != 0)
+                        // A top in two pieces: where this piece lies in the unit's depth.
+                        if (EdgeIndex != 0) {
                             c.Offsets[0] += BoardSize.y;
-                        else
-                            c.Offsets[1] += unitDepth - BoardSize.y;
+                        } else {
+                            if (UnitOutline)
+                                c.Offsets[1] += UnitOutline->GetDepth() - BoardSize.y;
+                            if (UnitBody)
+                                c.Offsets[0] += UnitBody->GetEdgeLine(10).GetMinZ();
+                        }
                     }
                     c.Flag172 = true;
                 }

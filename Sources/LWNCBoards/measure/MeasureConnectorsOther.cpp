@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LWNCBoards/measure/ConnectorObjects.h"
+#include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -359,6 +360,10 @@ int MeasureKM::MeasureBackConnectors(const FittingRecord* fitting, const Fitting
     if (edge && !connector) {
         diameter = data.boltValue;
         depth = data.boltLength;
+    } else if (!edge && connector && !companion) {
+        // No bolt: the connector's own hole in the face.
+        diameter = JointValues::PinDiameter(*fitting);
+        depth = JointValues::PinSideDepth(*fitting);
     }
     double across = back->GetConnectorZMeasure(letter, int16_t(PartKind));
     double positionZ = 0;

@@ -459,7 +459,7 @@ int MeasureKM::DrillShelfStuds(const FittingRecord& stud, bool collect)
     const double lower = std::max(UnitHoleRowFront, frontSetback + 15);
     const double upper = std::max(UnitHoleRowBack, node.GetKindValue() + 15);
     const bool split = node.GetClusterStepsBelow() + node.GetClusterStepsAbove() > 0;
-    const bool middleRow = Unit && Unit->HasCentredHoleRow();
+    const bool middleRow = Unit && Unit->HasMiddleHoleRow();
     for (size_t i = 0; i < FittingContacts.size(); ++i) {
         FittingContact& c = FittingContacts[i];
         if (c.UnitObject != fLastObject || c.NodeId != node.GetId() || !c.Fitting ||

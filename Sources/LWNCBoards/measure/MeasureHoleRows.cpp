@@ -320,7 +320,8 @@ int MeasureKM::DrillPartitionHoleRow()
     double front = UnitHoleRowFront, back = UnitHoleRowBack;
     if (node) {
         front -= node->GetFittingOffset(nullptr, FrontModel);
-        back -= node->GetKindValue() + (node->GetMode() == 2 ? UnitBackAllowance : 0);
+        // A node that takes no thickness for its neighbours runs through the back's allowance.
+        back += (node->GetMode() == 2 ? UnitBackAllowance : 0) - node->GetKindValue();
     }
     row.front = front;
     row.middle = Unit && Unit->HasMiddleHoleRow() ? front + UnitHoleRowMiddle : 0;

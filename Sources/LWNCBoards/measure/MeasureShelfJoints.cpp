@@ -119,7 +119,9 @@ int MeasureKM::DrillShelfAndPartitionJoints()
     for (FittingContact& c : FittingContacts) {
         if (c.UnitObject != GetCurrentUnitObject() || !c.Fitting)
             continue;
-        const FittingRecord& fitting = *c.Fitting;
+        // Keeps the record read below alive when the contact takes a changed copy.
+        const std::shared_ptr<const FittingRecord> held = c.Fitting;
+        const FittingRecord& fitting = *held;
         const FittingRecord* companion = c.Companion.get();
         const int16_t kind = fitting.GetFittingKind();
         const char side = fitting.GetSide();
@@ -415,7 +417,9 @@ int MeasureKM::DrillShelfAndPartitionJoints()
                 c.Text1 = CurrentBoard->GetName();
                 if (positionCode == 1) {
                     const double front = Unit ? Unit->GetBottomDistanceFront() : 0;
-                    c.Area4 = WorldRect(0, front, UnitBottomThickness, front + width);
+                    const FrontNode* partitionNode = FindFrontNode(partitionId);
+                    const double lift = partitionNode && partitionNode->GetAbschlussKind2() == 4 ? UnitPlinthHeight : 0;
+                    c.Area4 = WorldRect(lift, front, UnitBottomThickness + lift, front + width);
                     c.Flag173 = true;
                 } else {
                     const double front = Unit ? Unit->GetTopDistanceFront() : 0;
@@ -468,8 +472,13 @@ int MeasureKM::DrillShelfAndPartitionJoints()
         if (kind == kShelfStudKind) {
             const bool inNodeRange = BackFieldNodeList.ContainsHeight(c.StartPoint.x);
             // With the middle row the hole row holds three studs a row.
-            if (UnitHasHoleRow32 && inNodeRange && count > 3 && Unit && Unit->HasMiddleHoleRow())
+            if (UnitHasHoleRow32 && inNodeRange && count > 3 && Unit && Unit->HasMiddleHoleRow()) {
                 count = 3;
+                // The board at the contact's other end drills its half of six as well.
+                auto six = std::make_shared<FittingRecord>(fitting);
+                six->SetQuantity(6);
+                c.Fitting = std::move(six);
+            }
             // A node's rows of studs are the hole row's lines: the rows that fit on the board make no
             // drilling of their own.
             if (node && node->GetClusterFlag()) {

@@ -19,6 +19,10 @@
 #include "hostobjects/FittingRecord.h"
 #include "model/BackModel.h"
 #include "model/CabinetUnit.h"
+#include "model/InteriorModel.h"
+#include "bodies/BoxBody.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -224,6 +228,133 @@ TEST_F(BoardJointsTest, APartitionsJointOnABottomRunningThroughTheSideMovesByThe
     fMeasure.Unit = nullptr;
 }
 
+// A top cut in two at a partition that ends on it: the partition's own measurement learns how far each piece
+// reaches from the unit's front and back. The front piece (edge 0) starts where the unit's top edge starts in
+// depth and leaves the outline's depth less its width behind it; the back piece starts its width further back.
+TEST_F(BoardJointsTest, ATopInTwoPiecesTellsThePartitionEndingOnItWhereEachPieceLies)
+{
+    FrontNode partition;
+    partition.SetId(7);
+    partition.SetThickness(19);
+    partition.SetAbschlussKind1(1);      // it ends under the top
+    partition.SetDivisionCode(1, 'l');   // drilled from the top's face measured here
+    fMeasure.FrontRoot = &partition;
+    Extended2DPoly outline(800, 600, 0);
+    fMeasure.UnitOutline = &outline;
+    BoxBody body;
+    body.SetEdgeLine(10, EdgeLine3D(WorldPt3(0, 0, 30), WorldPt3(800, 0, 45)));
+    fMeasure.UnitBody = &body;
+    fMeasure.LastEdgeIndex = 1;
+    const struct {
+        int32_t edge;
+        double front, back;
+    } cases[] = {{0, 30, 600 - 560}, {1, 560, 0}};
+    for (const auto& k : cases) {
+        NewBoard(32, 0, WorldPt3(800, 560, 19));
+        CuttingListInfo record = fBoard->GetRecord();
+        record.SetAuxIntegers(7, BoardIds::kRightSide);
+        fBoard->SetRecord(record);
+        fMeasure.EdgeIndex = k.edge;
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition('l', BoardIds::kTop, BoardIds::kNone, WorldPt(300, 0));
+        FittingRecord fitting = *c.Fitting;
+        fitting.SetComponentId(7);
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        c.NodeId = 7;
+        fMeasure.DrillBoardJoints();
+        ASSERT_TRUE(fMeasure.FittingContacts.back().Flag172) << k.edge;
+        EXPECT_DOUBLE_EQ(k.front, fMeasure.FittingContacts.back().Offsets[0]) << k.edge;
+        EXPECT_DOUBLE_EQ(k.back, fMeasure.FittingContacts.back().Offsets[1]) << k.edge;
+    }
+    fMeasure.LastEdgeIndex = 0;
+    fMeasure.EdgeIndex = 0;
+    fMeasure.UnitBody = nullptr;
+    fMeasure.UnitOutline = nullptr;
+    fMeasure.FrontRoot = nullptr;
+}
+
+// A glass door hung between the partition's own neighbours stands in the carcass by its panel: the partition's
+// first drilling steps back by it, the last stays where the back leaves it.
+TEST_F(BoardJointsTest, APartitionsJointStepsBackBehindAGlassDoorBetweenTheSameNeighbours)
+{
+    FrontNode partition, beside;
+    partition.SetId(7);
+    partition.SetThickness(19);
+    partition.SetSideNeighbours(-1, -2, -3, -4);
+    beside.SetId(8);
+    partition.SetNextSibling(&beside);
+    fConnector.SetQuantity(2);
+    fMeasure.FrontRoot = &partition;
+    const struct {
+        char door;
+        int32_t left;
+        double shift;
+    } cases[] = {{0, -1, 0}, {'g', -1, 4}, {'z', -1, 0}, {'g', 9, 0}};
+    std::vector<double> plain;
+    for (const auto& k : cases) {
+        FrontElement door;
+        if (k.door) {
+            door.SetState(1);
+            door.SetTypeCode(k.door);
+            door.SetThickness(4);
+        }
+        beside.SetDoor(door);
+        beside.SetSideNeighbours(k.left, -2, -3, -4);
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+        c.NodeId = 7;
+        c.PartSize = WorldPt3(560, 720, 19);  // the partition's depth along the joint
+        fMeasure.DrillBoardJoints();
+        std::vector<double> ys;
+        for (const Made& m : Objects())
+            ys.push_back(m.at.y);
+        std::sort(ys.begin(), ys.end());
+        if (ys.size() != 2u) {
+            ADD_FAILURE() << "two drillings " << k.door;
+            continue;
+        }
+        if (plain.empty())
+            plain = ys;
+        EXPECT_DOUBLE_EQ(plain.front() + k.shift, ys.front()) << k.door << k.left;
+        EXPECT_DOUBLE_EQ(plain.back(), ys.back()) << k.door << k.left;
+    }
+    partition.SetNextSibling(nullptr);
+    fMeasure.FrontRoot = nullptr;
+}
+
+// A partition standing on the plinth (its lower end kind 4) meets the bottom a plinth higher: the bottom's
+// place handed to the partition's own measurement is raised by it.
+TEST_F(BoardJointsTest, APartitionOnThePlinthFindsTheBottomAPlinthHigher)
+{
+    FrontNode partition;
+    partition.SetId(7);
+    partition.SetThickness(19);
+    fMeasure.FrontRoot = &partition;
+    fMeasure.UnitPlinthHeight = 100;
+    fMeasure.UnitBottomThickness = 19;
+    for (const int32_t lowerEnd : {1, 4}) {
+        partition.SetAbschlussKind2(lowerEnd);
+        NewBoard(5, 1, WorldPt3(560, 720, 19));
+        CuttingListInfo record = fBoard->GetRecord();
+        record.SetAuxIntegers(BoardIds::kLeftSide, 7);
+        fBoard->SetRecord(record);
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+        FittingRecord fitting = *c.Fitting;
+        fitting.SetComponentId(7);
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        c.NodeId = 7;
+        fMeasure.DrillBoardJoints();
+        const FittingContact& done = fMeasure.FittingContacts.back();
+        ASSERT_TRUE(done.Flag173) << lowerEnd;
+        const double lift = lowerEnd == 4 ? 100 : 0;
+        EXPECT_DOUBLE_EQ(lift, done.Area4.top) << lowerEnd;
+        EXPECT_DOUBLE_EQ(19 + lift, done.Area4.bottom) << lowerEnd;
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
 {
     // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.
@@ -274,6 +405,32 @@ TEST_F(BoardJointsTest, ShelfStudsNeedAnArticleAndAStartOnTheBoard)
         fMeasure.DrillBoardJoints();
         EXPECT_EQ(k.made, Objects().size()) << k.y;
     }
+}
+
+// On the 32-mm hole row with its middle row a shelf rests on three studs a side: the shelf drills three and
+// leaves the side six to share out.
+TEST_F(BoardJointsTest, ShelfStudsOnTheMiddleHoleRowAreThreeASide)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    FittingRecord stud;
+    stud.SetArticleId("STUD-8");
+    stud.SetFittingKind(3);
+    stud.SetQuantity(8);
+    stud.SetD20(8);  // not the hole row's 5: the shelf drills them
+    for (const bool middle : {true, false}) {
+        unit.GetInteriorModel()->GetRecord()->SetHasMiddleHoleRow(middle);
+        NewBoard(2, 2, WorldPt3(800, 500, 19));
+        fMeasure.BackFieldNodeList.Setup(BoardIds::kLeftSide, false, 0, 0, 1000);
+        fMeasure.FittingContacts.clear();
+        Add(stud, 0, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(300, 100));
+        fMeasure.DrillBoardJoints();
+        EXPECT_EQ(middle ? 3u : 4u, Objects().size()) << middle;
+        EXPECT_EQ(middle ? 6 : 8, fMeasure.FittingContacts.back().Fitting->GetQuantity()) << middle;
+    }
+    fMeasure.UnitHasHoleRow32 = false;
+    fMeasure.Unit = nullptr;
 }
 
 TEST_F(BoardJointsTest, AHingesCrossPlateMakesTwoHolesAndACentrePunchWhenAsked)

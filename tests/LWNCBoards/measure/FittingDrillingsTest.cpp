@@ -20,6 +20,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
+#include "model/InteriorModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "model/PlinthModel.h"
@@ -533,7 +534,7 @@ TEST_F(FittingDrillingsTest, DrawerBoxEndsAreDrilledAtBothEndsAndListedForTheSid
 TEST_F(FittingDrillingsTest, ShelfStudsAreListedByTheShelfAndDrilledInPairsByTheSide)
 {
     CabinetUnit unit(false);
-    unit.SetHasCentredHoleRow(true);
+    unit.GetInteriorModel()->GetRecord()->SetHasMiddleHoleRow(true);
     fMeasure.Unit = &unit;
     FrontNode node;
     node.SetId(5);
@@ -567,6 +568,20 @@ TEST_F(FittingDrillingsTest, ShelfStudsAreListedByTheShelfAndDrilledInPairsByThe
         EXPECT_NEAR(rows[i / 2], made[i].at.y, 1e-9);
         EXPECT_DOUBLE_EQ(12, made[i].depth);
     }
+
+    // A centred hole row is not the middle row: the eight studs stay four pairs.
+    Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord centred;
+    fMeasure.SetCurrentPart(&centred, 3);
+    CabinetUnit centredUnit(false);
+    centredUnit.SetHasCentredHoleRow(true);
+    fMeasure.Unit = &centredUnit;
+    fMeasure.FittingContacts[0].Fitting = std::make_shared<FittingRecord>(stud);
+    fMeasure.DrillShelfStuds(stud, false);
+    EXPECT_EQ(8u, Objects().size());
+    EXPECT_EQ(8, fMeasure.GetFittingContacts()[0].Fitting->GetQuantity());
+    fMeasure.Unit = &unit;
 
     // A row whose hole would leave less than its diameter to the board's end is skipped.
     Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);

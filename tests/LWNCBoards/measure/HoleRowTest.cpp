@@ -542,6 +542,26 @@ TEST_F(HoleRowTest, APartitionBetweenNodeBoardsKeepsItsRowOffThemOnTheUnitsGrid)
     fMeasure.FrontRoot = nullptr;
 }
 
+// A partition node that takes no thickness for its neighbours (mode 2) reaches through the back's allowance:
+// its back row stands that much further in from its back edge.
+TEST_F(HoleRowTest, APartitionReachingThroughTheBacksAllowanceMovesItsBackRowIn)
+{
+    CuttingListInfo record;
+    record.SetPartReferenceNumber(4);
+    UsePartition(0, &record);
+    FrontNode node;
+    node.SetId(4);
+    node.SetKindValue(3);
+    fMeasure.FrontRoot = &node;
+    fMeasure.UnitBackAllowance = 10;
+    for (const int32_t mode : {0, 2}) {
+        node.SetMode(mode);
+        fMeasure.DrillSideHoleRow();
+        EXPECT_DOUBLE_EQ(560 - (37 - 3 + (mode == 2 ? 10 : 0)), fMeasure.HoleRow.back) << mode;
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(HoleRowTest, APartitionCarriedDownOverThePlinthStartsItsRowAboveThePlinth)
 {
     // A partition from the floor to 720 beside a plinth of 100.

@@ -76,8 +76,10 @@ protected:
         for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
              m = Host().Document().NextObject(m)) {
             PIOBaseHandler h(m);
-            made.push_back({h.GetInsertionPoint(), h.GetReal("BohrWinkel"), h.GetReal("PositionZ"),
-                            h.GetReal("Durchmesser"), h.GetReal("BohrTiefe"), h.GetText("BohrRichtung").c_str()});
+            // A drilling's diameter, or a connector object's.
+            const double diameter = h.GetReal("Durchmesser") != 0 ? h.GetReal("Durchmesser") : h.GetReal("BohrDurchmesser");
+            made.push_back({h.GetInsertionPoint(), h.GetReal("BohrWinkel"), h.GetReal("PositionZ"), diameter,
+                            h.GetReal("BohrTiefe"), h.GetText("BohrRichtung").c_str()});
         }
         return made;
     }
@@ -300,6 +302,41 @@ TEST_F(PartitionPlinthBackJointsTest, BackPinsNeedTheBoardAtTheJointAndTheRightF
     EXPECT_EQ(0, made[0].angle);
     EXPECT_EQ(9.5, made[0].positionZ);
     EXPECT_EQ(25, made[0].depth);
+}
+
+// A back's connector drills the face by its bolt when it has one, else by its own dimension A and side depth.
+TEST_F(PartitionPlinthBackJointsTest, ABacksConnectorWithoutABoltDrillsByItsOwnSize)
+{
+    fMeasure.PartKind = 8;
+    fMeasure.BoardSize = WorldPt3(600, 700, 8);
+    fMeasure.UnitBottomThickness = 19;
+    fMeasure.UnitBackKind = 1;
+    BackRecord& back = *fUnit->GetBackModel()->GetRecord();
+    back.SetConnectorPosition(4, 'a');
+    back.SetConnectorZMeasure(4, 9.5);
+    FittingRecord connector = fPin;
+    connector.SetSide('b');
+    connector.SetFittingKind(0);
+    FittingRecord bolt;
+    bolt.SetArticleId("BOLT-6");
+    bolt.SetD26(6);  // bolt diameter
+    bolt.SetD25(11); // bolt depth
+    const struct {
+        const FittingRecord* companion;
+        double diameter, depth;
+    } cases[] = {{nullptr, 8, 12}, {&bolt, 6, 11}};
+    for (const auto& k : cases) {
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 2);
+        EXPECT_EQ(0, fMeasure.MeasureBackConnectors(&connector, k.companion, false));
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(2u, made.size()) << k.diameter;
+        for (const Made& m : made) {
+            EXPECT_EQ(k.diameter, m.diameter);
+            EXPECT_EQ(k.depth, m.depth);
+        }
+    }
 }
 
 TEST_F(PartitionPlinthBackJointsTest, NailerPinsGoIntoTheEdgeOrTheFaceByTheNailersJoint)
