@@ -20,8 +20,6 @@ public:
     }
     virtual ~BaenderRemover() = default;
 
-    // The door's overlay on its hinge side; -99 (not known) lets the overlay not decide.
-    void SetDoorOverlay(double overlay) { fDoorOverlay = overlay; }
     void SetNode(FrontNode* node) { fNode = node; }
 
     // Both sets of the node (id and id + 987654321).
@@ -41,7 +39,6 @@ private:
     FrontNode* fNode = nullptr;
     CabinetUnit* fUnit = nullptr;
     FittingList* fFittings = nullptr;
-    double fDoorOverlay = -99;
 };
 
 class HingePresetApplier {
