@@ -92,9 +92,8 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     const char side = element->GetHingeSide();
     const double angle = GetOpeningAngle(HingeSideToOutlineSide(side, false), fNode);
     const double cup = hinge->GetD27();
-    const double overlay = HingeSideOverlay(fUnit, fNode, GetLeafNumber(*hinge));
 
-    BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), overlay, angle, side, kUsage, cup);
+    BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), fDoorOverlay, angle, side, kUsage, cup);
     const SQLStatement offered = hinges.BuildIdQuery();
     ColumnCollector ids;
     SQLiteDB::Instance()->Query(offered.sql, ids, offered.params);
@@ -106,7 +105,7 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     if (supplier.IsEmpty() && table.FindByIdSupplier(hinge->GetArticleId(), hinge->GetOrderNumber(), supplier))
         supplier = table.GetSupplier();
     TXStringArray fitting;
-    GrundplatteFilter plates(hinge->GetArticleId(), overlay, &fitting, supplier, cup, kUsage);
+    GrundplatteFilter plates(hinge->GetArticleId(), fDoorOverlay, &fitting, supplier, cup, kUsage);
     const SQLStatement s = plates.BuildQuery();
     struct Offer : SQLiteCursorProcessor {
         explicit Offer(BeschlaegeFilter& f) : filter(f) {}

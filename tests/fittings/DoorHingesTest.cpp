@@ -139,8 +139,8 @@ TEST_F(DoorHingesTest, TheHingeButtonPicksTheLeafsHingeWhichFollowsTheLeavesAndU
 }
 
 // The hinge dialog lists what fits the door's overlay on its hinge side: the side's board less the gap for a
-// door laid on it, minus the gap for a door set in. The sample catalogue has plates for overlays 0 and 16
-// (each fitting a door up to 1 more).
+// door laid on it, minus the gap for a door set in. The sample catalogue's plates fit overlays 0 to 1, 6 to 8
+// (doors meeting on a middle side) and 16 to 18.
 TEST_F(DoorHingesTest, TheHingeDialogOffersTheHingesOfTheDoorsOverlay)
 {
     const struct {

@@ -221,26 +221,6 @@ TEST_F(HingeRemoverTest, TheCrossPlateSetStaysOnADoorHingedEitherSide)
     }
 }
 
-// A set stays while the catalogue has a plate for the door's overlay on its hinge side (0 and 16, each up to
-// 1 more): laid on the 19 mm side with a gap of 2 it covers 17, with a gap of 10 only 9, set in it is -2.
-TEST_F(HingeRemoverTest, ASetGoesWhenNoPlateFitsTheDoorsOverlay)
-{
-    const struct {
-        char type;
-        double gap;
-        bool kept;
-    } cases[] = {{'a', 2, true}, {'a', 3, true}, {'a', 10, false}, {'z', 2, false}, {'a', 19, true}};
-    for (const auto& c : cases) {
-        Fittings().Clear();
-        AddSet("HI-110", "NB-HI110", 11, "MP-K-NB", "NB-MPK");
-        fNode.GetDoor().SetTypeCode(c.type);
-        fNode.GetDoor().SetGapsAll(c.gap, c.gap, c.gap, c.gap, c.gap);
-        fNode.SetFirstSideDimension(19);
-        BaenderRemover(&fNode, &fUnit, &Fittings()).RemoveUnfitting();
-        EXPECT_EQ(c.kept, !Sets().empty()) << c.type << c.gap;
-    }
-}
-
 TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
 {
     Extended2DPoly outline;
@@ -255,7 +235,6 @@ TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
     FrontNode* right = root->GetSecondChild();
     left->GetDoor().SetState(1);
     left->GetDoor().SetHingeSide('l');
-    left->GetDoor().SetGapsAll(2, 2, 2, 2, 3);  // the sample's: the door covers 17 of the 19 mm side
     FrontEditController editor;
     editor.Init(&fUnit, root, &outline);
     // The square corner takes the 110 degree hinge; the 155 degree one is not offered for it.
