@@ -18,6 +18,8 @@ struct PlinthSplit {
     int32_t kind2 = 0, kind4 = 0;
     int32_t id = -1;
     double fittingOffset = 0;
+    // The plinth flags of the column the divider closes (the node just left of it) and of its own column.
+    bool plinthBefore = true, plinthAfter = true;
     // Half the thickness on each side; a paired divider takes none.
     double Half() const { return paired ? 0.0 : thickness / 2; }
 };

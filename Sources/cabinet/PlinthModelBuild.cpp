@@ -103,6 +103,11 @@ void PlinthModel::Build(Extended2DPoly* outline, const CADObject& parent)
             split.kind4 = n.GetAbschlussKind4();
             split.id = n.GetId();
             split.fittingOffset = n.GetFittingOffset(nullptr, front);
+            split.plinthAfter = n.GetSOCKFlag();
+            const FrontNode* before =
+                front->GetRootNode() ? front->GetRootNode()->FindNodeAt(WorldPt(split.x - 1, n.GetOutlineMinY()))
+                                     : nullptr;
+            split.plinthBefore = before ? before->GetSOCKFlag() : true;
             s.dividers.push_back(split);
         });
         std::sort(s.dividers.begin(), s.dividers.end(), [](const PlinthSplit& a, const PlinthSplit& b) { return a.x < b.x; });
@@ -163,6 +168,8 @@ struct Segment {
     const PlinthSplit* before = nullptr;
     const PlinthSplit* after = nullptr;
     int32_t leftLetter = 'P', rightLetter = 'P';
+    // A column whose segment has its plinth switched off (an appliance standing on the floor) gets no piece.
+    bool Built() const { return after ? after->plinthBefore : before ? before->plinthAfter : true; }
 };
 
 }  // namespace
@@ -221,6 +228,22 @@ EdgeLinePair SplitEndLines(const BoxBody& body, int mode, const PlinthSplit* spl
 
 }  // namespace
 
+double PlinthModel::FrontOffset(const BuildState& s) const
+{
+    return s.Over() ? s.G - fRecord.GetPlinthThicknessFront() + s.F : s.F;
+}
+
+std::vector<const PlinthSplit*> PlinthModel::FrontSplits(const BuildState& s) const
+{
+    // Dividers standing behind the front piece, or a notched front, leave it whole.
+    std::vector<const PlinthSplit*> splits;
+    const double behind = fRecord.GetPlinthThicknessFront() + FrontOffset(s);
+    for (const PlinthSplit& d : s.dividers)
+        if (d.fittingOffset < behind && fRecord.GetPlinthNotchFront() == 0)
+            splits.push_back(&d);
+    return splits;
+}
+
 void PlinthModel::BuildFront(BuildState& s)
 {
     CabinetUnit& unit = *fUnit;
@@ -252,20 +275,19 @@ void PlinthModel::BuildFront(BuildState& s)
         return offset;
     };
     const double leftOffset = endOffset(true), rightOffset = endOffset(false);
-    const double frontOffset = s.Over() ? s.G - thickF + s.F : s.F;
+    const double frontOffset = FrontOffset(s);
     const double bottomInset = s.Over() ? unit.GetBottomBoardThickness() - r.GetPlinthGapTop() : 0.0;
     const double bottomOffset = s.Over() ? r.GetPlinthGapBottom() : 0.0;
 
-    std::vector<const PlinthSplit*> splits;
-    for (const PlinthSplit& d : s.dividers)
-        if (d.fittingOffset < thickF + frontOffset && r.GetPlinthNotchFront() == 0)
-            splits.push_back(&d);
+    const std::vector<const PlinthSplit*> splits = FrontSplits(s);
     const std::vector<Segment> segments =
         MakeSegments(s.outline, splits, [&](const Extended2DPoly& o, double x, int side) { return s.Cut(o, x, side); });
     const bool recordEnds = !(s.sidesToFloor && r.HasPlinthOverSides());
     const int16_t codeL = r.GetPlinthCornerFrontLeft(), codeR = r.GetPlinthCornerFrontRight();
 
     for (const Segment& seg : segments) {
+        if (!seg.Built())
+            continue;
         BoxBody body = s.Slab(seg.outline, r.GetPlinthHeight(), r.HasPlinthBottomVertical());
         body.InsetFace0(s.mode, bottomInset);
         body.OffsetFace1(s.mode, bottomOffset);
@@ -384,6 +406,8 @@ void PlinthModel::BuildBack(BuildState& s)
     const int16_t codeL = r.GetPlinthCornerBackLeft(), codeR = r.GetPlinthCornerBackRight();
 
     for (const Segment& seg : segments) {
+        if (!seg.Built())
+            continue;
         BoxBody body = s.Slab(seg.outline, r.GetPlinthHeight(), r.HasPlinthBottomVertical());
         body.OffsetFace5(s.mode, r.GetPlinthSetbackBack());
         if (seg.first)
@@ -514,8 +538,19 @@ void PlinthModel::BuildSupports(BuildState& s)
     // A spacing of 0 or less leaves no room for supports.
     if (!(spacing > 0) || height <= 0)
         return;
+    const std::vector<const PlinthSplit*> splits = FrontSplits(s);
     for (uint16_t i = 0; i < count; ++i) {
         const double x = whole.GetMinX() + (i + 1) * spacing + leftInset - thickC / 2;
+        // Not under a front segment without plinth: the segment it stands in ends at the first split past x.
+        const PlinthSplit* next = nullptr;
+        for (const PlinthSplit* d : splits)
+            if (x < d->x + d->Half()) {
+                next = d;
+                break;
+            }
+        const bool plinth = next ? next->plinthBefore : splits.empty() || splits.back()->plinthAfter;
+        if (!plinth)
+            continue;
         BoxBody body = s.Slab(s.Cut(s.outline, x, 1), height, r.HasPlinthBottomVertical());
         body.OffsetFace4(s.mode, s.Over() ? s.F + s.G : s.F);
         BoundaryKinds kinds(BoundaryKinds::kAbsent);

@@ -5,6 +5,7 @@
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "database/BeschlaegeFilter.h"
 #include "fittings/AnschlagTabView.h"
 #include "fittings/BaenderPresets.h"
 #include "fittings/FuehrungTabView.h"
@@ -185,10 +186,15 @@ void BaenderDialog::WriteSettings()
         pane->WritePreferences(writer);
 }
 
-bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue, double doorOverlay)
+double HingeSideOverlay(CabinetUnit* unit, const FrontNode* door, int32_t leafCode)
+{
+    return unit && door ? door->GetHingeEdgeOffset(leafCode, *unit) : BaenderFilter::kAnyOverlay;
+}
+
+bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue)
 {
     BaenderDialog dialog(unit, door, hingepresets::kDoorCode, leafCode, doorValue, BaenderDialog::kUsage, true, 1);
-    dialog.BuildHingesOnly(doorOverlay);
+    dialog.BuildHingesOnly(HingeSideOverlay(unit, door, leafCode));
     return dialog.Run();
 }
 
@@ -201,19 +207,18 @@ HingeDialogBuild HingeDialogBuildForDoorKind(int32_t doorKind)
     return HingeDialogBuild::HingesOnly;
 }
 
-bool RunDoorHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t doorKind, int32_t leafCode, double doorValue,
-                        double doorOverlay)
+bool RunDoorHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t doorKind, int32_t leafCode, double doorValue)
 {
     const HingeDialogBuild build = HingeDialogBuildForDoorKind(doorKind);
     if (build == HingeDialogBuild::HingesOnly || !door)
-        return RunHingeDialog(unit, door, leafCode, doorValue, doorOverlay);
+        return RunHingeDialog(unit, door, leafCode, doorValue);
     const FrontElement& element = std::as_const(*door).GetDoor();
     BaenderDialog dialog(unit, door, hingepresets::kDoorCode, leafCode, doorValue, BaenderDialog::kUsage,
                          element.GetState() == 2, HingeSideToOutlineSide(element.GetHingeSide(), false));
     if (build == HingeDialogBuild::FreeFold)
         dialog.BuildFreeFold();
     else
-        dialog.BuildFixedFold(doorOverlay);
+        dialog.BuildFixedFold(HingeSideOverlay(unit, door, leafCode));
     return dialog.Run();
 }
 

@@ -20,7 +20,9 @@ public:
     }
     virtual ~BaenderRemover() = default;
 
-    // The door's overlay on its hinge side; -99 (not known) lets the overlay not decide.
+    // The door's overlay on its hinge side; -99 (not known) lets the overlay not decide. Not known by
+    // default: the check also runs on new segments whose boards are not laid out yet (a door favourite read
+    // for them), where the overlay would come out without the side's board and drop every set.
     void SetDoorOverlay(double overlay) { fDoorOverlay = overlay; }
     void SetNode(FrontNode* node) { fNode = node; }
 

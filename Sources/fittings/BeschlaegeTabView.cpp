@@ -15,6 +15,7 @@
 #include "database/BeschlagsInfoInterface.h"
 #include "database/DetailView.h"
 #include "hostobjects/FittingRecord.h"
+#include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
 
@@ -156,43 +157,8 @@ TXString BuildPositionsFromPattern(int32_t count, const TXString& pattern)
 
 int32_t CountPositionsForLength(const TXString& text, double length)
 {
-    if (text.Find(' ') == TXString::npos) {
-        if (text.IsEmpty())
-            return 0;
-        return std::atol(text.c_str()) < -999999 ? 0 : 1;
-    }
-    std::string out;
-    const std::string in = text.bytes();
-    for (size_t i = 0; i < in.size(); ++i) {
-        if (in[i] != '(') {
-            out += in[i];
-            continue;
-        }
-        if (i == 0) {
-            out += in;
-            break;
-        }
-        const size_t close = in.find(')', i);
-        if (close == std::string::npos)
-            return 0;
-        const double minimum = std::atof(in.substr(i + 1, close - i - 1).c_str());
-        if (minimum > length) {
-            const size_t blank = out.rfind(' ');
-            out.erase(blank == std::string::npos ? 0 : blank + 1);
-        }
-        i = close;
-    }
-    int32_t count = 0;
-    bool inPiece = false;
-    for (const char c : out) {
-        if (c == ' ') {
-            inPiece = false;
-        } else if (!inPiece) {
-            inPiece = true;
-            ++count;
-        }
-    }
-    return count;
+    TXString kept = text;
+    return FilterPositionsByLength(kept, length);
 }
 
 TXString RebuildPositionsFromCount(bool edited, bool countChanged, int32_t& storedCount, LayoutManagerDialog* dialog,

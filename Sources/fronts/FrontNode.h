@@ -833,6 +833,9 @@ public:
     double GetFaceFrameInset2(double value) const { return GetFaceFrameInset(value, fRightId, -2, true); }
     double GetFaceFrameInset3(double value) const { return GetFaceFrameInset(value, fTopId, -3, true); }
     double GetFaceFrameInset4(double value) const { return GetFaceFrameInset(value, fBottomId, -4, false); }
+    // How far the hinge edge of the leaf (0 the door, 3 the left, 4 the right leaf) stands out over the
+    // board on its hinge side: the door's overlay there, which decides the hinges and plates that fit
+    // (negative for a door set in by its gap).
     double GetHingeEdgeOffset(int leaf, CabinetUnit& unit) const;
     // Clears SF value 3 unless the SF letter is 'U'.
     double GetDrawerSideClearance();

@@ -84,8 +84,12 @@ int FilterPositionsByLength(TXString& text, double length)
             const size_t open = s.find('(', at);
             if (open == std::string::npos)
                 break;
-            // The entry in front of "(" starts after the last blank before it (a first entry has none).
-            size_t entry = open;
+            // The entry in front of "(" (blanks between them belong to the condition) starts after the last
+            // blank before it; a first entry has none.
+            size_t end = open;
+            while (end > at && s[end - 1] == ' ')
+                --end;
+            size_t entry = end;
             while (entry > at && s[entry - 1] != ' ')
                 --entry;
             kept.append(s, at, entry - at);
@@ -94,7 +98,7 @@ int FilterPositionsByLength(TXString& text, double length)
                 return 0;
             const double condition = std::strtod(s.substr(open + 1, close - open - 1).c_str(), nullptr);
             if (condition <= length)
-                kept.append(s, entry, open - entry);
+                kept.append(s, entry, end - entry);
             at = close + 1;
         }
     }

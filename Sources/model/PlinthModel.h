@@ -15,6 +15,7 @@ class CADObject;
 class DataObject;
 class Extended2DPoly;
 class LWFileReader;
+struct PlinthSplit;
 
 // Two joint lines: the end line of a piece and the same line moved by the joint's thickness.
 struct EdgeLinePair {
@@ -163,6 +164,9 @@ private:
     void BuildBack(BuildState& s);
     void BuildSide(BuildState& s, bool left);
     void BuildSupports(BuildState& s);
+    // The front piece's offset at its face, and the dividers that split it.
+    double FrontOffset(const BuildState& s) const;
+    std::vector<const PlinthSplit*> FrontSplits(const BuildState& s) const;
     void PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup);
 
     CabinetUnit* fUnit;

@@ -98,8 +98,6 @@ public:
     virtual bool EditLeafHinge(int leafCode, double angle);
     // Drops the hinge sets that no longer fit the door as the page shows it.
     void CheckHinges();
-    // The door's overlay on its hinge side for the hinge dialog; -99 lets the overlay not decide.
-    void SetHingeOverlay(double overlay) { fHingeOverlay = overlay; }
 
 protected:
     // Runs the action with the page's values (hinge side, type, gaps, count) in the door element, then
@@ -140,7 +138,6 @@ protected:
     uint8_t fKindOne = 0;
     int fKind = 0;
     uint8_t fFixFold = 1;
-    double fHingeOverlay = -99;
     Extended2DPoly* fOutline;
     FrontNode* fNode;
     TXString fAngleUnitText;

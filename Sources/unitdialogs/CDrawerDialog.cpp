@@ -343,7 +343,7 @@ void CDrawerDialog::UpdateControls()
         else
             SelectComboText(kPresetPopup, name);
     }
-    // The handle page is not built: a drawer reports no complete handle.
+    // A handle does not keep a lock off the drawer: the lock sits beside it.
     const bool faceFrame = GetCabinetUnit() && GetCabinetUnit()->HasFrontFaceFrameKind();
     const bool possible = fNode && fNode->CanHaveLock(GetFrontKind(), kLockHingeSide, faceFrame) != 0;
     EnableItem(kLock, possible && !fUsesDocumentDefaults);

@@ -101,7 +101,11 @@ double CFELWAufteilungTab::GridShift(double distance, double spacing)
 {
     if (!(spacing > 0))
         return 0;
+    // To the nearer grid line: up by the distance to the next one, or down to the one below. The remainder
+    // is taken into [0, spacing) first; a negative one would always send the divider down.
     double s = std::fmod(distance - spacing, spacing);
+    if (s < 0)
+        s += spacing;
     if (s > spacing / 2)
         s -= spacing;
     return s;

@@ -120,8 +120,8 @@ public:
     // (a + t) / (v + t), one more with '-'; 0 when the text is no shorthand or v + t is not positive
     // (the text then stays as typed). At most kMaxPositions.
     static int ShorthandCount(double available, double thickness, double value, bool plusOne);
-    // The shift of a divider onto the grid: the remainder of (a - g) / g with the sign of a - g, less g
-    // when over half of g; 0 without a positive spacing.
+    // The shift of a divider a below the next grid line onto the nearer line (spacing g): up by a when a is
+    // at most half of g, else down by g - a; 0 without a positive spacing.
     static double GridShift(double distance, double spacing);
     // The offset of a picked corner for an inner corner: a tB / (a . b-perp) + b tA / (b . a-perp) with
     // unit directions a, b of the edges from and to the corner; 0 for edges in line.

@@ -48,8 +48,6 @@ constexpr int kShelfBitmap = 18091;
 // The connector dialog's usage and joint letter for the boards of a front division.
 constexpr int32_t kDivisionUsage = 9;
 constexpr int32_t kDivisionJoint = 'x';
-// Unknown overlay: the hinge picker does not filter by it.
-constexpr double kOverlayUnknown = -99;
 constexpr int32_t kNoReference = -99999;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
@@ -797,7 +795,7 @@ void CFELWBeschlaegeTab::OnHingePositionsChanged(int door)
 
 bool CFELWBeschlaegeTab::RunHingePicker(int32_t leafCode, double angle)
 {
-    return RunHingeDialog(fUnit, fNode, leafCode, angle, kOverlayUnknown);
+    return RunHingeDialog(fUnit, fNode, leafCode, angle);
 }
 
 bool CFELWBeschlaegeTab::RunRunnerPicker()

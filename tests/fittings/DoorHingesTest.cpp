@@ -78,12 +78,16 @@ protected:
             s.ok();
         });
     }
-    // Runs the door dialog (the defaults variant with a preset name); pick: its hinge dialog opens once.
-    int Run(const std::function<void(ui::Session&)>& drive, const char* presetName = nullptr, bool pick = false)
+    // Runs the door dialog (the defaults variant with a preset name); pick: its hinge dialog opens once, as
+    // ExpectHingePick or, given, as hinge drives it.
+    int Run(const std::function<void(ui::Session&)>& drive, const char* presetName = nullptr, bool pick = false,
+            const std::function<void(ui::Session&)>& hinge = nullptr)
     {
         fUi->driver().expect(presetName ? "OneDoorDialogDocPref" : "OneDoorDialogNew",
                              [&](ui::Session& s) { drive(s); });
-        if (pick)
+        if (hinge)
+            fUi->driver().expect("BaenderDialog", hinge);
+        else if (pick)
             ExpectHingePick();
         Extended2DPoly outline(600, 720, 1);
         std::unique_ptr<OneDoorDialogNew> dialog;
@@ -132,6 +136,48 @@ TEST_F(DoorHingesTest, TheHingeButtonPicksTheLeafsHingeWhichFollowsTheLeavesAndU
         EXPECT_EQ(0, Count(11)) << "a sliding door takes no hinges";
         s.cancel();
     }));
+}
+
+// The hinge dialog lists what fits the door's overlay on its hinge side: the side's board less the gap for a
+// door laid on it, minus the gap for a door set in. The sample catalogue's plates fit overlays 0 to 1, 6 to 8
+// (doors meeting on a middle side) and 16 to 18.
+TEST_F(DoorHingesTest, TheHingeDialogOffersTheHingesOfTheDoorsOverlay)
+{
+    const struct {
+        char type, side;
+        double board, gap;
+        const char* shown;  // the plate pane's overlay
+        bool offered;
+    } cases[] = {
+        {'a', 'l', 19, 2, "17mm", true},  // the sample kitchen's doors
+        {'a', 'r', 19, 3, "16mm", true},
+        {'a', 'l', 19, 10, "", false},  // nothing to show without a hinge
+        {'z', 'l', 19, 2, "", false},
+    };
+    for (const auto& c : cases) {
+        NewDoor();
+        FrontElement& e = fNode->GetDoor();
+        e.SetTypeCode(c.type);
+        e.SetHingeSide(c.side);
+        e.SetGapsAll(c.gap, c.gap, c.gap, c.gap, c.gap);
+        fNode->SetFirstSideDimension(c.board);
+        fNode->SetSecondSideDimension(c.board);
+        std::string shown;
+        int selected = -2;
+        Run(
+            [&](ui::Session& s) {
+            s.check(Page::kSecondHinge, 1);
+            s.click(Page::kSecondHingeButton);
+            s.cancel();
+            },
+            nullptr, true, [&](ui::Session& s) {
+            selected = s.selected(AnschlagTabView::kHingeList);
+            shown = s.text(GrundPlatteDetailView::kOverlayItem).bytes();
+            s.cancel();
+        });
+        EXPECT_EQ(c.shown, shown) << c.type << c.gap;
+        EXPECT_EQ(c.offered, selected >= 0) << c.type << c.gap;
+    }
 }
 
 TEST_F(DoorHingesTest, TheDoorFavouriteCarriesTheHingeSetAndReadsItBack)

@@ -171,7 +171,7 @@ TEST_F(FittingsCatalogueTest, HingeListFollowsAngleOverlayAndSupplier)
         {90, 16, "All Suppliers", "Ignore", "NB-HI110|OB-HI1"},
         {90.5, 16, "All Suppliers", "Ignore", ""},
         {90.4, 0.5, "All Suppliers", "Ignore", "NB-HI110|OB-HI1"},
-        {90, 8, "All Suppliers", "Ignore", ""},
+        {90, 12, "All Suppliers", "Ignore", ""},  // no plate between 11 and 12
         {90, -99, "All Suppliers", "Ignore", "NB-HI110|OB-HI1"},
         {90, 16, "Nordbeschlag", "Ignore", "NB-HI110"},
         {90, 16, "All Suppliers", "O'Brady", "OB-HI1"},

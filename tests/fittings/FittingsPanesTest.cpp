@@ -66,7 +66,7 @@ TEST(PositionsTextTest, BuildAndCount)
         int32_t count;
     } cases[] = {{"50 0(800) -50", 700, 2}, {"50 0(800) -50", 800, 3}, {"50 0(800 -50", 800, 0},
                  {"", 800, 0},               {"37", 0, 1},               {"-1000000", 0, 0},
-                 {"20  0 -20", 0, 3},        {"(800) 20", 0, 2}};
+                 {"20  0 -20", 0, 3},        {"(800) 20", 0, 2},         {"50 250 (900) -50", 800, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(c.count, CountPositionsForLength(c.text, c.length)) << c.text << " @ " << c.length;
 }

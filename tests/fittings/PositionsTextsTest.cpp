@@ -84,6 +84,8 @@ TEST_F(PositionsTextsTest, LengthConditionsDropTheirEntryOnShorterEdges)
         {"250(600) 100", 500, 1, " 100"},                   // a first entry's condition counts too
         {"250(600) 100", 700, 2, "250 100"},
         {"(600) 100", 700, 2, "(600) 100"},
+        {"100 250 (600) -100", 500, 2, "100  -100"},  // blanks before "(" still tie it to the entry
+        {"100 250  (600) -100", 600, 3, "100 250 -100"},
         {"", 100, 0, ""},
         {"120", 100, 1, "120"},
     };

@@ -86,7 +86,9 @@ TEST(FrontDivisionComputations, ShorthandGridShiftCornerOffsetAndSlope)
     struct Shift {
         double distance, spacing, shift;
     };
-    for (const Shift& c : {Shift{52, 32, -12}, Shift{42, 32, 10}, Shift{20, 32, -12}, Shift{42, 0, 0}, Shift{42, -32, 0}})
+    // To the nearer grid line: up by a distance up to half the spacing, else down to the line below.
+    for (const Shift& c : {Shift{52, 32, -12}, Shift{42, 32, 10}, Shift{20, 32, -12}, Shift{5, 32, 5}, Shift{16, 32, 16},
+                           Shift{31, 32, -1}, Shift{0, 32, 0}, Shift{42, 0, 0}, Shift{42, -32, 0}})
         EXPECT_DOUBLE_EQ(c.shift, Tab::GridShift(c.distance, c.spacing)) << c.distance << " / " << c.spacing;
     // A right-angled inner corner moves by both board thicknesses; edges in line give no offset.
     const WorldPt o = Tab::CornerOffset(WorldPt{1, 0}, WorldPt{0, -1}, 19, 16);

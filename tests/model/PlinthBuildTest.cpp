@@ -18,6 +18,8 @@
 #include "cabinet/PlinthBuildState.h"
 #include "model/PlinthModel.h"
 #include "cabinet/PlinthPinPlacers.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
 
 namespace {
 
@@ -226,3 +228,32 @@ TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)
 
 
 }  // namespace
+
+// A middle side standing on the floor splits the front and back pieces; a column whose segment has its
+// plinth switched off (room for an appliance) gets no plinth pieces and no centre support under it.
+TEST_F(PlinthBuildTest, AColumnWithoutPlinthGetsNoPiecesOrSupportsUnderIt)
+{
+    fUnit->SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0"), false);
+    Extended2DPoly front;
+    front.SetRectangle(600, 720, 1);
+    front.StoreReferencePoints();
+    ASSERT_TRUE(fUnit->GetFrontAufteilungModel()->LayoutFront(fUnit.get(), &front, 0));
+    FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
+    ASSERT_TRUE(root && root->GetSecondChild());
+    FrontNode* right = root->GetSecondChild();
+    right->SetKindLetter('M');  // a middle side on its left, down to the floor
+    right->SetAbschlussKind2(4);
+    Record().SetPlinthCentreCount(2);
+
+    const CADObject cabinet = NewCabinet();
+    Model().Build(&fOutline, cabinet);
+    EXPECT_EQ(8, cabinet.GetFirstMember().CountMembers()) << "front and back in two, both sides, two supports";
+    EXPECT_EQ(2u, Model().GetSupports().size());
+
+    right->SetSOCKFlag(false);
+    const CADObject without = NewCabinet();
+    Model().Build(&fOutline, without);
+    EXPECT_EQ(4 + 1, without.GetFirstMember().CountMembers()) << "the left column's front and back, both sides, one support";
+    ASSERT_EQ(1u, Model().GetSupports().size());
+    EXPECT_LT(Model().GetSupports()[0].x, right->GetOutlineMinX());
+}
