@@ -402,11 +402,11 @@ void FrontEditController::Draw()
     }
     if (shown(kLayerSideThicknesses)) {
         SeitenStaerkenDrawer d(fRoot, this, styled(kLayerSideThicknesses));
-        d.Traverse();
+        d.TraverseBelowRoot();  // the root is the carcass opening
     }
     if (shown(kLayerOutlines)) {
         PolygonDrawer d(fRoot, this, styled(kLayerOutlines));
-        d.Traverse();
+        d.TraverseBelowRoot();  // the root is the carcass opening
     }
     if (shown(kLayerFronts)) {
         FrontDrawer d(fRoot, this, styled(kLayerFronts));
@@ -467,7 +467,7 @@ void FrontEditController::Draw()
             d.Draw(fUnit->GetFaceFrameKind());
         }
         FaceFrameDrawer d(fRoot, this, styled(kLayerFaceFrame), widths, distances);
-        d.Traverse();
+        d.TraverseBelowRoot();  // the root is the carcass opening
     }
     if (fUnit && fUnit->GetOutline() && fUnit->IsOutlineRectangular()) {
         FrontDrawStyle* notches = styled(kLayerNotches);
