@@ -34,12 +34,11 @@
 #include "model/CabinetUnit.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 
 namespace {
 
-constexpr uint32_t kActiveSegmentColour = ui::RGB(163, 163, 163);
-constexpr uint32_t kParentSegmentColour = ui::RGB(195, 195, 195);
 constexpr const char* kKeyDoorTriangle = "DoorTriangle";
 // A corner is found within this model distance of the mouse.
 constexpr double kCornerReach = 50;
@@ -56,7 +55,7 @@ double Clamp(double v, double lo, double hi) { return std::max(lo, std::min(v, h
 }  // namespace
 
 FrontEditController::FrontEditController()
-    : fCanvas(nullptr, this, 0), fActiveSegmentColour(kActiveSegmentColour), fParentSegmentColour(kParentSegmentColour)
+    : fCanvas(nullptr, this, 0)
 {
 }
 
@@ -478,11 +477,9 @@ void FrontEditController::Draw()
     }
 }
 
-void FrontEditController::SetSegmentColours(uint32_t active, uint32_t parent)
-{
-    fActiveSegmentColour = active;
-    fParentSegmentColour = parent;
-}
+uint32_t FrontEditController::GetActiveSegmentColour() const { return FELWPreferences::Instance()->FarbeAktivesSegment; }
+
+uint32_t FrontEditController::GetParentSegmentColour() const { return FELWPreferences::Instance()->FarbeVaterSegment; }
 
 // ---------------------------------------------------------------------------------------------
 // Hits and selection

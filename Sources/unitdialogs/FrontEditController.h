@@ -144,9 +144,9 @@ public:
     bool IsDoorTriangleOn() const { return fDoorTriangles; }
 
     // Windows colour values.
-    uint32_t GetActiveSegmentColour() const override { return fActiveSegmentColour; }
-    uint32_t GetParentSegmentColour() const override { return fParentSegmentColour; }
-    void SetSegmentColours(uint32_t active, uint32_t parent);
+    // The user's colours of the editor's preferences.
+    uint32_t GetActiveSegmentColour() const override;
+    uint32_t GetParentSegmentColour() const override;
 
     // ---- selection and hits ----
     void SelectSegment(FrontNode* node, int zone);
@@ -232,8 +232,6 @@ private:
     std::map<int32_t, FrontDrawStyle> fLayerPens;
     bool fMirrored = false;
     bool fDoorTriangles = false;
-    uint32_t fActiveSegmentColour;
-    uint32_t fParentSegmentColour;
     FrontNode* fSelectedSegment = nullptr;
     FrontNode* fSelectedElement = nullptr;
     FrontNode* fHoverNode = nullptr;
