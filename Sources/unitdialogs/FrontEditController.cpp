@@ -86,7 +86,7 @@ void FrontEditController::ReadDoorTriangleSetting()
     if (reader.IsLoaded())
         fromFile = reader.GetBoolDefault(kKeyDoorTriangle, false);
     // The file can switch the triangles on anywhere, never off where they are the custom.
-    fDoorTriangles = fromFile || IsNorthAmericanLocale(GetUserDefaultLCID());
+    fMirrored = fromFile || IsNorthAmericanLocale(GetUserDefaultLCID());
 }
 
 void FrontEditController::AttachWindow(ExternalDialog* window) { fCanvas = PicturePainter(window, this, 0); }

@@ -139,9 +139,9 @@ public:
     // Paints every layer in order into the attached window's picture.
     void Draw();
 
+    // Read from the settings and the locale when the editor starts.
     bool IsOpeningSymbolMirrored() const override { return fMirrored; }
     void SetOpeningSymbolMirrored(bool mirrored) { fMirrored = mirrored; }
-    bool IsDoorTriangleOn() const { return fDoorTriangles; }
 
     // Windows colour values.
     // The user's colours of the editor's preferences.
@@ -231,7 +231,6 @@ private:
     FrontDrawStyle fLayers;
     std::map<int32_t, FrontDrawStyle> fLayerPens;
     bool fMirrored = false;
-    bool fDoorTriangles = false;
     FrontNode* fSelectedSegment = nullptr;
     FrontNode* fSelectedElement = nullptr;
     FrontNode* fHoverNode = nullptr;
