@@ -279,6 +279,16 @@ TEST_F(MainDialogTest, TheInsertionPointPageMovesTheObjectSoThatTheUnitStaysAndT
     }
 }
 
+TEST_F(MainDialogTest, OkSwitchesAnOlderUnitToItsPartColours)
+{
+    KMUIDriver d(Place("Unit-1"));
+    d.GetUnit().SetColorTableOption(false);
+    d.GetUnit().SetUsesPartColors(false);
+    RunDialog(d, true, true, [](Session& s) { s.ok(); });
+    EXPECT_TRUE(d.GetUnit().GetColorTableOption());
+    EXPECT_TRUE(d.GetUnit().UsesPartColors());
+}
+
 TEST_F(MainDialogTest, EditCabinetUnitRegeneratesOnOkWritesNothingOnCancelAndChangeAllReachesEqualUnits)
 {
     const MCObjectHandle edited = Place("Unit-1");
