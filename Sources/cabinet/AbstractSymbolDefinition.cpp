@@ -72,10 +72,7 @@ NameClashGuard::~NameClashGuard()
 {
     if (!fMoved)
         return;
-    IHostDocument& doc = Host().Document();
-    // What came in under the name meanwhile yields it to the object that had it first.
-    MCObjectHandle intruder = doc.GetNamedObject(fName);
-    if (intruder && intruder != fMoved)
-        MoveAside(intruder, fName);
-    doc.SetObjectName(fMoved, fName);
+    // An import that came in under the name keeps it (it is found by that name); the object moved
+    // aside then keeps its new name.
+    Host().Document().SetObjectName(fMoved, fName);
 }

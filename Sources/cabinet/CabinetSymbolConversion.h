@@ -7,20 +7,26 @@
 #include <memory>
 #include <string>
 
-#include "sdk/FileReplacement.h"
+#include "core/WinFile.h"
+#include "sdk/NativePath.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 
+// The log replaces an earlier one when it is opened, and each piece reaches the file as it is written,
+// so a definition whose conversion did not finish leaves its name without "...done".
 class ConversionLog {
 public:
-    explicit ConversionLog(const std::string& path) : fFile(path) {}
+    explicit ConversionLog(const std::string& path) : fFile(NativePath::FromNative(path), kFileWrite | kFileCreate) {}
     bool IsOpen() const { return fFile.IsOpen(); }
-    void Write(const TXString& text) { fFile.Write(text.bytes()); }
-    // The log replaces the earlier one only now, whole.
-    bool Close() { return fFile.Commit(); }
+    void Write(const TXString& text)
+    {
+        fFile.Write(text);
+        fFile.Flush();
+    }
+    void Close() { fFile.Close(); }
 
 private:
-    FileReplacement fFile;
+    WinFile fFile;
 };
 
 constexpr const char* kConversionLogName = "KMPIOConversionLog.txt";

@@ -53,9 +53,11 @@ void SetTransform(MCObjectHandle h, const TransformMatrix& m)
     Host().Document().SetMatrix(h, m);
 }
 
-// The polyline in pathObj made anew from `edit`'s vertices, then closed as asked; the old object is
-// deleted only once the new one stands. On failure the old object stays and pathObj is null.
-void ReplacePolyline(ScriptArgTable& args, bool closed, const std::function<void(VWPolyLine&)>& edit)
+// The polyline in pathObj made anew from `edit`'s vertices, then closed as asked; an object without
+// vertices stays and pathObj is null. With `dropLast` the last vertex (a lead's end marker) is left out
+// of the new object, which stays open.
+void ReplacePolyline(ScriptArgTable& args, bool closed, const std::function<void(VWPolyLine&)>& edit,
+                     bool dropLast = false)
 {
     PrepareDocument();
     const MCObjectHandle old = ObjectArg(args, 0);
@@ -64,12 +66,12 @@ void ReplacePolyline(ScriptArgTable& args, bool closed, const std::function<void
         VWPolyLine poly;
         poly.AppendFromHostObject(old);
         edit(poly);
-        made = poly.CreateHostPolylineAppended();
+        Host().Undo().AddBeforeDeletion(old);
+        made = poly.ReplaceHostObject(old, dropLast);
         if (made) {
-            Host().Document().SetClosed(made, closed);
+            if (!dropLast)
+                Host().Document().SetClosed(made, closed);
             Host().Undo().AddAfterCreation(made);
-            Host().Undo().AddBeforeDeletion(old);
-            Host().Document().DeleteObject(old, true);
         }
     }
     args.Arg(0).SetHandle(made);
@@ -92,20 +94,22 @@ void KmRenumberPoly(ScriptArgTable& args)
     });
 }
 
-// Lead-in and lead-out of an NC contour; the result stays closed only for a closed contour entered
-// along an arc or edge kind (4 to 7) and left without a lead-out.
+// Lead-in and lead-out of an NC contour. The result is open: a closed contour entered along an arc
+// (kinds 4 to 7) and left without a lead-out gets the end marker, which the writer leaves out; closing
+// that contour would run back over its lead-in.
 void KmAnfahrtErzeugen(ScriptArgTable& args)
 {
     const double in = args.Arg(1).GetReal(), out = args.Arg(3).GetReal();
     const int16_t inKind = args.Arg(2).GetInteger(), outKind = args.Arg(4).GetInteger();
     const bool closed = args.Arg(5).GetBoolean(), clockwise = args.Arg(6).GetBoolean();
-    const bool staysClosed = in > 0 && closed && inKind >= 4 && inKind <= 7 && outKind == 0;
-    ReplacePolyline(args, staysClosed, [&](VWPolyLine& poly) {
-        poly.AddLeadIn(in, inKind, closed, clockwise);
-        poly.AddLeadOut(in, inKind, out, outKind, closed, clockwise);
-        if (VWPolyLine::NeedsEndMarker(in, inKind, outKind, closed))
+    ReplacePolyline(
+        args, false,
+        [&](VWPolyLine& poly) {
+            poly.AddLeadIn(in, inKind, closed, clockwise);
+            poly.AddLeadOut(in, inKind, out, outKind, closed, clockwise);
             poly.AddEndMarker(in, inKind, outKind, closed);
-    });
+        },
+        VWPolyLine::NeedsEndMarker(in, inKind, outKind, closed));
 }
 
 uint32_t DataBlockTag(const char* type)

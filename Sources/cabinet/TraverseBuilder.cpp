@@ -153,8 +153,10 @@ void TraverseBuilder::BuildKind(int kind)
                 setBack -= back;
             else
                 width -= back;
-            // Without a front tree there is no middle side to stop the groove.
-            if (backKind == 2 || setBackKind)
+            // The back reaches the top where there is no front tree or a back panel of it meets the top.
+            const FrontAufteilungModel* division = unit.HasFrontDivision() ? unit.GetFrontAufteilungModel() : nullptr;
+            FrontNode* root = division ? division->GetRootNode() : nullptr;
+            if ((backKind == 2 || setBackKind) && (!root || root->FindBackPanelEdgeNodeAtCarcassSide(kCarcassTop)))
                 grooveForBack = (p != 'M' && q != 'M') || mode == 1;
         }
         grooveWidth = width;

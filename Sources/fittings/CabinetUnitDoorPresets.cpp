@@ -3,7 +3,6 @@
 #include "core/FolderFiles.h"
 #include "fittings/BaenderRemover.h"
 #include "fronts/FrontElement.h"
-#include "fronts/FrontElementProfiles.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
 
@@ -21,8 +20,5 @@ bool CabinetUnit::ReadDoorPreset(const TXString& path, FrontElement& element, bo
 
 void CabinetUnit::ReadDoorKindAndProfiles(FrontElement& element, LWFileReader& reader)
 {
-    element.SetKind(DoorPresetKind(reader, element.GetKind()));
-    // A plain element names no frame profiles.
-    if (element.IsKindOneOrTwo())
-        FrontElementProfiles::Resolve()(element);
+    ReadFrameKindAndProfiles(element, reader);
 }

@@ -19,6 +19,7 @@
 #include "model/InvisibleClass.h"
 #include "model/CabinetSideBoardUnit.h"
 #include "model/PartColorTable.h"
+#include "model/BackModel.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -400,7 +401,13 @@ void BoardPartBuilder::DeriveSideReductionShape(const BoundaryThicknesses& t)
     fShape[8] = fReductions[3] != 0 ? t.GetBottom() - fReductions[3] : 0;
 }
 
-MCObjectHandle BoardPartBuilder::BuildPiece(BoxBody& body, int i, int n, int outlineKind, int sideCode)
+// A run of several pieces carries its groove on the last piece; a front-view run of layout A on each.
+static bool CarriesGroove(int i, int n, int outlineKind, bool layoutB)
+{
+    return i == n - 1 || (!layoutB && outlineKind == 1);
+}
+
+MCObjectHandle BoardPartBuilder::BuildPiece(BoxBody& body, int i, int n, int outlineKind, int sideCode, bool layoutB)
 {
     CADObjectGroup piece(true);
     const char* className = fClassName.c_str();
@@ -425,8 +432,7 @@ MCObjectHandle BoardPartBuilder::BuildPiece(BoxBody& body, int i, int n, int out
                                        fTemplate.GetPartReferenceNumber(), fShape[0], fShape[1]);
         break;
     default: {
-        const bool last = i == n - 1 || outlineKind == 1;
-        if (!last)
+        if (!CarriesGroove(i, n, outlineKind, layoutB))
             body.SetNotch(0, 0, 0, BoxBody::kNoFace, BoxBody::kNoFace);
         else if (fGrooveLetter != 'b')
             body.SetNotch(fGroove[0], fGroove[1], fGroove[2], fGrooveFace1, fGrooveFace2);
@@ -632,7 +638,7 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
             ComputeFrame(piece);
             if (fReductionFlags)
                 DeriveSideReductionShape(thicknesses);
-            const MCObjectHandle h = BuildPiece(piece, i, n, outlineKind, sideCode);
+            const MCObjectHandle h = BuildPiece(piece, i, n, outlineKind, sideCode, layoutB);
             if (!h) {
                 if (fSecondPass)
                     RestoreAfterSecondPass();
@@ -646,11 +652,16 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 cube.minX = piece.GetMinX(), cube.minY = piece.GetMinY(), cube.minZ = piece.GetMinZ();
                 record.SetBodyExtents(cube);
                 record.SetBodyRun(sideCode, positionCode, outlineKind);
-                if (i == n - 1 || outlineKind == 1)
-                    record.SetMachining(fGroove[0], fGroove[1], fGroove[2], int16_t(fGrooveFace1),
+                // A groove-rebated back lists its rebate: the step beside the groove first.
+                if (!CarriesGroove(i, n, outlineKind, layoutB))
+                    record.SetMachining(0, 0, 0, BoxBody::kNoFace, BoxBody::kNoFace, 0);
+                else if (layoutB && record.GetPartType() == 8 && fUnit &&
+                         fUnit->GetBackKind() == BackRecord::kGrooveRebated)
+                    record.SetMachining(fShape[5], fGroove[0], fGroove[2], int16_t(fGrooveFace1),
                                         int16_t(fGrooveFace2), fGrooveLetter);
                 else
-                    record.SetMachining(0, 0, 0, BoxBody::kNoFace, BoxBody::kNoFace, 0);
+                    record.SetMachining(fGroove[0], fGroove[1], fGroove[2], int16_t(fGrooveFace1),
+                                        int16_t(fGrooveFace2), fGrooveLetter);
                 if (fShapeMode == 2 && record.GetPartType() != 8)
                     record.SetThickness(record.GetThickness() + fShape[1] + fShape[2]);
                 FillRecord(record, i, n, outlineKind);

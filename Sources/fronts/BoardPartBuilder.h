@@ -146,7 +146,7 @@ private:
     void ComputePartAxes(const BoxBody& body, int outlineKind, CuttingListInfo& record) const;
     void ComputeFrame(const BoxBody& body);
     void DeriveSideReductionShape(const BoundaryThicknesses& t);
-    MCObjectHandle BuildPiece(BoxBody& body, int i, int n, int outlineKind, int sideCode);
+    MCObjectHandle BuildPiece(BoxBody& body, int i, int n, int outlineKind, int sideCode, bool layoutB);
     void FillRecord(CuttingListInfo& record, int i, int n, int outlineKind) const;
     void AddAdditionRemark(CuttingListInfo& record, double v) const;
     void SaveForSecondPass();

@@ -351,4 +351,6 @@ private:
 void ReadDoorFrontType(LWFileReader& reader, int& objectFront, int32_t& kind);
 // That kind, made 0 by "Rahmen" false.
 int32_t DoorPresetKind(LWFileReader& reader, int32_t kind);
+// The element takes the preset's kind; a framed one then its frame profiles.
+void ReadFrameKindAndProfiles(FrontElement& element, LWFileReader& reader);
 

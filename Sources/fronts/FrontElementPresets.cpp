@@ -11,6 +11,7 @@
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "fronts/FrontElement.h"
+#include "fronts/FrontElementProfiles.h"
 
 namespace {
 // The favourite door preset.
@@ -337,6 +338,14 @@ void FrontElement::LoadDoorPreset()
     ReadChamferSettings(reader);
     ReadDoorSettings(reader);
     ReadDoorThickness(reader);
+}
+
+void ReadFrameKindAndProfiles(FrontElement& element, LWFileReader& reader)
+{
+    element.SetKind(DoorPresetKind(reader, element.GetKind()));
+    // A plain element names no frame profiles.
+    if (element.IsKindOneOrTwo())
+        FrontElementProfiles::Resolve()(element);
 }
 
 int32_t DoorPresetKind(LWFileReader& r, int32_t kind)

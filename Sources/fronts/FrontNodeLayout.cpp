@@ -15,6 +15,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/CabinetUnit.h"
+#include "model/FillingsModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 #include "core/FeetAndInches.h"
@@ -71,6 +72,22 @@ void HandOutId(FrontNode& n, FrontAufteilungModel* model)
     const int32_t id = model->GetHighestNodeId() + 1;
     n.SetId(id);
     model->RaiseHighestNodeId(id);
+}
+
+// Fronts sized over the boards run over a filling of kind 2 at the carcass: its overlap on the front
+// (left and right scribe, top cornice) is added at that edge, as the door layout widens its gap.
+void AddFillingOverlaps(const FrontNode& n, CabinetUnit* unit, double& left, double& right, double& top)
+{
+    const FillingsModel* fillings = unit ? unit->GetFillingsModel() : nullptr;
+    if (!fillings)
+        return;
+    constexpr int16_t kOverFront = 2;
+    if (n.GetSideNeighbour1() == kCarcassLeft && fillings->GetDSLeftKind() == kOverFront)
+        left += fillings->GetDSLeftValue();
+    if (n.GetSideNeighbour2() == kCarcassRight && fillings->GetDSRightKind() == kOverFront)
+        right += fillings->GetDSRightValue();
+    if (n.GetSideNeighbour3() == kCarcassTop && fillings->GetCorniceKind() == kOverFront)
+        top += fillings->GetRecord()->GetUeberschlagOben();
 }
 
 }  // namespace
@@ -224,6 +241,7 @@ void FrontNode::CutChildOutlines(const std::vector<double>& regions, const std::
         if (GetFrontDimensionFlag()) {
             double gaps[5];
             GetFrontGaps(gaps);
+            AddFillingOverlaps(*this, unit, gaps[0], gaps[1], gaps[2]);
             if (unit && fBottomId == -4 && unit->HasPlinthOverSides())
                 gaps[3] += unit->GetBottomBoardThickness() - unit->GetPlinthGapTop();
             double& lower = horizontal ? gaps[3] : gaps[0];
@@ -318,6 +336,15 @@ bool FrontNode::LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, Fitti
     const bool vertical = fOrientation == 'V';
     const bool frontFlag = GetFrontDimensionFlag();
     double extras[4] = {0, 0, 0, 0};  // left, right, top, bottom
+    if (frontFlag) {
+        double left = 0, right = 0, top = 0;
+        AddFillingOverlaps(*this, unit, left, right, top);
+        if (vertical) {
+            extras[0] = left;
+            extras[1] = right;
+        } else
+            extras[2] = top;
+    }
     if (frontFlag && !vertical && unit && fBottomId == -4 && unit->HasPlinth() && unit->HasPlinthOverSides())
         extras[3] = unit->GetBottomBoardThickness() - unit->GetPlinthGapTop();
     const bool sharing = UsesFrontDimensions();

@@ -318,7 +318,9 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
         e.SetPanelValue(5, r.GetDimension(GetFillProfileKeyString(kFillProfileHeight1Key)));
         e.SetPanelValue(6, r.GetDimension(GetFillProfileKeyString(kFillProfileHeight2Key)));
         e.SetPanelValue(7, r.GetDimension(GetFillProfileKeyString(kFillProfileWidthKey)));
-        if (e.IsKindOneOrTwo()) {
+        // Framed as the preset makes it (its kind is read last), not as the drawer was before.
+        const int32_t kind = DoorPresetKind(r, e.GetKind());
+        if (kind == 1 || kind == 2) {
             e.SetThickness(r.GetDimensionDefault("StaerkeFuellung:", e.GetThickness()));
             e.SetPanelValue(3, r.GetDimension("RahmenProfilWidthOut"));
             e.SetPanelValue(1, r.GetDimension("RahmenProfilHeightOut"));
@@ -353,6 +355,8 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
     e.SetAltFillingName(r.GetText("AltFuellungName").c_str());
     e.SetFrontBeadName(r.GetText("GlasleisteVorneName").c_str());
     e.SetBackBeadName(r.GetText("GlasleisteHintenName").c_str());
+    if (withFront)
+        ReadFrameKindAndProfiles(e, r);
 }
 
 void FrontNode::ResetDrawer(bool withGaps)

@@ -2,9 +2,9 @@
 
 #include "cabinet/UnitPluginFunctions.h"
 #include "cabinet/UnitPluginLibrary.h"
-#include "core/ResourcePathFile.h"
 #include "lists/CuttingListCollector.h"
 #include "lists/ProductionListCommands.h"
+#include "materials/DocumentPreparation.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ void UnitInstructionsSil(ScriptArgTable& args)
 // 1 for its outcome 4, -1 for any other.
 void UnitExportCutList(ScriptArgTable& args)
 {
-    InitResourcePath();
+    // The workshop preferences and the catalogue imports the export reads.
+    PrepareDocument();
     CuttingListCollector collector;
     const int32_t outcome = collector.ExportTo(UnitPluginFunctions::TextArg(args, 0),
                                                UnitPluginFunctions::TextArg(args, 1), args.Arg(2).GetBoolean(), 0,

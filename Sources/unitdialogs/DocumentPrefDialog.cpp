@@ -272,8 +272,9 @@ void DocumentPrefDialog::OnEdit(const Row& row)
         return;
     }
     if (row.slot == DocumentPrefData::kFrontEditor) {
+        // The front editor's preferences stand on the host's main window, as when the editor opens them.
         GuiResourceCheck scope;
-        SubDialogWindowParent parent;
+        MainDialogWindowParent parent;
         if (RunFrontEditPrefDocPrefDialog(name, parent.GetParentWindow()))
             fChanges.flags[row.change] = 1;
         return;

@@ -34,12 +34,11 @@
 #include "model/CabinetUnit.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 
 namespace {
 
-constexpr uint32_t kActiveSegmentColour = ui::RGB(163, 163, 163);
-constexpr uint32_t kParentSegmentColour = ui::RGB(195, 195, 195);
 constexpr const char* kKeyDoorTriangle = "DoorTriangle";
 // A corner is found within this model distance of the mouse.
 constexpr double kCornerReach = 50;
@@ -56,7 +55,7 @@ double Clamp(double v, double lo, double hi) { return std::max(lo, std::min(v, h
 }  // namespace
 
 FrontEditController::FrontEditController()
-    : fCanvas(nullptr, this, 0), fActiveSegmentColour(kActiveSegmentColour), fParentSegmentColour(kParentSegmentColour)
+    : fCanvas(nullptr, this, 0)
 {
 }
 
@@ -87,7 +86,7 @@ void FrontEditController::ReadDoorTriangleSetting()
     if (reader.IsLoaded())
         fromFile = reader.GetBoolDefault(kKeyDoorTriangle, false);
     // The file can switch the triangles on anywhere, never off where they are the custom.
-    fDoorTriangles = fromFile || IsNorthAmericanLocale(GetUserDefaultLCID());
+    fMirrored = fromFile || IsNorthAmericanLocale(GetUserDefaultLCID());
 }
 
 void FrontEditController::AttachWindow(ExternalDialog* window) { fCanvas = PicturePainter(window, this, 0); }
@@ -402,11 +401,11 @@ void FrontEditController::Draw()
     }
     if (shown(kLayerSideThicknesses)) {
         SeitenStaerkenDrawer d(fRoot, this, styled(kLayerSideThicknesses));
-        d.Traverse();
+        d.TraverseBelowRoot();  // the root is the carcass opening
     }
     if (shown(kLayerOutlines)) {
         PolygonDrawer d(fRoot, this, styled(kLayerOutlines));
-        d.Traverse();
+        d.TraverseBelowRoot();  // the root is the carcass opening
     }
     if (shown(kLayerFronts)) {
         FrontDrawer d(fRoot, this, styled(kLayerFronts));
@@ -467,7 +466,7 @@ void FrontEditController::Draw()
             d.Draw(fUnit->GetFaceFrameKind());
         }
         FaceFrameDrawer d(fRoot, this, styled(kLayerFaceFrame), widths, distances);
-        d.Traverse();
+        d.TraverseBelowRoot();  // the root is the carcass opening
     }
     if (fUnit && fUnit->GetOutline() && fUnit->IsOutlineRectangular()) {
         FrontDrawStyle* notches = styled(kLayerNotches);
@@ -478,11 +477,9 @@ void FrontEditController::Draw()
     }
 }
 
-void FrontEditController::SetSegmentColours(uint32_t active, uint32_t parent)
-{
-    fActiveSegmentColour = active;
-    fParentSegmentColour = parent;
-}
+uint32_t FrontEditController::GetActiveSegmentColour() const { return FELWPreferences::Instance()->FarbeAktivesSegment; }
+
+uint32_t FrontEditController::GetParentSegmentColour() const { return FELWPreferences::Instance()->FarbeVaterSegment; }
 
 // ---------------------------------------------------------------------------------------------
 // Hits and selection

@@ -139,14 +139,14 @@ public:
     // Paints every layer in order into the attached window's picture.
     void Draw();
 
+    // Read from the settings and the locale when the editor starts.
     bool IsOpeningSymbolMirrored() const override { return fMirrored; }
     void SetOpeningSymbolMirrored(bool mirrored) { fMirrored = mirrored; }
-    bool IsDoorTriangleOn() const { return fDoorTriangles; }
 
     // Windows colour values.
-    uint32_t GetActiveSegmentColour() const override { return fActiveSegmentColour; }
-    uint32_t GetParentSegmentColour() const override { return fParentSegmentColour; }
-    void SetSegmentColours(uint32_t active, uint32_t parent);
+    // The user's colours of the editor's preferences.
+    uint32_t GetActiveSegmentColour() const override;
+    uint32_t GetParentSegmentColour() const override;
 
     // ---- selection and hits ----
     void SelectSegment(FrontNode* node, int zone);
@@ -231,9 +231,6 @@ private:
     FrontDrawStyle fLayers;
     std::map<int32_t, FrontDrawStyle> fLayerPens;
     bool fMirrored = false;
-    bool fDoorTriangles = false;
-    uint32_t fActiveSegmentColour;
-    uint32_t fParentSegmentColour;
     FrontNode* fSelectedSegment = nullptr;
     FrontNode* fSelectedElement = nullptr;
     FrontNode* fHoverNode = nullptr;

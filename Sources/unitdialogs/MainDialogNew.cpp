@@ -284,7 +284,9 @@ void MainDialogNew::StoreValues()
         for (char side : {'i', 'f'})
             list.RemoveMatching(kCodePlinth, -6, side);
     }
+    // Both colour switches: a unit edited here takes its part colours, as a new one does.
     fUnit->SetColorTableOption(true);
+    fUnit->SetUsesPartColors(true);
     if (!GetCheck(kTopBottom)) {
         fUnit->SetHasCover(false);
         fUnit->SetHasBottomCover(false);

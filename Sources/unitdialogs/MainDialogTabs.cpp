@@ -441,12 +441,11 @@ bool RunJobDataDialog()
 
 void CProjectTab::EditJobData()
 {
-    // The chosen position is kept across the dialog, which may renumber or add positions.
+    // The chosen position is kept across the dialog, which may renumber or add positions; "'None'"
+    // is no position number and stays chosen.
     TXString key = GetComboTextString(kPositions, GetComboIndex(kPositions));
     const size_t dash = key.FindExact(" - ");
-    if (GetComboIndex(kPositions) <= 0)
-        key.Clear();
-    else if (dash != TXString::npos)
+    if (dash != TXString::npos)
         key.Truncate(dash);
     if (!RunJobDataDialog())
         return;
@@ -497,7 +496,7 @@ void CInsertionPointTab::ShowValues()
         UncheckItem(button);
     if (fCode >= 0 && fCode <= 7)
         CheckItem(kButtons[fCode]);
-    SetItemDimensionOrDash(kHeightEdit, fHeight);
+    SetEditReal(kHeightEdit, fHeight, true);  // a unit may stand below the insertion level
 }
 
 void CInsertionPointTab::ReadControls()

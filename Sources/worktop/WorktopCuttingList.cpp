@@ -5,6 +5,7 @@
 
 #include "database/CountertopInsertables.h"
 #include "database/IDataTracker.h"
+#include "geometry/EdgeAlignedRectangle.h"
 #include "geometry/VWPolyLine3D.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDObject.h"
@@ -382,12 +383,10 @@ void LWWorktopBoardPartsGenerator::Generate()
     for (size_t i = 0; i < fOutlines.size(); ++i) {
         if (fOuterPoints[i].size() < 2)
             continue;
-        const WorldPt a = fOuterPoints[i][0], b = fOuterPoints[i][1];
-        auto copy = std::make_unique<VWPolyLine>(*fOutlines[i]);
-        const double angle = std::atan2(b.y - a.y, b.x - a.x) * 180 / kPi;
-        if (std::fabs(angle) > 1e-12)
-            copy->RotateAbout(-angle, a);
-        fAlignedPieces.push_back(std::move(copy));
+        // The raw board of the piece, its length along the front edge.
+        EdgeAlignedRectangle board(*fOutlines[i], fOuterPoints[i][0], fOuterPoints[i][1]);
+        board.ComputeAlignedRectangle();
+        fAlignedPieces.push_back(std::make_unique<VWPolyLine>(board.GetRectangle()));
     }
 }
 

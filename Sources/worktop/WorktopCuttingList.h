@@ -53,7 +53,8 @@ private:
     LWWorktopEdges* fEdges = nullptr;
 };
 
-// The piece outlines turned so that their front edge runs along x.
+// The raw boards of the pieces: rectangles around their outlines, turned so that the front edge runs
+// along x.
 class LWWorktopBoardPartsGenerator {
 public:
     LWWorktopBoardPartsGenerator(const VWObjectHandle& object, const VWPolyLineList& outlines, LWWorktopEdges* edges);

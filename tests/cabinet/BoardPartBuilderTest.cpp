@@ -167,6 +167,44 @@ TEST_F(BoardPartBuilderTest, TheLayoutFollowsTheOutlineKind)
     EXPECT_NEAR(400, b0.GetExtentZ(), 1e-9);
 }
 
+TEST_F(BoardPartBuilderTest, AGrooveRebatedBackListsItsStepBesideTheGroove)
+{
+    // A back stepped on its left edge: 19 sides, the step 12 into the side, 8 left of the back's depth.
+    const struct {
+        const char* what;
+        int16_t backKind;
+        int outlineKind;
+        double machining[3];
+    } cases[] = {
+        {"groove-rebated back, front view (layout B)", 7, 1, {7, 8, 0}},
+        {"grooved back, front view (layout B)", 3, 1, {8, 0, 0}},
+        {"groove-rebated back, plan view (layout A)", 7, 0, {8, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CabinetUnit unit;
+        MarkMaterialsFilled(unit);
+        unit.SetBackKind(c.backKind);
+        BoardPartBuilder builder(&unit);
+        Prepare(builder);
+        builder.SetPartKind(8);
+        const double reductions[4] = {12, 0, 0, 0};
+        builder.SetSideReductions(1, 8, reductions);
+        BoundaryKinds kinds(BoundaryKinds::kAbsent);
+        BoundaryThicknesses t;
+        t.SetAll(19);
+        CADObjectGroup group(true);
+        builder.BuildBodyType5(group, c.outlineKind, Space(), kinds, t, 0);
+        std::vector<Drawn> pieces = Pieces(group);
+        std::erase_if(pieces, [](const Drawn& d) { return !d.hasRecord; });  // the plain copies
+        ASSERT_EQ(1u, pieces.size());
+        const CuttingListInfo& r = pieces[0].record;
+        EXPECT_EQ(8, r.GetPartType());
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(c.machining[k], r.GetMachiningValue(k + 1), 1e-9) << "value " << k + 1;
+    }
+}
+
 TEST_F(BoardPartBuilderTest, PartAxesFollowTheReferenceEdgesAndThePartType)
 {
     CabinetUnit unit;

@@ -78,6 +78,15 @@ TEST_F(DocumentSymbolsTest, NameClashGuardSkipsTakenCandidatesAndRestores)
 
     NameClashGuard none("Nobody");
     EXPECT_FALSE(none.MovedAside());
+
+    // An import under the name keeps it; the old definition stays aside.
+    MCObjectHandle imported = nullptr;
+    {
+        NameClashGuard guard("Door");
+        imported = d().CreateSymbolDefinition("Door", nullptr);
+    }
+    EXPECT_EQ(d().GetObjectName(imported), TXString("Door"));
+    EXPECT_EQ(d().GetObjectName(holder), TXString("Door-2"));
 }
 
 TEST_F(DocumentSymbolsTest, OutlineFollowsContentAndView)

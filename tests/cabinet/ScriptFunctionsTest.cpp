@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -681,6 +682,44 @@ TEST_F(ScriptFunctionsTest, ContourPolylinesAreReplacedByTheEditedOnes)
     ASSERT_NE(nullptr, lead.Arg(0).GetHandle());
     EXPECT_EQ(ObjectType::kNone, doc.GetObjectType(contour));
     EXPECT_GT(doc.GetVertexCount(lead.Arg(0).GetHandle()), int16_t(square.size()));
+
+    // A closed contour entered along an arc without a lead-out: the arc's two vertices come first, the
+    // contour ends back at its start, and the end marker is not written; the result is open.
+    for (const int16_t kind : {4, 5, 6, 7}) {
+        SCOPED_TRACE(kind);
+        const MCObjectHandle closedContour = doc.CreatePolyline();
+        for (const WorldPt& p : square)
+            doc.AddVertex(closedContour, p, VertexType::kCorner, 0, true);
+        doc.SetClosed(closedContour, true);
+        ScriptArgTable arc;
+        arc.Arg(0).SetHandle(closedContour);
+        arc.Arg(1).SetReal(20);
+        arc.Arg(2).SetInteger(kind);
+        arc.Arg(3).SetReal(0);
+        arc.Arg(4).SetInteger(0);
+        arc.Arg(5).SetBoolean(true);
+        arc.Arg(6).SetBoolean(false);
+        Run("kmAnfahrtErzeugen", arc);
+        const MCObjectHandle made = arc.Arg(0).GetHandle();
+        ASSERT_NE(nullptr, made);
+        EXPECT_FALSE(doc.IsClosed(made));
+        const int16_t n = doc.GetVertexCount(made);
+        ASSERT_GE(n, int16_t(square.size() + 2));
+        std::vector<WorldPt> points;
+        for (int16_t i = 1; i <= n; ++i) {
+            WorldPt p;
+            int16_t type = 0;
+            double radius = 0;
+            doc.GetVertex(made, i, p, type, radius);
+            EXPECT_FALSE(p.x == 712.0 && p.y == 712.0) << "end marker at vertex " << i;
+            points.push_back(p);
+        }
+        // The path ends where the lead-in met the contour, not at the lead-in's start.
+        const auto same = [](const WorldPt& a, const WorldPt& b) { return a.x == b.x && a.y == b.y; };
+        EXPECT_FALSE(same(points.front(), points.back()));
+        EXPECT_TRUE(std::any_of(points.begin() + 1, points.end() - 1,
+                                [&](const WorldPt& p) { return same(p, points.back()); }));
+    }
 
     // No polyline: nothing made, pathObj null.
     ScriptArgTable none;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "BoardPartFixture.h"
 #include "model/InteriorModel.h"
 #include "cabinet/TraverseBuilder.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
 #include "sdk/NativePath.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/DediroVedodir.h"
@@ -70,6 +73,50 @@ TEST_F(TraverseBuilderTest, TheTopBoardTakesTheBackOnlyWhenItsRebateFits)
     }
     EXPECT_TRUE(builder.HasFrontPiece());
     EXPECT_FALSE(builder.HasBackPiece());
+}
+
+TEST_F(TraverseBuilderTest, TheTopTakesTheBacksGrooveOnlyWhereABackPanelReachesIt)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    unit.SetHasBack(true);
+    unit.SetBackKind(2);
+    unit.SetBackInTopBoard(true);
+    unit.SetBackWidth(10);
+    unit.SetBackRebateTop(10);
+    // Two rows, the upper one under the top; the back panel flag on either.
+    unit.SetHasFrontDivision(true);
+    FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+    auto owned = std::make_unique<FrontNode>();
+    owned->SetId(0);
+    owned->SetOrientation('H');
+    owned->SetOutline(outline);
+    FrontNode* root = owned.get();
+    model->SetRootNode(std::move(owned));
+    FrontNode* lower = root->AddChild("1", model);
+    FrontNode* upper = root->AddChild("1", model);
+    root->LinkNeighbours();
+    ASSERT_EQ(kCarcassTop, upper->GetSideNeighbour3());
+    ASSERT_NE(kCarcassTop, lower->GetSideNeighbour3());
+    const CADObject cabinet = NewCabinet();
+    TraverseBuilder builder(&unit);
+    const struct {
+        const char* what;
+        bool lowerPanel, upperPanel, groove;
+    } cases[] = {
+        {"back panel under the top", false, true, true},
+        {"back panel in the lower row only", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        root->SetElementFlag(false);
+        lower->SetElementFlag(c.lowerPanel);
+        upper->SetElementFlag(c.upperPanel);
+        const std::vector<Drawn> pieces = Build(unit, builder, outline, cabinet);
+        ASSERT_FALSE(pieces.empty());
+        ASSERT_TRUE(pieces[0].hasRecord);
+        EXPECT_EQ(c.groove ? 10.0 : 0.0, pieces[0].record.GetMachiningValue(2));
+    }
 }
 
 TEST_F(TraverseBuilderTest, ARotatedStretcherExchangesThicknessAndDepth)

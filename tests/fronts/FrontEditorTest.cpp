@@ -248,14 +248,14 @@ TEST_F(FrontEditorTest, DoorTrianglesFollowTheLocaleAndTheFile)
     env().locale.userDefaultLocale = 0x0409;
     FrontEditController c;
     c.Init(unit.get(), root);
-    EXPECT_TRUE(c.IsDoorTriangleOn()) << "the file cannot switch them off in the United States";
+    EXPECT_TRUE(c.IsOpeningSymbolMirrored()) << "the file cannot switch them off in the United States";
     env().locale.userDefaultLocale = 0x0407;
     std::filesystem::remove(Configurations() / "Miscellaneous.txt");
     c.Init(unit.get(), root);
-    EXPECT_FALSE(c.IsDoorTriangleOn());
+    EXPECT_FALSE(c.IsOpeningSymbolMirrored());
     WriteFileBytes(Configurations() / "Miscellaneous.txt", "DoorTriangle:1\r\n");
     c.Init(unit.get(), root);
-    EXPECT_TRUE(c.IsDoorTriangleOn());
+    EXPECT_TRUE(c.IsOpeningSymbolMirrored());
 }
 
 TEST_F(FrontEditorTest, TheSnapshotRestoresCodeAndRecordsAndLeavesOthers)

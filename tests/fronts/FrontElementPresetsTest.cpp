@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
+#include "fronts/FrontElementProfiles.h"
 #include "fittings/DoorPresetHingesRegistration.h"
 #include "fronts/DoorPresetHinges.h"
 #include "hostobjects/DocumentPrefData.h"
@@ -32,6 +33,34 @@ protected:
     }
     int Count(uint32_t code, int32_t id) { return Fittings().CountMatching(code, id, FittingList::kAnySide); }
 };
+
+TEST_F(FrontElementPresetsTest, CreateDrawerTakesTheFavouritesFrame)
+{
+    const struct {
+        const char* preset;
+        int32_t kind;
+        double thickness;
+    } cases[] = {
+        {"TuerenStaerke:20\r\nRahmen:1\r\nFrontType:1\r\nRahmenBreite:60\r\nStaerkeFuellung::16\r\n", 1, 16},
+        {"TuerenStaerke:20\r\nRahmen:1\r\nFrontType:106\r\nStaerkeFuellung::16\r\n", 2, 16},
+        {"TuerenStaerke:20\r\nRahmen:0\r\nFrontType:1\r\nStaerkeFuellung::16\r\n", 0, 20},
+    };
+    int resolved = 0;
+    FrontElementProfiles::Resolve().Register([&](FrontElement&) { ++resolved; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        resolved = 0;
+        FrontNode* root = MakeRoot(600, 700, 'V');
+        FrontNode* n = root->AddChild("1", Model());
+        WriteFavorite("Drawer.txt", c.preset);
+        n->AddDrawer(*unit);
+        EXPECT_EQ(c.kind, n->Drawer().GetKind());
+        EXPECT_EQ(c.thickness, n->Drawer().GetThickness()) << "a framed front is as thick as its panel";
+        EXPECT_EQ(c.kind != 0 ? 1 : 0, resolved) << "a framed front looks up its profiles";
+        Model()->FreeTree();
+    }
+    FrontElementProfiles::Resolve().Register(nullptr);
+}
 
 TEST_F(FrontElementPresetsTest, DrawerPresetKeys)
 {

@@ -11,6 +11,7 @@
 #include "fronts/EditPopups.h"
 #include "fronts/FeedbackDrawers.h"
 #include "fronts/HighlightDrawers.h"
+#include "unitdialogs/FELWPreferences.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ std::map<int, int> VerticalCounts(const std::vector<DrawOp>& ops)
 
 class FrontHitsTest : public FrontPaintFixture {
 protected:
+    // The colours as the editor's colour page stores them.
+    static void UseColours(ui::COLORREF active, ui::COLORREF parent)
+    {
+        FELWPreferences::Instance()->FarbeAktivesSegment = active;
+        FELWPreferences::Instance()->FarbeVaterSegment = parent;
+    }
     // A 'V' root 900 x 700 with boards 20 all round and three columns of 300, laid out.
     FrontNode* Columns()
     {
@@ -326,7 +333,7 @@ constexpr ui::COLORREF kGrey = ui::RGB(163, 163, 163);
 TEST_F(FrontHitsTest, SelectedNodeFillsItsLeavesOverItsParentsLeaves)
 {
     FrontNode* root = Columns();
-    controller.SetSegmentColours(kActive, kParent);
+    UseColours(kActive, kParent);
     const auto fills = [&](FrontNode* node) {
         std::vector<ui::COLORREF> colours;
         for (const DrawOp& op : PolygonsOf(Paint([&] { HighlightNodeDrawer(root, node, &controller, &style).TraverseBelowRoot(); })))
@@ -376,9 +383,30 @@ TEST_F(FrontHitsTest, LeafFillFollowsTheSidesTheOutlineHas)
     EXPECT_TRUE(fill().empty()) << "neither as the parent's leaf nor as the selected one";
 }
 
+TEST_F(FrontHitsTest, TheEditorHighlightsTheSelectedSegmentInThePreferredColours)
+{
+    FrontNode* root = Columns();
+    FrontDrawStyle shown;
+    shown.bits = 0;
+    controller.SetLayers(shown);
+    controller.SelectSegment(root->GetSecondChild(), 0);
+    const auto colours = [&] {
+        std::vector<ui::COLORREF> out;
+        for (const DrawOp& op : PolygonsOf(Paint([&] { controller.Draw(); })))
+            out.push_back(op.color);
+        return out;
+    };
+    const std::vector<ui::COLORREF> standard = colours();
+    EXPECT_EQ(1, std::count(standard.begin(), standard.end(), kGrey)) << "the default active colour";
+    UseColours(kActive, kParent);
+    const std::vector<ui::COLORREF> chosen = colours();
+    EXPECT_EQ(1, std::count(chosen.begin(), chosen.end(), kActive));
+    EXPECT_EQ(3, std::count(chosen.begin(), chosen.end(), kParent)) << "the parent's three leaves first";
+}
+
 TEST_F(FrontHitsTest, SelectedDividerIsFilled)
 {
-    controller.SetSegmentColours(kActive, kParent);
+    UseColours(kActive, kParent);
     FrontNode* root = Columns();
     FrontNode* second = root->GetSecondChild();
     second->SetPaired(true);

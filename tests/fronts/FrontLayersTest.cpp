@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "fronts/FrontKorpusDrawer.h"
 #include "fronts/FrontSymbolDrawer.h"
 #include "fronts/MasseDrawer.h"
+#include "fronts/PolygonDrawer.h"
 #include "fronts/SeitenStaerkenDrawer.h"
 #include "dialogs/PicturePainter.h"
 
@@ -529,6 +531,45 @@ TEST_F(FrontLayersTest, ElementEdgesLieTheThicknessAboveAndBelowTheDivisionLine)
     CFELWFaceFrame member(upper, sizes);
     EXPECT_NEAR(y + 30, member.GetEdgeLine2().GetStartPoint().y, 1e-9);
     EXPECT_NEAR(y - 30 + 10, member.GetEdgeLine3().GetStartPoint().y, 1e-9);
+}
+
+TEST_F(FrontLayersTest, TheSideFaceFrameAndOutlineLayersLeaveTheRootOut)
+{
+    FrontNode* root = ThreeColumns();
+    root->GetFirstChild()->SetFaceFrameFlag(true);
+    root->SetFaceFrameFlag(true);
+    ASSERT_TRUE(root->Layout(Model(), 0, 0, false));
+    BoundaryThicknesses widths, distances;
+    widths.Set(unit->GetFaceFrameWidthTop(), unit->GetFaceFrameWidthBottom(), unit->GetFaceFrameWidthLeft(),
+               unit->GetFaceFrameWidthRight(), 0, 0);
+    distances.Set(unit->GetFaceFrameDistanceTop(), unit->GetFaceFrameDistanceBottom(),
+                  unit->GetFaceFrameDistanceLeft(), unit->GetFaceFrameDistanceRight(), 0, 0);
+    const auto drawn = [&](int32_t layers) {
+        FrontDrawStyle shown;
+        shown.bits = layers;
+        controller.SetLayers(shown);
+        return Paint([&] { controller.Draw(); }).size();
+    };
+    const size_t carcass = drawn(0);
+    const struct {
+        const char* what;
+        int32_t layer;
+        std::function<void(FrontDrawStyle*)> walk;
+    } cases[] = {
+        {"side thicknesses", kLayerSideThicknesses,
+         [&](FrontDrawStyle* st) { SeitenStaerkenDrawer(root, &controller, st).TraverseBelowRoot(); }},
+        {"outlines", kLayerOutlines, [&](FrontDrawStyle* st) { PolygonDrawer(root, &controller, st).TraverseBelowRoot(); }},
+        {"face frame", kLayerFaceFrame,
+         [&](FrontDrawStyle* st) { FaceFrameDrawer(root, &controller, st, widths, distances).TraverseBelowRoot(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t layer = drawn(c.layer) - carcass;
+        FrontDrawStyle style;
+        controller.GetLayerStyle(style, c.layer);
+        const size_t below = Paint([&] { c.walk(&style); }).size();
+        EXPECT_EQ(below, layer);
+    }
 }
 
 TEST_F(FrontLayersTest, TheControllerGivesEachLayerItsStyle)

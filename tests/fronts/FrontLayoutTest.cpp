@@ -11,6 +11,7 @@
 #include "core/StringIds.h"
 #include "core/HostDocumentUnits.h"
 #include "core/FeetAndInches.h"
+#include "model/FillingsModel.h"
 
 namespace {
 
@@ -105,6 +106,45 @@ TEST_F(FrontLayoutTest, StackedChildrenTakeTheBottomFirstAndShareDividers)
     EXPECT_NEAR(0, bottom->GetOutlineMinY(), 1e-9);
     EXPECT_NEAR(300 + 19 + 18, bottom->GetOutlineMaxY(), 1e-9);
     EXPECT_NEAR(1000, top->GetOutlineMaxY(), 1e-9);
+}
+
+TEST_F(FrontLayoutTest, FrontsSizedOverTheBoardsShareTheSpaceLessTheFillingTheyRunOver)
+{
+    // Equal shares over the fronts: a filling of kind 2 at the carcass (scribe 30 at the left, cornice 25
+    // at the top) is taken off the space before it is shared, the last child takes the rest; the
+    // gap at the carcass edge takes the overlap, less what the regions fell short of the fronts there.
+    FillingsRecord& fillings = *unit->GetFillingsModel()->GetRecord();
+    fillings.SetPosLeft(2);
+    fillings.SetUeberschlagLinks(30);
+    fillings.SetPosRight(1);
+    fillings.SetUeberschlagRechts(40);
+    fillings.SetPosition(2);
+    fillings.SetUeberschlagOben(25);
+    const struct {
+        char orientation;
+        std::vector<double> sizes;
+        bool firstChild;  // the front beside the filling
+        int gapIndex;
+        double gap;
+    } cases[] = {
+        {'V', {285, 315}, true, 0, 30},
+        {'H', {347.5, 372.5}, false, 2, 25 - (720 - 2 * 347.5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.orientation));
+        FrontNode* root = MakeRoot(600, 720, c.orientation);
+        root->SetSizeUnit('g');
+        root->SetFrontDimensionFlag(true);
+        FrontNode* first = Add(root, " ", nullptr);
+        FrontNode* second = Add(root, " ", nullptr);
+        EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+        const std::vector<double> sizes = Widths(*root);
+        ASSERT_EQ(2u, sizes.size());
+        EXPECT_NEAR(c.sizes[0], sizes[0], 1e-9);
+        EXPECT_NEAR(c.sizes[1], sizes[1], 1e-9);
+        EXPECT_NEAR(c.gap, (c.firstChild ? first : second)->GetDoor().GetGap(c.gapIndex), 1e-9);
+        Model()->FreeTree();
+    }
 }
 
 TEST_F(FrontLayoutTest, AnLDividerCountsWithItsLValue)

@@ -13,6 +13,7 @@
 #include "lists/ProductionListBuilders.h"
 #include "lists/ProductionListCommands.h"
 #include "lists/ProductionListScriptFunctions.h"
+#include "materials/DocumentPreparation.h"
 #include "cabinet/UnitPluginLibrary.h"
 #include "sdk/IScriptLibrary.h"
 #include "model/VirtuelleBaugruppe.h"
@@ -603,6 +604,24 @@ TEST_F(ProductionListsTest, ScriptFunctionsStartTheirCommands)
 }  // namespace
 
 namespace {
+
+TEST_F(ProductionListsTest, TheCutListExportPreparesTheDocumentFirst)
+{
+    RegisterProductionListScriptFunctions();
+    static int updates = 0;
+    updates = 0;
+    SetFittingsCatalogueUpdate([] { ++updates; });
+    ScriptArgTable args;
+    args.Arg(0).SetString("missing.ef");
+    args.Arg(1).SetString("out.txt");
+    args.Arg(2).SetBoolean(true);
+    args.Arg(3).SetInteger(7);
+    RunScript("unitExportCutList", args);
+    SetFittingsCatalogueUpdate(nullptr);
+    EXPECT_EQ(1, updates) << "the fittings catalogue is brought up to date before the export";
+    EXPECT_EQ(-1, args.Arg(3).GetInteger()) << "no export definition";
+    alerts().ClearRecords();
+}
 
 TEST_F(ProductionListsTest, PreferencesStoreTheirFilesOnOKOnly)
 {

@@ -85,7 +85,8 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         // Its back sits in rebates of its sides, 5 wide.
         {"\"4\";22;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
          "P14-SP-W19"},
-        {"\"4\";26;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";3,0;", "P18-MDF-8"},
+        // Its back lists its rebate: the step 10 wide beside the side (3 deep behind it).
+        {"\"4\";26;\"Back\";\"Wall 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;580,0;8,0;1;\"along\";\"\";\"\";\"\";\"\";10,0;", "P18-MDF-8"},
         // Its framed door: the two stiles through its height, the rails between them and the panel in the
         // opening, in the material set's boards (the members its 20 mm solid wood, the panel the 16 mm board,
         // neither edged), numbered first among the cabinet's parts as a door board is.

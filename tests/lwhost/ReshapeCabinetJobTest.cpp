@@ -31,8 +31,10 @@ TEST_F(ReshapeCabinetJobTest, TheSymbolRollerLaysTheWidestLibraryCabinetsAlongTh
 {
     SampleScriptRun run;
     ASSERT_TRUE(RunSampleScript(userDir(), "SymbolRoller.uiscript", run));
+    // A second import of a library cabinet keeps its library name; the definition placed before it is set
+    // aside under the next free name.
     for (const char* placed : {"symbol selected definition=\"Base-800\" at=(0,0,0)",
-                               "definition=\"Base-600\" at=(800,0,0)", "definition=\"Base-600-2\" at=(1400,0,0)"})
+                               "definition=\"Base-600-1\" at=(800,0,0)", "definition=\"Base-600\" at=(1400,0,0)"})
         EXPECT_NE(run.dump.find(placed), std::string::npos) << placed << "\n" << run.dump;
     EXPECT_EQ(run.transcript.find("FAILURE"), std::string::npos) << run.transcript;
 }

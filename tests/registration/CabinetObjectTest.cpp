@@ -379,6 +379,26 @@ TEST_F(CabinetObjectTest, APolygonBecomesTheOutlineWithItsKindAnythingElseIsIgno
     EXPECT_EQ(overall.viewFlags[2], 1);
 }
 
+TEST_F(CabinetObjectTest, OverallDimensionsWrittenBackGiveTheCarcassLessItsAllowances)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    UnitOverallDimensions overall;
+    ASSERT_TRUE(KMPIO::GetOverallDimensions(unit, overall));
+    double w = 0, h = 0, d = 0;
+    KMPIO::GetDimensions(unit, w, h, d);
+    // 100 more overall in each direction: the carcass parameters grow by the same.
+    ASSERT_TRUE(KMPIO::WriteOverallDimensions(unit, WorldPt3(overall.width + 100, overall.depth + 100,
+                                                             overall.height + 100)));
+    double width = 0, depth = 0, height = 0;
+    int32_t point = -1, mode = 0;
+    TXString name;
+    ASSERT_TRUE(KMPIO::ReadParameters(unit, width, depth, height, point, name, mode));
+    EXPECT_NEAR(w + 100, width, 1e-9);
+    EXPECT_NEAR(d + 100, depth, 1e-9);
+    EXPECT_NEAR(h + 100, height, 1e-9);
+    EXPECT_EQ(overall.insertionPoint, point);
+}
+
 TEST_F(CabinetObjectTest, ViewFlagsFollowTheOutlineKindUnlessItIsRectangular)
 {
     struct Case {

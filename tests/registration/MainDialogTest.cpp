@@ -251,6 +251,17 @@ TEST_F(MainDialogTest, TheInsertionPointPageMovesTheObjectSoThatTheUnitStaysAndT
         EXPECT_EQ(d.GetUnit().GetText2DSize(), 12);
     }
     {
+        // A unit inserted below its level shows its height and keeps it through OK.
+        KMUIDriver d(unit);
+        d.GetUnit().SetInsertionHeight(-120);
+        RunDialog(d, true, true, [](Session& s) {
+            s.tab(10742, 2);
+            EXPECT_EQ("-120", s.text(CInsertionPointTab::kHeightEdit).bytes());
+            s.ok();
+        });
+        EXPECT_DOUBLE_EQ(-120, d.GetUnit().GetInsertionHeight());
+    }
+    {
         // Back to the first corner before OK: nothing moves.
         KMUIDriver d(unit);
         d.GetUnit().SetInsertionPoint(5);
@@ -266,6 +277,16 @@ TEST_F(MainDialogTest, TheInsertionPointPageMovesTheObjectSoThatTheUnitStaysAndT
         EXPECT_DOUBLE_EQ(after.y, before.y);
         EXPECT_DOUBLE_EQ(after.z, before.z);
     }
+}
+
+TEST_F(MainDialogTest, OkSwitchesAnOlderUnitToItsPartColours)
+{
+    KMUIDriver d(Place("Unit-1"));
+    d.GetUnit().SetColorTableOption(false);
+    d.GetUnit().SetUsesPartColors(false);
+    RunDialog(d, true, true, [](Session& s) { s.ok(); });
+    EXPECT_TRUE(d.GetUnit().GetColorTableOption());
+    EXPECT_TRUE(d.GetUnit().UsesPartColors());
 }
 
 TEST_F(MainDialogTest, EditCabinetUnitRegeneratesOnOkWritesNothingOnCancelAndChangeAllReachesEqualUnits)
@@ -715,8 +736,21 @@ TEST_F(MainDialogTest, ProjectIdShowsTheKeptPositionAfterOkAndCancelLeavesThePag
         s.click(CProjectTab::kJobDataButton);
         EXPECT_EQ("20 - Sink", s.text(CProjectTab::kPositions).bytes()) << "the kept position";
         EXPECT_EQ(3, s.selected(CProjectTab::kPositions)) << "behind the new first position";
+        // "'None'" stays chosen across the job data dialog, and OK stores no position.
+        s.select(CProjectTab::kPositions, 0);
+        s.click(CProjectTab::kJobDataButton);
+        EXPECT_EQ(0, s.selected(CProjectTab::kPositions)) << "not the unit's stored position";
         s.cancel();
     });
+    d.GetUnit().SetJobPositionName("20");
+    RunDialog(d, true, true, [&](Session& s) {
+        s.tab(10742, 1);
+        ASSERT_EQ(3, s.selected(CProjectTab::kPositions)) << "the stored position";
+        s.select(CProjectTab::kPositions, 0);
+        s.click(CProjectTab::kJobDataButton);
+        s.ok();
+    });
+    EXPECT_STREQ("", d.GetUnit().GetJobPositionName());
     SetJobDataDialogRunner(nullptr);
 }
 

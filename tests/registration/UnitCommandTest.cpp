@@ -3,6 +3,7 @@
 // objects (Ctrl: all of them, with the log), after asking.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,18 @@ TEST_F(UnitCommandTest, CtrlConvertsEveryUnitSymbolUnderItsOldNameWithTheLog)
     EXPECT_EQ(placed, 3) << "a cabinet object where each instance stood";
     EXPECT_EQ(Log(), "Base...done\r\nTall...done\r\nWall...done\r\n");
     EXPECT_TRUE(drawing().GetNamedObject("Plain"));
+}
+
+TEST_F(UnitCommandTest, TheConversionLogHoldsEachNameBeforeItsDefinitionIsConverted)
+{
+    WriteFileBytes(std::filesystem::path(env().userFolder) / kConversionLogName, "Old...done\r\n");
+    std::unique_ptr<ConversionLog> log = OpenConversionLog();
+    ASSERT_NE(nullptr, log);
+    EXPECT_EQ(Log(), "") << "an earlier log is replaced";
+    ASSERT_TRUE(ConvertCabinetSymbol(UnitSymbol("Base"), log.get()));
+    // A run that stops inside the next definition leaves its name without "...done".
+    log->Write("Tall");
+    EXPECT_EQ(Log(), "Base...done\r\nTall");
 }
 
 TEST_F(UnitCommandTest, WithoutCtrlOnlyTheSelectedInstancesDefinitionIsConvertedWithoutALog)

@@ -80,14 +80,15 @@ TEST_F(LibrarySymbolsTest, PlacementImportsIntoTheRollerFolder)
     EXPECT_EQ(missing.Place(WorldPt(0, 0), 0), nullptr);
 }
 
-TEST_F(LibrarySymbolsTest, DocumentObjectOfTheNameKeepsIt)
+TEST_F(LibrarySymbolsTest, TheImportKeepsTheLibraryNameAndTheDocumentsObjectIsSetAside)
 {
     WriteLibrary("Roller", {"Chair"});
     MCObjectHandle own = d().CreateSymbolDefinition("Chair", nullptr);
     LibrarySymbolDefinition chair("Chair", "", WorldRect(), "");
     ASSERT_NE(chair.Place(WorldPt(0, 0), 0), nullptr);
-    EXPECT_EQ(d().GetObjectName(own), TXString("Chair"));
     EXPECT_NE(chair.GetHandle(), own);
+    EXPECT_EQ(d().GetObjectName(chair.GetHandle()), TXString("Chair"));
+    EXPECT_EQ(d().GetObjectName(own), TXString("Chair-1"));
 }
 
 TEST_F(LibrarySymbolsTest, BoundsComeFromTheOutlineOnce)

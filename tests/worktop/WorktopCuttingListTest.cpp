@@ -87,6 +87,25 @@ TEST_F(WorktopCuttingListTest, BoardsOfTheWholeWorktopAndOfItsPieces)
     EXPECT_NEAR(600, records[0][1], 1e-6);
     EXPECT_NEAR(2000, records[1][0], 1e-6);
     EXPECT_NEAR(600, records[1][1], 1e-6);
+
+    // A piece with a slanted end is measured by its raw board, the rectangle along its front edge.
+    VWPolyLineList slanted;
+    slanted.push_back(std::make_unique<VWPolyLine>(
+        std::vector<WorldPt>{turned(0, 0), turned(0, 600), turned(2800, 600), turned(3000, 0)}));
+    LWWorktopEdges edges(cut);
+    edges.Update();
+    LWWorktopBoardPartsGenerator generator(cut, slanted, &edges);
+    generator.Generate();
+    ASSERT_EQ(1u, generator.GetAlignedPieces().size());
+    const VWPolyLine& board = *generator.GetAlignedPieces()[0];
+    ASSERT_EQ(4, board.GetVertexCount());
+    for (int16_t i = 0; i < 4; ++i) {
+        const WorldPt p = board.GetVertexPoint(i), q = board.GetVertexPoint(int16_t((i + 1) % 4));
+        EXPECT_TRUE(std::fabs(p.x - q.x) < 1e-6 || std::fabs(p.y - q.y) < 1e-6) << "side " << i;
+    }
+    const WorldRect box = board.BoundsRect();
+    EXPECT_NEAR(3000, box.Width(), 1e-6);
+    EXPECT_NEAR(600, box.Height(), 1e-6);
 }
 
 TEST_F(WorktopCuttingListTest, ASeparateFrontProfileGivesStripsLongerAtTheConcaveCornerOnly)

@@ -1,22 +1,17 @@
 #pragma once
-// The front nodes along one board (a side, a partition, a shelf, the bottom or the top) with the
-// heights they cover: the shelf-stud rows ask which heights of the board's hole row are open, the back
-// fields which nodes border the board on each of its faces.
+// The front nodes along one board (a side, a partition, a shelf, the bottom or the top), collected by
+// the front tree's divider neighbour list: the shelf-stud rows ask which heights of the board's hole row
+// are open, the back fields which nodes border the board on each of its faces.
 
 #include <cstdint>
 #include <vector>
 
-class FrontNode;
+#include "fronts/FrontNode.h"
 
 class BackFieldNodes {
 public:
     struct Entry {
         const FrontNode* node = nullptr;
-        // The node's height range along the board, from the board's reference height.
-        double low = 0;
-        double high = 0;
-        // The node wants the hole row in its range.
-        uint8_t flag = 0;
         // 0: the node lies on the board's first face (its left or lower neighbour is the board), 1: on
         // the other one. The bottom and the top list their nodes under 0.
         int32_t list = 0;
@@ -30,10 +25,10 @@ public:
     // False outside (start, end); inside, the flag of the last listed node of the side's list whose
     // range holds y, or true when none holds it.
     bool ContainsHeight(double y) const;
-    const std::vector<Entry>& GetEntries() const { return fEntries; }
+    std::vector<Entry> GetEntries() const;
     // The nodes of one list (0 or 1), in the order they were listed.
     std::vector<const FrontNode*> GetNodes(int32_t list) const;
-    void Clear() { fEntries.clear(); }
+    void Clear() { Setup(id, sideFlag, mode, start, end); }
 
     int32_t id = -1;
     bool sideFlag = false;
@@ -42,7 +37,6 @@ public:
     double end = 0;
 
 private:
-    void Visit(const FrontNode& node, double reference);
-
-    std::vector<Entry> fEntries;
+    // The hole test keeps the reference height it computes first.
+    mutable DividerNeighbourList fList;
 };

@@ -272,6 +272,7 @@ TEST_F(UnitSetupTest, TheHoleRowIsWantedWhereTheLastNodeAlongTheBoardWantsIt)
     EXPECT_FALSE(left.ContainsHeight(20)) << "below the range";
     EXPECT_FALSE(left.ContainsHeight(200)) << "the lower node has no hole row";
     EXPECT_TRUE(left.ContainsHeight(500));
+    EXPECT_FALSE(left.ContainsHeight(300 + 1e-12)) << "a height on the lower node's top edge is the lower node's";
     EXPECT_FALSE(left.ContainsHeight(700)) << "above the range";
 
     // The right side reads the other list: the nodes whose right neighbour it is.
