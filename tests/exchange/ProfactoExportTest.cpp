@@ -117,6 +117,21 @@ TEST_F(ProfactoExportTest, ProjectDataChangesRenewPositionsOnly)
     EXPECT_EQ("5:A17:0|5::0", Messages());
 }
 
+// Positions the ERP wrote itself with a decimal comma are the package's positions in their point form:
+// the first export updates them in place rather than adding a twin row.
+TEST_F(ProfactoExportTest, PositionsTheErpWroteWithACommaAreUpdatedNotDoubled)
+{
+    db().Exec("INSERT INTO profacto.Projectpositions (projectposcombi, projectno, positionno, quantity, description) "
+              "VALUES ('A172.5', 'A17', '2,50', '1', 'Hall'), ('A1710', 'A17', '10', '1', 'Bath')");
+    AddDocument({{"2,50", "Hall left", "2"}, {"2.50", "Hall left", "3"}, {"10", "Bath", "4"}});
+    EXPECT_EQ("A172.5|2.50|3|Hall left|A1710|10|4|Bath",
+              Rows("SELECT projectposcombi || '|' || positionno || '|' || quantity || '|' || description FROM "
+                   "profacto.Projectpositions ORDER BY rowid"));
+    EXPECT_TRUE(ProfactoDatabase::PositionExists("A17", "2.50"));
+    EXPECT_FALSE(ProfactoDatabase::PositionExists("A17", "2.5"));
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
 TEST_F(ProfactoExportTest, IgnoredEntriesDocumentsAndTheSwitch)
 {
     AddUnit("ignore_uuid", {{1, "L1"}});
