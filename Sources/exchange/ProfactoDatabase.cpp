@@ -177,8 +177,7 @@ constexpr const char* kTrackerTable = "datatracker.datatrackertable";
 
 TXString Table(const TXString& table) { return TXString(kSchemaName) + "." + table; }
 
-// The one stored form of a position number.
-TXString StoredPosition(const TXString& positionNumber) { return ProfactoDatabase::CommaToPoint(positionNumber); }
+TXString StoredPosition(const TXString& positionNumber) { return ProfactoDatabase::StoredPositionNumber(positionNumber); }
 
 // A position the ERP wrote with a decimal comma is the same position as its stored point form: matched
 // so, the first export updates it (into the stored form) instead of adding a twin row.
