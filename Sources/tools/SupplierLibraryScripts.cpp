@@ -10,6 +10,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
@@ -50,8 +51,9 @@ MCObjectHandle FirstGroupMember(MCObjectHandle definition)
     return nullptr;
 }
 
-// A generic solid; a primitive solid such as a box is none.
-bool IsSolid(MCObjectHandle h) { return Doc().GetObjectType(h) == ObjectType::kSolidResult; }
+// A generic solid: a solid result not marked as a tree of solid operations; a primitive solid such as a box
+// is none.
+bool IsSolid(MCObjectHandle h) { return h && VWObjectHandle(h).IsObjectType84WithVariable630Cleared(); }
 
 // Runs the change on every definition of a fresh list, then closes the script.
 template <typename Change>
@@ -243,7 +245,7 @@ void ConvertNurbsToSolids(const SupplierScriptSettings& settings)
         if (answer == MenuCommandResult::kNoError) {
             Host().Traversal().SelectAll();
             const std::vector<MCObjectHandle> selected = Host().Traversal().SelectedObjects();
-            const bool solid = !selected.empty() && Doc().GetObjectType(selected.front()) == ObjectType::kSolidResult;
+            const bool solid = !selected.empty() && IsSolid(selected.front());
             if (solid)
                 Doc().DeleteObject(group, true);
             for (MCObjectHandle h : selected)
@@ -665,6 +667,9 @@ void SplitSymbolsInHalves()
         MCObjectHandle first = Doc().FirstMember(definition);
         if (name.FindExact("(1)") != TXString::npos || name.FindExact("(2)") != TXString::npos) {
             MCObjectHandle part = Doc().GetObjectType(first) == ObjectType::kGroup ? Doc().FirstMember(first) : first;
+            // A half of an earlier split becomes a generic solid in a group of its own.
+            if (part && Doc().GetObjectType(part) == ObjectType::kSolidResult)
+                VWObjectHandle(part).ClearVariable630();
             if (IsSolid(part) && Doc().GetObjectType(first) != ObjectType::kGroup)
                 WrapInGroup(part, definition);
             return;

@@ -8,6 +8,7 @@
 #include "UiFixture.h"
 #include "core/ProgramFolders.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "host/document/HostDrawing.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
@@ -44,6 +45,14 @@ protected:
         return definition;
     }
     void Input(const std::string& name, const std::string& text) { WriteFileBytes(userDir() / "maintenance" / name, text); }
+    // A solid result the host still keeps as a tree of solid operations.
+    void MarkAsTree(MCObjectHandle solid)
+    {
+        ObjectVariable tree;
+        tree.kind = ObjectVariable::kBool;
+        tree.boolValue = true;
+        doc().SetObjectVariable(solid, ObjectVariableSelector::kSolidFlag630, tree);
+    }
     size_t Alerts(const char* text)
     {
         size_t n = 0;
@@ -191,19 +200,23 @@ TEST_F(SupplierLibraryScriptsTest, RepeatedListNamesRenameTheNumberedCopies)
         EXPECT_EQ(doc().GetNamedObject(name), nullptr) << name;
 }
 
-// Only a generic solid counts as a solid: a definition whose first member is a primitive box is placed
-// like one of lines, one of a solid result is not.
+// Only a generic solid counts as a solid: a definition whose first member is a primitive box or a solid
+// still marked as a tree of operations is placed like one of lines, one of a generic solid is not.
 TEST_F(SupplierLibraryScriptsTest, OnlyGenericSolidsCountAsSolids)
 {
     MCObjectHandle boxed = Host().Resources().CreateSymbolDefinition("Boxed");
     doc().AddToContainer(doc().CreateSolidBox(WorldCube{10, 10, 10, 0, 0, 0}), boxed);
-    MCObjectHandle solid = Host().Resources().CreateSymbolDefinition("Solid");
-    MCObjectHandle result = nullptr;
-    ASSERT_EQ(doc().SolidOperation(doc().CreateSolidBox(WorldCube{10, 10, 10, 0, 0, 0}),
-                                   doc().CreateSolidBox(WorldCube{20, 20, 20, 5, 5, 5}), SolidOperation::kIntersect, result),
-              0);
-    ASSERT_EQ(doc().GetObjectType(result), ObjectType::kSolidResult);
-    doc().AddToContainer(result, solid);
+    for (const char* name : {"Solid", "Tree"}) {
+        MCObjectHandle result = nullptr;
+        ASSERT_EQ(doc().SolidOperation(doc().CreateSolidBox(WorldCube{10, 10, 10, 0, 0, 0}),
+                                       doc().CreateSolidBox(WorldCube{20, 20, 20, 5, 5, 5}), SolidOperation::kIntersect,
+                                       result),
+                  0);
+        ASSERT_EQ(doc().GetObjectType(result), ObjectType::kSolidResult);
+        if (std::string(name) == "Tree")
+            MarkAsTree(result);
+        doc().AddToContainer(result, Host().Resources().CreateSymbolDefinition(name));
+    }
     Definition("Lines");
     PlaceSymbolColumn();
     std::vector<std::string> placed;
@@ -211,7 +224,24 @@ TEST_F(SupplierLibraryScriptsTest, OnlyGenericSolidsCountAsSolids)
         if (doc().GetObjectType(h) == ObjectType::kSymbol)
             placed.push_back(doc().GetObjectName(doc().GetSymbolDefinition(h)).bytes());
     std::sort(placed.begin(), placed.end());
-    EXPECT_EQ(placed, (std::vector<std::string>{"Boxed", "Lines"}));
+    EXPECT_EQ(placed, (std::vector<std::string>{"Boxed", "Lines", "Tree"}));
+}
+
+// A half of an earlier split is made a generic solid and put into a group of its own.
+TEST_F(SupplierLibraryScriptsTest, AnEarlierHalfBecomesAGenericSolidInAGroup)
+{
+    MCObjectHandle half = Host().Resources().CreateSymbolDefinition("Knob(1)");
+    MCObjectHandle result = nullptr;
+    ASSERT_EQ(doc().SolidOperation(doc().CreateSolidBox(WorldCube{10, 10, 10, 0, 0, 0}),
+                                   doc().CreateSolidBox(WorldCube{20, 20, 20, 5, 5, 5}), SolidOperation::kIntersect, result),
+              0);
+    MarkAsTree(result);
+    doc().AddToContainer(result, half);
+    SplitSymbolsInHalves();
+    MCObjectHandle first = doc().FirstMember(half);
+    ASSERT_EQ(doc().GetObjectType(first), ObjectType::kGroup);
+    EXPECT_EQ(doc().FirstMember(first), result);
+    EXPECT_TRUE(VWObjectHandle(result).IsObjectType84WithVariable630Cleared());
 }
 
 class ResourceConverterTest : public UiFixture {
