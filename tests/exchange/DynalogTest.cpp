@@ -628,13 +628,13 @@ TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlann
     // The order file of the configured folder, both paths quoted; nothing is run.
     const std::filesystem::path pool = userDir() / "Pool";
     WriteFileBytes(userDir() / "Dynaplan.exe", "");
-    WriteFileBytes(pool / "Cabinet.bpf", "");
+    WriteFileBytes(pool / "Cabinet.bxf.bpf", "");
     const TXString program = NativePath::FromNative((userDir() / "Dynaplan.exe").string());
     const TXString folder = NativePath::FolderFromNative(pool.string());
     WritePreferenceFile(kDynalogConfigFile, "ProgramPath:" + program.bytes() + "\r\nBPFPath:" + folder.bytes() + "\r\n");
     ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
     ASSERT_EQ(env().shellLaunches.size(), 1u);
-    EXPECT_EQ(env().shellLaunches[0], "open \"" + program.bytes() + "\" \"" + folder.bytes() + "Cabinet.bpf\"");
+    EXPECT_EQ(env().shellLaunches[0], "open \"" + program.bytes() + "\" \"" + folder.bytes() + "Cabinet.bxf.bpf\"");
 
     // A quote in a path would split the arguments: refused.
     d().SetRecordField(d().GetParametricRecord(h), 1, "Cab\" inet");
