@@ -120,6 +120,21 @@ double RunnerAllowance(FrontNode& node, const FittingRecord* runner)
     return std::max(allowance, 0.0);
 }
 
+// The bottom's groove in a box side, the box front piece or the back, a piece raised `lower` above the box's
+// lower edge: the node's groove width and depth, at the bottom's recess above the box's lower edge, measured from
+// the piece's own lower edge. A piece that starts above the bottom's underside takes what of the groove is
+// left at its edge; a rabbeted bottom ('F') lies at the edge.
+void SetPieceBottomGroove(BoardPartBuilder& builder, const FrontNode& node, char joint, double lower, int face,
+                          char boxJoint)
+{
+    double width = node.GetBottomGrooveWidth(), distance = joint == 'F' ? 0 : node.GetBottomRecess() - lower;
+    if (distance < 0) {
+        width += distance;
+        distance = 0;
+    }
+    builder.SetGroove(width, node.GetBottomGrooveDepth(), distance, face, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
+}
+
 }  // namespace
 
 double FrontAufteilungModel::GetFrontPieceLowerOffset(const FrontNode* node, double minimum)
@@ -498,10 +513,9 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
             builder.SetListFlag(boxBoughtIn ? 0 : 1);
             builder.SetBuildOptions(s == 0 ? 8 : 9, s == 0 ? 0 : 2, 0, 0);
             // The bottom's groove: the node's width and depth, its lower edge at the bottom's recess above
-            // the side's lower edge, where the bottom is laid.
+            // the side's lower edge, where the bottom is laid (a rabbeted bottom at the edge).
             if (grooved)
-                builder.SetGroove(node->GetBottomGrooveWidth(), joint == 'F' ? 0 : node->GetBottomGrooveDepth(),
-                                  node->GetBottomRecess(), s == 0 ? 3 : 2, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
+                SetPieceBottomGroove(builder, *node, joint, 0, s == 0 ? 3 : 2, boxJoint);
             CADObjectGroup side(true);
             if (s == 0)
                 builder.BuildBodyType2(side, mode, g, kinds, thicknesses, 0);
@@ -559,14 +573,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         body.InsetFace2(mode, frontAllowance / 2);
         body.InsetFace3(mode, frontAllowance / 2);
         builder.SetBuildOptions(1, 2, 0, 0);
-        if (flag4 && bottomThickness + grooveDepth > lower) {
-            double position = node->GetSBValue(3), depth = joint == 'F' ? 0 : grooveDepth - lower;
-            if (depth < 0) {
-                position += depth;
-                depth = 0;
-            }
-            builder.SetGroove(node->GetSBValue(4), depth, position, 5, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
-        }
+        if (flag4 && bottomThickness + grooveDepth > lower)
+            SetPieceBottomGroove(builder, *node, joint, lower, 5, boxJoint);
         CADObjectGroup piece(true);
         builder.BuildBodyType4(piece, mode, body, k, pieceThicknesses, 0);
         AddTo(drawer, piece);
@@ -583,14 +591,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         body.InsetFace2(mode, backAllowance / 2);
         body.InsetFace3(mode, backAllowance / 2);
         builder.SetBuildOptions(5, 6, 0, 0);
-        if (flag8 && bottomThickness + grooveDepth > lower) {
-            double position = node->GetSBValue(3), depth = joint == 'F' ? 0 : grooveDepth - lower;
-            if (depth < 0) {
-                position += depth;
-                depth = 0;
-            }
-            builder.SetGroove(node->GetSBValue(4), depth, position, 4, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
-        }
+        if (flag8 && bottomThickness + grooveDepth > lower)
+            SetPieceBottomGroove(builder, *node, joint, lower, 4, boxJoint);
         BoundaryKinds k = pieceKinds;
         CADObjectGroup back(true);
         builder.BuildBodyType5(back, mode, body, k, pieceThicknesses, 0);

@@ -348,7 +348,8 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
     return drawers;
 }
 
-// A groove along a board's program: its line across (the program's x), width and depth.
+// A groove along a board's program: its line across (the program's x for a box side, which runs along y;
+// its y for a front piece or back, which runs along x), width and depth.
 struct Groove {
     double at = 0, width = 0, depth = 0;
 };
@@ -359,14 +360,19 @@ std::vector<Groove> Grooves(const road::Program& p)
     std::vector<Groove> grooves;
     std::istringstream in(p.text);
     std::smatch m;
-    std::vector<double> xs;
+    std::vector<double> xs, ys;
     Groove current;
     bool open = false;
     const auto close = [&] {
         // Only a groove that keeps its line across runs along the board.
-        if (open && !xs.empty() && std::all_of(xs.begin(), xs.end(), [&](double x) { return x == xs.front(); }))
+        const auto kept = [](const std::vector<double>& v) {
+            return !v.empty() && std::all_of(v.begin(), v.end(), [&](double a) { return a == v.front(); });
+        };
+        if (open && kept(xs))
             current.at = xs.front(), grooves.push_back(current);
-        open = false, xs.clear();
+        else if (open && kept(ys))
+            current.at = ys.front(), grooves.push_back(current);
+        open = false, xs.clear(), ys.clear();
     };
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
@@ -377,6 +383,7 @@ std::vector<Groove> Grooves(const road::Program& p)
             open = true;
         } else if (open && std::regex_search(line, m, move)) {
             xs.push_back(std::stod(m[1]));
+            ys.push_back(std::stod(m[2]));
         } else if (open && line.rfind("(", 0) == 0) {
             close();
         }
