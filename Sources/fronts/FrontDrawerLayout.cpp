@@ -703,8 +703,14 @@ void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer,
     if (!nRunner) {
         if (s == 0)
             s = runnerWidth;
-        if (c == 0)
+        // Without a position of its own the slide lies on the runner's drilling line, where it is screwed
+        // to the carcass side; a runner with no line sits at the box side's middle.
+        if (c == 0 && node.HasRunnerLine()) {
+            left.UpdateBounds();
+            c = node.GetRunnerLine() - left.GetMinY();
+        } else if (c == 0) {
             c = Length(left.GetEdgeLine(2)) / 2;
+        }
     }
     const FrontElement& e = node.Drawer();
     if (!noPullOut && e.GetDrawerOpening() != 0) {
@@ -821,12 +827,56 @@ int FrontAufteilungModel::BuildSlidesZ(FrontNode* node, Extended2DPoly& outline,
     return 0;
 }
 
+namespace {
+
+// Slides 'U' of a catalogue runner: the cabinet member of each concealed runner, screwed to the carcass
+// side's inner face in the room the runner keeps beside the box side, as high as the catalogue's runner and
+// centred on the runner's drilling line (moved out with the box by half its pull-out, as side slides are).
+// False when the runner gives no room, height or line: the slides are then built from the node's values.
+bool BuildConcealedSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer, BoxBody& left,
+                          BoxBody& right, int mode, bool listFlag, bool noPullOut)
+{
+    const FittingRecord* fitting =
+        unit.GetFittings() ? unit.GetFittings()->GetList().FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
+    if (!fitting || !node.HasRunnerLine())
+        return false;
+    const double room = RunnerAllowance(node, fitting);
+    const double height = node.GetSFValue(1) > 0 ? node.GetSFValue(1) : fitting->GetRunnerHeight();
+    if (!(room > 0) || !(height > 0))
+        return false;
+    const FrontElement& e = node.Drawer();
+    if (!noPullOut && e.GetDrawerOpening() != 0) {
+        const WorldPt3 along = Scaled(UnitDirection(left.GetEdgeLine(8)), e.GetDrawerOpening() / 2);
+        left.Translate(along);
+        right.Translate(along);
+    }
+    const SlideSetup setup{unit, node, kEntrySlideFitting, listFlag};
+    for (int side = 0; side < 2; ++side) {
+        BoxBody& body = side == 0 ? left : right;
+        body.UpdateBounds();
+        const double sideHeight = Length(body.GetEdgeLine(side == 0 ? 2 : 3));
+        const double lower = node.GetRunnerLine() - body.GetMinY() - height / 2;
+        body.OffsetFace1(mode, lower);
+        body.OffsetFace0(mode, sideHeight - lower - height);
+        if (side == 0)
+            body.InsetFace2(mode, room);
+        else
+            body.InsetFace3(mode, room);
+        AddTo(drawer, BuildSlidePart(setup, body, mode, side == 1, room, 0, side == 0 ? 2 : 3, 8, 0, 0));
+    }
+    return true;
+}
+
+}  // namespace
+
 int FrontAufteilungModel::BuildSlidesU(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer,
-                                       BoxBody& left, BoxBody& right, bool listFlag, bool)
+                                       BoxBody& left, BoxBody& right, bool listFlag, bool noPullOut)
 {
     if (!node || !fUnit)
         return 0;
     FrontNode& n = *node;
+    if (BuildConcealedSlides(n, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut))
+        return 0;
     const double sideThickness = n.GetSZValue(3), grooveDepth = n.GetSBValue(2), spacing = n.GetSBValue(5);
     const double runnerWidth = n.GetSFValue(2), runnerInset = n.GetSFValue(3), runnerHeight = n.GetSFValue(4);
     const double slideHeight = n.GetSFValue(1);
