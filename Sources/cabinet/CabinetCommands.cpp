@@ -121,6 +121,7 @@ void CarryToOtherSelected(KMUIDriver& edited, const Carry& carry)
 
 void UpdateAndSelect(KMUIDriver& driver)
 {
+    driver.RemoveInvalidFittings();
     driver.Update();
     Host().Document().SetSelected(driver.GetObjectHandle(), true);
 }

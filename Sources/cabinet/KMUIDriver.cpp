@@ -382,6 +382,8 @@ bool KMUIDriver::ResetAllowed() const
 // ---------------------------------------------------------------------------------------------------
 // Regeneration
 
+int32_t KMUIDriver::RemoveInvalidFittings() { return fUnit->CleanUpFittings(fOutline.get()); }
+
 void KMUIDriver::Regenerate()
 {
     if (!fObject || !fObject->IsValid())

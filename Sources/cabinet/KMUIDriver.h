@@ -95,6 +95,8 @@ public:
     void RebuildObject() { Store(); }
 
     // ---- regeneration ----
+    // Drops the fittings left on elements that a dialog removed or changed; the number removed.
+    int32_t RemoveInvalidFittings();
     void Regenerate();
     void RegenerateTwice();
     void RegenerateOrUpdate();
