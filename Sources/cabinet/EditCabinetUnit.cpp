@@ -38,7 +38,6 @@ int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
     if (!confirmed)
         return kEditUnitCancelled;
     const int result = nextPressed ? kEditUnitChangedAll : kEditUnitChanged;
-    edited.RemoveInvalidFittings();
     edited.RegenerateOrUpdate();
     Host().Document().SetSelected(object, true);
     if (result == kEditUnitChangedAll)
