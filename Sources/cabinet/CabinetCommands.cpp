@@ -121,8 +121,8 @@ void CarryToOtherSelected(KMUIDriver& edited, const Carry& carry)
 
 void UpdateAndSelect(KMUIDriver& driver)
 {
-    driver.RemoveInvalidFittings();
     driver.Update();
+    KMUIDriver::RemoveInvalidFittingsOf(driver.GetObjectHandle());
     Host().Document().SetSelected(driver.GetObjectHandle(), true);
 }
 
