@@ -325,10 +325,13 @@ void SockelHoehenverstellerDialog::DispatchEvent(int32_t context, int32_t& item,
         fLevellers.OnSelectionChanged();
         fLevellers.StoreFavourite(&fLevellerTable);
         break;
+    // The row the user chose is the one each refill for another leveller selects again.
     case kPlateList:
+        fPlates.SetSelection(fPlates.GetSelectedId(), fPlates.GetSelectedSupplier());
         fPlates.StoreFavourite(&fPlateTable);
         break;
     case kClipList:
+        fClips.SetSelection(fClips.GetSelectedId(), fClips.GetSelectedSupplier());
         fClips.StoreFavourite(&fClipTable);
         break;
     case kRemove:

@@ -106,6 +106,30 @@ TEST_F(LevellerDialogTest, TheHeightHidesLevellersAndTheLeverDrivesPlatesAndClip
     EXPECT_FALSE(Leveller(unit));
 }
 
+TEST_F(LevellerDialogTest, TheClickedPlateIsKeptWhenAnotherLevellerIsChosen)
+{
+    // A second plate of the group every sample leveller takes.
+    db().Exec("INSERT INTO levellersplate (id, plategroup, symbol) VALUES ('LP-2', 'P1', 'LP-2')");
+    db().Exec("INSERT INTO levellersplate_sales (id, description, supplier, supplier_id) "
+              "VALUES ('LP-2', 'Second plate', 'Nordbeschlag', 'NB-LP2')");
+    CabinetUnit unit(false);
+    Dlg dialog(&unit, kPlin, ' ', 10);
+    driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+        s.select(Dlg::kLevellerList, 0);
+        const std::string plates = Column(dialog.GetPlateList());
+        ASSERT_EQ(2, dialog.GetPlateList().GetRowCount()) << plates;
+        const int16_t second = int16_t(plates.rfind("NB-LP2", 0) == 0 ? 0 : 1);
+        s.select(Dlg::kPlateList, second);
+        EXPECT_EQ("NB-LP2", dialog.GetPlateList().GetSelectedId().bytes());
+        s.select(Dlg::kLevellerList, 1);
+        EXPECT_EQ("NB-LP2", dialog.GetPlateList().GetSelectedId().bytes()) << "the plate the user chose";
+        dialog.GetPlateList().Reselect();
+        EXPECT_EQ("NB-LP2", dialog.GetPlateList().GetSelectedId().bytes()) << "reselected, not dropped";
+        s.cancel();
+    });
+    dialog.Run();
+}
+
 TEST_F(LevellerDialogTest, OkWithoutPlateTakesTheLevellerAsPlateAndCancelStillWritesThePreferences)
 {
     CabinetUnit unit(false);
