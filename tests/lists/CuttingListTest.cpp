@@ -711,6 +711,10 @@ TEST_F(CuttingListTest, CoveringsMergeByDescriptionOrderNumberAndSize)
     EXPECT_EQ(Coverings({both}), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q2"}));
     EXPECT_EQ(Coverings({both, longer}), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q2", "HPL-W|NB-HPL|HPL white|U1|700 q2"}));
     EXPECT_EQ(Coverings({unknown}, "Alle"), (Strings{"NOPE|||U1|600 q1"}));
+    GenericTeilRecord otherUnknown = Board();
+    otherUnknown.coverings = {"NADA", ""};
+    EXPECT_EQ(Coverings({unknown, otherUnknown}), (Strings{"NOPE|||U1|600 q1", "NADA|||U1|600 q1"}))
+        << "coverings the catalogue does not know stay apart";
     EXPECT_EQ(Coverings({unknown, one}, "nordbeschlag"), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q1"}));
     EXPECT_TRUE(Coverings({one}, "O'Brady").empty());
 
