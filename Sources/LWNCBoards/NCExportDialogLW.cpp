@@ -498,6 +498,7 @@ bool NCExportDialogLW::UseJointing() { return fExportTab->UseJointing(); }
 double NCExportDialogLW::GetJointingAdd() { return fExportTab->GetJointingAdd(); }
 bool NCExportDialogLW::MainSideFinishedSize() { return fExportTab->MainSideFinishedSize(); }
 bool NCExportDialogLW::OppositeSideFinishedSize() { return fExportTab->OppositeSideFinishedSize(); }
+double NCExportDialogLW::GetPolyLinePrecision() { return fRoutingsTab->GetPolyLinePrecision().GetValue(); }
 
 // ---------------------------------------------------------------------------------------------
 // The command
