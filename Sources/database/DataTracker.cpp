@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -58,7 +59,8 @@ public:
     }
     void ClearInstance() override { sInstance = nullptr; }
 
-    // Reset and unbound; null when it could not be prepared (the connection reported it).
+    // Reset (its callers bind every parameter anew); null when it could not be prepared (the connection
+    // reported it).
     sqlite3_stmt* Get(SQLiteDB& db, Id id)
     {
         if (db.GetHandle() != fConnection) {
@@ -75,7 +77,6 @@ public:
         }
         sqlite3_stmt* statement = cursor->GetStatement();
         sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
         return statement;
     }
 
@@ -181,14 +182,8 @@ std::string BoundText(const TXString& text)
 
 // Every value of one object as a catalogue read run keeps it: a list reads back all of them, one by one.
 struct ObjectValues {
-    std::unordered_map<std::string, CatalogueRow::Column> values;  // by subindex and key
-    static std::string Key(int64_t subindex, std::string_view key)
-    {
-        std::string text = std::to_string(subindex);
-        text += '\x1f';
-        text += key;
-        return text;
-    }
+    // By subindex, then by key (as bound).
+    std::unordered_map<int64_t, std::unordered_map<std::string, CatalogueRow::Column>> values;
 };
 
 std::shared_ptr<const ObjectValues> ReadObjectValues(const TXString& identifier)
@@ -201,12 +196,22 @@ std::shared_ptr<const ObjectValues> ReadObjectValues(const TXString& identifier)
     while (sqlite3_step(statement) == SQLITE_ROW) {
         CatalogueRow::Column c = CatalogueRow::Column::Read(statement, 2);
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-        const std::string_view keyText = key ? std::string_view(key, size_t(sqlite3_column_bytes(statement, 1))) : std::string_view();
-        values->values.emplace(ObjectValues::Key(sqlite3_column_int64(statement, 0), keyText), std::move(c));
+        std::string keyText = key ? std::string(key, size_t(sqlite3_column_bytes(statement, 1))) : std::string();
+        values->values[sqlite3_column_int64(statement, 0)].emplace(std::move(keyText), std::move(c));
     }
     sqlite3_reset(statement);
     return values;
 }
+
+// The object a list read last: it reads one object's values one after the other, so the run's map is
+// asked once per object rather than once per value.
+struct LastObject {
+    const CatalogueReadRun* run = nullptr;
+    uint64_t trackerGeneration = 0;
+    std::string identifier;  // as given
+    std::shared_ptr<const ObjectValues> values;
+};
+thread_local LastObject tLastObject;
 
 // In a catalogue read run: the kept value of the row (null when the object has none such); found is
 // false when the run cannot answer and the row must be read.
@@ -216,14 +221,27 @@ const CatalogueRow::Column* KeptValue(const TXString& identifier, int32_t subind
     CatalogueReadRun* run = CatalogueReadRun::Current();
     if (!run)
         return nullptr;
-    const std::string uuid = BoundText(identifier);
-    const std::shared_ptr<const ObjectValues> values =
-        run->KeepTracked<ObjectValues>("tracker\x1f" + uuid, [&] { return ReadObjectValues(identifier); });
-    if (!values)
-        return nullptr;
+    LastObject& last = tLastObject;
+    // The same run, no write to the tracker since and the same identifier: what the run keeps for it.
+    if (!(last.values && last.run == run && last.trackerGeneration == CatalogueReadRun::TrackerGeneration() &&
+          last.identifier == identifier.bytes())) {
+        const std::shared_ptr<const ObjectValues> values = run->KeepTracked<ObjectValues>(
+            "tracker\x1f" + BoundText(identifier), [&] { return ReadObjectValues(identifier); });
+        if (!values)
+            return nullptr;
+        last.run = run;
+        last.trackerGeneration = CatalogueReadRun::TrackerGeneration();
+        last.identifier = identifier.bytes();
+        last.values = values;
+    }
     answered = true;
-    const auto found = values->values.find(ObjectValues::Key(subindex, BoundText(key)));
-    return found == values->values.end() ? nullptr : &found->second;
+    const auto row = last.values->values.find(subindex);
+    if (row == last.values->values.end())
+        return nullptr;
+    const std::string& bytes = key.bytes();
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c < 0x80; });
+    const auto found = ascii ? row->second.find(bytes) : row->second.find(BoundText(key));
+    return found == row->second.end() ? nullptr : &found->second;
 }
 
 // Steps the value query of one row; answers the tracker's code and leaves the statement on the row.
@@ -322,9 +340,19 @@ int32_t DataTracker::GetDocumentObjectUUIDs(TXStringArray& identifiers)
     FlushDeferredTrackerUpdates();
     identifiers.Clear();
     const TXString document = GetCurrentDocumentUUID();
-    if (!document.IsEmpty())
-        Connection().QueryStrings(TXString("SELECT uuid FROM ") + kTable + " WHERE key = ? AND value = ?", identifiers,
+    if (document.IsEmpty())
+        return kDataTrackerOK;
+    const auto read = [&document] {
+        auto found = std::make_unique<TXStringArray>();
+        Connection().QueryStrings(TXString("SELECT uuid FROM ") + kTable + " WHERE key = ? AND value = ?", *found,
                                   {kKeyDocumentId, document});
+        return found;
+    };
+    // A list asks it for each of its passes over the parts; the query reads the whole tracker.
+    if (CatalogueReadRun* run = CatalogueReadRun::Current())
+        identifiers = *run->KeepTracked<TXStringArray>("document objects\x1f" + document.bytes(), read);
+    else
+        identifiers = *read();
     return kDataTrackerOK;
 }
 
