@@ -32,6 +32,10 @@ void AttachDataTracker()
              "key TEXT NOT NULL, value)");
     db->Exec("CREATE UNIQUE INDEX IF NOT EXISTS datatracker.datatrackertable_index ON datatrackertable(uuid, "
              "subindex, key)");
+    // Its journals in memory: each update's savepoint and each multi-row insert keep the pages they change
+    // to undo them, in a file they would be written out for every cabinet. The database dies with the
+    // connection, so nothing is lost that a file would have kept.
+    db->Exec("PRAGMA datatracker.journal_mode = MEMORY");
 }
 
 namespace {
