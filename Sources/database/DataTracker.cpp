@@ -210,12 +210,13 @@ private:
             text += ", (?, ?, ?, ?)";
         return text;
     }
+    // Bound without a copy: the row outlives the step, and every step binds all parameters anew.
     static void Bind(sqlite3_stmt* statement, int first, const Row& row)
     {
-        sqlite3_bind_text(statement, first + 1, row.identifier.data(), int(row.identifier.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, first + 1, row.identifier.data(), int(row.identifier.size()), SQLITE_STATIC);
         sqlite3_bind_int(statement, first + 2, row.subindex);
-        sqlite3_bind_text(statement, first + 3, row.key.data(), int(row.key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, first + 4, row.value.data(), int(row.value.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, first + 3, row.key.data(), int(row.key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, first + 4, row.value.data(), int(row.value.size()), SQLITE_STATIC);
     }
     // All rows or (a failed statement changes nothing) none: then false, unreported.
     bool InsertTogether(SQLiteDB& db, Id id, const Row* rows, size_t count)
