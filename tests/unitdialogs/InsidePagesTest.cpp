@@ -561,6 +561,33 @@ TEST_F(InsidePagesTest, CaseCornersChooseTheRadioAndTheDistancesTheirCornersAllo
     }
 }
 
+TEST_F(InsidePagesTest, CaseNegativeDistancesAndOverhangsAreShownAndKeptOnOk)
+{
+    // A top standing out in front of the case has a negative front distance (the unit's front inset
+    // counts it); the page must show it and store it back, as every other length.
+    CabinetUnit unit(false);
+    unit.SetHasPlinth(false);
+    SetCorners(unit, "BBBB");
+    unit.SetTopDistanceFront(-20);
+    unit.SetTopDistanceBack(-4);
+    unit.SetBottomDistanceFront(-2.5);
+    unit.SetShelfOverhangLeftTop(-3);
+    unit.SetShelfOverhangRightBottom(7);
+    ASSERT_TRUE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+        const std::pair<int, const char*> shown[] = {{C::kTopFront, "-20"}, {C::kTopBack, "-4"},
+                                                     {C::kBottomFront, "-2.5"}, {C::kOverLeftTop, "-3"},
+                                                     {C::kOverRightBottom, "7"}};
+        for (const auto& [id, text] : shown)
+            EXPECT_EQ(std::string(text), s.text(id).bytes()) << id;
+        s.ok();
+    }));
+    EXPECT_EQ(-20.0, unit.GetTopDistanceFront());
+    EXPECT_EQ(-4.0, unit.GetTopDistanceBack());
+    EXPECT_EQ(-2.5, unit.GetBottomDistanceFront());
+    EXPECT_EQ(-3.0, unit.GetShelfOverhangLeftTop());
+    EXPECT_EQ(7.0, unit.GetShelfOverhangRightBottom());
+}
+
 TEST_F(InsidePagesTest, CaseRadiosHotSpotsAndFloorSidesSetTheCorners)
 {
     CabinetUnit unit(false);
