@@ -523,6 +523,30 @@ TEST_F(BackDialogTest, FinishedBackTickEnablesItsEditsAndTheSideViewTogglesTheBo
     EXPECT_EQ(15.0, record.GetFinishedBackBottomOverlap());
 }
 
+TEST_F(BackDialogTest, FinishedBackNegativeProtrusionsAreShownAndKeptOnOk)
+{
+    // A finished back set in from the sides has negative protrusions; OK must not turn them into 0.
+    using F = CFinishedBackTab;
+    CabinetUnit unit(false);
+    unit.SetBackKind(4);
+    unit.SetHasFinishedBack(true);
+    unit.SetFinishedBackThickness(8);
+    unit.SetFinishedBackOverhangLeft(-5);
+    unit.SetFinishedBackOverhangRight(-5);
+    unit.SetFinishedBackOverhangTop(10);
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kFinishedBackPage);
+        EXPECT_EQ("-5", s.text(F::kLeftOver).bytes());
+        EXPECT_EQ("-5", s.text(F::kRightOver).bytes());
+        EXPECT_EQ("10", s.text(F::kTopOver).bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(-5.0, unit.GetFinishedBackOverhangLeft());
+    EXPECT_EQ(-5.0, unit.GetFinishedBackOverhangRight());
+    EXPECT_EQ(10.0, unit.GetFinishedBackOverhangTop());
+}
+
 TEST_F(BackDialogTest, FinishedBackPresetKeysRoundTripAndAbsentOnesKeepThePage)
 {
     using F = CFinishedBackTab;
