@@ -380,6 +380,25 @@ TEST_F(FillingsDialogTest, CorniceNegativeOutsetAndRecessesAreShownAndKeptOnOk)
     EXPECT_EQ(3.0, r.GetTopRightRecess());
 }
 
+TEST_F(FillingsDialogTest, DoublePanelSetBackAtTheFrontIsShownAndKeptOnOk)
+{
+    // A double panel's front protrusion may be negative (the panel set back from the front).
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetDoppelseiteLinks(1);
+    r.SetDLUeberstandVorne(-6);
+    r.SetDLUeberstandHinten(2);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kScribePage);
+        EXPECT_EQ("-6", s.text(Tab::kLeftFront).bytes());
+        EXPECT_EQ("2", s.text(Tab::kLeftBack).bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(-6.0, r.GetDLUeberstandVorne());
+    EXPECT_EQ(2.0, r.GetDLUeberstandHinten());
+}
+
 TEST_F(FillingsDialogTest, FrontRadiosOnlyOnAnOutlineWithObliqueCorners)
 {
     // A plan whose front is two edges meeting at a point.
