@@ -231,6 +231,26 @@ TEST_F(InsidePagesTest, FaceFrameWithoutAnyWidthIsStoredAsNone)
     EXPECT_EQ(22.0, unit.GetFrontFrameThicknessH());
 }
 
+TEST_F(InsidePagesTest, FaceFrameNegativeOffsetsAreShownAndKeptOnOk)
+{
+    // A positive offset lets the frame stand out at the side (the unit's side inset counts it), a
+    // negative one sets it in: both must come back from the page unchanged.
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    unit.SetFaceFrameDistanceLeft(-3);
+    unit.SetFaceFrameDistanceRight(4);
+    unit.SetFaceFrameDistanceTop(-1.5);
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        EXPECT_EQ("-3", s.text(F::kOffsetLeft).bytes());
+        EXPECT_EQ("4", s.text(F::kOffsetRight).bytes());
+        EXPECT_EQ("-1.5", s.text(F::kOffsetTop).bytes());
+        s.ok();
+    }));
+    EXPECT_EQ(-3.0, unit.GetFaceFrameDistanceLeft());
+    EXPECT_EQ(4.0, unit.GetFaceFrameDistanceRight());
+    EXPECT_EQ(-1.5, unit.GetFaceFrameDistanceTop());
+}
+
 TEST_F(InsidePagesTest, FaceFrameKindRadiosSetTheCornersAndCornerClicksChooseTheRadio)
 {
     CabinetUnit unit(false);
