@@ -390,6 +390,28 @@ TEST_F(BackDialogTest, NailerCheckBoxesEnableTheirGroupsFocusTheFirstEditAndOkSt
         EXPECT_EQ(expected[i], stored[i]) << i;
 }
 
+TEST_F(BackDialogTest, NailerNegativeLengthAdditionsAreShownAndKeptOnOk)
+{
+    // The length addition goes to the nailer's board: a negative one shortens it.
+    CabinetUnit unit(false);
+    unit.SetBackKind(4);
+    unit.SetHasTopNailer(true);
+    unit.SetTopNailerHeight(80);
+    unit.SetTopNailerLengthAdd(-3);
+    unit.SetHasBottomNailer(true);
+    unit.SetBottomNailerHeight(60);
+    unit.SetBottomNailerLengthAdd(-0.5);
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kNailerPage);
+        EXPECT_EQ("-3", s.text(CNailerTab::kTopLengthAdd).bytes());
+        EXPECT_EQ("-0.5", s.text(CNailerTab::kBottomLengthAdd).bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(-3.0, unit.GetTopNailerLengthAdd());
+    EXPECT_EQ(-0.5, unit.GetBottomNailerLengthAdd());
+}
+
 // Leaving a nailer's side recess shows the connector page anew: a recess leaves the nailer's edge without
 // board for connectors, and the page drops the ones there.
 TEST_F(BackDialogTest, LeavingASideRecessRefreshesTheConnectorPage)

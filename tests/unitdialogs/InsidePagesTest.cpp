@@ -156,6 +156,25 @@ TEST_F(InsidePagesTest, StretcherDepthZeroStoresAbsentAndATurnedOneKeepsItsTurn)
     EXPECT_EQ(2.0, unit.GetFrontTraverseLength());
 }
 
+TEST_F(InsidePagesTest, StretcherNegativeAddLengthIsShownAndKeptOnOk)
+{
+    // The add length goes to the stretcher's board as its length addition: a negative one shortens it.
+    CabinetUnit unit(false);
+    unit.SetHasFrontTraverse(true);
+    unit.SetFrontTraverseDepth(100);
+    unit.SetFrontTraverseLength(-4);
+    unit.SetHasBackTraverse(true);
+    unit.SetBackTraverseDepth(80);
+    unit.SetBackTraverseLength(-1.5);
+    ASSERT_TRUE(Run<S>(unit, [&](Session& s, S&, InsideTestDialog&) {
+        EXPECT_EQ("-4", s.text(S::kFrontLength).bytes());
+        EXPECT_EQ("-1.5", s.text(S::kBackLength).bytes());
+        s.ok();
+    }));
+    EXPECT_EQ(-4.0, unit.GetFrontTraverseLength());
+    EXPECT_EQ(-1.5, unit.GetBackTraverseLength());
+}
+
 TEST_F(InsidePagesTest, StretcherPresetsWriteTheirKeysAndMissingKeysGiveNoStretchers)
 {
     CabinetUnit unit(false);
