@@ -261,14 +261,15 @@ void SockelHoehenverstellerDialog::OnOK()
     if (!fFittings)
         return;
     fFittings->RemoveByText(fComponentCode, fComponentId, kKind, FittingList::kAnySide, nullptr);
-    const TXString levellerOrder = fLevellers.GetSelectedId();
-    const TXString levellerSupplier = fLevellers.GetSelectedSupplier();
+    // The lists hold dialog texts (a supplier's "&" doubled); the catalogue knows the names themselves.
+    const TXString levellerOrder = FromDialogText(fLevellers.GetSelectedId());
+    const TXString levellerSupplier = FromDialogText(fLevellers.GetSelectedSupplier());
     const TXString levellerId = fLevellerTable.GetIdForOrderNumber(levellerOrder, levellerSupplier);
-    const TXString plateOrder = fPlates.GetSelectedId();
-    const TXString plateSupplier = fPlates.GetSelectedSupplier();
+    const TXString plateOrder = FromDialogText(fPlates.GetSelectedId());
+    const TXString plateSupplier = FromDialogText(fPlates.GetSelectedSupplier());
     TXString plateId = fPlateTable.GetIdForOrderNumber(plateOrder, plateSupplier);
-    const TXString clipOrder = fClips.GetSelectedId();
-    const TXString clipId = fClipTable.GetIdForOrderNumber(clipOrder, fClips.GetSelectedSupplier());
+    const TXString clipOrder = FromDialogText(fClips.GetSelectedId());
+    const TXString clipId = fClipTable.GetIdForOrderNumber(clipOrder, FromDialogText(fClips.GetSelectedSupplier()));
     if (levellerId.IsEmpty())
         return;
     FittingRecord record;
