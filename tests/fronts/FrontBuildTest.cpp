@@ -569,6 +569,31 @@ TEST_F(FrontBuildTest, APlanDrawerBoxIsNoLongerThanItsShorterRunner)
     }
 }
 
+// A plan drawer's box sides stand inside its opening, each the runner's room in from its carcass side and
+// as thick as the node's side thickness, the same as the sides of a front-view drawer of that width.
+TEST_F(FrontBuildTest, APlanDrawerBoxStandsInsideItsOpening)
+{
+    NewContainer();
+    FrontNode* root = MakeRoot(600, 200, 'H');
+    root->SetOutline(PlanOutline({{0, 0}, {600, 0}, {600, 500}, {0, 500}}, {5, 4, 6, 3}));
+    SetDoor(root->GetDrawer(), 'a', 'r');
+    root->SetDrawerSideCount(3);
+    root->SetSFLetter('S');
+    Model()->LayoutDrawer(root, true);
+    std::vector<Part> sides = OfType(Parts(), 17);
+    ASSERT_EQ(2u, sides.size());
+    const auto [l, r] = std::minmax(sides[0], sides[1], [](const Part& a, const Part& b) {
+        return a.cube.minX < b.cube.minX;
+    });
+    const double thickness = root->GetSZValue(3);
+    EXPECT_GE(l.cube.minX, -1e-6);
+    EXPECT_LE(r.cube.maxX, 600 + 1e-6);
+    EXPECT_NEAR(thickness, l.Width(), 1e-6);
+    EXPECT_NEAR(thickness, r.Width(), 1e-6);
+    // Mirrored about the opening's middle.
+    EXPECT_NEAR(l.cube.minX, 600 - r.cube.maxX, 1e-6);
+}
+
 // Drawer boxes of cabinets of other widths and depths on their runners: as long as the runner (the
 // catalogue record's length, else the node's), or the length set, never longer than the usable depth; as
 // wide as the opening less the runner's room on each side; the butted front piece and back between the
