@@ -273,8 +273,11 @@ void FrontAufteilungModel::CorrectDrawerOutline(FrontNode* node, Extended2DPoly&
     // The back closes the outline: straight across between the side ends with the "HS" flag, else square
     // to a side (the shorter side's end stays).
     rebuilt.CloseOutline(kSideBack, hs);
-    rebuilt.Normalize(true);
+    // The normals point inwards on the ordered ring, before the side runs are turned to run one way:
+    // taken after, the right side's would point out and its box side stand outside the opening.
+    rebuilt.OrderEdges();
     rebuilt.ComputeEdgeNormals();
+    rebuilt.Normalize(true);
     outline = rebuilt;
 }
 
