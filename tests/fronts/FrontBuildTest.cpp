@@ -630,6 +630,31 @@ TEST_F(FrontBuildTest, APlanDrawerBoxStandsInsideItsOpening)
     }
 }
 
+// A plan drawer's slides on a slanted front (40 mm further back on the right): each slide is cut square at
+// the front corner of its outer face, the carcass side it is screwed to, and is the slide length long
+// along its box side, from the box's front corner there (not measured across the slanted front).
+TEST_F(FrontBuildTest, APlanDrawersSlidesRunTheirLengthAlongTheBoxSidesBehindASlantedFront)
+{
+    NewContainer();
+    FrontNode* root = MakeRoot(600, 200, 'H');
+    root->SetOutline(PlanOutline({{0, 0}, {600, 40}, {600, 500}, {0, 500}}, {5, 4, 6, 3}));
+    SetDoor(root->GetDrawer(), 'a', 'r');
+    root->SetDrawerSideCount(3);
+    root->SetSFLetter('S');
+    root->SetSFValue(5, 400);
+    Model()->LayoutDrawer(root, true);
+    std::vector<Part> slides = OfType(Parts(), 18);
+    ASSERT_EQ(2u, slides.size());
+    const auto [l, r] = std::minmax(slides[0], slides[1], [](const Part& a, const Part& b) {
+        return a.cube.minX < b.cube.minX;
+    });
+    auto front = [](double x) { return x * 40 / 600; };
+    EXPECT_NEAR(front(l.cube.minX), l.cube.minY, 1e-6);
+    EXPECT_NEAR(front(r.cube.maxX), r.cube.minY, 1e-6);
+    EXPECT_NEAR(front(l.cube.maxX) + 400, l.cube.maxY, 1e-6);
+    EXPECT_NEAR(front(r.cube.minX) + 400, r.cube.maxY, 1e-6);
+}
+
 // Drawer boxes of cabinets of other widths and depths on their runners: as long as the runner (the
 // catalogue record's length, else the node's), or the length set, never longer than the usable depth; as
 // wide as the opening less the runner's room on each side; the butted front piece and back between the
