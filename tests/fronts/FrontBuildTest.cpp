@@ -281,6 +281,42 @@ TEST_F(FrontBuildTest, ADoubleDoorSplitsAtTheMiddleWithHalfTheMiddleGapAndTheRig
     EXPECT_NEAR(301.5 + 19 / 1.414213, corner[1].cube.minX, 1e-6);
 }
 
+// A double door in an opening whose right side slants in towards the top (600 at the bottom, 500 at the
+// top): the leaves meet at a plumb joint at the middle, the left leaf square, the right one keeping the
+// slant; without the cut the left leaf's middle edge would follow the slanted side.
+TEST_F(FrontBuildTest, ADoubleDoorsLeavesAreCutPlumbAtTheMiddleOfASlantedOpening)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    Extended2DPoly o;
+    o.SetKind(1);
+    const WorldPt p[4] = {{0, 0}, {0, 720}, {500, 720}, {600, 0}};
+    const int32_t codes[4] = {kSideLeft, kSideTop, kSideRight, kSideBottom};
+    for (int i = 0; i < 4; ++i)
+        o.AppendEdge(p[i], p[(i + 1) % 4], codes[i]);
+    o.SetXRange(0, 600);
+    o.SetYRange(0, 720);
+    o.SetZRange(0, 560);
+    o.OrderEdges();
+    o.ComputeEdgeNormals();
+    o.Normalize(true);
+    root->SetOutline(o);
+    SetDoor(root->GetDoor(), 'a', 'r');
+    root->GetDoor().SetState(2);
+    NewContainer();
+    Model()->LayoutDoubleFront(root, false);
+    std::vector<Part> doors = OfType(Parts(), 3);
+    ASSERT_EQ(2u, doors.size());
+    std::sort(doors.begin(), doors.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
+    // The middle of the opening at its widest (0 + 2 and 600 - 2), half the middle gap 3 each side.
+    EXPECT_NEAR(2, doors[0].cube.minX, 1e-6);
+    EXPECT_NEAR(298.5, doors[0].cube.maxX, 1e-6);
+    EXPECT_NEAR(301.5, doors[1].cube.minX, 1e-6);
+    // The right leaf's lower corner: the slanted side 2 in, at the bottom gap's height.
+    EXPECT_NEAR(600 - 2 * 100.0 / 720 - 2 * std::hypot(100, 720) / 720, doors[1].cube.maxX, 1e-6);
+    // The node keeps its whole outline.
+    EXPECT_NEAR(600, root->GetOutline().GetPointsMaxX(), 1e-6);
+}
+
 TEST_F(FrontBuildTest, DoorLeavesShareTheOpeningAndEverySecondLeafIsMirrored)
 {
     FrontNode* root = MakeRoot(600, 720, 'H');
