@@ -273,8 +273,11 @@ void FrontAufteilungModel::CorrectDrawerOutline(FrontNode* node, Extended2DPoly&
     // The back closes the outline: straight across between the side ends with the "HS" flag, else square
     // to a side (the shorter side's end stays).
     rebuilt.CloseOutline(kSideBack, hs);
-    rebuilt.Normalize(true);
+    // The normals point inwards on the ordered ring, before the side runs are turned to run one way:
+    // taken after, the right side's would point out and its box side stand outside the opening.
+    rebuilt.OrderEdges();
     rebuilt.ComputeEdgeNormals();
+    rebuilt.Normalize(true);
     outline = rebuilt;
 }
 
@@ -535,9 +538,19 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     // The slides, cut to their length from the front.
     const double slideLength = node->GetSFValue(5);
     if (slideLength > kNoRunnerLength) {
-        BoxBody us, vs;
-        u.MakeOffsetLayer(us, mode, 4, slideLength);
-        v.MakeOffsetLayer(vs, mode, 4, slideLength);
+        // Each slide is its length long along its box side, its back the box's moved forward; a square
+        // front gives the same as the slab behind the front.
+        BoxBody us = u, vs = v;
+        double restLeft = Length(u.GetEdgeLine(8)) - slideLength, restRight = Length(v.GetEdgeLine(10)) - slideLength;
+        auto square = [](double c) { return std::fabs(c) <= 0.0001; };
+        if (fRotationMode == 0 && square(outline.CornerCosine(kSideLeft, kSideFront)) &&
+            square(outline.CornerCosine(kSideRight, kSideFront))) {
+            u.MakeOffsetLayer(us, mode, 4, slideLength);
+            v.MakeOffsetLayer(vs, mode, 4, slideLength);
+            restLeft = restRight = 0;
+        }
+        us.OffsetFace5(mode, restLeft);
+        vs.OffsetFace5(mode, restRight);
         const bool listFlag = !(slideFitting || runnerBoughtIn) && runner == 'N';
         switch (runner) {
         case 'N': BuildSlidesN(node, outline, drawer, us, vs, listFlag, noPullOut); break;
@@ -663,6 +676,11 @@ CADObjectGroup BuildSlidePart(const SlideSetup& s, const BoxBody& body, int mode
 {
     BoardPartBuilder builder(&s.unit);
     SetUpDrawerPart(builder, s.unit, s.node, kKindSlides, s.entry, right);
+    // A plan slide's front end is cut square, not along a slanted drawer front.
+    BoundaryKinds own(BoundaryKinds::kPresent);
+    if (mode == 0)
+        own.SetFrontKind('I');
+    builder.SetBoundaryKinds(own);
     builder.SetListFlag(s.listFlag ? 1 : 0);
     builder.SetBuildOptions(o1, o2, o3, 0);
     if (note)

@@ -252,7 +252,8 @@ TEST_F(CabinetCommandsTest, TheBackDialogsOkSwitchesTheHasBackFlag)
     }
 }
 
-// A door's hinge and plate whose node is gone go once a detail dialog on the unit is confirmed.
+// A door's hinge and plate whose node is gone go once the main dialog or a detail dialog on the unit is
+// confirmed.
 TEST_F(CabinetCommandsTest, ConfirmedDialogsDropTheFittingsOfElementsThatAreGone)
 {
     const uint32_t door = MakeTag('D', 'O', 'O', 'R');
@@ -260,6 +261,7 @@ TEST_F(CabinetCommandsTest, ConfirmedDialogsDropTheFittingsOfElementsThatAreGone
         const char* dialog;
         std::function<void(MCObjectHandle)> run;
     } cases[] = {
+        {"MainDialogNew", [](MCObjectHandle) { EXPECT_EQ(1, EditUnitCommand()); }},
         {"#11104", [](MCObjectHandle h) { EXPECT_EQ(kCabinetCommandDone, EditCabinetBack(h)); }},
         {"#11233", [](MCObjectHandle h) { EXPECT_EQ(kCabinetCommandDone, EditCabinetPlinth(h)); }},
     };
