@@ -268,6 +268,20 @@ TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBeh
     EXPECT_EQ(mine, d().GetNamedObject("No frame"));
 }
 
+TEST_F(FrameLibrariesTest, APartitionsFrameIsFoundBehindOtherPluginObjects)
+{
+    d().RegisterPluginType(kFrameObjectName, FrameParameterFields(), nullptr);
+    d().RegisterPluginType("Insertion Point Frame", {}, nullptr);
+    const MCObjectHandle symbol = d().CreateSymbolDefinition("Two fields", nullptr);
+    d().AddToContainer(d().CreatePluginObject("Insertion Point Frame", WorldPt(0, 0), 0), symbol);
+    const MCObjectHandle frame = d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+    d().AddToContainer(frame, symbol);
+    EXPECT_EQ(frame, RahmenResourceList::GetFrameObjectOf(symbol));
+    const MCObjectHandle none = d().CreateSymbolDefinition("Marker only", nullptr);
+    d().AddToContainer(d().CreatePluginObject("Insertion Point Frame", WorldPt(0, 0), 0), none);
+    EXPECT_EQ(nullptr, RahmenResourceList::GetFrameObjectOf(none));
+}
+
 TEST_F(FrameLibrariesTest, SampleLibrariesListTheirSymbols)
 {
     const fs::path sample = SourceDir() / "data" / "Libraries" / "lw";
