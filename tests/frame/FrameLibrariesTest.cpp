@@ -472,6 +472,15 @@ TEST_F(FrameLibrariesTest, PreviewKeepsTheUsersSymbolAndDeletesOnlyItsOwn)
         EXPECT_EQ("Mittel 40", helper.GetCenterStileName().bytes());
     }
     EXPECT_EQ(nullptr, d().GetNamedObject("Standard")) << "its own preview symbol goes with the helper";
+    {
+        // A cancelled frame section dialog leaves the tab as it was: its partition preview too.
+        RahmenVorschauHelper helper{PictureItemOwner()};
+        helper.LoadFromElement(element);
+        driver().expect("RahmenMopsenDialogLW", [&](Session& s) { s.cancel(); });
+        EXPECT_FALSE(helper.OnFrameSectionButton());
+        EXPECT_NE(nullptr, d().GetNamedObject("Standard"));
+    }
+    EXPECT_EQ(nullptr, d().GetNamedObject("Standard"));
 
     const MCObjectHandle mine = d().CreateSymbolDefinition("Standard", nullptr);
     {
