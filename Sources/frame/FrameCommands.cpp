@@ -11,6 +11,7 @@
 #include "frame/RahmenMopsenDialogLW.h"
 #include "frame/RahmenPIOPreferencesDialog.h"
 #include "LWNCBoards/PIOSymbolNameDialog.h"
+#include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostDocument.h"
@@ -183,11 +184,12 @@ LWTXStringArray GetFrameParameterChoices(int16_t index)
 
 void SendFrameTypeRequest(const TXString& name, int16_t value)
 {
-    // The name as 32 16-bit units (cut and padded), then the value: 76 bytes as the host takes them.
+    // The name as 32 UTF-16 units (cut and padded), then the value: 76 bytes as the host takes them. The
+    // name's bytes are in the system set, whose 0x80-0x9F are not the units of the same number.
     uint16_t buffer[38] = {};
     const std::string& text = name.bytes();
     for (size_t i = 0; i < text.size() && i < size_t(FrameCommand::kRequestNameUnits); ++i)
-        buffer[i] = uint16_t(uint8_t(text[i]));
+        buffer[i] = uint16_t(charsets::Cp1252ToUnicode(uint8_t(text[i])));
     std::memcpy(&buffer[FrameCommand::kRequestNameUnits], &value, sizeof value);
     Host().Application().SendHostRequest(FrameCommand::kFrameTypeRequest, buffer, sizeof buffer);
 }

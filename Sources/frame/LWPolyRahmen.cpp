@@ -381,8 +381,19 @@ void LWPolyRahmen::AddToFrame(MCObjectHandle object) const
 
 void LWPolyRahmen::Build2DPart()
 {
-    if (!fCreate2DPart || HasSegmentVertices())
+    if (!fCreate2DPart)
         return;
+    FrameSegmentCache segments(fFrameObject);
+    segments.Load();
+    if (segments.HasVertices()) {
+        SegmentVertices stored;
+        segments.AppendVerticesTo(stored);
+        std::vector<WorldPt> vertices;
+        for (int16_t i = 0; i < stored.GetCount(); ++i)
+            vertices.push_back(stored.GetPoint(i));
+        Build2DPartAlong(vertices);
+        return;
+    }
     const VWObjectHandle stile = NamedObject(fStileProfile);
     double greatest = 0;
     double smallest = -Height2D(stile.GetHandle());
@@ -401,14 +412,18 @@ void LWPolyRahmen::Build2DPart()
     AddToFrame(Doc().CreateRectangle(WorldRect(greatest, 0, smallest, fFrameWidth)));
 }
 
-void LWPolyRahmen::Build2DPartAlong(const std::vector<WorldPt3>& segmentVertices)
+void LWPolyRahmen::Build2DPartAlong(const std::vector<WorldPt>& segmentVertices)
 {
     if (segmentVertices.size() < 2)
         return;
-    // A quarter turn about the x axis brings the upright frame into the plan: y' = -z.
+    // The vertices lie in the drawing's plan; the frame stands turned and moved to the run's first vertex,
+    // so its own plan takes them back through its transform.
+    const TransformMatrix toFrame = fFrameObject.GetMatrix().Inverse();
     VWPolyLine run;
-    for (const WorldPt3& v : segmentVertices)
-        run.AddVertex(WorldPt(v.x, -v.z));
+    for (const WorldPt& v : segmentVertices) {
+        const WorldPt3 p = toFrame.TransformPoint(WorldPt3(v.x, v.y, 0));
+        run.AddVertex(WorldPt(p.x, p.y));
+    }
     const MCObjectHandle path = run.CreateHostObject(false);
     if (!path)
         return;

@@ -56,9 +56,9 @@ public:
     void BuildFrame(const VWPolyLine& outline, bool closed = true);
     void BuildPlaceholder(const VWPolyLine& outline);
     void Build2DPart();
-    // The plan of a folded frame: the run of the segment vertices, its copy at the stile's 2-D height and
-    // the closed outline between them, marked as plan objects.
-    void Build2DPartAlong(const std::vector<WorldPt3>& segmentVertices);
+    // The plan of a folded frame: the run of the segment vertices (plan points of the drawing), its copy at
+    // the stile's 2-D height and the closed outline between them, marked as plan objects.
+    void Build2DPartAlong(const std::vector<WorldPt>& segmentVertices);
 
     // Queries.
     VWObjectHandle GetFrameObject() const override { return fFrameObject; }

@@ -211,9 +211,10 @@ bool RahmenResourceList::IsMissingSymbol(const TXString& name)
 MCObjectHandle RahmenResourceList::GetFrameObjectOf(MCObjectHandle object)
 {
     IHostDocument& doc = Host().Document();
+    // Markers and other plug-in objects may lie before the frame.
     for (MCObjectHandle m = object ? doc.FirstMember(object) : nullptr; m; m = doc.NextObject(m))
-        if (doc.GetObjectType(m) == ObjectType::kPluginObject)
-            return IsFramePluginObject(m) ? m : nullptr;
+        if (doc.GetObjectType(m) == ObjectType::kPluginObject && IsFramePluginObject(m))
+            return m;
     return nullptr;
 }
 

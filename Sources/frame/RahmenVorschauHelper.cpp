@@ -190,8 +190,12 @@ bool RahmenVorschauHelper::OnFrameSectionButton()
     dialog.SetFrontBeadName(fFrontBead);
     dialog.SetBackBeadName(fBackBead);
     dialog.SetResizeAltPanel(fResizeAltPanel);
-    if (!dialog.Run())
+    if (!dialog.Run()) {
+        // Cancel changes nothing: the partition's preview comes back.
+        ImportPartitionPreview();
+        RedrawPreviews();
         return false;
+    }
     fPartition = dialog.GetPartitionName();
     fStile = dialog.GetStileName();
     fRail = dialog.GetRailName();

@@ -139,7 +139,7 @@ void ListSheetWriter::ReplaceInCell(ListTable& table, TemplatePlaceholder::Posit
         return;
     const ListTableCell& cell = table.Cell(at.row, at.column);
     TXString text = cell.text;
-    const bool formula = cell.formula || (valueIsFormula && text.bytes().starts_with(placeholder.bytes()));
+    const bool formula = cell.formula || (valueIsFormula && text.Find(placeholder.view()) == 0);
     text.Replace(placeholder.view(), value.view());
     if (formula)
         table.SetCellFormula(at.row, at.column, text);

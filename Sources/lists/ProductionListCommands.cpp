@@ -181,7 +181,9 @@ void RunCostCentersCommand()
         return;
     const TXString folder = GetCostCentersSubPath();
     std::set<std::string> written;
-    for (const CostCentreSetEdit& entry : edit.sets) {
+    std::vector<bool> saved(edit.sets.size(), false);
+    for (size_t i = 0; i < edit.sets.size(); ++i) {
+        const CostCentreSetEdit& entry = edit.sets[i];
         if (!entry.set)
             continue;
         const TXString name = entry.set->GetName();
@@ -189,13 +191,17 @@ void RunCostCentersCommand()
         if (!writer.IsOpen())
             continue;
         writer.WriteList(*entry.set);
-        if (writer.Close())
+        saved[i] = writer.Close();
+        if (saved[i])
             written.insert(TXString(name).MakeLower().bytes());
     }
-    // A renamed set's old file, then the deleted sets' files; never a file this save wrote.
-    for (const CostCentreSetEdit& entry : edit.sets)
-        if (entry.set && !(entry.set->GetName() == entry.originalName))
+    // A renamed set's old file once its new one is written, then the deleted sets' files; never a file
+    // this save wrote.
+    for (size_t i = 0; i < edit.sets.size(); ++i) {
+        const CostCentreSetEdit& entry = edit.sets[i];
+        if (saved[i] && !(entry.set->GetName() == entry.originalName))
             RemoveSetFile(folder, entry.originalName, written);
+    }
     for (size_t i = 0; i < edit.deleted.GetSize(); ++i)
         RemoveSetFile(folder, edit.deleted[i], written);
 }
@@ -213,17 +219,21 @@ void RunVirtualUnitGroupsCommand()
     for (size_t i = 0; i < edit.deleted.GetSize(); ++i)
         RemoveSetFile(folder, edit.deleted[i], none);
     std::set<std::string> written;
-    for (const VirtuelleBaugruppe& group : edit.groups) {
+    std::vector<bool> saved(edit.groups.size(), false);
+    for (size_t i = 0; i < edit.groups.size(); ++i) {
+        const VirtuelleBaugruppe& group = edit.groups[i];
         VirtuelleBaugruppeWriter writer(group.GetDisplayName() + ".txt");
         if (!writer.IsOpen())
             continue;
         WriteMembers(writer, group);
-        if (writer.Close())
+        saved[i] = writer.Close();
+        if (saved[i])
             written.insert(TXString(group.GetDisplayName()).MakeLower().bytes());
     }
-    for (const VirtuelleBaugruppe& group : edit.groups)
-        if (!(group.GetDisplayName() == group.GetName()))
-            RemoveSetFile(folder, group.GetName(), written);
+    // A renamed group's old file goes only once its new one is written.
+    for (size_t i = 0; i < edit.groups.size(); ++i)
+        if (saved[i] && !(edit.groups[i].GetDisplayName() == edit.groups[i].GetName()))
+            RemoveSetFile(folder, edit.groups[i].GetName(), written);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -362,11 +362,11 @@ void LWWorktopEditTool::ModeBarEvent(int32_t kind)
     fData->accessory.ResetPlacement();
     RunOptionsDialog();
     const int16_t mode = fData->mode;
+    // From deleting or editing the tool goes back to inserting, the mode its bar then shows: a pick left
+    // on behind the insert button would take away the accessory the next click meant to place.
     if (mode == WorktopEditToolData::kEdit || mode == WorktopEditToolData::kDelete) {
-        fData->pickMode = true;
-        fData->deleteMode = mode == WorktopEditToolData::kDelete;
         Tools().SetModeValue(kModeGroup, WorktopEditToolData::kInsert);
-        fData->mode = WorktopEditToolData::kInsert;
+        EnterMode(WorktopEditToolData::kInsert);
     }
 }
 

@@ -221,7 +221,7 @@ TEST_F(FrameBuilderTest, PlanOfAFoldedFrameIsMarkedAsPlanObjects)
     MakeProfileSymbol("Eckig 60x20", 60, 20);
     MCObjectHandle frame = MakeRectFrame(600, 800);
     auto builder = LWPolyRahmen::Create(frame);
-    builder->Build2DPartAlong({WorldPt3(0, 0, 0), WorldPt3(400, 0, 0), WorldPt3(400, 0, -300)});
+    builder->Build2DPartAlong({WorldPt(0, 0), WorldPt(400, 0), WorldPt(400, 300)});
     std::vector<MCObjectHandle> members;
     for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
         members.push_back(m);

@@ -66,6 +66,13 @@ TEST_F(FrameCommandsTest, ChoicesRequestsAndPreferences)
     int16_t value = 0;
     std::memcpy(&value, &r.bytes[64], sizeof value);
     EXPECT_EQ(7, value);
+    // The name goes as UTF-16 units: the system set's euro sign and umlaut as their characters.
+    SendFrameTypeRequest("\x80 T\xFCr", 3);
+    uint16_t units[6] = {};
+    std::memcpy(units, host().application().requests.back().bytes.data(), sizeof units);
+    const uint16_t expected[6] = {0x20AC, 0x20, 0x54, 0xFC, 0x72, 0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(expected[i], units[i]) << i;
 
     // A preferences dialog nobody confirms counts as cancelled.
     EXPECT_EQ(-5, RunFramePreferences(0));

@@ -4,6 +4,7 @@
 
 #include "frame/FrameFromPolygon.h"
 #include "frame/FrameSectionRecords.h"
+#include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "geometry/VWPolyLine.h"
@@ -99,6 +100,42 @@ TEST_F(FrameFromPolygonTest, AnOpenPolylineGivesADevelopedFrameWithItsVertices)
     const WorldRect path = VWObjectHandle(Host().PluginObjects().GetPluginPath(frame)).Get2DBounds();
     EXPECT_NEAR(1800, path.Width(), 1e-9);
     EXPECT_NEAR(kDevelopedFrameHeight, path.Height(), 1e-9);
+}
+
+// A developed frame asked for its 2-D part gets the plan of its run: in the drawing it lies on the run,
+// however the frame is turned.
+TEST_F(FrameFromPolygonTest, ADevelopedFrameDrawsThePlanOfItsRun)
+{
+    struct Case {
+        std::vector<WorldPt> run;
+        WorldRect plan;  // bounds of the run in the drawing
+    };
+    const Case cases[] = {
+        {{WorldPt(0, 0), WorldPt(1000, 0), WorldPt(1000, 800)}, WorldRect(800, 0, 0, 1000)},
+        // Turned a quarter: the first edge runs along y, the frame's x along it.
+        {{WorldPt(0, 0), WorldPt(0, 1000), WorldPt(-800, 1000)}, WorldRect(1000, -800, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        for (MCObjectHandle f : Frames())
+            d().DeleteObject(f, false);
+        RunOn(Shape(c.run, false));
+        ASSERT_EQ(1u, Frames().size());
+        const MCObjectHandle frame = Frames()[0];
+        LWRahmenPIO::SetBoolParameter(VWObjectHandle(frame), true, FrameField::kCreate2DPart);
+        LWPolyRahmen::Create(VWObjectHandle(frame))->Regenerate();
+        std::vector<MCObjectHandle> plan;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+            if (d().GetObjectFlag(m, ObjectFlag::kPlanObject))
+                plan.push_back(m);
+        ASSERT_EQ(3u, plan.size());
+        WorldRect run;
+        d().Get2DBounds(plan[0], run);
+        EXPECT_NEAR(c.plan.left, run.left, 1e-6);
+        EXPECT_NEAR(c.plan.right, run.right, 1e-6);
+        EXPECT_NEAR(c.plan.top, run.top, 1e-6);
+        EXPECT_NEAR(c.plan.bottom, run.bottom, 1e-6);
+        EXPECT_TRUE(d().IsClosed(plan[2]));
+    }
 }
 
 TEST_F(FrameFromPolygonTest, OpenAndClosedPaths)

@@ -268,6 +268,20 @@ TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBeh
     EXPECT_EQ(mine, d().GetNamedObject("No frame"));
 }
 
+TEST_F(FrameLibrariesTest, APartitionsFrameIsFoundBehindOtherPluginObjects)
+{
+    d().RegisterPluginType(kFrameObjectName, FrameParameterFields(), nullptr);
+    d().RegisterPluginType("Insertion Point Frame", {}, nullptr);
+    const MCObjectHandle symbol = d().CreateSymbolDefinition("Two fields", nullptr);
+    d().AddToContainer(d().CreatePluginObject("Insertion Point Frame", WorldPt(0, 0), 0), symbol);
+    const MCObjectHandle frame = d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+    d().AddToContainer(frame, symbol);
+    EXPECT_EQ(frame, RahmenResourceList::GetFrameObjectOf(symbol));
+    const MCObjectHandle none = d().CreateSymbolDefinition("Marker only", nullptr);
+    d().AddToContainer(d().CreatePluginObject("Insertion Point Frame", WorldPt(0, 0), 0), none);
+    EXPECT_EQ(nullptr, RahmenResourceList::GetFrameObjectOf(none));
+}
+
 TEST_F(FrameLibrariesTest, SampleLibrariesListTheirSymbols)
 {
     const fs::path sample = SourceDir() / "data" / "Libraries" / "lw";
@@ -458,6 +472,15 @@ TEST_F(FrameLibrariesTest, PreviewKeepsTheUsersSymbolAndDeletesOnlyItsOwn)
         EXPECT_EQ("Mittel 40", helper.GetCenterStileName().bytes());
     }
     EXPECT_EQ(nullptr, d().GetNamedObject("Standard")) << "its own preview symbol goes with the helper";
+    {
+        // A cancelled frame section dialog leaves the tab as it was: its partition preview too.
+        RahmenVorschauHelper helper{PictureItemOwner()};
+        helper.LoadFromElement(element);
+        driver().expect("RahmenMopsenDialogLW", [&](Session& s) { s.cancel(); });
+        EXPECT_FALSE(helper.OnFrameSectionButton());
+        EXPECT_NE(nullptr, d().GetNamedObject("Standard"));
+    }
+    EXPECT_EQ(nullptr, d().GetNamedObject("Standard"));
 
     const MCObjectHandle mine = d().CreateSymbolDefinition("Standard", nullptr);
     {

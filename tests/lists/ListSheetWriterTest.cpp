@@ -93,7 +93,19 @@ TEST_F(ListSheetWriterTest, PlaceholdersAreFoundAndReplacedIgnoringCase)
     w.FillPlaceholders(t, prefs);
     EXPECT_EQ(t.GetCellText(0, 0).bytes(), "No. P-17 for Miller / P-17");
     EXPECT_EQ(t.GetCellText(0, 1).bytes(), "='05.03.2024'");
+    EXPECT_TRUE(t.Cell(0, 1).formula);
     EXPECT_EQ(t.GetCellText(1, 1).bytes(), "Finished size Carcass");
+    {
+        // The date placeholder in other case is a formula too, not its text.
+        ListTable lower;
+        lower.AppendRow(1);
+        lower.SetCellText(0, 0, "[date]");
+        ListSheetWriter v;
+        v.IndexPlaceholders(lower);
+        v.FillPlaceholders(lower, prefs);
+        EXPECT_EQ(lower.GetCellText(0, 0).bytes(), "='05.03.2024'");
+        EXPECT_TRUE(lower.Cell(0, 0).formula);
+    }
     // A cell changed after indexing is written back as it is.
     t.SetCellText(0, 1, "changed");
     w.ReplacePlaceholder(t, "[date]", "x");

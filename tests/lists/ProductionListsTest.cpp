@@ -514,6 +514,32 @@ TEST_F(ProductionListsTest, UnitGroupFilesRenamedAndDeleted)
     EXPECT_EQ(ReadFileBytes(GroupFile("Backs")), "Tops\r\n") << "deleted first, then written";
 }
 
+// A set renamed to a name its new file cannot take keeps its old file: the save removes no file whose
+// content it has not written elsewhere.
+TEST_F(ProductionListsTest, ARenameThatCannotBeWrittenKeepsTheOldFile)
+{
+    WriteFileBytes(CostFile("Old"), "x\r\n");
+    SetCostCentresDialogRunner([&](CostCentresEdit& edit) {
+        auto s = std::make_shared<KostenstellenListe>("New/Name");
+        s->Append(new Kostenstelle("New/Name", 1, 0, 0, 0, "m2", "parts", "All Unit parts"));
+        edit.sets.push_back({"Old", s});
+        return true;
+    });
+    RunCostCentersCommand();
+    EXPECT_EQ(ReadFileBytes(CostFile("Old")), "x\r\n");
+
+    WriteFileBytes(GroupFile("Left"), "Sides\r\n");
+    SetUnitGroupsDialogRunner([](UnitGroupsEdit& edit) {
+        VirtuelleBaugruppe renamed("Left");
+        renamed.SetDisplayName("Left|Right");
+        renamed.Append("Sides");
+        edit.groups = {renamed};
+        return true;
+    });
+    RunVirtualUnitGroupsCommand();
+    EXPECT_EQ(ReadFileBytes(GroupFile("Left")), "Sides\r\n");
+}
+
 TEST_F(ProductionListsTest, SilentSettingsFromTheBits)
 {
     const CostingSettings none = CostingSettingsFromBits("K", "G", "B", 0);

@@ -293,6 +293,35 @@ TEST_F(LWWorktopEditToolTest, DeleteAndEditTakeTheAccessoryUnderTheClickButNever
     tools().End();
 }
 
+// The options dialog opened from the delete or the edit mode brings the tool back to inserting, as its
+// mode bar then shows: the next clicks place the chosen accessory and take none away.
+TEST_F(LWWorktopEditToolTest, TheOptionsDialogFromDeleteOrEditReturnsToInserting)
+{
+    UseWorktopBehindOrigin();
+    Symbols("SINK", 400, 400, 200);
+    AccessoryDialogServices::ChooseCountertopSymbol().Register([](bool, SymbolInfo& info) {
+        info.SetSymbolName("SINK");
+        return true;
+    });
+    for (int32_t pickMode : {3, 4}) {
+        LWWorktopAccessoryList(fWorktop).RemoveAll();
+        LWWorktopAccessoryList(fWorktop).Append(Stored("", 1000));
+        VWObjectHandle(fWorktop).Reset();
+        ASSERT_TRUE(tools().Start("Worktop Accessories"));
+        ASSERT_TRUE(tools().Mode(1, pickMode));
+        driver().expect("Select accessory...", [](ui::Session& s) {
+            s.click(ZubehoerAuswahlDialog::kChoose);
+            s.ok();
+        });
+        ASSERT_TRUE(tools().Mode(2, 1));
+        EXPECT_EQ("Insert accessory", tools().HelpText().bytes()) << pickMode;
+        ASSERT_TRUE(tools().Click(WorldPt3(1000, -300, 0)));
+        ASSERT_TRUE(tools().Click(WorldPt3(1500, -300, 0)));
+        EXPECT_EQ(2u, Accessories().size()) << pickMode << ": the accessory under the click stays, one more is placed";
+        tools().End();
+    }
+}
+
 TEST_F(LWWorktopEditToolTest, CancellingTheDialogOfTheReferenceClickInsertsNothing)
 {
     ASSERT_TRUE(tools().Start("Worktop Accessories"));
