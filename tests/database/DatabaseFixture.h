@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        ResetSingletonRegistry();
+        DestroyAllSingletons();
         ResetProgramFolders();
         std::filesystem::create_directories(dataDir());
         StoreProgramFolders(NativePath::FromNative(dataDir().string()), NativePath::FolderFromNative(dataDir().string()),

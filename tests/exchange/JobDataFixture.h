@@ -37,8 +37,8 @@ protected:
         RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
         RegisterCabinetServices();
         // The registration ran the object type's events as a command run of its own, which let the
-        // folders and the connection go: this run's come back.
-        ResetSingletonRegistry();
+        // folders go and listed the set-up's connection again (kept listed, it goes at the teardown
+        // rather than serve the next test): this run's folders come back.
         ResetProgramFolders();
         StoreProgramFolders(NativePath::FromNative(dataDir().string()), NativePath::FolderFromNative(dataDir().string()),
                             false, true);

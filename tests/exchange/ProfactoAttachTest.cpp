@@ -98,8 +98,8 @@ TEST_F(ProfactoAttachTest, AGarbledOrCutOffExchangeFileIsToldOnceAndLeftAlone)
     WriteExchangeFiles(userDir(), dataDir());
     const std::filesystem::path file = userDir() / "exchange" / "profacto lindwerk integration.db";
     // A whole exchange database with the sample's projects and items, to cut.
-    const char* source = std::getenv("LW_SOURCE_DIR");
-    WriteFileBytes(dataDir() / "sample.sql", ReadBytes(std::filesystem::path(source ? source : ".") /
+    const std::filesystem::path source = SourceDir();
+    WriteFileBytes(dataDir() / "sample.sql", ReadBytes(source /
                                                        "data/Projects/Profacto/sample.sql"));
     ASSERT_TRUE(ProfactoDatabase::RunScript(NativePath::FromNative(file.string()), DataPath("Configurations/profacto/pflw.sql")));
     ASSERT_TRUE(ProfactoDatabase::RunScript(NativePath::FromNative(file.string()), DataPath("sample.sql")));

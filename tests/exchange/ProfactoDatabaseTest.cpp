@@ -163,8 +163,8 @@ namespace {
 
 TEST_F(ProfactoDatabaseTest, TheSampleExchangeDatabaseLoadsOnTheSchema)
 {
-    const char* source = std::getenv("LW_SOURCE_DIR");
-    std::ifstream script(std::filesystem::path(source ? source : ".") / "data/Projects/Profacto/sample.sql");
+    const std::filesystem::path source = SourceDir();
+    std::ifstream script(source / "data/Projects/Profacto/sample.sql");
     std::stringstream text;
     text << script.rdbuf();
     // The sample's statements name the tables without the schema: run them on the exchange file itself.

@@ -16,8 +16,8 @@ inline void WriteExchangeFiles(const std::filesystem::path& userDir, const std::
     std::filesystem::create_directories(exchange);
     WriteFileBytes(dataDir / "Dialogs/ProfactoDatabase.txt",
                    "WindowsDatabasePath:" + NativePath::FromNative(exchange.string()).bytes() + "\r\n");
-    const char* source = std::getenv("LW_SOURCE_DIR");
-    std::ifstream script(std::filesystem::path(source ? source : ".") / "data/Configurations/profacto/pflw.sql");
+    const std::filesystem::path source = SourceDir();
+    std::ifstream script(source / "data/Configurations/profacto/pflw.sql");
     std::stringstream text;
     text << script.rdbuf();
     WriteFileBytes(dataDir / "Configurations/profacto/pflw.sql", text.str());

@@ -199,8 +199,7 @@ TEST_F(BlindFrontDialogTest, TheDocumentDefaultsVariantReadsAndWritesOnlyItsPres
 
 TEST_F(BlindFrontDialogTest, TheSamplePresetLoadsAndAPresetWrittenByThePageReadsBackEqual)
 {
-    const char* source = std::getenv("LW_SOURCE_DIR");
-    ASSERT_NE(nullptr, source);
+    const std::filesystem::path source = SourceDir();
     const std::filesystem::path sample = std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" /
                                          "Favorites" / "BlindFronts" / "In-unit blind front.txt";
     std::filesystem::create_directories(Resources() / "Favorites" / "BlindFronts");

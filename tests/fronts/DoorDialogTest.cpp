@@ -260,8 +260,7 @@ TEST_F(DoorDialogTest, APresetWithoutTheFrameKeyLoadsAPlainDoor)
 // The frame page carries a classic frame preset into the door; an unframed door keeps its frame values.
 TEST_F(DoorDialogTest, TheFramePageStoresAClassicFramePreset)
 {
-    const char* source = std::getenv("LW_SOURCE_DIR");
-    ASSERT_NE(nullptr, source);
+    const std::filesystem::path source = SourceDir();
     std::filesystem::create_directories(Resources() / "Favorites" / "Doors");
     std::filesystem::copy_file(std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites" /
                                    "Doors" / "Classic frame.txt",

@@ -353,8 +353,7 @@ TEST_F(FrontElementPresetsTest, ExchangingGapsReachesEveryDoor)
 // The sample favourites and door presets of the installation load into a node.
 TEST_F(FrontElementPresetsTest, TheSampleFavouritesLoad)
 {
-    const char* source = std::getenv("LW_SOURCE_DIR");
-    ASSERT_NE(nullptr, source);
+    const std::filesystem::path source = SourceDir();
     const std::filesystem::path samples = std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites";
     std::filesystem::create_directories(Favorites() / "Doors");
     for (const char* name : {"Door.txt", "Drawer.txt", "BlindFront.txt", "Doors/Flush Door.txt", "Doors/Glass Door.txt",

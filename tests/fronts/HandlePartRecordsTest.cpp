@@ -192,8 +192,7 @@ TEST_F(HandlePartRecordsTest, ReportToolListsConvertsAndMovesRecords)
 // found through its library configuration.
 TEST_F(HandlePartRecordsTest, TheSampleLibrariesHoldTheFittingSymbols)
 {
-    const char* source = std::getenv("LW_SOURCE_DIR");
-    ASSERT_NE(nullptr, source);
+    const std::filesystem::path source = SourceDir();
     const std::filesystem::path from = std::filesystem::path(source) / "data" / "Libraries" / "lw";
     const std::filesystem::path to = programDir() / "Libraries" / "lw";
     for (const char* name :

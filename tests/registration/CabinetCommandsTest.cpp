@@ -34,6 +34,7 @@
 #include "sdk/NativePath.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthPlinthTab.h"
+#include "unitdialogs/UnitDialogsRegistration.h"
 
 using ui::Session;
 
@@ -55,7 +56,8 @@ protected:
     }
     void TearDown() override
     {
-        UnitDialogs::EditInterior().Register({});
+        // The dialogs a test put in the place of the real ones go: the next test opens the real ones.
+        RegisterUnitDialogs();
         ReleaseProgramFolders();
         UiFixture::TearDown();
     }

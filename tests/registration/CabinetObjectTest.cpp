@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "core/Singleton.h"
 #include "cabinet/CleanUnitIdentifiers.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/RawDataRecords.h"
@@ -35,6 +36,8 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        // Singletons an earlier test left (its run log among them) go: this test's runs make their own.
+        DestroyAllSingletons();
         // The sample installation: the unit reads its defaults, formulas and materials from it.
         env().programFolder = (SourceDir() / "data").string() + "/";
         std::vector<PluginComponent> components;

@@ -49,7 +49,7 @@ protected:
         RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
         RegisterCabinetServices();
         RegisterDocumentDefaultsApplier();
-        ResetSingletonRegistry();
+        DestroyAllSingletons();
         ResetProgramFolders();
         SetUpProgramFolders();
     }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        ResetSingletonRegistry();
+        DestroyAllSingletons();
         ResetProgramFolders();
         SetUpProgramFolders();
     }

@@ -39,7 +39,7 @@ protected:
         std::vector<PluginComponent> components;
         RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
         RegisterCabinetServices();
-        ResetSingletonRegistry();
+        DestroyAllSingletons();
         ResetProgramFolders();
         SetUpProgramFolders();
     }

@@ -5,6 +5,7 @@
 
 #include "TestObjects.h"
 #include "UiFixture.h"
+#include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostUndo.h"
@@ -16,6 +17,8 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        // Singletons an earlier test left (its run log among them) go: this test's runs make their own.
+        DestroyAllSingletons();
         TestObjectsSeen() = TestObjectsLog();
         std::vector<PluginComponent> components;
         RegisterTable(TestObjectsTable(), components);

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        ResetSingletonRegistry();
+        DestroyAllSingletons();
         ResetProgramFolders();
         SetUpProgramFolders();
     }

@@ -37,7 +37,7 @@ protected:
         std::vector<PluginComponent> components;
         RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
         RegisterCabinetServices();
-        ResetSingletonRegistry();
+        DestroyAllSingletons();
         ResetProgramFolders();
         SetUpProgramFolders();
     }

@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        ResetSingletonRegistry();
+        DestroyAllSingletons();
     }
     void TearDown() override
     {

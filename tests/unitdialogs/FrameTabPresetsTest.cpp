@@ -227,8 +227,7 @@ TEST_F(FrameTabPresetsTest, AFrameProfileReadsBackAsWrittenAndAMissingFileChange
 // The sample installation's profiles load on a door page.
 TEST_F(FrameTabPresetsTest, TheSampleProfilesLoad)
 {
-    const char* source = std::getenv("LW_SOURCE_DIR");
-    ASSERT_NE(nullptr, source);
+    const std::filesystem::path source = SourceDir();
     const std::filesystem::path samples = std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites";
     FakeFramePage page;
     DoorFillPreset fill;

@@ -604,8 +604,7 @@ TEST_F(GroovesAndHandlesTest, DimensionedHandlesGetTwoPositionDimensionsAtGrowin
 // library holds makes nothing.
 TEST_F(GroovesAndHandlesTest, AHandleMissingInTheDrawingIsImportedFromTheLibrariesAndPlacedByItsExtent)
 {
-    const char* source = std::getenv("LW_SOURCE_DIR");
-    ASSERT_NE(nullptr, source);
+    const std::filesystem::path source = SourceDir();
     std::filesystem::create_directories(programDir() / "Libraries" / "lw");
     std::filesystem::copy(std::filesystem::path(source) / "data" / "Libraries" / "lw", programDir() / "Libraries" / "lw",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
