@@ -102,6 +102,8 @@ for folder in ("scripts", ".ci", "tests"):
         if "docs-fixture" in os.path.relpath(dirpath, root).split(os.sep):
             continue
         for name in names:
+            if name in ("CheckDocs.py", "ExpectDocFaults.cmake"):
+                continue  # the check and its fixture's expectations name missing pages on purpose
             path = os.path.join(dirpath, name)
             try:
                 text = read(path)
