@@ -48,6 +48,8 @@ public:
     virtual double GetJointingAdd() = 0;
     virtual bool MainSideFinishedSize() = 0;
     virtual bool OppositeSideFinishedSize() = 0;
+    // The polyline precision of the routings tab.
+    virtual double GetPolyLinePrecision() = 0;
     // A tab's preference file in the dialog's own folder of the dialog preferences: name + "\" + file.
     virtual TXString GetPreferenceFileName(const TXString& file)
     {

@@ -270,8 +270,12 @@ void NCExportDialogLW::OnTemplateChanged()
     if (fFormatsTab)
         fFormatsTab->SaveAll();
     fFormats.Clear();
+    const TXString keptTools = fInfo.toolsFolder;
     ApplySelectedTemplate();
     SelectTemplate(GetChosenTemplateName());
+    // The tool table of the template left, edits and all, stays in that template's tools folder.
+    if (fToolsTab && !keptTools.IsEmpty())
+        fToolsTab->WriteBackup(GetCamlinkerFilePath(keptTools));
     if (!fFormatsTab)
         return;
     fSettingsTab->ReadTemplateSettings();
@@ -498,6 +502,7 @@ bool NCExportDialogLW::UseJointing() { return fExportTab->UseJointing(); }
 double NCExportDialogLW::GetJointingAdd() { return fExportTab->GetJointingAdd(); }
 bool NCExportDialogLW::MainSideFinishedSize() { return fExportTab->MainSideFinishedSize(); }
 bool NCExportDialogLW::OppositeSideFinishedSize() { return fExportTab->OppositeSideFinishedSize(); }
+double NCExportDialogLW::GetPolyLinePrecision() { return fRoutingsTab->GetPolyLinePrecision().GetValue(); }
 
 // ---------------------------------------------------------------------------------------------
 // The command

@@ -133,6 +133,7 @@ public:
     double GetJointingAdd() override;
     bool MainSideFinishedSize() override;
     bool OppositeSideFinishedSize() override;
+    double GetPolyLinePrecision() override;
 
     // NCToolsPageOwner
     TXString GetTemplateFolder() override;

@@ -139,4 +139,5 @@ void NCExportSettings::FillFromDialog(AbstractNCExportDialog& dialog)
     jointingAdd = dialog.GetJointingAdd();
     mainSideFinishedSize = dialog.MainSideFinishedSize();
     oppositeSideFinishedSize = dialog.OppositeSideFinishedSize();
+    polyLinePrecision = dialog.GetPolyLinePrecision();
 }

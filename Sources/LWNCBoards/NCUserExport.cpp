@@ -11,6 +11,7 @@
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCProgramFiles.h"
+#include "LWNCBoards/NCPolyLinePrecision.h"
 #include "LWNCBoards/NCProgramLists.h"
 #include "LWNCBoards/NCWorkpieceSearch.h"
 #include "hostobjects/PIOWerkstueck.h"
@@ -400,6 +401,8 @@ bool WriteNCExportFiles(NCUserExport& exporter)
 {
     // Thousands of programs: their folders read once and the files synced together before success.
     FileWriteBatch batch;
+    // The machinings read the run's settings (the polyline precision) while they are collected and written.
+    const NCExportSettingsScope running(exporter.GetSettings());
     const bool collected = exporter.Collect();
     if (collected) {
         exporter.WriteArbeitsinfo();

@@ -224,6 +224,18 @@ bool NCWerkzeugeTabView::SaveTools()
     return ok;
 }
 
+bool NCWerkzeugeTabView::WriteBackup(const TXString& folder)
+{
+    if (!fTable || !fTable->IsOpen() || folder.IsEmpty())
+        return false;
+    const TXString name = fTable->GetFileName();
+    if (!NCWerkzeugIDFile::IsNameInsideFolder(name))
+        return false;
+    if (!fModified)
+        return CopyFileContents(folder + "\\" + name, folder + "\\" + BackupName(name));
+    return WriteToolFile(folder, BackupName(name));
+}
+
 bool NCWerkzeugeTabView::WriteToolFile(const TXString& folder, const TXString& name)
 {
     if (!fTable || !NCWerkzeugIDFile::IsNameInsideFolder(name))

@@ -64,6 +64,9 @@ public:
     void LoadTools();
     // The backup, then the table when it was changed; false when a file could not be written.
     bool SaveTools();
+    // On a template change, into the tools folder of the template left: "Backup" + the table's name, the
+    // file as it was or, when edited, the list's rows, so that edits are not lost with the change.
+    bool WriteBackup(const TXString& folder);
     // Replaces folder + "\" + name with the header and the rows; false (the file as it was) on failure.
     bool WriteToolFile(const TXString& folder, const TXString& name);
     void UpdateEnabling();

@@ -122,6 +122,7 @@ void CarryToOtherSelected(KMUIDriver& edited, const Carry& carry)
 void UpdateAndSelect(KMUIDriver& driver)
 {
     driver.Update();
+    KMUIDriver::RemoveInvalidFittingsOf(driver.GetObjectHandle());
     Host().Document().SetSelected(driver.GetObjectHandle(), true);
 }
 

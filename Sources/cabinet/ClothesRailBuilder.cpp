@@ -29,46 +29,6 @@ constexpr int16_t kLeftSide = 0, kPartition = 5, kConstructionBottom = 11, kRigh
 
 IHostDocument& Doc() { return Host().Document(); }
 
-bool IsPlaceholder(const FrontNode* n) { return n && (n->GetKindLetter() == ' ' || n->GetKindLetter() == 0); }
-
-const FrontNode* Node(const FrontAufteilungModel& model, int32_t id) { return id > 0 ? model.FindNode(id) : nullptr; }
-
-// The node whose left face bounds the rail: the first real middle side to the left, or the node itself.
-const FrontNode& LeftBoundary(const FrontAufteilungModel& model, const FrontNode& node)
-{
-    const FrontNode* b = &node;
-    for (int guard = 0; guard < 1000; ++guard) {
-        const FrontNode* n = Node(model, b->GetSideNeighbour1());
-        if (!n)
-            break;
-        b = n;
-        if (n->IsMiddleSide() && !IsPlaceholder(n))
-            break;
-    }
-    return *b;
-}
-
-// The node whose right face bounds the rail: right across empty placeholders.
-const FrontNode& RightBoundary(const FrontAufteilungModel& model, const FrontNode& node)
-{
-    const FrontNode* b = &node;
-    for (int guard = 0; guard < 1000; ++guard) {
-        const FrontNode* n = Node(model, b->GetSideNeighbour2());
-        if (!IsPlaceholder(n))
-            break;
-        b = n;
-    }
-    return *b;
-}
-
-WorldPt3 EdgeStart(const FrontNode& node, int edge)
-{
-    Extended2DPoly outline = node.GetOutline();
-    BoxBody body;
-    outline.FillBodyEdges(body);
-    return body.GetEdgeLine(edge).GetStartPoint();
-}
-
 }  // namespace
 
 namespace clothes_rails {
@@ -86,27 +46,6 @@ bool IsRailCompartment(const FrontNode* node)
 bool CanPlaceBearings(const FittingRecord* fitting, CabinetUnit* unit, const FrontNode* node)
 {
     return fitting && IsRailCompartment(node) && ClothesRailBearingFits(*fitting, unit, node);
-}
-
-void ComputeRailEnds(const FittingRecord* fitting, const FrontAufteilungModel& model, const FrontNode& node,
-                     WorldPt3& left, WorldPt3& right)
-{
-    const FrontNode& lb = LeftBoundary(model, node);
-    const FrontNode& rb = RightBoundary(model, node);
-    left = EdgeStart(lb, 2);
-    right = EdgeStart(rb, 3);
-    if (lb.IsPaired())
-        left.x += lb.GetFirstSideDimension();
-    if (const FrontNode* n = Node(model, node.GetSideNeighbour2()); n && n->IsPaired())
-        right.x += n->GetFirstSideDimension();
-    left.y = right.y;
-    left.x += lb.GetFirstSideDimension();
-    right.x -= rb.GetSecondSideDimension();
-    if (fitting) {
-        const double compensation = fitting->GetD16();
-        left.x += compensation / 2;
-        right.x -= compensation / 2;
-    }
 }
 
 }  // namespace clothes_rails
@@ -140,7 +79,7 @@ void ClothesRailBuilder::BuildRod(FittingRecord& fitting)
     if (!node)
         return;
     WorldPt3 left, right;
-    ComputeRailEnds(&fitting, *fModel, *node, left, right);
+    ComputeRailEnds(&fitting, *fModel->GetRootNode(), *node, left, right);
     const double length = right.x - left.x;
     if (!(length > 0)) {
         fitting.SetD17(0);
@@ -159,8 +98,8 @@ void ClothesRailBuilder::BuildRod(FittingRecord& fitting)
     if (!texture.IsEmpty())
         ZURuraveVivazazu::GetInstance()->ApplyTexture(rod, texture, 0);
 
-    const FrontNode& lb = LeftBoundary(*fModel, *node);
-    const FrontNode* beyond = Node(*fModel, lb.GetSideNeighbour1());
+    const FrontNode& lb = LeftBoundary(*fModel->GetRootNode(), *node);
+    const FrontNode* beyond = RailNode(*fModel->GetRootNode(), lb.GetSideNeighbour1());
     const double board = lb.GetFirstSideDimension() * (beyond && beyond->IsPaired() ? 2 : 1);
     Extended2DPoly outline = node->GetOutline();
     // The extrusion runs along x, the section's width in depth and its height upright.
@@ -180,7 +119,7 @@ void ClothesRailBuilder::PlaceBearings(FittingRecord& fitting)
     if (!node)
         return;
     WorldPt3 left, right;
-    ComputeRailEnds(nullptr, *fModel, *node, left, right);
+    ComputeRailEnds(nullptr, *fModel->GetRootNode(), *node, left, right);
     const bool side = HasSideSupport(fUnit, node), top = HasTopSupport(fUnit, node);
     const TXString symbol = fitting.GetT16();
     if (!IsRailCompartment(node) || !(side || top) || symbol.IsEmpty())
@@ -218,7 +157,7 @@ void ClothesRailBuilder::PlaceBearings(FittingRecord& fitting)
     if ((mounting == 'S' || mounting == 'B') && IsBearingNameSet(sideName) && side) {
         for (int i = 0; i < 2; ++i) {
             const int32_t neighbour = i == 0 ? node->GetSideNeighbour1() : node->GetSideNeighbour2();
-            const FrontNode* n = Node(*fModel, neighbour);
+            const FrontNode* n = RailNode(*fModel->GetRootNode(), neighbour);
             MCObjectHandle board = nullptr;
             if (n)
                 board = n->GetObjectHandle(0, 0);
@@ -233,7 +172,7 @@ void ClothesRailBuilder::PlaceBearings(FittingRecord& fitting)
     }
     if ((mounting == 'T' || mounting == 'B') && IsBearingNameSet(topName) && top) {
         const int32_t aboveId = node->GetSideNeighbour3();
-        const FrontNode* above = Node(*fModel, aboveId);
+        const FrontNode* above = RailNode(*fModel->GetRootNode(), aboveId);
         MCObjectHandle board = above ? above->GetObjectHandle(0, 0)
                                : fUnit->GetTraverseBuilder() ? fUnit->GetTraverseBuilder()->GetPart(true, 0)
                                                              : nullptr;

@@ -22,10 +22,6 @@ bool IsBearingNameSet(const TXString& name);
 bool IsRailCompartment(const FrontNode* node);
 // Both supports, or the one the fitting's mounting asks for ('B' and 'T' the top, 'S' the sides).
 bool CanPlaceBearings(const FittingRecord* fitting, CabinetUnit* unit, const FrontNode* node);
-// The inner end points of a rail in the compartment (front-view x, height y); with a fitting each end
-// moves in by half its length compensation.
-void ComputeRailEnds(const FittingRecord* fitting, const FrontAufteilungModel& model, const FrontNode& node,
-                     WorldPt3& left, WorldPt3& right);
 
 }  // namespace clothes_rails
 

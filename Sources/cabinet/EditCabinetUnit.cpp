@@ -39,6 +39,7 @@ int EditUnitInMainDialog(MCObjectHandle object, const Extended2DPoly* outline)
         return kEditUnitCancelled;
     const int result = nextPressed ? kEditUnitChangedAll : kEditUnitChanged;
     edited.RegenerateOrUpdate();
+    KMUIDriver::RemoveInvalidFittingsOf(object);
     Host().Document().SetSelected(object, true);
     if (result == kEditUnitChangedAll)
         ApplyToEqualUnits(edited, before);

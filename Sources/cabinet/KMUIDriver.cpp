@@ -382,6 +382,19 @@ bool KMUIDriver::ResetAllowed() const
 // ---------------------------------------------------------------------------------------------------
 // Regeneration
 
+int32_t KMUIDriver::RemoveInvalidFittings() { return fUnit->CleanUpFittings(fOutline.get()); }
+
+int32_t KMUIDriver::RemoveInvalidFittingsOf(MCObjectHandle object)
+{
+    if (!object)
+        return 0;
+    KMUIDriver rebuilt(object);
+    const int32_t removed = rebuilt.RemoveInvalidFittings();
+    if (removed > 0)
+        rebuilt.RegenerateOrUpdate();
+    return removed;
+}
+
 void KMUIDriver::Regenerate()
 {
     if (!fObject || !fObject->IsValid())

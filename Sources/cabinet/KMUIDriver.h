@@ -95,6 +95,11 @@ public:
     void RebuildObject() { Store(); }
 
     // ---- regeneration ----
+    // Drops the fittings left on elements that a dialog removed or changed; the number removed.
+    int32_t RemoveInvalidFittings();
+    // The same on the object as its last rebuild left it (its fronts' fittings counted), rebuilt again when
+    // anything went.
+    static int32_t RemoveInvalidFittingsOf(MCObjectHandle object);
     void Regenerate();
     void RegenerateTwice();
     void RegenerateOrUpdate();

@@ -749,6 +749,7 @@ constexpr int16_t kMsgShopPasswordAdvice = 31817;     // 12030
 constexpr int16_t kMsgShopCommands = 31818;           // 12030
 constexpr int16_t kMsgShopCommandsAdvice = 31819;     // 12030
 constexpr int16_t kMsgShopReplyTooLarge = 31822;      // 12030
+constexpr int16_t kMsgUpdateReplyUnreadable = 31827;  // 12030
 
 // Thickness fields, the material popup and the material exchange
 constexpr int16_t kNameCustomComponents = 20672;      // 12000

@@ -245,12 +245,7 @@ void BeschlaegeListBrowserDetailView::Clear()
     ClearDetailViews();
 }
 
-void BeschlaegeListBrowserDetailView::Reselect()
-{
-    const int16_t row = GetSelectedRow();
-    if (row >= 0)
-        SelectRow(row);
-}
+void BeschlaegeListBrowserDetailView::Reselect() { ReselectCurrentRow(); }
 
 void BeschlaegeListBrowserDetailView::RefillKeepingSingle()
 {

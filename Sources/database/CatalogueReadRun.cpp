@@ -62,6 +62,8 @@ void CatalogueReadRun::CatalogueChanged() { ++gGeneration; }
 
 void CatalogueReadRun::TrackerChanged() { ++gTrackerGeneration; }
 
+uint64_t CatalogueReadRun::TrackerGeneration() { return gTrackerGeneration; }
+
 void CatalogueReadRun::DropIfChanged()
 {
     if (fTrackerGeneration != gTrackerGeneration) {

@@ -49,6 +49,8 @@ public:
     static void CatalogueChanged();
     // Something wrote to the data tracker: what runs keep of its rows is dropped.
     static void TrackerChanged();
+    // Counts the data tracker's writes: unchanged, what a run keeps of its rows still holds.
+    static uint64_t TrackerGeneration();
 
     // A look-up read before in this run: whether it found a row, and its columns (with the row's values
     // when found); null when this run has not asked it yet.

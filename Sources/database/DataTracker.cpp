@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -31,6 +32,10 @@ void AttachDataTracker()
              "key TEXT NOT NULL, value)");
     db->Exec("CREATE UNIQUE INDEX IF NOT EXISTS datatracker.datatrackertable_index ON datatrackertable(uuid, "
              "subindex, key)");
+    // Its journals in memory: each update's savepoint and each multi-row insert keep the pages they change
+    // to undo them, in a file they would be written out for every cabinet. The database dies with the
+    // connection, so nothing is lost that a file would have kept.
+    db->Exec("PRAGMA datatracker.journal_mode = MEMORY");
 }
 
 namespace {
@@ -44,11 +49,26 @@ const char* const kPluginWorktop = "LW Worktop";
 const char* const kPluginFrame = "LW Frame";
 const char* const kPluginCustomPart = "LW Custom Part";
 
+SQLiteDB& Connection() { return *SQLiteDB::Instance(); }
+
+// The text as the statements bind it (UTF-8).
+std::string BoundText(const TXString& text)
+{
+    const std::string& bytes = text.bytes();
+    for (unsigned char c : bytes)
+        if (c >= 0x80)
+            return charsets::Cp1252ToUtf8(text.view());
+    return bytes;
+}
+
 // The statements that run once per value, kept prepared for as long as their connection lives (the
 // singleton dies with the command run's connection; a new connection prepares them anew).
 class TrackerStatements : public Singleton {
 public:
-    enum Id { kInsert, kValue, kObjectValues, kStatementCount };
+    enum Id { kInsert, kInsertFew, kInsertMany, kValue, kObjectValues, kStatementCount };
+    // Rows per statement of kInsertFew and kInsertMany.
+    static constexpr size_t kFewRows = 8;
+    static constexpr size_t kManyRows = 64;
 
     static TrackerStatements& Instance()
     {
@@ -57,13 +77,25 @@ public:
         return *sInstance;
     }
     void ClearInstance() override { sInstance = nullptr; }
+    static TrackerStatements* Existing() { return sInstance; }
+    // Writes the rows held back, if any (makes neither the statements nor a connection).
+    static void WriteHeld()
+    {
+        if (sInstance && !sInstance->fHeld.empty())
+            sInstance->Flush(Connection());
+    }
 
-    // Reset and unbound; null when it could not be prepared (the connection reported it).
+    // Reset (its callers bind every parameter anew); null when it could not be prepared (the connection
+    // reported it).
     sqlite3_stmt* Get(SQLiteDB& db, Id id)
     {
         if (db.GetHandle() != fConnection) {
             for (auto& cursor : fCursors)
                 cursor.reset();
+            // Rows held for another connection went with its temporary database.
+            fHeld.clear();
+            fUpdating.clear();
+            fUpdateDepth = 0;
             fConnection = db.GetHandle();
         }
         std::unique_ptr<SQLiteCursor>& cursor = fCursors[id];
@@ -75,14 +107,16 @@ public:
         }
         sqlite3_stmt* statement = cursor->GetStatement();
         sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
         return statement;
     }
 
     static const char* Text(Id id)
     {
+        static const std::string few = InsertText(kFewRows), many = InsertText(kManyRows);
         switch (id) {
         case kInsert: return "INSERT INTO datatracker.datatrackertable (uuid, subindex, key, value) VALUES (?, ?, ?, ?)";
+        case kInsertFew: return few.c_str();
+        case kInsertMany: return many.c_str();
         case kValue:
             return "SELECT value FROM datatracker.datatrackertable WHERE uuid = ? AND subindex = ? AND key = ?";
         case kObjectValues:
@@ -91,9 +125,120 @@ public:
         }
     }
 
+    // ---- rows held back for multi-row inserts ----
+    // One statement per row cost more than the row itself. Only a row that cannot collide is held: one of
+    // an object whose rows the open update removed, under a subindex and key the update has not written
+    // yet, so the insert does what a statement of its own would. Every other row, and every read or
+    // delete of the tracker, writes what is held first, in the order it was given.
+    struct Row {
+        std::string identifier, key, value;  // as bound (UTF-8)
+        int32_t subindex = 0;
+    };
+    // An update removed these objects' rows (a new update of one of them starts its keys anew).
+    void UpdateBegun(SQLiteDB& db, const TXStringArray& identifiers)
+    {
+        Get(db, kInsert);  // forgets the rows of another connection
+        ++fUpdateDepth;
+        for (const TXString& identifier : identifiers)
+            fUpdating[BoundText(identifier)].clear();
+    }
+    void UpdateEnded()
+    {
+        if (fUpdateDepth > 0 && --fUpdateDepth == 0)
+            fUpdating.clear();
+    }
+    void RowsDeleted(const TXStringArray& identifiers)
+    {
+        for (const TXString& identifier : identifiers)
+            if (const auto it = fUpdating.find(BoundText(identifier)); it != fUpdating.end())
+                it->second.clear();
+    }
+    // True when the row is held (written later by Flush).
+    bool Hold(SQLiteDB& db, Row& row)
+    {
+        if (db.GetHandle() != fConnection)
+            return false;
+        const auto updating = fUpdating.find(row.identifier);
+        if (updating == fUpdating.end())
+            return false;
+        std::string written = std::to_string(row.subindex);
+        written += '\x1f';
+        written += row.key;
+        if (!updating->second.insert(std::move(written)).second)
+            return false;
+        fHeld.push_back(std::move(row));
+        if (fHeld.size() >= kManyRows)
+            Flush(db);
+        return true;
+    }
+    void Flush(SQLiteDB& db)
+    {
+        if (fHeld.empty())
+            return;
+        std::vector<Row> rows;
+        std::swap(rows, fHeld);
+        if (db.GetHandle() != fConnection)
+            return;
+        size_t next = 0;
+        for (const auto& [id, count] : {std::pair{kInsertMany, kManyRows}, std::pair{kInsertFew, kFewRows}})
+            for (; rows.size() - next >= count; next += count)
+                if (!InsertTogether(db, id, rows.data() + next, count))
+                    InsertEach(db, rows.data() + next, count);
+        InsertEach(db, rows.data() + next, rows.size() - next);
+    }
+    // One row in a statement of its own; the connection reports a failure.
+    bool InsertOne(SQLiteDB& db, const Row& row)
+    {
+        sqlite3_stmt* statement = Get(db, kInsert);
+        if (!statement)
+            return false;
+        Bind(statement, 0, row);
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE)
+            db.ReportError(rc, db.GetLastErrorMessage(), Text(kInsert));
+        sqlite3_reset(statement);
+        return rc == SQLITE_DONE;
+    }
+
 private:
     TrackerStatements() { RegisterSingleton(this); }
 
+    static std::string InsertText(size_t rows)
+    {
+        std::string text = "INSERT INTO datatracker.datatrackertable (uuid, subindex, key, value) VALUES (?, ?, ?, ?)";
+        for (size_t i = 1; i < rows; ++i)
+            text += ", (?, ?, ?, ?)";
+        return text;
+    }
+    // Bound without a copy: the row outlives the step, and every step binds all parameters anew.
+    static void Bind(sqlite3_stmt* statement, int first, const Row& row)
+    {
+        sqlite3_bind_text(statement, first + 1, row.identifier.data(), int(row.identifier.size()), SQLITE_STATIC);
+        sqlite3_bind_int(statement, first + 2, row.subindex);
+        sqlite3_bind_text(statement, first + 3, row.key.data(), int(row.key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, first + 4, row.value.data(), int(row.value.size()), SQLITE_STATIC);
+    }
+    // All rows or (a failed statement changes nothing) none: then false, unreported.
+    bool InsertTogether(SQLiteDB& db, Id id, const Row* rows, size_t count)
+    {
+        sqlite3_stmt* statement = Get(db, id);
+        if (!statement)
+            return false;
+        for (size_t i = 0; i < count; ++i)
+            Bind(statement, int(4 * i), rows[i]);
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return rc == SQLITE_DONE;
+    }
+    void InsertEach(SQLiteDB& db, const Row* rows, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            InsertOne(db, rows[i]);
+    }
+
+    std::vector<Row> fHeld;
+    std::unordered_map<std::string, std::unordered_set<std::string>> fUpdating;  // subindex and key written
+    int fUpdateDepth = 0;
     sqlite3* fConnection = nullptr;
     std::array<std::unique_ptr<SQLiteCursor>, kStatementCount> fCursors;
     static TrackerStatements* sInstance;
@@ -115,7 +260,6 @@ void BindText(sqlite3_stmt* statement, int index, const TXString& text)
     }
 }
 
-SQLiteDB& Connection() { return *SQLiteDB::Instance(); }
 
 // The conditions of up to 500 identifiers each over the uuid column.
 std::vector<SQLCondition> IdentifierConditions(const TXStringArray& identifiers)
@@ -155,6 +299,7 @@ int32_t DataTracker::GetNextSubindex(const TXString& identifier, int32_t& subind
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     long long sum = 0;
     for (const SQLCondition& condition : IdentifierConditions(OneElement(identifier))) {
         TXString largest;
@@ -169,26 +314,10 @@ int32_t DataTracker::GetNextSubindex(const TXString& identifier, int32_t& subind
 
 namespace {
 
-// The text as the statements bind it (UTF-8).
-std::string BoundText(const TXString& text)
-{
-    const std::string& bytes = text.bytes();
-    for (unsigned char c : bytes)
-        if (c >= 0x80)
-            return charsets::Cp1252ToUtf8(text.view());
-    return bytes;
-}
-
 // Every value of one object as a catalogue read run keeps it: a list reads back all of them, one by one.
 struct ObjectValues {
-    std::unordered_map<std::string, CatalogueRow::Column> values;  // by subindex and key
-    static std::string Key(int64_t subindex, std::string_view key)
-    {
-        std::string text = std::to_string(subindex);
-        text += '\x1f';
-        text += key;
-        return text;
-    }
+    // By subindex, then by key (as bound).
+    std::unordered_map<int64_t, std::unordered_map<std::string, CatalogueRow::Column>> values;
 };
 
 std::shared_ptr<const ObjectValues> ReadObjectValues(const TXString& identifier)
@@ -201,12 +330,22 @@ std::shared_ptr<const ObjectValues> ReadObjectValues(const TXString& identifier)
     while (sqlite3_step(statement) == SQLITE_ROW) {
         CatalogueRow::Column c = CatalogueRow::Column::Read(statement, 2);
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-        const std::string_view keyText = key ? std::string_view(key, size_t(sqlite3_column_bytes(statement, 1))) : std::string_view();
-        values->values.emplace(ObjectValues::Key(sqlite3_column_int64(statement, 0), keyText), std::move(c));
+        std::string keyText = key ? std::string(key, size_t(sqlite3_column_bytes(statement, 1))) : std::string();
+        values->values[sqlite3_column_int64(statement, 0)].emplace(std::move(keyText), std::move(c));
     }
     sqlite3_reset(statement);
     return values;
 }
+
+// The object a list read last: it reads one object's values one after the other, so the run's map is
+// asked once per object rather than once per value.
+struct LastObject {
+    const CatalogueReadRun* run = nullptr;
+    uint64_t trackerGeneration = 0;
+    std::string identifier;  // as given
+    std::shared_ptr<const ObjectValues> values;
+};
+thread_local LastObject tLastObject;
 
 // In a catalogue read run: the kept value of the row (null when the object has none such); found is
 // false when the run cannot answer and the row must be read.
@@ -216,14 +355,27 @@ const CatalogueRow::Column* KeptValue(const TXString& identifier, int32_t subind
     CatalogueReadRun* run = CatalogueReadRun::Current();
     if (!run)
         return nullptr;
-    const std::string uuid = BoundText(identifier);
-    const std::shared_ptr<const ObjectValues> values =
-        run->KeepTracked<ObjectValues>("tracker\x1f" + uuid, [&] { return ReadObjectValues(identifier); });
-    if (!values)
-        return nullptr;
+    LastObject& last = tLastObject;
+    // The same run, no write to the tracker since and the same identifier: what the run keeps for it.
+    if (!(last.values && last.run == run && last.trackerGeneration == CatalogueReadRun::TrackerGeneration() &&
+          last.identifier == identifier.bytes())) {
+        const std::shared_ptr<const ObjectValues> values = run->KeepTracked<ObjectValues>(
+            "tracker\x1f" + BoundText(identifier), [&] { return ReadObjectValues(identifier); });
+        if (!values)
+            return nullptr;
+        last.run = run;
+        last.trackerGeneration = CatalogueReadRun::TrackerGeneration();
+        last.identifier = identifier.bytes();
+        last.values = values;
+    }
     answered = true;
-    const auto found = values->values.find(ObjectValues::Key(subindex, BoundText(key)));
-    return found == values->values.end() ? nullptr : &found->second;
+    const auto row = last.values->values.find(subindex);
+    if (row == last.values->values.end())
+        return nullptr;
+    const std::string& bytes = key.bytes();
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c < 0x80; });
+    const auto found = ascii ? row->second.find(bytes) : row->second.find(BoundText(key));
+    return found == row->second.end() ? nullptr : &found->second;
 }
 
 // Steps the value query of one row; answers the tracker's code and leaves the statement on the row.
@@ -247,6 +399,7 @@ int32_t DataTracker::GetValueText(const TXString& identifier, int32_t subindex, 
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     value.Clear();
     bool answered = false;
     if (const CatalogueRow::Column* kept = KeptValue(identifier, subindex, key, answered); answered) {
@@ -270,6 +423,7 @@ int32_t DataTracker::GetValueReal(const TXString& identifier, int32_t subindex, 
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     value = 0;
     bool answered = false;
     if (const CatalogueRow::Column* kept = KeptValue(identifier, subindex, key, answered); answered) {
@@ -290,6 +444,7 @@ int32_t DataTracker::GetValueInt(const TXString& identifier, int32_t subindex, c
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     value = 0;
     bool answered = false;
     if (const CatalogueRow::Column* kept = KeptValue(identifier, subindex, key, answered); answered) {
@@ -310,6 +465,7 @@ int32_t DataTracker::GetAllUUIDs(TXStringArray& identifiers)
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     identifiers.Clear();
     AllColumnInArrayProcessor processor(identifiers);
     Connection().Query(TXString("SELECT DISTINCT uuid FROM ") + kTable, processor);
@@ -320,11 +476,22 @@ int32_t DataTracker::GetDocumentObjectUUIDs(TXStringArray& identifiers)
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     identifiers.Clear();
     const TXString document = GetCurrentDocumentUUID();
-    if (!document.IsEmpty())
-        Connection().QueryStrings(TXString("SELECT uuid FROM ") + kTable + " WHERE key = ? AND value = ?", identifiers,
+    if (document.IsEmpty())
+        return kDataTrackerOK;
+    const auto read = [&document] {
+        auto found = std::make_unique<TXStringArray>();
+        Connection().QueryStrings(TXString("SELECT uuid FROM ") + kTable + " WHERE key = ? AND value = ?", *found,
                                   {kKeyDocumentId, document});
+        return found;
+    };
+    // A list asks it for each of its passes over the parts; the query reads the whole tracker.
+    if (CatalogueReadRun* run = CatalogueReadRun::Current())
+        identifiers = *run->KeepTracked<TXStringArray>("document objects\x1f" + document.bytes(), read);
+    else
+        identifiers = *read();
     return kDataTrackerOK;
 }
 
@@ -332,6 +499,7 @@ int32_t DataTracker::GetAllKeys(TXStringArray& keys)
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     keys.Clear();
     AllColumnInArrayProcessor processor(keys);
     Connection().Query(TXString("SELECT DISTINCT key FROM ") + kTable, processor);
@@ -342,6 +510,7 @@ int32_t DataTracker::GetRouteUUIDs(const TXString& partIdentifier, TXStringArray
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     Connection().QueryStrings(TXString("SELECT DISTINCT uuid FROM ") + kTable + " WHERE key = ? AND value = ?",
                               identifiers, {"rout_partuuid", partIdentifier});
     return kDataTrackerOK;
@@ -351,6 +520,7 @@ int32_t DataTracker::BeginObjectUpdate(const TXString& identifier, const DataTra
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     int32_t result = BeginUpdate(identifier, kinds);
     if (result == kDataTrackerOK)
         result = InsertRow(identifier, 0, kKeyDocumentId, GetCurrentDocumentUUID());
@@ -361,6 +531,7 @@ int32_t DataTracker::BeginObjectsUpdate(const TXStringArray& identifiers, const 
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     int32_t result = BeginUpdate(identifiers, kinds);
     if (result != kDataTrackerOK)
         return result;
@@ -373,21 +544,12 @@ int32_t DataTracker::BeginObjectsUpdate(const TXStringArray& identifiers, const 
 int32_t DataTracker::InsertRow(const TXString& identifier, int32_t subindex, const TXString& key, const TXString& text)
 {
     SQLiteDB& db = Connection();
-    sqlite3_stmt* statement = TrackerStatements::Instance().Get(db, TrackerStatements::kInsert);
-    if (!statement)
-        return kDataTrackerNothingDone;
-    BindText(statement, 1, identifier);
-    sqlite3_bind_int(statement, 2, subindex);
-    BindText(statement, 3, key);
-    BindText(statement, 4, text);
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) {
-        db.ReportError(rc, db.GetLastErrorMessage(), TrackerStatements::Text(TrackerStatements::kInsert));
-        sqlite3_reset(statement);
-        return kDataTrackerNothingDone;
-    }
-    sqlite3_reset(statement);
-    return kDataTrackerOK;
+    TrackerStatements& statements = TrackerStatements::Instance();
+    TrackerStatements::Row row{BoundText(identifier), BoundText(key), BoundText(text), subindex};
+    if (statements.Hold(db, row))
+        return kDataTrackerOK;
+    statements.Flush(db);
+    return statements.InsertOne(db, row) ? kDataTrackerOK : kDataTrackerNothingDone;
 }
 
 int32_t DataTracker::SetText(const TXString& identifier, int32_t subindex, const TXString& key, const TXString& text)
@@ -411,6 +573,9 @@ int32_t DataTracker::SetInt(const TXString& identifier, int32_t subindex, const 
 int32_t DataTracker::EndUpdate()
 {
     VWCallbackContextGuard guard(GetContext());
+    TrackerStatements::WriteHeld();
+    if (TrackerStatements* statements = TrackerStatements::Existing())
+        statements->UpdateEnded();
     Connection().ReleaseSavepoint("NotifyingUpdate");
     Notify();
     return kDataTrackerOK;
@@ -420,6 +585,7 @@ int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     if (identifiers.IsEmpty())
         return kDataTrackerNothingDone;
     SQLiteDB& db = Connection();
@@ -438,6 +604,7 @@ int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
     for (const SQLCondition* condition : matching)
         db.Exec(TXString("DELETE FROM ") + kTable + condition->text, condition->values);
     db.ReleaseSavepoint("NotifyDeleteIntern");
+    TrackerStatements::Instance().RowsDeleted(identifiers);
     Notify();
     return kDataTrackerOK;
 }
@@ -446,6 +613,7 @@ int32_t DataTracker::DeleteObject(const TXString& identifier)
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     if (identifier.IsEmpty())
         return kDataTrackerNothingDone;
     return DeleteObjects(OneElement(identifier));
@@ -470,6 +638,7 @@ int32_t DataTracker::Notify()
     VWCallbackContextGuard guard(GetContext());
     if (fSuspendCount != 0)
         return kDataTrackerOK;
+    TrackerStatements::WriteHeld();
     if (std::shared_ptr<IDataTrackerConsumer> consumer = QueryHostInterface<IDataTrackerConsumer>())
         consumer->DataChanged(fChangeKinds);
     return kDataTrackerOK;
@@ -484,8 +653,10 @@ TXString DataTracker::MakeKey(const TXString& text, int32_t number)
 int32_t DataTracker::DeleteRows(const TXStringArray& identifiers)
 {
     SQLiteDB& db = Connection();
+    TrackerStatements::WriteHeld();
     for (const SQLCondition& condition : IdentifierConditions(identifiers))
         db.Exec(TXString("DELETE FROM ") + kTable + condition.text, condition.values);
+    TrackerStatements::Instance().RowsDeleted(identifiers);
     return kDataTrackerOK;
 }
 
@@ -493,17 +664,21 @@ int32_t DataTracker::BeginUpdate(const TXStringArray& identifiers, const DataTra
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     fChangeKinds = kinds;
     if (identifiers.IsEmpty())
         return kDataTrackerNothingDone;
     Connection().Savepoint("NotifyingUpdate");
-    return DeleteRows(identifiers);
+    const int32_t result = DeleteRows(identifiers);
+    TrackerStatements::Instance().UpdateBegun(Connection(), identifiers);
+    return result;
 }
 
 int32_t DataTracker::BeginUpdate(const TXString& identifier, const DataTrackerChangeKinds& kinds)
 {
     VWCallbackContextGuard guard(GetContext());
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     if (identifier.IsEmpty()) {
         fChangeKinds = kinds;
         return kDataTrackerNothingDone;
@@ -515,6 +690,7 @@ int32_t DataTracker::BeginUpdate(const TXString& identifier, const DataTrackerCh
 
 bool DataTrackerHasObject(const TXString& identifier)
 {
+    TrackerStatements::WriteHeld();
     bool hasRows = false;
     Connection().HasRows(TXString("SELECT 1 FROM ") + kTable + " WHERE uuid = ? LIMIT 1", hasRows, {identifier});
     return hasRows;
@@ -522,6 +698,7 @@ bool DataTrackerHasObject(const TXString& identifier)
 
 bool DataTrackerHasProject(const TXString& projectNumber)
 {
+    TrackerStatements::WriteHeld();
     bool hasRows = false;
     Connection().HasRows(TXString("SELECT 1 FROM ") + kTable + " WHERE key = ? AND value = ? LIMIT 1", hasRows,
                          {"jobd_projectid", projectNumber});
@@ -530,6 +707,7 @@ bool DataTrackerHasProject(const TXString& projectNumber)
 
 void DataTrackerGetDocumentRows(TXStringArray& identifiers)
 {
+    TrackerStatements::WriteHeld();
     Connection().QueryStrings(TXString("SELECT DISTINCT uuid FROM ") + kTable + " WHERE key = ? AND value = ?",
                               identifiers, {"part_type", "LW Document"});
 }
@@ -738,6 +916,7 @@ TXString GetCurrentDocumentUUID()
 void ProcessCurrentDocument()
 {
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     SQLiteDB& db = Connection();
     db.Savepoint("ProcessCurrentDocument");
     {
@@ -788,12 +967,14 @@ void ProcessCurrentDocument()
         if (const DataTrackerJobDataWriter jobData = Hooks().jobDataWriter)
             jobData();
     }
+    TrackerStatements::WriteHeld();
     db.ReleaseSavepoint("ProcessCurrentDocument");
 }
 
 void ProcessClosedDocument()
 {
     FlushDeferredTrackerUpdates();
+    TrackerStatements::WriteHeld();
     SQLiteDB& db = Connection();
     db.Savepoint("ProcessClosedDocument");
     VWObjectList drawnParts;

@@ -384,6 +384,12 @@ void ListBrowserView::DeselectCurrentRow()
     DeselectRows(row, row);
 }
 
+void ListBrowserView::ReselectCurrentRow()
+{
+    if (const int16_t row = GetSelectedRow(); row >= 0)
+        SelectRow(row);
+}
+
 void ListBrowserView::EnsureSelectionVisible()
 {
     const int16_t row = GetSelectedRow();

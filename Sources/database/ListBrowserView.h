@@ -99,6 +99,8 @@ public:
     void SelectRowPlain(int16_t row);
     void DeselectRows(int16_t first, int16_t last);
     void DeselectCurrentRow();
+    // Selects the selected row again (its detail views follow); nothing without a selection.
+    void ReselectCurrentRow();
     void EnsureSelectionVisible();
     void SelectRowById(const TXString& id, bool selectSingleRow);
     void AddDetailView(DetailView* view) { fDetailViews.push_back(view); }

@@ -134,6 +134,11 @@ TXString SQLiteCursor::GetDisplayText(int16_t column) const
     return text;
 }
 
+TXString SQLiteCursor::GetTextInHostCharset(int16_t column) const
+{
+    return TXString(charsets::Cp1252ToMacRoman(GetText(column).view()));
+}
+
 char SQLiteCursor::GetChar(int16_t column) const { return GetText(column).GetAt(0); }
 
 namespace {

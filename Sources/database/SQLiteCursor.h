@@ -46,6 +46,9 @@ public:
     TXString GetText(int16_t column) const;
     // GetText in the host character set, for dialogs.
     TXString GetDisplayText(int16_t column) const;
+    // GetText in the host character set of the job record's texts (the whole table, the reverse of the
+    // record's getters).
+    TXString GetTextInHostCharset(int16_t column) const;
     char GetChar(int16_t column) const;
     double GetDouble(int16_t column) const;
     int32_t GetInt(int16_t column) const;

@@ -149,15 +149,12 @@ void EditDialog::DuplicateUnit()
     if (!copy)
         return;
     ConvertTextToWindowsCharset(name);
-    // Sorted in among the chosen item's siblings: after the last one whose name comes before it.
+    // The copy joins the chosen item's level, which is then sorted by name as the tree view sorts it.
     const HTREEITEM parent = fTree.GetParentItem(fTree.GetSelectedItem());
-    HTREEITEM after = parent != TVI_ROOT ? parent : TVI_LAST;
-    for (HTREEITEM child = fTree.GetChildItem(parent); child; child = fTree.GetNextSiblingItem(child))
-        if (std::string(fTree.GetItemText(child).c_str()) <= std::string(name.c_str()))
-            after = child;
-    const HTREEITEM item = fTree.InsertItem(name, parent, after);
+    const HTREEITEM item = fTree.InsertItem(name, parent, TVI_LAST);
     fTree.SetItemData(item, reinterpret_cast<intptr_t>(copy));
     fTree.SetItemImage(item, 2, 2);
+    fTree.SortChildren(parent);
     UpdateControls();
 }
 

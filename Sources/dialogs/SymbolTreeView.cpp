@@ -61,6 +61,8 @@ void SymbolTreeView::AddLevel(MCObjectHandle container, bool unitMode, HTREEITEM
             AddLevel(h, unitMode, folder);
         } else if (type == ObjectType::kSymbolDefinition && Shows(h, unitMode)) {
             HTREEITEM item = fTree->InsertItem(name, parent, TVI_LAST);
+            // The level is sorted by name as each symbol joins it.
+            fTree->SortChildren(parent);
             fTree->SetItemData(item, reinterpret_cast<intptr_t>(h));
             if (!fNameToSelect.IsEmpty() && name.EqualExact(fNameToSelect.view()) && !fItemToSelect)
                 fItemToSelect = item;

@@ -92,12 +92,11 @@ bool ProfactoDatabase::RunScript(const TXString& databasePath, const TXString& s
 void ProfactoDatabase::Attach()
 {
     const TXString path = GetDatabasePath();
+    LWLogger::Instance().AddMessage("Attaching <" + path + "> as " + kSchemaName);
     if (path.IsEmpty()) {
-        LWLogger::Instance().AddMessage(TXString("Attaching ") + kSchemaName + ": no exchange database folder is set");
-        LWLogger::Instance().AddMessage("....failed");
+        LWLogger::Instance().AddMessage("....failed: no exchange database folder is set");
         return;
     }
-    LWLogger::Instance().AddMessage("Attaching <" + path + "> as " + kSchemaName);
     if (!FileExists(path)) {
         LWLogger::Instance().AddMessage("....failed");
         return;
@@ -178,8 +177,11 @@ constexpr const char* kTrackerTable = "datatracker.datatrackertable";
 
 TXString Table(const TXString& table) { return TXString(kSchemaName) + "." + table; }
 
-// The one stored form of a position number.
-TXString StoredPosition(const TXString& positionNumber) { return ProfactoDatabase::CommaToPoint(positionNumber); }
+TXString StoredPosition(const TXString& positionNumber) { return ProfactoDatabase::StoredPositionNumber(positionNumber); }
+
+// A position the ERP wrote with a decimal comma is the same position as its stored point form: matched
+// so, the first export updates it (into the stored form) instead of adding a twin row.
+constexpr const char* kSamePosition = "replace(positionno, ',', '.') = ?";
 }  // namespace
 
 int ProfactoDatabase::Exec(const TXString& sql, const SQLParams& params) { return SQLiteDB::Instance()->Exec(sql, params); }
@@ -225,7 +227,7 @@ void ProfactoDatabase::DeleteUnprocessedMessages(const TXString& projectNumber, 
                                                  long messageType)
 {
     SQLiteDB::Instance()->Exec("DELETE FROM " + Table("Messages") +
-                                   " WHERE processed = 0 AND projectno = ? AND positionno = ? AND messagetype = ?",
+                                   " WHERE processed = 0 AND projectno = ? AND " + kSamePosition + " AND messagetype = ?",
                                {projectNumber, StoredPosition(positionNumber), messageType});
 }
 
@@ -292,7 +294,7 @@ bool ProfactoDatabase::ProjectExists(const TXString& projectNumber, const TXStri
 bool ProfactoDatabase::PositionExists(const TXString& projectNumber, const TXString& positionNumber)
 {
     bool hasRows = false;
-    SQLiteDB::Instance()->HasRows("SELECT 1 FROM " + Table("Projectpositions") + " WHERE projectno = ? AND positionno = ?",
+    SQLiteDB::Instance()->HasRows("SELECT 1 FROM " + Table("Projectpositions") + " WHERE projectno = ? AND " + kSamePosition,
                                   hasRows, {projectNumber, StoredPosition(positionNumber)});
     return hasRows;
 }
@@ -314,7 +316,7 @@ void ProfactoDatabase::UpdatePosition(const TXString& projectNumber, const TXStr
     const TXString stored = StoredPosition(positionNumber);
     SQLiteDB::Instance()->Exec("UPDATE " + Table("Projectpositions") +
                                    " SET positionno = ?, quantity = ?, description = ?, projectposcombi = ?"
-                                   " WHERE projectno = ? AND positionno = ?",
+                                   " WHERE projectno = ? AND " + kSamePosition,
                                {stored, quantity, description, projectNumber + NormalizeNumber(positionNumber),
                                 projectNumber, stored});
 }

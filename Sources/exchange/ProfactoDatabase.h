@@ -90,6 +90,8 @@ public:
     static void UpdatePosition(const TXString& projectNumber, const TXString& description,
                                const TXString& positionNumber, const TXString& quantity);
     static TXString CommaToPoint(const TXString& text);
+    // The one form every exchange table holds a position number in: its point form ("2,50" as "2.50").
+    static TXString StoredPositionNumber(const TXString& positionNumber) { return CommaToPoint(positionNumber); }
     // Comma to point, the leading number (0 without one), written back with "%g": "1,50" gives "1.5".
     static TXString NormalizeNumber(const TXString& text);
 

@@ -66,7 +66,9 @@ struct JobKeys {
 
 JobKeys ReadJobKeys(IDataTracker& tracker, const TXString& id)
 {
-    return {Text(tracker, id, 0, "jobd_projectid"), Text(tracker, id, 0, "jobd_positionnumber")};
+    // The cutting-list rows name their position as the positions and messages do.
+    return {Text(tracker, id, 0, "jobd_projectid"),
+            ProfactoDatabase::StoredPositionNumber(Text(tracker, id, 0, "jobd_positionnumber"))};
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "database/SQLiteCursor.h"
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
+#include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 
@@ -77,7 +78,7 @@ void ProfactoProjectImportDialog::AddProjectRow(int16_t row, SQLiteCursor& curso
 {
     fList.InsertRow(row);
     for (int16_t column = 0; column < kColumnCount; ++column) {
-        const TXString text = cursor.GetText(column);
+        const TXString text = cursor.GetTextInHostCharset(column);
         fList.SetCellText(row, column, column == kDeliveryDateColumn ? DateToShortDateText(text) : text);
     }
 }
@@ -104,7 +105,8 @@ void ProfactoProjectImportDialog::UpdateOkButton() { EnableItem(kOKButton, fList
 void ProfactoProjectImportDialog::OnOK()
 {
     const int16_t row = fList.GetSelectedRow();
-    fProjectNumber = row >= 0 ? fList.GetCellText(row, 0) : TXString();
+    // The list shows the host's character set; the exchange database is asked in the system's.
+    fProjectNumber = row >= 0 ? TXString(charsets::MacRomanToCp1252(fList.GetCellText(row, 0).view())) : TXString();
 }
 
 void ProfactoProjectImportDialog::ReadPreferences()

@@ -57,7 +57,8 @@ bool ProfactoProjectLoader::LoadProject()
                                   cursor, {fProjectNumber});
     if (!cursor.HasStatement() || !cursor.Step())
         return false;
-    auto text = [&cursor](int16_t column) { return cursor.GetText(column); };
+    // The record keeps its texts in the host's character set.
+    auto text = [&cursor](int16_t column) { return cursor.GetTextInHostCharset(column); };
     fRecord.SetProjectID(text(0).c_str());
     fRecord.SetProjectCommission(text(1).c_str());
     fRecord.SetProjectConstruction(text(2).c_str());
@@ -87,9 +88,9 @@ bool ProfactoProjectLoader::LoadPositions()
     bool any = false;
     while (cursor.HasStatement() && cursor.Step()) {
         JobPosition position;
-        position.SetNumber(cursor.GetText(0).c_str());
-        position.SetDescription(cursor.GetText(1).c_str());
-        position.SetQuantity(cursor.GetText(2).c_str());
+        position.SetNumber(cursor.GetTextInHostCharset(0).c_str());
+        position.SetDescription(cursor.GetTextInHostCharset(1).c_str());
+        position.SetQuantity(cursor.GetTextInHostCharset(2).c_str());
         fPositions.Append(position);
         any = true;
     }

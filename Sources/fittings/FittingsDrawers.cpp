@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/FrontDrawStyle.h"
+#include "fittings/ClothesRailBearingFit.h"
 #include "fronts/FrontDrawingView.h"
 #include "model/FittingList.h"
 #include "LockSymbolExtent.h"
@@ -405,7 +406,16 @@ SchrankrohreDrawer::SchrankrohreDrawer(FrontNode* root, FrontDrawingView* contro
 {
 }
 
-bool SchrankrohreDrawer::GetRailEnds(FrontNode*, const FittingRecord&, WorldPt&, WorldPt&) { return false; }
+bool SchrankrohreDrawer::GetRailEnds(FrontNode* node, const FittingRecord& rail, WorldPt& start, WorldPt& end)
+{
+    if (!node || !GetRoot())
+        return false;
+    WorldPt3 left, right;
+    clothes_rails::ComputeRailEnds(&rail, *GetRoot(), *node, left, right);
+    start = WorldPt(left.x, left.y);
+    end = WorldPt(right.x, right.y);
+    return true;
+}
 
 void SchrankrohreDrawer::VisitNode(FrontNode* node, FrontElement* /*element*/)
 {

@@ -105,7 +105,7 @@ public:
     void DrawRail(WorldPt start, WorldPt end, double thickness, double distance);
 
 protected:
-    // The rail's end points in the node: they come with the wardrobe parts, which are not built yet.
+    // The rail's inner end points in its compartment, as the rail is built; false without a root.
     virtual bool GetRailEnds(FrontNode* node, const FittingRecord& rail, WorldPt& start, WorldPt& end);
 
 private:

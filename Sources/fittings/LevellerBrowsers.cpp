@@ -125,7 +125,7 @@ void BefestigungsplatteListBrowserView::Clear()
     Refresh();
 }
 
-void BefestigungsplatteListBrowserView::Reselect() { DeselectCurrentRow(); }
+void BefestigungsplatteListBrowserView::Reselect() { ReselectCurrentRow(); }
 
 void SockelClipsListBrowserView::SetFilterText(const TXString& levellerId)
 {
@@ -145,4 +145,4 @@ void SockelClipsListBrowserView::Clear()
     Refresh();
 }
 
-void SockelClipsListBrowserView::Reselect() { DeselectCurrentRow(); }
+void SockelClipsListBrowserView::Reselect() { ReselectCurrentRow(); }

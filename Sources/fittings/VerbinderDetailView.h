@@ -48,6 +48,9 @@ public:
     void SetSecondJointLength(double length) { fSecondJointLength = length; }
     void SetRecessFront(double length);
     void SetRecessBack(double length);
+    // The set-backs as the pane shows them.
+    const TXString& GetRecessFrontText() const { return fRecessFront; }
+    const TXString& GetRecessBackText() const { return fRecessBack; }
     void ShowValues();
     // Quantity (twice for the sides ' ' and 'x') into every record, the distances into the connector's.
     void FillRecord(FittingRecord& record, int16_t kind, char side);

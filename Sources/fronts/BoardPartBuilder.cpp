@@ -112,7 +112,12 @@ void BoardPartBuilder::SetMaterial(const MaterialTemplate* material)
 {
     if (!material)
         return;
+    // The material is the board's, not its place in the front: the node it belongs to stays.
+    const int32_t reference = fTemplate.GetPartReferenceNumber();
+    const TXString referenceText = fTemplate.GetPartReferenceText();
     fTemplate.SetFromMaterialTemplate(*material);
+    fTemplate.SetPartReferenceNumber(reference);
+    fTemplate.SetPartReferenceText(referenceText.c_str());
     fHatchIndex = 0;
     const TXString hatch = material->GetHatch();
     if (!hatch.IsEmpty())

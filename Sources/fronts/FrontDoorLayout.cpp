@@ -468,12 +468,10 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
     if (k == 2) {
         l.SetZRange(o.GetZMin(), x);
         r.SetZRange(x, o.GetZMax());
-    }
-    // Each leaf takes its half of the outline as a wider gap at the middle.
-    double leftCut = 0, rightCut = 0;
-    if (k != 2) {
-        leftCut = MaxX(o) - (GetCornerFlag() ? x - kCornerCut : x);
-        rightCut = x + (GetCornerFlag() ? e.GetThickness() / kSqrt2 : 0) - MinX(o);
+    } else {
+        // Each leaf is its part of the outline cut plumb at the middle, whatever the sides do.
+        o.CutAtXSimple(l, GetCornerFlag() ? x - kCornerCut : x, 0);
+        o.CutAtXSimple(r, x + (GetCornerFlag() ? e.GetThickness() / kSqrt2 : 0), 1);
     }
 
     const char hinge = e.GetHingeSide();
@@ -482,7 +480,7 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
     FrontBuildRequest leftLeaf;
     leftLeaf.node = node;
     leftLeaf.noPullOut = noPullOut;
-    leftLeaf.gaps[0] = top, leftLeaf.gaps[1] = bottom, leftLeaf.gaps[2] = left, leftLeaf.gaps[3] = middle / 2 + leftCut;
+    leftLeaf.gaps[0] = top, leftLeaf.gaps[1] = bottom, leftLeaf.gaps[2] = left, leftLeaf.gaps[3] = middle / 2;
     leftLeaf.depth = dL;
     BuildFront(leftLeaf);
 
@@ -492,7 +490,7 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
     FrontBuildRequest rightLeaf;
     rightLeaf.node = node;
     rightLeaf.noPullOut = noPullOut;
-    rightLeaf.gaps[0] = top, rightLeaf.gaps[1] = bottom, rightLeaf.gaps[2] = middle / 2 + rightCut, rightLeaf.gaps[3] = right;
+    rightLeaf.gaps[0] = top, rightLeaf.gaps[1] = bottom, rightLeaf.gaps[2] = middle / 2, rightLeaf.gaps[3] = right;
     rightLeaf.depth = dR;
     BuildFront(rightLeaf);
     node->SetId(node->GetId() - kSecondLeafIdOffset);

@@ -120,6 +120,21 @@ double RunnerAllowance(FrontNode& node, const FittingRecord* runner)
     return std::max(allowance, 0.0);
 }
 
+// The bottom's groove in a box side, the box front piece or the back, a piece raised `lower` above the box's
+// lower edge: the node's groove width and depth, at the bottom's recess above the box's lower edge, measured from
+// the piece's own lower edge. A piece that starts above the bottom's underside takes what of the groove is
+// left at its edge; a rabbeted bottom ('F') lies at the edge.
+void SetPieceBottomGroove(BoardPartBuilder& builder, const FrontNode& node, char joint, double lower, int face,
+                          char boxJoint)
+{
+    double width = node.GetBottomGrooveWidth(), distance = joint == 'F' ? 0 : node.GetBottomRecess() - lower;
+    if (distance < 0) {
+        width += distance;
+        distance = 0;
+    }
+    builder.SetGroove(width, node.GetBottomGrooveDepth(), distance, face, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
+}
+
 }  // namespace
 
 double FrontAufteilungModel::GetFrontPieceLowerOffset(const FrontNode* node, double minimum)
@@ -258,8 +273,11 @@ void FrontAufteilungModel::CorrectDrawerOutline(FrontNode* node, Extended2DPoly&
     // The back closes the outline: straight across between the side ends with the "HS" flag, else square
     // to a side (the shorter side's end stays).
     rebuilt.CloseOutline(kSideBack, hs);
-    rebuilt.Normalize(true);
+    // The normals point inwards on the ordered ring, before the side runs are turned to run one way:
+    // taken after, the right side's would point out and its box side stand outside the opening.
+    rebuilt.OrderEdges();
     rebuilt.ComputeEdgeNormals();
+    rebuilt.Normalize(true);
     outline = rebuilt;
 }
 
@@ -498,10 +516,9 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
             builder.SetListFlag(boxBoughtIn ? 0 : 1);
             builder.SetBuildOptions(s == 0 ? 8 : 9, s == 0 ? 0 : 2, 0, 0);
             // The bottom's groove: the node's width and depth, its lower edge at the bottom's recess above
-            // the side's lower edge, where the bottom is laid.
+            // the side's lower edge, where the bottom is laid (a rabbeted bottom at the edge).
             if (grooved)
-                builder.SetGroove(node->GetBottomGrooveWidth(), joint == 'F' ? 0 : node->GetBottomGrooveDepth(),
-                                  node->GetBottomRecess(), s == 0 ? 3 : 2, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
+                SetPieceBottomGroove(builder, *node, joint, 0, s == 0 ? 3 : 2, boxJoint);
             CADObjectGroup side(true);
             if (s == 0)
                 builder.BuildBodyType2(side, mode, g, kinds, thicknesses, 0);
@@ -521,9 +538,19 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     // The slides, cut to their length from the front.
     const double slideLength = node->GetSFValue(5);
     if (slideLength > kNoRunnerLength) {
-        BoxBody us, vs;
-        u.MakeOffsetLayer(us, mode, 4, slideLength);
-        v.MakeOffsetLayer(vs, mode, 4, slideLength);
+        // Each slide is its length long along its box side, its back the box's moved forward; a square
+        // front gives the same as the slab behind the front.
+        BoxBody us = u, vs = v;
+        double restLeft = Length(u.GetEdgeLine(8)) - slideLength, restRight = Length(v.GetEdgeLine(10)) - slideLength;
+        auto square = [](double c) { return std::fabs(c) <= 0.0001; };
+        if (fRotationMode == 0 && square(outline.CornerCosine(kSideLeft, kSideFront)) &&
+            square(outline.CornerCosine(kSideRight, kSideFront))) {
+            u.MakeOffsetLayer(us, mode, 4, slideLength);
+            v.MakeOffsetLayer(vs, mode, 4, slideLength);
+            restLeft = restRight = 0;
+        }
+        us.OffsetFace5(mode, restLeft);
+        vs.OffsetFace5(mode, restRight);
         const bool listFlag = !(slideFitting || runnerBoughtIn) && runner == 'N';
         switch (runner) {
         case 'N': BuildSlidesN(node, outline, drawer, us, vs, listFlag, noPullOut); break;
@@ -559,14 +586,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         body.InsetFace2(mode, frontAllowance / 2);
         body.InsetFace3(mode, frontAllowance / 2);
         builder.SetBuildOptions(1, 2, 0, 0);
-        if (flag4 && bottomThickness + grooveDepth > lower) {
-            double position = node->GetSBValue(3), depth = joint == 'F' ? 0 : grooveDepth - lower;
-            if (depth < 0) {
-                position += depth;
-                depth = 0;
-            }
-            builder.SetGroove(node->GetSBValue(4), depth, position, 5, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
-        }
+        if (flag4 && bottomThickness + grooveDepth > lower)
+            SetPieceBottomGroove(builder, *node, joint, lower, 5, boxJoint);
         CADObjectGroup piece(true);
         builder.BuildBodyType4(piece, mode, body, k, pieceThicknesses, 0);
         AddTo(drawer, piece);
@@ -583,14 +604,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         body.InsetFace2(mode, backAllowance / 2);
         body.InsetFace3(mode, backAllowance / 2);
         builder.SetBuildOptions(5, 6, 0, 0);
-        if (flag8 && bottomThickness + grooveDepth > lower) {
-            double position = node->GetSBValue(3), depth = joint == 'F' ? 0 : grooveDepth - lower;
-            if (depth < 0) {
-                position += depth;
-                depth = 0;
-            }
-            builder.SetGroove(node->GetSBValue(4), depth, position, 4, BoxBody::kNoFace, boxJoint == 'G' ? 'b' : 0);
-        }
+        if (flag8 && bottomThickness + grooveDepth > lower)
+            SetPieceBottomGroove(builder, *node, joint, lower, 4, boxJoint);
         BoundaryKinds k = pieceKinds;
         CADObjectGroup back(true);
         builder.BuildBodyType5(back, mode, body, k, pieceThicknesses, 0);
@@ -661,6 +676,11 @@ CADObjectGroup BuildSlidePart(const SlideSetup& s, const BoxBody& body, int mode
 {
     BoardPartBuilder builder(&s.unit);
     SetUpDrawerPart(builder, s.unit, s.node, kKindSlides, s.entry, right);
+    // A plan slide's front end is cut square, not along a slanted drawer front.
+    BoundaryKinds own(BoundaryKinds::kPresent);
+    if (mode == 0)
+        own.SetFrontKind('I');
+    builder.SetBoundaryKinds(own);
     builder.SetListFlag(s.listFlag ? 1 : 0);
     builder.SetBuildOptions(o1, o2, o3, 0);
     if (note)
@@ -701,8 +721,14 @@ void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer,
     if (!nRunner) {
         if (s == 0)
             s = runnerWidth;
-        if (c == 0)
+        // Without a position of its own the slide lies on the runner's drilling line, where it is screwed
+        // to the carcass side; a runner with no line sits at the box side's middle.
+        if (c == 0 && node.HasRunnerLine()) {
+            left.UpdateBounds();
+            c = node.GetRunnerLine() - left.GetMinY();
+        } else if (c == 0) {
             c = Length(left.GetEdgeLine(2)) / 2;
+        }
     }
     const FrontElement& e = node.Drawer();
     if (!noPullOut && e.GetDrawerOpening() != 0) {
@@ -819,12 +845,56 @@ int FrontAufteilungModel::BuildSlidesZ(FrontNode* node, Extended2DPoly& outline,
     return 0;
 }
 
+namespace {
+
+// Slides 'U' of a catalogue runner: the cabinet member of each concealed runner, screwed to the carcass
+// side's inner face in the room the runner keeps beside the box side, as high as the catalogue's runner and
+// centred on the runner's drilling line (moved out with the box by half its pull-out, as side slides are).
+// False when the runner gives no room, height or line: the slides are then built from the node's values.
+bool BuildConcealedSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer, BoxBody& left,
+                          BoxBody& right, int mode, bool listFlag, bool noPullOut)
+{
+    const FittingRecord* fitting =
+        unit.GetFittings() ? unit.GetFittings()->GetList().FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
+    if (!fitting || !node.HasRunnerLine())
+        return false;
+    const double room = RunnerAllowance(node, fitting);
+    const double height = node.GetSFValue(1) > 0 ? node.GetSFValue(1) : fitting->GetRunnerHeight();
+    if (!(room > 0) || !(height > 0))
+        return false;
+    const FrontElement& e = node.Drawer();
+    if (!noPullOut && e.GetDrawerOpening() != 0) {
+        const WorldPt3 along = Scaled(UnitDirection(left.GetEdgeLine(8)), e.GetDrawerOpening() / 2);
+        left.Translate(along);
+        right.Translate(along);
+    }
+    const SlideSetup setup{unit, node, kEntrySlideFitting, listFlag};
+    for (int side = 0; side < 2; ++side) {
+        BoxBody& body = side == 0 ? left : right;
+        body.UpdateBounds();
+        const double sideHeight = Length(body.GetEdgeLine(side == 0 ? 2 : 3));
+        const double lower = node.GetRunnerLine() - body.GetMinY() - height / 2;
+        body.OffsetFace1(mode, lower);
+        body.OffsetFace0(mode, sideHeight - lower - height);
+        if (side == 0)
+            body.InsetFace2(mode, room);
+        else
+            body.InsetFace3(mode, room);
+        AddTo(drawer, BuildSlidePart(setup, body, mode, side == 1, room, 0, side == 0 ? 2 : 3, 8, 0, 0));
+    }
+    return true;
+}
+
+}  // namespace
+
 int FrontAufteilungModel::BuildSlidesU(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer,
-                                       BoxBody& left, BoxBody& right, bool listFlag, bool)
+                                       BoxBody& left, BoxBody& right, bool listFlag, bool noPullOut)
 {
     if (!node || !fUnit)
         return 0;
     FrontNode& n = *node;
+    if (BuildConcealedSlides(n, *fUnit, drawer, left, right, outline.GetKind(), listFlag, noPullOut))
+        return 0;
     const double sideThickness = n.GetSZValue(3), grooveDepth = n.GetSBValue(2), spacing = n.GetSBValue(5);
     const double runnerWidth = n.GetSFValue(2), runnerInset = n.GetSFValue(3), runnerHeight = n.GetSFValue(4);
     const double slideHeight = n.GetSFValue(1);

@@ -364,16 +364,18 @@ bool FrontNode::GetEffectiveFrontDimensionFlag() const
     return fParent ? fParent->GetFrontDimensionFlag() : false;
 }
 
-const FrontNode* FindFrontNodeById(const FrontNode* start, int32_t id)
+namespace {
+
+// The first node, in pre-order over the start node, its subtree and its following siblings, that the test
+// takes (iterative: a deep tree must not exhaust the stack).
+template <class Test>
+const FrontNode* FindInPreOrder(const FrontNode* start, Test test)
 {
-    if (!start || id < 0)
-        return nullptr;
-    // Iterative pre-order over the start node, its subtree and its following siblings.
     std::vector<const FrontNode*> stack{start};
     while (!stack.empty()) {
         const FrontNode* n = stack.back();
         stack.pop_back();
-        if (n->GetId() == id)
+        if (test(*n))
             return n;
         if (n->GetNextSibling())
             stack.push_back(n->GetNextSibling());
@@ -381,6 +383,15 @@ const FrontNode* FindFrontNodeById(const FrontNode* start, int32_t id)
             stack.push_back(n->GetFirstChild());
     }
     return nullptr;
+}
+
+}  // namespace
+
+const FrontNode* FindFrontNodeById(const FrontNode* start, int32_t id)
+{
+    if (!start || id < 0)
+        return nullptr;
+    return FindInPreOrder(start, [id](const FrontNode& n) { return n.GetId() == id; });
 }
 
 FrontNode* FindFrontNodeById(FrontNode* start, int32_t id)
@@ -397,18 +408,9 @@ FrontNode* FrontNode::FindById(int32_t id) { return FindFrontNodeById(GetRoot(),
 
 const FrontNode* FrontNode::FindSiblingByNeighbours() const
 {
-    std::vector<const FrontNode*> stack{GetRoot()};
-    while (!stack.empty()) {
-        const FrontNode* n = stack.back();
-        stack.pop_back();
-        if (n != this && n->fLeftId == fLeftId && n->fRightId == fRightId)
-            return n;
-        if (n->GetNextSibling())
-            stack.push_back(n->GetNextSibling());
-        if (n->GetFirstChild())
-            stack.push_back(n->GetFirstChild());
-    }
-    return nullptr;
+    return FindInPreOrder(GetRoot(), [this](const FrontNode& n) {
+        return &n != this && n.fLeftId == fLeftId && n.fRightId == fRightId;
+    });
 }
 
 void FrontNode::TakeRecordFrom(const FrontNode& other)

@@ -38,16 +38,25 @@ TXString PIOPathPoints::PathPointName(int index) { return TXString::Formatted("L
 void PIOPathPoints::SavePathPoints() const
 {
     const std::vector<WorldPt3> points = PathVertices(fObject);
-    for (size_t i = 1; i < points.size(); ++i) {
+    for (size_t i = 0; i < points.size(); ++i) {
         PIOWorldPt3Parameter record(PathPointName(int(i)), points[i]);
         record.Save(fObject);
+    }
+    // The points of a longer path before go: they would stand for points the path no longer has.
+    for (int i = int(points.size()); i <= kMaxStoredPathPoint; ++i) {
+        PIOWorldPt3Parameter record(PathPointName(i));
+        if (!record.Find(fObject).IsSet())
+            break;
+        record.RemoveFrom(fObject);
     }
 }
 
 bool PIOPathPoints::PathPointsChanged() const
 {
     const std::vector<WorldPt3> points = PathVertices(fObject);
-    for (size_t i = 1; i < points.size(); ++i) {
+    // Points kept before the first vertex was kept too compare from the second one, as they were written.
+    const size_t first = PIOWorldPt3Parameter(PathPointName(0)).Find(fObject).IsSet() ? 0 : 1;
+    for (size_t i = first; i < points.size(); ++i) {
         // A missing record stays unset, which no real vertex equals.
         PIOWorldPt3Parameter record(PathPointName(int(i)));
         record.Load(fObject);
@@ -56,7 +65,8 @@ bool PIOPathPoints::PathPointsChanged() const
             !IsNearlyEqual(stored.z, points[i].z))
             return true;
     }
-    return false;
+    // A point kept beyond the path's end: the path lost points.
+    return !points.empty() && PIOWorldPt3Parameter(PathPointName(int(points.size()))).Find(fObject).IsSet();
 }
 
 bool PIOPathPoints::HasPathPoints() const

@@ -93,7 +93,8 @@ public:
     WorldPt3 fValue;
 };
 
-// The stored path points of a path plug-in object (vertex 0 of the path is never stored or compared).
+// The stored path points of a path plug-in object: every vertex, so that a first corner dragged alone or a
+// point taken away counts as a change of the path.
 class PIOPathPoints {
 public:
     explicit PIOPathPoints(const VWObjectHandle& object) : fObject(object) {}

@@ -49,7 +49,7 @@ std::string AVKantenInfoListe::RowKey(const AVStueckInfo& r) const
 {
     std::string key;
     AppendTextKey(key, r.GetDescription());
-    AppendTextKey(key, r.GetOrderNumber());
+    AppendTextKey(key, r.GetOrderNumberOrItem());
     bool numbers = AppendNumberKey(key, r.GetWidth()) && AppendNumberKey(key, r.GetThickness());
     if (!fSumLengths)
         numbers = numbers && AppendNumberKey(key, r.GetLength());
@@ -58,7 +58,10 @@ std::string AVKantenInfoListe::RowKey(const AVStueckInfo& r) const
 
 bool AVKantenInfoListe::IsSameEdgeRow(const AVStueckInfo& row, const AVStueckInfo& record) const
 {
-    return row.GetDescription() == record.GetDescription() && row.GetOrderNumber() == record.GetOrderNumber() &&
+    // Keyed by order number; an article the catalogue does not know by itself, so that two such
+    // articles are not listed as the first one.
+    return row.GetDescription() == record.GetDescription() &&
+           row.GetOrderNumberOrItem() == record.GetOrderNumberOrItem() &&
            row.GetWidth() == record.GetWidth() && row.GetThickness() == record.GetThickness() &&
            (fSumLengths || row.GetLength() == record.GetLength());
 }

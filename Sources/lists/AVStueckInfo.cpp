@@ -378,7 +378,9 @@ void AVStueckInfo::MergeFrom(const AVStueckInfo& other)
 
 bool IsSameCuttingListRow(const AVStueckInfo& a, const AVStueckInfo& b, bool compareMachinings)
 {
-    if (!(a.GetDescription() == b.GetDescription()) || !(a.GetOrderNumber() == b.GetOrderNumber()))
+    // The board by its order number; a board the catalogue gives none by its article, so that two
+    // uncatalogued boards are not listed as the first one.
+    if (!(a.GetDescription() == b.GetDescription()) || !(a.GetOrderNumberOrItem() == b.GetOrderNumberOrItem()))
         return false;
     for (size_t n = 0; n < 2; ++n)
         if (!(a.GetCovering(n).GetArticleId() == b.GetCovering(n).GetArticleId()))
@@ -412,7 +414,7 @@ std::string CuttingListRowKey(const AVStueckInfo& row, bool compareMachinings)
 {
     std::string key;
     AppendTextKey(key, row.GetDescription());
-    AppendTextKey(key, row.GetOrderNumber());
+    AppendTextKey(key, row.GetOrderNumberOrItem());
     for (size_t n = 0; n < 2; ++n)
         AppendTextKey(key, row.GetCovering(n).GetArticleId());
     bool numbers = AppendNumberKey(key, row.GetLength()) && AppendNumberKey(key, row.GetWidth()) &&

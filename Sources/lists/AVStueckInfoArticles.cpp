@@ -57,15 +57,17 @@ void AVStueckInfoListe::AddCovering(SalesInfoInterface& coverings, const TXStrin
     AddOrMergeCovering(entry);
 }
 
+// An article without an order number (one the catalogue does not know) goes by its id: two such articles
+// are not listed as the first one.
 bool AVStueckInfoListe::MatchesCovering(const AVStueckInfo& a, const AVStueckInfo& b)
 {
-    return a.GetDescription() == b.GetDescription() && a.GetOrderNumber() == b.GetOrderNumber() &&
+    return a.GetDescription() == b.GetDescription() && a.GetOrderNumberOrItem() == b.GetOrderNumberOrItem() &&
            a.GetLength() == b.GetLength() && a.GetWidth() == b.GetWidth() && a.GetThickness() == b.GetThickness();
 }
 
 bool AVStueckInfoListe::MatchesFitting(const AVStueckInfo& a, const AVStueckInfo& b)
 {
-    return a.GetDescription() == b.GetDescription() && a.GetOrderNumber() == b.GetOrderNumber();
+    return a.GetDescription() == b.GetDescription() && a.GetOrderNumberOrItem() == b.GetOrderNumberOrItem();
 }
 
 int64_t AVStueckInfoListe::IndexOfCovering(const AVStueckInfo& entry) const
@@ -96,7 +98,7 @@ std::string AVStueckInfoListe::MergeKey(const AVStueckInfo& entry, MergeKind kin
 {
     std::string key;
     AppendTextKey(key, entry.GetDescription());
-    AppendTextKey(key, entry.GetOrderNumber());
+    AppendTextKey(key, entry.GetOrderNumberOrItem());
     if (kind == MergeKind::kCovering &&
         !(AppendNumberKey(key, entry.GetLength()) && AppendNumberKey(key, entry.GetWidth()) &&
           AppendNumberKey(key, entry.GetThickness())))

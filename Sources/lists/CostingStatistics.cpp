@@ -1,5 +1,8 @@
 #include "lists/CostingStatistics.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WorkshopPreferences.h"
@@ -14,6 +17,11 @@ constexpr int16_t kWholeCode = 1;
 constexpr int16_t kPlain = 0;
 // The statistics rows use the host's font 1, not the list font of the preferences.
 constexpr int16_t kStatisticsFont = 1;
+
+int32_t ClampedCount(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -37,14 +45,18 @@ void CostingStatistics::Collect(const TeileListe& units, const TeileListe& parts
         fMaterial = unit.GetMaterialDetails();
         fBifoldConfiguration = unit.GetBifoldConfiguration();
         fSideToFloor = unit.GetSidesToFloor();
-        fDoors += unit.GetDoorCount();
-        fBifolds += unit.GetBifoldCount();
-        fPlainDoors += unit.GetDoorFlatCount();
-        fFramedDoors += unit.GetDoorFrameCount();
-        fDrawers += unit.GetDrawerCount();
-        fPlainDrawers += unit.GetDrawerFlatCount();
-        fFramedDrawers += unit.GetDrawerFrameCount();
-        fMitredCarcasses += unit.GetCaseMitre();
+        // An entry stands for its count of equal units (a per-unit costing merges them), as the summary
+        // and the material lines count them: each unit's doors and drawers are there.
+        const int32_t q = unit.GetQuantity();
+        const auto add = [q](int32_t& sum, int32_t perUnit) { sum = ClampedCount(int64_t(sum) + int64_t(perUnit) * q); };
+        add(fDoors, unit.GetDoorCount());
+        add(fBifolds, unit.GetBifoldCount());
+        add(fPlainDoors, unit.GetDoorFlatCount());
+        add(fFramedDoors, unit.GetDoorFrameCount());
+        add(fDrawers, unit.GetDrawerCount());
+        add(fPlainDrawers, unit.GetDrawerFlatCount());
+        add(fFramedDrawers, unit.GetDrawerFrameCount());
+        add(fMitredCarcasses, unit.GetCaseMitre());
     }
 }
 

@@ -46,12 +46,9 @@ TXString ToSystemSet(TXString text)
 
 TXString Quoted(const TXString& text) { return "\"" + text + "\""; }
 
-// The planning program names an order after the exchange file without its extension.
-TXString OrderFile(const TXString& folder, const TXString& fileName)
-{
-    const size_t dot = fileName.ReverseFind('.');
-    return folder + (dot == TXString::npos ? fileName : fileName.Left(dot)) + ".bpf";
-}
+// The planning program's order of an exchange file bears the exchange file's whole name with ".bpf"
+// behind it ("Cabinet.bxf.bpf").
+TXString OrderFile(const TXString& folder, const TXString& fileName) { return folder + fileName + ".bpf"; }
 
 // After a rebuild the user asked for: a file there that does not read is said at once, not only in the
 // run log, and whether the cabinet shown is the kept copy's.

@@ -4,6 +4,7 @@
 
 #include "core/DialogPreferences.h"
 #include "core/FolderFiles.h"
+#include "core/LWLogger.h"
 #include "core/LocaleTexts.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -60,13 +61,24 @@ void UpdateCheck::FetchReply()
     try {
         CStringXMLData data(reply);
         auto xml = QueryHostInterface<IXMLFile>();
-        XMLElement root;
-        if (!xml || xml->ReadBuffer(data, root) != 0)
+        if (!xml)
             return;
+        XMLElement root;
+        if (const int result = xml->ReadBuffer(data, root); result != 0) {
+            NoteUnreadableReply(XMLReadErrorText(result));
+            return;
+        }
         ReadReply(root);
-    } catch (const XMLException&) {
-        // Whatever was read before stays; nothing is shown or logged.
+    } catch (const XMLException& e) {
+        NoteUnreadableReply(e.GetMessage());
     }
+}
+
+void UpdateCheck::NoteUnreadableReply(const TXString& reason)
+{
+    fReplyUnreadable = true;
+    LWLogger::Instance().AddMessage("Update check: the reply of " + GetUpdateCheckAddress() +
+                                    " could not be read: " + reason);
 }
 
 void UpdateCheck::ReadReply(const XMLElement& root)
@@ -156,7 +168,9 @@ void CheckForUpdateInteractively()
 {
     UpdateCheck check;
     check.Load();
-    if (check.IsUpdateAvailable())
+    if (check.ReplyUnreadable())
+        ShowAlertMessage(GetMessageString(kMsgUpdateReplyUnreadable), GetMessageString(kMsgShopCommandsAdvice));
+    else if (check.IsUpdateAvailable())
         ShowLinkMessage(check.GetUpdateMessage(), check.GetUpdateAdvice(), check.GetNewPlugInUrl());
     else
         ShowLinkMessage(check.GetNoUpdateMessage(), check.GetNoUpdateAdvice(), TXString());

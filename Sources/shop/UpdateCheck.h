@@ -14,10 +14,13 @@ class UpdateCheck {
 public:
     void Load();
     void ReadCurrentVersion();
+    // A reply that arrived but does not read is logged and marked (ReplyUnreadable); what was read
+    // before stays.
     void FetchReply();
     // Reads the reply's root into the lists; throws XMLException (the root has no child).
     void ReadReply(const XMLElement& root);
     bool IsUpdateAvailable() const;
+    bool ReplyUnreadable() const { return fReplyUnreadable; }
     TXString GetUpdateMessage() const { return fUpdateTexts.GetFirst(); }
     TXString GetUpdateAdvice() const { return fUpdateTexts.GetSecond(); }
     TXString GetNoUpdateMessage() const { return fNoUpdateTexts.GetFirst(); }
@@ -30,12 +33,15 @@ public:
     int16_t fCurrentBuild = 0;
 
 private:
+    void NoteUnreadableReply(const TXString& reason);
+
     StatusDescriptionNodes fMajorNodes;
     StatusDescriptionNodes fMinorNodes;
     StatusDescriptionNodes fBuildNodes;
     StatusDescriptionNodes fNoUpdateTexts;
     StatusDescriptionNodes fUpdateTexts;
     StatusDescriptionNodes fNewPlugInNodes;
+    bool fReplyUnreadable = false;
 };
 
 // The update server's address (setting "UpdateServer") with the update document's path; empty without

@@ -1,5 +1,6 @@
 #include "tools/PythonExport.h"
 
+#include "cabinet/GroupableMembers.h"
 #include "core/DialogPreferences.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
@@ -196,15 +197,4 @@ int32_t RunPythonExportCommand()
     return ModuleResult::kDone;
 }
 
-int CountDrawableMembers(MCObjectHandle container)
-{
-    IHostDocument& document = Host().Document();
-    int count = 0;
-    for (MCObjectHandle member = container ? document.FirstMember(container) : nullptr; member;
-         member = document.NextObject(member)) {
-        const int16_t type = document.GetObjectType(member);
-        if (type != 0 && type != ObjectType::kType90)
-            ++count;
-    }
-    return count;
-}
+int CountDrawableMembers(MCObjectHandle container) { return CountGroupableMembers(container); }

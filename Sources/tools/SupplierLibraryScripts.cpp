@@ -10,6 +10,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
@@ -50,11 +51,9 @@ MCObjectHandle FirstGroupMember(MCObjectHandle definition)
     return nullptr;
 }
 
-bool IsSolid(MCObjectHandle h)
-{
-    const int16_t type = Doc().GetObjectType(h);
-    return type == ObjectType::kSolidResult || type == ObjectType::kSolid;
-}
+// A generic solid: a solid result not marked as a tree of solid operations; a primitive solid such as a box
+// is none.
+bool IsSolid(MCObjectHandle h) { return h && VWObjectHandle(h).IsObjectType84WithVariable630Cleared(); }
 
 // Runs the change on every definition of a fresh list, then closes the script.
 template <typename Change>
@@ -76,16 +75,24 @@ ObjectColors ColorsOf(MCObjectHandle h)
     return colors;
 }
 
-// The first free of name + "(1)" to "(6)", else "hurz".
-TXString CopyName(const TXString& name)
+// The first of name + "(1)" to "(6)" that is not taken; empty when all are.
+template <typename Taken>
+TXString FreeSuffixedName(const TXString& name, Taken taken)
 {
     for (int i = 1; i <= kCopySuffixes; ++i) {
         TXString candidate = name;
         candidate << "(" << i << ")";
-        if (!Doc().GetNamedObject(candidate))
+        if (!taken(candidate))
             return candidate;
     }
-    return "hurz";
+    return TXString();
+}
+
+// The first free of name + "(1)" to "(6)" in the document, else "hurz".
+TXString CopyName(const TXString& name)
+{
+    const TXString free = FreeSuffixedName(name, [](const TXString& n) { return Doc().GetNamedObject(n) != nullptr; });
+    return free.IsEmpty() ? TXString("hurz") : free;
 }
 
 void ApplyTextureByName(MCObjectHandle h, const TXString& texture)
@@ -145,17 +152,29 @@ void ReadNonEmptyLines(const TXString& path, TXStringArray& lines)
         lines.Append(found[i]);
 }
 
-std::map<TXString, TXString, TXString::LessNoCase> ReadHandleTable(const TXString& path)
+namespace {
+std::string ReadHandleText(const TXString& path)
 {
     BasicParser parser;
     if (!FileExists(path) || parser.ReadFile(path) != 0 || !parser.IsLoaded())
         return {};
-    return ParseHandleTable(parser.GetText());
+    return std::string(parser.GetText());
+}
+}  // namespace
+
+std::map<TXString, TXString, TXString::LessNoCase> ReadHandleTable(const TXString& path)
+{
+    return ParseHandleTable(ReadHandleText(path));
 }
 
-std::map<TXString, TXString, TXString::LessNoCase> ParseHandleTable(std::string_view text)
+std::vector<std::pair<TXString, TXString>> ReadHandleRows(const TXString& path)
 {
-    std::map<TXString, TXString, TXString::LessNoCase> table;
+    return ParseHandleRows(ReadHandleText(path));
+}
+
+std::vector<std::pair<TXString, TXString>> ParseHandleRows(std::string_view text)
+{
+    std::vector<std::pair<TXString, TXString>> rows;
     const TXStringArray lines = SplitLines(TXString(text), false);
     for (size_t i = 1; i < lines.GetSize(); ++i) {
         std::vector<std::string> columns;
@@ -169,8 +188,16 @@ std::map<TXString, TXString, TXString::LessNoCase> ParseHandleTable(std::string_
             start = tab + 1;
         }
         if (columns.size() >= 4 && !columns[2].empty())
-            table.emplace(TXString(columns[2]), TXString(columns[3]));
+            rows.emplace_back(TXString(columns[2]), TXString(columns[3]));
     }
+    return rows;
+}
+
+std::map<TXString, TXString, TXString::LessNoCase> ParseHandleTable(std::string_view text)
+{
+    std::map<TXString, TXString, TXString::LessNoCase> table;
+    for (auto& [name, value] : ParseHandleRows(text))
+        table.emplace(std::move(name), std::move(value));
     return table;
 }
 
@@ -218,7 +245,7 @@ void ConvertNurbsToSolids(const SupplierScriptSettings& settings)
         if (answer == MenuCommandResult::kNoError) {
             Host().Traversal().SelectAll();
             const std::vector<MCObjectHandle> selected = Host().Traversal().SelectedObjects();
-            const bool solid = !selected.empty() && Doc().GetObjectType(selected.front()) == ObjectType::kSolidResult;
+            const bool solid = !selected.empty() && IsSolid(selected.front());
             if (solid)
                 Doc().DeleteObject(group, true);
             for (MCObjectHandle h : selected)
@@ -564,14 +591,14 @@ void RemoveDotsFromNames()
 
 void RenameSymbolsFromList(const SupplierScriptSettings& settings)
 {
-    // Names that occur again among the new names are made unique with a number.
+    // A name listed again stands for the copies DuplicateListedSymbols made of it: its row renames the
+    // first free of "(1)" to "(6)" behind the name.
     std::map<TXString, TXString, TXString::LessNoCase> renames;
-    std::map<TXString, int, TXString::LessNoCase> seen;
-    for (const auto& [key, value] : ReadHandleTable(settings.File("HettichHandles.txt"))) {
-        TXString name = value;
-        if (int& uses = seen[value]; uses++ > 0 && uses <= kCopySuffixes + 1)
-            name << "(" << (uses - 1) << ")";
-        renames.emplace(key, name);
+    for (const auto& [name, value] : ReadHandleRows(settings.File("HettichHandles.txt"))) {
+        const auto taken = [&renames](const TXString& key) { return renames.count(key) > 0; };
+        const TXString key = taken(name) ? FreeSuffixedName(name, taken) : name;
+        if (!key.IsEmpty())
+            renames.emplace(key, value);
     }
     ForEachDefinition([&renames](MCObjectHandle definition) {
         const auto found = renames.find(NameOf(definition));
@@ -640,6 +667,9 @@ void SplitSymbolsInHalves()
         MCObjectHandle first = Doc().FirstMember(definition);
         if (name.FindExact("(1)") != TXString::npos || name.FindExact("(2)") != TXString::npos) {
             MCObjectHandle part = Doc().GetObjectType(first) == ObjectType::kGroup ? Doc().FirstMember(first) : first;
+            // A half of an earlier split becomes a generic solid in a group of its own.
+            if (part && Doc().GetObjectType(part) == ObjectType::kSolidResult)
+                VWObjectHandle(part).ClearVariable630();
             if (IsSolid(part) && Doc().GetObjectType(first) != ObjectType::kGroup)
                 WrapInGroup(part, definition);
             return;

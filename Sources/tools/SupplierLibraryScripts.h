@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sdk/MCObjectHandle.h"
@@ -40,6 +41,9 @@ std::map<TXString, TXString, TXString::LessNoCase> ReadHandleTable(const TXStrin
 // The same of a text: the first line is the header; a line of fewer than four columns or without a name
 // is left out, and the first line of a name wins.
 std::map<TXString, TXString, TXString::LessNoCase> ParseHandleTable(std::string_view text);
+// Every row of such a list as (name, value), in file order, repeated names kept.
+std::vector<std::pair<TXString, TXString>> ReadHandleRows(const TXString& path);
+std::vector<std::pair<TXString, TXString>> ParseHandleRows(std::string_view text);
 
 // The scripts of the resource converter, by its items 10 to 29.
 void ListNonSolidSymbols();

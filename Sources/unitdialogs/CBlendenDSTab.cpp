@@ -409,12 +409,13 @@ void CBlendenDSTab::ShowSide(int side)
 {
     const SideIds& ids = kIds[side];
     const Side& s = fSides[side];
-    SetItemDimensionOrDash(ids.width, s.width);
-    SetItemDimensionOrDash(ids.overlap, s.overlap);
-    SetItemDimensionOrDash(ids.front, s.front);
-    SetItemDimensionOrDash(ids.back, s.back);
-    SetItemDimensionOrDash(ids.topOverlap, s.topOverlap);
-    SetItemDimensionOrDash(ids.botOverlap, s.botOverlap);
+    // Plain lengths: a double panel set back from the front stands out by a negative amount.
+    SetEditReal(ids.width, s.width, true);
+    SetEditReal(ids.overlap, s.overlap, true);
+    SetEditReal(ids.front, s.front, true);
+    SetEditReal(ids.back, s.back, true);
+    SetEditReal(ids.topOverlap, s.topOverlap, true);
+    SetEditReal(ids.botOverlap, s.botOverlap, true);
     PanelView(side).ShowValue();
     const bool on = s.pos != kNone || s.doublePanel;
     SetCheck(ids.on, on);

@@ -206,25 +206,26 @@ bool CBlendenKranzTab::InitDialog()
 
 void CBlendenKranzTab::ShowValues()
 {
+    // Plain lengths: a negative outset or recess sets the scribe back or lets it run past a side.
     UpdatingGuard guard(this);
     fTopView->ShowValue();
-    SetItemDimensionOrDash(kTopOverlap, fTopOverlap);
-    SetItemDimensionOrDash(kFrontOutset, fFrontOutset);
-    SetItemDimensionOrDash(kLeftRecess, fLeftRecess);
-    SetItemDimensionOrDash(kRightRecess, fRightRecess);
-    SetItemDimensionOrDash(kHeight, fHeight);
+    SetEditReal(kTopOverlap, fTopOverlap, true);
+    SetEditReal(kFrontOutset, fFrontOutset, true);
+    SetEditReal(kLeftRecess, fLeftRecess, true);
+    SetEditReal(kRightRecess, fRightRecess, true);
+    SetEditReal(kHeight, fHeight, true);
     SetCheck(kNotSquare, !fFrontSquare);
     SetCheck(kSquare, fFrontSquare);
     SetCheck(kUnused, false);
     SetCheck(kTopOn, fTopOn);
     SetCheck(kFlushUnit, fPosition == 0 || fPosition == 1);
     SetCheck(kFlushDoors, fPosition == 2);
-    SetItemDimensionOrDash(kInsetLeft, fInsetLeft);
-    SetItemDimensionOrDash(kInsetRight, fInsetRight);
-    SetItemDimensionOrDash(kInsetBack, fInsetBack);
+    SetEditReal(kInsetLeft, fInsetLeft, true);
+    SetEditReal(kInsetRight, fInsetRight, true);
+    SetEditReal(kInsetBack, fInsetBack, true);
     fLeftView->ShowValue();
     fRightView->ShowValue();
-    SetItemDimensionOrDash(kBackThickness, fBackThickness);
+    SetEditReal(kBackThickness, fBackThickness, true);
 }
 
 void CBlendenKranzTab::ReadControls()

@@ -249,10 +249,11 @@ void CCaseTab::ShowValues()
     UpdatingGuard guard(this);
     for (auto& view : fViews)
         view->ShowValue();
+    // Plain lengths: a negative distance is a board standing out of the case.
     for (int i = 0; i < 6; ++i)
-        SetItemDimensionOrDash(kDistanceEdits[i], fDistances[size_t(i)]);
+        SetEditReal(kDistanceEdits[i], fDistances[size_t(i)], true);
     for (int i = 0; i < 4; ++i)
-        SetItemDimensionOrDash(kOverhangEdits[i], fOverhangs[size_t(i)]);
+        SetEditReal(kOverhangEdits[i], fOverhangs[size_t(i)], true);
     SetCheck(kPlanI, fPlanCut == 'I');
     SetCheck(kPlanM, fPlanCut == 'M');
     SetCheck(kSlopeI, fSlopeCut == 'I');
@@ -501,13 +502,13 @@ double CCaseTab::ReadDistance(int id)
 void CCaseTab::SetTopSetback(double value)
 {
     fDistances[0] = value;
-    SetItemDimensionOrDash(kTopSetback, value);
+    SetEditReal(kTopSetback, value, true);
 }
 
 void CCaseTab::SetBottomSetback(double value)
 {
     fDistances[3] = value;
-    SetItemDimensionOrDash(kBottomSetback, value);
+    SetEditReal(kBottomSetback, value, true);
 }
 
 // ---- picture ----

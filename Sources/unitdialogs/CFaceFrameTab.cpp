@@ -209,13 +209,14 @@ bool CFaceFrameTab::HasFrameWidth()
 void CFaceFrameTab::ShowValues()
 {
     UpdatingGuard guard(this);
+    // Plain lengths: a negative offset sets a frame part in from the carcass edge.
     for (int i = 0; i < 4; ++i) {
-        SetItemDimensionOrDash(kParts[i].width, fWidths[size_t(i)]);
-        SetItemDimensionOrDash(kParts[i].offset, fOffsets[size_t(i)]);
+        SetEditReal(kParts[i].width, fWidths[size_t(i)], true);
+        SetEditReal(kParts[i].offset, fOffsets[size_t(i)], true);
     }
     fThicknessView->ShowValue();
-    SetItemDimensionOrDash(kAllowance, fAllowance);
-    SetItemDimensionOrDash(kAllowanceH, fAllowance);
+    SetEditReal(kAllowance, fAllowance, true);
+    SetEditReal(kAllowanceH, fAllowance, true);
     ShowKind(fKind);
     SetCheck(kOn, fOn);
 }

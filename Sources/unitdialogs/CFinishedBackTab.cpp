@@ -92,10 +92,11 @@ void CFinishedBackTab::ShowValues()
     UpdatingGuard guard(this);
     SetCheck(kOn, fOn);
     fThicknessView->ShowValue();
-    SetItemDimensionOrDash(kLeftOver, fLeftOver);
-    SetItemDimensionOrDash(kRightOver, fRightOver);
-    SetItemDimensionOrDash(kTopOver, fTopOver);
-    SetItemDimensionOrDash(kBottomOver, fBottomOver);
+    // Plain lengths: a back set in from the sides protrudes by a negative amount.
+    SetEditReal(kLeftOver, fLeftOver, true);
+    SetEditReal(kRightOver, fRightOver, true);
+    SetEditReal(kTopOver, fTopOver, true);
+    SetEditReal(kBottomOver, fBottomOver, true);
 }
 
 void CFinishedBackTab::ReadControls()

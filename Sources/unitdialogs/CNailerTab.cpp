@@ -153,16 +153,17 @@ bool CNailerTab::InitDialog()
 void CNailerTab::ShowValues()
 {
     UpdatingGuard guard(this);
+    // Plain lengths: a negative length addition shortens the nailer.
     fTopView->ShowValue();
     fBottomView->ShowValue();
     for (auto [c, n] : {std::pair{&kTopControls, &fTop}, {&kBottomControls, &fBottom}}) {
         SetCheck(c->on, n->on);
-        SetItemDimensionOrDash(c->height, n->height);
-        SetItemDimensionOrDash(c->lengthAdd, n->lengthAdd);
-        SetItemDimensionOrDash(c->recessBoard, n->recessBoard);
-        SetItemDimensionOrDash(c->recessBack, n->recessBack);
-        SetItemDimensionOrDash(c->recessLeft, n->recessLeft);
-        SetItemDimensionOrDash(c->recessRight, n->recessRight);
+        SetEditReal(c->height, n->height, true);
+        SetEditReal(c->lengthAdd, n->lengthAdd, true);
+        SetEditReal(c->recessBoard, n->recessBoard, true);
+        SetEditReal(c->recessBack, n->recessBack, true);
+        SetEditReal(c->recessLeft, n->recessLeft, true);
+        SetEditReal(c->recessRight, n->recessRight, true);
     }
 }
 

@@ -158,14 +158,15 @@ void CStretcherTab::ResetPresetSelection()
 void CStretcherTab::ShowValues()
 {
     UpdatingGuard guard(this);
+    // Plain lengths: a negative add length shortens the stretcher.
     for (StretcherThicknessView* view : Views())
         view->ShowValue();
     for (auto [c, s] : {std::pair{&kFrontControls, &fFront}, {&kBackControls, &fBack}}) {
-        SetItemDimensionOrDash(c->depth, s->depth);
-        SetItemDimensionOrDash(c->depthTurned, s->depth);
-        SetItemDimensionOrDash(c->recessEdge, s->recessEdge);
-        SetItemDimensionOrDash(c->recessTop, s->recessTop);
-        SetItemDimensionOrDash(c->length, s->length);
+        SetEditReal(c->depth, s->depth, true);
+        SetEditReal(c->depthTurned, s->depth, true);
+        SetEditReal(c->recessEdge, s->recessEdge, true);
+        SetEditReal(c->recessTop, s->recessTop, true);
+        SetEditReal(c->length, s->length, true);
     }
 }
 

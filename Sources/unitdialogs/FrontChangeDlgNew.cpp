@@ -126,6 +126,8 @@ bool FrontChangeDlgNew::InitDialog()
     }
     fPreset.FillPopupFromFolder(kFavorites, kFavouriteFolder);
     SelectComboIndex(kFavorites, -1);
+    // Only the set-up starts handle 0 at position type 0: a favourite read later keeps its placement.
+    fTemplate.SetHandlePosition(0, 0);
     ShowValues();
     UpdateControls();
     FocusItem(kAllFronts, false);
@@ -136,7 +138,6 @@ void FrontChangeDlgNew::ShowValues()
 {
     for (const KindRow& row : kKinds)
         SetCheck(row.radio, row.radio == kAllFronts);
-    fTemplate.SetHandlePosition(0, 0);
 }
 
 void FrontChangeDlgNew::UpdateControls()

@@ -188,13 +188,29 @@ bool FrontaufteilungsBeschlaegeHelper::RunConnectorDialog(VerbinderDialog& dialo
     if (!fUnit || !node)
         return false;
     const double allowance = fUnit->GetBackDepthAllowance();
+    auto backOf = [&](const FrontNode& n) { return n.GetKindValue() + (n.GetMode() == 2 ? 0 : allowance); };
     const double front = node->GetFittingOffset(nullptr, nullptr);
-    const double back = node->GetKindValue() + (node->GetMode() == 2 ? 0 : allowance);
-    // The board meets the carcass sides; the thinner one is its neighbour.
-    const double neighbour = std::min(fUnit->GetLeftSideThickness(), fUnit->GetRightSideThickness());
+    const double back = backOf(*node);
+    // The boards the divider meets on its two sides: the carcass sides, or the dividers there. The
+    // thinner one chooses the connectors; the set-backs count against the deeper-set of the dividers.
+    double frontOther = 0, backOther = 0;
+    double neighbour = fUnit->GetLeftSideThickness();
+    const int32_t firstId = node->GetSideNeighbour1(), secondId = node->GetSideNeighbour2();
+    if (const FrontNode* first = firstId > 0 ? node->FindInTreeById(firstId) : nullptr) {
+        frontOther = first->GetFittingOffset(nullptr, nullptr);
+        backOther = backOf(*first);
+        neighbour = std::min(neighbour, first->GetThickness());
+    }
+    double second = fUnit->GetRightSideThickness();
+    if (const FrontNode* other = secondId >= 1 ? node->FindInTreeById(secondId) : nullptr) {
+        frontOther = std::max(frontOther, other->GetFittingOffset(nullptr, nullptr));
+        backOther = std::max(backOther, backOf(*other));
+        second = other->GetThickness();
+    }
+    neighbour = std::min(neighbour, second);
     dialog.SetFirstThickness(node->GetThickness());
     dialog.SetSecondThickness(neighbour);
-    dialog.SetRecessFront(front);
-    dialog.SetRecessBack(back);
+    dialog.SetRecessFront(front - frontOther);
+    dialog.SetRecessBack(back - backOther);
     return RunAndTakeReference(dialog, end, node->GetId());
 }

@@ -382,7 +382,7 @@ bool PlinthPlinthTab::GridCheck()
 
 void PlinthPlinthTab::SetPlinthHeight(double height)
 {
-    SetItemDimensionOrDash(kHeight, height);
+    SetEditReal(kHeight, height, true);
     RedrawItem(kGridWarning, true);
     OnValueChanged();
 }
@@ -530,18 +530,19 @@ void PlinthPlinthTab::UpdateControlStates()
 void PlinthPlinthTab::ShowValues()
 {
     {
+        // Plain lengths: a plinth may stand out in front of the case (a negative set-back).
         UpdatingGuard guard(this);
-        SetItemDimensionOrDash(kSetbackRight, fSetbackRight);
-        SetItemDimensionOrDash(kSetbackLeft, fSetbackLeft);
-        SetItemDimensionOrDash(kSetbackFront, fSetbackFront);
-        SetItemDimensionOrDash(kSetbackBack, fSetbackBack);
-        SetItemDimensionOrDash(kHeight, fHeight);
+        SetEditReal(kSetbackRight, fSetbackRight, true);
+        SetEditReal(kSetbackLeft, fSetbackLeft, true);
+        SetEditReal(kSetbackFront, fSetbackFront, true);
+        SetEditReal(kSetbackBack, fSetbackBack, true);
+        SetEditReal(kHeight, fHeight, true);
         for (MaterialThicknessView* view : AllViews())
             view->ShowValue();
-        SetItemDimensionOrDash(kGapLeft, fGapLeft);
-        SetItemDimensionOrDash(kGapRight, fGapRight);
-        SetItemDimensionOrDash(kGapTop, fGapTop);
-        SetItemDimensionOrDash(kGapBottom, fGapBottom);
+        SetEditReal(kGapLeft, fGapLeft, true);
+        SetEditReal(kGapRight, fGapRight, true);
+        SetEditReal(kGapTop, fGapTop, true);
+        SetEditReal(kGapBottom, fGapBottom, true);
         SetCheck(kNotOrthogonal, !fOrthogonal);
         SetCheck(kOrthogonal, fOrthogonal);
         fCorners[kFL] = NormalizeFrontCorner(fCorners[kFL], fLeftBuilt, fFrontBuilt);
@@ -551,11 +552,11 @@ void PlinthPlinthTab::ShowValues()
         SetCheck(kFullKick, fFullKick);
         SetCheck(kNoFullKick, !fFullKick);
         SetItemInt(kCentreCount, fCentreCount);
-        SetItemDimensionOrDash(kNotchFrontDepth, fNotchFront);
-        SetItemDimensionOrDash(kNotchBackDepth, fNotchBack);
-        SetItemDimensionOrDash(kNotchFrontHeight, fNotchFrontHeight);
-        SetItemDimensionOrDash(kNotchBackHeight, fNotchBackHeight);
-        SetItemDimensionOrDash(kCentreShrink, fCentreShrink);
+        SetEditReal(kNotchFrontDepth, fNotchFront, true);
+        SetEditReal(kNotchBackDepth, fNotchBack, true);
+        SetEditReal(kNotchFrontHeight, fNotchFrontHeight, true);
+        SetEditReal(kNotchBackHeight, fNotchBackHeight, true);
+        SetEditReal(kCentreShrink, fCentreShrink, true);
     }
     UpdateControls();
 }

@@ -261,14 +261,15 @@ void SockelHoehenverstellerDialog::OnOK()
     if (!fFittings)
         return;
     fFittings->RemoveByText(fComponentCode, fComponentId, kKind, FittingList::kAnySide, nullptr);
-    const TXString levellerOrder = fLevellers.GetSelectedId();
-    const TXString levellerSupplier = fLevellers.GetSelectedSupplier();
+    // The lists hold dialog texts (a supplier's "&" doubled); the catalogue knows the names themselves.
+    const TXString levellerOrder = FromDialogText(fLevellers.GetSelectedId());
+    const TXString levellerSupplier = FromDialogText(fLevellers.GetSelectedSupplier());
     const TXString levellerId = fLevellerTable.GetIdForOrderNumber(levellerOrder, levellerSupplier);
-    const TXString plateOrder = fPlates.GetSelectedId();
-    const TXString plateSupplier = fPlates.GetSelectedSupplier();
+    const TXString plateOrder = FromDialogText(fPlates.GetSelectedId());
+    const TXString plateSupplier = FromDialogText(fPlates.GetSelectedSupplier());
     TXString plateId = fPlateTable.GetIdForOrderNumber(plateOrder, plateSupplier);
-    const TXString clipOrder = fClips.GetSelectedId();
-    const TXString clipId = fClipTable.GetIdForOrderNumber(clipOrder, fClips.GetSelectedSupplier());
+    const TXString clipOrder = FromDialogText(fClips.GetSelectedId());
+    const TXString clipId = fClipTable.GetIdForOrderNumber(clipOrder, FromDialogText(fClips.GetSelectedSupplier()));
     if (levellerId.IsEmpty())
         return;
     FittingRecord record;
@@ -325,10 +326,13 @@ void SockelHoehenverstellerDialog::DispatchEvent(int32_t context, int32_t& item,
         fLevellers.OnSelectionChanged();
         fLevellers.StoreFavourite(&fLevellerTable);
         break;
+    // The row the user chose is the one each refill for another leveller selects again.
     case kPlateList:
+        fPlates.SetSelection(fPlates.GetSelectedId(), fPlates.GetSelectedSupplier());
         fPlates.StoreFavourite(&fPlateTable);
         break;
     case kClipList:
+        fClips.SetSelection(fClips.GetSelectedId(), fClips.GetSelectedSupplier());
         fClips.StoreFavourite(&fClipTable);
         break;
     case kRemove:

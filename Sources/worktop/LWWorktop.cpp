@@ -398,8 +398,14 @@ void LWWorktop::UpdateSymbolCache() const
     names.Append(TextField(fObject, WorktopField::kProfile));
     for (const TXString& name : LWWorktopAccessoryList(fObject).GetTemplateNames())
         names.Append(name);
+    // The instances live in the group attached to the worktop, which the host keeps and does not draw; left
+    // among its members they would be drawn at its origin.
     PIOCacheGroups groups(fObject);
-    SymbolInstanceCache(&groups, names).Rebuild();
+    groups.RemoveSymbolInstanceCache();
+    SymbolInstanceCache cache(&groups, names);
+    cache.Rebuild();
+    cache.AddToContainer();
+    groups.AttachContainer();
 }
 
 void LWWorktop::AssignClasses(const VWObjectHandle& body, const VWObjectHandle& profile) const

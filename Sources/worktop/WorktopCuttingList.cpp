@@ -79,6 +79,28 @@ double CornerExtra(double angle, double w)
     return angle < 90 ? std::fabs(std::tan((90 - angle) * kPi / 180) * w) : 0;
 }
 
+// Where the strip runs on round a corner of its piece, the two strips meet in a mitre as along the uncut
+// path: a concave corner (a turn against the outline's winding, followed in its direction) lengthens each
+// by the half turn, a convex one not at all. The piece's own formula is for a strip that ends there, at a
+// cut or another side.
+double MitreExtra(const WorldPt& in, const WorldPt& out, double w, bool clockwise)
+{
+    const double turn = TurnAngle(in, out);
+    const bool concave = clockwise ? turn > 0 : turn < 0;
+    return concave ? std::fabs(std::tan(std::fabs(turn) / 2 * kPi / 180) * w) : 0;
+}
+
+// Both points on one segment of the path: the piece's edge between them carries the strip.
+bool OnOnePathSegment(const WorldPt& a, const WorldPt& b, const VWPolyLine& path)
+{
+    for (int16_t i = 0; i + 1 < path.GetVertexCount(); ++i) {
+        const WorldPt s0 = path.GetVertexPoint(i), s1 = path.GetVertexPoint(int16_t(i + 1));
+        if (!NearlyEqual(a, b) && OnSegment(a, s0, s1, kOnLine) && OnSegment(b, s0, s1, kOnLine))
+            return true;
+    }
+    return false;
+}
+
 VWPolyLine Plan(const VWPolyLine3D* line) { return line ? VWPolyLine(*line) : VWPolyLine(); }
 
 // Without the closing repeat of the first vertex.
@@ -278,6 +300,8 @@ void WorktopCuttingList::WriteStripsOnPieces(VWPolyLine path, VWPolyLine outline
 {
     outline.MakeClockwiseByArea();
     outline.Clean(false);
+    // The simplification may turn the outline round: the corners' sense is read from the result.
+    const bool clockwise = outline.IsClockwiseByArea();
     if (path.GetVertexCount() > 1 && RunsAgainst(path.GetVertexPoint(0), path.GetVertexPoint(1), outline))
         path.Reverse();
     const int16_t n = path.GetVertexCount();
@@ -299,12 +323,16 @@ void WorktopCuttingList::WriteStripsOnPieces(VWPolyLine path, VWPolyLine outline
                 continue;
             if (RunsAgainst(piece->GetVertexPoint(p), piece->GetVertexPoint(q), outline))
                 std::swap(p, q);
+            // U before P and V after Q along the strip, whichever way round the piece's vertices run.
+            const int16_t step = (q + k - p) % k == 1 || (p + k - q) % k != 1 ? 1 : int16_t(k - 1);
             const WorldPt P = piece->GetVertexPoint(p), Q = piece->GetVertexPoint(q);
-            const WorldPt U = piece->GetVertexPoint(int16_t((p + k - 1) % k));
-            const WorldPt V = piece->GetVertexPoint(int16_t((q + 1) % k));
+            const WorldPt U = piece->GetVertexPoint(int16_t((p + k - step) % k));
+            const WorldPt V = piece->GetVertexPoint(int16_t((q + step) % k));
             const double a = AngleBetween(Minus(V, Q), Minus(Q, P));
             const double b = AngleBetween(Minus(Q, P), Minus(P, U));
-            AppendRecord(std::hypot(Q.x - P.x, Q.y - P.y) + CornerExtra(a, w) + CornerExtra(b, w), w, t);
+            const double atQ = OnOnePathSegment(Q, V, path) ? MitreExtra(Minus(Q, P), Minus(V, Q), w, clockwise) : CornerExtra(a, w);
+            const double atP = OnOnePathSegment(U, P, path) ? MitreExtra(Minus(P, U), Minus(Q, P), w, clockwise) : CornerExtra(b, w);
+            AppendRecord(std::hypot(Q.x - P.x, Q.y - P.y) + atQ + atP, w, t);
         }
     }
 }

@@ -1326,6 +1326,28 @@ bool CTreeCtrl::DeleteAllItems()
 
 int CTreeCtrl::GetCount() const { return m_hWnd ? static_cast<int>(m_hWnd->nodes.size()) : 0; }
 
+bool CTreeCtrl::SortChildren(HTREEITEM item)
+{
+    if (!m_hWnd || (item != TVI_ROOT && !FindNode(m_hWnd, item)))
+        return false;
+    // The children keep the places they hold among all nodes; only their order among those places changes.
+    auto& nodes = m_hWnd->nodes;
+    std::vector<size_t> places;
+    std::vector<ui::TreeNode> children;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].parent == item) {
+            places.push_back(i);
+            children.push_back(nodes[i]);
+        }
+    std::stable_sort(children.begin(), children.end(), [](const ui::TreeNode& a, const ui::TreeNode& b) {
+        return a.text.CompareNoCase(b.text.view()) < 0;
+    });
+    for (size_t k = 0; k < places.size(); ++k)
+        nodes[places[k]] = children[k];
+    m_hWnd->Invalidate();
+    return true;
+}
+
 bool CMenu::CreatePopupMenu()
 {
     fEntries.clear();

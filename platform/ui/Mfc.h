@@ -384,6 +384,9 @@ public:
     bool DeleteItem(HTREEITEM item);
     bool DeleteAllItems();
     int GetCount() const;
+    // Orders the children of the item (TVI_ROOT: the top level) by their texts, letter case aside;
+    // items of equal text keep their order. Their own children are not sorted.
+    bool SortChildren(HTREEITEM item);
 };
 
 class CMenu {

@@ -14,6 +14,7 @@
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCSettingsTabView.h"
 #include "LWNCBoards/NCVariablenTabView.h"
+#include "LWNCBoards/NCWerkzeugeTabView.h"
 #include "core/HostInformation.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
@@ -726,6 +727,33 @@ TEST_F(NCExportDialogTest, SettingsPageHandsEditedValuesToTheRunNotToTheTemplate
     NCExportDialogLW plain(false);
     EXPECT_TRUE(RunDialog(plain, [](Session& s) { s.ok(); }));
     EXPECT_EQ(".nc", plain.GetTemplateSettings().Find("EXTENSION:").bytes());
+}
+
+TEST_F(NCExportDialogTest, TemplateChangeKeepsTheToolTableOfTheTemplateLeftAsItsBackup)
+{
+    const std::string tools = "ID\tDiameter\tType\r\nT8\t8\tV\r\nT5\t5\tV\r\n";
+    Write(Templates() / "Alpha.tmpl", "DESCRIPTION: Alpha\r\nWERKZEUGE: tools.txt\r\n");
+    Write(Templates() / "Tools" / "tools.txt", tools);
+    Write(Templates() / "Beta" / "Beta.tmpl", kBeta);
+    Write(Preferences("NCExport.txt"), "SelectedTemplate:Alpha\r\n");
+    constexpr int kList = NCWerkzeugeTabView::kList;
+    for (const bool edit : {false, true}) {
+        fs::remove(Templates() / "Tools" / "Backuptools.txt");
+        NCExportDialogLW dialog(true);
+        EXPECT_FALSE(RunDialog(dialog, [&](Session& s) {
+            const int alpha = s.selected(NCExportDialogLW::kTemplatePopup);
+            s.tab(NCExportDialogLW::kTabControl, 4);
+            ASSERT_EQ(2u, s.control(kList)->rows.size());
+            if (edit)
+                s.selectRows(kList, {1}).click(NCWerkzeugeTabView::kDelete);
+            s.select(NCExportDialogLW::kTemplatePopup, 1 - alpha);
+            s.cancel();
+        }));
+        EXPECT_EQ(edit ? "ID\tDiameter\tType\r\nT8\t8\tV\r\n" : tools, Read(Templates() / "Tools" / "Backuptools.txt"))
+            << (edit ? "the edited rows" : "the file as it was");
+        EXPECT_EQ(tools, Read(Templates() / "Tools" / "tools.txt")) << "the table itself waits for OK";
+        EXPECT_FALSE(fs::exists(Templates() / "Beta" / "Backuptools.txt"));
+    }
 }
 
 TEST_F(NCExportDialogTest, VariablesPageRowsChoicesAndTranslations)

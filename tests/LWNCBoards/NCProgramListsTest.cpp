@@ -427,6 +427,7 @@ public:
     double GetJointingAdd() override { return 0; }
     bool MainSideFinishedSize() override { return false; }
     bool OppositeSideFinishedSize() override { return false; }
+    double GetPolyLinePrecision() override { return 0.001; }
 
     TXString fileName;
     bool overridden = true;

@@ -13,6 +13,7 @@
 #include "LWNCBoards/NCExportSettings.h"
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
+#include "LWNCBoards/NCPolyLinePrecision.h"
 #include "LWNCBoards/NCUserExport.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/PIOBase.h"
@@ -69,6 +70,7 @@ public:
     double GetJointingAdd() override { return 0; }
     bool MainSideFinishedSize() override { return false; }
     bool OppositeSideFinishedSize() override { return false; }
+    double GetPolyLinePrecision() override { return s.polyLinePrecision; }
 
     NCExportSettings s;
     bool confirm = true;
@@ -364,16 +366,21 @@ public:
     {
         synced = FileSyncBatch::Current() != nullptr;
         listed = NativePath::FolderListingScope::Current() != nullptr;
+        precision = GetNCPolyLinePrecision();
         return collected;
     }
     bool collected = true;
     bool synced = false;
     bool listed = false;
+    double precision = 0;
 };
 
 TEST_F(NCUserExportTest, TheExportFilesAreOneJob)
 {
     fDialog.s.createWorkList = true;
+    fDialog.s.polyLinePrecision = 0.01;
+    const NCExportSettings filled(fDialog);
+    EXPECT_DOUBLE_EQ(0.01, filled.polyLinePrecision) << "taken from the dialog";
     for (const bool collected : {true, false}) {
         fs::remove_all(ExportDir());
         fs::create_directories(ExportDir());
@@ -383,6 +390,7 @@ TEST_F(NCUserExportTest, TheExportFilesAreOneJob)
         EXPECT_TRUE(probe.synced && probe.listed) << collected;
         EXPECT_EQ(nullptr, FileSyncBatch::Current());
         EXPECT_EQ(nullptr, NativePath::FolderListingScope::Current());
+        EXPECT_DOUBLE_EQ(0.01, probe.precision) << "the routings tab's polyline precision holds for the run";
         // The lists follow only programs that were collected.
         EXPECT_EQ(collected ? std::vector<std::string>{"Worklist.txt"} : std::vector<std::string>{},
                   Files(ExportDir()))

@@ -223,6 +223,61 @@ TEST_F(DataTrackerTest, AnObjectUpdateLeavesExactlyItsNewRowsAndNotifiesOnce)
     EXPECT_EQ(15, tracker().BeginObjectUpdate("", {1}));
 }
 
+// An update's rows reach the table in batches: in the order given, a slot written twice inside the update
+// still refused (reported, the first value kept), a row of an object outside the update written at once,
+// and every read in the middle of the update sees what was written before it.
+TEST_F(DataTrackerTest, AnUpdatesRowsLandInTheirOrderAcrossBatches)
+{
+    Track("{OUT}", "part_type", "before");
+    tracker().BeginUpdate("{A}", {});
+    std::string expected;
+    for (int32_t i = 0; i < 150; ++i) {
+        EXPECT_EQ(0, tracker().SetInt("{A}", i / 10, "k" + TXString::FromInt(i % 10), i));
+        expected += (expected.empty() ? "" : "|") + std::to_string(i / 10) + ":k" + std::to_string(i % 10) + "=" +
+                    std::to_string(i);
+        if (i == 70) {
+            // Read in the middle: the rows so far are there.
+            int32_t value = 0;
+            EXPECT_EQ(0, tracker().GetValueInt("{A}", 7, "k0", value));
+            EXPECT_EQ(70, value);
+            EXPECT_EQ(0u, CriticalAlerts());
+            EXPECT_EQ(15, tracker().SetInt("{A}", 7, "k0", -1));
+            EXPECT_EQ(1u, CriticalAlerts());
+            // Outside the update: written at once, a second time refused as before.
+            EXPECT_EQ(15, tracker().SetText("{OUT}", 0, "part_type", "again"));
+            EXPECT_EQ(0, tracker().SetText("{OUT}", 1, "part_type", "more"));
+        }
+    }
+    // A slot of the held rows written twice: refused at once, like any other.
+    EXPECT_EQ(15, tracker().SetInt("{A}", 14, "k9", -1));
+    tracker().EndUpdate();
+    EXPECT_EQ(3u, CriticalAlerts());
+
+    auto InOrder = [this](const char* uuid) {
+        TXStringArray rows;
+        db().QueryStrings("SELECT subindex || ':' || key || '=' || value FROM datatracker.datatrackertable "
+                          "WHERE uuid = ? ORDER BY rowid",
+                          rows, {TXString(uuid)});
+        std::string joined;
+        for (const TXString& r : rows)
+            joined += (joined.empty() ? "" : "|") + r.bytes();
+        return joined;
+    };
+    EXPECT_EQ(expected, InOrder("{A}"));
+    EXPECT_EQ("0:part_type=before|1:part_type=more", InOrder("{OUT}"));
+
+    // Updated anew, inside another update of the same object: its slots start empty again.
+    tracker().BeginUpdate("{A}", {});
+    EXPECT_EQ(0, tracker().SetText("{A}", 0, "k0", "outer"));
+    tracker().BeginUpdate("{A}", {});
+    EXPECT_EQ(0, tracker().SetText("{A}", 0, "k0", "inner"));
+    tracker().EndUpdate();
+    EXPECT_EQ(0, tracker().SetText("{A}", 0, "k1", "after"));
+    tracker().EndUpdate();
+    EXPECT_EQ("0:k0=inner|0:k1=after", InOrder("{A}"));
+    EXPECT_EQ(3u, CriticalAlerts());
+}
+
 TEST_F(DataTrackerTest, DeletesNotifyOnlyWhenRowsWent)
 {
     Track("{A}");

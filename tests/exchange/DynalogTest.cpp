@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "DialogsFixture.h"
+#include "FileSizeLimit.h"
 #include "exchange/dynalog/BXFCache.h"
 #include "exchange/dynalog/BXFClassDictionary.h"
 #include "exchange/dynalog/BXFReader.h"
@@ -628,13 +629,13 @@ TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlann
     // The order file of the configured folder, both paths quoted; nothing is run.
     const std::filesystem::path pool = userDir() / "Pool";
     WriteFileBytes(userDir() / "Dynaplan.exe", "");
-    WriteFileBytes(pool / "Cabinet.bpf", "");
+    WriteFileBytes(pool / "Cabinet.bxf.bpf", "");
     const TXString program = NativePath::FromNative((userDir() / "Dynaplan.exe").string());
     const TXString folder = NativePath::FolderFromNative(pool.string());
     WritePreferenceFile(kDynalogConfigFile, "ProgramPath:" + program.bytes() + "\r\nBPFPath:" + folder.bytes() + "\r\n");
     ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
     ASSERT_EQ(env().shellLaunches.size(), 1u);
-    EXPECT_EQ(env().shellLaunches[0], "open \"" + program.bytes() + "\" \"" + folder.bytes() + "Cabinet.bpf\"");
+    EXPECT_EQ(env().shellLaunches[0], "open \"" + program.bytes() + "\" \"" + folder.bytes() + "Cabinet.bxf.bpf\"");
 
     // A quote in a path would split the arguments: refused.
     d().SetRecordField(d().GetParametricRecord(h), 1, "Cab\" inet");
@@ -701,6 +702,47 @@ TEST_F(DynalogTest, AFileThatDoesNotReadAndNoKeptCopyGiveANoteNamingTheFile)
     MCObjectHandle gone = Place(NativePath::FromNative((userDir() / "Gone.bxf").string()), "Gone.bxf");
     EXPECT_EQ(Kinds(gone), "t");
     EXPECT_EQ(d().GetText(d().FirstMember(gone)).bytes(), "Kein DYNALOG Korpus importiert.");
+}
+
+// The import writes no file of its own: on a full disk the object is built whole, the user's folder keeps
+// every file as it was (the saved drawing too, when saving it fails), and a log line that cannot be
+// written is said once.
+TEST_F(DynalogTest, AFullDiskLeavesTheSavedDrawingAndTheUserFilesAsTheyWereWithOneMessage)
+{
+    const TXString path = WriteBxf("Cabinet.bxf", Document(Part("Tuer", "Front", Cuboid()) + Part("Oberboden", "Korpus", Cuboid())));
+    MCObjectHandle kept = Place(path, "Cabinet.bxf");
+    ASSERT_EQ(Kinds(Bodies(kept)), "ee");
+    const std::string drawingFile = (userDir() / "Kitchen.lwd").string();
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(d(), drawingFile, error)) << error;
+    LWLogger::Instance().AddMessage("an earlier run");
+    LWLogger::DestroyInstance();
+    const auto before = FolderSnapshot(userDir());
+    ASSERT_TRUE(before.count("LWLog.txt"));
+
+    const int placed = RunWithFileSizeLimit(0, [&] {
+        alerts().ClearRecords();
+        MCObjectHandle h = Place(path, "Cabinet.bxf");
+        std::string saveError;
+        const bool saved = SaveDrawing(d(), drawingFile, saveError);
+        return Kinds(Bodies(h)) == "ee" && PartNames(h).size() == 2 && alerts().Records().empty() && !saved &&
+               !saveError.empty();
+    });
+    EXPECT_EQ(1, placed);
+    EXPECT_EQ(before, FolderSnapshot(userDir()));
+
+    // The file gone bad: the cabinet comes from the kept copy, and the run log's line cannot be written.
+    WriteBxf("Cabinet.bxf", "<DYNALOG><Tuer>");
+    const auto bad = FolderSnapshot(userDir());
+    const int fromCopy = RunWithFileSizeLimit(0, [&] {
+        alerts().ClearRecords();
+        d().ResetObject(kept);
+        const auto& records = alerts().Records();
+        return Kinds(Bodies(kept)) == "ee" && records.size() == 1 &&
+               records[0].text == "The run log could not be written.";
+    });
+    EXPECT_EQ(1, fromCopy);
+    EXPECT_EQ(bad, FolderSnapshot(userDir()));
 }
 
 TEST_F(DynalogTest, SumsThatOverflowLeaveTheBodyOrArticleOutWithALogLine)

@@ -10,6 +10,7 @@
 #include "exchange/JobDataRowEditDialog.h"
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProfactoDatabase.h"
+#include "exchange/ProfactoExport.h"
 #include "exchange/ProfactoProjectImportDialog.h"
 #include "sdk/NativePath.h"
 #include "ui/Window.h"
@@ -250,6 +251,57 @@ TEST_F(JobDataDialogTest, AnErpProjectReplacesEveryItemAndTheList)
     EXPECT_EQ("B2", JobData().GetProjectID().bytes());
     EXPECT_TRUE(JobData().GetLastName().IsEmpty());
     EXPECT_EQ((std::vector<std::string>{"1|1|Kitchen", "2.5|2|Shelves"}), StoredPositions());
+}
+
+// Names beyond ASCII on the whole road: the chooser and the dialog show them as the ERP wrote them, the
+// document keeps them, and the export writes them back to the exchange database unchanged.
+TEST_F(JobDataDialogTest, AnErpProjectsLettersBeyondAsciiSurviveTheRoadAndTheExportBack)
+{
+    SaveSample();
+    ProfactoDatabase::RegisterWithCatalogueDatabase();
+    WriteExchangeFiles(userDir(), dataDir());
+    ASSERT_TRUE(ProfactoDatabase::PrepareDatabaseFile());
+    ProfactoDatabase::Attach();
+    RegisterProfactoExport();
+    WriteData("Settings/WorkshopPreferences.txt", "ProfactoExport:\t1\r\n");
+    const std::string project = "B\xE4" "ck-7", mueller = "M\xFCller", strasse = "Stra\xDF" "e 5",
+                      kueche = "K\xFC" "che", cafe = "Caf\xE9";
+    db().Exec("INSERT INTO profacto.Projects (projectno, projectname, name1, street) VALUES (?, ?, ?, ?)",
+              {TXString(project), TXString(cafe), TXString(mueller), TXString(strasse)});
+    db().Exec("INSERT INTO profacto.Projectpositions (projectposcombi, projectno, positionno, quantity, description) "
+              "VALUES (?, ?, '1', '2', ?)",
+              {TXString(project + "1"), TXString(project), TXString(kueche)});
+    driver().expect("JobDataDialog", [&](ui::Session& s) {
+        s.click(JobDataDialog::kImportProfacto);
+        EXPECT_EQ(project, s.text(W::kProjectID).bytes());
+        EXPECT_EQ(cafe, s.text(W::kProjectCommission).bytes());
+        EXPECT_EQ(mueller, s.text(W::kCompany).bytes());
+        EXPECT_EQ(strasse, s.text(W::kStreetName).bytes());
+        EXPECT_EQ((std::vector<std::string>{"1|2|" + kueche}), Rows(s));
+        s.ok();
+    });
+    driver().expect("ProfactoProjectImportDialog", [&](ui::Session& s) {
+        const std::vector<ui::ListRow>& rows = s.control(ProfactoProjectImportDialog::kProjectList)->rows;
+        ASSERT_EQ(1u, rows.size());
+        const struct {
+            size_t column;
+            std::string text;
+        } cells[] = {{0, project}, {1, cafe}, {7, mueller}, {9, strasse}};
+        for (const auto& c : cells)
+            EXPECT_EQ(c.text, rows[0].cells.at(c.column).text.bytes()) << "column " << c.column;
+        s.ok();
+    });
+    ASSERT_TRUE(ShowJobDataDialog());
+    EXPECT_EQ(project, JobData().GetProjectID().bytes());
+    EXPECT_EQ(mueller, JobData().GetCompany().bytes());
+    EXPECT_EQ(strasse, JobData().GetStreetName().bytes());
+    EXPECT_EQ((std::vector<std::string>{"1|2|" + kueche}), StoredPositions());
+    // The export found the ERP's position again and wrote the same letters back.
+    EXPECT_EQ(project + "|1|2|" + kueche,
+              DatabaseFixture::Rows("SELECT projectno || '|' || positionno || '|' || quantity || '|' || description FROM "
+                   "profacto.Projectpositions"));
+    EXPECT_EQ("5:" + project, DatabaseFixture::Rows("SELECT messagetype || ':' || projectno FROM profacto.Messages"));
+    EXPECT_EQ(0u, CriticalAlerts());
 }
 #endif
 

@@ -52,7 +52,9 @@ TEST_F(ProfactoAttachTest, WithoutItsFilesNothingIsAttachedAndNothingIsShown)
     // No folder set: no path, so no file at the file-system root stands in for the database.
     EXPECT_TRUE(ProfactoDatabase::GetDatabasePath().IsEmpty());
     EXPECT_FALSE(ProfactoDatabase::DatabaseFileExists());
-    EXPECT_FALSE(RunLogContains("Attaching <"));
+    // The run log names the (empty) path it attaches and why that fails.
+    EXPECT_EQ(CatalogueOnlyEdition != 1, RunLogContains("Attaching <> as profacto"));
+    EXPECT_EQ(CatalogueOnlyEdition != 1, RunLogContains("....failed: no exchange database folder is set"));
 }
 
 std::string ReadBytes(const std::filesystem::path& path)

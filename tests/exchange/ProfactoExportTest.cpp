@@ -17,13 +17,14 @@ protected:
     }
     void Switch(const char* on) { WriteData("Settings/WorkshopPreferences.txt", std::string("ProfactoExport:\t") + on + "\r\n"); }
 
-    // A cabinet unit of project A17, position 1, with the given parts (part number, laminate 1).
-    void AddUnit(const char* id, std::initializer_list<std::pair<int, const char*>> parts, const char* type = "LW KM PIO")
+    // A cabinet unit of project A17, position 1 unless given, with the given parts (part number, laminate 1).
+    void AddUnit(const char* id, std::initializer_list<std::pair<int, const char*>> parts, const char* type = "LW KM PIO",
+                 const char* position = "1")
     {
         tracker->BeginUpdate(TXString(id), {6});
         tracker->SetText(id, 0, "part_type", type);
         tracker->SetText(id, 0, "jobd_projectid", "A17");
-        tracker->SetText(id, 0, "jobd_positionnumber", "1");
+        tracker->SetText(id, 0, "jobd_positionnumber", position);
         tracker->SetText(id, 0, "unit_unitname", "Base 60");
         tracker->SetReal(id, 0, "unit_unitheight", 720);
         tracker->SetReal(id, 0, "unit_unitwidth", 600);
@@ -115,6 +116,28 @@ TEST_F(ProfactoExportTest, ProjectDataChangesRenewPositionsOnly)
     AddDocument({{"1", "x", "1"}}, "");
     EXPECT_EQ("2", Count("Projectpositions"));
     EXPECT_EQ("5:A17:0|5::0", Messages());
+}
+
+// Positions the ERP wrote itself with a decimal comma are the package's positions in their point form:
+// the first export updates them in place rather than adding a twin row, and every table names them so.
+TEST_F(ProfactoExportTest, PositionsWrittenWithACommaAreOnePositionInEveryTable)
+{
+    db().Exec("INSERT INTO profacto.Projectpositions (projectposcombi, projectno, positionno, quantity, description) "
+              "VALUES ('A172.5', 'A17', '2,50', '1', 'Hall'), ('A1710', 'A17', '10', '1', 'Bath')");
+    AddDocument({{"2,50", "Hall left", "2"}, {"2.50", "Hall left", "3"}, {"10", "Bath", "4"}});
+    EXPECT_EQ("A172.5|2.50|3|Hall left|A1710|10|4|Bath",
+              Rows("SELECT projectposcombi || '|' || positionno || '|' || quantity || '|' || description FROM "
+                   "profacto.Projectpositions ORDER BY rowid"));
+    EXPECT_TRUE(ProfactoDatabase::PositionExists("A17", "2.50"));
+    EXPECT_FALSE(ProfactoDatabase::PositionExists("A17", "2.5"));
+    // The cutting-list rows of a unit in that position name it in the same form, so the ERP finds them
+    // under its position.
+    AddUnit("U1", {{1, "L1"}}, "LW KM PIO", "2,50");
+    for (const char* table : {"Parts", "Coverings", "Objects"})
+        EXPECT_EQ("2.50", Rows(std::string("SELECT DISTINCT positionno FROM profacto.") + table)) << table;
+    EXPECT_EQ("6:A17:2.50", Rows("SELECT messagetype || ':' || projectno || ':' || positionno FROM profacto.Messages "
+                                 "WHERE messagetype = 6"));
+    EXPECT_EQ(0u, CriticalAlerts());
 }
 
 TEST_F(ProfactoExportTest, IgnoredEntriesDocumentsAndTheSwitch)

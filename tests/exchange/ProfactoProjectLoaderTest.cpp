@@ -2,6 +2,7 @@
 #include "exchange/ProfactoProjectLoader.h"
 #include "model/JobData.h"
 #include "model/JobPositionen.h"
+#include "sdk/CharSets.h"
 
 #if !defined(LW_CATALOGUE_ONLY_EDITION)
 namespace {
@@ -80,6 +81,54 @@ TEST_F(ProfactoProjectLoaderTest, PositionsInQueryOrderAndAProjectWithoutThem)
     EXPECT_TRUE(LoadProfactoProject("B2", record, positions));
     EXPECT_TRUE(positions.IsEmpty());
     EXPECT_EQ(1u, InformAlerts());
+}
+
+// The exchange database holds UTF-8; the record keeps the host's character set and its getters answer the
+// system's: every letter of a name, street or position comes back as the ERP wrote it.
+TEST_F(ProfactoProjectLoaderTest, LettersBeyondAsciiComeBackThroughTheGetters)
+{
+    // System (Windows) bytes, and the same texts in the host's set.
+    const std::string mueller = "M\xFCller", strasse = "Stra\xDF" "e 5", kueche = "K\xFC" "che",
+                      cafe = "Caf\xE9 Zo\xEB", euro = "12\x80";
+    db().Exec("INSERT INTO profacto.Projects (projectno, projectname, description, customerno, name1, name2, street, "
+              "postalcode, city, manager, salutation, firstname, lastname) VALUES "
+              "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              {TXString("B\xE4" "ck-7"), TXString(kueche), TXString(cafe), TXString(euro), TXString(mueller),
+               TXString("& S\xF6hne"), TXString(strasse), TXString("A-1\xB0"), TXString("W\xF6rgl"),
+               TXString("J\xFCrgen"), TXString("Fr\xE4ulein"), TXString("Zo\xEB"), TXString("\xC4" "rger")});
+    db().Exec("INSERT INTO profacto.Projectpositions (projectno, positionno, description, quantity) VALUES "
+              "(?, '1', ?, '1'), (?, ?, 'Bad', '2')",
+              {TXString("B\xE4" "ck-7"), TXString(kueche + " gro\xDF"), TXString("B\xE4" "ck-7"), TXString("\xA7" "2")});
+    JobData record;
+    JobPositionen positions;
+    ASSERT_TRUE(LoadProfactoProject("B\xE4" "ck-7", record, positions));
+    const struct {
+        TXString (JobData::*get)() const;
+        TXString (JobData::*raw)() const;
+        std::string text;
+    } fields[] = {
+        {&JobData::GetProjectID, &JobData::GetProjectIDRaw, "B\xE4" "ck-7"},
+        {&JobData::GetProjectCommission, &JobData::GetProjectCommissionRaw, kueche},
+        {&JobData::GetProjectConstruction, &JobData::GetProjectConstructionRaw, cafe},
+        {&JobData::GetCustomerNumber, &JobData::GetCustomerNumberRaw, euro},
+        {&JobData::GetCompany, &JobData::GetCompanyRaw, mueller + " & S\xF6hne"},
+        {&JobData::GetStreetName, &JobData::GetStreetNameRaw, strasse},
+        {&JobData::GetPostalCode, &JobData::GetPostalCodeRaw, "A-1\xB0"},
+        {&JobData::GetCity, &JobData::GetCityRaw, "W\xF6rgl"},
+        {&JobData::GetAdministrator, &JobData::GetAdministratorRaw, "J\xFCrgen"},
+        {&JobData::GetTitle, &JobData::GetTitleRaw, "Fr\xE4ulein"},
+        {&JobData::GetFirstName, &JobData::GetFirstNameRaw, "Zo\xEB"},
+        {&JobData::GetLastName, &JobData::GetLastNameRaw, "\xC4" "rger"},
+    };
+    for (const auto& f : fields) {
+        EXPECT_EQ(f.text, (record.*f.get)().bytes());
+        EXPECT_EQ(charsets::Cp1252ToMacRoman(f.text), (record.*f.raw)().bytes()) << f.text;
+    }
+    ASSERT_EQ(2, positions.GetCount());
+    EXPECT_EQ(kueche + " gro\xDF", positions.GetAt(0).GetDescription().bytes());
+    EXPECT_EQ(charsets::Cp1252ToMacRoman(kueche + " gro\xDF"), positions.GetAt(0).GetDescriptionRaw().bytes());
+    EXPECT_EQ("\xA7" "2", positions.GetAt(1).GetNumber().bytes());
+    EXPECT_EQ(0u, CriticalAlerts());
 }
 
 TEST_F(ProfactoProjectLoaderTest, NothingFoundClearsTheRecordAndKeepsTheList)

@@ -22,6 +22,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
+#include "unitdialogs/FrontaufteilungsBeschlaegeHelper.h"
 
 namespace {
 
@@ -512,4 +513,51 @@ TEST_F(ConnectorTest, OldAndKeyedPresets)
     EXPECT_FALSE(saved.HasKey("VerbinderAling32oNT"));
     EXPECT_TRUE(saved.HasKey("VerbinderArtikelNrn"));
     EXPECT_EQ("", saved.GetText("VerbinderArtikelNrn").bytes()) << "no record: empty";
+}
+
+// A shelf of the front editor between a middle side and the carcass: the connectors are chosen for the
+// thinner of the boards it meets, its set-backs counted against the middle side's.
+TEST_F(ConnectorDialogTest, AFrontDividerMeetsTheThinnerBoardBesideItAndItsSetBacks)
+{
+    FrontNode root;
+    root.SetId(0);
+    FrontNode* side = root.AddChildAfter(nullptr, "300");
+    FrontNode* shelf = root.AddChildAfter(side, "300");
+    ASSERT_TRUE(side && shelf);
+    side->SetId(1);
+    side->SetKindLetter('M');
+    side->SetThickness(16);
+    side->SetDividerSideValue(30);
+    side->SetKindValue(10);
+    shelf->SetId(2);
+    shelf->SetKindLetter('F');
+    shelf->SetThickness(19);
+    shelf->SetSideNeighbours(1, -2, -3, -4);
+    ASSERT_GT(fUnit.GetLeftSideThickness(), 16);
+    ASSERT_GT(fUnit.GetRightSideThickness(), 16);
+    struct Seen {
+        double neighbour = -1;
+        std::string front, back;
+    } seen;
+    driver().expect("VerbinderDialog", [&](ui::Session& s) { s.cancel(); });
+    struct Probe : FrontaufteilungsBeschlaegeHelper {
+        using FrontaufteilungsBeschlaegeHelper::FrontaufteilungsBeschlaegeHelper;
+        bool RunConnectorDialog(VerbinderDialog& dialog, char end, FrontNode* node) override
+        {
+            const bool confirmed = FrontaufteilungsBeschlaegeHelper::RunConnectorDialog(dialog, end, node);
+            if (seen && dialog.GetConnectorPage()) {
+                VerbinderTabView& page = *dialog.GetConnectorPage();
+                seen->neighbour = page.GetSecondThickness();
+                seen->front = page.GetDetailView().GetRecessFrontText().bytes();
+                seen->back = page.GetDetailView().GetRecessBackText().bytes();
+            }
+            return confirmed;
+        }
+        Seen* seen = nullptr;
+    } probe(Fittings(), nullptr, &fUnit, 'l');
+    probe.seen = &seen;
+    EXPECT_FALSE(probe.OpenConnectorDialogForNode('l', shelf));
+    EXPECT_EQ(16, seen.neighbour) << "the middle side, thinner than the carcass sides";
+    EXPECT_EQ("-30mm", seen.front) << "the middle side stands 30 back";
+    EXPECT_EQ("-10mm", seen.back);
 }

@@ -218,7 +218,7 @@ TEST_F(DrawerAccessoriesTest, ShelfStudFillsItsColumnsAndCutsLongTexts)
     const struct {
         int offset;
         double value;
-    } reals[] = {{198, 9}, {214, 10}, {246, 5}, {256, 12}, {264, 8}, {272, 6}, {280, 1}, {288, 2}, {296, 3}};
+    } reals[] = {{198, 9}, {214, 10}, {246, 5}, {256, 12}, {264, 8}, {272, 6}, {280, 16}, {288, 25}, {296, 0}};
     for (const auto& c : reals)
         EXPECT_EQ(c.value, RealAt(r, c.offset)) << c.offset;
     EXPECT_EQ("Shelf stud 5", TextAt(r, 1669));

@@ -106,6 +106,30 @@ TEST_F(LevellerDialogTest, TheHeightHidesLevellersAndTheLeverDrivesPlatesAndClip
     EXPECT_FALSE(Leveller(unit));
 }
 
+TEST_F(LevellerDialogTest, TheClickedPlateIsKeptWhenAnotherLevellerIsChosen)
+{
+    // A second plate of the group every sample leveller takes.
+    db().Exec("INSERT INTO levellersplate (id, plategroup, symbol) VALUES ('LP-2', 'P1', 'LP-2')");
+    db().Exec("INSERT INTO levellersplate_sales (id, description, supplier, supplier_id) "
+              "VALUES ('LP-2', 'Second plate', 'Nordbeschlag', 'NB-LP2')");
+    CabinetUnit unit(false);
+    Dlg dialog(&unit, kPlin, ' ', 10);
+    driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+        s.select(Dlg::kLevellerList, 0);
+        const std::string plates = Column(dialog.GetPlateList());
+        ASSERT_EQ(2, dialog.GetPlateList().GetRowCount()) << plates;
+        const int16_t second = int16_t(plates.rfind("NB-LP2", 0) == 0 ? 0 : 1);
+        s.select(Dlg::kPlateList, second);
+        EXPECT_EQ("NB-LP2", dialog.GetPlateList().GetSelectedId().bytes());
+        s.select(Dlg::kLevellerList, 1);
+        EXPECT_EQ("NB-LP2", dialog.GetPlateList().GetSelectedId().bytes()) << "the plate the user chose";
+        dialog.GetPlateList().Reselect();
+        EXPECT_EQ("NB-LP2", dialog.GetPlateList().GetSelectedId().bytes()) << "reselected, not dropped";
+        s.cancel();
+    });
+    dialog.Run();
+}
+
 TEST_F(LevellerDialogTest, OkWithoutPlateTakesTheLevellerAsPlateAndCancelStillWritesThePreferences)
 {
     CabinetUnit unit(false);
@@ -138,6 +162,39 @@ TEST_F(LevellerDialogTest, OkWithoutPlateTakesTheLevellerAsPlateAndCancelStillWr
     EXPECT_EQ("Nordbeschlag", reader.GetText("Lieferant", "").bytes());
     EXPECT_EQ(4, reader.GetInt("SHVNumColumns", 0));
     ASSERT_TRUE(Leveller(unit)) << "Cancel leaves the record";
+}
+
+// A supplier with "&" in its name, whose order number another supplier uses too: the list shows the name
+// doubled, and the record must get that supplier's leveller, not the other one's.
+TEST_F(LevellerDialogTest, ALevellerOfASupplierWithAnAmpersandIsStored)
+{
+    // Looked up by order number alone, HS-LV would give the first id, LV-N.
+    db().Exec("CREATE TEMP TABLE copied AS SELECT * FROM leglevellers WHERE id = 'LV-100'");
+    db().Exec("UPDATE copied SET id = 'LV-N'");
+    db().Exec("INSERT INTO leglevellers SELECT * FROM copied");
+    db().Exec("UPDATE copied SET id = 'LV-Z'");
+    db().Exec("INSERT INTO leglevellers SELECT * FROM copied");
+    db().Exec("INSERT INTO leglevellers_sales (id, description, supplier, supplier_id) VALUES "
+              "('LV-N', 'Leg leveller black', 'Nordbeschlag', 'HS-LV')");
+    db().Exec("INSERT INTO leglevellers_sales (id, description, supplier, supplier_id) VALUES "
+              "('LV-Z', 'Leg leveller grey', 'Holm & Sohn', 'HS-LV')");
+    CabinetUnit unit(false);
+    {
+        Dlg dialog(&unit, kPlin, ' ', 10);
+        driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+            const int16_t row = dialog.GetLevellerList().FindRow("HS-LV", "Holm && Sohn", 1, 3);
+            ASSERT_GE(row, 0);
+            s.select(Dlg::kLevellerList, row);
+            EXPECT_EQ("Holm && Sohn", dialog.GetLevellerList().GetSelectedSupplier().bytes()) << "the list's text";
+            s.ok();
+        });
+        EXPECT_TRUE(dialog.Run());
+    }
+    const FittingRecord* r = Leveller(unit);
+    ASSERT_TRUE(r) << "the leveller's id is found for the supplier's own name";
+    EXPECT_EQ("LV-Z", r->GetArticleId().bytes());
+    EXPECT_EQ("Holm & Sohn", r->GetSupplier().bytes());
+    EXPECT_EQ("HS-LV", r->GetOrderNumber().bytes());
 }
 
 // The plinth dialog's fittings page with the picker: another clip sets the levellers back to thickness plus

@@ -110,13 +110,37 @@ TEST_F(FrameCachesTest, PathPoints)
         EXPECT_TRUE(caches.HasStoredPathPoints());
         EXPECT_FALSE(caches.PathPointsChanged());
     }
-    // Vertex 0 moves alone (the path moved as a whole keeps vertices 1 ... n-1 relative to it): no change.
+    // Vertex 0 moved alone reshapes the path like any other vertex.
     MCObjectHandle path = d().GetPluginPath(frame);
     d().SetVertex(path, 1, WorldPt(-5, -5), 0, 0, true);
-    EXPECT_FALSE(FrameRegenerationCaches(*builder).PathPointsChanged());
+    EXPECT_TRUE(FrameRegenerationCaches(*builder).PathPointsChanged());
     d().SetVertex(path, 1, WorldPt(0, 0), 0, 0, true);
+    EXPECT_FALSE(FrameRegenerationCaches(*builder).PathPointsChanged());
     d().SetVertex(path, 3, WorldPt(700, 900), 0, 0, true);
     EXPECT_TRUE(FrameRegenerationCaches(*builder).PathPointsChanged());
+}
+
+TEST_F(FrameCachesTest, AFirstCornerDraggedAloneReshapesTheFrame)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    // Drawn clockwise from the bottom left corner: P1 above P0, P3 beside it.
+    MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(0, 800), WorldPt(600, 800), WorldPt(600, 0)});
+    d().ResetObject(frame);
+    // The first corner goes 100 to the left: the frame grows to it, it is not put back as it was.
+    d().SetVertex(d().GetPluginPath(frame), 1, WorldPt(-100, 0), 0, 0, true);
+    d().ResetObject(frame);
+    double width = 0, height = 0;
+    ASSERT_TRUE(LWRahmenPIO::GetWidth(frame, width));
+    ASSERT_TRUE(LWRahmenPIO::GetHeight(frame, height));
+    EXPECT_EQ(700, width);
+    EXPECT_EQ(800, height);
+    WorldCube box;
+    for (MCObjectHandle m : Solids(frame)) {
+        WorldCube b;
+        ASSERT_TRUE(d().Get3DBounds(m, b));
+        box.Unite(b);
+    }
+    EXPECT_NEAR(700, box.maxX - box.minX, 1e-6) << "the members are built anew, not the kept 600 wide ones";
 }
 
 TEST_F(FrameCachesTest, AReshapedClosedPathGivesTheFrameItsSize)

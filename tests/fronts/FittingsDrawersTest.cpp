@@ -47,20 +47,6 @@ Strings HingeTicks(const Strings& lines)
     return ticks;
 }
 
-// The clothes rail layer with the rail's ends given, as the wardrobe parts will give them.
-class RailsWithEnds : public SchrankrohreDrawer {
-public:
-    using SchrankrohreDrawer::SchrankrohreDrawer;
-
-protected:
-    bool GetRailEnds(FrontNode*, const FittingRecord&, WorldPt& start, WorldPt& end) override
-    {
-        start = WorldPt(100, 500);
-        end = WorldPt(900, 500);
-        return true;
-    }
-};
-
 constexpr uint32_t kDoor = MakeTag('D', 'O', 'O', 'R');
 
 class FittingsDrawersTest : public FrontPaintFixture {
@@ -208,23 +194,25 @@ TEST_F(FittingsDrawersTest, RunnerLinesBesideADrawer)
     EXPECT_TRUE(Layers(root, kLayerRunners).empty()) << "an unknown runner type draws nothing";
 }
 
-TEST_F(FittingsDrawersTest, ClothesRailsAreOutlinesBelowTheirStartPoint)
+TEST_F(FittingsDrawersTest, ClothesRailsAreOutlinesBelowTheirStartPointBetweenTheirBoards)
 {
     FrontNode* root = MakeFrontRoot(1000, 700, 'V');
+    // The carcass sides' boards, 19 thick, bound the rail; its length compensation takes 1 off each end.
+    root->SetFirstSideDimension(19);
+    root->SetSecondSideDimension(19);
     FittingRecord rail = Record(MakeTag('F', 'A', 'U', 'F'), 0, ' ', 13);
     rail.SetD14(30);
+    rail.SetD16(2);
     rail.SetD18(50);
     Fittings().Add(rail);
-    FrontDrawStyle style = Style(kLayerClothesRails);
-    const auto ops = Paint([&] {
-        RailsWithEnds layer(root, &controller, &Fittings(), &style);
-        layer.Traverse();
-    });
+    const auto ops = Layers(root, kLayerClothesRails);
     Strings outline = Lines(ops);
     std::sort(outline.begin(), outline.end());
-    EXPECT_EQ((Strings{"100,550-100,580", "100,580-900,580", "900,550-100,550", "900,580-900,550"}), outline)
-        << Describe(ops) << "800 long, 30 high, its top 50 below the rail";
-    EXPECT_TRUE(Layers(root, kLayerClothesRails).empty()) << "no rail ends until the wardrobe parts give them";
+    EXPECT_EQ((Strings{"20,350-20,380", "20,380-980,380", "980,350-20,350", "980,380-980,350"}), outline)
+        << Describe(ops) << "960 long, 30 high, its top 50 below the top of the compartment";
+
+    Fittings().Clear();
+    EXPECT_TRUE(Layers(root, kLayerClothesRails).empty()) << "no rail, no outline";
 }
 
 TEST_F(FittingsDrawersTest, NotchesOnlyOnRectangularOutlinesAndBesideNotchedNodes)

@@ -142,6 +142,21 @@ TEST_F(FrontChangeDialogTest, AFavouriteFillsTheTemplateAndResetsTheKindChoice)
     EXPECT_EQ("Framed", dialog.GetFavouriteName().bytes());
 }
 
+TEST_F(FrontChangeDialogTest, AFavouritesHandlePlacementIsKept)
+{
+    // Set-up starts handle 0 at position type 0; a favourite's "Placement" then sets it (top middle, 7),
+    // so that a handle change without "Keep handle placement" takes the favourite's place.
+    WriteFileBytes(Resources() / "Favorites" / "Doors" / "Top knob.txt",
+                   "AnzahlTueren:1\r\nGriffe:1\r\nGriffName:Knob-25\r\nPlacement:7\r\n");
+    D dialog(nullptr, nullptr, nullptr, nullptr);
+    RunChange(dialog, [&](ui::Session& s) {
+        EXPECT_EQ(0, dialog.GetTemplateElement()->GetHandlePositionType(0, 0, false, false));
+        s.select(D::kFavorites, TXString("Top knob"));
+        s.cancel();
+    });
+    EXPECT_EQ(7, dialog.GetTemplateElement()->GetHandlePositionType(0, 0, false, false));
+}
+
 TEST_F(FrontChangeDialogTest, TheKindDialogShowsAndWritesTheConstructionLetter)
 {
     const struct {

@@ -260,6 +260,42 @@ TEST_F(GriffPreviewHelperTest, TheSymbolListMarksTheChosenNameAndItsFoldersShowW
     SymbolTreeView::SetHandleReader(nullptr);
 }
 
+TEST_F(GriffPreviewHelperTest, TheSymbolListSortsALevelByNameAsEachSymbolComesIn)
+{
+    // The tree sorts a level's items by their names (letter case aside) whenever a symbol joins it; a
+    // folder that comes after the last symbol of its level stays at the end.
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    MCObjectHandle knobs = Host().Resources().CreateSymbolFolder("Knobs", nullptr);
+    HandleSymbol("Zeta", kHandlePartType, 30, 10, 28, knobs);
+    HandleSymbol("alpha", kHandlePartType, 30, 10, 28, knobs);
+    HandleSymbol("Bar", kHandlePartType, 160, 10, 28);
+    HandleSymbol("Arc", kHandlePartType, 160, 10, 28);
+    MCObjectHandle aFolder = Host().Resources().CreateSymbolFolder("Assorted", nullptr);
+    HandleSymbol("Ring", kHandlePartType, 30, 10, 28, aFolder);
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    root->GetDoor().SetState(1);
+    GriffPreviewHelper helper;
+    OnPage([&](HandlePage* page) {
+        helper.SetOwner(PictureItemOwner(page));
+        helper.Init(unit.get(), "Bar", 0, 0, GriffPreviewHelper::ControlIds(), root, 0, false);
+        helper.RefreshList(-1);
+        CTreeCtrl tree;
+        tree.m_hWnd = page->GetDlgItem(7749) ? page->GetDlgItem(7749)->m_hWnd : nullptr;
+        ASSERT_TRUE(tree.m_hWnd);
+        const auto names = [&](HTREEITEM parent) {
+            std::vector<std::string> out;
+            for (HTREEITEM i = tree.GetChildItem(parent); i; i = tree.GetNextSiblingItem(i))
+                out.push_back(tree.GetItemText(i).c_str());
+            return out;
+        };
+        EXPECT_EQ((std::vector<std::string>{"Arc", "Bar", "Knobs", "Assorted"}), names(TVI_ROOT));
+        const HTREEITEM folder = helper.GetSymbolList().FindName("Knobs");
+        ASSERT_NE(HTREEITEM(0), folder);
+        EXPECT_EQ((std::vector<std::string>{"alpha", "Zeta"}), names(folder));
+    });
+    SymbolTreeView::SetHandleReader(nullptr);
+}
+
 TEST_F(GriffPreviewHelperTest, PresetsRoundTripAndTheNewKeysWin)
 {
     GriffPreviewHelper helper;

@@ -109,18 +109,36 @@ TEST_F(PIOParametersTest, StoredPathPointsTellWhetherThePathChanged)
 
     points.SavePathPoints();
     EXPECT_TRUE(points.HasPathPoints());
-    EXPECT_FALSE(PIOWorldPt3Parameter("LWPolyPoint0").Find(o).IsSet()) << "vertex 0 is not stored";
+    EXPECT_TRUE(PIOWorldPt3Parameter("LWPolyPoint0").Find(o).IsSet()) << "vertex 0 is stored too";
     EXPECT_FALSE(points.PathPointsChanged());
 
-    // Moving vertex 0 alone is no change; moving another vertex is.
+    // Every vertex counts, the first one too.
     MCObjectHandle path = d().GetPluginPath(o.GetHandle());
     d().Set3DVertex(path, 1, WorldPt3(-10, 0, 0), true);
-    EXPECT_FALSE(points.PathPointsChanged());
+    EXPECT_TRUE(points.PathPointsChanged()) << "the first vertex moved alone";
+    points.SavePathPoints();
     d().Set3DVertex(path, 3, WorldPt3(100, 60, 0), true);
     EXPECT_TRUE(points.PathPointsChanged());
     points.SavePathPoints();
     d().Add3DVertex(path, WorldPt3(0, 60, 0), true);
     EXPECT_TRUE(points.PathPointsChanged()) << "a gained point has no stored record";
+    points.SavePathPoints();
+    EXPECT_FALSE(points.PathPointsChanged());
+    d().DeleteVertex(path, 4);
+    EXPECT_TRUE(points.PathPointsChanged()) << "a lost point is a change";
+    points.SavePathPoints();
+    EXPECT_FALSE(points.PathPointsChanged()) << "the lost point's record went with it";
+    EXPECT_FALSE(PIOWorldPt3Parameter("LWPolyPoint3").Find(o).IsSet());
+}
+
+TEST_F(PIOParametersTest, PathPointsStoredWithoutTheFirstVertexKeepTheirReading)
+{
+    // Points kept before the first vertex was stored: the first vertex is not compared until it is.
+    const VWObjectHandle o = PathObject({{0, 0, 0}, {100, 0, 0}, {100, 50, 0}});
+    for (int i = 1; i <= 2; ++i)
+        PIOWorldPt3Parameter(PIOPathPoints::PathPointName(i), i == 1 ? WorldPt3(100, 0, 0) : WorldPt3(100, 50, 0)).Save(o);
+    d().Set3DVertex(d().GetPluginPath(o.GetHandle()), 1, WorldPt3(-10, 0, 0), true);
+    EXPECT_FALSE(PIOPathPoints(o).PathPointsChanged());
 }
 
 TEST_F(PIOParametersTest, HasPathPointsLooksAtPointsOneToNinetyNineOnly)

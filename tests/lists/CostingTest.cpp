@@ -556,6 +556,17 @@ TEST_F(CostingTest, StatisticsSumTheUnitsAndTakeTheLastUnitsTexts)
     one.Append(CountedUnit(1, 1, ""));
     none.Collect(one, TeileListe());
     EXPECT_EQ(none.GetSideToFloorText(), "JA");
+
+    // A per-unit costing merges equal units into one entry: its doors and drawers are each unit's.
+    TeileListe merged;
+    merged.Append(CountedUnit(2, 0, "Oak"));
+    merged.GetAt(0)->SetQuantity(3);
+    CostingStatistics three;
+    three.Collect(merged, TeileListe());
+    EXPECT_EQ(three.GetDoors(), 6);
+    EXPECT_EQ(three.GetBifolds(), 3);
+    EXPECT_EQ(three.GetDrawers(), 9);
+    EXPECT_EQ(three.GetMitredCarcasses(), -3);
 }
 
 TEST_F(CostingTest, StatisticsJoinTheSlideDescriptions)

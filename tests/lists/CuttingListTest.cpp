@@ -133,7 +133,8 @@ TEST_F(PartRecordTest, RowsMergeByTheirComparedFieldsOnly)
         void (*change)(GenericTeilRecord&);
         bool sameWithoutMachinings, sameWithMachinings;
     } cases[] = {
-        {"board item", [](GenericTeilRecord& r) { r.itemId = "MDF-19"; }, true, true},
+        // Without an order number from the catalogue the board's article tells the boards apart.
+        {"board item", [](GenericTeilRecord& r) { r.itemId = "MDF-19"; }, false, false},
         {"description case", [](GenericTeilRecord& r) { r.description = "SIDES"; }, true, true},
         {"unit and item texts", [](GenericTeilRecord& r) { r.unitName = "U2"; r.positionNumber = "7"; }, true, true},
         {"finishing step", [](GenericTeilRecord& r) { r.laminates[0] = "L1"; }, true, true},
@@ -153,6 +154,14 @@ TEST_F(PartRecordTest, RowsMergeByTheirComparedFieldsOnly)
         EXPECT_EQ(CuttingListRowKey(base, false) == CuttingListRowKey(other, false), c.sameWithoutMachinings) << c.what;
         EXPECT_EQ(CuttingListRowKey(base, true) == CuttingListRowKey(other, true), c.sameWithMachinings) << c.what;
     }
+    // Two articles the catalogue sells under one order number are one board.
+    GenericTeilRecord mdf = Board();
+    mdf.itemId = "MDF-19";
+    AVStueckInfo a = Record(Board()), b = Record(mdf);
+    a.SetBoardCatalogueData("Chipboard white", "NB-SP19", "Nordbeschlag", 12.5, 15);
+    b.SetBoardCatalogueData("Chipboard white", "NB-SP19", "Nordbeschlag", 12.5, 15);
+    EXPECT_TRUE(IsSameCuttingListRow(a, b, false));
+    EXPECT_EQ(CuttingListRowKey(a, false), CuttingListRowKey(b, false));
 }
 
 TEST_F(PartRecordTest, MergingJoinsWholeIdentifiersAndSumsQuantities)
@@ -629,6 +638,10 @@ TEST_F(CuttingListTest, EdgeRowsCountPiecesOrSumLengths)
     unknown.edges = {"NOPE", "", "", ""};
     EXPECT_EQ(collect({edges(1), unknown}, true, "NORDBESCHLAG").size(), 1u);
     EXPECT_EQ(collect({edges(1), unknown}, true, "alle").size(), 2u);
+    GenericTeilRecord otherUnknown = unknown;
+    otherUnknown.edges = {"NADA", "", "", ""};
+    EXPECT_EQ(collect({unknown, otherUnknown}, true), (Strings{"NOPE Sides 600x19x2 q1", "NADA Sides 600x19x2 q1"}))
+        << "articles the catalogue does not know stay apart";
 }
 
 TEST_F(CuttingListTest, EdgeTemplateFillsWasteAndEmptyValues)
@@ -698,6 +711,10 @@ TEST_F(CuttingListTest, CoveringsMergeByDescriptionOrderNumberAndSize)
     EXPECT_EQ(Coverings({both}), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q2"}));
     EXPECT_EQ(Coverings({both, longer}), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q2", "HPL-W|NB-HPL|HPL white|U1|700 q2"}));
     EXPECT_EQ(Coverings({unknown}, "Alle"), (Strings{"NOPE|||U1|600 q1"}));
+    GenericTeilRecord otherUnknown = Board();
+    otherUnknown.coverings = {"NADA", ""};
+    EXPECT_EQ(Coverings({unknown, otherUnknown}), (Strings{"NOPE|||U1|600 q1", "NADA|||U1|600 q1"}))
+        << "coverings the catalogue does not know stay apart";
     EXPECT_EQ(Coverings({unknown, one}, "nordbeschlag"), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q1"}));
     EXPECT_TRUE(Coverings({one}, "O'Brady").empty());
 

@@ -39,11 +39,35 @@ dialog #11197
   ok
 )";
 
+// A wall cabinet 800 wide, 800 high and 320 deep whose front is divided on the Division page into two
+// columns by a partition (vertical, dividers), each with a door.
+constexpr const char* kDividedWallCabinet = R"(place "LW KM PIO" 0 0 0 Wall-D
+palette select Wall-D
+palette dblclick
+dialog #11217
+  select 9604 "Wall unit"
+  set 10473 "Wall D"
+  set 7042 800
+  set 9012 800
+  set 10816 320
+  click 9539
+  ok
+dialog #11197
+  set 6482 2
+  click 7493
+  click 9599
+  check 7743 1
+  select 7755 "Two hinges"
+  click 7045
+  ok
+)";
+
 class FixedShelvesJobTest : public HostFixture {
 protected:
     // The programs of the cabinet's boards, by file name.
     ::testing::AssertionResult Export(std::map<std::string, road::Program>& programs,
-                                      const fs::path& programFolder = LW_DATA_FOLDER, std::string* exportReport = nullptr)
+                                      const fs::path& programFolder = LW_DATA_FOLDER, std::string* exportReport = nullptr,
+                                      const char* cabinet = kTallCabinet, const char* unit = "Tall D")
     {
         const fs::path user = userDir() / "user";
         const auto SampleJob = [&](const fs::path& folder) {
@@ -56,7 +80,7 @@ protected:
         check.uiDefault = "ok";
         HostOptions draw = SampleJob(user);
         draw.actions = {ModuleAction::kLoad};
-        WriteFileBytes(userDir() / "Tall.uiscript", kTallCabinet);
+        WriteFileBytes(userDir() / "Tall.uiscript", cabinet);
         draw.uiScript = (userDir() / "Tall.uiscript").string();
         draw.saveDrawing = (userDir() / "Tall.lwd").string();
         HostOptions layout = SampleJob(user);
@@ -86,7 +110,7 @@ protected:
             else if (failed)
                 return ::testing::AssertionFailure() << err.str() << out.str();
         }
-        const fs::path folder = user / "NC" / "Kitchen" / "Tall D";
+        const fs::path folder = user / "NC" / "Kitchen" / unit;
         if (!fs::is_directory(folder))
             return ::testing::AssertionFailure() << "no programs in " << folder;
         for (const auto& entry : fs::directory_iterator(folder))
@@ -323,4 +347,47 @@ TEST_F(FixedShelvesJobTest, WoodenPinsAreDrilledInTheShelfsEndsAndTheSides)
     }
     EXPECT_EQ(2, shelves);
     EXPECT_EQ(2, sides);
+}
+
+// A partition between the bottom and the top, joined at each end by the preset's two DO-S8 bolts screwed
+// into SO-8 sockets with no cam: each end of the partition takes its bolts' holes, 5 across and 24 deep (how
+// far the catalogue says the bolt reaches into the board), 50 from the front and from the back; the bottom's
+// and the top's inner faces take the sockets' holes, 10 across and 10 deep, where the bolts meet them (the
+// same places along the joint) and across within the partition's footprint (800 wide with 19 mm sides, the
+// partition 16 thick in the middle: from 373 to 389 on the 762 board).
+TEST_F(FixedShelvesJobTest, APartitionsBoltsIntoSocketsAreDrilledInItsEndsAndInTheBottomAndTop)
+{
+    std::map<std::string, road::Program> programs;
+    ASSERT_TRUE(Export(programs, LW_DATA_FOLDER, nullptr, kDividedWallCabinet, "Wall D"));
+    std::vector<double> ends[2], sockets[2];  // along the depth: the partition's x 0 and 762 ends; bottom, top
+    int partitions = 0;
+    for (const auto& [file, p] : programs) {
+        for (const auto& [a, b] : road::Meeting(p))
+            ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
+        if (file.find("Mittelwand") != std::string::npos) {
+            ++partitions;
+            for (const road::EdgeHole& e : p.edges) {
+                EXPECT_EQ(5, e.diameter) << file << " at " << e.x << "," << e.y;
+                EXPECT_EQ(24, e.depth) << file << " at " << e.x << "," << e.y;
+                ASSERT_TRUE(e.x == 0 || e.x == p.x) << file << " at " << e.x << "," << e.y;
+                ends[e.x == 0 ? 0 : 1].push_back(e.y);
+            }
+        }
+        const bool bottom = file.find("KbodenB") != std::string::npos, top = file.find("KbodenT") != std::string::npos;
+        if (bottom || top)
+            for (const road::Hole& h : p.holes)
+                if (h.diameter == 10) {
+                    EXPECT_EQ(10, h.depth) << file << ": " << h.line;
+                    EXPECT_TRUE(h.x > 373 && h.x < 389) << file << ": " << h.line;
+                    sockets[bottom ? 0 : 1].push_back(h.y);
+                }
+    }
+    EXPECT_EQ(2, partitions);
+    const std::vector<double> along = {50, 270};
+    for (int k = 0; k < 2; ++k) {
+        std::sort(ends[k].begin(), ends[k].end());
+        std::sort(sockets[k].begin(), sockets[k].end());
+        EXPECT_EQ(along, ends[k]) << "the partition's end at " << (k == 0 ? "x 0" : "x 762");
+        EXPECT_EQ(along, sockets[k]) << (k == 0 ? "the bottom" : "the top");
+    }
 }

@@ -86,7 +86,7 @@ TEST_F(JobDataDialogJobTest, TheErpProjectFillsTheJobDataAndEveryCabinetIsExport
     EXPECT_NE(report.find("shared documents: " + shared.string()), std::string::npos) << report;
     // The job data: the project's texts, its three positions as the script functions read them.
     for (const char* shown : {"edit 102 \"P-1002\"", "edit 110 \"20.03.2026\"", "edit 124 \"Berger\"",
-                              "row 2 \"2.5\" \"2\" \"Wall shelves\""})
+                              "row 2 \"2,5\" \"2\" \"Wall shelves\""})
         EXPECT_NE(log.find(shown), std::string::npos) << shown;
     EXPECT_NE(report.find("script projGetNoOfItems 0\n  VAR result = 3\n"), std::string::npos) << report;
 

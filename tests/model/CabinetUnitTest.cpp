@@ -302,31 +302,43 @@ TEST_F(CabinetUnitTest, TextSettersCutToTheirFields)
     EXPECT_STREQ("", name);
 }
 
+// Plain functions in the table, not member pointers: g++ under -fsanitize=vptr builds wrong code for a call
+// through a member pointer taken from an indexed table in a loop.
+template <auto Set>
+void SetRecordText(CarcassRecord& record, const char* text)
+{
+    (record.*Set)(text);
+}
+template <auto Get>
+const char* RecordText(const CarcassRecord& record)
+{
+    return (record.*Get)();
+}
+
 TEST_F(CabinetUnitTest, AShorterTextLeavesNoTailOfTheEarlierOneInTheStoredField)
 {
     // The record is stored byte for byte: clearing the class once left "\0ase units" in the drawing.
     CarcassRecord record;
-    using Setter = void (CarcassRecord::*)(const char*);
-    using Getter = const char* (CarcassRecord::*)() const;
+    using R = CarcassRecord;
     const struct {
-        Setter set;
-        Getter get;
+        void (*set)(R&, const char*);
+        const char* (*get)(const R&);
         size_t size;
     } fields[] = {
-        {&CarcassRecord::SetName, &CarcassRecord::GetName, 63},
-        {&CarcassRecord::SetUnitClass, &CarcassRecord::GetUnitClass, 63},
-        {&CarcassRecord::SetJobPositionName, &CarcassRecord::GetJobPositionName, 14},
-        {&CarcassRecord::SetColorTableName, &CarcassRecord::GetColorTableName, 32},
-        {&CarcassRecord::SetClass2DName, &CarcassRecord::GetClass2DName, 63},
-        {&CarcassRecord::SetMaterialPresetName, &CarcassRecord::GetMaterialPresetName, 255},
-        {&CarcassRecord::SetReservedText, &CarcassRecord::GetReservedText, 1023},
+        {SetRecordText<&R::SetName>, RecordText<&R::GetName>, 63},
+        {SetRecordText<&R::SetUnitClass>, RecordText<&R::GetUnitClass>, 63},
+        {SetRecordText<&R::SetJobPositionName>, RecordText<&R::GetJobPositionName>, 14},
+        {SetRecordText<&R::SetColorTableName>, RecordText<&R::GetColorTableName>, 32},
+        {SetRecordText<&R::SetClass2DName>, RecordText<&R::GetClass2DName>, 63},
+        {SetRecordText<&R::SetMaterialPresetName>, RecordText<&R::GetMaterialPresetName>, 255},
+        {SetRecordText<&R::SetReservedText>, RecordText<&R::GetReservedText>, 1023},
     };
     const std::string longText(2000, 'x');
     for (const char* shorter : std::initializer_list<const char*>{"", "B", nullptr}) {
         for (size_t i = 0; i < std::size(fields); ++i) {
-            (record.*fields[i].set)(longText.c_str());
-            (record.*fields[i].set)(shorter);
-            const char* field = (record.*fields[i].get)();
+            fields[i].set(record, longText.c_str());
+            fields[i].set(record, shorter);
+            const char* field = fields[i].get(record);
             EXPECT_EQ(std::string(fields[i].size, '\0').replace(0, shorter ? std::strlen(shorter) : 0, shorter ? shorter : ""),
                       std::string(field, fields[i].size))
                 << i;

@@ -6,6 +6,7 @@
 #include "unitdialogs/CBackTab.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,38 @@ TEST_F(CabinetCommandsTest, TheBackDialogsOkSwitchesTheHasBackFlag)
         else
             EXPECT_TRUE(unit.HasBack()) << pass;
         EXPECT_EQ(unit.HasBack(), KMUIDriver(second).GetUnit().HasBack()) << pass;
+    }
+}
+
+// A door's hinge and plate whose node is gone go once the main dialog or a detail dialog on the unit is
+// confirmed.
+TEST_F(CabinetCommandsTest, ConfirmedDialogsDropTheFittingsOfElementsThatAreGone)
+{
+    const uint32_t door = MakeTag('D', 'O', 'O', 'R');
+    const struct {
+        const char* dialog;
+        std::function<void(MCObjectHandle)> run;
+    } cases[] = {
+        {"MainDialogNew", [](MCObjectHandle) { EXPECT_EQ(1, EditUnitCommand()); }},
+        {"#11104", [](MCObjectHandle h) { EXPECT_EQ(kCabinetCommandDone, EditCabinetBack(h)); }},
+        {"#11233", [](MCObjectHandle h) { EXPECT_EQ(kCabinetCommandDone, EditCabinetPlinth(h)); }},
+    };
+    for (const auto& c : cases) {
+        const MCObjectHandle unit = Place(c.dialog);
+        {
+            KMUIDriver d(unit);
+            for (int16_t kind : {2, 9}) {
+                FittingRecord r;
+                r.SetFromCatalogue(kind == 2 ? "HI-110" : "MP-K", door, 77, ' ', kind, "", "");
+                d.GetUnit().GetFittings()->GetList().Add(r);
+            }
+            d.Update();
+        }
+        ASSERT_EQ(2, KMUIDriver(unit).GetUnit().GetFittings()->GetList().CountMatching(door, 77, '*')) << c.dialog;
+        Select({unit});
+        driver().expect(c.dialog, [](Session& s) { s.ok(); });
+        c.run(unit);
+        EXPECT_EQ(0, KMUIDriver(unit).GetUnit().GetFittings()->GetList().CountMatching(door, 77, '*')) << c.dialog;
     }
 }
 

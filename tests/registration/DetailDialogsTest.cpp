@@ -505,6 +505,30 @@ TEST_F(DetailDialogsTest, TheContextMenuDuplicatesTheChosenUnitAsASymbolListedBe
     EXPECT_EQ(TXString("Sink"), KMUIDriver(a).GetUnitName()) << "the source keeps its name";
 }
 
+// The copy joins the chosen item's level, which is sorted by name as the tree sorts it (letter case aside).
+TEST_F(DetailDialogsTest, ADuplicatedUnitIsSortedIntoItsLevelByNameLetterCaseAside)
+{
+    const MCObjectHandle a = Place("Unit-1");
+    {
+        KMUIDriver named(a);
+        named.GetUnit().SetUnitName("apple");
+        named.Update();
+    }
+    driver().expectMenu(1);
+    driver().expect("#11157", [&](Session& s) {
+        s.select(EditDialog::kTree, "Unit-1");
+        s.pointAt(EditDialog::kTree, 5, 5, AutomationAction::kRight);
+        ASSERT_TRUE(drawing().GetNamedObject("apple - 2"));
+        CTreeCtrl& tree = Dialog<EditDialog>(s).GetTree();
+        std::vector<std::string> roots;
+        for (HTREEITEM i = tree.GetChildItem(TVI_ROOT); i; i = tree.GetNextSiblingItem(i))
+            roots.push_back(tree.GetItemText(i).c_str());
+        EXPECT_EQ((std::vector<std::string>{"apple - 2", "Unit-1"}), roots);
+        s.cancel();
+    });
+    PickUnitToEdit();
+}
+
 // The picked unit goes to the main dialog: Cancel changes nothing, OK regenerates it; a unit picked while
 // several objects are selected is edited without the one-object alert.
 TEST_F(DetailDialogsTest, OneSelectedCabinetIsEditedWithoutAPickAndThePickedOneDespiteASelection)

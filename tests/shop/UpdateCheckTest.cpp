@@ -7,6 +7,7 @@
 #include "database/KeyValueStore.h"
 #include "core/MD5Digest.h"
 #include "core/ProgramFolders.h"
+#include "core/LWLogger.h"
 #include "core/Singleton.h"
 #include "core/StartupUpdateCheck.h"
 #include "database/SQLTableList.h"
@@ -112,14 +113,37 @@ TEST_F(UpdateCheckTest, TheRemoteVersionDecides)
     languages.Load();
     EXPECT_TRUE(languages.IsUpdateAvailable());
     EXPECT_EQ("", languages.GetNewPlugInUrl().bytes());
-    // Unreachable or not XML: nothing read, no update.
+    EXPECT_FALSE(languages.ReplyUnreadable());
+    // Not XML, or not a reply: nothing read, no update, and marked as unreadable.
     for (const char* body : {"", "no xml", "<r/>"}) {
         server.Set(kUpdatePath, Ok(body));
         UpdateCheck none;
         none.Load();
         EXPECT_FALSE(none.IsUpdateAvailable()) << body;
         EXPECT_EQ("", none.GetNoUpdateMessage().bytes());
+        EXPECT_TRUE(none.ReplyUnreadable()) << body;
     }
+}
+
+TEST_F(UpdateCheckTest, CheckNowWithAReplyThatDoesNotReadSaysSoOnce)
+{
+    // Nested far deeper than the reader takes: one alert and a log line, not the empty "up to date" message.
+    std::string deep;
+    for (int i = 0; i < 40000; ++i)
+        deep += "<a>";
+    server.Set(kUpdatePath, Ok(deep));
+    driver().expect("LWMessageDialog", [](Session& s) {
+        EXPECT_EQ("The reply of the update server could not be read.", s.text(LWMessageDialog::kMainText).bytes());
+        EXPECT_EQ("Please contact plankett support.", s.text(LWMessageDialog::kSecondText).bytes());
+        s.ok();
+    });
+    CheckForUpdateInteractively();
+    EXPECT_EQ(0u, driver().PendingExpectations()) << "the alert was shown";
+    int logged = 0;
+    for (int32_t i = 0; i < LWLogger::Instance().CountEntries(); ++i)
+        logged += LWLogger::Instance().GetEntry(size_t(i)).GetText().bytes().find("Update check: the reply of") !=
+                  std::string::npos;
+    EXPECT_EQ(1, logged);
 }
 
 TEST_F(UpdateCheckTest, NothingGoesToTheNetworkUnasked)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -7,7 +8,10 @@
 #include "UiFixture.h"
 #include "core/ProgramFolders.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "host/document/HostDrawing.h"
+#include "model/CNCInfo.h"
+#include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
@@ -41,6 +45,14 @@ protected:
         return definition;
     }
     void Input(const std::string& name, const std::string& text) { WriteFileBytes(userDir() / "maintenance" / name, text); }
+    // A solid result the host still keeps as a tree of solid operations.
+    void MarkAsTree(MCObjectHandle solid)
+    {
+        ObjectVariable tree;
+        tree.kind = ObjectVariable::kBool;
+        tree.boolValue = true;
+        doc().SetObjectVariable(solid, ObjectVariableSelector::kSolidFlag630, tree);
+    }
     size_t Alerts(const char* text)
     {
         size_t n = 0;
@@ -146,6 +158,90 @@ TEST_F(SupplierLibraryScriptsTest, NamesAndCollections)
     DeleteCollectionSymbols(settings);
     EXPECT_EQ(doc().GetNamedObject("Set Collection 5"), nullptr);
     EXPECT_NE(doc().GetNamedObject("Grip12"), nullptr);
+}
+
+// The handles' colour set by its four places, and their cutting-list record on the group only.
+TEST_F(SupplierLibraryScriptsTest, HandleColoursAndCuttingListRecords)
+{
+    MCObjectHandle grip = Definition("Grip-1", true);
+    MCObjectHandle bar = Definition("Bar");
+    SetSymbolColors();
+    for (MCObjectHandle definition : {grip, bar}) {
+        ObjectColors colors;
+        ASSERT_TRUE(doc().GetColors(doc().FirstMember(definition), colors));
+        EXPECT_EQ(colors.fillFore, 257);
+        EXPECT_EQ(colors.fillBack, 274);
+        EXPECT_EQ(colors.penFore, 260);
+        EXPECT_EQ(colors.penBack, 256);
+    }
+    AssignCuttingListInfo();
+    CuttingListInfo record;
+    CNCInfo nc;
+    ASSERT_TRUE(ReadFirstCuttingListInfo(doc().FirstMember(grip), record, nc));
+    EXPECT_EQ(record.GetArticleNo().bytes(), "Grip-1");
+    EXPECT_EQ(record.GetPartType(), 1003);
+    EXPECT_EQ(record.GetSupplier().bytes(), "Hettich");
+    EXPECT_FALSE(record.GetAutoAssignPartKind());
+    for (MCObjectHandle without : {bar, doc().FirstMember(bar), grip})
+        EXPECT_FALSE(ReadFirstCuttingListInfo(without, record, nc));
+}
+
+// A name listed again renames the copies the duplicates' script made of it, in list order.
+TEST_F(SupplierLibraryScriptsTest, RepeatedListNamesRenameTheNumberedCopies)
+{
+    for (const char* name : {"Knob", "Knob(1)", "Knob(2)", "Bar", "Other"})
+        Definition(name);
+    Input("HettichHandles.txt", "ID\tX\tName\tNew\r\n1\ta\tKnob\tK-100\r\n2\tb\tknob\tK-101\r\n3\tc\tKnob\tK-102\r\n"
+                                "4\td\tBar\tB-1\r\n5\te\tBar\tB-1\r\n");
+    RenameSymbolsFromList(settings);
+    for (const char* name : {"K-100", "K-101", "K-102", "B-1", "Other"})
+        EXPECT_NE(doc().GetNamedObject(name), nullptr) << name;
+    for (const char* name : {"Knob", "Knob(1)", "Knob(2)", "Bar", "B-1(1)", "K-100(1)"})
+        EXPECT_EQ(doc().GetNamedObject(name), nullptr) << name;
+}
+
+// Only a generic solid counts as a solid: a definition whose first member is a primitive box or a solid
+// still marked as a tree of operations is placed like one of lines, one of a generic solid is not.
+TEST_F(SupplierLibraryScriptsTest, OnlyGenericSolidsCountAsSolids)
+{
+    MCObjectHandle boxed = Host().Resources().CreateSymbolDefinition("Boxed");
+    doc().AddToContainer(doc().CreateSolidBox(WorldCube{10, 10, 10, 0, 0, 0}), boxed);
+    for (const char* name : {"Solid", "Tree"}) {
+        MCObjectHandle result = nullptr;
+        ASSERT_EQ(doc().SolidOperation(doc().CreateSolidBox(WorldCube{10, 10, 10, 0, 0, 0}),
+                                       doc().CreateSolidBox(WorldCube{20, 20, 20, 5, 5, 5}), SolidOperation::kIntersect,
+                                       result),
+                  0);
+        ASSERT_EQ(doc().GetObjectType(result), ObjectType::kSolidResult);
+        if (std::string(name) == "Tree")
+            MarkAsTree(result);
+        doc().AddToContainer(result, Host().Resources().CreateSymbolDefinition(name));
+    }
+    Definition("Lines");
+    PlaceSymbolColumn();
+    std::vector<std::string> placed;
+    for (MCObjectHandle h = doc().FirstMember(Host().Classes().ActiveLayer()); h; h = doc().NextObject(h))
+        if (doc().GetObjectType(h) == ObjectType::kSymbol)
+            placed.push_back(doc().GetObjectName(doc().GetSymbolDefinition(h)).bytes());
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<std::string>{"Boxed", "Lines", "Tree"}));
+}
+
+// A half of an earlier split is made a generic solid and put into a group of its own.
+TEST_F(SupplierLibraryScriptsTest, AnEarlierHalfBecomesAGenericSolidInAGroup)
+{
+    MCObjectHandle half = Host().Resources().CreateSymbolDefinition("Knob(1)");
+    MCObjectHandle result = nullptr;
+    ASSERT_EQ(doc().SolidOperation(doc().CreateSolidBox(WorldCube{10, 10, 10, 0, 0, 0}),
+                                   doc().CreateSolidBox(WorldCube{20, 20, 20, 5, 5, 5}), SolidOperation::kIntersect, result),
+              0);
+    MarkAsTree(result);
+    doc().AddToContainer(result, half);
+    SplitSymbolsInHalves();
+    MCObjectHandle first = doc().FirstMember(half);
+    ASSERT_EQ(doc().GetObjectType(first), ObjectType::kGroup);
+    EXPECT_EQ(doc().FirstMember(first), result);
+    EXPECT_TRUE(VWObjectHandle(result).IsObjectType84WithVariable630Cleared());
 }
 
 class ResourceConverterTest : public UiFixture {

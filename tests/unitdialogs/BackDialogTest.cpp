@@ -390,6 +390,28 @@ TEST_F(BackDialogTest, NailerCheckBoxesEnableTheirGroupsFocusTheFirstEditAndOkSt
         EXPECT_EQ(expected[i], stored[i]) << i;
 }
 
+TEST_F(BackDialogTest, NailerNegativeLengthAdditionsAreShownAndKeptOnOk)
+{
+    // The length addition goes to the nailer's board: a negative one shortens it.
+    CabinetUnit unit(false);
+    unit.SetBackKind(4);
+    unit.SetHasTopNailer(true);
+    unit.SetTopNailerHeight(80);
+    unit.SetTopNailerLengthAdd(-3);
+    unit.SetHasBottomNailer(true);
+    unit.SetBottomNailerHeight(60);
+    unit.SetBottomNailerLengthAdd(-0.5);
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kNailerPage);
+        EXPECT_EQ("-3", s.text(CNailerTab::kTopLengthAdd).bytes());
+        EXPECT_EQ("-0.5", s.text(CNailerTab::kBottomLengthAdd).bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(-3.0, unit.GetTopNailerLengthAdd());
+    EXPECT_EQ(-0.5, unit.GetBottomNailerLengthAdd());
+}
+
 // Leaving a nailer's side recess shows the connector page anew: a recess leaves the nailer's edge without
 // board for connectors, and the page drops the ones there.
 TEST_F(BackDialogTest, LeavingASideRecessRefreshesTheConnectorPage)
@@ -521,6 +543,30 @@ TEST_F(BackDialogTest, FinishedBackTickEnablesItsEditsAndTheSideViewTogglesTheBo
     const BackRecord& record = *unit.GetBackModel()->GetRecord();
     EXPECT_FALSE(record.IsFinishedBackFlushBottom());
     EXPECT_EQ(15.0, record.GetFinishedBackBottomOverlap());
+}
+
+TEST_F(BackDialogTest, FinishedBackNegativeProtrusionsAreShownAndKeptOnOk)
+{
+    // A finished back set in from the sides has negative protrusions; OK must not turn them into 0.
+    using F = CFinishedBackTab;
+    CabinetUnit unit(false);
+    unit.SetBackKind(4);
+    unit.SetHasFinishedBack(true);
+    unit.SetFinishedBackThickness(8);
+    unit.SetFinishedBackOverhangLeft(-5);
+    unit.SetFinishedBackOverhangRight(-5);
+    unit.SetFinishedBackOverhangTop(10);
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kFinishedBackPage);
+        EXPECT_EQ("-5", s.text(F::kLeftOver).bytes());
+        EXPECT_EQ("-5", s.text(F::kRightOver).bytes());
+        EXPECT_EQ("10", s.text(F::kTopOver).bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(-5.0, unit.GetFinishedBackOverhangLeft());
+    EXPECT_EQ(-5.0, unit.GetFinishedBackOverhangRight());
+    EXPECT_EQ(10.0, unit.GetFinishedBackOverhangTop());
 }
 
 TEST_F(BackDialogTest, FinishedBackPresetKeysRoundTripAndAbsentOnesKeepThePage)

@@ -357,6 +357,48 @@ TEST_F(FillingsDialogTest, CornicePageSwitchesPiecesAndResetsCorners)
     EXPECT_EQ(23.0, r.GetKranzBlendestaerkeH()) << "the back cornice thickness is written back as loaded";
 }
 
+TEST_F(FillingsDialogTest, CorniceNegativeOutsetAndRecessesAreShownAndKeptOnOk)
+{
+    // The top scribe is moved by its front outset and ends at its recesses: negative values set it back
+    // or let it run past the sides, and OK must not turn them into 0.
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetPosition(1);
+    r.SetFrontOutset(-10);
+    r.SetTopLeftRecess(-5);
+    r.SetTopRightRecess(3);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kCornicePage);
+        EXPECT_EQ("-10", s.text(Cornice::kFrontOutset).bytes());
+        EXPECT_EQ("-5", s.text(Cornice::kLeftRecess).bytes());
+        EXPECT_EQ("3", s.text(Cornice::kRightRecess).bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(-10.0, r.GetFrontOutset());
+    EXPECT_EQ(-5.0, r.GetTopLeftRecess());
+    EXPECT_EQ(3.0, r.GetTopRightRecess());
+}
+
+TEST_F(FillingsDialogTest, DoublePanelSetBackAtTheFrontIsShownAndKeptOnOk)
+{
+    // A double panel's front protrusion may be negative (the panel set back from the front).
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetDoppelseiteLinks(1);
+    r.SetDLUeberstandVorne(-6);
+    r.SetDLUeberstandHinten(2);
+    driver().expect("#11184", [&](Session& s) {
+        s.tab(Dlg::kTabs, Dlg::kScribePage);
+        EXPECT_EQ("-6", s.text(Tab::kLeftFront).bytes());
+        EXPECT_EQ("2", s.text(Tab::kLeftBack).bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    EXPECT_EQ(-6.0, r.GetDLUeberstandVorne());
+    EXPECT_EQ(2.0, r.GetDLUeberstandHinten());
+}
+
 TEST_F(FillingsDialogTest, FrontRadiosOnlyOnAnOutlineWithObliqueCorners)
 {
     // A plan whose front is two edges meeting at a point.

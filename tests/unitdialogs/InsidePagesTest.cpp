@@ -156,6 +156,25 @@ TEST_F(InsidePagesTest, StretcherDepthZeroStoresAbsentAndATurnedOneKeepsItsTurn)
     EXPECT_EQ(2.0, unit.GetFrontTraverseLength());
 }
 
+TEST_F(InsidePagesTest, StretcherNegativeAddLengthIsShownAndKeptOnOk)
+{
+    // The add length goes to the stretcher's board as its length addition: a negative one shortens it.
+    CabinetUnit unit(false);
+    unit.SetHasFrontTraverse(true);
+    unit.SetFrontTraverseDepth(100);
+    unit.SetFrontTraverseLength(-4);
+    unit.SetHasBackTraverse(true);
+    unit.SetBackTraverseDepth(80);
+    unit.SetBackTraverseLength(-1.5);
+    ASSERT_TRUE(Run<S>(unit, [&](Session& s, S&, InsideTestDialog&) {
+        EXPECT_EQ("-4", s.text(S::kFrontLength).bytes());
+        EXPECT_EQ("-1.5", s.text(S::kBackLength).bytes());
+        s.ok();
+    }));
+    EXPECT_EQ(-4.0, unit.GetFrontTraverseLength());
+    EXPECT_EQ(-1.5, unit.GetBackTraverseLength());
+}
+
 TEST_F(InsidePagesTest, StretcherPresetsWriteTheirKeysAndMissingKeysGiveNoStretchers)
 {
     CabinetUnit unit(false);
@@ -229,6 +248,26 @@ TEST_F(InsidePagesTest, FaceFrameWithoutAnyWidthIsStoredAsNone)
     EXPECT_EQ(40.0, unit.GetFaceFrameWidthTop());
     EXPECT_EQ(22.0, unit.GetFaceFrameThicknessV());
     EXPECT_EQ(22.0, unit.GetFrontFrameThicknessH());
+}
+
+TEST_F(InsidePagesTest, FaceFrameNegativeOffsetsAreShownAndKeptOnOk)
+{
+    // A positive offset lets the frame stand out at the side (the unit's side inset counts it), a
+    // negative one sets it in: both must come back from the page unchanged.
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    unit.SetFaceFrameDistanceLeft(-3);
+    unit.SetFaceFrameDistanceRight(4);
+    unit.SetFaceFrameDistanceTop(-1.5);
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        EXPECT_EQ("-3", s.text(F::kOffsetLeft).bytes());
+        EXPECT_EQ("4", s.text(F::kOffsetRight).bytes());
+        EXPECT_EQ("-1.5", s.text(F::kOffsetTop).bytes());
+        s.ok();
+    }));
+    EXPECT_EQ(-3.0, unit.GetFaceFrameDistanceLeft());
+    EXPECT_EQ(4.0, unit.GetFaceFrameDistanceRight());
+    EXPECT_EQ(-1.5, unit.GetFaceFrameDistanceTop());
 }
 
 TEST_F(InsidePagesTest, FaceFrameKindRadiosSetTheCornersAndCornerClicksChooseTheRadio)
@@ -559,6 +598,33 @@ TEST_F(InsidePagesTest, CaseCornersChooseTheRadioAndTheDistancesTheirCornersAllo
                                  unit.GetCornerKindTopRight(), unit.GetCornerKindBottomRight()};
         EXPECT_EQ(std::string(c.corners), stored);
     }
+}
+
+TEST_F(InsidePagesTest, CaseNegativeDistancesAndOverhangsAreShownAndKeptOnOk)
+{
+    // A top standing out in front of the case has a negative front distance (the unit's front inset
+    // counts it); the page must show it and store it back, as every other length.
+    CabinetUnit unit(false);
+    unit.SetHasPlinth(false);
+    SetCorners(unit, "BBBB");
+    unit.SetTopDistanceFront(-20);
+    unit.SetTopDistanceBack(-4);
+    unit.SetBottomDistanceFront(-2.5);
+    unit.SetShelfOverhangLeftTop(-3);
+    unit.SetShelfOverhangRightBottom(7);
+    ASSERT_TRUE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+        const std::pair<int, const char*> shown[] = {{C::kTopFront, "-20"}, {C::kTopBack, "-4"},
+                                                     {C::kBottomFront, "-2.5"}, {C::kOverLeftTop, "-3"},
+                                                     {C::kOverRightBottom, "7"}};
+        for (const auto& [id, text] : shown)
+            EXPECT_EQ(std::string(text), s.text(id).bytes()) << id;
+        s.ok();
+    }));
+    EXPECT_EQ(-20.0, unit.GetTopDistanceFront());
+    EXPECT_EQ(-4.0, unit.GetTopDistanceBack());
+    EXPECT_EQ(-2.5, unit.GetBottomDistanceFront());
+    EXPECT_EQ(-3.0, unit.GetShelfOverhangLeftTop());
+    EXPECT_EQ(7.0, unit.GetShelfOverhangRightBottom());
 }
 
 TEST_F(InsidePagesTest, CaseRadiosHotSpotsAndFloorSidesSetTheCorners)

@@ -189,6 +189,31 @@ TEST_F(PlinthDialogTest, KickPanelNotchesAndGridFollowTheSidesToTheFloor)
     EXPECT_EQ(0.0, unit.GetPlinthNotchBackHeight());
 }
 
+TEST_F(PlinthDialogTest, NegativeSetbacksAndGapsAreShownAndKeptOnOk)
+{
+    // A plinth standing out in front of the case (a negative set-back) must survive an OK on the page.
+    CabinetUnit unit(false);
+    FourPieces(unit);
+    unit.SetPlinthSetbackFront(-10);
+    unit.SetPlinthSetbackLeft(-5);
+    unit.SetPlinthSetbackRight(0);
+    unit.SetPlinthSetbackBack(20);
+    unit.SetPlinthGapBottom(-3);
+    driver().expect("#11233", [&](Session& s) {
+        EXPECT_EQ("-10", s.text(Tab::kSetbackFront));
+        EXPECT_EQ("-5", s.text(Tab::kSetbackLeft));
+        EXPECT_EQ("0", s.text(Tab::kSetbackRight));
+        EXPECT_EQ("20", s.text(Tab::kSetbackBack));
+        EXPECT_EQ("-3", s.text(Tab::kGapBottom));
+        s.ok();
+    });
+    EXPECT_TRUE(RunPlinthDialog(unit, nullptr));
+    EXPECT_EQ(-10.0, unit.GetPlinthSetbackFront());
+    EXPECT_EQ(-5.0, unit.GetPlinthSetbackLeft());
+    EXPECT_EQ(20.0, unit.GetPlinthSetbackBack());
+    EXPECT_EQ(-3.0, unit.GetPlinthGapBottom());
+}
+
 TEST_F(PlinthDialogTest, SidesToTheFloorNeedBothBottomCornersStraight)
 {
     CabinetUnit unit(false);

@@ -883,20 +883,40 @@ std::vector<Finding> NoTwoHolesOfAFaceMeet(const Workshop& w)
 }
 
 // A row hole keeps a hole's diameter clear of the bottom and top boards (the side's own thickness) and half
-// a board and a diameter from the axis of every board pinned or bolted to the side.
+// a board and a diameter from the axis of every board pinned or bolted to the side. A partition stands on the
+// bottom and under the top: its row lies on the unit's grid counted from the carcass side's lower end, and
+// its ends butt the boards, so its row keeps a hole's diameter from its ends.
 std::vector<Finding> RowsBetweenTheBoards(const Workshop& w)
 {
+    const auto named = [&w](const char* key) {
+        const auto at = w.classes.find(key);
+        return at == w.classes.end() ? std::string("-") : at->second;
+    };
+    const std::string leftSide = named("KseiteL"), rightSide = named("KseiteR"), partition = named("Mittelwand"),
+                      partition2 = named("Mittelwand2");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets)
         for (const auto& [p, h] : Holes(w, c)) {
             if (!IsSide(h))
                 continue;
-            const double board = h.thickness, clear = board + kRowHole;
+            const Board *own = nullptr, *side = nullptr;
+            for (const Board& b : c.boards) {
+                // The board of the program, or of the program of its other face.
+                if (b.program == p || (b.program && !p->label.empty() && b.program->label == p->label))
+                    own = &b;
+                if (!side && !b.box.Empty() && (b.className == leftSide || b.className == rightSide))
+                    side = &b;
+            }
+            const bool between = own && side && !own->box.Empty() &&
+                                 (own->className == partition || own->className == partition2) &&
+                                 own->box.min[2] > side->box.min[2] + 1e-6;
+            const double lift = between ? own->box.min[2] - side->box.min[2] : 0;
+            const double board = h.thickness, clear = between ? kRowHole : board + kRowHole;
             for (const road::Hole& row : h.holes) {
                 if (!row.grid)
                     continue;
                 const std::string at = "a row hole at x " + Number(row.x) + " y " + Number(row.y);
-                if (!OnRowGrid(row.x))
+                if (!OnRowGrid(row.x + lift))
                     found.push_back({c.name, p->Name(), HoleRow(*p, row.line), at + " off the grid of " +
                                      Number(kRowGrid) + " from " + Number(kRowStart)});
                 if (row.x < clear - 1e-6)

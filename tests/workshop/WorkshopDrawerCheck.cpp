@@ -348,7 +348,8 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
     return drawers;
 }
 
-// A groove along a board's program: its line across (the program's x), width and depth.
+// A groove along a board's program: its line across (the program's x for a box side, which runs along y;
+// its y for a front piece or back, which runs along x), width and depth.
 struct Groove {
     double at = 0, width = 0, depth = 0;
 };
@@ -359,14 +360,19 @@ std::vector<Groove> Grooves(const road::Program& p)
     std::vector<Groove> grooves;
     std::istringstream in(p.text);
     std::smatch m;
-    std::vector<double> xs;
+    std::vector<double> xs, ys;
     Groove current;
     bool open = false;
     const auto close = [&] {
         // Only a groove that keeps its line across runs along the board.
-        if (open && !xs.empty() && std::all_of(xs.begin(), xs.end(), [&](double x) { return x == xs.front(); }))
+        const auto kept = [](const std::vector<double>& v) {
+            return !v.empty() && std::all_of(v.begin(), v.end(), [&](double a) { return a == v.front(); });
+        };
+        if (open && kept(xs))
             current.at = xs.front(), grooves.push_back(current);
-        open = false, xs.clear();
+        else if (open && kept(ys))
+            current.at = ys.front(), grooves.push_back(current);
+        open = false, xs.clear(), ys.clear();
     };
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
@@ -377,6 +383,7 @@ std::vector<Groove> Grooves(const road::Program& p)
             open = true;
         } else if (open && std::regex_search(line, m, move)) {
             xs.push_back(std::stod(m[1]));
+            ys.push_back(std::stod(m[2]));
         } else if (open && line.rfind("(", 0) == 0) {
             close();
         }
@@ -569,29 +576,53 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
             const Opening& o = d.opening;
             if (!d.Beside())
                 continue;  // the box's rule tells
-            // Drawn: a slide on each side of the box.
-            bool onLeft = false, onRight = false;
-            for (const Board* s : d.slides)
-                ((s->box.min[0] + s->box.max[0]) / 2 < d.Middle() ? onLeft : onRight) = true;
-            if (!onLeft || !onRight)
-                found.push_back({c.name, d.Name(), Size(*d.sides.front()),
-                                 std::string("no slide drawn on the ") + (onLeft    ? "right"
-                                                                          : onRight ? "left"
-                                                                                    : "left or right")});
-            // Drilled: a runner line of each carcass side within the box side's height.
+            // Drilled: a runner line of each carcass side within the box side's height. Drawn: on each side a
+            // slide where the runner is mounted, against the carcass side's inner face between it and the box
+            // side, over the runner's line.
             for (const Board* side : {o.left, o.right}) {
+                const bool left = side == o.left;
+                const char* name = left ? "left" : "right";
+                std::vector<double> heights;  // the side's runner lines beside the box, in the cabinet's frame
                 if (!side->program) {
                     found.push_back({c.name, side->className, "-", "no NC program of the side beside " + d.Name()});
+                } else {
+                    const double z0 = d.walls.min[2] - side->box.min[2], z1 = d.walls.max[2] - side->box.min[2];
+                    for (const auto& l : RunnerLines(w, *side->program))
+                        if (l.first >= z0 - kTolerance && l.first <= z1 + kTolerance)
+                            heights.push_back(side->box.min[2] + l.first);
+                    if (heights.empty())
+                        found.push_back(
+                            {c.name, side->program->Name(), "-",
+                             "no runner holes for " + d.Name() + " between x " + Number(z0) + " and " + Number(z1)});
+                }
+                const double face = left ? o.x0 : o.x1, box = left ? d.walls.min[0] : d.walls.max[0];
+                std::vector<const Board*> beside;
+                for (const Board* s : d.slides)
+                    if (((s->box.min[0] + s->box.max[0]) / 2 < d.Middle()) == left)
+                        beside.push_back(s);
+                if (beside.empty()) {
+                    found.push_back({c.name, d.Name(), Size(*d.sides.front()), std::string("no slide drawn on the ") + name});
                     continue;
                 }
-                const double z0 = d.walls.min[2] - side->box.min[2], z1 = d.walls.max[2] - side->box.min[2];
-                const auto lines = RunnerLines(w, *side->program);
-                if (!std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
-                        return l.first >= z0 - kTolerance && l.first <= z1 + kTolerance;
-                    }))
-                    found.push_back(
-                        {c.name, side->program->Name(), "-",
-                         "no runner holes for " + d.Name() + " between x " + Number(z0) + " and " + Number(z1)});
+                const bool mounted = std::any_of(beside.begin(), beside.end(), [&](const Board* s) {
+                    const Box& b = s->box;
+                    const double outer = left ? b.min[0] : b.max[0], inner = left ? b.max[0] : b.min[0];
+                    const bool onFace = std::fabs(outer - face) < kTolerance &&
+                                        (left ? inner <= box + kTolerance : inner >= box - kTolerance);
+                    const bool overLine = std::any_of(heights.begin(), heights.end(), [&](double z) {
+                        return b.min[2] < z - kTolerance && b.max[2] > z + kTolerance;
+                    });
+                    return onFace && (heights.empty() || overLine);
+                });
+                if (!mounted) {
+                    const Box& b = beside.front()->box;
+                    found.push_back({c.name, d.Name(), Size(*d.sides.front()),
+                                     std::string("the ") + name + " slide drawn from x " + Number(b.min[0]) + " to " +
+                                         Number(b.max[0]) + ", z " + Number(b.min[2]) + " to " + Number(b.max[2]) +
+                                         ", not on the carcass side's face at x " + Number(face) +
+                                         " between it and the box side at " + Number(box) + " over the runner's line" +
+                                         (heights.empty() ? std::string() : " at z " + Number(heights.front()))});
+                }
             }
         }
     }
@@ -702,8 +733,8 @@ const std::vector<Rule>& DrawerRules()
          "between the walls",
          DrawerBoxPiecesClose},
         {"RunnersPlacedAndDrilled",
-         "every runner the parts and the fittings list count drawn on both sides of its box and drilled in both "
-         "carcass sides",
+         "every runner the parts and the fittings list count drilled in both carcass sides and drawn where it is "
+         "mounted: on each side's inner face beside its box, over the runner's line",
          RunnersPlacedAndDrilled},
         {"ShelvesWithinTheirOpening",
          "every shelf, drawn or loose, within its opening less the play and recesses of its preset",

@@ -8,6 +8,7 @@
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/VWTagObject.h"
 #include "hostobjects/WorktopParameters.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
@@ -241,6 +242,42 @@ TEST_F(LWWorktopTest, TheOlderFourPolygonStorageConvertsOnce)
     ASSERT_EQ(0, Regenerate(worktop));
     EXPECT_EQ(first, kinds()) << "nothing left to convert the second time";
     EXPECT_EQ(1u, Records(worktop).size());
+}
+
+TEST_F(LWWorktopTest, TheSymbolsItDependsOnAreKeptInItsAttachedCacheNotAmongItsDrawnMembers)
+{
+    const VWObjectHandle worktop = NewWorktop();
+    MCObjectHandle cutOut = d().CreateSymbolDefinition("Sink 60-S", nullptr);
+    d().AddToContainer(d().CreateRectangle(WorldRect(500, 0, 0, 600)), cutOut);
+    WorktopAccessoryEntry sink;
+    sink.SetName("Sink 1");
+    sink.SetArticle("Sink 60");
+    sink.SetSymbol("Sink 60-S");
+    LWWorktopAccessoryList(worktop).Append(sink);
+    const auto cacheGroups = [&](MCObjectHandle container) {
+        std::vector<MCObjectHandle> found;
+        for (MCObjectHandle m = container ? d().FirstMember(container) : nullptr; m; m = d().NextObject(m))
+            if (d().GetObjectType(m) == ObjectType::kGroup && VWTagObject("SymbolInstanceCache").Find(VWObjectHandle(m)).IsSet())
+                found.push_back(m);
+        return found;
+    };
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(0, Regenerate(worktop)) << "round " << round;
+        for (MCObjectHandle m = d().FirstMember(worktop.GetHandle()); m; m = d().NextObject(m)) {
+            EXPECT_FALSE(d().GetObjectType(m) == ObjectType::kGroup && d().FirstMember(m) == nullptr)
+                << "no empty group is drawn, round " << round;
+            EXPECT_FALSE(d().GetObjectType(m) == ObjectType::kSymbol &&
+                         d().GetObjectName(d().GetSymbolDefinition(m)) == "Sink 60-S")
+                << "the cut-out is not drawn at the worktop's origin, round " << round;
+        }
+        EXPECT_TRUE(cacheGroups(worktop.GetHandle()).empty()) << "round " << round;
+        const std::vector<MCObjectHandle> kept =
+            cacheGroups(Host().PluginObjects().GetAttachedGroup(worktop.GetHandle()));
+        ASSERT_EQ(1u, kept.size()) << "one cache, renewed, round " << round;
+        ASSERT_NE(nullptr, d().FirstMember(kept[0]));
+        EXPECT_EQ("Sink 60-S", d().GetObjectName(d().GetSymbolDefinition(d().FirstMember(kept[0]))).bytes());
+        EXPECT_EQ(nullptr, d().NextObject(d().FirstMember(kept[0])));
+    }
 }
 
 }  // namespace

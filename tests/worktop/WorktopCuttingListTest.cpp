@@ -263,3 +263,56 @@ TEST_F(WorktopCuttingListTest, TheSinkAndTheConnectorsFollowThePiecesInTheDataTr
 }
 
 }  // namespace
+
+TEST_F(WorktopCuttingListTest, StripsOfACutWorktopMeetAtItsInnerCornerAsUncut)
+{
+    // The L of the strips above, cut across its long leg at x 1500: the left piece keeps the inner corner.
+    const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {3000, 2000}, {3000, 1400}, {600, 1400}, {600, 0}};
+    const std::vector<WorldPt> left = {{0, 0}, {0, 2000}, {1500, 2000}, {1500, 1400}, {600, 1400}, {600, 0}};
+    const std::vector<WorldPt> right = {{1500, 1400}, {1500, 2000}, {3000, 2000}, {3000, 1400}};
+    // A slanted cut: the left piece's strip ends at an obtuse corner and runs on 30 x tan 45 past it, the
+    // right piece's at an acute one.
+    const std::vector<WorldPt> leftSlanted = {{0, 0}, {0, 2000}, {2100, 2000}, {1500, 1400}, {600, 1400}, {600, 0}};
+    const std::vector<WorldPt> rightSlanted = {{1500, 1400}, {2100, 2000}, {3000, 2000}, {3000, 1400}};
+    const struct Case {
+        const char* what;
+        std::vector<WorldPt> a, b;
+        bool reversed;
+        std::vector<double> strips;
+    } cases[] = {
+        {"square cut", left, right, false, {900 + 30, 1400 + 30, 1500}},
+        {"square cut, pieces counter-clockwise", left, right, true, {900 + 30, 1400 + 30, 1500}},
+        {"slanted cut", leftSlanted, rightSlanted, false, {900 + 30 + 30, 1400 + 30, 1500}},
+    };
+    for (const Case& c : cases) {
+        const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
+        SegmentVertices vertices;
+        for (const WorldPt& p : l)
+            vertices.Append(p);
+        WorktopSegmentCache(worktop).SetAll(
+            WorktopSegments({kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront,
+                             kWorktopEdgeLeft}),
+            vertices, SegmentVertices(), true);
+        SetWorktopThickness(worktop, 40);
+        GiveTestProfile(d(), worktop);
+        SetWorktopFlag15(worktop, true);
+        SetWorktopBoolParameter(worktop, true, 8);
+        VWPolyLineList pieces;
+        for (std::vector<WorldPt> piece : {c.a, c.b}) {
+            if (c.reversed)
+                std::reverse(piece.begin(), piece.end());
+            pieces.push_back(std::make_unique<VWPolyLine>(piece));
+        }
+        Write(worktop, pieces);
+        std::vector<double> strips;
+        for (const auto& r : Records(worktop))
+            if (r[1] == 30)
+                strips.push_back(r[0]);
+        std::sort(strips.begin(), strips.end());
+        std::vector<double> expected = c.strips;
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(expected.size(), strips.size()) << c.what;
+        for (size_t i = 0; i < strips.size(); ++i)
+            EXPECT_NEAR(expected[i], strips[i], 1e-6) << c.what << " strip " << i;
+    }
+}

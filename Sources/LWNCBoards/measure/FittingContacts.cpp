@@ -108,7 +108,9 @@ int32_t MeasureKM::AddFittingContact(const FittingRecord& fitting, const WorldPt
             bottom = CurrentNode->GetSideNeighbour4();
             if (UnitOutline) {
                 int index = -1;
-                c.EdgePoint = SideDirectionAtX(*UnitOutline, CurrentNode->Outline().GetMinX(), index);
+                // A node not laid out (a drawing measured as saved) has the contact's place across the unit.
+                const bool laidOut = CurrentNode->GetOutlineMaxX() > CurrentNode->GetOutlineMinX();
+                c.EdgePoint = SideDirectionAtX(*UnitOutline, laidOut ? CurrentNode->Outline().GetMinX() : start.x, index);
                 if (index >= 0 && UnitOutline->GetSideCode(index) == 3)
                     top = BoardIds::kLeftSide;
                 else if (index >= 0 && UnitOutline->GetSideCode(index) == 4)

@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "LWNCBoards/measure/ConnectorObjects.h"
 #include "LWNCBoards/measure/JointValues.h"
 #include "core/LWLogger.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "hostobjects/FittingRecord.h"
+#include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontNode.h"
 #include "model/BackModel.h"
 #include "model/CabinetUnit.h"
@@ -243,6 +245,12 @@ int MeasureKM::DrillBottomTopJoints()
             continue;
         }
 
+        // A bolt with no cam at a partition's end standing on or under this board: the socket it screws into
+        // (or its own hole) in this board's face.
+        const bool camlessBolt = onPartition && kind == kDowelKind && endKind == 0;
+        if (onPartition && kind == kDowelKind && !camlessBolt)
+            continue;
+
         // 4. Insets and edges.
         double frontInset = 0, backInset = 0;
         if (node) {
@@ -277,7 +285,9 @@ int MeasureKM::DrillBottomTopJoints()
         double first = UnitHoleRowFront, last = UnitHoleRowBack;
         bool fromFront = false;
         FittingRecord positions = fitting;
-        if (kind == kConnectorKind || kind == kPinKind) {
+        if (camlessBolt)
+            GiveCamlessBoltPositions(positions, std::fabs(c.PartSize.x));
+        if (kind == kConnectorKind || kind == kPinKind || camlessBolt) {
             first = positions.GetFirstPosition();
             last = positions.GetLastPosition(std::fabs(c.PartSize.x));
             if (last > 0)
@@ -414,13 +424,18 @@ int MeasureKM::DrillBottomTopJoints()
             continue;
         }
         const bool dowelPair = companion && companion->GetFittingKind() == kDowelKind;
-        if (!(kind == kConnectorKind || kind == kShelfStudKind || kind == kPinKind || dowelPair))
+        if (!(kind == kConnectorKind || kind == kShelfStudKind || kind == kPinKind || dowelPair || camlessBolt))
             continue;
 
         // 9. Drilling data.
         double diameter = 5, diameter2 = 0, depth = UnitHoleRowDepth, depth2 = 0, drillSpacing = 0;
         double connectorSpacing = 0, boltLength = 0, boltDiameter = 0;
-        if (companion) {
+        if (camlessBolt) {
+            JointDrillData face;
+            FillConnectorDrillData(face, &fitting, companion, false);
+            diameter = face.diameter;
+            depth = face.depth;
+        } else if (companion) {
             diameter = BoltDiameter(*companion);
             depth = BoltDepth(*companion);
             count = companion->GetQuantity();

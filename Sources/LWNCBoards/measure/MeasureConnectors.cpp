@@ -211,8 +211,14 @@ int32_t MeasureKM::MeasureConnectorsAndPins(const FittingRecord* fitting, const 
     double x1 = 0, x2 = 0;
     if (companion)
         x1 = x2 = ConnectorSpacing(*companion);
+    // A partition's place across the unit: the node's, or, while the node's outline is not laid out (a
+    // drawing measured as saved), the board's middle in the unit.
+    WorldPt3 partitionLow, partitionHigh;
+    const bool partitionUnlaid = PartKind == 5 && CurrentNode &&
+                                 !(CurrentNode->GetOutlineMaxX() > CurrentNode->GetOutlineMinX()) &&
+                                 BoardExtentInUnit(partitionLow, partitionHigh);
     if ((PartKind == 5 || PartKind == 30) && CurrentNode)
-        x1 = x2 = CurrentNode->GetBottomZ();
+        x1 = x2 = partitionUnlaid ? (partitionLow.x + partitionHigh.x) / 2 : CurrentNode->GetBottomZ();
 
     WorldRect area1, area2;
     std::array<double, 4> offsets{0, 0, 0, 0};
@@ -233,9 +239,9 @@ int32_t MeasureKM::MeasureConnectorsAndPins(const FittingRecord* fitting, const 
                 W = fCurrentPart->GetDepth();
         }
         if (PartKind == 5 || PartKind == 30) {
-            if (!(Unit && Unit->GetCornerKindBottomLeft() == 'S' && Unit->HasLeftSide()))
+            if (!partitionUnlaid && !(Unit && Unit->GetCornerKindBottomLeft() == 'S' && Unit->HasLeftSide()))
                 x1 += L;
-            if (!(Unit && Unit->GetCornerKindBottomRight() == 'S' && Unit->HasRightSide()))
+            if (!partitionUnlaid && !(Unit && Unit->GetCornerKindBottomRight() == 'S' && Unit->HasRightSide()))
                 x2 += L;
             if (PartitionPaired && PartitionFromRight) {
                 x1 += T;

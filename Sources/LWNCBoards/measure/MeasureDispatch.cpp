@@ -605,10 +605,13 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
                                   IsNailerKind(PartKind))) {
                     ran("MeasureConnectorsAndPins");
                     MeasureConnectorsAndPins(connector, dowel, collect);
-                } else if (!connector && collect && IsIn(PartKind, {11, 54, 55}) &&
-                           (f->GetSide() == 'l' || f->GetSide() == 'r')) {
+                } else if (!connector &&
+                           ((collect && IsIn(PartKind, {11, 54, 55}) && (f->GetSide() == 'l' || f->GetSide() == 'r')) ||
+                            (PartKind == 5 && IsIn(f->GetSide(), {'l', 'L', 'r', 'R'})))) {
                     // A bolt with no cam at an end of a fixed board: its own record drills the board's end; the
-                    // contact carries it, with the socket it screws into, to the side's face.
+                    // contact carries it, with the socket it screws into, to the side's face. At a partition's
+                    // end the contact drills both halves: the bolt's hole into the partition's end and the
+                    // socket's in the bottom's, top's or shelf's face.
                     const FittingRecord* socket = nullptr;
                     for (const FittingRecord* g : fittings)
                         if (g->GetFittingKind() == kConnectorSocket && g->GetSide() == f->GetSide()) {

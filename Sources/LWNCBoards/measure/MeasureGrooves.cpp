@@ -381,10 +381,12 @@ int MeasureKM::AddBackGroove(double angleDegrees)
     const bool anyInset = back && (back->IsGrooveRebateInsetLB() || back->IsGrooveRebateInsetLT() ||
                                    back->IsGrooveRebateInsetRB() || back->IsGrooveRebateInsetRT());
     std::vector<const FrontNode*> nodes;
+    // Only the fields on the face being grooved: a partition or fixed shelf has fields on both.
+    const int32_t fieldList = PartKind == 31 || ((PartKind == 5 || PartKind == 11) && reverseEntry) ? 1 : 0;
     if (anyInset)
-        for (const BackFieldNodes::Entry& e : BackFieldNodeList.GetEntries())
-            if (e.node && e.node->GetElementFlag())
-                nodes.push_back(e.node);
+        for (const FrontNode* n : BackFieldNodeList.GetNodes(fieldList))
+            if (n && n->GetElementFlag())
+                nodes.push_back(n);
     if (nodes.empty()) {
         fields.emplace_back(0, boardLength);
     } else {

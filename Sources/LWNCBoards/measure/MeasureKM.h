@@ -123,6 +123,8 @@ public:
     void CollectRecordsOfObject(MCObjectHandle object);
     void AddMachiningRecord(MCObjectHandle object);
     int PlaceMachiningRecords();
+    // Whether a record on the other main face lies the part's width away (else its thickness).
+    bool AcrossIsWidth() const;
     int SelectReferenceFace(int32_t partKind, const MachiningRecord& record) const;
     void OrientMachining(MachiningRecord& record, const WorldPt3& point) const;
     bool IsInsideBoardOutline(const WorldPt3& point) const;

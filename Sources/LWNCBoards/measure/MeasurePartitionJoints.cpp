@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "LWNCBoards/measure/ConnectorObjects.h"
+#include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
 #include "hostobjects/FittingRecord.h"
+#include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "core/Tolerance.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int16_t kConnectorKind = 0;
 constexpr int16_t kPinKind = 16;
+constexpr int16_t kBoltKind = 6;
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 
 bool IsRotatedStretcher(char v) { return v == 'f' || v == 'b'; }
@@ -143,15 +146,21 @@ bool PartitionJoint::Drill(const FittingContact& c)
 
     // Positions along the partition's depth.
     const int16_t kind = fitting.GetFittingKind();
-    if (kind == kConnectorKind || kind == kPinKind) {
+    // A bolt with no cam joins only an end standing on or under a board: its hole into the partition's end.
+    const bool bolt = kind == kBoltKind;
+    if (bolt && T != 0)
+        return again;
+    if (kind == kConnectorKind || kind == kPinKind || bolt) {
         FittingRecord record = fitting;
+        if (bolt)
+            GiveCamlessBoltPositions(record, partSize.x);
         P0 = record.GetFirstPosition();
         PL = record.GetLastPosition(IsRotatedStretcher(v) ? partSize.y : partSize.x);
         if (PL > 0)
             fromEnd = true;
         else
             PL = std::fabs(PL);
-        if (m.UnitHasHoleRow32 && !c.OnPartition) {
+        if (m.UnitHasHoleRow32 && !c.OnPartition && !bolt) {
             P0 = SnapToRow(m.UnitHoleRowFront, P0 + fd, m.GridSpacing) - fd;
             PL = SnapToRow(m.UnitHoleRowBack, PL + bd, m.GridSpacing) - bd;
         }
@@ -258,6 +267,11 @@ bool PartitionJoint::Drill(const FittingContact& c)
         diameter = 0;
         boltDiameter = d.boltValue;
         connectorSpacing = d.boltLength;
+    } else if (bolt) {
+        // The bolt's own hole, as far as it reaches into the end; its socket is the other board's.
+        diameter = 0;
+        boltDiameter = JointValues::BoltDiameter(fitting);
+        connectorSpacing = fitting.GetEndDrillDepth();
     }
     ReplaceIfBeyondPart(diameter, partSize, m.DefaultFrontDistance);
     ReplaceIfBeyondPart(diameter2, partSize, 0);
@@ -353,6 +367,8 @@ bool PartitionJoint::Drill(const FittingContact& c)
 
     // Spread over the usable length (or down the rotated stretcher).
     FittingRecord record = fitting;
+    if (bolt)
+        GiveCamlessBoltPositions(record, partSize.x);
     std::vector<double> offsets;
     int count = Q;
     std::vector<WorldPt> points;

@@ -304,6 +304,11 @@ int MeasureKM::SelectReferenceFace(int32_t k, const MachiningRecord& record) con
             return (s == 11 || s == 54) ? (b ? 1 : 0) : (a ? 1 : 0);
     }
     if (m == 16) {
+        // A stretcher turned to lie flat takes its dowels on the face it then shows.
+        if (k == 26 && Unit && Unit->IsFrontTraverseRotated())
+            return 1;
+        if (k == 41 && Unit && Unit->IsBackTraverseRotated())
+            return 0;
         if (k == 26 || k == 41)
             return s == 5 ? (b ? 0 : 1) : (a ? 0 : 1);
         if (k == 5)
@@ -447,6 +452,16 @@ bool MeasureKM::IsOnBoardEdge(const WorldPt3& point) const
     return false;
 }
 
+bool MeasureKM::AcrossIsWidth() const
+{
+    // A stretcher lying flat is crossed by its width from one main face of the record to the other.
+    if (PartKind == 54)
+        return UnitOutlineKind == 0;
+    if (PartKind == 26)
+        return UnitOutlineKind == 0 && Unit && Unit->IsFrontTraverseRotated();
+    return PartKind == 41 && Unit && Unit->IsBackTraverseRotated();
+}
+
 int MeasureKM::PlaceMachiningRecords()
 {
     if (!CurrentBoard || !fCurrentPart)
@@ -498,7 +513,7 @@ int MeasureKM::PlaceMachiningRecords()
             d = std::fabs((t.TransformVector(record.GetEndPosition().Offset()) + o).z - r.z);
         const bool faceFlag = own ? record.GetFaceA() : record.GetFaceB();
         if (!(record.GetMachiningKind() == 0 && PartKind == 11 && own) && PartKind != 5 && faceFlag)
-            d = (PartKind == 54 && UnitOutlineKind == 0 ? fCurrentPart->GetWidth() : thickness) - d;
+            d = (AcrossIsWidth() ? fCurrentPart->GetWidth() : thickness) - d;
         CreateRecordObjects(copy, d);
         ++placed;
     }

@@ -180,14 +180,11 @@ TXString PIOHandler::FittingTypeText(int kind, bool legacy)
     static const Name kNames[] = {
         {0, "Connector", "Verbinder"}, {1, "Slider", "Auszug"}, {2, "Concealed Hinge", "Topf"},
         {3, "Shelf Stud", "Fachbodentr\xE4ger"}, {6, "Dowel", "Bolzen"}, {8, "Socket", "Muffe"},
-        {9, "Mounting Plate", "Montageplatte"}, {15, "Handle", "Griff"}, {21, "Center Hinge", "MittelScharnier"},
+        {9, "Mounting Plate", "Montageplatte"}, {15, "Handle", "Griff"}, {16, "Pin", "D\xFC" "bel"}, {21, "Center Hinge", "MittelScharnier"},
         {22, "Center Hinge", "MittelScharnier"}, {25, "Door Slider", "T\xFCrFuehrung"},
         {26, "Door Slider", "T\xFCrFuehrung"}, {27, "Door Slider", "T\xFCrFuehrung"},
         {28, "Door Slider", "T\xFCrFuehrung"},
     };
-    // The older text of kind 16 is not known; it takes the current one.
-    if (kind == 16)
-        return "Pin";
     for (const Name& n : kNames)
         if (n.kind == kind)
             return legacy ? n.older : n.current;
@@ -402,14 +399,16 @@ void PIOCreateBohrung::SetFromCountertopDrilling(const PIOCountertopDrilling& dr
 PIOCreateVerbinderBohrung::PIOCreateVerbinderBohrung(const WorldPt& at, bool legacy, double angle) : PIOHandler(legacy)
 {
     Name(*this, "LW NC Connector", kLegacyConnector);
-    fInsertionPoint = at;
+    // An older object lies at its corner's distances ("LineLength", "BoxWidth") from the point the
+    // export reads it from: it is created half its height up from the corner, as a drilling is.
+    fInsertionPoint = legacy ? WorldPt(0, at.y / 2) : at;
     fAngle = angle;
 }
 
 PIOCreateTopfBohrung::PIOCreateTopfBohrung(const WorldPt& at, bool legacy) : PIOHandler(legacy)
 {
     Name(*this, "LW NC Concealed Hinge", kLegacyHinge);
-    fInsertionPoint = at;
+    fInsertionPoint = legacy ? WorldPt(0, at.y / 2) : at;
 }
 
 PIOCreateBohrbild::PIOCreateBohrbild(const WorldPt& at, bool legacy, double angle) : PIOHandler(legacy)

@@ -256,6 +256,65 @@ TEST_F(GroovesAndHandlesTest, AStoppedGrooveStartsAfterTheInsetAtASideWithSideCo
     EXPECT_NEAR(720, MaxY(path), 1e-9);
 }
 
+// A partition has back fields on both its faces: each entry grooves the fields on its own face only, the
+// main entry those right of it (their left neighbour is the partition), the reverse entry those left of it.
+TEST_F(GroovesAndHandlesTest, APartitionGroovesOnlyTheBackFieldsOfTheFaceItIsMeasuredOn)
+{
+    const auto outline = [](double low, double high) {
+        Extended2DPoly o(300, high - low, 1);
+        for (int i = 0; i < o.GetVertexCount(); ++i) {
+            o.SetStartPoint(i, o.GetStartPoint(i) + WorldPt(0, low));
+            o.SetEndPoint(i, o.GetEndPoint(i) + WorldPt(0, low));
+        }
+        return o;
+    };
+    FrontNode root;
+    root.SetId(0);
+    root.SetSideNeighbours(-1, -2, -3, -4);
+    root.SetOutline(outline(0, 720));
+    FrontNode* left = root.AddChild("300", nullptr);
+    left->SetId(1);
+    left->SetSideNeighbours(-1, 3, -3, -4);
+    left->SetOutline(outline(0, 300));
+    left->SetElementFlag(true);
+    FrontNode* right = root.AddChild("420", nullptr);
+    right->SetId(2);
+    right->SetSideNeighbours(3, -2, -3, -4);
+    right->SetOutline(outline(400, 720));
+    right->SetElementFlag(true);
+    FrontNode partition;
+    partition.SetId(3);
+    partition.SetSideNeighbours(-1, -2, -3, -4);
+
+    CabinetUnit unit;
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetLB(true);  // the back fields are looked at
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetDim(30);
+    fMeasure.Unit = &unit;
+    fMeasure.FrontRoot = &root;
+    fMeasure.CurrentNode = &partition;
+    const struct {
+        bool reverse;
+        double low, high;
+    } cases[] = {{false, 400, 720}, {true, 0, 300}};
+    for (const auto& c : cases) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(5, 560, 720, 19, 8, 10, 15, c.reverse);
+        fMeasure.BackFieldNodeList.Setup(3, c.reverse, 0, 0, 720);
+        fMeasure.BackFieldNodeList.Fill(&root);
+        fMeasure.AddBackGroove(0);
+        const auto made = Objects();
+        ASSERT_EQ(1u, made.size()) << c.reverse;
+        const auto path = made[0].Path();
+        EXPECT_NEAR(c.low, MinY(path), 1e-9) << c.reverse;
+        EXPECT_NEAR(c.high, MaxY(path), 1e-9) << c.reverse;
+    }
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(GroovesAndHandlesTest, ALyingBackStretcherTakesAHorizontalDadoOrTurnedValues)
 {
     // A back stretcher 800 long (x), 100 deep (y).

@@ -346,6 +346,58 @@ TEST_F(MachiningRecordPlacementTest, OnlyRecordsOnTheFaceOrEdgeArePlaced)
     }
 }
 
+// A stretcher turned to lie flat: its dowels are measured from the face it then shows, and a record on
+// its other main face lies its width away, not its thickness.
+TEST_F(MachiningRecordPlacementTest, ALyingStretchersDowelsTakeItsFaceAndItsWidth)
+{
+    CabinetUnit unit(false);
+    fMeasure.Unit = &unit;
+    MachiningRecord dowel = Drilling({0, 100, 0});
+    // A standing stretcher measures a dowel from its front when the source has it on its reverse side.
+    const struct {
+        int32_t kind;
+        bool rotated, sourceReverse;
+        int face;
+    } faces[] = {{26, false, true, 0}, {26, true, true, 1}, {41, false, false, 1}, {41, true, false, 0}};
+    for (const auto& c : faces) {
+        unit.SetFrontTraverseRotated(c.kind == 26 && c.rotated);
+        unit.SetBackTraverseRotated(c.kind == 41 && c.rotated);
+        dowel.SetFlag1(c.sourceReverse ? 1 : 0);
+        EXPECT_EQ(c.face, fMeasure.SelectReferenceFace(c.kind, dowel)) << c.kind << " " << c.rotated;
+    }
+    dowel.SetFlag1(0);
+    dowel.SetFlag2(1);  // on the stretcher's reverse side
+    fMeasure.BoardReverseSide = true;
+    const struct {
+        int32_t kind;
+        bool rotated;
+        double positionZ;
+    } depths[] = {{26, false, 19 - 5.0}, {26, true, 300 - 5.0}, {41, true, 300 - 5.0}, {54, false, 300 - 5.0}};
+    for (const auto& c : depths) {
+        unit.SetFrontTraverseRotated(c.kind == 26 && c.rotated);
+        unit.SetBackTraverseRotated(c.kind == 41 && c.rotated);
+        fMeasure.PartKind = c.kind;
+        fBoard.SetKind(c.kind);
+        // 5 from the face the dowel is measured from, on the board's edge.
+        const int face = fMeasure.SelectReferenceFace(c.kind, dowel);
+        dowel.SetPosition(TransformMatrix::Translation(0, 100, face == 0 ? 5 : 14));
+        dowel.SetEndPosition(dowel.GetPosition());
+        fMeasure.ClearMachiningRecords();
+        fMeasure.AppendMachiningRecord(dowel);
+        PartListRecord part;  // a part of its own: one drilling per point and part
+        part.SetDimensions(400, 300, 19);
+        fMeasure.SetCurrentPart(&part, 1);
+        ASSERT_EQ(1, fMeasure.PlaceMachiningRecords()) << c.kind;
+        MCObjectHandle last = nullptr;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
+            last = m;
+        EXPECT_DOUBLE_EQ(c.positionZ, PIOBaseHandler(last).GetReal("PositionZ")) << c.kind << " " << c.rotated;
+    }
+    fMeasure.SetCurrentPart(&fPart, 1);
+    fMeasure.BoardReverseSide = false;
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(MachiningRecordPlacementTest, ABoardSeesOnlyItsOwnUnitsRecords)
 {
     int unitA = 0, unitB = 0;

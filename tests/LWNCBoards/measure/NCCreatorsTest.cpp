@@ -147,6 +147,38 @@ TEST_F(NCCreatorsTest, CentrePunchDecisionAndDrillingParameters)
     EXPECT_EQ(Text(other, "BohrRichtung"), "");
     EXPECT_EQ(Text(other, "Typ"), "Pin");
     EXPECT_EQ(Text(other, "Bemassung"), "None");
+    PIOCreateBohrungAnkoernung older(WorldPt(0, 0), 8, 10, false, true);
+    older.Create();
+    older.SetDrillingParameters("", 90, 0, 5, false, 0, 16, nullptr);
+    EXPECT_EQ(Text(older, "Typ"), "D\xFC" "bel");
+}
+
+// The export reads an older connector or hinge cup at its corner's distances from where it stands: made
+// at a point with those distances, it must be read back at that point, as a current object is.
+TEST_F(NCCreatorsTest, ConnectorsAndHingeCupsAreReadBackWhereTheyWereMade)
+{
+    const WorldPt at(100, 40);
+    for (bool legacy : {true, false}) {
+        SCOPED_TRACE(legacy ? "legacy" : "current");
+        PIOCreateVerbinderBohrung connector(at, legacy, 0);
+        ASSERT_NE(connector.Create(), nullptr);
+        connector.SetControlPoint(at.x, at.y);
+        connector.SetConnectorPosition("2");
+        connector.ResetObject();
+        const PIOVerbinder readConnector(connector.GetObject(), true);
+        EXPECT_EQ(readConnector.IsDistance(), legacy);
+        EXPECT_NEAR(readConnector.GetBaseInsertionPoint().x, at.x, 1e-9);
+        EXPECT_NEAR(readConnector.GetBaseInsertionPoint().y, at.y, 1e-9);
+
+        PIOCreateTopfBohrung cup(at, legacy);
+        ASSERT_NE(cup.Create(), nullptr);
+        cup.SetControlPoint(at.x, at.y);
+        cup.SetHingePosition("2");
+        cup.ResetObject();
+        const PIOTopf readCup(cup.GetObject(), true);
+        EXPECT_NEAR(readCup.GetBaseInsertionPoint().x, at.x, 1e-9);
+        EXPECT_NEAR(readCup.GetBaseInsertionPoint().y, at.y, 1e-9);
+    }
 }
 
 TEST_F(NCCreatorsTest, YDistanceFieldsAndStaggeredOffsets)
