@@ -1,6 +1,6 @@
 // A UI script's `point` into the front editor's drawing selects the segment under it whatever the cabinet's
 // size: each cabinet of the table is drawn through its main dialog and the editor, the point of one of its
-// segments is worked out as the README tells a script author (the front fitted into the drawing inside
+// segments is worked out as docs/fronts.md tells a script author (the front fitted into the drawing inside
 // 10-pixel margins, its bottom-left corner at pixel (10, 470) of control 8684, y upwards), and the door or
 // drawer dialog opened from the Front page must edit that segment and no other.
 
@@ -20,7 +20,7 @@ namespace {
 class FrontEditorPointJobTest : public HostFixture {};
 
 // The pixel of control 8684 at a front point (x from the front's left, y up from its bottom) at zoom
-// 100%, as the README's "Pointing into the front editor's drawing" has it.
+// 100%, as "Pointing into the front editor's drawing" in docs/fronts.md has it.
 struct Pixel {
     long x, y;
 };

@@ -1,0 +1,1 @@
+// as docs/road.md and docs/absent.md say
