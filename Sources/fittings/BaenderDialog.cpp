@@ -186,15 +186,15 @@ void BaenderDialog::WriteSettings()
         pane->WritePreferences(writer);
 }
 
-double HingeSideOverlay(CabinetUnit* unit, const FrontNode* door, int32_t leafCode)
+double HingeSideOverlay(CabinetUnit* unit, const FrontNode* door, int32_t leafCode, bool inCabinet)
 {
-    return unit && door ? door->GetHingeEdgeOffset(leafCode, *unit) : BaenderFilter::kAnyOverlay;
+    return inCabinet && unit && door ? door->GetHingeEdgeOffset(leafCode, *unit) : BaenderFilter::kAnyOverlay;
 }
 
-bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue)
+bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue, bool inCabinet)
 {
     BaenderDialog dialog(unit, door, hingepresets::kDoorCode, leafCode, doorValue, BaenderDialog::kUsage, true, 1);
-    dialog.BuildHingesOnly(HingeSideOverlay(unit, door, leafCode));
+    dialog.BuildHingesOnly(HingeSideOverlay(unit, door, leafCode, inCabinet));
     return dialog.Run();
 }
 
@@ -207,18 +207,19 @@ HingeDialogBuild HingeDialogBuildForDoorKind(int32_t doorKind)
     return HingeDialogBuild::HingesOnly;
 }
 
-bool RunDoorHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t doorKind, int32_t leafCode, double doorValue)
+bool RunDoorHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t doorKind, int32_t leafCode, double doorValue,
+                        bool inCabinet)
 {
     const HingeDialogBuild build = HingeDialogBuildForDoorKind(doorKind);
     if (build == HingeDialogBuild::HingesOnly || !door)
-        return RunHingeDialog(unit, door, leafCode, doorValue);
+        return RunHingeDialog(unit, door, leafCode, doorValue, inCabinet);
     const FrontElement& element = std::as_const(*door).GetDoor();
     BaenderDialog dialog(unit, door, hingepresets::kDoorCode, leafCode, doorValue, BaenderDialog::kUsage,
                          element.GetState() == 2, HingeSideToOutlineSide(element.GetHingeSide(), false));
     if (build == HingeDialogBuild::FreeFold)
         dialog.BuildFreeFold();
     else
-        dialog.BuildFixedFold(HingeSideOverlay(unit, door, leafCode));
+        dialog.BuildFixedFold(HingeSideOverlay(unit, door, leafCode, inCabinet));
     return dialog.Run();
 }
 

@@ -70,9 +70,10 @@ private:
 };
 
 // The door dialog's hinge button: runs the hinges-only build for the door node (leaf code 0, 3 or 4), its
-// lists limited to the door's overlay on the leaf's hinge side (any overlay without a door or unit).
+// lists limited to the door's overlay on the leaf's hinge side (any overlay without a door or unit, or
+// when the door hangs in no cabinet: the document's door defaults have no board to overlay).
 // True when the user confirmed; the hinge and plate records are then in the unit's fittings.
-bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue);
+bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue, bool inCabinet = true);
 
 // Which build a door kind takes: 6 and 7 fold freely, 4 and 5 are folding doors hinged on one edge.
 enum class HingeDialogBuild { HingesOnly, FreeFold, FixedFold };
@@ -80,10 +81,11 @@ HingeDialogBuild HingeDialogBuildForDoorKind(int32_t doorKind);
 
 // The door dialog's hinge button for a door of that kind (the opening type number of its type letter): the
 // folding builds take the pair flag (door state 2) and opening side from the node's door element.
-bool RunDoorHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t doorKind, int32_t leafCode, double doorValue);
+bool RunDoorHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t doorKind, int32_t leafCode, double doorValue,
+                        bool inCabinet = true);
 
-// The door's overlay on the leaf's hinge side; -99 (any overlay) without a door or unit.
-double HingeSideOverlay(CabinetUnit* unit, const FrontNode* door, int32_t leafCode);
+// The door's overlay on the leaf's hinge side; -99 (any overlay) without a door or unit, or out of a cabinet.
+double HingeSideOverlay(CabinetUnit* unit, const FrontNode* door, int32_t leafCode, bool inCabinet = true);
 
 // The outline side of a hinge side letter: 'l' 1 (2 swapped), 'r' 2 (1 swapped), 'o' 3, 'u' 4, else 0.
 int32_t HingeSideToOutlineSide(char letter, bool swap);

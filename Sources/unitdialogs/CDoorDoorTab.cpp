@@ -542,7 +542,7 @@ bool CDoorDoorTab::EditLeafHinge(int leafCode, double angle)
     bool confirmed = false;
     // The page's opening type picks the build: folding doors get their runner and centre hinge panes.
     WithPageValues(
-        [&] { confirmed = RunDoorHingeDialog(fUnit, fNode, fOpeningType, leafCode, angle); });
+        [&] { confirmed = RunDoorHingeDialog(fUnit, fNode, fOpeningType, leafCode, angle, HangsInACabinet()); });
     return confirmed;
 }
 

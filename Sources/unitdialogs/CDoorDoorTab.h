@@ -96,6 +96,8 @@ public:
     double CornerAngle(int side) const;
     // The hinge dialog for one leaf (0 single door, 3 left, 4 right leaf) with the page's values.
     virtual bool EditLeafHinge(int leafCode, double angle);
+    // Whether the edited door hangs in a cabinet whose boards decide its overlay.
+    virtual bool HangsInACabinet() const { return true; }
     // Drops the hinge sets that no longer fit the door as the page shows it.
     void CheckHinges();
 
@@ -152,4 +154,5 @@ public:
     using CDoorDoorTab::CDoorDoorTab;
     void UpdateControls() override;
     void OnDoorCountClicked(int control) override;
+    bool HangsInACabinet() const override { return false; }
 };

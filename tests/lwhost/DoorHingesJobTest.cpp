@@ -17,6 +17,14 @@ class DoorHingesJobTest : public HostFixture {};
 
 TEST_F(DoorHingesJobTest, TheDoorFavouriteGetsThreeHingesAndTheirPlateAtCupDistanceSix)
 {
+    // As scripts/run runs it, after a first start that set up the user folder's resources: the door
+    // defaults hang in no cabinet, so every overlay's hinges are offered.
+    HostOptions check = SampleJob(userDir() / "hinges");
+    check.commands = {"CheckProgramFolders"};
+    check.uiDefault = "ok";
+    std::ostringstream checkOut, checkErr;
+    ASSERT_EQ(RunHostJob(check, checkOut, checkErr), 0) << checkErr.str();
+
     HostOptions options = SampleJob(userDir() / "hinges");
     options.actions = {ModuleAction::kLoad};
     options.uiScript = SampleFile("DoorHinges.uiscript").string();
