@@ -1,5 +1,7 @@
 #include "LWNCBoards/NCExportDialogLW.h"
 
+#include "core/LWLogger.h"
+
 #include <algorithm>
 
 #include "LWNCBoards/NCBearbeitungenTabView.h"
@@ -274,8 +276,9 @@ void NCExportDialogLW::OnTemplateChanged()
     ApplySelectedTemplate();
     SelectTemplate(GetChosenTemplateName());
     // The tool table of the template left, edits and all, stays in that template's tools folder.
-    if (fToolsTab && !keptTools.IsEmpty())
-        fToolsTab->WriteBackup(GetCamlinkerFilePath(keptTools));
+    if (fToolsTab && !keptTools.IsEmpty() && !fToolsTab->WriteBackup(GetCamlinkerFilePath(keptTools)))
+        LWLogger::Instance().AddMessage("The backup of the tool table could not be written in " +
+                                        GetCamlinkerFilePath(keptTools));
     if (!fFormatsTab)
         return;
     fSettingsTab->ReadTemplateSettings();
