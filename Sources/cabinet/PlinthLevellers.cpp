@@ -141,7 +141,8 @@ std::vector<PlinthLevellerGap> PlinthLevellerGaps(CabinetUnit& unit, const Fitti
                 walk(n->GetFirstChild());
                 continue;
             }
-            if (n->GetSideNeighbour4() >= 0 || n->GetSOCKFlag())
+            // An undivided front has no column standing apart: its plinth is built whole.
+            if (!n->GetParent() || n->GetSideNeighbour4() >= 0 || n->GetSOCKFlag())
                 continue;
             PlinthLevellerGap g;
             const double width = n->GetOutlineMaxX() - n->GetOutlineMinX() - n->GetLinkedSize() - n->GetRightLinkedSize();

@@ -318,4 +318,19 @@ TEST_F(PlinthBuildTest, LevellersKeepOutOfAColumnWithoutPlinth)
         EXPECT_NEAR(expected[i], xs[i], 1e-6) << i;
     for (double x : xs)
         EXPECT_FALSE(x > gapFrom && x < gapTo) << x << " under the column without plinth";
+
+    // An undivided front switched off has its plinth built whole, and its levellers with it.
+    fUnit->SetFrontCode(TXString("V mm rm RW RW [1 'Only'] 0"), false);
+    ASSERT_TRUE(fUnit->GetFrontAufteilungModel()->LayoutFront(fUnit.get(), &front, 0));
+    FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
+    ASSERT_TRUE(root);
+    for (FrontNode* n = root; n; n = n->GetFirstChild())
+        n->SetSOCKFlag(false);
+    const CADObject whole = NewCabinet();
+    Model().Build(&fOutline, whole);
+    int placed = 0;
+    for (CADObject m = whole.GetFirstMember().GetFirstMember(); m.IsValid(); m = whole.GetFirstMember().GetNextObject(m))
+        if (m.HasDataObject(MakeTag('I', 'G', 'C', 'L')))
+            placed = m.CountMembers();
+    EXPECT_EQ(3, placed);
 }
