@@ -66,6 +66,39 @@ protected:
         pin.SetD17(17);
         Fittings().Add(pin);
     }
+    // The unit's front division from its code, laid out on a 600 x 720 front; its root.
+    FrontNode* LayOutFront(const char* code)
+    {
+        fUnit->SetFrontCode(TXString(code), false);
+        Extended2DPoly front;
+        front.SetRectangle(600, 720, 1);
+        front.StoreReferencePoints();
+        return fUnit->GetFrontAufteilungModel()->LayoutFront(fUnit.get(), &front, 0)
+                   ? fUnit->GetFrontAufteilungModel()->GetRootNode()
+                   : nullptr;
+    }
+    // A leveller fitting: front and back counts, 40 from the sides and the front, 70 from the back.
+    void AddLeveller(const char* plate, int16_t front, int16_t back)
+    {
+        FittingRecord leveller;
+        leveller.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "", "");
+        leveller.SetFirstAccessoryId("LV-100");
+        leveller.SetSecondAccessoryId(plate);
+        leveller.SetQuantity(front);
+        leveller.SetLevellerBackCount(back);
+        leveller.SetLevellerDistanceRight(40), leveller.SetLevellerDistanceLeft(40), leveller.SetLevellerDistanceFront(40);
+        leveller.SetLevellerDistanceBack(70);
+        Fittings().Add(leveller);
+    }
+    // The plinth's leveller group in the built cabinet (invalid without one).
+    static CADObject LevellerGroup(const CADObject& cabinet)
+    {
+        const CADObject group = cabinet.GetFirstMember();
+        for (CADObject m = group.GetFirstMember(); m.IsValid(); m = group.GetNextObject(m))
+            if (m.HasDataObject(MakeTag('I', 'G', 'C', 'L')))
+                return m;
+        return CADObject();
+    }
     // Every drilling record under the object, by its joint code.
     static void CollectJoints(MCObjectHandle h, std::vector<int32_t>& joints)
     {
@@ -127,23 +160,10 @@ TEST_F(PlinthBuildTest, LevellerRowsPlaceTheLevellerAndPlateSymbols)
 {
     Symbol("LV-100");
     Symbol("LP-1");
-    FittingRecord leveller;
-    leveller.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "", "");
-    leveller.SetFirstAccessoryId("LV-100");
-    leveller.SetSecondAccessoryId("LP-1");
-    leveller.SetQuantity(2);
-    leveller.SetLevellerBackCount(2);
-    for (double d : {40.0})
-        leveller.SetLevellerDistanceRight(d), leveller.SetLevellerDistanceLeft(d), leveller.SetLevellerDistanceFront(d);
-    leveller.SetLevellerDistanceBack(70);
-    Fittings().Add(leveller);
+    AddLeveller("LP-1", 2, 2);
     const CADObject cabinet = NewCabinet();
     Model().Build(&fOutline, cabinet);
-    CADObject group = cabinet.GetFirstMember();
-    CADObject levellers;
-    for (CADObject m = group.GetFirstMember(); m.IsValid(); m = group.GetNextObject(m))
-        if (m.HasDataObject(MakeTag('I', 'G', 'C', 'L')))
-            levellers = m;
+    const CADObject levellers = LevellerGroup(cabinet);
     ASSERT_TRUE(levellers.IsValid()) << "the leveller group is skipped by the parts collector";
     EXPECT_EQ(8, levellers.CountMembers()) << "2 front and 2 back, each a leveller and a plate";
 
@@ -249,12 +269,7 @@ TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)
 // plinth switched off (room for an appliance) gets no plinth pieces and no centre support under it.
 TEST_F(PlinthBuildTest, AColumnWithoutPlinthGetsNoPiecesOrSupportsUnderIt)
 {
-    fUnit->SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0"), false);
-    Extended2DPoly front;
-    front.SetRectangle(600, 720, 1);
-    front.StoreReferencePoints();
-    ASSERT_TRUE(fUnit->GetFrontAufteilungModel()->LayoutFront(fUnit.get(), &front, 0));
-    FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
+    FrontNode* root = LayOutFront("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0");
     ASSERT_TRUE(root && root->GetSecondChild());
     FrontNode* right = root->GetSecondChild();
     right->SetKindLetter('M');  // a middle side on its left, down to the floor
@@ -277,33 +292,19 @@ TEST_F(PlinthBuildTest, AColumnWithoutPlinthGetsNoPiecesOrSupportsUnderIt)
 // The levellers of a unit whose middle column has no plinth stand at the column's edges, none under it.
 TEST_F(PlinthBuildTest, LevellersKeepOutOfAColumnWithoutPlinth)
 {
-    fUnit->SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 200 : RW RW [2 'Mid'] 200 : RW RW [3 'Right'] 0"), false);
-    Extended2DPoly front;
-    front.SetRectangle(600, 720, 1);
-    front.StoreReferencePoints();
-    ASSERT_TRUE(fUnit->GetFrontAufteilungModel()->LayoutFront(fUnit.get(), &front, 0));
-    FrontNode* mid = fUnit->GetFrontAufteilungModel()->GetRootNode()->FindNodeAt(WorldPt(300, 10));
+    FrontNode* root = LayOutFront("V mm rm RW RW [1 'Left'] 200 : RW RW [2 'Mid'] 200 : RW RW [3 'Right'] 0");
+    ASSERT_TRUE(root);
+    FrontNode* mid = root->FindNodeAt(WorldPt(300, 10));
     ASSERT_TRUE(mid);
     mid->SetSOCKFlag(false);
     const double gapFrom = mid->GetOutlineMinX() + mid->GetLinkedSize();
     const double gapTo = mid->GetOutlineMaxX() - mid->GetRightLinkedSize();
 
     Symbol("LV-100");
-    FittingRecord leveller;
-    leveller.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "", "");
-    leveller.SetFirstAccessoryId("LV-100");
-    leveller.SetSecondAccessoryId("None");
-    leveller.SetQuantity(3);
-    leveller.SetLevellerDistanceRight(40), leveller.SetLevellerDistanceLeft(40), leveller.SetLevellerDistanceFront(40);
-    leveller.SetLevellerDistanceBack(70);
-    Fittings().Add(leveller);
+    AddLeveller("None", 3, 0);
     const CADObject cabinet = NewCabinet();
     Model().Build(&fOutline, cabinet);
-    CADObject group = cabinet.GetFirstMember();
-    CADObject levellers;
-    for (CADObject m = group.GetFirstMember(); m.IsValid(); m = group.GetNextObject(m))
-        if (m.HasDataObject(MakeTag('I', 'G', 'C', 'L')))
-            levellers = m;
+    const CADObject levellers = LevellerGroup(cabinet);
     ASSERT_TRUE(levellers.IsValid());
     std::vector<double> xs;
     for (CADObject m = levellers.GetFirstMember(); m.IsValid(); m = levellers.GetNextObject(m))
@@ -320,17 +321,12 @@ TEST_F(PlinthBuildTest, LevellersKeepOutOfAColumnWithoutPlinth)
         EXPECT_FALSE(x > gapFrom && x < gapTo) << x << " under the column without plinth";
 
     // An undivided front switched off has its plinth built whole, and its levellers with it.
-    fUnit->SetFrontCode(TXString("V mm rm RW RW [1 'Only'] 0"), false);
-    ASSERT_TRUE(fUnit->GetFrontAufteilungModel()->LayoutFront(fUnit.get(), &front, 0));
-    FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
-    ASSERT_TRUE(root);
-    for (FrontNode* n = root; n; n = n->GetFirstChild())
+    FrontNode* whole = LayOutFront("V mm rm RW RW [1 'Only'] 0");
+    ASSERT_TRUE(whole);
+    for (FrontNode* n = whole; n; n = n->GetFirstChild())
         n->SetSOCKFlag(false);
-    const CADObject whole = NewCabinet();
-    Model().Build(&fOutline, whole);
-    int placed = 0;
-    for (CADObject m = whole.GetFirstMember().GetFirstMember(); m.IsValid(); m = whole.GetFirstMember().GetNextObject(m))
-        if (m.HasDataObject(MakeTag('I', 'G', 'C', 'L')))
-            placed = m.CountMembers();
-    EXPECT_EQ(3, placed);
+    const CADObject undivided = NewCabinet();
+    Model().Build(&fOutline, undivided);
+    ASSERT_TRUE(LevellerGroup(undivided).IsValid());
+    EXPECT_EQ(3, LevellerGroup(undivided).CountMembers());
 }
