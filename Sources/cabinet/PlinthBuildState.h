@@ -2,6 +2,7 @@
 // What one plinth build works on: the normalised outline, the plinth group, the offsets of the pieces and
 // the dividers that split the plinth. Shared by the build of the pieces and that of the levellers.
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -80,9 +81,27 @@ struct PlinthModel::BuildState {
 };
 
 
+// A column of the front division whose plinth is switched off (room for an appliance standing on the
+// floor), along a leveller row from its start: the opening, where the levellers at its two edges stand and
+// how much of the row it takes from the levellers spread along it.
+struct PlinthLevellerGap {
+    double from = 0, to = 0;
+    double before = 0, after = 0;
+    double excluded = 0;
+};
+
 // Where the levellers of a row of that length stand, from its start: the first at 0, the second at the end,
-// the others spread between (one alone in the middle); at most 32. A plate (its extent from the point,
-// left to right) over an obstacle moves to the nearer side of it.
-std::vector<double> PlinthLevellerPositions(int count, double length,
-                                           const std::vector<std::pair<double, double>>& obstacles,
-                                           double plateLeft, double plateRight);
+// two at the edges of every gap, the others spread over the row outside the gaps (one alone in the middle);
+// at most 32. A plate (its extent from the point, left to right) over an obstacle moves to the nearer side
+// of it. A place that falls in a gap or off the row gets no leveller (empty), the others keep their index.
+std::vector<std::optional<double>> PlinthLevellerPositions(int count, double length,
+                                                          const std::vector<std::pair<double, double>>& obstacles,
+                                                          double plateLeft, double plateRight,
+                                                          const std::vector<PlinthLevellerGap>& gaps = {});
+
+// The gaps under the unit's front division along a row starting at rowStart (outline x), for a leveller of
+// that fitting whose plate spans left to right and top to bottom about its point.
+class CabinetUnit;
+class FittingRecord;
+std::vector<PlinthLevellerGap> PlinthLevellerGaps(CabinetUnit& unit, const FittingRecord& leveller, double rowStart,
+                                                  double left, double top, double right, double bottom);

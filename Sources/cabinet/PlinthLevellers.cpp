@@ -2,6 +2,8 @@
 // between the leveller distances and kept clear of the dividers that split the plinth.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "bodies/BoxBody.h"
@@ -66,29 +68,95 @@ double SideAngle(const EdgeLine3D& side, const EdgeLine3D& row)
 
 }  // namespace
 
-std::vector<double> PlinthLevellerPositions(int count, double length, const std::vector<std::pair<double, double>>& obstacles,
-                                           double plateLeft, double plateRight)
+std::vector<std::optional<double>> PlinthLevellerPositions(int count, double length,
+                                                          const std::vector<std::pair<double, double>>& obstacles,
+                                                          double plateLeft, double plateRight,
+                                                          const std::vector<PlinthLevellerGap>& gaps)
 {
-    std::vector<double> positions;
-    const int n = std::min(count, kMaxPositions);
-    if (n <= 0 || !(length >= 0))
+    std::vector<std::optional<double>> positions;
+    if (count <= 0 || !(length >= 0))
         return positions;
-    if (n == 1) {
-        positions.push_back(length / 2);
+    double usable = length;
+    for (const PlinthLevellerGap& g : gaps)
+        usable -= g.excluded;
+    usable = std::max(0.0, usable);
+    // Spread over the row without the gaps, then moved past every gap that begins before it.
+    const auto spread = [&](double p) {
+        for (const PlinthLevellerGap& g : gaps)
+            if (g.from < p)
+                p += g.excluded;
+        return p;
+    };
+    const auto add = [&](double p) {
+        if (positions.size() < size_t(kMaxPositions))
+            positions.emplace_back(p);
+    };
+    if (count == 1) {
+        for (const PlinthLevellerGap& g : gaps)
+            add(g.before), add(g.after);
+        add(spread(usable / 2));
     } else {
-        for (int i = 0; i < n; ++i)
-            positions.push_back(i == 0 ? 0.0 : i == 1 ? length : (i - 1) * length / (n - 1));
+        add(0.0);
+        add(length);
+        for (const PlinthLevellerGap& g : gaps)
+            add(g.before), add(g.after);
+        for (int i = 2; i < count; ++i)
+            add(spread((i - 1) * usable / (count - 1)));
     }
     // A plate over a divider moves to the nearer side of it.
-    for (double& p : positions) {
+    for (std::optional<double>& p : positions) {
         for (const auto& [from, to] : obstacles) {
-            if (p + plateRight <= from || p + plateLeft >= to)
+            if (*p + plateRight <= from || *p + plateLeft >= to)
                 continue;
             const double before = from - plateRight, after = to - plateLeft;
-            p = std::fabs(p - before) <= std::fabs(after - p) ? before : after;
+            p = std::fabs(*p - before) <= std::fabs(after - *p) ? before : after;
         }
     }
+    // Nothing stands under an appliance's column or beyond the row's ends.
+    constexpr double kOnRow = 1e-6;
+    for (std::optional<double>& p : positions) {
+        const bool inGap = std::any_of(gaps.begin(), gaps.end(),
+                                       [&](const PlinthLevellerGap& g) { return *p > g.from && *p < g.to; });
+        if (inGap || *p < -kOnRow || *p > length + kOnRow)
+            p.reset();
+    }
     return positions;
+}
+
+std::vector<PlinthLevellerGap> PlinthLevellerGaps(CabinetUnit& unit, const FittingRecord& leveller, double rowStart,
+                                                  double left, double top, double right, double bottom)
+{
+    std::vector<PlinthLevellerGap> gaps;
+    FrontAufteilungModel* front = unit.GetFrontAufteilungModel();
+    if (!front)
+        return gaps;
+    const double dLeft = leveller.GetLevellerDistanceLeft(), dRight = leveller.GetLevellerDistanceRight();
+    // The levellers at a gap's edges keep from it as the row's end levellers keep from the unit's sides.
+    const double keepBefore = dRight + (leveller.GetLevellerPlateValue(2) == -90 ? left : -right);
+    const double keepAfter = dLeft + (leveller.GetLevellerPlateValue(1) == 90 ? left : -right);
+    const double allowance = dLeft + dRight + std::fabs(top) + std::fabs(bottom);
+    std::function<void(FrontNode*)> walk = [&](FrontNode* n) {
+        for (; n; n = n->GetNextSibling()) {
+            if (n->GetFirstChild()) {
+                walk(n->GetFirstChild());
+                continue;
+            }
+            // An undivided front has no column standing apart: its plinth is built whole.
+            if (!n->GetParent() || n->GetSideNeighbour4() >= 0 || n->GetSOCKFlag())
+                continue;
+            PlinthLevellerGap g;
+            const double width = n->GetOutlineMaxX() - n->GetOutlineMinX() - n->GetLinkedSize() - n->GetRightLinkedSize();
+            g.from = n->GetOutlineMinX() + n->GetLinkedSize() - rowStart;
+            g.to = g.from + std::max(0.0, width);
+            g.before = g.from - keepBefore;
+            g.after = g.to + keepAfter;
+            g.excluded = std::max(0.0, width) + allowance;
+            gaps.push_back(g);
+        }
+    };
+    walk(front->GetRootNode());
+    std::sort(gaps.begin(), gaps.end(), [](const PlinthLevellerGap& a, const PlinthLevellerGap& b) { return a.from < b.from; });
+    return gaps;
 }
 
 void PlinthModel::PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup)
@@ -136,6 +204,7 @@ void PlinthModel::PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup)
     const double rowStartX = row.GetEdgeLine1().GetStartPoint().x;
     for (const auto& d : s.dividers)
         obstacles.emplace_back(d.x - d.Half() - rowStartX, d.x + d.thickness - d.Half() - rowStartX);
+    const std::vector<PlinthLevellerGap> gaps = PlinthLevellerGaps(unit, *rec, rowStartX, left, top, right, bottom);
 
     const double extraZ = unit.GetPolygonKind() == 1 && s.coverInset > 0 ? -s.coverInset : 0.0;
     const int counts[3] = {rec->GetQuantity(), int(rec->GetLevellerCentreCount()), int(rec->GetLevellerBackCount())};
@@ -155,14 +224,18 @@ void PlinthModel::PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup)
             }
         }
         const double length = line.GetLength();
-        const std::vector<double> positions = PlinthLevellerPositions(n, length, obstacles, left, right);
+        const std::vector<std::optional<double>> positions =
+            PlinthLevellerPositions(n, length, obstacles, left, right, gaps);
         const EdgeLine3D front = row.GetEdgeLine1(), back = row.GetEdgeLine5();
         for (size_t i = 0; i < positions.size(); ++i) {
+            if (!positions[i])
+                continue;
+            const double along = *positions[i];
             double angle = 0;
-            WorldPt3 p = PointAt(line, positions[i], &angle);
+            WorldPt3 p = PointAt(line, along, &angle);
             const bool inner = i >= 2 || positions.size() == 1;
             if (rowIndex == 1 && inner && length > 0) {
-                const double fraction = positions[i] / length;
+                const double fraction = along / length;
                 const WorldPt3 a = PointAt(front, fraction * front.GetLength(), nullptr);
                 const WorldPt3 b = PointAt(back, fraction * back.GetLength(), nullptr);
                 p = WorldPt3((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
@@ -176,7 +249,7 @@ void PlinthModel::PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup)
                 if (std::fabs(90 - a) > kSquareTolerance && std::fabs(t) > 1e-9) {
                     const double rad = a * kPi / 180;
                     const double move = left - std::sin(rad) * left - (std::cos(rad) * left + top) / t;
-                    p = PointAt(line, positions[i] + (i == 0 ? move : -move), &angle);
+                    p = PointAt(line, along + (i == 0 ? move : -move), &angle);
                 }
             }
             int value = 1;

@@ -66,8 +66,8 @@ bool Auszuege::FillFittingRecord(const TXString& articleId, const TXString& orde
         record->SetT16(GetText(salesText));
     if (mountingText >= 0)
         record->SetT17(GetText(mountingText));
-    if (fTarget && fSetElement && (type == 'U' || type == 'Z'))
-        fSetElement(fTarget, type, GetNamedDouble("runner_value"),
+    if (fTarget && fSetNode && (type == 'U' || type == 'Z'))
+        fSetNode(fTarget, type, GetNamedDouble("runner_value"),
                     GetNamedDouble("side_max") - GetNamedDouble("side_distance"));
     return true;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The drawer-runner table ("sliders", with its price and favourites tables): the runner's technical
-// values are copied into a fitting record of kind 1, and into the drawer's front element when one is set.
+// values are copied into a fitting record of kind 1, and into the drawer's front node when one is set.
 
 #include "database/SQLiteSalesTable.h"
 #include "database/BeschlagsInfoInterface.h"
 
-class FrontElement;
+class FrontNode;
 
 class Auszuege : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
@@ -18,12 +18,12 @@ public:
         // The group of drawer sides the runner takes (matched in "sliderdrawerprofiles").
         kDrawerSideGroup = 22,
     };
-    // What the front element takes from a concealed or steel-profile runner.
-    using ElementSetter = void (*)(FrontElement* element, char type, double runnerValue, double sideMaxThickness);
+    // What the drawer's node takes from a concealed or steel-profile runner.
+    using NodeSetter = void (*)(FrontNode* node, char type, double runnerValue, double sideMaxThickness);
 
     Auszuege();
-    // The element is not owned. Defined with the front element, which only the front's code holds.
-    void SetTargetElement(FrontElement* element);
+    // The node is not owned. Defined with the fittings dialogs, which hold the front's code.
+    void SetFrontNode(FrontNode* node);
     bool FillFittingRecord(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,
                            FittingRecord* record) override;
 
@@ -31,6 +31,6 @@ private:
     // 0 when the table has no column of that name.
     double GetNamedDouble(const char* name) const;
 
-    FrontElement* fTarget = nullptr;
-    ElementSetter fSetElement = nullptr;
+    FrontNode* fTarget = nullptr;
+    NodeSetter fSetNode = nullptr;
 };

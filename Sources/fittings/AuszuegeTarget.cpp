@@ -1,21 +1,22 @@
-// The drawer runner's hand-over to the drawer's front element.
+// The drawer runner's hand-over to the drawer's front node: the drawer-box page keeps the box clear of
+// the runner and its sides within what the runner takes.
 #include "database/Auszuege.h"
-#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
 
 namespace {
 
-// Both runner kinds set the runner value; only a concealed runner limits the drawer side.
-void SetRunnerValues(FrontElement* element, char type, double runnerValue, double sideMaxThickness)
+// Both runner kinds set the runner's clearance under the box; only a concealed runner limits the sides.
+void SetRunnerValues(FrontNode* node, char type, double runnerValue, double sideMaxThickness)
 {
-    element->SetDrawerRunnerValue(runnerValue);
+    node->SetRunnerClearance(runnerValue);
     if (type == 'U')
-        element->SetDrawerSideMaxThickness(sideMaxThickness);
+        node->SetMaxSideThickness(sideMaxThickness);
 }
 
 }  // namespace
 
-void Auszuege::SetTargetElement(FrontElement* element)
+void Auszuege::SetFrontNode(FrontNode* node)
 {
-    fTarget = element;
-    fSetElement = element ? &SetRunnerValues : nullptr;
+    fTarget = node;
+    fSetNode = node ? &SetRunnerValues : nullptr;
 }

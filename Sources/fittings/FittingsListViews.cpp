@@ -240,6 +240,7 @@ FittingRecord* AuszuegeBeschlaegeDialog::FindStoredRunner() const
 TXString AuszuegeBeschlaegeDialog::StartRunnerRecord(FittingRecord& record)
 {
     Auszuege table;
+    table.SetFrontNode(fNode);
     const TXString orderNumber = FromDialogText(fList.GetSelectedId());
     const TXString supplier = FromDialogText(fList.GetSelectedSupplier());
     const TXString id = orderNumber.IsEmpty() ? TXString() : table.GetIdForOrderNumber(orderNumber, supplier);

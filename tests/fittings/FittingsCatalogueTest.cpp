@@ -9,7 +9,7 @@
 #include "database/FittingsCatalogue.h"
 #include "fittings/FittingsListViews.h"
 #include "fittings/SearchFieldWatcher.h"
-#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
 
 namespace {
 
@@ -377,7 +377,9 @@ TEST_F(FittingsCatalogueTest, RunnerDialogHandsItsValuesOnAndTheDetailViewShowsT
     EXPECT_EQ("Single extension", dialog.GetCodeDescription2('T').bytes());
 }
 
-TEST_F(FittingsCatalogueTest, RunnerSetsItsFrontElementByType)
+// A concealed runner gives the drawer's node its clearance under the box and the thickest side it takes
+// (side max less side distance), a steel-profile runner the clearance alone, a side runner nothing.
+TEST_F(FittingsCatalogueTest, RunnerSetsItsDrawerNodeByType)
 {
     const struct {
         const char* id;
@@ -385,15 +387,15 @@ TEST_F(FittingsCatalogueTest, RunnerSetsItsFrontElementByType)
         double sideMax;
     } cases[] = {{"SL-450", 7.5, 16 - 5}, {"SL-Z350", 9, -1}, {"SL-500", -1, -1}};
     for (const auto& c : cases) {
-        FrontElement element;
-        element.SetDrawerRunnerValue(-1);
-        element.SetDrawerSideMaxThickness(-1);
+        FrontNode node;
+        node.SetRunnerClearance(-1);
+        node.SetMaxSideThickness(-1);
         Auszuege table;
-        table.SetTargetElement(&element);
+        table.SetFrontNode(&node);
         FittingRecord record;
         ASSERT_TRUE(table.FillFittingRecord(c.id, "", "", &record)) << c.id;
-        EXPECT_EQ(c.runnerValue, element.GetDrawerRunnerValue()) << c.id;
-        EXPECT_EQ(c.sideMax, element.GetDrawerSideMaxThickness()) << c.id;
+        EXPECT_EQ(c.runnerValue, node.GetRunnerClearance()) << c.id;
+        EXPECT_EQ(c.sideMax, node.GetMaxSideThickness()) << c.id;
         EXPECT_EQ(record.GetC1(), record.GetC2());
     }
     FittingRecord runner;

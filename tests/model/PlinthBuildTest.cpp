@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "hostobjects/MachiningRecord.h"
@@ -64,6 +65,39 @@ protected:
         pin.SetD15(35);
         pin.SetD17(17);
         Fittings().Add(pin);
+    }
+    // The unit's front division from its code, laid out on a 600 x 720 front; its root.
+    FrontNode* LayOutFront(const char* code)
+    {
+        fUnit->SetFrontCode(TXString(code), false);
+        Extended2DPoly front;
+        front.SetRectangle(600, 720, 1);
+        front.StoreReferencePoints();
+        return fUnit->GetFrontAufteilungModel()->LayoutFront(fUnit.get(), &front, 0)
+                   ? fUnit->GetFrontAufteilungModel()->GetRootNode()
+                   : nullptr;
+    }
+    // A leveller fitting: front and back counts, 40 from the sides and the front, 70 from the back.
+    void AddLeveller(const char* plate, int16_t front, int16_t back)
+    {
+        FittingRecord leveller;
+        leveller.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "", "");
+        leveller.SetFirstAccessoryId("LV-100");
+        leveller.SetSecondAccessoryId(plate);
+        leveller.SetQuantity(front);
+        leveller.SetLevellerBackCount(back);
+        leveller.SetLevellerDistanceRight(40), leveller.SetLevellerDistanceLeft(40), leveller.SetLevellerDistanceFront(40);
+        leveller.SetLevellerDistanceBack(70);
+        Fittings().Add(leveller);
+    }
+    // The plinth's leveller group in the built cabinet (invalid without one).
+    static CADObject LevellerGroup(const CADObject& cabinet)
+    {
+        const CADObject group = cabinet.GetFirstMember();
+        for (CADObject m = group.GetFirstMember(); m.IsValid(); m = group.GetNextObject(m))
+            if (m.HasDataObject(MakeTag('I', 'G', 'C', 'L')))
+                return m;
+        return CADObject();
     }
     // Every drilling record under the object, by its joint code.
     static void CollectJoints(MCObjectHandle h, std::vector<int32_t>& joints)
@@ -126,23 +160,10 @@ TEST_F(PlinthBuildTest, LevellerRowsPlaceTheLevellerAndPlateSymbols)
 {
     Symbol("LV-100");
     Symbol("LP-1");
-    FittingRecord leveller;
-    leveller.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "", "");
-    leveller.SetFirstAccessoryId("LV-100");
-    leveller.SetSecondAccessoryId("LP-1");
-    leveller.SetQuantity(2);
-    leveller.SetLevellerBackCount(2);
-    for (double d : {40.0})
-        leveller.SetLevellerDistanceRight(d), leveller.SetLevellerDistanceLeft(d), leveller.SetLevellerDistanceFront(d);
-    leveller.SetLevellerDistanceBack(70);
-    Fittings().Add(leveller);
+    AddLeveller("LP-1", 2, 2);
     const CADObject cabinet = NewCabinet();
     Model().Build(&fOutline, cabinet);
-    CADObject group = cabinet.GetFirstMember();
-    CADObject levellers;
-    for (CADObject m = group.GetFirstMember(); m.IsValid(); m = group.GetNextObject(m))
-        if (m.HasDataObject(MakeTag('I', 'G', 'C', 'L')))
-            levellers = m;
+    const CADObject levellers = LevellerGroup(cabinet);
     ASSERT_TRUE(levellers.IsValid()) << "the leveller group is skipped by the parts collector";
     EXPECT_EQ(8, levellers.CountMembers()) << "2 front and 2 back, each a leveller and a plate";
 
@@ -154,14 +175,29 @@ TEST_F(PlinthBuildTest, LevellerRowsPlaceTheLevellerAndPlateSymbols)
     EXPECT_EQ(4, bare.GetFirstMember().CountMembers());
 }
 
+using Along = std::vector<std::optional<double>>;
+
 TEST_F(PlinthBuildTest, LevellerPositionsKeepToThirtyTwoAndClearOfDividers)
 {
-    EXPECT_EQ((std::vector<double>{0, 500, 250}), PlinthLevellerPositions(3, 500, {}, -30, 30));
-    EXPECT_EQ((std::vector<double>{250}), PlinthLevellerPositions(1, 500, {}, -30, 30));
+    EXPECT_EQ((Along{0.0, 500.0, 250.0}), PlinthLevellerPositions(3, 500, {}, -30, 30));
+    EXPECT_EQ((Along{250.0}), PlinthLevellerPositions(1, 500, {}, -30, 30));
     EXPECT_EQ(32u, PlinthLevellerPositions(100, 500, {}, -30, 30).size());
-    // A plate over a divider at 240-259 moves to the nearer side.
-    EXPECT_EQ((std::vector<double>{0, 500, 289}), PlinthLevellerPositions(3, 500, {{240, 259}}, -30, 30));
+    // A divider under the middle leveller's plate: moved to the nearer side.
+    EXPECT_EQ((Along{0.0, 500.0, 289.0}), PlinthLevellerPositions(3, 500, {{240, 259}}, -30, 30));
     EXPECT_TRUE(PlinthLevellerPositions(0, 500, {}, -30, 30).empty());
+}
+
+// A column without plinth: a leveller at each of its edges, the others spread over the rest of the row and
+// none under it; one at the row's end drops out when the gap reaches it.
+TEST_F(PlinthBuildTest, LevellerPositionsStandAtTheEdgesOfAGapAndNotInIt)
+{
+    const PlinthLevellerGap middle{400, 600, 390, 610, 280};
+    EXPECT_EQ((Along{0.0, 1000.0, 390.0, 610.0}), PlinthLevellerPositions(2, 1000, {}, -30, 30, {middle}));
+    // 720 left of the row: the inner two at 240 and 480, the second past the gap at 760.
+    EXPECT_EQ((Along{0.0, 1000.0, 390.0, 610.0, 240.0, 760.0}), PlinthLevellerPositions(4, 1000, {}, -30, 30, {middle}));
+    EXPECT_EQ((Along{390.0, 610.0, 360.0}), PlinthLevellerPositions(1, 1000, {}, -30, 30, {middle}));
+    const PlinthLevellerGap atEnd{900, 1100, 890, 1110, 280};
+    EXPECT_EQ((Along{0.0, std::nullopt, 890.0, std::nullopt}), PlinthLevellerPositions(2, 1000, {}, -30, 30, {atEnd}));
 }
 
 TEST_F(PlinthBuildTest, CornerPinsSkipMitresAndJoinTheSupports)
@@ -233,12 +269,7 @@ TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)
 // plinth switched off (room for an appliance) gets no plinth pieces and no centre support under it.
 TEST_F(PlinthBuildTest, AColumnWithoutPlinthGetsNoPiecesOrSupportsUnderIt)
 {
-    fUnit->SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0"), false);
-    Extended2DPoly front;
-    front.SetRectangle(600, 720, 1);
-    front.StoreReferencePoints();
-    ASSERT_TRUE(fUnit->GetFrontAufteilungModel()->LayoutFront(fUnit.get(), &front, 0));
-    FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
+    FrontNode* root = LayOutFront("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0");
     ASSERT_TRUE(root && root->GetSecondChild());
     FrontNode* right = root->GetSecondChild();
     right->SetKindLetter('M');  // a middle side on its left, down to the floor
@@ -256,4 +287,46 @@ TEST_F(PlinthBuildTest, AColumnWithoutPlinthGetsNoPiecesOrSupportsUnderIt)
     EXPECT_EQ(4 + 1, without.GetFirstMember().CountMembers()) << "the left column's front and back, both sides, one support";
     ASSERT_EQ(1u, Model().GetSupports().size());
     EXPECT_LT(Model().GetSupports()[0].x, right->GetOutlineMinX());
+}
+
+// The levellers of a unit whose middle column has no plinth stand at the column's edges, none under it.
+TEST_F(PlinthBuildTest, LevellersKeepOutOfAColumnWithoutPlinth)
+{
+    FrontNode* root = LayOutFront("V mm rm RW RW [1 'Left'] 200 : RW RW [2 'Mid'] 200 : RW RW [3 'Right'] 0");
+    ASSERT_TRUE(root);
+    FrontNode* mid = root->FindNodeAt(WorldPt(300, 10));
+    ASSERT_TRUE(mid);
+    mid->SetSOCKFlag(false);
+    const double gapFrom = mid->GetOutlineMinX() + mid->GetLinkedSize();
+    const double gapTo = mid->GetOutlineMaxX() - mid->GetRightLinkedSize();
+
+    Symbol("LV-100");
+    AddLeveller("None", 3, 0);
+    const CADObject cabinet = NewCabinet();
+    Model().Build(&fOutline, cabinet);
+    const CADObject levellers = LevellerGroup(cabinet);
+    ASSERT_TRUE(levellers.IsValid());
+    std::vector<double> xs;
+    for (CADObject m = levellers.GetFirstMember(); m.IsValid(); m = levellers.GetNextObject(m))
+        xs.push_back(Host().Document().GetLocation2D(m.GetHandle()).x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(5u, xs.size()) << "both row ends, both edges of the column and one between";
+    // The row runs from 40 - 20 to 600 - 40 + 20 (the leveller's footprint is 20 about its point); the gap
+    // takes its width and 2 x 40 + 2 x 20 of it, the middle leveller stands half way along the rest.
+    const double row = 560, usable = row - (gapTo - gapFrom + 120);
+    const std::vector<double> expected = {20, 20 + usable / 2, gapFrom - 20, gapTo + 20, 580};
+    for (size_t i = 0; i < xs.size(); ++i)
+        EXPECT_NEAR(expected[i], xs[i], 1e-6) << i;
+    for (double x : xs)
+        EXPECT_FALSE(x > gapFrom && x < gapTo) << x << " under the column without plinth";
+
+    // An undivided front switched off has its plinth built whole, and its levellers with it.
+    FrontNode* whole = LayOutFront("V mm rm RW RW [1 'Only'] 0");
+    ASSERT_TRUE(whole);
+    for (FrontNode* n = whole; n; n = n->GetFirstChild())
+        n->SetSOCKFlag(false);
+    const CADObject undivided = NewCabinet();
+    Model().Build(&fOutline, undivided);
+    ASSERT_TRUE(LevellerGroup(undivided).IsValid());
+    EXPECT_EQ(3, LevellerGroup(undivided).CountMembers());
 }

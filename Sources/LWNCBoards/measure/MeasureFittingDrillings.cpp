@@ -526,13 +526,19 @@ void MeasureKM::ComputePlinthFittingPositions(const PlinthModel& plinth, const F
     const double y = part == 0 ? leveller.GetLevellerDistanceFront() - top
                      : part == 2 ? depth - (leveller.GetLevellerDistanceBack() - top)
                                  : depth / 2;
-    const std::vector<double> along = PlinthLevellerPositions(n, std::max(0.0, end - start), {}, footprint.left,
-                                                              footprint.right);
+    const std::vector<PlinthLevellerGap> gaps =
+        plinth.GetUnit() ? PlinthLevellerGaps(*plinth.GetUnit(), leveller, start, footprint.left, footprint.top,
+                                              footprint.right, footprint.bottom)
+                         : std::vector<PlinthLevellerGap>();
+    const std::vector<std::optional<double>> along =
+        PlinthLevellerPositions(n, std::max(0.0, end - start), {}, footprint.left, footprint.right, gaps);
     for (size_t i = 0; i < along.size(); ++i) {
+        if (!along[i])
+            continue;
         // Plate values 1 to 5: the turns by row and place, as the plinth places its leveller symbols.
         const bool inner = i >= 2 || along.size() == 1;
         const int value = part == 0 ? (i == 1 ? 2 : 1) : part == 2 ? (i == 1 ? 4 : 3) : inner ? 5 : i == 0 ? 1 : 2;
-        positions.push_back({start + along[i], y, leveller.GetLevellerPlateValue(value)});
+        positions.push_back({start + *along[i], y, leveller.GetLevellerPlateValue(value)});
     }
 }
 

@@ -24,6 +24,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "model/PlinthModel.h"
+#include "fronts/FrontAufteilungModel.h"
 
 namespace {
 
@@ -691,6 +692,30 @@ TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
         EXPECT_NEAR(c.StartPoint.x - 20, c.Area1.left, 1e-9);
         EXPECT_NEAR(c.StartPoint.x + 20, c.Area1.right, 1e-9);
     }
+
+    // A middle column without plinth: the front row stands a leveller at each of its edges and none under it,
+    // as the plinth places the symbols.
+    unit.SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 200 : RW RW [2 'Mid'] 200 : RW RW [3 'Right'] 0"), false);
+    Extended2DPoly front;
+    front.SetRectangle(600, 720, 1);
+    front.StoreReferencePoints();
+    ASSERT_TRUE(unit.GetFrontAufteilungModel()->LayoutFront(&unit, &front, 0));
+    FrontNode* mid = unit.GetFrontAufteilungModel()->GetRootNode()->FindNodeAt(WorldPt(300, 10));
+    ASSERT_TRUE(mid);
+    mid->SetSOCKFlag(false);
+    const double gapFrom = mid->GetOutlineMinX() + mid->GetLinkedSize();
+    const double gapTo = mid->GetOutlineMaxX() - mid->GetRightLinkedSize();
+    leveller.SetLevellerBackCount(0);
+    std::vector<MeasureKM::PlinthFittingPosition> positions;
+    WorldRect footprint;
+    MeasureKM::ComputePlinthFittingPositions(*unit.GetPlinthModel(), leveller, 0, outline, positions, footprint);
+    std::vector<double> xs;
+    for (const auto& p : positions)
+        xs.push_back(p.x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(4u, xs.size());
+    EXPECT_NEAR(gapFrom - 50 + 20, xs[1], 1e-9);
+    EXPECT_NEAR(gapTo + 50 - 20, xs[2], 1e-9);
     unit.SetOutline(nullptr);
 }
 
