@@ -209,7 +209,9 @@ void CBackTab::ShowValues()
         SetEditReal(kWidth, fWidth, true);
         SetEditReal(kSetback, fSetback, true);
         SetEditReal(kStepWidth, fStepWidth, true);
-        SetEditReal(kRecess, fRecess, true);
+        // The recess is derived from the stored width and set-back: a negative one (a kind without it)
+        // starts a groove-captured back at the unit's back.
+        SetItemDimensionOrDash(kRecess, fRecess);
         SetKindRadios(fKind);
         for (int i = 0; i < 4; ++i)
             SetEditReal(kDepthEdits[i], fDepth[i], true);
