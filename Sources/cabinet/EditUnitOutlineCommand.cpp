@@ -54,7 +54,8 @@ bool EditUnitOutlineFromPolygon()
         return false;
     }
     const std::unique_ptr<Extended2DPoly> outline = BuildOutlineFromPolygon(unit, polygon.Get());
-    // No unit for the editor: its "Export polygon" has no unit to ask.
+    // No unit for the editor: its "Export polygon" has no unit to ask. The editor opens on the view of the
+    // outline's own kind (the unit's), so the new outline keeps it.
     bool assigned = false;
     {
         MainDialogWindowParent parent;

@@ -200,7 +200,7 @@ void BlindFrontFrontDetailView::ShowValues()
         return;
     for (int side = 0; side < kSideCount; ++side) {
         fDialog->SetRealValue(kAmountItems[side], fQuantities[side]);
-        fDialog->SetItemText(kPositionsItems[side], fTexts[side]);
+        fDialog->SetItemText(kPositionsItems[side], PositionsToDisplay(fTexts[side]));
     }
 }
 
@@ -210,7 +210,7 @@ void BlindFrontFrontDetailView::ReadValues()
         return;
     for (int side = 0; side < kSideCount; ++side) {
         fQuantities[side] = QuantityFromField(fDialog->GetRealValue(kAmountItems[side]));
-        fTexts[side] = fDialog->GetItemText(kPositionsItems[side]);
+        fTexts[side] = PositionsFromDisplay(fDialog->GetItemText(kPositionsItems[side]));
     }
 }
 
@@ -313,7 +313,7 @@ void BlindFrontFrontDetailView::StoreRecords(FittingList& list, FittingRecord& r
             continue;
         record.SetSide(kSideLetters[side]);
         record.SetQuantity(int16_t(fQuantities[side]));
-        record.SetPositionsText(CutPositionsText(PositionsFromDisplay(fTexts[side])));
+        record.SetPositionsText(CutPositionsText(fTexts[side]));
         list.AddUnique(fNode, record);
     }
 }

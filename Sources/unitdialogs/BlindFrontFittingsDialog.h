@@ -119,6 +119,7 @@ private:
 
     LayoutManagerDialog* fDialog = nullptr;
     int32_t fQuantities[kSideCount] = {2, 2, 2, 2};
+    // Stored form (millimetres); the fields show them in the document's units.
     TXString fTexts[kSideCount] = {"50 -50", "50 -50", "50 -50", "50 -50"};
     uint8_t fRegenerate = 1;
     double fCountLength = kCountLength;

@@ -454,11 +454,12 @@ int CBackBoringTab::EditOf(Position position) const
 
 void CBackBoringTab::ShowBackHeights()
 {
-    // Both variants: the kind may change before the page reads them again.
+    // Both variants: the kind may change before the page reads them again. Plain lengths: a
+    // free-standing back's height below the face is negative.
     UpdatingGuard guard(this);
     for (Position p : {P::kBackLeft, P::kBackRight, P::kBackTop, P::kBackBottom}) {
-        SetItemDimensionOrDash(kPositions[p].editA, fHeights[p]);
-        SetItemDimensionOrDash(kPositions[p].editB, fHeights[p]);
+        SetEditReal(kPositions[p].editA, fHeights[p], true);
+        SetEditReal(kPositions[p].editB, fHeights[p], true);
     }
 }
 
@@ -471,8 +472,8 @@ void CBackBoringTab::ShowValues()
     {
         UpdatingGuard guard(this);
         for (int p = P::kTopNailerLeft; p < kPositionCount; ++p) {
-            SetItemDimensionOrDash(kPositions[p].editA, fHeights[p]);
-            SetItemDimensionOrDash(kPositions[p].editB, fHeights[p]);
+            SetEditReal(kPositions[p].editA, fHeights[p], true);
+            SetEditReal(kPositions[p].editB, fHeights[p], true);
         }
     }
     ShowSuspensionText();
@@ -649,7 +650,7 @@ void CBackBoringTab::ChooseFittings(Position position)
         if (!connectorOrderNumber().EqualNoCase(before.view())) {
             h = reference;
             UpdatingGuard guard(this);
-            SetItemDimensionOrDash(EditOf(position), h);
+            SetEditReal(EditOf(position), h, true);
         }
         RememberLastFitting(info.side, h, info.id, fLetters[position]);
         SetItemText(info.label, text);
@@ -740,7 +741,7 @@ void CBackBoringTab::CopyLastFitting(Position position)
     fLetters[position] = fLastLetter;
     {
         UpdatingGuard guard(this);
-        SetItemDimensionOrDash(EditOf(position), fLastHeight);
+        SetEditReal(EditOf(position), fLastHeight, true);
     }
     RedrawAllPictures();
 }

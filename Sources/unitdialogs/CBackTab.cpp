@@ -204,18 +204,21 @@ void CBackTab::ShowValues()
 {
     {
         UpdatingGuard guard(this);
+        // Plain lengths: a negative set-back or depth stands the back proud of the carcass.
         fThicknessView->ShowValue();
-        SetItemDimensionOrDash(kWidth, fWidth);
-        SetItemDimensionOrDash(kSetback, fSetback);
-        SetItemDimensionOrDash(kStepWidth, fStepWidth);
+        SetEditReal(kWidth, fWidth, true);
+        SetEditReal(kSetback, fSetback, true);
+        SetEditReal(kStepWidth, fStepWidth, true);
+        // The recess is derived from the stored width and set-back: a negative one (a kind without it)
+        // starts a groove-captured back at the unit's back.
         SetItemDimensionOrDash(kRecess, fRecess);
         SetKindRadios(fKind);
         for (int i = 0; i < 4; ++i)
-            SetItemDimensionOrDash(kDepthEdits[i], fDepth[i]);
+            SetEditReal(kDepthEdits[i], fDepth[i], true);
         SetCheck(kAdjustWidth, fAdjustWidth);
         SetCheck(kHasBack, fHasBack);
         for (int i = 0; i < 4; ++i)
-            SetItemDimensionOrDash(kGapEdits[i], fGapsEdited[i]);
+            SetEditReal(kGapEdits[i], fGapsEdited[i], true);
         SetCheck(kCornerM, fCorner == 'M');
         SetCheck(kCornerP, fCorner == 'P');
     }
@@ -467,7 +470,7 @@ void CBackTab::UpdatePage()
     if (face || free)
         ShowItem(kWidth, false);
     if (rebated) {
-        SetItemDimensionOrDash(kSetback, GetEditReal(kWidth) - GetThickness());
+        SetEditReal(kSetback, GetEditReal(kWidth) - GetThickness(), true);
         ShowItem(kWidth, true);
     }
     if (grooved)

@@ -136,8 +136,9 @@ void CBoringTab::ShowValues()
     SetItemDimensionOrDash(kTop, fTop);
     SetItemDimensionOrDash(kSpacing, fSpacing);
     SetItemDimensionOrDash(kFront, fFront);
-    SetItemDimensionOrDash(kMiddle, fMiddle);
-    SetItemDimensionOrDash(kMiddlePlinth, fMiddle);
+    // Signed: a negative middle-row distance counts from the back of the side.
+    SetEditReal(kMiddle, fMiddle, true);
+    SetEditReal(kMiddlePlinth, fMiddle, true);
     SetItemDimensionOrDash(kBack, fBack);
     SetItemDimensionOrDash(kDepth, fDepth);
     SetItemDimensionOrDash(kDiameter, fDiameter);

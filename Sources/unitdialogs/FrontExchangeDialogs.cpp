@@ -183,7 +183,8 @@ bool FrontenTauschLuftDialog::InitDialog()
     for (int i = 0; i < 5; ++i) {
         SetItemTextById(kGapRows[i].text, kGapRows[i].label);
         AddHelpItem(kGapRows[i].field, kGapRows[i].help);
-        SetItemDimensionOrDash(kGapRows[i].field, fElement->GetGap(i));
+        // Plain lengths, as on the door page: a negative gap widens the front.
+        SetEditReal(kGapRows[i].field, fElement->GetGap(i), true);
     }
     AddButtonHelp(*this, kManual, 3357, 3350, 3351);
     UpdateControls();

@@ -122,6 +122,27 @@ TEST_F(BlindFrontClipsTest, QuantitiesAndPositionsFollowEachOtherAndOkWritesTheS
     EXPECT_EQ(33, left->GetFittingKind());
 }
 
+// The fields show the distances in the document's units and the records keep millimetres: a stored text
+// goes out and comes back unchanged, one typed in inches is stored in millimetres.
+TEST_F(BlindFrontClipsTest, DistancesAreShownInTheDocumentsUnitsAndStoredInMillimetres)
+{
+    host().units().units.style = 2;
+    host().units().units.unitMark = "\"";
+    host().units().units.unitsPerInch = 1;
+    List().Add(Clip(12, 'n', 2, "254 -254"));
+    List().Add(Clip(12, 'b', 2, "254 -254"));
+    Dialog dialog(&fittings, &node, kCodeFRBL, Dialog::kSingle);
+    driver().expect("BlindFrontFittingsDialog", [&](ui::Session& s) {
+        EXPECT_EQ(PositionsToDisplay("254 -254").bytes(), s.text(Details::kLeftPositions).bytes());
+        s.set(Details::kBottomPositions, PositionsToDisplay("127 -127").bytes());
+        EXPECT_EQ("2", s.text(Details::kBottomAmount).bytes());
+        s.ok();
+    });
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ("254 -254", List().Find(kCodeFRBL, 12, 'n', 33)->GetPositionsText().bytes());
+    EXPECT_EQ("127 -127", List().Find(kCodeFRBL, 12, 'b', 33)->GetPositionsText().bytes());
+}
+
 TEST_F(BlindFrontClipsTest, TheSecondLeafKeepsItsOwnSetAndCancelOrNoFrontClipWritesNothing)
 {
     const int32_t second = 12 + Dialog::kSecondLeafOffset;

@@ -205,6 +205,26 @@ TEST_F(FrontChangeDialogTest, ForDrawerFrontsTheDoorControlsAreHiddenButStillWri
     EXPECT_DOUBLE_EQ(3, e.GetGap(4)) << "the centre gap written all the same";
 }
 
+// The gaps go to the fronts as the door page keeps them: a negative gap widens the front past its line.
+TEST_F(FrontChangeDialogTest, GapsAreShownAndKeptAsTypedNegativeOnesToo)
+{
+    for (const double gap : {-5.0, 0.0, 5.0}) {
+        SCOPED_TRACE(gap);
+        FrontElement e;
+        for (int i = 0; i < 5; ++i)
+            e.SetGap(i, gap);
+        const std::string shown = gap == -5 ? "-5" : gap == 0 ? "0" : "5";
+        Gap dialog(nullptr, nullptr, nullptr, false, &e);
+        Run(dialog, "FrontenTauschLuftDialog", [&](ui::Session& s) {
+            for (int field : {Gap::kLeft, Gap::kRight, Gap::kTop, Gap::kBottom, Gap::kCentre})
+                EXPECT_EQ(shown, s.text(field).bytes()) << field;
+            s.ok();
+        });
+        for (int i = 0; i < 5; ++i)
+            EXPECT_DOUBLE_EQ(gap, e.GetGap(i)) << i;
+    }
+}
+
 TEST_F(FrontChangeDialogTest, DecliningTheMitreQuestionKeepsTheConstruction)
 {
     FrontElement e;

@@ -473,4 +473,37 @@ TEST_F(BackConnectorPageTest, TheMinimumOverlapComesFromTheDefaultFavoriteAndIsS
     RunBackDialog(unit, nullptr);
 }
 
+// A height counts from the face the letter names; a free-standing back whose edge stands proud of the board
+// measures it below that face, so a negative height is shown and kept like any other.
+TEST_F(BackConnectorPageTest, HeightsAreShownAndKeptAsTypedNegativeOnesToo)
+{
+    for (const double height : {-5.0, 0.0, 5.0}) {
+        SCOPED_TRACE(height);
+        CabinetUnit unit(false);
+        Carcass(unit, 4);
+        BackRecord& record = *unit.GetBackModel()->GetRecord();
+        for (int side = 1; side <= 4; ++side)
+            record.SetConnectorZMeasure(side, height);
+        record.SetNailerZMeasure(true, 1, height);
+        record.SetNailerZMeasure(false, 4, height);
+        const std::string shown = height == -5 ? "-5" : height == 0 ? "0" : "5";
+        driver().expect("#11104", [&](Session& s) {
+            s.tab(BackDialogNew::kTabs, BackDialogNew::kConnectorPage);
+            for (P p : {P::kBackLeft, P::kBackBottom, P::kTopNailerLeft, P::kBottomNailerBottom}) {
+                EXPECT_EQ(shown, s.text(CBackBoringTab::kPositions[p].editA).bytes()) << p;
+                EXPECT_EQ(shown, s.text(CBackBoringTab::kPositions[p].editB).bytes()) << p;
+            }
+            // Leaving the page reads its fields.
+            s.tab(BackDialogNew::kTabs, BackDialogNew::kBackPage);
+            s.tab(BackDialogNew::kTabs, BackDialogNew::kConnectorPage);
+            s.ok();
+        });
+        EXPECT_TRUE(RunBackDialog(unit, nullptr));
+        for (int side = 1; side <= 4; ++side)
+            EXPECT_EQ(height, record.GetConnectorZMeasure(side)) << side;
+        EXPECT_EQ(height, record.GetNailerZMeasure(true, 1));
+        EXPECT_EQ(height, record.GetNailerZMeasure(false, 4));
+    }
+}
+
 }  // namespace

@@ -91,6 +91,32 @@ TEST_F(BackDialogTest, RebatedStoresWidthLessThicknessAsSetback)
     EXPECT_EQ(15.0, unit.GetBackWidth());
 }
 
+// A negative set-back puts the back behind the carcass (the unit grows by it), a negative depth stands a
+// free-standing back's edge proud of its board: both are shown and kept as typed.
+TEST_F(BackDialogTest, NegativeSetbackAndDepthsAreShownAndKeptOnOk)
+{
+    for (const double value : {-5.0, 0.0, 5.0}) {
+        SCOPED_TRACE(value);
+        CabinetUnit unit(false);
+        unit.SetBackKind(4);
+        unit.SetBackThickness(8);
+        unit.SetBackSetback(value);
+        unit.SetBackRebateTop(value);
+        unit.SetBackRebateLeft(value);
+        const std::string shown = value == -5 ? "-5" : value == 0 ? "0" : "5";
+        driver().expect("#11104", [&](Session& s) {
+            EXPECT_EQ(shown, s.text(CBackTab::kSetback).bytes());
+            EXPECT_EQ(shown, s.text(CBackTab::kDepthTop).bytes());
+            EXPECT_EQ(shown, s.text(CBackTab::kDepthLeft).bytes());
+            s.ok();
+        });
+        EXPECT_TRUE(RunBackDialog(unit, nullptr));
+        EXPECT_EQ(value, unit.GetBackSetback());
+        EXPECT_EQ(value, unit.GetBackRebateTop());
+        EXPECT_EQ(value, unit.GetBackRebateLeft());
+    }
+}
+
 TEST_F(BackDialogTest, GrooveRebatedStoresItsRecessAsSetbackAndShowsItAgain)
 {
     CabinetUnit unit(false);

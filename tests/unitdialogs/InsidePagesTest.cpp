@@ -412,6 +412,24 @@ TEST_F(InsidePagesTest, DrillingChecksFollowTheFieldsAsTheyAreTyped)
     }));
 }
 
+// The middle row's distance is signed: a negative one measures the row from the back of the side.
+TEST_F(InsidePagesTest, DrillingMiddleRowDistanceIsShownAndKeptAsTyped)
+{
+    for (const double distance : {-5.0, 0.0, 5.0}) {
+        SCOPED_TRACE(distance);
+        CabinetUnit unit(false);
+        GridUnit(unit);
+        unit.SetHoleRowDistanceMiddle(distance);
+        const std::string shown = distance == -5 ? "-5" : distance == 0 ? "0" : "5";
+        ASSERT_TRUE(Run<B>(unit, [&](Session& s, B&, InsideTestDialog&) {
+            EXPECT_EQ(shown, s.text(B::kMiddle).bytes());
+            EXPECT_EQ(shown, s.text(B::kMiddlePlinth).bytes());
+            s.ok();
+        }));
+        EXPECT_EQ(distance, unit.GetHoleRowDistanceMiddle());
+    }
+}
+
 TEST_F(InsidePagesTest, DrillingGridRowsOffTurnThePlinthRowsOffAndDisableTheGridFields)
 {
     CabinetUnit unit(false);
