@@ -580,6 +580,14 @@ constexpr FrameField kFrameFields[] = {
     {FrontenTauschRahmenDialog::kPanelOffset, &FrameTabValues::panelOffset},
     {FrontenTauschRahmenDialog::kGrooveDepth, &FrameTabValues::grooveDepth},
     {FrontenTauschRahmenDialog::kMuntinWidth, &FrameTabValues::muntinWidth},
+    {FrontenTauschRahmenDialog::kOuterProfileWidth, &FrameTabValues::outerProfileWidth},
+    {FrontenTauschRahmenDialog::kOuterProfileHeight, &FrameTabValues::outerProfileHeight},
+    {FrontenTauschRahmenDialog::kInnerProfileWidth, &FrameTabValues::innerProfileWidth},
+    {FrontenTauschRahmenDialog::kInnerProfileHeight, &FrameTabValues::innerProfileHeight},
+    {FrontenTauschRahmenDialog::kProfileOffset, &FrameTabValues::profileOffset},
+    {FrontenTauschRahmenDialog::kProfileHeight1, &FrameTabValues::profileHeight1},
+    {FrontenTauschRahmenDialog::kProfileHeight2, &FrameTabValues::profileHeight2},
+    {FrontenTauschRahmenDialog::kProfileWidth, &FrameTabValues::profileWidth},
 };
 struct ViewField {
     int control;
@@ -801,13 +809,16 @@ bool FrontenTauschRahmenDialog::InitDialog()
     SetTitleById(20218);
     SetStandardTexts();
     for (auto [control, text] : {std::pair<int, int>{kPanel, 19641}, {kMuntins, 20149}, {kClassic, 20009},
-                                 {kModern, 20025}})
+                                 {kModern, 20025}, {kChamferHeading, 19607}})
         SetItemTextById(text, control);
     AttachThemedIconButton(fFrameSave, kFrameSave, kIconPresetSave);
     AttachThemedIconButton(fFillSave, kFillSave, kIconPresetSave);
     SetHelpTextItem(kHelpField, kHelpDefault);
     for (auto [control, help] : {std::pair<int, int>{kMitred, 1504}, {kTopContinuous, 1501},
-                                 {kSidesContinuous, 1511}, {kMuntins, 1505}, {kPanelThickness, 1545}})
+                                 {kSidesContinuous, 1511}, {kMuntins, 1505}, {kPanelThickness, 1545},
+                                 {kInnerProfileWidth, 1549}, {kInnerProfileHeight, 1546}, {kOuterProfileWidth, 1550},
+                                 {kOuterProfileHeight, 1547}, {kProfileOffset, 1517}, {kProfileWidth, 1516},
+                                 {kProfileHeight2, 1515}, {kProfileHeight1, 1514}})
         AddHelpItem(control, help);
     for (const MaterialControls& m : kMaterials) {
         SetItemTextById(19801, m.button);
@@ -916,13 +927,26 @@ void FrontenTauschRahmenDialog::UpdateControls()
     fPreview->SetHelpActive(!classic);
     for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous), int(kStileWidth),
                         int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
-                        int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets)})
+                        int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets),
+                        int(kHorizontalMuntins), int(kVerticalMuntins), int(kOuterProfileWidth),
+                        int(kOuterProfileHeight), int(kInnerProfileWidth), int(kInnerProfileHeight),
+                        int(kChamferHeading)})
         ShowItem(control, classic);
+    // Muntin width and thickness take the places of the panel's chamfer.
     const bool muntins = classic && GetCheck(kMuntins);
-    for (int control : {int(kHorizontalMuntins), int(kVerticalMuntins), int(kMuntinWidth), int(kMuntinThickness)})
+    for (int control : {int(kMuntinWidth), int(kMuntinThickness)})
         ShowItem(control, muntins);
-    // The materials: the panel's and muntins' only with a panel, each button only with a unit to choose in.
+    for (int control : {int(kProfileOffset), int(kProfileHeight1), int(kProfileHeight2), int(kProfileWidth)})
+        ShowItem(control, classic && !muntins);
+    // Without a panel there is nothing to chamfer, rabbet or divide by muntins.
     const bool panel = GetCheck(kPanel) != 0;
+    for (int control : {int(kFillPresets), int(kMuntins), int(kGrooveDepth), int(kProfileOffset), int(kProfileWidth),
+                        int(kProfileHeight2), int(kMuntinWidth), int(kProfileHeight1), int(kMuntinThickness),
+                        int(kPanelThickness), int(kPanelOffset)})
+        EnableItem(control, panel);
+    for (int control : {int(kHorizontalMuntins), int(kVerticalMuntins)})
+        EnableItem(control, panel && GetCheck(kMuntins));
+    // The materials: the panel's and muntins' only with a panel, each button only with a unit to choose in.
     for (const MaterialControls& m : kMaterials) {
         const bool shown = classic && (m.view != kMuntinView || muntins);
         const bool enabled = m.view == kPanelView || m.view == kMuntinView ? panel : true;

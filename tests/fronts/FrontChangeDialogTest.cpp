@@ -321,6 +321,7 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
 
     FrontElement classic;
     classic.SetKind(1);
+    classic.SetHasFilling(true);
     Frame dialog(nullptr, nullptr, nullptr, &classic);
     Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
         EXPECT_EQ(1, s.checked(Frame::kMitred)) << "a joint letter of 0 opens mitred";
@@ -338,6 +339,54 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     EXPECT_TRUE(classic.HasBars());
     EXPECT_DOUBLE_EQ(0, classic.GetBarWidth());
     EXPECT_TRUE(classic.GetFrameFlagA() && classic.GetFrameFlagB()) << "both continuity flags start set";
+}
+
+// The profile of the frame pieces and the chamfer of the panel are typed in the dialog; muntins take the
+// chamfer's places, and without a panel its fields are closed.
+TEST_F(FrontChangeDialogTest, TheFrameDialogEditsTheProfileAndTheChamferOfTheClassicFrame)
+{
+    FrontElement classic;
+    classic.SetKind(1);
+    classic.SetHasFilling(true);
+    for (int i = 0; i < 8; ++i)
+        classic.SetPanelValue(i, 1 + i);
+    // Control, element panel value it edits (inner height A, outer height B, inner width C, outer width D,
+    // then the panel's gap E, panel to chamfer F, chamfer height G, chamfer width H).
+    const std::pair<int, int> fields[] = {{10169, 0}, {10170, 1}, {10173, 2}, {10174, 3},
+                                          {8519, 4},  {8512, 5},  {8514, 6},  {8516, 7}};
+    const int chamfer[] = {8519, 8512, 8514, 8516};
+    Frame dialog(nullptr, nullptr, nullptr, &classic);
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        for (const auto& [control, index] : fields) {
+            EXPECT_TRUE(s.visible(control)) << control;
+            EXPECT_EQ(std::to_string(1 + index), s.text(control).bytes()) << control;
+        }
+        s.check(Frame::kMuntins, 1);
+        for (int control : chamfer)
+            EXPECT_FALSE(s.visible(control)) << control << ": muntins take the chamfer's places";
+        EXPECT_TRUE(s.visible(Frame::kMuntinWidth));
+        s.check(Frame::kMuntins, 0);
+        s.check(Frame::kPanel, 0);
+        for (int control : {8519, 8512, 8514, 8516, int(Frame::kMuntins), int(Frame::kGrooveDepth)})
+            EXPECT_FALSE(s.enabled(control)) << control << ": no panel";
+        EXPECT_TRUE(s.enabled(10174)) << "the frame's profile stays";
+        s.check(Frame::kPanel, 1);
+        for (const auto& [control, index] : fields)
+            s.set(control, TXString(std::to_string(20 + index).c_str()));
+        s.ok();
+    });
+    for (const auto& [control, index] : fields)
+        EXPECT_DOUBLE_EQ(20 + index, classic.GetPanelValue(index)) << control;
+
+    // The modern frame shows none of them.
+    FrontElement modern;
+    modern.SetKind(2);
+    Frame hidden(nullptr, nullptr, nullptr, &modern);
+    Run(hidden, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        for (const auto& [control, index] : fields)
+            EXPECT_FALSE(s.visible(control)) << control;
+        s.ok();
+    });
 }
 
 TEST_F(FrontChangeDialogTest, TheFrameMaterialsShowTheirGroupsAndKeepAUserNamedOne)
@@ -470,6 +519,8 @@ TEST_F(FrontChangeDialogTest, TheFramePresetsReadTheirKeysIntoTheDialog)
     e.SetFrameType('G');
     e.SetFrameValueA(70);
     e.SetHasBars(true);
+    // The panel preset is offered only for a front with a panel.
+    e.SetHasFilling(true);
     Frame dialog(nullptr, nullptr, nullptr, &e);
     Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
         EXPECT_FALSE(s.enabled(Frame::kFrameSave));
