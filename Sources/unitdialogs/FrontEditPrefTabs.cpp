@@ -1769,11 +1769,13 @@ void CFEPLWGriffeTab::WritePreferences(LWFileWriter& writer)
 void CFEPLWGriffeTab::ReadPreferences(LWFileReader& reader)
 {
     fPreview.ReadPreset(reader);
-    // These four win over what the preview read, with 0 for a missing key.
-    fPreview.SetHorizontalOffset(reader.GetDimensionDefault("HandleOffsetX", 0));
-    fPreview.SetVerticalOffset(reader.GetDimensionDefault("HandleOffsetY", 0));
+    // These win over what the preview read. A preset without them keeps the offsets and the switch of the
+    // handle's own keys, as the front editor's preferences read the same file; the bottom offset has no
+    // other key and is 0.
+    fPreview.SetHorizontalOffset(reader.GetDimensionDefault("HandleOffsetX", fPreview.GetHorizontalOffset()));
+    fPreview.SetVerticalOffset(reader.GetDimensionDefault("HandleOffsetY", fPreview.GetVerticalOffset()));
     fPreview.SetHeightAboveFloor(reader.GetDimensionDefault("HandleOffsetBottom", 0));
-    fPreview.SetUseFloorHeight(reader.GetBoolDefault("HandleUseBottomOffset", false));
+    fPreview.SetUseFloorHeight(reader.GetBoolDefault("HandleUseBottomOffset", fPreview.GetUseFloorHeight()));
     ShowValues();
     fNode->GetDoor().SetHandleName(fPreview.GetChosenName());
     UpdateControls();

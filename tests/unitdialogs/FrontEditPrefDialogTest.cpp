@@ -368,8 +368,9 @@ TEST_F(FrontEditPrefDialogTest, HandlePageTakesItsOwnOffsetKeysAndStoresNameAndO
         auto& page = *static_cast<Handle*>(Of(s).GetPage(Dialog::kHandlePage));
         LWFileReader reader(NativePath::FromNative(preset.string()), false);
         page.ReadPreferences(reader);
-        EXPECT_EQ(0.0, page.GetPreview().GetHorizontalOffset()) << "GriffOffsetX without HandleOffsetX";
-        EXPECT_EQ(25.0, page.GetPreview().GetVerticalOffset());
+        // An older preset names its offsets by the handle's keys only: they stay, as the preferences read them.
+        EXPECT_EQ(35.0, page.GetPreview().GetHorizontalOffset()) << "GriffOffsetX without HandleOffsetX";
+        EXPECT_EQ(25.0, page.GetPreview().GetVerticalOffset()) << "HandleOffsetY wins over GriffOffsetY";
         page.GetPreview().SetHorizontalOffset(12);
         page.ShowValues();
         s.ok();
