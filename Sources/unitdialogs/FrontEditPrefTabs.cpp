@@ -644,11 +644,15 @@ void CFEPLWMittelseitenTab::ChooseConnectors(char side)
     VerbinderKFAFilter filter;
     connectors.SetFilter(&filter);
     VerbinderDialog dialog(unit, &connectors, &dowels);
+    // The carcass board the end meets: the top for the upper ends, the bottom for the lower ones. The
+    // set-backs count from its edges.
     const bool upper = side == 'l' || side == 'r';
+    const double partnerFront = upper ? unit->GetTopDistanceFront() : unit->GetBottomDistanceFront();
+    const double partnerBack = upper ? unit->GetTopDistanceBackTotal() : unit->GetBottomDistanceBackTotal();
     dialog.SetFirstThickness(fThickness);
     dialog.SetSecondThickness(upper ? unit->GetTopBoardThickness() : unit->GetBottomBoardThickness());
-    dialog.SetRecessFront(fFrontRecess);
-    dialog.SetRecessBack(fBackRecess + (fBackDivision == 2 ? 0 : unit->GetBackDepthAllowance()));
+    dialog.SetRecessFront(fFrontRecess - partnerFront);
+    dialog.SetRecessBack(fBackRecess + (fBackDivision == 2 ? 0 : unit->GetBackDepthAllowance()) - partnerBack);
     // The joint: for 'l' the upper end with the second board's upper end, for 'L' and 'R' the lower end
     // with the second board's lower end, for 'r' the lower end with the second board's upper end.
     int32_t kind = fLower, pair = fLowerSecond;
