@@ -946,9 +946,15 @@ void FrontenTauschRahmenDialog::UpdateControls()
         EnableItem(control, panel);
     for (int control : {int(kHorizontalMuntins), int(kVerticalMuntins)})
         EnableItem(control, panel && GetCheck(kMuntins));
+    // A frame of rails only (stiles only) has no stiles (rails) to size or choose a material for.
+    const bool noStiles = GetCheck(kTopContinuous) && GetFrameJointPictureTop() != 2485;
+    const bool noRails = GetCheck(kSidesContinuous) && GetFrameJointPictureSides() != 2487;
+    ShowItem(kStileWidth, classic && !noStiles);
+    ShowItem(kRailWidth, classic && !noRails);
     // The materials: the panel's and muntins' only with a panel, each button only with a unit to choose in.
     for (const MaterialControls& m : kMaterials) {
-        const bool shown = classic && (m.view != kMuntinView || muntins);
+        const bool shown = classic && (m.view != kMuntinView || muntins) && !(m.view == kStileView && noStiles) &&
+                           !(m.view == kRailView && noRails);
         const bool enabled = m.view == kPanelView || m.view == kMuntinView ? panel : true;
         ShowItem(m.popup, shown);
         ShowItem(m.button, shown);

@@ -451,10 +451,17 @@ TEST_F(FrontChangeDialogTest, TheJointPicturesChooseTheJointAndShowItsBitmaps)
         s.click(Frame::kTopPicture);
         EXPECT_EQ(1, s.checked(Frame::kTopContinuous));
         EXPECT_EQ(2486, dialog.GetFrameJointPictureTop());
+        // A frame of rails only has no stiles to size.
+        for (int control : {int(Frame::kStileWidth), 9891, 9892})
+            EXPECT_FALSE(s.visible(control)) << control;
+        EXPECT_TRUE(s.visible(Frame::kRailWidth));
         // The sides picture: the sides run through, both flags on again but the rails' flipped.
         s.click(Frame::kModernSidesPicture);
         EXPECT_EQ(1, s.checked(Frame::kSidesContinuous));
         EXPECT_EQ(2488, dialog.GetFrameJointPictureSides());
+        for (int control : {int(Frame::kRailWidth), 9885, 9886})
+            EXPECT_FALSE(s.visible(control)) << control << ": stiles only";
+        EXPECT_TRUE(s.visible(Frame::kStileWidth));
         s.click(Frame::kMitredPicture);
         EXPECT_EQ(1, s.checked(Frame::kMitred));
         EXPECT_EQ(0, s.checked(Frame::kSidesContinuous));
