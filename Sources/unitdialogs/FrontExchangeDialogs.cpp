@@ -833,8 +833,8 @@ bool FrontenTauschRahmenDialog::InitDialog()
     auto* mitred = new RadioPictureDialogItem(this, kMitredPicture, kMitred, kTopContinuous, kSidesContinuous);
     auto* sides = new JointPictureItem(this, kModernSidesPicture, &FrontenTauschRahmenDialog::SelectJointSidesContinuous);
     auto* top = new JointPictureItem(this, kTopPicture, &FrontenTauschRahmenDialog::SelectJointTopContinuous);
-    for (PictureItem* item : {static_cast<PictureItem*>(mitred), static_cast<PictureItem*>(sides),
-                              static_cast<PictureItem*>(top)}) {
+    fJointItems = {mitred, sides, top};
+    for (PictureItem* item : fJointItems) {
         AddPictureItem(item);
         item->SetEnabled(true);
     }
@@ -925,8 +925,14 @@ void FrontenTauschRahmenDialog::UpdateControls()
     const bool classic = GetCheck(kClassic) != 0;
     fPreview->ShowControls(!classic);
     fPreview->SetHelpActive(!classic);
-    for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous), int(kStileWidth),
-                        int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
+    // The joint: the classic frame's always, the modern frame's once its sections name a partition.
+    const bool joints = classic || !fPreview->GetPartitionName().IsEmpty();
+    for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous)})
+        EnableItem(control, joints);
+    for (PictureItem* item : fJointItems)
+        if (item)
+            item->SetEnabled(joints);
+    for (int control : {int(kStileWidth), int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
                         int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets),
                         int(kHorizontalMuntins), int(kVerticalMuntins), int(kOuterProfileWidth),
                         int(kOuterProfileHeight), int(kInnerProfileWidth), int(kInnerProfileHeight),

@@ -257,6 +257,8 @@ public:
     };
 
 private:
+    // The hot-spots of the mitred, sides and top pictures.
+    std::array<PictureItem*, 3> fJointItems{};
     void OnKindChosen();
     void OnPresetChosen(FrameExchangePreset& preset, int popup);
     // The radios as the joint letter says.

@@ -495,6 +495,29 @@ TEST_F(FrontChangeDialogTest, TheModernFrameShowsAndKeepsTheTemplatesSections)
     EXPECT_STREQ("Rail 20", modern.GetRailName());
 }
 
+// The modern frame takes its joint from the radios and pictures once its sections name a partition.
+TEST_F(FrontChangeDialogTest, TheModernFramesJointWaitsForAPartition)
+{
+    for (const char* partition : {"", "Grid 2"}) {
+        FrontElement modern;
+        modern.SetKind(2);
+        modern.SetFrameType('G');
+        modern.SetDivisionName(partition);
+        const bool chosen = *partition != 0;
+        Frame dialog(nullptr, nullptr, nullptr, &modern);
+        Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+            for (int radio : {int(Frame::kMitred), int(Frame::kTopContinuous), int(Frame::kSidesContinuous)}) {
+                EXPECT_TRUE(s.visible(radio)) << radio;
+                EXPECT_EQ(chosen, s.enabled(radio)) << radio << " " << partition;
+            }
+            s.click(Frame::kModernSidesPicture);
+            EXPECT_EQ(chosen ? 1 : 0, s.checked(Frame::kSidesContinuous)) << partition;
+            s.ok();
+        });
+        EXPECT_EQ(chosen ? 'V' : 'G', modern.GetFrameType()) << partition;
+    }
+}
+
 TEST_F(FrontChangeDialogTest, ShiftOffersTheClassicFrameAndTheModernFrameRunsBothPiecesThrough)
 {
     FrontElement e;
