@@ -984,8 +984,10 @@ void FrontenTauschRahmenDialog::StoreValues()
     e.SetFrameType(fValues.frameType);
     e.SetKind(fClassic ? 1 : 2);
     if (!fClassic) {
-        // The sections chosen in the preview; the classic values stay as they were.
+        // The sections chosen in the preview; the classic values stay as they were. A frame is no
+        // perpendicular front (whose flag the front code would write in place of the frame's kind).
         fPreview->StoreToElement(e);
+        e.SetVertical(false);
         return;
     }
     e.SetThickness(fThickness[kPanelView]);

@@ -308,6 +308,8 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     FrontElement modern;
     modern.SetKind(2);
     modern.SetFrameValueA(60);
+    // A perpendicular front's flag would have the front code write the front as one, not as a frame.
+    modern.SetVertical(true);
     Frame hidden(nullptr, nullptr, nullptr, &modern);
     Run(hidden, "FrontenTauschRahmenDialog", [](ui::Session& s) {
         EXPECT_FALSE(s.visible(Frame::kClassic)) << "the classic frame is not offered";
@@ -318,6 +320,7 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     });
     EXPECT_EQ(2, modern.GetKind());
     EXPECT_DOUBLE_EQ(60, modern.GetFrameValueA()) << "the classic values stay";
+    EXPECT_FALSE(modern.IsVertical());
 
     FrontElement classic;
     classic.SetKind(1);
