@@ -300,14 +300,20 @@ void CFELWRueckwandTab::ClearGridDrilling()
     SetCheck(kGridDrilling, false);
 }
 
-void CFELWRueckwandTab::ChooseSymbol()
+void CFELWRueckwandTab::ChooseSymbol() { ChooseSymbolSized(true); }
+
+void CFELWRueckwandTab::ChooseAnySymbol() { ChooseSymbolSized(false); }
+
+void CFELWRueckwandTab::ChooseSymbolSized(bool fitting)
 {
     if (!fNode || !fUnit)
         return;
     FrontSymbolInfo chosen = fSymbol;
-    const double usable = fNode->GetUsableDepth(*fUnit);
-    if (!FrontSymbolChooser::Choose()(chosen, fNode->GetClearHeight(), fNode->GetClearWidth(), usable,
-                                      fNode->GetOutlineDepth(*fUnit)))
+    // -1 sets no size limit on the catalogue.
+    const double height = fitting ? fNode->GetClearHeight() : -1, width = fitting ? fNode->GetClearWidth() : -1;
+    const double usable = fitting ? fNode->GetUsableDepth(*fUnit) : -1;
+    const double outlineDepth = fitting ? fNode->GetOutlineDepth(*fUnit) : -1;
+    if (!FrontSymbolChooser::Choose()(chosen, height, width, usable, outlineDepth))
         return;
     fSymbol = chosen;
     ShowSymbolTexts();

@@ -36,8 +36,10 @@ public:
     void AdjustStyle(FrontDrawStyle& style, int32_t layer) const override;
 
     virtual void OnSettingChanged();
-    // The catalogue's front insertables for the segment; a cancelled choice changes nothing.
+    // The catalogue's front insertables that fit the segment; a cancelled choice changes nothing.
     virtual void ChooseSymbol();
+    // The same with every insertable of the catalogue offered, whatever its size (the node menu's choice).
+    void ChooseAnySymbol();
     void ClearGridDrilling();
     // An inserted symbol at least as deep as the node's usable depth.
     static bool SymbolFillsDepth(const FrontNode& node, const FrontSymbolInfo& symbol, CabinetUnit& unit);
@@ -49,6 +51,7 @@ public:
     const FrontSymbolInfo& GetSymbol() const { return fSymbol; }
 
 private:
+    void ChooseSymbolSized(bool fitting);
     // The groove option: a back of kind 2, 3 or 7 and no segment of the node's groove group with a back
     // panel of its own.
     bool GrooveAvailable() const;

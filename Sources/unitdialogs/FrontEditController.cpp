@@ -434,6 +434,10 @@ void FrontEditController::Draw()
         MasseDrawer d(fRoot, this, styled(kLayerDimensions));
         d.Traverse();
     }
+    if (shown(kLayerConnectors) && list) {
+        VerbinderDrawer d(fRoot, this, list, styled(kLayerConnectors));
+        d.TraverseChildren(fRoot);
+    }
     if (shown(kLayerHinges)) {
         BaenderDrawer d(fRoot, this, fUnit, styled(kLayerHinges));
         d.Traverse();
@@ -449,10 +453,6 @@ void FrontEditController::Draw()
     if (shown(kLayerClothesRails)) {
         SchrankrohreDrawer d(fRoot, this, list, styled(kLayerClothesRails));
         d.Traverse();
-    }
-    if (shown(kLayerConnectors) && list) {
-        VerbinderDrawer d(fRoot, this, list, styled(kLayerConnectors));
-        d.TraverseChildren(fRoot);
     }
     if (shown(kLayerFaceFrame) && fUnit) {
         BoundaryThicknesses widths, distances;

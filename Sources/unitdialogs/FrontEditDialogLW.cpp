@@ -734,7 +734,7 @@ void FrontEditDialogLW::InsertSymbol(FrontNode* node)
         SelectTabAndControl(kPageSegment);
     if (fController.GetSelectedSegment() != node)
         fController.SelectSegment(node, -1);
-    segment->ChooseSymbol();
+    segment->ChooseAnySymbol();
 }
 
 // The Front page opens the dialog of the segment's front; a segment without one shows its division.

@@ -644,11 +644,15 @@ void CFEPLWMittelseitenTab::ChooseConnectors(char side)
     VerbinderKFAFilter filter;
     connectors.SetFilter(&filter);
     VerbinderDialog dialog(unit, &connectors, &dowels);
+    // The carcass board the end meets: the top for the upper ends, the bottom for the lower ones. The
+    // set-backs count from its edges.
     const bool upper = side == 'l' || side == 'r';
+    const double partnerFront = upper ? unit->GetTopDistanceFront() : unit->GetBottomDistanceFront();
+    const double partnerBack = upper ? unit->GetTopDistanceBackTotal() : unit->GetBottomDistanceBackTotal();
     dialog.SetFirstThickness(fThickness);
     dialog.SetSecondThickness(upper ? unit->GetTopBoardThickness() : unit->GetBottomBoardThickness());
-    dialog.SetRecessFront(fFrontRecess);
-    dialog.SetRecessBack(fBackRecess + (fBackDivision == 2 ? 0 : unit->GetBackDepthAllowance()));
+    dialog.SetRecessFront(fFrontRecess - partnerFront);
+    dialog.SetRecessBack(fBackRecess + (fBackDivision == 2 ? 0 : unit->GetBackDepthAllowance()) - partnerBack);
     // The joint: for 'l' the upper end with the second board's upper end, for 'L' and 'R' the lower end
     // with the second board's lower end, for 'r' the lower end with the second board's upper end.
     int32_t kind = fLower, pair = fLowerSecond;
@@ -1769,11 +1773,13 @@ void CFEPLWGriffeTab::WritePreferences(LWFileWriter& writer)
 void CFEPLWGriffeTab::ReadPreferences(LWFileReader& reader)
 {
     fPreview.ReadPreset(reader);
-    // These four win over what the preview read, with 0 for a missing key.
-    fPreview.SetHorizontalOffset(reader.GetDimensionDefault("HandleOffsetX", 0));
-    fPreview.SetVerticalOffset(reader.GetDimensionDefault("HandleOffsetY", 0));
+    // These win over what the preview read. A preset without them keeps the offsets and the switch of the
+    // handle's own keys, as the front editor's preferences read the same file; the bottom offset has no
+    // other key and is 0.
+    fPreview.SetHorizontalOffset(reader.GetDimensionDefault("HandleOffsetX", fPreview.GetHorizontalOffset()));
+    fPreview.SetVerticalOffset(reader.GetDimensionDefault("HandleOffsetY", fPreview.GetVerticalOffset()));
     fPreview.SetHeightAboveFloor(reader.GetDimensionDefault("HandleOffsetBottom", 0));
-    fPreview.SetUseFloorHeight(reader.GetBoolDefault("HandleUseBottomOffset", false));
+    fPreview.SetUseFloorHeight(reader.GetBoolDefault("HandleUseBottomOffset", fPreview.GetUseFloorHeight()));
     ShowValues();
     fNode->GetDoor().SetHandleName(fPreview.GetChosenName());
     UpdateControls();

@@ -581,6 +581,14 @@ constexpr FrameField kFrameFields[] = {
     {FrontenTauschRahmenDialog::kPanelOffset, &FrameTabValues::panelOffset},
     {FrontenTauschRahmenDialog::kGrooveDepth, &FrameTabValues::grooveDepth},
     {FrontenTauschRahmenDialog::kMuntinWidth, &FrameTabValues::muntinWidth},
+    {FrontenTauschRahmenDialog::kOuterProfileWidth, &FrameTabValues::outerProfileWidth},
+    {FrontenTauschRahmenDialog::kOuterProfileHeight, &FrameTabValues::outerProfileHeight},
+    {FrontenTauschRahmenDialog::kInnerProfileWidth, &FrameTabValues::innerProfileWidth},
+    {FrontenTauschRahmenDialog::kInnerProfileHeight, &FrameTabValues::innerProfileHeight},
+    {FrontenTauschRahmenDialog::kProfileOffset, &FrameTabValues::profileOffset},
+    {FrontenTauschRahmenDialog::kProfileHeight1, &FrameTabValues::profileHeight1},
+    {FrontenTauschRahmenDialog::kProfileHeight2, &FrameTabValues::profileHeight2},
+    {FrontenTauschRahmenDialog::kProfileWidth, &FrameTabValues::profileWidth},
 };
 struct ViewField {
     int control;
@@ -802,13 +810,16 @@ bool FrontenTauschRahmenDialog::InitDialog()
     SetTitleById(20218);
     SetStandardTexts();
     for (auto [control, text] : {std::pair<int, int>{kPanel, 19641}, {kMuntins, 20149}, {kClassic, 20009},
-                                 {kModern, 20025}})
+                                 {kModern, 20025}, {kChamferHeading, 19607}})
         SetItemTextById(text, control);
     AttachThemedIconButton(fFrameSave, kFrameSave, kIconPresetSave);
     AttachThemedIconButton(fFillSave, kFillSave, kIconPresetSave);
     SetHelpTextItem(kHelpField, kHelpDefault);
     for (auto [control, help] : {std::pair<int, int>{kMitred, 1504}, {kTopContinuous, 1501},
-                                 {kSidesContinuous, 1511}, {kMuntins, 1505}, {kPanelThickness, 1545}})
+                                 {kSidesContinuous, 1511}, {kMuntins, 1505}, {kPanelThickness, 1545},
+                                 {kInnerProfileWidth, 1549}, {kInnerProfileHeight, 1546}, {kOuterProfileWidth, 1550},
+                                 {kOuterProfileHeight, 1547}, {kProfileOffset, 1517}, {kProfileWidth, 1516},
+                                 {kProfileHeight2, 1515}, {kProfileHeight1, 1514}})
         AddHelpItem(control, help);
     for (const MaterialControls& m : kMaterials) {
         SetItemTextById(19801, m.button);
@@ -823,8 +834,8 @@ bool FrontenTauschRahmenDialog::InitDialog()
     auto* mitred = new RadioPictureDialogItem(this, kMitredPicture, kMitred, kTopContinuous, kSidesContinuous);
     auto* sides = new JointPictureItem(this, kModernSidesPicture, &FrontenTauschRahmenDialog::SelectJointSidesContinuous);
     auto* top = new JointPictureItem(this, kTopPicture, &FrontenTauschRahmenDialog::SelectJointTopContinuous);
-    for (PictureItem* item : {static_cast<PictureItem*>(mitred), static_cast<PictureItem*>(sides),
-                              static_cast<PictureItem*>(top)}) {
+    fJointItems = {mitred, sides, top};
+    for (PictureItem* item : fJointItems) {
         AddPictureItem(item);
         item->SetEnabled(true);
     }
@@ -915,17 +926,42 @@ void FrontenTauschRahmenDialog::UpdateControls()
     const bool classic = GetCheck(kClassic) != 0;
     fPreview->ShowControls(!classic);
     fPreview->SetHelpActive(!classic);
-    for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous), int(kStileWidth),
-                        int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
-                        int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets)})
+    // The joint: the classic frame's always, the modern frame's once its sections name a partition.
+    const bool joints = classic || !fPreview->GetPartitionName().IsEmpty();
+    for (int control : {int(kMitred), int(kTopContinuous), int(kSidesContinuous)})
+        EnableItem(control, joints);
+    for (PictureItem* item : fJointItems)
+        if (item)
+            item->SetEnabled(joints);
+    for (int control : {int(kStileWidth), int(kRailWidth), int(kFrameThickness), int(kAddition), int(kPanelOffset), int(kGrooveDepth),
+                        int(kPanel), int(kMuntins), int(kPanelThickness), int(kFramePresets), int(kFillPresets),
+                        int(kHorizontalMuntins), int(kVerticalMuntins), int(kOuterProfileWidth),
+                        int(kOuterProfileHeight), int(kInnerProfileWidth), int(kInnerProfileHeight),
+                        int(kChamferHeading)})
         ShowItem(control, classic);
+    // Muntin width and thickness take the places of the panel's chamfer.
     const bool muntins = classic && GetCheck(kMuntins);
-    for (int control : {int(kHorizontalMuntins), int(kVerticalMuntins), int(kMuntinWidth), int(kMuntinThickness)})
+    for (int control : {int(kMuntinWidth), int(kMuntinThickness)})
         ShowItem(control, muntins);
-    // The materials: the panel's and muntins' only with a panel, each button only with a unit to choose in.
+    for (int control : {int(kProfileOffset), int(kProfileHeight1), int(kProfileHeight2), int(kProfileWidth)})
+        ShowItem(control, classic && !muntins);
+    // Without a panel there is nothing to chamfer, rabbet or divide by muntins.
     const bool panel = GetCheck(kPanel) != 0;
+    for (int control : {int(kFillPresets), int(kMuntins), int(kGrooveDepth), int(kProfileOffset), int(kProfileWidth),
+                        int(kProfileHeight2), int(kMuntinWidth), int(kProfileHeight1), int(kMuntinThickness),
+                        int(kPanelThickness), int(kPanelOffset)})
+        EnableItem(control, panel);
+    for (int control : {int(kHorizontalMuntins), int(kVerticalMuntins)})
+        EnableItem(control, panel && GetCheck(kMuntins));
+    // A frame of rails only (stiles only) has no stiles (rails) to size or choose a material for.
+    const bool noStiles = GetCheck(kTopContinuous) && GetFrameJointPictureTop() != 2485;
+    const bool noRails = GetCheck(kSidesContinuous) && GetFrameJointPictureSides() != 2487;
+    ShowItem(kStileWidth, classic && !noStiles);
+    ShowItem(kRailWidth, classic && !noRails);
+    // The materials: the panel's and muntins' only with a panel, each button only with a unit to choose in.
     for (const MaterialControls& m : kMaterials) {
-        const bool shown = classic && (m.view != kMuntinView || muntins);
+        const bool shown = classic && (m.view != kMuntinView || muntins) && !(m.view == kStileView && noStiles) &&
+                           !(m.view == kRailView && noRails);
         const bool enabled = m.view == kPanelView || m.view == kMuntinView ? panel : true;
         ShowItem(m.popup, shown);
         ShowItem(m.button, shown);
@@ -949,8 +985,10 @@ void FrontenTauschRahmenDialog::StoreValues()
     e.SetFrameType(fValues.frameType);
     e.SetKind(fClassic ? 1 : 2);
     if (!fClassic) {
-        // The sections chosen in the preview; the classic values stay as they were.
+        // The sections chosen in the preview; the classic values stay as they were. A frame is no
+        // perpendicular front (whose flag the front code would write in place of the frame's kind).
         fPreview->StoreToElement(e);
+        e.SetVertical(false);
         return;
     }
     e.SetThickness(fThickness[kPanelView]);

@@ -200,6 +200,10 @@ public:
         kStileWidth = 8217, kRailWidth = 8222, kFrameThickness = 8221, kAddition = 11041, kPanelOffset = 10189,
         kGrooveDepth = 10152, kPanel = 10141, kMuntins = 8203, kHorizontalMuntins = 8204, kVerticalMuntins = 8229,
         kMuntinWidth = 10177, kMuntinThickness = 10180, kPanelThickness = 10154, kFramePresets = 10172,
+        // The frame pieces' profile and the panel's chamfer.
+        kOuterProfileWidth = 10174, kOuterProfileHeight = 10170, kInnerProfileWidth = 10173,
+        kInnerProfileHeight = 10169, kChamferHeading = 8365, kProfileOffset = 8519, kProfileHeight1 = 8512,
+        kProfileHeight2 = 8514, kProfileWidth = 8516,
         kFrameSave = 10176, kFillSave = 8537, kFillPresets = 8521, kHelpField = 8998, kManual = 8260,
         // The joint pictures (the modern frame's top and sides, the classic frame's) and the schematic.
         kPictureAnchor = 8261, kMitredPicture = 8199, kModernTopPicture = 8192, kTopPicture = 8194,
@@ -253,6 +257,8 @@ public:
     };
 
 private:
+    // The hot-spots of the mitred, sides and top pictures.
+    std::array<PictureItem*, 3> fJointItems{};
     void OnKindChosen();
     void OnPresetChosen(FrameExchangePreset& preset, int popup);
     // The radios as the joint letter says.

@@ -194,6 +194,46 @@ TEST_F(FittingsDrawersTest, RunnerLinesBesideADrawer)
     EXPECT_TRUE(Layers(root, kLayerRunners).empty()) << "an unknown runner type draws nothing";
 }
 
+// The editor's drawing puts the connector markers on before the hinges, clips, runners and rails, which
+// draw over them.
+TEST_F(FittingsDrawersTest, TheEditorDrawsConnectorMarkersBeforeTheRunners)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    root->SetUpperBoardDimension(19);
+    root->SetLowerBoardDimension(19);
+    root->SetFirstSideDimension(19);
+    root->SetSecondSideDimension(19);
+    FrontNode* drawer = root->AddChild("300", Model());
+    drawer->SetId(5);
+    drawer->GetDrawer().SetState(1);
+    drawer->SetSFLetter('s');
+    FrontNode* side = root->AddChild(" ", Model());
+    side->SetId(4);
+    side->SetDivider('M', 0, 16, 0);
+    ASSERT_TRUE(root->Layout(Model(), 0, 0, false));
+    Fittings().Add(Record(MakeTag('D', 'R', 'W', 'Z'), 5, ' ', 1));
+    Fittings().Add(Record(MakeTag('F', 'A', 'U', 'F'), 4, 'l', 0));
+    FrontDrawStyle layers(kLayerConnectors | kLayerRunners);
+    controller.SetLayers(layers);
+    const auto ops = Paint([&] { controller.Draw(); });
+    // The runners are the drawer's upright lines, 152 long; the marker is the small square at the
+    // middle side's upper end.
+    int firstRunner = -1, lastMarker = -1;
+    for (int i = 0; i < int(ops.size()); ++i) {
+        const DrawOp& op = ops[size_t(i)];
+        if (op.kind != DrawOp::EKind::Line)
+            continue;
+        if (op.from.x == op.to.x && std::abs(op.to.y - op.from.y) == 152 && firstRunner < 0)
+            firstRunner = i;
+        if (std::abs(op.from.x - 300) <= 3 && std::abs(op.to.x - 300) <= 3 && op.from.y < 330 && op.to.y < 330 &&
+            op.from.y > 310)
+            lastMarker = i;
+    }
+    ASSERT_GE(firstRunner, 0) << Describe(ops);
+    ASSERT_GE(lastMarker, 0) << Describe(ops);
+    EXPECT_LT(lastMarker, firstRunner) << Describe(ops);
+}
+
 TEST_F(FittingsDrawersTest, ClothesRailsAreOutlinesBelowTheirStartPointBetweenTheirBoards)
 {
     FrontNode* root = MakeFrontRoot(1000, 700, 'V');

@@ -328,6 +328,8 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     FrontElement modern;
     modern.SetKind(2);
     modern.SetFrameValueA(60);
+    // A perpendicular front's flag would have the front code write the front as one, not as a frame.
+    modern.SetVertical(true);
     Frame hidden(nullptr, nullptr, nullptr, &modern);
     Run(hidden, "FrontenTauschRahmenDialog", [](ui::Session& s) {
         EXPECT_FALSE(s.visible(Frame::kClassic)) << "the classic frame is not offered";
@@ -338,9 +340,11 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     });
     EXPECT_EQ(2, modern.GetKind());
     EXPECT_DOUBLE_EQ(60, modern.GetFrameValueA()) << "the classic values stay";
+    EXPECT_FALSE(modern.IsVertical());
 
     FrontElement classic;
     classic.SetKind(1);
+    classic.SetHasFilling(true);
     Frame dialog(nullptr, nullptr, nullptr, &classic);
     Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
         EXPECT_EQ(1, s.checked(Frame::kMitred)) << "a joint letter of 0 opens mitred";
@@ -358,6 +362,54 @@ TEST_F(FrontChangeDialogTest, TheFrameDialogWritesTheClassicFrameOrKeepsItsValue
     EXPECT_TRUE(classic.HasBars());
     EXPECT_DOUBLE_EQ(0, classic.GetBarWidth());
     EXPECT_TRUE(classic.GetFrameFlagA() && classic.GetFrameFlagB()) << "both continuity flags start set";
+}
+
+// The profile of the frame pieces and the chamfer of the panel are typed in the dialog; muntins take the
+// chamfer's places, and without a panel its fields are closed.
+TEST_F(FrontChangeDialogTest, TheFrameDialogEditsTheProfileAndTheChamferOfTheClassicFrame)
+{
+    FrontElement classic;
+    classic.SetKind(1);
+    classic.SetHasFilling(true);
+    for (int i = 0; i < 8; ++i)
+        classic.SetPanelValue(i, 1 + i);
+    // Control, element panel value it edits (inner height A, outer height B, inner width C, outer width D,
+    // then the panel's gap E, panel to chamfer F, chamfer height G, chamfer width H).
+    const std::pair<int, int> fields[] = {{10169, 0}, {10170, 1}, {10173, 2}, {10174, 3},
+                                          {8519, 4},  {8512, 5},  {8514, 6},  {8516, 7}};
+    const int chamfer[] = {8519, 8512, 8514, 8516};
+    Frame dialog(nullptr, nullptr, nullptr, &classic);
+    Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        for (const auto& [control, index] : fields) {
+            EXPECT_TRUE(s.visible(control)) << control;
+            EXPECT_EQ(std::to_string(1 + index), s.text(control).bytes()) << control;
+        }
+        s.check(Frame::kMuntins, 1);
+        for (int control : chamfer)
+            EXPECT_FALSE(s.visible(control)) << control << ": muntins take the chamfer's places";
+        EXPECT_TRUE(s.visible(Frame::kMuntinWidth));
+        s.check(Frame::kMuntins, 0);
+        s.check(Frame::kPanel, 0);
+        for (int control : {8519, 8512, 8514, 8516, int(Frame::kMuntins), int(Frame::kGrooveDepth)})
+            EXPECT_FALSE(s.enabled(control)) << control << ": no panel";
+        EXPECT_TRUE(s.enabled(10174)) << "the frame's profile stays";
+        s.check(Frame::kPanel, 1);
+        for (const auto& [control, index] : fields)
+            s.set(control, TXString(std::to_string(20 + index).c_str()));
+        s.ok();
+    });
+    for (const auto& [control, index] : fields)
+        EXPECT_DOUBLE_EQ(20 + index, classic.GetPanelValue(index)) << control;
+
+    // The modern frame shows none of them.
+    FrontElement modern;
+    modern.SetKind(2);
+    Frame hidden(nullptr, nullptr, nullptr, &modern);
+    Run(hidden, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+        for (const auto& [control, index] : fields)
+            EXPECT_FALSE(s.visible(control)) << control;
+        s.ok();
+    });
 }
 
 TEST_F(FrontChangeDialogTest, TheFrameMaterialsShowTheirGroupsAndKeepAUserNamedOne)
@@ -422,10 +474,17 @@ TEST_F(FrontChangeDialogTest, TheJointPicturesChooseTheJointAndShowItsBitmaps)
         s.click(Frame::kTopPicture);
         EXPECT_EQ(1, s.checked(Frame::kTopContinuous));
         EXPECT_EQ(2486, dialog.GetFrameJointPictureTop());
+        // A frame of rails only has no stiles to size.
+        for (int control : {int(Frame::kStileWidth), 9891, 9892})
+            EXPECT_FALSE(s.visible(control)) << control;
+        EXPECT_TRUE(s.visible(Frame::kRailWidth));
         // The sides picture: the sides run through, both flags on again but the rails' flipped.
         s.click(Frame::kModernSidesPicture);
         EXPECT_EQ(1, s.checked(Frame::kSidesContinuous));
         EXPECT_EQ(2488, dialog.GetFrameJointPictureSides());
+        for (int control : {int(Frame::kRailWidth), 9885, 9886})
+            EXPECT_FALSE(s.visible(control)) << control << ": stiles only";
+        EXPECT_TRUE(s.visible(Frame::kStileWidth));
         s.click(Frame::kMitredPicture);
         EXPECT_EQ(1, s.checked(Frame::kMitred));
         EXPECT_EQ(0, s.checked(Frame::kSidesContinuous));
@@ -459,6 +518,29 @@ TEST_F(FrontChangeDialogTest, TheModernFrameShowsAndKeepsTheTemplatesSections)
     EXPECT_STREQ("Rail 20", modern.GetRailName());
 }
 
+// The modern frame takes its joint from the radios and pictures once its sections name a partition.
+TEST_F(FrontChangeDialogTest, TheModernFramesJointWaitsForAPartition)
+{
+    for (const char* partition : {"", "Grid 2"}) {
+        FrontElement modern;
+        modern.SetKind(2);
+        modern.SetFrameType('G');
+        modern.SetDivisionName(partition);
+        const bool chosen = *partition != 0;
+        Frame dialog(nullptr, nullptr, nullptr, &modern);
+        Run(dialog, "FrontenTauschRahmenDialog", [&](ui::Session& s) {
+            for (int radio : {int(Frame::kMitred), int(Frame::kTopContinuous), int(Frame::kSidesContinuous)}) {
+                EXPECT_TRUE(s.visible(radio)) << radio;
+                EXPECT_EQ(chosen, s.enabled(radio)) << radio << " " << partition;
+            }
+            s.click(Frame::kModernSidesPicture);
+            EXPECT_EQ(chosen ? 1 : 0, s.checked(Frame::kSidesContinuous)) << partition;
+            s.ok();
+        });
+        EXPECT_EQ(chosen ? 'V' : 'G', modern.GetFrameType()) << partition;
+    }
+}
+
 TEST_F(FrontChangeDialogTest, ShiftOffersTheClassicFrameAndTheModernFrameRunsBothPiecesThrough)
 {
     FrontElement e;
@@ -490,6 +572,8 @@ TEST_F(FrontChangeDialogTest, TheFramePresetsReadTheirKeysIntoTheDialog)
     e.SetFrameType('G');
     e.SetFrameValueA(70);
     e.SetHasBars(true);
+    // The panel preset is offered only for a front with a panel.
+    e.SetHasFilling(true);
     Frame dialog(nullptr, nullptr, nullptr, &e);
     Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
         EXPECT_FALSE(s.enabled(Frame::kFrameSave));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FrontTreeFixture.h"
 #include "core/FileOperations.h"
@@ -37,14 +38,16 @@ protected:
         PrepareCabinet(outline);
         unit->SetHasTopBoard(true);
         unit->SetHasBottomBoard(true);
-        FrontSymbolChooser::Choose().Register([this](FrontSymbolInfo& symbol, double, double, double depth, double) {
-            ++choices;
-            if (!chosen)
-                return false;
-            symbol = *chosen;
-            askedDepth = depth;
-            return true;
-        });
+        FrontSymbolChooser::Choose().Register(
+            [this](FrontSymbolInfo& symbol, double height, double width, double depth, double outlineDepth) {
+                ++choices;
+                asked = {height, width, depth, outlineDepth};
+                if (!chosen)
+                    return false;
+                symbol = *chosen;
+                askedDepth = depth;
+                return true;
+            });
     }
     void TearDown() override
     {
@@ -89,6 +92,8 @@ protected:
     std::unique_ptr<FrontSymbolInfo> chosen;
     int choices = 0;
     double askedDepth = 0;
+    // The sizes the last choice filtered the catalogue by: height, width, depth, outline depth.
+    std::vector<double> asked;
 };
 
 using Face = CFELWFaceFrameTab;
@@ -232,6 +237,7 @@ TEST_F(FrontSegmentPagesTest, AnInsertedSymbolAsDeepAsTheSegmentTakesItsBack)
         EXPECT_FALSE(right->HasSymbol());
         s.click(Segment::kSymbolButton);
         EXPECT_EQ(usable, askedDepth);
+        EXPECT_EQ(right->GetClearHeight(), asked[0]) << "the page offers what fits the segment";
         EXPECT_EQ("Oven 60", std::string(s.text(Segment::kSymbolName).c_str()));
         EXPECT_EQ("Appliances / Ovens.lib", std::string(s.text(Segment::kSymbolPlace).c_str()));
         EXPECT_FALSE(right->GetElementFlag()) << "the segment's back panel goes";
@@ -247,6 +253,7 @@ TEST_F(FrontSegmentPagesTest, AnInsertedSymbolAsDeepAsTheSegmentTakesItsBack)
         editor.ShowSegmentMenu(left, ui::Point{0, 0});
         EXPECT_EQ(FrontEditDialogLW::kPageSegment, editor.GetCurrentIndex());
         EXPECT_EQ(3, choices);
+        EXPECT_EQ((std::vector<double>{-1, -1, -1, -1}), asked) << "the menu offers every insertable";
         EXPECT_TRUE(left->HasSymbol());
         s.cancel();
     });

@@ -15,6 +15,8 @@
 #include "geometry/Extended2DPoly.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "fittings/VerbinderDetailView.h"
+#include "fittings/VerbinderTabView.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/CabinetUnit.h"
 #include "model/FittingList.h"
@@ -166,6 +168,45 @@ TEST_F(FrontEditPrefDialogTest, FramePageEnablesItsFieldsByTheFlagsAndMovesTheFo
     EXPECT_FALSE(Prefs().HatHorizontalFaceFrame);
     EXPECT_TRUE(Prefs().HatVertikalFaceFrame);
     EXPECT_EQ(45.0, Prefs().VertFaceFrameBreite);
+}
+
+// The connector dialog of an end counts the partition's set-backs from the carcass board it meets: the top
+// for the upper ends, the bottom for the lower ones.
+TEST_F(FrontEditPrefDialogTest, PartitionConnectorsMeetTheSetBacksOfTheirCarcassBoard)
+{
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    unit.SetTopDistanceFront(5);
+    unit.SetTopDistanceBack(4);
+    unit.SetBottomDistanceFront(2);
+    unit.SetBottomDistanceBack(1);
+    Prefs().MittelseiteRWTeilung = 0;
+    Prefs().MittelseiteTiefeFuerRuecksprung = false;
+    const double allowance = unit.GetBackDepthAllowance();
+    const struct {
+        int button;
+        double front, back;
+    } ends[] = {{Partition::kConnectorsUpper, 30 - 5, 10 + allowance - unit.GetTopDistanceBackTotal()},
+                {Partition::kConnectorsLower, 30 - 2, 10 + allowance - unit.GetBottomDistanceBackTotal()}};
+    driver().expect("#11200", [&](Session& s) {
+        s.set(Partition::kFrontRecess, "30");
+        s.set(Partition::kBackRecess, "10");
+        for (const auto& end : ends) {
+            driver().expect("VerbinderDialog", [&](Session& v) {
+                // The set-backs show with a chosen connector.
+                v.select(VerbinderTabView::kConnectorList, 0);
+                EXPECT_EQ(TXString::Formatted("%gmm", end.front).bytes(), v.text(VerbinderDetailView::kRecessFront).bytes())
+                    << end.button;
+                EXPECT_EQ(TXString::Formatted("%gmm", end.back).bytes(), v.text(VerbinderDetailView::kRecessBack).bytes())
+                    << end.button;
+                v.cancel();
+            });
+            s.click(end.button);
+        }
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
 }
 
 TEST_F(FrontEditPrefDialogTest, PartitionPageHidesTheSecondBoardCyclesJointsAndCopiesConnectors)
@@ -368,8 +409,9 @@ TEST_F(FrontEditPrefDialogTest, HandlePageTakesItsOwnOffsetKeysAndStoresNameAndO
         auto& page = *static_cast<Handle*>(Of(s).GetPage(Dialog::kHandlePage));
         LWFileReader reader(NativePath::FromNative(preset.string()), false);
         page.ReadPreferences(reader);
-        EXPECT_EQ(0.0, page.GetPreview().GetHorizontalOffset()) << "GriffOffsetX without HandleOffsetX";
-        EXPECT_EQ(25.0, page.GetPreview().GetVerticalOffset());
+        // An older preset names its offsets by the handle's keys only: they stay, as the preferences read them.
+        EXPECT_EQ(35.0, page.GetPreview().GetHorizontalOffset()) << "GriffOffsetX without HandleOffsetX";
+        EXPECT_EQ(25.0, page.GetPreview().GetVerticalOffset()) << "HandleOffsetY wins over GriffOffsetY";
         page.GetPreview().SetHorizontalOffset(12);
         page.ShowValues();
         s.ok();
