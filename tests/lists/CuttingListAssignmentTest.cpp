@@ -16,6 +16,7 @@
 #include "lists/AssignmentPickers.h"
 #include "lists/CuttingListAssignment.h"
 #include "core/LWTXString.h"
+#include "core/Singleton.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
 #include "model/CarcassRecord.h"
@@ -46,6 +47,13 @@ protected:
     using Fixture::host;
     using Fixture::alerts;
     using Fixture::driver;
+    // The dialog creates the unit group manager and other singletons; they end with the test as with a
+    // command run, or their groups reach the next suite's.
+    void TearDown() override
+    {
+        DestroyAllSingletons();
+        Fixture::TearDown();
+    }
     IHostDocument& doc() { return Host().Document(); }
     MCObjectHandle Rectangle(double x, double y, double width, double height)
     {
