@@ -941,6 +941,8 @@ void StuecklisteZuweisenDialog::DeleteSelectedFittings()
                 break;
             }
     }
+    // The selection is not put back: its rows now hold the fittings after the deleted ones, and a second
+    // Delete would take fittings never chosen.
     FillFittings();
 }
 
