@@ -1625,15 +1625,23 @@ void StuecklisteZuweisenDialog::CollectRecord(CuttingListInfo& record)
     record.SetWidth(GetDimensionValue(kWidth));
     record.SetThickness(GetDimensionValue(kThickness));
     record.SetDerived(false);
+    // Assigned here: the lists keep these sizes, unless they follow the object or it changes size later
+    // (the object's extents go with the record when it is written).
+    record.SetDimensionsByHand(true);
     record.SetRemark(FromDialogText(GetItemText(kComment)).c_str());
     StoreFinish(record);
     record.SetAssignmentName(LinkedUnitId().c_str());
     record.SetPosition(ChosenPosition().c_str());
 }
 
-void StuecklisteZuweisenDialog::WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& record)
+void StuecklisteZuweisenDialog::WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& source)
 {
     CADObject target(object);
+    // The size the object has now: the lists measure it again once it differs.
+    CuttingListInfo record(source);
+    WorldCube cube;
+    if (Doc().Get3DBounds(object, cube))
+        record.SetBodyExtents(cube);
     const TrackedDrawnPart before(object);
     // Rewriting the record keeps the object's fittings: "Apply to All" hands on no fittings.
     FittingList kept;
