@@ -850,6 +850,8 @@ bool StuecklisteZuweisenDialog::HandleFinishEvent(int16_t item)
 
 // ---- Fittings page ----
 
+// As stored, as the lists read a loose object's fittings: a catalogue refresh here would be written back
+// over the stored values on OK (and leave a record older than the supplier fields without its supplier).
 void ReadAssignedFittings(MCObjectHandle object, FittingList& list)
 {
     const CADObject owner(object);
