@@ -177,7 +177,13 @@ void SQLiteSalesTable::SaveSalesRow(const CatalogueRowData& row, MaterialChanges
         break;
     case CatalogueRowData::kCostOnly:
         changes.LogChange(row.id, row.oldId, kPriceRowChange, 1);
-        db->Exec("update " + table + " set cost = ? where supplier_id = ?", {cost, row.orderNumber});
+        // A supplier's price is its own: another supplier's article under the same order number keeps its
+        // price. A row without a supplier (a price file's) prices the order number wherever it is sold.
+        if (row.supplier.IsEmpty())
+            db->Exec("update " + table + " set cost = ? where supplier_id = ?", {cost, row.orderNumber});
+        else
+            db->Exec("update " + table + " set cost = ? where supplier_id = ? and supplier = ?",
+                     {cost, row.orderNumber, row.supplier});
         break;
     case CatalogueRowData::kDelete:
         changes.LogChange(row.id, row.oldId, kPriceRowChange, 2);

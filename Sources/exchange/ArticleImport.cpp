@@ -529,12 +529,17 @@ bool WriteArticleRow(CatalogueRowData& row, MaterialChanges& changes, int rowMod
                     // A material table updates by id: key the row on the article found.
                     if (IsMaterialDestination(destination))
                         row.id = row.oldId = key;
+                    else if (rowMode == CatalogueRowData::kCostOnly)
+                        row.supplier = supplier;
                     table->SaveSalesRow(row, changes);
                     return true;
                 }
                 key = "0" + key;
             } while (key.GetLength() < 30);
         } else if (FindArticle(*table, destination, row.id, supplier)) {
+            // The price is the chosen supplier's: another supplier's article under the number keeps its own.
+            if (rowMode == CatalogueRowData::kCostOnly && !IsMaterialDestination(destination))
+                row.supplier = supplier;
             table->SaveSalesRow(row, changes);
             return true;
         }

@@ -1,5 +1,7 @@
 #include "lists/AVMoebelInfoListe.h"
 
+#include <cmath>
+
 #include "lists/ProductionListBuilders.h"
 #include "model/Teil.h"
 #include "model/TeileListe.h"
@@ -48,6 +50,12 @@ void AVMoebelInfoListe::AddUnitRow(AVStueckInfo& row, const TeileListe& unitPart
         if (shelf >= 0)
             shelves[size_t(shelf)] = AddCounts(shelves[size_t(shelf)], p.GetQuantity());
     }
+    // The row stands for its amount of identical units and its door counts are one unit's: the parts list
+    // holds the parts of all of them, so the shelves are counted per unit too.
+    const int32_t amount = row.GetQuantity();
+    if (amount > 1)
+        for (int32_t& count : shelves)
+            count = int32_t(std::lround(double(count) / amount));
     row.SetUnitFlags(flags, shelves);
     AppendCopy(row);
 }

@@ -850,6 +850,8 @@ bool StuecklisteZuweisenDialog::HandleFinishEvent(int16_t item)
 
 // ---- Fittings page ----
 
+// As stored, as the lists read a loose object's fittings: a catalogue refresh here would be written back
+// over the stored values on OK (and leave a record older than the supplier fields without its supplier).
 void ReadAssignedFittings(MCObjectHandle object, FittingList& list)
 {
     const CADObject owner(object);
@@ -941,6 +943,8 @@ void StuecklisteZuweisenDialog::DeleteSelectedFittings()
                 break;
             }
     }
+    // The selection is not put back: its rows now hold the fittings after the deleted ones, and a second
+    // Delete would take fittings never chosen.
     FillFittings();
 }
 
@@ -1623,15 +1627,23 @@ void StuecklisteZuweisenDialog::CollectRecord(CuttingListInfo& record)
     record.SetWidth(GetDimensionValue(kWidth));
     record.SetThickness(GetDimensionValue(kThickness));
     record.SetDerived(false);
+    // Assigned here: the lists keep these sizes, unless they follow the object or it changes size later
+    // (the object's extents go with the record when it is written).
+    record.SetDimensionsByHand(true);
     record.SetRemark(FromDialogText(GetItemText(kComment)).c_str());
     StoreFinish(record);
     record.SetAssignmentName(LinkedUnitId().c_str());
     record.SetPosition(ChosenPosition().c_str());
 }
 
-void StuecklisteZuweisenDialog::WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& record)
+void StuecklisteZuweisenDialog::WriteRecordToObject(MCObjectHandle object, const CuttingListInfo& source)
 {
     CADObject target(object);
+    // The size the object has now: the lists measure it again once it differs.
+    CuttingListInfo record(source);
+    WorldCube cube;
+    if (Doc().Get3DBounds(object, cube))
+        record.SetBodyExtents(cube);
     const TrackedDrawnPart before(object);
     // Rewriting the record keeps the object's fittings: "Apply to All" hands on no fittings.
     FittingList kept;

@@ -143,9 +143,9 @@ void KalkulationDialog::LoadValues()
     fUnitGroupChoices.Clear();
     fUnitGroupChoices.Append(GetControlString(kCtlAllUnitParts));
     fUnitGroupChoices.Append("-");
-    // The walk's maximum counts the whole list: 20 names follow the two fixed entries.
-    CollectFileNames(GetDataFilePath(GetVirtualUnitGroupsSubPath()), fUnitGroupChoices, 1,
-                     fUnitGroupChoices.GetSize() + kMaxUnitGroups);
+    // Every group, as the lists offer them: a group past a cap could not be costed, and a stored one would
+    // be replaced by "All Unit parts" on OK.
+    CollectFileNames(GetDataFilePath(GetVirtualUnitGroupsSubPath()), fUnitGroupChoices, 1, 0);
 
     // The stored name is not shown: the first unit's name is proposed.
     SetFieldText(kNameField, FirstUnitName());

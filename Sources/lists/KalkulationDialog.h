@@ -21,8 +21,6 @@ public:
         kShowLaborBox = 31, kHideLaborTimeSpacer = 32, kHideLaborTimeBox = 33, kCalculateOverviewBox = 34,
         kShowOverviewSpacer = 35, kShowOverviewBox = 36, kSeparateCostingBox = 37,
     };
-    // Most virtual unit groups the unit group popup offers.
-    static constexpr size_t kMaxUnitGroups = 20;
     static constexpr const char* kSettingsFile = "Costing.txt";
 
     KalkulationDialog() = default;

@@ -49,6 +49,12 @@ IHostDocument& Doc() { return Host().Document(); }
 
 WorldPt Plan(const WorldPt3& p) { return WorldPt(p.x, p.y); }
 
+// The signed turn in degrees from direction a to direction b, in -180..180.
+double TurnFrom(double a, double b)
+{
+    return std::remainder(b - a, 360.0);
+}
+
 WorldPt3 Raised(const WorldPt3& p, double d) { return WorldPt3(p.x, p.y, p.z + d); }
 
 WorldPt3 TurnAbout(const WorldPt3& p, const WorldPt3& centre, double degrees)
@@ -561,19 +567,16 @@ bool LWWorktopSawTool::GuidedEndFromVertex(WorldPt3& end, const WorldPt3& cursor
         return false;
     WorldPt3 e = start;
     fFrames.CornerCut(start, e, fHitIndex);
-    const double defaultAngle = DirectionAngle(e, start);
-    double cursorAngle = DirectionAngle(cursor, start);
-    if (IsLessOrNearlyEqual(defaultAngle - kGuidedCone, cursorAngle) &&
-        IsLessOrNearlyEqual(cursorAngle, defaultAngle + kGuidedCone)) {
+    // The cursor's turn from the default direction, within -180..180: raw angles jump at due west, and a
+    // default near it would lose the half of its cone across the jump.
+    const double turn = TurnFrom(DirectionAngle(e, start), DirectionAngle(cursor, start));
+    if (IsLessOrNearlyEqual(std::fabs(turn), kGuidedCone)) {
         end = e;
         return true;
     }
+    // Counter-clockwise of the cone lies the side that ends at the vertex, clockwise the one that starts there.
     int32_t i = fHitIndex;
-    if (cursorAngle < 0 && defaultAngle >= 90)
-        cursorAngle = 360 - cursorAngle;
-    else if (cursorAngle > 0 && defaultAngle < -90)
-        cursorAngle = -360 - cursorAngle;
-    if (cursorAngle > defaultAngle - kGuidedCone && !IsNearlyEqual(cursorAngle, defaultAngle - kGuidedCone))
+    if (turn > 0)
         i = fHitIndex <= 0 ? fFrames.EdgeCount() - 1 : fHitIndex - 1;
     const VWPolyLine3D edge = fFrames.EdgePath(i);
     if (edge.GetVertexCount() != 2) {

@@ -101,6 +101,22 @@ bool OnOnePathSegment(const WorldPt& a, const WorldPt& b, const VWPolyLine& path
     return false;
 }
 
+// The run of a strip past the path's end vertex `end` (its segment comes from `inner`): as a piece's strip
+// runs past the corner with the outline's side there, that side not carrying the strip.
+double EndExtra(const WorldPt& end, const WorldPt& inner, const VWPolyLine& outline, double w)
+{
+    const int16_t m = outline.GetVertexCount();
+    int16_t at = -1;
+    if (m < 3 || NearlyEqual(end, inner) || !outline.FindVertex(end, at))
+        return 0;
+    for (const int16_t k : {int16_t((at + 1) % m), int16_t((at + m - 1) % m)}) {
+        const WorldPt side = outline.GetVertexPoint(k);
+        if (!OnSegment(side, end, inner, kOnLine))
+            return CornerExtra(AngleBetween(Minus(side, end), Minus(end, inner)), w);
+    }
+    return 0;
+}
+
 VWPolyLine Plan(const VWPolyLine3D* line) { return line ? VWPolyLine(*line) : VWPolyLine(); }
 
 // Without the closing repeat of the first vertex.
@@ -269,11 +285,13 @@ void WorktopCuttingList::WriteStripsAlongPath(const VWPolyLine& path, VWPolyLine
     outline.MakeClockwiseByArea();
     const int16_t n = path.GetVertexCount();
     const int16_t m = outline.GetVertexCount();
-    double carry = 0;
+    double carry = n > 1 ? EndExtra(path.GetVertexPoint(0), path.GetVertexPoint(1), outline, w) : 0;
     for (int16_t i = 0; i + 1 < n; ++i) {
         const WorldPt a = path.GetVertexPoint(i), b = path.GetVertexPoint(int16_t(i + 1));
         double length = std::hypot(b.x - a.x, b.y - a.y) + carry;
         carry = 0;
+        if (i + 2 == n)
+            length += EndExtra(b, a, outline, w);
         int16_t at = -1;
         if (i + 2 < n && m > 2 && outline.FindVertex(b, at)) {
             const WorldPt c = path.GetVertexPoint(int16_t(i + 2));

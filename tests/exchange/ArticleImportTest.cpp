@@ -191,7 +191,8 @@ TEST_F(ArticleImportTest, PricesByOrderNumberAndSupplier)
               "('H2', 'Other', '123456', 1), ('H3', 'Other', '999', 1), ('H4', 'Acme', '04711', 1)");
     const auto acme = Assignment({{1, ""}, {2, ""}}, "Acme");
     Run("Order;Price\n123456;7,95\n999;3\n", S::kTextFile, S::kUpdatePrice, 7, &acme, 1);
-    EXPECT_EQ("7.95|7.95|1", Rows("SELECT cost FROM hinges_sales WHERE id IN ('H1','H2','H3') ORDER BY id"));
+    EXPECT_EQ("7.95|1|1", Rows("SELECT cost FROM hinges_sales WHERE id IN ('H1','H2','H3') ORDER BY id"))
+        << "the other supplier's article under the same order number keeps its price";
     EXPECT_EQ("123456/123456/4/1", Changes());
 
     Run("V;header\nA;N;4711;00;Text;;1;2;ST;1995\nB;N;123456;00;x;;1;0;ST;1\n", S::kDatanormFile, S::kUpdatePrice, 7,

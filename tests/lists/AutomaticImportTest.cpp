@@ -185,7 +185,7 @@ TEST_F(AutomaticImportTest, FittingPricesByOrderNumber)
 {
     // The same order number and supplier in the caps: the hinges are asked first.
     db().Exec("INSERT INTO caps_sales (id, cost, supplier, supplier_id) VALUES ('CAP-X', 1, 'O''Brady Fittings', 'OB-HI1')");
-    // Another supplier's row of the order number takes the price as well.
+    // Another supplier's article under the same order number keeps its own price.
     db().Exec("INSERT INTO hinges_sales (id, cost, supplier, supplier_id) VALUES ('HI-X', 9, 'Holm & Sohn', 'OB-HI1')");
     AVAutoImportListe list;
     auto add = [&](const char* id, const char* supplier, const char* orderNumber, double cost) {
@@ -206,7 +206,7 @@ TEST_F(AutomaticImportTest, FittingPricesByOrderNumber)
     db().Commit();
 
     EXPECT_EQ("7.25", HingeCost("OB-HI1", "O'Brady Fittings"));
-    EXPECT_EQ("7.25", HingeCost("OB-HI1", "Holm & Sohn"));
+    EXPECT_EQ("9", HingeCost("OB-HI1", "Holm & Sohn"));
     EXPECT_EQ("3", HingeCost("NB-HI110", "Nordbeschlag"));
     EXPECT_EQ("1", Value("SELECT cost FROM caps_sales WHERE id = 'CAP-X'"));
     EXPECT_EQ("0.05", Value("SELECT cost FROM caps_sales WHERE id = 'CAP-15'"));

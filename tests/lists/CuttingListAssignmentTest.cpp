@@ -15,7 +15,10 @@
 #include "hostobjects/VWSelection.h"
 #include "lists/AssignmentPickers.h"
 #include "lists/CuttingListAssignment.h"
+#include "lists/CuttingListCollector.h"
+#include "model/PartListRecord.h"
 #include "core/LWTXString.h"
+#include "core/Singleton.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
 #include "model/CarcassRecord.h"
@@ -46,6 +49,13 @@ protected:
     using Fixture::host;
     using Fixture::alerts;
     using Fixture::driver;
+    // The dialog creates the unit group manager and other singletons; they end with the test as with a
+    // command run, or their groups reach the next suite's.
+    void TearDown() override
+    {
+        DestroyAllSingletons();
+        Fixture::TearDown();
+    }
     IHostDocument& doc() { return Host().Document(); }
     MCObjectHandle Rectangle(double x, double y, double width, double height)
     {
@@ -190,6 +200,41 @@ TEST_F(CuttingListAssignmentTest, ObjectPageMeasuresAlongTheAxesByFallingSize)
     // The selection the dialog was opened with is selected again.
     EXPECT_TRUE(doc().IsSelected(solid));
     EXPECT_TRUE(doc().IsSelected(rect));
+}
+
+// Sizes typed with "Update dimensions automatically" off are the part's sizes in the lists, until the
+// object itself changes size; with it on the lists measure the object.
+TEST_F(CuttingListAssignmentTest, TypedSizesAreListedUntilTheObjectChangesSize)
+{
+    const MCObjectHandle typed = doc().CreatePolygon();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(600, 0), WorldPt(600, 400), WorldPt(0, 400)})
+        doc().AddVertex(typed, p, VertexType::kCorner, 0, true);
+    const MCObjectHandle measured = Rectangle(1000, 0, 600, 400);
+    Select({typed, measured});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.click(D::kAutoDimensions);
+        EXPECT_EQ(0, s.checked(D::kAutoDimensions));
+        s.set(D::kLength, 500.0);
+        s.set(D::kWidth, 300.0);
+        s.set(D::kThickness, 19.0);
+        s.select(D::kObjectList, 1);
+        s.set(D::kThickness, 19.0);
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    const auto listed = [&](MCObjectHandle object) {
+        CuttingListInfo record;
+        EXPECT_TRUE(Record(object, record));
+        CuttingListCollector collector;
+        PartListRecord part;
+        collector.FillExportPart(object, record, nullptr, part, nullptr, 3, "");
+        return std::vector<double>{part.GetLength(), part.GetWidth(), part.GetDepth()};
+    };
+    EXPECT_EQ((std::vector<double>{500, 300, 19}), listed(typed)) << "as typed";
+    EXPECT_EQ((std::vector<double>{600, 400, 19}), listed(measured)) << "measured";
+    doc().SetVertex(typed, 1, WorldPt(1200, 0), VertexType::kCorner, 0, true);
+    doc().SetVertex(typed, 2, WorldPt(1200, 400), VertexType::kCorner, 0, true);
+    EXPECT_EQ((std::vector<double>{1200, 400, 19}), listed(typed)) << "resized since: measured again";
 }
 
 TEST_F(CuttingListAssignmentTest, ChangingObjectsApplyToAllAndRemove)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/WorkshopPreferences.h"
@@ -822,7 +823,7 @@ TEST_F(CuttingListTest, UnitRowsCountMarksShelvesAndDoors)
         return p;
     };
     TeileListe units, parts;
-    units.Append(new GenericTeil(unit("Base", 560, 2, 2, 1)));
+    units.Append(new GenericTeil(unit("Base", 560, 1, 2, 1)));
     units.Append(new GenericTeil(unit("Base", 300, 0, 0, 2)));
     for (const GenericTeilRecord& r : {part("BASE", 40, 1), part("Base", 2, 1), part("Base", 2, 1), part("Base", 22, 3),
                                        part("Base", 5, 2), part("Other", 28, 1)})
@@ -839,7 +840,7 @@ TEST_F(CuttingListTest, UnitRowsCountMarksShelvesAndDoors)
     ListTable out;
     writer.FillUnitList(out, t, list, prefs, "Kitchen", true);
     EXPECT_EQ(out.GetName().bytes(), "List (Unit) - Kitchen");
-    EXPECT_EQ(Texts(out), (Grid{{"", ""}, {"Base 560 2", "XX-"}, {"5 2 0", "2 3"}, {"Base 300 ", "---"}, {"0 0 0", "0 3"}}))
+    EXPECT_EQ(Texts(out), (Grid{{"", ""}, {"Base 560 1", "XX-"}, {"5 2 0", "2 3"}, {"Base 300 ", "---"}, {"0 0 0", "0 3"}}))
         << "no unit group, the plinth center counts, quantity 0 shows empty, no doors 0";
 
     AVMoebelInfoListe none;
@@ -848,6 +849,38 @@ TEST_F(CuttingListTest, UnitRowsCountMarksShelvesAndDoors)
     const TemplateTable header = Table({{"[Items]"}, {"[ListStart]"}, {"[UnitName]"}, {"[ListEnd]"}});
     UnitListSheetWriter("P", "C", "K", "7").FillUnitList(empty, header, none, prefs, "Kitchen", true);
     EXPECT_EQ(Texts(empty), (Grid{{"7"}}));
+}
+
+// Two identical units are one row of amount 2: its counts are those of one unit, the door counts from its
+// unit values as the shelves from its parts, which the parts list holds for both units.
+TEST_F(CuttingListTest, ARowOfIdenticalUnitsCountsShelvesAndDoorsPerUnit)
+{
+    TeileListe units, parts;
+    for (int copy = 0; copy < 2; ++copy) {
+        GenericTeilRecord u = Board();
+        u.unitName = "Base";
+        u.quantity = 1;
+        u.unitCounts = {2, 0, 2, 0, 3, 0, 0, 0, 0};
+        units.Append(new GenericTeil(u));
+        for (const auto& [type, quantity] : {std::pair{2, 2}, std::pair{5, 1}, std::pair{11, 1}}) {
+            GenericTeilRecord p = Board();
+            p.unitName = "Base";
+            p.typeCode = type;
+            p.quantity = quantity;
+            parts.Append(new GenericTeil(p));
+        }
+    }
+    units.MergeEqualUnits();
+    AVMoebelInfoListe list;
+    list.CollectUnits(units, parts);
+    const TemplateTable t = Table({{"[ListStart]"},
+                                   {"[UnitName] [UnitAmount]"},
+                                   {"[AmountAdjustableShelves] [AmountPartitions] [AmountFixedShelves]"},
+                                   {"[AmountDoors] [AmountPlainDoors] [AmountDrawers]"},
+                                   {"[ListEnd]"}});
+    ListTable out;
+    UnitListSheetWriter().FillUnitList(out, t, list, prefs, "Kitchen", true);
+    EXPECT_EQ(Texts(out), (Grid{{"Base 2"}, {"2 1 1"}, {"2 2 3"}}));
 }
 
 // ---------------------------------------------------------------------------------------------------

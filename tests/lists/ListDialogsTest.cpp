@@ -554,7 +554,7 @@ TEST_F(ListDialogsTest, CostingDialogReadsItsFileAndOffersSetsAndGroups)
         ASSERT_EQ(basis.size(), 2u);
         EXPECT_EQ(Shown(s, 13), basis[1]) << "the later of two names equal but for case";
         const Strings groups = Choices(s, 15);
-        ASSERT_EQ(groups.size(), 22u) << "20 group names at most";
+        ASSERT_EQ(groups.size(), 27u) << "every group, as the lists offer them";
         EXPECT_EQ(groups[0], "All Unit parts");
         EXPECT_EQ(groups[1], "-");
         EXPECT_EQ(Shown(s, 15), "All Unit parts") << "a group no longer there";
@@ -581,6 +581,24 @@ TEST_F(ListDialogsTest, CostingDialogReadsItsFileAndOffersSetsAndGroups)
     EXPECT_FALSE(settings.warn);
     EXPECT_FALSE(settings.separateCosting);
     EXPECT_TRUE(settings.calculateLabor && settings.overwrite);
+}
+
+// Past twenty groups a stored group is still offered and stays chosen: a costing of every part in its
+// place would be a different costing.
+TEST_F(ListDialogsTest, CostingDialogKeepsAStoredGroupPastTheTwentieth)
+{
+    Unit("{A}", "Base 60", 560);
+    for (int i = 0; i < 25; ++i)
+        WriteFileBytes(GroupsDir() / TXString::Formatted("Group %02d.txt", i).bytes(), "Doors\r\n");
+    WriteFileBytes(CostDir() / "Shop.txt", "");
+    WriteSettings("Costing.txt", "CostingBasis:Shop\r\nCostingUnitGroup:Group 23\r\n");
+    driver().expect("KalkulationDialog", [](Session& s) {
+        EXPECT_EQ(Shown(s, 15), "Group 23");
+        s.ok();
+    });
+    KalkulationDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_NE(Settings("Costing.txt").find("CostingUnitGroup:Group 23\r\n"), std::string::npos);
 }
 
 TEST_F(ListDialogsTest, CostingDialogEnablesTheRowsOfItsSwitches)

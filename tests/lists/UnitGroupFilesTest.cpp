@@ -34,7 +34,8 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        ResetSingletonRegistry();
+        // Destroyed, not forgotten: a manager left alive would keep its groups behind a fresh registry.
+        DestroyAllSingletons();
         ResetProgramFolders();
         const TXString user = NativePath::FolderFromNative(env().userFolder);
         StoreProgramFolders(user + "data", user + "settings\\", false, true);

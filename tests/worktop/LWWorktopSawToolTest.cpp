@@ -213,6 +213,54 @@ TEST_F(LWWorktopSawToolTest, AGuidedCutFromAVertexKeepsItsDirectionWithinFifteen
     tools().End();
 }
 
+// A vertex whose default cut runs nearly due west: its cone of 15 degrees straddles the direction where
+// angles jump from 180 to -180, and a cursor on either side of that jump is inside the cone.
+TEST_F(LWWorktopSawToolTest, TheGuidedConeAtAVertexHoldsAcrossTheWestwardDirection)
+{
+    const std::vector<WorldPt> pointed = {{0, 0}, {0, 600}, {2700, 600}, {3000, 320}, {2700, 0}};
+    SelectNewWorktop(pointed);
+    SegmentVertices vertices;
+    for (const WorldPt& p : pointed)
+        vertices.Append(p);
+    WorktopSegmentCache(fWorktop).SetAll(WorktopSegments({kWorktopEdgeLeft, kWorktopEdgeBack, kWorktopEdgeBack,
+                                                          kWorktopEdgeRight, kWorktopEdgeFront}),
+                                         vertices, SegmentVertices(), true);
+    GiveTestProfile(d(), fWorktop);
+    VWObjectHandle(fWorktop).Reset();
+    ASSERT_TRUE(tools().Start("Worktop Saw"));
+    ASSERT_TRUE(tools().Click(WorldPt3(2990, 318, 0))) << "in the tip's corner frame: snapped to it";
+    const double kPi = 3.14159265358979323846;
+    auto endAt = [&](double degrees) {
+        const WorldPt3 cursor(3000 + 800 * std::cos(degrees * kPi / 180), 320 + 800 * std::sin(degrees * kPi / 180), 0);
+        EXPECT_TRUE(tools().Move(cursor));
+        const ui::ToolSession::Line line = tools().LastDraw().back();
+        EXPECT_NEAR(3000, line.from.x, 1e-6);
+        EXPECT_NEAR(320, line.from.y, 1e-6);
+        return line.to;
+    };
+    // The default runs at about -178.1 degrees (the tip's inward bisector).
+    const WorldPt3 byDefault = endAt(-176);
+    ASSERT_NEAR(-178.1, std::atan2(byDefault.y - 320, byDefault.x - 3000) * 180 / kPi, 0.1);
+    for (double degrees : {-166.0, 180.0, 170.0}) {
+        const WorldPt3 end = endAt(degrees);
+        EXPECT_NEAR(byDefault.x, end.x, 1e-6) << degrees << " degrees: inside the cone";
+        EXPECT_NEAR(byDefault.y, end.y, 1e-6) << degrees << " degrees: inside the cone";
+    }
+    // Beyond it the cut runs 1500 square across from the side the cursor is on: the lower side for -155,
+    // the upper one for 155.
+    const double lower = std::hypot(300, 320), upper = std::hypot(300, 280);
+    const struct {
+        double degrees, x, y;
+    } beyond[] = {{-155, 3000 - 1500 * 320 / lower, 320 + 1500 * 300 / lower},
+                  {155, 3000 - 1500 * 280 / upper, 320 - 1500 * 300 / upper}};
+    for (const auto& b : beyond) {
+        const WorldPt3 end = endAt(b.degrees);
+        EXPECT_NEAR(b.x, end.x, 1e-6) << b.degrees << " degrees: beyond the cone";
+        EXPECT_NEAR(b.y, end.y, 1e-6) << b.degrees << " degrees: beyond the cone";
+    }
+    tools().End();
+}
+
 TEST_F(LWWorktopSawToolTest, ClicksOffTheFramesAreDroppedAndWithoutAWorktopTheToolSaysSo)
 {
     ASSERT_TRUE(tools().Start("Worktop Saw"));

@@ -316,3 +316,37 @@ TEST_F(WorktopCuttingListTest, StripsOfACutWorktopMeetAtItsInnerCornerAsUncut)
             EXPECT_NEAR(expected[i], strips[i], 1e-6) << c.what << " strip " << i;
     }
 }
+
+// A strip is one board whether its worktop is cut or not: where it ends at a side that slants outwards, the
+// uncut worktop's strip runs on past the corner as far as a piece's does.
+TEST_F(WorktopCuttingListTest, AnUncutStripRunsOnAtASlantedSideAsAPiecesStripDoes)
+{
+    const struct Case {
+        const char* what;
+        double leftTop;  // x of the left side's back end
+        double extra;    // the strip's run past the front's left corner
+    } cases[] = {
+        {"square side", 0, 0},
+        {"side slanting outwards", -400, 30 * 400.0 / 600},
+        {"side slanting inwards", 400, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<WorldPt> path = {{0, 0}, {c.leftTop, 600}, {3000, 600}, {3000, 0}};
+        VWPolyLineList none, pieces;
+        pieces.push_back(std::make_unique<VWPolyLine>(std::vector<WorldPt>{{0, 0}, {c.leftTop, 600}, {1500, 600}, {1500, 0}}));
+        pieces.push_back(Box(1500, 0, 3000, 600));
+        double total[2] = {0, 0};
+        for (int cut = 0; cut < 2; ++cut) {
+            const VWObjectHandle worktop = NewWorktop(path);
+            GiveTestProfile(d(), worktop);
+            SetWorktopFlag15(worktop, true);
+            SetWorktopBoolParameter(worktop, true, 8);
+            Write(worktop, cut ? pieces : none);
+            for (const auto& r : Records(worktop))
+                if (r[1] == 30)
+                    total[cut] += r[0];
+        }
+        EXPECT_NEAR(3000 + c.extra, total[0], 1e-6) << c.what << ", uncut";
+        EXPECT_NEAR(3000 + c.extra, total[1], 1e-6) << c.what << ", cut at 1500";
+    }
+}
