@@ -246,6 +246,8 @@ TXString AuszuegeBeschlaegeDialog::StartRunnerRecord(FittingRecord& record)
     if (id.IsEmpty())
         return id;
     record.SetFromCatalogue(id, fComponentCode, fComponentId, fSide, kRunnerKind, orderNumber, supplier);
+    // The drawer takes the chosen runner's clearance and side limit with it.
+    table.SetTargetElement(fNode ? &fNode->GetDrawer() : nullptr);
     table.FillFittingRecord(id, orderNumber, supplier, &record);
     if (table.FindById(id)) {
         SetMinLength(table.GetDouble(Auszuege::kShortest));
