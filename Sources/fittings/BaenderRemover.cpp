@@ -78,6 +78,13 @@ double BaenderRemover::GetOpeningAngle(int32_t outlineSide, const FrontNode* nod
     return (M_PI / 2 + std::asin(c)) * 180 / M_PI;
 }
 
+double BaenderRemover::GetDoorOverlay(int32_t leaf) const
+{
+    if (!fNode || fNode->Outline().GetVertexCount() <= 2)
+        return BaenderFilter::kAnyOverlay;
+    return HingeSideOverlay(fUnit, fNode, leaf);
+}
+
 bool BaenderRemover::MustRemove(int32_t componentId)
 {
     const FrontElement* element = fNode ? fNode->GetActiveElement() : nullptr;
@@ -92,8 +99,9 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     const char side = element->GetHingeSide();
     const double angle = GetOpeningAngle(HingeSideToOutlineSide(side, false), fNode);
     const double cup = hinge->GetD27();
+    const double overlay = GetDoorOverlay(GetLeafNumber(*hinge));
 
-    BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), fDoorOverlay, angle, side, kUsage, cup);
+    BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), overlay, angle, side, kUsage, cup);
     const SQLStatement offered = hinges.BuildIdQuery();
     ColumnCollector ids;
     SQLiteDB::Instance()->Query(offered.sql, ids, offered.params);
@@ -105,7 +113,7 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     if (supplier.IsEmpty() && table.FindByIdSupplier(hinge->GetArticleId(), hinge->GetOrderNumber(), supplier))
         supplier = table.GetSupplier();
     TXStringArray fitting;
-    GrundplatteFilter plates(hinge->GetArticleId(), fDoorOverlay, &fitting, supplier, cup, kUsage);
+    GrundplatteFilter plates(hinge->GetArticleId(), overlay, &fitting, supplier, cup, kUsage);
     const SQLStatement s = plates.BuildQuery();
     struct Offer : SQLiteCursorProcessor {
         explicit Offer(BeschlaegeFilter& f) : filter(f) {}

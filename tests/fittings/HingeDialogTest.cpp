@@ -221,6 +221,31 @@ TEST_F(HingeRemoverTest, TheCrossPlateSetStaysOnADoorHingedEitherSide)
     }
 }
 
+// A set stays while the catalogue has a plate for the door's overlay on its hinge side (0, 6, 7, 16 and 17,
+// each up to 1 more): laid on the 19 mm side with a gap of 2 it covers 17, with a gap of 10 only 9, set in
+// it is -2. A door not laid out yet (a new segment whose favourite brings its hinges) has no side board
+// beside it: its overlay does not decide, and its set stays.
+TEST_F(HingeRemoverTest, ASetGoesWhenNoPlateFitsTheDoorsOverlay)
+{
+    const struct {
+        char type;
+        double gap;
+        bool laidOut;
+        bool kept;
+    } cases[] = {{'a', 2, true, true},  {'a', 3, true, true},   {'a', 10, true, false}, {'z', 2, true, false},
+                 {'a', 19, true, true}, {'z', 2, false, true}, {'a', 10, false, true}};
+    for (const auto& c : cases) {
+        Fittings().Clear();
+        AddSet("HI-110", "NB-HI110", 11, "MP-K-NB", "NB-MPK");
+        fNode.SetOutline(c.laidOut ? Extended2DPoly(500, 950, 1) : Extended2DPoly());
+        fNode.GetDoor().SetTypeCode(c.type);
+        fNode.GetDoor().SetGapsAll(c.gap, c.gap, c.gap, c.gap, c.gap);
+        fNode.SetFirstSideDimension(c.laidOut ? 19 : 0);
+        BaenderRemover(&fNode, &fUnit, &Fittings()).RemoveUnfitting();
+        EXPECT_EQ(c.kept, !Sets().empty()) << c.type << c.gap << c.laidOut;
+    }
+}
+
 TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
 {
     Extended2DPoly outline;
@@ -235,6 +260,7 @@ TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
     FrontNode* right = root->GetSecondChild();
     left->GetDoor().SetState(1);
     left->GetDoor().SetHingeSide('l');
+    left->GetDoor().SetGapsAll(2, 2, 2, 2, 3);  // the sample's: the door covers 17 of the 19 mm side
     FrontEditController editor;
     editor.Init(&fUnit, root, &outline);
     // The square corner takes the 110 degree hinge; the 155 degree one is not offered for it.
