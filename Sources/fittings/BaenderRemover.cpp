@@ -1,6 +1,7 @@
 #include "fittings/BaenderRemover.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "core/ResourceStrings.h"
@@ -130,7 +131,7 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     return fitting.GetSize() == 0;
 }
 
-void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool automaticCount)
+void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool countAnew)
 {
     if (!node || !node->HasDoor())
         return;
@@ -139,7 +140,7 @@ void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, 
     for (const int32_t id : ids)
         if (remover.MustRemove(id))
             remover.RemoveDoorFittings(id);
-    if (!automaticCount || !remover.fFittings)
+    if (!(countAnew || node->FollowsAutomaticHingeCount()) || !remover.fFittings)
         return;
     for (const int32_t id : ids) {
         FittingRecord* hinge = remover.fFittings->FindDoorFitting(id, 2);
@@ -152,6 +153,18 @@ void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, 
         plate->SetQuantity(hinge->GetQuantity());
         plate->SetPositionsText(hinge->GetPositionsText());
     }
+}
+
+void BaenderRemover::UpdateTreeHinges(FrontNode* root, CabinetUnit* unit, FittingList* fittings)
+{
+    BaenderRemover remover(nullptr, unit, fittings);
+    std::function<void(FrontNode*)> visit = [&](FrontNode* n) {
+        UpdateNodeHinges(n, remover);
+        for (FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling())
+            visit(c);
+    };
+    if (root)
+        visit(root);
 }
 
 HingePresetApplier::HingePresetApplier(LWFileReader& reader, CabinetUnit* unit, FrontNode* node, bool pair)

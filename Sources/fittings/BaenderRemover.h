@@ -34,9 +34,12 @@ public:
     // that (a new segment whose favourite brings its hinges) it would lack the side board: -99, any overlay.
     double GetDoorOverlay(int32_t leaf) const;
 
-    // The per-node step of a walk over the front tree: unfitting sets go; with the automatic count the
-    // remaining sets take the node's hinge count and the plate follows the hinge.
-    static void UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool automaticCount);
+    // The per-node step of a walk over the front tree: unfitting sets go; on the automatic count (the
+    // node's marker, or countAnew for a door whose hinges came before it had a size) the remaining sets
+    // take the node's hinge count and the plate follows the hinge.
+    static void UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool countAnew = false);
+    // That step for the node and every node below it.
+    static void UpdateTreeHinges(FrontNode* root, CabinetUnit* unit, FittingList* fittings);
 
 private:
     FrontNode* fNode = nullptr;

@@ -281,6 +281,86 @@ TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
     }
 }
 
+// A door read from front code follows the automatic count: pasted from a 700 mm opening into a taller one,
+// its two hinges become the three of its height, the plate with them.
+TEST_F(HingeRemoverTest, APastedDoorTakesTheHingeCountOfItsNewHeight)
+{
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 1700, 1);
+    outline.StoreReferencePoints();
+    fUnit.SetDimensions(outline, 600, 1700, 560);
+    fUnit.SetFrontCode(TXString("H mm rm RW RW [1 'Low'] 700 : RW RW [2 'High'] 0"), false);
+    Extended2DPoly copy = outline;
+    ASSERT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
+    FrontNode* root = fUnit.GetFrontAufteilungModel()->GetRootNode();
+    FrontNode* low = root->GetFirstChild();
+    FrontNode* high = root->GetSecondChild();
+    low->GetDoor().SetState(1);
+    low->GetDoor().SetHingeSide('l');
+    low->GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+    FrontEditController editor;
+    editor.Init(&fUnit, root, &outline);
+    AddSet("HI-110", "NB-HI110", low->GetId());
+    ASSERT_EQ(2, low->GetDefaultHingeCount());
+    editor.CopySegment(low);
+    editor.PasteSegment(high);
+    ASSERT_TRUE(high->HasDoor());
+    ASSERT_EQ(3, high->GetDefaultHingeCount()) << high->GetClearHeight();
+    const FittingRecord* hinge = Fittings().FindDoorHinge(high->GetId());
+    const FittingRecord* plate = Fittings().FindDoorMountingPlate(high->GetId());
+    ASSERT_NE(nullptr, hinge);
+    ASSERT_NE(nullptr, plate);
+    EXPECT_EQ(3, hinge->GetQuantity());
+    EXPECT_EQ("100 0 -100", hinge->GetPositionsText().bytes());
+    EXPECT_EQ(3, plate->GetQuantity());
+    EXPECT_EQ("100 0 -100", plate->GetPositionsText().bytes());
+    EXPECT_EQ(2, Fittings().FindDoorHinge(low->GetId())->GetQuantity()) << "the copied door keeps its count";
+}
+
+// A unit made taller reads its doors back from its front code: they are on the automatic count, and the walk
+// over the front tree gives the 962 mm door three hinges, its plate with them. A door renumbered since it was
+// read keeps its count.
+TEST_F(HingeRemoverTest, TheTreeWalkRenewsTheCountOfDoorsOnTheAutomaticCount)
+{
+    const auto layout = [this](double height) {
+        Extended2DPoly outline;
+        outline.SetRectangle(600, height, 1);
+        outline.StoreReferencePoints();
+        fUnit.SetDimensions(outline, 600, height, 560);
+        Extended2DPoly copy = outline;
+        EXPECT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
+        return fUnit.GetFrontAufteilungModel()->GetRootNode();
+    };
+    fUnit.SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0"), false);
+    FrontNode* root = layout(720);
+    for (FrontNode* door : {root->GetFirstChild(), root->GetSecondChild()}) {
+        door->GetDoor().SetState(1);
+        door->GetDoor().SetHingeSide('l');
+        door->GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+        AddSet("HI-110", "NB-HI110", door->GetId());
+    }
+    TXString code;
+    root->WriteFrontCode(code, &fUnit);
+    fUnit.SetFrontCode(code, false);
+    root = layout(1000);
+    FrontNode* left = root->GetFirstChild();
+    FrontNode* right = root->GetSecondChild();
+    ASSERT_EQ(3, left->GetDefaultHingeCount());
+    ASSERT_TRUE(left->FollowsAutomaticHingeCount());
+    right->SetAutomaticHingeMarker(-99);
+    BaenderRemover::UpdateTreeHinges(root, &fUnit, &Fittings());
+    const FittingRecord* hinge = Fittings().FindDoorHinge(left->GetId());
+    const FittingRecord* plate = Fittings().FindDoorMountingPlate(left->GetId());
+    ASSERT_NE(nullptr, hinge);
+    ASSERT_NE(nullptr, plate);
+    EXPECT_EQ(3, hinge->GetQuantity());
+    EXPECT_EQ("100 0 -100", hinge->GetPositionsText().bytes());
+    EXPECT_EQ(3, plate->GetQuantity());
+    EXPECT_EQ("100 0 -100", plate->GetPositionsText().bytes());
+    ASSERT_NE(nullptr, Fittings().FindDoorHinge(right->GetId()));
+    EXPECT_EQ(2, Fittings().FindDoorHinge(right->GetId())->GetQuantity()) << "not its marker";
+}
+
 TEST_F(HingeRemoverTest, EdgeDistancesRaiseTheFirstAlertOnly)
 {
     const struct {
