@@ -140,7 +140,9 @@ void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, 
     for (const int32_t id : ids)
         if (remover.MustRemove(id))
             remover.RemoveDoorFittings(id);
-    if (!(countAnew || node->FollowsAutomaticHingeCount()) || !remover.fFittings)
+    // A door not laid out yet has no height to count by.
+    const bool automatic = node->FollowsAutomaticHingeCount() && node->Outline().GetVertexCount() > 2;
+    if (!(countAnew || automatic) || !remover.fFittings)
         return;
     for (const int32_t id : ids) {
         FittingRecord* hinge = remover.fFittings->FindDoorFitting(id, 2);

@@ -359,6 +359,18 @@ TEST_F(HingeRemoverTest, TheTreeWalkRenewsTheCountOfDoorsOnTheAutomaticCount)
     EXPECT_EQ("100 0 -100", plate->GetPositionsText().bytes());
     ASSERT_NE(nullptr, Fittings().FindDoorHinge(right->GetId()));
     EXPECT_EQ(2, Fittings().FindDoorHinge(right->GetId())->GetQuantity()) << "not its marker";
+
+    // A door not laid out yet (a favourite's set on a new segment) has no height to count by.
+    FrontNode fresh;
+    fresh.SetId(40);
+    fresh.GetDoor().SetState(1);
+    fresh.GetDoor().SetHingeSide('l');
+    fresh.SetAutomaticHingeMarker(-40);
+    AddSet("HI-110", "NB-HI110", 40);
+    Fittings().FindDoorHinge(40)->SetQuantity(3);
+    Fittings().FindDoorHinge(40)->SetPositionsText("100 0 -100");
+    BaenderRemover::UpdateTreeHinges(&fresh, &fUnit, &Fittings());
+    EXPECT_EQ(3, Fittings().FindDoorHinge(40)->GetQuantity());
 }
 
 TEST_F(HingeRemoverTest, EdgeDistancesRaiseTheFirstAlertOnly)
