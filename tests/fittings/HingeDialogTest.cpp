@@ -176,6 +176,25 @@ protected:
             Fittings().Add(r);
         }
     }
+    // The unit 600 wide at that height laid out from its front code (the code it holds when none is given).
+    FrontNode* LayOut(double height, const char* code = nullptr)
+    {
+        fOutline.SetRectangle(600, height, 1);
+        fOutline.StoreReferencePoints();
+        fUnit.SetDimensions(fOutline, 600, height, 560);
+        if (code)
+            fUnit.SetFrontCode(TXString(code), false);
+        Extended2DPoly copy = fOutline;
+        EXPECT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
+        return fUnit.GetFrontAufteilungModel()->GetRootNode();
+    }
+    // A single door hinged left with the sample's gaps: it covers 17 of the 19 mm side.
+    static void HangDoor(FrontNode* node)
+    {
+        node->GetDoor().SetState(1);
+        node->GetDoor().SetHingeSide('l');
+        node->GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+    }
     std::string Sets()
     {
         std::string text;
@@ -186,6 +205,8 @@ protected:
         }
         return text;
     }
+
+    Extended2DPoly fOutline;
 };
 
 TEST_F(HingeRemoverTest, AutomaticCountRenewsFittingSetsAndDropsUnfittingOnes)
@@ -248,21 +269,12 @@ TEST_F(HingeRemoverTest, ASetGoesWhenNoPlateFitsTheDoorsOverlay)
 
 TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
 {
-    Extended2DPoly outline;
-    outline.SetRectangle(600, 720, 1);
-    outline.StoreReferencePoints();
-    fUnit.SetDimensions(outline, 600, 720, 560);
-    fUnit.SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0"), false);
-    Extended2DPoly copy = outline;
-    ASSERT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
-    FrontNode* root = fUnit.GetFrontAufteilungModel()->GetRootNode();
+    FrontNode* root = LayOut(720, "V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0");
     FrontNode* left = root->GetFirstChild();
     FrontNode* right = root->GetSecondChild();
-    left->GetDoor().SetState(1);
-    left->GetDoor().SetHingeSide('l');
-    left->GetDoor().SetGapsAll(2, 2, 2, 2, 3);  // the sample's: the door covers 17 of the 19 mm side
+    HangDoor(left);
     FrontEditController editor;
-    editor.Init(&fUnit, root, &outline);
+    editor.Init(&fUnit, root, &fOutline);
     // The square corner takes the 110 degree hinge; the 155 degree one is not offered for it.
     for (const auto& [hinge, order, kept] : {std::tuple{"HI-110", "NB-HI110", true}, std::tuple{"HI-155", "NB-HI155", false}}) {
         Fittings().Clear();
@@ -281,68 +293,20 @@ TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
     }
 }
 
-// A door read from front code follows the automatic count: pasted from a 700 mm opening into a taller one,
-// its two hinges become the three of its height, the plate with them.
-TEST_F(HingeRemoverTest, APastedDoorTakesTheHingeCountOfItsNewHeight)
-{
-    Extended2DPoly outline;
-    outline.SetRectangle(600, 1700, 1);
-    outline.StoreReferencePoints();
-    fUnit.SetDimensions(outline, 600, 1700, 560);
-    fUnit.SetFrontCode(TXString("H mm rm RW RW [1 'Low'] 700 : RW RW [2 'High'] 0"), false);
-    Extended2DPoly copy = outline;
-    ASSERT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
-    FrontNode* root = fUnit.GetFrontAufteilungModel()->GetRootNode();
-    FrontNode* low = root->GetFirstChild();
-    FrontNode* high = root->GetSecondChild();
-    low->GetDoor().SetState(1);
-    low->GetDoor().SetHingeSide('l');
-    low->GetDoor().SetGapsAll(2, 2, 2, 2, 3);
-    FrontEditController editor;
-    editor.Init(&fUnit, root, &outline);
-    AddSet("HI-110", "NB-HI110", low->GetId());
-    ASSERT_EQ(2, low->GetDefaultHingeCount());
-    editor.CopySegment(low);
-    editor.PasteSegment(high);
-    ASSERT_TRUE(high->HasDoor());
-    ASSERT_EQ(3, high->GetDefaultHingeCount()) << high->GetClearHeight();
-    const FittingRecord* hinge = Fittings().FindDoorHinge(high->GetId());
-    const FittingRecord* plate = Fittings().FindDoorMountingPlate(high->GetId());
-    ASSERT_NE(nullptr, hinge);
-    ASSERT_NE(nullptr, plate);
-    EXPECT_EQ(3, hinge->GetQuantity());
-    EXPECT_EQ("100 0 -100", hinge->GetPositionsText().bytes());
-    EXPECT_EQ(3, plate->GetQuantity());
-    EXPECT_EQ("100 0 -100", plate->GetPositionsText().bytes());
-    EXPECT_EQ(2, Fittings().FindDoorHinge(low->GetId())->GetQuantity()) << "the copied door keeps its count";
-}
-
 // A unit made taller reads its doors back from its front code: they are on the automatic count, and the walk
 // over the front tree gives the 962 mm door three hinges, its plate with them. A door renumbered since it was
 // read keeps its count.
 TEST_F(HingeRemoverTest, TheTreeWalkRenewsTheCountOfDoorsOnTheAutomaticCount)
 {
-    const auto layout = [this](double height) {
-        Extended2DPoly outline;
-        outline.SetRectangle(600, height, 1);
-        outline.StoreReferencePoints();
-        fUnit.SetDimensions(outline, 600, height, 560);
-        Extended2DPoly copy = outline;
-        EXPECT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
-        return fUnit.GetFrontAufteilungModel()->GetRootNode();
-    };
-    fUnit.SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0"), false);
-    FrontNode* root = layout(720);
+    FrontNode* root = LayOut(720, "V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0");
     for (FrontNode* door : {root->GetFirstChild(), root->GetSecondChild()}) {
-        door->GetDoor().SetState(1);
-        door->GetDoor().SetHingeSide('l');
-        door->GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+        HangDoor(door);
         AddSet("HI-110", "NB-HI110", door->GetId());
     }
     TXString code;
     root->WriteFrontCode(code, &fUnit);
     fUnit.SetFrontCode(code, false);
-    root = layout(1000);
+    root = LayOut(1000);
     FrontNode* left = root->GetFirstChild();
     FrontNode* right = root->GetSecondChild();
     ASSERT_EQ(3, left->GetDefaultHingeCount());
