@@ -13,36 +13,29 @@ Auszuege::Auszuege() : SQLiteFavoriteSalesTable("sliders")
 
 namespace {
 
-// The runner's values, read by column name so that a catalogue of another column order fills the same
-// fields. The record's meaning of each field decides the column; a field whose column the table lacks
-// keeps its value.
+// The runner's values by the column numbers every runner catalogue keeps (its spec file names them; the
+// record's readers give each its meaning), in the order the record is filled.
 struct RunnerColumn {
-    const char* name;
+    int16_t column;
     void (FittingRecord::*set)(double);
 };
 constexpr RunnerColumn kRunnerColumns[] = {
-    {"hardware_height", &FittingRecord::SetD2},     // runner height
-    {"hardware_width", &FittingRecord::SetD3},      // runner width (the runner list's "Width")
-    {"slider_length", &FittingRecord::SetD1},       // runner length
-    {"min_unit_depth", &FittingRecord::SetD4},
-    {"side_height", &FittingRecord::SetD5},         // drawer side height of a system runner
-    {"bottom_distance", &FittingRecord::SetD7},     // drilling line above the drawer's underside
-    {"rear_distance", &FittingRecord::SetD8},       // back recess at the top
-    {"runner_value", &FittingRecord::SetD9},        // clearance
-    {"groove_end", &FittingRecord::SetD11},
-    {"side_distance", &FittingRecord::SetD10},      // gap between drawer side and carcass
-    {"side_max", &FittingRecord::SetD12},           // side offset
-    {"lower_recess", &FittingRecord::SetD13},
-    {"drilling_position", &FittingRecord::SetD32},
+    {7, &FittingRecord::SetD2},                        // runner height
+    {8, &FittingRecord::SetD3},                        // runner width
+    {4, &FittingRecord::SetD1},                        // runner length
+    {Auszuege::kMinUnitDepth, &FittingRecord::SetD4},
+    {11, &FittingRecord::SetD5},                       // side height of a runner with its own side
+    {12, &FittingRecord::SetD7},                       // front recess at the top: the runner's drilling line
+    {9, &FittingRecord::SetD8},                        // back recess at the top
+    {Auszuege::kRunnerValue, &FittingRecord::SetD9},   // clearance below the box
+    {13, &FittingRecord::SetD11},                      // groove end
+    {Auszuege::kSideGap, &FittingRecord::SetD10},      // gap between drawer side and carcass
+    {Auszuege::kSideMax, &FittingRecord::SetD12},      // side offset
+    {15, &FittingRecord::SetD13},                      // recess from the lower panel
+    {16, &FittingRecord::SetD32},                      // drilling position
 };
 
 }  // namespace
-
-double Auszuege::GetNamedDouble(const char* name) const
-{
-    const int16_t column = FindColumn(name);
-    return column < 0 ? 0.0 : GetDouble(column);
-}
 
 bool Auszuege::FillFittingRecord(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,
                                  FittingRecord* record)
@@ -54,20 +47,13 @@ bool Auszuege::FillFittingRecord(const TXString& articleId, const TXString& orde
     const char type = GetChar(kTypeDrawer);
     record->SetC1(type);
     record->SetC2(type);
-    for (const RunnerColumn& c : kRunnerColumns) {
-        const int16_t column = FindColumn(c.name);
-        if (column >= 0)
-            (record->*c.set)(GetDouble(column));
-    }
+    for (const RunnerColumn& c : kRunnerColumns)
+        (record->*c.set)(GetDouble(c.column));
     record->SetSupplier(GetSupplier());
     record->SetOrderNumber(GetOrderNumber());
-    const int16_t salesText = FindColumn("sales_text"), mountingText = FindColumn("mounting_text");
-    if (salesText >= 0)
-        record->SetT16(GetText(salesText));
-    if (mountingText >= 0)
-        record->SetT17(GetText(mountingText));
+    record->SetT16(GetText(kSalesText));
+    record->SetT17(GetText(kMountingText));
     if (fTarget && fSetNode && (type == 'U' || type == 'Z'))
-        fSetNode(fTarget, type, GetNamedDouble("runner_value"),
-                    GetNamedDouble("side_max") - GetNamedDouble("side_distance"));
+        fSetNode(fTarget, type, GetDouble(kRunnerValue), GetDouble(kSideMax) - GetDouble(kSideGap));
     return true;
 }

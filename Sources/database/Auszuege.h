@@ -9,10 +9,10 @@ class FrontNode;
 
 class Auszuege : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
-    // Columns read by number (the runner's record values are read by name).
+    // Columns read by number.
     enum : int16_t {
-        kTypeDrawer = 1, kExtension = 2, kMinUnitDepth = 3, kMinClearHeight = 6, kGroup = 27, kShortest = 25,
-        kLongest = 26,
+        kTypeDrawer = 1, kExtension = 2, kMinUnitDepth = 3, kSideGap = 5, kMinClearHeight = 6, kRunnerValue = 10,
+        kSideMax = 14, kMountingText = 17, kSalesText = 23, kGroup = 27, kShortest = 25, kLongest = 26,
         // The names of the runner's drilling patterns: on the cabinet side, the drawer front and the box back.
         kSidePattern = 29, kFrontPattern = 30, kBackPattern = 31,
         // The group of drawer sides the runner takes (matched in "sliderdrawerprofiles").
@@ -28,9 +28,6 @@ public:
                            FittingRecord* record) override;
 
 private:
-    // 0 when the table has no column of that name.
-    double GetNamedDouble(const char* name) const;
-
     FrontNode* fTarget = nullptr;
     NodeSetter fSetNode = nullptr;
 };

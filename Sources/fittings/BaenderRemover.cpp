@@ -1,6 +1,7 @@
 #include "fittings/BaenderRemover.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "core/ResourceStrings.h"
@@ -78,6 +79,13 @@ double BaenderRemover::GetOpeningAngle(int32_t outlineSide, const FrontNode* nod
     return (M_PI / 2 + std::asin(c)) * 180 / M_PI;
 }
 
+double BaenderRemover::GetDoorOverlay(int32_t leaf) const
+{
+    if (!fNode || fNode->Outline().GetVertexCount() <= 2)
+        return BaenderFilter::kAnyOverlay;
+    return HingeSideOverlay(fUnit, fNode, leaf);
+}
+
 bool BaenderRemover::MustRemove(int32_t componentId)
 {
     const FrontElement* element = fNode ? fNode->GetActiveElement() : nullptr;
@@ -92,8 +100,9 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     const char side = element->GetHingeSide();
     const double angle = GetOpeningAngle(HingeSideToOutlineSide(side, false), fNode);
     const double cup = hinge->GetD27();
+    const double overlay = GetDoorOverlay(GetLeafNumber(*hinge));
 
-    BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), fDoorOverlay, angle, side, kUsage, cup);
+    BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), overlay, angle, side, kUsage, cup);
     const SQLStatement offered = hinges.BuildIdQuery();
     ColumnCollector ids;
     SQLiteDB::Instance()->Query(offered.sql, ids, offered.params);
@@ -105,7 +114,7 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     if (supplier.IsEmpty() && table.FindByIdSupplier(hinge->GetArticleId(), hinge->GetOrderNumber(), supplier))
         supplier = table.GetSupplier();
     TXStringArray fitting;
-    GrundplatteFilter plates(hinge->GetArticleId(), fDoorOverlay, &fitting, supplier, cup, kUsage);
+    GrundplatteFilter plates(hinge->GetArticleId(), overlay, &fitting, supplier, cup, kUsage);
     const SQLStatement s = plates.BuildQuery();
     struct Offer : SQLiteCursorProcessor {
         explicit Offer(BeschlaegeFilter& f) : filter(f) {}
@@ -122,7 +131,7 @@ bool BaenderRemover::MustRemove(int32_t componentId)
     return fitting.GetSize() == 0;
 }
 
-void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool automaticCount)
+void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool countAnew)
 {
     if (!node || !node->HasDoor())
         return;
@@ -131,7 +140,9 @@ void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, 
     for (const int32_t id : ids)
         if (remover.MustRemove(id))
             remover.RemoveDoorFittings(id);
-    if (!automaticCount || !remover.fFittings)
+    // A door not laid out yet has no height to count by.
+    const bool automatic = node->FollowsAutomaticHingeCount() && node->Outline().GetVertexCount() > 2;
+    if (!(countAnew || automatic) || !remover.fFittings)
         return;
     for (const int32_t id : ids) {
         FittingRecord* hinge = remover.fFittings->FindDoorFitting(id, 2);
@@ -144,6 +155,18 @@ void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, 
         plate->SetQuantity(hinge->GetQuantity());
         plate->SetPositionsText(hinge->GetPositionsText());
     }
+}
+
+void BaenderRemover::UpdateTreeHinges(FrontNode* root, CabinetUnit* unit, FittingList* fittings)
+{
+    BaenderRemover remover(nullptr, unit, fittings);
+    std::function<void(FrontNode*)> visit = [&](FrontNode* n) {
+        UpdateNodeHinges(n, remover);
+        for (FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling())
+            visit(c);
+    };
+    if (root)
+        visit(root);
 }
 
 HingePresetApplier::HingePresetApplier(LWFileReader& reader, CabinetUnit* unit, FrontNode* node, bool pair)

@@ -20,10 +20,6 @@ public:
     }
     virtual ~BaenderRemover() = default;
 
-    // The door's overlay on its hinge side; -99 (not known) lets the overlay not decide. Not known by
-    // default: the check also runs on new segments whose boards are not laid out yet (a door favourite read
-    // for them), where the overlay would come out without the side's board and drop every set.
-    void SetDoorOverlay(double overlay) { fDoorOverlay = overlay; }
     void SetNode(FrontNode* node) { fNode = node; }
 
     // Both sets of the node (id and id + 987654321).
@@ -34,16 +30,21 @@ public:
     int32_t GetLeafNumber(const FittingRecord& record) const;
     // 90 degrees for a square corner on the hinge side.
     static double GetOpeningAngle(int32_t outlineSide, const FrontNode* node);
+    // The door's overlay on the leaf's hinge side, once the door is laid out between its boards; before
+    // that (a new segment whose favourite brings its hinges) it would lack the side board: -99, any overlay.
+    double GetDoorOverlay(int32_t leaf) const;
 
-    // The per-node step of a walk over the front tree: unfitting sets go; with the automatic count the
-    // remaining sets take the node's hinge count and the plate follows the hinge.
-    static void UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool automaticCount);
+    // The per-node step of a walk over the front tree: unfitting sets go; on the automatic count (the
+    // node's marker, or countAnew for a door whose hinges came before it had a size) the remaining sets
+    // take the node's hinge count and the plate follows the hinge.
+    static void UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool countAnew = false);
+    // That step for the node and every node below it.
+    static void UpdateTreeHinges(FrontNode* root, CabinetUnit* unit, FittingList* fittings);
 
 private:
     FrontNode* fNode = nullptr;
     CabinetUnit* fUnit = nullptr;
     FittingList* fFittings = nullptr;
-    double fDoorOverlay = -99;
 };
 
 class HingePresetApplier {

@@ -442,7 +442,7 @@ FrontFileParser::Mark FrontFileParser::ReadDoorFitting(FrontNode* node)
                     node->SetHingesCountedOnLayout(true);
             } else {
                 if (writtenId >= 0)
-                    node->SetCodeId(-node->GetId());
+                    node->SetAutomaticHingeMarker(-node->GetId());
                 // Not laid out yet: the door counts its hinges when it is.
                 if (fresh)
                     node->SetHingesCountedOnLayout(true);

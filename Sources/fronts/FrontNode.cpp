@@ -96,6 +96,7 @@ void FrontNode::Clear()
     fPositions[0].Clear();
     fPositions[1].Clear();
     fHingesCountedOnLayout = 0;
+    fAutomaticHingeMarker = kNoHingeMarker;
 }
 
 void FrontNode::SetId(int32_t id)

@@ -192,6 +192,9 @@ struct FrontNodeFields {
     int32_t fMarker = 0;
     // Its hinge records came new from front code: they take the count of its height when it is laid out.
     uint8_t fHingesCountedOnLayout = 0;
+    // Minus the id of a door read from front code whose hinges follow the count of its height; another
+    // id (the node renumbered) or none leaves its count alone.
+    int32_t fAutomaticHingeMarker = INT32_MIN;
     // The height of the drawer runner's drilling line as the last layout built the box; unset without.
     double fRunnerLine = 1e100;
 };
@@ -867,6 +870,10 @@ public:
     static int NormaliseFittingPositions(TXString& positionsText, int quantity);
     // The same on a record, stored back; a mounting plate without positions takes its default ends.
     static int NormaliseFittingPositions(FittingRecord& record);
+    static constexpr int32_t kNoHingeMarker = INT32_MIN;  // as a node starts
+    int32_t GetAutomaticHingeMarker() const { return fAutomaticHingeMarker; }
+    void SetAutomaticHingeMarker(int32_t marker) { fAutomaticHingeMarker = marker; }
+    bool FollowsAutomaticHingeCount() const { return fAutomaticHingeMarker == -fId; }
     void SetHingesCountedOnLayout(bool on) { fHingesCountedOnLayout = on ? 1 : 0; }
     bool AreHingesCountedOnLayout() const { return fHingesCountedOnLayout != 0; }
     // A door marked so: its hinge records (both leaves', not the blind-front clips) take the count of its

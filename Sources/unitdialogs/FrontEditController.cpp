@@ -825,20 +825,12 @@ void FrontEditController::PasteSegmentFlipped(FrontNode* node)
 
 void FrontEditController::CheckPastedHinges(FrontNode* node)
 {
-    // The pasted doors may sit in another opening than the copied ones: hinges that no longer fit go.
+    // The pasted doors may sit in another opening than the copied ones: hinges that no longer fit go, and
+    // those on the automatic count take the count of their new height.
     FittingList* list = ListOf(fUnit);
     if (!node || !fUnit || !list)
         return;
-    BaenderRemover remover(nullptr, fUnit, list);
-    std::function<void(FrontNode*)> check = [&](FrontNode* n) {
-        if (n->HasDoor()) {
-            remover.SetNode(n);
-            remover.RemoveUnfitting();
-        }
-        for (FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling())
-            check(c);
-    };
-    check(node);
+    BaenderRemover::UpdateTreeHinges(node, fUnit, list);
 }
 
 void FrontEditController::DeleteDivision(FrontNode* node)

@@ -307,7 +307,7 @@ TEST_F(CatalogueTablesTest, FittingsFillTheirRecordOffsets)
     EXPECT_EQ('U', char(runner.Bytes()[117]));
     EXPECT_EQ(450.0, RealAt(runner, 92));
     EXPECT_EQ(460.0, RealAt(runner, 118));
-    EXPECT_EQ(0.0, RealAt(runner, 538)) << "the sample table has no drilling position column";
+    EXPECT_EQ(0.0, RealAt(runner, 538)) << "the sample runners give no drilling position";
     EXPECT_EQ("With soft close", TextAt(runner, 1669));
     EXPECT_EQ("Screw mounted", TextAt(runner, 1733));
 

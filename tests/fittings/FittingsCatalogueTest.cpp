@@ -404,45 +404,54 @@ TEST_F(FittingsCatalogueTest, RunnerSetsItsDrawerNodeByType)
     EXPECT_EQ("Concealed runner 450", TextAt(runner, 474));
 }
 
-// The runner's values come from the columns of their names: SL-500 (length 500, width 12.5, height 45, side
-// distance 5, bottom distance 13, rear distance 3, runner value 7.5, side max 16). The sample table has no
-// columns for the side height, groove end, lower recess and drilling position: those fields keep their
-// values. A catalogue with its columns in another order fills the same record.
-TEST_F(FittingsCatalogueTest, RunnerRecordTakesItsValuesByColumnName)
+// The runner's values come from the columns of their numbers, whatever else a catalogue names them: a table whose
+// column i holds 100 + i fills each field from its own column. The sample SL-500 (length 500, side gap 5,
+// height 45, width 12.5, rear 3, clearance 7.5, front recess 13, side offset 16, no side height, groove end,
+// lower recess or drilling position) keeps the values the sample drawers are built with.
+TEST_F(FittingsCatalogueTest, RunnerRecordTakesItsValuesByColumnNumber)
 {
     const struct {
         int offset;
-        double value;
-    } reals[] = {{FittingRecord::kD1, 500},  {FittingRecord::kD2, 45},  {FittingRecord::kD3, 12.5},
-                 {FittingRecord::kD4, 510},  {FittingRecord::kD5, -1},  {FittingRecord::kD7, 13},
-                 {FittingRecord::kD8, 3},    {FittingRecord::kD9, 7.5}, {FittingRecord::kD10, 5},
-                 {FittingRecord::kD11, -1},  {FittingRecord::kD12, 16}, {FittingRecord::kD13, -1},
-                 {FittingRecord::kD32, -1}};
-    // Fields without a column show that they were left alone.
-    const auto unfilled = [](FittingRecord& r) {
-        r.SetD5(-1);
-        r.SetD11(-1);
-        r.SetD13(-1);
-        r.SetD32(-1);
-    };
+        int column;
+        double sample;
+    } reals[] = {{FittingRecord::kD1, 4, 500},  {FittingRecord::kD2, 7, 45},   {FittingRecord::kD3, 8, 12.5},
+                 {FittingRecord::kD4, 3, 510},  {FittingRecord::kD5, 11, 0},   {FittingRecord::kD7, 12, 13},
+                 {FittingRecord::kD8, 9, 3},    {FittingRecord::kD9, 10, 7.5}, {FittingRecord::kD10, 5, 5},
+                 {FittingRecord::kD11, 13, 0},  {FittingRecord::kD12, 14, 16}, {FittingRecord::kD13, 15, 0},
+                 {FittingRecord::kD32, 16, 0}};
     FittingRecord runner;
-    unfilled(runner);
     ASSERT_TRUE(Auszuege().FillFittingRecord("SL-500", "", "", &runner));
     for (const auto& r : reals)
-        EXPECT_EQ(r.value, RealAt(runner, r.offset)) << r.offset;
+        EXPECT_EQ(r.sample, RealAt(runner, r.offset)) << r.offset;
+    EXPECT_EQ(12.5, runner.GetRunnerWidth());
+    EXPECT_EQ(5, runner.GetRunnerSideGap());
+    EXPECT_EQ(0, runner.GetRunnerDrillingPosition()) << "no drilling position: the drawer dialog keeps its own";
     EXPECT_EQ('S', runner.GetMountingLetter());
     EXPECT_EQ("Screw mounted", TextAt(runner, 1733));
 
-    db().Exec("ALTER TABLE sliders RENAME TO sliders_ordered");
-    db().Exec("CREATE TABLE sliders AS SELECT side_max, id, runner_value, hardware_width, type_drawer, side_distance, "
-              "slider_length, mounting_text, bottom_distance, hardware_height, rear_distance, min_unit_depth, "
-              "sales_text FROM sliders_ordered");
-    FittingRecord reordered;
-    unfilled(reordered);
-    ASSERT_TRUE(Auszuege().FillFittingRecord("SL-500", "", "", &reordered));
-    EXPECT_EQ(0, std::memcmp(runner.Bytes(), reordered.Bytes(), FittingRecord::kRecordSize));
+    db().Exec("ALTER TABLE sliders RENAME TO sliders_named");
+    std::string columns = "id TEXT, c1 TEXT, c2 TEXT";
+    for (int i = 3; i < 32; ++i)
+        columns += ", c" + std::to_string(i) + (i == 17 || i == 23 ? " TEXT" : " NUMERIC");
+    db().Exec("CREATE TABLE sliders (" + columns + ")");
+    std::string values = "'SL-500', 'U', 'V'";
+    for (int i = 3; i < 32; ++i)
+        values += i == 17 ? ", 'text 17'" : i == 23 ? ", 'text 23'" : ", " + std::to_string(100 + i);
+    db().Exec("INSERT INTO sliders VALUES (" + values + ")");
+    FrontNode node;
+    Auszuege numbered;
+    numbered.SetFrontNode(&node);
+    FittingRecord other;
+    ASSERT_TRUE(numbered.FillFittingRecord("SL-500", "", "", &other));
     db().Exec("DROP TABLE sliders");
-    db().Exec("ALTER TABLE sliders_ordered RENAME TO sliders");
+    db().Exec("ALTER TABLE sliders_named RENAME TO sliders");
+    for (const auto& r : reals)
+        EXPECT_EQ(100 + r.column, RealAt(other, r.offset)) << r.offset;
+    EXPECT_EQ('U', other.GetMountingLetter());
+    EXPECT_EQ("text 23", TextAt(other, 1669));
+    EXPECT_EQ("text 17", TextAt(other, 1733));
+    EXPECT_EQ(110, node.GetRunnerClearance()) << "column 10";
+    EXPECT_EQ(114 - 105, node.GetMaxSideThickness()) << "column 14 less column 5";
 }
 
 TEST_F(FittingsCatalogueTest, NewTablesAreInTheTableListWithTheirFiles)

@@ -176,6 +176,25 @@ protected:
             Fittings().Add(r);
         }
     }
+    // The unit 600 wide at that height laid out from its front code (the code it holds when none is given).
+    FrontNode* LayOut(double height, const char* code = nullptr)
+    {
+        fOutline.SetRectangle(600, height, 1);
+        fOutline.StoreReferencePoints();
+        fUnit.SetDimensions(fOutline, 600, height, 560);
+        if (code)
+            fUnit.SetFrontCode(TXString(code), false);
+        Extended2DPoly copy = fOutline;
+        EXPECT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
+        return fUnit.GetFrontAufteilungModel()->GetRootNode();
+    }
+    // A single door hinged left with the sample's gaps: it covers 17 of the 19 mm side.
+    static void HangDoor(FrontNode* node)
+    {
+        node->GetDoor().SetState(1);
+        node->GetDoor().SetHingeSide('l');
+        node->GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+    }
     std::string Sets()
     {
         std::string text;
@@ -186,6 +205,8 @@ protected:
         }
         return text;
     }
+
+    Extended2DPoly fOutline;
 };
 
 TEST_F(HingeRemoverTest, AutomaticCountRenewsFittingSetsAndDropsUnfittingOnes)
@@ -221,22 +242,39 @@ TEST_F(HingeRemoverTest, TheCrossPlateSetStaysOnADoorHingedEitherSide)
     }
 }
 
+// A set stays while the catalogue has a plate for the door's overlay on its hinge side (0, 6, 7, 16 and 17,
+// each up to 1 more): laid on the 19 mm side with a gap of 2 it covers 17, with a gap of 10 only 9, set in
+// it is -2. A door not laid out yet (a new segment whose favourite brings its hinges) has no side board
+// beside it: its overlay does not decide, and its set stays.
+TEST_F(HingeRemoverTest, ASetGoesWhenNoPlateFitsTheDoorsOverlay)
+{
+    const struct {
+        char type;
+        double gap;
+        bool laidOut;
+        bool kept;
+    } cases[] = {{'a', 2, true, true},  {'a', 3, true, true},   {'a', 10, true, false}, {'z', 2, true, false},
+                 {'a', 19, true, true}, {'z', 2, false, true}, {'a', 10, false, true}};
+    for (const auto& c : cases) {
+        Fittings().Clear();
+        AddSet("HI-110", "NB-HI110", 11, "MP-K-NB", "NB-MPK");
+        fNode.SetOutline(c.laidOut ? Extended2DPoly(500, 950, 1) : Extended2DPoly());
+        fNode.GetDoor().SetTypeCode(c.type);
+        fNode.GetDoor().SetGapsAll(c.gap, c.gap, c.gap, c.gap, c.gap);
+        fNode.SetFirstSideDimension(c.laidOut ? 19 : 0);
+        BaenderRemover(&fNode, &fUnit, &Fittings()).RemoveUnfitting();
+        EXPECT_EQ(c.kept, !Sets().empty()) << c.type << c.gap << c.laidOut;
+    }
+}
+
 TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
 {
-    Extended2DPoly outline;
-    outline.SetRectangle(600, 720, 1);
-    outline.StoreReferencePoints();
-    fUnit.SetDimensions(outline, 600, 720, 560);
-    fUnit.SetFrontCode(TXString("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0"), false);
-    Extended2DPoly copy = outline;
-    ASSERT_TRUE(fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0));
-    FrontNode* root = fUnit.GetFrontAufteilungModel()->GetRootNode();
+    FrontNode* root = LayOut(720, "V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0");
     FrontNode* left = root->GetFirstChild();
     FrontNode* right = root->GetSecondChild();
-    left->GetDoor().SetState(1);
-    left->GetDoor().SetHingeSide('l');
+    HangDoor(left);
     FrontEditController editor;
-    editor.Init(&fUnit, root, &outline);
+    editor.Init(&fUnit, root, &fOutline);
     // The square corner takes the 110 degree hinge; the 155 degree one is not offered for it.
     for (const auto& [hinge, order, kept] : {std::tuple{"HI-110", "NB-HI110", true}, std::tuple{"HI-155", "NB-HI155", false}}) {
         Fittings().Clear();
@@ -253,6 +291,50 @@ TEST_F(HingeRemoverTest, APastedDoorKeepsOnlyTheHingesThatFitIt)
             EXPECT_NE(nullptr, Fittings().FindDoorHinge(left->GetId())) << "the copied door is not checked";
         }
     }
+}
+
+// A unit made taller reads its doors back from its front code: they are on the automatic count, and the walk
+// over the front tree gives the 962 mm door three hinges, its plate with them. A door renumbered since it was
+// read keeps its count.
+TEST_F(HingeRemoverTest, TheTreeWalkRenewsTheCountOfDoorsOnTheAutomaticCount)
+{
+    FrontNode* root = LayOut(720, "V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0");
+    for (FrontNode* door : {root->GetFirstChild(), root->GetSecondChild()}) {
+        HangDoor(door);
+        AddSet("HI-110", "NB-HI110", door->GetId());
+    }
+    TXString code;
+    root->WriteFrontCode(code, &fUnit);
+    fUnit.SetFrontCode(code, false);
+    root = LayOut(1000);
+    FrontNode* left = root->GetFirstChild();
+    FrontNode* right = root->GetSecondChild();
+    ASSERT_EQ(3, left->GetDefaultHingeCount());
+    ASSERT_TRUE(left->FollowsAutomaticHingeCount());
+    right->SetAutomaticHingeMarker(-99);
+    BaenderRemover::UpdateTreeHinges(root, &fUnit, &Fittings());
+    const FittingRecord* hinge = Fittings().FindDoorHinge(left->GetId());
+    const FittingRecord* plate = Fittings().FindDoorMountingPlate(left->GetId());
+    ASSERT_NE(nullptr, hinge);
+    ASSERT_NE(nullptr, plate);
+    EXPECT_EQ(3, hinge->GetQuantity());
+    EXPECT_EQ("100 0 -100", hinge->GetPositionsText().bytes());
+    EXPECT_EQ(3, plate->GetQuantity());
+    EXPECT_EQ("100 0 -100", plate->GetPositionsText().bytes());
+    ASSERT_NE(nullptr, Fittings().FindDoorHinge(right->GetId()));
+    EXPECT_EQ(2, Fittings().FindDoorHinge(right->GetId())->GetQuantity()) << "not its marker";
+
+    // A door not laid out yet (a favourite's set on a new segment) has no height to count by.
+    FrontNode fresh;
+    fresh.SetId(40);
+    fresh.GetDoor().SetState(1);
+    fresh.GetDoor().SetHingeSide('l');
+    fresh.SetAutomaticHingeMarker(-40);
+    AddSet("HI-110", "NB-HI110", 40);
+    Fittings().FindDoorHinge(40)->SetQuantity(3);
+    Fittings().FindDoorHinge(40)->SetPositionsText("100 0 -100");
+    BaenderRemover::UpdateTreeHinges(&fresh, &fUnit, &Fittings());
+    EXPECT_EQ(3, Fittings().FindDoorHinge(40)->GetQuantity());
 }
 
 TEST_F(HingeRemoverTest, EdgeDistancesRaiseTheFirstAlertOnly)

@@ -9,6 +9,7 @@
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "fittings/AuszuegeDialog.h"
+#include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "hostobjects/FittingRecord.h"
 #include "model/CabinetUnit.h"
@@ -119,6 +120,42 @@ TEST_F(RunnerDialogTest, CancelKeepsTheRunnerAndRemoveThenOkLeavesNone)
     EXPECT_EQ(0, Runners());
     EXPECT_EQ(nullptr, dialog.GetResultRecord());
     EXPECT_EQ(1, dialog.GetMinLength()) << "no runner: the range stays";
+}
+
+// The runner chosen for a drawer hands its clearance, and a concealed runner its side limit (side offset
+// less side gap), to the drawer's node; a Cancel leaves the node as it was.
+TEST_F(RunnerDialogTest, OkHandsTheRunnerValuesToTheDrawer)
+{
+    const struct {
+        char type;
+        const char* order;
+        bool ok;
+        double runnerValue, sideMax;
+    } cases[] = {{'U', "NB-SL450", true, 7.5, 16 - 5}, {'Z', "NB-SLZ450", true, 9, -1}, {'U', "NB-SL450", false, -1, -1}};
+    for (const auto& c : cases) {
+        Fittings().Clear();
+        FrontNode node;
+        node.SetId(7);
+        node.SetRunnerClearance(-1);
+        node.SetMaxSideThickness(-1);
+        D dialog(&fUnit, kCodeDRWZ, &node);
+        dialog.SetRunnerType(c.type);
+        dialog.SetClearHeight(100);
+        dialog.SetUnitDepth(500);
+        driver().expect("AuszuegeDialog", [&](ui::Session& s) {
+            const int row = dialog.GetListView().FindRowById(c.order);
+            ASSERT_GE(row, 0) << c.order;
+            s.select(D::kList, row);
+            if (c.ok)
+                s.ok();
+            else
+                s.cancel();
+        });
+        EXPECT_EQ(c.ok, dialog.Run());
+        EXPECT_EQ(c.ok ? 1 : 0, Fittings().CountMatching(kCodeDRWZ, 7, FittingList::kAnySide)) << c.order;
+        EXPECT_EQ(c.runnerValue, node.GetRunnerClearance()) << c.order << c.ok;
+        EXPECT_EQ(c.sideMax, node.GetMaxSideThickness()) << c.order << c.ok;
+    }
 }
 
 }  // namespace
