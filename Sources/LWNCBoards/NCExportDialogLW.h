@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LWNCBoards/AbstractNCExportDialog.h"
+#include "LWNCBoards/NCExportPageOwner.h"
 #include "LWNCBoards/NCWerkzeugeTabView.h"
 #include "core/FolderWalks.h"
 #include "core/LWTXStringArray.h"
@@ -47,7 +48,7 @@ private:
     LWTXStringArray fNames;
 };
 
-class NCExportDialogLW : public LayoutManagerDialog, public AbstractNCExportDialog, public NCToolsPageOwner {
+class NCExportDialogLW : public LayoutManagerDialog, public AbstractNCExportDialog, public NCExportPageOwner {
 public:
     enum : int16_t { kTabControl = 10, kTemplatePopup = 20, kDescription = 21 };
     enum : int16_t { kExportTab = 11, kRoutingsTab = 12, kFormatsTab = 13, kVariablesTab = 14, kToolsTab = 15, kSettingsTab = 16 };
@@ -83,15 +84,15 @@ public:
     // is emptied. An empty log writes no file.
     void WriteCancelLog();
     // The Camlinker folder of the templates: the NC export's in every variant.
-    TXString GetTemplateFolderName() const;
+    TXString GetTemplateFolderName() const override;
 
     int16_t GetCurrentTabId() const { return fCurrentTabId; }
-    TXString GetTemplateName() const { return fInfo.templateName; }
-    void SetLayerPrefix(const TXString& prefix) { fLayerPrefix = prefix; }
-    bool HasWorkListSection() const { return fHasWorkList; }
-    bool HasCuttingInfoSection() const { return fHasCuttingInfo; }
+    TXString GetTemplateName() const override { return fInfo.templateName; }
+    void SetLayerPrefix(const TXString& prefix) override { fLayerPrefix = prefix; }
+    bool HasWorkListSection() const override { return fHasWorkList; }
+    bool HasCuttingInfoSection() const override { return fHasCuttingInfo; }
     bool IsExpertMode() const { return fExpert; }
-    NCExportFormatList& ExportFormats() { return fFormats; }
+    NCExportFormatList& ExportFormats() override { return fFormats; }
     const LWTXStringArray& GetTemplateNames() const { return fTemplateNames; }
     const std::vector<TabView*>& GetTabs() const { return fTabs; }
     NCExportTabView* GetExportTab() const { return fExportTab.get(); }
@@ -134,6 +135,11 @@ public:
     bool MainSideFinishedSize() override;
     bool OppositeSideFinishedSize() override;
     double GetPolyLinePrecision() override;
+
+    TXString GetPreferenceFileName(const TXString& file) override
+    {
+        return AbstractNCExportDialog::GetPreferenceFileName(file);
+    }
 
     // NCToolsPageOwner
     TXString GetTemplateFolder() override;

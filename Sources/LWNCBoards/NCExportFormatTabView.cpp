@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LWNCBoards/NCExportDialogLW.h"
+#include "LWNCBoards/NCExportPageOwner.h"
 #include "LWNCBoards/NCExportFormat.h"
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
@@ -27,9 +27,9 @@ TXString ForDisplay(TXString text)
 
 }  // namespace
 
-NCExportFormatTabView::NCExportFormatTabView(int16_t paneId, NCExportDialogLW* owner) : fPaneId(paneId), fOwner(owner) {}
+NCExportFormatTabView::NCExportFormatTabView(int16_t paneId, NCExportPageOwner* owner) : fPaneId(paneId), fOwner(owner) {}
 
-bool NCExportFormatTabView::IsCurrentTab() const { return fOwner && fOwner->GetCurrentTabId() == fPaneId; }
+bool NCExportFormatTabView::IsCurrentTab() const { return fOwner && fOwner->GetCurrentPage() == fPaneId; }
 
 TXString NCExportFormatTabView::GetFlagsFileName() const
 {

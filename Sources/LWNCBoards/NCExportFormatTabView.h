@@ -9,7 +9,7 @@
 #include "dialogs/TabView.h"
 #include "sdk/TXString.h"
 
-class NCExportDialogLW;
+class NCExportPageOwner;
 
 class NCExportFormatTabView : public TabView {
 public:
@@ -17,7 +17,7 @@ public:
     enum : int16_t { kActiveColumn = 0, kTemplateColumn = 1, kOutputColumn = 2, kCategoryColumn = 3, kFittingsColumn = 4 };
     static constexpr const char* kLayoutFile = "NCExportFormat.txt";
 
-    NCExportFormatTabView(int16_t paneId, NCExportDialogLW* owner);
+    NCExportFormatTabView(int16_t paneId, NCExportPageOwner* owner);
 
     int16_t CreatePane(int32_t dialogId) override;
     void DispatchEvent(int32_t& item, intptr_t data) override;
@@ -47,6 +47,6 @@ private:
     void FillRows();
 
     int16_t fPaneId;
-    NCExportDialogLW* fOwner;
+    NCExportPageOwner* fOwner;
     ListBrowserView fList;
 };

@@ -4,7 +4,8 @@
 #include <array>
 #include <string>
 
-#include "LWNCBoards/NCExportDialogLW.h"
+#include "LWNCBoards/NCExportPageOwner.h"
+#include "dialogs/LayoutManagerDialog.h"
 #include "LWNCBoards/PartLayoutLayerName.h"
 #include "LWNCBoards/NCWorkpieceSearch.h"
 #include "core/DialogPreferences.h"
@@ -116,13 +117,13 @@ void CopyUnitInstances(const SchrankInstances& instances, NCUnitInstanceCounts& 
     }
 }
 
-NCExportTabView::NCExportTabView(int16_t paneId, NCExportDialogLW* owner) : fPaneId(paneId), fOwner(owner) {}
+NCExportTabView::NCExportTabView(int16_t paneId, NCExportPageOwner* owner) : fPaneId(paneId), fOwner(owner) {}
 
 int32_t NCExportTabView::HostDialogId() const { return fDialog ? fDialog->GetDialogId() : fDialogId; }
 
 bool NCExportTabView::IsDeririd() const { return fOwner && fOwner->IsDeriridExport(); }
 
-bool NCExportTabView::IsCurrentTab() const { return fOwner && fOwner->GetCurrentTabId() == fPaneId; }
+bool NCExportTabView::IsCurrentTab() const { return fOwner && fOwner->GetCurrentPage() == fPaneId; }
 
 TXString NCExportTabView::GetUnitEntryText(const NCUnitEntry& entry)
 {

@@ -14,7 +14,7 @@
 #include "hostobjects/VWObjectList.h"
 #include "sdk/TXString.h"
 
-class NCExportDialogLW;
+class NCExportPageOwner;
 
 // The unit of a part layout layer: the name without the prefix and without "-Unit" (else "-Parts");
 // empty when the layer is no part layout layer of that prefix.
@@ -43,7 +43,7 @@ public:
         kFormattingFolders = 74, kJointingAddLabel = 75, kJoining = 76, kJointingAdd = 77, kMainFinished = 78,
     };
 
-    NCExportTabView(int16_t paneId, NCExportDialogLW* owner);
+    NCExportTabView(int16_t paneId, NCExportPageOwner* owner);
 
     int16_t CreatePane(int32_t dialogId) override;
     void DispatchEvent(int32_t& item, intptr_t data) override;
@@ -104,7 +104,7 @@ private:
     void ShowUnitCount(intptr_t row);
 
     int16_t fPaneId;
-    NCExportDialogLW* fOwner;
+    NCExportPageOwner* fOwner;
     VWObjectList fWorkpieceGroups;
     std::vector<NCUnitEntry> fUnits;
     std::vector<NCUnitEntry> fChosenUnits;

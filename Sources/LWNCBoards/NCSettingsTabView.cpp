@@ -1,6 +1,6 @@
 #include "LWNCBoards/NCSettingsTabView.h"
 
-#include "LWNCBoards/NCExportDialogLW.h"
+#include "LWNCBoards/NCExportPageOwner.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "core/DialogPreferences.h"
@@ -29,7 +29,7 @@ TXString ToWindows(TXString text)
 
 }  // namespace
 
-NCSettingsTabView::NCSettingsTabView(int16_t paneId, NCExportDialogLW* owner) : fPaneId(paneId), fOwner(owner) {}
+NCSettingsTabView::NCSettingsTabView(int16_t paneId, NCExportPageOwner* owner) : fPaneId(paneId), fOwner(owner) {}
 
 TXString NCSettingsTabView::GetLayoutFileName() const
 {

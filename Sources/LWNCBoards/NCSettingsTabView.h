@@ -10,13 +10,13 @@
 #include "dialogs/TabView.h"
 #include "sdk/TXString.h"
 
-class NCExportDialogLW;
+class NCExportPageOwner;
 
 class NCSettingsTabView : public TabView {
 public:
     enum : int16_t { kList = 400, kEdit = 401, kShowAll = 402 };
 
-    NCSettingsTabView(int16_t paneId, NCExportDialogLW* owner);
+    NCSettingsTabView(int16_t paneId, NCExportPageOwner* owner);
 
     int16_t CreatePane(int32_t dialogId) override;
     void DispatchEvent(int32_t& item, intptr_t data) override;
@@ -39,7 +39,7 @@ public:
 
 private:
     int16_t fPaneId;
-    NCExportDialogLW* fOwner;
+    NCExportPageOwner* fOwner;
     ListBrowserView fList;
     NCTextPairList fLines;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "LWNCBoards/NCExportDialogLW.h"
+#include "LWNCBoards/NCExportPageOwner.h"
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/LayoutManagerDialog.h"
@@ -25,7 +25,7 @@ TXString ToMac(TXString text)
 
 }  // namespace
 
-NCVariablenTabView::NCVariablenTabView(int16_t paneId, NCExportDialogLW* owner)
+NCVariablenTabView::NCVariablenTabView(int16_t paneId, NCExportPageOwner* owner)
     : fLanguage(GetLanguageCode()), fPaneId(paneId), fOwner(owner)
 {
     fRows = CountRows();
@@ -43,7 +43,7 @@ int16_t NCVariablenTabView::CountRows() const
     return int16_t(std::clamp(rows, 0, int(kMaxRows)));
 }
 
-bool NCVariablenTabView::IsCurrentTab() const { return fOwner && fOwner->GetCurrentTabId() == fPaneId; }
+bool NCVariablenTabView::IsCurrentTab() const { return fOwner && fOwner->GetCurrentPage() == fPaneId; }
 
 TXString NCVariablenTabView::Localized(const TXString& text) const { return SelectLanguageText(fLanguage, text); }
 

@@ -9,7 +9,7 @@
 #include "dialogs/TabView.h"
 #include "sdk/TXString.h"
 
-class NCExportDialogLW;
+class NCExportPageOwner;
 
 class NCVariablenTabView : public TabView {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr const char* kConfigFile = "NCVariablenTabConfig.txt";
     static constexpr const char* kLayoutConfigFile = "NCVTabConfig.txt";
 
-    NCVariablenTabView(int16_t paneId, NCExportDialogLW* owner);
+    NCVariablenTabView(int16_t paneId, NCExportPageOwner* owner);
 
     int16_t CreatePane(int32_t dialogId) override;
     // Shows the rows of the variables, hides the others.
@@ -49,6 +49,6 @@ private:
     NCGenericVariables fVariables;
     TXString fLanguage;
     int16_t fPaneId;
-    NCExportDialogLW* fOwner;
+    NCExportPageOwner* fOwner;
     int16_t fRows = 0;
 };

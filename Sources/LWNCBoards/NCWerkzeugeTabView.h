@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "LWNCBoards/NCExportPageOwner.h"
 #include "core/LWTXStringArray.h"
 #include "database/ListBrowserView.h"
 #include "dialogs/TabView.h"
@@ -13,20 +14,6 @@
 
 class CrossFile;
 class NCWerkzeugIDFile;
-
-// What the page reads of the export dialog that holds it.
-class NCToolsPageOwner {
-public:
-    virtual ~NCToolsPageOwner() = default;
-    // The templates' folder, without a trailing "\".
-    virtual TXString GetTemplateFolder() = 0;
-    // The chosen template file; empty when none is chosen.
-    virtual TXString GetCurrentTemplatePath() = 0;
-    // The page item shown now.
-    virtual int16_t GetCurrentPage() = 0;
-    // Names the page's preference file.
-    virtual TXString GetDialogName() = 0;
-};
 
 // The list of tools: column titles in the user's language.
 class WerkzeugeListBrowserView : public ListBrowserView {

@@ -6,6 +6,7 @@
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/LWKMPIOStateListener.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/MatChangeDlg.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr int16_t kTitleCopyMaterials = 20229;
-constexpr int16_t kCtlOK = 19954;
-constexpr int16_t kCtlCancel = 19304;
 constexpr int16_t kCtlCopyFrom = 23448;
 
 // The source part kind, one of the copy dialog's rows in their order.

@@ -16,7 +16,7 @@ namespace {
 // Parameters of the cabinet type.
 constexpr int16_t kParamName = 1, kParamWidth = 2, kParamHeight = 3, kParamDepth = 4, kParamSizeMode = 5,
                   kParamInsertionPoint = 6;
-constexpr int16_t kCtlNameLabel = 20090, kCtlWidthLabel = 19442, kCtlHeightLabel = 19670, kCtlDepthLabel = 20195,
+constexpr int16_t kCtlNameLabel = 20090,
                   kCtlPreferences = 20298;
 constexpr int16_t kEditWidth = 20;
 

@@ -9,6 +9,7 @@
 #include "core/FolderFiles.h"
 #include "core/LWTXString.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "sdk/IFileChooser.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int16_t kNameSalesFile = 20758;        // "Sales.txt"
 constexpr int16_t kNameTechFile = 20770;         // "Tech.txt"
 constexpr int16_t kNameHandleDefaults = 20702;   // "HandleDefaults.txt"
-constexpr int16_t kCommonDefaultFavorite = 21587;  // "Default Favorite"
 constexpr int16_t kSettingHandleFolder = 20809;  // "GriffOrdner" (list 12022)
 constexpr int16_t kListSettingKeys = 12022;
 

@@ -7,13 +7,10 @@
 #include "core/MillimetreText.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "core/WinFile.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
-
-namespace {
-constexpr int16_t kMsgFileAlreadyOpen = 18159;  // "File is already open."
-}  // namespace
 
 LWFileWriter::LWFileWriter()
 {

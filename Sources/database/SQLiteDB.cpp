@@ -24,6 +24,7 @@
 #include "dialogs/HostFolders.h"
 #include "dialogs/VWProgressDialog.h"
 #include "core/ProductName.h"
+#include "core/StringIds.h"
 #include "sdk/CharSets.h"
 #include "sdk/NativePath.h"
 
@@ -37,7 +38,6 @@ enum : int16_t {
     kMsgErrorLogButton = 31659,
     kMsgDatabaseCannotOpen = 31663,
     kMsgContactSupport = 31664,
-    kCtlOK = 19954,
     kTitleCreatingDatabaseCache = 31508,
 };
 

@@ -3,6 +3,7 @@
 #include "hostobjects/LibraryImport.h"
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "hostobjects/VWResourceList.h"
 #include "sdk/IHost.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int16_t kListLayoutHelpTexts = 12038;
-constexpr int16_t kCtlShowPreview = 31541;
 constexpr int16_t kLayoutMarker = 105;
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "materials/ResourceLibraryChoosers.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "model/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
 #include "sdk/IHost.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-enum : int16_t { kCommonNone = 21678, kCommonSeparator = 21704, kTextHatch = 19660, kTextOthers = 19769,
+enum : int16_t { kTextHatch = 19660, kTextOthers = 19769,
                  kHelpDefault = 1400 };
 
 // The last entry with that name, 0 when none.
@@ -63,7 +64,7 @@ void CMatHatchTab::FillHatchPopup()
 {
     UpdatingGuard guard(this);
     ClearCombo(kPopup);
-    AddComboEntry(kPopup, GetCommonString(kCommonNone));
+    AddComboEntry(kPopup, GetCommonString(kCommonNone2));
     AddComboEntry(kPopup, GetCommonString(kCommonSeparator));
     IHostDocument& doc = Host().Document();
     for (MCObjectHandle container = Host().Resources().ResourceRoot(); container; container = doc.NextObject(container)) {

@@ -4,6 +4,7 @@
 
 #include "materials/ResourceLibraryChoosers.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "dialogs/ColorPopup.h"
 #include "model/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-enum : int16_t { kCommonNone = 21678, kCommonSeparator = 21704, kTextColor = 19605, kTextOthers = 19769,
+enum : int16_t { kTextColor = 19605, kTextOthers = 19769,
                  kTextRotation = 31725, kHelpDefault = 1400 };
 constexpr size_t kNameMax = 255;
 constexpr double kPi = 3.141592653589793;
@@ -52,7 +53,7 @@ void MaterialTextureViewAdapter::ShowTextureNames(const std::vector<TXString>& n
     const int selected = fPage->GetComboIndex(fIds.popup);
     const TXString remembered = selected >= 0 ? fPage->GetComboTextString(fIds.popup, selected) : TXString();
     fPage->ClearCombo(fIds.popup);
-    fPage->AddComboEntry(fIds.popup, GetCommonString(kCommonNone));
+    fPage->AddComboEntry(fIds.popup, GetCommonString(kCommonNone2));
     fPage->AddComboEntry(fIds.popup, GetCommonString(kCommonSeparator));
     for (const TXString& name : names)
         if (!name.IsEmpty())

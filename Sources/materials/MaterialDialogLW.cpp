@@ -5,6 +5,7 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "model/UnitGroupsFilter.h"
 #include "materials/MatFertigungTab.h"
 #include "materials/MatHatchTab.h"
@@ -28,7 +29,7 @@ enum : int16_t {
     kTextProductionPage = 20070, kTextSave = 20148, kTextFavorite = 20300, kTextUseDocumentPreset = 20273,
     kTextUsedPartsOnly = 20274, kTextAllParts = 19325, kTextUnitGroups = 19456, kTextCustomGroups = 19455,
     kTextAdd = 19316, kTextDelete = 20030, kHelpDefault = 1400, kNameFolder = 20720, kNameDefaultFile = 20677,
-    kKeyDescription = 22255, kNameFilterFolder = 20776, kCommonDefaultFavorite = 21587,
+    kNameFilterFolder = 20776,
 };
 constexpr int kIconSave = 12010;
 constexpr int kListWidth = 147;
@@ -420,7 +421,7 @@ void MaterialDialogLW::OnPresetChosen()
 
 void MaterialDialogLW::ReadPreferences(LWFileReader& reader)
 {
-    fDescription = reader.GetText(GetKeyNameString(kKeyDescription));
+    fDescription = reader.GetText(GetKeyNameString(kKeyMaterialName));
     fEditor->ReadGroupsWithKeys(reader);
     fCustomEditor->ReadGroupsWithKeys(reader);
     for (int i = 0; i < GetTabCount(); ++i)
@@ -434,7 +435,7 @@ void MaterialDialogLW::ReadPreferences(LWFileReader& reader)
 
 void MaterialDialogLW::WritePreferences(LWFileWriter& writer)
 {
-    writer.WriteText(GetKeyNameString(kKeyDescription), fDescription);
+    writer.WriteText(GetKeyNameString(kKeyMaterialName), fDescription);
     fEditor->WriteGroupsWithKeys(writer);
     fCustomEditor->WriteGroupsWithKeys(writer);
 }

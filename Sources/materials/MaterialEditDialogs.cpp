@@ -24,8 +24,6 @@
 namespace {
 
 // Dialog control texts.
-constexpr int16_t kCtlCancel = 19304;
-constexpr int16_t kCtlOK = 19954;
 constexpr int16_t kCtlItemGroup = 23245;
 constexpr int16_t kCtlItem = 23246;
 constexpr int16_t kCtlDescription = 23247;

@@ -9,6 +9,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/ProductName.h"
+#include "core/StringIds.h"
 #include "core/SystemOpen.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
@@ -24,8 +25,7 @@ constexpr int16_t kMsgMigrationFailedAdvice = 18196;
 // Control texts (list 11529).
 constexpr int16_t kCtlMigrate = 19823;
 constexpr int16_t kCtlDontMigrate = 19539;
-constexpr int16_t kCtlOK = 19954;
-constexpr int16_t kCtlErrorLog = 19825;
+constexpr int16_t kCtlMigrationErrorLog = 19825;
 
 // Question answers: 1 the first button, 0 the second.
 constexpr int kAnswerSecondButton = 0;
@@ -144,7 +144,7 @@ bool LWMigrationLog::AskToMigrate(const TXString& version) const
 void LWMigrationLog::ShowFailureAlert() const
 {
     const int answer = AskQuestion(GetMessageString(kMsgMigrationFailed), GetMessageString(kMsgMigrationFailedAdvice),
-                                   GetControlString(kCtlOK), GetControlString(kCtlErrorLog), 0);
+                                   GetControlString(kCtlOK), GetControlString(kCtlMigrationErrorLog), 0);
     if (answer == kAnswerSecondButton)
         OpenFileWithSystem(GetMigrationLogPath());
 }

@@ -5,6 +5,7 @@
 
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "frame/ImportedResourceCleanup.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kTitle = 31672;
 constexpr int kTextFavorite = 20300, kTextUseDocumentPreset = 20273, kTextLoci = 31726, kTextOK = 19954,
               kTextSave = 20148, kTextCancel = 19304, kHelpDefault = 1400;
-constexpr int16_t kCommonDefaultFavorite = 21587;
 constexpr int kIconSave = 12010;
 constexpr int kPageTemplates[BlindFrontDialog::kPageCount] = {11253, 11133, 11131, 11132};
 constexpr int kPageTitles[BlindFrontDialog::kPageCount] = {31673, 20362, 20360, 20361};

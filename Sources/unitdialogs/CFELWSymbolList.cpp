@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/SymbolTreeView.h"
 
 namespace {
 
-constexpr int16_t kCommonNone = 21678;  // "'None'"
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void CFELWSymbolList::Fill()
         return;
     fView = std::make_unique<SymbolTreeView>(&fTree);
     const TXString preselect(fName ? fName : "");
-    fView->Fill(GetCommonString(kCommonNone), &preselect, 0, false, fFlag != 0, fValue);
+    fView->Fill(GetCommonString(kCommonNone2), &preselect, 0, false, fFlag != 0, fValue);
     if (!preselect.IsEmpty())
         fView->RevealByName(preselect);
 }

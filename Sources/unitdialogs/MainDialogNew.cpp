@@ -10,6 +10,7 @@
 #include "core/ResourceStrings.h"
 #include "dialogs/DialogWindowParent.h"
 #include "core/HostDocumentUnits.h"
+#include "core/StringIds.h"
 #include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
@@ -39,7 +40,7 @@ enum : int {
     kTextCreateNext = 19582, kTextCabinetTab = 20394, kTextProjectTab = 20396, kTextInsertionTab = 20395,
     kTextPlanTab = 20393, kHelpDefault = 1400,
     kCommonChange = 21546, kCommonCreate = 21586, kCommonColors = 21605,
-    kNameMainFolder = 20716, kNameMainFile = 20715,
+    kNameMainFolder = 20716,
 };
 // Asked when the front cannot be laid out; any answer but OK replaces the front by the default one.
 constexpr int16_t kQuestionDeleteFrontDesign = 18131;

@@ -10,6 +10,7 @@
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "core/WinFile.h"
 #include "fittings/FittingQuantityUpdater.h"
 #include "model/JobData.h"
@@ -34,7 +35,6 @@ enum : int {
     kTextProjectId = 20001, kTextNoJobData = 19688,
     kTextMake2D = 19300, kTextIncludeName = 19301, kTextClass = 19697, kTextFontSize = 20092,
     kMsgSlideTooLong = 18108, kMsgNameTooLong = 18209, kMsgSymbolExists = 18267,
-    kCommonNone = 21678,
 };
 
 // Bitmaps of the cabinet page's size pictures, by size mode, and of its warnings.
@@ -391,7 +391,7 @@ void CProjectTab::ShowValuesFor(const TXString& positionKey)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.number.CompareExact(b.number.view()) < 0; });
     ClearCombo(kPositions);
-    AddComboEntry(kPositions, GetDialogCommonString(kCommonNone));
+    AddComboEntry(kPositions, GetDialogCommonString(kCommonNone2));
     fPositions.Clear();
     for (const Entry& e : entries) {
         AddComboEntry(kPositions, e.number + " - " + e.name);
