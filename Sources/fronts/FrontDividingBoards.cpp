@@ -400,7 +400,8 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
     if (c.GetElementFlag())
         v += unit.GetBackDepthAllowance();
     const double l = constructionBottom ? 0.0 : c.GetDividerEndValue() / 2;
-    double z = c.GetDividerSideValue();
+    // The set-back counts from the front of the zone the shelf spans, not from the carcass front.
+    double z = c.GetDividerSideValue() + c.GetFrontSetback();
     if (s.fittingOffset > z && s.fittingOffset > 0)
         z = s.fittingOffset + z;
     const double t = s.thickness;
