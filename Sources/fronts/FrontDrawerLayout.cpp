@@ -501,9 +501,15 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
                 p *= std::fabs(back.GetSegmentVector(back.GetSegmentCount() - 1).z);
             }
         }
+        // A box as long as its longer runner reaches the back there. Measured at the box sides, which
+        // stand in from the carcass sides, a slanted back leaves them shorter than the runner: the box
+        // keeps to its space instead of growing through the back by the difference.
+        double rest = std::max(q, p);
+        if (node->GetHSFlag())
+            rest = std::max(rest, 0.0);
         if (!(node->GetHSFlag() && std::fabs(q) <= 0.1 && std::fabs(p) <= 0.1)) {
-            o[5] += std::max(q, p);
-            g.OffsetFace5(mode, std::max(q, p));
+            o[5] += rest;
+            g.OffsetFace5(mode, rest);
         }
     }
 

@@ -605,10 +605,9 @@ TEST_F(FrontBuildTest, APlanDrawerBoxIsNoLongerThanItsShorterRunner)
 }
 
 // With the "HS" flag the box is as long as the longer runner and follows the slanted back: each side's
-// bounds reach the slant at its inner face (19 room + 19 thickness on the left, 600 - 19 on the right).
-// Disabled: the board build shifts a side's back end along a slanted back by one side thickness (454.75
-// and 500 today).
-TEST_F(FrontBuildTest, DISABLED_APlanDrawerBoxFollowsItsSlantedBackWithHS)
+// bounds reach the slant at its higher end (19 room + 19 thickness on the left, 600 - 19 on the right): the
+// box standing in from the carcass sides does not grow through the back.
+TEST_F(FrontBuildTest, APlanDrawerBoxFollowsItsSlantedBackWithHS)
 {
     NewContainer();
     FrontNode* root = MakeRoot(600, 200, 'H');
