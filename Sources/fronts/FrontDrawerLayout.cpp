@@ -417,7 +417,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         o[4] += t - GetFaceFrameThicknessOf(unit);
     }
     // A side-view outline: the box is first cut to its length along the top and bottom, which may slope.
-    if (mode == 2 && node->GetSZValue(4) > 0) {
+    const bool cutToLength = mode == 2 && node->GetSZValue(4) > 0;
+    if (cutToLength) {
         BoxBody cut;
         g.CutToLengthAlongOblique(cut, node->GetSZValue(4));
         g = cut;
@@ -485,7 +486,11 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     }
     if (boxLength != 0) {
         double q = Length(g.GetEdgeLine(8)) - boxLength, p = Length(g.GetEdgeLine(10)) - boxLength;
-        if (fRotationMode == 0) {
+        if (cutToLength && boxLength == node->GetSZValue(4)) {
+            // A side view already cut to its box length along its top and bottom keeps it (measured on
+            // the outline, which runs the whole depth, the box would lose its length a second time).
+            q = p = 0;
+        } else if (fRotationMode == 0) {
             // Sides that are not near parallel: the outline's own side lengths, along the depth, less
             // the front offset and the back's allowance.
             if (outline.GetSlantCosine() < 0.5) {

@@ -627,6 +627,53 @@ TEST_F(FrontBuildTest, APlanDrawerBoxFollowsItsSlantedBackWithHS)
     EXPECT_NEAR(450 + 581.0 * 50 / 600, r.Depth(), 1e-6);
 }
 
+// A side-view outline (kind 2) through the points (depth, height), edge i from point i to the next with
+// code i; the drawer 600 wide.
+Extended2DPoly SideOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c)
+{
+    Extended2DPoly o;
+    o.SetKind(2);
+    for (size_t i = 0; i < p.size(); ++i)
+        o.AppendEdge(p[i], p[(i + 1) % p.size()], c[i]);
+    o.SetXRange(0, 600);
+    o.SetYRange(0, 200);
+    o.SetZRange(0, 560);
+    o.OrderEdges();
+    o.ComputeEdgeNormals();
+    o.Normalize(true);
+    return o;
+}
+
+// A side-view drawer under a top sloping down to the back: a box length it has room for is the length of
+// its sides and bottom, cut along the slope; a longer one or none gives the usable depth.
+TEST_F(FrontBuildTest, ASideViewDrawerUnderASlopingTopIsItsBoxLengthLong)
+{
+    FrontNode* root = MakeRoot(600, 200, 'H');
+    root->SetOutline(SideOutline({{0, 0}, {0, 200}, {300, 200}, {560, 100}, {560, 0}}, {5, 1, 1, 6, 2}));
+    SetDoor(root->GetDrawer(), 'a', 'r');
+    root->SetDrawerSideCount(3);
+    root->SetSFLetter('S');
+    struct Case {
+        double boxLength, depth;
+    };
+    for (const Case& c : {Case{400, 400}, Case{300, 300}, Case{0, 551.732}, Case{600, 551.732}}) {
+        SCOPED_TRACE(c.boxLength);
+        NewContainer();
+        root->SetSZValue(4, c.boxLength);
+        Model()->LayoutDrawer(root, true);
+        const std::vector<Part> parts = Parts();
+        const std::vector<Part> sides = OfType(parts, 17), bottoms = OfType(parts, 19);
+        ASSERT_EQ(2u, sides.size());
+        ASSERT_EQ(1u, bottoms.size());
+        for (const Part& side : sides) {
+            EXPECT_NEAR(0, side.cube.minY, 1e-3);
+            EXPECT_NEAR(c.depth, side.Depth(), 1e-3);
+        }
+        EXPECT_NEAR(c.depth, bottoms[0].Depth(), 1e-3);
+        EXPECT_NEAR(c.depth, bottoms[0].record.GetWidth(), 1e-3) << "the bottom's listed depth";
+    }
+}
+
 // A plan drawer's box sides stand inside its opening, each its carcass side's room in from its end of the
 // front and as thick as the node's side thickness, mirrored about the opening's middle; also when the
 // outline is straightened first.
