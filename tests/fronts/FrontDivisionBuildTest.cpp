@@ -420,6 +420,40 @@ TEST_F(FrontDivisionBuildTest, AShelfRunsOnBelowARowOfStopStripsWithTheLargestOf
     EXPECT_EQ(1u, OfType(Built(), 30).size());
 }
 
+// The column beyond the stop strip divided at another height than the shelf's, above or below it: the
+// shelf still runs on level at its own height, one flat board across both columns.
+TEST_F(FrontDivisionBuildTest, AShelfRunsOnLevelBelowAColumnDividedAtAnotherHeight)
+{
+    for (const char* split : {"400", "200", "300"}) {
+        SCOPED_TRACE(split);
+        NewCabinet();
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontNode* left = root->AddChild("300", Model());
+        left->SetOrientation('H');
+        left->AddChild("300", Model());
+        left->AddChild(" ", Model())->SetDivider('E', 0, 19, 0);
+        FrontNode* right = root->AddChild(" ", Model());
+        right->SetDivider('M', 0, 19, 0);
+        right->SetLDivider(true, 20);
+        right->SetOrientation('H');
+        right->AddChild(split, Model());
+        right->AddChild(" ", Model());
+        UseTree(root);
+        Build();
+        const std::vector<Board> shelves = OfType(Built(), 2);
+        ASSERT_EQ(1u, shelves.size());
+        EXPECT_NEAR(19, shelves[0].cube.minX, 1e-6);
+        EXPECT_NEAR(581, shelves[0].cube.maxX, 1e-6);
+        EXPECT_NEAR(300 - 9.5, shelves[0].cube.minZ, 1e-6);
+        EXPECT_NEAR(19, shelves[0].Height(), 1e-6) << "flat, not stepped to the other column's division";
+        const std::vector<CuttingListInfo> records = Records();
+        for (const CuttingListInfo& r : records)
+            if (r.GetPartType() == 2)
+                EXPECT_NEAR(19, r.GetThickness(), 1e-6);
+        Model()->FreeTree();
+    }
+}
+
 TEST_F(FrontDivisionBuildTest, AnEndToTheFloorLowersTheMiddleSideByPlinthAndBottomBoard)
 {
     unit->SetHasPlinth(true);
