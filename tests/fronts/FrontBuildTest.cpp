@@ -1736,6 +1736,44 @@ TEST_F(FrontLockTest, ADoorWithoutHandleGetsItsCaseKeeperKeyAndRodsWithTheirReco
     EXPECT_NEAR(opening + 40, rod->GetLockBoltValue1() + rod->GetLockBoltValue2(), 1e-6);
 }
 
+// A door shown open turns its lock with it about its hinge: every piece stands where the closed door's
+// piece stands, turned as the door is (the door hinged right at x 598 on the carcass front).
+TEST_F(FrontLockTest, AnOpenDoorsLockTurnsWithTheDoor)
+{
+    std::map<std::string, WorldPt3> closed;
+    for (double angle : {0.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        SetDoor(root->GetDoor(), 'a', 'r');
+        root->GetDoor().SetOpeningAngle1(angle);
+        if (angle == 0)
+            AddLock(0, 0);
+        Build(root);
+        const std::vector<Part> doors = OfType(Parts(), 3);
+        ASSERT_EQ(1u, doors.size());
+        const std::vector<MCObjectHandle> symbols = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+        ASSERT_EQ(4u, symbols.size()) << "keeper, case, key and collar";
+        for (MCObjectHandle h : symbols) {
+            const std::string name = Doc().GetObjectName(Doc().GetSymbolDefinition(h)).bytes();
+            TransformMatrix m;
+            ASSERT_TRUE(Doc().GetMatrix(h, m));
+            const WorldPt3 at = m.Offset();
+            if (angle == 0) {
+                closed[name] = at;
+                continue;
+            }
+            SCOPED_TRACE(name);
+            EXPECT_NEAR(598, doors[0].cube.minX, 1e-6) << "the door stands open about its right edge";
+            const WorldPt3 c = closed[name];
+            EXPECT_NEAR(598 - c.y, at.x, 1e-6);
+            EXPECT_NEAR(c.x - 598, at.y, 1e-6);
+            EXPECT_NEAR(c.z, at.z, 1e-6);
+        }
+        Model()->FreeTree();
+    }
+}
+
 TEST_F(FrontLockTest, HandlesNoRodBitsAndOwnKeysDecideWhatIsPlaced)
 {
     MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
