@@ -209,13 +209,9 @@ void FrontLockPlacer::SetUp(const BoxBody& front, const Segment3D& axis, double 
     }
     fTurn = side.Then(placement.Inverse());
     fOpeningTurn = TransformMatrix();
-    if (opening != 0 && axis.GetLength() > 0) {
-        // The hinge edge is in the front body's axes, whose y and z the drawing exchanges: the lock
-        // turns about the line the door itself turns about.
-        Segment3D hinge = axis;
-        hinge.SwapYZ();
-        fOpeningTurn = RotationAboutAxis(hinge.GetStart(), hinge.GetEnd(), opening);
-    }
+    // The lock turns about the line the door itself turns about.
+    if (opening != 0 && axis.GetLength() > 0)
+        fOpeningTurn = RotationAboutBodyAxis(axis.GetStart(), axis.GetEnd(), opening);
 }
 
 TransformMatrix FrontLockPlacer::Placed(const WorldPt3& local, const TransformMatrix& localTurn) const

@@ -1182,6 +1182,41 @@ TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
     EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty());
 }
 
+// A door shown open turns its handle with it about its hinge (the door hinged right at x 598 on the
+// carcass front): the handle's bounds are the closed door's handle bounds turned as the door is.
+TEST_F(FrontBuildTest, AnOpenDoorsHandleTurnsWithTheDoor)
+{
+    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
+    WorldCube closed;
+    for (double angle : {0.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontElement& door = root->GetDoor();
+        SetDoor(door, 'a', 'r');
+        door.SetOpeningAngle1(angle);
+        door.SetHandleName("Bar-Handle-128");
+        door.SetHandleCount(1);
+        SetHandle(door, 0, 'l', 'o', 100, 40);
+        Build(root);
+        const std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+        ASSERT_EQ(1u, handles.size());
+        const WorldCube c = BoundsOf(handles[0]);
+        if (angle == 0) {
+            closed = c;
+        } else {
+            EXPECT_NEAR(598, OfType(Parts(), 3)[0].cube.minX, 1e-6) << "the door stands open about its right edge";
+            EXPECT_NEAR(598 - closed.maxY, c.minX, 1e-6);
+            EXPECT_NEAR(598 - closed.minY, c.maxX, 1e-6);
+            EXPECT_NEAR(closed.minX - 598, c.minY, 1e-6);
+            EXPECT_NEAR(closed.maxX - 598, c.maxY, 1e-6);
+            EXPECT_NEAR(closed.minZ, c.minZ, 1e-6);
+            EXPECT_NEAR(closed.maxZ, c.maxZ, 1e-6);
+        }
+        Model()->FreeTree();
+    }
+}
+
 // A double door's inner handles mirror about the leaves' meeting line: across the leaf by the bar's ends,
 // upright by its insertion line (the line of its screws), whichever side of it the symbol's face lies.
 TEST_F(FrontBuildTest, TheInnerHandlesOfADoubleDoorMirrorEachOther)
