@@ -195,6 +195,25 @@ protected:
         cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
     }
 
+    // Two columns, the right one beyond a stop strip divided at the split (no board); a shelf 'E' at 300 in
+    // the left one. Built into the cabinet.
+    void BuildShelfBesideStopStrip(const char* split)
+    {
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontNode* left = root->AddChild("300", Model());
+        left->SetOrientation('H');
+        left->AddChild("300", Model());
+        left->AddChild(" ", Model())->SetDivider('E', 0, 19, 0);
+        FrontNode* right = root->AddChild(" ", Model());
+        right->SetDivider('M', 0, 19, 0);
+        right->SetLDivider(true, 20);
+        right->SetOrientation('H');
+        right->AddChild(split, Model());
+        right->AddChild(" ", Model());
+        UseTree(root);
+        Build();
+    }
+
     Extended2DPoly outline;
     CADObject cabinet;
 };
@@ -399,19 +418,7 @@ TEST_F(FrontDivisionBuildTest, ConstructionBottomsRunFullLengthAndShelvesLoseHal
 
 TEST_F(FrontDivisionBuildTest, AShelfRunsOnBelowARowOfStopStripsWithTheLargestOffset)
 {
-    FrontNode* root = MakeRoot(600, 720, 'V');
-    FrontNode* left = root->AddChild("300", Model());
-    left->SetOrientation('H');
-    left->AddChild("300", Model());
-    left->AddChild(" ", Model())->SetDivider('E', 0, 19, 0);
-    FrontNode* right = root->AddChild(" ", Model());
-    right->SetDivider('M', 0, 19, 0);
-    right->SetLDivider(true, 20);
-    right->SetOrientation('H');
-    right->AddChild("300", Model());
-    right->AddChild(" ", Model());
-    UseTree(root);
-    Build();
+    BuildShelfBesideStopStrip("300");
     const std::vector<Board> shelves = OfType(Built(), 2);
     ASSERT_EQ(1u, shelves.size());
     EXPECT_NEAR(19, shelves[0].cube.minX, 1e-6);
@@ -427,19 +434,7 @@ TEST_F(FrontDivisionBuildTest, AShelfRunsOnLevelBelowAColumnDividedAtAnotherHeig
     for (const char* split : {"400", "200", "300"}) {
         SCOPED_TRACE(split);
         NewCabinet();
-        FrontNode* root = MakeRoot(600, 720, 'V');
-        FrontNode* left = root->AddChild("300", Model());
-        left->SetOrientation('H');
-        left->AddChild("300", Model());
-        left->AddChild(" ", Model())->SetDivider('E', 0, 19, 0);
-        FrontNode* right = root->AddChild(" ", Model());
-        right->SetDivider('M', 0, 19, 0);
-        right->SetLDivider(true, 20);
-        right->SetOrientation('H');
-        right->AddChild(split, Model());
-        right->AddChild(" ", Model());
-        UseTree(root);
-        Build();
+        BuildShelfBesideStopStrip(split);
         const std::vector<Board> shelves = OfType(Built(), 2);
         ASSERT_EQ(1u, shelves.size());
         EXPECT_NEAR(19, shelves[0].cube.minX, 1e-6);
