@@ -704,10 +704,9 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
         TransformMatrix m;
         if (!doc.GetMatrix(group.GetHandle(), m))
             m = TransformMatrix::Identity();
-        // The axis is in body coordinates, whose y and z the drawing exchanges; a positive value turns
-        // the door towards the room.
-        doc.SetMatrix(group.GetHandle(), m.Then(RotationAboutAxis(SwappedYZ(fOpeningAxis.GetStart()),
-                                                                  SwappedYZ(fOpeningAxis.GetEnd()), fOpeningValue)));
+        // The axis is in body coordinates; a positive value turns the door towards the room.
+        doc.SetMatrix(group.GetHandle(),
+                      m.Then(RotationAboutBodyAxis(fOpeningAxis.GetStart(), fOpeningAxis.GetEnd(), fOpeningValue)));
     }
     result = group;
     return result;

@@ -44,7 +44,7 @@ bool FrontaufteilungDefaultLoader::Run()
             *list = *snapshot;
         throw;
     }
-    if (!result && list)
+    if ((!result || !WritesTree()) && list)
         *list = *snapshot;
     if (fOutline == &scratch)
         fOutline = nullptr;

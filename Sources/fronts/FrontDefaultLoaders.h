@@ -27,6 +27,9 @@ protected:
     // Applies when the layout succeeded; the fittings go back to their state before the run unless
     // something changed, which is then written as the front code.
     virtual bool Apply();
+    // Whether a true result of Apply wrote the tree back; a loader that only asks keeps nothing its
+    // layout did to the fittings.
+    virtual bool WritesTree() const { return true; }
     bool IsLaidOut() const { return fLaidOut != 0; }
 
     FrontAufteilungModel* fModel;
@@ -95,11 +98,12 @@ using BlindFrontDefaultLoader = ElementDefaultLoader<BlindFrontDefaultTraverser>
 using DoorDefaultLoader = ElementDefaultLoader<DoorDefaultTraverser>;
 using DrawerDefaultLoader = ElementDefaultLoader<DrawerDefaultTraverser>;
 
-// Writes nothing and leaves the fittings alone.
+// Writes nothing and leaves the fittings as they were.
 class DocPrefDefaultLoader : public ElementDefaultLoader<DocPrefDefaultTraverser> {
 public:
     using ElementDefaultLoader::ElementDefaultLoader;
 
 protected:
     bool Apply() override;
+    bool WritesTree() const override { return false; }
 };

@@ -191,23 +191,58 @@ void FrontAufteilungModel::ComputeShelfOutline(FrontNode* child, ShelfOutline& o
     out.firstNode = a->GetSideNeighbour1();
     FrontNode* current = &c;
     if (a != b) {
-        // The board runs on below the row: the nodes' outlines within the child's height band, merged
-        // from the row's first node on. Each node joins once, so a row that leads back ends the walk.
-        const double y0 = c.GetOutlineMinY(), y1 = c.GetOutlineMaxY();
-        const double band = (y0 + y1) / 2;
+        // The board runs on below the row at the child's own height: each node's outline is cut to the
+        // child's height band, a shorter one drawn up to its top, and merged from the row's first node
+        // on. Each node joins once, so a row that leads back ends the walk.
+        Extended2DPoly own = c.GetOutline();
+        const EdgeLine3D ownRight = own.ComputeBodyEdge3();
+        const double y0 = ownRight.GetMinY(), y1 = ownRight.GetMaxY();
+        auto toBand = [&](Extended2DPoly o, bool raise) {
+            if (o.GetKind() == 0)
+                return o;
+            if (o.ComputeBodyEdge1().GetMinY() < y0 - 1e-9) {
+                Extended2DPoly above;
+                int cut = 0;
+                o.CutAtY(above, y0, 0, false, cut, nullptr, nullptr);
+                o = above;
+            }
+            const double top = o.ComputeBodyEdge3().GetMaxY();
+            if (top > y1 + 1e-9) {
+                Extended2DPoly below;
+                int cut = 0;
+                o.CutAtY(below, y1, 1, false, cut, nullptr, nullptr);
+                o = below;
+            } else if (raise && top < y1 - 1e-9) {
+                o.OffsetSideEdges(kSideTop, top - y1);
+            }
+            return o;
+        };
+        // A node inside a column that starts at a real middle side lies beyond it.
+        auto beyondMiddleSide = [&](FrontNode* n) {
+            for (FrontNode* m = n; m && m != current && m->GetId() != 0; m = m->GetParent()) {
+                if (m->IsMiddleSide() && !m->GetLFlag())
+                    return true;
+                if (!m->GetParent() || m->GetParent()->GetSideNeighbour1() != n->GetSideNeighbour1())
+                    break;
+            }
+            return false;
+        };
         current = a;
-        out.outline = a->GetOutline();
+        out.outline = toBand(a->GetOutline(), false);
         out.fittingOffset = a->GetFittingOffset(a, nullptr);
         FrontNode* root = c.GetRoot();
         std::unordered_set<const FrontNode*> merged{a};
         for (;;) {
-            const WorldPt probe(out.outline.GetPointsMaxX() + 1, band);
+            // The node beside the board's own level: 1 right of the front view's outline and 1 above the
+            // board's line (at the top corner it would be the node above the band, or none). Other views
+            // look beside the middle of the child's outline.
+            const WorldPt probe = out.outline.GetKind() == 1
+                                      ? WorldPt(out.outline.ComputeBodyEdge3().GetStartPoint().x + 1, y0 + 1)
+                                      : WorldPt(out.outline.GetPointsMaxX() + 1, (c.GetOutlineMinY() + c.GetOutlineMaxY()) / 2);
             FrontNode* n = root->FindNodeAt(probe);
-            if (!n || n->GetId() == 0 || n == current || merged.count(n) != 0)
+            if (!n || n->GetId() == 0 || n == current || merged.count(n) != 0 || beyondMiddleSide(n))
                 break;
-            if (n->IsMiddleSide() && !n->GetLFlag())
-                break;
-            Extended2DPoly next = n->GetOutline();
+            Extended2DPoly next = toBand(n->GetOutline(), true);
             if (!out.outline.Merge(next))
                 break;
             merged.insert(n);
@@ -400,7 +435,8 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
     if (c.GetElementFlag())
         v += unit.GetBackDepthAllowance();
     const double l = constructionBottom ? 0.0 : c.GetDividerEndValue() / 2;
-    double z = c.GetDividerSideValue();
+    // The set-back counts from the front of the zone the shelf spans, not from the carcass front.
+    double z = c.GetDividerSideValue() + c.GetFrontSetback();
     if (s.fittingOffset > z && s.fittingOffset > 0)
         z = s.fittingOffset + z;
     const double t = s.thickness;

@@ -61,6 +61,8 @@ bool FrontAufteilungModel::LayoutFront(CabinetUnit* unit, Extended2DPoly* outlin
         // The unit keeps no front offsets of its own sides: the range starts at the carcass.
         PrepareLayoutOutline(*outline, unit->GetWidth(), unit->GetHeight(), 0.0, 0.0);
     }
+    // The root takes the carcass boards' thicknesses from the unit: the front code does not carry them,
+    // and without them every board and front at the carcass would run into its sides, top and bottom.
     FrontNode* root = RebuildFrontTree(outline, true, true, mode);
     return root && root->Layout(this, 0, 0, true);
 }

@@ -417,7 +417,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         o[4] += t - GetFaceFrameThicknessOf(unit);
     }
     // A side-view outline: the box is first cut to its length along the top and bottom, which may slope.
-    if (mode == 2 && node->GetSZValue(4) > 0) {
+    const bool cutToLength = mode == 2 && node->GetSZValue(4) > 0;
+    if (cutToLength) {
         BoxBody cut;
         g.CutToLengthAlongOblique(cut, node->GetSZValue(4));
         g = cut;
@@ -485,7 +486,11 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     }
     if (boxLength != 0) {
         double q = Length(g.GetEdgeLine(8)) - boxLength, p = Length(g.GetEdgeLine(10)) - boxLength;
-        if (fRotationMode == 0) {
+        if (cutToLength && boxLength == node->GetSZValue(4)) {
+            // A side view already cut to its box length along its top and bottom keeps it (measured on
+            // the outline, which runs the whole depth, the box would lose its length a second time).
+            q = p = 0;
+        } else if (fRotationMode == 0) {
             // Sides that are not near parallel: the outline's own side lengths, along the depth, less
             // the front offset and the back's allowance.
             if (outline.GetSlantCosine() < 0.5) {
@@ -501,9 +506,15 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
                 p *= std::fabs(back.GetSegmentVector(back.GetSegmentCount() - 1).z);
             }
         }
+        // A box as long as its longer runner reaches the back there. Measured at the box sides, which
+        // stand in from the carcass sides, a slanted back leaves them shorter than the runner: the box
+        // keeps to its space instead of growing through the back by the difference.
+        double rest = std::max(q, p);
+        if (node->GetHSFlag())
+            rest = std::max(rest, 0.0);
         if (!(node->GetHSFlag() && std::fabs(q) <= 0.1 && std::fabs(p) <= 0.1)) {
-            o[5] += std::max(q, p);
-            g.OffsetFace5(mode, std::max(q, p));
+            o[5] += rest;
+            g.OffsetFace5(mode, rest);
         }
     }
 

@@ -123,7 +123,7 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
                                    e.GetHandleFloorDistance(i), e.GetHandlePosition(i), false);
             transform.SetOffset(point);
             if (opening != 0 && axis.GetLength() > 0)
-                transform = transform.Then(RotationAboutAxis(axis.GetStart(), axis.GetEnd(), opening));
+                transform = transform.Then(RotationAboutBodyAxis(axis.GetStart(), axis.GetEnd(), opening));
             // A front whose faces give no direction has no place for the handle.
             if (!IsFinite(transform)) {
                 Doc().DeleteObject(handle, false);
@@ -330,7 +330,7 @@ MCObjectHandle FrontAufteilungModel::BuildHandleStrip(MCObjectHandle frontGroup,
             continue;
         transform.SetOffset(WorldPt3(from.x, from.z, from.y));
         if (opening != 0 && axis.GetLength() > 0)
-            transform = transform.Then(RotationAboutAxis(axis.GetStart(), axis.GetEnd(), opening));
+            transform = transform.Then(RotationAboutBodyAxis(axis.GetStart(), axis.GetEnd(), opening));
         // A strip longer than the segment runs along its whole length.
         const bool ownLength = wanted != 0 && wanted <= segmentLength;
         const double bottom = ownLength ? (segmentLength - wanted) / 2 : 0.001;

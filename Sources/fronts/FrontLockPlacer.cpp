@@ -209,8 +209,9 @@ void FrontLockPlacer::SetUp(const BoxBody& front, const Segment3D& axis, double 
     }
     fTurn = side.Then(placement.Inverse());
     fOpeningTurn = TransformMatrix();
+    // The lock turns about the line the door itself turns about.
     if (opening != 0 && axis.GetLength() > 0)
-        fOpeningTurn = RotationAboutAxis(axis.GetStart(), axis.GetEnd(), opening);
+        fOpeningTurn = RotationAboutBodyAxis(axis.GetStart(), axis.GetEnd(), opening);
 }
 
 TransformMatrix FrontLockPlacer::Placed(const WorldPt3& local, const TransformMatrix& localTurn) const

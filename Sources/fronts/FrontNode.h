@@ -741,6 +741,9 @@ public:
     double GetFrontHeight(CabinetUnit& unit) const;
     double GetRunClearWidth();
     double GetLargestDividerSideValue() const;
+    // How far the nearest ancestor spanning the carcass from side to side stands behind the carcass
+    // front: its own set-back on top of its ancestors'. 0 when no such ancestor is set back.
+    double GetFrontSetback() const;
     double GetFittingOffset(const FrontNode* asking, FrontAufteilungModel* model) const;
     double GetFrontZoneDepth() const;
     double GetDepthBehindFronts(CabinetUnit& unit) const;

@@ -433,6 +433,18 @@ double FrontNode::GetLargestDividerSideValue() const
     return v;
 }
 
+double FrontNode::GetFrontSetback() const
+{
+    for (const FrontNode* n = fParent; n && n->fParent; n = n->fParent) {
+        if (n->fLeftId != kCarcassLeft || n->fRightId != kCarcassRight)
+            continue;
+        // A first child holds no board: its divider values count for nothing.
+        const double own = n->IsFirstChild() ? 0.0 : n->fDividerSideValue;
+        return own + n->GetFrontSetback();
+    }
+    return 0;
+}
+
 double FrontNode::GetFittingOffset(const FrontNode* asking, FrontAufteilungModel*) const
 {
     const double value = fDividerSideValue;

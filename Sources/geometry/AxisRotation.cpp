@@ -25,3 +25,8 @@ WorldPt3 RotateAboutAxis(const WorldPt3& point, const WorldPt3& start, const Wor
 {
     return RotationAboutAxis(start, end, degrees).TransformPoint(point);
 }
+
+TransformMatrix RotationAboutBodyAxis(const WorldPt3& start, const WorldPt3& end, double degrees)
+{
+    return RotationAboutAxis(WorldPt3(start.x, start.z, start.y), WorldPt3(end.x, end.z, end.y), degrees);
+}

@@ -6,4 +6,6 @@
 #include "sdk/WorldGeometry.h"
 
 TransformMatrix RotationAboutAxis(const WorldPt3& start, const WorldPt3& end, double degrees);
+// The same about an axis given in a board body's coordinates, whose y and z the drawing exchanges.
+TransformMatrix RotationAboutBodyAxis(const WorldPt3& start, const WorldPt3& end, double degrees);
 WorldPt3 RotateAboutAxis(const WorldPt3& point, const WorldPt3& start, const WorldPt3& end, double degrees);

@@ -605,10 +605,9 @@ TEST_F(FrontBuildTest, APlanDrawerBoxIsNoLongerThanItsShorterRunner)
 }
 
 // With the "HS" flag the box is as long as the longer runner and follows the slanted back: each side's
-// bounds reach the slant at its inner face (19 room + 19 thickness on the left, 600 - 19 on the right).
-// Disabled: the board build shifts a side's back end along a slanted back by one side thickness (454.75
-// and 500 today).
-TEST_F(FrontBuildTest, DISABLED_APlanDrawerBoxFollowsItsSlantedBackWithHS)
+// bounds reach the slant at its higher end (19 room + 19 thickness on the left, 600 - 19 on the right): the
+// box standing in from the carcass sides does not grow through the back.
+TEST_F(FrontBuildTest, APlanDrawerBoxFollowsItsSlantedBackWithHS)
 {
     NewContainer();
     FrontNode* root = MakeRoot(600, 200, 'H');
@@ -626,6 +625,53 @@ TEST_F(FrontBuildTest, DISABLED_APlanDrawerBoxFollowsItsSlantedBackWithHS)
     });
     EXPECT_NEAR(450 + 38.0 * 50 / 600, l.Depth(), 1e-6);
     EXPECT_NEAR(450 + 581.0 * 50 / 600, r.Depth(), 1e-6);
+}
+
+// A side-view outline (kind 2) through the points (depth, height), edge i from point i to the next with
+// code i; the drawer 600 wide.
+Extended2DPoly SideOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c)
+{
+    Extended2DPoly o;
+    o.SetKind(2);
+    for (size_t i = 0; i < p.size(); ++i)
+        o.AppendEdge(p[i], p[(i + 1) % p.size()], c[i]);
+    o.SetXRange(0, 600);
+    o.SetYRange(0, 200);
+    o.SetZRange(0, 560);
+    o.OrderEdges();
+    o.ComputeEdgeNormals();
+    o.Normalize(true);
+    return o;
+}
+
+// A side-view drawer under a top sloping down to the back: a box length it has room for is the length of
+// its sides and bottom, cut along the slope; a longer one or none gives the usable depth.
+TEST_F(FrontBuildTest, ASideViewDrawerUnderASlopingTopIsItsBoxLengthLong)
+{
+    FrontNode* root = MakeRoot(600, 200, 'H');
+    root->SetOutline(SideOutline({{0, 0}, {0, 200}, {300, 200}, {560, 100}, {560, 0}}, {5, 1, 1, 6, 2}));
+    SetDoor(root->GetDrawer(), 'a', 'r');
+    root->SetDrawerSideCount(3);
+    root->SetSFLetter('S');
+    struct Case {
+        double boxLength, depth;
+    };
+    for (const Case& c : {Case{400, 400}, Case{300, 300}, Case{0, 551.732}, Case{600, 551.732}}) {
+        SCOPED_TRACE(c.boxLength);
+        NewContainer();
+        root->SetSZValue(4, c.boxLength);
+        Model()->LayoutDrawer(root, true);
+        const std::vector<Part> parts = Parts();
+        const std::vector<Part> sides = OfType(parts, 17), bottoms = OfType(parts, 19);
+        ASSERT_EQ(2u, sides.size());
+        ASSERT_EQ(1u, bottoms.size());
+        for (const Part& side : sides) {
+            EXPECT_NEAR(0, side.cube.minY, 1e-3);
+            EXPECT_NEAR(c.depth, side.Depth(), 1e-3);
+        }
+        EXPECT_NEAR(c.depth, bottoms[0].Depth(), 1e-3);
+        EXPECT_NEAR(c.depth, bottoms[0].record.GetWidth(), 1e-3) << "the bottom's listed depth";
+    }
 }
 
 // A plan drawer's box sides stand inside its opening, each its carcass side's room in from its end of the
@@ -1134,6 +1180,41 @@ TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
     LaidOut(-1)->GetDoor().SetHandleName("Missing");
     BuildAgain();
     EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty());
+}
+
+// A door shown open turns its handle with it about its hinge (the door hinged right at x 598 on the
+// carcass front): the handle's bounds are the closed door's handle bounds turned as the door is.
+TEST_F(FrontBuildTest, AnOpenDoorsHandleTurnsWithTheDoor)
+{
+    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
+    WorldCube closed;
+    for (double angle : {0.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontElement& door = root->GetDoor();
+        SetDoor(door, 'a', 'r');
+        door.SetOpeningAngle1(angle);
+        door.SetHandleName("Bar-Handle-128");
+        door.SetHandleCount(1);
+        SetHandle(door, 0, 'l', 'o', 100, 40);
+        Build(root);
+        const std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+        ASSERT_EQ(1u, handles.size());
+        const WorldCube c = BoundsOf(handles[0]);
+        if (angle == 0) {
+            closed = c;
+        } else {
+            EXPECT_NEAR(598, OfType(Parts(), 3)[0].cube.minX, 1e-6) << "the door stands open about its right edge";
+            EXPECT_NEAR(598 - closed.maxY, c.minX, 1e-6);
+            EXPECT_NEAR(598 - closed.minY, c.maxX, 1e-6);
+            EXPECT_NEAR(closed.minX - 598, c.minY, 1e-6);
+            EXPECT_NEAR(closed.maxX - 598, c.maxY, 1e-6);
+            EXPECT_NEAR(closed.minZ, c.minZ, 1e-6);
+            EXPECT_NEAR(closed.maxZ, c.maxZ, 1e-6);
+        }
+        Model()->FreeTree();
+    }
 }
 
 // A double door's inner handles mirror about the leaves' meeting line: across the leaf by the bar's ends,
@@ -1688,6 +1769,44 @@ TEST_F(FrontLockTest, ADoorWithoutHandleGetsItsCaseKeeperKeyAndRodsWithTheirReco
     EXPECT_GT(rod->GetLockBoltValue1(), 0);
     EXPECT_GT(rod->GetLockBoltValue2(), 0);
     EXPECT_NEAR(opening + 40, rod->GetLockBoltValue1() + rod->GetLockBoltValue2(), 1e-6);
+}
+
+// A door shown open turns its lock with it about its hinge: every piece stands where the closed door's
+// piece stands, turned as the door is (the door hinged right at x 598 on the carcass front).
+TEST_F(FrontLockTest, AnOpenDoorsLockTurnsWithTheDoor)
+{
+    std::map<std::string, WorldPt3> closed;
+    for (double angle : {0.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        SetDoor(root->GetDoor(), 'a', 'r');
+        root->GetDoor().SetOpeningAngle1(angle);
+        if (angle == 0)
+            AddLock(0, 0);
+        Build(root);
+        const std::vector<Part> doors = OfType(Parts(), 3);
+        ASSERT_EQ(1u, doors.size());
+        const std::vector<MCObjectHandle> symbols = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+        ASSERT_EQ(4u, symbols.size()) << "keeper, case, key and collar";
+        for (MCObjectHandle h : symbols) {
+            const std::string name = Doc().GetObjectName(Doc().GetSymbolDefinition(h)).bytes();
+            TransformMatrix m;
+            ASSERT_TRUE(Doc().GetMatrix(h, m));
+            const WorldPt3 at = m.Offset();
+            if (angle == 0) {
+                closed[name] = at;
+                continue;
+            }
+            SCOPED_TRACE(name);
+            EXPECT_NEAR(598, doors[0].cube.minX, 1e-6) << "the door stands open about its right edge";
+            const WorldPt3 c = closed[name];
+            EXPECT_NEAR(598 - c.y, at.x, 1e-6);
+            EXPECT_NEAR(c.x - 598, at.y, 1e-6);
+            EXPECT_NEAR(c.z, at.z, 1e-6);
+        }
+        Model()->FreeTree();
+    }
 }
 
 TEST_F(FrontLockTest, HandlesNoRodBitsAndOwnKeysDecideWhatIsPlaced)

@@ -106,6 +106,22 @@ TEST_F(FrontDefaultLoadersTest, WithoutAFollowingNodeNothingIsWrittenAndTheFitti
     EXPECT_EQ(third, Model()->GetFrontCode()) << "the test writes nothing";
 }
 
+// The test only asks: the lock its tree reads from the front code does not stay in the unit's fittings.
+TEST_F(FrontDefaultLoadersTest, TheDocumentDefaultsTestLeavesTheFittingsAsTheyWere)
+{
+    ExpectDefaultAnswers();  // reading the front code completes the lock from a catalogue not installed here
+    const std::string lockedDoor =
+        "T as UDP (19 0 0 0) 1 re 2 2 2 2 3 <-1> RT 0 H \"\" \"\" \"\" 1 \"\" \"\" \"\" \"\" \"\" \"\" <-1> <-1> <-1> "
+        "<-1> <-1> <-1> <-1> 0 0 0 0 0 LOKP \"LC-T\" 0 mi 0 mi 0 bod0 0 LIEF \"\" \"\" LKKA 0 0 \"KEY-1\" \"\" "
+        "\"COL-1\" \"\" \"KP-1\" \"\" ";
+    const std::string code = "V mm rm [1 'a'] 300 (T ba 3 NDP 2 ) : RW [2 'b'] 300 (" + lockedDoor + ")";
+    unit->SetFrontCode(TXString(code.c_str()), false);
+    ASSERT_EQ(1, Fittings().GetCount());
+    EXPECT_TRUE(Call(&FrontAufteilungModel::UsesDocumentDefaults));
+    EXPECT_EQ(1, Fittings().GetCount());
+    EXPECT_EQ(kCarcassCode, Fittings().FindNth(0, FittingList::kAnyId, 0, FittingList::kAnySide)->GetComponentCode());
+}
+
 TEST_F(FrontDefaultLoadersTest, AMissingPresetFileAlertsAndTheNodeStillCountsAsChanged)
 {
     std::filesystem::remove(Resources() / "Favorites" / "Door.txt");

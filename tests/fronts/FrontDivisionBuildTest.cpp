@@ -2,6 +2,7 @@
 // boards a tree builds, where they stand, what each node keeps of them, and the unit's regeneration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -192,6 +193,25 @@ protected:
     {
         Doc().DeleteObject(cabinet.GetHandle(), true);
         cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+    }
+
+    // Two columns, the right one beyond a stop strip divided at the split (no board); a shelf 'E' at 300 in
+    // the left one. Built into the cabinet.
+    void BuildShelfBesideStopStrip(const char* split)
+    {
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontNode* left = root->AddChild("300", Model());
+        left->SetOrientation('H');
+        left->AddChild("300", Model());
+        left->AddChild(" ", Model())->SetDivider('E', 0, 19, 0);
+        FrontNode* right = root->AddChild(" ", Model());
+        right->SetDivider('M', 0, 19, 0);
+        right->SetLDivider(true, 20);
+        right->SetOrientation('H');
+        right->AddChild(split, Model());
+        right->AddChild(" ", Model());
+        UseTree(root);
+        Build();
     }
 
     Extended2DPoly outline;
@@ -398,25 +418,35 @@ TEST_F(FrontDivisionBuildTest, ConstructionBottomsRunFullLengthAndShelvesLoseHal
 
 TEST_F(FrontDivisionBuildTest, AShelfRunsOnBelowARowOfStopStripsWithTheLargestOffset)
 {
-    FrontNode* root = MakeRoot(600, 720, 'V');
-    FrontNode* left = root->AddChild("300", Model());
-    left->SetOrientation('H');
-    left->AddChild("300", Model());
-    left->AddChild(" ", Model())->SetDivider('E', 0, 19, 0);
-    FrontNode* right = root->AddChild(" ", Model());
-    right->SetDivider('M', 0, 19, 0);
-    right->SetLDivider(true, 20);
-    right->SetOrientation('H');
-    right->AddChild("300", Model());
-    right->AddChild(" ", Model());
-    UseTree(root);
-    Build();
+    BuildShelfBesideStopStrip("300");
     const std::vector<Board> shelves = OfType(Built(), 2);
     ASSERT_EQ(1u, shelves.size());
     EXPECT_NEAR(19, shelves[0].cube.minX, 1e-6);
     EXPECT_NEAR(581, shelves[0].cube.maxX, 1e-6) << "on below the right column up to the carcass side";
     EXPECT_NEAR(19, shelves[0].cube.minY, 1e-6) << "behind the stop strip, the largest offset of the row";
     EXPECT_EQ(1u, OfType(Built(), 30).size());
+}
+
+// The column beyond the stop strip divided at another height than the shelf's, above or below it: the
+// shelf still runs on level at its own height, one flat board across both columns.
+TEST_F(FrontDivisionBuildTest, AShelfRunsOnLevelBelowAColumnDividedAtAnotherHeight)
+{
+    for (const char* split : {"400", "200", "300"}) {
+        SCOPED_TRACE(split);
+        NewCabinet();
+        BuildShelfBesideStopStrip(split);
+        const std::vector<Board> shelves = OfType(Built(), 2);
+        ASSERT_EQ(1u, shelves.size());
+        EXPECT_NEAR(19, shelves[0].cube.minX, 1e-6);
+        EXPECT_NEAR(581, shelves[0].cube.maxX, 1e-6);
+        EXPECT_NEAR(300 - 9.5, shelves[0].cube.minZ, 1e-6);
+        EXPECT_NEAR(19, shelves[0].Height(), 1e-6) << "flat, not stepped to the other column's division";
+        const std::vector<CuttingListInfo> records = Records();
+        for (const CuttingListInfo& r : records)
+            if (r.GetPartType() == 2)
+                EXPECT_NEAR(19, r.GetThickness(), 1e-6);
+        Model()->FreeTree();
+    }
 }
 
 TEST_F(FrontDivisionBuildTest, AnEndToTheFloorLowersTheMiddleSideByPlinthAndBottomBoard)
@@ -833,6 +863,59 @@ TEST_F(FrontDivisionBuildTest, BoardsAtTheCarcassKeepBehindItsSetBackFront)
         const std::vector<Board> boards = Built();
         ASSERT_EQ(1u, boards.size());
         EXPECT_NEAR(c.depth, boards[0].Depth(), 1e-6);
+        Model()->FreeTree();
+    }
+}
+
+// Zones stacked full width, each set back on the one below: a shelf inside a zone stands behind the
+// zone's own board by its own set-back, however deep the nesting and whatever the offsets of the fronts.
+TEST_F(FrontDivisionBuildTest, AShelfStandsBehindTheSetBackOfTheZoneItSpans)
+{
+    struct Case {
+        const char* name;
+        double zone, inner, shelf;  // set-backs of the zone, of a zone inside it, of the shelf in that
+        std::vector<double> depths;  // the shelves' z, bottom to top
+    };
+    for (const Case& c : {Case{"nested zones", 50, 30, 0, {50, 80, 80}},
+                          Case{"shelf set back further than its zone", 50, 0, 60, {50, 50, 110}},
+                          Case{"no set-back", 0, 0, 20, {0, 0, 20}}}) {
+        SCOPED_TRACE(c.name);
+        NewCabinet();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->AddChild("300", Model());
+        FrontNode* zone = root->AddChild(" ", Model());
+        zone->SetDivider('F', c.zone, 19, 0);
+        zone->SetOrientation('H');
+        zone->AddChild("150", Model());
+        FrontNode* inner = zone->AddChild(" ", Model());
+        inner->SetDivider('F', c.inner, 19, 0);
+        inner->SetOrientation('H');
+        inner->AddChild("100", Model());
+        inner->AddChild(" ", Model())->SetDivider('F', c.shelf, 19, 0);
+        UseTree(root);
+        Build();
+        std::vector<Board> shelves = OfType(Built(), 2);
+        ASSERT_EQ(3u, shelves.size());
+        std::sort(shelves.begin(), shelves.end(),
+                  [](const Board& a, const Board& b) { return a.cube.minZ < b.cube.minZ; });
+        const std::vector<CuttingListInfo> records = Records();
+        for (size_t i = 0; i < shelves.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(c.depths[i], shelves[i].cube.minY, 1e-6);
+            EXPECT_NEAR(560 - c.depths[i], shelves[i].Depth(), 1e-6);
+        }
+        // The cutting list holds the same depths.
+        std::vector<double> listed;
+        for (const CuttingListInfo& r : records)
+            listed.push_back(std::min(r.GetLength(), r.GetWidth()));
+        std::sort(listed.begin(), listed.end());
+        std::vector<double> expected;
+        for (double d : c.depths)
+            expected.push_back(560 - d);
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(expected.size(), listed.size());
+        for (size_t i = 0; i < listed.size(); ++i)
+            EXPECT_NEAR(expected[i], listed[i], 1e-6);
         Model()->FreeTree();
     }
 }
