@@ -4,6 +4,7 @@
 #include "database/SQLiteDB.h"
 #include "database/SQLiteSalesTable.h"
 #include "database/BeschlaegeListBrowserView.h"
+#include "dialogs/LayoutManagerDialog.h"
 
 namespace {
 
@@ -21,12 +22,19 @@ void StoreListBrowserFavorite(BeschlaegeListBrowserView& view, int32_t usage, SQ
     if (name.IsEmpty())
         return;
     const int16_t mark = view.GetCellImage(view.GetSelectedRow(), 0);
-    const TXString id = view.GetSelectedId();
-    const TXString supplier = view.GetSelectedSupplier();
+    // The lists show "&" doubled; the catalogue queries join the mark on the catalogue's own texts.
+    const TXString shownId = view.GetSelectedId();
+    const TXString shownSupplier = view.GetSelectedSupplier();
+    const TXString id = LayoutManagerDialog::FromDialogText(shownId);
+    const TXString supplier = LayoutManagerDialog::FromDialogText(shownSupplier);
     TXString usageText;
     usageText << usage;
 
     SQLiteDB& db = *SQLiteDB::Instance();
+    // A mark stored in the shown form was never found by those queries: it gives way to the catalogue form.
+    if (shownId != id || shownSupplier != supplier)
+        db.Exec("DELETE FROM " + name + " WHERE id = ? AND usage = ? AND favorite_supplier = ?",
+                {shownId, usageText, shownSupplier});
     bool exists = false;
     {
         SQLiteCursor cursor;

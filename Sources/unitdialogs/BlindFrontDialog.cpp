@@ -73,6 +73,8 @@ void BlindFrontDialog::LoadFromCabinet(CabinetUnit*)
         return;
     fUsesDocumentDefaults = fNode->UsesDocumentDefaults() ? 1 : 0;
     fLoci = fNode->BlindFront().GetKind() == 3 ? 1 : 0;
+    // The handle page may ask the kind before the front page has first read its controls.
+    fFrameTabKind = fNode->BlindFront().GetKind();
 }
 
 bool BlindFrontDialog::OnInitDialog()

@@ -52,6 +52,8 @@ void CDrawerDialog::LoadFromCabinet(CabinetUnit*)
         return;
     fUsesDocumentDefaults = fNode->UsesDocumentDefaults() ? 1 : 0;
     fLoci = fNode->Drawer().GetKind() == 3 ? 1 : 0;
+    // The handle page may ask the kind before the front page has first read its controls.
+    fFrameTabKind = fNode->Drawer().GetKind();
     fDepth = fNode->GetOutline().GetDepth();
 }
 

@@ -76,6 +76,8 @@ void OneDoorDialogNew::LoadFromCabinet(CabinetUnit*)
         return;
     fUsesDocumentDefaults = fNode->UsesDocumentDefaults() ? 1 : 0;
     fLoci = fNode->Door().GetKind() == 3 ? 1 : 0;
+    // The handle page may ask the kind before the front page has first read its controls.
+    fFrameTabKind = fNode->Door().GetKind();
 }
 
 bool OneDoorDialogNew::OnInitDialog()

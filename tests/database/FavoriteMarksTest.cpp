@@ -58,6 +58,22 @@ TEST_F(FavoriteMarksTest, SuppliersAreSeparateFavouritesAndQuotesSurvive)
     EXPECT_EQ(CriticalAlerts(), 0u);
 }
 
+// The list shows "&" doubled; the mark keeps the catalogue's texts, which the queries join it on. A mark
+// stored in the shown form by an older version gives way to it.
+TEST_F(FavoriteMarksTest, AMarkKeepsTheCatalogueTextsOfARowShownWithDoubledAmpersands)
+{
+    Click("H&S 1", "Holm & Sohn", 0, 7, &fCaps);
+    EXPECT_EQ(Favorites(), "H&S 1,TRUE,7,Holm & Sohn");
+    Click("H&S 1", "Holm & Sohn", 1, 7, &fCaps);
+    EXPECT_EQ(Favorites(), "");
+    db().Exec("INSERT INTO caps_favorites VALUES ('H&&S 1', 'TRUE', '8', 'Holm && Sohn')");
+    Click("H&S 1", "Holm & Sohn", 0, 8, &fCaps);
+    EXPECT_EQ(Favorites(), "H&S 1,TRUE,8,Holm & Sohn");
+    db().Exec("INSERT INTO caps_favorites VALUES ('H&&S 1', 'TRUE', '9', 'Holm && Sohn')");
+    Click("H&S 1", "Holm & Sohn", 1, 9, &fCaps);
+    EXPECT_EQ(Favorites(), "H&S 1,TRUE,8,Holm & Sohn");
+}
+
 TEST_F(FavoriteMarksTest, WithoutATableOrWithAnUnusableNameNothingIsWritten)
 {
     Click("C-1", "Supplier A", 0, 11, nullptr);

@@ -183,3 +183,30 @@ TEST_F(HingePlatesTest, EmptyOrZeroArticleRemovesTheSetAndRightLeafUsesTheOffset
             << '"' << article << '"';
     }
 }
+
+// A plate's mark is looked up by the hinge's catalogue supplier, which the list shows with its "&"
+// doubled: a marked plate of "Holm & Sohn" is still marked when the list is filled again.
+TEST_F(HingePlatesTest, AMarkedPlateOfASupplierWithAnAmpersandStaysMarked)
+{
+    GrundplatteListBrowserView plates;
+    Attach(plates);
+    plates.SetOverlay(16);
+    plates.SetCupDistance(5);
+    plates.SetSupplier("Holm & Sohn");
+    plates.Refill("HI-155");
+    ASSERT_EQ("HS-MP0", Column(plates));
+    EXPECT_EQ(1, plates.GetCellImage(0, 0)) << "not marked yet";
+    Host().LayoutDialogs().SetCell(fHolder.GetDialogId(), FittingsHolderDialog::kList, 0, 0, TXString(), 0);
+    plates.SelectRow(0);
+    MontagePlatten table;
+    StoreListBrowserFavorite(plates, 7, &table);
+    plates.Refill("HI-155");
+    ASSERT_EQ("HS-MP0", Column(plates));
+    EXPECT_EQ(0, plates.GetCellImage(0, 0)) << "the mark is kept";
+    // Unmarked, it stays unmarked.
+    Host().LayoutDialogs().SetCell(fHolder.GetDialogId(), FittingsHolderDialog::kList, 0, 0, TXString(), 1);
+    plates.SelectRow(0);
+    StoreListBrowserFavorite(plates, 7, &table);
+    plates.Refill("HI-155");
+    EXPECT_EQ(1, plates.GetCellImage(0, 0));
+}

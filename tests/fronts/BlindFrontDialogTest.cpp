@@ -354,6 +354,23 @@ TEST_F(BlindFrontDialogTest, TheHandlePageStoresInnerAndOuterTypesForTwoParts)
     SymbolTreeView::SetHandleReader(nullptr);
 }
 
+// The handle page lists strips only on a plain blind front: it asks the frame kind before the blind-front
+// page has read its controls, so the kind must come from the element from the start.
+TEST_F(BlindFrontDialogTest, TheHandlePageTakesTheElementsFrameKindWhenOpenedFirst)
+{
+    for (int kind : {0, 1, 2, 3}) {
+        node->GetBlindFront().SetKind(kind);
+        EXPECT_EQ(2, Run([&](ui::Session& s, Dialog& d) {
+            EXPECT_EQ(kind, d.GetFrameTabKind());
+            GriffPreviewHelper& list = d.GetHandleTab()->GetPreview();
+            EXPECT_EQ(kind == 1 || kind == 2, list.GetSymbolList().GetFlag()) << kind << ", filled at opening";
+            s.tab(Dialog::kTabs, Dialog::kPageHandle);
+            EXPECT_EQ(kind == 1 || kind == 2, list.GetSymbolList().GetFlag()) << kind;
+            s.cancel();
+        }));
+    }
+}
+
 // A blind front's panel preset and a door's read each other: the same keys.
 TEST_F(BlindFrontDialogTest, BlindFrontAndDoorPanelPresetsReadEachOther)
 {

@@ -520,4 +520,18 @@ TEST_F(DoorDialogTest, ThePanelPresetKeepsAUserNamedGroupAndWhatItLacks)
     EXPECT_EQ(-99, door->Door().GetFrontMaterialId());
 }
 
+// The handle page asks the frame kind before the front page has read its controls: it comes from the
+// element from the start, and only a framed front keeps strips out of the handle list.
+TEST_F(DoorDialogTest, TheHandlePageTakesTheElementsFrameKindWhenOpenedFirst)
+{
+    for (int kind : {0, 1, 2, 3}) {
+        door->GetDoor().SetKind(kind);
+        EXPECT_EQ(2, Run([&](ui::Session& s) {
+            EXPECT_EQ(kind, current->GetFrameTabKind());
+            EXPECT_EQ(kind == 1 || kind == 2, current->GetHandleTab()->GetPreview().GetSymbolList().GetFlag()) << kind;
+            s.cancel();
+        }));
+    }
+}
+
 }  // namespace

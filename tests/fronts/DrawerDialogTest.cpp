@@ -441,4 +441,18 @@ TEST_F(DrawerDialogTest, ThePanelPageStoresNothingForAFrameConstruction)
     }
 }
 
+// The handle page asks the frame kind before the front page has read its controls: it comes from the
+// element from the start, and only a framed front keeps strips out of the handle list.
+TEST_F(DrawerDialogTest, TheHandlePageTakesTheElementsFrameKindWhenOpenedFirst)
+{
+    for (int kind : {0, 1, 2, 3}) {
+        drawer->GetDrawer().SetKind(kind);
+        EXPECT_EQ(2, Run([&](ui::Session& s) {
+            EXPECT_EQ(kind, current->GetFrameTabKind());
+            EXPECT_EQ(kind == 1 || kind == 2, current->GetHandleTab()->GetPreview().GetSymbolList().GetFlag()) << kind;
+            s.cancel();
+        }));
+    }
+}
+
 }  // namespace

@@ -595,6 +595,40 @@ TEST_F(FrontChangeDialogTest, TheFramePresetsReadTheirKeysIntoTheDialog)
     EXPECT_TRUE(e.HasFilling());
 }
 
+// The template goes to doors, drawers and blind fronts alike, each taking the generic groups as its own
+// part kinds: a preset saved from a door or a drawer page must not pin its front's kinds on the others.
+TEST_F(FrontChangeDialogTest, TheFramePresetsKeepTheGroupsGenericAndAUserNamedOne)
+{
+    const struct {
+        const char* page;
+        int panel, muntins, rails, stiles;
+    } cases[] = {{"door", 13, 14, 15, 33}, {"drawer", 46, 47, 44, 45}, {"blind front", 65, 14, 63, 64}};
+    for (const auto& c : cases) {
+        WriteFileBytes(Resources() / "Favorites" / "FrameProfile" / "Saved.txt",
+                       "RahmenDicke:19\r\nRahmenQuerMaterialIndex:" + std::to_string(c.rails) +
+                           "\r\nRahmenLaengsMaterialIndex:" + std::to_string(c.stiles) + "\r\n");
+        WriteFileBytes(Resources() / "Favorites" / "FillProfile" / "Saved.txt",
+                       "RahmenFill:1\r\nFillMaterialIndex:" + std::to_string(c.panel) +
+                           "\r\nSprossenMaterialIndex:-99\r\nSprossenMaterialName:Oak bars\r\n");
+        FrontElement e;
+        e.SetKind(1);
+        e.SetHasFilling(true);
+        e.SetHasBars(true);
+        Frame dialog(nullptr, nullptr, nullptr, &e);
+        Run(dialog, "FrontenTauschRahmenDialog", [](ui::Session& s) {
+            s.select(Frame::kFramePresets, TXString("Saved"));
+            s.select(Frame::kFillPresets, TXString("Saved"));
+            s.ok();
+        });
+        EXPECT_DOUBLE_EQ(19, e.GetFrameThickness()) << c.page;
+        EXPECT_EQ("Panel", e.GetConstructionGroup(2).GetName().bytes()) << c.page;
+        EXPECT_EQ("Frame hor.", e.GetConstructionGroup(3).GetName().bytes()) << c.page;
+        EXPECT_EQ("Frame vert.", e.GetConstructionGroup(4).GetName().bytes()) << c.page;
+        EXPECT_TRUE(e.GetConstructionGroup(1).IsUserNamed()) << c.page;
+        EXPECT_EQ("Oak bars", e.GetConstructionGroup(1).GetName().bytes()) << c.page;
+    }
+}
+
 TEST_F(FrontChangeDialogTest, KeepHandlePlacementLeavesThePositionPicturesWithoutEffect)
 {
     FrontElement e;
