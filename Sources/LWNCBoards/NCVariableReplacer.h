@@ -4,6 +4,9 @@
 // for the subclasses, and the free functions that put one value into a text.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "sdk/TXString.h"
@@ -18,7 +21,8 @@ using NCInsertionData = StoppedEndOptions;
 // inserted value, so a value holding its own placeholder does not loop.
 void ReplaceWithText(TXString& text, const TXString& placeholder, const TXString& value);
 void ReplaceWithTextIfNotEmpty(TXString& text, const TXString& placeholder, const TXString& value);
-// Two decimals, rounded half up.
+// Two decimals, rounded half up; "0.00" for a value that rounds to 0 from below.
+TXString TwoDecimals(double value);
 void ReplaceWithNumber(TXString& text, const TXString& placeholder, double value);
 // The low 16 bits, signed.
 void ReplaceWithInteger(TXString& text, const TXString& placeholder, int32_t value);
@@ -36,6 +40,21 @@ void ReplaceMaterialAndOrderNumber(TXString& text, const TXString& name, const T
                                    const TXString& orderNumberPlaceholder, const BestellNummerSearcher& catalogue);
 // The ten placeholders of an inserted (plunged) groove or rabbet.
 void ReplacePlungePlaceholders(TXString& text, const NCInsertionData& plunge);
+
+// The placeholders a text holds, found in one pass, so that a replacer with dozens of names searches the
+// text once instead of once per name and makes only the values the text asks for. A name "[?NAME]" (no "]"
+// inside) occurs in the text exactly when some "[?" of it runs up to the next "]" as that name. The views
+// point into the text: Scan again after the text changed.
+class PlaceholdersInText {
+public:
+    explicit PlaceholdersInText(const TXString& text) { Scan(text); }
+    void Scan(const TXString& text);
+    bool Has(std::string_view placeholder) const;
+    bool IsEmpty() const { return fFound.empty(); }
+
+private:
+    std::vector<std::string_view> fFound;
+};
 
 class NCVariableReplacer {
 public:
