@@ -1,6 +1,5 @@
 #include "LWNCBoards/NCVariableReplacer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -104,16 +103,19 @@ void ReplaceDateAndVersion(TXString& text)
 {
     if (text.FindExact("[?") == TXString::npos)
         return;
-    if (text.FindExact("[?DATE]") != TXString::npos)
-        ReplaceWithText(text, "[?DATE]", ShortDateText());
-    if (text.FindExact("[?LONGDATE]") != TXString::npos)
-        ReplaceWithText(text, "[?LONGDATE]", LongDateText());
-    if (text.FindExact("[?ISODATE]") != TXString::npos)
-        ReplaceWithText(text, "[?ISODATE]", IsoDateText());
-    if (text.FindExact("[?TIME]") != TXString::npos)
-        ReplaceWithText(text, "[?TIME]", TimeText());
-    ReplaceWithInteger(text, "[?MAJORVERSION]", kMajorVersion);
-    ReplaceWithInteger(text, "[?MINORVERSION]", kMinorVersion);
+    PlaceholdersInText present(text);
+    const auto put = [&](const char* placeholder, TXString (*value)()) {
+        if (present.Has(placeholder)) {
+            ReplaceWithText(text, placeholder, value());
+            present.Scan(text);
+        }
+    };
+    put("[?DATE]", ShortDateText);
+    put("[?LONGDATE]", LongDateText);
+    put("[?ISODATE]", IsoDateText);
+    put("[?TIME]", TimeText);
+    put("[?MAJORVERSION]", [] { return TXString::FromInt(int16_t(kMajorVersion)); });
+    put("[?MINORVERSION]", [] { return TXString::FromInt(int16_t(kMinorVersion)); });
 }
 
 void ReplaceJobData(TXString& text, const TXString& orderText, const TXString& positionName)
@@ -179,23 +181,6 @@ void ReplacePlungePlaceholders(TXString& text, const NCInsertionData& plunge)
     ReplaceWithJaNein(text, "[?AUSGESETZTAUSTAUCHEN]", plunge.plungeOut);
     ReplaceWithNumber(text, "[?AUSGESETZTABSTAND]", plunge.plungeOutDistance);
     ReplaceWithJaNein(text, "[?AUSGESETZTRADIUSKORREKTUR]", plunge.radiusCorrectionOut);
-}
-
-void PlaceholdersInText::Scan(const TXString& text)
-{
-    fFound.clear();
-    const std::string_view bytes = text.view();
-    for (size_t at = bytes.find("[?"); at != std::string_view::npos; at = bytes.find("[?", at + 1)) {
-        const size_t close = bytes.find(']', at + 2);
-        if (close == std::string_view::npos)
-            break;
-        fFound.push_back(bytes.substr(at, close + 1 - at));
-    }
-}
-
-bool PlaceholdersInText::Has(std::string_view placeholder) const
-{
-    return std::find(fFound.begin(), fFound.end(), placeholder) != fFound.end();
 }
 
 void UnitPartIDReplacer::ReplacePartPlaceholders(TXString& text)

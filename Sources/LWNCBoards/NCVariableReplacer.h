@@ -4,11 +4,9 @@
 // for the subclasses, and the free functions that put one value into a text.
 
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "LWNCBoards/NCMachineTemplate.h"
+#include "LWNCBoards/PlaceholdersInText.h"
 #include "sdk/TXString.h"
 
 class BestellNummerSearcher;
@@ -40,21 +38,6 @@ void ReplaceMaterialAndOrderNumber(TXString& text, const TXString& name, const T
                                    const TXString& orderNumberPlaceholder, const BestellNummerSearcher& catalogue);
 // The ten placeholders of an inserted (plunged) groove or rabbet.
 void ReplacePlungePlaceholders(TXString& text, const NCInsertionData& plunge);
-
-// The placeholders a text holds, found in one pass, so that a replacer with dozens of names searches the
-// text once instead of once per name and makes only the values the text asks for. A name "[?NAME]" (no "]"
-// inside) occurs in the text exactly when some "[?" of it runs up to the next "]" as that name. The views
-// point into the text: Scan again after the text changed.
-class PlaceholdersInText {
-public:
-    explicit PlaceholdersInText(const TXString& text) { Scan(text); }
-    void Scan(const TXString& text);
-    bool Has(std::string_view placeholder) const;
-    bool IsEmpty() const { return fFound.empty(); }
-
-private:
-    std::vector<std::string_view> fFound;
-};
 
 class NCVariableReplacer {
 public:
