@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +18,15 @@ public:
     bool Has(std::string_view placeholder) const;
     // Has("[?" + name + "]") without making that text; a name holding "]" is never found this way.
     bool HasName(std::string_view name) const;
-    bool IsEmpty() const { return fFound.empty(); }
+    bool IsEmpty() const { return fCount == 0; }
 
 private:
-    std::vector<std::string_view> fFound;
+    template <typename Match>
+    bool Any(const Match& match) const;
+
+    // A section holds a handful of names: kept without a heap block, the rest beyond.
+    static constexpr size_t kInline = 16;
+    std::array<std::string_view, kInline> fFirst;
+    std::vector<std::string_view> fMore;
+    size_t fCount = 0;
 };

@@ -311,6 +311,12 @@ TEST_F(NCProgramListsTest, PartPlaceholdersAndOrderNumbers)
         oddReplacer.ReplacePartPlaceholders(text = c.text);
         EXPECT_EQ(c.filled, text.bytes()) << c.text;
     }
+    // A name behind many others is found all the same.
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += "[?Q" + std::to_string(i) + "]";
+    oddReplacer.ReplacePartPlaceholders(text = many + "[?PARTID]");
+    EXPECT_EQ(many + "P1", text.bytes());
 
     NCInsertionData plunge;
     plunge.startsInside = true;
