@@ -5,6 +5,7 @@
 
 #include "LWNCBoards/NCInsertionData.h"
 #include "LWNCBoards/NCLineNumberer.h"
+#include "LWNCBoards/PlaceholdersInText.h"
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCTemplateMacro.h"
 #include "LWNCBoards/NCWerkstueck.h"

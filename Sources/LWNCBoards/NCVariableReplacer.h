@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "LWNCBoards/NCMachineTemplate.h"
-#include "LWNCBoards/PlaceholdersInText.h"
 #include "sdk/TXString.h"
 
 class BestellNummerSearcher;

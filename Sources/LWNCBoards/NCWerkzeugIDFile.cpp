@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <cstdlib>
 
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCPolyLine.h"
