@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "LWNCBoards/PlaceholdersInText.h"
 #include "formula/NCLogger.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
@@ -108,9 +109,16 @@ void NCGenericVariables::Assign(const NCGenericVariables& other)
 TXString NCGenericVariables::ReplaceAll(const TXString& text) const
 {
     TXString result = text;
+    // Only the variables the text names are put in, the text scanned again after each, as a value may
+    // name a later variable; a name holding "]" is looked for the long way.
+    PlaceholdersInText present(result);
     for (const auto& variable : fVariables) {
+        const std::string& name = variable->GetName().bytes();
+        if (name.find(']') == std::string::npos && !present.HasName(name))
+            continue;
         bool overLimit = false;
         result = variable->ReplaceWithin(result, kMaxTextBytes, overLimit);
+        present.Scan(result);
         // Values that hold placeholders of later variables can multiply the text.
         if (overLimit) {
             LogVariableExpansionLimit(variable->GetName());

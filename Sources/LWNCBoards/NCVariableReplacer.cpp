@@ -5,6 +5,7 @@
 
 #include "LWNCBoards/NCInsertionData.h"
 #include "LWNCBoards/NCLineNumberer.h"
+#include "LWNCBoards/PlaceholdersInText.h"
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCTemplateMacro.h"
 #include "LWNCBoards/NCWerkstueck.h"
@@ -47,14 +48,36 @@ void ReplaceWithTextIfNotEmpty(TXString& text, const TXString& placeholder, cons
         ReplaceWithText(text, placeholder, value);
 }
 
+TXString TwoDecimals(double value)
+{
+    const double hundredths = std::floor(value * 100 + 0.5);
+    char buffer[64];
+    // Below 1e15 hundredths the rounded value's text is its hundredths' digits with the point put in (the
+    // double is far nearer to them than half a hundredth): no formatting call, thousands of times a program.
+    if (std::fabs(hundredths) < 1e15) {
+        auto digits = static_cast<uint64_t>(std::fabs(hundredths));
+        char* end = buffer + sizeof buffer;
+        char* at = end;
+        for (int place = 0; place < 3 || digits > 0; ++place) {
+            if (place == 2)
+                *--at = '.';
+            *--at = char('0' + digits % 10);
+            digits /= 10;
+        }
+        if (hundredths < 0)
+            *--at = '-';
+        return TXString(at, size_t(end - at));
+    }
+    const double rounded = hundredths / 100;
+    std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0 ? 0.0 : rounded);
+    return buffer;
+}
+
 void ReplaceWithNumber(TXString& text, const TXString& placeholder, double value)
 {
     if (text.FindExact(placeholder.view()) == TXString::npos)
         return;
-    const double rounded = std::floor(value * 100 + 0.5) / 100;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0 ? 0.0 : rounded);
-    ReplaceWithText(text, placeholder, buffer);
+    ReplaceWithText(text, placeholder, TwoDecimals(value));
 }
 
 void ReplaceWithInteger(TXString& text, const TXString& placeholder, int32_t value)
@@ -81,16 +104,19 @@ void ReplaceDateAndVersion(TXString& text)
 {
     if (text.FindExact("[?") == TXString::npos)
         return;
-    if (text.FindExact("[?DATE]") != TXString::npos)
-        ReplaceWithText(text, "[?DATE]", ShortDateText());
-    if (text.FindExact("[?LONGDATE]") != TXString::npos)
-        ReplaceWithText(text, "[?LONGDATE]", LongDateText());
-    if (text.FindExact("[?ISODATE]") != TXString::npos)
-        ReplaceWithText(text, "[?ISODATE]", IsoDateText());
-    if (text.FindExact("[?TIME]") != TXString::npos)
-        ReplaceWithText(text, "[?TIME]", TimeText());
-    ReplaceWithInteger(text, "[?MAJORVERSION]", kMajorVersion);
-    ReplaceWithInteger(text, "[?MINORVERSION]", kMinorVersion);
+    PlaceholdersInText present(text);
+    const auto put = [&](const char* placeholder, TXString (*value)()) {
+        if (present.Has(placeholder)) {
+            ReplaceWithText(text, placeholder, value());
+            present.Scan(text);
+        }
+    };
+    put("[?DATE]", ShortDateText);
+    put("[?LONGDATE]", LongDateText);
+    put("[?ISODATE]", IsoDateText);
+    put("[?TIME]", TimeText);
+    put("[?MAJORVERSION]", [] { return TXString::FromInt(int16_t(kMajorVersion)); });
+    put("[?MINORVERSION]", [] { return TXString::FromInt(int16_t(kMinorVersion)); });
 }
 
 void ReplaceJobData(TXString& text, const TXString& orderText, const TXString& positionName)
@@ -163,57 +189,73 @@ void UnitPartIDReplacer::ReplacePartPlaceholders(TXString& text)
     if (!fWorkpiece || text.FindExact("[?") == TXString::npos)
         return;
     const NCWerkstueck& ws = *fWorkpiece;
-    TXString name = ws.GetBauteilName();
-    ConvertTextToWindowsCharset(name);
-    TXString outputName = ws.GetBauteilNameAusgabe();
-    ConvertTextToWindowsCharset(outputName);
-    ReplaceWithText(text, "[?UNITID]", ws.GetUnitID());
-    ReplaceWithText(text, "[?PARTID]", ws.GetPartID());
-    ReplaceWithText(text, "[?BAUTEIL_NAME]", name);
-    ReplaceWithText(text, "[?BAUTEIL_NAMEAUSGABE]", outputName);
+    // The names are put in the same order as ever, each value made only when the text holds its name;
+    // after a change the text is scanned again, as a value may bring a later name along.
+    PlaceholdersInText present(text);
+    const auto put = [&](const char* placeholder, const auto& fill) {
+        if (!present.Has(placeholder))
+            return;
+        fill(placeholder);
+        present.Scan(text);
+    };
+    const auto text_ = [&](const char* placeholder, const auto& value) {
+        put(placeholder, [&](const char* p) { ReplaceWithText(text, p, value()); });
+    };
+    const auto number = [&](const char* placeholder, const auto& value) {
+        put(placeholder, [&](const char* p) { ReplaceWithNumber(text, p, value()); });
+    };
+    const auto material = [&](const TXString& name, const char* namePlaceholder, const char* orderPlaceholder,
+                              const BestellNummerSearcher& catalogue) {
+        if (!present.Has(namePlaceholder) && !present.Has(orderPlaceholder))
+            return;
+        ReplaceMaterialAndOrderNumber(text, name, namePlaceholder, orderPlaceholder, catalogue);
+        present.Scan(text);
+    };
+    text_("[?UNITID]", [&] { return ws.GetUnitID(); });
+    text_("[?PARTID]", [&] { return ws.GetPartID(); });
+    text_("[?BAUTEIL_NAME]", [&] {
+        TXString name = ws.GetBauteilName();
+        ConvertTextToWindowsCharset(name);
+        return name;
+    });
+    text_("[?BAUTEIL_NAMEAUSGABE]", [&] {
+        TXString outputName = ws.GetBauteilNameAusgabe();
+        ConvertTextToWindowsCharset(outputName);
+        return outputName;
+    });
     // The raw size: only "[?X]"/"[?Y]" of the workpiece section take the edges off.
-    ReplaceWithNumber(text, "[?WS_X]", ws.GetWsX());
-    ReplaceWithNumber(text, "[?WS_Y]", ws.GetWsY());
-    ReplaceWithNumber(text, "[?STAERKE]", ws.GetStaerke());
-    ReplaceWithText(text, "[?ANSCHLAG]", ws.GetPartOriginText());
-    ReplaceWithNumber(text, "[?X_FERTIG]", ws.GetWsX());
-    ReplaceWithNumber(text, "[?Y_FERTIG]", ws.GetWsY());
-    ReplaceWithText(text, "[?WSSEITE]", ws.GetSideText());
+    number("[?WS_X]", [&] { return ws.GetWsX(); });
+    number("[?WS_Y]", [&] { return ws.GetWsY(); });
+    number("[?STAERKE]", [&] { return ws.GetStaerke(); });
+    text_("[?ANSCHLAG]", [&] { return ws.GetPartOriginText(); });
+    number("[?X_FERTIG]", [&] { return ws.GetWsX(); });
+    number("[?Y_FERTIG]", [&] { return ws.GetWsY(); });
+    text_("[?WSSEITE]", [&] { return ws.GetSideText(); });
     // "[?NAME]" would not match inside "[?NAME_AUSGABE]": the placeholder ends with its bracket.
-    ReplaceWithText(text, "[?NAME]", ReplaceUmlauts(ws.GetBauteilName()));
-    ReplaceWithText(text, "[?NAME_AUSGABE]", ReplaceUmlauts(ws.GetBauteilNameAusgabe()));
-    ReplaceWithNumber(text, "[?WSDREH]", ws.GetDrehung());
-    ReplaceWithJaNein(text, "[?IS_FORMAT]", ws.GetWsFormat());
-    ReplaceWithInteger(text, "[?DOFORMAT]", ws.GetFormatCode());
-    ReplaceWithNumber(text, "[?KANTE_LINKS]", ws.GetEdgeThickness(NCWerkstueck::kLeft));
-    ReplaceWithNumber(text, "[?KANTE_RECHTS]", ws.GetEdgeThickness(NCWerkstueck::kRight));
-    ReplaceWithNumber(text, "[?KANTE_HINTEN]", ws.GetEdgeThickness(NCWerkstueck::kBack));
-    ReplaceWithNumber(text, "[?KANTE_VORNE]", ws.GetEdgeThickness(NCWerkstueck::kFront));
+    text_("[?NAME]", [&] { return ReplaceUmlauts(ws.GetBauteilName()); });
+    text_("[?NAME_AUSGABE]", [&] { return ReplaceUmlauts(ws.GetBauteilNameAusgabe()); });
+    number("[?WSDREH]", [&] { return ws.GetDrehung(); });
+    put("[?IS_FORMAT]", [&](const char* p) { ReplaceWithJaNein(text, p, ws.GetWsFormat()); });
+    put("[?DOFORMAT]", [&](const char* p) { ReplaceWithInteger(text, p, ws.GetFormatCode()); });
+    number("[?KANTE_LINKS]", [&] { return ws.GetEdgeThickness(NCWerkstueck::kLeft); });
+    number("[?KANTE_RECHTS]", [&] { return ws.GetEdgeThickness(NCWerkstueck::kRight); });
+    number("[?KANTE_HINTEN]", [&] { return ws.GetEdgeThickness(NCWerkstueck::kBack); });
+    number("[?KANTE_VORNE]", [&] { return ws.GetEdgeThickness(NCWerkstueck::kFront); });
     const KantenBestellNummerSearcher edges;
-    ReplaceMaterialAndOrderNumber(text, ws.GetEdgeArticleNumber(NCWerkstueck::kLeft), "[?ART_KANTE_L]",
-                                  "[?ART_KANTE_LBESTELLNR]", edges);
-    ReplaceMaterialAndOrderNumber(text, ws.GetEdgeArticleNumber(NCWerkstueck::kRight), "[?ART_KANTE_R]",
-                                  "[?ART_KANTE_RBESTELLNR]", edges);
-    ReplaceMaterialAndOrderNumber(text, ws.GetEdgeArticleNumber(NCWerkstueck::kBack), "[?ART_KANTE_O]",
-                                  "[?ART_KANTE_OBESTELLNR]", edges);
-    ReplaceMaterialAndOrderNumber(text, ws.GetEdgeArticleNumber(NCWerkstueck::kFront), "[?ART_KANTE_U]",
-                                  "[?ART_KANTE_UBESTELLNR]", edges);
+    material(ws.GetEdgeArticleNumber(NCWerkstueck::kLeft), "[?ART_KANTE_L]", "[?ART_KANTE_LBESTELLNR]", edges);
+    material(ws.GetEdgeArticleNumber(NCWerkstueck::kRight), "[?ART_KANTE_R]", "[?ART_KANTE_RBESTELLNR]", edges);
+    material(ws.GetEdgeArticleNumber(NCWerkstueck::kBack), "[?ART_KANTE_O]", "[?ART_KANTE_OBESTELLNR]", edges);
+    material(ws.GetEdgeArticleNumber(NCWerkstueck::kFront), "[?ART_KANTE_U]", "[?ART_KANTE_UBESTELLNR]", edges);
     const BelaegeBestellNummerSearcher coverings;
-    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBelagInnen(), "[?ART_BELAG_INNEN]",
-                                  "[?ART_BELAG_INNENBESTELLNR]", coverings);
-    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBelagAussen(), "[?ART_BELAG_AUSSEN]",
-                                  "[?ART_BELAG_AUSSENBESTELLNR]", coverings);
+    material(ws.GetArtNrBelagInnen(), "[?ART_BELAG_INNEN]", "[?ART_BELAG_INNENBESTELLNR]", coverings);
+    material(ws.GetArtNrBelagAussen(), "[?ART_BELAG_AUSSEN]", "[?ART_BELAG_AUSSENBESTELLNR]", coverings);
     const BeschichtungenBestellNummerSearcher coatings;
-    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBeschichtung1(), "[?ART_BESCHICHTUNG_1]",
-                                  "[?ART_BESCHICHTUNG_1BESTELLNR]", coatings);
-    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBeschichtung2(), "[?ART_BESCHICHTUNG_2]",
-                                  "[?ART_BESCHICHTUNG_2BESTELLNR]", coatings);
-    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBeschichtung3(), "[?ART_BESCHICHTUNG_3]",
-                                  "[?ART_BESCHICHTUNG_3BESTELLNR]", coatings);
-    ReplaceWithText(text, "[?BEMERKUNG]", ws.GetBemerkung());
-    ReplaceWithText(text, "[?BEZEICHNUNG]", ws.GetBezeichnungWS());
-    ReplaceMaterialAndOrderNumber(text, ws.GetBauteilMaterial(), "[?MATERIAL]", "[?MATERIALBESTELLNR]",
-                                  PlattenBestellNummerSearcher());
+    material(ws.GetArtNrBeschichtung1(), "[?ART_BESCHICHTUNG_1]", "[?ART_BESCHICHTUNG_1BESTELLNR]", coatings);
+    material(ws.GetArtNrBeschichtung2(), "[?ART_BESCHICHTUNG_2]", "[?ART_BESCHICHTUNG_2BESTELLNR]", coatings);
+    material(ws.GetArtNrBeschichtung3(), "[?ART_BESCHICHTUNG_3]", "[?ART_BESCHICHTUNG_3BESTELLNR]", coatings);
+    text_("[?BEMERKUNG]", [&] { return ws.GetBemerkung(); });
+    text_("[?BEZEICHNUNG]", [&] { return ws.GetBezeichnungWS(); });
+    material(ws.GetBauteilMaterial(), "[?MATERIAL]", "[?MATERIALBESTELLNR]", PlattenBestellNummerSearcher());
     ReplaceJobData(text, ws.GetAuftrag(), ws.GetPosition());
 }
 

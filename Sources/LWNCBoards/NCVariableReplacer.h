@@ -18,7 +18,8 @@ using NCInsertionData = StoppedEndOptions;
 // inserted value, so a value holding its own placeholder does not loop.
 void ReplaceWithText(TXString& text, const TXString& placeholder, const TXString& value);
 void ReplaceWithTextIfNotEmpty(TXString& text, const TXString& placeholder, const TXString& value);
-// Two decimals, rounded half up.
+// Two decimals, rounded half up; "0.00" for a value that rounds to 0 from below.
+TXString TwoDecimals(double value);
 void ReplaceWithNumber(TXString& text, const TXString& placeholder, double value);
 // The low 16 bits, signed.
 void ReplaceWithInteger(TXString& text, const TXString& placeholder, int32_t value);

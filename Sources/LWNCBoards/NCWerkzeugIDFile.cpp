@@ -1,7 +1,10 @@
 #include "LWNCBoards/NCWerkzeugIDFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCPolyLine.h"
@@ -35,6 +38,7 @@ bool NCWerkzeugIDFile::Load(const TXString& path)
 
 bool NCWerkzeugIDFile::OpenPath(const TXString& path)
 {
+    fFound.clear();
     const bool opened = Open(path) == 0 && IsLoaded();
     ReadHeader();
     return opened;
@@ -94,9 +98,16 @@ TXString NCWerkzeugIDFile::Find(double diameter, int32_t type, bool id, double l
         LogMissingToolFile(GetPath().IsEmpty() ? fFileName : GetPath());
         return result;
     }
-    WerkzeugSearcher searcher(diameter, type);
-    ForEachLine(searcher);
-    const TXString& found = id ? searcher.GetId() : searcher.GetValue();
+    auto known = std::find_if(fFound.begin(), fFound.end(), [&](const Found& f) {
+        return f.type == type && f.id == id && std::memcmp(&f.diameter, &diameter, sizeof diameter) == 0;
+    });
+    if (known == fFound.end()) {
+        WerkzeugSearcher searcher(diameter, type);
+        ForEachLine(searcher);
+        fFound.push_back({diameter, type, id, id ? searcher.GetId() : searcher.GetValue()});
+        known = std::prev(fFound.end());
+    }
+    const TXString& found = known->text;
     if (!found.IsEmpty())
         result = found;
     if (result.bytes() == kNoIdFound) {

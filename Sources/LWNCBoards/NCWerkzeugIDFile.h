@@ -4,6 +4,7 @@
 // value written for the machine, the type (first character), further columns.
 
 #include <cstdint>
+#include <vector>
 
 #include "formula/NCTools.h"
 #include "core/LWDatei.h"
@@ -63,6 +64,15 @@ private:
     TXString fFileName;
     LWTXStringArray fColumnNames;
     LWTXStringArray fHeaderFields;
+    // What each search of the loaded lines found (empty: no line), so that the thousands of machinings of
+    // an export scan the table once per tool, not once each; forgotten when a file is opened.
+    struct Found {
+        double diameter;
+        int32_t type;
+        bool id;
+        TXString text;
+    };
+    std::vector<Found> fFound;
 };
 
 // Scans the tool lines for the first tool of a type and diameter. A centre punch line of diameter 0 is

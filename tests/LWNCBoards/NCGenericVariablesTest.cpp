@@ -108,6 +108,26 @@ TEST_F(NCGenericVariablesTest, ChainedValuesStopAtTheSizeLimit)
     EXPECT_TRUE(NCLogger::Instance().GetEntry(0).IsError());
 }
 
+TEST_F(NCGenericVariablesTest, EachVariableFillsTheTextAsItIsAtItsTurn)
+{
+    NCGenericVariables variables;
+    const char* const list[][2] = {{"A", "a[?C]"}, {"B", "[?A]"}, {"C", "c"}, {"x]y", "odd"}, {"", "empty"}};
+    for (const auto& v : list)
+        variables.Add(std::make_unique<NCStringVariable>(v[0], "", v[1]));
+    const struct {
+        const char* text;
+        const char* filled;
+    } cases[] = {
+        {"[?A]", "ac"},           // a value naming a later variable gets it filled
+        {"[?B]", "[?A]"},         // one naming an earlier variable keeps the name
+        {"[?x]y] [?x]", "odd [?x]"},
+        {"[?] [?B", "empty [?B"},
+        {"[?Q] [?[?C]]", "[?Q] [?c]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.filled, variables.ReplaceAll(c.text).bytes()) << c.text;
+}
+
 TEST_F(NCGenericVariablesTest, TheLargestVariableFileOfATemplateFolder)
 {
     EXPECT_EQ(-1, VariableFilesInFolderProcessor("Mill").GetMaxVariableCount());

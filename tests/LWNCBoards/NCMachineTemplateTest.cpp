@@ -3,7 +3,11 @@
 
 #include "SingletonsFixture.h"
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "NCLogLines.h"
 #include "LWNCBoards/NCBearbeitungOutput.h"
@@ -344,12 +348,31 @@ TEST_F(NCMachineTemplateTest, ValuesVersionAndJobData)
     const struct {
         double value;
         const char* text;
-    } numbers[] = {{2.5, "2.50"}, {0.125, "0.13"}, {-2.125, "-2.12"}, {11.999, "12.00"}};
+    } numbers[] = {{2.5, "2.50"},       {0.125, "0.13"},  {-2.125, "-2.12"},  {11.999, "12.00"},
+                   {0, "0.00"},         {-0.0, "0.00"},   {-0.004, "0.00"},   {-0.006, "-0.01"},
+                   {0.05, "0.05"},      {-7, "-7.00"},    {1234.5, "1234.50"}, {1e12, "1000000000000.00"},
+                   {-98765.4321, "-98765.43"}};
     for (const auto& n : numbers) {
         TXString text = "X[?V]Y[?V]";
         ReplaceWithNumber(text, "[?V]", n.value);
         EXPECT_EQ(std::string("X") + n.text + "Y" + n.text, text.bytes()) << n.value;
     }
+    // Every value gets the text that "%.2f" gives its rounded value, the very large and the non-finite too.
+    const auto printed = [](double value) {
+        const double rounded = std::floor(value * 100 + 0.5) / 100;
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0 ? 0.0 : rounded);
+        return std::string(buffer);
+    };
+    std::vector<double> values = {1e13 + 0.125, -9.99e14 / 100, 1e15 / 100, 1e17, -3e20,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int i = -20000; i <= 20000; ++i)
+        values.push_back(i * 0.0137 - 0.005);
+    for (int i = 0; i < 40; ++i)
+        values.push_back(std::ldexp(1.2345, i * 3));
+    for (const double v : values)
+        EXPECT_EQ(printed(v), TwoDecimals(v).bytes()) << v;
     TXString text = "[?V] [?v]";
     ReplaceWithText(text, "[?V]", "[?V][?V]");
     EXPECT_EQ("[?V][?V] [?v]", text.bytes());

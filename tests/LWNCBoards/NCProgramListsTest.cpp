@@ -290,6 +290,33 @@ TEST_F(NCProgramListsTest, PartPlaceholdersAndOrderNumbers)
            "[?ART_KANTE_O]/[?BEMERKUNG]/[?STAERKE]";
     replacer.ReplacePartPlaceholders(text);
     EXPECT_EQ("U1/P1/Tuer/B/3/Ja/90.00/3.00/EB/Note/19.00", text.bytes());
+    // A value bringing a later name gets that name filled too, names inside or after other brackets are
+    // found, and text that only looks like a name stays.
+    auto odd = std::make_unique<NCWerkstueck>(600, 300, 19, NCPolyLineSegmentList(), "Side", "Out", "MAT", 3, 4,
+                                              "EL", 1, "ER", 2, "EB", 3, "EF", 4, "OBJ-H", true, true, "", "", "",
+                                              "", "", "[?STAERKE]", "<[?PARTID]>", "P1");
+    PartReplacer oddReplacer(*odd, tmpl.MakeReplacerContext());
+    const struct {
+        const char* text;
+        const char* filled;
+    } cases[] = {
+        {"[?UNITID]", "<P1>"},
+        {"[?BEMERKUNG]/[?UNITID]", "[?STAERKE]/<P1>"},
+        {"[?X[?NAME]|[?[?PARTID]]|[?NAME", "[?XSide|[?P1]|[?NAME"},
+        {"[?MATERIAL][?MATERIALBESTELLNR", "MAT[?MATERIALBESTELLNR"},
+        {"[? NAME] [?name] [?NAME ] [?NAME]]", "[? NAME] [?name] [?NAME ] Side]"},
+        {"no names", "no names"},
+    };
+    for (const auto& c : cases) {
+        oddReplacer.ReplacePartPlaceholders(text = c.text);
+        EXPECT_EQ(c.filled, text.bytes()) << c.text;
+    }
+    // A name behind many others is found all the same.
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += "[?Q" + std::to_string(i) + "]";
+    oddReplacer.ReplacePartPlaceholders(text = many + "[?PARTID]");
+    EXPECT_EQ(many + "P1", text.bytes());
 
     NCInsertionData plunge;
     plunge.startsInside = true;

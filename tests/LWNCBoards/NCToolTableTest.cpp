@@ -56,14 +56,19 @@ TEST_F(NCToolTableTest, ToolsByTypeAndDiameter)
         {8, NCWerkzeugIDFile::kTypeF, "F1", "F8"},
         {8, NCWerkzeugIDFile::kHorizontalCentrePunch, "No ID found", "No ID found"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.id, tools.FindToolId(c.diameter, c.type).bytes()) << c.diameter << " " << c.type;
-        EXPECT_EQ(c.value, tools.FindToolValue(c.diameter, c.type).bytes()) << c.diameter << " " << c.type;
-    }
+    // Asked again, each gets the same answer as the first time.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& c : cases) {
+            EXPECT_EQ(c.id, tools.FindToolId(c.diameter, c.type).bytes()) << c.diameter << " " << c.type;
+            EXPECT_EQ(c.value, tools.FindToolValue(c.diameter, c.type).bytes()) << c.diameter << " " << c.type;
+        }
 
+    // A missing tool is logged every time it is asked for.
     NCLogger::Instance().Clear();
     tools.FindToolId(9, NCWerkzeugIDFile::kVertical);
     EXPECT_EQ(1, LogCount());
+    tools.FindToolId(9, NCWerkzeugIDFile::kVertical);
+    EXPECT_EQ(2, LogCount());
     EXPECT_NE(std::string::npos, LastLog().find("Vertikal")) << LastLog();
     EXPECT_EQ(0u, LastLog().find("Tool not found")) << LastLog();
     tools.FindToolValue(7, NCWerkzeugIDFile::kHorizontalCentrePunch);
@@ -99,6 +104,11 @@ TEST_F(NCToolTableTest, WithoutHeaderIdsAreFoundButNoColumns)
     EXPECT_TRUE(tools.GetColumnNames().IsEmpty());
     EXPECT_EQ("", tools.GetToolInfo("T8", "Speed").bytes());
     EXPECT_EQ("T8", tools.GetToolId("V", "8").bytes());
+    // Another file loaded is searched anew.
+    Write("other.txt", "Q8\t8\tW8\tV\t4000\r\n");
+    EXPECT_TRUE(tools.Load(Folder() + "\\other.txt"));
+    EXPECT_EQ("Q8", tools.GetToolId("V", "8").bytes());
+    EXPECT_EQ("W8", tools.FindToolValue(8, NCWerkzeugIDFile::kVertical).bytes());
 }
 
 TEST_F(NCToolTableTest, MissingFileAndNamesOutsideTheFolder)
