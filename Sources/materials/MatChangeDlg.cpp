@@ -9,12 +9,12 @@ namespace {
 
 constexpr int kTitleCopyMaterials = 20229;
 constexpr int kCtlCopy = 19708;
-constexpr int kCtlBoard = 20251, kCtlCovering = 19407, kCtlFinishing = 19417, kCtlEdges = 19693;
+constexpr int kCtlChangeBoard = 20251, kCtlChangeCovering = 19407, kCtlFinishing = 19417, kCtlChangeEdges = 19693;
 constexpr int kCtlNone = 21678;
 constexpr int kHelpDefault = 1400;
 constexpr int kIconColumnButton = 12019;
 constexpr int kHeadings[MatChangeDlg::kColumnCount] = {10840, 6772, 6837, 9294};
-constexpr int kHeadingTexts[MatChangeDlg::kColumnCount] = {kCtlBoard, kCtlCovering, kCtlFinishing, kCtlEdges};
+constexpr int kHeadingTexts[MatChangeDlg::kColumnCount] = {kCtlChangeBoard, kCtlChangeCovering, kCtlFinishing, kCtlChangeEdges};
 // The column pictures and the hidden controls they stand on.
 constexpr int kPictures[MatChangeDlg::kColumnCount] = {2363, 2360, 2362, 2361};
 constexpr int kPicturePlaces[MatChangeDlg::kColumnCount] = {9552, 9531, 9533, 9547};

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int16_t kCtlCopySuffix = 23273;
+constexpr int16_t kCtlMaterialCopySuffix = 23273;
 constexpr int16_t kCtlNewBoard = 23278;
 constexpr int16_t kCtlUnknownTexture = 23425;
 constexpr int16_t kUnitMetreText = 31587;
@@ -225,7 +225,7 @@ AVMaterialInfo* MaterialBearbeitenDialog::NewRecord()
 AVMaterialInfo* MaterialBearbeitenDialog::CopyRecord()
 {
     auto* record = new AVMaterialInfo(Record(fCurrentRecord));
-    record->id = record->oldId = Record(fCurrentRecord).id + GetControlString(kCtlCopySuffix);
+    record->id = record->oldId = Record(fCurrentRecord).id + GetControlString(kCtlMaterialCopySuffix);
     record->thickness = 0;
     record->mode = CatalogueRowData::kInsert;
     return record;

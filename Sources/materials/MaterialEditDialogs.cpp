@@ -29,7 +29,7 @@ constexpr int16_t kCtlItem = 23246;
 constexpr int16_t kCtlDescription = 23247;
 constexpr int16_t kCtlThickness = 23248;
 constexpr int16_t kCtlGroup = 23249;
-constexpr int16_t kCtlTexture = 23250;
+constexpr int16_t kCtlTextureLabel = 23250;
 constexpr int16_t kCtlSupplierGroup = 23251;
 constexpr int16_t kCtlSupplier = 23252;
 constexpr int16_t kCtlOrderNumber = 23253;
@@ -42,7 +42,7 @@ constexpr int16_t kCtlPercent = 23259;
 constexpr int16_t kCtlBoards = 23260;
 constexpr int16_t kCtlAdd = 23261;
 constexpr int16_t kCtlDuplicate = 23262;
-constexpr int16_t kCtlDelete = 23263;
+constexpr int16_t kCtlDeleteEntry = 23263;
 constexpr int16_t kCtlColumnItem = 23268;
 constexpr int16_t kCtlColumnDescription = 23269;
 constexpr int16_t kCtlColumnThickness = 23270;
@@ -118,7 +118,7 @@ int32_t CreateEditorLayout(EEditor editor)
     l.SetBelowItem(d, 11, 12, 0, 0);
     l.CreatePushButton(d, 13, GetDialogControlString(kCtlDuplicate));
     l.SetRightItem(d, 12, 13, 0, 0);
-    l.CreatePushButton(d, 14, GetDialogControlString(kCtlDelete));
+    l.CreatePushButton(d, 14, GetDialogControlString(kCtlDeleteEntry));
     l.SetRightItem(d, 13, 14, 0, 0);
 
     // The record: id, description, thickness (and group), texture.
@@ -159,7 +159,7 @@ int32_t CreateEditorLayout(EEditor editor)
         aboveTexture = kMatEditWidthLabel;
     }
     if (editor != EEditor::Handles) {
-        l.CreateStaticText(d, 20, GetDialogControlString(kCtlTexture), 18);
+        l.CreateStaticText(d, 20, GetDialogControlString(kCtlTextureLabel), 18);
         l.SetBelowItem(d, aboveTexture, 20, 0, 0);
         l.CreateEditText(d, 21, TXString(), 35);
         l.SetRightItem(d, 20, 21, 0, 0);

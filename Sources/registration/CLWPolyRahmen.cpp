@@ -44,9 +44,9 @@ constexpr int32_t kStileClass = 200, kRailClass = 205, kPanelClass = 210, kAltPa
 constexpr int32_t kFrontBeadClass = 230, kBackBeadClass = 240;
 }  // namespace FramePane
 
-constexpr int16_t kCtlEdit = 20010;
-constexpr int16_t kCtlSaveAsSymbol = 31456;
-constexpr int16_t kCtlConstruction = 32065;
+constexpr int16_t kCtlFrameEdit = 20010;
+constexpr int16_t kCtlFrameSaveAsSymbol = 31456;
+constexpr int16_t kCtlFrameConstruction = 32065;
 constexpr int16_t kCtlClasses = 23574;
 constexpr int16_t kObjectNameValue = 2;
 constexpr double kRectangleTolerance = 1e-7;
@@ -69,9 +69,9 @@ constexpr PaneWidgetRow kLayout[] = {
     {FramePane::kSeparator, nullptr, WidgetKind::kSeparator, "", 0},
     {280, "chkCreate2DPart", 0, nullptr, 0},
     {FramePane::kSeparator, nullptr, WidgetKind::kSeparator, "", 0},
-    {FramePane::kEdit, nullptr, WidgetKind::kButton, nullptr, kCtlEdit},
-    {FramePane::kSaveAsSymbol, nullptr, WidgetKind::kButton, nullptr, kCtlSaveAsSymbol},
-    {FramePane::kConstruction, nullptr, WidgetKind::kButton, nullptr, kCtlConstruction},
+    {FramePane::kEdit, nullptr, WidgetKind::kButton, nullptr, kCtlFrameEdit},
+    {FramePane::kSaveAsSymbol, nullptr, WidgetKind::kButton, nullptr, kCtlFrameSaveAsSymbol},
+    {FramePane::kConstruction, nullptr, WidgetKind::kButton, nullptr, kCtlFrameConstruction},
     {FramePane::kMaterialSummary, nullptr, WidgetKind::kSeparator, "", 0},
     {FramePane::kBoard, nullptr, WidgetKind::kKind14, "Board", 0},
     {FramePane::kFinishing1, nullptr, WidgetKind::kKind14, "Finishing1", 0},
@@ -251,8 +251,8 @@ int32_t CLWPolyRahmen::GetContextMenuEntries(MCObjectHandle, IContextMenuBuilder
         if (!entries)
             return 0;
         entries->AddEntry(TXString());
-        entries->AddEntry(GetDialogControlString(kCtlEdit));
-        entries->AddEntry(GetDialogControlString(kCtlSaveAsSymbol));
+        entries->AddEntry(GetDialogControlString(kCtlFrameEdit));
+        entries->AddEntry(GetDialogControlString(kCtlFrameSaveAsSymbol));
         return 0;
     });
 }
@@ -264,7 +264,7 @@ int32_t CLWPolyRahmen::OnContextMenuEntry(MCObjectHandle object, int32_t choice)
             if (auto frames = QueryHostInterface<ILWPolyRahmen>())
                 frames->EditObject(object);
         } else if (choice == 2) {
-            Host().Undo().PrepareUndo(FrameCommand::kUndoModeEdit, GetDialogControlString(kCtlSaveAsSymbol));
+            Host().Undo().PrepareUndo(FrameCommand::kUndoModeEdit, GetDialogControlString(kCtlFrameSaveAsSymbol));
             if (auto frames = QueryHostInterface<ILWPolyRahmen>())
                 frames->SaveObjectAsSymbol(object);
         }
@@ -332,7 +332,7 @@ int32_t CLWPolyRahmen::OnWidgetChange(const ObjectEventData& event, int32_t)
                 frames->EditObjects(objects);
             break;
         case FramePane::kSaveAsSymbol:
-            Host().Undo().PrepareUndo(FrameCommand::kUndoModeEdit, GetDialogControlString(kCtlSaveAsSymbol));
+            Host().Undo().PrepareUndo(FrameCommand::kUndoModeEdit, GetDialogControlString(kCtlFrameSaveAsSymbol));
             if (auto frames = QueryHostInterface<ILWPolyRahmen>())
                 frames->SaveObjectsAsSymbols(objects);
             break;

@@ -39,8 +39,8 @@ constexpr int32_t kJoint = 270;
 }  // namespace WorktopPane
 
 constexpr int16_t kCtlProfile = 31542;
-constexpr int16_t kCtlDeriveParts = 31662;
-constexpr int16_t kCtlConstruction = 32064;
+constexpr int16_t kCtlWorktopDeriveParts = 31662;
+constexpr int16_t kCtlWorktopConstruction = 32064;
 constexpr int16_t kCtlClasses = 23573;
 constexpr int16_t kAllEdges = 15;
 constexpr const char* kWorktopMaterialList = "WorktopMaterial.txt";
@@ -55,8 +55,8 @@ constexpr PaneWidgetRow kLayout[] = {
     {240, "p18", 0, nullptr, 0},
     {WorktopPane::kSeparator, nullptr, WidgetKind::kSeparator, nullptr, 0},
     {WorktopPane::kProfile, nullptr, WidgetKind::kButton, nullptr, kCtlProfile},
-    {WorktopPane::kDeriveParts, nullptr, WidgetKind::kButton, nullptr, kCtlDeriveParts},
-    {WorktopPane::kConstruction, nullptr, WidgetKind::kButton, nullptr, kCtlConstruction},
+    {WorktopPane::kDeriveParts, nullptr, WidgetKind::kButton, nullptr, kCtlWorktopDeriveParts},
+    {WorktopPane::kConstruction, nullptr, WidgetKind::kButton, nullptr, kCtlWorktopConstruction},
     {WorktopPane::kMaterialSummary, nullptr, WidgetKind::kKind100, nullptr, 0},
     {WorktopPane::kBoard, nullptr, WidgetKind::kKind14, nullptr, 32067},
     {WorktopPane::kCovering1, nullptr, WidgetKind::kKind14, nullptr, 32068},
