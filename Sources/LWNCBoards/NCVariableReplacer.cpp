@@ -9,6 +9,7 @@
 #include "LWNCBoards/NCTemplateMacro.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "core/LocaleTexts.h"
+#include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "model/JobData.h"
 #include "formula/ControlStructureParser.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr int32_t kMajorVersion = 2012;
 constexpr int32_t kMinorVersion = 1;
-
-TXString GValue(double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
-}
 
 } // namespace
 
@@ -52,9 +46,7 @@ void ReplaceWithNumber(TXString& text, const TXString& placeholder, double value
     if (text.FindExact(placeholder.view()) == TXString::npos)
         return;
     const double rounded = std::floor(value * 100 + 0.5) / 100;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0 ? 0.0 : rounded);
-    ReplaceWithText(text, placeholder, buffer);
+    ReplaceWithText(text, placeholder, FixedNumberText(rounded == 0 ? 0.0 : rounded, 2));
 }
 
 void ReplaceWithInteger(TXString& text, const TXString& placeholder, int32_t value)
@@ -303,7 +295,7 @@ void NCVariableReplacer::ExpandLoops(TXString& text)
             for (int32_t pass = 0; pass < passes; ++pass) {
                 const double v = down ? start - pass * step : start + pass * step;
                 TXString body = parser.GetBody();
-                ReplaceWithText(body, placeholder, GValue(v));
+                ReplaceWithText(body, placeholder, GeneralNumberText(v));
                 result += body;
             }
         }
