@@ -10,6 +10,7 @@
 #include "LWNCBoards/NCTemplateMacro.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "core/LocaleTexts.h"
+#include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "model/JobData.h"
 #include "formula/ControlStructureParser.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr int32_t kMajorVersion = 2012;
 constexpr int32_t kMinorVersion = 1;
-
-TXString GValue(double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
-}
 
 } // namespace
 
@@ -50,27 +44,8 @@ void ReplaceWithTextIfNotEmpty(TXString& text, const TXString& placeholder, cons
 
 TXString TwoDecimals(double value)
 {
-    const double hundredths = std::floor(value * 100 + 0.5);
-    char buffer[64];
-    // Below 1e15 hundredths the rounded value's text is its hundredths' digits with the point put in (the
-    // double is far nearer to them than half a hundredth): no formatting call, thousands of times a program.
-    if (std::fabs(hundredths) < 1e15) {
-        auto digits = static_cast<uint64_t>(std::fabs(hundredths));
-        char* end = buffer + sizeof buffer;
-        char* at = end;
-        for (int place = 0; place < 3 || digits > 0; ++place) {
-            if (place == 2)
-                *--at = '.';
-            *--at = char('0' + digits % 10);
-            digits /= 10;
-        }
-        if (hundredths < 0)
-            *--at = '-';
-        return TXString(at, size_t(end - at));
-    }
-    const double rounded = hundredths / 100;
-    std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0 ? 0.0 : rounded);
-    return buffer;
+    const double rounded = std::floor(value * 100 + 0.5) / 100;
+    return FixedNumberText(rounded == 0 ? 0.0 : rounded, 2);
 }
 
 void ReplaceWithNumber(TXString& text, const TXString& placeholder, double value)
@@ -345,7 +320,7 @@ void NCVariableReplacer::ExpandLoops(TXString& text)
             for (int32_t pass = 0; pass < passes; ++pass) {
                 const double v = down ? start - pass * step : start + pass * step;
                 TXString body = parser.GetBody();
-                ReplaceWithText(body, placeholder, GValue(v));
+                ReplaceWithText(body, placeholder, GeneralNumberText(v));
                 result += body;
             }
         }

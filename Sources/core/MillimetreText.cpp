@@ -34,6 +34,20 @@ TXString GeneralNumberText(double value)
     return r.ec == std::errc() ? TXString(buffer, size_t(r.ptr - buffer)) : TXString::Formatted("%g", value);
 }
 
+TXString FixedNumberText(double value, int decimals)
+{
+    // The library's conversion rounds the exact binary value as printf does; what is no number keeps
+    // printf's own spelling.
+    char buffer[400];
+    if (std::isfinite(value) && decimals >= 0 && decimals <= 20) {
+        const std::to_chars_result r =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        if (r.ec == std::errc())
+            return TXString(buffer, size_t(r.ptr - buffer));
+    }
+    return TXString::Formatted("%.*f", decimals, value);
+}
+
 double DocumentUnitsToMillimetres(double value, double storedAccuracy, double unitsPerInch)
 {
     return value * ((1.0 / storedAccuracy) * (kMillimetresPerInch / unitsPerInch));

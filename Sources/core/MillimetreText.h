@@ -10,6 +10,8 @@ double DocumentUnitsToMillimetres(double value, double storedAccuracy, double un
 TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint = false);
 // printf's "%g" (six significant digits, C rules) by the much faster number conversion of the library.
 TXString GeneralNumberText(double value);
+// printf's "%.Nf" (C rules) the same way: the NC programs and the formulas write thousands of numbers.
+TXString FixedNumberText(double value, int decimals);
 // A millimetre text ("12.5mm", "12,5") as a length in document units; an empty text reads 0.
 double MillimetreTextToDocumentUnits(const TXString& text);
 // Optional sign, digits, then "." or "," starting the fraction; any other character ends the number.

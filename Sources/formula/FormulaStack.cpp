@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/MillimetreText.h"
 #include "formula/NCLogger.h"
 #include "formula/NCTools.h"
 #include "formula/FormulaBudget.h"
@@ -461,11 +462,7 @@ void FormulaStack::Apply(int16_t op)
         // A negative count is the C format's missing precision, 6 decimals; a large one stops at 30.
         const int32_t asked = CutToInt32(b.GetNumber());
         const int decimals = asked < 0 ? 6 : std::min(asked, 30);
-        const int needed = std::snprintf(nullptr, 0, "%.*f", decimals, a.GetNumber());
-        std::string out(needed > 0 ? static_cast<size_t>(needed) : 0, '\0');
-        if (needed > 0)
-            std::snprintf(out.data(), out.size() + 1, "%.*f", decimals, a.GetNumber());
-        Replace(2, text(std::move(out)));
+        Replace(2, text(FixedNumberText(a.GetNumber(), decimals).bytes()));
         return;
     }
     case kFtBool:

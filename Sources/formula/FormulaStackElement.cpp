@@ -4,15 +4,12 @@
 #include <cstdlib>
 
 #include "core/DebugTrace.h"
+#include "core/MillimetreText.h"
 #include "core/Tolerance.h"
 
 TXString FormulaNumberText(double value)
 {
-    // "%f" of 1e300 has over 300 digits: size the buffer from the call itself.
-    const int needed = std::snprintf(nullptr, 0, "%f", value);
-    std::string text(needed > 0 ? static_cast<size_t>(needed) : 0, '\0');
-    if (needed > 0)
-        std::snprintf(text.data(), text.size() + 1, "%f", value);
+    std::string text = FixedNumberText(value, 6).bytes();
     while (text.size() > 1 && text.back() == '0')
         text.pop_back();
     if (!text.empty() && text.back() == '.')

@@ -203,28 +203,93 @@ TXString GetKindTextureKey(int16_t kind)
     return TXString();
 }
 
+namespace {
+
+// The files of the configured table, read in the order and with the reports of an uncached read: the
+// miscellaneous configuration (it names the colour set), the colour set, the material favourites.
+struct ConfiguredFiles {
+    LWConfigurationsReader misc{kMiscellaneousFile, true};
+    std::unique_ptr<LWSettingsReader> colorSet;
+    std::unique_ptr<LWDefaultsReader> favourites;
+
+    ConfiguredFiles()
+    {
+        if (misc.IsLoaded()) {
+            TXString name;
+            misc.GetValue(kColorTableKey, name);
+            if (name.bytes().find(".txt") == std::string::npos)
+                name += ".txt";
+            colorSet = std::make_unique<LWSettingsReader>(TXString(kColorSetsFolder) + "\\" + name, false);
+        }
+        favourites = std::make_unique<LWDefaultsReader>(GetNameString(kNameMaterialFile), true);
+        favourites->SetUseIndex(true);
+    }
+
+    // Where each file lies and its bytes; a missing file is no source (its read reports it each time).
+    bool Source(std::vector<std::string>& parts) const
+    {
+        const BasicParser* readers[] = {&misc, colorSet.get(), favourites.get()};
+        for (const BasicParser* r : readers) {
+            if (!r || !r->IsLoaded())
+                return false;
+            parts.push_back(r->GetPath().bytes());
+            parts.push_back(r->GetText());
+        }
+        return true;
+    }
+};
+
+struct ConfiguredCache {
+    std::vector<std::string> source;
+    std::shared_ptr<const PartColorTable> table;
+    uint64_t parses = 0;
+};
+
+ConfiguredCache& Cache()
+{
+    static ConfiguredCache cache;
+    return cache;
+}
+
+}  // namespace
+
 PartColorTable::PartColorTable() : fTextures(size_t(kSlotCount))
 {
     ResetTextures();
-    LWConfigurationsReader misc(kMiscellaneousFile, true);
-    if (misc.IsLoaded()) {
-        TXString name;
-        misc.GetValue(kColorTableKey, name);
-        if (name.bytes().find(".txt") == std::string::npos)
-            name += ".txt";
-        ReadColorSet(name, false);
-    }
-    ReadTexturesFromFavorites(TXString(), nullptr, true);
+    ConfiguredFiles files;
+    ReadConfigured(files.colorSet.get(), *files.favourites);
 }
+
+void PartColorTable::ReadConfigured(BasicParser* colorSet, LWFileReader& favourites)
+{
+    ++Cache().parses;
+    if (colorSet && colorSet->IsLoaded())
+        ReadColorSetLines(*colorSet);
+    ReadTextures(favourites, nullptr);
+}
+
+uint64_t PartColorTable::ConfiguredParses() { return Cache().parses; }
 
 std::unique_ptr<PartColorTable> PartColorTable::Configured()
 {
     CatalogueReadRun* run = CatalogueReadRun::Current();
-    if (!run)
-        return std::make_unique<PartColorTable>();
-    const auto kept = run->Keep<PartColorTable>("configured part colour table",
-                                                [] { return std::make_shared<PartColorTable>(); });
-    return std::make_unique<PartColorTable>(*kept);
+    if (run) {
+        const auto kept = run->Keep<PartColorTable>("configured part colour table",
+                                                    [] { return std::make_shared<PartColorTable>(); });
+        return std::make_unique<PartColorTable>(*kept);
+    }
+    // Each regeneration runs on its own: its cabinet shares the table the files gave last time.
+    ConfiguredFiles files;
+    std::vector<std::string> source;
+    const bool cacheable = files.Source(source);
+    ConfiguredCache& cache = Cache();
+    if (cacheable && cache.table && source == cache.source)
+        return std::make_unique<PartColorTable>(*cache.table);
+    auto table = std::make_unique<PartColorTable>(TXString());
+    table->ReadConfigured(files.colorSet.get(), *files.favourites);
+    cache.table = cacheable ? std::make_shared<const PartColorTable>(*table) : nullptr;
+    cache.source = cacheable ? std::move(source) : std::vector<std::string>();
+    return table;
 }
 
 PartColorTable::PartColorTable(const TXString& colorSetName) : fTextures(size_t(kSlotCount))

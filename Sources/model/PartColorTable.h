@@ -28,8 +28,11 @@ public:
 
     // The configured colour set, then the favourites' kind textures.
     PartColorTable();
-    // The same, read once per catalogue read run: the units of a list share what it read.
+    // The same, read once per catalogue read run: the units of a list share what it read. Outside a run
+    // (a regeneration) it is parsed again only when a byte of its files or where they lie has changed.
     static std::unique_ptr<PartColorTable> Configured();
+    // How often Configured parsed the files, for the tests.
+    static uint64_t ConfiguredParses();
     explicit PartColorTable(const TXString& colorSetName);
 
     void ResetTextures();
@@ -70,6 +73,8 @@ public:
     const std::vector<Texture>& GetTextures() const { return fTextures; }
 
 private:
+    // The configured colour set (null or unread: none) and the favourites' kind textures into the slots.
+    void ReadConfigured(BasicParser* colorSet, LWFileReader& favourites);
     static bool IsKind(int16_t kind) { return kind >= 0 && kind < kKindCount; }
 
     int32_t fCount = 0;

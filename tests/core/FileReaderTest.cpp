@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <vector>
 
 #include "HostFixture.h"
 #include "core/LWFileReader.h"
+#include "core/MillimetreText.h"
 #include "sdk/NativePath.h"
 
 namespace {
@@ -242,4 +246,23 @@ TEST(GeneralNumberText, WritesWhatPrintfGWrites)
         std::snprintf(expected, sizeof expected, "%g", v);
         EXPECT_EQ(GeneralNumberText(v).bytes(), expected) << v;
     }
+}
+
+// The NC programs and the formulas write their numbers with "%.2f" and "%f": ties that only exist in binary
+// (1/128, 1/8), rounding across a digit, signs of zero, large values and what is no number.
+TEST(FixedNumberText, WritesWhatPrintfFWrites)
+{
+    std::vector<double> values = {0.0, -0.0, 0.005, 0.015, 0.125, -2.125, 1.0 / 128, 3.0 / 256, 0.0000005, 9.9999995,
+                                  11.999, 999.995, -0.004, 1e15 + 0.3, 1e22, 123456789.123456789, 2.0 / 3.0,
+                                  std::nextafter(0.125, 1.0), std::nextafter(0.125, 0.0), 1.5e-300,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
+    for (int i = -4000; i <= 4000; ++i)
+        values.push_back(i / 128.0 + i * 0.001);
+    for (double v : values)
+        for (int decimals : {2, 6}) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+            EXPECT_EQ(FixedNumberText(v, decimals).bytes(), expected) << v << " with " << decimals;
+        }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,47 @@ TEST_F(PartColorTableTest, TheConfiguredColourSetThenTheFavouritesKeys)
         EXPECT_EQ(names[f], door.GetStoredTexture(f).GetName().bytes()) << f;
         EXPECT_EQ(Colors(uint16_t(f == 0 ? 99 : f == 1 ? 10 : 11)), door.GetColourSet(f)) << f;
     }
+}
+
+// A regeneration rebuilds one cabinet at a time outside any list's read run: the configured table is
+// parsed once while its files stay byte for byte the same, and anew as soon as any of them changes (the
+// same size and folder, one byte different), moves to another name or goes missing (each missing file is
+// reported every time, as an uncached read reports it).
+TEST_F(PartColorTableTest, TheConfiguredTableIsParsedAgainOnlyWhenOneOfItsFilesChanged)
+{
+    const fs::path misc = Resources() / "Configurations" / "Miscellaneous.txt";
+    WriteFileBytes(misc, "FarbTabelle:Set\r\n");
+    WriteColorSet("Set.txt", ColorSet(222));
+    WriteColorSet("Sex.txt", ColorSet(222, TextureLine(7, "Other") + "\r\n"));
+    WriteMaterial("TuerenT1:" + TextureLine(99, "Oak") + "\r\n");
+    const uint64_t before = PartColorTable::ConfiguredParses();
+    const auto texture = [](int32_t slot) { return PartColorTable::Configured()->GetTexture(slot).GetName().bytes(); };
+    EXPECT_EQ("Oak", texture(9));
+    EXPECT_EQ("Tex0", texture(0));
+    EXPECT_EQ(before + 1, PartColorTable::ConfiguredParses());
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int32_t slot;
+        const char* name;
+    } changes[] = {
+        {"favourites", [this] { WriteMaterial("TuerenT1:" + TextureLine(99, "Ash") + "\r\n"); }, 9, "Ash"},
+        {"colour set", [this] { WriteColorSet("Set.txt", ColorSet(222, TextureLine(7, "Birch") + "\r\n")); }, 0, "Birch"},
+        {"configured name", [&misc] { WriteFileBytes(misc, "FarbTabelle:Sex\r\n"); }, 0, "Other"},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        const uint64_t parsed = PartColorTable::ConfiguredParses();
+        EXPECT_EQ(c.name, texture(c.slot)) << c.what;
+        EXPECT_EQ(parsed + 1, PartColorTable::ConfiguredParses()) << c.what;
+    }
+
+    alerts().ClearRecords();
+    fs::remove(Resources() / "Favorites" / "Material.txt");
+    EXPECT_EQ("Tex8", texture(9)) << "the colour set's slot without the favourites";
+    EXPECT_EQ("Tex8", texture(9));
+    EXPECT_EQ(2u, alerts().Records().size()) << "the missing favourites are reported at each read";
 }
 
 TEST_F(PartColorTableTest, ASelectionKeepsTheKindsItLeavesOut)
