@@ -535,6 +535,20 @@ void CollectRows(MCObjectHandle container, Rows& rows)
     }
 }
 
+// The middle sides' rows placed under a container: the depths of their starts, front to back.
+std::vector<double> PlaceRowDepths(CabinetUnit* unit, MCObjectHandle container)
+{
+    FrontFittingsPlacer placer(unit);
+    placer.PlaceMiddleSideHoleRows(container);
+    Rows rows;
+    CollectRows(container, rows);
+    std::vector<double> depths;
+    for (const WorldPt3& p : rows.starts)
+        depths.push_back(p.y);
+    std::sort(depths.begin(), depths.end());
+    return depths;
+}
+
 }  // namespace
 
 TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnMarkers)
@@ -611,15 +625,7 @@ TEST_F(FrontFittingsPlacerTest, ASetBackMiddleSideDrillsItsRowsWhereTheCarcassRo
     for (double setback : {0.0, 30.0}) {
         FrontNode* side = BuildDivider('V', 'M', false, {}, setback, setback / 2);
         ASSERT_EQ(kCarcassTop, side->GetSideNeighbour3());
-        FrontFittingsPlacer placer(unit.get());
-        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
-        Rows rows;
-        CollectRows(cabinet.GetHandle(), rows);
-        std::vector<double> d;
-        for (const WorldPt3& p : rows.starts)
-            d.push_back(p.y);
-        std::sort(d.begin(), d.end());
-        depths.push_back(d);
+        depths.push_back(PlaceRowDepths(unit.get(), cabinet.GetHandle()));
     }
     ASSERT_EQ(4u, depths[0].size());
     ASSERT_EQ(depths[0].size(), depths[1].size());
@@ -1012,21 +1018,13 @@ TEST_F(FrontDowelsTest, StudsAndRowsOfBoardsInNestedSetBackZonesStayOnTheCarcass
         unit->SetHoleRowDistanceBack(500);
         unit->SetGridStartOffset(20);
         unit->SetGridEndOffset(40);
-        FrontNode* root = MakeRoot(600, 720, 'H');
-        root->AddChild("200", Model());
-        FrontNode* zone = root->AddChild(" ", Model());
-        zone->SetDivider('F', c.zone, 19, 0);
-        zone->SetOrientation('H');
-        zone->AddChild("150", Model());
-        FrontNode* inner = zone->AddChild(" ", Model());
-        inner->SetDivider('F', c.inner, 19, 0);
-        inner->SetOrientation('V');
+        FrontNode* inner = MakeSetBackZones("200", c.zone, c.inner, 'V');
         FrontNode* compartment = inner->AddChild("300", Model());
         compartment->SetOrientation('H');
         compartment->AddChild("100", Model());
         compartment->AddChild(" ", Model())->SetDivider('F', c.shelf, 19, 0);
         inner->AddChild(" ", Model())->SetDivider('M', c.side, 19, 0);
-        BuildTree(root);
+        BuildTree(Model()->GetRootNode());
         FrontNode* built = Model()->GetRootNode()->GetFirstChild()->GetNextSibling()->GetFirstChild()->GetNextSibling();
         FrontNode* shelf = built->GetFirstChild()->GetFirstChild()->GetNextSibling();
         FrontNode* side = built->GetFirstChild()->GetNextSibling();
@@ -1055,14 +1053,7 @@ TEST_F(FrontDowelsTest, StudsAndRowsOfBoardsInNestedSetBackZonesStayOnTheCarcass
             EXPECT_NEAR(rowDepths[i], studDepths[i], 1e-6) << "stud " << i;
 
         // The side's rows, on both faces, where a side of no set-back has them.
-        FrontFittingsPlacer placer(unit.get());
-        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
-        Rows rows;
-        CollectRows(cabinet.GetHandle(), rows);
-        std::vector<double> depths;
-        for (const WorldPt3& p : rows.starts)
-            depths.push_back(p.y);
-        std::sort(depths.begin(), depths.end());
+        const std::vector<double> depths = PlaceRowDepths(unit.get(), cabinet.GetHandle());
         ASSERT_EQ(4u, depths.size());
         EXPECT_NEAR(100, depths[0], 1e-6) << "the front row";
         EXPECT_NEAR(500, depths[3], 1e-6) << "the back row";

@@ -602,17 +602,12 @@ TEST_F(FittingDrillingsTest, ShelfStudsAreListedByTheShelfAndDrilledInPairsByThe
 // that much shallower); its studs are drilled where the carcass rows lie, 100 from the carcass front.
 TEST_F(FittingDrillingsTest, TheStudsOfAShelfInNestedSetBackZonesAreDrilledOnTheCarcassRows)
 {
-    struct Case {
-        const char* name;
-        double zone, inner, own;
-    };
-    for (const Case& c : {Case{"no set-back", 0, 0, 0}, Case{"one zone", 50, 0, 0}, Case{"nested zones", 50, 30, 0},
-                          Case{"own set-back in nested zones", 50, 30, 5}}) {
+    for (const SetBackZoneCase& c : SetBackZoneCases()) {
         SCOPED_TRACE(c.name);
         SetBackZoneTree tree(c.zone, c.inner, 'F', c.own);
         FrontNode& shelf = *tree.board;
         shelf.SetOutline(Extended2DPoly(560, 300, 1));
-        const double setback = c.zone + c.inner + c.own;
+        const double setback = c.Total();
         fMeasure.FittingContacts.clear();
         Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();

@@ -571,17 +571,12 @@ TEST_F(HoleRowTest, APartitionInNestedSetBackZonesKeepsItsFrontRowOnTheCarcassRo
     record.SetPartReferenceNumber(6);
     UsePartition(0, &record);
     fMeasure.UnitHoleRowFront = 100;
-    struct Case {
-        const char* name;
-        double zone, inner, own;
-    };
-    for (const Case& c : {Case{"no set-back", 0, 0, 0}, Case{"one zone", 50, 0, 0}, Case{"nested zones", 50, 30, 0},
-                          Case{"own set-back in nested zones", 50, 30, 10}}) {
+    for (const SetBackZoneCase& c : SetBackZoneCases()) {
         SCOPED_TRACE(c.name);
         SetBackZoneTree tree(c.zone, c.inner, 'M', c.own);
         fMeasure.FrontRoot = tree.root.get();
         fMeasure.DrillSideHoleRow();
-        EXPECT_DOUBLE_EQ(100 - (c.zone + c.inner + c.own), fMeasure.HoleRow.front);
+        EXPECT_DOUBLE_EQ(100 - c.Total(), fMeasure.HoleRow.front);
     }
     fMeasure.FrontRoot = nullptr;
 }

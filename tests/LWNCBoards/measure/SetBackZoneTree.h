@@ -3,6 +3,7 @@
 // boards inside them: root, a zone (id 2) in it, a zone (id 4) in that, and in the inner zone a first
 // child (id 5) and a board node (id 6) of the given letter and set-back.
 #include <memory>
+#include <vector>
 
 #include "fronts/FrontNode.h"
 
@@ -29,3 +30,16 @@ struct SetBackZoneTree {
     std::unique_ptr<FrontNode> root = std::make_unique<FrontNode>();
     FrontNode* board = nullptr;
 };
+
+// The set-backs the NC tests take the tree with: of the two zones and of the board's own.
+struct SetBackZoneCase {
+    const char* name;
+    double zone, inner, own;
+    double Total() const { return zone + inner + own; }
+};
+
+inline std::vector<SetBackZoneCase> SetBackZoneCases()
+{
+    return {{"no set-back", 0, 0, 0}, {"one zone", 50, 0, 0}, {"nested zones", 50, 30, 0},
+            {"own set-back in nested zones", 50, 30, 5}};
+}
