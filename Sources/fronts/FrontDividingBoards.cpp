@@ -436,7 +436,7 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
         v += unit.GetBackDepthAllowance();
     const double l = constructionBottom ? 0.0 : c.GetDividerEndValue() / 2;
     // The set-back counts from the front of the zone the shelf spans, not from the carcass front.
-    double z = c.GetDividerSideValue() + c.GetFrontSetback();
+    double z = c.GetBoardSetback();
     if (s.fittingOffset > z && s.fittingOffset > 0)
         z = s.fittingOffset + z;
     const double t = s.thickness;
@@ -597,7 +597,8 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
     tt.Set(c.GetUpperBoardDimension(), c.GetLowerBoardDimension(), t, t, 0, 0);
     BoxBody b;
     o.FillBodyEdges(b);
-    double z = c.GetFrontZoneDepth();
+    // In a set-back zone the side stands behind the zone's board, as the shelves there do.
+    double z = c.KeepBehindBoardSetback(c.GetFrontZoneDepth());
     const bool edge4Degenerate = k == 0 && b.GetEdgeLine(4).IsDegenerate();
     if (edge4Degenerate)
         b.Translate(WorldPt3(paired ? -t : -t / 2, 0, 0));

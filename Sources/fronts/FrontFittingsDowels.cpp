@@ -385,7 +385,7 @@ void FrontFittingsPlacer::PlaceShelfStuds(FrontNode& n, char letter)
     const HoleRowBuilder rows({}, values);
     const bool withBack = fUnit->HasBack() && n.GetElementFlag() && n.GetMode() != 2;
     double frontPosition = 0, backFactor = 0, front = 0, back = 0;
-    const double setback = n.GetDividerSideValue(), backInset = n.GetKindValue();
+    const double setback = n.GetBoardSetback(), backInset = n.GetKindValue();
     rows.GetSideRowDistances(fEdge, !withBack, frontPosition, backFactor, front, back, &setback, &backInset);
     const bool backRaised = back < kStudEndDistance;
     back = std::max(kStudEndDistance, back);

@@ -1107,7 +1107,7 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
     const double depth = body.GetMaxZ() - body.GetMinZ();
     const bool withBack = node.GetMode() == 2 ? false : fUnit->HasBack();
     // A board set back from the front or in from the back keeps its holes on the carcass rows.
-    const double setback = node.GetDividerSideValue(), backInset = node.GetKindValue();
+    const double setback = node.GetBoardSetback(), backInset = node.GetKindValue();
     if (!rows.PlaceRowOnBody(body, !withBack, node.GetSideNeighbour3() > 0, &setback, &backInset))
         return;
     const EdgeLine3D frontRow = body.GetEdgeLine(face == 1 ? 2 : 3), backRow = body.GetEdgeLine(face == 1 ? 6 : 7);

@@ -744,6 +744,11 @@ public:
     // How far the nearest ancestor spanning the carcass from side to side stands behind the carcass
     // front: its own set-back on top of its ancestors'. 0 when no such ancestor is set back.
     double GetFrontSetback() const;
+    // How far the node's board (shelf or middle side) stands behind the carcass front by set-backs: its
+    // own on top of the zone's it stands in. Boards and the rows and studs drilled for them all take this.
+    double GetBoardSetback() const;
+    // A depth of the board's front found otherwise (a fitting offset), kept at least at its set-back.
+    double KeepBehindBoardSetback(double depth) const;
     double GetFittingOffset(const FrontNode* asking, FrontAufteilungModel* model) const;
     double GetFrontZoneDepth() const;
     double GetDepthBehindFronts(CabinetUnit& unit) const;

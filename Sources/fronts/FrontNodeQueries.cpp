@@ -445,6 +445,10 @@ double FrontNode::GetFrontSetback() const
     return 0;
 }
 
+double FrontNode::GetBoardSetback() const { return fDividerSideValue + GetFrontSetback(); }
+
+double FrontNode::KeepBehindBoardSetback(double depth) const { return std::max(depth, GetBoardSetback()); }
+
 double FrontNode::GetFittingOffset(const FrontNode* asking, FrontAufteilungModel*) const
 {
     const double value = fDividerSideValue;

@@ -881,18 +881,10 @@ TEST_F(FrontDivisionBuildTest, AShelfStandsBehindTheSetBackOfTheZoneItSpans)
                           Case{"no set-back", 0, 0, 20, {0, 0, 20}}}) {
         SCOPED_TRACE(c.name);
         NewCabinet();
-        FrontNode* root = MakeRoot(600, 720, 'H');
-        root->AddChild("300", Model());
-        FrontNode* zone = root->AddChild(" ", Model());
-        zone->SetDivider('F', c.zone, 19, 0);
-        zone->SetOrientation('H');
-        zone->AddChild("150", Model());
-        FrontNode* inner = zone->AddChild(" ", Model());
-        inner->SetDivider('F', c.inner, 19, 0);
-        inner->SetOrientation('H');
+        FrontNode* inner = MakeSetBackZones("300", c.zone, c.inner, 'H');
         inner->AddChild("100", Model());
         inner->AddChild(" ", Model())->SetDivider('F', c.shelf, 19, 0);
-        UseTree(root);
+        UseTree(Model()->GetRootNode());
         Build();
         std::vector<Board> shelves = OfType(Built(), 2);
         ASSERT_EQ(3u, shelves.size());

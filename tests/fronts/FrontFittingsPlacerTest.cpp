@@ -2,6 +2,7 @@
 // them, their "VERB" machining records and the markers their boards leave in the position lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -534,6 +535,20 @@ void CollectRows(MCObjectHandle container, Rows& rows)
     }
 }
 
+// The middle sides' rows placed under a container: the depths of their starts, front to back.
+std::vector<double> PlaceRowDepths(CabinetUnit* unit, MCObjectHandle container)
+{
+    FrontFittingsPlacer placer(unit);
+    placer.PlaceMiddleSideHoleRows(container);
+    Rows rows;
+    CollectRows(container, rows);
+    std::vector<double> depths;
+    for (const WorldPt3& p : rows.starts)
+        depths.push_back(p.y);
+    std::sort(depths.begin(), depths.end());
+    return depths;
+}
+
 }  // namespace
 
 TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnMarkers)
@@ -610,15 +625,7 @@ TEST_F(FrontFittingsPlacerTest, ASetBackMiddleSideDrillsItsRowsWhereTheCarcassRo
     for (double setback : {0.0, 30.0}) {
         FrontNode* side = BuildDivider('V', 'M', false, {}, setback, setback / 2);
         ASSERT_EQ(kCarcassTop, side->GetSideNeighbour3());
-        FrontFittingsPlacer placer(unit.get());
-        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
-        Rows rows;
-        CollectRows(cabinet.GetHandle(), rows);
-        std::vector<double> d;
-        for (const WorldPt3& p : rows.starts)
-            d.push_back(p.y);
-        std::sort(d.begin(), d.end());
-        depths.push_back(d);
+        depths.push_back(PlaceRowDepths(unit.get(), cabinet.GetHandle()));
     }
     ASSERT_EQ(4u, depths[0].size());
     ASSERT_EQ(depths[0].size(), depths[1].size());
@@ -983,6 +990,78 @@ TEST_F(FrontDowelsTest, ShelfStudsPerEndByQuantityAndHoleRowsWithTheirDrillingCo
     shelf->SetSecondSideDimension(0.5);
     const std::vector<MachiningRecord> records = PlaceOf(kCodeBOTR);
     ASSERT_EQ(2u, records.size()) << "the left end only";
+}
+
+// Zones stacked full width, each set back on the one below, and in the inner one a middle side and a shelf
+// beside it: both boards stand behind the inner zone's board by their own set-backs, and the shelf's studs
+// and the side's rows stay on the carcass rows, as they do without any set-back.
+TEST_F(FrontDowelsTest, StudsAndRowsOfBoardsInNestedSetBackZonesStayOnTheCarcassRows)
+{
+    struct Case {
+        const char* name;
+        double zone, inner, side, shelf;  // set-backs of the zone, of the zone in it, of its side and shelf
+    };
+    const Case cases[] = {
+        {"no set-back", 0, 0, 0, 0},
+        {"one zone", 50, 0, 0, 0},
+        {"nested zones", 50, 30, 0, 0},
+        {"own set-backs in nested zones", 50, 30, 10, 5},
+    };
+    std::vector<double> carcassRows;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fittings().Clear();
+        unit->SetHasHoleRow32(true);
+        unit->SetHasMiddleHoleRow(false);
+        unit->SetHoleRowDistanceFront(100);
+        // Both rows measured from the front.
+        unit->SetHoleRowDistanceBack(500);
+        unit->SetGridStartOffset(20);
+        unit->SetGridEndOffset(40);
+        FrontNode* inner = MakeSetBackZones("200", c.zone, c.inner, 'V');
+        FrontNode* compartment = inner->AddChild("300", Model());
+        compartment->SetOrientation('H');
+        compartment->AddChild("100", Model());
+        compartment->AddChild(" ", Model())->SetDivider('F', c.shelf, 19, 0);
+        inner->AddChild(" ", Model())->SetDivider('M', c.side, 19, 0);
+        BuildTree(Model()->GetRootNode());
+        FrontNode* built = Model()->GetRootNode()->GetFirstChild()->GetNextSibling()->GetFirstChild()->GetNextSibling();
+        FrontNode* shelf = built->GetFirstChild()->GetFirstChild()->GetNextSibling();
+        FrontNode* side = built->GetFirstChild()->GetNextSibling();
+        ASSERT_TRUE(shelf->IsShelf());
+        ASSERT_TRUE(side->IsMiddleSide());
+        const double shelfDepth = c.zone + c.inner + c.shelf, sideDepth = c.zone + c.inner + c.side;
+
+        // The boards where they stand.
+        const EdgeLine3D edge = shelf->GetSecondSideJointEdge(0);
+        EXPECT_NEAR(shelfDepth, edge.GetMinZ(), 1e-6) << "the shelf's front";
+        EXPECT_NEAR(560 - shelfDepth, edge.GetMaxZ() - edge.GetMinZ(), 1e-6) << "the shelf's depth";
+        BoxBody body = side->GetBody(0);
+        body.UpdateBounds();
+        EXPECT_NEAR(sideDepth, body.GetMinZ(), 1e-6) << "the side's front";
+
+        // The shelf's studs, front and back at both ends, on the carcass rows.
+        AddStud(shelf->GetId(), 4);
+        const std::vector<MachiningRecord> studs = PlaceOf(kCodeBOTR);
+        ASSERT_EQ(4u, studs.size());
+        std::vector<double> studDepths;
+        for (const MachiningRecord& r : studs)
+            studDepths.push_back(r.GetPosition().Offset().y);
+        std::sort(studDepths.begin(), studDepths.end());
+        const double rowDepths[] = {100, 100, 500, 500};
+        for (size_t i = 0; i < studDepths.size(); ++i)
+            EXPECT_NEAR(rowDepths[i], studDepths[i], 1e-6) << "stud " << i;
+
+        // The side's rows, on both faces, where a side of no set-back has them.
+        const std::vector<double> depths = PlaceRowDepths(unit.get(), cabinet.GetHandle());
+        ASSERT_EQ(4u, depths.size());
+        EXPECT_NEAR(100, depths[0], 1e-6) << "the front row";
+        EXPECT_NEAR(500, depths[3], 1e-6) << "the back row";
+        if (carcassRows.empty())
+            carcassRows = depths;
+        for (size_t i = 0; i < depths.size(); ++i)
+            EXPECT_NEAR(carcassRows[i], depths[i], 1e-6) << i;
+    }
 }
 
 TEST_F(FrontDowelsTest, RotationModesOneAndTwoPlaceTheSamePinsOfAMiddleSideStandingThroughTheTop)

@@ -48,6 +48,22 @@ protected:
         Model()->SetRootNode(std::move(root));
         return r;
     }
+    // A root stacked 'H' with a leaf of the given height, a zone above it set back by zone, and above a
+    // leaf of 150 in that zone a zone set back by inner on it, divided in the given orientation. The inner
+    // zone is answered.
+    FrontNode* MakeSetBackZones(const char* below, double zone, double inner, char innerOrientation)
+    {
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->AddChild(below, Model());
+        FrontNode* z = root->AddChild(" ", Model());
+        z->SetDivider('F', zone, 19, 0);
+        z->SetOrientation('H');
+        z->AddChild("150", Model());
+        FrontNode* in = z->AddChild(" ", Model());
+        in->SetDivider('F', inner, 19, 0);
+        in->SetOrientation(innerOrientation);
+        return in;
+    }
     // A unit of 600 x 720 x 560 with its materials, the outline it is sized by, and the cabinet type its
     // fronts are built into.
     void PrepareCabinet(Extended2DPoly& outline)

@@ -433,7 +433,8 @@ int MeasureKM::DrillShelfStuds(const FittingRecord& stud, bool collect)
     if (!CurrentNode)
         return 0;
     const FrontNode& node = *CurrentNode;
-    const double o = node.GetFittingOffset(&node, FrontModel);
+    // In a set-back zone the shelf stands behind the zone's board: its studs keep to the carcass rows.
+    const double o = node.KeepBehindBoardSetback(node.GetFittingOffset(&node, FrontModel));
     double q = node.GetKindValue();
     if (node.Outline().GetKind() == 2 && Unit) {
         Extended2DPoly outline = node.Outline();
@@ -455,7 +456,7 @@ int MeasureKM::DrillShelfStuds(const FittingRecord& stud, bool collect)
     if (!ReverseSide || !(d > 0) || !(t > 0))
         return 0;
     const double x0 = stud.GetStudFrontDistance() - node.GetDividerEndValue() / 2;
-    const double frontSetback = node.GetDividerSideValue();
+    const double frontSetback = node.GetBoardSetback();
     const double lower = std::max(UnitHoleRowFront, frontSetback + 15);
     const double upper = std::max(UnitHoleRowBack, node.GetKindValue() + 15);
     const bool split = node.GetClusterStepsBelow() + node.GetClusterStepsAbove() > 0;

@@ -319,7 +319,8 @@ int MeasureKM::DrillPartitionHoleRow()
 
     double front = UnitHoleRowFront, back = UnitHoleRowBack;
     if (node) {
-        front -= node->GetFittingOffset(nullptr, FrontModel);
+        // In a set-back zone the side stands behind the zone's board.
+        front -= node->KeepBehindBoardSetback(node->GetFittingOffset(nullptr, FrontModel));
         // A node that takes no thickness for its neighbours runs through the back's allowance.
         back += (node->GetMode() == 2 ? UnitBackAllowance : 0) - node->GetKindValue();
     }

@@ -18,6 +18,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
+#include "SetBackZoneTree.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
 #include "model/InteriorModel.h"
@@ -596,6 +597,47 @@ TEST_F(FittingDrillingsTest, ShelfStudsAreListedByTheShelfAndDrilledInPairsByThe
     ASSERT_EQ(4u, made.size());
     EXPECT_NEAR(371, made[0].at.y, 1e-9);
     EXPECT_NEAR(37, made[2].at.y, 1e-9);
+}
+
+// A shelf in nested set-back zones stands behind the inner zone's board by its own set-back (its board is
+// that much shallower); its studs are drilled where the carcass rows lie, 100 from the carcass front.
+TEST_F(FittingDrillingsTest, TheStudsOfAShelfInNestedSetBackZonesAreDrilledOnTheCarcassRows)
+{
+    for (const SetBackZoneCase& c : SetBackZoneCases()) {
+        SCOPED_TRACE(c.name);
+        SetBackZoneTree tree(c.zone, c.inner, 'F', c.own);
+        FrontNode& shelf = *tree.board;
+        shelf.SetOutline(Extended2DPoly(560, 300, 1));
+        const double setback = c.Total();
+        fMeasure.FittingContacts.clear();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.CurrentNode = &shelf;
+        FittingRecord stud;
+        stud.SetFittingKind(3);
+        stud.SetQuantity(4);
+        stud.SetStudDiameter(5);
+        stud.SetStudDepth(12);
+        stud.SetStudFrontDistance(37);
+        fMeasure.PartKind = 2;
+        fMeasure.ReverseSide = false;
+        fMeasure.DrillShelfStuds(stud, true);
+        ASSERT_EQ(1u, fMeasure.GetFittingContacts().size());
+        fMeasure.PartKind = 0;
+        SetBoard(560, 560 - setback, 19);
+        fMeasure.UnitHoleRowFront = 100;
+        fMeasure.UnitHoleRowBack = 37;
+        fMeasure.ReverseSide = true;
+        fMeasure.DrillShelfStuds(stud, false);
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(4u, made.size());
+        // The board's front edge is its far edge in y.
+        EXPECT_NEAR(560 - setback - (100 - setback), made[0].at.y, 1e-9) << "the front stud";
+        EXPECT_NEAR(37, made[2].at.y, 1e-9) << "the back stud";
+        fMeasure.CurrentNode = nullptr;
+    }
 }
 
 // ---- plinth ----

@@ -21,6 +21,7 @@
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
+#include "SetBackZoneTree.h"
 #include "model/CabinetUnit.h"
 #include "model/InteriorModel.h"
 #include "sdk/IHost.h"
@@ -558,6 +559,24 @@ TEST_F(HoleRowTest, APartitionReachingThroughTheBacksAllowanceMovesItsBackRowIn)
         node.SetMode(mode);
         fMeasure.DrillSideHoleRow();
         EXPECT_DOUBLE_EQ(560 - (37 - 3 + (mode == 2 ? 10 : 0)), fMeasure.HoleRow.back) << mode;
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
+// A partition in nested set-back zones stands behind the inner zone's board by its own set-back: its front
+// row, measured from its front edge, comes that much nearer to keep on the carcass row.
+TEST_F(HoleRowTest, APartitionInNestedSetBackZonesKeepsItsFrontRowOnTheCarcassRow)
+{
+    CuttingListInfo record;
+    record.SetPartReferenceNumber(6);
+    UsePartition(0, &record);
+    fMeasure.UnitHoleRowFront = 100;
+    for (const SetBackZoneCase& c : SetBackZoneCases()) {
+        SCOPED_TRACE(c.name);
+        SetBackZoneTree tree(c.zone, c.inner, 'M', c.own);
+        fMeasure.FrontRoot = tree.root.get();
+        fMeasure.DrillSideHoleRow();
+        EXPECT_DOUBLE_EQ(100 - c.Total(), fMeasure.HoleRow.front);
     }
     fMeasure.FrontRoot = nullptr;
 }
