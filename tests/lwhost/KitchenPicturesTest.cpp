@@ -99,7 +99,7 @@ TEST_F(KitchenPicturesTest, EveryControlOfTheKitchensDialogsIsInsideItsPictureAn
     options.uiScript = SampleFile("Drawings/Kitchen.uiscript").string();
     options.uiPictures = (userDir() / "pictures").string();
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(options, out, err)) << err.str() << out.str();
+    ASSERT_EQ(0, RunHostJobApart(options, out, err)) << err.str() << out.str();
 
     // The main dialog, the front editor and the document presets are among them.
     std::string names;
