@@ -31,10 +31,21 @@ void WriteAll(std::FILE* file, const std::string& text)
 
 int RunHostJobApart(const HostOptions& options, std::ostream& out, std::ostream& err)
 {
+    std::string none;
+    return RunHostJobApart(options, out, err, {}, none);
+}
+
+int RunHostJobApart(const HostOptions& options, std::ostream& out, std::ostream& err,
+                    const std::function<std::string()>& what, std::string& answer)
+{
     // Unnamed files rather than pipes: a drawing dump can be larger than a pipe holds.
     std::FILE* outFile = std::tmpfile();
     std::FILE* errFile = std::tmpfile();
-    if (!outFile || !errFile) {
+    std::FILE* answerFile = std::tmpfile();
+    if (!outFile || !errFile || !answerFile) {
+        for (std::FILE* file : {outFile, errFile, answerFile})
+            if (file)
+                std::fclose(file);
         err << "lwhost job: no temporary file for the output\n";
         return 2;
     }
@@ -47,6 +58,8 @@ int RunHostJobApart(const HostOptions& options, std::ostream& out, std::ostream&
         const int status = RunHostJob(options, childOut, childErr);
         WriteAll(outFile, childOut.str());
         WriteAll(errFile, childErr.str());
+        if (what)
+            WriteAll(answerFile, what());
         std::cout.flush();
         std::fflush(nullptr);
         // Neither the test framework's nor the library's exit handlers belong to the child.
@@ -58,6 +71,7 @@ int RunHostJobApart(const HostOptions& options, std::ostream& out, std::ostream&
         ended = errno == EINTR;
     out << ReadAll(outFile);
     err << ReadAll(errFile);
+    answer = ReadAll(answerFile);
     int status = 2;
     if (child < 0)
         err << "lwhost job: cannot start its process\n";
@@ -71,5 +85,6 @@ int RunHostJobApart(const HostOptions& options, std::ostream& out, std::ostream&
     }
     std::fclose(outFile);
     std::fclose(errFile);
+    std::fclose(answerFile);
     return status;
 }
