@@ -1,4 +1,4 @@
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 
 #include "core/LibraryConfig.h"
 #include "hostobjects/LibraryImport.h"
@@ -9,14 +9,8 @@
 
 namespace {
 
-class LibraryImportTest : public HostFixture {
+class LibraryImportTest : public SingletonsFixture {
 protected:
-    void TearDown() override
-    {
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
-
     hostdoc::HostDrawing& d() { return host().drawing(); }
     std::filesystem::path LibDir() const { return programDir() / "Libraries" / "lw"; }
 

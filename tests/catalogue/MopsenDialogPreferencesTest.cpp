@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 #include "catalogue/MopsenDialogPreferences.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -8,19 +8,18 @@
 
 namespace {
 
-class MopsenDialogPreferencesTest : public HostFixture {
+class MopsenDialogPreferencesTest : public SingletonsFixture {
 protected:
     void SetUp() override
     {
-        HostFixture::SetUp();
+        SingletonsFixture::SetUp();
         ResetProgramFolders();
         SetUpProgramFolders();
     }
     void TearDown() override
     {
         ReleaseProgramFolders();
-        DestroyAllSingletons();
-        HostFixture::TearDown();
+        SingletonsFixture::TearDown();
     }
     static std::filesystem::path File(const std::string& relative)
     {

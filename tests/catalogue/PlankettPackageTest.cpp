@@ -1,4 +1,4 @@
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 
 #include "catalogue/PlankettResourceInfos.h"
 #include "host/document/HostDrawing.h"
@@ -20,11 +20,11 @@ PlankettResourceInfo Record(const char* name, const char* language, long type, l
     return r;
 }
 
-class PlankettPackageTest : public HostFixture {
+class PlankettPackageTest : public SingletonsFixture {
 protected:
     void SetUp() override
     {
-        HostFixture::SetUp();
+        SingletonsFixture::SetUp();
         fs::create_directories(drawings());
         host().application().activeDocumentPath = NativePath::FromNative((drawings() / "Kitchen.vwx").string());
         hostdoc::HostDrawing empty;

@@ -1,4 +1,4 @@
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 
 #include "catalogue/PlankettResourceInfos.h"
 #include "host/document/HostDrawing.h"
@@ -22,11 +22,11 @@ PlankettResourceInfo Record(const char* name, const char* language, long type, l
     return r;
 }
 
-class PlankettResourceInfosTest : public HostFixture {
+class PlankettResourceInfosTest : public SingletonsFixture {
 protected:
     void SetUp() override
     {
-        HostFixture::SetUp();
+        SingletonsFixture::SetUp();
         std::filesystem::create_directories(userDir() / "drawings");
         host().application().activeDocumentPath = NativePath::FromNative((userDir() / "drawings" / "Kitchen.vwx").string());
     }

@@ -1,4 +1,4 @@
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 #include "LoopbackHttpServer.h"
 
 #include "catalogue/SpecLists.h"
@@ -30,11 +30,11 @@ std::vector<std::pair<long, std::string>> Entries(const SpecIdList& list)
     return out;
 }
 
-class SpecListsTest : public HostFixture {
+class SpecListsTest : public SingletonsFixture {
 protected:
     void SetUp() override
     {
-        HostFixture::SetUp();
+        SingletonsFixture::SetUp();
         fLimits = GetDownloadLimits();
         GetDownloadLimits().timeoutSeconds = 1;
         SetSpecServerAddress(TXString(server.Address()));
@@ -43,7 +43,7 @@ protected:
     {
         SetSpecServerAddress(TXString());
         GetDownloadLimits() = fLimits;
-        HostFixture::TearDown();
+        SingletonsFixture::TearDown();
     }
 
     LoopbackHttpServer server;

@@ -23,7 +23,7 @@ protected:
         o.openDrawing = (Tests() / "NCTests.lwd").string();
         o.commands = {"NCAcceptanceTest"};
         std::ostringstream out, err;
-        EXPECT_EQ(expected, RunHostJob(o, out, err)) << err.str() << out.str();
+        EXPECT_EQ(expected, RunHostJobApart(o, out, err)) << err.str() << out.str();
         return out.str();
     }
 };

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +31,7 @@ TEST_F(ArticleImportJobTest, BoardsAreAddedAndHingePricesChange)
     job.uiScript = (source / "ArticleImport.uiscript").string();
     job.uiLog = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(job, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(job, out, err), 0) << err.str() << out.str();
     const std::string report = out.str();
     for (const char* line : {
              "dialog ArtikelstammImportierenDialog \"Import Materials...\"",

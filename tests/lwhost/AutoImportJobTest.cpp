@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +52,7 @@ TEST_F(AutoImportJobTest, BoardsFirstThenTheHingePrice)
     run.commands = {"DocumentPresets"};
     run.uiDefault = "cancel";
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(run, out, err)) << err.str() << out.str();
+    ASSERT_EQ(0, RunHostJobApart(run, out, err)) << err.str() << out.str();
     EXPECT_FALSE(fs::exists(user / "Boards.txt"));
     EXPECT_TRUE(fs::exists(user / "FunctionalHardware.txt"));
     const std::string boards = ReadFileBytes(resources / "Materials" / "Boards.txt");
@@ -66,7 +66,7 @@ TEST_F(AutoImportJobTest, BoardsFirstThenTheHingePrice)
     EXPECT_EQ("2.5", Query(database, "SELECT cost FROM hinges_sales WHERE supplier_id = 'OB-HI1'"));
 
     std::ostringstream out2, err2;
-    ASSERT_EQ(0, RunHostJob(run, out2, err2)) << err2.str() << out2.str();
+    ASSERT_EQ(0, RunHostJobApart(run, out2, err2)) << err2.str() << out2.str();
     EXPECT_FALSE(fs::exists(user / "FunctionalHardware.txt"));
     EXPECT_EQ(ReadFileBytes(samples / "FunctionalHardware.txt"), ReadFileBytes(user / "Backup" / "FunctionalHardware1.txt"));
     EXPECT_EQ("2.95", Query(database, "SELECT cost FROM hinges_sales WHERE supplier_id = 'OB-HI1'"));

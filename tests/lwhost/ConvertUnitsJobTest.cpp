@@ -23,7 +23,7 @@ protected:
         make.uiScript = SampleFile("Drawings/OldUnits.uiscript").string();
         make.saveDrawing = drawing.string();
         std::ostringstream out, err;
-        return RunHostJob(make, out, err) == 0;
+        return RunHostJobApart(make, out, err) == 0;
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(ConvertUnitsJobTest, BothOldUnitSymbolsBecomeCabinetObjectsUnderTheirName
     job.uiLog = "-";
     job.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(job, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(job, out, err), 0) << err.str() << out.str();
     const std::string text = out.str();
     EXPECT_NE(text.find("[question] You are about to convert all unit symbols to plug-in objects."), std::string::npos)
         << text;
@@ -65,7 +65,7 @@ TEST_F(ConvertUnitsJobTest, TheMenuCommandConvertsBothOldUnitSymbolsWithoutAskin
     job.commands = {"ConvertOldCabinets"};
     job.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(job, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(job, out, err), 0) << err.str() << out.str();
     const std::string text = out.str();
     EXPECT_EQ(text.find("[question]"), std::string::npos) << text;
     // The dump names an object's type by its parametric record's format.

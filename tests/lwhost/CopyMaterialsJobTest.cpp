@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -30,7 +30,7 @@ TEST_F(CopyMaterialsJobTest, TheCopiedCoveringsAreSavedAndReopened)
     before.openDrawing = SampleFile("Drawings/Kitchen.lwd").string();
     before.dumpDrawing = "-";
     std::ostringstream original, err;
-    ASSERT_EQ(RunHostJob(before, original, err), 0) << err.str();
+    ASSERT_EQ(RunHostJobApart(before, original, err), 0) << err.str();
 
     HostOptions copy = SampleJob(userDir() / "copy");
     copy.actions = {ModuleAction::kLoad};
@@ -39,7 +39,7 @@ TEST_F(CopyMaterialsJobTest, TheCopiedCoveringsAreSavedAndReopened)
     copy.uiLog = (userDir() / "copy.log").string();
     copy.saveDrawing = (userDir() / "Copied.lwd").string();
     std::ostringstream out;
-    ASSERT_EQ(RunHostJob(copy, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(copy, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(copy.uiLog);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
     EXPECT_NE(log.find("command CopyPartMaterials: result 1"), std::string::npos) << log;
@@ -48,7 +48,7 @@ TEST_F(CopyMaterialsJobTest, TheCopiedCoveringsAreSavedAndReopened)
     reopen.openDrawing = copy.saveDrawing;
     reopen.dumpDrawing = "-";
     std::ostringstream reopened;
-    ASSERT_EQ(RunHostJob(reopen, reopened, err), 0) << err.str();
+    ASSERT_EQ(RunHostJobApart(reopen, reopened, err), 0) << err.str();
     // Four of the seven ticked parts lacked the covering before.
     EXPECT_EQ(EntriesWithTheCovering(original.str()) + 4, EntriesWithTheCovering(reopened.str()));
 }

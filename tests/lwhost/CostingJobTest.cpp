@@ -70,7 +70,7 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     run.uiLog = (userDir() / "costing.log").string();
     run.exportWorksheets = (userDir() / "Costing").string();
     std::ostringstream out2, err2;
-    const int rc = RunHostJob(run, out2, err2);
+    const int rc = RunHostJobApart(run, out2, err2);
     const std::string log = ReadFileBytes(run.uiLog);
     ASSERT_EQ(rc, 0) << err2.str() << out2.str() << log;
     EXPECT_EQ(log.find("Missing materials"), std::string::npos) << "warnings off: no dialog";
@@ -150,7 +150,7 @@ TEST_F(CostingJobTest, TheCostingDialogBuildsEverySheet)
     run.uiLog = (userDir() / "costing-dialog.log").string();
     run.exportWorksheets = (userDir() / "CostingDialog").string();
     std::ostringstream out, err;
-    const int rc = RunHostJob(run, out, err);
+    const int rc = RunHostJobApart(run, out, err);
     const std::string log = ReadFileBytes(run.uiLog);
     ASSERT_EQ(rc, 0) << err.str() << out.str() << log;
     const fs::path folder = userDir() / "CostingDialog";
@@ -175,7 +175,7 @@ TEST_F(CostingJobTest, AllDocumentsMakesEveryDocumentInOneRun)
     run.uiLog = (userDir() / "all-documents.log").string();
     run.exportWorksheets = (userDir() / "AllDocuments").string();
     std::ostringstream out, err;
-    const int rc = RunHostJob(run, out, err);
+    const int rc = RunHostJobApart(run, out, err);
     const std::string log = ReadFileBytes(run.uiLog);
     ASSERT_EQ(rc, 0) << err.str() << out.str() << log;
     const fs::path folder = userDir() / "AllDocuments";

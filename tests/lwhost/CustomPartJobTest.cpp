@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "RoadOutputs.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
@@ -31,7 +31,7 @@ TEST_F(CustomPartJobTest, MaterialsAndTheReshapedHeightReachThePartAndItsRecord)
     options.uiLog = "-";
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string text = out.str();
     for (const char* expected :
          {"registered tool: Custom Part Reshape", "registered object type: LW Custom Part",
@@ -52,7 +52,7 @@ TEST_F(CustomPartJobTest, OnTheKitchenTheCuttingListListsThePart)
         options.companionPath = LW_OBJECTS_PLUGIN_PATH;
         options.openDrawing = kitchen.string();
         std::ostringstream out, err;
-        EXPECT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+        EXPECT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     };
     HostOptions part = SampleJob(user);
     part.actions = {ModuleAction::kLoad};

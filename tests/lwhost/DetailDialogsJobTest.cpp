@@ -6,7 +6,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +31,7 @@ TEST_F(DetailDialogsJobTest, ThePickedUnitGetsAFinishedTopAndTheDocumentTopPrese
     options.uiLog = "-";
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
 
     // The transcript in the report: the picker, the main dialog with the finished top opened from it, then
     // the document presets, each confirmed, in that order.

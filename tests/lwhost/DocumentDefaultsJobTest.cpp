@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -23,7 +23,7 @@ TEST_F(DocumentDefaultsJobTest, TheDoorThatFollowsTheDocumentTakesTheNewGapAndTh
     options.uiLog = (userDir() / "defaults.log").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 
@@ -52,7 +52,7 @@ TEST_F(DocumentDefaultsJobTest, EveryKitchenCabinetFollowsTheDocumentsCasePreset
                    << "dialog #11206\n  cancel\n";
     }
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 

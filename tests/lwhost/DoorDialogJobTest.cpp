@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +49,7 @@ TEST_F(DoorDialogJobTest, TheDoorGoesInUnitWithGapFourTheCancelledEditLeavesNoTr
     options.uiLog = (userDir() / "doors.log").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
 
     // The four pages of the door dialog, the cancelled run and the defaults variant's "Save".

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -23,14 +23,14 @@ TEST_F(DoorHingesJobTest, TheDoorFavouriteGetsThreeHingesAndTheirPlateAtCupDista
     check.commands = {"CheckProgramFolders"};
     check.uiDefault = "ok";
     std::ostringstream checkOut, checkErr;
-    ASSERT_EQ(RunHostJob(check, checkOut, checkErr), 0) << checkErr.str();
+    ASSERT_EQ(RunHostJobApart(check, checkOut, checkErr), 0) << checkErr.str();
 
     HostOptions options = SampleJob(userDir() / "hinges");
     options.actions = {ModuleAction::kLoad};
     options.uiScript = SampleFile("DoorHinges.uiscript").string();
     options.uiLog = (userDir() / "hinges.log").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
 
     // Both lists, the details and the cup-distance choices in the transcript.

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -46,7 +46,7 @@ TEST_F(DoorLockJobTest, BaseOnesDoorGetsTheMortiseLockWithBarrelKeyAndRosette)
     options.uiLog = (userDir() / "lock.log").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog SchloesserDialogLW \"Locks...\""), std::string::npos) << log;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -21,14 +21,14 @@ TEST_F(ExplodeUnitJobTest, TheBaseCabinetsPartsMoveOnItsLayer)
     check.commands = {"CheckProgramFolders"};
     check.uiDefault = "ok";
     std::ostringstream checkOut, err;
-    ASSERT_EQ(RunHostJob(check, checkOut, err), 0) << err.str();
+    ASSERT_EQ(RunHostJobApart(check, checkOut, err), 0) << err.str();
     const auto kitchen = userDir() / "Kitchen.lwd";
     std::filesystem::copy_file(SampleFile("Drawings/Kitchen.lwd"), kitchen);
     HostOptions before = SampleJob(userDir() / "explode");
     before.openDrawing = kitchen.string();
     before.dumpDrawing = "-";
     std::ostringstream original;
-    ASSERT_EQ(RunHostJob(before, original, err), 0) << err.str();
+    ASSERT_EQ(RunHostJobApart(before, original, err), 0) << err.str();
 
     HostOptions job = SampleJob(userDir() / "explode");
     job.actions = {ModuleAction::kLoad};
@@ -37,7 +37,7 @@ TEST_F(ExplodeUnitJobTest, TheBaseCabinetsPartsMoveOnItsLayer)
     job.uiLog = "-";
     job.dumpDrawing = "-";
     std::ostringstream out;
-    ASSERT_EQ(RunHostJob(job, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(job, out, err), 0) << err.str() << out.str();
     const std::string report = out.str();
     EXPECT_NE(report.find("alerts: 0"), std::string::npos) << report;
     EXPECT_NE(report.find("command ExplodeUnit: result 1"), std::string::npos) << report;

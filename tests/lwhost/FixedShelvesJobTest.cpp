@@ -104,7 +104,7 @@ protected:
                 fs::create_directories(user / "NC");
             std::ostringstream out, err;
             // An export asked for its report may fail: the caller reads why.
-            const bool failed = RunHostJob(*job, out, err) != 0;
+            const bool failed = RunHostJobApart(*job, out, err) != 0;
             if (job == &exportJob && exportReport)
                 *exportReport = out.str();
             else if (failed)

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -23,7 +23,7 @@ TEST_F(FoldingDoorJobTest, TheFixedFoldingDoorsHingeDialogOffersFourPanesAndTheG
     options.uiScript = SampleFile("FoldingDoor.uiscript").string();
     options.uiLog = (userDir() / "folding.log").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
 
     // Four panes; the guide lists follow the chosen track; the left one, the door's opening side, is disabled.

@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "RoadOutputs.h"
 #include "sdk/PluginEntry.h"
 
@@ -28,7 +28,7 @@ TEST_F(FrameDoorJobTest, TheDoorBecomesAClassicRailsOnlyFrameAndTheDrawerAModern
     options.uiLog = (userDir() / "frames.log").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog RahmenMopsenDialogLW"), std::string::npos) << log;

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -33,7 +33,7 @@ protected:
     static std::string Run(const HostOptions& options)
     {
         std::ostringstream out, err;
-        EXPECT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+        EXPECT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
         return out.str();
     }
 };

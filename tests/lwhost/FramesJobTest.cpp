@@ -222,13 +222,13 @@ TEST_F(FramesJobTest, TheCuttingListOfTheFramesListsTheirPieces)
     make.uiScript = SampleFile("Drawings/Frames.uiscript").string();
     make.saveDrawing = (user / "Frames.lwd").string();
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(make, out, err)) << err.str() << out.str();
+    ASSERT_EQ(0, RunHostJobApart(make, out, err)) << err.str() << out.str();
     HostOptions list = SampleJob(user);
     list.openDrawing = make.saveDrawing;
     list.commands = {"CuttingList"};
     list.uiScript = SampleFile("FramesCuttingList.uiscript").string();
     list.exportWorksheets = (user / "Lists").string();
-    ASSERT_EQ(0, RunHostJob(list, out, err)) << err.str() << out.str();
+    ASSERT_EQ(0, RunHostJobApart(list, out, err)) << err.str() << out.str();
     std::ifstream csv(user / "Lists" / "List (Cutting List) - Frames.csv");
     const std::string text((std::istreambuf_iterator<char>(csv)), std::istreambuf_iterator<char>());
     // Frames 1 and 2 and the tool's frame: six stiles of 800 and six rails of 480 between them; 3 and 4

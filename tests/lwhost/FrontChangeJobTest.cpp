@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST_F(FrontChangeJobTest, TheBaseCabinetsTakeHandleGapsAndFrameAndTheWallCabine
     check.commands = {"CheckProgramFolders"};
     check.uiDefault = "ok";
     std::ostringstream checkOut, checkErr;
-    ASSERT_EQ(RunHostJob(check, checkOut, checkErr), 0) << checkErr.str();
+    ASSERT_EQ(RunHostJobApart(check, checkOut, checkErr), 0) << checkErr.str();
 
     HostOptions options = SampleJob(userDir() / "fronts");
     options.actions = {ModuleAction::kLoad};
@@ -31,7 +31,7 @@ TEST_F(FrontChangeJobTest, TheBaseCabinetsTakeHandleGapsAndFrameAndTheWallCabine
     options.uiLog = (userDir() / "fronts.log").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 

@@ -13,7 +13,7 @@
 #include <vector>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "RoadOutputs.h"
 #include "sdk/PluginEntry.h"
 
@@ -43,14 +43,14 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     check.commands = {"CheckProgramFolders"};
     check.uiDefault = "ok";
     std::ostringstream checkOut, checkErr;
-    ASSERT_EQ(RunHostJob(check, checkOut, checkErr), 0) << checkErr.str();
+    ASSERT_EQ(RunHostJobApart(check, checkOut, checkErr), 0) << checkErr.str();
     options.actions = {ModuleAction::kLoad};
     options.uiScript = (fs::path(LW_DATA_FOLDER) / "FrontDivision.uiscript").string();
     options.uiLog = (userDir() / "division.log").string();
     options.dumpDrawing = "-";
     options.saveDrawing = (userDir() / "division.lwd").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
     const std::string dump = out.str();
 
@@ -148,7 +148,7 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     reopen.uiScript = again.string();
     reopen.uiLog = (userDir() / "again.log").string();
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunHostJob(reopen, out2, err2), 0) << err2.str() << out2.str();
+    ASSERT_EQ(RunHostJobApart(reopen, out2, err2), 0) << err2.str() << out2.str();
     EXPECT_NE(ReadFileBytes(reopen.uiLog).find("template 11197"), std::string::npos) << "the editor ran";
     EXPECT_EQ(code, road::FrontCodeOfDump(out2.str()));
 }

@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +53,7 @@ TEST_F(FrontEditorJobTest, TheLeftColumnIsCopiedIntoTheRightOneAndTheCancelledEd
     options.uiLog = (userDir() / "fronts.log").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
 
     // The editor opens twice from the main dialog; zoomed to 200% with the points logged with the cursor;

@@ -129,7 +129,7 @@ TEST_F(FrontEditorPointJobTest, APointAtASegmentsMiddleOpensThatSegmentsDialogFo
         options.uiLog = (userDir() / (std::string(c.name) + ".log")).string();
         options.dumpDrawing = "-";
         std::ostringstream out, err;
-        EXPECT_EQ(0, RunHostJob(options, out, err)) << err.str() << Failures(ReadFileBytes(options.uiLog));
+        EXPECT_EQ(0, RunHostJobApart(options, out, err)) << err.str() << Failures(ReadFileBytes(options.uiLog));
         const std::vector<std::string> codes = FrontCodes(out.str());
         ASSERT_EQ(1u, codes.size()) << out.str();
         std::vector<int> edited;

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -28,7 +28,7 @@ protected:
         options.uiLog = (userDir() / (name + ".log")).string();
         options.dumpDrawing = "-";
         std::ostringstream out, err;
-        EXPECT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+        EXPECT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
         return out.str();
     }
 };

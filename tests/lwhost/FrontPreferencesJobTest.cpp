@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "RoadOutputs.h"
 #include "sdk/PluginEntry.h"
 
@@ -28,7 +28,7 @@ TEST_F(FrontPreferencesJobTest, PartitionsTakeTheConnectorsAndThicknessOfThePref
     options.uiLog = (userDir() / "prefs.log").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
 
     // With Shift and Alt held the colours page comes last; its chooser is answered by the script.

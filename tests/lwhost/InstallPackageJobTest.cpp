@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +30,7 @@ TEST_F(InstallPackageJobTest, TheSamplePackageInstallsFromTheChooserAndOneOfItsS
     options.uiLog = (userDir() / "install.log").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string text = ReadFileBytes(options.uiLog);
 
     EXPECT_NE(text.find("chosen: \"../data/Shop/Hinges.zip\""), std::string::npos) << text;

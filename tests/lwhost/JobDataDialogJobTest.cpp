@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 
 namespace fs = std::filesystem;
@@ -60,7 +60,7 @@ TEST_F(JobDataDialogJobTest, TheErpProjectFillsTheJobDataAndEveryCabinetIsExport
     check.commands = {"CheckProgramFolders"};
     check.uiDefault = "ok";
     std::ostringstream checkOut, checkErr;
-    ASSERT_EQ(RunHostJob(check, checkOut, checkErr), 0) << checkErr.str();
+    ASSERT_EQ(RunHostJobApart(check, checkOut, checkErr), 0) << checkErr.str();
     const fs::path preferences = user / "lw" / "LW Resources" / "Settings" / "WorkshopPreferences.txt";
     std::string text = FileText(preferences);
     const size_t at = text.find("ProfactoExport:\t0");
@@ -79,7 +79,7 @@ TEST_F(JobDataDialogJobTest, TheErpProjectFillsTheJobDataAndEveryCabinetIsExport
     options.uiScript = SampleFile("Projects/JobDataDialog.uiscript").string();
     options.uiLog = (userDir() / "jobdata.log").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string report = out.str();
     const std::string log = FileText(options.uiLog);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;

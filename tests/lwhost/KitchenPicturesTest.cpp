@@ -90,29 +90,34 @@ TEST_F(KitchenPicturesTest, EveryControlOfTheKitchensDialogsIsInsideItsPictureAn
 {
     if (!CanReadPngPictures())
         GTEST_SKIP() << "built without cairo";
+    // The job paints in its own process: the pictures are checked there, and the names and faults
+    // come back, the names on the first line.
     std::vector<std::pair<std::string, ui::DialogPaint>> pictures;
     ui::SetPictureListener([&](const std::string& file, const ui::DialogPaint& paint) {
         pictures.emplace_back(fs::path(file).filename().string(), paint);
     });
+    const auto check = [&] {
+        std::string names, faults;
+        for (const auto& [file, paint] : pictures) {
+            names += file + " ";
+            for (const std::string& fault : LayoutFaults(paint))
+                faults += file + ": " + fault + "\n";
+        }
+        return names + "\n" + faults;
+    };
     HostOptions options = SampleJob(userDir() / "kitchen");
     options.actions = {ModuleAction::kLoad};
     options.uiScript = SampleFile("Drawings/Kitchen.uiscript").string();
     options.uiPictures = (userDir() / "pictures").string();
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(options, out, err)) << err.str() << out.str();
+    std::string checked;
+    ASSERT_EQ(0, RunHostJobApart(options, out, err, check, checked)) << err.str() << out.str();
 
     // The main dialog, the front editor and the document presets are among them.
-    std::string names;
-    for (const auto& [file, paint] : pictures)
-        names += file + " ";
+    const std::string names = checked.substr(0, checked.find('\n'));
     for (const char* dialog : {"MainDialogNew", "FrontEditDialogLW", "DocumentPrefDialog"})
         EXPECT_NE(std::string::npos, names.find(std::string("-") + dialog + "-opened.png")) << names;
-    for (const auto& [file, paint] : pictures) {
-        std::string faults;
-        for (const std::string& fault : LayoutFaults(paint))
-            faults += "\n  " + fault;
-        EXPECT_TRUE(faults.empty()) << file << ":" << faults;
-    }
+    EXPECT_EQ("", checked.substr(checked.find('\n') + 1));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ JobRun RunJob(const HostOptions& options)
 {
     std::ostringstream out, err;
     JobRun run;
-    run.rc = RunHostJob(options, out, err);
+    run.rc = RunHostJobApart(options, out, err);
     run.report = err.str() + out.str();
     return run;
 }

@@ -30,7 +30,7 @@ protected:
     {
         o.uiLog = (userDir() / (what + ".log")).string();
         std::ostringstream out, err;
-        if (RunHostJob(o, out, err) != 0)
+        if (RunHostJobApart(o, out, err) != 0)
             return ::testing::AssertionFailure() << what << " failed:\n" << err.str() << out.str()
                                                  << ReadFileBytes(o.uiLog);
         return ::testing::AssertionSuccess();

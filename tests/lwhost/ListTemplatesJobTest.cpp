@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ TEST_F(ListTemplatesJobTest, EveryTemplateWorksheetIsExported)
     run.exportWorksheets = out.string();
     run.dumpDrawing = "-";
     std::ostringstream report, err;
-    ASSERT_EQ(RunHostJob(run, report, err), 0) << err.str() << report.str();
+    ASSERT_EQ(RunHostJobApart(run, report, err), 0) << err.str() << report.str();
     for (const char* name : {"LWST-Cutting list", "LWTR-Boards", "LWKE-Edges", "LWKL-Edges total"}) {
         for (const char* ext : {".xlsx", ".csv"})
             EXPECT_TRUE(fs::exists(out / (std::string(name) + ext))) << name << ext;

@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "PngPicture.h"
 #include "PluginLoader.h"
 
@@ -74,7 +74,7 @@ TEST_F(LwhostTest, MainJobReportsFoldersAndTranscript)
     options.userFolder = (userDir() / "job").string();
     options.transcriptFile = (userDir() / "transcript.txt").string();
     std::ostringstream out, err;
-    EXPECT_EQ(0, RunHostJob(options, out, err)) << err.str();
+    EXPECT_EQ(0, RunHostJobApart(options, out, err)) << err.str();
     const std::string report = out.str();
     EXPECT_NE(std::string::npos, report.find("action 1 (load): result 1")) << report;
     EXPECT_NE(std::string::npos, report.find("action 11 (register help): result 9")) << report;
@@ -96,7 +96,7 @@ TEST_F(LwhostTest, MainJobReportsFoldersAndTranscript)
 
     options.pluginPath = (userDir() / "missing.so").string();
     std::ostringstream out2, err2;
-    EXPECT_EQ(2, RunHostJob(options, out2, err2));
+    EXPECT_EQ(2, RunHostJobApart(options, out2, err2));
     EXPECT_NE(std::string::npos, err2.str().find("not found"));
 }
 
@@ -118,7 +118,7 @@ TEST_F(LwhostTest, APipeOrFolderInPlaceOfTheResourceFileIsRefusedAtStart)
         options.userFolder = (userDir() / "job").string();
         options.actions = {1};
         std::ostringstream out, err;
-        auto run = std::async(std::launch::async, [&] { return RunHostJob(options, out, err); });
+        auto run = std::async(std::launch::async, [&] { return RunHostJobApart(options, out, err); });
         if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
             // A reader blocked on the pipe gets its end of file once a writer came and went.
             ::close(::open(resources.c_str(), O_WRONLY | O_NONBLOCK));
@@ -163,7 +163,7 @@ TEST_F(LwhostTest, FirstStartFolderCheckCopiesTheDefaultResources)
     options.userFolder = (userDir() / "fresh").string();
     options.commands = {"CheckProgramFolders", "NoSuchCommand"};
     std::ostringstream out, err;
-    EXPECT_EQ(1, RunHostJob(options, out, err));  // the unknown command fails the job
+    EXPECT_EQ(1, RunHostJobApart(options, out, err));  // the unknown command fails the job
     const std::string report = out.str();
     EXPECT_NE(std::string::npos, report.find("command CheckProgramFolders: result 1 (done)")) << report;
     EXPECT_NE(std::string::npos, report.find("command NoSuchCommand: result -1 (no such command)")) << report;
@@ -184,13 +184,13 @@ TEST_F(LwhostTest, DrawingIsSavedOpenedAndDumped)
     options.saveDrawing = (userDir() / "a.lwd").string();
     options.dumpDrawing = (userDir() / "a.txt").string();
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(options, out, err)) << err.str();
+    ASSERT_EQ(0, RunHostJobApart(options, out, err)) << err.str();
 
     options.openDrawing = options.saveDrawing;
     options.saveDrawing.clear();
     options.dumpDrawing = (userDir() / "b.txt").string();
     std::ostringstream out2, err2;
-    ASSERT_EQ(0, RunHostJob(options, out2, err2)) << err2.str();
+    ASSERT_EQ(0, RunHostJobApart(options, out2, err2)) << err2.str();
     EXPECT_FALSE(ReadFileBytes(userDir() / "a.txt").empty());
     EXPECT_EQ(ReadFileBytes(userDir() / "a.txt"), ReadFileBytes(userDir() / "b.txt"));
 
@@ -198,7 +198,7 @@ TEST_F(LwhostTest, DrawingIsSavedOpenedAndDumped)
     WriteFileBytes(userDir() / "junk.lwd", "junk");
     options.openDrawing = (userDir() / "junk.lwd").string();
     std::ostringstream out3, err3;
-    EXPECT_EQ(2, RunHostJob(options, out3, err3));
+    EXPECT_EQ(2, RunHostJobApart(options, out3, err3));
     EXPECT_NE(std::string::npos, err3.str().find("is not a drawing"));
     EXPECT_EQ("junk", ReadFileBytes(userDir() / "junk.lwd"));
 }
@@ -216,12 +216,12 @@ TEST_F(LwhostTest, DebugTraceGoesToTheNamedFile)
     options.userFolder = (userDir() / "job").string();
     options.debugTraceFile = (userDir() / "trace.txt").string();
     std::ostringstream out, err;
-    EXPECT_EQ(0, RunHostJob(options, out, err)) << err.str();
+    EXPECT_EQ(0, RunHostJobApart(options, out, err)) << err.str();
     EXPECT_TRUE(fs::exists(options.debugTraceFile));
 
     options.debugTraceFile = (userDir() / "no such folder" / "trace.txt").string();
     std::ostringstream out2, err2;
-    EXPECT_EQ(2, RunHostJob(options, out2, err2));
+    EXPECT_EQ(2, RunHostJobApart(options, out2, err2));
     EXPECT_NE(std::string::npos, err2.str().find("cannot write the debug trace")) << err2.str();
 }
 
@@ -237,7 +237,7 @@ JobRun RunJob(const HostOptions& options)
 {
     std::ostringstream out, err;
     JobRun run;
-    run.status = RunHostJob(options, out, err);
+    run.status = RunHostJobApart(options, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;

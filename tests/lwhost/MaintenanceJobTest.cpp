@@ -45,7 +45,7 @@ TEST_F(MaintenanceJobTest, TheObjectTreeOfTheSelectedCabinetIsWrittenAndOpened)
     job.openDrawing = SampleFile("Drawings/Kitchen.lwd").string();
     job.uiScript = SampleFile("DumpObjectTree.uiscript").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(job, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(job, out, err), 0) << err.str() << out.str();
     const std::filesystem::path file = temp() / "ObjTree1.txt";
     EXPECT_NE(out.str().find("shell open (recorded, not opened): " + file.string()), std::string::npos)
         << out.str();
@@ -76,7 +76,7 @@ protected:
         check.commands = {"CheckProgramFolders"};
         check.uiDefault = "ok";
         std::ostringstream out, err;
-        ASSERT_EQ(RunHostJob(check, out, err), 0) << err.str() << out.str();
+        ASSERT_EQ(RunHostJobApart(check, out, err), 0) << err.str() << out.str();
     }
     std::string Run(bool shift = false)
     {
@@ -85,7 +85,7 @@ protected:
         job.commands = {"WorktopTests"};
         job.holdShift = shift;
         std::ostringstream out, err;
-        EXPECT_EQ(RunHostJob(job, out, err), 0) << err.str() << out.str();
+        EXPECT_EQ(RunHostJobApart(job, out, err), 0) << err.str() << out.str();
         return out.str();
     }
     std::string Report() { return ReadFileBytes(CaseFolder() / "Error.txt"); }

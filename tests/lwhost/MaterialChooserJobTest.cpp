@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +26,7 @@ TEST_F(MaterialChooserJobTest, TheChooserHandsBackItsValuesAndTheFavouriteIsList
     options.uiScript = script.string();
     options.uiLog = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string text = out.str();
     EXPECT_NE(text.find("RETURN = \"OK: description Worktop; board SP-W19; thickness 19; covering 1 HPL-W; "
                         "thickness 0.8; covering 2 texture 2 \"Oak natural\"\""),

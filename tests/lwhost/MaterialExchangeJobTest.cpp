@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +63,7 @@ TEST_F(MaterialExchangeJobTest, TheSelectedCabinetsTakeTheOakBoardsExceptTheBack
     make.saveDrawing = drawing.string();
     make.dumpDrawing = (userDir() / "before.txt").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(make, out, err), 0) << err.str() << out.str();
     const std::string before = ReadFileBytes(make.dumpDrawing);
     EXPECT_NE(before.find("wall \"Wall-1\" selected"), std::string::npos) << before;
 
@@ -77,7 +77,7 @@ TEST_F(MaterialExchangeJobTest, TheSelectedCabinetsTakeTheOakBoardsExceptTheBack
     run.uiLog = (userDir() / "exchange.log").string();
     run.dumpDrawing = (userDir() / "after.txt").string();
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
+    ASSERT_EQ(RunHostJobApart(run, out2, err2), 0) << err2.str() << out2.str();
     const std::string log = ReadFileBytes(run.uiLog);
     EXPECT_NE(log.find("dialog MaterialTauschenDialog \"Change Construction...\""), std::string::npos) << log;
     EXPECT_NE(log.find("row 55 \"Square\" \"Back\" \"MDF-8\""), std::string::npos) << log;

@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -29,7 +29,7 @@ protected:
         if (dump)
             options.dumpDrawing = "-";
         std::ostringstream out, err;
-        EXPECT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+        EXPECT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
         return out.str();
     }
 };

@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ protected:
         options.uiLog = "-";
         options.dumpDrawing = "-";
         std::ostringstream out, err;
-        EXPECT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+        EXPECT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
         return out.str();
     }
 };

@@ -28,7 +28,7 @@ TEST_F(MaterialsRequiredJobTest, TheKitchensMaterialsBecomeAWorksheet)
     run.saveDrawing = (userDir() / "Kitchen-lists.lwd").string();
     run.exportWorksheets = (userDir() / "Lists").string();
     std::ostringstream out2, err2;
-    const int rc = RunHostJob(run, out2, err2);
+    const int rc = RunHostJobApart(run, out2, err2);
     const std::string log = ReadFileBytes(run.uiLog);
     ASSERT_EQ(rc, 0) << err2.str() << out2.str() << log;
     const fs::path csv = userDir() / "Lists" / "List (Materials Required) - Kitchen.csv";

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST_F(MenuCommandsJobTest, TheRealisticAppearanceRunsItsFiveHostCommandsInOrder
     options.commands = {"WorkpieceAppearance"};
     options.uiScript = script.string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string text = out.str();
     size_t at = text.find("command WorkpieceAppearance: result 1");
     ASSERT_NE(at, std::string::npos) << text;
@@ -41,7 +41,7 @@ TEST_F(MenuCommandsJobTest, TheSupportPageOpensTheFormWithSerialSystemAndVersion
     options.uiDefault = "ok";
     options.serialNumber = "SN 42";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string text = out.str();
     const std::string opened = "shell open (recorded, not opened): https://www.example.com/en/lindwerk-en/support-form/?sn=SN%2042&os=";
     const size_t at = text.find(opened);

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +39,7 @@ TEST_F(MigrationJobTest, AStartAfterAStoppedRunPutsItBackAndKeepsTheOriginalsAsB
         first.uiScript = (userDir() / "Decline.uiscript").string();
         WriteFileBytes(first.uiScript, "alert 0 Do you want to migrate data from\n");
         std::ostringstream out, err;
-        ASSERT_EQ(0, RunHostJob(first, out, err)) << err.str() << out.str();
+        ASSERT_EQ(0, RunHostJobApart(first, out, err)) << err.str() << out.str();
         ASSERT_EQ("CANCEL\r\n", ReadFileBytes(user / "LWMigrationStatus.txt"));
     }
     const fs::path data = user / "lw" / "LW Resources";
@@ -66,7 +66,7 @@ TEST_F(MigrationJobTest, AStartAfterAStoppedRunPutsItBackAndKeepsTheOriginalsAsB
     WriteFileBytes(data / "Settings" / "Half.txt", "ha");
 
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(check, out, err)) << err.str() << out.str();
+    ASSERT_EQ(0, RunHostJobApart(check, out, err)) << err.str() << out.str();
     EXPECT_EQ("SUCCESS\r\n", ReadFileBytes(user / "LWMigrationStatus.txt"));
     EXPECT_FALSE(fs::exists(user / "LWMigrationRun.txt"));
     EXPECT_NE(std::string::npos, ReadFileBytes(user / "LWMigrationLog.txt").find("RestoreInterruptedMigration"));

@@ -34,7 +34,7 @@ class NCExportJobTest : public HostFixture {};
     types.uiScript = SampleFile("Drawings/NCObjectTypes.uiscript").string();
     types.saveDrawing = (work / "NCObjectTypes.lwd").string();
     std::ostringstream out, err;
-    if (RunHostJob(types, out, err) != 0)
+    if (RunHostJobApart(types, out, err) != 0)
         return ::testing::AssertionFailure() << "the NC object types failed:\n" << err.str() << out.str();
     const fs::path undrawn = work / "NCBoards-undrawn.lwd";
     const std::string make = std::string("\"") + LW_LWLIBGEN_PATH + "\" --nc-objects \"" +
@@ -49,7 +49,7 @@ class NCExportJobTest : public HostFixture {};
     reset.saveDrawing = drawing.string();
     reset.dumpDrawing = (work / "NCBoards-dump.txt").string();
     std::ostringstream resetOut, resetErr;
-    if (RunHostJob(reset, resetOut, resetErr) != 0)
+    if (RunHostJobApart(reset, resetOut, resetErr) != 0)
         return ::testing::AssertionFailure() << "the reset failed:\n" << resetErr.str() << resetOut.str();
     return ::testing::AssertionSuccess();
 }
@@ -61,7 +61,7 @@ class NCExportJobTest : public HostFixture {};
     check.commands = {"CheckProgramFolders"};
     check.uiDefault = "ok";
     std::ostringstream out, err;
-    if (RunHostJob(check, out, err) != 0)
+    if (RunHostJobApart(check, out, err) != 0)
         return ::testing::AssertionFailure() << err.str() << out.str();
     return ::testing::AssertionSuccess();
 }
@@ -118,7 +118,7 @@ TEST_F(NCExportJobTest, TheSampleBoardsGiveTheReferenceProgramsAndAReadOnlyFolde
     run.uiScript = SampleFile("NCExport.uiscript").string();
     run.uiLog = (userDir() / "export.log").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(run, out, err), 0) << err.str() << out.str();
     EXPECT_NE(out.str().find("[inform] Export successful."), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("command NCExport: result 1"), std::string::npos) << out.str();
     // The template's command after each program, recorded and not started.
@@ -181,7 +181,7 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
     layout.saveDrawing = (userDir() / "Kitchen-parts.lwd").string();
     layout.dumpDrawing = (userDir() / "Kitchen-parts.txt").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(layout, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(layout, out, err), 0) << err.str() << out.str();
     // The measured boards: each a group holding one workpiece, named after its unit.
     const std::string dump = ReadFileBytes(layout.dumpDrawing);
     const std::regex group("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#");
@@ -194,7 +194,7 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
     run.commands = {"NCExport"};
     run.uiScript = SampleFile("NCExportUnits.uiscript").string();
     std::ostringstream runOut, runErr;
-    ASSERT_EQ(RunHostJob(run, runOut, runErr), 0) << runErr.str() << runOut.str();
+    ASSERT_EQ(RunHostJobApart(run, runOut, runErr), 0) << runErr.str() << runOut.str();
     EXPECT_NE(runOut.str().find("[inform] Export successful."), std::string::npos) << runOut.str();
 
     // Below the typed name "Kitchen" one folder per unit, each with one program per board of that unit; the
@@ -262,7 +262,7 @@ TEST_F(NCExportJobTest, DeriridExportWritesTheProgramsOfTheNCExportThroughItsTem
         run.uiScript = runs[i].script;
         run.uiLog = (userDir() / (std::string(runs[i].command) + ".log")).string();
         std::ostringstream out, err;
-        ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str();
+        ASSERT_EQ(RunHostJobApart(run, out, err), 0) << err.str() << out.str();
         EXPECT_NE(out.str().find(std::string("command ") + runs[i].command + ": result 1"), std::string::npos) << out.str();
         written[i] = FilesIn(user / runs[i].folder);
     }
@@ -306,7 +306,7 @@ TEST_F(NCExportJobTest, LongUnitNamesKeepTheirLayersAndAreExported)
     draw.uiScript = make.string();
     draw.saveDrawing = (userDir() / "Long.lwd").string();
     std::ostringstream drawOut, drawErr;
-    ASSERT_EQ(RunHostJob(draw, drawOut, drawErr), 0) << drawErr.str() << drawOut.str();
+    ASSERT_EQ(RunHostJobApart(draw, drawOut, drawErr), 0) << drawErr.str() << drawOut.str();
 
     HostOptions layout = SampleJob(user);
     layout.openDrawing = draw.saveDrawing;
@@ -315,7 +315,7 @@ TEST_F(NCExportJobTest, LongUnitNamesKeepTheirLayersAndAreExported)
     layout.saveDrawing = (userDir() / "Long-parts.lwd").string();
     layout.dumpDrawing = (userDir() / "Long-parts.txt").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(layout, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(layout, out, err), 0) << err.str() << out.str();
     const std::string dump = ReadFileBytes(layout.dumpDrawing);
     const std::regex layerLine(" layer \"([^\"]*)\"");
     std::vector<std::string> layers;
@@ -345,7 +345,7 @@ TEST_F(NCExportJobTest, LongUnitNamesKeepTheirLayersAndAreExported)
     run.uiScript = exportScript.string();
     run.uiLog = (userDir() / "export.log").string();
     std::ostringstream runOut, runErr;
-    ASSERT_EQ(RunHostJob(run, runOut, runErr), 0) << runErr.str() << runOut.str();
+    ASSERT_EQ(RunHostJobApart(run, runOut, runErr), 0) << runErr.str() << runOut.str();
     EXPECT_NE(runOut.str().find("[inform] Export successful."), std::string::npos) << runOut.str();
     // A folder of programs per unit, named as the unit keeps its name.
     std::vector<std::string> folders;

@@ -94,7 +94,7 @@ TEST_F(NCObjectsJobTest, AControlPointTheTypeLacksFailsTheScript)
     o.actions = {ModuleAction::kLoad};
     o.uiScript = script.string();
     std::ostringstream out, err;
-    EXPECT_NE(0, RunHostJob(o, out, err));
+    EXPECT_NE(0, RunHostJobApart(o, out, err));
     EXPECT_NE(std::string::npos, (err.str() + out.str()).find("palette drag 2: the object has no such control point"))
         << err.str() << out.str();
 }

@@ -30,7 +30,7 @@ TEST_F(NCShapesJobTest, DrawnShapesBecomeAProgram)
         check.commands = {"CheckProgramFolders"};
         check.uiDefault = "ok";
         std::ostringstream out, err;
-        ASSERT_EQ(RunHostJob(check, out, err), 0) << err.str() << out.str();
+        ASSERT_EQ(RunHostJobApart(check, out, err), 0) << err.str() << out.str();
     }
 
     const fs::path converted = userDir() / "NCShapes-nc.lwd";
@@ -41,7 +41,7 @@ TEST_F(NCShapesJobTest, DrawnShapesBecomeAProgram)
     convert.saveDrawing = converted.string();
     convert.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(convert, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(convert, out, err), 0) << err.str() << out.str();
     const std::string dump = out.str();
     EXPECT_NE(dump.find("command CreateNCMachinings: result 1"), std::string::npos) << dump;
     EXPECT_NE(dump.find("alerts: 0"), std::string::npos) << dump;
@@ -63,7 +63,7 @@ TEST_F(NCShapesJobTest, DrawnShapesBecomeAProgram)
     exportJob.commands = {"NCExport"};
     exportJob.uiScript = SampleFile("NCExport.uiscript").string();
     std::ostringstream exportOut, exportErr;
-    ASSERT_EQ(RunHostJob(exportJob, exportOut, exportErr), 0) << exportErr.str() << exportOut.str();
+    ASSERT_EQ(RunHostJobApart(exportJob, exportOut, exportErr), 0) << exportErr.str() << exportOut.str();
     EXPECT_NE(exportOut.str().find("[inform] Export successful."), std::string::npos) << exportOut.str();
     const std::string program = ReadFileBytes(user / "NC" / "001_.nc");
     for (const char* line : {"(SIZE 606.00 X 406.00", "G81 X53.00 Y353.00", "G81 X553.00 Y353.00",

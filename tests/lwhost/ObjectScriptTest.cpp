@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -32,7 +32,7 @@ protected:
         WriteFileBytes(options.uiScript, script);
         std::ostringstream out, err;
         Run run;
-        run.status = RunHostJob(options, out, err);
+        run.status = RunHostJobApart(options, out, err);
         run.out = out.str();
         run.err = err.str();
         run.transcript = ReadFileBytes(options.uiLog);
@@ -141,7 +141,7 @@ TEST_F(ObjectScriptTest, TheCabinetSampleSavesADrawingThatReopensTheSame)
     options.saveDrawing = saved.string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    const int status = RunHostJob(options, out, err);
+    const int status = RunHostJobApart(options, out, err);
     if (status == 2 && err.str().find("no script library has the function") != std::string::npos)
         GTEST_SKIP() << "the library registers no cabinet functions yet";
     ASSERT_EQ(status, 0) << err.str() << out.str();
@@ -157,7 +157,7 @@ TEST_F(ObjectScriptTest, TheCabinetSampleSavesADrawingThatReopensTheSame)
     again.openDrawing = saved.string();
     again.dumpDrawing = "-";
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunHostJob(again, out2, err2), 0) << err2.str();
+    ASSERT_EQ(RunHostJobApart(again, out2, err2), 0) << err2.str();
     const std::string second = out2.str().substr(out2.str().find("drawing:\n"));
     EXPECT_EQ(first.substr(0, first.find("alerts: ")), second.substr(0, second.find("alerts: ")));
     EXPECT_NE(first.find("Unit-1"), std::string::npos);
@@ -183,7 +183,7 @@ TEST_F(ObjectScriptTest, ACommandLineRunsTheDocumentPresetsOfTheLibrary)
     options.uiLog = (userDir() / "presets-ui.txt").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     // Format 1, then the eleven switches: only slot 6 (the top) on.
     EXPECT_NE(out.str().find("tag=LWDV size=2878 payload=01000000" "000000000000" "01" "00000000"), std::string::npos)
         << out.str();

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -76,7 +76,7 @@ TEST_F(OldFittingsJobTest, TheResetCabinetTakesTheSuccessorsAndReportsTheArticle
     make.uiScript = (data / "Drawings" / "OldFittingsCabinet.uiscript").string();
     make.saveDrawing = cabinet.string();
     std::ostringstream makeOut, makeErr;
-    ASSERT_EQ(RunHostJob(make, makeOut, makeErr), 0) << makeErr.str() << makeOut.str();
+    ASSERT_EQ(RunHostJobApart(make, makeOut, makeErr), 0) << makeErr.str() << makeOut.str();
     const std::string rewrite = std::string("\"") + LW_LWLIBGEN_PATH + "\" --stored-fittings \"" +
                                 (data / "Drawings" / "OldFittings.txt").string() + "\" \"" + cabinet.string() +
                                 "\" \"" + sample.string() + "\"";
@@ -90,7 +90,7 @@ TEST_F(OldFittingsJobTest, TheResetCabinetTakesTheSuccessorsAndReportsTheArticle
     before.actions = {ModuleAction::kLoad};
     before.dumpDrawing = (userDir() / "before.txt").string();
     std::ostringstream beforeOut, beforeErr;
-    ASSERT_EQ(RunHostJob(before, beforeOut, beforeErr), 0) << beforeErr.str() << beforeOut.str();
+    ASSERT_EQ(RunHostJobApart(before, beforeOut, beforeErr), 0) << beforeErr.str() << beforeOut.str();
     const std::vector<StoredFitting> stored = FittingsOf(ReadFileBytes(before.dumpDrawing));
     ASSERT_EQ(3u, stored.size());
     for (const StoredFitting& f : stored)
@@ -107,7 +107,7 @@ TEST_F(OldFittingsJobTest, TheResetCabinetTakesTheSuccessorsAndReportsTheArticle
     run.uiLog = (userDir() / "fittings.log").string();
     run.dumpDrawing = (userDir() / "after.txt").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(run, out, err), 0) << err.str() << out.str();
 
     // One alert for the unit (beside the first start's notice that the catalogue database is made): the
     // article two suppliers sell, and no article missing.

@@ -45,7 +45,7 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     run.uiLog = (userDir() / "layout.log").string();
     run.dumpDrawing = (userDir() / "layout.txt").string();
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
+    ASSERT_EQ(RunHostJobApart(run, out2, err2), 0) << err2.str() << out2.str();
     const std::string log = ReadFileBytes(run.uiLog);
     EXPECT_NE(log.find("Derive Parts..."), std::string::npos) << log;
     EXPECT_NE(log.find("Deriving parts..."), std::string::npos) << "the progress window" << log;

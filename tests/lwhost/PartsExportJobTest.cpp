@@ -32,7 +32,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     run.uiScript = exportScript.string();
     run.uiLog = (userDir() / "parts.log").string();
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
+    ASSERT_EQ(RunHostJobApart(run, out2, err2), 0) << err2.str() << out2.str();
     const std::string log = ReadFileBytes(run.uiLog);
     EXPECT_NE(log.find("ended: 1 (OK)"), std::string::npos) << log;
     EXPECT_NE(log.find("save file chooser"), std::string::npos) << log;
@@ -176,7 +176,7 @@ TEST_F(PartsExportJobTest, TheProjectGoesBesideTheChosenProjectFile)
     run.uiScript = SampleFile("ProjectExport.uiscript").string();
     run.uiLog = (userDir() / "project.log").string();
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
+    ASSERT_EQ(RunHostJobApart(run, out2, err2), 0) << err2.str() << out2.str();
     const std::string log = ReadFileBytes(run.uiLog);
     const fs::path folder = user / "Project";
     ASSERT_TRUE(fs::exists(folder / "projekt.inf")) << log << out2.str();
@@ -213,7 +213,7 @@ TEST_F(PartsExportJobTest, ARotatedPlanViewShowsTheAlertAndExportsNothing)
     run.uiScript = script.string();
     run.uiLog = (userDir() / "rotated.log").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(run, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(run.uiLog);
     const size_t alert = log.find("[critical] The cutting list export cannot be run from rotated top/plan views. | "
                                   "Please reset the top/plan view rotation to 0");

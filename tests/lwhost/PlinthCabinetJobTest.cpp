@@ -6,7 +6,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -42,10 +42,10 @@ TEST_F(PlinthCabinetJobTest, TheDocumentPlinthPresetGivesThePlacedCabinetItsPlin
         check.commands = {"CheckProgramFolders"};
         check.uiDefault = "ok";
         std::ostringstream out, err;
-        ASSERT_EQ(RunHostJob(check, out, err), 0) << err.str() << out.str();
+        ASSERT_EQ(RunHostJobApart(check, out, err), 0) << err.str() << out.str();
     }
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
     EXPECT_NE(log.find("template 11129"), std::string::npos) << log;
     EXPECT_NE(log.find("template 11217"), std::string::npos) << log;

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
@@ -37,7 +37,7 @@ protected:
         check.commands = {"CheckProgramFolders"};
         check.uiDefault = "ok";
         std::ostringstream out, err;
-        ASSERT_EQ(RunHostJob(check, out, err), 0) << err.str() << out.str();
+        ASSERT_EQ(RunHostJobApart(check, out, err), 0) << err.str() << out.str();
     }
     static void ExpectInOrder(const std::string& text, std::initializer_list<const char*> steps)
     {
@@ -59,7 +59,7 @@ TEST_F(PlinthDialogJobTest, TheCabinetGetsAHigherPlinthWithoutItsRightPieceAndTh
     const HostOptions options = Options("PlinthDialog.uiscript", "plinth");
     CheckFolders(options);
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
 
     const size_t transcriptAt = out.str().find("UI transcript:\n");
     ASSERT_NE(transcriptAt, std::string::npos) << out.str();
@@ -101,7 +101,7 @@ TEST_F(PlinthDialogJobTest, TheDocumentPresetsEditAndSaveThePlinthPreset)
     const HostOptions options = Options("PlinthPreset.uiscript", "plinthpreset");
     CheckFolders(options);
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string text = out.str().substr(out.str().find("UI transcript:\n"));
     ExpectInOrder(text, {"dialog DocumentPrefDialog template 11129", "dialog PlinthDialogLWDocPref template 11233",
                          "ended: 1"});

@@ -26,7 +26,7 @@ protected:
         o.uiLog = "-";
         o.dumpDrawing = "-";
         std::ostringstream out, err;
-        EXPECT_EQ(0, RunHostJob(o, out, err)) << err.str() << out.str();
+        EXPECT_EQ(0, RunHostJobApart(o, out, err)) << err.str() << out.str();
         return out.str();
     }
     static size_t Count(const std::string& text, const std::string& what)

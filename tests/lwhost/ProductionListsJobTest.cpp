@@ -35,7 +35,7 @@ protected:
         if (!out.empty())
             o.exportWorksheets = out.string();
         std::ostringstream report, err;
-        ASSERT_EQ(RunHostJob(o, report, err), 0) << err.str() << report.str() << ReadFileBytes(o.uiLog);
+        ASSERT_EQ(RunHostJobApart(o, report, err), 0) << err.str() << report.str() << ReadFileBytes(o.uiLog);
     }
     std::string Csv(const fs::path& out, const std::string& sheet)
     {

@@ -25,7 +25,7 @@ protected:
             run.uiDefault = "ok";
         run.uiLog = (user / "ui.log").string();
         std::ostringstream out, err;
-        const int rc = RunHostJob(run, out, err);
+        const int rc = RunHostJobApart(run, out, err);
         ASSERT_EQ(rc, 0) << err.str() << out.str() << ReadFileBytes(run.uiLog);
     }
     fs::path SettingsFolder(const fs::path& user) const { return user / "lw" / "LW Resources" / "Settings"; }

@@ -26,7 +26,7 @@ TEST_F(ProductionPreferencesJobTest, ThePagesAnswersAreStored)
     check.commands = {"CheckProgramFolders"};
     check.uiDefault = "ok";
     std::ostringstream out0, err0;
-    ASSERT_EQ(0, RunHostJob(check, out0, err0)) << err0.str() << out0.str();
+    ASSERT_EQ(0, RunHostJobApart(check, out0, err0)) << err0.str() << out0.str();
     // An allowance other than the job's, and an Autoimport.txt: the job replaces only a file that exists.
     std::string prefs = ReadFileBytes(PreferencesFile());
     prefs = std::regex_replace(prefs, std::regex("Board Length Add:\t[0-9.]+"), "Board Length Add:\t0");
@@ -38,7 +38,7 @@ TEST_F(ProductionPreferencesJobTest, ThePagesAnswersAreStored)
     run.uiScript = SampleFile("ProductionPreferences.uiscript").string();
     run.uiLog = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(run, out, err)) << err.str() << out.str();
+    ASSERT_EQ(0, RunHostJobApart(run, out, err)) << err.str() << out.str();
     const std::string transcript = out.str();
     EXPECT_NE(std::string::npos, transcript.find("font dialog \"Arial\" 9 pt")) << transcript;
     EXPECT_NE(std::string::npos, transcript.find("chosen: \"DejaVu Sans\" 10 pt"));

@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +35,7 @@ TEST_F(ProjectDataJobTest, TheOrderIsImportedAndBothCabinetsTakePositionTwo)
     import.uiScript = (projects / "ImportProject.uiscript").string();
     import.saveDrawing = drawing.string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(import, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(import, out, err), 0) << err.str() << out.str();
     const std::string report = out.str();
     for (const char* line : {
              "script projGetNoOfItems 0\n  VAR result = 3\n",
@@ -55,7 +55,7 @@ TEST_F(ProjectDataJobTest, TheOrderIsImportedAndBothCabinetsTakePositionTwo)
     assign.saveDrawing = drawing.string();
     assign.dumpDrawing = "-";
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunHostJob(assign, out2, err2), 0) << err2.str() << out2.str();
+    ASSERT_EQ(RunHostJobApart(assign, out2, err2), 0) << err2.str() << out2.str();
     const std::string log = out2.str();
     // The entries in number order, compared byte by byte: 10 before 2.
     EXPECT_NE(log.find("entries \"None\" \"-\" \"1 - Wall unit\" \"10 - Tall unit\" \"2 - Base unit\"\n"),

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "RoadOutputs.h"
 #include "sdk/PluginEntry.h"
 
@@ -79,7 +79,7 @@ inline ::testing::AssertionResult MakeSampleKitchen(const std::filesystem::path&
     make.uiScript = SampleFile("Drawings/Kitchen.uiscript").string();
     make.saveDrawing = drawing.string();
     std::ostringstream out, err;
-    if (RunHostJob(make, out, err) != 0)
+    if (RunHostJobApart(make, out, err) != 0)
         return ::testing::AssertionFailure() << "the sample kitchen failed:\n" << err.str() << out.str();
     return ::testing::AssertionSuccess();
 }
@@ -98,7 +98,7 @@ inline ::testing::AssertionResult RunSampleScript(const std::filesystem::path& u
     options.uiLog = "-";
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    if (RunHostJob(options, out, err) != 0)
+    if (RunHostJobApart(options, out, err) != 0)
         return ::testing::AssertionFailure() << script << " failed:\n" << err.str() << out.str();
     const std::string text = out.str();
     const size_t at = text.find("UI transcript:\n");

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +29,7 @@ TEST_F(ScriptFunctionsJobTest, FoldersJobDataBrowserAndAdministrationInTheTransc
     options.uiLog = "-";
     options.dumpDrawing = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string report = out.str();
     const size_t transcript = report.find("UI transcript:\n");
     const size_t dump = report.find("drawing:\n");

@@ -46,7 +46,7 @@ inline ::testing::AssertionResult RunScriptRoad(const std::filesystem::path& wor
     const fs::path drawing = work / "Drawing.lwd";
     auto run = [&](HostOptions o, const char* what) -> ::testing::AssertionResult {
         std::ostringstream out, err;
-        if (RunHostJob(o, out, err) != 0)
+        if (RunHostJobApart(o, out, err) != 0)
             return ::testing::AssertionFailure() << what << " failed:\n" << err.str() << out.str();
         return ::testing::AssertionSuccess();
     };

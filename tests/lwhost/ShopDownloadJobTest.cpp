@@ -15,7 +15,7 @@
 #include <sstream>
 #include <thread>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -127,7 +127,7 @@ TEST_F(ShopDownloadJobTest, PackagesComeOnceAndTheUpdateCheckOffersTheNextOne)
     check.commands = {"CheckProgramFolders"};
     check.uiDefault = "ok";
     std::ostringstream out0, err0;
-    ASSERT_EQ(RunHostJob(check, out0, err0), 0) << err0.str() << out0.str();
+    ASSERT_EQ(RunHostJobApart(check, out0, err0), 0) << err0.str() << out0.str();
 
     SampleShop shop(userDir() / "port", userDir() / "lwshopd.log");
     ASSERT_NE(0, shop.Port()) << ReadFileBytes(userDir() / "lwshopd.log");
@@ -141,7 +141,7 @@ TEST_F(ShopDownloadJobTest, PackagesComeOnceAndTheUpdateCheckOffersTheNextOne)
         run.uiScript = (fs::path(LW_DATA_FOLDER) / scripts[visit]).string();
         run.uiLog = (userDir() / ("visit" + std::to_string(visit) + ".log")).string();
         std::ostringstream out, err;
-        ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str() << ReadFileBytes(run.uiLog);
+        ASSERT_EQ(RunHostJobApart(run, out, err), 0) << err.str() << out.str() << ReadFileBytes(run.uiLog);
         logs[visit] = ReadFileBytes(run.uiLog);
     }
     EXPECT_NE(logs[0].find("dialog ShopLicenseDialog"), std::string::npos) << logs[0];
@@ -169,7 +169,7 @@ TEST_F(ShopDownloadJobTest, PackagesComeOnceAndTheUpdateCheckOffersTheNextOne)
     update.uiScript = (fs::path(LW_DATA_FOLDER) / "CheckForUpdates.uiscript").string();
     update.uiLog = (userDir() / "check.log").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(update, out, err), 0) << err.str() << out.str() << ReadFileBytes(update.uiLog);
+    ASSERT_EQ(RunHostJobApart(update, out, err), 0) << err.str() << out.str() << ReadFileBytes(update.uiLog);
     const std::string log = ReadFileBytes(update.uiLog);
     EXPECT_NE(log.find("static 13 \"https://www.example.com/plankett/2012.1.1/\""), std::string::npos) << log;
     EXPECT_NE(log.find("button 1 \"Download & installation...\""), std::string::npos) << log;
@@ -180,7 +180,7 @@ TEST_F(ShopDownloadJobTest, PackagesComeOnceAndTheUpdateCheckOffersTheNextOne)
     next.uiDefault = "cancel";
     next.uiLog = (userDir() / "news.log").string();
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunHostJob(next, out2, err2), 0) << err2.str() << out2.str();
+    ASSERT_EQ(RunHostJobApart(next, out2, err2), 0) << err2.str() << out2.str();
     const std::string news = ReadFileBytes(next.uiLog);
     EXPECT_NE(news.find("\"LED strips 600 and 900\""), std::string::npos) << news;
     EXPECT_NE(news.find("\"Hinges 110 and 170\""), std::string::npos) << news;

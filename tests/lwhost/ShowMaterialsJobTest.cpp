@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
+#include "JobProcess.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +40,7 @@ TEST_F(ShowMaterialsJobTest, TheCabinetsStaySelectedAndTheIgnoredWallDoesNot)
     make.uiScript = drawingScript.string();
     make.saveDrawing = drawing.string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+    ASSERT_EQ(RunHostJobApart(make, out, err), 0) << err.str() << out.str();
 
     HostOptions run;
     run.pluginPath = LW_PLUGIN_PATH;
@@ -52,7 +52,7 @@ TEST_F(ShowMaterialsJobTest, TheCabinetsStaySelectedAndTheIgnoredWallDoesNot)
     run.uiLog = (userDir() / "select.log").string();
     run.dumpDrawing = (userDir() / "after.txt").string();
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
+    ASSERT_EQ(RunHostJobApart(run, out2, err2), 0) << err2.str() << out2.str();
     const std::string log = ReadFileBytes(run.uiLog);
     EXPECT_NE(log.find("dialog ShowMaterialsDialog \"Objects with Materials...\""), std::string::npos) << log;
     EXPECT_NE(out2.str().find("command ShowMaterials: result 1 (done)"), std::string::npos) << out2.str();

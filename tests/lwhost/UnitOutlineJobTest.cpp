@@ -72,7 +72,7 @@ protected:
         o.uiLog = "-";
         o.dumpDrawing = "-";
         std::ostringstream out, err;
-        EXPECT_EQ(0, RunHostJob(o, out, err)) << err.str() << out.str();
+        EXPECT_EQ(0, RunHostJobApart(o, out, err)) << err.str() << out.str();
         const std::string text = out.str();
         const size_t transcript = text.find("UI transcript:");
         return {text.substr(transcript), text.substr(0, transcript)};

@@ -25,7 +25,7 @@ TEST_F(UpdateObjectsJobTest, TheKitchenRegeneratesUnderTheMeter)
     o.uiDefault = "ok";
     o.uiLog = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(o, out, err)) << err.str() << out.str();
+    ASSERT_EQ(0, RunHostJobApart(o, out, err)) << err.str() << out.str();
     const std::string text = out.str();
     EXPECT_NE(std::string::npos, text.find("command UpdateObjects: result 1 (done)")) << text;
     // The eight selected objects count; each of the six cabinets advances the meter, the worktop and the
@@ -45,7 +45,7 @@ std::string DumpOf(const std::filesystem::path& user, const std::filesystem::pat
     o.uiDefault = "ok";
     o.dumpDrawing = (user / "dump.txt").string();
     std::ostringstream out, err;
-    EXPECT_EQ(0, RunHostJob(o, out, err)) << err.str() << out.str();
+    EXPECT_EQ(0, RunHostJobApart(o, out, err)) << err.str() << out.str();
     return std::regex_replace(ReadFileBytes(user / "dump.txt"), std::regex("#\\d+"), "#");
 }
 

@@ -41,7 +41,7 @@ TEST_F(WorkspaceToolsJobTest, TheTemplatesMenusAndPaletteAreAddedToTheUsersWorks
     const HostOptions job = CreatorJob({"Furniture.vww"});
     const fs::path workspaces = this->workspaces();
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(job, out, err)) << err.str() << out.str();
+    ASSERT_EQ(0, RunHostJobApart(job, out, err)) << err.str() << out.str();
     const std::string report = out.str();
     EXPECT_NE(std::string::npos, report.find("alert [inform] Arbeitsumgebung/en erfolgreich modifiziert")) << report;
     EXPECT_NE(std::string::npos, report.find("    menu \"lindwerk\"\n"
@@ -70,7 +70,7 @@ TEST_F(WorkspaceToolsJobTest, AWorkspaceTheHostRefusesIsSkippedTheOthersArePatch
     job.workspaceRefusals = {"open:a.vww"};
     std::ostringstream out, err;
     // The command fails, naming the workspace it could not patch, in place of the closing message.
-    ASSERT_EQ(1, RunHostJob(job, out, err)) << err.str() << out.str();
+    ASSERT_EQ(1, RunHostJobApart(job, out, err)) << err.str() << out.str();
     const std::string report = out.str();
     EXPECT_NE(std::string::npos, report.find("command WorkspaceCreator: result 0 (failed)")) << report;
     EXPECT_NE(std::string::npos, report.find("alert [critical] These workspaces could not be patched: A.vww")) << report;
@@ -98,7 +98,7 @@ TEST_F(WorkspaceToolsJobTest, TheChosenExportScriptIsHandedToPythonWithItsFolder
     job.uiScript = SampleFile("PythonExport.uiscript").string();
     job.uiLog = "-";
     std::ostringstream out, err;
-    ASSERT_EQ(0, RunHostJob(job, out, err)) << err.str() << out.str();
+    ASSERT_EQ(0, RunHostJobApart(job, out, err)) << err.str() << out.str();
     const std::string report = out.str();
     EXPECT_NE(std::string::npos, report.find("dialog PythonScriptChooserDialog \"Export...\" (layout)")) << report;
     EXPECT_NE(std::string::npos, report.find("entries \"Parts\"")) << report;

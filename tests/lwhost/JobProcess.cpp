@@ -1,0 +1,90 @@
+#include "JobProcess.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadAll(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    return text;
+}
+
+void WriteAll(std::FILE* file, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fflush(file);
+}
+
+}  // namespace
+
+int RunHostJobApart(const HostOptions& options, std::ostream& out, std::ostream& err)
+{
+    std::string none;
+    return RunHostJobApart(options, out, err, {}, none);
+}
+
+int RunHostJobApart(const HostOptions& options, std::ostream& out, std::ostream& err,
+                    const std::function<std::string()>& what, std::string& answer)
+{
+    // Unnamed files rather than pipes: a drawing dump can be larger than a pipe holds.
+    std::FILE* outFile = std::tmpfile();
+    std::FILE* errFile = std::tmpfile();
+    std::FILE* answerFile = std::tmpfile();
+    if (!outFile || !errFile || !answerFile) {
+        for (std::FILE* file : {outFile, errFile, answerFile})
+            if (file)
+                std::fclose(file);
+        err << "lwhost job: no temporary file for the output\n";
+        return 2;
+    }
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::ostringstream childOut, childErr;
+        const int status = RunHostJob(options, childOut, childErr);
+        WriteAll(outFile, childOut.str());
+        WriteAll(errFile, childErr.str());
+        if (what)
+            WriteAll(answerFile, what());
+        std::cout.flush();
+        std::fflush(nullptr);
+        // Neither the test framework's nor the library's exit handlers belong to the child.
+        ::_exit(status);
+    }
+    int waited = 0;
+    bool ended = child > 0;
+    while (ended && ::waitpid(child, &waited, 0) < 0)
+        ended = errno == EINTR;
+    out << ReadAll(outFile);
+    err << ReadAll(errFile);
+    answer = ReadAll(answerFile);
+    int status = 2;
+    if (child < 0)
+        err << "lwhost job: cannot start its process\n";
+    else if (!ended)
+        err << "lwhost job: its process was lost\n";
+    else if (WIFEXITED(waited))
+        status = WEXITSTATUS(waited);
+    else if (WIFSIGNALED(waited)) {
+        status = 128 + WTERMSIG(waited);
+        err << "lwhost job: ended by signal " << WTERMSIG(waited) << "\n";
+    }
+    std::fclose(outFile);
+    std::fclose(errFile);
+    std::fclose(answerFile);
+    return status;
+}
