@@ -8,16 +8,25 @@
 
 TXString FormulaNumberText(double value)
 {
-    // "%f" of 1e300 has over 300 digits: size the buffer from the call itself.
-    const int needed = std::snprintf(nullptr, 0, "%f", value);
-    std::string text(needed > 0 ? static_cast<size_t>(needed) : 0, '\0');
-    if (needed > 0)
-        std::snprintf(text.data(), text.size() + 1, "%f", value);
-    while (text.size() > 1 && text.back() == '0')
-        text.pop_back();
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return TXString(std::move(text));
+    // Nearly every number fits the stack buffer: one formatting pass. "%f" of 1e300 has over 300 digits,
+    // so a longer text is formatted again into a buffer of the length the first call gave.
+    char small[64];
+    const int needed = std::snprintf(small, sizeof small, "%f", value);
+    if (needed <= 0)
+        return TXString();
+    std::string large;
+    const char* text = small;
+    if (static_cast<size_t>(needed) >= sizeof small) {
+        large.resize(static_cast<size_t>(needed));
+        std::snprintf(large.data(), large.size() + 1, "%f", value);
+        text = large.data();
+    }
+    size_t length = static_cast<size_t>(needed);
+    while (length > 1 && text[length - 1] == '0')
+        --length;
+    if (text[length - 1] == '.')
+        --length;
+    return TXString(text, length);
 }
 
 TXString FormulaStackElement::ToText() const
