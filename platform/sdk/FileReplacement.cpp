@@ -274,11 +274,8 @@ bool FileSyncBatch::PutInPlace()
     std::vector<std::function<void()>> work;
     for (Pending& file : fPending) {
         const std::string folder = folderOf(file.target);
-        bool ok = failed.count(folder) == 0;
-        if (ok && ::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
-            ok = false;
-            failed.insert(folder);
-        }
+        // A rename that fails (a folder made at the name meanwhile) loses that file only.
+        const bool ok = failed.count(folder) == 0 && ::rename(file.temporary.c_str(), file.target.c_str()) == 0;
         if (!ok) {
             ::unlink(file.temporary.c_str());
             if (fFailedFolder.empty())
