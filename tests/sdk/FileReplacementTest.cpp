@@ -134,6 +134,21 @@ TEST_F(FileReplacementTest, ABatchPutsItsFilesInPlaceWhenItFinishes)
                                                   {"b/one.nc", "one again"}}),
               FolderSnapshot(fDir.path()));
 
+    // A folder made at a file's name meanwhile: that file is lost and reported, the others of its folder
+    // still take their names.
+    {
+        FileSyncBatch batch;
+        ASSERT_TRUE(ReplaceFileContents((File("b") / "blocked.nc").string(), "blocked"));
+        ASSERT_TRUE(ReplaceFileContents((File("b") / "two.nc").string(), "two"));
+        fs::create_directories(File("b") / "blocked.nc" / "inside");
+        EXPECT_FALSE(batch.Finish());
+        EXPECT_EQ(File("b").string(), batch.FailedFolder());
+    }
+    EXPECT_EQ("two", ReadFileBytes(File("b") / "two.nc"));
+    EXPECT_TRUE(fs::is_directory(File("b") / "blocked.nc"));
+    fs::remove_all(File("b") / "blocked.nc");
+    EXPECT_EQ(2u, FolderSnapshot(File("b")).size()) << "no temporary file is left";
+
     // A folder gone before the sync is reported.
     FileSyncBatch batch;
     fs::create_directories(File("gone"));
