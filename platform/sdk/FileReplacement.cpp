@@ -68,9 +68,12 @@ FileReplacement::FileReplacement(const std::string& target, Options options) : f
         Fail("no file name", EINVAL);
         return;
     }
-    fTarget = options.followLinks ? LinkTarget(target) : target;
+    // One look at the name answers most targets (no link): a new file or a plain one.
     struct stat st{};
-    if (::stat(fTarget.c_str(), &st) == 0) {
+    const bool seen = ::lstat(target.c_str(), &st) == 0;
+    const bool link = seen && S_ISLNK(st.st_mode);
+    fTarget = options.followLinks && link ? LinkTarget(target) : target;
+    if (link ? ::stat(fTarget.c_str(), &st) == 0 : seen) {
         if (S_ISDIR(st.st_mode)) {
             Fail("the target is a folder", EISDIR);
             return;
