@@ -197,6 +197,9 @@ public:
     void RunPostLaunch(const TXString& path, const TXString& baseFolder) const;
     void RunFinalLaunch(const TXString& path, const TXString& baseFolder) const;
     void LaunchCommand(const TXString& command, const TXString& path, const TXString& baseFolder) const;
+    // The command with its file names filled in, logged as started; StartLaunchCommand starts it.
+    TXString LogLaunchCommand(const TXString& command, const TXString& path, const TXString& baseFolder) const;
+    static void StartLaunchCommand(const TXString& filled);
 
     // Sections.
     void LoadSection(TXString& target, const TXString& name);

@@ -147,6 +147,8 @@ void NCMachineTemplate::MergeBackSidePrograms(const TXString& folder) const
     if (!fPostMerge)
         return;
     const TXString suffix = GetCommonString(kCommonBackSideSuffix);
+    // The programs are read back from the folder: the export's batch puts them there first.
+    PutBatchFilesInPlace();
     TXStringArray names;
     CollectFileNames(folder, names, 0, 0);
     for (size_t i = 0; i < names.GetSize(); ++i) {
@@ -165,21 +167,33 @@ void NCMachineTemplate::MergeBackSidePrograms(const TXString& folder) const
 
 void NCMachineTemplate::RunPostLaunch(const TXString& path, const TXString& baseFolder) const
 {
-    if (!fPostLaunch.IsEmpty())
-        LaunchCommand(fPostLaunch, path, baseFolder);
+    if (fPostLaunch.IsEmpty())
+        return;
+    // Logged in the export's order; started once the program is at its name, as the command reads it.
+    const TXString filled = LogLaunchCommand(fPostLaunch, path, baseFolder);
+    WhenFileInPlace(path, [filled] { StartLaunchCommand(filled); });
 }
 
 void NCMachineTemplate::RunFinalLaunch(const TXString& path, const TXString& baseFolder) const
 {
-    if (!fFinalLaunch.IsEmpty())
-        LaunchCommand(fFinalLaunch, path, baseFolder);
+    if (fFinalLaunch.IsEmpty())
+        return;
+    // The command works on the export's folder: every program is put in place first.
+    PutBatchFilesInPlace();
+    LaunchCommand(fFinalLaunch, path, baseFolder);
 }
 
-void NCMachineTemplate::LaunchCommand(const TXString& command, const TXString& path, const TXString& baseFolder) const
+TXString NCMachineTemplate::LogLaunchCommand(const TXString& command, const TXString& path,
+                                             const TXString& baseFolder) const
 {
     TXString filled = command;
     ReplaceFileNamePlaceholders(filled, "CNC", path, baseFolder);
     LogPostLaunch(filled);
+    return filled;
+}
+
+void NCMachineTemplate::StartLaunchCommand(const TXString& filled)
+{
     ProcessRequest request;
     request.commandLine = charsets::Cp1252ToUtf8(filled.view().substr(0, kMaxCommandLine));
     request.wait = false;
@@ -187,4 +201,9 @@ void NCMachineTemplate::LaunchCommand(const TXString& command, const TXString& p
     // The log said the command was started: say so when it was not.
     if (!result.started && !result.recorded)
         LogMessage("PostLaunch failed: " + filled);
+}
+
+void NCMachineTemplate::LaunchCommand(const TXString& command, const TXString& path, const TXString& baseFolder) const
+{
+    StartLaunchCommand(LogLaunchCommand(command, path, baseFolder));
 }

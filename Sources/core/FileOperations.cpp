@@ -222,7 +222,11 @@ TXString UniqueFilePath(const TXString& path)
     TXString stem = hasExtension ? path.Left(dot) : path;
     TXString extension = hasExtension ? path.Mid(dot) : TXString();
     TXString candidate = path;
-    for (int counter = 2; FileExists(candidate) || FolderExists(candidate); ++counter)
+    const FileSyncBatch* batch = FileSyncBatch::Current();
+    const auto taken = [&](const TXString& name) {
+        return FileExists(name) || FolderExists(name) || (batch && batch->IsPending(NativePath::ToNative(name)));
+    };
+    for (int counter = 2; taken(candidate); ++counter)
         candidate = stem + TXString::Formatted("%02d", counter) + extension;
     return candidate;
 }
@@ -550,4 +554,18 @@ bool FileWriteBatch::Finish(TXString& failedFolder)
         return true;
     failedFolder = NativePath::FromNative(fSync.FailedFolder());
     return false;
+}
+
+bool PutBatchFilesInPlace()
+{
+    FileSyncBatch* batch = FileSyncBatch::Current();
+    return !batch || batch->PutInPlace();
+}
+
+void WhenFileInPlace(const TXString& path, std::function<void()> work)
+{
+    if (FileSyncBatch* batch = FileSyncBatch::Current())
+        batch->WhenInPlace(NativePath::ToNative(path), std::move(work));
+    else
+        work();
 }

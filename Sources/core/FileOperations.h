@@ -3,6 +3,7 @@
 // extract zip packages. Paths are texts with "\" separators; none of these functions throws.
 
 #include <cstdint>
+#include <functional>
 
 #include "sdk/FileReplacement.h"
 #include "sdk/NativePath.h"
@@ -29,8 +30,8 @@ bool IsSafeRelativePath(const TXString& name);
 bool IsPortableFileName(const TXString& name);
 
 // Many files written as one job (an NC export's programs): each folder written into is read once for the
-// names' case, not once per new file, and the files are synced together when the batch finishes, not one
-// by one (FileSyncBatch says what stays protected). Finish answers false with the path text of the
+// names' case, not once per new file, and the files are synced together and put in place when the batch
+// finishes, not one by one (FileSyncBatch says what stays protected). Finish answers false with the path text of the
 // folder whose sync failed; the destructor finishes an unfinished batch.
 class FileWriteBatch {
 public:
@@ -40,6 +41,12 @@ private:
     NativePath::FolderListingScope fListing;
     FileSyncBatch fSync;
 };
+// The files the open batch wrote so far put in place, for work that reads them back or hands their folder
+// to another program; false when one could not be (the batch's Finish answers it too). Nothing to do outside a batch.
+bool PutBatchFilesInPlace();
+// Runs the work once the file is at its name: at once outside a batch or when the batch holds no such
+// file, when the batch has put it there otherwise, never when the file did not get there.
+void WhenFileInPlace(const TXString& path, std::function<void()> work);
 
 // Folders.
 void CreateFolder(const TXString& path);
@@ -54,7 +61,8 @@ void DeleteFolderOnDisk(const TXString& path);
 bool CopyFileContents(const TXString& source, const TXString& target);
 void MoveFileTo(const TXString& source, const TXString& target);
 void RemoveFile(const TXString& path);
-// A path that names no existing file or folder: path, then stem02.ext, stem03.ext, ...
+// A path that names no existing file or folder, nor a file the open batch waits to put there: path, then
+// stem02.ext, stem03.ext, ...
 TXString UniqueFilePath(const TXString& path);
 // Bounds of a zip extraction; a package beyond them is not extracted further.
 struct ZipExtractionLimits {

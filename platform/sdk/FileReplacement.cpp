@@ -68,9 +68,12 @@ FileReplacement::FileReplacement(const std::string& target, Options options) : f
         Fail("no file name", EINVAL);
         return;
     }
-    fTarget = options.followLinks ? LinkTarget(target) : target;
+    // One look at the name answers most targets (no link): a new file or a plain one.
     struct stat st{};
-    if (::stat(fTarget.c_str(), &st) == 0) {
+    const bool seen = ::lstat(target.c_str(), &st) == 0;
+    const bool link = seen && S_ISLNK(st.st_mode);
+    fTarget = options.followLinks && link ? LinkTarget(target) : target;
+    if (link ? ::stat(fTarget.c_str(), &st) == 0 : seen) {
         if (S_ISDIR(st.st_mode)) {
             Fail("the target is a folder", EISDIR);
             return;
@@ -81,26 +84,6 @@ FileReplacement::FileReplacement(const std::string& target, Options options) : f
             return;
         }
         fReplacing = true;
-    }
-    // In a batch a new file replaces nothing: it is written in place, created only if it still does not
-    // exist, and removed again on any failure, so no earlier file is ever at risk and no rename is needed.
-    if (!fReplacing && FileSyncBatch::Current()) {
-        fHandle = ::open(fTarget.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fHandle >= 0) {
-            fTemporary = fTarget;
-            fDirect = true;
-            return;
-        }
-        if (errno != EEXIST) {
-            Fail("the file cannot be created", errno);
-            return;
-        }
-        // Made by someone else meanwhile: replaced the usual way.
-        fReplacing = ::access(fTarget.c_str(), W_OK) == 0;
-        if (!fReplacing) {
-            Fail("the file is read-only", errno);
-            return;
-        }
     }
     const fs::path path(fTarget);
     std::string stem = path.filename().string().substr(0, kMaxStemLength);
@@ -173,8 +156,8 @@ bool FileReplacement::Commit()
     }
     bool ok = FlushBuffer();
     FileSyncBatch* batch = FileSyncBatch::Current();
-    // In a batch a new file is synced with the others when the batch finishes.
-    if (ok && (!batch || fReplacing) && ::fsync(fHandle) != 0)
+    // In a batch the file is synced with the others and renamed when the batch finishes.
+    if (ok && !batch && ::fsync(fHandle) != 0)
         ok = Fail("the file cannot be synced", errno);
     struct stat st{};
     if (ok && fReplacing && fOptions.keepMode && ::stat(fTarget.c_str(), &st) == 0 &&
@@ -184,7 +167,7 @@ bool FileReplacement::Commit()
     fHandle = -1;
     if (::close(handle) != 0 && ok)
         ok = Fail("the file cannot be closed", errno);
-    if (ok && !fDirect && ::rename(fTemporary.c_str(), fTarget.c_str()) != 0)
+    if (ok && !batch && ::rename(fTemporary.c_str(), fTarget.c_str()) != 0)
         ok = Fail("the file cannot be renamed", errno);
     if (!ok) {
         Abandon();
@@ -192,7 +175,7 @@ bool FileReplacement::Commit()
     }
     fCommitted = true;
     if (batch)
-        batch->Committed(fTarget);
+        batch->Committed(fTemporary, fTarget);
     else
         SyncFolder(fTarget);
     return true;
@@ -233,13 +216,27 @@ FileSyncBatch::~FileSyncBatch() { Finish(); }
 
 FileSyncBatch* FileSyncBatch::Current() { return tBatch; }
 
-void FileSyncBatch::Committed(const std::string& target)
+void FileSyncBatch::Committed(const std::string& temporary, const std::string& target)
 {
-    std::string folder = fs::path(target).parent_path().string();
-    if (folder.empty())
-        folder = ".";
-    if (fSeen.insert(folder).second)
-        fFolders.push_back(folder);
+    const auto [found, added] = fIndex.emplace(target, fPending.size());
+    if (added) {
+        fPending.push_back({temporary, target, {}});
+        return;
+    }
+    Pending& earlier = fPending[found->second];
+    ::unlink(earlier.temporary.c_str());
+    earlier.temporary = temporary;
+}
+
+bool FileSyncBatch::IsPending(const std::string& target) const { return fIndex.count(target) != 0; }
+
+void FileSyncBatch::WhenInPlace(const std::string& target, std::function<void()> work)
+{
+    const auto found = fIndex.find(target);
+    if (found == fIndex.end())
+        work();
+    else
+        fPending[found->second].work.push_back(std::move(work));
 }
 
 bool FileSyncBatch::Finish()
@@ -249,21 +246,61 @@ bool FileSyncBatch::Finish()
     fFinished = true;
     if (tBatch == this)
         tBatch = fOuter;
-    // One sync of each file system writes every file of the batch; then each folder's entries.
+    return PutInPlace();
+}
+
+bool FileSyncBatch::PutInPlace()
+{
+    const auto folderOf = [](const std::string& file) {
+        const std::string folder = fs::path(file).parent_path().string();
+        return folder.empty() ? std::string(".") : folder;
+    };
+    // One sync of each file system writes every file of the batch; only then do they take their names.
+    std::vector<std::string> folders;
+    std::set<std::string> seen;
+    for (const Pending& file : fPending)
+        if (seen.insert(folderOf(file.target)).second)
+            folders.push_back(folderOf(file.target));
     std::set<dev_t> synced;
-    for (const std::string& folder : fFolders) {
+    std::set<std::string> failed;
+    for (const std::string& folder : folders) {
         const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         struct stat st{};
         bool ok = handle >= 0 && ::fstat(handle, &st) == 0;
         if (ok && synced.insert(st.st_dev).second)
             ok = ::syncfs(handle) == 0;
-        ok = ok && ::fsync(handle) == 0;
+        if (handle >= 0)
+            ::close(handle);
+        if (!ok)
+            failed.insert(folder);
+    }
+    std::vector<std::function<void()>> work;
+    for (Pending& file : fPending) {
+        const std::string folder = folderOf(file.target);
+        // A rename that fails (a folder made at the name meanwhile) loses that file only.
+        const bool ok = failed.count(folder) == 0 && ::rename(file.temporary.c_str(), file.target.c_str()) == 0;
+        if (!ok) {
+            ::unlink(file.temporary.c_str());
+            if (fFailedFolder.empty())
+                fFailedFolder = folder;
+            continue;
+        }
+        for (auto& step : file.work)
+            work.push_back(std::move(step));
+    }
+    for (const std::string& folder : folders) {
+        if (failed.count(folder))
+            continue;
+        const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool ok = handle >= 0 && ::fsync(handle) == 0;
         if (handle >= 0)
             ::close(handle);
         if (!ok && fFailedFolder.empty())
             fFailedFolder = folder;
     }
-    fFolders.clear();
-    fSeen.clear();
+    fPending.clear();
+    fIndex.clear();
+    for (auto& step : work)
+        step();
     return fFailedFolder.empty();
 }

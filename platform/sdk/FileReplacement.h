@@ -1,12 +1,12 @@
 #pragma once
-// The one way a file is replaced: the new bytes go to a temporary file beside the target (a new file of a
-// sync batch, which replaces nothing, is written in place; see FileSyncBatch); every write,
+// The one way a file is replaced: the new bytes go to a temporary file beside the target; every write,
 // the flush and the close are checked and the file is synced before it is renamed over the target. On
 // any failure the temporary file is removed, the target stays byte for byte as it was, and the caller
 // gets false with the reason. Paths are native (UTF-8, "/").
 
 #include <cstddef>
-#include <set>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,20 +58,17 @@ private:
     Options fOptions;
     int fHandle = -1;
     bool fReplacing = false;
-    bool fDirect = false;  // a new file of a batch, written at the target itself
     bool fCommitted = false;
     std::string fBuffer;
     std::string fError;
 };
 
 // Many files written as one job (the programs of an NC export): while a batch is open on this thread, a
-// committed file that replaces no earlier file is renamed into place without a sync of its own and a
-// file that replaces one is synced but its folder is not; Finish syncs the file systems of the batch's
-// folders once and each folder once. A sync per file and per folder costs milliseconds each, which
-// thousands of programs turn into minutes, while what a sync protects stays protected: an earlier file
-// is only ever replaced by bytes that are on the disk, and the job answers success only once every file
-// is. A new file is written at its own name, without a temporary file (a failed one is removed); one
-// that a crash catches before Finish may be left short; it replaced nothing.
+// committed file stays in its temporary file, unsynced; Finish syncs the file systems of the batch's
+// folders once, then renames every file into place and syncs each folder once. A sync per file and per
+// folder costs milliseconds each, which thousands of programs turn into minutes. A crash or a kill before
+// Finish leaves only temporary files: under a file's name there is either the earlier file or the whole
+// new one, never part of it. Work that needs a file at its name waits for it (WhenInPlace).
 class FileSyncBatch {
 public:
     FileSyncBatch();
@@ -80,20 +77,36 @@ public:
     FileSyncBatch(const FileSyncBatch&) = delete;
     FileSyncBatch& operator=(const FileSyncBatch&) = delete;
 
-    // Syncs what the batch wrote; false when a sync failed, with the folder in failedFolder. Later
+    // Syncs what the batch wrote and puts it in place; false when a sync or a rename failed, with the
+    // folder in failedFolder (the files of a folder that could not be synced are not put in place). Later
     // commits sync as outside a batch.
     bool Finish();
+    // The same for what the batch wrote so far, the batch staying open: for work that reads the files
+    // back or hands their folder to another program.
+    bool PutInPlace();
     const std::string& FailedFolder() const { return fFailedFolder; }
 
     // The batch open on this thread (the innermost), or null.
     static FileSyncBatch* Current();
-    void Committed(const std::string& target);
+    // A committed file waiting in its temporary file for Finish; a later one for the same target
+    // replaces it.
+    void Committed(const std::string& temporary, const std::string& target);
+    // The path is a committed file not yet in place (a name later files of the job must not take).
+    bool IsPending(const std::string& target) const;
+    // Runs the work once the file is in place: at once when the batch holds no file of that name, after
+    // Finish put it there otherwise, never when it did not get there.
+    void WhenInPlace(const std::string& target, std::function<void()> work);
 
 private:
+    struct Pending {
+        std::string temporary;
+        std::string target;
+        std::vector<std::function<void()>> work;
+    };
     FileSyncBatch* fOuter = nullptr;
     bool fFinished = false;
-    std::vector<std::string> fFolders;  // in the order first written
-    std::set<std::string> fSeen;
+    std::vector<Pending> fPending;  // in the order committed
+    std::map<std::string, size_t> fIndex;
     std::string fFailedFolder;
 };
 

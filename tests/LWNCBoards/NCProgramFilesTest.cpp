@@ -24,6 +24,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/PIOBase.h"
 #include "NCTestBoards.h"
+#include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -262,6 +263,63 @@ TEST_F(NCProgramFilesTest, LaunchCommandsAreFilledLoggedAndRecordedOncePerProgra
     EXPECT_EQ((std::vector<std::string>{"PostLaunch: copy C:\\x.nc M:\\C:\\x.nc",
                                         "PostLaunch failed: copy C:\\x.nc M:\\C:\\x.nc"}),
               Log("PostLaunch"));
+}
+
+// In one job of files the programs take their names only when the job's files are synced; a command
+// on a program starts once the whole program is there, a name already given is not given again, and the
+// programs come out as written one by one.
+TEST_F(NCProgramFilesTest, InAJobOfFilesCommandsStartOnWholeProgramsAndNamesStayUnique)
+{
+    Load("POSTLAUNCH: copy [?CNCFILENAME] M:\\x\r\n");
+    Group("A", 1, true);
+    Group("B", 1, true);
+    const int16_t number = tmpl().GetProgramNumber();
+    // Files under their own names (a temporary file's name starts with a dot).
+    const auto CountNamed = [](const fs::path& dir) {
+        size_t n = 0;
+        for (const auto& [name, bytes] : FolderSnapshot(dir))
+            n += name[0] != '.';
+        return n;
+    };
+    std::vector<std::string> seen;
+    env().processLauncher = [&](const ProcessRequest& r) {
+        const std::string& line = r.commandLine;
+        const std::string path = line.substr(5, line.find(" M:") - 5);
+        seen.push_back(std::to_string(FolderSnapshot(ExportDir()).size()) + " " +
+                       ReadFileBytes(NativePath::ToNative(TXString(path))));
+        ProcessResult result;
+        result.started = true;
+        return result;
+    };
+    const auto exportAll = [&](bool job) {
+        fs::remove_all(ExportDir());
+        fs::create_directories(ExportDir());
+        seen.clear();
+        tmpl().SetProgramNumber(number);
+        std::unique_ptr<FileWriteBatch> batch = job ? std::make_unique<FileWriteBatch>() : nullptr;
+        NCContainerExport container(Host().Classes().ActiveLayer());
+        EXPECT_TRUE(container.ExportObjects(tmpl(), fSettings, nullptr));
+        if (job) {
+            EXPECT_EQ(0u, CountNamed(ExportDir())) << "nothing at its name before the job ends";
+            EXPECT_TRUE(seen.empty());
+            // A name the job holds is taken.
+            EXPECT_EQ(fSettings.exportFolder.bytes() + "P-0102.nc",
+                      UniqueFilePath(fSettings.exportFolder + "P-01.nc").bytes());
+            TXString failed;
+            EXPECT_TRUE(batch->Finish(failed)) << failed.bytes();
+        }
+        return FolderSnapshot(ExportDir());
+    };
+    const auto oneByOne = exportAll(false);
+    const std::vector<std::string> seenOneByOne = seen;
+    ASSERT_EQ(2u, oneByOne.size());
+    EXPECT_EQ(oneByOne, exportAll(true));
+    ASSERT_EQ(2u, seen.size());
+    // Each command read its whole program (both are there once the job put them in place).
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ("2 " + seenOneByOne[i].substr(2), seen[i]);
+        EXPECT_FALSE(seenOneByOne[i].substr(2).empty());
+    }
 }
 
 // ---- the export of a layer by export kind ----

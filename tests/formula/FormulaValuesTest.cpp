@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "FormulaFixture.h"
 #include "formula/FormulaScanner.h"
 #include "formula/FormulaStack.h"
+#include "formula/FormulaStackElement.h"
 #include "formula/FormulaSymbolTable.h"
 
 namespace {
@@ -101,6 +107,34 @@ TEST(FormulaValuesTest, TextAndTruthOfValues)
     EXPECT_EQ(e.GetNumber(), 0);
     EXPECT_EQ(GetFormulaErrorText(-30).bytes(), "Unknown Error # -30");
     EXPECT_EQ(GetFormulaErrorText(-99).bytes(), "Unknown Error # -99");
+}
+
+// A number's text is "%f" without its trailing zeros and point, for any number: the sized form (the
+// buffer as long as the call says) is the reference.
+TEST(FormulaValuesTest, NumberTextIsPrintfWithoutTrailingZeros)
+{
+    const auto reference = [](double value) {
+        std::string text(size_t(std::snprintf(nullptr, 0, "%f", value)), '\0');
+        std::snprintf(text.data(), text.size() + 1, "%f", value);
+        while (text.size() > 1 && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+        return text;
+    };
+    std::vector<double> values = {0.0, -0.0, 1e-7, -1e-7, 5e-7, 0.5, 1, -1, 10, 100, 0.1 + 0.2, 1e15, -1e15, 1e17,
+                                  9.999999999e40, 1e50, -1e50, 1e300, -1.7976931348623157e308, 4.9e-324,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
+    for (int i = -40000; i <= 40000; ++i)
+        values.push_back(i * 0.0137);
+    for (double v = 1e-8; v < 1e308; v *= 7.3)
+        values.push_back(v), values.push_back(-v);
+    for (const double v : values)
+        EXPECT_EQ(reference(v), FormulaNumberText(v).bytes()) << v;
+    EXPECT_EQ("0", FormulaNumberText(0).bytes());
+    EXPECT_EQ("-2.5", FormulaNumberText(-2.5).bytes());
+    EXPECT_EQ("inf", FormulaNumberText(std::numeric_limits<double>::infinity()).bytes());
 }
 
 TEST(FormulaValuesTest, ListsFindJoinAndCopy)

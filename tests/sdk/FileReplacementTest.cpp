@@ -1,4 +1,9 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <vector>
 
 #include <filesystem>
 #include <map>
@@ -98,9 +103,9 @@ TEST_F(FileReplacementTest, AnAbandonedOrFailedReplacementLeavesTheTargetAsItWas
     }
 }
 
-// In a batch every file is in place once committed, as outside one; Finish syncs the folders it wrote
-// into and answers the one it could not sync.
-TEST_F(FileReplacementTest, ABatchCommitsAtOnceAndSyncsItsFoldersWhenItFinishes)
+// In a batch a committed file takes its name only when the batch finishes: Finish syncs the written
+// files once, renames them into place and syncs their folders, and answers the folder it could not sync.
+TEST_F(FileReplacementTest, ABatchPutsItsFilesInPlaceWhenItFinishes)
 {
     fs::create_directories(File("a"));
     WriteFileBytes(File("a") / "old.nc", "old");
@@ -111,15 +116,38 @@ TEST_F(FileReplacementTest, ABatchCommitsAtOnceAndSyncsItsFoldersWhenItFinishes)
         ASSERT_TRUE(ReplaceFileContents((File("a") / "old.nc").string(), "replaced"));
         fs::create_directories(File("b"));
         ASSERT_TRUE(ReplaceFileContents((File("b") / "one.nc").string(), "one"));
-        EXPECT_EQ("new", ReadFileBytes(File("a") / "new.nc"));
-        EXPECT_EQ("replaced", ReadFileBytes(File("a") / "old.nc"));
+        // Written twice in one batch: the later bytes win and the earlier temporary file goes.
+        ASSERT_TRUE(ReplaceFileContents((File("b") / "one.nc").string(), "one again"));
+        EXPECT_FALSE(fs::exists(File("a") / "new.nc"));
+        EXPECT_EQ("old", ReadFileBytes(File("a") / "old.nc"));
+        EXPECT_TRUE(batch.IsPending((File("a") / "new.nc").string()));
+        EXPECT_FALSE(batch.IsPending((File("a") / "other.nc").string()));
         EXPECT_TRUE(batch.Finish());
         EXPECT_EQ(nullptr, FileSyncBatch::Current());
+        EXPECT_FALSE(batch.IsPending((File("a") / "new.nc").string()));
         EXPECT_TRUE(batch.Finish());
     }
-    EXPECT_EQ((std::map<std::string, std::string>{
-                  {"a/", ""}, {"a/new.nc", "new"}, {"a/old.nc", "replaced"}, {"b/", ""}, {"b/one.nc", "one"}}),
+    EXPECT_EQ((std::map<std::string, std::string>{{"a/", ""},
+                                                  {"a/new.nc", "new"},
+                                                  {"a/old.nc", "replaced"},
+                                                  {"b/", ""},
+                                                  {"b/one.nc", "one again"}}),
               FolderSnapshot(fDir.path()));
+
+    // A folder made at a file's name meanwhile: that file is lost and reported, the others of its folder
+    // still take their names.
+    {
+        FileSyncBatch batch;
+        ASSERT_TRUE(ReplaceFileContents((File("b") / "blocked.nc").string(), "blocked"));
+        ASSERT_TRUE(ReplaceFileContents((File("b") / "two.nc").string(), "two"));
+        fs::create_directories(File("b") / "blocked.nc" / "inside");
+        EXPECT_FALSE(batch.Finish());
+        EXPECT_EQ(File("b").string(), batch.FailedFolder());
+    }
+    EXPECT_EQ("two", ReadFileBytes(File("b") / "two.nc"));
+    EXPECT_TRUE(fs::is_directory(File("b") / "blocked.nc"));
+    fs::remove_all(File("b") / "blocked.nc");
+    EXPECT_EQ(2u, FolderSnapshot(File("b")).size()) << "no temporary file is left";
 
     // A folder gone before the sync is reported.
     FileSyncBatch batch;
@@ -130,32 +158,82 @@ TEST_F(FileReplacementTest, ABatchCommitsAtOnceAndSyncsItsFoldersWhenItFinishes)
     EXPECT_EQ(File("gone").string(), batch.FailedFolder());
 }
 
-TEST_F(FileReplacementTest, ABatchWritesANewFileInPlaceAndRemovesItWhenItFails)
+// Work that needs a file at its name (a command started on it) waits until the batch put it there, and
+// is dropped when the file never got there.
+TEST_F(FileReplacementTest, ABatchRunsWorkOnAFileOnceTheFileIsInPlace)
 {
+    std::vector<std::string> seen;
+    const std::string target = File("p.nc").string();
+    {
+        FileSyncBatch batch;
+        ASSERT_TRUE(ReplaceFileContents(target, "whole"));
+        batch.WhenInPlace(target, [&] { seen.push_back(ReadFileBytes(target)); });
+        EXPECT_TRUE(seen.empty());
+        // A file the batch does not hold is in place already.
+        batch.WhenInPlace(File("other.nc").string(), [&] { seen.push_back("other"); });
+        EXPECT_EQ(std::vector<std::string>{"other"}, seen);
+    }
+    EXPECT_EQ((std::vector<std::string>{"other", "whole"}), seen);
+    seen.clear();
     FileSyncBatch batch;
-    {
-        // Written at its own name, no temporary file beside it; abandoned, nothing is left.
-        FileReplacement replacement(File("new.nc").string());
-        ASSERT_TRUE(replacement.IsOpen());
-        EXPECT_EQ(replacement.TargetPath(), replacement.TemporaryPath());
-        ASSERT_TRUE(replacement.Write("half"));
-        EXPECT_EQ((std::map<std::string, std::string>{{"new.nc", ""}}), FolderSnapshot(fDir.path()));
+    fs::create_directories(File("gone"));
+    const std::string lost = (File("gone") / "x.nc").string();
+    ASSERT_TRUE(ReplaceFileContents(lost, "x"));
+    batch.WhenInPlace(lost, [&] { seen.push_back("lost"); });
+    fs::remove_all(File("gone"));
+    EXPECT_FALSE(batch.Finish());
+    EXPECT_TRUE(seen.empty());
+}
+
+// A batch cut short (a failed write, an exception, the process killed) leaves under a file's name either
+// nothing, the earlier file, or the whole new one.
+TEST_F(FileReplacementTest, ABatchCutShortLeavesNoHalfFileUnderItsName)
+{
+    WriteFileBytes(File("old.nc"), "old");
+    const std::string whole(100000, 'w');
+    // Killed mid-batch: nothing is finished, synced or removed.
+    const int killed = RunWithFileSizeLimit(RLIM_INFINITY, [&] {
+        FileSyncBatch batch;
+        if (!ReplaceFileContents(File("first.nc").string(), whole))
+            return false;
+        FileReplacement replaced(File("old.nc").string());
+        FileReplacement fresh(File("second.nc").string());
+        if (replaced.Write(whole.substr(0, 70000)) && fresh.Write(whole.substr(0, 70000)))
+            ::kill(::getpid(), SIGKILL);
+        return false;
+    });
+    EXPECT_EQ(-1, killed);
+    for (const auto& [name, bytes] : FolderSnapshot(fDir.path())) {
+        if (name == "old.nc")
+            EXPECT_EQ("old", bytes);
+        else if (name == "first.nc")
+            EXPECT_EQ(whole, bytes);
+        else
+            EXPECT_EQ('.', name[0]) << name << " holds " << bytes.size() << " bytes";
     }
-    EXPECT_EQ((std::map<std::string, std::string>{}), FolderSnapshot(fDir.path()));
-    {
-        FileReplacement replacement(File("new.nc").string());
-        ASSERT_TRUE(replacement.Write("whole") && replacement.Commit());
+    fs::remove_all(fDir.path());
+    fs::create_directories(fDir.path());
+    WriteFileBytes(File("old.nc"), "old");
+
+    // An exception mid-batch: the file being written leaves nothing, the one committed before it is whole.
+    try {
+        FileSyncBatch batch;
+        ASSERT_TRUE(ReplaceFileContents(File("first.nc").string(), "first"));
+        FileReplacement fresh(File("third.nc").string());
+        ASSERT_TRUE(fresh.Write("half"));
+        throw std::runtime_error("cut");
+    } catch (const std::runtime_error&) {
     }
-    // A file that exists is still replaced through a temporary file: left unfinished, it stays as it was.
-    {
-        FileReplacement replacement(File("new.nc").string());
-        EXPECT_NE(replacement.TargetPath(), replacement.TemporaryPath());
-        ASSERT_TRUE(replacement.Write("other"));
-    }
-    EXPECT_EQ((std::map<std::string, std::string>{{"new.nc", "whole"}}), FolderSnapshot(fDir.path()));
-    // A folder that is not there fails as outside a batch.
-    FileReplacement missing(File("nowhere/x.nc").string());
-    EXPECT_FALSE(missing.IsOpen());
-    EXPECT_FALSE(missing.Error().empty());
-    EXPECT_TRUE(batch.Finish());
+    EXPECT_EQ((std::map<std::string, std::string>{{"first.nc", "first"}, {"old.nc", "old"}}),
+              FolderSnapshot(fDir.path()));
+    // A write that fails (the disk full) in a batch: the earlier file stays, the new one is not there.
+    const int full = RunWithFileSizeLimit(1000, [&] {
+        FileSyncBatch batch;
+        const bool a = ReplaceFileContents(File("old.nc").string(), whole);
+        const bool b = ReplaceFileContents(File("fourth.nc").string(), whole);
+        return !a && !b && batch.Finish();
+    });
+    EXPECT_EQ(1, full);
+    EXPECT_EQ((std::map<std::string, std::string>{{"first.nc", "first"}, {"old.nc", "old"}}),
+              FolderSnapshot(fDir.path()));
 }
