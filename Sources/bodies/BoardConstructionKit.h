@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bodies/BoxBody.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 
 namespace board_kit {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/LWTXString.h"
-#include "core/Tolerance.h"
+#include "core/text/LWTXString.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

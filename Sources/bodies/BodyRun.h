@@ -17,7 +17,7 @@
 
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
-#include "core/SideCodes.h"
+#include "core/text/SideCodes.h"
 #include "sdk/MCObjectHandle.h"
 
 class BodyRun {

@@ -11,7 +11,7 @@
 
 #include "bodies/BoxBodyBase.h"
 #include "bodies/EdgeLine3D.h"
-#include "hostobjects/BodyReferenceFrame.h"
+#include "hostobjects/objects/BodyReferenceFrame.h"
 
 class CADObjectGroup;
 class Extended2DPoly;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "hostobjects/TextureMapping.h"
+#include "hostobjects/objects/TextureMapping.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/WorldGeometry.h"
 

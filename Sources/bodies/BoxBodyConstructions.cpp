@@ -3,7 +3,7 @@
 
 #include "bodies/BoardConstructionKit.h"
 #include "bodies/BoxBody.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 
 using namespace board_kit;
 

@@ -5,7 +5,7 @@
 
 #include "bodies/BoxBody.h"
 #include "bodies/FacePolygonAssembly.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 
 using namespace body_drawing;
 

@@ -7,7 +7,7 @@
 #include "bodies/FacePolygonAssembly.h"
 #include "bodies/SideNotchList.h"
 #include "bodies/ISideBoardUnit.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 
 using namespace board_kit;
 

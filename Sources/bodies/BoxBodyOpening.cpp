@@ -3,8 +3,8 @@
 
 #include "bodies/BoxBody.h"
 
-#include "hostobjects/CADObject.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "bodies/IClassesManager.h"
 #include "sdk/IHost.h"
 

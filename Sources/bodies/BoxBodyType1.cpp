@@ -1,7 +1,7 @@
 // Construction type 1: faces 4 and 5 carry the outline and are drawn as single polygons.
 #include "bodies/BoxBody.h"
 #include "bodies/BoxBodyDrawing.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 
 namespace body_drawing {
 namespace {

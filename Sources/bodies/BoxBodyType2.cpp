@@ -5,8 +5,8 @@
 
 #include "bodies/BoxBody.h"
 #include "bodies/BoxBodyDrawing.h"
-#include "core/Tolerance.h"
-#include "hostobjects/CADObject.h"
+#include "core/text/Tolerance.h"
+#include "hostobjects/objects/CADObject.h"
 
 namespace body_drawing {
 namespace {

@@ -1,8 +1,8 @@
 #include "bodies/CabinetOutlinePolygon.h"
 
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "hostobjects/CADObject.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "hostobjects/objects/CADObject.h"
 
 namespace {
 

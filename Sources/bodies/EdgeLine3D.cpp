@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 EdgeLine3D::EdgeLine3D() = default;
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "bodies/EdgeLine3D.h"
-#include "hostobjects/BodyReferenceFrame.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/BodyReferenceFrame.h"
+#include "hostobjects/objects/CADObject.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 
 namespace {
 

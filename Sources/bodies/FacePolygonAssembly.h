@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "bodies/EdgeLine3D.h"
-#include "hostobjects/BodyReferenceFrame.h"
-#include "hostobjects/TextureMapping.h"
+#include "hostobjects/objects/BodyReferenceFrame.h"
+#include "hostobjects/objects/TextureMapping.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/TXString.h"
 

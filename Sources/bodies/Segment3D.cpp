@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bodies/ISideBoardUnit.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 int CompareNotchStarts(const SideNotch& x, const SideNotch& y)
 {

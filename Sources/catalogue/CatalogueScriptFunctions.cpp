@@ -1,7 +1,7 @@
 #include "catalogue/CatalogueScriptFunctions.h"
 
-#include "cabinet/UnitPluginFunctions.h"
-#include "cabinet/UnitPluginLibrary.h"
+#include "cabinet/object/UnitPluginFunctions.h"
+#include "cabinet/object/UnitPluginLibrary.h"
 #include "catalogue/MopsenDialog.h"
 #include "catalogue/PlankettAdminDialog.h"
 #include "materials/DocumentPreparation.h"

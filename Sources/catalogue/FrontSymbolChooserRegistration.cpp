@@ -1,9 +1,9 @@
 #include "catalogue/FrontSymbolChooserRegistration.h"
 
 #include "catalogue/VedoDudazoDialog.h"
-#include "database/FrontInsertables.h"
+#include "database/tables/FrontInsertables.h"
 #include "shop/UpdateCheck.h"
-#include "unitdialogs/FrontSymbolChooser.h"
+#include "unitdialogs/fronteditor/FrontSymbolChooser.h"
 
 void RegisterFrontSymbolChooser()
 {

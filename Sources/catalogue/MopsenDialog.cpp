@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cabinet/DocumentSymbols.h"
+#include "cabinet/object/DocumentSymbols.h"
 #include "catalogue/MopsenDialogPreferences.h"
-#include "core/CADIndexFile.h"
-#include "core/FileDialogs.h"
-#include "core/FileOperations.h"
-#include "core/FolderWalks.h"
-#include "core/LWLogger.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/CADIndexFile.h"
+#include "core/files/FileDialogs.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderWalks.h"
+#include "core/files/LWLogger.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"

@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/LibraryConfig.h"
-#include "core/CADResourceList.h"
-#include "core/LWTXStringArray.h"
-#include "database/SupplierInfo.h"
+#include "core/files/LibraryConfig.h"
+#include "core/files/CADResourceList.h"
+#include "core/text/LWTXStringArray.h"
+#include "database/catalogue/SupplierInfo.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/ResourceDisplayControl.h"
 #include "dialogs/NamedCodePopup.h"
-#include "hostobjects/SymbolInfo.h"
+#include "hostobjects/objects/SymbolInfo.h"
 #include "dialogs/RenderModePopup.h"
 #include "shop/ShopComboView.h"
 

@@ -1,10 +1,10 @@
 #include "catalogue/MopsenDialogPreferences.h"
 
-#include "core/LibraryConfig.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/LibraryConfig.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // selection of the browser, the selected category of each library and how each category is shown.
 
 #include "catalogue/MopsenDialog.h"
-#include "core/DialogPreferences.h"
+#include "core/settings/DialogPreferences.h"
 
 class MopsenDialogPreferencesReader : public DialogPreferencesReader {
 public:

@@ -6,13 +6,13 @@
 
 #include "catalogue/PlankettResourceInfos.h"
 #include "catalogue/SpecLists.h"
-#include "database/Plankett.h"
-#include "core/FileOperations.h"
-#include "core/HostInformation.h"
-#include "core/LWLogger.h"
-#include "core/WinFile.h"
-#include "database/FrontInsertables.h"
-#include "database/SQLiteSalesTable.h"
+#include "database/tables/Plankett.h"
+#include "core/files/FileOperations.h"
+#include "core/settings/HostInformation.h"
+#include "core/files/LWLogger.h"
+#include "core/files/WinFile.h"
+#include "database/tables/FrontInsertables.h"
+#include "database/tables/SQLiteSalesTable.h"
 #include "dialogs/VWProgressDialog.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
@@ -21,7 +21,7 @@
 #include "sdk/IHostResources.h"
 #include "sdk/IXMLFile.h"
 #include "shop/InstallItems.h"
-#include "database/CountertopInsertables.h"
+#include "database/tables/CountertopInsertables.h"
 
 namespace {
 

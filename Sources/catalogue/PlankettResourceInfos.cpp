@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "catalogue/SpecLists.h"
-#include "core/HostInformation.h"
-#include "core/LWLogger.h"
+#include "core/settings/HostInformation.h"
+#include "core/files/LWLogger.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
 #include "sdk/IHost.h"

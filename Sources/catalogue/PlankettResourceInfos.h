@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 #include "sdk/IXMLFile.h"
 #include "sdk/TXString.h"
 

@@ -1,7 +1,7 @@
 #include "catalogue/RenameSymbolDialog.h"
 
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"

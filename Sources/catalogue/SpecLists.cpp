@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/CStringXMLData.h"
-#include "core/LWLogger.h"
+#include "core/text/CStringXMLData.h"
+#include "core/files/LWLogger.h"
 #include "sdk/IHost.h"
 #include "sdk/IXMLFile.h"
 #include "shop/DownloadClient.h"

@@ -2,7 +2,7 @@
 // The catalogue's id lists kept on the maker's spec server (languages, symbol types, suppliers, attribute
 // labels), each with a fixed fallback when the server gives nothing, and the fixed lists beside them.
 
-#include "core/LWDictionary.h"
+#include "core/text/LWDictionary.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 

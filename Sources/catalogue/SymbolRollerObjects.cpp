@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cabinet/DocumentSymbols.h"
+#include "cabinet/object/DocumentSymbols.h"
 #include "catalogue/SymbolRollerPreferences.h"
-#include "core/DebugTrace.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
-#include "hostobjects/ObjectUtilities.h"
-#include "hostobjects/OutlineNode.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
+#include "hostobjects/pio/ObjectUtilities.h"
+#include "hostobjects/objects/OutlineNode.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"

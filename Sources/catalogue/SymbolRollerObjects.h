@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "cabinet/AbstractSymbolDefinition.h"
-#include "hostobjects/SymbolRollerObject.h"
+#include "cabinet/object/AbstractSymbolDefinition.h"
+#include "hostobjects/pio/SymbolRollerObject.h"
 
 class SymbolRollerObject : public AbstractSymbolRollerObject {
 public:

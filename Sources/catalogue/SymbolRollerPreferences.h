@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "hostobjects/VWAuxObject.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 enum SymbolRollerSource : int32_t {
     kRollerSourceRoot = 1,        // the top level of the document's symbols

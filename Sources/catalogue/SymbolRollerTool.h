@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "catalogue/SymbolRollerObjects.h"
-#include "hostobjects/OutlineNode.h"
+#include "hostobjects/objects/OutlineNode.h"
 
 struct SymbolRollerFeedbackState {
     int16_t index = 0;

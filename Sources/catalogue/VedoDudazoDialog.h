@@ -11,8 +11,8 @@
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/SymbolPreviewPane.h"
 #include "catalogue/ChoiceList.h"
-#include "database/FrontSymbolInfo.h"
-#include "hostobjects/SymbolInfo.h"
+#include "database/catalogue/FrontSymbolInfo.h"
+#include "hostobjects/objects/SymbolInfo.h"
 #include "shop/ShopNewsView.h"
 
 class TypeSupplierResource;

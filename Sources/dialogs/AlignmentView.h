@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 #include "sdk/TXString.h"
 
 class LayoutManagerDialog;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "hostobjects/LoadUnitFromObject.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "hostobjects/records/LoadUnitFromObject.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/RegisteredOperation.h"
+#include "core/settings/RegisteredOperation.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/SymbolTreeView.h"
 #include "sdk/MCObjectHandle.h"

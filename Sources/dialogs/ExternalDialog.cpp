@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/LWWinSystemInfo.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/settings/LWWinSystemInfo.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "dialogs/HostFolders.h"
 #include "dialogs/StaticLink.h"
 #include "dialogs/TabbedDialog.h"
-#include "core/ProductName.h"
+#include "core/text/ProductName.h"
 #include "ui/DialogTemplate.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"

@@ -2,7 +2,7 @@
 // What a list view sees of a row editor: it runs the editor and takes the row's texts back. Editors are
 // created by the list view and deleted through this interface.
 
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 
 class GenericEditDialogAbstract {
 public:

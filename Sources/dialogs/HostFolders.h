@@ -2,7 +2,7 @@
 // The host's folders by kind come from the program folders (GetHostFolder): kind 0 holds the package's
 // "lindwerk" media tree.
 
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "sdk/TXString.h"
 
 // Opens a file or web address with the program the system associates with it ("open"). The host

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/LWDatei.h"
+#include "core/files/LWDatei.h"
 #include "sdk/TXString.h"
 
 class ExternalDialog;

@@ -1,8 +1,8 @@
 #include "dialogs/LWMessageDialog.h"
 
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "dialogs/HostFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

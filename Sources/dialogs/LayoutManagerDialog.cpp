@@ -3,10 +3,10 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "core/DialogPreferences.h"
-#include "core/ResourceStrings.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/text/ResourceStrings.h"
 #include "dialogs/HostFolders.h"
-#include "hostobjects/VWObjectList.h"
+#include "hostobjects/objects/VWObjectList.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

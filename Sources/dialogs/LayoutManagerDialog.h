@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/LWDictionary.h"
+#include "core/text/LWDictionary.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/NamedCodePopup.h"
 
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/LWDictionary.h"
+#include "core/text/LWDictionary.h"
 #include "sdk/TXString.h"
 
 class LayoutManagerDialog;

@@ -1,10 +1,10 @@
 #include "dialogs/Preset.h"
 
-#include "hostobjects/DocumentPrefData.h"
-#include "core/FolderFiles.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "hostobjects/records/DocumentPrefData.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/TabbedDialog.h"
 

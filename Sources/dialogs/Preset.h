@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/FolderWalks.h"
+#include "core/files/FolderWalks.h"
 #include "sdk/TXString.h"
 
 class DialogTab;

@@ -6,7 +6,7 @@
 
 #include "dialogs/ResourceDisplayControl.h"
 #include "dialogs/NamedCodePopup.h"
-#include "hostobjects/SymbolInfo.h"
+#include "hostobjects/objects/SymbolInfo.h"
 #include "dialogs/RenderModePopup.h"
 
 class LayoutManagerDialog;

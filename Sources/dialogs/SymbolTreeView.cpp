@@ -1,7 +1,7 @@
 #include "dialogs/SymbolTreeView.h"
 
-#include "hostobjects/LoadUnitFromObject.h"
-#include "core/ResourceStrings.h"
+#include "hostobjects/records/LoadUnitFromObject.h"
+#include "core/text/ResourceStrings.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"

@@ -1,12 +1,12 @@
 #include "dialogs/VersionInfoDialog.h"
 
-#include "core/LWFileReader.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "dialogs/HostFolders.h"
-#include "core/ProductName.h"
-#include "core/Clipboard.h"
+#include "core/text/ProductName.h"
+#include "core/files/Clipboard.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

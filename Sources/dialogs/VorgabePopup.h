@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/FolderWalks.h"
+#include "core/files/FolderWalks.h"
 #include "sdk/TXString.h"
 
 class LayoutManagerDialog;

@@ -1,8 +1,8 @@
 #include "dialogs/WidgetPopupRef.h"
 
-#include "core/FolderWalks.h"
-#include "core/ResourceStrings.h"
-#include "hostobjects/VWClass.h"
+#include "core/files/FolderWalks.h"
+#include "core/text/ResourceStrings.h"
+#include "hostobjects/objects/VWClass.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IPluginObjectEvents.h"

@@ -5,16 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "core/LWLogger.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/UnitPreferences.h"
-#include "database/CatalogueRowData.h"
-#include "database/FittingTypeTables.h"
-#include "database/MaterialChanges.h"
-#include "database/SQLiteDB.h"
-#include "core/SalesInfoInterface.h"
-#include "lists/ArticleTables.h"
+#include "core/files/LWLogger.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/settings/UnitPreferences.h"
+#include "database/catalogue/CatalogueRowData.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "database/tables/MaterialChanges.h"
+#include "database/tables/SQLiteDB.h"
+#include "core/settings/SalesInfoInterface.h"
+#include "lists/production/ArticleTables.h"
 
 // ---------------------------------------------------------------------------------------------------
 // Assignment

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/LWDatei.h"
+#include "core/files/LWDatei.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 

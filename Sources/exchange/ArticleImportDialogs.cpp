@@ -4,14 +4,14 @@
 #include <initializer_list>
 #include <memory>
 
-#include "core/FileDialogs.h"
-#include "lists/ArticleTables.h"
-#include "core/FileOperations.h"
-#include "core/FolderWalks.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/SalesInfoInterface.h"
-#include "core/StringIds.h"
+#include "core/files/FileDialogs.h"
+#include "lists/production/ArticleTables.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderWalks.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/settings/SalesInfoInterface.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "exchange/ArticleImport.h"
 

@@ -1,9 +1,9 @@
 #include "exchange/JobDataDialog.h"
 
-#include "core/DialogPreferences.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "database/ListBrowserColumn.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "database/views/ListBrowserColumn.h"
 #include "exchange/JobDataRowEditDialog.h"
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProfactoProjectImportDialog.h"

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "database/ListBrowserView.h"
+#include "database/views/ListBrowserView.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/TabView.h"
 #include "exchange/JobDataWriters.h"
-#include "model/JobData.h"
-#include "model/JobPositionen.h"
+#include "model/jobdata/JobData.h"
+#include "model/jobdata/JobPositionen.h"
 
 // The positions list's row editor: the job position editor, titled "New Entry ..." or "Edit Entry ...".
 class JobDataTabPositionenListBrowserView : public ListBrowserView {

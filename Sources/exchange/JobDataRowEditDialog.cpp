@@ -1,7 +1,7 @@
 #include "exchange/JobDataRowEditDialog.h"
 
-#include "core/DialogPreferences.h"
-#include "core/ResourceStrings.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/text/ResourceStrings.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "database/DataTracker.h"
-#include "database/IDataTracker.h"
+#include "database/tables/DataTracker.h"
+#include "database/catalogue/IDataTracker.h"
 #include "exchange/JobDataDialog.h"
 #include "exchange/ProjectImporter.h"
-#include "model/JobData.h"
-#include "model/JobDataDataTrackerProvider.h"
+#include "model/jobdata/JobData.h"
+#include "model/jobdata/JobDataDataTrackerProvider.h"
 #include "sdk/IHost.h"
-#include "unitdialogs/MainDialogTabs.h"
+#include "unitdialogs/main/MainDialogTabs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "exchange/JobDataWriters.h"
 
-#include "database/ListBrowserView.h"
+#include "database/views/ListBrowserView.h"
 #include "dialogs/LayoutManagerDialog.h"
 
 JobDataHandlerWriter::JobDataHandlerWriter()

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "model/JobData.h"
-#include "model/JobPositionen.h"
+#include "model/jobdata/JobData.h"
+#include "model/jobdata/JobPositionen.h"
 #include "sdk/TXString.h"
 
 class LayoutManagerDialog;

@@ -8,16 +8,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/FileOperations.h"
-#include "core/LWLogger.h"
-#include "core/ProfactoSettings.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/WinFile.h"
-#include "database/DataTracker.h"
-#include "database/OrConditions.h"
-#include "database/SQLiteCursor.h"
-#include "database/SQLiteDB.h"
+#include "core/files/FileOperations.h"
+#include "core/files/LWLogger.h"
+#include "core/settings/ProfactoSettings.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/files/WinFile.h"
+#include "database/tables/DataTracker.h"
+#include "database/tables/OrConditions.h"
+#include "database/tables/SQLiteCursor.h"
+#include "database/tables/SQLiteDB.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "database/SQLiteDB.h"
+#include "database/tables/SQLiteDB.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 

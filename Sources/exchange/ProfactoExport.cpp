@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "core/UuidValue.h"
-#include "core/WorkshopPreferences.h"
-#include "database/DataTracker.h"
-#include "database/SQLiteDB.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/UuidValue.h"
+#include "core/settings/WorkshopPreferences.h"
+#include "database/tables/DataTracker.h"
+#include "database/tables/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
 #include "sdk/IHost.h"
 

@@ -3,7 +3,7 @@
 // with the tracker (parts, coverings and objects for cutting-list changes, positions for job data
 // changes) and leaves a message for the ERP. Works only while "ProfactoExport:" is on.
 
-#include "database/IDataTracker.h"
+#include "database/catalogue/IDataTracker.h"
 #include "sdk/TXString.h"
 
 class ProfactoExport : public IDataTrackerConsumer {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "lists/AVAutoImportListe.h"
+#include "lists/production/AVAutoImportListe.h"
 #include "sdk/TXString.h"
 
 class AutoImportTable;

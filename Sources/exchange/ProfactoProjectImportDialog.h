@@ -1,7 +1,7 @@
 #pragma once
 // Lets the user pick one project of the ERP's exchange database; hands back its project number.
 
-#include "database/ListBrowserView.h"
+#include "database/views/ListBrowserView.h"
 #include "dialogs/LayoutManagerDialog.h"
 
 class SQLiteCursor;

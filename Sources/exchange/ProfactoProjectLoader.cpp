@@ -1,13 +1,13 @@
 #include "exchange/ProfactoProjectLoader.h"
 
-#include "core/LocaleTexts.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "database/SQLiteCursor.h"
-#include "database/SQLiteDB.h"
+#include "core/text/LocaleTexts.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "database/tables/SQLiteCursor.h"
+#include "database/tables/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
-#include "model/JobData.h"
-#include "model/JobPositionen.h"
+#include "model/jobdata/JobData.h"
+#include "model/jobdata/JobPositionen.h"
 
 ProfactoProjectLoader::ProfactoProjectLoader(const TXString& projectNumber, JobData& record, JobPositionen& positions)
     : fRecord(record), fPositions(positions), fProjectNumber(projectNumber)

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "core/DialogPreferences.h"
-#include "core/FileOperations.h"
-#include "core/LWLogger.h"
-#include "core/ResourceStrings.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/FileOperations.h"
+#include "core/files/LWLogger.h"
+#include "core/text/ResourceStrings.h"
 #include "exchange/JobDataWriters.h"
 #include "sdk/CharSets.h"
 #include "sdk/IFileChooser.h"

@@ -1,12 +1,12 @@
 #include "exchange/ProjectItemChooser.h"
 
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemObjects.h"
-#include "model/JobData.h"
-#include "model/JobPositionen.h"
-#include "model/ProjectItemObject.h"
-#include "hostobjects/VWSelection.h"
+#include "model/jobdata/JobData.h"
+#include "model/jobdata/JobPositionen.h"
+#include "model/records/ProjectItemObject.h"
+#include "hostobjects/objects/VWSelection.h"
 #include "sdk/CharSets.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/ProjectItemObject.h"
+#include "model/records/ProjectItemObject.h"
 
 class KMUIDriver;
 class ProjectItemChooserModel;

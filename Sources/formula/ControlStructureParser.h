@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/SymbolTable.h"
+#include "core/text/SymbolTable.h"
 #include "formula/GenericScanner.h"
 
 class NCTools;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "hostobjects/FrameObjects.h"
-#include "model/CuttingListInfoObjects.h"
-#include "model/DediroVedodir.h"
+#include "hostobjects/objects/FrameObjects.h"
+#include "model/partlists/CuttingListInfoObjects.h"
+#include "model/records/DediroVedodir.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/RegisteredOperation.h"
+#include "core/settings/RegisteredOperation.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <string>
 
-#include "core/DebugTrace.h"
-#include "core/LocaleTexts.h"
-#include "core/MillimetreText.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/LocaleTexts.h"
+#include "core/text/MillimetreText.h"
 #include "formula/ExportFileParser.h"
 #include "formula/ExportPartCollector.h"
-#include "hostobjects/LWUUIDManager.h"
-#include "model/Platten.h"
-#include "model/ConstructionGroups.h"
-#include "model/ExportPartList.h"
+#include "hostobjects/records/LWUUIDManager.h"
+#include "model/materials/Platten.h"
+#include "model/partlists/ConstructionGroups.h"
+#include "model/partlists/ExportPartList.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/WorkshopPreferences.h"
-#include "model/JobData.h"
+#include "core/settings/WorkshopPreferences.h"
+#include "model/jobdata/JobData.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 

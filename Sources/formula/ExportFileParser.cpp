@@ -1,9 +1,9 @@
 #include "formula/ExportFileParser.h"
 
-#include "core/DialogPreferences.h"
-#include "core/LWLogger.h"
-#include "core/LocaleTexts.h"
-#include "core/WinFile.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/LWLogger.h"
+#include "core/text/LocaleTexts.h"
+#include "core/files/WinFile.h"
 #include "formula/FormulaScanner.h"
 #include "formula/FormulaStack.h"
 

@@ -9,16 +9,16 @@
 #include <cstring>
 #include <string>
 
-#include "core/DebugTrace.h"
-#include "core/LWLogger.h"
-#include "core/LWTXString.h"
-#include "core/MillimetreText.h"
+#include "core/files/DebugTrace.h"
+#include "core/files/LWLogger.h"
+#include "core/text/LWTXString.h"
+#include "core/text/MillimetreText.h"
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"
 #include "formula/ExportOutput.h"
 #include "formula/GenericScanner.h"
-#include "model/ExportPartList.h"
-#include "hostobjects/DataRecord.h"
+#include "model/partlists/ExportPartList.h"
+#include "hostobjects/records/DataRecord.h"
 #include "sdk/CharSets.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/MillimetreText.h"
+#include "core/text/MillimetreText.h"
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"
 #include "sdk/OutsideLibrary.h"

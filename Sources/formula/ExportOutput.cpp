@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/FileDialogs.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/WinFile.h"
+#include "core/files/FileDialogs.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/files/WinFile.h"
 #include "formula/CodeBuffer.h"
 #include "formula/ExportFileParser.h"
-#include "core/Clipboard.h"
+#include "core/files/Clipboard.h"
 #include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "core/FileOperations.h"
-#include "core/MillimetreText.h"
-#include "core/WinFile.h"
+#include "core/files/FileOperations.h"
+#include "core/text/MillimetreText.h"
+#include "core/files/WinFile.h"
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"
 #include "formula/ExportOutput.h"

@@ -1,8 +1,8 @@
 #include "formula/ExportSelectDlg.h"
 
-#include "core/DialogPreferences.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
 
 namespace {
 const char* const kSettings = "ExportSelectDlg.txt";

@@ -1,7 +1,7 @@
 #pragma once
 // Keywords of the export template language.
 
-#include "core/SymbolTable.h"
+#include "core/text/SymbolTable.h"
 
 enum EExportToken : int16_t {
     kEtTrue = 20, kEtFalse = 21, kEtSpace = 22, kEtTab = 23, kEtFile = 24, kEtClipboard = 25, kEtDll = 26,

@@ -2,7 +2,7 @@
 
 #include "formula/NCLogger.h"
 #include "formula/FormulaText.h"
-#include "core/RoundToDecimals.h"
+#include "core/text/RoundToDecimals.h"
 
 namespace {
 

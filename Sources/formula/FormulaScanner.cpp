@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/SymbolTable.h"
+#include "core/text/SymbolTable.h"
 
 namespace {
 bool IsAsciiLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "core/MillimetreText.h"
+#include "core/text/MillimetreText.h"
 #include "formula/NCLogger.h"
 #include "formula/NCTools.h"
 #include "formula/FormulaBudget.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "formula/NCFormulaListVariables.h"
-#include "core/LWDictionary.h"
+#include "core/text/LWDictionary.h"
 #include "formula/FormulaStackElement.h"
 
 class NCTools;

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/DebugTrace.h"
-#include "core/MillimetreText.h"
-#include "core/Tolerance.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/MillimetreText.h"
+#include "core/text/Tolerance.h"
 
 TXString FormulaNumberText(double value)
 {

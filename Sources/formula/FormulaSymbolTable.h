@@ -1,7 +1,7 @@
 #pragma once
 // Keywords, operators and function names of the formula language with their token codes.
 
-#include "core/SymbolTable.h"
+#include "core/text/SymbolTable.h"
 
 // Token codes of the formula language (the symbol table's and those without an entry).
 enum EFormulaToken : int16_t {

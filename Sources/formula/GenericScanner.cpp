@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/ResourceStrings.h"
-#include "core/SymbolTable.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/SymbolTable.h"
 #include "formula/FormulaScanner.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "formula/MaterialSelectionFilter.h"
 
-#include "model/ObjectCounter.h"
+#include "model/records/ObjectCounter.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/IgnoredObjects.h"
+#include "model/records/IgnoredObjects.h"
 #include "sdk/TXString.h"
 
 class DialogPreferencesReader;

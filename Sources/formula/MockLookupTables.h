@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "geometry/LookupTable.h"
 
 class MockLookupTables : public Singleton {

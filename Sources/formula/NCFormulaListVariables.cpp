@@ -1,6 +1,6 @@
 #include "formula/NCFormulaListVariables.h"
 
-#include "core/DebugTrace.h"
+#include "core/files/DebugTrace.h"
 
 NCFormulaListVariables::~NCFormulaListVariables()
 {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/LWDictionary.h"
+#include "core/text/LWDictionary.h"
 #include "formula/FormulaStackElement.h"
 
 class NCFormulaListVariables : public LWDictionary<TXString, FormulaStackElementList*> {

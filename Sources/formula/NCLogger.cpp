@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "core/LWLogger.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/WinFile.h"
-#include "core/SystemOpen.h"
+#include "core/files/LWLogger.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/files/WinFile.h"
+#include "core/files/SystemOpen.h"
 
 NCLogger* NCLogger::sInstance = nullptr;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "sdk/TXString.h"
 
 class CrossFile;

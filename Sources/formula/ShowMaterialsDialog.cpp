@@ -1,8 +1,8 @@
 #include "formula/ShowMaterialsDialog.h"
 
-#include "core/DialogPreferences.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "formula/MaterialSelectionFilter.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <memory>
 
-#include "core/LWLogger.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/LWLogger.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/RahmenMopsenDialogLW.h"
 #include "frame/RahmenPIOPreferencesDialog.h"
-#include "LWNCBoards/PIOSymbolNameDialog.h"
+#include "LWNCBoards/export/PIOSymbolNameDialog.h"
 #include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"

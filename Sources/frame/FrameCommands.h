@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/LWTXStringArray.h"
-#include "hostobjects/VWObjectList.h"
+#include "core/text/LWTXStringArray.h"
+#include "hostobjects/objects/VWObjectList.h"
 #include "sdk/TXString.h"
 
 namespace FrameCommand {

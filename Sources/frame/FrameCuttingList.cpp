@@ -2,18 +2,18 @@
 // parts of special panels and the pieces of folded frames.
 #include <cmath>
 
-#include "core/StringIds.h"
+#include "core/text/StringIds.h"
 #include "frame/FrameObjectUtilities.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/KindNames.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/records/KindNames.h"
 #include "materials/MaterialTemplateObject.h"
-#include "model/CNCInfo.h"
-#include "model/ConstructionGroups.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
-#include "model/ProjectItemObject.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/ConstructionGroups.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
+#include "model/records/ProjectItemObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

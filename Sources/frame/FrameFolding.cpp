@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/FuellungProcessor.h"
-#include "hostobjects/KindNames.h"
-#include "model/CNCInfo.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
+#include "hostobjects/objects/FuellungProcessor.h"
+#include "hostobjects/records/KindNames.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/CommandTitles.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/text/CommandTitles.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "frame/FrameParameters.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWRahmenPIO.h"
@@ -12,7 +12,7 @@
 #include "geometry/OutlinePolygons.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
-#include "hostobjects/VWSelection.h"
+#include "hostobjects/objects/VWSelection.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

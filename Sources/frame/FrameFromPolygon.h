@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
 // The height of a developed frame.

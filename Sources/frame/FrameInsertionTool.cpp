@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/CommandTitles.h"
-#include "core/ScopedProgramVariable.h"
-#include "core/StringIds.h"
+#include "core/text/CommandTitles.h"
+#include "core/settings/ScopedProgramVariable.h"
+#include "core/text/StringIds.h"
 #include "frame/FrameFromPolygon.h"
 #include "frame/FrameParameters.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWSelection.h"
+#include "hostobjects/objects/VWSelection.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 

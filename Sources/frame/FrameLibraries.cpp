@@ -1,9 +1,9 @@
 #include "frame/FrameLibraries.h"
 
-#include "core/LibraryConfig.h"
-#include "core/FileOperations.h"
-#include "core/FolderWalks.h"
-#include "core/ProgramFolders.h"
+#include "core/files/LibraryConfig.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderWalks.h"
+#include "core/files/ProgramFolders.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/LWDatei.h"
-#include "core/LWTXStringArray.h"
+#include "core/files/LWDatei.h"
+#include "core/text/LWTXStringArray.h"
 
 enum class FrameLibraryKind : int16_t {
     Stiles = 0,

@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/DebugTrace.h"
-#include "core/Tolerance.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/Tolerance.h"
 #include "frame/FrameObjectUtilities.h"
 #include "frame/FrameTexture.h"
 #include "frame/LWPolyRahmen.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 #include "frame/ProfileCutBody.h"
 #include "geometry/Line2D.h"
 #include "materials/MaterialTemplateObject.h"
-#include "model/CuttingListInfoObjects.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hostobjects/KindNames.h"
+#include "hostobjects/records/KindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -5,7 +5,7 @@
 
 #include "frame/EdgeProfile.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 // Rectangle, polygon, rounded rectangle, polyline, 3-D polygon or the host's type 111.
 bool IsPathKind(const VWObjectHandle& object);

@@ -1,6 +1,6 @@
 #include "frame/FrameOptionPair.h"
 
-#include "LWNCBoards/KeyStates.h"
+#include "LWNCBoards/export/KeyStates.h"
 #include "dialogs/LayoutManagerDialog.h"
 
 void FrameOptionPair::Init(LayoutManagerDialog* first, LayoutManagerDialog* second)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 #include "frame/EdgeProfile.h"
 #include "geometry/VWPolyLine.h"
 #include "sdk/MCObjectHandle.h"

@@ -6,9 +6,9 @@
 
 #include "frame/SymbolInstanceVerticesCache.h"
 #include "geometry/GeometryCache.h"
-#include "hostobjects/ObjectUtilities.h"
-#include "hostobjects/PIOCacheGroups.h"
-#include "hostobjects/PIOParameters.h"
+#include "hostobjects/pio/ObjectUtilities.h"
+#include "hostobjects/pio/PIOCacheGroups.h"
+#include "hostobjects/pio/PIOParameters.h"
 
 class LWPolyRahmen;
 

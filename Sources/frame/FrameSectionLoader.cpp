@@ -3,9 +3,9 @@
 #include <cctype>
 #include <utility>
 
-#include "core/CStringXMLData.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
+#include "core/text/CStringXMLData.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/RahmenSegment.h"

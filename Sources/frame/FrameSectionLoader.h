@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/LWFileReader.h"
+#include "core/files/LWFileReader.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectProcessor.h"
+#include "hostobjects/objects/VWObjectProcessor.h"
 
 class InitialFrameSegment;
 class LWPolyRahmen;

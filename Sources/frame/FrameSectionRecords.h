@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "fronts/SegmentVertices.h"
-#include "hostobjects/VWAuxObject.h"
+#include "fronts/drawing/SegmentVertices.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 class LWFrameSectionCache : public VWNamedAuxObject {
 public:

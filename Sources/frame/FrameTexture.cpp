@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 
 namespace {
 

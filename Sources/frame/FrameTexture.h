@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "hostobjects/TextureMapping.h"
-#include "hostobjects/VWAuxObject.h"
+#include "hostobjects/objects/TextureMapping.h"
+#include "hostobjects/objects/VWAuxObject.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/WorldGeometry.h"
 

@@ -2,13 +2,13 @@
 // cutting-list data of every part of it under the part's sub-index.
 #include "frame/LWRahmenPIO.h"
 
-#include "core/ResourceStrings.h"
-#include "database/IDataTracker.h"
-#include "hostobjects/LWUUIDObject.h"
-#include "model/CNCInfo.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
-#include "model/TrackedObjectRows.h"
+#include "core/text/ResourceStrings.h"
+#include "database/catalogue/IDataTracker.h"
+#include "hostobjects/records/LWUUIDObject.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
+#include "model/records/TrackedObjectRows.h"
 
 namespace {
 

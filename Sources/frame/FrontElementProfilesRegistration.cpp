@@ -1,8 +1,8 @@
 #include "frame/FrontElementProfilesRegistration.h"
 
 #include "frame/RahmenMopsenDialogLW.h"
-#include "fronts/FrontElement.h"
-#include "fronts/FrontElementProfiles.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontElementProfiles.h"
 
 void RegisterFrontElementProfiles()
 {

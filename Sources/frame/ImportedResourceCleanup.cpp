@@ -1,6 +1,6 @@
 #include "frame/ImportedResourceCleanup.h"
 
-#include "fronts/HandleSymbols.h"
+#include "fronts/builders/HandleSymbols.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "hostobjects/VWResourceList.h"
+#include "hostobjects/objects/VWResourceList.h"
 
 class ImportedResourceCleanup {
 public:

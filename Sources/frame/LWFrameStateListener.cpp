@@ -2,7 +2,7 @@
 
 #include "frame/FrameParameters.h"
 #include "frame/LWRahmenPIO.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 
 namespace {

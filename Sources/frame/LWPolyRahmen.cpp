@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "hostobjects/KindNames.h"
-#include "core/DialogPreferences.h"
-#include "core/StringIds.h"
+#include "hostobjects/records/KindNames.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/text/StringIds.h"
 #include "frame/FrameSectionLoader.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWRahmenPIO.h"
@@ -16,8 +16,8 @@
 #include "frame/FrameObjectUtilities.h"
 #include "frame/FrameRegenerationCaches.h"
 #include "frame/LWFrameStateListener.h"
-#include "hostobjects/LWUUIDObject.h"
-#include "hostobjects/VWClass.h"
+#include "hostobjects/records/LWUUIDObject.h"
+#include "hostobjects/objects/VWClass.h"
 #include "materials/DocumentPreparation.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

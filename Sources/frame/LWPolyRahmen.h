@@ -11,7 +11,7 @@
 #include "frame/ProfileCutBody.h"
 #include "frame/SymbolInstanceVerticesCache.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 class CNCInfo;
 class CuttingListInfo;

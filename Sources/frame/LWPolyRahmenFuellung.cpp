@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/StringIds.h"
+#include "core/text/StringIds.h"
 #include "frame/FrameObjectUtilities.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenSegment.h"
-#include "hostobjects/KindNames.h"
+#include "hostobjects/records/KindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -3,8 +3,8 @@
 // with the panel symbol's profile band running along its border. Lives for one field build.
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/InsertionPointMarkers.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/pio/InsertionPointMarkers.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 class LWPolyRahmen;
 class RahmenSegment;

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/RegisteredOperation.h"
+#include "core/settings/RegisteredOperation.h"
 #include "frame/FrameLibraries.h"
 #include "frame/FrameParameters.h"
-#include "hostobjects/LWBasePIO.h"
+#include "hostobjects/pio/LWBasePIO.h"
 #include "sdk/WorldGeometry.h"
 
 class CuttingListInfo;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
 // Where the box goes: the point, which corner lies on it (0 to 7) and the outward push.

@@ -1,6 +1,6 @@
 #include "frame/RahmenModeRadios.h"
 
-#include "LWNCBoards/KeyStates.h"
+#include "LWNCBoards/export/KeyStates.h"
 #include "dialogs/ExternalDialog.h"
 
 bool RahmenModeRadios::RefreshFromMode(int32_t kind)

@@ -1,12 +1,12 @@
 #include "frame/RahmenPIOPreferencesDialog.h"
 
-#include "core/FolderWalks.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/FolderWalks.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "frame/FrameParameters.h"
 #include "frame/LWRahmenPIO.h"
-#include "hostobjects/VWClass.h"
+#include "hostobjects/objects/VWClass.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

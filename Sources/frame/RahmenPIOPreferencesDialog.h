@@ -7,7 +7,7 @@
 
 #include "dialogs/LayoutManagerDialog.h"
 #include "frame/FrameCommands.h"
-#include "hostobjects/VWFormatNode.h"
+#include "hostobjects/objects/VWFormatNode.h"
 #include "sdk/TXString.h"
 
 class RahmenPIOPreferencesDialog : public LayoutManagerDialog {

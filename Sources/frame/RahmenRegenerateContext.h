@@ -2,7 +2,7 @@
 // The simple-build marker: while it sits on the document's global record holder (during the creation of
 // a new frame object), frames take the quick placeholder build and no symbols are imported.
 
-#include "hostobjects/VWAuxObject.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 class RahmenRegenerateContext : public VWNamedAuxObject {
 public:

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "core/CADResourceList.h"
-#include "core/LWTXStringArray.h"
+#include "core/files/CADResourceList.h"
+#include "core/text/LWTXStringArray.h"
 #include "frame/FrameLibraries.h"
 
 // The accepted symbol-folder names of a kind: its control text, then its fixed German and English names.

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/DebugTrace.h"
-#include "core/NumberList.h"
-#include "core/StringIds.h"
-#include "core/Tolerance.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/NumberList.h"
+#include "core/text/StringIds.h"
+#include "core/text/Tolerance.h"
 #include "frame/FrameObjectUtilities.h"
 #include "frame/FrameOutline.h"
 #include "frame/LWPolyRahmen.h"
@@ -15,7 +15,7 @@
 #include "frame/LWRahmenPIO.h"
 #include "geometry/FrameOutlineOffset.h"
 #include "geometry/GPCPolygon.h"
-#include "hostobjects/KindNames.h"
+#include "hostobjects/records/KindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

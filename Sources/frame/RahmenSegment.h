@@ -11,7 +11,7 @@
 
 #include "frame/EdgeProfile.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
 class LWPolyRahmen;

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/LWDictionary.h"
+#include "core/text/LWDictionary.h"
 #include "dialogs/PictureDialogItems.h"
-#include "model/ConstructionGroups.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 

@@ -1,7 +1,7 @@
 #include "frame/ResourceImagePopup.h"
 
-#include "core/CADResourceList.h"
-#include "core/ResourceStrings.h"
+#include "core/files/CADResourceList.h"
+#include "core/text/ResourceStrings.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"

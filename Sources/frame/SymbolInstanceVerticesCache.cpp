@@ -1,8 +1,8 @@
 #include "frame/SymbolInstanceVerticesCache.h"
 
-#include "hostobjects/KindNames.h"
+#include "hostobjects/records/KindNames.h"
 #include "frame/FrameObjectUtilities.h"
-#include "hostobjects/InsertionPointMarkers.h"
+#include "hostobjects/pio/InsertionPointMarkers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

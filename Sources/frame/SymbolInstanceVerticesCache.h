@@ -2,9 +2,9 @@
 // The outline vertices and insertion points of a frame's profile symbols, kept in a record on the frame
 // object, so that the frame can tell whether a profile symbol was edited since it was last built.
 
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 #include "geometry/LWVerticesCache.h"
-#include "hostobjects/VWAuxObject.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 // What the cache reads of the frame builder: the frame object and its seven profile names (block names
 // 1-4 stile, rail, middle stile, panel; single names 1-3 alternative panel, front bead, back bead).

@@ -2,7 +2,7 @@
 // edge lines, so it is compiled here, above both.
 
 #include "bodies/BoxBody.h"
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "geometry/Extended2DPoly.h"
 
 Extended2DPoly* BoxBody::CreateOutline() const

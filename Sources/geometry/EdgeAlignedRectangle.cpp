@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 EdgeAlignedRectangle::EdgeAlignedRectangle(const VWPolyLine& outline, const WorldPt& first, const WorldPt& second)
     : fOutline(outline)

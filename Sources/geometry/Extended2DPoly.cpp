@@ -7,7 +7,7 @@
 
 #include "bodies/CabinetOutlinePolygon.h"
 #include "geometry/HostDocumentAccess.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 #include "sdk/IHostDocument.h"
 
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "bodies/EdgeLine3D.h"
-#include "core/SideCodes.h"
-#include "hostobjects/CADObject.h"
+#include "core/text/SideCodes.h"
+#include "hostobjects/objects/CADObject.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 

@@ -3,7 +3,7 @@
 
 #include "bodies/BoxBody.h"
 #include "geometry/Extended2DPoly.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

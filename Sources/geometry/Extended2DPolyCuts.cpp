@@ -5,8 +5,8 @@
 
 #include "bodies/Segment3D.h"
 #include "geometry/Extended2DPoly.h"
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "geometry/Extended2DPoly.h"
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/Extended2DPoly.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/PolyDataObject.h"
+#include "hostobjects/pio/PolyDataObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "core/PlaneGeometry.h"
-#include "hostobjects/InsertionPointMarkers.h"
-#include "hostobjects/KindNames.h"
+#include "core/text/PlaneGeometry.h"
+#include "hostobjects/pio/InsertionPointMarkers.h"
+#include "hostobjects/records/KindNames.h"
 
 namespace {
 

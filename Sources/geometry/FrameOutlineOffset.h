@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/FrameObjects.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/FrameObjects.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 using FrameSideProfiles = std::vector<FrameSideProfile>;
 

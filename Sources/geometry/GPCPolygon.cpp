@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/PlaneGeometry.h"
+#include "core/text/PlaneGeometry.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "geometry/GeometryCache.h"
 
-#include "hostobjects/VWTagObject.h"
-#include "hostobjects/PIOCacheGroups.h"
+#include "hostobjects/records/VWTagObject.h"
+#include "hostobjects/pio/PIOCacheGroups.h"
 
 namespace {
 

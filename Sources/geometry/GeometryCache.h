@@ -2,7 +2,7 @@
 // A copy of a plug-in object's own geometry kept in the object's "GeometryCache" group, so that the
 // object can put its geometry back without rebuilding it.
 
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 class PIOCacheGroups;
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "hostobjects/FittingRecord.h"
-#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/MachiningRecord.h"
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
 #include "geometry/RectContainsTolerant.h"
-#include "core/Tolerance.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "core/text/Tolerance.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 void HoleRowPositions::SortMarkers()
 {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/DebugTrace.h"
+#include "core/files/DebugTrace.h"
 #include "geometry/PolyLineGeometry.h"
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "geometry/LWVerticesCache.h"
 
-#include "core/DebugTrace.h"
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
-#include "hostobjects/VWAuxObject.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 void LWVerticesCache::AddVertex(const WorldPt& point, double radius, int32_t type)
 {

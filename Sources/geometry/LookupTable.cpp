@@ -1,6 +1,6 @@
 #include "geometry/LookupTable.h"
 
-#include "core/WinFile.h"
+#include "core/files/WinFile.h"
 
 void LookupTable::Load(const TXString& path)
 {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/LWDictionary.h"
+#include "core/text/LWDictionary.h"
 #include "sdk/TXString.h"
 
 class MockLookupTable : public LWDictionary<TXString, TXString> {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
 #include "bodies/BoxBody.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HostDocumentAccess.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/ExtrusionReader.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/ExtrusionReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -7,7 +7,7 @@
 #include "geometry/GPCPolygon.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
 // Four points; SetAll and GetAll take them as (first, third, fourth, second).

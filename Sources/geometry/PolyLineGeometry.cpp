@@ -4,7 +4,7 @@
 
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 double DistancePointToLine3D(const VWPolyLine3D& line, const VWPolyLine3D& point)
 {

@@ -2,7 +2,7 @@
 // The plane maths of core/PlaneGeometry.h over polylines: containment, crossing and the pairs of 3-D
 // polylines (each taken by its first two vertices).
 
-#include "core/PlaneGeometry.h"
+#include "core/text/PlaneGeometry.h"
 
 class VWPolyLine;
 class VWPolyLine3D;

@@ -1,7 +1,7 @@
 #include "geometry/PolygonDifference.h"
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 PolygonDifference::PolygonDifference(MCObjectHandle object)
 {

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "core/PascalStrings.h"
+#include "core/text/PascalStrings.h"
 #include "geometry/Arc2D.h"
 #include "geometry/Line2D.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 #include "geometry/Vector2D.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "geometry/RectContainsTolerant.h"
 
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 bool RectContainsTolerant(const WorldRect& rect, const WorldPt& p)
 {

@@ -1,7 +1,7 @@
 #include "geometry/SideCodes.h"
 
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "ui/Mfc.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/SideCodes.h"
+#include "core/text/SideCodes.h"
 
 class CWnd;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/GPCPolygon.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 #include "geometry/VWPolyLine3D.h"
 
 namespace {

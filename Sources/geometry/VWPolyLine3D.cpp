@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "geometry/HostDocumentAccess.h"
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 #include "sdk/IHostDocument.h"
 

@@ -1,6 +1,6 @@
 // Conversion of VWPolyLine from and to host drawing objects.
 #include "geometry/HostDocumentAccess.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
 #include "sdk/IHostDocument.h"

@@ -1,5 +1,5 @@
 // Approach (lead-in) and departure (lead-out) moves of NC milling contours.
-#include "core/PlaneGeometry.h"
+#include "core/text/PlaneGeometry.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "geometry/GPCPolygon.h"
 #include "geometry/Line2D.h"
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

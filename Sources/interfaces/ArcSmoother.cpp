@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "core/CommandTitles.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "hostobjects/VWSelection.h"
+#include "core/text/CommandTitles.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "hostobjects/objects/VWSelection.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

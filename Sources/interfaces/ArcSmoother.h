@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "hostobjects/VWObjectList.h"
+#include "hostobjects/objects/VWObjectList.h"
 #include "interfaces/InterfaceIds.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/VWUnknown.h"

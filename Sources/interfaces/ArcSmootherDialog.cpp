@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/DialogPreferences.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "hostobjects/VWSelection.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "hostobjects/objects/VWSelection.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"
 #include "sdk/IHostLayoutDialogs.h"

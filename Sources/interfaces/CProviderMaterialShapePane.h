@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hostobjects/LWVCOMDefines.h"
+#include "hostobjects/objects/LWVCOMDefines.h"
 #include "interfaces/MaterialInterfaces.h"
 
 // The objects of a pane: the object shown, the selection flags and the selected objects.

@@ -1,5 +1,5 @@
 #include "interfaces/ClassKeys.h"
 
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 
 TXString GetClassKeyString(int16_t index) { return GetResourceString(12008, index); }

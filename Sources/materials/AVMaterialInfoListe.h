@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "database/CatalogueRowData.h"
+#include "database/catalogue/CatalogueRowData.h"
 
 class AVMaterialInfoListe {
 public:

@@ -1,16 +1,16 @@
 #include "materials/BestellNummerSearcher.h"
 
-#include "core/DrillingPatternIndex.h"
-#include "core/FileOperations.h"
-#include "core/FolderWalks.h"
-#include "core/LWTXStringArray.h"
-#include "core/LWLogger.h"
-#include "core/WinFile.h"
-#include "database/Kanten.h"
-#include "database/SQLiteDB.h"
-#include "model/Belaege.h"
-#include "model/Beschichtungen.h"
-#include "model/Platten.h"
+#include "core/files/DrillingPatternIndex.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderWalks.h"
+#include "core/text/LWTXStringArray.h"
+#include "core/files/LWLogger.h"
+#include "core/files/WinFile.h"
+#include "database/tables/Kanten.h"
+#include "database/tables/SQLiteDB.h"
+#include "model/materials/Belaege.h"
+#include "model/materials/Beschichtungen.h"
+#include "model/materials/Platten.h"
 
 TXString PlattenBestellNummerSearcher::FindOrderNumber(const TXString& materialId) const
 {

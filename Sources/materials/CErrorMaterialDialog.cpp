@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/ResourceStrings.h"
-#include "database/Kanten.h"
-#include "model/MaterialTemplate.h"
-#include "model/Platten.h"
-#include "model/CabinetUnit.h"
+#include "core/text/ResourceStrings.h"
+#include "database/tables/Kanten.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/materials/Platten.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "database/SQLiteCursor.h"
+#include "database/tables/SQLiteCursor.h"
 #include "dialogs/ExternalDialog.h"
-#include "model/ConstructionGroups.h"
+#include "model/partlists/ConstructionGroups.h"
 
 class CabinetUnit;
 class CWnd;

@@ -2,7 +2,7 @@
 // The material chooser for companion modules: each call runs one chooser with its favourites on a copy of
 // the caller's values and copies them back after OK.
 
-#include "hostobjects/LWVCOMDefines.h"
+#include "hostobjects/objects/LWVCOMDefines.h"
 #include "interfaces/MaterialInterfaces.h"
 
 class MaterialDialogPresenter;

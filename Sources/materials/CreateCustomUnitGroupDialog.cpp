@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "model/CustomUnitGroupsFolder.h"
-#include "model/UnitGroup.h"
-#include "model/UnitGroupManager.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "model/materials/CustomUnitGroupsFolder.h"
+#include "model/unit/UnitGroup.h"
+#include "model/unit/UnitGroupManager.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/FolderWalks.h"
+#include "core/files/FolderWalks.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "materials/UnitGroupViews.h"
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/FolderWalks.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/Tolerance.h"
+#include "core/files/FolderWalks.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/text/Tolerance.h"
 #include "materials/CreateCustomUnitGroupDialog.h"
-#include "model/CustomUnitGroupsFolder.h"
-#include "model/UnitGroupManager.h"
-#include "model/MaterialManager.h"
+#include "model/materials/CustomUnitGroupsFolder.h"
+#include "model/unit/UnitGroupManager.h"
+#include "model/unit/MaterialManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "materials/DefaultChangeDlg.h"
 
-#include "core/FileOperations.h"
-#include "core/FolderWalks.h"
-#include "core/LWDatei.h"
-#include "core/LWFileWriter.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderWalks.h"
+#include "core/files/LWDatei.h"
+#include "core/files/LWFileWriter.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "dialogs/Preset.h"
 
 namespace {

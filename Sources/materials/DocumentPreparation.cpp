@@ -1,8 +1,8 @@
 #include "materials/DocumentPreparation.h"
 
-#include "core/ResourcePathFile.h"
-#include "core/WorkshopPreferences.h"
-#include "database/SQLiteDB.h"
+#include "core/files/ResourcePathFile.h"
+#include "core/settings/WorkshopPreferences.h"
+#include "database/tables/SQLiteDB.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "materials/ErrorMaterialStaerke.h"
 
-#include "core/DialogPreferences.h"
-#include "core/HostDocumentUnits.h"
-#include "model/UnitGroup.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/settings/HostDocumentUnits.h"
+#include "model/unit/UnitGroup.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "database/NativeListView.h"
+#include "database/views/NativeListView.h"
 #include "dialogs/ExternalDialog.h"
 
 class UnitGroup;

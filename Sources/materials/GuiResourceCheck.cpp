@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/DebugTrace.h"
+#include "core/files/DebugTrace.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // no control; texture popups are addressed by their ids, and a view ignores texture calls for a row
 // without popup.
 
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 #include "sdk/TXString.h"
 
 class IMaterialDialogView {

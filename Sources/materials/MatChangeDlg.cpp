@@ -1,9 +1,9 @@
 #include "materials/MatChangeDlg.h"
 
-#include "core/HostDocumentUnits.h"
-#include "core/ResourceStrings.h"
-#include "model/CabinetUnit.h"
-#include "model/MaterialTemplate.h"
+#include "core/settings/HostDocumentUnits.h"
+#include "core/text/ResourceStrings.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/materials/MaterialTemplate.h"
 
 namespace {
 

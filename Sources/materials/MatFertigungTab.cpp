@@ -1,9 +1,9 @@
 #include "materials/MatFertigungTab.h"
 
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "model/UnitGroup.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "model/unit/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/CNCInfo.h"
-#include "core/LWDictionary.h"
+#include "model/partlists/CNCInfo.h"
+#include "core/text/LWDictionary.h"
 #include "dialogs/Preset.h"
 #include "dialogs/XButtonXP.h"
 #include "materials/MatDialogTab.h"

@@ -1,9 +1,9 @@
 #include "materials/MatHatchTab.h"
 
 #include "materials/ResourceLibraryChoosers.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "model/UnitGroup.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "model/unit/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostResources.h"

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "core/ResourceStrings.h"
-#include "database/Kanten.h"
-#include "core/Tolerance.h"
-#include "model/MultiUnitGroup.h"
-#include "model/Belaege.h"
+#include "core/text/ResourceStrings.h"
+#include "database/tables/Kanten.h"
+#include "core/text/Tolerance.h"
+#include "model/materials/MultiUnitGroup.h"
+#include "model/materials/Belaege.h"
 #include "materials/ErrorMaterialStaerke.h"
 #include "materials/MaterialAuswahlDialog.h"
 #include "materials/MaterialDialogLW.h"
-#include "model/Platten.h"
-#include "model/CabinetUnit.h"
+#include "model/materials/Platten.h"
+#include "model/unit/CabinetUnit.h"
 
 using namespace EdgePicture;
 using C = CMatMaterialTab;

@@ -10,7 +10,7 @@
 #include "dialogs/XButtonXP.h"
 #include "materials/EdgePicture.h"
 #include "materials/MatDialogTab.h"
-#include "model/MaterialTemplate.h"
+#include "model/materials/MaterialTemplate.h"
 
 class CabinetUnit;
 class MaterialAuswahlDialog;

@@ -1,8 +1,8 @@
 #include "materials/MatSaveDialog.h"
 
 #include "materials/DefaultChangeDlg.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
 #include "materials/GuiResourceCheck.h"
 

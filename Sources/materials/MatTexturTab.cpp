@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "materials/ResourceLibraryChoosers.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "dialogs/ColorPopup.h"
-#include "model/UnitGroup.h"
+#include "model/unit/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
-#include "hostobjects/ZURuraveVivazazu.h"
+#include "hostobjects/records/ZURuraveVivazazu.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/RenderingSupport.h"

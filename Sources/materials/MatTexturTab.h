@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/Texture.h"
+#include "model/unit/Texture.h"
 #include "materials/UnitGroupViews.h"
 #include "materials/MatDialogTab.h"
 #include "materials/TextureEditor.h"

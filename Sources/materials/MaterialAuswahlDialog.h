@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "database/SQLiteCursor.h"
+#include "database/tables/SQLiteCursor.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "sdk/TXStringArray.h"
 

@@ -1,9 +1,9 @@
 #include "materials/MaterialBearbeitenDialog.h"
 
-#include "core/CADResourceList.h"
-#include "core/ResourceStrings.h"
-#include "core/UnitPreferences.h"
-#include "model/ResourcePullDown.h"
+#include "core/files/CADResourceList.h"
+#include "core/text/ResourceStrings.h"
+#include "core/settings/UnitPreferences.h"
+#include "model/records/ResourcePullDown.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/MCObjectHandle.h"

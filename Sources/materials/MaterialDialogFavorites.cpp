@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "core/FileOperations.h"
-#include "core/FolderFiles.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
 #include "materials/DefaultChangeDlg.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialDialogPresenter.h"
-#include "model/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "sdk/IHost.h"
 
 namespace {

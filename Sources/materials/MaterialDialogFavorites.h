@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/FolderWalks.h"
+#include "core/files/FolderWalks.h"
 #include "interfaces/MaterialInterfaces.h"
 #include "materials/Favorites.h"
 

@@ -13,7 +13,7 @@
 #include "dialogs/TabbedDialog.h"
 #include "dialogs/XButtonXP.h"
 #include "dialogs/XPTabCtrl.h"
-#include "model/ConstructionGroups.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "sdk/TXString.h"
 #include "ui/Mfc.h"
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "database/Kanten.h"
-#include "hostobjects/LibraryImport.h"
-#include "hostobjects/VWTextures.h"
+#include "database/tables/Kanten.h"
+#include "hostobjects/objects/LibraryImport.h"
+#include "hostobjects/objects/VWTextures.h"
 #include "materials/MaterialAuswahlDialog.h"
 #include "materials/ResourceLibraryChoosers.h"
-#include "model/Belaege.h"
-#include "model/Platten.h"
+#include "model/materials/Belaege.h"
+#include "model/materials/Platten.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostResources.h"

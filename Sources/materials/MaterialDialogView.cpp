@@ -1,7 +1,7 @@
 #include "materials/MaterialDialogView.h"
 
-#include "core/ResourceStrings.h"
-#include "hostobjects/VWClass.h"
+#include "core/text/ResourceStrings.h"
+#include "hostobjects/objects/VWClass.h"
 #include "materials/FavoritesDialog.h"
 #include "materials/MaterialDialogPresenter.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -3,7 +3,7 @@
 // sequence: read the table into a record list, run the editor, and after OK write every record with one
 // change log.
 
-#include "database/SQLiteCursor.h"
+#include "database/tables/SQLiteCursor.h"
 #include "materials/MaterialBearbeitenDialog.h"
 
 class Griffe;

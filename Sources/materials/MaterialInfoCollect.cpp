@@ -1,22 +1,22 @@
 // Collecting a parts list into the material lines: the catalogue's prices, and the missing materials
 // dialog for parts without one.
 
-#include "model/MaterialInfoListen.h"
+#include "model/materials/MaterialInfoListen.h"
 
 #include <memory>
 #include <set>
 #include <string>
 
-#include "core/LWLogger.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/WorkshopPreferences.h"
-#include "database/SQLiteDB.h"
-#include "core/SalesInfoInterface.h"
+#include "core/files/LWLogger.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/settings/WorkshopPreferences.h"
+#include "database/tables/SQLiteDB.h"
+#include "core/settings/SalesInfoInterface.h"
 #include "materials/MaterialNotFoundDialog.h"
 #include "materials/MaterialNotFoundEntries.h"
-#include "model/ConstructionGroups.h"
-#include "model/TeileListe.h"
+#include "model/partlists/ConstructionGroups.h"
+#include "model/partlists/TeileListe.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "materials/MaterialPopup.h"
 
-#include "core/DebugTrace.h"
+#include "core/files/DebugTrace.h"
 #include "dialogs/DialogWindowParent.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/PictureDialogItems.h"
-#include "model/CustomUnitGroupsFolder.h"
+#include "model/materials/CustomUnitGroupsFolder.h"
 #include "materials/MaterialDialogLW.h"
-#include "model/UnitGroupsFilter.h"
+#include "model/materials/UnitGroupsFilter.h"
 #include "sdk/IHost.h"
 
 MaterialPopup::~MaterialPopup() = default;

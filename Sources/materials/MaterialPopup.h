@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/FolderWalks.h"
-#include "model/ConstructionGroups.h"
+#include "core/files/FolderWalks.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 

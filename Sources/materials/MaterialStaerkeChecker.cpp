@@ -2,10 +2,10 @@
 
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/TabbedDialog.h"
-#include "core/Tolerance.h"
-#include "model/MaterialTemplate.h"
-#include "model/Platten.h"
-#include "model/CabinetUnit.h"
+#include "core/text/Tolerance.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/materials/Platten.h"
+#include "model/unit/CabinetUnit.h"
 #include "materials/CErrorMaterialDialog.h"
 
 void MaterialStaerkeChecker::Init(CabinetUnit* unit, double oldThickness, double newThickness, int32_t partKind)

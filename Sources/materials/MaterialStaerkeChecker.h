@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "dialogs/PictureDialogItems.h"
-#include "model/ConstructionGroups.h"
+#include "model/partlists/ConstructionGroups.h"
 
 class CabinetUnit;
 class CWnd;

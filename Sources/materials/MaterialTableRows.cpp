@@ -1,10 +1,10 @@
 #include "materials/MaterialTableRows.h"
 
-#include "database/SQLTableList.h"
-#include "model/Belaege.h"
-#include "model/Beschichtungen.h"
-#include "model/Platten.h"
-#include "database/MaterialChanges.h"
+#include "database/tables/SQLTableList.h"
+#include "model/materials/Belaege.h"
+#include "model/materials/Beschichtungen.h"
+#include "model/materials/Platten.h"
+#include "database/tables/MaterialChanges.h"
 
 void RegisterMaterialTableClasses()
 {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "core/DialogPreferences.h"
-#include "core/FolderFiles.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "model/Texture.h"
-#include "model/UnitGroup.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "model/unit/Texture.h"
+#include "model/unit/UnitGroup.h"
 #include "materials/LabelledValueList.h"
-#include "model/MaterialTemplate.h"
-#include "model/ConstructionGroups.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

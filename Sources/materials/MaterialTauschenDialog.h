@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/FolderWalks.h"
+#include "core/files/FolderWalks.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "sdk/TXString.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hostobjects/VWAuxObject.h"
-#include "model/MaterialTemplate.h"
+#include "hostobjects/objects/VWAuxObject.h"
+#include "model/materials/MaterialTemplate.h"
 
 class MaterialTemplateObject : public VWNamedAuxObject, public MaterialTemplate {
 public:

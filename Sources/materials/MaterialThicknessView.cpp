@@ -1,15 +1,15 @@
 #include "materials/MaterialThicknessView.h"
 
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
 #include "dialogs/ExternalDialog.h"
-#include "model/UnitGroupManager.h"
+#include "model/unit/UnitGroupManager.h"
 #include "materials/MaterialDialogLW.h"
-#include "model/MaterialManager.h"
+#include "model/unit/MaterialManager.h"
 #include "materials/MaterialPopup.h"
-#include "model/Platten.h"
-#include "model/CabinetUnit.h"
+#include "model/materials/Platten.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "dialogs/PictureDialogItems.h"
 #include "dialogs/XButtonXP.h"
-#include "model/ConstructionGroups.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "sdk/TXString.h"
 
 class CabinetUnit;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 
 using ResourceLibraryChooser = std::function<LWTXStringArray()>;
 void SetTextureLibraryChooser(ResourceLibraryChooser chooser);

@@ -1,9 +1,9 @@
 #include "materials/RueckwandDrawer.h"
 
-#include "fronts/FrontNode.h"
+#include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "dialogs/PicturePainter.h"
-#include "hostobjects/PolygonInfo.h"
+#include "hostobjects/objects/PolygonInfo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // not carry the back panel through (back-panel mode other than 0).
 
 #include "bodies/BoxBody.h"
-#include "fronts/FrontTraverser.h"
+#include "fronts/builders/FrontTraverser.h"
 
 class RueckwandDrawer : public FrontTraverser {
 public:

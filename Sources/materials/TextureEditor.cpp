@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "materials/UnitGroupViews.h"
-#include "hostobjects/ZURuraveVivazazu.h"
+#include "hostobjects/records/ZURuraveVivazazu.h"
 
 CADTextureHandler* TextureEditor::GetTextureHandler() const
 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/ConstructionGroups.h"
+#include "model/partlists/ConstructionGroups.h"
 
 class Texture;
 class UnitGroup;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 UnitGroupsEditor::UnitGroupsEditor(UnitGroupsView* view) : fView(view), fFilter(std::make_unique<UnitGroupsFilter>()) {}
 

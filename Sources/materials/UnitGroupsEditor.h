@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/MultiUnitGroup.h"
+#include "model/materials/MultiUnitGroup.h"
 #include "materials/UnitGroupViews.h"
-#include "model/UnitGroupsFilter.h"
+#include "model/materials/UnitGroupsFilter.h"
 
 class LWFileReader;
 class LWFileWriter;

@@ -1,10 +1,10 @@
 #include "materials/UnitGroupsViewAdapter.h"
 
-#include "model/UnitGroup.h"
+#include "model/unit/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
-#include "model/MaterialManager.h"
-#include "model/PartColorTable.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/MaterialManager.h"
+#include "model/unit/PartColorTable.h"
+#include "model/unit/CabinetUnit.h"
 
 // ---- UnitGroupsViewAdapter ----
 

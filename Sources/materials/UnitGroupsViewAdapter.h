@@ -3,7 +3,7 @@
 // bound to one cabinet unit: its part kinds (or the one the dialog is restricted to) and the user's
 // custom unit groups.
 
-#include "database/NativeListView.h"
+#include "database/views/NativeListView.h"
 #include "materials/CustomUnitGroupsEditor.h"
 #include "materials/UnitGroupsEditor.h"
 

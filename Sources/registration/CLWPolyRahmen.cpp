@@ -5,18 +5,18 @@
 #include <cstring>
 #include <iterator>
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
 #include "dialogs/WidgetPopupRef.h"
 #include "frame/FrameCommands.h"
 #include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectList.h"
+#include "hostobjects/objects/VWObjectList.h"
 #include "materials/DocumentPreparation.h"
-#include "hostobjects/HostBoundary.h"
+#include "hostobjects/objects/HostBoundary.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"

@@ -2,15 +2,15 @@
 
 #include <iterator>
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
-#include "core/ResourceStrings.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
+#include "core/text/ResourceStrings.h"
 #include "bodies/IClassesManager.h"
-#include "core/StringIds.h"
+#include "core/text/StringIds.h"
 #include "dialogs/WidgetPopupRef.h"
-#include "hostobjects/VWObjectList.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/objects/VWObjectList.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "materials/DocumentPreparation.h"
-#include "hostobjects/HostBoundary.h"
+#include "hostobjects/objects/HostBoundary.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostPluginObjects.h"

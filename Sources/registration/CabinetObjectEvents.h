@@ -2,7 +2,7 @@
 // The events of the cabinet object "LW KM PIO": regeneration from its parameters, its Object Info
 // buttons and their states, its context menu, its commands and its preferences.
 
-#include "cabinet/CabinetCommands.h"
+#include "cabinet/object/CabinetCommands.h"
 #include "registration/RegistrationForm.h"
 
 class CabinetObjectHandler : public PluginObjectHandler {

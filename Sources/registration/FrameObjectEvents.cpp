@@ -7,7 +7,7 @@
 #include "frame/FrameInsertionTool.h"
 #include "frame/FrameParameters.h"
 #include "frame/LWPolyRahmen.h"
-#include "database/DataTracker.h"
+#include "database/tables/DataTracker.h"
 #include "frame/LWFrameStateListener.h"
 #include "frame/LWRahmenPIO.h"
 #include "materials/MaterialDialogFavorites.h"

@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "cabinet/DocumentChangedStateListener.h"
-#include "core/ResourcePathFile.h"
-#include "core/ResourceStrings.h"
-#include "cabinet/UnitPluginLibrary.h"
-#include "database/DataTracker.h"
+#include "cabinet/object/DocumentChangedStateListener.h"
+#include "core/files/ResourcePathFile.h"
+#include "core/text/ResourceStrings.h"
+#include "cabinet/object/UnitPluginLibrary.h"
+#include "database/tables/DataTracker.h"
 #include "interfaces/ArcSmoother.h"
 #include "exchange/ProfactoExport.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/CMaterialDialog.h"
-#include "model/ClassesManager.h"
+#include "model/records/ClassesManager.h"
 #include "registration/CLWPolyRahmen.h"
 #include "registration/CLWWorktop.h"
 #include "registration/RegistrationForm.h"

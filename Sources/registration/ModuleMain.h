@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/StartupUpdateCheck.h"
+#include "core/settings/StartupUpdateCheck.h"
 #include "sdk/TXString.h"
 
 // Module main: ModuleAction::kLoad, kRunCommand (the catalogue command) and kRegisterHelp; other actions

@@ -1,7 +1,7 @@
 #include "registration/ObjectPaneState.h"
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
-#include "core/ResourceStrings.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
+#include "core/text/ResourceStrings.h"
 #include "sdk/IHost.h"
 
 int32_t MaterialPaneFlags(const PaneSelectionInfo& info) { return info[0] && !info[1] ? kPaneSelectionAll : 0; }

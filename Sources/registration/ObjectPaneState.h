@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "hostobjects/LWVCOMDefines.h"
+#include "hostobjects/objects/LWVCOMDefines.h"
 #include "interfaces/ObjectPaneInterfaces.h"
-#include "hostobjects/HostBoundary.h"
+#include "hostobjects/objects/HostBoundary.h"
 
 class ObjectPaneState {
 public:

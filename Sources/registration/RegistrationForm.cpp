@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "database/CatalogueReadRun.h"
-#include "hostobjects/HostBoundary.h"
+#include "database/tables/CatalogueReadRun.h"
+#include "hostobjects/objects/HostBoundary.h"
 #include "registration/CommandFrame.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"

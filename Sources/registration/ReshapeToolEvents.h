@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "hostobjects/ReshapeDataBarField.h"
-#include "hostobjects/VWSelection.h"
+#include "hostobjects/pio/ReshapeDataBarField.h"
+#include "hostobjects/objects/VWSelection.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHost.h"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "hostobjects/ObjectEventQueue.h"
+#include "hostobjects/pio/ObjectEventQueue.h"
 #include "registration/RegistrationForm.h"
 
 constexpr const char* kSymbolResourceObjectName = "LW Symbol Resource";

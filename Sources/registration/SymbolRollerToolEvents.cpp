@@ -1,9 +1,9 @@
 #include "registration/SymbolRollerToolEvents.h"
 
 #include "catalogue/SymbolRollerTool.h"
-#include "core/CommandTitles.h"
-#include "core/DebugTrace.h"
-#include "core/StringIds.h"
+#include "core/text/CommandTitles.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUndo.h"
 

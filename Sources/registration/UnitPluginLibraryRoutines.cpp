@@ -1,6 +1,6 @@
 #include "registration/UnitPluginLibraryRoutines.h"
 
-#include "cabinet/UnitPluginLibrary.h"
+#include "cabinet/object/UnitPluginLibrary.h"
 
 void UnitPluginLibraryVSRoutines::Execute(int32_t index, ScriptArgTable& args)
 {

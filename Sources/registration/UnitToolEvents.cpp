@@ -3,9 +3,9 @@
 #include <cmath>
 #include <new>
 
-#include "cabinet/KMPIO.h"
-#include "cabinet/UnitInsertionTool.h"
-#include "lists/UnitInsertionPointDialog.h"
+#include "cabinet/object/KMPIO.h"
+#include "cabinet/object/UnitInsertionTool.h"
+#include "lists/cutting/UnitInsertionPointDialog.h"
 #include "registration/ReshapeToolEvents.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTools.h"

@@ -1,8 +1,8 @@
 #include "registration/WorktopAccessoryToolEvents.h"
 
 #include "catalogue/VedoDudazoDialog.h"
-#include "database/CountertopInsertables.h"
-#include "hostobjects/SymbolInfo.h"
+#include "database/tables/CountertopInsertables.h"
+#include "hostobjects/objects/SymbolInfo.h"
 #include "worktop/LWWorktopEditTool.h"
 #include "worktop/ZubehoerAuswahlDialog.h"
 

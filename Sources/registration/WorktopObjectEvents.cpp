@@ -1,6 +1,6 @@
 #include "registration/WorktopObjectEvents.h"
 
-#include "database/DataTracker.h"
+#include "database/tables/DataTracker.h"
 #include "interfaces/ObjectPaneInterfaces.h"
 #include "sdk/IExtendedProps.h"
 #include "materials/MaterialDialogFavorites.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/FileOperations.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
+#include "core/files/FileOperations.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
 #include "sdk/CharSets.h"
 #include "sdk/FileReplacement.h"
 #include "sdk/HostEnvironment.h"

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/FileOperations.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/WinFile.h"
+#include "core/files/FileOperations.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/files/WinFile.h"
 #include "dialogs/VWProgressDialog.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"

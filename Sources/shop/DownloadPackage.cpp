@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/FileOperations.h"
-#include "core/LWLogger.h"
-#include "core/LocaleTexts.h"
-#include "core/MD5Digest.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/WinFile.h"
+#include "core/files/FileOperations.h"
+#include "core/files/LWLogger.h"
+#include "core/text/LocaleTexts.h"
+#include "core/text/MD5Digest.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/files/WinFile.h"
 #include "dialogs/VWProgressDialog.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IHost.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/FolderWalks.h"
-#include "core/LWTXStringArray.h"
+#include "core/files/FolderWalks.h"
+#include "core/text/LWTXStringArray.h"
 #include "sdk/TXString.h"
 #include "shop/DownloadPackageException.h"
 #include "shop/InstallItems.h"

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/CStringXMLData.h"
-#include "hostobjects/VWResourceNames.h"
+#include "core/text/CStringXMLData.h"
+#include "hostobjects/objects/VWResourceNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IXMLFile.h"
 #include "shop/DownloadClient.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "sdk/TXStringArray.h"
 #include "shop/DownloadPackage.h"
 #include "shop/ShopNodeAttributes.h"

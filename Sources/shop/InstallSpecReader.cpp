@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "shop/XMLElementAccess.h"
 
 namespace {

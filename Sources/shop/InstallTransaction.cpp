@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/FileOperations.h"
-#include "core/FolderWalks.h"
-#include "core/LWLogger.h"
-#include "core/LWTXString.h"
-#include "core/WinFile.h"
-#include "database/SQLiteDB.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderWalks.h"
+#include "core/files/LWLogger.h"
+#include "core/text/LWTXString.h"
+#include "core/files/WinFile.h"
+#include "database/tables/SQLiteDB.h"
 
 namespace {
 

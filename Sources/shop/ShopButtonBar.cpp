@@ -1,7 +1,7 @@
 #include "shop/ShopButtonBar.h"
 
-#include "core/ProgramFolders.h"
-#include "hostobjects/SymbolInfo.h"
+#include "core/files/ProgramFolders.h"
+#include "hostobjects/objects/SymbolInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "shop/ShopClient.h"

@@ -1,6 +1,6 @@
 #include "shop/ShopComboView.h"
 
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -1,8 +1,8 @@
 #include "shop/ShopDownloadHistory.h"
 
-#include "core/LocaleTexts.h"
-#include "core/TimeStamp.h"
-#include "database/SQLTableList.h"
+#include "core/text/LocaleTexts.h"
+#include "core/text/TimeStamp.h"
+#include "database/tables/SQLTableList.h"
 #include "shop/DownloadPackage.h"
 
 namespace {

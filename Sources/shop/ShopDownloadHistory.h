@@ -3,7 +3,7 @@
 // packages were processed and how far, whether a package offered needs downloading, and the date the
 // order requests resume from.
 
-#include "database/SQLiteTable.h"
+#include "database/tables/SQLiteTable.h"
 
 class DownloadPackage;
 

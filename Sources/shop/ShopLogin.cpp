@@ -1,9 +1,9 @@
 #include "shop/ShopLogin.h"
 
-#include "core/DialogPreferences.h"
-#include "database/KeyValueStore.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/settings/DialogPreferences.h"
+#include "database/tables/KeyValueStore.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "shop/ShopSettings.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CStringXMLData.h"
-#include "core/FolderFiles.h"
-#include "database/KeyValueStore.h"
-#include "core/TimeStamp.h"
+#include "core/text/CStringXMLData.h"
+#include "core/files/FolderFiles.h"
+#include "database/tables/KeyValueStore.h"
+#include "core/text/TimeStamp.h"
 #include "sdk/IHost.h"
 #include "sdk/IXMLFile.h"
 #include "shop/DownloadClient.h"

@@ -2,7 +2,7 @@
 // The shop's news feed (RSS 2.0 or Atom): read into news entries, kept in the news cache. Loading reads
 // the cache: the feed is fetched only when the user asks ("Check now"), never unasked.
 
-#include "database/ShopNews.h"
+#include "database/tables/ShopNews.h"
 
 struct XMLElement;
 

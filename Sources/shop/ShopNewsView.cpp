@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 #include "dialogs/HostFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -2,7 +2,7 @@
 // The attributes that mark for which type, supplier, language and mode an element of a shop document is
 // meant, as ordered text pairs.
 
-#include "core/LWDictionary.h"
+#include "core/text/LWDictionary.h"
 #include "sdk/IXMLFile.h"
 #include "sdk/TXString.h"
 

@@ -1,8 +1,8 @@
 #include "shop/ShopSettings.h"
 
-#include "core/FolderFiles.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/FolderFiles.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 
 namespace {
 

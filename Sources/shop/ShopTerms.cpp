@@ -1,9 +1,9 @@
 #include "shop/ShopTerms.h"
 
-#include "database/KeyValueStore.h"
-#include "core/LocaleTexts.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "database/tables/KeyValueStore.h"
+#include "core/text/LocaleTexts.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "shop/DownloadClient.h"

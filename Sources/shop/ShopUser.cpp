@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/HostInformation.h"
-#include "database/KeyValueStore.h"
-#include "core/MD5Digest.h"
+#include "core/settings/HostInformation.h"
+#include "database/tables/KeyValueStore.h"
+#include "core/text/MD5Digest.h"
 
 namespace {
 

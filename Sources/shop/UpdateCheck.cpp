@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "core/DialogPreferences.h"
-#include "core/FolderFiles.h"
-#include "core/LWLogger.h"
-#include "core/LocaleTexts.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/CStringXMLData.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/LWLogger.h"
+#include "core/text/LocaleTexts.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/text/CStringXMLData.h"
 #include "dialogs/LWMessageDialog.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "database/KeyValueStore.h"
-#include "core/LocaleTexts.h"
-#include "core/StartupUpdateCheck.h"
+#include "database/tables/KeyValueStore.h"
+#include "core/text/LocaleTexts.h"
+#include "core/settings/StartupUpdateCheck.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/FileOperations.h"
+#include "core/files/FileOperations.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IHost.h"
 #include "sdk/IRawFile.h"

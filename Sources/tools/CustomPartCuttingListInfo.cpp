@@ -5,15 +5,15 @@
 #include <memory>
 
 #include "frame/LWRahmenPIO.h"
-#include "hostobjects/PIOBase.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "lists/DrawnPartTracking.h"
+#include "hostobjects/pio/PIOBase.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "lists/cutting/DrawnPartTracking.h"
 #include "materials/MaterialAuswahlDialog.h"
-#include "model/CNCInfo.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
-#include "model/CuttingListMaterialValues.h"
-#include "model/ProjectItemObject.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
+#include "model/partlists/CuttingListMaterialValues.h"
+#include "model/records/ProjectItemObject.h"
 #include "sdk/IHost.h"
 
 const char* const kCustomPartTypeName = "LW Custom Part";

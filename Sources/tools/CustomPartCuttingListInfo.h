@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hostobjects/LWVCOMDefines.h"
+#include "hostobjects/objects/LWVCOMDefines.h"
 #include "interfaces/CProviderMaterialShapePane.h"
 #include "interfaces/CompanionInterfaces.h"
 

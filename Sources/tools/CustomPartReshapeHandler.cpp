@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/CommandTitles.h"
-#include "core/StringIds.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "core/text/CommandTitles.h"
+#include "core/text/StringIds.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostUndo.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "hostobjects/LWVCOMDefines.h"
-#include "hostobjects/ReshapeDataBarField.h"
+#include "hostobjects/objects/LWVCOMDefines.h"
+#include "hostobjects/pio/ReshapeDataBarField.h"
 #include "interfaces/CompanionInterfaces.h"
 #include "sdk/IHostTools.h"
 #include "sdk/WorldGeometry.h"

@@ -1,7 +1,7 @@
 #include "tools/EarlierVersion.h"
 
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
 
 void GetVersionUserFolder(const TXString& year, TXString& path, bool& exists)
 {

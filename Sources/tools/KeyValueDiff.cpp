@@ -1,11 +1,11 @@
 #include "tools/KeyValueDiff.h"
 
-#include "core/BasicParser.h"
-#include "core/DebugTrace.h"
-#include "core/FileDialogs.h"
-#include "core/FileOperations.h"
-#include "core/LWFileWriter.h"
-#include "core/LWTXString.h"
+#include "core/text/BasicParser.h"
+#include "core/files/DebugTrace.h"
+#include "core/files/FileDialogs.h"
+#include "core/files/FileOperations.h"
+#include "core/files/LWFileWriter.h"
+#include "core/text/LWTXString.h"
 
 void KeyValueList::ReadFromFile(const TXString& path)
 {

@@ -4,13 +4,13 @@
 #include <iterator>
 #include <string>
 
-#include "core/FileOperations.h"
-#include "core/LWFileWriter.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/ProductName.h"
-#include "core/StringIds.h"
-#include "core/SystemOpen.h"
+#include "core/files/FileOperations.h"
+#include "core/files/LWFileWriter.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/ProductName.h"
+#include "core/text/StringIds.h"
+#include "core/files/SystemOpen.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
 #include "sdk/NativePath.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 #include "sdk/TXString.h"
 
 class IFileIdentifier;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/DebugTrace.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
-#include "database/SQLiteRowPriceTable.h"
+#include "core/files/DebugTrace.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
+#include "database/tables/SQLiteRowPriceTable.h"
 #include "dialogs/VWProgressDialog.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"

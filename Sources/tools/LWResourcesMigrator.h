@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/LWDictionary.h"
-#include "core/LWTXStringArray.h"
+#include "core/text/LWDictionary.h"
+#include "core/text/LWTXStringArray.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "tools/LWMigrationException.h"

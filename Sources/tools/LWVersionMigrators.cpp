@@ -5,11 +5,11 @@
 #include <vector>
 #include <iterator>
 
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "core/WinFile.h"
-#include "core/ResourceStrings.h"
-#include "database/SQLTableList.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "core/files/WinFile.h"
+#include "core/text/ResourceStrings.h"
+#include "database/tables/SQLTableList.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
 #include "sdk/IHost.h"

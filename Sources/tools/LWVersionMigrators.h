@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 #include "tools/LWResourcesMigrator.h"
 
 // Columns appended to a material file of 2008 and, in the same order, their default values.

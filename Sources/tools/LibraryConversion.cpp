@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdarg>
 
-#include "LWNCBoards/KeyStates.h"
+#include "LWNCBoards/export/KeyStates.h"
 #include "sdk/CharSets.h"
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IFileIdentifier.h"

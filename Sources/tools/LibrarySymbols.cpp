@@ -1,9 +1,9 @@
 #include "tools/LibrarySymbols.h"
 
 #include "tools/SymbolRollerFolder.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "hostobjects/VWResourceList.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "hostobjects/objects/VWResourceList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostClasses.h"

@@ -2,8 +2,8 @@
 // Resources that live in library files: a resource list over a library folder, and a symbol of the
 // symbol roller's library that is imported into the document only when an instance is placed.
 
-#include "cabinet/AbstractSymbolDefinition.h"
-#include "core/CADResourceList.h"
+#include "cabinet/object/AbstractSymbolDefinition.h"
+#include "core/files/CADResourceList.h"
 
 class LibraryResourceList : public CADResourceList {
 public:

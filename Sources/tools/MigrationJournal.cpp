@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
 #include "sdk/FileReplacement.h"
 #include "sdk/NativePath.h"
 

@@ -1,12 +1,12 @@
 #include "tools/PartLayoutSettings.h"
 
 #include "LWNCBoards/measure/MeasureKM.h"
-#include "cabinet/DimensionDlg.h"
-#include "core/DialogPreferences.h"
-#include "core/LWDatei.h"
-#include "core/LWTXString.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "cabinet/object/DimensionDlg.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/LWDatei.h"
+#include "core/text/LWTXString.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "ui/Win32.h"
 
 namespace {

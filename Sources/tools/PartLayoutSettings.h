@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "hostobjects/LWVCOMDefines.h"
+#include "hostobjects/objects/LWVCOMDefines.h"
 #include "interfaces/CompanionInterfaces.h"
 
 class DialogPreferencesReader;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/FolderWalks.h"
-#include "core/LWTXStringArray.h"
+#include "core/files/FolderWalks.h"
+#include "core/text/LWTXStringArray.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"

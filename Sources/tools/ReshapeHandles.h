@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "hostobjects/ReshapeDataBarField.h"
+#include "hostobjects/pio/ReshapeDataBarField.h"
 #include "sdk/IHostTools.h"
 #include "sdk/WorldGeometry.h"
 

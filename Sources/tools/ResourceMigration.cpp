@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "core/FileDialogs.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourcePathFile.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/ProductName.h"
+#include "core/files/FileDialogs.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/text/ProductName.h"
 #include "tools/LWResourcesMigrator.h"
 #include "tools/LWVersionMigrators.h"
 #include "tools/EarlierVersion.h"

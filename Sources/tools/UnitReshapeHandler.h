@@ -8,9 +8,9 @@
 #include <array>
 #include <cstdint>
 
-#include "cabinet/UnitReshapeBox.h"
-#include "hostobjects/LWVCOMDefines.h"
-#include "hostobjects/ReshapeDataBarField.h"
+#include "cabinet/object/UnitReshapeBox.h"
+#include "hostobjects/objects/LWVCOMDefines.h"
+#include "hostobjects/pio/ReshapeDataBarField.h"
 #include "interfaces/CompanionInterfaces.h"
 #include "sdk/IHostTools.h"
 #include "sdk/WorldGeometry.h"

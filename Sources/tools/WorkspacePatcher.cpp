@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/FileOperations.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/WinFile.h"
+#include "core/files/FileOperations.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/files/WinFile.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IHost.h"
 #include "sdk/IRawFile.h"

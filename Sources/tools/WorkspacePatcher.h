@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "core/FolderWalks.h"
-#include "core/LWTXStringArray.h"
+#include "core/files/FolderWalks.h"
+#include "core/text/LWTXStringArray.h"
 #include "sdk/TXString.h"
 
 class IWorkspaceFile;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ResourceStrings.h"
-#include "core/Tolerance.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

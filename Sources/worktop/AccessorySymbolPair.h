@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "LWNCBoards/XPIOPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "LWNCBoards/machinings/XPIOPolyLine.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "sdk/TXString.h"
 
 class AccessorySymbolPair {

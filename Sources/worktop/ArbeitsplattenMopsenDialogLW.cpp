@@ -1,8 +1,8 @@
 #include "worktop/ArbeitsplattenMopsenDialogLW.h"
 
-#include "core/DialogPreferences.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"

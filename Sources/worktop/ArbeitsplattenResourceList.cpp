@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "dialogs/ResourceDisplayControl.h"
-#include "hostobjects/ImportedSymbol.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "hostobjects/VWResourceNames.h"
+#include "hostobjects/objects/ImportedSymbol.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "hostobjects/objects/VWResourceNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/pio/WorktopParameters.h"
 
 namespace {
 

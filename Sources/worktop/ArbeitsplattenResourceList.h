@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/CADResourceList.h"
+#include "core/files/CADResourceList.h"
 
 class ResourceDisplayControl;
 class VWResourceNames;

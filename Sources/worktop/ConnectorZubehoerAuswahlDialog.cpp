@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/DialogPreferences.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "hostobjects/PositionsTexts.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "hostobjects/records/PositionsTexts.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "worktop/AccessorySymbolPair.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "sdk/WorldGeometry.h"
 
 class ContourRecordList {

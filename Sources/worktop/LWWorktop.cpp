@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "bodies/IClassesManager.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "geometry/VWPolyLine3D.h"
-#include "hostobjects/LWUUIDObject.h"
-#include "hostobjects/PIOCacheGroups.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/records/LWUUIDObject.h"
+#include "hostobjects/pio/PIOCacheGroups.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

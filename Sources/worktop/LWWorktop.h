@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/RegisteredOperation.h"
+#include "core/settings/RegisteredOperation.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "interfaces/MaterialDialogValues.h"
 #include "sdk/TXString.h"
 #include "worktop/WorktopQueries.h"

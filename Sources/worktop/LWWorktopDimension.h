@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
-#include "hostobjects/VWObjectList.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWObjectList.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 #include "worktop/WorktopEditToolData.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/DialogPreferences.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "database/CountertopInsertables.h"
-#include "hostobjects/LibraryImport.h"
-#include "hostobjects/PositionsTexts.h"
-#include "hostobjects/SymbolInfo.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "database/tables/CountertopInsertables.h"
+#include "hostobjects/objects/LibraryImport.h"
+#include "hostobjects/records/PositionsTexts.h"
+#include "hostobjects/objects/SymbolInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "worktop/ConnectorZubehoerAuswahlDialog.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "worktop/ContourRecordList.h"
 #include "worktop/WorktopClickFrameHandler.h"
 #include "worktop/WorktopObjectWalks.h"

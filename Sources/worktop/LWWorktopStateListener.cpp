@@ -1,6 +1,6 @@
 #include "worktop/LWWorktopStateListener.h"
 
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "worktop/LWWorktop.h"
 #include "worktop/WorktopCuttingList.h"

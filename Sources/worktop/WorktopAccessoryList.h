@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "hostobjects/VWAuxObject.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWAuxObject.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "sdk/TXString.h"
 
 class LWWorktopAccessoryList : public VWNamedAuxObject {

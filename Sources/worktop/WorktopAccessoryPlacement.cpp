@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "hostobjects/VWObjectHandle.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "sdk/WorldGeometry.h"
 
 // Alignment codes: where the insertion point lies on the rectangle.

@@ -1,8 +1,8 @@
 #include "worktop/WorktopAccessoryServicesRegistration.h"
 
-#include "hostobjects/VWAuxObject.h"
-#include "hostobjects/VWSelection.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWAuxObject.h"
+#include "hostobjects/objects/VWSelection.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // along the profiled sides. The cuts are host "Extrude Along Path" objects subtracted from the slab.
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/TXString.h"
 
 class LWWorktopEdges;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/PlaneGeometry.h"
+#include "core/text/PlaneGeometry.h"
 #include "geometry/VWPolyLine.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

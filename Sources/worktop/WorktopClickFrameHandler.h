@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "geometry/VWPolyLine3D.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "worktop/WorktopSawToolData.h"
 
 class WorktopClickFrameHandler {

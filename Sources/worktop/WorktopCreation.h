@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geometry/VWPolyLine3D.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 // A worktop from each selected object that is no cabinet; an object that gives none is named in an alert.
 void CreateWorktopsFromObjects();

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/CommandTitles.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "hostobjects/WorktopParameters.h"
+#include "core/text/CommandTitles.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

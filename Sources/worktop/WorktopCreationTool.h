@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "geometry/OutlinePolygons.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
 class WorktopCreationTool {

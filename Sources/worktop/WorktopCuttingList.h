@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "interfaces/MaterialDialogValues.h"
-#include "model/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfo.h"
 
 class LWWorktopEdges;
 class VWObjectList;

@@ -3,7 +3,7 @@
 // them into the path and the side kinds of the segment cache, and take them away.
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 // Appends the closed outline joined from the four polygons; missing polygons add nothing.
 void ReadProfileEdgeOutline(const VWObjectHandle& worktop, VWPolyLine& outline);

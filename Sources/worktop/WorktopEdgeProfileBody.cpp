@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/VWPolyLine3D.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "worktop/WorktopEdges.h"

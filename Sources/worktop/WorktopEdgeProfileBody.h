@@ -4,7 +4,7 @@
 // "Extrude Along Path" objects; the sweeps' paths go into the worktop.
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/TXString.h"
 
 class LWWorktopEdges;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
 #include "geometry/LWUnitEdges.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "geometry/VWPolyLine3D.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/TXString.h"
 
 class LWWorktopEdges {

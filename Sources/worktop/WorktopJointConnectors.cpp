@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
-#include "core/MillimetreText.h"
-#include "core/PlaneGeometry.h"
-#include "database/CountertopInsertables.h"
+#include "core/text/MillimetreText.h"
+#include "core/text/PlaneGeometry.h"
+#include "database/tables/CountertopInsertables.h"
 #include "geometry/VWPolyLine3D.h"
-#include "hostobjects/PositionsTexts.h"
+#include "hostobjects/records/PositionsTexts.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "worktop/WorktopAccessoryList.h"

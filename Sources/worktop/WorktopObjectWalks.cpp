@@ -1,7 +1,7 @@
 #include "worktop/WorktopObjectWalks.h"
 
-#include "hostobjects/NCObjectKindNames.h"
-#include "hostobjects/VWResourceList.h"
+#include "hostobjects/records/NCObjectKindNames.h"
+#include "hostobjects/objects/VWResourceList.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTools.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "hostobjects/VWObjectHandle.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 

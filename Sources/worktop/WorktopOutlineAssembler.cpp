@@ -1,7 +1,7 @@
 #include "worktop/WorktopOutlineAssembler.h"
 
-#include "core/PlaneGeometry.h"
-#include "hostobjects/WorktopParameters.h"
+#include "core/text/PlaneGeometry.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopQueries.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
 class LWWorktopEdges;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "worktop/WorktopSawCache.h"
 
 class LWWorktopEdges;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/PlaneGeometry.h"
+#include "core/text/PlaneGeometry.h"
 #include "geometry/VWPolyLine3D.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "worktop/WorktopEdges.h"

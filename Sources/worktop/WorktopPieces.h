@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "worktop/WorktopSawCache.h"
 
 class LWWorktopEdges;

@@ -1,10 +1,10 @@
 #include "worktop/WorktopProfiles.h"
 
-#include "core/CADIndexFile.h"
-#include "core/FileOperations.h"
-#include "core/FolderWalks.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/CADIndexFile.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderWalks.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "worktop/ArbeitsplattenResourceList.h"
 
 TXString BuiltInWorktopProfileFolder() { return "ArbeitsplattenProfile\\Profile"; }

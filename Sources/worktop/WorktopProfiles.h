@@ -2,8 +2,8 @@
 // Where the worktop edge profiles lie: the profile folder (below the package's "lw" library folder) named
 // by "MOWorktopConfig.txt" or built in, with its first sub-folder; and the lookup of a profile by name.
 
-#include "core/LibraryConfig.h"
-#include "core/LWTXStringArray.h"
+#include "core/files/LibraryConfig.h"
+#include "core/text/LWTXStringArray.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hostobjects/VWSelection.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/objects/VWSelection.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -3,8 +3,8 @@
 // answers at once and keeps nothing; what cannot be read gives 0, false or an empty text.
 
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "hostobjects/VWObjectList.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectList.h"
 #include "sdk/TXString.h"
 
 class SegmentVertices;

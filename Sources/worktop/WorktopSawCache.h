@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "hostobjects/VWAuxObject.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWAuxObject.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 

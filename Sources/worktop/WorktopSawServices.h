@@ -3,8 +3,8 @@
 // symbol picker over the worktop connectors, and the accessory dialog that edits the connectors of a cut.
 // Unfilled, the picker chooses nothing and the accessory dialog is cancelled: nothing changes.
 
-#include "core/RegisteredOperation.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "core/settings/RegisteredOperation.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "sdk/TXString.h"
 
 struct WorktopSawServices {

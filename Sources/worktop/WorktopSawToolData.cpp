@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "database/CountertopInsertables.h"
-#include "database/Suppliers.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "database/tables/CountertopInsertables.h"
+#include "database/tables/Suppliers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostMemory.h"
 #include "worktop/LWWorktop.h"

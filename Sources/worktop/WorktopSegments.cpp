@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/DebugTrace.h"
+#include "core/files/DebugTrace.h"
 #include "geometry/VWPolyLine3D.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "fronts/SegmentVertices.h"
+#include "fronts/drawing/SegmentVertices.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWAuxObject.h"
+#include "hostobjects/objects/VWAuxObject.h"
 #include "sdk/TXString.h"
 
 class VWPolyLine3D;

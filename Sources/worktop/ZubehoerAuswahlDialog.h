@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/RegisteredOperation.h"
+#include "core/settings/RegisteredOperation.h"
 #include "dialogs/AlignmentView.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/SymbolPreviewPane.h"
-#include "hostobjects/SymbolInfo.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/SymbolInfo.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 

@@ -10,16 +10,16 @@
 #include <string>
 
 #include "../support/BenchHost.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "exchange/ArticleImport.h"
-#include "lists/AVAutoImportListe.h"
-#include "lists/AutoImportTable.h"
-#include "lists/AutomaticImport.h"
+#include "lists/production/AVAutoImportListe.h"
+#include "lists/production/AutoImportTable.h"
+#include "lists/production/AutomaticImport.h"
 #include "materials/MaterialTableRows.h"
-#include "model/Platten.h"
+#include "model/materials/Platten.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

@@ -10,9 +10,9 @@
 
 #include "../support/BenchHost.h"
 #include "catalogue/MopsenDialog.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"

@@ -19,20 +19,20 @@
 #include <vector>
 
 #include "../support/SampleCabinets.h"
-#include "cabinet/CabinetSymbolConversion.h"
-#include "cabinet/KMPIO.h"
-#include "cabinet/KMUIDriver.h"
-#include "model/FittingList.h"
+#include "cabinet/object/CabinetSymbolConversion.h"
+#include "cabinet/object/KMPIO.h"
+#include "cabinet/object/KMUIDriver.h"
+#include "model/unit/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/LibraryOperations.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostResources.h"
-#include "model/BackModel.h"
-#include "model/FillingsModel.h"
+#include "model/unit/BackModel.h"
+#include "model/unit/FillingsModel.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 
 #include "../support/BenchHost.h"
 #include "catalogue/VedoDudazoDialog.h"
-#include "database/Plankett.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/FrontInsertables.h"
-#include "database/SQLiteDB.h"
-#include "database/Suppliers.h"
+#include "database/tables/Plankett.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/FrontInsertables.h"
+#include "database/tables/SQLiteDB.h"
+#include "database/tables/Suppliers.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"
 #include "ui/UserInterface.h"
-#include "database/CountertopInsertables.h"
+#include "database/tables/CountertopInsertables.h"
 
 namespace {
 

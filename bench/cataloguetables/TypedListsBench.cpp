@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/FrontInsertables.h"
-#include "database/SQLiteDB.h"
-#include "database/Suppliers.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/FrontInsertables.h"
+#include "database/tables/SQLiteDB.h"
+#include "database/tables/Suppliers.h"
 #include "sdk/NativePath.h"
 
 namespace {

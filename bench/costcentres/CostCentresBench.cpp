@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "cabinet/Kostenstelle.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "model/TeileListe.h"
+#include "cabinet/object/Kostenstelle.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "model/partlists/TeileListe.h"
 
 namespace {
 

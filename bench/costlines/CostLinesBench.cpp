@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "core/WorkshopPreferences.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
-#include "database/SQLiteSalesTable.h"
-#include "model/MaterialInfoListen.h"
-#include "model/TeileListe.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "core/settings/WorkshopPreferences.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
+#include "database/tables/SQLiteSalesTable.h"
+#include "model/materials/MaterialInfoListen.h"
+#include "model/partlists/TeileListe.h"
 #include "sdk/NativePath.h"
 
 namespace {

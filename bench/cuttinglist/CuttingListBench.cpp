@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "hostobjects/CADObject.h"
-#include "model/CuttingListInfo.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

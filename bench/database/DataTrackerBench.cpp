@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/DataTracker.h"
-#include "database/SQLiteDB.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/DataTracker.h"
+#include "database/tables/SQLiteDB.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/LWUUIDObject.h"
+#include "hostobjects/records/LWUUIDObject.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "../support/BenchHost.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLiteDB.h"
-#include "database/SQLiteTable.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLiteDB.h"
+#include "database/tables/SQLiteTable.h"
 #include "sdk/NativePath.h"
 
 namespace {

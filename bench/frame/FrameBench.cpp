@@ -10,7 +10,7 @@
 #include "frame/LWPolyRahmen.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "registration/FrameObjectEvents.h"
 
 namespace {

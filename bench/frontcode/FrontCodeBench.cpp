@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "cabinet/UnitBuildersRegistration.h"
-#include "cabinet/UnitRegenerationRegistration.h"
-#include "fittings/UnitFittingsUpgradeRegistration.h"
-#include "model/FittingList.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/FrontFileParser.h"
-#include "fronts/FrontNode.h"
-#include "fronts/FrontTreeNodesRegistration.h"
-#include "fronts/UnitFrontDivisionRegistration.h"
+#include "cabinet/regeneration/UnitBuildersRegistration.h"
+#include "cabinet/regeneration/UnitRegenerationRegistration.h"
+#include "fittings/lists/UnitFittingsUpgradeRegistration.h"
+#include "model/unit/FittingList.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontFileParser.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontTreeNodesRegistration.h"
+#include "fronts/division/UnitFrontDivisionRegistration.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

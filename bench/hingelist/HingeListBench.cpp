@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLiteDB.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLiteDB.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "database/FittingsCatalogue.h"
-#include "fittings/FittingsListViews.h"
+#include "database/tables/FittingsCatalogue.h"
+#include "fittings/lists/FittingsListViews.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"
 #include "ui/UserInterface.h"

@@ -7,8 +7,8 @@
 #include "../support/BenchHost.h"
 #include "host/document/HostDrawing.h"
 #include "host/document/WorksheetExport.h"
-#include "lists/ListTable.h"
-#include "lists/ListTableWorksheet.h"
+#include "lists/cutting/ListTable.h"
+#include "lists/cutting/ListTableWorksheet.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

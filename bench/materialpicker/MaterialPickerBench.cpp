@@ -9,14 +9,14 @@
 #include <string>
 
 #include "../support/BenchHost.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLiteDB.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLiteDB.h"
 #include "materials/MaterialAuswahlDialog.h"
 #include "materials/MaterialDialogFavorites.h"
 #include "materials/MaterialDialogPresenter.h"
 #include "materials/MaterialDialogView.h"
-#include "model/Platten.h"
+#include "model/materials/Platten.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/IHostResources.h"

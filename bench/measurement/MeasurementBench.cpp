@@ -7,7 +7,7 @@
 #include "../support/BenchHost.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
-#include "model/PartListRecord.h"
+#include "model/partlists/PartListRecord.h"
 #include "sdk/IHost.h"
 
 namespace {

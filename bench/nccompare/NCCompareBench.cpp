@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "core/TextFileComparison.h"
-#include "core/WinFile.h"
+#include "core/files/TextFileComparison.h"
+#include "core/files/WinFile.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -16,12 +16,12 @@
 
 #include "../support/BenchHost.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/PIOBase.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/pio/PIOBase.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/NativePath.h"
 

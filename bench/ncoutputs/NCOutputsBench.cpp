@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "LWNCBoards/NCBearbeitungOutput.h"
-#include "LWNCBoards/NCBohrBearbeitung.h"
-#include "LWNCBoards/NCLochreihe.h"
-#include "LWNCBoards/NCPolyLine.h"
-#include "LWNCBoards/NCTemplate.h"
-#include "LWNCBoards/NCVerbinder.h"
-#include "LWNCBoards/NCWerkstueck.h"
-#include "LWNCBoards/NCWorkpieceOutputs.h"
+#include "LWNCBoards/programs/NCBearbeitungOutput.h"
+#include "LWNCBoards/machinings/NCBohrBearbeitung.h"
+#include "LWNCBoards/machinings/NCLochreihe.h"
+#include "LWNCBoards/machinings/NCPolyLine.h"
+#include "LWNCBoards/machinings/NCTemplate.h"
+#include "LWNCBoards/machinings/NCVerbinder.h"
+#include "LWNCBoards/machinings/NCWerkstueck.h"
+#include "LWNCBoards/programs/NCWorkpieceOutputs.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWObjectExtent.h"
+#include "hostobjects/objects/VWObjectExtent.h"
 #include "sdk/IHostResources.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "model/ExportPartList.h"
+#include "model/partlists/ExportPartList.h"
 
 namespace {
 

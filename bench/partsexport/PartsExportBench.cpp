@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "core/WinFile.h"
-#include "database/SQLTableList.h"
+#include "core/files/WinFile.h"
+#include "database/tables/SQLTableList.h"
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"
 #include "formula/ExportOutput.h"
-#include "model/ExportPartList.h"
+#include "model/partlists/ExportPartList.h"
 #include "sdk/NativePath.h"
 
 namespace {

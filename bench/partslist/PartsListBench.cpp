@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/DataTracker.h"
-#include "database/SQLiteDB.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/DataTracker.h"
+#include "database/tables/SQLiteDB.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "model/CarcassRecord.h"
-#include "model/CabinetUnit.h"
-#include "model/TeileListe.h"
-#include "model/TeileListeReader.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/partlists/TeileListe.h"
+#include "model/partlists/TeileListeReader.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "model/FittingList.h"
-#include "hostobjects/FittingRecord.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/records/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
-#include "model/PlinthModel.h"
+#include "model/unit/PlinthModel.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/CADIndexFile.h"
-#include "core/MD5Digest.h"
+#include "core/files/CADIndexFile.h"
+#include "core/text/MD5Digest.h"
 #include "host/HeadlessHost.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/NativePath.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BenchHost.h"
-#include "cabinet/KMPIO.h"
+#include "cabinet/object/KMPIO.h"
 #include "host/document/HostDrawing.h"
 #include "registration/CabinetObjectEvents.h"
 

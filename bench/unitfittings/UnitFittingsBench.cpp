@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
-#include "database/SQLiteSalesTable.h"
-#include "model/FittingList.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
+#include "database/tables/SQLiteSalesTable.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
 namespace {

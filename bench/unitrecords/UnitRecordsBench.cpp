@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "fittings/UnitFittingsUpgradeRegistration.h"
-#include "model/FittingList.h"
+#include "fittings/lists/UnitFittingsUpgradeRegistration.h"
+#include "model/unit/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "model/UnitObjectRecords.h"
-#include "core/ByteOrder.h"
-#include "model/CabinetUnit.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/records/UnitObjectRecords.h"
+#include "core/text/ByteOrder.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

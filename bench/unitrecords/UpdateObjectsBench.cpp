@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../support/SampleCabinets.h"
-#include "cabinet/KMUIDriver.h"
-#include "cabinet/UpdateObjects.h"
+#include "cabinet/object/KMUIDriver.h"
+#include "cabinet/object/UpdateObjects.h"
 #include "registration/LibraryOperations.h"
 
 namespace {

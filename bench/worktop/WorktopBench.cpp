@@ -6,8 +6,8 @@
 
 #include "../support/BenchHost.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "registration/WorktopObjectEvents.h"
 #include "worktop/LWWorktop.h"
 #include "worktop/WorktopAccessoryList.h"

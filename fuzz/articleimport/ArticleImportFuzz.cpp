@@ -7,11 +7,11 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
-#include "core/ProgramFolders.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
-#include "core/SalesInfoInterface.h"
-#include "lists/AVAutoImportListe.h"
+#include "core/files/ProgramFolders.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
+#include "core/settings/SalesInfoInterface.h"
+#include "lists/production/AVAutoImportListe.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
-#include "database/CatalogueRowData.h"
+#include "database/catalogue/CatalogueRowData.h"
 #include "exchange/ArticleImport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

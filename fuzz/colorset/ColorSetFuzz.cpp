@@ -8,8 +8,8 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
-#include "core/BasicParser.h"
-#include "model/PartColorTable.h"
+#include "core/text/BasicParser.h"
+#include "model/unit/PartColorTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = (lwfuzz::ScratchFolder("lw_colorset_fuzz") / "input").string();

@@ -7,7 +7,7 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
-#include "core/FileOperations.h"
+#include "core/files/FileOperations.h"
 #include "host/xml/HostXMLFile.h"
 #include "sdk/NativePath.h"
 #include "shop/CompanionProgram.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "../support/FuzzCheck.h"
-#include "cabinet/Kostenstelle.h"
-#include "core/LWDatei.h"
-#include "lists/KostenstellenListeFiles.h"
-#include "lists/ZeitInfoListe.h"
-#include "model/VirtuelleBaugruppe.h"
-#include "model/GenericTeil.h"
-#include "model/TeileListe.h"
+#include "cabinet/object/Kostenstelle.h"
+#include "core/files/LWDatei.h"
+#include "lists/costing/KostenstellenListeFiles.h"
+#include "lists/production/ZeitInfoListe.h"
+#include "model/records/VirtuelleBaugruppe.h"
+#include "model/records/GenericTeil.h"
+#include "model/partlists/TeileListe.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "model/CNCInfo.h"
+#include "model/partlists/CNCInfo.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "model/CuttingListInfo.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "model/partlists/CuttingListInfo.h"
 
 namespace {
 

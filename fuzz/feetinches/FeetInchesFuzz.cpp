@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
-#include "core/FeetAndInches.h"
+#include "core/text/FeetAndInches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,10 +5,10 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "hostobjects/FittingRecord.h"
+#include "hostobjects/records/FittingRecord.h"
 #include "host/document/HostDrawing.h"
-#include "lists/CuttingListCollector.h"
-#include "model/ExportPartList.h"
+#include "lists/cutting/CuttingListCollector.h"
+#include "model/partlists/ExportPartList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MCObjectHandle cabinet = lwfuzz::EmptyDrawing().drawing().CreateGroup();

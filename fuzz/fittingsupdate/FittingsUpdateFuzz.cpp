@@ -7,7 +7,7 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
-#include "fittings/FittingsUpdateList.h"
+#include "fittings/lists/FittingsUpdateList.h"
 #include "sdk/NativePath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -9,7 +9,7 @@
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
 #include "formula/NCLogger.h"
-#include "core/WinFile.h"
+#include "core/files/WinFile.h"
 #include "formula/ControlStructureParser.h"
 #include "formula/ExportFileParser.h"
 #include "formula/FormulaParser.h"

@@ -10,7 +10,7 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "frame/FrameSectionLoader.h"
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWPolyRahmen.h"

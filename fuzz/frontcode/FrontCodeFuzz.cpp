@@ -10,10 +10,10 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "model/FittingList.h"
-#include "fronts/FrontFileParser.h"
-#include "fronts/FrontNode.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/FittingList.h"
+#include "fronts/division/FrontFileParser.h"
+#include "fronts/division/FrontNode.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../support/FuzzCheck.h"
-#include "core/CADIndexFile.h"
+#include "core/files/CADIndexFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -7,10 +7,10 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "model/JobData.h"
-#include "model/JobPositionen.h"
-#include "model/ProjectItemObject.h"
-#include "model/UnitInfos.h"
+#include "model/jobdata/JobData.h"
+#include "model/jobdata/JobPositionen.h"
+#include "model/records/ProjectItemObject.h"
+#include "model/records/UnitInfos.h"
 #include "sdk/IHostRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

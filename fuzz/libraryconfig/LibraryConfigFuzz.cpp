@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "../support/FuzzCheck.h"
-#include "core/LibraryConfig.h"
-#include "core/LWDatei.h"
+#include "core/files/LibraryConfig.h"
+#include "core/files/LWDatei.h"
 #include "worktop/WorktopProfiles.h"
 
 namespace {

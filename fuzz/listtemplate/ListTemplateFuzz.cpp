@@ -8,13 +8,13 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
-#include "core/WorkshopPreferences.h"
-#include "lists/AVKantenInfoListe.h"
-#include "lists/AVMoebelInfoListe.h"
-#include "lists/ArticleListSheets.h"
-#include "lists/AVStueckInfo.h"
-#include "lists/ListTable.h"
-#include "lists/PartListSheets.h"
+#include "core/settings/WorkshopPreferences.h"
+#include "lists/production/AVKantenInfoListe.h"
+#include "lists/production/AVMoebelInfoListe.h"
+#include "lists/production/ArticleListSheets.h"
+#include "lists/production/AVStueckInfo.h"
+#include "lists/cutting/ListTable.h"
+#include "lists/production/PartListSheets.h"
 
 namespace {
 

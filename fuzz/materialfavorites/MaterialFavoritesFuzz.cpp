@@ -7,7 +7,7 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
-#include "core/LWFileReader.h"
+#include "core/files/LWFileReader.h"
 #include "materials/MaterialDialogFavorites.h"
 #include "sdk/NativePath.h"
 

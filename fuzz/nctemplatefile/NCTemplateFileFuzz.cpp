@@ -8,14 +8,14 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
-#include "model/CNCInfo.h"
-#include "LWNCBoards/NCGenericVariables.h"
-#include "LWNCBoards/NCLineNumberer.h"
+#include "model/partlists/CNCInfo.h"
+#include "LWNCBoards/export/NCGenericVariables.h"
+#include "LWNCBoards/programs/NCLineNumberer.h"
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCTemplateFile.h"
-#include "LWNCBoards/NCTemplateMacro.h"
-#include "core/LWDatei.h"
-#include "core/LWFileReader.h"
+#include "LWNCBoards/programs/NCTemplateFile.h"
+#include "LWNCBoards/programs/NCTemplateMacro.h"
+#include "core/files/LWDatei.h"
+#include "core/files/LWFileReader.h"
 #include "sdk/NativePath.h"
 
 namespace {

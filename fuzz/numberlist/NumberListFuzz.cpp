@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
-#include "core/NumberList.h"
+#include "core/text/NumberList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

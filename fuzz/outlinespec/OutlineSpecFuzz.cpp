@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
-#include "hostobjects/OutlineNode.h"
+#include "hostobjects/objects/OutlineNode.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
-#include "core/DialogPreferences.h"
-#include "core/LWDatei.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/LWDatei.h"
 #include "sdk/NativePath.h"
 #include "tools/PartLayoutSettings.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "../support/FuzzCheck.h"
-#include "model/PartListRecord.h"
+#include "model/partlists/PartListRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TXString text(reinterpret_cast<const char*>(data), size);

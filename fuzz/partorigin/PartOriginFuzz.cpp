@@ -7,8 +7,8 @@
 #include "../support/HostFolder.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureTextSize.h"
-#include "core/LWDatei.h"
-#include "core/LWFileReader.h"
+#include "core/files/LWDatei.h"
+#include "core/files/LWFileReader.h"
 #include "sdk/NativePath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

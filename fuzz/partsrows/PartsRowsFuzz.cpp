@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../support/FuzzCheck.h"
-#include "model/GenericTeil.h"
-#include "model/TeileListeReader.h"
+#include "model/records/GenericTeil.h"
+#include "model/partlists/TeileListeReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);

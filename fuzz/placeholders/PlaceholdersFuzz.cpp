@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
-#include "cabinet/PathPlaceholders.h"
+#include "cabinet/object/PathPlaceholders.h"
 
 namespace {
 constexpr size_t kMaxText = 256;

@@ -10,15 +10,15 @@
 #include "../support/FuzzCheck.h"
 #include "../support/CatalogueFolder.h"
 #include "../support/ScratchFile.h"
-#include "core/LWFileReader.h"
-#include "core/ProgramFolders.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
-#include "model/FittingList.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/ProgramFolders.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
+#include "model/unit/FittingList.h"
 #include "host/HeadlessHost.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/NativePath.h"
-#include "model/PlinthModel.h"
+#include "model/unit/PlinthModel.h"
 
 namespace {
 

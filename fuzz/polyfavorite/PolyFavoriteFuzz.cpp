@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "../support/FuzzCheck.h"
-#include "hostobjects/PolyFavorite.h"
+#include "hostobjects/pio/PolyFavorite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "../support/FuzzCheck.h"
-#include "core/Singleton.h"
-#include "hostobjects/PolyDataObject.h"
+#include "core/settings/Singleton.h"
+#include "hostobjects/pio/PolyDataObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t record[PolyDataObject::kRecordSize] = {};

@@ -9,10 +9,10 @@
 #include "../support/CatalogueFolder.h"
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
-#include "core/LWFileReader.h"
-#include "fronts/FrontElement.h"
-#include "lists/CuttingListAssignment.h"
-#include "model/CuttingListInfo.h"
+#include "core/files/LWFileReader.h"
+#include "fronts/division/FrontElement.h"
+#include "lists/cutting/CuttingListAssignment.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "sdk/NativePath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

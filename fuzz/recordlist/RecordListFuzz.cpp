@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "../support/FuzzCheck.h"
-#include "core/LWDatei.h"
-#include "database/ListBrowserColumn.h"
-#include "database/ListBrowserFileProcessor.h"
-#include "database/ListBrowserView.h"
+#include "core/files/LWDatei.h"
+#include "database/views/ListBrowserColumn.h"
+#include "database/views/ListBrowserFileProcessor.h"
+#include "database/views/ListBrowserView.h"
 
 namespace {
 

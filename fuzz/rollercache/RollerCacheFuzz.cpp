@@ -10,7 +10,7 @@
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
 #include "catalogue/SymbolRollerCache.h"
-#include "hostobjects/OutlineNode.h"
+#include "hostobjects/objects/OutlineNode.h"
 #include "sdk/IHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -14,11 +14,11 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
-#include "core/LWDatei.h"
-#include "core/LWFileReader.h"
-#include "core/LWTXStringArray.h"
-#include "core/Singleton.h"
-#include "core/VirtualLineFile.h"
+#include "core/files/LWDatei.h"
+#include "core/files/LWFileReader.h"
+#include "core/text/LWTXStringArray.h"
+#include "core/settings/Singleton.h"
+#include "core/files/VirtualLineFile.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ScratchFile.h"
-#include "core/ProgramFolders.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/files/ProgramFolders.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
 

@@ -9,7 +9,7 @@
 #include "ScratchFile.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

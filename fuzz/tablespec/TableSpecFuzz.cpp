@@ -13,13 +13,13 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
-#include "core/LWDatei.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLiteDB.h"
-#include "database/SQLiteTable.h"
-#include "database/SQLiteTablePopulator.h"
-#include "database/TableSpec.h"
+#include "core/files/LWDatei.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLiteDB.h"
+#include "database/tables/SQLiteTable.h"
+#include "database/tables/SQLiteTablePopulator.h"
+#include "database/catalogue/TableSpec.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

@@ -9,8 +9,8 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
-#include "core/BasicParser.h"
-#include "model/Texture.h"
+#include "core/text/BasicParser.h"
+#include "model/unit/Texture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = (lwfuzz::ScratchFolder("lw_texture_fuzz") / "input").string();

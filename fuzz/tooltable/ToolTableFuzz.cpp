@@ -7,10 +7,10 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
-#include "LWNCBoards/NCBearbeitungsTypSorter.h"
+#include "LWNCBoards/machinings/NCBearbeitungsTypSorter.h"
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCSortBySurfaceEntries.h"
-#include "LWNCBoards/NCWerkzeugIDFile.h"
+#include "LWNCBoards/machinings/NCSortBySurfaceEntries.h"
+#include "LWNCBoards/export/NCWerkzeugIDFile.h"
 #include "sdk/NativePath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

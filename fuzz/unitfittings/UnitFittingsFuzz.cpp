@@ -5,10 +5,10 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "model/FittingList.h"
-#include "hostobjects/FittingRecord.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/records/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "../support/FuzzCheck.h"
-#include "hostobjects/LWUUIDManager.h"
+#include "hostobjects/records/LWUUIDManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<UuidValue> values = ReadUuidListRecord(data, size);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
-#include "core/CStringXMLData.h"
+#include "core/text/CStringXMLData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0)

@@ -10,8 +10,8 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
-#include "core/FileOperations.h"
-#include "core/Singleton.h"
+#include "core/files/FileOperations.h"
+#include "core/settings/Singleton.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

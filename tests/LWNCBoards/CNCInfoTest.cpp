@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "model/CNCInfo.h"
+#include "model/partlists/CNCInfo.h"
 #include "host/document/HostDrawing.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "HostFixture.h"
 
-#include "model/CNCInfo.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
+#include "model/partlists/CNCInfo.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "hostobjects/MachiningRecord.h"
-#include "hostobjects/FittingRecord.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/records/MachiningRecord.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/objects/CADObject.h"
 #include "host/document/HostDrawing.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "LWNCBoards/NCContainerExport.h"
-#include "LWNCBoards/NCExportAcceptanceTest.h"
-#include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCMachineTemplate.h"
-#include "LWNCBoards/NCProgramFiles.h"
+#include "LWNCBoards/export/NCContainerExport.h"
+#include "LWNCBoards/export/NCExportAcceptanceTest.h"
+#include "LWNCBoards/export/NCExportSettings.h"
+#include "LWNCBoards/programs/NCMachineTemplate.h"
+#include "LWNCBoards/programs/NCProgramFiles.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "formula/NCLogger.h"
-#include "hostobjects/PIOBase.h"
+#include "hostobjects/pio/PIOBase.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

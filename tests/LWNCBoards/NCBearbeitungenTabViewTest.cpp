@@ -5,9 +5,9 @@
 
 #include "UiFixture.h"
 
-#include "LWNCBoards/NCBearbeitungenTabView.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "LWNCBoards/export/NCBearbeitungenTabView.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

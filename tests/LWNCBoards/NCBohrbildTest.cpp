@@ -2,13 +2,13 @@
 
 #include "SingletonsFixture.h"
 
-#include "fittings/DrillingPatternFile.h"
-#include "LWNCBoards/NCBohrbild.h"
-#include "LWNCBoards/NCExportSettings.h"
+#include "fittings/lists/DrillingPatternFile.h"
+#include "LWNCBoards/machinings/NCBohrbild.h"
+#include "LWNCBoards/export/NCExportSettings.h"
 #include "formula/NCLogger.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"

@@ -4,8 +4,8 @@
 #include "UiFixture.h"
 
 #include "LWNCBoards/convert/NCConvertObjectsToVariousDialog.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "sdk/IHostLayoutDialogs.h"
 
 namespace {

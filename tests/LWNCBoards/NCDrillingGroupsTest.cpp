@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "core/HostDocumentUnits.h"
-#include "core/ProgramFolders.h"
+#include "core/settings/HostDocumentUnits.h"
+#include "core/files/ProgramFolders.h"
 #include "sdk/NativePath.h"
 #include "LWNCBoards/draw/NCConcealedHingeObject.h"
 #include "LWNCBoards/draw/NCConnectorObject.h"
@@ -20,7 +20,7 @@
 #include "LWNCBoards/draw/NCGridDrillingObject.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/PIOBase.h"
+#include "hostobjects/pio/PIOBase.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -6,7 +6,7 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/NCExportSettings.h"
+#include "LWNCBoards/export/NCExportSettings.h"
 #include "formula/NCLogger.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"

@@ -3,9 +3,9 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/NCGenericVariables.h"
+#include "LWNCBoards/export/NCGenericVariables.h"
 #include "formula/NCLogger.h"
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "LWNCBoards/draw/NCLineToolObjects.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/PIOBase.h"
+#include "hostobjects/pio/PIOBase.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

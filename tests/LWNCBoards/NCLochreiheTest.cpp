@@ -2,7 +2,7 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/NCLochreihe.h"
+#include "LWNCBoards/machinings/NCLochreihe.h"
 #include "formula/NCLogger.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"

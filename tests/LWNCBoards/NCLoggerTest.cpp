@@ -4,7 +4,7 @@
 
 #include "SingletonsFixture.h"
 #include "formula/NCLogger.h"
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/NCBohrBearbeitung.h"
-#include "LWNCBoards/NCExportSettings.h"
+#include "LWNCBoards/machinings/NCBohrBearbeitung.h"
+#include "LWNCBoards/export/NCExportSettings.h"
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCPartOrigin.h"
-#include "LWNCBoards/NCPolyLine.h"
-#include "LWNCBoards/NCVerbinder.h"
+#include "LWNCBoards/machinings/NCPartOrigin.h"
+#include "LWNCBoards/machinings/NCPolyLine.h"
+#include "LWNCBoards/machinings/NCVerbinder.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "LWNCBoards/PIOPathTools.h"
+#include "LWNCBoards/machinings/PIOPathTools.h"
 #include "LWNCBoards/draw/NCBoardSegmentCache.h"
 #include "LWNCBoards/draw/NCBoxObjects.h"
 #include "LWNCBoards/draw/NCCenterPunchObject.h"
@@ -23,7 +23,7 @@
 #include "LWNCBoards/draw/NCObjectDrillingDrawer.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/PIOBase.h"
+#include "hostobjects/pio/PIOBase.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

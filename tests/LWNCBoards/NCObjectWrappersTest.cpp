@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "SingletonsFixture.h"
-#include "LWNCBoards/NCContourSegments.h"
+#include "LWNCBoards/machinings/NCContourSegments.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "LWNCBoards/PIODrillings.h"
-#include "LWNCBoards/PIOOtherObjects.h"
-#include "LWNCBoards/PIOPathTools.h"
-#include "LWNCBoards/XPIOPolyLine.h"
+#include "LWNCBoards/machinings/PIODrillings.h"
+#include "LWNCBoards/machinings/PIOOtherObjects.h"
+#include "LWNCBoards/machinings/PIOPathTools.h"
+#include "LWNCBoards/machinings/XPIOPolyLine.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

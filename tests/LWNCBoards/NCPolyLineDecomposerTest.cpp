@@ -4,8 +4,8 @@
 #include "SingletonsFixture.h"
 
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCPolyLineDecomposer.h"
-#include "LWNCBoards/PolyDefinitionList.h"
+#include "LWNCBoards/machinings/NCPolyLineDecomposer.h"
+#include "LWNCBoards/machinings/PolyDefinitionList.h"
 #include "RecordingTemplate.h"
 #include "host/document/HostDrawing.h"
 

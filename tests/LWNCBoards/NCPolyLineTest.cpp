@@ -4,8 +4,8 @@
 #include "SingletonsFixture.h"
 
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCPolyLineLog.h"
-#include "LWNCBoards/NCPolyLine.h"
+#include "LWNCBoards/programs/NCPolyLineLog.h"
+#include "LWNCBoards/machinings/NCPolyLine.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
 

@@ -6,12 +6,12 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/NCBearbeitungsTypSorter.h"
-#include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCGenauigkeit.h"
-#include "LWNCBoards/NCSortBySurfaceEntries.h"
-#include "LWNCBoards/NCUnitMap.h"
-#include "LWNCBoards/NCWorkpieceOutputs.h"
+#include "LWNCBoards/machinings/NCBearbeitungsTypSorter.h"
+#include "LWNCBoards/export/NCExportSettings.h"
+#include "LWNCBoards/export/NCGenauigkeit.h"
+#include "LWNCBoards/machinings/NCSortBySurfaceEntries.h"
+#include "LWNCBoards/export/NCUnitMap.h"
+#include "LWNCBoards/programs/NCWorkpieceOutputs.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
 

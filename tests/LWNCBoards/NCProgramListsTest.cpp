@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "FileSizeLimit.h"
-#include "LWNCBoards/AbstractNCExportDialog.h"
-#include "LWNCBoards/NCBohrBearbeitung.h"
-#include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCFileNamePlaceholders.h"
-#include "LWNCBoards/NCInsertionData.h"
+#include "LWNCBoards/export/AbstractNCExportDialog.h"
+#include "LWNCBoards/machinings/NCBohrBearbeitung.h"
+#include "LWNCBoards/export/NCExportSettings.h"
+#include "LWNCBoards/programs/NCFileNamePlaceholders.h"
+#include "LWNCBoards/machinings/NCInsertionData.h"
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCMachineTemplate.h"
-#include "LWNCBoards/NCProgramLists.h"
-#include "LWNCBoards/NCVariableReplacer.h"
+#include "LWNCBoards/programs/NCMachineTemplate.h"
+#include "LWNCBoards/programs/NCProgramLists.h"
+#include "LWNCBoards/programs/NCVariableReplacer.h"
 #include "NCTestBoards.h"
-#include "core/ProgramFolders.h"
-#include "core/WinFile.h"
+#include "core/files/ProgramFolders.h"
+#include "core/files/WinFile.h"
 #include "materials/BestellNummerSearcher.h"
 #include "sdk/NativePath.h"
-#include "LWNCBoards/ReplaceUmlauts.h"
+#include "LWNCBoards/programs/ReplaceUmlauts.h"
 
 namespace {
 

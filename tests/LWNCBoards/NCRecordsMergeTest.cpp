@@ -3,10 +3,10 @@
 
 #include "SingletonsFixture.h"
 
-#include "model/CNCInfo.h"
-#include "core/LWFileReader.h"
-#include "model/ConstructionGroupNCInfo.h"
-#include "model/ConstructionGroups.h"
+#include "model/partlists/CNCInfo.h"
+#include "core/files/LWFileReader.h"
+#include "model/partlists/ConstructionGroupNCInfo.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "sdk/NativePath.h"
 
 namespace {

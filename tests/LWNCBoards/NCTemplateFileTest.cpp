@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "LWNCBoards/NCLineNumberer.h"
+#include "LWNCBoards/programs/NCLineNumberer.h"
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCNumberFormat.h"
-#include "LWNCBoards/NCTemplateFile.h"
+#include "LWNCBoards/programs/NCNumberFormat.h"
+#include "LWNCBoards/programs/NCTemplateFile.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCTemplateMacro.h"
+#include "LWNCBoards/programs/NCTemplateMacro.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "LWNCBoards/NCWerkstueck.h"
+#include "LWNCBoards/machinings/NCWerkstueck.h"
 
 inline std::unique_ptr<NCWerkstueck> TestBoard(double x = 600, double y = 400, double thickness = 19,
                                                bool formatted = false, double edge = 1, const char* id = "P1",

@@ -6,10 +6,10 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/NCExportSettings.h"
+#include "LWNCBoards/export/NCExportSettings.h"
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCOutlineCenterLine.h"
-#include "LWNCBoards/NCPolyLinePrecision.h"
+#include "LWNCBoards/machinings/NCOutlineCenterLine.h"
+#include "LWNCBoards/export/NCPolyLinePrecision.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
 

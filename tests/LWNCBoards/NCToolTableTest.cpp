@@ -4,8 +4,8 @@
 #include "SingletonsFixture.h"
 
 #include "formula/NCLogger.h"
-#include "LWNCBoards/NCWerkzeugIDFile.h"
-#include "core/WinFile.h"
+#include "LWNCBoards/export/NCWerkzeugIDFile.h"
+#include "core/files/WinFile.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "LWNCBoards/NCBohrBearbeitung.h"
-#include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCWerkstueck.h"
+#include "LWNCBoards/machinings/NCBohrBearbeitung.h"
+#include "LWNCBoards/export/NCExportSettings.h"
+#include "LWNCBoards/machinings/NCWerkstueck.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "HostFixture.h"
-#include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
 #include "host/document/HostDrawing.h"
 
 namespace {

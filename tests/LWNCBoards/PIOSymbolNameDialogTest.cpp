@@ -3,9 +3,9 @@
 
 #include "UiFixture.h"
 
-#include "LWNCBoards/PIOSymbolNameDialog.h"
-#include "hostobjects/PIOBase.h"
-#include "LWNCBoards/PIOParameterSnapshot.h"
+#include "LWNCBoards/export/PIOSymbolNameDialog.h"
+#include "hostobjects/pio/PIOBase.h"
+#include "LWNCBoards/machinings/PIOParameterSnapshot.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

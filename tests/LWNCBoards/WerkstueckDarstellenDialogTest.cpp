@@ -2,9 +2,9 @@
 
 #include "UiFixture.h"
 
-#include "LWNCBoards/WerkstueckDarstellenDialog.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "LWNCBoards/export/WerkstueckDarstellenDialog.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 
 namespace {
 

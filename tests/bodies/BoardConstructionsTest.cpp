@@ -5,7 +5,7 @@
 #include "BodyFixtures.h"
 #include "ConstructionFixtures.h"
 #include "HostFixture.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 
 using namespace construction_fixtures;
 

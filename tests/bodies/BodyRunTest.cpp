@@ -8,7 +8,7 @@
 #include "BodyFixtures.h"
 #include "HostFixture.h"
 #include "bodies/BodyRun.h"
-#include "core/LWTXString.h"
+#include "core/text/LWTXString.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "DrawingShapes.h"
 #include "HostFixture.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 #include "sdk/IHost.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "BodyFixtures.h"
 #include "HostFixture.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 #include "bodies/IClassesManager.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

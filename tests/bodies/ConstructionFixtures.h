@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bodies/BoxBody.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 #include "sdk/IHost.h"
 
 #include "DrawingShapes.h"

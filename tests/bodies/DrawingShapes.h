@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 
 // A member of the output group: a polygon with its corner count, a group with its member count, or a
 // locus.

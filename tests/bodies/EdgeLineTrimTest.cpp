@@ -4,7 +4,7 @@
 
 #include "HostFixture.h"
 #include "bodies/EdgeLine3D.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

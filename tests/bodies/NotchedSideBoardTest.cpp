@@ -8,7 +8,7 @@
 #include "HostFixture.h"
 #include "bodies/SideNotchList.h"
 #include "bodies/ISideBoardUnit.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 
 static bool operator==(const SideNotch& a, const SideNotch& b)
 {

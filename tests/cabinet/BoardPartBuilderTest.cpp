@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "fronts/BoardPartBuilder.h"
-#include "model/GrainCodes.h"
-#include "fronts/JointedBoardBuilder.h"
-#include "model/MaterialTemplate.h"
-#include "model/DediroVedodir.h"
-#include "model/PartColorTable.h"
+#include "fronts/builders/BoardPartBuilder.h"
+#include "model/records/GrainCodes.h"
+#include "fronts/builders/JointedBoardBuilder.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/records/DediroVedodir.h"
+#include "model/unit/PartColorTable.h"
 
 namespace {
 

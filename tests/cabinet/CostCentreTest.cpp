@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "cabinet/Kostenstelle.h"
-#include "model/TeileListe.h"
+#include "cabinet/object/Kostenstelle.h"
+#include "model/partlists/TeileListe.h"
 
 namespace {
 

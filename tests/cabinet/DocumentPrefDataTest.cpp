@@ -4,7 +4,7 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "hostobjects/DocumentPrefData.h"
+#include "hostobjects/records/DocumentPrefData.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "cabinet/DocumentSymbols.h"
+#include "cabinet/object/DocumentSymbols.h"
 #include "geometry/OutlinePolygons.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostClasses.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "model/InteriorModel.h"
+#include "model/unit/InteriorModel.h"
 #include "geometry/Extended2DPoly.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <filesystem>
 
 #include "PresetFixture.h"
-#include "model/BeschlaegePresets.h"
-#include "core/LWFileWriter.h"
-#include "model/InteriorModel.h"
-#include "model/FittingList.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/BeschlaegePresets.h"
+#include "core/files/LWFileWriter.h"
+#include "model/unit/InteriorModel.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/NativePath.h"
-#include "model/FillingsModel.h"
+#include "model/unit/FillingsModel.h"
 
 namespace {
 

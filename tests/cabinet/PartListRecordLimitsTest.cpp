@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/PartListRecord.h"
+#include "model/partlists/PartListRecord.h"
 
 TEST(PartListRecordLimitsTest, ReferenceAndPartNumberListsStopAtSixtyThree)
 {

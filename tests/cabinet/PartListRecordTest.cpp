@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/PartListRecord.h"
+#include "model/partlists/PartListRecord.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "HostFixture.h"
-#include "cabinet/PathPlaceholders.h"
+#include "cabinet/object/PathPlaceholders.h"
 
 namespace {
 

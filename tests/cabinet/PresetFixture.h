@@ -6,9 +6,9 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "hostobjects/DocumentPrefData.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "hostobjects/records/DocumentPrefData.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 
 class PresetFixture : public HostFixture {
 protected:

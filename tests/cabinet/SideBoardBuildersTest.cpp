@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/FrontNode.h"
-#include "fronts/LeftSideBuilder.h"
-#include "fronts/RightSideBuilder.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/builders/LeftSideBuilder.h"
+#include "fronts/builders/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
-#include "cabinet/BottomTopBuilder.h"
-#include "cabinet/TraverseBuilder.h"
-#include "model/SpanValueTable.h"
+#include "cabinet/regeneration/BottomTopBuilder.h"
+#include "cabinet/regeneration/TraverseBuilder.h"
+#include "model/records/SpanValueTable.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "cabinet/DocumentSymbols.h"
+#include "cabinet/object/DocumentSymbols.h"
 #include "geometry/OutlinePolygons.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/OutlineNode.h"
+#include "hostobjects/objects/OutlineNode.h"
 #include "sdk/IHostClasses.h"
 
 namespace {

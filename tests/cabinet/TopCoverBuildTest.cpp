@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "model/TopModel.h"
+#include "model/unit/TopModel.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/DediroVedodir.h"
-#include "model/FillingsModel.h"
+#include "model/records/DediroVedodir.h"
+#include "model/unit/FillingsModel.h"
 
 namespace {
 

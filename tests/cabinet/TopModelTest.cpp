@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "PresetFixture.h"
-#include "model/TopModel.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/TopModel.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/NativePath.h"
-#include "model/FillingsModel.h"
+#include "model/unit/FillingsModel.h"
 
 namespace {
 

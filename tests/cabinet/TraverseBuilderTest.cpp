@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "model/InteriorModel.h"
-#include "cabinet/TraverseBuilder.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/FrontNode.h"
+#include "model/unit/InteriorModel.h"
+#include "cabinet/regeneration/TraverseBuilder.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
 #include "sdk/NativePath.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/DediroVedodir.h"
+#include "model/records/DediroVedodir.h"
 
 namespace {
 

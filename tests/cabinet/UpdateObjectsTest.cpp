@@ -2,7 +2,7 @@
 #include <map>
 
 #include "UiFixture.h"
-#include "cabinet/UpdateObjects.h"
+#include "cabinet/object/UpdateObjects.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

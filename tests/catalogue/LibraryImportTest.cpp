@@ -1,11 +1,11 @@
 #include "SingletonsFixture.h"
 
-#include "core/LibraryConfig.h"
-#include "hostobjects/LibraryImport.h"
-#include "core/LWLogger.h"
-#include "core/Singleton.h"
+#include "core/files/LibraryConfig.h"
+#include "hostobjects/objects/LibraryImport.h"
+#include "core/files/LWLogger.h"
+#include "core/settings/Singleton.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/SymbolInfo.h"
+#include "hostobjects/objects/SymbolInfo.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "SingletonsFixture.h"
 #include "catalogue/MopsenDialogPreferences.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "sdk/NativePath.h"
 
 namespace {

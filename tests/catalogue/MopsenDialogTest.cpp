@@ -3,7 +3,7 @@
 #include "LoopbackHttpServer.h"
 
 #include "catalogue/MopsenDialog.h"
-#include "core/MD5Digest.h"
+#include "core/text/MD5Digest.h"
 #include "shop/ShopLogin.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"

@@ -2,11 +2,11 @@
 
 #include "UiFixture.h"
 
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "sdk/NativePath.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "CatalogueFixture.h"
-#include "database/Plankett.h"
-#include "database/SQLiteCursor.h"
-#include "database/CountertopInsertables.h"
+#include "database/tables/Plankett.h"
+#include "database/tables/SQLiteCursor.h"
+#include "database/tables/CountertopInsertables.h"
 
 namespace {
 

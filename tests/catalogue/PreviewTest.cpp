@@ -6,7 +6,7 @@
 #include "host/document/HostDrawing.h"
 #include "dialogs/RenderModePopup.h"
 #include "dialogs/NamedCodePopup.h"
-#include "core/StringIds.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHostLayoutDialogs.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // edition only (the catalogue-only edition creates the tables empty).
 
 #include "DialogsFixture.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 
 class SampleCatalogueFixture : public DialogsFixture {
 protected:

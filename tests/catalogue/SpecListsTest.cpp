@@ -2,7 +2,7 @@
 #include "LoopbackHttpServer.h"
 
 #include "catalogue/SpecLists.h"
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "shop/DownloadClient.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "UiFixture.h"
 
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "geometry/OutlinePolygons.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostClasses.h"

@@ -6,7 +6,7 @@
 #include "catalogue/SymbolRollerCache.h"
 #include "catalogue/SymbolRollerObjects.h"
 #include "catalogue/SymbolRollerPreferences.h"
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "geometry/OutlinePolygons.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostClasses.h"

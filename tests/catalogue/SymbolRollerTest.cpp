@@ -3,14 +3,14 @@
 
 #include "SymbolRollerFixture.h"
 
-#include "cabinet/DocumentSymbols.h"
+#include "cabinet/object/DocumentSymbols.h"
 #include "catalogue/SymbolRollerCache.h"
 #include "catalogue/SymbolRollerDialogs.h"
 #include "catalogue/SymbolRollerPreferences.h"
 #include "catalogue/SymbolRollerTool.h"
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "geometry/OutlinePolygons.h"
-#include "cabinet/GroupableMembers.h"
+#include "cabinet/regeneration/GroupableMembers.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTools.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CharsetConversion.h"
+#include "core/text/CharsetConversion.h"
 
 namespace {
 

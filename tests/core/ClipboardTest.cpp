@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "HostFixture.h"
-#include "core/Clipboard.h"
+#include "core/files/Clipboard.h"
 
 namespace {
 

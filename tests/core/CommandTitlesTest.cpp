@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/CommandTitles.h"
-#include "core/StringIds.h"
+#include "core/text/CommandTitles.h"
+#include "core/text/StringIds.h"
 #include "resources/StringTable.h"
 #include "sdk/IHostUndo.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "core/DebugTrace.h"
-#include "core/DocumentCaches.h"
-#include "core/LWLogger.h"
-#include "core/Singleton.h"
+#include "core/files/DebugTrace.h"
+#include "core/settings/DocumentCaches.h"
+#include "core/files/LWLogger.h"
+#include "core/settings/Singleton.h"
 #include "sdk/IDebugTraceOutput.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "core/WinFile.h"
+#include "core/files/WinFile.h"
 #include "sdk/NativePath.h"
 #include "sdk/TXStringArray.h"
 

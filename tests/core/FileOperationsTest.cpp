@@ -7,9 +7,9 @@
 #include <minizip/zip.h>
 
 #include "HostFixture.h"
-#include "core/FileOperations.h"
-#include "core/LWLogger.h"
-#include "core/Singleton.h"
+#include "core/files/FileOperations.h"
+#include "core/files/LWLogger.h"
+#include "core/settings/Singleton.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

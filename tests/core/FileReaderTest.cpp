@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "core/LWFileReader.h"
-#include "core/MillimetreText.h"
+#include "core/files/LWFileReader.h"
+#include "core/text/MillimetreText.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "core/HostInformation.h"
-#include "core/LWWinSystemInfo.h"
+#include "core/settings/HostInformation.h"
+#include "core/settings/LWWinSystemInfo.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
 #include "sdk/NativePath.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/LWDictionary.h"
+#include "core/text/LWDictionary.h"
 #include "sdk/TXString.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "FileSizeLimit.h"
 #include "SingletonsFixture.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/NumberList.h"
+#include "core/text/NumberList.h"
 
 namespace {
 

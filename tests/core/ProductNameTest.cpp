@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "core/ProductName.h"
+#include "core/text/ProductName.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "core/RegisteredOperation.h"
+#include "core/settings/RegisteredOperation.h"
 
 #include <gtest/gtest.h>
 

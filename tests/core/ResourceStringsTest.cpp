@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "resources/StringTable.h"
 #include "sdk/HostEnvironment.h"
 

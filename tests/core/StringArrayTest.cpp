@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "core/LWTXString.h"
-#include "core/PascalStrings.h"
+#include "core/text/LWTXString.h"
+#include "core/text/PascalStrings.h"
 
 namespace {
 

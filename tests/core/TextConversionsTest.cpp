@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "core/TextConversions.h"
+#include "core/text/TextConversions.h"
 
 namespace {
 

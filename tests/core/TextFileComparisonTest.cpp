@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "core/TextFileComparison.h"
+#include "core/files/TextFileComparison.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TextQuadruple.h"
+#include "core/text/TextQuadruple.h"
 
 namespace {
 

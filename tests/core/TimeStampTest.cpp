@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "core/LocaleTexts.h"
-#include "core/TimeStamp.h"
+#include "core/text/LocaleTexts.h"
+#include "core/text/TimeStamp.h"
 
 namespace {
 

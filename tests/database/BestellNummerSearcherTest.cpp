@@ -2,7 +2,7 @@
 
 #include "CatalogueFixture.h"
 
-#include "core/WinFile.h"
+#include "core/files/WinFile.h"
 #include "materials/BestellNummerSearcher.h"
 #include "sdk/NativePath.h"
 

@@ -1,7 +1,7 @@
 // The board article of a measured part: the board of the article's group at the measured thickness.
 
 #include "CatalogueFixture.h"
-#include "lists/CuttingListCollector.h"
+#include "lists/cutting/CuttingListCollector.h"
 
 namespace {
 

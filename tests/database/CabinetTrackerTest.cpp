@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseFixture.h"
-#include "cabinet/KMPIO.h"
+#include "cabinet/object/KMPIO.h"
 #include "host/document/HostDrawing.h"
-#include "model/CarcassRecord.h"
-#include "model/UnitObjectRecords.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/records/UnitObjectRecords.h"
 #include "registration/CabinetObjectEvents.h"
 
 namespace {

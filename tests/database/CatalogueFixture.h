@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "DatabaseFixture.h"
-#include "database/FittingsTables.h"
-#include "database/FrontInsertables.h"
-#include "database/Frontbefestigungen.h"
-#include "database/Griffe.h"
-#include "database/Kanten.h"
-#include "database/SQLTableList.h"
-#include "database/Suppliers.h"
-#include "database/Auszuege.h"
+#include "database/tables/FittingsTables.h"
+#include "database/tables/FrontInsertables.h"
+#include "database/tables/Frontbefestigungen.h"
+#include "database/tables/Griffe.h"
+#include "database/tables/Kanten.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/Suppliers.h"
+#include "database/tables/Auszuege.h"
 #include "materials/MaterialTableRows.h"
 
 class CatalogueFixture : public DatabaseFixture {

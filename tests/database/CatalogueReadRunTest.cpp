@@ -2,8 +2,8 @@
 // any write to the catalogue.
 
 #include "DatabaseFixture.h"
-#include "database/CatalogueReadRun.h"
-#include "database/SQLiteTable.h"
+#include "database/tables/CatalogueReadRun.h"
+#include "database/tables/SQLiteTable.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "CatalogueFixture.h"
-#include "hostobjects/FittingRecord.h"
-#include "core/StringIds.h"
-#include "database/FrontSymbolInfo.h"
-#include "database/CatalogueRowData.h"
-#include "database/MaterialChanges.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "core/text/StringIds.h"
+#include "database/catalogue/FrontSymbolInfo.h"
+#include "database/catalogue/CatalogueRowData.h"
+#include "database/tables/MaterialChanges.h"
 
 namespace {
 

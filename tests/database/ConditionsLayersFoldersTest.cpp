@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/CreateFolderIfMissing.h"
-#include "database/ObjectsOnLayer.h"
-#include "database/OrConditions.h"
+#include "core/files/CreateFolderIfMissing.h"
+#include "database/views/ObjectsOnLayer.h"
+#include "database/tables/OrConditions.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IFolderIdentifier.h"
 #include "sdk/NativePath.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "DatabaseFixture.h"
-#include "database/SQLiteCursor.h"
+#include "database/tables/SQLiteCursor.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "database/CatalogueReadRun.h"
-#include "database/DataTracker.h"
-#include "hostobjects/LWUUIDObject.h"
+#include "database/tables/CatalogueReadRun.h"
+#include "database/tables/DataTracker.h"
+#include "hostobjects/records/LWUUIDObject.h"
 #include "host/document/HostDrawing.h"
 #include "registration/Registration.h"
 

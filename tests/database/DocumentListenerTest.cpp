@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "cabinet/DocumentChangedStateListener.h"
-#include "cabinet/UnitPluginLibrary.h"
+#include "cabinet/object/DocumentChangedStateListener.h"
+#include "cabinet/object/UnitPluginLibrary.h"
 #include "catalogue/CatalogueScriptFunctions.h"
 #include "host/document/HostDrawing.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ViewsFixture.h"
-#include "database/SQLiteSalesTable.h"
-#include "database/StoreListBrowserFavorite.h"
-#include "database/BeschlaegeListBrowserView.h"
+#include "database/tables/SQLiteSalesTable.h"
+#include "database/views/StoreListBrowserFavorite.h"
+#include "database/views/BeschlaegeListBrowserView.h"
 
 class FavoriteMarksTest : public ViewsFixture {
 protected:

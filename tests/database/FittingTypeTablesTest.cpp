@@ -1,11 +1,11 @@
 #include "DatabaseFixture.h"
-#include "database/FittingTypeTables.h"
-#include "database/SQLDateiValues.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteCursor.h"
-#include "database/SQLiteSalesTable.h"
-#include "database/Auszuege.h"
-#include "database/BeschlagsInfoInterface.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "database/catalogue/SQLDateiValues.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteCursor.h"
+#include "database/tables/SQLiteSalesTable.h"
+#include "database/tables/Auszuege.h"
+#include "database/catalogue/BeschlagsInfoInterface.h"
 
 namespace {
 

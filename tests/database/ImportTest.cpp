@@ -1,10 +1,10 @@
 #include <sqlite3.h>
 
 #include "DatabaseFixture.h"
-#include "core/LWDatei.h"
-#include "database/SQLiteTable.h"
-#include "database/SQLiteTablePopulator.h"
-#include "database/TableSpec.h"
+#include "core/files/LWDatei.h"
+#include "database/tables/SQLiteTable.h"
+#include "database/tables/SQLiteTablePopulator.h"
+#include "database/catalogue/TableSpec.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ViewsFixture.h"
-#include "core/DialogPreferences.h"
-#include "core/LWDatei.h"
-#include "core/WinFile.h"
-#include "database/ListBrowserFileProcessor.h"
-#include "database/DetailView.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/LWDatei.h"
+#include "core/files/WinFile.h"
+#include "database/views/ListBrowserFileProcessor.h"
+#include "database/views/DetailView.h"
 
 using namespace ui;
 

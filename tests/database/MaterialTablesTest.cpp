@@ -2,12 +2,12 @@
 // rows with their change-log entries.
 
 #include "CatalogueFixture.h"
-#include "database/CatalogueRowData.h"
-#include "model/Belaege.h"
-#include "model/Beschichtungen.h"
-#include "model/MaterialManager.h"
-#include "model/Platten.h"
-#include "database/MaterialChanges.h"
+#include "database/catalogue/CatalogueRowData.h"
+#include "model/materials/Belaege.h"
+#include "model/materials/Beschichtungen.h"
+#include "model/unit/MaterialManager.h"
+#include "model/materials/Platten.h"
+#include "database/tables/MaterialChanges.h"
 
 namespace {
 

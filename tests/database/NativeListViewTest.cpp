@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ViewsFixture.h"
-#include "database/NativeListView.h"
+#include "database/views/NativeListView.h"
 #include "dialogs/ExternalDialog.h"
 #include "ui/DialogTemplate.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "DatabaseFixture.h"
-#include "database/LWPlattenComboBox.h"
-#include "database/SQLiteTable.h"
+#include "database/views/LWPlattenComboBox.h"
+#include "database/tables/SQLiteTable.h"
 
 namespace {
 

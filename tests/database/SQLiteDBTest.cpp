@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 
 #include "DatabaseFixture.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteCursor.h"
-#include "database/SQLiteTable.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteCursor.h"
+#include "database/tables/SQLiteTable.h"
 
 namespace {
 

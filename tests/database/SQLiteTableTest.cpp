@@ -1,9 +1,9 @@
 #include "DatabaseFixture.h"
-#include "core/ProgramFolders.h"
-#include "database/SQLiteSalesTable.h"
-#include "database/SQLiteTable.h"
-#include "database/CatalogueRowData.h"
-#include "database/MaterialChanges.h"
+#include "core/files/ProgramFolders.h"
+#include "database/tables/SQLiteSalesTable.h"
+#include "database/tables/SQLiteTable.h"
+#include "database/catalogue/CatalogueRowData.h"
+#include "database/tables/MaterialChanges.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "CatalogueFixture.h"
-#include "database/SupplierInfo.h"
-#include "database/SupplierInfoText.h"
+#include "database/catalogue/SupplierInfo.h"
+#include "database/catalogue/SupplierInfoText.h"
 
 namespace {
 

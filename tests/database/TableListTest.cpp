@@ -5,11 +5,11 @@
 #include <sqlite3.h>
 
 #include "DatabaseFixture.h"
-#include "database/KeyValueStore.h"
-#include "database/DBVersion.h"
-#include "database/ImportedTables.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteTable.h"
+#include "database/tables/KeyValueStore.h"
+#include "database/tables/DBVersion.h"
+#include "database/tables/ImportedTables.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteTable.h"
 
 namespace {
 

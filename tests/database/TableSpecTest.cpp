@@ -1,6 +1,6 @@
 #include "DatabaseFixture.h"
-#include "database/SQLiteTablePopulator.h"
-#include "database/TableSpec.h"
+#include "database/tables/SQLiteTablePopulator.h"
+#include "database/catalogue/TableSpec.h"
 
 namespace {
 

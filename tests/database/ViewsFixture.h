@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "DatabaseFixture.h"
-#include "core/ProgramFolders.h"
-#include "database/ListBrowserColumn.h"
-#include "database/ListBrowserView.h"
+#include "core/files/ProgramFolders.h"
+#include "database/views/ListBrowserColumn.h"
+#include "database/views/ListBrowserView.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "DialogsFixture.h"
-#include "core/LWDatei.h"
+#include "core/files/LWDatei.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/LWComboBox.h"
 #include "ui/DialogTemplate.h"

@@ -2,7 +2,7 @@
 // The UI fixture with the program folders of a command run (the Dialogs folder for preference files).
 
 #include "UiFixture.h"
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "sdk/NativePath.h"
 #include "ui/DialogTemplate.h"
 

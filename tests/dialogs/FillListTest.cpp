@@ -2,7 +2,7 @@
 
 #include "DialogsFixture.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "hostobjects/VWObjectList.h"
+#include "hostobjects/objects/VWObjectList.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/IHostResources.h"
 

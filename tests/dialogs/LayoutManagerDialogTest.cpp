@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsFixture.h"
-#include "core/DialogPreferences.h"
+#include "core/settings/DialogPreferences.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DialogsFixture.h"
-#include "core/LWFileReader.h"
+#include "core/files/LWFileReader.h"
 #include "dialogs/PictureDialogItems.h"
 #include "dialogs/TabbedDialog.h"
 #include "ui/DialogTemplate.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "DialogsFixture.h"
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "dialogs/VersionInfoDialog.h"
 #include "sdk/HostEnvironment.h"
 

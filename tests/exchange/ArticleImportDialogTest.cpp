@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "database/MaterialChanges.h"
+#include "database/tables/MaterialChanges.h"
 #include "exchange/ArticleImportDialogs.h"
 #include "ui/UserInterface.h"
 

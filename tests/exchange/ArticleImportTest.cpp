@@ -7,7 +7,7 @@
 
 #include "CatalogueFixture.h"
 #include "FileSizeLimit.h"
-#include "database/MaterialChanges.h"
+#include "database/tables/MaterialChanges.h"
 #include "exchange/ArticleImport.h"
 #include "materials/MaterialTableRows.h"
 

@@ -18,8 +18,8 @@
 #include "host/xml/HostXMLFile.h"
 #include "registration/DynalogObjectEvents.h"
 #include "sdk/IHostPluginObjects.h"
-#include "core/HostInformation.h"
-#include "core/LWLogger.h"
+#include "core/settings/HostInformation.h"
+#include "core/files/LWLogger.h"
 #include "ui/Driver.h"
 #include "ui/ObjectInfoPalette.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "core/HostDocumentUnits.h"
+#include "core/settings/HostDocumentUnits.h"
 #include "exchange/services/HostDocumentServices.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
-#include "model/ClassCreation.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/records/ClassCreation.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"

@@ -14,7 +14,7 @@
 #include "exchange/ProfactoProjectImportDialog.h"
 #include "sdk/NativePath.h"
 #include "ui/Window.h"
-#include "unitdialogs/MainDialogTabs.h"
+#include "unitdialogs/main/MainDialogTabs.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "DatabaseFixture.h"
-#include "cabinet/KMPIO.h"
-#include "model/JobData.h"
-#include "model/JobPositionen.h"
+#include "cabinet/object/KMPIO.h"
+#include "model/jobdata/JobData.h"
+#include "model/jobdata/JobPositionen.h"
 #include "host/document/HostDrawing.h"
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostUndo.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "JobDataFixture.h"
-#include "database/ListBrowserView.h"
+#include "database/views/ListBrowserView.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "exchange/JobDataWriters.h"
-#include "model/ProjectItemObject.h"
+#include "model/records/ProjectItemObject.h"
 #include "sdk/IHostLayoutDialogs.h"
 
 namespace {

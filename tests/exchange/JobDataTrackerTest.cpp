@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "JobDataFixture.h"
-#include "database/DataTracker.h"
+#include "database/tables/DataTracker.h"
 #include "exchange/JobDataTracker.h"
-#include "model/JobDataDataTrackerProvider.h"
-#include "model/ProjectItemObject.h"
-#include "model/CarcassRecord.h"
-#include "model/UnitObjectRecords.h"
+#include "model/jobdata/JobDataDataTrackerProvider.h"
+#include "model/records/ProjectItemObject.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/records/UnitObjectRecords.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "ProfactoFixture.h"
 #include "exchange/ProfactoItemImport.h"
 #include "exchange/ProfactoProjectLoader.h"
-#include "model/JobData.h"
-#include "model/JobPositionen.h"
+#include "model/jobdata/JobData.h"
+#include "model/jobdata/JobPositionen.h"
 
 namespace {
 

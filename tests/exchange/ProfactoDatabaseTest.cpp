@@ -1,5 +1,5 @@
 #include "ProfactoFixture.h"
-#include "database/SQLiteCursor.h"
+#include "database/tables/SQLiteCursor.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #include "FileSizeLimit.h"
 #include "ProfactoFixture.h"
 #include "exchange/ProfactoExport.h"
-#include "hostobjects/LWUUIDObject.h"
+#include "hostobjects/records/LWUUIDObject.h"
 #include "host/document/HostDrawing.h"
 
 #if !defined(LW_CATALOGUE_ONLY_EDITION)

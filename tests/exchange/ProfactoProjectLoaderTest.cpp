@@ -1,7 +1,7 @@
 #include "ProfactoFixture.h"
 #include "exchange/ProfactoProjectLoader.h"
-#include "model/JobData.h"
-#include "model/JobPositionen.h"
+#include "model/jobdata/JobData.h"
+#include "model/jobdata/JobPositionen.h"
 #include "sdk/CharSets.h"
 
 #if !defined(LW_CATALOGUE_ONLY_EDITION)

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "JobDataFixture.h"
-#include "cabinet/KMUIDriver.h"
+#include "cabinet/object/KMUIDriver.h"
 #include "exchange/ProjectItemChooser.h"
 #include "exchange/ProjectItemObjects.h"
-#include "hostobjects/VWSelection.h"
-#include "model/BoxModel.h"
-#include "model/CarcassRecord.h"
-#include "model/UnitObjectRecords.h"
+#include "hostobjects/objects/VWSelection.h"
+#include "model/unit/BoxModel.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/records/UnitObjectRecords.h"
 
 namespace {
 

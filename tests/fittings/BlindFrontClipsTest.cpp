@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "fittings/BeschlaegeTabView.h"
-#include "model/FittingList.h"
-#include "hostobjects/PositionsTexts.h"
-#include "fronts/FrontNode.h"
-#include "fronts/FrontNodeCodes.h"
-#include "unitdialogs/BlindFrontFittingsDialog.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "fittings/lists/BeschlaegeTabView.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/records/PositionsTexts.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "unitdialogs/frontpanels/BlindFrontFittingsDialog.h"
 
 namespace {
 

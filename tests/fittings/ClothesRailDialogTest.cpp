@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "cabinet/ClothesRailDialog.h"
-#include "core/DialogPreferences.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/FrontNode.h"
-#include "fronts/FrontNodeCodes.h"
+#include "cabinet/object/ClothesRailDialog.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/FittingRecord.h"
-#include "model/CabinetUnit.h"
-#include "model/FittingList.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
 
 namespace {
 

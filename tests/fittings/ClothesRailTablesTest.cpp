@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "FittingsCatalogueFixture.h"
-#include "database/BeschlagsInfoInterface.h"
-#include "database/FittingTypeTables.h"
-#include "database/Schrankrohre.h"
-#include "hostobjects/FittingRecord.h"
+#include "database/catalogue/BeschlagsInfoInterface.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "database/tables/Schrankrohre.h"
+#include "hostobjects/records/FittingRecord.h"
 
 namespace {
 

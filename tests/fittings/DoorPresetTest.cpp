@@ -10,16 +10,16 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/FileOperations.h"
-#include "core/FolderFiles.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "fronts/FrontElement.h"
-#include "fronts/FrontElementProfiles.h"
-#include "fronts/FrontNode.h"
-#include "hostobjects/FittingRecord.h"
-#include "model/CabinetUnit.h"
-#include "model/FittingList.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontElementProfiles.h"
+#include "fronts/division/FrontNode.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/LWDatei.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "database/FittingTypeTables.h"
-#include "model/BeschlaegePresets.h"
-#include "fittings/BestellNummerFinder.h"
-#include "model/FittingList.h"
-#include "database/Bolzen.h"
-#include "fittings/BolzenListViews.h"
-#include "hostobjects/FittingRecord.h"
+#include "core/files/LWDatei.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "model/unit/BeschlaegePresets.h"
+#include "fittings/lists/BestellNummerFinder.h"
+#include "model/unit/FittingList.h"
+#include "database/tables/Bolzen.h"
+#include "fittings/hardware/BolzenListViews.h"
+#include "hostobjects/records/FittingRecord.h"
 
 namespace {
 

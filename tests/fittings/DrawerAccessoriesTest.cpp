@@ -9,18 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "database/FittingTypeTables.h"
-#include "core/SalesInfoInterface.h"
-#include "database/BlendenClips.h"
-#include "fittings/BodenProfilListViews.h"
-#include "database/Bodenprofile.h"
-#include "hostobjects/FittingRecord.h"
-#include "database/FittingsCatalogue.h"
-#include "fittings/MittelscharnierListViews.h"
-#include "database/Mittelscharniere.h"
-#include "fittings/RueckwandListViews.h"
-#include "database/Rueckwaende.h"
-#include "model/Teil.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "core/settings/SalesInfoInterface.h"
+#include "database/tables/BlendenClips.h"
+#include "fittings/hardware/BodenProfilListViews.h"
+#include "database/tables/Bodenprofile.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "database/tables/FittingsCatalogue.h"
+#include "fittings/doors/MittelscharnierListViews.h"
+#include "database/tables/Mittelscharniere.h"
+#include "fittings/hardware/RueckwandListViews.h"
+#include "database/tables/Rueckwaende.h"
+#include "model/records/Teil.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "RunnerPickerFixture.h"
-#include "core/DialogPreferences.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "database/Auszuege.h"
-#include "fittings/AuszuegeZargeDialog.h"
-#include "fittings/DrawerRunnerPickers.h"
-#include "fronts/FrontNode.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "database/tables/Auszuege.h"
+#include "fittings/hardware/AuszuegeZargeDialog.h"
+#include "fittings/hardware/DrawerRunnerPickers.h"
+#include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "fronts/FrontNodeCodes.h"
-#include "hostobjects/FittingRecord.h"
-#include "model/CabinetUnit.h"
-#include "model/FittingList.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "fittings/BodenProfilListViews.h"
-#include "fittings/DrawerSideListViews.h"
-#include "fittings/FittingsListViews.h"
-#include "fittings/RueckwandListViews.h"
+#include "fittings/hardware/BodenProfilListViews.h"
+#include "fittings/hardware/DrawerSideListViews.h"
+#include "fittings/lists/FittingsListViews.h"
+#include "fittings/hardware/RueckwandListViews.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "SingletonsFixture.h"
-#include "database/FittingTypeTables.h"
-#include "database/SQLTableList.h"
-#include "model/BeschlagFilter.h"
-#include "model/FittingList.h"
-#include "fronts/FrontNode.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "database/tables/SQLTableList.h"
+#include "model/fittings/BeschlagFilter.h"
+#include "model/unit/FittingList.h"
+#include "fronts/division/FrontNode.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "model/InteriorModel.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "model/BeschlaegePresets.h"
-#include "model/FittingList.h"
-#include "hostobjects/FittingRecord.h"
+#include "model/unit/InteriorModel.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "model/unit/BeschlaegePresets.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/records/FittingRecord.h"
 #include "sdk/NativePath.h"
 
 namespace {

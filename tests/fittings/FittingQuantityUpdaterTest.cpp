@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fittings/FittingQuantityUpdater.h"
-#include "fronts/FrontNodeCodes.h"
-#include "hostobjects/FittingRecord.h"
-#include "model/CabinetUnit.h"
-#include "model/FittingList.h"
+#include "fittings/lists/FittingQuantityUpdater.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
 
 namespace {
 

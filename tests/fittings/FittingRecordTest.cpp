@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "SingletonsFixture.h"
-#include "hostobjects/FittingRecord.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/objects/CADObject.h"
 
 namespace {
 

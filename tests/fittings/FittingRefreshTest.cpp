@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "model/FittingList.h"
+#include "model/unit/FittingList.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "CatalogueFixture.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "database/BeschlaegeListBrowserView.h"
+#include "database/views/BeschlaegeListBrowserView.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "database/Auszuege.h"
-#include "database/BeschlaegeFilter.h"
-#include "hostobjects/FittingRecord.h"
-#include "database/FittingsCatalogue.h"
-#include "fittings/FittingsListViews.h"
-#include "fittings/SearchFieldWatcher.h"
-#include "fronts/FrontNode.h"
+#include "database/tables/Auszuege.h"
+#include "database/tables/BeschlaegeFilter.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "database/tables/FittingsCatalogue.h"
+#include "fittings/lists/FittingsListViews.h"
+#include "fittings/connectors/SearchFieldWatcher.h"
+#include "fronts/division/FrontNode.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "database/KeyValueStore.h"
-#include "fittings/FittingsUpdateList.h"
+#include "database/tables/KeyValueStore.h"
+#include "fittings/lists/FittingsUpdateList.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "database/FittingsTables.h"
-#include "fittings/TuerFuehrungenBrowsers.h"
+#include "database/tables/FittingsTables.h"
+#include "fittings/doors/TuerFuehrungenBrowsers.h"
 
 namespace {
 

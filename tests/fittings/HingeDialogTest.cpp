@@ -8,19 +8,19 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "fittings/AnschlagTabView.h"
-#include "fittings/BaenderDialog.h"
-#include "fittings/BaenderPresets.h"
-#include "fittings/BaenderRemover.h"
-#include "model/FittingList.h"
-#include "hostobjects/FittingRecord.h"
-#include "fronts/FrontNode.h"
-#include "model/CabinetUnit.h"
-#include "fronts/FrontAufteilungModel.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "fittings/doors/AnschlagTabView.h"
+#include "fittings/doors/BaenderDialog.h"
+#include "fittings/doors/BaenderPresets.h"
+#include "fittings/doors/BaenderRemover.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "fronts/division/FrontNode.h"
+#include "model/unit/CabinetUnit.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
-#include "unitdialogs/FrontEditController.h"
+#include "unitdialogs/fronteditor/FrontEditController.h"
 
 namespace {
 constexpr uint32_t kDoor = hingepresets::kDoorCode;

@@ -8,14 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "fittings/BaenderPresets.h"
-#include "fittings/BeschlaegeTabView.h"
-#include "model/FittingList.h"
-#include "fittings/GrundplatteBrowsers.h"
-#include "hostobjects/FittingRecord.h"
-#include "database/FittingsCatalogue.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "fittings/doors/BaenderPresets.h"
+#include "fittings/lists/BeschlaegeTabView.h"
+#include "model/unit/FittingList.h"
+#include "fittings/hardware/GrundplatteBrowsers.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "database/tables/FittingsCatalogue.h"
 
 namespace {
 

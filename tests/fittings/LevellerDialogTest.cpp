@@ -7,16 +7,16 @@
 #include <string>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/DialogPreferences.h"
-#include "fittings/CompleteOrderData.h"
-#include "model/FittingList.h"
-#include "fittings/LevellerBrowsers.h"
-#include "hostobjects/FittingRecord.h"
-#include "model/CabinetUnit.h"
-#include "unitdialogs/PlinthDialogLW.h"
-#include "unitdialogs/PlinthFittingsTab.h"
-#include "model/PlinthModel.h"
-#include "unitdialogs/SockelHoehenverstellerDialog.h"
+#include "core/settings/DialogPreferences.h"
+#include "fittings/lists/CompleteOrderData.h"
+#include "model/unit/FittingList.h"
+#include "fittings/hardware/LevellerBrowsers.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "unitdialogs/plinth/PlinthDialogLW.h"
+#include "unitdialogs/plinth/PlinthFittingsTab.h"
+#include "model/unit/PlinthModel.h"
+#include "unitdialogs/plinth/SockelHoehenverstellerDialog.h"
 
 namespace {
 

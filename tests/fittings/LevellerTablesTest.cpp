@@ -8,18 +8,18 @@
 #include <string>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "database/FittingTypeTables.h"
-#include "model/FittingList.h"
-#include "database/BeschlagsInfoInterface.h"
-#include "hostobjects/FittingRecord.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "model/unit/FittingList.h"
+#include "database/catalogue/BeschlagsInfoInterface.h"
+#include "hostobjects/records/FittingRecord.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
-#include "model/PlinthFittingPresets.h"
-#include "model/PlinthModel.h"
-#include "model/SHVPresets.h"
-#include "database/LevellerTables.h"
+#include "model/unit/PlinthFittingPresets.h"
+#include "model/unit/PlinthModel.h"
+#include "model/unit/SHVPresets.h"
+#include "database/tables/LevellerTables.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FittingsCatalogueFixture.h"
-#include "fittings/SchlossFilter.h"
+#include "fittings/doors/SchlossFilter.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "database/SchlossTabellen.h"
-#include "fittings/SchlossFilter.h"
-#include "fittings/SchlossListViews.h"
-#include "hostobjects/FittingRecord.h"
+#include "database/tables/SchlossTabellen.h"
+#include "fittings/doors/SchlossFilter.h"
+#include "fittings/doors/SchlossListViews.h"
+#include "hostobjects/records/FittingRecord.h"
 
 namespace {
 

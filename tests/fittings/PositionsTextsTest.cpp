@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "hostobjects/FittingRecord.h"
-#include "hostobjects/PositionsTexts.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/PositionsTexts.h"
 #include "host/HeadlessHost.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "RunnerPickerFixture.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "fittings/AuszuegeDialog.h"
-#include "fronts/FrontNode.h"
-#include "fronts/FrontNodeCodes.h"
-#include "hostobjects/FittingRecord.h"
-#include "model/CabinetUnit.h"
-#include "model/FittingList.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "fittings/hardware/AuszuegeDialog.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "fronts/FrontNodeCodes.h"
-#include "model/CabinetUnit.h"
-#include "model/FittingList.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
 
 class RunnerPickerFixture : public FittingsCatalogueFixture {
 protected:

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "fittings/FachbodenTraegerDialog.h"
-#include "hostobjects/FittingRecord.h"
-#include "model/CabinetUnit.h"
-#include "model/FittingList.h"
-#include "fronts/FrontNodeCodes.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "fittings/hardware/FachbodenTraegerDialog.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
+#include "fronts/division/FrontNodeCodes.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/SalesInfoInterface.h"
-#include "database/FachbodenTraegerFilter.h"
-#include "database/FittingTypeTables.h"
-#include "database/SQLPresenter.h"
-#include "database/SQLiteCursor.h"
-#include "database/SQLiteTable.h"
+#include "core/settings/SalesInfoInterface.h"
+#include "database/views/FachbodenTraegerFilter.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "database/catalogue/SQLPresenter.h"
+#include "database/tables/SQLiteCursor.h"
+#include "database/tables/SQLiteTable.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "model/FittingList.h"
-#include "fittings/SuspensionBracketBrowsers.h"
-#include "model/SuspensionBrackets.h"
-#include "fittings/SuspensionBracketsDialog.h"
-#include "hostobjects/FittingRecord.h"
-#include "model/CabinetUnit.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "model/unit/FittingList.h"
+#include "fittings/hardware/SuspensionBracketBrowsers.h"
+#include "model/unit/SuspensionBrackets.h"
+#include "fittings/hardware/SuspensionBracketsDialog.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "database/FittingTypeTables.h"
-#include "database/SQLTableList.h"
-#include "model/FittingList.h"
-#include "model/SuspensionBrackets.h"
-#include "hostobjects/FittingRecord.h"
-#include "database/SchrankAufhaenger.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "database/tables/SQLTableList.h"
+#include "model/unit/FittingList.h"
+#include "model/unit/SuspensionBrackets.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "database/tables/SchrankAufhaenger.h"
 
 namespace {
 

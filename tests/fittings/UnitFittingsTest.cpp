@@ -7,19 +7,19 @@
 #include <string>
 
 #include "CatalogueFixture.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "core/LWLogger.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "core/files/LWLogger.h"
 #include "sdk/NativePath.h"
-#include "database/SQLiteSalesTable.h"
-#include "model/BeschlagKomponenten.h"
-#include "model/FittingList.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/FrontNode.h"
+#include "database/tables/SQLiteSalesTable.h"
+#include "model/fittings/BeschlagKomponenten.h"
+#include "model/unit/FittingList.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
-#include "hostobjects/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "model/DuebelPresets.h"
-#include "model/FittingList.h"
-#include "database/Duebel.h"
-#include "hostobjects/FittingRecord.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "model/unit/DuebelPresets.h"
+#include "model/unit/FittingList.h"
+#include "database/tables/Duebel.h"
+#include "hostobjects/records/FittingRecord.h"
 
 namespace {
 

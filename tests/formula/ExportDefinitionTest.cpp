@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "FormulaFixture.h"
-#include "core/LWLogger.h"
-#include "core/LocaleTexts.h"
-#include "core/ProgramFolders.h"
-#include "core/WinFile.h"
+#include "core/files/LWLogger.h"
+#include "core/text/LocaleTexts.h"
+#include "core/files/ProgramFolders.h"
+#include "core/files/WinFile.h"
 #include "formula/ExportFileParser.h"
 #include "sdk/NativePath.h"
 

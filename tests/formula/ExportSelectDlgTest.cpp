@@ -3,9 +3,9 @@
 
 #include "UiFixture.h"
 
-#include "core/DialogPreferences.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "formula/ExportSelectDlg.h"
 #include "sdk/NativePath.h"
 

@@ -6,7 +6,7 @@
 #include "HostFixture.h"
 #include "formula/NCLogger.h"
 #include "formula/NCTools.h"
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 
 class FormulaFixture : public HostFixture {
 protected:

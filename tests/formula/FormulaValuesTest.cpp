@@ -175,7 +175,7 @@ TEST(FormulaValuesTest, InactiveStackIgnoresPushPopAndOperations)
 
 }  // namespace
 
-#include "core/RoundToDecimals.h"
+#include "core/text/RoundToDecimals.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "formula/MaterialSelectionFilter.h"
 #include "formula/ShowMaterialsDialog.h"
 #include "host/document/HostDrawing.h"
-#include "model/ObjectCounter.h"
+#include "model/records/ObjectCounter.h"
 
 using namespace ui;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FormulaFixture.h"
-#include "LWNCBoards/NCWerkzeugIDFile.h"
+#include "LWNCBoards/export/NCWerkzeugIDFile.h"
 #include "formula/FormulaParser.h"
 #include "sdk/NativePath.h"
 

@@ -1,5 +1,5 @@
 // The operations the tested libraries supply to the ones below them, registered before any test runs.
-#include "LWNCBoards/BoardContourMeasurementRegistration.h"
+#include "LWNCBoards/machinings/BoardContourMeasurementRegistration.h"
 
 namespace {
 const bool kRegistered = (RegisterBoardContourMeasurement(), true);

@@ -6,7 +6,7 @@
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "frame/SymbolInstanceVerticesCache.h"
-#include "hostobjects/VWClass.h"
+#include "hostobjects/objects/VWClass.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/RegistrationForm.h"

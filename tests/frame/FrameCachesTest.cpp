@@ -6,7 +6,7 @@
 #include "frame/FrameRegenerationCaches.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
-#include "hostobjects/PIOParameters.h"
+#include "hostobjects/pio/PIOParameters.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/RegistrationForm.h"

@@ -8,13 +8,13 @@
 
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
-#include "lists/CuttingListCollector.h"
+#include "lists/cutting/CuttingListCollector.h"
 #include "materials/MaterialTemplateObject.h"
-#include "model/CNCInfo.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
-#include "model/ExportPartList.h"
-#include "model/PartListRecord.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
+#include "model/partlists/ExportPartList.h"
+#include "model/partlists/PartListRecord.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "FrameFixture.h"
 
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "registration/FrameObjectEvents.h"
 #include "sdk/NativePath.h"
 

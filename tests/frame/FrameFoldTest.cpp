@@ -4,8 +4,8 @@
 
 #include "frame/FrameSectionRecords.h"
 #include "frame/LWPolyRahmen.h"
-#include "fronts/SegmentVertices.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "fronts/drawing/SegmentVertices.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -7,9 +7,9 @@
 #include "frame/LWRahmenPIO.h"
 #include "interfaces/MaterialDialogValues.h"
 #include "materials/MaterialTemplateObject.h"
-#include "model/CNCInfo.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 
 namespace {
 

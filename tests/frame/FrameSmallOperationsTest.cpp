@@ -2,17 +2,17 @@
 
 #include <cstring>
 
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 #include "formula/ExplodeViewWorker.h"
 #include "frame/DataBarField.h"
 #include "frame/FrameExplosionRegistration.h"
 #include "frame/ImportedResourceCleanup.h"
 #include "frame/FrameHostServices.h"
 #include "frame/FrameObjectUtilities.h"
-#include "LWNCBoards/KeyStates.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/UnitObjectList.h"
-#include "model/CuttingListInfo.h"
+#include "LWNCBoards/export/KeyStates.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/records/UnitObjectList.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostTools.h"

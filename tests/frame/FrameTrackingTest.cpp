@@ -3,12 +3,12 @@
 
 #include "FrameFixture.h"
 
-#include "database/DataTracker.h"
-#include "database/SQLiteDB.h"
+#include "database/tables/DataTracker.h"
+#include "database/tables/SQLiteDB.h"
 #include "frame/LWFrameStateListener.h"
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
-#include "hostobjects/LWUUIDObject.h"
+#include "hostobjects/records/LWUUIDObject.h"
 #include "materials/MaterialTemplateObject.h"
 
 namespace {

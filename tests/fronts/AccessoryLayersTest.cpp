@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontPaintFixture.h"
-#include "fittings/BlendenClipseDrawer.h"
+#include "fittings/lists/BlendenClipseDrawer.h"
 #include "dialogs/PicturePainter.h"
 #include "materials/RueckwandDrawer.h"
 

@@ -5,13 +5,13 @@
 
 #include <vector>
 
-#include "fronts/CFELWElement.h"
-#include "fronts/FrontNode.h"
-#include "fronts/FrontNodeCodes.h"
-#include "fronts/VerbinderDrawer.h"
+#include "fronts/division/CFELWElement.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "fronts/drawing/VerbinderDrawer.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/FittingRecord.h"
-#include "model/FittingList.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/FittingList.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FrontTreeFixture.h"
-#include "fronts/DividerFittingsTraversers.h"
-#include "model/BeschlagFilter.h"
+#include "fronts/builders/DividerFittingsTraversers.h"
+#include "model/fittings/BeschlagFilter.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fronts/DoorHandleDefinition.h"
-#include "fronts/DrawerHandleDefinition.h"
+#include "fronts/builders/DoorHandleDefinition.h"
+#include "fronts/builders/DrawerHandleDefinition.h"
 
 namespace {
 

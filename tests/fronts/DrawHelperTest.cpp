@@ -10,9 +10,9 @@
 #include "FrontPaintFixture.h"
 #include "HandleSymbolFixture.h"
 #include "dialogs/SymbolTreeView.h"
-#include "fronts/HandlePartRecords.h"
-#include "fronts/HandleSymbols.h"
-#include "unitdialogs/CDrawHelper.h"
+#include "fronts/builders/HandlePartRecords.h"
+#include "fronts/builders/HandleSymbols.h"
+#include "unitdialogs/fronteditor/CDrawHelper.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "core/ResourceStrings.h"
-#include "hostobjects/FittingRecord.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "core/text/ResourceStrings.h"
+#include "hostobjects/records/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/NativePath.h"
 #include "ui/Driver.h"
 #include "ui/TGSDialog.h"
 #include "ui/UserInterface.h"
-#include "unitdialogs/CDrawerBoxTab.h"
-#include "unitdialogs/CDrawerDialog.h"
+#include "unitdialogs/frontpanels/CDrawerBoxTab.h"
+#include "unitdialogs/frontpanels/CDrawerDialog.h"
 
 namespace {
 

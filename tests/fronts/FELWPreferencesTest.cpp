@@ -3,9 +3,9 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
-#include "hostobjects/DocumentPrefData.h"
-#include "model/ConstructionGroups.h"
-#include "unitdialogs/FELWPreferences.h"
+#include "hostobjects/records/DocumentPrefData.h"
+#include "model/partlists/ConstructionGroups.h"
+#include "unitdialogs/fronteditor/FELWPreferences.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "FrontPaintFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "fronts/FrontElement.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "fronts/division/FrontElement.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/FasenHelper.h"
+#include "unitdialogs/fronteditor/FasenHelper.h"
 
 namespace {
 

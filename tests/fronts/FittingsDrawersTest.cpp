@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "FrontPaintFixture.h"
-#include "fittings/FittingsDrawers.h"
-#include "fronts/HandleSymbols.h"
-#include "core/SideCodes.h"
+#include "fittings/lists/FittingsDrawers.h"
+#include "fronts/builders/HandleSymbols.h"
+#include "core/text/SideCodes.h"
 #include "dialogs/PicturePainter.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

@@ -11,11 +11,11 @@
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
-#include "fittings/BeschlaegeTabView.h"
-#include "fittings/VerbinderDialog.h"
-#include "fittings/VerbinderTabView.h"
-#include "unitdialogs/CFELWBeschlaegeTab.h"
-#include "unitdialogs/FrontEditDialogLW.h"
+#include "fittings/lists/BeschlaegeTabView.h"
+#include "fittings/connectors/VerbinderDialog.h"
+#include "fittings/connectors/VerbinderTabView.h"
+#include "unitdialogs/fronteditor/CFELWBeschlaegeTab.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
 namespace {
 

@@ -8,22 +8,22 @@
 #include <memory>
 
 #include "FrontTreeFixture.h"
-#include "core/FolderFiles.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "geometry/Extended2DPoly.h"
 #include "materials/MaterialTableRows.h"
-#include "model/MaterialManager.h"
-#include "model/MaterialTemplate.h"
+#include "model/unit/MaterialManager.h"
+#include "model/materials/MaterialTemplate.h"
 #include "ui/Driver.h"
 #include "ui/TGSDialog.h"
 #include "ui/UserInterface.h"
-#include "unitdialogs/BlindFrontDialog.h"
-#include "unitdialogs/CDrawerDialog.h"
-#include "unitdialogs/FrameTabPage.h"
-#include "unitdialogs/OneDoorDialogNew.h"
+#include "unitdialogs/frontpanels/BlindFrontDialog.h"
+#include "unitdialogs/frontpanels/CDrawerDialog.h"
+#include "unitdialogs/frontpanels/FrameTabPage.h"
+#include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 
 namespace {
 

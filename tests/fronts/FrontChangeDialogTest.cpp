@@ -10,13 +10,13 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
-#include "cabinet/FrontChangeSettings.h"
-#include "fronts/FrontElement.h"
-#include "fronts/HandleDefinition.h"
+#include "cabinet/object/FrontChangeSettings.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/builders/HandleDefinition.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
-#include "unitdialogs/FrontChangeDlgNew.h"
-#include "unitdialogs/FrontExchangeDialogs.h"
+#include "unitdialogs/exchange/FrontChangeDlgNew.h"
+#include "unitdialogs/exchange/FrontExchangeDialogs.h"
 
 namespace {
 

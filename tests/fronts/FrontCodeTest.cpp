@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "FrontTreeFixture.h"
-#include "database/FrontCodeText.h"
-#include "fronts/FrontFileParser.h"
-#include "fronts/FrontSymbolTable.h"
-#include "model/ExportPartList.h"
-#include "model/UnitCounts.h"
+#include "database/catalogue/FrontCodeText.h"
+#include "fronts/division/FrontFileParser.h"
+#include "fronts/division/FrontSymbolTable.h"
+#include "model/partlists/ExportPartList.h"
+#include "model/records/UnitCounts.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "FrontTreeFixture.h"
-#include "fronts/FrontElement.h"
-#include "hostobjects/DocumentPrefData.h"
+#include "fronts/division/FrontElement.h"
+#include "hostobjects/records/DocumentPrefData.h"
 
 namespace {
 

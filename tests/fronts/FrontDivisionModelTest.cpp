@@ -6,12 +6,12 @@
 
 #include "FrontTreeFixture.h"
 #include "sdk/NativePath.h"
-#include "model/FittingList.h"
-#include "hostobjects/FittingRecord.h"
-#include "fronts/FrontElement.h"
-#include "fronts/FrontPropertyTraversers.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/builders/FrontPropertyTraversers.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

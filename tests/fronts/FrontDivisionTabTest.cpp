@@ -9,10 +9,10 @@
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
-#include "unitdialogs/CFELWAufteilungTab.h"
-#include "unitdialogs/FAEckDlgNew.h"
-#include "unitdialogs/FELWPreferences.h"
-#include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/fronteditor/CFELWAufteilungTab.h"
+#include "unitdialogs/exchange/FAEckDlgNew.h"
+#include "unitdialogs/fronteditor/FELWPreferences.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
 namespace {
 

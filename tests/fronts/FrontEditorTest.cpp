@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
-#include "fittings/FrontSnapshot.h"
-#include "fronts/EditPopups.h"
-#include "fronts/FrontElement.h"
+#include "fittings/lists/FrontSnapshot.h"
+#include "fronts/division/EditPopups.h"
+#include "fronts/division/FrontElement.h"
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
-#include "unitdialogs/CFELWDialogTab.h"
-#include "unitdialogs/FrontEditController.h"
-#include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/fronteditor/CFELWDialogTab.h"
+#include "unitdialogs/fronteditor/FrontEditController.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 #include "dialogs/PopupMenu.h"
-#include "fronts/EditPopups.h"
+#include "fronts/division/EditPopups.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
-#include "unitdialogs/CFELWSeiteBodenTab.h"
-#include "unitdialogs/ElementPopups.h"
-#include "unitdialogs/FELWPreferences.h"
-#include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/fronteditor/CFELWSeiteBodenTab.h"
+#include "unitdialogs/fronteditor/ElementPopups.h"
+#include "unitdialogs/fronteditor/FELWPreferences.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
-#include "fronts/FrontElementProfiles.h"
-#include "fittings/DoorPresetHingesRegistration.h"
-#include "fronts/DoorPresetHinges.h"
-#include "hostobjects/DocumentPrefData.h"
-#include "fronts/FrontNodeCodes.h"
-#include "hostobjects/RezevaVozazezOdoziderezi.h"
+#include "fronts/division/FrontElementProfiles.h"
+#include "fittings/doors/DoorPresetHingesRegistration.h"
+#include "fronts/division/DoorPresetHinges.h"
+#include "hostobjects/records/DocumentPrefData.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
-#include "hostobjects/MachiningRecord.h"
-#include "hostobjects/FittingRecord.h"
-#include "core/UnitPreferences.h"
-#include "fronts/FrontFittingsPlacer.h"
+#include "hostobjects/records/MachiningRecord.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "core/settings/UnitPreferences.h"
+#include "fronts/builders/FrontFittingsPlacer.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowBuilder.h"
 #include "geometry/HoleRowPositions.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

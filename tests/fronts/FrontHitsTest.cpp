@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FrontPaintFixture.h"
-#include "fronts/EditPopups.h"
-#include "fronts/FeedbackDrawers.h"
-#include "fronts/HighlightDrawers.h"
-#include "unitdialogs/FELWPreferences.h"
+#include "fronts/division/EditPopups.h"
+#include "fronts/drawing/FeedbackDrawers.h"
+#include "fronts/drawing/HighlightDrawers.h"
+#include "unitdialogs/fronteditor/FELWPreferences.h"
 
 namespace {
 

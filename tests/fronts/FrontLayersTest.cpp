@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "FrontPaintFixture.h"
-#include "core/HostDocumentUnits.h"
-#include "fronts/CFELWElement.h"
-#include "fronts/FaceFrameDrawer.h"
-#include "fronts/FrontFaceFrameDrawerLW.h"
-#include "fronts/FrontKorpusDrawer.h"
-#include "fronts/FrontSymbolDrawer.h"
-#include "fronts/MasseDrawer.h"
-#include "fronts/PolygonDrawer.h"
-#include "fronts/SeitenStaerkenDrawer.h"
+#include "core/settings/HostDocumentUnits.h"
+#include "fronts/division/CFELWElement.h"
+#include "fronts/drawing/FaceFrameDrawer.h"
+#include "fronts/builders/FrontFaceFrameDrawerLW.h"
+#include "fronts/drawing/FrontKorpusDrawer.h"
+#include "fronts/drawing/FrontSymbolDrawer.h"
+#include "fronts/drawing/MasseDrawer.h"
+#include "fronts/drawing/PolygonDrawer.h"
+#include "fronts/drawing/SeitenStaerkenDrawer.h"
 #include "dialogs/PicturePainter.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "hostobjects/FittingRecord.h"
+#include "hostobjects/records/FittingRecord.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "FrontTreeFixture.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/HostDocumentUnits.h"
-#include "core/FeetAndInches.h"
-#include "model/FillingsModel.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "core/settings/HostDocumentUnits.h"
+#include "core/text/FeetAndInches.h"
+#include "model/unit/FillingsModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
-#include "model/CarcassRecord.h"
+#include "model/unit/CarcassRecord.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
-#include "model/BeschlagFilter.h"
-#include "fronts/FrontElement.h"
-#include "hostobjects/RezevaVozazezOdoziderezi.h"
+#include "model/fittings/BeschlagFilter.h"
+#include "fronts/division/FrontElement.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

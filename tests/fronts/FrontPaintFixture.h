@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
-#include "core/FrontDrawStyle.h"
+#include "core/settings/FrontDrawStyle.h"
 #include "dialogs/ExternalDialog.h"
 #include "ui/Canvas.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
-#include "unitdialogs/FrontEditController.h"
+#include "unitdialogs/fronteditor/FrontEditController.h"
 
 class FrontPaintFixture : public FrontTreeFixture {
 protected:

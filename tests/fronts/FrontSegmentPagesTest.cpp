@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
-#include "core/FileOperations.h"
-#include "database/FrontSymbolInfo.h"
-#include "fronts/EditPopups.h"
-#include "model/MaterialTemplate.h"
-#include "model/UnitGroupManager.h"
+#include "core/files/FileOperations.h"
+#include "database/catalogue/FrontSymbolInfo.h"
+#include "fronts/division/EditPopups.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/unit/UnitGroupManager.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
-#include "unitdialogs/CFELWFaceFrameTab.h"
-#include "unitdialogs/CFELWFrontTab.h"
-#include "unitdialogs/CFELWMaterialTab.h"
-#include "unitdialogs/CFELWRueckwandTab.h"
-#include "unitdialogs/FrontEditDialogLW.h"
-#include "unitdialogs/FrontSymbolChooser.h"
+#include "unitdialogs/fronteditor/CFELWFaceFrameTab.h"
+#include "unitdialogs/fronteditor/CFELWFrontTab.h"
+#include "unitdialogs/fronteditor/CFELWMaterialTab.h"
+#include "unitdialogs/fronteditor/CFELWRueckwandTab.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
+#include "unitdialogs/fronteditor/FrontSymbolChooser.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "database/FrontSymbolInfo.h"
+#include "database/catalogue/FrontSymbolInfo.h"
 
 namespace {
 

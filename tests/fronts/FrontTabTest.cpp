@@ -5,16 +5,16 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IDialogAutomation.h"
-#include "hostobjects/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
-#include "unitdialogs/CFELWFrontTab.h"
-#include "unitdialogs/FELWPreferences.h"
-#include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/fronteditor/CFELWFrontTab.h"
+#include "unitdialogs/fronteditor/FELWPreferences.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
 namespace {
 

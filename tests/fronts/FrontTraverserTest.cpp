@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "FrontPaintFixture.h"
-#include "fronts/FrontDrawer.h"
-#include "fronts/FrontOutlineDrawer.h"
-#include "fronts/FrontTraverser.h"
+#include "fronts/drawing/FrontDrawer.h"
+#include "fronts/drawing/FrontOutlineDrawer.h"
+#include "fronts/builders/FrontTraverser.h"
 #include "dialogs/PicturePainter.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "UnitFixture.h"
-#include "model/FittingList.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/FrontNode.h"
-#include "fronts/FrontNodeCodes.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/FittingList.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "model/unit/CabinetUnit.h"
 
 class FrontTreeFixture : public UnitFixture {
 protected:

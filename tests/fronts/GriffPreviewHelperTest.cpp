@@ -8,19 +8,19 @@
 
 #include "FrontPaintFixture.h"
 #include "HandleSymbolFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
 #include "dialogs/SymbolTreeView.h"
-#include "fronts/HandlePartRecords.h"
-#include "hostobjects/CADObject.h"
-#include "model/CuttingListInfo.h"
-#include "fronts/HandleDefinition.h"
+#include "fronts/builders/HandlePartRecords.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "fronts/builders/HandleDefinition.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/FELWPreferences.h"
-#include "unitdialogs/GriffPreviewHelper.h"
+#include "unitdialogs/fronteditor/FELWPreferences.h"
+#include "unitdialogs/fronteditor/GriffPreviewHelper.h"
 
 namespace {
 

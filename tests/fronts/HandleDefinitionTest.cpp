@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/PictureDialogItems.h"
-#include "fronts/HandleDefinition.h"
+#include "fronts/builders/HandleDefinition.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // Handle symbols of the test document: a record of the part type on a locus, and a locus at the far
 // corner of its cube (a knob is square in x and z, a strip flat).
 
-#include "hostobjects/CADObject.h"
-#include "model/CuttingListInfo.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"

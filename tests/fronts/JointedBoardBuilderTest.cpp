@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "BodyFixtures.h"
-#include "fronts/JointedBoardBuilder.h"
+#include "fronts/builders/JointedBoardBuilder.h"
 
 namespace {
 

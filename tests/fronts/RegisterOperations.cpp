@@ -1,14 +1,14 @@
 // The operations the tested libraries supply to the ones below them, registered before any test runs.
-#include "LWNCBoards/BoardContourMeasurementRegistration.h"
-#include "cabinet/UnitBuildersRegistration.h"
-#include "cabinet/UnitRegenerationRegistration.h"
-#include "fittings/DoorPresetHingesRegistration.h"
+#include "LWNCBoards/machinings/BoardContourMeasurementRegistration.h"
+#include "cabinet/regeneration/UnitBuildersRegistration.h"
+#include "cabinet/regeneration/UnitRegenerationRegistration.h"
+#include "fittings/doors/DoorPresetHingesRegistration.h"
 #include "frame/FramedFrontObject.h"
-#include "fittings/UnitFittingsUpgradeRegistration.h"
-#include "fronts/FrontTreeNodesRegistration.h"
-#include "fronts/UnitFrontDivisionRegistration.h"
-#include "lists/UnitDataTrackerEntriesRegistration.h"
-#include "lists/UnitFormulaExpansionRegistration.h"
+#include "fittings/lists/UnitFittingsUpgradeRegistration.h"
+#include "fronts/division/FrontTreeNodesRegistration.h"
+#include "fronts/division/UnitFrontDivisionRegistration.h"
+#include "lists/cutting/UnitDataTrackerEntriesRegistration.h"
+#include "lists/cutting/UnitFormulaExpansionRegistration.h"
 
 namespace {
 const bool kRegistered = (RegisterDoorPresetHinges(), RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(), RegisterUnitDataTrackerEntries(), RegisterBoardContourMeasurement(), RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), RegisterFramedFrontObjects(), true);

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "fronts/SegmentVertices.h"
+#include "fronts/drawing/SegmentVertices.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/VWAuxObject.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "SingletonsFixture.h"
 #include "bodies/BoxBody.h"
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "geometry/Extended2DPoly.h"
 
 namespace {

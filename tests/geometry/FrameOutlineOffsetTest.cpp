@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/StringIds.h"
+#include "core/text/StringIds.h"
 #include "geometry/FrameOutlineOffset.h"
 #include "host/document/HostDrawing.h"
 

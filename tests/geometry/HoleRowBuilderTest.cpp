@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "BodyFixtures.h"
-#include "hostobjects/FittingRecord.h"
-#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/MachiningRecord.h"
 #include "bodies/EdgeLine3D.h"
 #include "geometry/HoleRowBuilder.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

@@ -9,9 +9,9 @@
 #include "geometry/PolyLineOffsetSample.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
-#include "core/Singleton.h"
-#include "hostobjects/PolyDataObject.h"
-#include "hostobjects/RezevaVozazezOdoziderezi.h"
+#include "core/settings/Singleton.h"
+#include "hostobjects/pio/PolyDataObject.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 

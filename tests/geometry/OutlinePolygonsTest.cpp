@@ -6,9 +6,9 @@
 
 #include "geometry/GeometryCache.h"
 #include "geometry/OutlinePolygons.h"
-#include "hostobjects/VWTagObject.h"
+#include "hostobjects/records/VWTagObject.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/PIOCacheGroups.h"
+#include "hostobjects/pio/PIOCacheGroups.h"
 #include "sdk/IHostDocument.h"
 
 namespace {

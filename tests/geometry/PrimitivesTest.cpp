@@ -4,8 +4,8 @@
 
 #include "geometry/Arc2D.h"
 #include "geometry/Line2D.h"
-#include "core/PlaneGeometry.h"
-#include "core/Tolerance.h"
+#include "core/text/PlaneGeometry.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

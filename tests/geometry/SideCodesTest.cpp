@@ -5,7 +5,7 @@
 
 #include "UiFixture.h"
 #include "geometry/SideCodes.h"
-#include "model/BoundaryKinds.h"
+#include "model/records/BoundaryKinds.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Mfc.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/UuidValue.h"
+#include "core/text/UuidValue.h"
 
 namespace {
 

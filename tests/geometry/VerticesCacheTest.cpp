@@ -2,7 +2,7 @@
 
 #include "geometry/LWVerticesCache.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWAuxObject.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 namespace {
 

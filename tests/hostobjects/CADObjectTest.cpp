@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 namespace {
 

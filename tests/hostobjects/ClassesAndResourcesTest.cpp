@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "hostobjects/KindNames.h"
+#include "hostobjects/records/KindNames.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/UnitObjectList.h"
-#include "hostobjects/VWClass.h"
-#include "hostobjects/VWFormatNode.h"
-#include "hostobjects/VWResourceNames.h"
-#include "core/ByteOrder.h"
+#include "hostobjects/records/UnitObjectList.h"
+#include "hostobjects/objects/VWClass.h"
+#include "hostobjects/objects/VWFormatNode.h"
+#include "hostobjects/objects/VWResourceNames.h"
+#include "core/text/ByteOrder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/ExtrusionReader.h"
-#include "hostobjects/VWObjectList.h"
+#include "hostobjects/objects/ExtrusionReader.h"
+#include "hostobjects/objects/VWObjectList.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostTraversal.h"
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "hostobjects/VWTagObject.h"
+#include "hostobjects/records/VWTagObject.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/InsertionPointMarkers.h"
-#include "hostobjects/ObjectEventQueue.h"
-#include "hostobjects/ObjectRecordFields.h"
-#include "hostobjects/PIOCacheGroups.h"
+#include "hostobjects/pio/InsertionPointMarkers.h"
+#include "hostobjects/pio/ObjectEventQueue.h"
+#include "hostobjects/records/ObjectRecordFields.h"
+#include "hostobjects/pio/PIOCacheGroups.h"
 #include "sdk/IHostRecords.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/LWUUIDManager.h"
-#include "hostobjects/LWUUIDObject.h"
-#include "core/LanguageTexts.h"
+#include "hostobjects/records/LWUUIDManager.h"
+#include "hostobjects/records/LWUUIDObject.h"
+#include "core/text/LanguageTexts.h"
 #include "sdk/IHostUndo.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "HostFixture.h"
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/ObjectUtilities.h"
-#include "hostobjects/PIOParameters.h"
+#include "hostobjects/pio/ObjectUtilities.h"
+#include "hostobjects/pio/PIOParameters.h"
 
 namespace {
 

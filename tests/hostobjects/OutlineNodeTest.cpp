@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/OutlineNode.h"
-#include "core/ByteOrder.h"
+#include "hostobjects/objects/OutlineNode.h"
+#include "core/text/ByteOrder.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostTools.h"
 

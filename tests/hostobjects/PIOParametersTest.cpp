@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/PIOParameters.h"
+#include "hostobjects/pio/PIOParameters.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "dialogs/PictureViewMapping.h"
 #include "dialogs/PaintObject.h"
 #include "dialogs/PicturePainter.h"
-#include "core/SystemOpen.h"
+#include "core/files/SystemOpen.h"
 #include "ui/DialogTemplate.h"
 
 using namespace ui;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/LWAltPanelPIO.h"
-#include "hostobjects/LWBasePIO.h"
-#include "hostobjects/ObjectUtilities.h"
-#include "hostobjects/PIOParameters.h"
+#include "hostobjects/pio/LWAltPanelPIO.h"
+#include "hostobjects/pio/LWBasePIO.h"
+#include "hostobjects/pio/ObjectUtilities.h"
+#include "hostobjects/pio/PIOParameters.h"
 
 namespace {
 

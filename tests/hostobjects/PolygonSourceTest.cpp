@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/PolygonSource.h"
+#include "hostobjects/objects/PolygonSource.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hostobjects/PolygonalUnitBase.h"
+#include "hostobjects/pio/PolygonalUnitBase.h"
 
 TEST(PolygonalUnitBase, FreshBaseAndExtentsInEitherOrder)
 {

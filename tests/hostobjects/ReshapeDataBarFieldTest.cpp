@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "hostobjects/ReshapeDataBarField.h"
+#include "hostobjects/pio/ReshapeDataBarField.h"
 #include "sdk/IHostTools.h"
 #include "sdk/IHostUnits.h"
 

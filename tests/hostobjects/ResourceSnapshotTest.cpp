@@ -1,8 +1,8 @@
 #include "HostFixture.h"
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWResourceList.h"
-#include "hostobjects/VWResourceNames.h"
+#include "hostobjects/objects/VWResourceList.h"
+#include "hostobjects/objects/VWResourceNames.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostResources.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hostobjects/SymbolInfo.h"
+#include "hostobjects/objects/SymbolInfo.h"
 
 namespace {
 

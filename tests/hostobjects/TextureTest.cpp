@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "hostobjects/BodyReferenceFrame.h"
-#include "core/BasicParser.h"
-#include "core/LWFileWriter.h"
-#include "core/Singleton.h"
+#include "hostobjects/objects/BodyReferenceFrame.h"
+#include "core/text/BasicParser.h"
+#include "core/files/LWFileWriter.h"
+#include "core/settings/Singleton.h"
 #include "host/document/HostDrawing.h"
-#include "model/Texture.h"
-#include "model/CabinetUnit.h"
-#include "hostobjects/RezevaVozazezOdoziderezi.h"
+#include "model/unit/Texture.h"
+#include "model/unit/CabinetUnit.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 #include "sdk/NativePath.h"
 
 namespace {

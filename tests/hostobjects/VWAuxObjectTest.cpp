@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWAuxObject.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 #include "sdk/VWCallbackContextGuard.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWAuxObject.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWAuxObject.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 
 namespace {
 

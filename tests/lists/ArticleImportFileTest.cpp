@@ -5,12 +5,12 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
-#include "lists/AVAutoImportListe.h"
-#include "lists/AVGriffeInfoListe.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
+#include "lists/production/AVAutoImportListe.h"
+#include "lists/production/AVGriffeInfoListe.h"
 #include "materials/DocumentPreparation.h"
 #include "sdk/NativePath.h"
 

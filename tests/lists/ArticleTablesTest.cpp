@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "CatalogueFixture.h"
-#include "core/SalesInfoInterface.h"
-#include "lists/ArticleTables.h"
-#include "model/BeschlagKomponenten.h"
+#include "core/settings/SalesInfoInterface.h"
+#include "lists/production/ArticleTables.h"
+#include "model/fittings/BeschlagKomponenten.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "CatalogueFixture.h"
 #include "FileSizeLimit.h"
-#include "database/FittingsTables.h"
-#include "lists/AVAutoImportListe.h"
-#include "lists/AutomaticImport.h"
+#include "database/tables/FittingsTables.h"
+#include "lists/production/AVAutoImportListe.h"
+#include "lists/production/AutomaticImport.h"
 #include "materials/MaterialTableRows.h"
 
 namespace fs = std::filesystem;

@@ -5,17 +5,17 @@
 
 #include <memory>
 
-#include "database/IDataTracker.h"
+#include "database/catalogue/IDataTracker.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/LWUUIDObject.h"
-#include "lists/DrawnPartTracking.h"
-#include "model/CNCInfo.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
-#include "model/GenericTeil.h"
-#include "model/TeileListe.h"
-#include "model/TeileListeReader.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/records/LWUUIDObject.h"
+#include "lists/cutting/DrawnPartTracking.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
+#include "model/records/GenericTeil.h"
+#include "model/partlists/TeileListe.h"
+#include "model/partlists/TeileListeReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "CatalogueFixture.h"
-#include "lists/CuttingListAssignment.h"
-#include "model/CuttingListInfo.h"
+#include "lists/cutting/CuttingListAssignment.h"
+#include "model/partlists/CuttingListInfo.h"
 
 namespace {
 

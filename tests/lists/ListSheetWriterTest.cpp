@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "SingletonsFixture.h"
-#include "core/LWLogger.h"
-#include "core/WorkshopPreferences.h"
+#include "core/files/LWLogger.h"
+#include "core/settings/WorkshopPreferences.h"
 #include "host/HeadlessHost.h"
-#include "lists/ListSheetWriter.h"
-#include "lists/ListTable.h"
+#include "lists/cutting/ListSheetWriter.h"
+#include "lists/cutting/ListTable.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

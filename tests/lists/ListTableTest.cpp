@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lists/ListTable.h"
+#include "lists/cutting/ListTable.h"
 
 namespace {
 

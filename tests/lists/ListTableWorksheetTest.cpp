@@ -5,8 +5,8 @@
 #include "SingletonsFixture.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
-#include "lists/ListTable.h"
-#include "lists/ListTableWorksheet.h"
+#include "lists/cutting/ListTable.h"
+#include "lists/cutting/ListTableWorksheet.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "formula/MockLookupTables.h"
 
 namespace {

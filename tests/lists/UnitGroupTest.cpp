@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "SingletonsFixture.h"
-#include "hostobjects/CADObject.h"
-#include "model/UnitGroup.h"
-#include "model/UnitGroupManager.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/UnitGroup.h"
+#include "model/unit/UnitGroupManager.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"

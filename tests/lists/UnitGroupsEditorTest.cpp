@@ -8,13 +8,13 @@
 #include <set>
 #include <string>
 
-#include "core/FolderFiles.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
 #include "materials/CreateCustomUnitGroupDialog.h"
 #include "materials/CustomUnitGroupsEditor.h"
-#include "model/UnitGroupManager.h"
+#include "model/unit/UnitGroupManager.h"
 #include "materials/UnitGroupsEditor.h"
 #include "sdk/NativePath.h"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "SingletonsFixture.h"
-#include "core/LWTXString.h"
-#include "core/UuidValue.h"
-#include "lists/PartLabel.h"
-#include "lists/UnitPlaceholders.h"
-#include "model/CuttingListInfo.h"
-#include "model/CarcassRecord.h"
-#include "model/UnitInfos.h"
+#include "core/text/LWTXString.h"
+#include "core/text/UuidValue.h"
+#include "lists/cutting/PartLabel.h"
+#include "lists/cutting/UnitPlaceholders.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/records/UnitInfos.h"
 
 namespace {
 
@@ -89,9 +89,9 @@ TEST_F(UnitPlaceholdersTest, PartLabelsFillThePartPlaceholdersThenEvaluate)
 #include <map>
 #include <string>
 
-#include "database/IDataTracker.h"
-#include "model/ExportPartList.h"
-#include "model/UnitCounts.h"
+#include "database/catalogue/IDataTracker.h"
+#include "model/partlists/ExportPartList.h"
+#include "model/records/UnitCounts.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "host/document/WorksheetExport.h"
-#include "lists/ListSheetWriter.h"
-#include "lists/ListTable.h"
-#include "lists/ListTableWorksheet.h"
+#include "lists/cutting/ListSheetWriter.h"
+#include "lists/cutting/ListTable.h"
+#include "lists/cutting/ListTableWorksheet.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

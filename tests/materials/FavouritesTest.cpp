@@ -6,9 +6,9 @@
 
 #include "DialogsFixture.h"
 #include "materials/DefaultChangeDlg.h"
-#include "hostobjects/DocumentPrefData.h"
-#include "core/FolderFiles.h"
-#include "core/ProgramFolders.h"
+#include "hostobjects/records/DocumentPrefData.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/ProgramFolders.h"
 #include "dialogs/Preset.h"
 #include "materials/MatSaveDialog.h"
 #include "ui/DialogTemplate.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "SampleCatalogueFixture.h"
-#include "database/Griffe.h"
-#include "database/Kanten.h"
-#include "database/SQLiteDB.h"
+#include "database/tables/Griffe.h"
+#include "database/tables/Kanten.h"
+#include "database/tables/SQLiteDB.h"
 #include "materials/AVMaterialInfoListe.h"
 #include "materials/MaterialEditDialogs.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "DialogsFixture.h"
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "materials/MatChangeDlg.h"
-#include "model/CabinetUnit.h"
-#include "model/MaterialTemplate.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/materials/MaterialTemplate.h"
 
 using namespace ui;
 

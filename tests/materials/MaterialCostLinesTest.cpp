@@ -5,16 +5,16 @@
 
 #include <stdexcept>
 
-#include "core/Singleton.h"
-#include "core/WorkshopPreferences.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
-#include "database/SQLiteSalesTable.h"
-#include "model/MaterialInfoListen.h"
+#include "core/settings/Singleton.h"
+#include "core/settings/WorkshopPreferences.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
+#include "database/tables/SQLiteSalesTable.h"
+#include "model/materials/MaterialInfoListen.h"
 #include "materials/MaterialNotFoundDialog.h"
 #include "materials/MaterialNotFoundEntries.h"
-#include "model/GenericTeil.h"
-#include "model/TeileListe.h"
+#include "model/records/GenericTeil.h"
+#include "model/partlists/TeileListe.h"
 
 using namespace ui;
 

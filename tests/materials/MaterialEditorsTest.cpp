@@ -6,14 +6,14 @@
 #include <string>
 
 #include "SampleCatalogueFixture.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "materials/AVMaterialInfoListe.h"
 #include "materials/MaterialEditDialogs.h"
 #include "materials/MaterialTableRows.h"
-#include "model/Platten.h"
-#include "database/MaterialChanges.h"
+#include "model/materials/Platten.h"
+#include "database/tables/MaterialChanges.h"
 
 using namespace ui;
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "DialogsFixture.h"
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "materials/LabelledValueList.h"
-#include "model/MaterialManager.h"
+#include "model/unit/MaterialManager.h"
 #include "materials/MaterialTauschenDialog.h"
-#include "model/ConstructionGroups.h"
+#include "model/partlists/ConstructionGroups.h"
 
 using namespace ui;
 namespace fs = std::filesystem;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "SingletonsFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "model/MaterialTemplate.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "model/materials/MaterialTemplate.h"
 #include "materials/MaterialTemplateObject.h"
 #include "host/document/HostDrawing.h"
-#include "core/ByteOrder.h"
+#include "core/text/ByteOrder.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "DialogsFixture.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "materials/MaterialTableRows.h"
 
 class SampleCatalogueFixture : public DialogsFixture {

@@ -9,18 +9,18 @@
 #include <string>
 
 #include "DialogsFixture.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "dialogs/ExternalDialog.h"
-#include "model/UnitGroupManager.h"
+#include "model/unit/UnitGroupManager.h"
 #include "materials/MaterialDialogLW.h"
-#include "model/MaterialManager.h"
+#include "model/unit/MaterialManager.h"
 #include "materials/MaterialPopup.h"
 #include "materials/MaterialStaerkeChecker.h"
 #include "materials/MaterialTableRows.h"
 #include "materials/MaterialThicknessView.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/CabinetUnit.h"
 #include "materials/CErrorMaterialDialog.h"
 
 using namespace ui;

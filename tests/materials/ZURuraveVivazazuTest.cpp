@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/ZURuraveVivazazu.h"
+#include "hostobjects/records/ZURuraveVivazazu.h"
 
 class ZURuraveVivazazuTest : public HostFixture {
 protected:

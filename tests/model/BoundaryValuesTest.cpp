@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/BoundaryThicknesses.h"
-#include "model/ListenerSlots.h"
-#include "model/SpanValueTable.h"
+#include "model/records/BoundaryThicknesses.h"
+#include "model/records/ListenerSlots.h"
+#include "model/records/SpanValueTable.h"
 
 namespace {
 

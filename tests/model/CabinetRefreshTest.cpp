@@ -6,7 +6,7 @@
 #include "CollectorFixture.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "ModelFixture.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "model/ConstructionGroups.h"
-#include "model/DediroVedodir.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "model/partlists/ConstructionGroups.h"
+#include "model/records/DediroVedodir.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostResources.h"
@@ -181,8 +181,8 @@ TEST_F(ClassTableTest, StoredReferencesRoundTripBigEndian)
 
 }  // namespace
 
-#include "model/CarcassRecord.h"
-#include "model/PartColorTable.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/unit/PartColorTable.h"
 
 namespace {
 

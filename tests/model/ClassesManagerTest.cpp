@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "host/document/HostDrawing.h"
-#include "model/ClassesManager.h"
+#include "model/records/ClassesManager.h"
 #include "sdk/IHostClasses.h"
 
 namespace S = ClassManagerSetting;

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "core/WinFile.h"
-#include "database/DataTracker.h"
-#include "lists/CuttingListCollector.h"
-#include "model/TeileListe.h"
-#include "model/TeileListeReader.h"
-#include "model/UnitDataTrackerEntries.h"
-#include "lists/UnitIdentifierChecker.h"
-#include "model/UnitLinkCheck.h"
+#include "core/files/WinFile.h"
+#include "database/tables/DataTracker.h"
+#include "lists/cutting/CuttingListCollector.h"
+#include "model/partlists/TeileListe.h"
+#include "model/partlists/TeileListeReader.h"
+#include "model/records/UnitDataTrackerEntries.h"
+#include "lists/cutting/UnitIdentifierChecker.h"
+#include "model/records/UnitLinkCheck.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "model/NCCuttingValues.h"
-#include "hostobjects/CADObject.h"
-#include "model/CuttingListInfo.h"
-#include "model/CabinetUnit.h"
+#include "model/partlists/NCCuttingValues.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "model/CNCInfo.h"
-#include "core/StringIds.h"
+#include "model/partlists/CNCInfo.h"
+#include "core/text/StringIds.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/VWObjectHandle.h"
-#include "model/MaterialTemplate.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/VWObjectHandle.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "database/SQLTableList.h"
+#include "database/tables/SQLTableList.h"
 
-#include "model/PartListRecord.h"
-#include "lists/CuttingListCollector.h"
-#include "model/ExportPartList.h"
-#include "model/CabinetUnit.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "model/partlists/PartListRecord.h"
+#include "lists/cutting/CuttingListCollector.h"
+#include "model/partlists/ExportPartList.h"
+#include "model/unit/CabinetUnit.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "hostobjects/CADObject.h"
-#include "model/CuttingListInfo.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/partlists/CuttingListInfo.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "CatalogueFixture.h"
 #include "DatabaseFixture.h"
 
-#include "model/InteriorModel.h"
-#include "model/CNCInfo.h"
-#include "database/DataTracker.h"
-#include "hostobjects/LabelledObjectList.h"
+#include "model/unit/InteriorModel.h"
+#include "model/partlists/CNCInfo.h"
+#include "database/tables/DataTracker.h"
+#include "hostobjects/objects/LabelledObjectList.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
-#include "model/CarcassRecord.h"
-#include "model/ExportPartList.h"
-#include "model/CabinetUnit.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/partlists/ExportPartList.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "SingletonsFixture.h"
-#include "database/FittingTypeTables.h"
-#include "database/SQLTableList.h"
-#include "fronts/FrontNode.h"
-#include "model/FittingList.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "database/tables/SQLTableList.h"
+#include "fronts/division/FrontNode.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

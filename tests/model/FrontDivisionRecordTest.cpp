@@ -4,9 +4,9 @@
 #include <string>
 
 #include "SingletonsFixture.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "UnitFixture.h"
-#include "model/HoleRowValues.h"
-#include "model/CabinetUnit.h"
+#include "model/records/HoleRowValues.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

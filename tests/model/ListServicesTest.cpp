@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "core/CADResourceList.h"
-#include "core/DialogPreferences.h"
-#include "database/SQLiteSalesTable.h"
+#include "core/files/CADResourceList.h"
+#include "core/settings/DialogPreferences.h"
+#include "database/tables/SQLiteSalesTable.h"
 #include "host/document/HostDrawing.h"
-#include "model/IDInfoListe.h"
-#include "model/IgnoredObjects.h"
-#include "model/ResourcePullDown.h"
+#include "model/partlists/IDInfoListe.h"
+#include "model/records/IgnoredObjects.h"
+#include "model/records/ResourcePullDown.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "ui/UserInterface.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "SingletonsFixture.h"
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 
 class ModelFixture : public SingletonsFixture {
 protected:

@@ -1,12 +1,12 @@
 #include <cstring>
 
 #include "SingletonsFixture.h"
-#include "core/Singleton.h"
-#include "hostobjects/FittingRecord.h"
-#include "hostobjects/CADObject.h"
-#include "core/ByteOrder.h"
-#include "hostobjects/DataRecord.h"
-#include "hostobjects/RezevaVozazezOdoziderezi.h"
+#include "core/settings/Singleton.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/objects/CADObject.h"
+#include "core/text/ByteOrder.h"
+#include "hostobjects/records/DataRecord.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "ModelFixture.h"
-#include "core/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWResourceList.h"
-#include "core/Singleton.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/ZURuraveVivazazu.h"
-#include "model/PartColorTable.h"
-#include "core/ByteOrder.h"
-#include "hostobjects/DazizeDoroDedara.h"
+#include "hostobjects/objects/VWResourceList.h"
+#include "core/settings/Singleton.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/records/ZURuraveVivazazu.h"
+#include "model/unit/PartColorTable.h"
+#include "core/text/ByteOrder.h"
+#include "hostobjects/records/DazizeDoroDedara.h"
 
 namespace fs = std::filesystem;
 

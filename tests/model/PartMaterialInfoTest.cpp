@@ -4,12 +4,12 @@
 #include "ModelFixture.h"
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "model/CNCInfo.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
-#include "model/PartMaterialInfo.h"
-#include "model/ProjectItemObject.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
+#include "model/materials/PartMaterialInfo.h"
+#include "model/records/ProjectItemObject.h"
 
 namespace {
 

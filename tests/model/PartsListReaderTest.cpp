@@ -4,19 +4,19 @@
 #include <map>
 #include <memory>
 
-#include "database/DataTracker.h"
+#include "database/tables/DataTracker.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/LWUUIDObject.h"
-#include "model/PartRecordExpander.h"
-#include "model/CarcassRecord.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
-#include "model/VirtuelleBaugruppe.h"
-#include "model/PartListRecord.h"
-#include "model/GenericTeil.h"
-#include "model/UnitCounts.h"
-#include "model/TeileListe.h"
-#include "model/TeileListeReader.h"
+#include "hostobjects/records/LWUUIDObject.h"
+#include "model/partlists/PartRecordExpander.h"
+#include "model/unit/CarcassRecord.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/records/VirtuelleBaugruppe.h"
+#include "model/partlists/PartListRecord.h"
+#include "model/records/GenericTeil.h"
+#include "model/records/UnitCounts.h"
+#include "model/partlists/TeileListe.h"
+#include "model/partlists/TeileListeReader.h"
 
 namespace {
 

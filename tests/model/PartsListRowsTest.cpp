@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "database/SQLiteSalesTable.h"
-#include "model/ListHelpers.h"
-#include "model/VirtuelleBaugruppe.h"
-#include "model/MaterialInfoListen.h"
-#include "model/GenericTeil.h"
-#include "model/Teil.h"
+#include "database/tables/SQLiteSalesTable.h"
+#include "model/partlists/ListHelpers.h"
+#include "model/records/VirtuelleBaugruppe.h"
+#include "model/materials/MaterialInfoListen.h"
+#include "model/records/GenericTeil.h"
+#include "model/records/Teil.h"
 
 namespace {
 

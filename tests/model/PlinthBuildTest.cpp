@@ -7,20 +7,20 @@
 #include <optional>
 #include <vector>
 
-#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/records/MachiningRecord.h"
 #include "UnitFixture.h"
-#include "model/FittingList.h"
-#include "hostobjects/FittingRecord.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/records/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
-#include "cabinet/PlinthBuildState.h"
-#include "model/PlinthModel.h"
-#include "cabinet/PlinthPinPlacers.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/FrontNode.h"
+#include "cabinet/regeneration/PlinthBuildState.h"
+#include "model/unit/PlinthModel.h"
+#include "cabinet/regeneration/PlinthPinPlacers.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CADResourceList.h"
+#include "core/files/CADResourceList.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostLayoutDialogs.h"
 

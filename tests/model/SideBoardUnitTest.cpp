@@ -3,9 +3,9 @@
 #include "UnitFixture.h"
 #include "bodies/SideNotchList.h"
 #include "bodies/ISideBoardUnit.h"
-#include "fronts/FrontNode.h"
-#include "model/CabinetSideBoardUnit.h"
-#include "model/CabinetUnit.h"
+#include "fronts/division/FrontNode.h"
+#include "model/records/CabinetSideBoardUnit.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UnitFixture.h"
-#include "model/FittingList.h"
-#include "fronts/FrontNode.h"
-#include "model/CarcassRecord.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/FittingList.h"
+#include "fronts/division/FrontNode.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "model/FittingList.h"
+#include "model/unit/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
-#include "model/MaterialManager.h"
+#include "model/unit/MaterialManager.h"
 #include "materials/MaterialTableRows.h"
-#include "model/MaterialTemplate.h"
-#include "hostobjects/CADObject.h"
-#include "model/ConstructionGroups.h"
-#include "model/CabinetUnit.h"
+#include "model/materials/MaterialTemplate.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/partlists/ConstructionGroups.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "UnitFixture.h"
-#include "model/BackModel.h"
-#include "model/InteriorModel.h"
+#include "model/unit/BackModel.h"
+#include "model/unit/InteriorModel.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/CarcassRecord.h"
-#include "model/CabinetUnit.h"
-#include "model/FillingsModel.h"
-#include "model/TopModel.h"
-#include "fronts/FrontNode.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FillingsModel.h"
+#include "model/unit/TopModel.h"
+#include "fronts/division/FrontNode.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <filesystem>
 
 #include "HostFixture.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/FittingTypeTables.h"
-#include "database/SQLTableList.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/catalogue/FittingTypeTables.h"
+#include "database/tables/SQLTableList.h"
 #include "host/document/HostDrawing.h"
-#include "model/FittingList.h"
-#include "hostobjects/CADObject.h"
-#include "model/MaterialManager.h"
-#include "model/MaterialTemplate.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/MaterialManager.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/unit/CabinetUnit.h"
 
 class UnitFixture : public HostFixture {
 protected:

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "UnitFixture.h"
-#include "model/InteriorModel.h"
-#include "model/TopModel.h"
-#include "hostobjects/DocumentPrefData.h"
-#include "fronts/FrontAufteilungModel.h"
+#include "model/unit/InteriorModel.h"
+#include "model/unit/TopModel.h"
+#include "hostobjects/records/DocumentPrefData.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/PartColorTable.h"
-#include "model/BackModel.h"
-#include "model/FillingsModel.h"
-#include "model/PlinthModel.h"
+#include "model/unit/PartColorTable.h"
+#include "model/unit/BackModel.h"
+#include "model/unit/FillingsModel.h"
+#include "model/unit/PlinthModel.h"
 
 namespace {
 

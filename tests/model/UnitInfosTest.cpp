@@ -3,14 +3,14 @@
 #include <cstring>
 #include <vector>
 
-#include "core/LWTXString.h"
-#include "model/JobData.h"
-#include "core/UuidValue.h"
+#include "core/text/LWTXString.h"
+#include "model/jobdata/JobData.h"
+#include "core/text/UuidValue.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/LWUUIDManager.h"
-#include "model/CarcassRecord.h"
-#include "model/UnitInfos.h"
-#include "model/CabinetUnit.h"
+#include "hostobjects/records/LWUUIDManager.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/records/UnitInfos.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostRecords.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "UnitFixture.h"
-#include "model/UnitObjectRecords.h"
-#include "core/ByteOrder.h"
-#include "model/CabinetUnit.h"
+#include "model/records/UnitObjectRecords.h"
+#include "core/text/ByteOrder.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

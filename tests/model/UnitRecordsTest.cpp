@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/FrameSectionCache.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/FrameSectionCache.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 #include <cstring>
 #include <filesystem>
@@ -11,28 +11,28 @@
 #include <vector>
 
 #include "UnitFixture.h"
-#include "model/InteriorModel.h"
-#include "model/TopModel.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "model/FittingList.h"
-#include "fronts/FrontAufteilungModel.h"
+#include "model/unit/InteriorModel.h"
+#include "model/unit/TopModel.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "model/unit/FittingList.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/CADObject.h"
-#include "model/Texture.h"
-#include "model/UnitGroupManager.h"
-#include "model/MaterialManager.h"
-#include "model/MaterialTemplate.h"
-#include "model/CarcassRecord.h"
-#include "model/PartColorTable.h"
-#include "model/UnitObjectRecords.h"
-#include "core/ByteOrder.h"
-#include "model/CabinetUnit.h"
-#include "hostobjects/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/Texture.h"
+#include "model/unit/UnitGroupManager.h"
+#include "model/unit/MaterialManager.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/unit/PartColorTable.h"
+#include "model/records/UnitObjectRecords.h"
+#include "core/text/ByteOrder.h"
+#include "model/unit/CabinetUnit.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
-#include "model/FillingsModel.h"
+#include "model/unit/FillingsModel.h"
 
 namespace fs = std::filesystem;
 

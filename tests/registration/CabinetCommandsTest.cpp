@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "unitdialogs/CBackTab.h"
+#include "unitdialogs/back/CBackTab.h"
 
 #include <cstring>
 #include <functional>
@@ -11,20 +11,20 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "cabinet/CabinetCommands.h"
-#include "cabinet/EditUnitCommand.h"
-#include "cabinet/KMPIO.h"
-#include "cabinet/KMPIOPreferencesDialog.h"
-#include "cabinet/KMUIDriver.h"
-#include "cabinet/UnitDialogs.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
+#include "cabinet/object/CabinetCommands.h"
+#include "cabinet/object/EditUnitCommand.h"
+#include "cabinet/object/KMPIO.h"
+#include "cabinet/object/KMPIOPreferencesDialog.h"
+#include "cabinet/object/KMUIDriver.h"
+#include "cabinet/object/UnitDialogs.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
-#include "model/FittingList.h"
-#include "model/InteriorModel.h"
-#include "model/UnitObjectRecords.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
+#include "model/unit/InteriorModel.h"
+#include "model/records/UnitObjectRecords.h"
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -32,9 +32,9 @@
 #include "sdk/IHostRecords.h"
 #include "sdk/IPluginObjectEvents.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/PlinthDialogLW.h"
-#include "unitdialogs/PlinthPlinthTab.h"
-#include "unitdialogs/UnitDialogsRegistration.h"
+#include "unitdialogs/plinth/PlinthDialogLW.h"
+#include "unitdialogs/plinth/PlinthPlinthTab.h"
+#include "unitdialogs/main/UnitDialogsRegistration.h"
 
 using ui::Session;
 

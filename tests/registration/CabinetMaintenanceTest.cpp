@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "cabinet/CabinetBatchRegenerator.h"
-#include "cabinet/CabinetSymbolConversion.h"
-#include "cabinet/ExplodeUnitCommand.h"
-#include "cabinet/KMPIO.h"
-#include "cabinet/KMUIDriver.h"
-#include "core/ProgramFolders.h"
+#include "cabinet/regeneration/CabinetBatchRegenerator.h"
+#include "cabinet/object/CabinetSymbolConversion.h"
+#include "cabinet/object/ExplodeUnitCommand.h"
+#include "cabinet/object/KMPIO.h"
+#include "cabinet/object/KMUIDriver.h"
+#include "core/files/ProgramFolders.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/LoadUnitFromObject.h"
-#include "model/CabinetUnit.h"
+#include "hostobjects/records/LoadUnitFromObject.h"
+#include "model/unit/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/Registration.h"
 #include "sdk/IHost.h"
@@ -27,7 +27,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/MainDialogTabs.h"
+#include "unitdialogs/main/MainDialogTabs.h"
 
 using ui::Session;
 

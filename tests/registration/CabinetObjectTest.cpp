@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "lists/UnitDataTrackerEntriesRegistration.h"
-#include "model/UnitDataTrackerEntries.h"
+#include "lists/cutting/UnitDataTrackerEntriesRegistration.h"
+#include "model/records/UnitDataTrackerEntries.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,18 +12,18 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "core/Singleton.h"
-#include "cabinet/CleanUnitIdentifiers.h"
-#include "cabinet/KMPIO.h"
-#include "cabinet/RawDataRecords.h"
+#include "core/settings/Singleton.h"
+#include "cabinet/object/CleanUnitIdentifiers.h"
+#include "cabinet/object/KMPIO.h"
+#include "cabinet/regeneration/RawDataRecords.h"
 #include "geometry/Extended2DPoly.h"
-#include "core/UuidValue.h"
+#include "core/text/UuidValue.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/LWUUIDManager.h"
-#include "model/BoxModel.h"
-#include "model/CarcassRecord.h"
-#include "model/CabinetUnit.h"
-#include "model/UnitObjectRecords.h"
+#include "hostobjects/records/LWUUIDManager.h"
+#include "model/unit/BoxModel.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/records/UnitObjectRecords.h"
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostUndo.h"

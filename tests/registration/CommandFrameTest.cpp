@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SingletonsFixture.h"
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "registration/CommandFrame.h"
 #include "sdk/HostBoundUpdateListener.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "cabinet/DimensionDlg.h"
-#include "core/DialogPreferences.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "core/UnitPreferences.h"
+#include "cabinet/object/DimensionDlg.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "core/settings/UnitPreferences.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/NativePath.h"
 

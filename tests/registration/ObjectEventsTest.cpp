@@ -5,7 +5,7 @@
 
 #include "TestObjects.h"
 #include "UiFixture.h"
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostUndo.h"

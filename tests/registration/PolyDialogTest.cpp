@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "cabinet/PolyDialog.h"
-#include "core/FolderFiles.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "cabinet/object/PolyDialog.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "dialogs/Preset.h"
 #include "geometry/Extended2DPoly.h"
-#include "cabinet/PolyController.h"
-#include "hostobjects/PolyFavorite.h"
-#include "cabinet/PolyView.h"
+#include "cabinet/object/PolyController.h"
+#include "hostobjects/pio/PolyFavorite.h"
+#include "cabinet/object/PolyView.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "cabinet/KMPIO.h"
-#include "cabinet/UnitReshapeBox.h"
+#include "cabinet/object/KMPIO.h"
+#include "cabinet/object/UnitReshapeBox.h"
 #include "host/document/HostDrawing.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/UnitToolEvents.h"

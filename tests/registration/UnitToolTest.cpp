@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "cabinet/KMPIO.h"
-#include "cabinet/KMPIOPreferencesDialog.h"
-#include "cabinet/UnitInsertionTool.h"
-#include "core/ProgramFolders.h"
+#include "cabinet/object/KMPIO.h"
+#include "cabinet/object/KMPIOPreferencesDialog.h"
+#include "cabinet/object/UnitInsertionTool.h"
+#include "core/files/ProgramFolders.h"
 #include "host/document/HostDrawing.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/UnitToolEvents.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/CStringXMLData.h"
-#include "core/MD5Digest.h"
+#include "core/text/CStringXMLData.h"
+#include "core/text/MD5Digest.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/NativePath.h"
 

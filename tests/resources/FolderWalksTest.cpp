@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/FolderWalks.h"
+#include "core/files/FolderWalks.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"

@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "core/CADIndexFile.h"
+#include "core/files/CADIndexFile.h"
 #include "sdk/NativePath.h"
 
 namespace {

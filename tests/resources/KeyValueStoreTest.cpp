@@ -1,7 +1,7 @@
 #include "../database/DatabaseFixture.h"
 
-#include "database/KeyValueStore.h"
-#include "core/LocaleTexts.h"
+#include "database/tables/KeyValueStore.h"
+#include "core/text/LocaleTexts.h"
 
 namespace {
 

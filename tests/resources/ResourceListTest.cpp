@@ -1,7 +1,7 @@
 #include "HostFixture.h"
 
 #include "catalogue/MopsenDialog.h"
-#include "core/CADResourceList.h"
+#include "core/files/CADResourceList.h"
 #include "host/document/HostDrawing.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "core/FileDialogs.h"
+#include "core/files/FileDialogs.h"
 
 namespace fs = std::filesystem;
 

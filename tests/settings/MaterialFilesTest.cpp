@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/MaterialFiles.h"
+#include "core/files/MaterialFiles.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/LWDatei.h"
-#include "core/LWFileReader.h"
-#include "core/LWTXStringArray.h"
+#include "core/files/LWDatei.h"
+#include "core/files/LWFileReader.h"
+#include "core/text/LWTXStringArray.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/LWDatei.h"
-#include "core/VirtualLineFile.h"
+#include "core/files/LWDatei.h"
+#include "core/files/VirtualLineFile.h"
 
 namespace fs = std::filesystem;
 

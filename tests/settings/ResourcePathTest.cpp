@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourcePathFile.h"
-#include "core/Singleton.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "core/files/ResourcePathFile.h"
+#include "core/settings/Singleton.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "sdk/NativePath.h"
 
 class SettingsFixture : public HostFixture {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/SymbolTable.h"
+#include "core/text/SymbolTable.h"
 
 TEST(SymbolTableTest, ControlStructureWordsAreFoundInAnyCaseAfterSorting)
 {

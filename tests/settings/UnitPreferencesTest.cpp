@@ -1,7 +1,7 @@
 #include "SettingsFixture.h"
 
-#include "core/UnitNames.h"
-#include "core/UnitPreferences.h"
+#include "core/text/UnitNames.h"
+#include "core/settings/UnitPreferences.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/WorkshopPreferences.h"
+#include "core/settings/WorkshopPreferences.h"
 
 namespace fs = std::filesystem;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/DialogPreferences.h"
-#include "core/FolderFiles.h"
-#include "core/LWFileWriter.h"
-#include "core/LWLogger.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/LWFileWriter.h"
+#include "core/files/LWLogger.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 
 #include "registration/ModuleMain.h"
 #include "sdk/PluginEntry.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 
 namespace {
 

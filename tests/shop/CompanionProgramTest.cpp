@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
 #include "host/xml/HostXMLFile.h"
 #include "sdk/NativePath.h"
 #include "shop/CompanionProgram.h"

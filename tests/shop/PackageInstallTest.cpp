@@ -8,11 +8,11 @@
 #include <functional>
 #include <map>
 
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "dialogs/VWProgressDialog.h"
 #include "sdk/NativePath.h"
 #include "shop/DownloadPackageList.h"

@@ -5,13 +5,13 @@
 #include "LoopbackHttpServer.h"
 #include "ShopTestFiles.h"
 
-#include "database/KeyValueStore.h"
-#include "core/LocaleTexts.h"
-#include "core/MD5Digest.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "database/tables/KeyValueStore.h"
+#include "core/text/LocaleTexts.h"
+#include "core/text/MD5Digest.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "sdk/NativePath.h"
 #include "shop/DownloadClient.h"
 #include "shop/DownloadPackageList.h"
@@ -21,7 +21,7 @@
 #include "shop/ShopLogin.h"
 #include "shop/ShopTerms.h"
 #include "shop/ShopUser.h"
-#include "hostobjects/SymbolInfo.h"
+#include "hostobjects/objects/SymbolInfo.h"
 
 using namespace ui;
 namespace fs = std::filesystem;

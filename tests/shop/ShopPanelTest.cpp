@@ -6,13 +6,13 @@
 #include <array>
 #include <memory>
 
-#include "core/LocaleTexts.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "core/text/LocaleTexts.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "hostobjects/SymbolInfo.h"
+#include "hostobjects/objects/SymbolInfo.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"
 #include "shop/ShopComboView.h"

@@ -3,7 +3,7 @@
 // with every singleton destroyed. Only for test targets that link lw_core.
 
 #include "HostFixture.h"
-#include "core/Singleton.h"
+#include "core/settings/Singleton.h"
 
 class SingletonsFixture : public HostFixture {
 protected:

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "core/LWFileWriter.h"
-#include "hostobjects/CADObject.h"
+#include "core/files/LWFileWriter.h"
+#include "hostobjects/objects/CADObject.h"
 #include "host/document/HostDrawing.h"
-#include "model/CNCInfo.h"
-#include "model/CuttingListInfo.h"
-#include "model/CuttingListInfoObjects.h"
+#include "model/partlists/CNCInfo.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

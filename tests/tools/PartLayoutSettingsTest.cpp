@@ -6,9 +6,9 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "cabinet/DimensionDlg.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "cabinet/object/DimensionDlg.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "sdk/NativePath.h"
 #include "tools/PartLayoutSettings.h"
 

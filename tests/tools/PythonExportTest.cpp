@@ -6,8 +6,8 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IPythonScript.h"

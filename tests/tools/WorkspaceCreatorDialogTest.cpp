@@ -4,8 +4,8 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "sdk/NativePath.h"
 #include "tools/WorkspaceCreatorDialog.h"
 

@@ -5,9 +5,9 @@
 
 #include "FileSizeLimit.h"
 #include "HostFixture.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
 #include "sdk/IHost.h"
 #include "sdk/IWorkspaceFile.h"
 #include "sdk/NativePath.h"

@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "HostFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "model/FittingList.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
-#include "model/BackFittingsPresets.h"
-#include "model/BackModel.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "model/unit/FittingList.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/BackFittingsPresets.h"
+#include "model/unit/BackModel.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "HostFixture.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
-#include "model/FillingsModel.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FillingsModel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "core/LWFileReader.h"
-#include "fronts/FrontElement.h"
-#include "unitdialogs/FrameTabModel.h"
+#include "core/files/LWFileReader.h"
+#include "fronts/division/FrontElement.h"
+#include "unitdialogs/frontpanels/FrameTabModel.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "unitdialogs/FrameTabPresets.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "unitdialogs/frontpanels/FrameTabPresets.h"
 
 namespace {
 

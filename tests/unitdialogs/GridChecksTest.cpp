@@ -5,8 +5,8 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "unitdialogs/GridCheckers.h"
-#include "unitdialogs/ErrorRasterDialogs.h"
+#include "unitdialogs/fronteditor/GridCheckers.h"
+#include "unitdialogs/exchange/ErrorRasterDialogs.h"
 
 using ui::Session;
 

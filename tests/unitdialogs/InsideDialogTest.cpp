@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "hostobjects/DocumentPrefData.h"
-#include "model/CabinetUnit.h"
-#include "model/CarcassRecord.h"
-#include "model/FittingList.h"
-#include "model/InteriorModel.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "hostobjects/records/DocumentPrefData.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/CarcassRecord.h"
+#include "model/unit/FittingList.h"
+#include "model/unit/InteriorModel.h"
 #include "sdk/IHost.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/CCaseTab.h"
-#include "unitdialogs/InsideDialogNew.h"
+#include "unitdialogs/main/CCaseTab.h"
+#include "unitdialogs/interior/InsideDialogNew.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "dialogs/TabbedDialog.h"
 #include "dialogs/XPTabCtrl.h"
 #include "sdk/IHost.h"
-#include "unitdialogs/CBeschlaegeTab.h"
-#include "unitdialogs/CCaseTab.h"
-#include "unitdialogs/CStretcherTab.h"
-#include "unitdialogs/InsidePageQueries.h"
+#include "unitdialogs/interior/CBeschlaegeTab.h"
+#include "unitdialogs/main/CCaseTab.h"
+#include "unitdialogs/interior/CStretcherTab.h"
+#include "unitdialogs/interior/InsidePageQueries.h"
 
 namespace insidetest {
 

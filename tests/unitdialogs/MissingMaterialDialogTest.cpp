@@ -7,13 +7,13 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
-#include "model/MaterialManager.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
+#include "model/unit/MaterialManager.h"
 #include "materials/MaterialTableRows.h"
-#include "model/MaterialTemplate.h"
-#include "model/CabinetUnit.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/unit/CabinetUnit.h"
 #include "materials/CErrorMaterialDialog.h"
 
 namespace fs = std::filesystem;

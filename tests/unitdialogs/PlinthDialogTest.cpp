@@ -7,18 +7,18 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "hostobjects/DocumentPrefData.h"
-#include "core/FileOperations.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "model/FittingList.h"
+#include "hostobjects/records/DocumentPrefData.h"
+#include "core/files/FileOperations.h"
+#include "core/files/ProgramFolders.h"
+#include "core/settings/Singleton.h"
+#include "model/unit/FittingList.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/CabinetUnit.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/PlinthDialogLW.h"
-#include "unitdialogs/PlinthFittingsTab.h"
-#include "model/PlinthModel.h"
-#include "unitdialogs/PlinthPlinthTab.h"
+#include "unitdialogs/plinth/PlinthDialogLW.h"
+#include "unitdialogs/plinth/PlinthFittingsTab.h"
+#include "model/unit/PlinthModel.h"
+#include "unitdialogs/plinth/PlinthPlinthTab.h"
 
 namespace {
 

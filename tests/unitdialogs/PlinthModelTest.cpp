@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "HostFixture.h"
-#include "hostobjects/CADObject.h"
-#include "model/CabinetUnit.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/NativePath.h"
-#include "model/PlinthModel.h"
+#include "model/unit/PlinthModel.h"
 
 namespace {
 

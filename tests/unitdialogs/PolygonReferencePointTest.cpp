@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/Extended2DPoly.h"
-#include "unitdialogs/PolygonalUnit.h"
+#include "unitdialogs/main/PolygonalUnit.h"
 
 TEST(PolygonReferencePoint, TheCornerOfTheKindsSideCodes)
 {

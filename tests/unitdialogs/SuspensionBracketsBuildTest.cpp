@@ -8,11 +8,11 @@
 
 #include "BoardPartFixture.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/MachiningRecord.h"
-#include "model/BackModel.h"
-#include "model/DediroVedodir.h"
-#include "model/FittingList.h"
-#include "model/SuspensionBrackets.h"
+#include "hostobjects/records/MachiningRecord.h"
+#include "model/unit/BackModel.h"
+#include "model/records/DediroVedodir.h"
+#include "model/unit/FittingList.h"
+#include "model/unit/SuspensionBrackets.h"
 #include "sdk/IHostResources.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "HostFixture.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHostRecords.h"
 #include "worktop/AccessorySymbolPair.h"
 

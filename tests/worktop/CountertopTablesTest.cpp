@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "DatabaseFixture.h"
-#include "database/SQLTableList.h"
-#include "database/Suppliers.h"
-#include "database/CountertopInsertables.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/Suppliers.h"
+#include "database/tables/CountertopInsertables.h"
 
 namespace {
 

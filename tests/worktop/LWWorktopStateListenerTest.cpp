@@ -4,7 +4,7 @@
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/VWCallbackContextGuard.h"
-#include "hostobjects/LWUUIDObject.h"
+#include "hostobjects/records/LWUUIDObject.h"
 #include "worktop/LWWorktop.h"
 #include "worktop/LWWorktopStateListener.h"
 

@@ -3,8 +3,8 @@
 // its tables (outside a command frame the catalogue is empty).
 
 #include "DialogsFixture.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
 
 class SampleCatalogueFixture : public DialogsFixture {
 protected:

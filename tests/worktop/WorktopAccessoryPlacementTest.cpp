@@ -5,7 +5,7 @@
 #include "HostFixture.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/NCObjectKindNames.h"
+#include "hostobjects/records/NCObjectKindNames.h"
 #include "worktop/WorktopAccessoryServicesRegistration.h"
 #include "worktop/WorktopAccessoryPlacement.h"
 #include "worktop/WorktopObjectWalks.h"

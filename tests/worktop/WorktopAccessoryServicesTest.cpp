@@ -2,8 +2,8 @@
 
 #include "HostFixture.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWAuxObject.h"
-#include "hostobjects/WorktopAccessoryEntry.h"
+#include "hostobjects/objects/VWAuxObject.h"
+#include "hostobjects/pio/WorktopAccessoryEntry.h"
 #include "worktop/WorktopAccessoryServicesRegistration.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "HostFixture.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "worktop/WorktopBodyBuilder.h"
 #include "worktop/WorktopEdges.h"
 

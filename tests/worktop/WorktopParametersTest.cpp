@@ -3,10 +3,10 @@
 #include "HostFixture.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHostRecords.h"
-#include "hostobjects/WorktopParameters.h"
-#include "hostobjects/WorktopServices.h"
+#include "hostobjects/pio/WorktopParameters.h"
+#include "hostobjects/pio/WorktopServices.h"
 #include "worktop/WorktopQueries.h"
 #include "worktop/WorktopSegments.h"
 

@@ -3,7 +3,7 @@
 #include "HostFixture.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "worktop/WorktopAccessoryList.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopParts.h"

@@ -6,7 +6,7 @@
 
 #include "DialogsFixture.h"
 #include "WorktopTypeFixture.h"
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "dialogs/ResourceDisplayControl.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostRecords.h"

@@ -9,7 +9,7 @@
 #include "WorktopTypeFixture.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "worktop/ContourRecordList.h"
 #include "worktop/WorktopClickFrameHandler.h"
 #include "worktop/WorktopSawToolData.h"

@@ -8,7 +8,7 @@
 #include "SampleCatalogueFixture.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "registration/RegistrationForm.h"
 #include "ui/ToolSession.h"
 #include "worktop/LWWorktop.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/document/HostDrawing.h"
-#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "sdk/IHostRecords.h"
 #include "worktop/WorktopSegments.h"
 

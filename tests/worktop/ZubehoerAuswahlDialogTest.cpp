@@ -8,8 +8,8 @@
 #include <string>
 
 #include "SampleCatalogueFixture.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostRecords.h"
 #include "ui/Window.h"

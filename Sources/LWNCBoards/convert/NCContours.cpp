@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "LWNCBoards/XPIOPolyLine.h"
+#include "LWNCBoards/machinings/XPIOPolyLine.h"
 #include "LWNCBoards/convert/NCConvertObjects.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "core/DebugTrace.h"
-#include "core/Tolerance.h"
-#include "hostobjects/NCObjectKindNames.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/Tolerance.h"
+#include "hostobjects/records/NCObjectKindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/DialogPreferences.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -3,8 +3,8 @@
 // a 16-bit big-endian count, then per vertex x, y and a value (big-endian doubles) and a flag byte.
 // Nothing creates one yet; a record whose count does not match its payload reads as no vertices.
 
-#include "fronts/SegmentVertices.h"
-#include "hostobjects/VWAuxObject.h"
+#include "fronts/drawing/SegmentVertices.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 class NCBoardSegmentCache : public VWNamedAuxObject {
 public:

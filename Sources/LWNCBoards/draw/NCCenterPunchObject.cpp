@@ -2,9 +2,9 @@
 
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCObjectDrillingSymbolDrawer.h"
-#include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

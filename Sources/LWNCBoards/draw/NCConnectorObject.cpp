@@ -1,13 +1,13 @@
 #include "LWNCBoards/draw/NCConnectorObject.h"
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
 #include "LWNCBoards/draw/NCConcealedHingeObject.h"
 #include "LWNCBoards/draw/NCDimension.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCObjectDadoDrawer.h"
 #include "LWNCBoards/draw/NCObjectDrillingDrawer.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 
 namespace {
 

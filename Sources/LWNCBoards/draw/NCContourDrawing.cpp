@@ -4,7 +4,7 @@
 
 #include "LWNCBoards/draw/NCContourObject.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

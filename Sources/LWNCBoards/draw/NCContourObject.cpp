@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

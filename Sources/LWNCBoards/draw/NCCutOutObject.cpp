@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "sdk/IHost.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "LWNCBoards/draw/NCDimension.h"
-#include "core/Tolerance.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "core/text/Tolerance.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
 #include "LWNCBoards/draw/NCDimension.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
-#include "core/DebugTrace.h"
-#include "core/ResourceStrings.h"
-#include "core/Tolerance.h"
-#include "hostobjects/PIOBase.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/Tolerance.h"
+#include "hostobjects/pio/PIOBase.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fittings/DrillingPatternFile.h"
+#include "fittings/lists/DrillingPatternFile.h"
 #include "sdk/IPluginObjectEvents.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"

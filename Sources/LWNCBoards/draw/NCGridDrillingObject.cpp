@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
 #include "LWNCBoards/draw/NCDimension.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCObjectDrillingDrawer.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
-#include "core/DebugTrace.h"
-#include "core/Tolerance.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

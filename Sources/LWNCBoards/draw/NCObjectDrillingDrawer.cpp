@@ -7,7 +7,7 @@
 #include "LWNCBoards/draw/NCDimension.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCObjectDrillingSymbolDrawer.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

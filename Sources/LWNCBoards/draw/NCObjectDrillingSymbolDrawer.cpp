@@ -1,7 +1,7 @@
 #include "LWNCBoards/draw/NCObjectDrillingSymbolDrawer.h"
 
 #include "LWNCBoards/draw/NCDrawOperations.h"
-#include "core/Tolerance.h"
+#include "core/text/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

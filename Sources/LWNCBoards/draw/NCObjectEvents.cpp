@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/LWLogger.h"
-#include "core/Tolerance.h"
+#include "core/files/LWLogger.h"
+#include "core/text/Tolerance.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "hostobjects/PIOBase.h"
-#include "hostobjects/VWFormatNode.h"
+#include "hostobjects/pio/PIOBase.h"
+#include "hostobjects/objects/VWFormatNode.h"
 #include "sdk/IPluginObjectEvents.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "LWNCBoards/PIOPathTools.h"
+#include "LWNCBoards/machinings/PIOPathTools.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
 #include "LWNCBoards/draw/NCLineToolObjects.h"
 #include "LWNCBoards/draw/NCObjectDadoDrawer.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
-#include "hostobjects/PIOBase.h"
+#include "hostobjects/pio/PIOBase.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -5,8 +5,8 @@
 
 #include "LWNCBoards/draw/NCDimension.h"
 #include "LWNCBoards/draw/NCDrawOperations.h"
-#include "core/HostDocumentUnits.h"
-#include "core/Tolerance.h"
+#include "core/settings/HostDocumentUnits.h"
+#include "core/text/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

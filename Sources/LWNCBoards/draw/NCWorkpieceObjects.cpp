@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "LWNCBoards/draw/NCDrawOperations.h"
-#include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
 #include "LWNCBoards/draw/NCObjectEvents.h"
 #include "LWNCBoards/draw/NCWorkpieceDimensions.h"
-#include "core/DebugTrace.h"
-#include "core/Tolerance.h"
+#include "core/files/DebugTrace.h"
+#include "core/text/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

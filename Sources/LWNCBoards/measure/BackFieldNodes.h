@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fronts/FrontNode.h"
+#include "fronts/division/FrontNode.h"
 
 class BackFieldNodes {
 public:

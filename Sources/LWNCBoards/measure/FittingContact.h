@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "hostobjects/FittingRecord.h"
+#include "hostobjects/records/FittingRecord.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"

@@ -5,8 +5,8 @@
 
 #include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/measure/JointValues.h"
-#include "core/LWLogger.h"
-#include "hostobjects/FittingRecord.h"
+#include "core/files/LWLogger.h"
+#include "hostobjects/records/FittingRecord.h"
 
 JointDrillingTable::~JointDrillingTable()
 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LWNCBoards/measure/JointDrilling.h"
-#include "hostobjects/FittingRecord.h"
+#include "hostobjects/records/FittingRecord.h"
 #include "sdk/WorldGeometry.h"
 
 namespace JointValues {

@@ -1,7 +1,7 @@
 #include "LWNCBoards/measure/MeasurableObjects.h"
 
-#include "cabinet/KMUIDriver.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "cabinet/object/KMUIDriver.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -2,7 +2,7 @@
 // What a selection holds for the part layout: its first measurable object (cabinets, worktops and
 // custom parts, also inside groups and symbols) and whether all of it is of one plug-in type.
 
-#include "hostobjects/VWObjectList.h"
+#include "hostobjects/objects/VWObjectList.h"
 #include "sdk/TXString.h"
 
 // Depth-first through groups and symbol definitions; a symbol whose definition is a cabinet is itself

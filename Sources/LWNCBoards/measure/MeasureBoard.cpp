@@ -1,21 +1,21 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 
-#include "model/PartListRecord.h"
+#include "model/partlists/PartListRecord.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "core/DebugTrace.h"
-#include "core/LWDatei.h"
-#include "core/LWLogger.h"
-#include "fronts/FrontElement.h"
-#include "fronts/FrontNode.h"
-#include "fronts/FrontNodeCodes.h"
+#include "core/files/DebugTrace.h"
+#include "core/files/LWDatei.h"
+#include "core/files/LWLogger.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
 #include "geometry/GPCPolygon.h"
-#include "hostobjects/CADObject.h"
-#include "lists/CuttingListCollector.h"
-#include "model/RecordTag.h"
+#include "hostobjects/objects/CADObject.h"
+#include "lists/cutting/CuttingListCollector.h"
+#include "model/records/RecordTag.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

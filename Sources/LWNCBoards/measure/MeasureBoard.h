@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "lists/BoardContour.h"
-#include "model/CuttingListInfo.h"
+#include "lists/cutting/BoardContour.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"

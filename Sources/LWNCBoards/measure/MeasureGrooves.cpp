@@ -10,12 +10,12 @@
 #include "LWNCBoards/measure/MeasureGrooveGeometry.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "model/PartListRecord.h"
-#include "fronts/FrontNode.h"
-#include "model/CabinetUnit.h"
+#include "model/partlists/PartListRecord.h"
+#include "fronts/division/FrontNode.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "model/BackModel.h"
+#include "model/unit/BackModel.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "LWNCBoards/measure/MeasureKM.h"
-#include "fronts/FrontNode.h"
-#include "core/Tolerance.h"
-#include "model/CabinetUnit.h"
-#include "model/BackModel.h"
-#include "model/PlinthModel.h"
-#include "cabinet/PlinthPinPlacers.h"
+#include "fronts/division/FrontNode.h"
+#include "core/text/Tolerance.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/BackModel.h"
+#include "model/unit/PlinthModel.h"
+#include "cabinet/regeneration/PlinthPinPlacers.h"
 
 namespace {
 

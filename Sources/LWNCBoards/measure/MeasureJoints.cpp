@@ -9,14 +9,14 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "model/PartListRecord.h"
-#include "hostobjects/FittingRecord.h"
-#include "fronts/FrontNode.h"
-#include "core/Tolerance.h"
-#include "model/CabinetUnit.h"
+#include "model/partlists/PartListRecord.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "fronts/division/FrontNode.h"
+#include "core/text/Tolerance.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "model/BackModel.h"
+#include "model/unit/BackModel.h"
 
 using namespace JointValues;
 

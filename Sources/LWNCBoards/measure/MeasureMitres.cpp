@@ -8,9 +8,9 @@
 #include "LWNCBoards/measure/MeasureGrooveGeometry.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "model/PartListRecord.h"
-#include "fronts/FrontElement.h"
-#include "fronts/FrontNode.h"
+#include "model/partlists/PartListRecord.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontNode.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

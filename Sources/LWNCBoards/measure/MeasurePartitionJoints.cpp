@@ -13,13 +13,13 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
-#include "hostobjects/FittingRecord.h"
-#include "hostobjects/PositionsTexts.h"
-#include "fronts/FrontNode.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/PositionsTexts.h"
+#include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "core/Tolerance.h"
-#include "model/CuttingListInfo.h"
-#include "model/CabinetUnit.h"
+#include "core/text/Tolerance.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "model/unit/CabinetUnit.h"
 
 namespace {
 

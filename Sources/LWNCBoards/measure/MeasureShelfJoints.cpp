@@ -11,14 +11,14 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "model/PartListRecord.h"
-#include "hostobjects/FittingRecord.h"
-#include "fronts/FrontElement.h"
-#include "fronts/FrontNode.h"
-#include "model/CabinetUnit.h"
+#include "model/partlists/PartListRecord.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontNode.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "model/PlinthModel.h"
+#include "model/unit/PlinthModel.h"
 
 using namespace JointValues;
 

@@ -9,11 +9,11 @@
 #include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
-#include "hostobjects/FittingRecord.h"
-#include "hostobjects/PositionsTexts.h"
-#include "fronts/FrontNode.h"
-#include "model/CabinetUnit.h"
-#include "model/PlinthModel.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/PositionsTexts.h"
+#include "fronts/division/FrontNode.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/PlinthModel.h"
 
 namespace {
 

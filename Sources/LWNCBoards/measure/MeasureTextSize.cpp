@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/LWFileReader.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 

@@ -1,6 +1,6 @@
 #include "LWNCBoards/measure/MeasurementProgressDialog.h"
 
-#include "core/ResourceStrings.h"
+#include "core/text/ResourceStrings.h"
 #include "ui/Mfc.h"
 
 namespace {

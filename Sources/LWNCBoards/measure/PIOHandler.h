@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "hostobjects/PIOBase.h"
-#include "LWNCBoards/NCPolyLineParameters.h"
+#include "hostobjects/pio/PIOBase.h"
+#include "LWNCBoards/machinings/NCPolyLineParameters.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"

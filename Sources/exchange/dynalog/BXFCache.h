@@ -6,8 +6,8 @@
 // Stored after the named-record header (name length and name): the text (length, bytes), then the
 // number of list entries and each entry (length, bytes), all integers big-endian.
 
-#include "core/LWTXStringArray.h"
-#include "hostobjects/VWAuxObject.h"
+#include "core/text/LWTXStringArray.h"
+#include "hostobjects/objects/VWAuxObject.h"
 
 constexpr const char* kBXFPartNamesCache = "BXFPartNames";
 

@@ -1,6 +1,6 @@
 #include "exchange/dynalog/BXFClassDictionary.h"
 
-#include "hostobjects/LWBasePIO.h"
+#include "hostobjects/pio/LWBasePIO.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 

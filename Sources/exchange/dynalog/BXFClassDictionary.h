@@ -2,8 +2,8 @@
 // The document class of each DYNALOG part type, as the "LW Dynalog Object" keeps them in its parameters
 // 3 to 13; a value that names no class of the document is replaced by "Dynalog-" and the part type.
 
-#include "core/LWDictionary.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "core/text/LWDictionary.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 
 constexpr const char* kDynalogObjectName = "LW Dynalog Object";
 constexpr const char* kDynalogClassPrefix = "Dynalog-";

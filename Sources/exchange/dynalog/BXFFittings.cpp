@@ -1,9 +1,9 @@
 #include "exchange/dynalog/BXFFittings.h"
 
-#include "core/LWLogger.h"
-#include "hostobjects/LibraryImport.h"
-#include "hostobjects/PIOCacheGroups.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "core/files/LWLogger.h"
+#include "hostobjects/objects/LibraryImport.h"
+#include "hostobjects/pio/PIOCacheGroups.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/LWTXString.h"
+#include "core/text/LWTXString.h"
 #include "exchange/dynalog/BXFPoint.h"
 
 // One article of a fitting ("Artikel"): the symbol to place, its own angles and position relative to the

@@ -1,8 +1,8 @@
 #include "exchange/dynalog/BXFObjects.h"
 
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "exchange/dynalog/BXFClassDictionary.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

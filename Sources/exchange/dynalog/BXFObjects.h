@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/LWTXStringArray.h"
+#include "core/text/LWTXStringArray.h"
 #include "exchange/dynalog/BXFRouting.h"
 
 class BXFClassDictionary;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "exchange/dynalog/BXFRouting.h"
-#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -7,7 +7,7 @@
 // a part an element (its name is the bodies' element name) whose "Quader" and "Polygon" children are
 // bodies; an element named "Beschlaege" is a fitting as well.
 
-#include "core/CStringXMLData.h"
+#include "core/text/CStringXMLData.h"
 #include "exchange/dynalog/BXFFittings.h"
 #include "exchange/dynalog/BXFObjects.h"
 

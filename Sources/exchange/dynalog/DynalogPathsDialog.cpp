@@ -1,11 +1,11 @@
 #include "exchange/dynalog/DynalogPathsDialog.h"
 
-#include "core/DialogPreferences.h"
-#include "core/FileDialogs.h"
-#include "core/HostInformation.h"
-#include "core/ProgramFolders.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
+#include "core/settings/DialogPreferences.h"
+#include "core/files/FileDialogs.h"
+#include "core/settings/HostInformation.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "core/LocaleTexts.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/VWSelection.h"
-#include "hostobjects/ZURuraveVivazazu.h"
-#include "model/UnitObjectRecords.h"
+#include "core/text/LocaleTexts.h"
+#include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/VWSelection.h"
+#include "hostobjects/records/ZURuraveVivazazu.h"
+#include "model/records/UnitObjectRecords.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostDocument.h"

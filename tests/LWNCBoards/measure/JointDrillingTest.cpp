@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "HostFixture.h"
-#include "core/LWLogger.h"
+#include "core/files/LWLogger.h"
 #include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/measure/JointDrilling.h"
 #include "LWNCBoards/measure/MeasureKM.h"
-#include "hostobjects/FittingRecord.h"
+#include "hostobjects/records/FittingRecord.h"
 
 namespace {
 

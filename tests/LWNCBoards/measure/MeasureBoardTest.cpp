@@ -7,10 +7,10 @@
 #include <set>
 
 #include "HostFixture.h"
-#include "hostobjects/CADObject.h"
+#include "hostobjects/objects/CADObject.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "bodies/BoxBody.h"
-#include "model/CuttingListInfo.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

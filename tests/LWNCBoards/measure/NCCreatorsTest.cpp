@@ -8,15 +8,15 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "LWNCBoards/PIODrillings.h"
-#include "LWNCBoards/PIOPathTools.h"
+#include "LWNCBoards/machinings/PIODrillings.h"
+#include "LWNCBoards/machinings/PIOPathTools.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "hostobjects/NCObjectKindNames.h"
-#include "core/Singleton.h"
+#include "hostobjects/records/NCObjectKindNames.h"
+#include "core/settings/Singleton.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "hostobjects/PIOBase.h"
+#include "hostobjects/pio/PIOBase.h"
 #include "sdk/IHostPluginObjects.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "fronts/FrontNode.h"
+#include "fronts/division/FrontNode.h"
 
 struct SetBackZoneTree {
     SetBackZoneTree(double zone, double inner, char letter, double own)

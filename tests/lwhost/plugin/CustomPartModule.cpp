@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
 #include "interfaces/CompanionInterfaces.h"
 #include "interfaces/MaterialInterfaces.h"
 #include "sdk/IHost.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "LWNCBoards/ObjectInfoWidgets.h"
-#include "core/LWLogger.h"
+#include "LWNCBoards/machinings/ObjectInfoWidgets.h"
+#include "core/files/LWLogger.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"

@@ -1,9 +1,0 @@
-#include "LWNCBoards/NCTextPair.h"
-
-TXString NCTextPairList::Find(const TXString& key) const
-{
-    for (const auto& pair : fPairs)
-        if (pair->key.EqualNoCase(key.view()))
-            return pair->value;
-    return TXString();
-}

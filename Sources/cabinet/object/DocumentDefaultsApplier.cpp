@@ -1,0 +1,134 @@
+#include "cabinet/object/DocumentDefaultsApplier.h"
+
+#include <vector>
+
+#include "cabinet/object/KMUIDriver.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/records/DocumentPrefData.h"
+#include "hostobjects/records/LoadUnitFromObject.h"
+#include "model/unit/BackModel.h"
+#include "model/unit/FillingsModel.h"
+#include "model/unit/FittingList.h"
+#include "model/unit/InteriorModel.h"
+#include "model/unit/MaterialManager.h"
+#include "model/unit/PlinthModel.h"
+#include "model/unit/TopModel.h"
+#include "model/unit/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostTraversal.h"
+
+DocumentDefaultsChanges DocumentDefaultsChanges::FromMarks(const DocumentPresetMarks& marks)
+{
+    DocumentDefaultsChanges changes;
+    changes.flags = marks.marks;
+    return changes;
+}
+
+int ApplyDocumentDefaultsToAllUnits(const DocumentPrefData& data, const DocumentDefaultsChanges& changes)
+{
+    // Collected first: a regeneration rebuilds the units' members while the walk would still run.
+    std::vector<MCObjectHandle> objects;
+    Host().Traversal().Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle h) {
+        objects.push_back(h);
+        return false;
+    });
+    int count = 0;
+    for (MCObjectHandle h : objects)
+        if (ApplyDocumentDefaultsToObject(h, data, changes))
+            ++count;
+    return count;
+}
+
+bool ApplyDocumentDefaultsToObject(MCObjectHandle object, const DocumentPrefData& data,
+                                   const DocumentDefaultsChanges& changes)
+{
+    if (!object)
+        return false;
+    const int16_t type = Host().Document().GetObjectType(object);
+    if (type != ObjectType::kPluginObject && type != ObjectType::kSymbol)
+        return false;
+    if (!LoadUnitFromObject(VWObjectHandle(object)))
+        return false;
+    KMUIDriver driver(object, nullptr, false, 0.0);
+    return ApplyDocumentDefaultsToUnit(driver, data, changes);
+}
+
+bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& data,
+                                 const DocumentDefaultsChanges& changes)
+{
+    CabinetUnit& unit = driver.GetUnit();
+    auto applies = [&](int slot, int change) { return data.GetSwitch(slot) && changes.Touched(change); };
+    bool ran = false;
+    // Materials take their document defaults with their own dialog's area.
+    FrontAufteilungModel* fronts = unit.HasFrontDivision() ? unit.GetFrontAufteilungModel() : nullptr;
+    if (fronts && !fronts->GetFrontCode().IsEmpty()) {
+        using Entry = bool (FrontAufteilungModel::*)(Extended2DPoly*);
+        struct FrontArea {
+            int slot;
+            int change;
+            Entry apply;
+        };
+        static constexpr FrontArea kAreas[] = {
+            {DocumentPrefData::kBlindFronts, kDocumentChangeBlindFronts, &FrontAufteilungModel::ApplyBlindFrontDefaults},
+            {DocumentPrefData::kDoors, kDocumentChangeDoors, &FrontAufteilungModel::ApplyDoorDefaults},
+            {DocumentPrefData::kDrawers, kDocumentChangeDrawers, &FrontAufteilungModel::ApplyDrawerDefaults},
+        };
+        for (const FrontArea& area : kAreas) {
+            if (!applies(area.slot, area.change))
+                continue;
+            Extended2DPoly outline = FrontOutline(driver.GetOutline(), unit);
+            if (!fronts->UsesDocumentDefaults(&outline))
+                continue;
+            outline = FrontOutline(driver.GetOutline(), unit);
+            ran = (fronts->*area.apply)(&outline) || ran;
+        }
+        fronts->FreeTree();
+    }
+    if (applies(DocumentPrefData::kTop, kDocumentChangeTop) && unit.TopUsesDocumentDefaults()) {
+        if (TopModel* top = unit.GetTopModel())
+            ran = top->LoadDocumentPreset() || ran;
+    }
+    if (applies(DocumentPrefData::kBacks, kDocumentChangeBacks) && unit.BackUsesDocumentDefaults()) {
+        if (BackModel* back = unit.GetBackModel())
+            ran = back->LoadDocumentDefaults() || ran;
+    }
+    if (applies(DocumentPrefData::kFillings, kDocumentChangeFillings)) {
+        FillingsModel* scribes = unit.GetFillingsModel();
+        if (scribes && scribes->GetRecord()->GetUseDocumentPreset())
+            ran = scribes->LoadDocumentDefaults() || ran;
+    }
+    if (applies(DocumentPrefData::kInterior, kDocumentChangeInterior) && unit.InteriorUsesDocumentDefaults()) {
+        if (InteriorModel* interior = unit.GetInteriorModel())
+            interior->LoadDocumentPreset(unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr, &unit);
+        unit.LoadDocumentCasePreset();
+        ran = true;
+    }
+    if (applies(DocumentPrefData::kPlinths, kDocumentChangePlinths) && unit.PlinthUsesDocumentDefaults()) {
+        if (PlinthModel* plinth = unit.GetPlinthModel())
+            ran = plinth->LoadDocumentDefaults(&unit) || ran;
+    }
+    // Materials and their prices follow the document's material set where the unit took it.
+    if (applies(DocumentPrefData::kMaterials, kDocumentChangeMaterials)) {
+        MaterialManager* materials = unit.GetMaterialManager();
+        if (materials && materials->IsFromDefaults()) {
+            unit.LoadDocumentMaterialDefaults();
+            ran = true;
+        }
+    }
+    if (ran) {
+        if (driver.IsPluginObject())
+            driver.Update();
+        else
+            driver.RegenerateOrUpdate();
+    }
+    return ran;
+}
+
+void RegisterDocumentDefaultsApplier()
+{
+    SetDocumentObjectsUpdater([](const DocumentPrefData& defaults, const DocumentPresetMarks& marks) {
+        ApplyDocumentDefaultsToAllUnits(defaults, DocumentDefaultsChanges::FromMarks(marks));
+    });
+}

@@ -1,3 +1,0 @@
-#include "core/StartupUpdateCheck.h"
-
-bool StartupUpdateCheckPending = false;

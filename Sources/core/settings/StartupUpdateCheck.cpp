@@ -1,0 +1,3 @@
+#include "core/settings/StartupUpdateCheck.h"
+
+bool StartupUpdateCheckPending = false;

@@ -1,3 +1,0 @@
-#include "fittings/BeschlaegeDialog.h"
-
-BeschlaegeDialog::~BeschlaegeDialog() = default;

@@ -1,0 +1,3 @@
+#include "fittings/lists/BeschlaegeDialog.h"
+
+BeschlaegeDialog::~BeschlaegeDialog() = default;

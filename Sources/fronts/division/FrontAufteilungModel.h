@@ -1,0 +1,358 @@
+#pragma once
+// The front division of a cabinet unit: its name, default thicknesses, the highest node id handed out,
+// the unit system its front code was written in, and the front code itself (the text form of the front
+// tree). The record (tag FAUF) keeps a legacy copy of the code; the full code is stored in a record of
+// its own (tag FACO) of any length.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bodies/BoxBody.h"
+#include "bodies/Segment3D.h"
+#include "fronts/builders/FramedFront.h"
+#include "model/records/BoundaryKinds.h"
+#include "model/records/BoundaryThicknesses.h"
+#include "model/records/FrontDivisionRecord.h"
+#include "model/records/UnitModelBase.h"
+#include "model/unit/PackedRecord.h"
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+
+class CADObjectGroup;
+class CuttingListInfo;
+class FittingRecord;
+class DataObject;
+class Extended2DPoly;
+class FrontNode;
+class FrontElement;
+class LockComponentCatalogue;
+struct HoleRowBlocker;
+class LWFileReader;
+
+
+// Whether a Windows locale identifier is a North American one (English of the United States or Canada,
+// French of Canada).
+bool IsNorthAmericanLocale(uint32_t localeId);
+
+// The unit outline made ready for the front layout: a height of 0 becomes the unit's, an unset height
+// range (or one whose top is 0) 0 .. unit height; a kind-2 outline gets its range across the unit's
+// width from the unit's left and right front offsets.
+void PrepareLayoutOutline(Extended2DPoly& outline, double unitWidth, double unitHeight, double leftOffset,
+                          double rightOffset);
+
+// The node's object-handle groups of the fronts (slot 0, 1) and of the drawer box sides (left, right).
+inline constexpr int kFrontHandleGroup = 1;
+inline constexpr int kDrawerSideHandleGroup = 2;
+
+// The larger 2-D height of the two named profile objects of a framed front (0 for a missing one).
+double GetFrontProfileHeight(const char* stile, const char* rail);
+// The thickness a front board builds with: the frame thickness of framed kinds, else the panel
+// thickness; kind 2 takes at least its profile height.
+double GetFrontBoardThicknessOf(const FrontElement& element);
+// The largest of the four thicknesses of the unit's face frame.
+double GetFaceFrameThicknessOf(CabinetUnit& unit);
+
+// One front handed to the front board build: the gaps in face order (top, bottom, left, right, 0, 0),
+// the depth, the leaf index (bit 0 mirrors the hinge side) and, for door leaves, the hinge-axis outputs.
+struct FrontBuildRequest {
+    FrontNode* node = nullptr;
+    bool noPullOut = false;
+    double gaps[6] = {};
+    double depth = 0;
+    int leaf = 0;
+    bool wantsAxis = false;
+    double extendBefore = 0;
+    double extendAfter = 0;
+    // Outputs with wantsAxis.
+    Segment3D axis;
+    WorldPt3 nearPoint;
+    WorldPt3 farPoint;
+    double opening = 0;
+};
+
+// One front handed from the front board build to the builder of its board or parts.
+struct FrontPartRequest {
+    FrontNode* node = nullptr;
+    FrontElement* element = nullptr;
+    int32_t nodeId = 0;
+    const BoxBody* body = nullptr;  // the front body cut out of the node outline
+    Segment3D axis;                 // hinge axis
+    double opening = 0;             // degrees
+    int hingeCode = 6;
+    bool noPullOut = false;
+    TXString nodeName;
+    int outlineKind = 0;
+    int16_t kind = 3;        // part kind of the front
+    int32_t classEntry = 21; // class entry of the front
+    bool sliding = false;
+    int32_t mirrorBits = 0;  // the leaf index: bit 0 mirrors the hinge side
+};
+
+// The front division of a unit. It owns the record, the front code and, on demand, the front tree built
+// from the code; the layout driver turns that tree into the unit's dividing boards, fronts and drawers.
+class FrontAufteilungModel : public UnitModelBase {
+public:
+    static constexpr uint32_t kCodeTag = MakeTag('F', 'A', 'C', 'O');
+    // The handle clearer's marker for every element of every node.
+    static constexpr int32_t kAllElements = -123456;
+    // Property ids (the unit's combined key 8 in the high word).
+    static constexpr int32_t kPropertyHingeSide = 1;
+    static constexpr int32_t kPropertyDoorOpening = 2;
+    static constexpr int32_t kPropertyPullOut = 3;
+
+    // With load-defaults the record and the front code come from "FrontDesign.txt"; "Miscellaneous.txt"
+    // gives the triangle flags.
+    FrontAufteilungModel(CabinetUnit* unit, bool loadDefaults);
+    ~FrontAufteilungModel() override;
+
+    FrontDivisionRecord* GetRecord() { return &fRecord; }
+    const FrontDivisionRecord* GetRecord() const { return &fRecord; }
+    CabinetUnit* GetCabinetUnit() const { return fUnit; }
+    const TXString& GetFrontCode() const { return fFrontCode; }
+    // Also records the unit system the code is written in: the flag and the document's stored accuracy.
+    void SetFrontCode(const TXString& code, bool feetAndInch);
+    bool HasSameFrontCode(const FrontAufteilungModel& other) const { return fFrontCode == other.fFrontCode; }
+    // The unit system the stored front code was written in, for reading it back.
+    bool IsStoredFeetAndInch() const { return fRecord.IsFeetAndInch(); }
+    double GetStoredScale() const { return fRecord.GetStoredAccuracy(); }
+    int32_t GetHighestNodeId() const { return fRecord.GetHighestNodeId(); }
+    // Never lowers it.
+    void RaiseHighestNodeId(int32_t id);
+
+    // ---- settings the front builders read ----
+    bool GetPaintTriangleFlag() const { return fPaintTriangle; }
+    bool GetDoorTriangleFlag() const { return fDoorTriangle; }
+    void SetPaintTriangleFlag(bool v) { fPaintTriangle = v; }
+    void SetDoorTriangleFlag(bool v) { fDoorTriangle = v; }
+    bool GetCornerFlag() const { return fCornerFlag; }
+    void SetCornerFlag(bool v) { fCornerFlag = v; }
+    // The unit's rotation mode (0, 1, 2). No record stores one, so it is 0; the setter is for tests.
+    int GetRotationMode() const { return fRotationMode; }
+    void SetRotationMode(int mode) { fRotationMode = mode; }
+    // The group the current build adds its parts to; not owned.
+    CADObjectGroup* GetPartGroup() const { return fPartGroup; }
+    void SetPartGroup(CADObjectGroup* group) { fPartGroup = group; }
+    std::vector<FrameReuseEntry>& GetFrameReuseList() { return fFrameReuse; }
+
+    // The root of the unit's front tree, or none.
+    FrontNode* GetRootNode() const { return fRoot.get(); }
+    // Takes the tree over; the one held before is destroyed.
+    void SetRootNode(std::unique_ptr<FrontNode> root);
+    std::unique_ptr<FrontNode> ReleaseRootNode();
+    // The node with that id in the tree, or none.
+    FrontNode* FindNode(int32_t id) const;
+    // Deletes the tree; harmless without one.
+    void FreeTree();
+    // A new tree read from the front code: a root of id 0 with the outline (when given), the unit's board
+    // values (with-unit), the nodes and, with attach, their fitting records; the root is then fitted to
+    // the unit's front opening and the neighbours linked. A code the reader refuses leaves an empty root
+    // and marks the model (IsFrontCodeRefused). Answers the root.
+    FrontNode* RebuildFrontTree(const Extended2DPoly* outline, bool withUnit, bool attachFittings, int32_t mode);
+    // The stored code could not be read: storing the tree back keeps the code as it is, so that a unit
+    // never loses its front to a read error. A new front code (SetFrontCode) clears it.
+    bool IsFrontCodeRefused() const { return fCodeRefused; }
+    // Writes the tree back as the front code, unless the stored code was refused.
+    void StoreTreeAsFrontCode();
+    // Writes the tree (built from the code when there is none) as the front code and builds a new tree
+    // from that code. A code that does not read back leaves the code, its record values and the tree as
+    // they were; so does a stored code that was refused.
+    void RefreshFrontFromCode();
+    // Called by the layout for each node it lays out when both values are non-zero; nothing is done.
+    int NotifyNodeLaidOut(FrontNode* /*node*/, int /*valueA*/, int /*valueB*/) { return 0; }
+    // The distances of the door's edges from the node's outline: its gaps 0-3 (left, right, top, bottom).
+    void GetDoorEdgeDistances(const FrontNode& node, double& left, double& right, double& top, double& bottom) const;
+
+    // A stored FAUF record; an empty front code takes the record's legacy copy.
+    void ReadRecord(DataObject& object);
+    // A stored FACO record: always replaces the front code.
+    void ReadFrontCodeRecord(DataObject& object);
+    std::optional<DataObject> CreateFrontCodeDataObject() const;
+    // The record from a preset file; the front code is left alone.
+    void LoadRecordFromFile(const TXString& path, TXString* codeRead = nullptr);
+
+    // ---- fittings and handles ----
+    // Every fitting of the unit, every handle of the tree and the plinth levellers.
+    void RemoveAllFittings();
+    // Kinds 15 and 29 clear handles (marker: a node id, kAllElements, "DOOR" or "DRWF"); the others remove
+    // records of the code and id by kind and article text.
+    void RemoveFittings(uint32_t code, int32_t id, int32_t marker, int16_t kind, const TXString* text);
+    // Sets the handle mode to 0 on the node's door and drawer as the marker asks.
+    static void ClearHandles(FrontNode* node, int32_t marker);
+
+    // ---- document defaults of doors, drawers and blind fronts ----
+    // The tree is built and laid out on the outline; each node that follows the document defaults takes
+    // those of the kind, and the tree goes back into the front code when a node did. The unit's outline
+    // and size are put back. False with an empty front code or a failed layout.
+    bool ApplyBlindFrontDefaults(Extended2DPoly* outline);
+    bool ApplyDoorDefaults(Extended2DPoly* outline);
+    bool ApplyDrawerDefaults(Extended2DPoly* outline);
+    // Whether a node of the laid-out tree follows the document defaults; nothing is written.
+    bool UsesDocumentDefaults(Extended2DPoly* outline);
+
+    // ---- layout driver ----
+    // Prepares the outline, rebuilds the tree and lays it out; true when the layout succeeded.
+    bool LayoutFront(CabinetUnit* unit, Extended2DPoly* outline, int32_t mode);
+    // Builds every front part into the group; true when some built front or drawer is shown open. A
+    // failed layout builds nothing and answers false.
+    uint8_t BuildFrontParts(CabinetUnit* unit, Extended2DPoly* outline, CADObjectGroup* group, bool freeAfter,
+                            bool noPullOut);
+    // How far the fronts reach in front of the carcass (never below 0).
+    double GetFrontProjection();
+    // Lays the tree out in mode 2 and writes it back as the front code; the tree is left built.
+    void RewriteFrontCode(CabinetUnit* unit, Extended2DPoly* outline);
+
+    // ---- build phases ----
+    void BuildDividingBoards(FrontNode* node);
+    void BuildFaceFrameMembers(FrontNode* node);
+    void PlaceFrontSymbols(FrontNode* root);
+    void PlaceFrontSymbol(FrontNode* node);
+    uint8_t BuildFronts(FrontNode* node, bool noPullOut);
+    uint8_t BuildDrawers(FrontNode* node, bool noPullOut);
+    // Whether an outline of kind 0 with exactly two side-code-5 edges stands in the corner position.
+    static bool IsCornerOutline(const Extended2DPoly& outline);
+    // The names of the front symbols of the tree, depth first.
+    void CollectFrontSymbolNames(std::vector<TXString>& names) const;
+
+    // ---- the front builders of doors, door leaves, double fronts and drawers ----
+    // (Virtual: the phases are tested on which builder a node goes to.)
+    // Answers the front's host object; open is set when the element's opening value is not 0.
+    virtual MCObjectHandle LayoutSingleFront(FrontNode* node, bool noPullOut, uint8_t& open);
+    // Leaf role 0 a whole door, 3 the left and 4 the right half of a double door.
+    virtual bool LayoutDoorLeaves(FrontNode* node, bool noPullOut, int leafRole);
+    virtual bool LayoutDoubleFront(FrontNode* node, bool noPullOut);
+    // True when the drawer's pull-out distance is above 0.
+    virtual bool LayoutDrawer(FrontNode* node, bool noPullOut);
+
+    // The four gaps of the node's active element and the depth of its front.
+    // The element's gaps, widened by its handle strip and by the sizes given over the fronts.
+    void BaseFrontGaps(const FrontNode& node, const FrontElement& e, double& left, double& right, double& top,
+                       double& bottom) const;
+    void ComputeFrontGaps(FrontNode* node, double& left, double& right, double& top, double& bottom, double& depth,
+                          bool invertFront);
+    // Widens the gaps at sides where the front covers a construction board.
+    void AdjustGapsForNeighbourBoards(FrontNode* node, char type, double frontOffset, double frontThickness,
+                                      bool faceFrame, double& top, double& bottom, double& left, double& right);
+    // Builds one front board with everything that hangs on it; answers its host object. Doors and blind
+    // fronts go into the part group, drawer fronts back to the drawer layout.
+    MCObjectHandle BuildFront(FrontBuildRequest& request);
+    // The thicknesses and joint kinds of the four sides of a node; skip 3 leaves the left side and skip 2
+    // the right side as they are.
+    void FillNodeBoundaries(FrontNode* node, BoundaryThicknesses& thicknesses, BoundaryKinds& kinds, int skip);
+    // Gives a framed front's outline an edge of side code 1; answers its index, or -1 when nothing changed.
+    static int MarkFrameBaseEdge(Extended2DPoly& outline);
+    // The usable depth of the drawer; the side depths go to the outputs that are given.
+    double ComputeDrawerDepth(CabinetUnit* unit, FrontNode* node, double* leftDepth, double* rightDepth);
+    // Straightens the side edges of a kind-0 outline before the box is built.
+    void CorrectDrawerOutline(FrontNode* node, Extended2DPoly& outline);
+    static double GetFrontPieceLowerOffset(const FrontNode* node, double minimum);
+    static double GetBackLowerOffset(const FrontNode* node, double minimum);
+    // The slides of the four runner kinds; each answers 0.
+    int BuildSlidesS(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
+                     bool listFlag, bool noPullOut);
+    int BuildSlidesN(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
+                     bool listFlag, bool noPullOut);
+    int BuildSlidesZ(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
+                     bool listFlag, bool noPullOut);
+    int BuildSlidesU(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
+                     bool listFlag, bool noPullOut);
+    // The closed 3-D polygon through the marker points of a frame symbol (the innermost first group
+    // level), mapped into the frame of its first, second and last point; the points are deleted. The
+    // transform's origin becomes the reference point (the front lower left one). None without at least
+    // three points or when the first, second and last lie on one line.
+    MCObjectHandle BuildOutlineFromMarkers(MCObjectHandle group, TransformMatrix& transform, double& width);
+    // ---- board, chamfered and frame-part fronts ----
+    // The front's plain board (or its back face's corner markers); none when nothing was built.
+    MCObjectHandle BuildPlainFront(const FrontPartRequest& part, double thickness, char type, bool k23,
+                                   bool asCornerMarkers);
+    // One board whose front and back faces carry the element's chamfers; a handle strip's bevel takes the
+    // place of its side's chamfers.
+    void BuildChamferedFront(MCObjectHandle frontGroup, const FrontPartRequest& part);
+    // The chamfer values of the board builder: front top, left, bottom, right (width, height), the
+    // flags, then the back's four, for a board of thickness p.
+    static std::array<double, 17> ChamferShape(const FrontElement& element, double p);
+    // Stiles, rails, panel and muntins of a kind-1 front, each a board part of its own.
+    void BuildFramePartsFront(MCObjectHandle frontGroup, const FrontPartRequest& part, bool half);
+
+    // ---- framed fronts of kind 2 ----
+    // The front's board (drawn as corner markers) in the node group becomes a frame object, or a
+    // duplicate of an identical one built before in this regeneration; answers the stile profile
+    // thickness written into the element, 0 when no frame was made (the element is then untouched).
+    double BuildFramedFront(FrontNode* node, MCObjectHandle nodeGroup, const Segment3D& hinge, double opening,
+                            const BoxBody& frontBody);
+    // The frame block of the node's active element from the frame object; answers the stile profile
+    // thickness.
+    double StoreFrameDimensions(FrontNode* node, MCObjectHandle frame, double stileToPanel);
+    // The seven appearances of a framed front: the part colour table's for the kind (drawer, blind
+    // front or door), or the element's group when it is set, with the unit's part-colour flag.
+    void GetStileAppearance(const FrontNode& node, BoxBodyBase& out) const;
+    void GetRailAppearance(const FrontNode& node, BoxBodyBase& out) const;
+    void GetPanelAppearance(const FrontNode& node, BoxBodyBase& out) const;
+    void GetAltPanelAppearance(const FrontNode& node, BoxBodyBase& out) const;
+    void GetBeadAppearance(const FrontNode& node, bool back, BoxBodyBase& out) const;
+    void GetMiddleRailAppearance(const FrontNode& node, BoxBodyBase& out) const;
+
+    // ---- handles and clips ----
+    // Places the element's handles (symbols, or strips extruded along an edge) into the front group.
+    // Side code 3 for a door hinged left, 4 for other fronts, 0 for a drawer box.
+    void PlaceHandles(MCObjectHandle frontGroup, FrontNode* node, FrontElement& element, const BoxBody& body,
+                      const Segment3D& axis, int sideCode, double opening, double thickness);
+    // The insertion point of a handle of the position type (0 to 8) on the front (or back) face and its
+    // turn in `transform`; `cube` is the handle's bounding cube in the host's order (max x, y, z, min x,
+    // y, z). A type measured from the floor moves to the bottom row of its column.
+    WorldPt3 ComputeHandlePlacement(WorldPt3& point, FrontNode* node, const BoxBody& body, TransformMatrix& transform,
+                                    double cube[6], int& type, double verticalOffset, double horizontalOffset,
+                                    bool fromFloor, double floorHeight, double angle, bool backFace);
+    // The strip of a handle-strip symbol extruded along the edge its position type names; length and
+    // count answer what the parts list counts. None when nothing was extruded.
+    MCObjectHandle BuildHandleStrip(MCObjectHandle frontGroup, FrontNode* node, FrontElement& element,
+                                    const BoxBody& body, const Segment3D& axis, int sideCode, double opening,
+                                    const CuttingListInfo& strip, double& length, int& count, double thickness);
+    // Appends the marker to the node's position list 1 (firstList) or 2; nothing when no node has the id.
+    void AddNodeFittingMarker(int32_t nodeId, bool firstList, const HoleRowBlocker& marker);
+    // The clips of a blind front along the sides its "FRBL" fittings name.
+    void PlaceBlindFrontClips(MCObjectHandle frontObject, FrontNode* node, const BoxBody& front);
+    // The clips of one side: insertion points and their three angles; answers the count.
+    int CollectClipPositions(char side, std::vector<WorldPt3>& points, std::vector<WorldPt3>& angles,
+                             FrontNode* node, const BoxBody& body, const FittingRecord*& record);
+    // The lock of a front without handles, in a group of its own in the front object.
+    void PlaceFrontLock(MCObjectHandle frontObject, FrontNode* node, const BoxBody& front, const Segment3D& axis,
+                        double opening);
+    // The lock tables the lock placement reads; the catalogue's when none is set.
+    void SetLockCatalogue(LockComponentCatalogue* catalogue) { fLockCatalogue = catalogue; }
+
+    // ---- dividing boards ----
+    double BuildMiddleSide(FrontNode* child);
+    double BuildShelf(FrontNode* child, bool secondPass);
+    void BuildVerticalStop(FrontNode* child);
+    void BuildHorizontalStop(FrontNode* child);
+    void BuildVerticalFaceFrameMember(FrontNode* child);
+    void BuildHorizontalFaceFrameMember(FrontNode* child);
+    // The outline of a horizontal board that runs on below the nodes of a row of stop strips.
+    struct ShelfOutline;
+    void ComputeShelfOutline(FrontNode* child, ShelfOutline& out);
+
+    void SetProperty(int32_t id, double value) override;
+    void SetProperty(int32_t id, int16_t value) override;
+    void LoadFromPreset(const TXString& path, CabinetUnit* unit) override;
+    uint32_t GetTag() override { return FrontDivisionRecord::kTag; }
+    // Writes the record with an empty legacy code: the full code goes into the FACO record.
+    std::optional<DataObject> CreateDataObject() override;
+
+private:
+    void LoadMiscellaneousFlags();
+
+    CabinetUnit* fUnit;
+    FrontDivisionRecord fRecord;
+    TXString fFrontCode;
+    std::unique_ptr<FrontNode> fRoot;
+    CADObjectGroup* fPartGroup = nullptr;
+    LockComponentCatalogue* fLockCatalogue = nullptr;
+    std::vector<FrameReuseEntry> fFrameReuse;
+    bool fCornerFlag = false;
+    int fRotationMode = 0;
+    bool fPaintTriangle = false;
+    bool fDoorTriangle = false;
+    bool fCodeRefused = false;
+};

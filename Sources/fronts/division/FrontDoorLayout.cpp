@@ -1,0 +1,584 @@
+// The doors and blind fronts of the front tree: the gaps and depth of a node's front, single fronts,
+// double fronts split at their middle, and doors of several (or folding) leaves, each leaf laid out on a
+// copy of its node that is dropped after its build.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "model/unit/FittingList.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "geometry/AxisRotation.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/objects/CADObject.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FillingsModel.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+constexpr double kSqrt2 = 1.414213;
+constexpr double kCornerCut = 0.001;
+
+char Lower(char c) { return char(std::tolower(static_cast<unsigned char>(c))); }
+
+// The set-back of the board on one side of a node: a dividing board's front offset, 0 at the carcass.
+double SideSetback(const FrontAufteilungModel& model, int32_t neighbour)
+{
+    if (neighbour <= 0)
+        return 0;
+    const FrontNode* n = model.FindNode(neighbour);
+    return n ? n->GetDividerSideValue() : 0;
+}
+
+// The offset value of the node's door fitting: the first "DOOR" fitting of the id, or the second when
+// the first is not of kind 2; 0 without one.
+double DoorFittingOffset(CabinetUnit& unit, int32_t id, bool* found = nullptr)
+{
+    if (found)
+        *found = false;
+    if (!unit.GetFittings())
+        return 0;
+    FittingList& list = unit.GetFittings()->GetList();
+    FittingRecord* r = list.FindNth(kCodeDOOR, id, 0, '*');
+    if (r && r->GetFittingKind() != 2)
+        r = list.FindNth(kCodeDOOR, id, 1, '*');
+    if (!r)
+        return 0;
+    if (found)
+        *found = true;
+    return r->GetOffsetValue();
+}
+
+// The strip bevel of a handle strip for a board of thickness t.
+double StripBevel(const FrontElement& e, double t)
+{
+    const double angle = e.GetHandleRailAngle();
+    if (angle == 0)
+        return 0;
+    return t * std::tan((90 - angle) * M_PI / 180);
+}
+
+// The part of the outline on one side of a cut across x (kind 2: its range across the width).
+Extended2DPoly CutX(const Extended2DPoly& o, double x, bool keepLeft)
+{
+    Extended2DPoly part = o;
+    if (o.GetKind() == 2) {
+        if (keepLeft)
+            part.SetZRange(o.GetZMin(), x);
+        else
+            part.SetZRange(x, o.GetZMax());
+        return part;
+    }
+    int cutEdge = 0;
+    o.CutAtXInto(x, keepLeft ? 0 : 1, false, cutEdge, part, nullptr, nullptr);
+    return part;
+}
+
+// The part below (keepLower) or above y.
+Extended2DPoly CutY(const Extended2DPoly& o, double y, bool keepLower)
+{
+    Extended2DPoly part = o;
+    int cutEdge = 0;
+    o.CutAtYInto(y, keepLower ? 1 : 0, false, cutEdge, part, nullptr, nullptr);
+    return part;
+}
+
+double MinX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMin() : o.GetPointsMinX(); }
+double MaxX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMax() : o.GetPointsMaxX(); }
+
+// A copy of the node for one half or leaf: no parent, children, siblings or division entries.
+std::unique_ptr<FrontNode> LeafCopy(const FrontNode& node)
+{
+    auto copy = std::make_unique<FrontNode>(node);
+    copy->Detach();
+    copy->SetParent(nullptr);
+    for (int i = 0; i < 7; ++i) {
+        copy->SetDivisionValue(i, 0);
+        copy->SetDivisionCode(i, 0);
+    }
+    return copy;
+}
+
+}  // namespace
+
+void FrontAufteilungModel::AdjustGapsForNeighbourBoards(FrontNode* node, char type, double frontOffset,
+                                                        double frontThickness, bool faceFrame, double& top,
+                                                        double& bottom, double& left, double& right)
+{
+    if (!node || !fUnit || type == 'g')
+        return;
+    CabinetUnit& unit = *fUnit;
+    const double d = frontOffset - frontThickness;
+    auto grows = [&](int32_t neighbour, bool edge) {
+        return type == 'z' || SideSetback(*this, neighbour) < d || (faceFrame && edge);
+    };
+    if (grows(node->GetSideNeighbour3(), unit.HasFaceFrameTop()))
+        top += node->GetFaceFrameTopDimension(unit);
+    if (grows(node->GetSideNeighbour4(), unit.HasFaceFrameBottom()))
+        bottom += node->GetFaceFrameBottomDimension(unit);
+    if (grows(node->GetSideNeighbour1(), unit.HasFaceFrameLeft()))
+        left += node->GetFaceFrameLeftDimension(unit);
+    if (grows(node->GetSideNeighbour2(), unit.HasFaceFrameRight()))
+        right += node->GetFaceFrameRightDimension(unit);
+}
+
+void FrontAufteilungModel::BaseFrontGaps(const FrontNode& node, const FrontElement& e, double& left, double& right,
+                                         double& top, double& bottom) const
+{
+    const double t = GetFrontBoardThicknessOf(e);
+    left = e.GetGap(0);
+    right = e.GetGap(1);
+    top = e.GetGap(2);
+    bottom = e.GetGap(3);
+    if (e.GetHandleRailFlag()) {
+        const double strip = e.GetHandlePosition(2) - StripBevel(e, t);
+        switch (e.GetHandleRailPositionType()) {
+        case 1: left += strip; break;
+        case 4: right += strip; break;
+        case 7: top += strip; break;
+        case 8: bottom += strip; break;
+        default: break;
+        }
+    }
+
+    // Sizes given over the fronts: a front at the carcass runs over the filling beside it, or down over
+    // the plinth, and keeps its gap on both sides of that.
+    const FrontNode* parent = node.GetParent() ? node.GetParent() : &node;
+    if (!fUnit)
+        return;
+    CabinetUnit& unit = *fUnit;
+    const FillingsModel* fillings = unit.GetFillingsModel();
+    if (parent->GetFrontDimensionFlag()) {
+        constexpr int16_t kFillingOverFront = 2;
+        if (parent->GetOrientation() == 'V') {
+            if (fillings && node.GetSideNeighbour1() == kCarcassLeft && fillings->GetDSLeftKind() == kFillingOverFront)
+                left = fillings->GetDSLeftValue() + 2 * left;
+            if (fillings && node.GetSideNeighbour2() == kCarcassRight &&
+                fillings->GetDSRightKind() == kFillingOverFront)
+                right = fillings->GetDSRightValue() + 2 * right;
+        } else {
+            if (fillings && node.GetSideNeighbour3() == kCarcassTop && fillings->GetCorniceKind() == kFillingOverFront)
+                top = fillings->GetRecord()->GetUeberschlagOben() + 2 * top;
+            if (node.GetSideNeighbour4() == kCarcassBottom && unit.HasPlinth())
+                bottom = unit.GetBottomBoardThickness() + 2 * bottom - unit.GetPlinthHeight();
+        }
+    }
+}
+
+void FrontAufteilungModel::ComputeFrontGaps(FrontNode* node, double& left, double& right, double& top,
+                                            double& bottom, double& depth, bool invertFront)
+{
+    left = right = top = bottom = depth = 0;
+    if (!node || !fUnit)
+        return;
+    const FrontElement* element = node->GetActiveElement();
+    if (!element)
+        return;
+    const FrontElement& e = *element;
+    CabinetUnit& unit = *fUnit;
+    char type = Lower(e.GetTypeCode());
+    if (type == 's' || type == 'b')
+        type = 'a';
+    else if (type == 'i' || type == 'c' || type == 'o')
+        type = 'z';
+    const double t = GetFrontBoardThicknessOf(e);
+
+    BaseFrontGaps(*node, e, left, right, top, bottom);
+
+    const Extended2DPoly& outline = node->Outline();
+    if (outline.GetKind() == 0 && unit.GetCarcassJointKind() == 'I' && type == 'a') {
+        if (node->GetSideNeighbour1() < 0 && std::fabs(outline.CornerCosine(3, 5)) > 0.01)
+            left += node->GetFirstSideDimension();
+        if (node->GetSideNeighbour2() < 0 && std::fabs(outline.CornerCosine(4, 5)) > 0.01)
+            right += node->GetSecondSideDimension();
+    }
+
+    const bool faceFrame = unit.GetFaceFrameKind() != 'N';
+    if (faceFrame) {
+        if (type == 'a') {
+            depth = GetFaceFrameThicknessOf(unit);
+            if (unit.HasFaceFrameTop())
+                top = -top;
+            if (unit.HasFaceFrameBottom())
+                bottom = -bottom;
+            if (unit.HasFaceFrameLeft())
+                left = -left;
+            if (unit.HasFaceFrameRight())
+                right = -right;
+        } else {
+            depth = t;
+        }
+    }
+    const double frontThickness = e.GetSetback();
+    AdjustGapsForNeighbourBoards(node, type, node->GetDividerSideValue(), frontThickness, faceFrame, top, bottom,
+                                 left, right);
+    if (type == 'z')
+        depth -= frontThickness;
+    else if (type == 'g')
+        depth += frontThickness;
+    else
+        depth += t + (invertFront ? -frontThickness : frontThickness);
+
+    bool found = false;
+    const double offset = DoorFittingOffset(unit, node->GetId(), &found);
+    if (found)
+        depth += invertFront ? -offset : offset;
+}
+
+MCObjectHandle FrontAufteilungModel::LayoutSingleFront(FrontNode* node, bool noPullOut, uint8_t& open)
+{
+    open = 0;
+    if (!node || !node->GetActiveElement())
+        return nullptr;
+    FrontBuildRequest request;
+    request.node = node;
+    request.noPullOut = noPullOut;
+    double left = 0, right = 0, top = 0, bottom = 0;
+    ComputeFrontGaps(node, left, right, top, bottom, request.depth, false);
+    request.gaps[0] = top;
+    request.gaps[1] = bottom;
+    request.gaps[2] = left;
+    request.gaps[3] = right;
+    open = node->GetActiveElement()->GetOpeningAngle1() != 0 ? 1 : 0;
+    return BuildFront(request);
+}
+
+bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int leafRole)
+{
+    if (!node || !fUnit)
+        return false;
+    FrontElement& door = node->GetDoor();
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    ComputeFrontGaps(node, left, right, top, bottom, depth, false);
+    const double m = door.GetGap(4);
+    if (leafRole == 3)
+        right = m / 2;
+    else if (leafRole == 4)
+        left = m / 2;
+    const double opening = door.GetOpeningAngle1();
+    const Extended2DPoly outline = node->GetOutline();
+
+    if (door.GetState() == 2) {
+        // The halves are cut from the outline at its middle (kind 2: their ranges across the width).
+        std::unique_ptr<FrontNode> copy = LeafCopy(*node);
+        const double x = (MinX(outline) + MaxX(outline)) / 2;
+        copy->GetDoor().SetState(1);
+        copy->GetDoor().SetHingeSide('l');
+        copy->SetOutline(CutX(outline, x, true));
+        bool r = LayoutDoorLeaves(copy.get(), noPullOut, 3);
+        copy->GetDoor().SetHingeSide('r');
+        copy->SetOutline(CutX(outline, x, false));
+        copy->SetId(copy->GetId() + kSecondLeafIdOffset);
+        r = LayoutDoorLeaves(copy.get(), noPullOut, 4) || r;
+        copy->SetId(copy->GetId() - kSecondLeafIdOffset);
+        return r;
+    }
+
+    const int n = door.GetSecondCode();
+    if (n <= 0)
+        return false;
+    const char hinge = Lower(door.GetHingeSide());
+    const bool sideBySide = hinge == 'l' || hinge == 'r';
+    double s0 = 0, end = 0;
+    switch (hinge) {
+    case 'r': s0 = MaxX(outline), end = MinX(outline) + left + right + (n - 1) * m; break;
+    case 'u': s0 = outline.GetPointsMinY(), end = outline.GetPointsMaxY() - top - bottom - (n - 1) * m; break;
+    case 'o': s0 = outline.GetPointsMaxY(), end = outline.GetPointsMinY() + top + bottom + (n - 1) * m; break;
+    default: s0 = MinX(outline), end = MaxX(outline) - left - right - (n - 1) * m; break;
+    }
+    const double w = (end - s0) / n;
+    const char type = Lower(door.GetTypeCode());
+    const double fold = type == 'd' || type == 'e' ? (1 - std::cos(std::fabs(opening) * M_PI / 180)) * w / 1.3 : 0;
+    const double panel = door.GetThickness();
+
+    // The leaf's gaps: the node's on its outer sides, half the middle gap between leaves.
+    double lg = left, rg = right, tg = top, bg = bottom;
+    switch (hinge) {
+    case 'r': lg = m / 2; break;
+    case 'u': tg = m / 2; break;
+    case 'o': bg = m / 2; break;
+    default: rg = m / 2; break;
+    }
+    // Each leaf is cut from what is left of the opening (ranges across the width for kind 2).
+    Extended2DPoly remaining = outline;
+    double c = s0;
+    WorldPt3 previousFar;
+    for (int i = 0; i < n; ++i) {
+        if (i == n - 1) {
+            switch (hinge) {
+            case 'r': lg = left; break;
+            case 'u': tg = top; break;
+            case 'o': bg = bottom; break;
+            default: rg = right; break;
+            }
+        }
+        Extended2DPoly leafOutline;
+        if (sideBySide) {
+            c += hinge == 'l' ? lg + w + rg : w - lg - rg;
+            double at = c;
+            if (GetCornerFlag())
+                at = hinge == 'l' ? c - panel / kSqrt2 : c + kCornerCut;
+            leafOutline = CutX(remaining, at, hinge == 'l');
+        } else {
+            c += hinge == 'u' ? bg + w + tg : w - tg - bg;
+            leafOutline = CutY(remaining, c, hinge == 'u');
+        }
+        const double l = lg, r = rg, t = tg, b = bg;
+
+        std::unique_ptr<FrontNode> leaf = LeafCopy(*node);
+        leaf->SetOutline(leafOutline);
+        if (i > 0)
+            leaf->GetDoor().SetHandleName("");
+        FrontBuildRequest request;
+        request.node = leaf.get();
+        request.noPullOut = noPullOut;
+        request.gaps[0] = t;
+        request.gaps[1] = b;
+        request.gaps[2] = l;
+        request.gaps[3] = r;
+        request.depth = depth;
+        request.leaf = i;
+        request.wantsAxis = true;
+        request.extendBefore = i > 0 ? m / 2 : 0;
+        request.extendAfter = i < n - 1 ? m / 2 : 0;
+        const MCObjectHandle built = BuildFront(request);
+
+        if (opening != 0) {
+            const WorldPt3 a = request.axis.GetStart(), b = request.axis.GetEnd();
+            // In body coordinates (y and z of the drawing exchanged) the leaf turns the other way.
+            const WorldPt3 nearPoint = RotateAboutAxis(request.nearPoint, a, b, -request.opening);
+            WorldPt3 farPoint = RotateAboutAxis(request.farPoint, a, b, -request.opening);
+            IHostDocument& doc = Host().Document();
+            if (i == 0) {
+                if (built && fold != 0)
+                    doc.Move3D(built, fold, 0, 0);
+            } else {
+                const WorldPt3 d = previousFar - nearPoint;
+                if (built)
+                    doc.Move3D(built, d.x + fold, d.z, d.y);
+                farPoint = farPoint + d;
+            }
+            previousFar = farPoint;
+        }
+
+        if (sideBySide) {
+            double at = c;
+            if (GetCornerFlag())
+                at = hinge == 'l' ? c + kCornerCut : c - panel / kSqrt2;
+            remaining = CutX(remaining, at, hinge != 'l');
+            if (hinge == 'l')
+                lg = m / 2;
+            else
+                rg = m / 2;
+        } else {
+            remaining = CutY(remaining, c, hinge != 'u');
+            if (hinge == 'u')
+                bg = m / 2;
+            else
+                tg = m / 2;
+        }
+    }
+    return opening != 0;
+}
+
+bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
+{
+    if (!node || !fUnit)
+        return false;
+    FrontElement* element = node->GetActiveElement();
+    if (!element)
+        return false;
+    FrontElement& e = *element;
+    CabinetUnit& unit = *fUnit;
+    const double f0 = node->GetDividerSideValue();
+    const bool faceFrame = unit.GetFaceFrameKind() != 'N';
+    double v = e.GetThickness();
+    if (e.GetKind() == 2)
+        v = GetFrontProfileHeight(e.GetStileName(), e.GetRailName());
+    else if (e.GetKind() == 1)
+        v = e.GetFrameThickness();
+
+    Extended2DPoly o = node->GetOutline();
+    const int k = o.GetKind();
+    const int h = e.GetHandleRailFlag() ? e.GetHandleRailPositionType() : -1;
+    const double s = e.GetHandlePosition(2);
+    double left = e.GetGap(0) + (h == 1 ? s : 0);
+    double right = e.GetGap(1) + (h == 4 ? s : 0);
+    double top = e.GetGap(2) + (h == 7 ? s : 0);
+    double bottom = e.GetGap(3) + (h == 8 ? s : 0);
+    const double middle = e.GetGap(4) + (h == 10 ? 2 * s : 0);
+
+    char y = Lower(e.GetTypeCode());
+    const double t = e.GetSetback();
+    const bool sliding = y == 's' || y == 'i';
+    if (y == 's')
+        y = 'a';
+    else if (y == 'i')
+        y = 'z';
+    double dL = 0, dR = 0;
+    if (y == 'z' || y == 'g') {
+        dL = sliding ? -2 * t - v : -t;
+        dR = -t;
+    } else {
+        dL = sliding ? 2 * v + t : v + t;
+        dR = sliding ? v : v + t;
+    }
+    dL += DoorFittingOffset(unit, node->GetId());
+    dR += DoorFittingOffset(unit, node->GetId() + kSecondLeafIdOffset);
+
+    if (k == 0 && unit.GetCarcassJointKind() == 'I') {
+        if (node->GetSideNeighbour1() == -1)
+            left += node->GetFirstSideDimension();
+        if (node->GetSideNeighbour2() == -2)
+            right += node->GetSecondSideDimension();
+    }
+    if (faceFrame) {
+        if (y == 'a') {
+            const double ff = GetFaceFrameThicknessOf(unit);
+            dL += ff;
+            dR += ff;
+            if (node->GetFaceFrameTopDimension(unit) > 0)
+                top = -top;
+            if (node->GetFaceFrameBottomDimension(unit) > 0)
+                bottom = -bottom;
+            if (node->GetFaceFrameLeftDimension(unit) > 0)
+                left = -left;
+            if (node->GetFaceFrameRightDimension(unit) > 0)
+                right = -right;
+        } else {
+            dL += v;
+            dR += v;
+        }
+    }
+    AdjustGapsForNeighbourBoards(node, y, f0, t, faceFrame, top, bottom, left, right);
+
+    BoxBody body;
+    o.FillBodyEdges(body);
+    const double x = (body.GetEdgeLine(2).GetMinX() + left + body.GetEdgeLine(3).GetMaxX() - right) / 2;
+    o.Normalize(false);
+    Extended2DPoly l = o, r = o;
+    if (k == 2) {
+        l.SetZRange(o.GetZMin(), x);
+        r.SetZRange(x, o.GetZMax());
+    } else {
+        // Each leaf is its part of the outline cut plumb at the middle, whatever the sides do.
+        o.CutAtXSimple(l, GetCornerFlag() ? x - kCornerCut : x, 0);
+        o.CutAtXSimple(r, x + (GetCornerFlag() ? e.GetThickness() / kSqrt2 : 0), 1);
+    }
+
+    const char hinge = e.GetHingeSide();
+    node->SetOutline(l);
+    e.SetHingeSide('l');
+    FrontBuildRequest leftLeaf;
+    leftLeaf.node = node;
+    leftLeaf.noPullOut = noPullOut;
+    leftLeaf.gaps[0] = top, leftLeaf.gaps[1] = bottom, leftLeaf.gaps[2] = left, leftLeaf.gaps[3] = middle / 2;
+    leftLeaf.depth = dL;
+    BuildFront(leftLeaf);
+
+    node->SetOutline(r);
+    e.SetHingeSide('r');
+    node->SetId(node->GetId() + kSecondLeafIdOffset);
+    FrontBuildRequest rightLeaf;
+    rightLeaf.node = node;
+    rightLeaf.noPullOut = noPullOut;
+    rightLeaf.gaps[0] = top, rightLeaf.gaps[1] = bottom, rightLeaf.gaps[2] = middle / 2, rightLeaf.gaps[3] = right;
+    rightLeaf.depth = dR;
+    BuildFront(rightLeaf);
+    node->SetId(node->GetId() - kSecondLeafIdOffset);
+
+    node->SetOutline(o);
+    e.SetHingeSide(hinge);
+    return e.GetOpeningAngle1() != 0;
+}
+
+MCObjectHandle FrontAufteilungModel::BuildOutlineFromMarkers(MCObjectHandle group, TransformMatrix& transform,
+                                                             double& width)
+{
+    constexpr int16_t kGroupType = 11;
+    constexpr int16_t kMarkerType = 9;
+    constexpr double kReferenceTolerance = 0.001;
+    width = 0;
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle level = group;
+    for (;;) {
+        const MCObjectHandle first = level ? doc.FirstMember(level) : nullptr;
+        if (!first)
+            return nullptr;
+        if (doc.GetObjectType(first) != kGroupType)
+            break;
+        level = first;
+    }
+    std::vector<WorldPt3> points;
+    std::vector<MCObjectHandle> markers;
+    for (MCObjectHandle m = doc.FirstMember(level); m; m = doc.NextObject(m)) {
+        WorldPt3 p;
+        if (doc.GetObjectType(m) == kMarkerType && doc.GetLocus3D(m, p)) {
+            points.push_back(p);
+            markers.push_back(m);
+        }
+    }
+    for (MCObjectHandle m : markers)
+        doc.DeleteObject(m, false);
+    // A frame needs three points that span a plane: anything less gives no transform to invert.
+    if (points.size() < 3)
+        return nullptr;
+    double minX = points[0].x, minZ = points[0].z;
+    for (const WorldPt3& p : points) {
+        minX = std::min(minX, p.x);
+        minZ = std::min(minZ, p.z);
+    }
+    size_t start = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (points[i].x <= minX + kReferenceTolerance && points[i].z <= minZ + kReferenceTolerance)
+            start = i;
+    std::rotate(points.begin(), points.begin() + std::ptrdiff_t(start), points.end());
+    // The frame's x runs along the lower edge from the reference point: an upright outline starts with
+    // its flatter neighbour edge, a flat one turns counter-clockwise.
+    auto slope = [](const WorldPt3& v) {
+        const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        return l > 0 ? std::fabs(v.z) / l : 1.0;
+    };
+    const WorldPt3 next = points[1] - points[0], last = points.back() - points[0];
+    const bool upright = slope(next) > 1e-9 || slope(last) > 1e-9;
+    if (upright ? slope(next) > slope(last) : next.x * last.y - next.y * last.x <= 0)
+        std::reverse(points.begin() + 1, points.end());
+    const WorldPt3 reference = points[0];
+
+    auto unit = [](const WorldPt3& v, double& length) {
+        length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        return length > 0 ? WorldPt3(v.x / length, v.y / length, v.z / length) : WorldPt3(0, 0, 0);
+    };
+    double lx = 0, ly = 0, lz = 0;
+    const WorldPt3 x = unit(points[1] - points[0], lx);
+    const WorldPt3 y0 = unit(points.back() - points[0], ly);
+    const WorldPt3 z = unit(WorldPt3(x.y * y0.z - x.z * y0.y, x.z * y0.x - x.x * y0.z, x.x * y0.y - x.y * y0.x), lz);
+    if (lx < 1e-9 || ly < 1e-9 || lz < 1e-9)
+        return nullptr;
+    const WorldPt3 y(z.y * x.z - z.z * x.y, z.z * x.x - z.x * x.z, z.x * x.y - z.y * x.x);
+    TransformMatrix frame;
+    frame.v = {x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, points[0].x, points[0].y, points[0].z};
+    const TransformMatrix inverse = frame.Inverse();
+    ThreeDPoly polygon;
+    double lo = 0, hi = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const WorldPt3 q = inverse.TransformPoint(points[i]);
+        lo = i == 0 ? q.x : std::min(lo, q.x);
+        hi = i == 0 ? q.x : std::max(hi, q.x);
+        polygon.Add3DVertex(q);
+    }
+    polygon.SetPolyClosed(true);
+    frame.SetOffset(reference);
+    transform = frame;
+    width = hi - lo;
+    polygon.Reset();
+    return polygon.GetHandle();
+}

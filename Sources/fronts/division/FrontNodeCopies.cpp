@@ -1,0 +1,346 @@
+// A node's door, drawer and blind front copied from another node or the element clipboard, added,
+// removed and exchanged over a subtree, together with the fitting records that belong to them.
+
+#include <cctype>
+#include <vector>
+
+#include "model/unit/FittingList.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "model/unit/CabinetUnit.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
+
+namespace {
+
+char MirroredHingeSide(char side, bool mirror)
+{
+    const char c = char(std::tolower(static_cast<unsigned char>(side)));
+    if (!mirror)
+        return c;
+    return c == 'l' ? 'r' : c == 'r' ? 'l' : c;
+}
+
+// Copies of the records of the code and id, last first.
+std::vector<FittingRecord> RecordsOf(FittingList& list, uint32_t code, int32_t id)
+{
+    std::vector<FittingRecord> out;
+    for (int16_t i = list.GetCount(); i-- > 0;) {
+        const FittingRecord* r = list.GetAt(i);
+        if (r && r->GetComponentCode() == code && r->GetComponentId() == id)
+            out.push_back(*r);
+    }
+    return out;
+}
+
+// The element parts of a door or blind front copy.
+void CopyLeafElement(FrontElement& d, const FrontElement& s, bool mirror)
+{
+    d.SetState(s.GetState());
+    d.SetTypeCode(s.GetTypeCode());
+    d.SetHingeSide(MirroredHingeSide(s.GetHingeSide(), mirror));
+    d.SetOpeningAngle1(s.GetOpeningAngle1());
+    d.SetOpeningAngle2(s.GetOpeningAngle2());
+    for (int i = 0; i < 5; ++i)
+        d.SetGap(i, s.GetGap(i));
+    d.SetThickness(s.GetThickness());
+    d.CopyDesignFrom(s, true);
+    if (s.GetHandleName()[0] != 0) {
+        d.CopyHandleFrom(s, mirror, false);
+    } else {
+        d.SetHandleCount(0);
+        d.SetHandleName("");
+    }
+    if (s.GetFrontMaterial().IsSet())
+        d.SetFrontMaterial(s.GetFrontMaterial());
+}
+
+void ZeroFrontChamfers(FrontElement& e)
+{
+    for (int i = 0; i < 8; ++i)
+        e.SetFrontChamfer(i, 0);
+}
+
+void CopyChamfers(FrontElement& d, const FrontElement& s)
+{
+    for (int i = 0; i < 8; ++i) {
+        d.SetFrontChamfer(i, s.GetFrontChamfer(i));
+        d.SetBackChamfer(i, s.GetBackChamfer(i));
+    }
+    d.SetChamferCode(s.GetChamferCode());
+}
+
+struct ExchangeGroups {
+    bool a, b, c, d, e, h, g;
+};
+
+// The door and blind-front columns of the exchange.
+void ExchangeLeaf(FrontElement& t, const FrontElement& s, const ExchangeGroups& x)
+{
+    if (x.a) {
+        t.SetState(s.GetState());
+        t.SetTypeCode(s.GetTypeCode());
+        t.SetHingeSide(s.GetHingeSide());
+    }
+    if (x.b) {
+        t.SetOpeningAngle1(s.GetOpeningAngle1());
+        t.SetOpeningAngle2(s.GetOpeningAngle2());
+    }
+    if (x.c)
+        t.CopyHandleFrom(s, false, x.h);
+    if (x.d)
+        for (int i = 0; i < 5; ++i)
+            t.SetGap(i, s.GetGap(i));
+    if (x.e) {
+        t.CopyDesignFrom(s, true);
+        ZeroFrontChamfers(t);
+    }
+    if (x.g) {
+        t.SetThickness(s.GetThickness());
+        t.ResetFrame();
+        CopyChamfers(t, s);
+        if (s.GetFrontMaterial().IsSet())
+            t.SetFrontMaterial(s.GetFrontMaterial());
+    }
+}
+
+void ExchangeDrawer(FrontElement& t, const FrontElement& s, const ExchangeGroups& x)
+{
+    if (x.a && t.GetTypeCode() != 'o')
+        t.SetTypeCode(s.GetTypeCode());
+    if (x.b)
+        t.SetDrawerOpening(s.GetDrawerOpening());
+    if (x.c)
+        t.CopyHandleFrom(s, false, x.h);
+    if (x.d)
+        for (int i = 0; i < 5; ++i)
+            t.SetGap(i, s.GetGap(i));
+    if (x.e) {
+        t.CopyDesignFrom(s, false);
+        ZeroFrontChamfers(t);
+        // Filling, bars, rails and stiles: the source's where they are set.
+        for (int n : {2, 1, 3, 4})
+            if (s.GetConstructionGroup(n).IsSet())
+                t.SetConstructionGroup(n, s.GetConstructionGroup(n));
+    }
+    if (x.g) {
+        t.SetThickness(s.GetThickness());
+        t.ResetFrame();
+        CopyChamfers(t, s);
+        if (s.GetFrontMaterial().IsSet())
+            t.SetFrontMaterial(s.GetFrontMaterial());
+    }
+}
+
+template <class F>
+void ForSubtree(FrontNode* node, F f)
+{
+    node->WalkTree([](FrontNode* n, void* context) { (*static_cast<F*>(context))(n); }, &f);
+}
+
+}  // namespace
+
+void FrontNode::CopyDoorFrom(const FrontNode* source, bool mirror, FittingList* list)
+{
+    if (!source)
+        return;
+    CopyLeafElement(GetDoor(), source->Door(), mirror);
+    if (!list)
+        return;
+    const int leaves = Door().GetState() == 2 ? 2 : 1;
+    for (int leaf = 0; leaf < leaves; ++leaf) {
+        const int32_t offset = leaf == 0 ? 0 : kSecondLeafIdOffset;
+        for (FittingRecord copy : RecordsOf(*list, kCodeDOOR, source->GetId() + offset)) {
+            copy.SetComponentId(fId + offset);
+            if (copy.GetFittingKind() == 2)
+                copy.SetQuantity(GetDefaultHingeCount());
+            list->AddUnique(this, copy);
+        }
+    }
+}
+
+void FrontNode::CopyBlindFrontFrom(const FrontNode* source, bool mirror, FittingList* /*list*/)
+{
+    if (source)
+        CopyLeafElement(GetBlindFront(), source->BlindFront(), mirror);
+}
+
+void FrontNode::CopyDrawerFrom(const FrontNode* source, bool mirror, FittingList* list)
+{
+    if (!source)
+        return;
+    const FrontElement& s = source->Drawer();
+    FrontElement& d = GetDrawer();
+    d.SetState(s.GetState());
+    d.SetTypeCode(s.GetTypeCode());
+    for (int i = 0; i < 5; ++i)
+        d.SetGap(i, s.GetGap(i));
+    d.SetThickness(s.GetThickness());
+    d.SetDrawerOpening(s.GetDrawerOpening());
+    if (source != this)
+        GetDrawerBox() = source->GetDrawerBox();
+    if (s.GetFrontMaterial().IsSet())
+        d.SetFrontMaterial(s.GetFrontMaterial());
+    d.CopyDesignFrom(s, false);
+    if (s.GetHandleName()[0] != 0)
+        d.CopyHandleFrom(s, mirror, false);
+    if (!list)
+        return;
+    for (uint32_t code : {kCodeDRWF, kCodeDRWZ}) {
+        const std::vector<FittingRecord> records = RecordsOf(*list, code, source->GetId());
+        if (records.empty())
+            continue;
+        FittingRecord first = records.back();
+        first.SetComponentId(fId);
+        list->AddUnique(this, first);
+    }
+}
+
+void FrontNode::PasteDoor(bool mirror, FittingList* list)
+{
+    FrontNode* source = RezevaVozazezOdoziderezi::Instance()->GetDoorSourceNode();
+    if (source && source->HasDoor())
+        CopyDoorFrom(source, mirror, list);
+}
+
+void FrontNode::PasteDrawer(bool mirror, FittingList* list)
+{
+    FrontNode* source = RezevaVozazezOdoziderezi::Instance()->GetFrontSourceNode();
+    if (source && source->HasDrawer())
+        CopyDrawerFrom(source, mirror, list);
+}
+
+void FrontNode::PasteBlindFront(bool mirror, FittingList* list)
+{
+    FrontNode* source = RezevaVozazezOdoziderezi::Instance()->GetBlindFrontSourceNode();
+    if (source && source->HasBlindFront())
+        CopyBlindFrontFrom(source, mirror, list);
+}
+
+void FrontNode::AddDoor(CabinetUnit& unit)
+{
+    const FrontNode* source = RezevaVozazezOdoziderezi::Instance()->GetDoorSourceNode();
+    // A preset holds no state: the added door is there, before its favourite's hinges are read for it.
+    if (GetDoor().GetState() <= 0)
+        GetDoor().SetState(1);
+    if (source && source->HasDoor())
+        PasteDoor(false, unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr);
+    else
+        ApplyDoorDefaults(unit);
+}
+
+void FrontNode::AddBlindFront(CabinetUnit& unit)
+{
+    const FrontNode* source = RezevaVozazezOdoziderezi::Instance()->GetBlindFrontSourceNode();
+    if (source && source->HasBlindFront())
+        PasteBlindFront(false, unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr);
+    else
+        ApplyBlindFrontDefaults(unit);
+    if (GetBlindFront().GetState() <= 0)
+        GetBlindFront().SetState(1);
+}
+
+void FrontNode::AddDrawer(CabinetUnit& unit)
+{
+    FrontElement& drawer = GetDrawer();
+    if (drawer.GetState() < 0) {
+        drawer.SetState(int16_t(-drawer.GetState()));
+        return;
+    }
+    const FrontNode* source = RezevaVozazezOdoziderezi::Instance()->GetFrontSourceNode();
+    if (source && source->HasDrawer())
+        PasteDrawer(false, unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr);
+    else
+        ApplyDrawerDefaults(unit);
+    if (GetDrawer().GetState() <= 0)
+        GetDrawer().SetState(1);
+}
+
+void FrontNode::RemoveDoor(FittingList* list)
+{
+    FrontElement& door = GetDoor();
+    door.SetState(int16_t(-door.GetState()));
+    door.SetHandleName("");
+    if (!list)
+        return;
+    list->RemoveMatching(kCodeDOOR, fId, FittingList::kAnySide);
+    list->RemoveMatching(kCodeDOOR, fId + kSecondLeafIdOffset, FittingList::kAnySide);
+    list->RemoveLockFittings(fId);
+}
+
+void FrontNode::RemoveDrawer(FittingList* list)
+{
+    FrontElement& drawer = GetDrawer();
+    drawer.SetState(int16_t(-drawer.GetState()));
+    drawer.SetHandleName("");
+    if (!list)
+        return;
+    for (uint32_t code : {kCodeDRWF, kCodeDRWZ, kCodeDRWV, kCodeDRVV, kCodeDRVH})
+        list->RemoveMatching(code, fId, FittingList::kAnySide);
+    list->RemoveLockFittings(fId);
+}
+
+void FrontNode::RemoveBlindFront(FittingList* list)
+{
+    FrontElement& blind = GetBlindFront();
+    blind.SetState(int16_t(-blind.GetState()));
+    blind.SetHandleName("");
+    if (!list)
+        return;
+    list->RemoveMatching(kCodeFRBL, fId, FittingList::kAnySide);
+    list->RemoveMatching(kCodeFRBL, fId + kSecondLeafIdOffset, FittingList::kAnySide);
+}
+
+void FrontNode::RemoveFittingKinds13And14(FittingList* list)
+{
+    if (!list)
+        return;
+    for (int16_t kind : {13, 14})
+        list->RemoveByText(kCodeFAUF, fId, kind, FittingList::kAnySide, nullptr);
+}
+
+void FrontNode::RemoveDividerFittings(FittingList* list, char side)
+{
+    if (!list)
+        return;
+    for (int16_t kind : {0, 8, 6, 7, 16})
+        list->RemoveByText(kCodeFAUF, fId, kind, side, nullptr);
+}
+
+void FrontNode::RemoveShelfSupportFittings(FittingList* list)
+{
+    if (list)
+        list->RemoveByText(kCodeFAUF, fId, 3, FittingList::kAnySide, nullptr);
+}
+
+void FrontNode::ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool h, bool g)
+{
+    const ExchangeGroups x{a, b, c, d, e, h, g};
+    const FrontElement s = source.Door();
+    ForSubtree(this, [&](FrontNode* n) {
+        if (!n->HasDoor())
+            return;
+        ExchangeLeaf(n->GetDoor(), s, x);
+        // The template's hinge side with the door's own handle, or the reverse, may meet on one edge.
+        n->GetDoor().MoveHandlesOffHingeEdge();
+    });
+}
+
+void FrontNode::ExchangeBlindFronts(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool h, bool g)
+{
+    const ExchangeGroups x{a, b, c, d, e, h, g};
+    const FrontElement s = source.BlindFront();
+    ForSubtree(this, [&](FrontNode* n) {
+        if (n->HasBlindFront())
+            ExchangeLeaf(n->GetBlindFront(), s, x);
+    });
+}
+
+void FrontNode::ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool h, bool g)
+{
+    const ExchangeGroups x{a, b, c, d, e, h, g};
+    const FrontElement s = source.Drawer();
+    ForSubtree(this, [&](FrontNode* n) {
+        if (n->HasDrawer())
+            ExchangeDrawer(n->GetDrawer(), s, x);
+    });
+}

@@ -1,0 +1,203 @@
+// The hinge preparation of a door node: the range of its hinge edge, the ends of the first and last
+// hinge (snapped to the hole grid when asked) and the spread of the others by the door element.
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/text/MillimetreText.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "model/unit/CabinetUnit.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/PositionsTexts.h"
+#include "model/unit/FittingList.h"
+
+HingeRecordValues HingeRecordValues::OfPlate(const FittingRecord& plate, bool snapsToHoleGrid)
+{
+    HingeRecordValues values;
+    values.componentId = plate.GetComponentId();
+    values.quantity = plate.GetQuantity();
+    values.positionsText = plate.GetPositionsText();
+    values.snapsToHoleGrid = snapsToHoleGrid;
+    values.plateLetter = plate.GetC3();
+    values.plateValue = plate.GetD24();
+    if (plate.GetFittingKind() == 9 && values.positionsText.IsEmpty())
+        values.positionsText = BuildEndPositionsText(plate.GetD5(), plate.GetD4(), plate.GetQuantity());
+    return values;
+}
+
+int FrontNode::NormaliseFittingPositions(FittingRecord& record)
+{
+    if (record.GetFittingKind() == 9 && record.GetPositionsText().IsEmpty()) {
+        record.ResetPositions();
+        return record.GetQuantity();
+    }
+    TXString text = record.GetPositionsText();
+    const int n = NormaliseFittingPositions(text, record.GetQuantity());
+    record.SetPositionsText(text);
+    return n;
+}
+
+int FrontNode::NormaliseFittingPositions(TXString& text, int n)
+{
+    if (n < 1)
+        return n;
+    std::vector<double> values;
+    const std::string& s = text.bytes();
+    size_t i = 0;
+    while (i < s.size() && int(values.size()) < n) {
+        while (i < s.size() && s[i] == ' ')
+            ++i;
+        size_t j = i;
+        while (j < s.size() && s[j] != ' ')
+            ++j;
+        if (j > i)
+            values.push_back(MillimetreTextToDocumentUnits(TXString(s.substr(i, j - i))));
+        i = j;
+    }
+    if (int(values.size()) >= n)
+        return n;
+    // The leading positive values, the missing ones as free hinges, then the rest.
+    std::string out;
+    char buffer[64];
+    size_t k = 0;
+    for (; k < values.size() && values[k] > 0; ++k) {
+        std::snprintf(buffer, sizeof buffer, "%g ", values[k]);
+        out += buffer;
+    }
+    for (int m = int(values.size()); m < n; ++m)
+        out += "0 ";
+    for (; k < values.size(); ++k) {
+        std::snprintf(buffer, sizeof buffer, "%g ", values[k]);
+        out += buffer;
+    }
+    text = TXString(out);
+    return n;
+}
+
+void FrontNode::CountHingesOfHeight(FittingList* list)
+{
+    if (!fHingesCountedOnLayout)
+        return;
+    fHingesCountedOnLayout = 0;
+    if (!list || !HasDoor())
+        return;
+    const int16_t count = GetDefaultHingeCount();
+    for (int16_t i = 0; i < list->GetCount(); ++i) {
+        FittingRecord* r = list->GetAt(i);
+        if (!r || r->GetComponentCode() != kCodeDOOR || r->GetFittingKind() == 33 ||
+            (r->GetComponentId() != fId && r->GetComponentId() != fId + kSecondLeafIdOffset))
+            continue;
+        const int previous = r->GetQuantity();
+        r->SetQuantity(count);
+        r->AdaptPositionsToQuantity(previous);
+    }
+}
+
+void FrontNode::GetHingeRange(CabinetUnit& unit, double& start, double& end, bool secondLeaf) const
+{
+    const double offset =
+        unit.HasPlinth() && unit.HasFrontFaceFrameKind() && unit.GetPolygonKind() == 1 ? unit.GetPlinthHeight() : 0.0;
+    start = GetOutlineMinY() + offset;
+    end = GetOutlineMaxY() + offset;
+    char side = Door().GetHingeSide();
+    if (Door().GetState() == 2)
+        side = secondLeaf ? 'r' : 'l';
+    Extended2DPoly o = Outline();
+    if (o.GetVertexCount() == 0)
+        return;
+    if (side == 'r') {
+        const EdgeLine3D e = o.ComputeBodyEdge3();
+        end = start + (e.GetMaxY() - e.GetMinY());
+    } else if (side == 'l') {
+        const EdgeLine3D e = o.ComputeBodyEdge2();
+        end = start + (e.GetMaxY() - e.GetMinY());
+    }
+}
+
+bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit)
+{
+    FrontElement& door = GetDoor();
+    door.ClearHingePositions();
+    if (door.GetState() == 0)
+        return false;
+    const char side = door.GetHingeSide();
+    const bool topOrBottom = side == 'o' || side == 'u';
+    const double spacing = unit.GetGridSpacing();
+    // A grid without spacing snaps nothing.
+    const bool grid = unit.HasHoleRow32() && !topOrBottom && record.snapsToHoleGrid && spacing > 0;
+    const int n = record.quantity;
+    // Fewer than one hinge has no positions.
+    if (n < 1)
+        return false;
+    const bool secondLeaf = record.componentId >= 987654321;
+    double a = 0, b = 0;
+    if (topOrBottom)
+        GetWidthRange(unit, a, b);
+    else
+        GetHingeRange(unit, a, b, secondLeaf);
+    TXString text = record.positionsText;
+    NormaliseFittingPositions(text, n);
+    std::vector<double> rel(size_t(n), 0.0);
+    {
+        const std::string& s = text.bytes();
+        size_t i = 0;
+        for (int k = 0; k < n && i < s.size(); ++k) {
+            while (i < s.size() && s[i] == ' ')
+                ++i;
+            size_t j = i;
+            while (j < s.size() && s[j] != ' ')
+                ++j;
+            if (j > i)
+                rel[size_t(k)] = MillimetreTextToDocumentUnits(TXString(s.substr(i, j - i)));
+            i = j;
+        }
+    }
+    const double e = grid && record.plateLetter == 'K' ? record.plateValue / 2 : 0.0;
+    double left = 0, right = 0, top = 0, bottom = 0;
+    if (FrontAufteilungModel* model = unit.GetFrontAufteilungModel())
+        model->GetDoorEdgeDistances(*this, left, right, top, bottom);
+    else
+        door.GetGapsFour(left, right, top, bottom);
+    double startDistance = topOrBottom ? left : bottom;
+    double endDistance = topOrBottom ? right : top;
+    if (door.GetHandleCount() > 0 && door.GetHandleRailFlag()) {
+        const int type = door.GetHandleRailPositionType();
+        if (type == 8)
+            startDistance -= door.GetHandleRailRotationValue();
+        else if (type == 7)
+            endDistance -= door.GetHandleRailRotationValue();
+    }
+    double first = a + startDistance - e + rel[0];
+    double last = b - endDistance - e - std::fabs(rel[size_t(n - 1)]);
+    std::vector<double> out(size_t(n), 0.0), snapped(size_t(n), 0.0), plate(size_t(n), 0.0);
+    plate[0] = first + e;
+    plate[size_t(n - 1)] = last + e;
+    if (grid) {
+        double origin = unit.GetGridStartOffset();
+        if (unit.HasPlinth() && !unit.HasPlinthHoleRow() &&
+            (unit.GetPolygonKind() == 2 || unit.HasFrontFaceFrameKind()))
+            origin += std::fmod(unit.GetPlinthHeight(), spacing);
+        double g = std::fmod(origin, spacing);
+        if (g < first)
+            g += std::ceil((first - g) / spacing) * spacing;
+        double k = g;
+        if (k + spacing <= last)
+            k += std::floor((last - k) / spacing) * spacing;
+        first = g + e;
+        last = k + e;
+    }
+    out[0] = first;
+    out[size_t(n - 1)] = last;
+    snapped[0] = first;
+    snapped[size_t(n - 1)] = last;
+    if (!grid) {
+        out[0] = plate[0];
+        out[size_t(n - 1)] = plate[size_t(n - 1)];
+    }
+    door.ComputeHingePositions(n, rel.data(), out.data(), snapped.data(), plate.data(), grid, spacing);
+    return grid;
+}

@@ -1,4 +1,0 @@
-#pragma once
-// Plug-in names under which NC workpiece objects were created, current and older ones.
-
-#include "hostobjects/NCObjectKindNames.h"

@@ -1,7 +1,0 @@
-#include "lists/BoardContourMeasurement.h"
-
-RegisteredOperation<bool(MCObjectHandle, BoardContour&)>& BoardContourMeasurement::Measure()
-{
-    static RegisteredOperation<bool(MCObjectHandle, BoardContour&)> operation("BoardContourMeasurement::Measure");
-    return operation;
-}

@@ -1,8 +1,0 @@
-#include "model/UnitFittingsUpgrade.h"
-
-RegisteredOperation<void(UnitFittingsList&, int16_t, CabinetUnit&, Extended2DPoly*)>& UnitFittingsUpgrade::Upgrade()
-{
-    static RegisteredOperation<void(UnitFittingsList&, int16_t, CabinetUnit&, Extended2DPoly*)> operation(
-        "UnitFittingsUpgrade::Upgrade");
-    return operation;
-}

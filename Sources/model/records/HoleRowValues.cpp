@@ -1,0 +1,40 @@
+#include "model/records/HoleRowValues.h"
+
+#include <cmath>
+
+#include "model/unit/CabinetUnit.h"
+
+HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
+{
+    HoleRowUnitValues v;
+    v.gridSpacing = unit.GetGridSpacing();
+    v.gridStartOffset = unit.GetGridStartOffset();
+    v.gridSecondOffset = unit.GetGridEndOffset();
+    v.holeDiameter = unit.GetHoleRowDiameter();
+    v.holeDepth = unit.GetHoleRowDrillDepth();
+    v.frontDistance = unit.GetHoleRowDistanceFront();
+    v.backDistance = unit.GetHoleRowDistanceBack();
+    // The back row measured from the carcass back.
+    v.backFromBack = unit.HasBackHoleRow();
+    v.hasPlinth = unit.HasPlinth();
+    v.polygonKind = unit.GetPolygonKind();
+    v.plinthHeight = unit.GetPlinthHeight();
+    v.hasPlinthHoleRow = unit.HasPlinthHoleRow();
+    v.hasBack = unit.HasBack();
+    v.backKind = unit.GetBackKind();
+    v.backThickness = unit.GetBackThickness();
+    v.backDepthAllowance = unit.GetBackDepthAllowance();
+    v.runClass = unit.GetClassOfEntry<66>();
+    return v;
+}
+
+double GridLineAtOrAbove(CabinetUnit& unit, double height)
+{
+    const HoleRowUnitValues values = GetHoleRowUnitValues(unit);
+    const double spacing = values.gridSpacing;
+    if (!(spacing > 0))
+        return height;
+    // The rows' first hole lies at the start height above the sides' lower end, every line a spacing on.
+    const double origin = HoleRowBuilder({}, values).GetRowStartHeight();
+    return origin + std::ceil((height - origin) / spacing - 1e-9) * spacing;
+}

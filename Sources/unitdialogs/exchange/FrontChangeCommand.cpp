@@ -1,0 +1,129 @@
+#include "unitdialogs/exchange/FrontChangeCommand.h"
+
+#include <vector>
+
+#include "cabinet/object/FrontChangeSettings.h"
+#include "cabinet/object/KMUIDriver.h"
+#include "cabinet/object/LWKMPIOStateListener.h"
+#include "cabinet/object/UnitPluginLibrary.h"
+#include "core/files/FolderFiles.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "dialogs/DialogWindowParent.h"
+#include "dialogs/Preset.h"
+#include "geometry/Extended2DPoly.h"
+#include "materials/DocumentPreparation.h"
+#include "materials/GuiResourceCheck.h"
+#include "model/unit/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostTraversal.h"
+#include "unitdialogs/exchange/FAExchangeDlgNew.h"
+#include "unitdialogs/exchange/FrontChangeDlgNew.h"
+
+namespace {
+
+constexpr int16_t kNameDesignsFolder = 20698, kNameDesignsDefault = 20697;
+constexpr const char* kKeyFrontCode = "FrontAufteilungCode";
+
+bool AnyUnit(const std::vector<MCObjectHandle>& objects)
+{
+    for (MCObjectHandle object : objects)
+        if (KMUIDriver(object).IsUnit())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool RunFrontChangeCommand()
+{
+    // A fresh unit without the document defaults; its outline from its own dimensions.
+    KMUIDriver driver;
+    driver.GetOutline() = Extended2DPoly(driver.GetUnit().GetWidth(), driver.GetUnit().GetHeight(), 1);
+    const std::vector<MCObjectHandle> selected = Host().Traversal().SelectedObjects();
+    if (!AnyUnit(selected))
+        return true;
+    GuiResourceCheck scope;
+    MainDialogWindowParent parent;
+    FrontChangeDlgNew dialog(GetInstalledHost(), parent.GetParentWindow(), &driver.GetOutline(), &driver.GetUnit());
+    if (dialog.DoModal() != ui::IDOK)
+        return true;
+    FrontChangeSettings settings;
+    dialog.FillSettings(settings);
+    // Each cabinet into the data tracker once, after all of them changed.
+    const CabinetChangeBatch batch;
+    for (MCObjectHandle object : selected)
+        ApplyFrontChangeToObject(object, settings);
+    return true;
+}
+
+void ApplyFrontChangeToObject(MCObjectHandle object, const FrontChangeSettings& settings)
+{
+    KMUIDriver driver(object);
+    if (!driver.IsUnit())
+        return;
+    // Only a unit that took the settings is written: the others keep their stored fronts.
+    if (!driver.ApplyFrontExchange(&settings))
+        return;
+    driver.RebuildObject();
+    Host().Document().ResetObject(object);
+}
+
+bool ExchangeFrontDesign()
+{
+    const std::vector<MCObjectHandle> selected = Host().Traversal().SelectedObjects();
+    if (selected.empty())
+        return true;
+    TXString name;
+    {
+        GuiResourceCheck scope;
+        MainDialogWindowParent parent;
+        FAExchangeDlgNew dialog(GetInstalledHost(), parent.GetParentWindow());
+        if (dialog.DoModal() != ui::IDOK)
+            return true;
+        name = dialog.GetChosenName();
+    }
+    const TXString file = name == GetCommonString(kCommonDefaultFavorite)
+                              ? GetNameString(kNameDesignsDefault)
+                              : PresetFilePath(GetNameString(kNameDesignsFolder), name);
+    if (file.IsEmpty())
+        return true;
+    LWDefaultsReader reader(file, true);
+    if (!reader.IsLoaded())
+        return true;
+    const TXString code = reader.GetText(kKeyFrontCode);
+    const CabinetChangeBatch batch;
+    for (MCObjectHandle object : selected)
+        ApplyFrontDesignToObject(object, code);
+    return true;
+}
+
+void ApplyFrontDesignToObject(MCObjectHandle object, const TXString& frontCode)
+{
+    KMUIDriver driver(object);
+    if (!driver.IsUnit())
+        return;
+    driver.LoadFrontCode(frontCode);
+    driver.RebuildObject();
+    Host().Document().ResetObject(object);
+}
+
+namespace {
+
+template <bool (*Command)()>
+void RunPrepared(ScriptArgTable&)
+{
+    SetUpProgramFolders();
+    if (PrepareDocument())
+        Command();
+}
+
+}  // namespace
+
+void RegisterFrontChangeScriptFunctions()
+{
+    SetUnitPluginHandler("ChangeFronts", RunPrepared<RunFrontChangeCommand>);
+    SetUnitPluginHandler("ExchangeFrontDesign", RunPrepared<ExchangeFrontDesign>);
+}

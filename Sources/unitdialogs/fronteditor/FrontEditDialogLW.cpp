@@ -1,0 +1,785 @@
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
+
+#include "dialogs/DialogWindowParent.h"
+#include "unitdialogs/fronteditor/FrontEditPrefDialogLW.h"
+#include "unitdialogs/fronteditor/CFELWFrontTab.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/files/FolderFiles.h"
+#include "core/files/LWFileReader.h"
+#include "core/files/LWFileWriter.h"
+#include "core/text/ResourceStrings.h"
+#include "dialogs/DialogWindowParent.h"
+#include "core/settings/HostDocumentUnits.h"
+#include "model/unit/FittingList.h"
+#include "fittings/lists/FrontSnapshot.h"
+#include "fronts/division/EditPopups.h"
+#include "fronts/drawing/FeedbackDrawers.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontNode.h"
+#include "fronts/builders/FrontTraverser.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/unit/CabinetUnit.h"
+#include "hostobjects/records/RezevaVozazezOdoziderezi.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
+#include "unitdialogs/fronteditor/CFELWAufteilungTab.h"
+#include "unitdialogs/fronteditor/CFELWBeschlaegeTab.h"
+#include "unitdialogs/fronteditor/CFELWDialogTab.h"
+#include "unitdialogs/fronteditor/CFELWFaceFrameTab.h"
+#include "unitdialogs/fronteditor/CFELWMaterialTab.h"
+#include "unitdialogs/fronteditor/CFELWRueckwandTab.h"
+#include "unitdialogs/fronteditor/CFELWSeiteBodenTab.h"
+#include "unitdialogs/fronteditor/CLWMemDC.h"
+
+namespace {
+
+// Texts of the editor (control texts list) and its title.
+constexpr int kTitle = 20221;
+constexpr int kTextOK = 19954, kTextCancel = 19304, kTextDescription = 19425, kTextFavorite = 20299,
+              kTextPreferences = 20298, kHelpDefault = 1400;
+constexpr int kPageTitles[FrontEditDialogLW::kPageCount] = {20379, 20381, 20384, 20383, 20378, 20380, 20377};
+// Icons of the toolbar.
+constexpr int kIconSave = 12010, kIconCut = 12008, kIconCopy = 12007, kIconPaste = 12041, kIconEnclosing = 12049,
+              kIconZoomIn = 12052, kIconZoomOut = 12054;
+// Names of the favourites: the folder below the favourites, the default file, the key of the code.
+constexpr int16_t kNameDesignsFolder = 20698, kNameDesignsDefault = 20697;
+constexpr const char* kKeyFrontCode = "FrontAufteilungCode";
+constexpr const char* kKeyStoredAccuracy = "fStoredAccuracy";
+constexpr const char* kKeyFeetAndInch = "IsFeetAndInch";
+constexpr int kWheelSteps = 3;
+
+const ModifierKeys& Keys() { return Host().Environment().modifierKeys; }
+
+// The seven pages in tab order.
+CFELWDialogTab* MakePage(int index, CTabbedDialog* owner)
+{
+    switch (index) {
+    case FrontEditDialogLW::kPageDivision: return new CFELWAufteilungTab(owner);
+    case FrontEditDialogLW::kPageFront: return new CFELWFrontTab(owner);
+    case FrontEditDialogLW::kPageElement: return new CFELWSeiteBodenTab(owner);
+    case FrontEditDialogLW::kPageSegment: return new CFELWRueckwandTab(owner);
+    case FrontEditDialogLW::kPageMaterial: return new CFELWMaterialTab(owner);
+    case FrontEditDialogLW::kPageFittings: return new CFELWBeschlaegeTab(owner);
+    default: return new CFELWFaceFrameTab(owner);
+    }
+}
+
+int PageTemplate(int index)
+{
+    static constexpr int kTemplates[FrontEditDialogLW::kPageCount] = {
+        CFELWAufteilungTab::kTemplate, CFELWFrontTab::kTemplate,    CFELWSeiteBodenTab::kTemplate,
+        CFELWRueckwandTab::kTemplate,  CFELWMaterialTab::kTemplate, CFELWBeschlaegeTab::kTemplate,
+        CFELWFaceFrameTab::kTemplate};
+    return kTemplates[index];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Favourites
+
+void CFrontEditLWPreset::SetDialog(ExternalDialog* dialog)
+{
+    CDialogPreset::SetDialog(dialog);
+    fEditor = dynamic_cast<FrontEditDialogLW*>(dialog);
+}
+
+TXString CFrontEditLWPreset::GetFolder() { return GetNameString(kNameDesignsFolder); }
+
+TXString CFrontEditLWPreset::GetDefaultFileName() { return GetNameString(kNameDesignsDefault); }
+
+void CFrontEditLWPreset::ReadValues(LWFileReader& reader)
+{
+    if (fEditor)
+        fEditor->ReadPreferences(reader);
+}
+
+void CFrontEditLWPreset::WriteValues(LWFileWriter& writer)
+{
+    if (!fEditor)
+        return;
+    if (!fSaveNode) {
+        fEditor->WritePreferences(writer);
+        return;
+    }
+    writer.WriteUnitHeader();
+    TXString code;
+    fSaveNode->WriteFrontCode(code, fEditor->GetUnit());
+    writer.WriteText(kKeyFrontCode, code);
+}
+
+CFELWResetZoomItem::CFELWResetZoomItem(FrontEditDialogLW* dialog, int controlId)
+    : PictureDialogItem(dialog, controlId), fEditor(dialog)
+{
+}
+
+void CFELWResetZoomItem::OnClick()
+{
+    if (fEditor)
+        fEditor->ResetZoom();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and set-up
+
+FrontEditDialogLW::FrontEditDialogLW(IHost* hostContext, CWnd* parent, FrontNode* root, Extended2DPoly* outline,
+                                     CabinetUnit* unit)
+    : CTabbedDialog(hostContext, kTemplate, unit, parent), fRoot(root), fOutline(outline), fUnit(unit)
+{
+    fPreset.SetDialog(this);
+    if (RezevaVozazezOdoziderezi* env = RezevaVozazezOdoziderezi::Instance()) {
+        env->SetDoorSourceNode(nullptr);
+        env->SetFrontSourceNode(nullptr);
+        env->SetBlindFrontSourceNode(nullptr);
+    }
+    fController.Init(unit, root, outline);
+    fPreferenceFlag = unit && unit->GetCarcassJointKind() != 0 && outline && outline->GetKind() == 1;
+    fCursorShape = kCursorNone;
+
+    BeginMessageMap();
+    OnMessage(ui::WM_LBUTTONDBLCLK, [this](WPARAM w, LPARAM l) {
+        OnLeftButtonDoubleClick(UINT(w), ui::Point{ui::GET_X_LPARAM(l), ui::GET_Y_LPARAM(l)});
+        return LRESULT{0};
+    });
+    OnMessage(ui::WM_LBUTTONUP, [this](WPARAM w, LPARAM l) {
+        OnLeftButtonUp(UINT(w), ui::Point{ui::GET_X_LPARAM(l), ui::GET_Y_LPARAM(l)});
+        return LRESULT{0};
+    });
+    OnMessage(ui::WM_RBUTTONDOWN, [this](WPARAM w, LPARAM l) {
+        OnRightButtonDown(UINT(w), ui::Point{ui::GET_X_LPARAM(l), ui::GET_Y_LPARAM(l)});
+        return LRESULT{0};
+    });
+    OnMessage(ui::WM_MBUTTONDOWN, [this](WPARAM, LPARAM l) {
+        OnMiddleButtonDown(ui::Point{ui::GET_X_LPARAM(l), ui::GET_Y_LPARAM(l)});
+        return LRESULT{0};
+    });
+    OnMessage(ui::WM_MBUTTONUP, [this](WPARAM, LPARAM l) {
+        OnMiddleButtonUp(ui::Point{ui::GET_X_LPARAM(l), ui::GET_Y_LPARAM(l)});
+        return LRESULT{0};
+    });
+    OnMessage(ui::WM_MBUTTONDBLCLK, [this](WPARAM, LPARAM) {
+        OnMiddleButtonDoubleClick();
+        return LRESULT{0};
+    });
+    OnMessage(ui::WM_MOUSEWHEEL, [this](WPARAM w, LPARAM l) {
+        OnMouseWheel(UINT(ui::LOWORD(w)), int(int16_t(ui::HIWORD(w))), ui::Point{ui::GET_X_LPARAM(l), ui::GET_Y_LPARAM(l)});
+        return LRESULT{1};
+    });
+    auto scroll = [this](WPARAM w, LPARAM l) {
+        const ui::Window* bar = reinterpret_cast<ui::Window*>(l);
+        const int code = ui::LOWORD(w), thumb = ui::HIWORD(w);
+        if (bar && bar == fVerticalBar.m_hWnd)
+            OnVerticalScroll(code, thumb);
+        else if (bar && bar == fHorizontalBar.m_hWnd)
+            OnHorizontalScroll(code, thumb);
+        return LRESULT{0};
+    };
+    OnMessage(ui::WM_HSCROLL, scroll);
+    OnMessage(ui::WM_VSCROLL, scroll);
+    OnMessage(ui::WM_ERASEBKGND, [this](WPARAM, LPARAM) {
+        // The editor's own invalidations are painted whole: their erase is skipped.
+        if (IsPartialRedrawPending())
+            return LRESULT{1};
+        return Default();
+    });
+    OnCommandId(kFavorites, ui::CBN_SELCHANGE, [this] { OnFavoritePopupChanged(); });
+    OnCommandId(kSaveFavorite, ui::BN_CLICKED, [this] { SaveFavorite(); });
+    OnCommandId(kZoomIn, ui::BN_CLICKED, [this] { ZoomIn(); });
+    OnCommandId(kZoomOut, ui::BN_CLICKED, [this] { ZoomOut(); });
+    OnCommandId(kEnclosing, ui::BN_CLICKED, [this] { SelectEnclosingSegment(); });
+    OnCommandId(kCopy, ui::BN_CLICKED, [this] { CopySelectedSegment(); });
+    OnCommandId(kCut, ui::BN_CLICKED, [this] { CutSelectedSegment(); });
+    OnCommandId(kPaste, ui::BN_CLICKED, [this] { PasteIntoSelectedSegment(); });
+    OnCommandId(kZoomLabel, ui::BN_CLICKED, [this] { ResetZoom(); });
+    OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
+    OnCommandId(kPreferences, ui::BN_CLICKED, [this] { OpenPreferences(); });
+}
+
+FrontEditDialogLW::~FrontEditDialogLW() = default;
+
+void FrontEditDialogLW::GetFrontCode(TXString& text)
+{
+    text = TXString();
+    if (fRoot)
+        fRoot->WriteFrontCode(text, fUnit);
+}
+
+FittingList* FrontEditDialogLW::GetFittings() const
+{
+    return fUnit && fUnit->GetFittings() ? &fUnit->GetFittings()->GetList() : nullptr;
+}
+
+bool FrontEditDialogLW::OnInitDialog()
+{
+    fVerticalBar.SubclassDlgItem(kVerticalBar, this);
+    fHorizontalBar.SubclassDlgItem(kHorizontalBar, this);
+    fTabs.SubclassDlgItem(kTabs, this);
+    fTabs.SetOwner(this);
+    CTabbedDialog::OnInitDialog();
+    ClearPartialRedrawPending();
+    return false;
+}
+
+bool FrontEditDialogLW::InitDialog()
+{
+    SetTitleById(kTitle);
+    SetItemTextById(kTextCancel, ui::IDCANCEL);
+    SetItemTextById(kTextOK, ui::IDOK);
+    SetItemTextById(kTextDescription, kDescription);
+    SetItemTextById(kTextFavorite, kFavoriteLabel);
+    SetItemTextById(kTextPreferences, kPreferences);
+    SetHelpTextItem(kHelpField, kHelpDefault);
+    for (auto [control, help] : {std::pair<int, int>{kDrawing, 3130}, {kFavorites, 3131}, {kSaveFavorite, 3177},
+                                 {kCut, 3110}, {kCopy, 3108}, {kPaste, 3165}, {kEnclosing, 3191}, {kZoomIn, 3195},
+                                 {kZoomOut, 3196}, {kZoomLabel, 3194}})
+        AddHelpItem(control, help);
+    AttachManualButton(kManual);
+    for (CScrollBar* bar : {&fVerticalBar, &fHorizontalBar}) {
+        bar->SetRange(0, kInitialRange);
+        bar->SetPos(0);
+    }
+    fPreset.FillPopup(kFavorites);
+    for (auto [button, control, icon] :
+         {std::tuple<CXButtonXP*, int, int>{&fEnclosingButton, kEnclosing, kIconEnclosing},
+          {&fCutButton, kCut, kIconCut}, {&fCopyButton, kCopy, kIconCopy}, {&fPasteButton, kPaste, kIconPaste},
+          {&fZoomInButton, kZoomIn, kIconZoomIn}, {&fZoomOutButton, kZoomOut, kIconZoomOut},
+          {&fSaveButton, kSaveFavorite, kIconSave}})
+        AttachIconButton(*button, control, icon);
+    AddPictureItem(new CFELWResetZoomItem(this, kZoomLabel));
+    for (int i = 0; i < kPageCount; ++i) {
+        fPages[i] = MakePage(i, this);
+        AddTab(i, fPages[i]);
+        fPages[i]->Create(PageTemplate(i), &fTabs);
+        fTabs.AddPage(fPages[i], GetDialogControlString(int16_t(kPageTitles[i])), -1);
+    }
+    InitAllTabs();
+    FitView();
+    ShowAllValuesAndFirstTab();
+    UpdateControls();
+    return true;
+}
+
+void FrontEditDialogLW::FitView()
+{
+    CRect drawing = GetItemClientRect(kDrawing);
+    fController.AttachView(this, ui::Rect{drawing.left, drawing.top, drawing.right, drawing.bottom});
+}
+
+void FrontEditDialogLW::OnOK()
+{
+    CTabbedDialog::StoreValues();
+    if (fRoot && fUnit)
+        CFELWRueckwandTab::TakeBackOfRoot(*fRoot, *fUnit);
+    EndDialog(ui::IDOK);
+}
+
+CFELWDialogTab* FrontEditDialogLW::GetCurrentPage() const
+{
+    const int index = GetCurrentIndex();
+    return index >= 0 && index < kPageCount ? fPages[index] : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void FrontEditDialogLW::UpdateControls()
+{
+    char zoom[32];
+    std::snprintf(zoom, sizeof zoom, "%ld%%", long(fController.GetZoom()) * 100);
+    SetItemText(kZoomLabel, TXString(zoom));
+    RescaleScrollBars();
+    const bool zoomed = fController.GetZoom() != 1;
+    EnableItem(kZoomOut, zoomed);
+    EnableItem(kVerticalBar, zoomed);
+    EnableItem(kHorizontalBar, zoomed);
+    const bool segment = fController.HasSelectedSegment();
+    EnableItem(kCut, segment);
+    EnableItem(kCopy, segment);
+    // Paste waits for something copied or cut.
+    EnableItem(kPaste, segment && fController.CanPaste());
+    EnableItem(kZoomIn, true);
+}
+
+bool FrontEditDialogLW::Rerange(int barId, int newMax)
+{
+    CScrollBar& bar = barId == kVerticalBar ? fVerticalBar : fHorizontalBar;
+    if (!bar.m_hWnd)
+        return false;
+    const int oldMax = bar.m_hWnd->maximum, minimum = bar.m_hWnd->minimum, position = bar.GetPos();
+    const int newPosition = oldMax > 0 ? int(double(newMax) * position / oldMax) : 0;
+    bar.m_hWnd->position = newPosition;
+    bar.SetRange(minimum, std::max(minimum, newMax));
+    return bar.GetPos() != position;
+}
+
+void FrontEditDialogLW::RescaleScrollBars()
+{
+    if (Rerange(kVerticalBar, fController.GetVerticalScrollMax()))
+        fController.SetVerticalOffset(fVerticalBar.GetPos());
+    if (Rerange(kHorizontalBar, fController.GetHorizontalScrollMax()))
+        fController.SetHorizontalOffset(fHorizontalBar.GetPos());
+}
+
+void FrontEditDialogLW::SetScrollPositions(int horizontal, int vertical)
+{
+    RescaleScrollBars();
+    fHorizontalBar.SetPos(horizontal);
+    fVerticalBar.SetPos(vertical);
+    fController.SetHorizontalOffset(fHorizontalBar.GetPos());
+    fController.SetVerticalOffset(fVerticalBar.GetPos());
+}
+
+void FrontEditDialogLW::ResetScrollBars()
+{
+    for (CScrollBar* bar : {&fVerticalBar, &fHorizontalBar})
+        bar->SetPos(0);
+    RescaleScrollBars();
+    fController.SetHorizontalOffset(0);
+    fController.SetVerticalOffset(0);
+}
+
+int FrontEditDialogLW::ScrolledPosition(int barId, int code, int thumb)
+{
+    CScrollBar& bar = barId == kVerticalBar ? fVerticalBar : fHorizontalBar;
+    if (!bar.m_hWnd)
+        return 0;
+    const int p = bar.GetPos(), minimum = bar.m_hWnd->minimum, limit = bar.m_hWnd->maximum;
+    const int page = fController.GetPageSize();
+    switch (code) {
+    case 0: return p > minimum ? std::max(minimum, p - kLineStep) : p;
+    case 1: return p < limit ? std::min(limit, p + kLineStep) : p;
+    case 2: return p > minimum ? std::max(minimum, p - page) : p;
+    case 3: return p < limit ? std::min(limit, p + page) : p;
+    case 4: case 5: return thumb;
+    case 6: return minimum;
+    case 7: return limit;
+    default: return p;
+    }
+}
+
+void FrontEditDialogLW::OnHorizontalScroll(int code, int thumb)
+{
+    fHorizontalBar.SetPos(ScrolledPosition(kHorizontalBar, code, thumb));
+    SetHorizontalOffset(fHorizontalBar.GetPos());
+}
+
+void FrontEditDialogLW::OnVerticalScroll(int code, int thumb)
+{
+    fVerticalBar.SetPos(ScrolledPosition(kVerticalBar, code, thumb));
+    SetVerticalOffset(fVerticalBar.GetPos());
+}
+
+void FrontEditDialogLW::ZoomIn()
+{
+    fController.ZoomIn();
+    UpdateControls();
+}
+
+void FrontEditDialogLW::ZoomOut()
+{
+    fController.ZoomOut();
+    UpdateControls();
+}
+
+void FrontEditDialogLW::ResetZoom()
+{
+    fController.ResetZoom();
+    ResetScrollBars();
+    UpdateControls();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+
+void FrontEditDialogLW::OnMouseWheel(UINT, int delta, ui::Point screenPoint)
+{
+    CPoint point(screenPoint.x, screenPoint.y);
+    ScreenToClient(&point);
+    const ModifierKeys& keys = Keys();
+    const bool ctrl = keys.control && !keys.shift && !keys.option;
+    const bool shift = keys.shift && !keys.control && !keys.option;
+    const int code = delta >= 0 ? 0 : 1;
+    if (ctrl) {
+        fController.ZoomAt(delta, ui::Point{point.x, point.y});
+    } else if (shift) {
+        for (int i = 0; i < kWheelSteps; ++i)
+            OnHorizontalScroll(code, 0);
+    } else if (fController.GetZoom() != 1) {
+        for (int i = 0; i < kWheelSteps; ++i)
+            OnVerticalScroll(code, 0);
+    }
+    UpdateControls();
+}
+
+bool FrontEditDialogLW::OnPictureMouseMove(UINT keyFlags, int x, int y)
+{
+    if (fController.OnMouseMoveInView(ui::Point{x, y}))
+        return true;
+    return CTabbedDialog::OnPictureMouseMove(keyFlags, x, y);
+}
+
+bool FrontEditDialogLW::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    if (IsHotSpotUnderMouse())
+        return CTabbedDialog::OnSetCursor(window, hitTest, message);
+    CPoint mouse;
+    GetCursorPos(&mouse);
+    ScreenToClient(&mouse);
+    const CRect drawing = GetItemClientRect(kDrawing);
+    if (drawing.Contains(mouse) && fCursorShape != kCursorNone) {
+        SetCursorShape(fContextMenuOpen ? kCursorDrawing : fCursorShape);
+        return true;
+    }
+    return CTabbedDialog::OnSetCursor(window, hitTest, message);
+}
+
+void FrontEditDialogLW::OnPictureClick(UINT keyFlags, int x, int y)
+{
+    CTabbedDialog::OnPictureClick(keyFlags, x, y);
+    if (fController.IsInView(x, y))
+        OnDrawingLeftDown(ui::Point{x, y});
+}
+
+void FrontEditDialogLW::OnLeftButtonDoubleClick(UINT, ui::Point point)
+{
+    if (fController.IsInView(point.x, point.y))
+        fController.OnDoubleClick(point);
+}
+
+void FrontEditDialogLW::OnLeftButtonUp(UINT, ui::Point point)
+{
+    if (fController.IsInView(point.x, point.y))
+        OnDrawingLeftUp(point);
+}
+
+void FrontEditDialogLW::OnDrawingLeftUp(ui::Point)
+{
+    if (fController.IsPanMode())
+        fController.EndPan();
+}
+
+void FrontEditDialogLW::OnRightButtonDown(UINT, ui::Point point)
+{
+    if (fController.IsInView(point.x, point.y))
+        OnDrawingRightDown(point);
+}
+
+void FrontEditDialogLW::OnMiddleButtonDown(ui::Point point)
+{
+    fController.SetPanMode(true);
+    fController.BeginPan(point);
+}
+
+void FrontEditDialogLW::OnMiddleButtonUp(ui::Point)
+{
+    fController.SetPanMode(false);
+    fController.EndPan();
+    UpdateControls();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void FrontEditDialogLW::OnPaint()
+{
+    CPaintDC dc(this);
+    const ui::Rect view = fController.GetViewRect();
+    CRect area(view.left, view.top, view.right, view.bottom);
+    {
+        CLWMemDC memory(&dc, fBackground, &area);
+        fPaintDC = &memory;
+        fController.Draw();
+        fPaintDC = nullptr;
+    }
+    ClearPartialRedrawPending();
+}
+
+void FrontEditDialogLW::Draw(CDC* dc)
+{
+    if (dc)
+        fBackground = dc->GetBkColor();
+    fController.Draw();
+}
+
+void FrontEditDialogLW::InvalidateView(const ui::Rect& pixels, bool erase)
+{
+    InvalidateArea(CRect(pixels.left, pixels.top, pixels.right, pixels.bottom), erase);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Toolbar commands
+
+void FrontEditDialogLW::PasteIntoSelectedSegment()
+{
+    if (Keys().shift)
+        fController.PasteSelectedFlipped();
+    else
+        fController.PasteSelected();
+}
+
+void FrontEditDialogLW::OnFavoritePopupChanged() { fPreset.OnPopupChoice(kFavorites); }
+
+void FrontEditDialogLW::SaveFavorite()
+{
+    fPreset.SetSaveNode(nullptr);
+    fPreset.OnSave(kFavorites, true);
+}
+
+void FrontEditDialogLW::SaveSegmentAsFavorite(FrontNode* node)
+{
+    fPreset.SetSaveNode(node);
+    fPreset.OnSave(kFavorites, false);
+    fPreset.SetSaveNode(nullptr);
+}
+
+void FrontEditDialogLW::WritePreferences(LWFileWriter& writer)
+{
+    writer.WriteUnitHeader();
+    TXString code;
+    GetFrontCode(code);
+    writer.WriteText(kKeyFrontCode, code);
+}
+
+void FrontEditDialogLW::ReadPreferences(LWFileReader& reader)
+{
+    FrontNode* target = fController.GetSelectedSegment();
+    if (!target) {
+        fController.SelectSegment(fRoot, -1);
+        target = fRoot;
+    }
+    ApplyFrontCode(reader, target);
+    FitView();
+    fController.SelectSegment(target, -1);
+    UpdateControls();
+}
+
+void FrontEditDialogLW::ApplyFrontCode(LWFileReader& reader, FrontNode* node)
+{
+    if (!node)
+        return;
+    // The whole code, however long.
+    TXString code;
+    reader.GetValue(kKeyFrontCode, code, true, std::string::npos);
+    const double accuracy = reader.GetReal(kKeyStoredAccuracy, reader.GetStoredAccuracy());
+    const bool feetAndInch = reader.GetBoolDefault(kKeyFeetAndInch, DocumentIsFeetAndInch());
+    // A code the parser refuses builds nothing: the segment stays as it was.
+    if (!ReplaceFrontFromCode(node, code, fUnit, 0, feetAndInch, accuracy))
+        return;
+    if (node == fRoot && fUnit)
+        fRoot->TakeBoardDimensionsFromUnit(*fUnit);
+    NodeChanged(node);
+}
+
+void FrontEditDialogLW::ApplyFavoriteToSegment(FrontNode* node, const TXString& name)
+{
+    const TXString path = fPreset.GetPresetPath(name);
+    if (path.IsEmpty())
+        return;
+    LWDefaultsReader reader(path, true);
+    if (!reader.IsLoaded())
+        return;
+    ApplyFrontCode(reader, node);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection and pages
+
+void FrontEditDialogLW::OnSegmentSelected(FrontNode* node, int zone)
+{
+    UpdateControls();
+    if (CFELWDialogTab* page = GetCurrentPage())
+        page->SetNode(node, zone);
+}
+
+void FrontEditDialogLW::OnElementSelected(FrontNode* node)
+{
+    UpdateControls();
+    const int current = GetCurrentIndex();
+    // The tab control shows the page too, not only the editor's current index.
+    if (current != kPageElement && current != kPageFittings && current != kPageFaceFrame && current != kPageMaterial)
+        SelectTabAndControl(kPageElement);
+    if (CFELWDialogTab* page = GetCurrentPage())
+        page->SetElement(node);
+}
+
+void FrontEditDialogLW::ShowSegment(FrontNode* node)
+{
+    fController.ClearHover();
+    if (CFELWDialogTab* page = GetCurrentPage())
+        page->LoadNode(node);
+    fController.SelectSegment(node, -1);
+}
+
+void FrontEditDialogLW::NodeChanged(FrontNode* node)
+{
+    fController.InvalidateSegment(node);
+    UpdateControls();
+    if (CFELWDialogTab* page = GetCurrentPage())
+        page->NodeChanged(node);
+}
+
+void FrontEditDialogLW::ElementChanged(FrontNode* node)
+{
+    fController.InvalidateElement(node);
+    if (CFELWDialogTab* page = GetCurrentPage())
+        page->NodeChanged(node);
+}
+
+void FrontEditDialogLW::ApplyPageLayers()
+{
+    if (CFELWDialogTab* page = GetCurrentPage())
+        fController.SetLayers(page->GetLayers());
+}
+
+void FrontEditDialogLW::RelayoutTree(FrontNode*& node)
+{
+    if (!fRoot || !fUnit)
+        return;
+    fRoot->Layout(fUnit->GetFrontAufteilungModel(), 0, 0, true);
+    if (!node || !fRoot->FindInTreeById(node->GetId()))
+        node = fRoot;
+}
+
+void FrontEditDialogLW::ClearOtherTabs()
+{
+    CFELWDialogTab* current = GetCurrentPage();
+    for (CFELWDialogTab* page : fPages)
+        if (page && page != current)
+            page->ClearNode();
+}
+
+void FrontEditDialogLW::SelectTab(int index)
+{
+    CTabbedDialog::SelectTab(index);
+    if (!fPages[0])
+        return;
+    OnSegmentSelected(fController.GetSelectedSegment(), -1);
+    if (FrontNode* element = fController.GetSelectedElement())
+        if (CFELWDialogTab* page = GetCurrentPage())
+            page->SetElement(element);
+    ApplyPageLayers();
+}
+
+bool FrontEditDialogLW::GetLayerStyle(FrontDrawStyle& style, int32_t layer)
+{
+    CFELWDialogTab* page = GetCurrentPage();
+    if (!page)
+        return false;
+    page->GetLayerStyle(style, layer);
+    return true;
+}
+
+std::unique_ptr<FrontTraverser> FrontEditDialogLW::CreateElementHighlighter(FrontNode* root, FrontNode* node,
+                                                                            FrontEditController* controller)
+{
+    CFELWDialogTab* page = GetCurrentPage();
+    return page ? page->CreateElementHighlighter(root, node, controller) : nullptr;
+}
+
+std::unique_ptr<FeedbackDrawer> FrontEditDialogLW::CreateHorizontalDividerFeedback(FrontNode* root, FrontNode* node,
+                                                                                   FrontEditController* controller)
+{
+    CFELWDialogTab* page = GetCurrentPage();
+    return page ? page->CreateHorizontalDividerFeedback(root, node, controller) : nullptr;
+}
+
+std::unique_ptr<FeedbackDrawer> FrontEditDialogLW::CreateVerticalDividerFeedback(FrontNode* root, FrontNode* node,
+                                                                                 FrontEditController* controller)
+{
+    CFELWDialogTab* page = GetCurrentPage();
+    return page ? page->CreateVerticalDividerFeedback(root, node, controller) : nullptr;
+}
+
+FrontNode* FrontEditDialogLW::FindElementAt(FrontNode* root, const WorldPt& point, int& side)
+{
+    CFELWDialogTab* page = GetCurrentPage();
+    if (page)
+        return page->FindElementAt(root, point, side);
+    return root ? root->FindDividerAt(point, side) : nullptr;
+}
+
+void FrontEditDialogLW::ShowSegmentMenu(FrontNode* node, ui::Point point)
+{
+    auto* division = dynamic_cast<CFELWAufteilungTab*>(fPages[kPageDivision]);
+    if (!node || !division)
+        return;
+    fContextMenuOpen = true;
+    WorldPt picked{0, 0};
+    fController.ScreenToModel(point, picked);
+    division->ShowNodeMenu(node, picked);
+    fContextMenuOpen = false;
+    UpdateControls();
+}
+
+void FrontEditDialogLW::ShowElementMenu(FrontNode* node, ui::Point point, int side)
+{
+    auto* element = dynamic_cast<CFELWSeiteBodenTab*>(fPages[kPageElement]);
+    if (!node || !element)
+        return;
+    fContextMenuOpen = true;
+    element->ShowElementMenu(node, point, side);
+    fContextMenuOpen = false;
+    UpdateControls();
+}
+
+void FrontEditDialogLW::InsertSymbol(FrontNode* node)
+{
+    auto* segment = dynamic_cast<CFELWRueckwandTab*>(fPages[kPageSegment]);
+    if (!node || !segment)
+        return;
+    if (GetCurrentIndex() != kPageSegment)
+        SelectTabAndControl(kPageSegment);
+    if (fController.GetSelectedSegment() != node)
+        fController.SelectSegment(node, -1);
+    segment->ChooseAnySymbol();
+}
+
+// The Front page opens the dialog of the segment's front; a segment without one shows its division.
+void FrontEditDialogLW::ShowSegmentProperties(FrontNode* node)
+{
+    auto* front = dynamic_cast<CFELWFrontTab*>(fPages[kPageFront]);
+    const int page = front && front->OpenFrontDialog(node, false) ? kPageFront : kPageDivision;
+    if (GetCurrentIndex() != page)
+        SelectTab(page);
+}
+
+void FrontEditDialogLW::CreateFront(FrontNode* node, int kind)
+{
+    auto* front = dynamic_cast<CFELWFrontTab*>(fPages[kPageFront]);
+    if (!node || !front)
+        return;
+    switch (kind) {
+    case 0: front->CreateDoor(node); break;
+    case 1: front->CreateDrawer(node); break;
+    default: front->CreateBlindFront(node); break;
+    }
+    NodeChanged(node);
+    SelectTab(kPageFront);
+}
+
+void FrontEditDialogLW::ToggleElementTab()
+{
+    if (GetCurrentIndex() == kPageElement)
+        SelectTabAndControl(kPageFittings);
+    else if (GetCurrentIndex() == kPageFittings)
+        SelectTabAndControl(kPageElement);
+}
+
+void FrontEditDialogLW::OpenPreferences()
+{
+    SubDialogWindowParent parent;
+    RunFrontEditPrefDialog(fUnit, fPreferenceFlag, parent.GetParentWindow());
+    // Whatever the result: the drawing and the Division page follow the preferences.
+    RedrawAll();
+    if (auto* division = dynamic_cast<CFELWAufteilungTab*>(fPages[kPageDivision]))
+        division->OnPreferencesChanged();
+}
+
+void FrontEditDialogLW::EditCorner(const WorldPt& point)
+{
+    if (auto* division = dynamic_cast<CFELWAufteilungTab*>(fPages[kPageDivision]))
+        division->DefineIntersection(point);
+}

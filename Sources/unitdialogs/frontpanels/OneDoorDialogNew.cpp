@@ -1,0 +1,444 @@
+#include "unitdialogs/frontpanels/OneDoorDialogNew.h"
+#include "unitdialogs/frontpanels/CDoorFrameTab.h"
+#include "unitdialogs/frontpanels/CDoorHandleTab.h"
+#include "unitdialogs/frontpanels/FrontPanelTabs.h"
+
+#include "hostobjects/records/DocumentPrefData.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
+#include "model/unit/FittingList.h"
+#include "frame/ImportedResourceCleanup.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontNode.h"
+#include "model/unit/CabinetUnit.h"
+#include "unitdialogs/frontpanels/CDoorDoorTab.h"
+#include "fittings/doors/SchloesserDialogLW.h"
+
+namespace {
+constexpr int kTitle = 20244;
+constexpr int kTextFavorite = 20300, kTextUseDocumentPreset = 20273, kTextLoci = 19680, kTextLock = 20089,
+              kTextOK = 19954, kTextSave = 20148, kTextCancel = 19304, kHelpDefault = 1400;
+constexpr int kIconSave = 12010, kIconLock = 12045;
+constexpr int kPageTemplates[OneDoorDialogNew::kPageCount] = {11130, 11133, 11131, 11132};
+constexpr int kPageTitles[OneDoorDialogNew::kPageCount] = {20359, 20362, 20360, 20361};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Pages
+
+CDoorDialogTab::CDoorDialogTab(int templateId, OneDoorDialogNew* dialog)
+    : DialogTab(nullptr, templateId, dialog), fDialog(dialog), fUnit(dialog ? dialog->GetCabinetUnit() : nullptr)
+{
+}
+
+void CDoorDialogTab::OnOK()
+{
+    if (fDialog)
+        fDialog->OnOK();
+}
+
+void CDoorDialogTab::OnCancel()
+{
+    if (fDialog)
+        fDialog->OnCancel();
+}
+
+void CDoorDialogTab::OnValueChanged()
+{
+    if (fDialog)
+        fDialog->OnValueChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialog
+
+OneDoorDialogNew::OneDoorDialogNew(IHost* host, CWnd* parent, Extended2DPoly* outline, FrontNode* node,
+                                   CabinetUnit* unit)
+    : CTabbedDialog(host, kTemplate, unit, parent), fNode(node), fOutline(outline)
+{
+    fPreset.SetDialog(this);
+    fConstructing = 1;
+    LoadFromCabinet(unit);
+
+    BeginMessageMap();
+    OnCommandId(kPresetPopup, ui::CBN_SELCHANGE, [this] { fPreset.OnPopupChoice(kPresetPopup); });
+    OnCommandId(kSavePreset, ui::BN_CLICKED, [this] { fPreset.OnSave(kPresetPopup, true); });
+    OnCommandId(kUseDocumentPreset, ui::BN_CLICKED, [this] { OnUseDocumentPresetClicked(); });
+    OnCommandId(kLoci, ui::BN_CLICKED, [this] { OnLociClicked(); });
+    OnCommandId(kLock, ui::BN_CLICKED, [this] { OnLockClicked(); });
+}
+
+OneDoorDialogNew::~OneDoorDialogNew() = default;
+
+void OneDoorDialogNew::LoadFromCabinet(CabinetUnit*)
+{
+    if (!fNode)
+        return;
+    fUsesDocumentDefaults = fNode->UsesDocumentDefaults() ? 1 : 0;
+    fLoci = fNode->Door().GetKind() == 3 ? 1 : 0;
+    // The handle page may ask the kind before the front page has first read its controls.
+    fFrameTabKind = fNode->Door().GetKind();
+}
+
+bool OneDoorDialogNew::OnInitDialog()
+{
+    fTabs.SubclassDlgItem(kTabs, this);
+    fTabs.SetOwner(this);
+    return CTabbedDialog::OnInitDialog();
+}
+
+void OneDoorDialogNew::SetDialogTexts()
+{
+    SetTitleById(kTitle);
+    SetItemTextById(kTextOK, ui::IDOK);
+    SetItemTextById(kTextCancel, ui::IDCANCEL);
+    SetItemTextById(kTextFavorite, kPopupLabel);
+    SetItemTextById(kTextUseDocumentPreset, kUseDocumentPreset);
+    SetItemTextById(kTextLoci, kLoci);
+    SetItemTextById(kTextLock, kLock);
+}
+
+void OneDoorDialogNew::AddOkHelpItem() { AddHelpItem(ui::IDOK, 5454); }
+
+CDoorDoorTab* OneDoorDialogNew::CreateDoorTab() { return new CDoorDoorTab(this, fOutline, fNode); }
+
+CDoorHandleTab* OneDoorDialogNew::CreateHandleTab() { return new CDoorHandleTab(this); }
+
+void OneDoorDialogNew::CreateTabs()
+{
+    for (int i = 0; i < kPageCount; ++i) {
+        DialogTab* page = nullptr;
+        switch (i) {
+        case kPageDoor: page = fDoorTab = CreateDoorTab(); break;
+        case kPagePanel: page = new CDoorPanelTab(this); break;
+        case kPageFrame: page = fFrameTab = new CDoorFrameTab(this); break;
+        case kPageHandle: page = fHandleTab = CreateHandleTab(); break;
+        default: page = new CDoorEmptyTab(kPageTemplates[i], this); break;
+        }
+        AddTab(i, page);
+        page->Create(kPageTemplates[i], &fTabs);
+        fTabs.AddPage(page, GetDialogControlString(int16_t(kPageTitles[i])), -1);
+    }
+    InitAllTabs();
+}
+
+bool OneDoorDialogNew::InitDialog()
+{
+    SetDialogTexts();
+    AttachIconButton(fSaveButton, kSavePreset, kIconSave);
+    AttachIconButton(fLockButton, kLock, kIconLock);
+    SetHelpTextItem(kHelpField, kHelpDefault);
+    for (auto [control, help] : {std::pair<int, int>{kPresetPopup, 5453}, {kSavePreset, 5455}, {ui::IDCANCEL, 5450},
+                                 {kManual, 5452}, {kLoci, 5457}})
+        AddHelpItem(control, help);
+    AddOkHelpItem();
+    AttachManualButton(kManual);
+    CreateTabs();
+    fPreset.FillPopup(kPresetPopup);
+    ShowValues();
+    ApplyDocumentPreset();
+    UpdateControls();
+    NotifyCurrentTabShown();
+    fSymbols = std::make_unique<ImportedResourceCleanup>();
+    fConstructing = 0;
+    UpdateLockState();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page queries
+
+bool OneDoorDialogNew::IsTwoDoors() const { return fDoorTab && fDoorTab->IsTwoDoorsChosen(); }
+bool OneDoorDialogNew::IsFramed() const { return fDoorTab && fDoorTab->IsFramed(); }
+bool OneDoorDialogNew::IsMitred() const { return fDoorTab && fDoorTab->GetOpeningType() == 3; }
+// The frame type of a framed door, for the handle page.
+char OneDoorDialogNew::GetFrameKindLetter() const
+{
+    return fFrameTab && IsFramed() ? fFrameTab->GetFrameValues().frameType : 'N';
+}
+
+void OneDoorDialogNew::SetFrameTabKind(int kind)
+{
+    fFrameTabKind = kind;
+    if (fFrameTab) {
+        fFrameTab->SetFrameKind(kind);
+        fFrameTab->RefreshFrameMode();
+    }
+}
+
+void OneDoorDialogNew::ShowFrameTabKind(int kind)
+{
+    SetFrameTabKind(kind);
+    if (fFrameTab)
+        fFrameTab->ShowAllValues();
+}
+void OneDoorDialogNew::SetHandleTabFramed(bool framed)
+{
+    if (fHandleTab)
+        fHandleTab->SetFramed(framed);
+}
+
+void OneDoorDialogNew::NotifyHingeSide(int hingeSide, bool twoDoors)
+{
+    if (fHandleTab)
+        fHandleTab->AdaptToHinges(hingeSide, twoDoors);
+}
+
+void OneDoorDialogNew::SetHandleHingeSide(int hingeSide)
+{
+    if (fHandleTab)
+        fHandleTab->PlaceHandleAwayFromHinges(hingeSide);
+}
+
+// A handle profile blocks chamfers; the lock asks the same.
+bool OneDoorDialogNew::HandleTabCheck() const { return fHandleTab && fHandleTab->IsHandleProfile(); }
+int OneDoorDialogNew::GetHandlePositionType() const { return fHandleTab ? fHandleTab->GetElementPositionType() : -1; }
+
+int OneDoorDialogNew::GetHingeSideNumber() const { return fDoorTab ? fDoorTab->GetHingeSideNumber() : 1; }
+
+bool OneDoorDialogNew::IsLociChosen()
+{
+    if (!fConstructing)
+        fLoci = GetCheck(kLoci) ? 1 : 0;
+    return fLoci != 0;
+}
+
+void OneDoorDialogNew::SetKindOneFlag(bool flag)
+{
+    if (fDoorTab)
+        fDoorTab->SetKindOneFlag(flag);
+}
+
+void OneDoorDialogNew::SetLociFromKind(int kind)
+{
+    fLoci = kind == 3 ? 1 : 0;
+    ShowAllValues();
+}
+
+void OneDoorDialogNew::SetTabEnabled(int index, bool enabled)
+{
+    if (index < 0 || index >= GetTabCount() || index >= fTabs.GetItemCount())
+        return;
+    fTabs.EnableTab(index, enabled);
+}
+
+bool OneDoorDialogNew::CanNodeHaveLock() const
+{
+    if (!fNode || !fDoorTab)
+        return false;
+    const bool faceFrame = GetCabinetUnit() && GetCabinetUnit()->HasFrontFaceFrameKind();
+    return fNode->CanHaveLock(CDoorDoorTab::LetterFromOpeningType(fDoorTab->GetOpeningType()), GetHingeSideNumber(),
+                              faceFrame) != 0;
+}
+
+bool OneDoorDialogNew::IsLockPossible() const { return !HandleTabCheck() && CanNodeHaveLock(); }
+
+void OneDoorDialogNew::OnLockClicked()
+{
+    SchloesserDialogLW dialog(GetCabinetUnit(), fNode, IsTwoDoors(), SchloesserDialogLW::kDoorUsage,
+                              GetHingeSideNumber());
+    if (dialog.Run())
+        UpdateLockState();
+}
+
+void OneDoorDialogNew::UpdateLockState()
+{
+    FittingList* list = GetCabinetUnit() && GetCabinetUnit()->GetFittings() ? &GetCabinetUnit()->GetFittings()->GetList()
+                                                                            : nullptr;
+    if (list && fNode)
+        SetTabEnabled(kPageHandle, list->FindLockBox(fNode->GetId()) == nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+void OneDoorDialogNew::ApplyDocumentPreset()
+{
+    if (!fUsesDocumentDefaults || !DocumentPrefData::ExistsInDocument())
+        return;
+    DocumentPrefData defaults;
+    defaults.Load();
+    if (!defaults.GetSwitch(DocumentPrefData::kDoors))
+        return;
+    const TXString name = defaults.GetName(DocumentPrefData::kDoors);
+    if (name == GetCommonString(kCommonDefaultFavorite))
+        fPreset.LoadDefault();
+    else
+        fPreset.LoadPreset(name);
+    SelectComboText(kPresetPopup, name);
+}
+
+void OneDoorDialogNew::ReadPreferences(LWFileReader& reader)
+{
+    CTabbedDialog::ReadPreferences(reader, AllTabs{});
+    ShowAllValues();
+    UpdateControls();
+}
+
+void OneDoorDialogNew::WritePreferences(LWFileWriter& writer) { CTabbedDialog::WritePreferences(writer, AllTabs{}); }
+
+void OneDoorDialogNew::ShowAllValues()
+{
+    SetCheck(kUseDocumentPreset, fUsesDocumentDefaults != 0);
+    SetCheck(kLoci, fLoci != 0);
+}
+
+void OneDoorDialogNew::ShowValues()
+{
+    CTabbedDialog::ShowValues();
+    ShowAllValues();
+}
+
+void OneDoorDialogNew::ReadControls()
+{
+    fUsesDocumentDefaults = GetCheck(kUseDocumentPreset) ? 1 : 0;
+    fLoci = GetCheck(kLoci) ? 1 : 0;
+    CTabbedDialog::ReadControls();
+}
+
+void OneDoorDialogNew::EnableControls(bool enable)
+{
+    for (int control : {kPresetPopup, kSavePreset, kLock})
+        EnableItem(control, enable);
+}
+
+void OneDoorDialogNew::UpdateControls()
+{
+    if (fConstructing && !m_hWnd)
+        return;
+    UpdatingGuard guard(this);
+    EnableControls(true);
+    ShowItem(kLock, true);
+    ShowItem(ui::IDCANCEL, !IsModified());
+    EnableItem(kLock, IsLockPossible());
+    if (fUsesDocumentDefaults) {
+        EnableControls(false);
+        TXString name;
+        if (DocumentPrefData::ExistsInDocument()) {
+            DocumentPrefData defaults;
+            defaults.Load();
+            name = fPreset.GetDocumentPresetName(defaults);
+        }
+        if (name.IsEmpty())
+            SelectComboIndex(kPresetPopup, 0);
+        else
+            SelectComboText(kPresetPopup, name);
+    }
+}
+
+void OneDoorDialogNew::OnValueChanged()
+{
+    if (IsUpdating() || fUsesDocumentDefaults || fConstructing)
+        return;
+    SelectComboIndex(kPresetPopup, 0);
+}
+
+void OneDoorDialogNew::SelectTab(int index)
+{
+    CTabbedDialog::SelectTab(index);
+    UpdateControls();
+}
+
+void OneDoorDialogNew::OnUseDocumentPresetClicked()
+{
+    ReadControls();
+    ApplyDocumentPreset();
+    UpdateControls();
+    UpdateAllTabs();
+    ShowAllValues();
+}
+
+void OneDoorDialogNew::OnLociClicked()
+{
+    for (DialogTab* page : {static_cast<DialogTab*>(fDoorTab), static_cast<DialogTab*>(fFrameTab)})
+        if (page) {
+            page->ReadControls();
+            page->UpdateControls();
+        }
+}
+
+void OneDoorDialogNew::OnOK()
+{
+    if (HasInputError())
+        return;
+    StoreValues();
+    EndDialog(ui::IDOK);
+}
+
+void OneDoorDialogNew::OnCancel() { EndDialog(ui::IDCANCEL); }
+
+void OneDoorDialogNew::StoreValues()
+{
+    ReadControls();
+    if (fNode)
+        fNode->SetUsesDocumentDefaults(fUsesDocumentDefaults != 0);
+    if (fSymbols) {
+        fSymbols->TakeAfter();
+        fSymbols->RemoveNewResources();
+        fSymbols->TakeAfter();
+    }
+    CTabbedDialog::StoreValues();
+    // A door that can no longer take a lock loses its lock records.
+    CabinetUnit* unit = GetCabinetUnit();
+    if (fNode && unit && unit->GetFittings() && !CanNodeHaveLock())
+        unit->GetFittings()->GetList().RemoveLockFittings(fNode->GetId());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Document defaults
+
+OneDoorDialogDocPref::OneDoorDialogDocPref(IHost* host, CWnd* parent, const TXString& presetName,
+                                           Extended2DPoly* outline, FrontNode* node, CabinetUnit* unit)
+    : OneDoorDialogNew(host, parent, outline, node, unit), fPresetName(presetName.Left(255))
+{
+}
+
+bool OneDoorDialogDocPref::InitDialog()
+{
+    OneDoorDialogNew::InitDialog();
+    if (fPresetName == GetCommonString(kCommonDefaultFavorite))
+        fPreset.LoadDefault();
+    else
+        fPreset.LoadPreset(fPresetName);
+    ShowValues();
+    UpdateControls();
+    SelectComboText(kPresetPopup, fPresetName);
+    return true;
+}
+
+void OneDoorDialogDocPref::SetDialogTexts()
+{
+    OneDoorDialogNew::SetDialogTexts();
+    SetTitleById(kTitle);
+    SetItemTextById(kTextSave, ui::IDOK);
+}
+
+void OneDoorDialogDocPref::AddOkHelpItem() { AddHelpItem(ui::IDOK, 5451); }
+
+CDoorDoorTab* OneDoorDialogDocPref::CreateDoorTab() { return new CDoorDoorTabDocPref(this, fOutline, fNode); }
+
+CDoorHandleTab* OneDoorDialogDocPref::CreateHandleTab() { return new CDoorHandleTabDocPref(this); }
+
+void OneDoorDialogDocPref::UpdateControls()
+{
+    OneDoorDialogNew::UpdateControls();
+    ShowItem(kSavePreset, false);
+    ShowItem(kUseDocumentPreset, false);
+    EnableItem(kPresetPopup, false);
+    SelectComboText(kPresetPopup, fPresetName);
+}
+
+void OneDoorDialogDocPref::EnableControls(bool enable)
+{
+    if (enable)
+        OneDoorDialogNew::EnableControls(true);
+}
+
+void OneDoorDialogDocPref::StoreValues()
+{
+    // Only the preset file ("Default Favorite" names the default file): the scratch node and unit are
+    // not written.
+    ReadControls();
+    if (!fPresetName.IsEmpty())
+        fPreset.SaveToFile(fPresetName);
+}
