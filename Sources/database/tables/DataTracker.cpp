@@ -2,8 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -11,6 +16,9 @@
 #include <unordered_set>
 
 #include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "core/settings/Singleton.h"
 #include "database/tables/CatalogueReadRun.h"
 #include "database/tables/OrConditions.h"
@@ -19,23 +27,98 @@
 #include "hostobjects/records/LWUUIDObject.h"
 #include "hostobjects/objects/VWObjectList.h"
 #include "sdk/CharSets.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/NativePath.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTraversal.h"
 #include "sdk/VWCallbackContextGuard.h"
 
+namespace {
+
+// The tracker's rows outlive the connection that wrote them when the host can prove an object unchanged
+// (a digest of its stored values): a pass over the drawing then writes only the objects that changed
+// since, where each command run used to write every object anew. The rows lie in a file of the temporary
+// folder of their own process. Only a pass may take rows of an earlier connection: any other first use
+// of a new connection finds the tracker empty, as a fresh temporary database would be.
+struct KeptRows {
+    std::string file;  // native path; empty while nothing is kept
+    bool made = false;  // the file was made anew by this process
+    sqlite3* settled = nullptr;  // the connection whose first use has been seen
+    uint64_t environment = 0;
+    bool hasEnvironment = false;
+    struct Entry {
+        std::string identifier;  // as written
+        MCObjectHandle object = nullptr;
+        uint64_t digest = 0;
+    };
+    std::unordered_map<std::string, Entry> entries;  // by folded identifier
+    // Identifiers written or deleted since the pass that kept them (the rows may no longer be the pass's).
+    std::unordered_set<std::string> touched;
+    ~KeptRows()
+    {
+        if (!file.empty())
+            std::remove(file.c_str());
+    }
+};
+KeptRows& Kept()
+{
+    static KeptRows kept;
+    return kept;
+}
+thread_local bool tPassSettling = false;
+
+std::string FoldedIdentifier(TXString text) { return text.MakeUpper().bytes(); }
+
+// The file the rows are kept in: none when the host cannot tell an unchanged object.
+std::string KeptRowsFile()
+{
+    uint64_t unused = 0;
+    if (!Host().Traversal().ContentDigest(nullptr, unused))
+        return {};
+    const std::string& temp = Host().Environment().tempFolder;
+    if (temp.empty())
+        return {};
+    std::string folder = temp;
+    if (folder.back() != '/')
+        folder += '/';
+    return folder + "lw-datatracker-" + std::to_string(::getpid()) + ".sqlite";
+}
+
+}  // namespace
+
 void AttachDataTracker()
 {
     SQLiteDB* db = SQLiteDB::Instance();
+    KeptRows& kept = Kept();
+    const std::string file = KeptRowsFile();
+    if (file != kept.file || !kept.made) {
+        // A file left by an earlier process of the same number holds nothing of ours.
+        if (!kept.file.empty())
+            std::remove(kept.file.c_str());
+        if (!file.empty())
+            std::remove(file.c_str());
+        kept.file = file;
+        kept.made = !file.empty();
+        kept.entries.clear();
+        kept.touched.clear();
+        kept.hasEnvironment = false;
+    }
+    kept.settled = nullptr;
     LWLogger::Instance().AddMessage("Attaching '' as datatracker");
-    db->Attach(TXString(), "datatracker");
+    if (file.empty())
+        db->Attach(TXString(), "datatracker");
+    else
+        db->AttachNative(file, "datatracker");
     db->Exec("CREATE TABLE IF NOT EXISTS datatracker.datatrackertable (uuid TEXT NOT NULL, subindex INTEGER NOT NULL, "
              "key TEXT NOT NULL, value)");
     db->Exec("CREATE UNIQUE INDEX IF NOT EXISTS datatracker.datatrackertable_index ON datatrackertable(uuid, "
              "subindex, key)");
     // Its journals in memory: each update's savepoint and each multi-row insert keep the pages they change
-    // to undo them, in a file they would be written out for every cabinet. The database dies with the
-    // connection, so nothing is lost that a file would have kept.
+    // to undo them, in a file they would be written out for every cabinet. The rows are rebuilt from the
+    // drawing whenever they are lost, so a file of its own needs no sync either.
     db->Exec("PRAGMA datatracker.journal_mode = MEMORY");
+    if (!file.empty())
+        db->Exec("PRAGMA datatracker.synchronous = OFF");
 }
 
 namespace {
@@ -49,7 +132,14 @@ const char* const kPluginWorktop = "LW Worktop";
 const char* const kPluginFrame = "LW Frame";
 const char* const kPluginCustomPart = "LW Custom Part";
 
-SQLiteDB& Connection() { return *SQLiteDB::Instance(); }
+void SettleOutsidePass(SQLiteDB& db);
+
+SQLiteDB& Connection()
+{
+    SQLiteDB& db = *SQLiteDB::Instance();
+    SettleOutsidePass(db);
+    return db;
+}
 
 // The text as the statements bind it (UTF-8).
 std::string BoundText(const TXString& text)
@@ -275,6 +365,188 @@ TXStringArray OneElement(const TXString& identifier)
     array.Append(identifier);
     return array;
 }
+
+}  // namespace
+
+namespace {
+
+bool DigestOf(MCObjectHandle object, uint64_t& digest) { return object && Host().Traversal().ContentDigest(object, digest); }
+
+void DeleteRowsOf(SQLiteDB& db, const std::string& identifier)
+{
+    TrackerStatements::WriteHeld();
+    db.Exec(TXString("DELETE FROM ") + kTable + " WHERE uuid = ?", {TXString(charsets::Utf8ToCp1252(identifier))});
+}
+
+void DropKeptRows(SQLiteDB& db)
+{
+    KeptRows& kept = Kept();
+    kept.entries.clear();
+    kept.touched.clear();
+    TrackerStatements::WriteHeld();
+    db.Exec(TXString("DELETE FROM ") + kTable);
+}
+
+// A write or delete of an object's rows: what a pass kept of them no longer stands for the object.
+void TouchKept(const TXString& identifier)
+{
+    KeptRows& kept = Kept();
+    if (kept.file.empty())
+        return;
+    static thread_local std::string last;
+    const std::string& bytes = identifier.bytes();
+    if (bytes == last && kept.touched.count(BoundText(identifier)))
+        return;
+    last = bytes;
+    kept.entries.erase(FoldedIdentifier(identifier));
+    kept.touched.insert(BoundText(identifier));
+}
+
+void Mix(uint64_t& h, uint64_t w)
+{
+    h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+}
+void MixText(uint64_t& h, std::string_view text)
+{
+    Mix(h, text.size());
+    uint64_t word = 0;
+    size_t n = 0;
+    for (const char c : text) {
+        word = (word << 8) | static_cast<unsigned char>(c);
+        if (++n % 8 == 0)
+            Mix(h, word), word = 0;
+    }
+    Mix(h, word);
+}
+void MixFile(uint64_t& h, const std::string& native)
+{
+    struct stat st {};
+    MixText(h, native);
+    if (::stat(native.c_str(), &st) != 0)
+        return Mix(h, 0);
+    Mix(h, uint64_t(st.st_dev)), Mix(h, uint64_t(st.st_ino)), Mix(h, uint64_t(st.st_size));
+    Mix(h, uint64_t(st.st_mtim.tv_sec)), Mix(h, uint64_t(st.st_mtim.tv_nsec));
+}
+// The files below a folder by name, size and time; a subfolder named `skipped` is left out.
+void MixTree(uint64_t& h, const TXString& folder, const std::string& skipped = {})
+{
+    namespace fs = std::filesystem;
+    const std::string native = NativePath::ToNative(folder);
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (auto it = fs::recursive_directory_iterator(native, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!skipped.empty() && it.depth() == 0 && it->is_directory(ec) && it->path().filename() == skipped) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file(ec))
+            files.push_back(it->path().string());
+    }
+    std::sort(files.begin(), files.end());
+    Mix(h, files.size());
+    for (const std::string& file : files)
+        MixFile(h, file);
+}
+
+// What every object's rows may be made from besides the object: the catalogue and the files attached to
+// it, the resource and settings files, the drawing's identifier and header, and the parts of the drawing
+// that name a unit they are listed with. Rows kept under another such state are dropped.
+uint64_t TrackerEnvironment(SQLiteDB& db)
+{
+    uint64_t h = 0x6c77646174617472ull;
+    MixText(h, GetCurrentDocumentUUID().bytes());
+    TXStringArray files;
+    db.QueryStrings("SELECT file FROM pragma_database_list WHERE name NOT IN ('datatracker', 'temp')", files);
+    for (const TXString& file : files) {
+        const std::string native = charsets::Cp1252ToUtf8(file.view());
+        for (const char* suffix : {"", "-wal", "-journal"})
+            MixFile(h, native + suffix);
+    }
+    MixTree(h, GetProgramResourceTree());
+    MixTree(h, GetUserLWFolder() + GetResourcesFolderName() + "\\");
+    // What the dialogs remember of their last choices makes no row.
+    MixTree(h, GetSettingsFolder(), charsets::Cp1252ToUtf8(GetNameString(kNameDialogs).view()));
+    uint64_t digest = 0;
+    if (MCObjectHandle header = Host().Records().DocumentHeader(); header && DigestOf(header, digest))
+        Mix(h, digest);
+    const LabelledObjectList carriers([](const DataObject&) { return TXString("*"); });
+    Mix(h, uint64_t(carriers.GetCount()));
+    for (int32_t i = 0; i < carriers.GetCount(); ++i)
+        Mix(h, DigestOf(carriers.GetObject(i), digest) ? digest : 0);
+    return h;
+}
+
+void SettleOutsidePass(SQLiteDB& db)
+{
+    KeptRows& kept = Kept();
+    if (kept.file.empty() || tPassSettling || kept.settled == db.GetHandle())
+        return;
+    kept.settled = db.GetHandle();
+    if (!kept.entries.empty() || !kept.touched.empty())
+        DropKeptRows(db);
+}
+
+// The first use of a connection by a pass: rows kept under the same environment stay, except those written
+// or deleted since their pass; the pass itself checks each object. False when nothing is kept.
+bool SettleForPass(SQLiteDB& db)
+{
+    KeptRows& kept = Kept();
+    if (kept.file.empty())
+        return false;
+    if (kept.settled == db.GetHandle())
+        return true;
+    kept.settled = db.GetHandle();
+    tPassSettling = true;
+    const uint64_t environment = TrackerEnvironment(db);
+    tPassSettling = false;
+    if (!kept.hasEnvironment || environment != kept.environment) {
+        DropKeptRows(db);
+        kept.environment = environment;
+        kept.hasEnvironment = true;
+        return true;
+    }
+    for (const std::string& identifier : kept.touched)
+        DeleteRowsOf(db, identifier);
+    kept.touched.clear();
+    return true;
+}
+
+class KnownIdentifiers;
+
+// One pass's use of the kept rows: an object whose rows were kept for it as it is now is not written
+// again; any other object's rows are written from nothing.
+class KeptPass {
+public:
+    KeptPass(bool keeping, SQLiteDB& db) : fKeeping(keeping), fDb(db) {}
+    ~KeptPass()
+    {
+        if (!fKeeping)
+            return;
+        // Objects gone from the drawing, or no longer tracked: their rows go with them.
+        KeptRows& kept = Kept();
+        for (auto it = kept.entries.begin(); it != kept.entries.end();)
+            if (!fMet.count(it->first)) {
+                DeleteRowsOf(fDb, it->second.identifier);
+                it = kept.entries.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    KeptPass(const KeptPass&) = delete;
+    KeptPass& operator=(const KeptPass&) = delete;
+
+    bool Holds(MCObjectHandle object, const TXString& identifier, KnownIdentifiers& known);
+    // After the writer had its turn: the rows it wrote from nothing are kept for the object as it is now.
+    void Written(MCObjectHandle object, const TXString& identifier, bool wasKnown, const KnownIdentifiers& known);
+
+private:
+    bool fKeeping;
+    SQLiteDB& fDb;
+    std::unordered_set<std::string> fMet;
+};
 
 }  // namespace
 
@@ -544,6 +816,7 @@ int32_t DataTracker::BeginObjectsUpdate(const TXStringArray& identifiers, const 
 int32_t DataTracker::InsertRow(const TXString& identifier, int32_t subindex, const TXString& key, const TXString& text)
 {
     SQLiteDB& db = Connection();
+    TouchKept(identifier);
     TrackerStatements& statements = TrackerStatements::Instance();
     TrackerStatements::Row row{BoundText(identifier), BoundText(key), BoundText(text), subindex};
     if (statements.Hold(db, row))
@@ -598,6 +871,8 @@ int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
         if (count.atoi() > 0)
             matching.push_back(&condition);
     }
+    for (const TXString& identifier : identifiers)
+        TouchKept(identifier);
     if (matching.empty())
         return kDataTrackerOK;
     db.Savepoint("NotifyDeleteIntern");
@@ -654,6 +929,8 @@ int32_t DataTracker::DeleteRows(const TXStringArray& identifiers)
 {
     SQLiteDB& db = Connection();
     TrackerStatements::WriteHeld();
+    for (const TXString& identifier : identifiers)
+        TouchKept(identifier);
     for (const SQLCondition& condition : IdentifierConditions(identifiers))
         db.Exec(TXString("DELETE FROM ") + kTable + condition.text, condition.values);
     TrackerStatements::Instance().RowsDeleted(identifiers);
@@ -794,6 +1071,7 @@ public:
     }
     bool Contains(const TXString& identifier) const { return fFolded.count(Fold(identifier)) != 0; }
     void Add(const TXString& identifier) { fFolded.insert(Fold(identifier)); }
+    void Remove(const TXString& identifier) { fFolded.erase(Fold(identifier)); }
 
 private:
     static std::string Fold(TXString text) { return text.MakeUpper().bytes(); }
@@ -810,6 +1088,38 @@ struct PassKnownScope {
     PassKnownScope(const PassKnownScope&) = delete;
     PassKnownScope& operator=(const PassKnownScope&) = delete;
 };
+
+bool KeptPass::Holds(MCObjectHandle object, const TXString& identifier, KnownIdentifiers& known)
+{
+    if (!fKeeping || identifier.IsEmpty())
+        return false;
+    const std::string folded = FoldedIdentifier(identifier);
+    fMet.insert(folded);
+    KeptRows& kept = Kept();
+    const auto it = kept.entries.find(folded);
+    uint64_t digest = 0;
+    if (it != kept.entries.end() && it->second.object == object && it->second.identifier == BoundText(identifier) &&
+        DigestOf(object, digest) && digest == it->second.digest)
+        return true;
+    // Rows kept for the object as it was: written anew. Rows written in this run before the pass stand, as
+    // they would in a tracker of this run alone, but are not kept beyond it.
+    if (it != kept.entries.end()) {
+        DeleteRowsOf(fDb, it->second.identifier);
+        known.Remove(identifier);
+        kept.entries.erase(it);
+    }
+    return false;
+}
+
+void KeptPass::Written(MCObjectHandle object, const TXString& identifier, bool wasKnown, const KnownIdentifiers& known)
+{
+    uint64_t digest = 0;
+    if (!fKeeping || identifier.IsEmpty() || wasKnown || !known.Contains(identifier) || !DigestOf(object, digest))
+        return;
+    KeptRows& kept = Kept();
+    kept.entries[FoldedIdentifier(identifier)] = {BoundText(identifier), object, digest};
+    kept.touched.erase(BoundText(identifier));
+}
 
 DataTrackerObjectWriter FindWriter(const TXString& pluginName)
 {
@@ -915,6 +1225,7 @@ TXString GetCurrentDocumentUUID()
 
 void ProcessCurrentDocument()
 {
+    const bool keeping = SettleForPass(*SQLiteDB::Instance());
     FlushDeferredTrackerUpdates();
     TrackerStatements::WriteHeld();
     SQLiteDB& db = Connection();
@@ -929,12 +1240,21 @@ void ProcessCurrentDocument()
         const std::shared_ptr<ICustomPartTracking> customParts = QueryHostInterface<ICustomPartTracking>();
         KnownIdentifiers known(tracker.get());
         const PassKnownScope pass(known);
+        KeptPass kept(keeping && tracker, db);
+        const auto& readers = Hooks().identifierReaders;
+        const auto cabinetIdentifier = readers.find(kPluginCabinet);
         for (MCObjectHandle object : objects) {
             const TXString name = VWObjectHandle(object).GetPluginName();
             if (name == kPluginCabinet) {
+                const TXString identifier =
+                    keeping && cabinetIdentifier != readers.end() ? cabinetIdentifier->second(object) : TXString();
+                if (kept.Holds(object, identifier, known))
+                    continue;
+                const bool wasKnown = !identifier.IsEmpty() && known.Contains(identifier);
                 // The cabinet's writer checks the tracker itself.
                 if (const DataTrackerObjectWriter writer = FindWriter(name))
                     writer(object);
+                kept.Written(object, identifier, wasKnown, known);
             } else if (name == kPluginCustomPart) {
                 if (!customParts)
                     continue;
@@ -948,20 +1268,28 @@ void ProcessCurrentDocument()
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
                 const DataTrackerObjectWriter writer = FindWriter(name);
-                if (writer && tracker && !known.Contains(identity.GetUUID())) {
+                if (!writer || !tracker || kept.Holds(object, identity.GetUUID(), known))
+                    continue;
+                const bool wasKnown = known.Contains(identity.GetUUID());
+                if (!wasKnown) {
                     writer(object);
                     known.Add(identity.GetUUID());
                 }
+                kept.Written(object, identity.GetUUID(), wasKnown, known);
             }
         }
         if (const DataTrackerObjectWriter writer = Hooks().drawnPartWriter) {
             for (MCObjectHandle object : drawnParts) {
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
-                if (tracker && !known.Contains(identity.GetUUID())) {
+                if (!tracker || kept.Holds(object, identity.GetUUID(), known))
+                    continue;
+                const bool wasKnown = known.Contains(identity.GetUUID());
+                if (!wasKnown) {
                     writer(object);
                     known.Add(identity.GetUUID());
                 }
+                kept.Written(object, identity.GetUUID(), wasKnown, known);
             }
         }
         if (const DataTrackerJobDataWriter jobData = Hooks().jobDataWriter)
@@ -970,6 +1298,8 @@ void ProcessCurrentDocument()
     TrackerStatements::WriteHeld();
     db.ReleaseSavepoint("ProcessCurrentDocument");
 }
+
+void PrepareDataTrackerTable() { Connection(); }
 
 void ProcessClosedDocument()
 {

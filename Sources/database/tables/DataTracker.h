@@ -85,6 +85,9 @@ public:
 // The document walkers, called when the host reports a document switch (fills the tracker with what it
 // does not know of the current document) and a closing document (removes its rows without notifying).
 void ProcessCurrentDocument();
+// Before a statement of its own reads the tracker's table: rows an earlier command run kept are dropped
+// unless a pass took them over.
+void PrepareDataTrackerTable();
 void ProcessClosedDocument();
 
 // Whether the tracker lists an identifier, ignoring case. Inside ProcessCurrentDocument the answer comes

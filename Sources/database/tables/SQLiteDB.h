@@ -119,6 +119,8 @@ public:
     int RollbackToSavepoint(const TXString& name);
     // An empty file name attaches a temporary database.
     int Attach(const TXString& file, const TXString& schema);
+    // A file named as it is on disk (no path conversion).
+    int AttachNative(const std::string& native, const TXString& schema) { return AttachName(native, TXString(native), schema); }
     // Attaches an existing file for reading only (a URI with mode=ro): nothing is created or changed there.
     int AttachReadOnly(const TXString& file, const TXString& schema);
     int Detach(const TXString& schema);
