@@ -1,5 +1,6 @@
 #include "DatabaseFixture.h"
 
+#include <functional>
 #include <memory>
 
 #include "core/files/ProgramFolders.h"
@@ -61,6 +62,7 @@ protected:
         SetDataTrackerWriter("LW KM PIO", nullptr);
         SetDataTrackerIdentifierReader("LW KM PIO", nullptr);
         SetDataTrackerJobDataWriter(nullptr);
+        SetDataTrackerLinksDigest(nullptr);
         DatabaseFixture::TearDown();
     }
 
@@ -447,6 +449,8 @@ TEST_F(DataTrackerTest, TheWalkOfALaterRunWritesOnlyWhatChangedSince)
         tracker().SetText(id, 0, "part_name", d().GetObjectName(h));
         tracker().EndUpdate();
     });
+    uint64_t links = 1;
+    SetDataTrackerLinksDigest([&links] { return links; });
     const auto uuid = [](MCObjectHandle h) { return LWUUIDObject(h).GetUUID().bytes(); };
     const auto nextRun = [&] {
         DestroyAllSingletons();
@@ -480,14 +484,24 @@ TEST_F(DataTrackerTest, TheWalkOfALaterRunWritesOnlyWhatChangedSince)
     ProcessCurrentDocument();
     EXPECT_EQ(2u, written.size());
 
-    // A changed settings or resource file may change any object's rows: all are written again.
-    nextRun();
-    ProcessCurrentDocument();
-    EXPECT_TRUE(written.empty());
-    nextRun();
-    WriteFileBytes(std::filesystem::path(NativePath::ToNative(GetSettingsFolder())) / "Workshop.txt", "1");
-    ProcessCurrentDocument();
-    EXPECT_EQ(2u, written.size());
+    // A changed settings or resource file, catalogue or part linked to a unit may change any object's rows:
+    // all are written again.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"settings file", [&] { WriteFileBytes(std::filesystem::path(NativePath::ToNative(GetSettingsFolder())) / "Workshop.txt", "1"); }},
+        {"catalogue", [&] { db().Exec("CREATE TABLE IF NOT EXISTS extra (a)"); db().Exec("INSERT INTO extra VALUES (1)"); }},
+        {"unit links", [&] { ++links; }},
+        {"rollback", [&] { db().Exec("BEGIN"); db().Exec("INSERT INTO extra VALUES (2)"); db().Rollback(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        nextRun();
+        ProcessCurrentDocument();
+        EXPECT_TRUE(written.empty()) << what;
+        nextRun();
+        change();
+        DestroyAllSingletons();
+        ProcessCurrentDocument();
+        EXPECT_EQ(2u, written.size()) << what;
+    }
 }
 
 TEST_F(DataTrackerTest, TheClosedDocumentWalkRemovesTheDocumentsRowsWithoutNotifying)

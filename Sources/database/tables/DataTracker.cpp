@@ -43,17 +43,26 @@ namespace {
 struct KeptRows {
     std::string file;  // native path; empty while nothing is kept
     bool made = false;  // the file was made anew by this process
-    sqlite3* settled = nullptr;  // the connection whose first use has been seen
+    // The connection's rows of earlier runs that it must not see are gone (its first read or pass).
+    bool settled = false;
+    // What the rows are made from besides their objects, as this connection found it.
     uint64_t environment = 0;
     bool hasEnvironment = false;
     struct Entry {
         std::string identifier;  // as written
         MCObjectHandle object = nullptr;
         uint64_t digest = 0;
+        uint64_t environment = 0;
+        uint64_t links = 0;  // the drawing's unit links when the rows were written
     };
-    std::unordered_map<std::string, Entry> entries;  // by folded identifier
-    // Identifiers written or deleted since the pass that kept them (the rows may no longer be the pass's).
-    std::unordered_set<std::string> touched;
+    // Rows that are exactly what the object's writer makes of it as the digest shows it, by folded identifier.
+    std::unordered_map<std::string, Entry> entries;
+    // Identifiers (as written) whose rows no entry vouches for.
+    std::unordered_set<std::string> stray;
+    // Identifiers written by the current connection: rows of earlier runs under them are gone.
+    std::unordered_set<std::string> fresh;
+    std::string lastTouched;
+    uint64_t rollbacks = 0;  // SQLiteDB::Rollbacks() as the entries know the rows
     ~KeptRows()
     {
         if (!file.empty())
@@ -65,7 +74,6 @@ KeptRows& Kept()
     static KeptRows kept;
     return kept;
 }
-thread_local bool tPassSettling = false;
 
 std::string FoldedIdentifier(TXString text) { return text.MakeUpper().bytes(); }
 
@@ -100,10 +108,13 @@ void AttachDataTracker()
         kept.file = file;
         kept.made = !file.empty();
         kept.entries.clear();
-        kept.touched.clear();
-        kept.hasEnvironment = false;
+        kept.stray.clear();
     }
-    kept.settled = nullptr;
+    kept.hasEnvironment = false;
+    // A new connection: every row it finds is of an earlier run.
+    kept.settled = false;
+    kept.fresh.clear();
+    kept.lastTouched.clear();
     LWLogger::Instance().AddMessage("Attaching '' as datatracker");
     if (file.empty())
         db->Attach(TXString(), "datatracker");
@@ -111,6 +122,13 @@ void AttachDataTracker()
         db->AttachNative(file, "datatracker");
     db->Exec("CREATE TABLE IF NOT EXISTS datatracker.datatrackertable (uuid TEXT NOT NULL, subindex INTEGER NOT NULL, "
              "key TEXT NOT NULL, value)");
+    // A rollback, or a connection closed amid an update, may have left rows that no entry knows of.
+    if (!file.empty() && kept.rollbacks != SQLiteDB::Rollbacks()) {
+        kept.rollbacks = SQLiteDB::Rollbacks();
+        kept.entries.clear();
+        kept.stray.clear();
+        db->Exec("DELETE FROM datatracker.datatrackertable");
+    }
     db->Exec("CREATE UNIQUE INDEX IF NOT EXISTS datatracker.datatrackertable_index ON datatrackertable(uuid, "
              "subindex, key)");
     // Its journals in memory: each update's savepoint and each multi-row insert keep the pages they change
@@ -132,12 +150,16 @@ const char* const kPluginWorktop = "LW Worktop";
 const char* const kPluginFrame = "LW Frame";
 const char* const kPluginCustomPart = "LW Custom Part";
 
-void SettleOutsidePass(SQLiteDB& db);
+void SettleForRead(SQLiteDB& db);
 
+// The connection for a write: the writer says which objects it touches (TouchKept).
+SQLiteDB& WriteConnection() { return *SQLiteDB::Instance(); }
+
+// The connection for a read: it sees what a tracker of this run alone would hold.
 SQLiteDB& Connection()
 {
     SQLiteDB& db = *SQLiteDB::Instance();
-    SettleOutsidePass(db);
+    SettleForRead(db);
     return db;
 }
 
@@ -172,7 +194,7 @@ public:
     static void WriteHeld()
     {
         if (sInstance && !sInstance->fHeld.empty())
-            sInstance->Flush(Connection());
+            sInstance->Flush(WriteConnection());
     }
 
     // Reset (its callers bind every parameter anew); null when it could not be prepared (the connection
@@ -378,28 +400,51 @@ void DeleteRowsOf(SQLiteDB& db, const std::string& identifier)
     db.Exec(TXString("DELETE FROM ") + kTable + " WHERE uuid = ?", {TXString(charsets::Utf8ToCp1252(identifier))});
 }
 
-void DropKeptRows(SQLiteDB& db)
+// The rows of earlier runs that no object of this run wrote, and the entries with them; with `entries`
+// false only the rows no entry vouches for.
+void DropEarlierRows(SQLiteDB& db, bool entries)
 {
     KeptRows& kept = Kept();
-    kept.entries.clear();
-    kept.touched.clear();
-    TrackerStatements::WriteHeld();
-    db.Exec(TXString("DELETE FROM ") + kTable);
+    if (entries) {
+        for (auto it = kept.entries.begin(); it != kept.entries.end();)
+            if (!kept.fresh.count(it->second.identifier)) {
+                DeleteRowsOf(db, it->second.identifier);
+                it = kept.entries.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    for (auto it = kept.stray.begin(); it != kept.stray.end();)
+        if (!kept.fresh.count(*it)) {
+            DeleteRowsOf(db, *it);
+            it = kept.stray.erase(it);
+        } else {
+            ++it;
+        }
 }
 
-// A write or delete of an object's rows: what a pass kept of them no longer stands for the object.
-void TouchKept(const TXString& identifier)
+// A write or delete of an object's rows: its rows of an earlier run go first, as a tracker of this run
+// alone would not hold them, and no entry vouches for its rows any more.
+void TouchKept(SQLiteDB& db, const TXString& identifier)
 {
     KeptRows& kept = Kept();
     if (kept.file.empty())
         return;
-    static thread_local std::string last;
     const std::string& bytes = identifier.bytes();
-    if (bytes == last && kept.touched.count(BoundText(identifier)))
+    if (bytes == kept.lastTouched)
         return;
-    last = bytes;
-    kept.entries.erase(FoldedIdentifier(identifier));
-    kept.touched.insert(BoundText(identifier));
+    kept.lastTouched = bytes;
+    const std::string exact = BoundText(identifier);
+    const std::string folded = FoldedIdentifier(identifier);
+    if (kept.fresh.insert(exact).second && !kept.settled) {
+        const auto it = kept.entries.find(folded);
+        if (it != kept.entries.end() || kept.stray.count(exact))
+            DeleteRowsOf(db, it != kept.entries.end() ? it->second.identifier : exact);
+        if (it != kept.entries.end() && it->second.identifier != exact)
+            DeleteRowsOf(db, exact);
+    }
+    kept.entries.erase(folded);
+    kept.stray.insert(exact);
 }
 
 void Mix(uint64_t& h, uint64_t w)
@@ -434,6 +479,7 @@ void MixTree(uint64_t& h, const TXString& folder, const std::string& skipped = {
 {
     namespace fs = std::filesystem;
     const std::string native = NativePath::ToNative(folder);
+    const std::string catalogue = SQLiteDB::GetDatabaseFileName().bytes();
     std::error_code ec;
     std::vector<std::string> files;
     for (auto it = fs::recursive_directory_iterator(native, ec); !ec && it != fs::recursive_directory_iterator();
@@ -442,7 +488,8 @@ void MixTree(uint64_t& h, const TXString& folder, const std::string& skipped = {
             it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file(ec))
+        // The catalogue itself goes by its changes (its file changes with what no part is made of).
+        if (it->is_regular_file(ec) && it->path().filename().string().rfind(catalogue, 0) != 0)
             files.push_back(it->path().string());
     }
     std::sort(files.begin(), files.end());
@@ -452,14 +499,19 @@ void MixTree(uint64_t& h, const TXString& folder, const std::string& skipped = {
 }
 
 // What every object's rows may be made from besides the object: the catalogue and the files attached to
-// it, the resource and settings files, the drawing's identifier and header, and the parts of the drawing
-// that name a unit they are listed with. Rows kept under another such state are dropped.
+// it, the resource and settings files, the drawing's identifier and header (the unit links go apart: the
+// cabinets' writers find them). Taken once per connection.
 uint64_t TrackerEnvironment(SQLiteDB& db)
 {
+    KeptRows& kept = Kept();
+    if (kept.hasEnvironment)
+        return kept.environment;
     uint64_t h = 0x6c77646174617472ull;
     MixText(h, GetCurrentDocumentUUID().bytes());
+    // The catalogue by its changes; the files attached to it (the exchange database) by their state.
+    Mix(h, SQLiteDB::CatalogueGeneration());
     TXStringArray files;
-    db.QueryStrings("SELECT file FROM pragma_database_list WHERE name NOT IN ('datatracker', 'temp')", files);
+    db.QueryStrings("SELECT file FROM pragma_database_list WHERE name NOT IN ('main', 'datatracker', 'temp')", files);
     for (const TXString& file : files) {
         const std::string native = charsets::Cp1252ToUtf8(file.view());
         for (const char* suffix : {"", "-wal", "-journal"})
@@ -472,45 +524,66 @@ uint64_t TrackerEnvironment(SQLiteDB& db)
     uint64_t digest = 0;
     if (MCObjectHandle header = Host().Records().DocumentHeader(); header && DigestOf(header, digest))
         Mix(h, digest);
-    const LabelledObjectList carriers([](const DataObject&) { return TXString("*"); });
-    Mix(h, uint64_t(carriers.GetCount()));
-    for (int32_t i = 0; i < carriers.GetCount(); ++i)
-        Mix(h, DigestOf(carriers.GetObject(i), digest) ? digest : 0);
+    kept.environment = h;
+    kept.hasEnvironment = true;
     return h;
 }
 
-void SettleOutsidePass(SQLiteDB& db)
+// The object's writer has just written its rows from nothing with the drawing's unit links as `links`
+// digests them: they stand for it as it is now.
+void VouchKept(SQLiteDB& db, MCObjectHandle object, const TXString& identifier, uint64_t links)
 {
     KeptRows& kept = Kept();
-    if (kept.file.empty() || tPassSettling || kept.settled == db.GetHandle())
+    uint64_t digest = 0;
+    if (kept.file.empty() || identifier.IsEmpty() || !DigestOf(object, digest))
         return;
-    kept.settled = db.GetHandle();
-    if (!kept.entries.empty() || !kept.touched.empty())
-        DropKeptRows(db);
+    const std::string exact = BoundText(identifier);
+    kept.entries[FoldedIdentifier(identifier)] = {exact, object, digest, TrackerEnvironment(db), links};
+    kept.stray.erase(exact);
+    kept.fresh.insert(exact);
+    kept.lastTouched.clear();
 }
 
-// The first use of a connection by a pass: rows kept under the same environment stay, except those written
-// or deleted since their pass; the pass itself checks each object. False when nothing is kept.
+// After a rollback in this connection the rows may not be what the entries say: none is vouched for.
+void DistrustAfterRollback(SQLiteDB& db)
+{
+    KeptRows& kept = Kept();
+    if (kept.rollbacks == SQLiteDB::Rollbacks())
+        return;
+    kept.rollbacks = SQLiteDB::Rollbacks();
+    kept.entries.clear();
+    TXStringArray identifiers;
+    TrackerStatements::WriteHeld();
+    db.QueryStrings(TXString("SELECT DISTINCT uuid FROM ") + kTable, identifiers);
+    for (const TXString& identifier : identifiers)
+        kept.stray.insert(BoundText(identifier));
+    kept.lastTouched.clear();
+}
+
+void SettleForRead(SQLiteDB& db)
+{
+    KeptRows& kept = Kept();
+    if (kept.file.empty() || kept.settled)
+        return;
+    kept.settled = true;
+    DistrustAfterRollback(db);
+    DropEarlierRows(db, true);
+}
+
+// The first pass of a connection before any read: rows that an entry vouches for stay, and the pass checks
+// each object. False when nothing is kept.
 bool SettleForPass(SQLiteDB& db)
 {
     KeptRows& kept = Kept();
     if (kept.file.empty())
         return false;
-    if (kept.settled == db.GetHandle())
-        return true;
-    kept.settled = db.GetHandle();
-    tPassSettling = true;
-    const uint64_t environment = TrackerEnvironment(db);
-    tPassSettling = false;
-    if (!kept.hasEnvironment || environment != kept.environment) {
-        DropKeptRows(db);
-        kept.environment = environment;
-        kept.hasEnvironment = true;
+    if (kept.settled) {
+        DistrustAfterRollback(db);
         return true;
     }
-    for (const std::string& identifier : kept.touched)
-        DeleteRowsOf(db, identifier);
-    kept.touched.clear();
+    kept.settled = true;
+    DistrustAfterRollback(db);
+    DropEarlierRows(db, false);
     return true;
 }
 
@@ -520,7 +593,10 @@ class KnownIdentifiers;
 // again; any other object's rows are written from nothing.
 class KeptPass {
 public:
-    KeptPass(bool keeping, SQLiteDB& db) : fKeeping(keeping), fDb(db) {}
+    KeptPass(bool keeping, SQLiteDB& db, uint64_t links)
+        : fKeeping(keeping), fDb(db), fEnvironment(keeping ? TrackerEnvironment(db) : 0), fLinks(links)
+    {
+    }
     ~KeptPass()
     {
         if (!fKeeping)
@@ -545,6 +621,7 @@ public:
 private:
     bool fKeeping;
     SQLiteDB& fDb;
+    uint64_t fEnvironment, fLinks;
     std::unordered_set<std::string> fMet;
 };
 
@@ -815,8 +892,8 @@ int32_t DataTracker::BeginObjectsUpdate(const TXStringArray& identifiers, const 
 
 int32_t DataTracker::InsertRow(const TXString& identifier, int32_t subindex, const TXString& key, const TXString& text)
 {
-    SQLiteDB& db = Connection();
-    TouchKept(identifier);
+    SQLiteDB& db = WriteConnection();
+    TouchKept(db, identifier);
     TrackerStatements& statements = TrackerStatements::Instance();
     TrackerStatements::Row row{BoundText(identifier), BoundText(key), BoundText(text), subindex};
     if (statements.Hold(db, row))
@@ -849,7 +926,7 @@ int32_t DataTracker::EndUpdate()
     TrackerStatements::WriteHeld();
     if (TrackerStatements* statements = TrackerStatements::Existing())
         statements->UpdateEnded();
-    Connection().ReleaseSavepoint("NotifyingUpdate");
+    WriteConnection().ReleaseSavepoint("NotifyingUpdate");
     Notify();
     return kDataTrackerOK;
 }
@@ -861,7 +938,9 @@ int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
     TrackerStatements::WriteHeld();
     if (identifiers.IsEmpty())
         return kDataTrackerNothingDone;
-    SQLiteDB& db = Connection();
+    SQLiteDB& db = WriteConnection();
+    for (const TXString& identifier : identifiers)
+        TouchKept(db, identifier);
     // Only the conditions that match rows are deleted, and the listeners hear of it only when some did.
     std::vector<const SQLCondition*> matching;
     const std::vector<SQLCondition> conditions = IdentifierConditions(identifiers);
@@ -871,8 +950,6 @@ int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
         if (count.atoi() > 0)
             matching.push_back(&condition);
     }
-    for (const TXString& identifier : identifiers)
-        TouchKept(identifier);
     if (matching.empty())
         return kDataTrackerOK;
     db.Savepoint("NotifyDeleteIntern");
@@ -927,10 +1004,10 @@ TXString DataTracker::MakeKey(const TXString& text, int32_t number)
 
 int32_t DataTracker::DeleteRows(const TXStringArray& identifiers)
 {
-    SQLiteDB& db = Connection();
+    SQLiteDB& db = WriteConnection();
     TrackerStatements::WriteHeld();
     for (const TXString& identifier : identifiers)
-        TouchKept(identifier);
+        TouchKept(db, identifier);
     for (const SQLCondition& condition : IdentifierConditions(identifiers))
         db.Exec(TXString("DELETE FROM ") + kTable + condition.text, condition.values);
     TrackerStatements::Instance().RowsDeleted(identifiers);
@@ -945,9 +1022,9 @@ int32_t DataTracker::BeginUpdate(const TXStringArray& identifiers, const DataTra
     fChangeKinds = kinds;
     if (identifiers.IsEmpty())
         return kDataTrackerNothingDone;
-    Connection().Savepoint("NotifyingUpdate");
+    WriteConnection().Savepoint("NotifyingUpdate");
     const int32_t result = DeleteRows(identifiers);
-    TrackerStatements::Instance().UpdateBegun(Connection(), identifiers);
+    TrackerStatements::Instance().UpdateBegun(WriteConnection(), identifiers);
     return result;
 }
 
@@ -1024,6 +1101,7 @@ namespace {
 struct WalkerHooks {
     std::map<TXString, DataTrackerObjectWriter, TXString::LessNoCase> writers;
     std::map<TXString, DataTrackerIdentifierReader, TXString::LessNoCase> identifierReaders;
+    std::function<uint64_t()> linksDigest;
     DataTrackerJobDataWriter jobDataWriter;
     DataTrackerObjectTest drawnPartTest;
     DataTrackerObjectWriter drawnPartWriter;
@@ -1099,7 +1177,8 @@ bool KeptPass::Holds(MCObjectHandle object, const TXString& identifier, KnownIde
     const auto it = kept.entries.find(folded);
     uint64_t digest = 0;
     if (it != kept.entries.end() && it->second.object == object && it->second.identifier == BoundText(identifier) &&
-        DigestOf(object, digest) && digest == it->second.digest)
+        it->second.environment == fEnvironment && it->second.links == fLinks && DigestOf(object, digest) &&
+        digest == it->second.digest)
         return true;
     // Rows kept for the object as it was: written anew. Rows written in this run before the pass stand, as
     // they would in a tracker of this run alone, but are not kept beyond it.
@@ -1113,12 +1192,8 @@ bool KeptPass::Holds(MCObjectHandle object, const TXString& identifier, KnownIde
 
 void KeptPass::Written(MCObjectHandle object, const TXString& identifier, bool wasKnown, const KnownIdentifiers& known)
 {
-    uint64_t digest = 0;
-    if (!fKeeping || identifier.IsEmpty() || wasKnown || !known.Contains(identifier) || !DigestOf(object, digest))
-        return;
-    KeptRows& kept = Kept();
-    kept.entries[FoldedIdentifier(identifier)] = {BoundText(identifier), object, digest};
-    kept.touched.erase(BoundText(identifier));
+    if (fKeeping && !wasKnown && known.Contains(identifier))
+        VouchKept(fDb, object, identifier, fLinks);
 }
 
 DataTrackerObjectWriter FindWriter(const TXString& pluginName)
@@ -1228,7 +1303,7 @@ void ProcessCurrentDocument()
     const bool keeping = SettleForPass(*SQLiteDB::Instance());
     FlushDeferredTrackerUpdates();
     TrackerStatements::WriteHeld();
-    SQLiteDB& db = Connection();
+    SQLiteDB& db = keeping ? WriteConnection() : Connection();
     db.Savepoint("ProcessCurrentDocument");
     {
         DataTrackerSuspendGuard guard;
@@ -1240,7 +1315,10 @@ void ProcessCurrentDocument()
         const std::shared_ptr<ICustomPartTracking> customParts = QueryHostInterface<ICustomPartTracking>();
         KnownIdentifiers known(tracker.get());
         const PassKnownScope pass(known);
-        KeptPass kept(keeping && tracker, db);
+        const auto& linksDigest = Hooks().linksDigest;
+        // Without a digest of the unit links no row can be shown to stand.
+        const bool keep = keeping && tracker && linksDigest;
+        KeptPass kept(keep, db, keep ? linksDigest() : 0);
         const auto& readers = Hooks().identifierReaders;
         const auto cabinetIdentifier = readers.find(kPluginCabinet);
         for (MCObjectHandle object : objects) {
@@ -1300,6 +1378,13 @@ void ProcessCurrentDocument()
 }
 
 void PrepareDataTrackerTable() { Connection(); }
+
+void DataTrackerRowsWritten(MCObjectHandle object, const TXString& identifier, uint64_t links)
+{
+    VouchKept(WriteConnection(), object, identifier, links);
+}
+
+void SetDataTrackerLinksDigest(std::function<uint64_t()> digest) { Hooks().linksDigest = std::move(digest); }
 
 void ProcessClosedDocument()
 {

@@ -88,6 +88,12 @@ void ProcessCurrentDocument();
 // Before a statement of its own reads the tracker's table: rows an earlier command run kept are dropped
 // unless a pass took them over.
 void PrepareDataTrackerTable();
+// An object's writer has just written all of its rows anew (begun with an update of its identifier): they
+// may stand for it in a later run for as long as nothing of it changes.
+void DataTrackerRowsWritten(MCObjectHandle object, const TXString& identifier, uint64_t links);
+// The digest of the drawing's unit links (the parts assigned to a unit elsewhere in the drawing), which
+// the cabinets' rows hold; without it no row outlives its command run.
+void SetDataTrackerLinksDigest(std::function<uint64_t()> digest);
 void ProcessClosedDocument();
 
 // Whether the tracker lists an identifier, ignoring case. Inside ProcessCurrentDocument the answer comes
