@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,7 @@
 #include "sdk/CharSets.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/NativePath.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTraversal.h"
 #include "sdk/VWCallbackContextGuard.h"
@@ -447,6 +449,12 @@ void TouchKept(SQLiteDB& db, const TXString& identifier)
     kept.stray.insert(exact);
 }
 
+std::set<uint32_t>& TransientHeaderTags()
+{
+    static std::set<uint32_t> tags;
+    return tags;
+}
+
 void Mix(uint64_t& h, uint64_t w)
 {
     h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -499,15 +507,14 @@ void MixTree(uint64_t& h, const TXString& folder, const std::string& skipped = {
 }
 
 // What every object's rows may be made from besides the object: the catalogue and the files attached to
-// it, the resource and settings files, the drawing's identifier and header (the unit links go apart: the
-// cabinets' writers find them). Taken once per connection.
+// it, the resource and settings files, the document header's records with the drawing's identifier (the
+// unit links go apart: the cabinets' writers find them). Taken once per connection.
 uint64_t TrackerEnvironment(SQLiteDB& db)
 {
     KeptRows& kept = Kept();
     if (kept.hasEnvironment)
         return kept.environment;
     uint64_t h = 0x6c77646174617472ull;
-    MixText(h, GetCurrentDocumentUUID().bytes());
     // The catalogue by its changes; the files attached to it (the exchange database) by their state.
     Mix(h, SQLiteDB::CatalogueGeneration());
     TXStringArray files;
@@ -521,9 +528,17 @@ uint64_t TrackerEnvironment(SQLiteDB& db)
     MixTree(h, GetUserLWFolder() + GetResourcesFolderName() + "\\");
     // What the dialogs remember of their last choices makes no row.
     MixTree(h, GetSettingsFolder(), charsets::Cp1252ToUtf8(GetNameString(kNameDialogs).view()));
+    // The header's records, but the markers that sit on it only while an object is being built.
+    IHostRecords& records = Host().Records();
     uint64_t digest = 0;
-    if (MCObjectHandle header = Host().Records().DocumentHeader(); header && DigestOf(header, digest))
-        Mix(h, digest);
+    if (MCObjectHandle header = records.DocumentHeader())
+        for (MCObjectHandle aux = records.FirstAuxObject(header); aux; aux = Host().Document().NextObject(aux)) {
+            const uint32_t tag = records.GetDataObjectTag(aux);
+            if (TransientHeaderTags().count(tag))
+                continue;
+            Mix(h, tag);
+            Mix(h, DigestOf(aux, digest) ? digest : 0);
+        }
     kept.environment = h;
     kept.hasEnvironment = true;
     return h;
@@ -1385,6 +1400,8 @@ void DataTrackerRowsWritten(MCObjectHandle object, const TXString& identifier, u
 }
 
 void SetDataTrackerLinksDigest(std::function<uint64_t()> digest) { Hooks().linksDigest = std::move(digest); }
+
+void SetDataTrackerTransientHeaderTag(uint32_t tag) { TransientHeaderTags().insert(tag); }
 
 void ProcessClosedDocument()
 {

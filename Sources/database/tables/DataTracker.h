@@ -94,6 +94,9 @@ void DataTrackerRowsWritten(MCObjectHandle object, const TXString& identifier, u
 // The digest of the drawing's unit links (the parts assigned to a unit elsewhere in the drawing), which
 // the cabinets' rows hold; without it no row outlives its command run.
 void SetDataTrackerLinksDigest(std::function<uint64_t()> digest);
+// A data object of that tag on the document header is a marker of a build under way, not data rows are
+// made from (the objects built under it show what it changed).
+void SetDataTrackerTransientHeaderTag(uint32_t tag);
 void ProcessClosedDocument();
 
 // Whether the tracker lists an identifier, ignoring case. Inside ProcessCurrentDocument the answer comes
