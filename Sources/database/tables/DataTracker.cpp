@@ -37,6 +37,8 @@
 
 namespace {
 
+struct ObjectValues;
+
 // The tracker's rows outlive the connection that wrote them when the host can prove an object unchanged
 // (a digest of its stored values): a pass over the drawing then writes only the objects that changed
 // since, where each command run used to write every object anew. The rows lie in a file of the temporary
@@ -56,6 +58,7 @@ struct KeptRows {
         uint64_t digest = 0;
         uint64_t environment = 0;
         uint64_t links = 0;  // the drawing's unit links when the rows were written
+        std::shared_ptr<const ObjectValues> values;  // the rows as a list reads them, once read
     };
     // Rows that are exactly what the object's writer makes of it as the digest shows it, by folded identifier.
     std::unordered_map<std::string, Entry> entries;
@@ -701,6 +704,19 @@ std::shared_ptr<const ObjectValues> ReadObjectValues(const TXString& identifier)
     return values;
 }
 
+// The values of an object whose rows are kept are read once for every run that reads them.
+std::shared_ptr<const ObjectValues> KeptObjectValues(const TXString& identifier)
+{
+    Connection();  // a first read of the run drops what it must not see
+    KeptRows& kept = Kept();
+    const auto it = kept.file.empty() ? kept.entries.end() : kept.entries.find(FoldedIdentifier(identifier));
+    if (it == kept.entries.end() || it->second.identifier != BoundText(identifier))
+        return ReadObjectValues(identifier);
+    if (!it->second.values)
+        it->second.values = ReadObjectValues(identifier);
+    return it->second.values;
+}
+
 // The object a list read last: it reads one object's values one after the other, so the run's map is
 // asked once per object rather than once per value.
 struct LastObject {
@@ -724,7 +740,7 @@ const CatalogueRow::Column* KeptValue(const TXString& identifier, int32_t subind
     if (!(last.values && last.run == run && last.trackerGeneration == CatalogueReadRun::TrackerGeneration() &&
           last.identifier == identifier.bytes())) {
         const std::shared_ptr<const ObjectValues> values = run->KeepTracked<ObjectValues>(
-            "tracker\x1f" + BoundText(identifier), [&] { return ReadObjectValues(identifier); });
+            "tracker\x1f" + BoundText(identifier), [&] { return KeptObjectValues(identifier); });
         if (!values)
             return nullptr;
         last.run = run;

@@ -2,7 +2,8 @@
 // so that no setter can change an object without changing it; the selection and the drawing order of the
 // object's neighbours are left out.
 #include <cstring>
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "host/document/HostDrawing.h"
 
@@ -49,9 +50,10 @@ public:
     Walker(const DrawingData& d, Digest& digest) : fData(d), fDigest(digest) {}
 
     // The object with its members and auxiliary objects.
+    // Members and auxiliary objects belong to one owner each; only what is referred to can be met twice.
     void Tree(uint32_t slot)
     {
-        if (!Valid(slot) || !fSeen.insert(slot).second)
+        if (!Valid(slot))
             return;
         Own(slot);
         const Object& x = fData.objects[slot];
@@ -118,17 +120,15 @@ public:
             // A worksheet's cells are not taken: no object's data is made from them.
             h.Value(bool(c->sheet));
         }
-        // A definition, format or path it refers to, whole.
+        // A definition, format or path it refers to, whole, once.
         h.Word(0x52454620);
-        Tree(x.ref);
+        Shared(x.ref);
     }
 
     // The containers the object lies in, by their own values.
     void Ancestors(uint32_t slot)
     {
         for (uint32_t p = fData.objects[slot].parent; Valid(p); p = fData.objects[p].parent) {
-            if (fSeen.count(p))
-                break;
             fDigest.Word(0x50415254);
             const Object& x = fData.objects[p];
             fDigest.Value(x.type);
@@ -153,12 +153,23 @@ private:
     void Resource(int32_t index)
     {
         if (index > 0 && size_t(index) < fData.resources.size())
-            Tree(fData.resources[size_t(index)]);
+            Shared(fData.resources[size_t(index)]);
+    }
+    void Shared(uint32_t slot)
+    {
+        if (!Valid(slot))
+            return;
+        if (std::find(fSeen.begin(), fSeen.end(), slot) != fSeen.end()) {
+            fDigest.Word(slot);
+            return;
+        }
+        fSeen.push_back(slot);
+        Tree(slot);
     }
 
     const DrawingData& fData;
     Digest& fDigest;
-    std::unordered_set<uint32_t> fSeen;
+    std::vector<uint32_t> fSeen;  // referred objects taken (a few: formats, definitions, textures)
 };
 
 }  // namespace
