@@ -348,6 +348,7 @@ void ProfactoDatabase::DeleteByUnitUuids(const TXString& table, const TXStringAr
 void ProfactoDatabase::SelectOrphanedUnitUuids(const TXString& table, TXStringArray& uuids)
 {
     const TXString t = Table(table);
+    PrepareDataTrackerTable();
     SQLiteDB::Instance()->QueryStrings("SELECT DISTINCT " + t + ".unituid AS unitUUID FROM " + t + " LEFT OUTER JOIN " +
                                            kTrackerTable + " ON (" + t + ".unituid = " + kTrackerTable +
                                            ".uuid) WHERE " + kTrackerTable + ".uuid IS NULL",

@@ -1,5 +1,7 @@
 #include "registration/CabinetObjectEvents.h"
 
+#include "model/partlists/ExportPartList.h"
+
 #include <iterator>
 
 #include "LWNCBoards/machinings/ObjectInfoWidgets.h"
@@ -277,6 +279,7 @@ void RegisterCabinetServices()
     // The walkers leave it to the cabinet to skip units the tracker lists already.
     SetDataTrackerWriter(kCabinetObjectName, [](MCObjectHandle object) { KMPIO::RegisterIfUnknown(object); });
     SetDataTrackerDeferredFlush(&FlushDeferredCabinetRows);
+    SetDataTrackerLinksDigest(&UnitLinksDigest);
     SetDataTrackerIdentifierReader(kCabinetObjectName, [](MCObjectHandle object) {
         CarcassRecord carcass(false);
         return ReadUnitRecordsFromHandle(object, &carcass, nullptr, nullptr) ? TXString(carcass.GetUnitId())

@@ -1,5 +1,7 @@
 #include "registration/FrameObjectEvents.h"
 
+#include "frame/RahmenRegenerateContext.h"
+
 #include <cmath>
 #include <new>
 
@@ -150,4 +152,5 @@ void RegisterFrameServices()
     RegisterFrameStateListener();
     // The document walks write a frame's rows as its regeneration does.
     SetDataTrackerWriter(kFrameObjectName, [](MCObjectHandle object) { LWRahmenPIO::TrackPartData(VWObjectHandle(object)); });
+    SetDataTrackerTransientHeaderTag(RahmenRegenerateContext::kTag);
 }

@@ -1,7 +1,9 @@
 #include "DatabaseFixture.h"
 
+#include <functional>
 #include <memory>
 
+#include "core/files/ProgramFolders.h"
 #include "database/tables/CatalogueReadRun.h"
 #include "database/tables/DataTracker.h"
 #include "hostobjects/records/LWUUIDObject.h"
@@ -60,6 +62,7 @@ protected:
         SetDataTrackerWriter("LW KM PIO", nullptr);
         SetDataTrackerIdentifierReader("LW KM PIO", nullptr);
         SetDataTrackerJobDataWriter(nullptr);
+        SetDataTrackerLinksDigest(nullptr);
         DatabaseFixture::TearDown();
     }
 
@@ -430,6 +433,75 @@ TEST_F(DataTrackerTest, TheCurrentDocumentWalkWritesOnlyWhatTheTrackerDoesNotKno
     EXPECT_EQ(1u, parts->written.size());
     EXPECT_EQ(2, jobData);
     EXPECT_EQ(2, consumer->calls);
+}
+
+// A command run ends with its connection; the rows of objects unchanged since the last run's walk stand
+// for them in the next, and every other object's rows are written as a fresh tracker would have them.
+TEST_F(DataTrackerTest, TheWalkOfALaterRunWritesOnlyWhatChangedSince)
+{
+    const MCObjectHandle a = NewPlugin("LW Worktop", "a"), b = NewPlugin("LW Worktop", "b");
+    const MCObjectHandle c = NewPlugin("LW Worktop", "c");
+    std::vector<MCObjectHandle> written;
+    SetDataTrackerWriter("LW Worktop", [&](MCObjectHandle h) {
+        written.push_back(h);
+        const TXString id = LWUUIDObject(h).GetUUID();
+        tracker().BeginUpdate(id, {});
+        tracker().SetText(id, 0, "part_name", d().GetObjectName(h));
+        tracker().EndUpdate();
+    });
+    uint64_t links = 1;
+    SetDataTrackerLinksDigest([&links] { return links; });
+    const auto uuid = [](MCObjectHandle h) { return LWUUIDObject(h).GetUUID().bytes(); };
+    const auto nextRun = [&] {
+        DestroyAllSingletons();
+        written.clear();
+    };
+    ProcessCurrentDocument();
+    ASSERT_EQ(3u, written.size());
+    const std::string gone = uuid(c);
+
+    nextRun();
+    d().SetObjectName(b, "b2");
+    d().DeleteObject(c, false);
+    ProcessCurrentDocument();
+    EXPECT_EQ(std::vector<MCObjectHandle>{b}, written);
+    EXPECT_EQ("0:part_name=a", RowsOf(uuid(a)));
+    EXPECT_EQ("0:part_name=b2", RowsOf(uuid(b)));
+    EXPECT_EQ("", RowsOf(gone));
+
+    // Rows written after the walk (an object's own update) are not taken for it in the next run.
+    Track(LWUUIDObject(a).GetUUID(), "part_name", "stale");
+    nextRun();
+    ProcessCurrentDocument();
+    EXPECT_EQ(std::vector<MCObjectHandle>{a}, written);
+    EXPECT_EQ("0:part_name=a", RowsOf(uuid(a)));
+
+    // A run that reads the tracker before any walk finds it empty, as a fresh one is.
+    nextRun();
+    TXStringArray all;
+    tracker().GetAllUUIDs(all);
+    EXPECT_EQ(0, all.GetSize());
+    ProcessCurrentDocument();
+    EXPECT_EQ(2u, written.size());
+
+    // A changed settings or resource file, catalogue or part linked to a unit may change any object's rows:
+    // all are written again.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"settings file", [&] { WriteFileBytes(std::filesystem::path(NativePath::ToNative(GetSettingsFolder())) / "Workshop.txt", "1"); }},
+        {"catalogue", [&] { db().Exec("CREATE TABLE IF NOT EXISTS extra (a)"); db().Exec("INSERT INTO extra VALUES (1)"); }},
+        {"unit links", [&] { ++links; }},
+        {"rollback", [&] { db().Exec("BEGIN"); db().Exec("INSERT INTO extra VALUES (2)"); db().Rollback(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        nextRun();
+        ProcessCurrentDocument();
+        EXPECT_TRUE(written.empty()) << what;
+        nextRun();
+        change();
+        DestroyAllSingletons();
+        ProcessCurrentDocument();
+        EXPECT_EQ(2u, written.size()) << what;
+    }
 }
 
 TEST_F(DataTrackerTest, TheClosedDocumentWalkRemovesTheDocumentsRowsWithoutNotifying)

@@ -209,6 +209,9 @@ TEST_F(ProfactoExportTest, AFullDiskLeavesTheExchangeAsItWasWithOneAlert)
     ASSERT_EQ("2", Count("Parts"));
     const std::string before = Rows("SELECT partno || unituid FROM profacto.Parts ORDER BY rowid") + Messages();
     const std::filesystem::path file = userDir() / "exchange" / "profacto lindwerk integration.db";
+    // The limit is for the exchange file: the tracker keeps its rows in memory, in no file of its own.
+    host().environment().tempFolder.clear();
+    DestroyAllSingletons();
     const int result = RunWithFileSizeLimit(std::filesystem::file_size(file) + 4096, [&] {
         alerts().ClearRecords();
         tracker->BeginUpdate(TXString("U2"), {6});

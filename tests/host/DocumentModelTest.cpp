@@ -1040,3 +1040,56 @@ TEST_F(DocumentModelTest, AxesToMatrixPlacesASymbolAlongTwoAxes)
     EXPECT_NEAR(20, c.maxX, 1e-9);
     EXPECT_FALSE(AxesToMatrix(WorldPt3(0, 0, 1), WorldPt3(0, 0, 3), false, m));
 }
+
+namespace {
+
+class ContentDigestTest : public DocumentModelTest {
+protected:
+    uint64_t Digest(MCObjectHandle h)
+    {
+        uint64_t digest = 0;
+        EXPECT_TRUE(d().ContentDigest(h, digest));
+        return digest;
+    }
+};
+
+// The digest follows every stored value an object's data could be made from, changed through any call,
+// in the object, its members, its records and what it refers to; the selection is none of them.
+TEST_F(ContentDigestTest, AnyStoredChangeOfTheObjectOrWhatItHoldsChangesTheDigest)
+{
+    uint64_t unused = 0;
+    EXPECT_TRUE(d().ContentDigest(nullptr, unused)) << "the host offers digests";
+    MCObjectHandle definition = d().CreateSymbolDefinition("Handle", nullptr);
+    MCObjectHandle knob = d().CreateLocus2D(WorldPt(5, 5));
+    d().AddToContainer(knob, definition);
+    MCObjectHandle group = d().CreateGroup();
+    MCObjectHandle side = Box(WorldRect(0, 0, 10, 10), 720);
+    d().AddToContainer(side, group);
+    MCObjectHandle symbol = d().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+    d().AddToContainer(symbol, group);
+    MCObjectHandle record = d().NewDataObject(side, MakeTag('C', 'T', 'L', 'I'), kDataObjectPrefixSize + 16);
+    ASSERT_NE(nullptr, record);
+    MCObjectHandle other = d().CreateLocus2D(WorldPt(9, 9));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a member's name", [&] { d().SetObjectName(side, "Side"); }},
+        {"a record's bytes written in place", [&] { d().GetDataObjectBytes(record)[kDataObjectPrefixSize + 2] = 7; }},
+        {"a member's geometry", [&] { d().SetExtrudeValues(side, 0, 700); }},
+        {"the symbol's definition", [&] { d().AddToContainer(d().CreateLocus2D(WorldPt(1, 2)), definition); }},
+        {"a member added", [&] { d().AddToContainer(d().CreateLocus2D(WorldPt(3, 3)), group); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const uint64_t before = Digest(group);
+        change();
+        EXPECT_NE(before, Digest(group)) << what;
+    }
+    const uint64_t before = Digest(group);
+    d().SetSelected(group, true);
+    d().SetObjectName(other, "Elsewhere");
+    EXPECT_EQ(before, Digest(group)) << "the selection and other objects leave it";
+    const uint64_t header = Digest(d().DocumentHeader());
+    d().CreateLayer("Layer-2");
+    EXPECT_EQ(header, Digest(d().DocumentHeader())) << "the header's layers are not its own values";
+}
+
+}  // namespace

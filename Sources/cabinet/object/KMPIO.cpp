@@ -1,5 +1,7 @@
 #include "cabinet/object/KMPIO.h"
 
+#include <optional>
+
 #include <cmath>
 #include <memory>
 
@@ -7,6 +9,8 @@
 #include "core/files/DebugTrace.h"
 #include "core/text/ResourceStrings.h"
 #include "database/tables/DataTracker.h"
+#include "hostobjects/objects/LabelledObjectList.h"
+#include "model/partlists/ExportPartList.h"
 #include "database/catalogue/IDataTracker.h"
 #include "geometry/Extended2DPoly.h"
 #include "core/text/UuidValue.h"
@@ -204,7 +208,14 @@ bool KMPIO::UpdateDataTracker(MCObjectHandle object)
     CarcassRecord carcass(false);
     if (!ReadCarcass(object, carcass))
         return false;
-    return WriteUnitDataTrackerEntries(object, carcass);
+    // One walk for the unit links serves the rows and their digest.
+    std::optional<LabelledObjectList::SharedWalk> walk;
+    if (!LabelledObjectList::SharedWalk::Open())
+        walk.emplace();
+    if (!WriteUnitDataTrackerEntries(object, carcass))
+        return false;
+    DataTrackerRowsWritten(object, TXString(carcass.GetUnitId()), UnitLinksDigest());
+    return true;
 }
 
 void KMPIO::RegisterIfUnknown(MCObjectHandle object)

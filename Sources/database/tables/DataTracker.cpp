@@ -2,15 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "core/files/LWLogger.h"
+#include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "core/settings/Singleton.h"
 #include "database/tables/CatalogueReadRun.h"
 #include "database/tables/OrConditions.h"
@@ -19,23 +28,120 @@
 #include "hostobjects/records/LWUUIDObject.h"
 #include "hostobjects/objects/VWObjectList.h"
 #include "sdk/CharSets.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/NativePath.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTraversal.h"
 #include "sdk/VWCallbackContextGuard.h"
 
+namespace {
+
+struct ObjectValues;
+
+// The tracker's rows outlive the connection that wrote them when the host can prove an object unchanged
+// (a digest of its stored values): a pass over the drawing then writes only the objects that changed
+// since, where each command run used to write every object anew. The rows lie in a file of the temporary
+// folder of their own process. Only a pass may take rows of an earlier connection: any other first use
+// of a new connection finds the tracker empty, as a fresh temporary database would be.
+struct KeptRows {
+    std::string file;  // native path; empty while nothing is kept
+    bool made = false;  // the file was made anew by this process
+    // The connection's rows of earlier runs that it must not see are gone (its first read or pass).
+    bool settled = false;
+    // What the rows are made from besides their objects, as this connection found it.
+    uint64_t environment = 0;
+    bool hasEnvironment = false;
+    struct Entry {
+        std::string identifier;  // as written
+        MCObjectHandle object = nullptr;
+        uint64_t digest = 0;
+        uint64_t environment = 0;
+        uint64_t links = 0;  // the drawing's unit links when the rows were written
+        std::shared_ptr<const ObjectValues> values;  // the rows as a list reads them, once read
+    };
+    // Rows that are exactly what the object's writer makes of it as the digest shows it, by folded identifier.
+    std::unordered_map<std::string, Entry> entries;
+    // Identifiers (as written) whose rows no entry vouches for.
+    std::unordered_set<std::string> stray;
+    // Identifiers written by the current connection: rows of earlier runs under them are gone.
+    std::unordered_set<std::string> fresh;
+    std::string lastTouched;
+    uint64_t rollbacks = 0;  // SQLiteDB::Rollbacks() as the entries know the rows
+    ~KeptRows()
+    {
+        if (!file.empty())
+            std::remove(file.c_str());
+    }
+};
+KeptRows& Kept()
+{
+    static KeptRows kept;
+    return kept;
+}
+
+std::string FoldedIdentifier(TXString text) { return text.MakeUpper().bytes(); }
+
+// The file the rows are kept in: none when the host cannot tell an unchanged object.
+std::string KeptRowsFile()
+{
+    uint64_t unused = 0;
+    if (!Host().Traversal().ContentDigest(nullptr, unused))
+        return {};
+    const std::string& temp = Host().Environment().tempFolder;
+    if (temp.empty())
+        return {};
+    std::string folder = temp;
+    if (folder.back() != '/')
+        folder += '/';
+    return folder + "lw-datatracker-" + std::to_string(::getpid()) + ".sqlite";
+}
+
+}  // namespace
+
 void AttachDataTracker()
 {
     SQLiteDB* db = SQLiteDB::Instance();
+    KeptRows& kept = Kept();
+    const std::string file = KeptRowsFile();
+    if (file != kept.file || !kept.made) {
+        // A file left by an earlier process of the same number holds nothing of ours.
+        if (!kept.file.empty())
+            std::remove(kept.file.c_str());
+        if (!file.empty())
+            std::remove(file.c_str());
+        kept.file = file;
+        kept.made = !file.empty();
+        kept.entries.clear();
+        kept.stray.clear();
+    }
+    kept.hasEnvironment = false;
+    // A new connection: every row it finds is of an earlier run.
+    kept.settled = false;
+    kept.fresh.clear();
+    kept.lastTouched.clear();
     LWLogger::Instance().AddMessage("Attaching '' as datatracker");
-    db->Attach(TXString(), "datatracker");
+    if (file.empty())
+        db->Attach(TXString(), "datatracker");
+    else
+        db->AttachNative(file, "datatracker");
     db->Exec("CREATE TABLE IF NOT EXISTS datatracker.datatrackertable (uuid TEXT NOT NULL, subindex INTEGER NOT NULL, "
              "key TEXT NOT NULL, value)");
+    // A rollback, or a connection closed amid an update, may have left rows that no entry knows of.
+    if (!file.empty() && kept.rollbacks != SQLiteDB::Rollbacks()) {
+        kept.rollbacks = SQLiteDB::Rollbacks();
+        kept.entries.clear();
+        kept.stray.clear();
+        db->Exec("DELETE FROM datatracker.datatrackertable");
+    }
     db->Exec("CREATE UNIQUE INDEX IF NOT EXISTS datatracker.datatrackertable_index ON datatrackertable(uuid, "
              "subindex, key)");
     // Its journals in memory: each update's savepoint and each multi-row insert keep the pages they change
-    // to undo them, in a file they would be written out for every cabinet. The database dies with the
-    // connection, so nothing is lost that a file would have kept.
+    // to undo them, in a file they would be written out for every cabinet. The rows are rebuilt from the
+    // drawing whenever they are lost, so a file of its own needs no sync either.
     db->Exec("PRAGMA datatracker.journal_mode = MEMORY");
+    if (!file.empty())
+        db->Exec("PRAGMA datatracker.synchronous = OFF");
 }
 
 namespace {
@@ -49,7 +155,18 @@ const char* const kPluginWorktop = "LW Worktop";
 const char* const kPluginFrame = "LW Frame";
 const char* const kPluginCustomPart = "LW Custom Part";
 
-SQLiteDB& Connection() { return *SQLiteDB::Instance(); }
+void SettleForRead(SQLiteDB& db);
+
+// The connection for a write: the writer says which objects it touches (TouchKept).
+SQLiteDB& WriteConnection() { return *SQLiteDB::Instance(); }
+
+// The connection for a read: it sees what a tracker of this run alone would hold.
+SQLiteDB& Connection()
+{
+    SQLiteDB& db = *SQLiteDB::Instance();
+    SettleForRead(db);
+    return db;
+}
 
 // The text as the statements bind it (UTF-8).
 std::string BoundText(const TXString& text)
@@ -82,7 +199,7 @@ public:
     static void WriteHeld()
     {
         if (sInstance && !sInstance->fHeld.empty())
-            sInstance->Flush(Connection());
+            sInstance->Flush(WriteConnection());
     }
 
     // Reset (its callers bind every parameter anew); null when it could not be prepared (the connection
@@ -278,6 +395,256 @@ TXStringArray OneElement(const TXString& identifier)
 
 }  // namespace
 
+namespace {
+
+bool DigestOf(MCObjectHandle object, uint64_t& digest) { return object && Host().Traversal().ContentDigest(object, digest); }
+
+void DeleteRowsOf(SQLiteDB& db, const std::string& identifier)
+{
+    TrackerStatements::WriteHeld();
+    db.Exec(TXString("DELETE FROM ") + kTable + " WHERE uuid = ?", {TXString(charsets::Utf8ToCp1252(identifier))});
+}
+
+// The rows of earlier runs that no object of this run wrote, and the entries with them; with `entries`
+// false only the rows no entry vouches for.
+void DropEarlierRows(SQLiteDB& db, bool entries)
+{
+    KeptRows& kept = Kept();
+    if (entries) {
+        for (auto it = kept.entries.begin(); it != kept.entries.end();)
+            if (!kept.fresh.count(it->second.identifier)) {
+                DeleteRowsOf(db, it->second.identifier);
+                it = kept.entries.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    for (auto it = kept.stray.begin(); it != kept.stray.end();)
+        if (!kept.fresh.count(*it)) {
+            DeleteRowsOf(db, *it);
+            it = kept.stray.erase(it);
+        } else {
+            ++it;
+        }
+}
+
+// A write or delete of an object's rows: its rows of an earlier run go first, as a tracker of this run
+// alone would not hold them, and no entry vouches for its rows any more.
+void TouchKept(SQLiteDB& db, const TXString& identifier)
+{
+    KeptRows& kept = Kept();
+    if (kept.file.empty())
+        return;
+    const std::string& bytes = identifier.bytes();
+    if (bytes == kept.lastTouched)
+        return;
+    kept.lastTouched = bytes;
+    const std::string exact = BoundText(identifier);
+    const std::string folded = FoldedIdentifier(identifier);
+    if (kept.fresh.insert(exact).second && !kept.settled) {
+        const auto it = kept.entries.find(folded);
+        if (it != kept.entries.end() || kept.stray.count(exact))
+            DeleteRowsOf(db, it != kept.entries.end() ? it->second.identifier : exact);
+        if (it != kept.entries.end() && it->second.identifier != exact)
+            DeleteRowsOf(db, exact);
+    }
+    kept.entries.erase(folded);
+    kept.stray.insert(exact);
+}
+
+std::set<uint32_t>& TransientHeaderTags()
+{
+    static std::set<uint32_t> tags;
+    return tags;
+}
+
+void Mix(uint64_t& h, uint64_t w)
+{
+    h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+}
+void MixText(uint64_t& h, std::string_view text)
+{
+    Mix(h, text.size());
+    uint64_t word = 0;
+    size_t n = 0;
+    for (const char c : text) {
+        word = (word << 8) | static_cast<unsigned char>(c);
+        if (++n % 8 == 0)
+            Mix(h, word), word = 0;
+    }
+    Mix(h, word);
+}
+void MixFile(uint64_t& h, const std::string& native)
+{
+    struct stat st {};
+    MixText(h, native);
+    if (::stat(native.c_str(), &st) != 0)
+        return Mix(h, 0);
+    Mix(h, uint64_t(st.st_dev)), Mix(h, uint64_t(st.st_ino)), Mix(h, uint64_t(st.st_size));
+    Mix(h, uint64_t(st.st_mtim.tv_sec)), Mix(h, uint64_t(st.st_mtim.tv_nsec));
+}
+// The files below a folder by name, size and time; a subfolder named `skipped` is left out.
+void MixTree(uint64_t& h, const TXString& folder, const std::string& skipped = {})
+{
+    namespace fs = std::filesystem;
+    const std::string native = NativePath::ToNative(folder);
+    const std::string catalogue = SQLiteDB::GetDatabaseFileName().bytes();
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (auto it = fs::recursive_directory_iterator(native, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!skipped.empty() && it.depth() == 0 && it->is_directory(ec) && it->path().filename() == skipped) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        // The catalogue itself goes by its changes (its file changes with what no part is made of).
+        if (it->is_regular_file(ec) && it->path().filename().string().rfind(catalogue, 0) != 0)
+            files.push_back(it->path().string());
+    }
+    std::sort(files.begin(), files.end());
+    Mix(h, files.size());
+    for (const std::string& file : files)
+        MixFile(h, file);
+}
+
+// What every object's rows may be made from besides the object: the catalogue and the files attached to
+// it, the resource and settings files, the document header's records with the drawing's identifier (the
+// unit links go apart: the cabinets' writers find them). Taken once per connection.
+uint64_t TrackerEnvironment(SQLiteDB& db)
+{
+    KeptRows& kept = Kept();
+    if (kept.hasEnvironment)
+        return kept.environment;
+    uint64_t h = 0x6c77646174617472ull;
+    // The catalogue by its changes; the files attached to it (the exchange database) by their state.
+    Mix(h, SQLiteDB::CatalogueGeneration());
+    TXStringArray files;
+    db.QueryStrings("SELECT file FROM pragma_database_list WHERE name NOT IN ('main', 'datatracker', 'temp')", files);
+    for (const TXString& file : files) {
+        const std::string native = charsets::Cp1252ToUtf8(file.view());
+        for (const char* suffix : {"", "-wal", "-journal"})
+            MixFile(h, native + suffix);
+    }
+    MixTree(h, GetProgramResourceTree());
+    MixTree(h, GetUserLWFolder() + GetResourcesFolderName() + "\\");
+    // What the dialogs remember of their last choices makes no row.
+    MixTree(h, GetSettingsFolder(), charsets::Cp1252ToUtf8(GetNameString(kNameDialogs).view()));
+    // The header's records, but the markers that sit on it only while an object is being built.
+    IHostRecords& records = Host().Records();
+    uint64_t digest = 0;
+    if (MCObjectHandle header = records.DocumentHeader())
+        for (MCObjectHandle aux = records.FirstAuxObject(header); aux; aux = Host().Document().NextObject(aux)) {
+            const uint32_t tag = records.GetDataObjectTag(aux);
+            if (TransientHeaderTags().count(tag))
+                continue;
+            Mix(h, tag);
+            Mix(h, DigestOf(aux, digest) ? digest : 0);
+        }
+    kept.environment = h;
+    kept.hasEnvironment = true;
+    return h;
+}
+
+// The object's writer has just written its rows from nothing with the drawing's unit links as `links`
+// digests them: they stand for it as it is now.
+void VouchKept(SQLiteDB& db, MCObjectHandle object, const TXString& identifier, uint64_t links)
+{
+    KeptRows& kept = Kept();
+    uint64_t digest = 0;
+    if (kept.file.empty() || identifier.IsEmpty() || !DigestOf(object, digest))
+        return;
+    const std::string exact = BoundText(identifier);
+    kept.entries[FoldedIdentifier(identifier)] = {exact, object, digest, TrackerEnvironment(db), links};
+    kept.stray.erase(exact);
+    kept.fresh.insert(exact);
+    kept.lastTouched.clear();
+}
+
+// After a rollback in this connection the rows may not be what the entries say: none is vouched for.
+void DistrustAfterRollback(SQLiteDB& db)
+{
+    KeptRows& kept = Kept();
+    if (kept.rollbacks == SQLiteDB::Rollbacks())
+        return;
+    kept.rollbacks = SQLiteDB::Rollbacks();
+    kept.entries.clear();
+    TXStringArray identifiers;
+    TrackerStatements::WriteHeld();
+    db.QueryStrings(TXString("SELECT DISTINCT uuid FROM ") + kTable, identifiers);
+    for (const TXString& identifier : identifiers)
+        kept.stray.insert(BoundText(identifier));
+    kept.lastTouched.clear();
+}
+
+void SettleForRead(SQLiteDB& db)
+{
+    KeptRows& kept = Kept();
+    if (kept.file.empty() || kept.settled)
+        return;
+    kept.settled = true;
+    DistrustAfterRollback(db);
+    DropEarlierRows(db, true);
+}
+
+// The first pass of a connection before any read: rows that an entry vouches for stay, and the pass checks
+// each object. False when nothing is kept.
+bool SettleForPass(SQLiteDB& db)
+{
+    KeptRows& kept = Kept();
+    if (kept.file.empty())
+        return false;
+    if (kept.settled) {
+        DistrustAfterRollback(db);
+        return true;
+    }
+    kept.settled = true;
+    DistrustAfterRollback(db);
+    DropEarlierRows(db, false);
+    return true;
+}
+
+class KnownIdentifiers;
+
+// One pass's use of the kept rows: an object whose rows were kept for it as it is now is not written
+// again; any other object's rows are written from nothing.
+class KeptPass {
+public:
+    KeptPass(bool keeping, SQLiteDB& db, uint64_t links)
+        : fKeeping(keeping), fDb(db), fEnvironment(keeping ? TrackerEnvironment(db) : 0), fLinks(links)
+    {
+    }
+    ~KeptPass()
+    {
+        if (!fKeeping)
+            return;
+        // Objects gone from the drawing, or no longer tracked: their rows go with them.
+        KeptRows& kept = Kept();
+        for (auto it = kept.entries.begin(); it != kept.entries.end();)
+            if (!fMet.count(it->first)) {
+                DeleteRowsOf(fDb, it->second.identifier);
+                it = kept.entries.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    KeptPass(const KeptPass&) = delete;
+    KeptPass& operator=(const KeptPass&) = delete;
+
+    bool Holds(MCObjectHandle object, const TXString& identifier, KnownIdentifiers& known);
+    // After the writer had its turn: the rows it wrote from nothing are kept for the object as it is now.
+    void Written(MCObjectHandle object, const TXString& identifier, bool wasKnown, const KnownIdentifiers& known);
+
+private:
+    bool fKeeping;
+    SQLiteDB& fDb;
+    uint64_t fEnvironment, fLinks;
+    std::unordered_set<std::string> fMet;
+};
+
+}  // namespace
+
 // DataTracker -------------------------------------------------------------------------------------------
 
 DataTracker::DataTracker(IHost* context) : LWVCOMDefines<IDataTracker>(context) {}
@@ -337,6 +704,19 @@ std::shared_ptr<const ObjectValues> ReadObjectValues(const TXString& identifier)
     return values;
 }
 
+// The values of an object whose rows are kept are read once for every run that reads them.
+std::shared_ptr<const ObjectValues> KeptObjectValues(const TXString& identifier)
+{
+    Connection();  // a first read of the run drops what it must not see
+    KeptRows& kept = Kept();
+    const auto it = kept.file.empty() ? kept.entries.end() : kept.entries.find(FoldedIdentifier(identifier));
+    if (it == kept.entries.end() || it->second.identifier != BoundText(identifier))
+        return ReadObjectValues(identifier);
+    if (!it->second.values)
+        it->second.values = ReadObjectValues(identifier);
+    return it->second.values;
+}
+
 // The object a list read last: it reads one object's values one after the other, so the run's map is
 // asked once per object rather than once per value.
 struct LastObject {
@@ -360,7 +740,7 @@ const CatalogueRow::Column* KeptValue(const TXString& identifier, int32_t subind
     if (!(last.values && last.run == run && last.trackerGeneration == CatalogueReadRun::TrackerGeneration() &&
           last.identifier == identifier.bytes())) {
         const std::shared_ptr<const ObjectValues> values = run->KeepTracked<ObjectValues>(
-            "tracker\x1f" + BoundText(identifier), [&] { return ReadObjectValues(identifier); });
+            "tracker\x1f" + BoundText(identifier), [&] { return KeptObjectValues(identifier); });
         if (!values)
             return nullptr;
         last.run = run;
@@ -543,7 +923,8 @@ int32_t DataTracker::BeginObjectsUpdate(const TXStringArray& identifiers, const 
 
 int32_t DataTracker::InsertRow(const TXString& identifier, int32_t subindex, const TXString& key, const TXString& text)
 {
-    SQLiteDB& db = Connection();
+    SQLiteDB& db = WriteConnection();
+    TouchKept(db, identifier);
     TrackerStatements& statements = TrackerStatements::Instance();
     TrackerStatements::Row row{BoundText(identifier), BoundText(key), BoundText(text), subindex};
     if (statements.Hold(db, row))
@@ -576,7 +957,7 @@ int32_t DataTracker::EndUpdate()
     TrackerStatements::WriteHeld();
     if (TrackerStatements* statements = TrackerStatements::Existing())
         statements->UpdateEnded();
-    Connection().ReleaseSavepoint("NotifyingUpdate");
+    WriteConnection().ReleaseSavepoint("NotifyingUpdate");
     Notify();
     return kDataTrackerOK;
 }
@@ -588,7 +969,9 @@ int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
     TrackerStatements::WriteHeld();
     if (identifiers.IsEmpty())
         return kDataTrackerNothingDone;
-    SQLiteDB& db = Connection();
+    SQLiteDB& db = WriteConnection();
+    for (const TXString& identifier : identifiers)
+        TouchKept(db, identifier);
     // Only the conditions that match rows are deleted, and the listeners hear of it only when some did.
     std::vector<const SQLCondition*> matching;
     const std::vector<SQLCondition> conditions = IdentifierConditions(identifiers);
@@ -652,8 +1035,10 @@ TXString DataTracker::MakeKey(const TXString& text, int32_t number)
 
 int32_t DataTracker::DeleteRows(const TXStringArray& identifiers)
 {
-    SQLiteDB& db = Connection();
+    SQLiteDB& db = WriteConnection();
     TrackerStatements::WriteHeld();
+    for (const TXString& identifier : identifiers)
+        TouchKept(db, identifier);
     for (const SQLCondition& condition : IdentifierConditions(identifiers))
         db.Exec(TXString("DELETE FROM ") + kTable + condition.text, condition.values);
     TrackerStatements::Instance().RowsDeleted(identifiers);
@@ -668,9 +1053,9 @@ int32_t DataTracker::BeginUpdate(const TXStringArray& identifiers, const DataTra
     fChangeKinds = kinds;
     if (identifiers.IsEmpty())
         return kDataTrackerNothingDone;
-    Connection().Savepoint("NotifyingUpdate");
+    WriteConnection().Savepoint("NotifyingUpdate");
     const int32_t result = DeleteRows(identifiers);
-    TrackerStatements::Instance().UpdateBegun(Connection(), identifiers);
+    TrackerStatements::Instance().UpdateBegun(WriteConnection(), identifiers);
     return result;
 }
 
@@ -747,6 +1132,7 @@ namespace {
 struct WalkerHooks {
     std::map<TXString, DataTrackerObjectWriter, TXString::LessNoCase> writers;
     std::map<TXString, DataTrackerIdentifierReader, TXString::LessNoCase> identifierReaders;
+    std::function<uint64_t()> linksDigest;
     DataTrackerJobDataWriter jobDataWriter;
     DataTrackerObjectTest drawnPartTest;
     DataTrackerObjectWriter drawnPartWriter;
@@ -794,6 +1180,7 @@ public:
     }
     bool Contains(const TXString& identifier) const { return fFolded.count(Fold(identifier)) != 0; }
     void Add(const TXString& identifier) { fFolded.insert(Fold(identifier)); }
+    void Remove(const TXString& identifier) { fFolded.erase(Fold(identifier)); }
 
 private:
     static std::string Fold(TXString text) { return text.MakeUpper().bytes(); }
@@ -810,6 +1197,35 @@ struct PassKnownScope {
     PassKnownScope(const PassKnownScope&) = delete;
     PassKnownScope& operator=(const PassKnownScope&) = delete;
 };
+
+bool KeptPass::Holds(MCObjectHandle object, const TXString& identifier, KnownIdentifiers& known)
+{
+    if (!fKeeping || identifier.IsEmpty())
+        return false;
+    const std::string folded = FoldedIdentifier(identifier);
+    fMet.insert(folded);
+    KeptRows& kept = Kept();
+    const auto it = kept.entries.find(folded);
+    uint64_t digest = 0;
+    if (it != kept.entries.end() && it->second.object == object && it->second.identifier == BoundText(identifier) &&
+        it->second.environment == fEnvironment && it->second.links == fLinks && DigestOf(object, digest) &&
+        digest == it->second.digest)
+        return true;
+    // Rows kept for the object as it was: written anew. Rows written in this run before the pass stand, as
+    // they would in a tracker of this run alone, but are not kept beyond it.
+    if (it != kept.entries.end()) {
+        DeleteRowsOf(fDb, it->second.identifier);
+        known.Remove(identifier);
+        kept.entries.erase(it);
+    }
+    return false;
+}
+
+void KeptPass::Written(MCObjectHandle object, const TXString& identifier, bool wasKnown, const KnownIdentifiers& known)
+{
+    if (fKeeping && !wasKnown && known.Contains(identifier))
+        VouchKept(fDb, object, identifier, fLinks);
+}
 
 DataTrackerObjectWriter FindWriter(const TXString& pluginName)
 {
@@ -915,9 +1331,10 @@ TXString GetCurrentDocumentUUID()
 
 void ProcessCurrentDocument()
 {
+    const bool keeping = SettleForPass(*SQLiteDB::Instance());
     FlushDeferredTrackerUpdates();
     TrackerStatements::WriteHeld();
-    SQLiteDB& db = Connection();
+    SQLiteDB& db = keeping ? WriteConnection() : Connection();
     db.Savepoint("ProcessCurrentDocument");
     {
         DataTrackerSuspendGuard guard;
@@ -929,12 +1346,24 @@ void ProcessCurrentDocument()
         const std::shared_ptr<ICustomPartTracking> customParts = QueryHostInterface<ICustomPartTracking>();
         KnownIdentifiers known(tracker.get());
         const PassKnownScope pass(known);
+        const auto& linksDigest = Hooks().linksDigest;
+        // Without a digest of the unit links no row can be shown to stand.
+        const bool keep = keeping && tracker && linksDigest;
+        KeptPass kept(keep, db, keep ? linksDigest() : 0);
+        const auto& readers = Hooks().identifierReaders;
+        const auto cabinetIdentifier = readers.find(kPluginCabinet);
         for (MCObjectHandle object : objects) {
             const TXString name = VWObjectHandle(object).GetPluginName();
             if (name == kPluginCabinet) {
+                const TXString identifier =
+                    keeping && cabinetIdentifier != readers.end() ? cabinetIdentifier->second(object) : TXString();
+                if (kept.Holds(object, identifier, known))
+                    continue;
+                const bool wasKnown = !identifier.IsEmpty() && known.Contains(identifier);
                 // The cabinet's writer checks the tracker itself.
                 if (const DataTrackerObjectWriter writer = FindWriter(name))
                     writer(object);
+                kept.Written(object, identifier, wasKnown, known);
             } else if (name == kPluginCustomPart) {
                 if (!customParts)
                     continue;
@@ -948,20 +1377,28 @@ void ProcessCurrentDocument()
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
                 const DataTrackerObjectWriter writer = FindWriter(name);
-                if (writer && tracker && !known.Contains(identity.GetUUID())) {
+                if (!writer || !tracker || kept.Holds(object, identity.GetUUID(), known))
+                    continue;
+                const bool wasKnown = known.Contains(identity.GetUUID());
+                if (!wasKnown) {
                     writer(object);
                     known.Add(identity.GetUUID());
                 }
+                kept.Written(object, identity.GetUUID(), wasKnown, known);
             }
         }
         if (const DataTrackerObjectWriter writer = Hooks().drawnPartWriter) {
             for (MCObjectHandle object : drawnParts) {
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
-                if (tracker && !known.Contains(identity.GetUUID())) {
+                if (!tracker || kept.Holds(object, identity.GetUUID(), known))
+                    continue;
+                const bool wasKnown = known.Contains(identity.GetUUID());
+                if (!wasKnown) {
                     writer(object);
                     known.Add(identity.GetUUID());
                 }
+                kept.Written(object, identity.GetUUID(), wasKnown, known);
             }
         }
         if (const DataTrackerJobDataWriter jobData = Hooks().jobDataWriter)
@@ -970,6 +1407,17 @@ void ProcessCurrentDocument()
     TrackerStatements::WriteHeld();
     db.ReleaseSavepoint("ProcessCurrentDocument");
 }
+
+void PrepareDataTrackerTable() { Connection(); }
+
+void DataTrackerRowsWritten(MCObjectHandle object, const TXString& identifier, uint64_t links)
+{
+    VouchKept(WriteConnection(), object, identifier, links);
+}
+
+void SetDataTrackerLinksDigest(std::function<uint64_t()> digest) { Hooks().linksDigest = std::move(digest); }
+
+void SetDataTrackerTransientHeaderTag(uint32_t tag) { TransientHeaderTags().insert(tag); }
 
 void ProcessClosedDocument()
 {

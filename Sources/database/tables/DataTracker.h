@@ -85,6 +85,18 @@ public:
 // The document walkers, called when the host reports a document switch (fills the tracker with what it
 // does not know of the current document) and a closing document (removes its rows without notifying).
 void ProcessCurrentDocument();
+// Before a statement of its own reads the tracker's table: rows an earlier command run kept are dropped
+// unless a pass took them over.
+void PrepareDataTrackerTable();
+// An object's writer has just written all of its rows anew (begun with an update of its identifier): they
+// may stand for it in a later run for as long as nothing of it changes.
+void DataTrackerRowsWritten(MCObjectHandle object, const TXString& identifier, uint64_t links);
+// The digest of the drawing's unit links (the parts assigned to a unit elsewhere in the drawing), which
+// the cabinets' rows hold; without it no row outlives its command run.
+void SetDataTrackerLinksDigest(std::function<uint64_t()> digest);
+// A data object of that tag on the document header is a marker of a build under way, not data rows are
+// made from (the objects built under it show what it changed).
+void SetDataTrackerTransientHeaderTag(uint32_t tag);
 void ProcessClosedDocument();
 
 // Whether the tracker lists an identifier, ignoring case. Inside ProcessCurrentDocument the answer comes

@@ -1,5 +1,7 @@
 #include "database/tables/SQLiteDB.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include "core/files/SystemOpen.h"
 
@@ -106,15 +108,75 @@ bool SQLiteLogger::WriteLogFile()
 
 TXString SQLiteDB::GetDatabaseFileName() { return CatalogueOnlyEdition == 1 ? "plankett.db" : "lindwerk.db"; }
 
+namespace {
+
+uint64_t gCatalogueGeneration = 1;
+uint64_t gRollbacks = 0;
+
+// The catalogue file as the last connection left it.
+struct FileState {
+    std::string path;
+    bool exists = false;
+    uint64_t device = 0, inode = 0, size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const FileState&) const = default;
+};
+FileState gClosedState;
+bool gClosedKnown = false;
+
+FileState StateOf(const std::string& native)
+{
+    FileState state;
+    state.path = native;
+    struct stat st {};
+    if (::stat(native.c_str(), &st) == 0) {
+        state.exists = true;
+        state.device = uint64_t(st.st_dev), state.inode = uint64_t(st.st_ino), state.size = uint64_t(st.st_size);
+        state.seconds = uint64_t(st.st_mtim.tv_sec), state.nanoseconds = uint64_t(st.st_mtim.tv_nsec);
+    }
+    return state;
+}
+
+// Tables that hold nothing a part is made from: the shop feed's fetch time and its texts.
+bool FeedTable(const char* table)
+{
+    return table && (std::strcmp(table, "keyvaluestore") == 0 || std::strcmp(table, "shopnewscache") == 0);
+}
+
+}  // namespace
+
+uint64_t SQLiteDB::CatalogueGeneration() { return gCatalogueGeneration; }
+uint64_t SQLiteDB::Rollbacks() { return gRollbacks; }
+
+int64_t SQLiteDB::DataVersion() const
+{
+    sqlite3_stmt* statement = nullptr;
+    int64_t version = -1;
+    if (fConnection && sqlite3_prepare_v2(fConnection, "PRAGMA main.data_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
+}
+
 SQLiteDB::SQLiteDB(const TXString& path) : fPath(path) { RegisterSingleton(this); }
 
 SQLiteDB::~SQLiteDB()
 {
     if (fConnection) {
+        // Another program committed while this connection was open.
+        if (DataVersion() != fDataVersionAtOpen)
+            ++gCatalogueGeneration;
+        // Closing rolls back what is still open.
+        if (!sqlite3_get_autocommit(fConnection)) {
+            ++gRollbacks;
+            ++gCatalogueGeneration;
+        }
         FinalizeKeptStatements();
         // Statements still held by cursors would keep the file open; close once they are gone.
         sqlite3_close_v2(fConnection);
         fConnection = nullptr;
+        gClosedState = StateOf(NativePath::ToNative(fPath));
+        gClosedKnown = true;
     }
     fLog.WriteLogFile();
     if (sInstance == this)
@@ -156,19 +218,33 @@ void SQLiteDB::Open()
             rc = SQLITE_OK;  // another program writes just now: statements report it themselves
     }
     fConnection = handle;
+    fDataVersionAtOpen = DataVersion();
     if (handle) {
         // What the lists' read runs keep is dropped by every change to the catalogue's rows; the data
         // tracker's own rows are no catalogue.
         sqlite3_update_hook(
             handle,
-            [](void*, int, const char* schema, const char*, sqlite3_int64) {
-                if (schema && std::strcmp(schema, "datatracker") == 0)
+            [](void*, int, const char* schema, const char* table, sqlite3_int64) {
+                if (schema && std::strcmp(schema, "datatracker") == 0) {
                     CatalogueReadRun::TrackerChanged();
-                else
+                } else {
                     CatalogueReadRun::CatalogueChanged();
+                    if (!FeedTable(table))
+                        ++gCatalogueGeneration;
+                }
             },
             nullptr);
-        sqlite3_rollback_hook(handle, [](void*) { NoteEverythingChanged(); }, nullptr);
+        sqlite3_rollback_hook(
+            handle,
+            [](void*) {
+                NoteEverythingChanged();
+                ++gCatalogueGeneration;
+                ++gRollbacks;
+            },
+            nullptr);
+        // Another program changed the file since the last connection closed.
+        if (!gClosedKnown || !(StateOf(native) == gClosedState))
+            ++gCatalogueGeneration;
     }
     NoteEverythingChanged();
     if (rc != SQLITE_OK) {
@@ -340,6 +416,10 @@ void NoteSchemaChange(const TXString& sql)
     for (const char* word : {"CREATE", "DROP", "ALTER", "ATTACH", "DETACH"})
         if (text.size() - start >= std::strlen(word) && sqlite3_strnicmp(text.c_str() + start, word, int(std::strlen(word))) == 0) {
             NoteEverythingChanged();
+            // A catalogue table made, dropped or altered (attaching names no table of it).
+            if (word[0] != 'A' || word[1] == 'L')
+                if (text.find("datatracker") == std::string::npos)
+                    ++gCatalogueGeneration;
             return;
         }
 }
@@ -661,6 +741,8 @@ int SQLiteDB::RollbackToSavepoint(const TXString& name)
         return SQLITE_ERROR;
     const std::string quoted = ToUtf8(QuoteSQLIdentifier(name));
     const std::string sql = "ROLLBACK TO SAVEPOINT " + quoted + "; RELEASE SAVEPOINT " + quoted;
+    ++gRollbacks;
+    ++gCatalogueGeneration;
     // SQLite may have ended the whole transaction itself (a full disk): then there is no savepoint left.
     const int rc = sqlite3_exec(fConnection, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)

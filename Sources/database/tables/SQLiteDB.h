@@ -72,6 +72,11 @@ public:
     static SQLiteDB* OpenDirect();
     // The live connection or null; creates nothing.
     static SQLiteDB* Existing() { return sInstance; }
+    // Goes up with every change of the catalogue's rows or tables seen by this process, its own through
+    // any connection (but the shop feed's time and texts) and another program's between and during them.
+    static uint64_t CatalogueGeneration();
+    // Goes up with every rollback of a transaction or savepoint, also of one a closing connection ends.
+    static uint64_t Rollbacks();
     // Closes the connection now (unregisters and deletes it); the next use opens it anew.
     static void Release();
     // "plankett.db" in the catalogue-only edition, else "lindwerk.db".
@@ -119,6 +124,8 @@ public:
     int RollbackToSavepoint(const TXString& name);
     // An empty file name attaches a temporary database.
     int Attach(const TXString& file, const TXString& schema);
+    // A file named as it is on disk (no path conversion).
+    int AttachNative(const std::string& native, const TXString& schema) { return AttachName(native, TXString(native), schema); }
     // Attaches an existing file for reading only (a URI with mode=ro): nothing is created or changed there.
     int AttachReadOnly(const TXString& file, const TXString& schema);
     int Detach(const TXString& schema);
@@ -196,6 +203,8 @@ private:
     void Open();
     int StepToEnd(void* statement, const TXString& sql, bool report);
     int AttachName(const std::string& name, const TXString& file, const TXString& schema);
+    int64_t DataVersion() const;
+    int64_t fDataVersionAtOpen = -1;
     // Read-only one-row questions asked again and again (a catalogue value by id, whether a table exists)
     // keep their prepared statement for the connection's life: parsing costs more than the look-up. A
     // statement in use is taken out of the keeping, so a question asked inside another prepares its own.

@@ -17,6 +17,8 @@ thread_local LabelledObjectList::SharedWalk* tShared = nullptr;
 
 LabelledObjectList::SharedWalk::SharedWalk() : fOuter(tShared) { tShared = this; }
 
+bool LabelledObjectList::SharedWalk::Open() { return tShared != nullptr; }
+
 LabelledObjectList::SharedWalk::~SharedWalk()
 {
     if (tShared == this)

@@ -32,6 +32,8 @@ public:
         ~SharedWalk();
         SharedWalk(const SharedWalk&) = delete;
         SharedWalk& operator=(const SharedWalk&) = delete;
+        // Whether one is open on this thread (a walk opened inside it would hide what it found).
+        static bool Open();
 
     private:
         friend class LabelledObjectList;

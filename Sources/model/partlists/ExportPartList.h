@@ -21,6 +21,10 @@ class LabelledObjectList;
 // The unit links kept for the list's creators.
 using UnitLinkTable = LabelledObjectList;
 
+// A digest of the drawing's objects linked to units by their cutting-list assignment (the objects, their
+// texts and what they hold), as the unit link table of a list finds them (through an open shared walk).
+uint64_t UnitLinksDigest();
+
 class ExportPartList {
 public:
     ExportPartList();

@@ -503,6 +503,7 @@ public:
     std::vector<MCObjectHandle> SelectedObjects() override;
     void DeselectAll() override;
     void SelectAll() override;
+    bool ContentDigest(MCObjectHandle, uint64_t&) override;  // ContentDigest.cpp
     // The solid fills the object's 3-D bounds.
     MCObjectHandle ConvertNurbsToSolid(MCObjectHandle) override;
 
