@@ -1,5 +1,9 @@
 #include "formula/FormulaParser.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "formula/FormulaBudget.h"
 #include "formula/NCLogger.h"
 #include "formula/FormulaText.h"
 #include "core/text/RoundToDecimals.h"
@@ -120,6 +124,50 @@ TXString FormulaParser::GetRestText() const
     if (!position || position < fScanner.GetText())
         return fScanner.GetText() ? TXString(fScanner.GetText()) : TXString();
     return TXString(position);
+}
+
+bool FormulaParser::ReadPlainNumber(const char* text, double& value, const char*& rest)
+{
+    // Where Evaluate would fail before its first push, it must be the one to say so.
+    if (!text || FormulaBudgetSpent() || FormulaNestingGuard::Depth() >= kFormulaMaxNesting)
+        return false;
+    auto blank = [](char ch) { return ch == 9 || ch == 10 || ch == 13 || ch == 32; };
+    auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    const char* p = text;
+    while (blank(*p))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        for (++p; blank(*p);)
+            ++p;
+    const char* const number = p;
+    if (!digit(*p))
+        return false;
+    while (digit(*p))
+        ++p;
+    const char* separator = nullptr;
+    if (*p == '.' || *p == ',') {
+        separator = p;
+        for (++p; digit(*p);)
+            ++p;
+    }
+    const char* const end = p;
+    while (blank(*p))
+        ++p;
+    if (*p != ';' && *p != '\0')
+        return false;
+    rest = *p == ';' ? p + 1 : p;
+    // The scanner reads a comma as the point.
+    if (separator && *separator == ',') {
+        std::string copy(number, end);
+        copy[size_t(separator - number)] = '.';
+        value = std::strtod(copy.c_str(), nullptr);
+    } else {
+        value = std::strtod(number, nullptr);
+    }
+    if (negative)
+        value = -value;
+    return true;
 }
 
 int16_t FormulaParser::GetValueCount() const

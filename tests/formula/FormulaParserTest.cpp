@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FormulaFixture.h"
+#include "formula/FormulaBudget.h"
 #include "formula/FormulaParser.h"
 
 namespace {
@@ -243,6 +244,41 @@ TEST_F(FormulaParserTest, RestTextGivesOneResultPerFormula)
     }
     EXPECT_EQ(results, (std::vector<std::string>{"2", "xy", "9"}));
     EXPECT_EQ(parser.GetValueCount(), 1);
+}
+
+// The short way for plain numbers must agree with the parser in value text and rest, and leave every
+// other text to it.
+TEST_F(FormulaParserTest, PlainNumbersReadAsTheParserReadsThem)
+{
+    const struct {
+        const char* text;
+        bool plain;
+    } cases[] = {
+        {"30", true}, {"37.50;13", true}, {" -2.5 ; 'x'", true}, {"+ 4\t;", true}, {"1,5;2", true},
+        {"007;", true}, {"-0", true}, {"12.;", true}, {"-0.0000004;", true}, {"123456789012345678901234567890", true},
+        {"0.1234565", true}, {"\r\n8\r\n", true}, {"5;;", true},
+        {"1E3;", false}, {"1.2.3", false}, {"1,2,3", false}, {"12 X;", false}, {".5", false}, {"", false},
+        {"- -3", false}, {"4*2;", false}, {"'7'", false}, {"3)", false}, {"2e3", false}, {"0x10", false},
+    };
+    for (const auto& c : cases) {
+        double value = 0;
+        const char* rest = nullptr;
+        ASSERT_EQ(c.plain, FormulaParser::ReadPlainNumber(c.text, value, rest)) << c.text;
+        if (!c.plain)
+            continue;
+        FormulaParser parser;
+        ASSERT_EQ(0, parser.Evaluate(c.text, nullptr, nullptr)) << c.text;
+        EXPECT_EQ(parser.ResultText().bytes(), FormulaNumberText(value).bytes()) << c.text;
+        EXPECT_EQ(parser.GetRestText().bytes(), rest) << c.text;
+    }
+    double value = 0;
+    const char* rest = nullptr;
+    EXPECT_FALSE(FormulaParser::ReadPlainNumber(nullptr, value, rest));
+    // A spent budget makes the parser fail: the short way must not answer a value then.
+    FormulaBudgetScope scope;
+    ChargeFormulaWork(kFormulaExpansionSteps + 1, 0);
+    EXPECT_FALSE(FormulaParser::ReadPlainNumber("30", value, rest));
+    EXPECT_NE(0, FormulaParser().Evaluate("30", nullptr, nullptr));
 }
 
 TEST_F(FormulaParserTest, VariableAndListFunctions)

@@ -5,6 +5,7 @@
 
 #include "formula/NCLogger.h"
 #include "formula/FormulaParser.h"
+#include "formula/FormulaStackElement.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ void TrimBlanks(TXString& text) { text.Trim(" \t"); }
 // The value of the text's first formula, and what follows it behind its separator.
 TXString EvaluateFirst(const TXString& text, TXString& rest)
 {
+    // Most arguments are numbers the placeholders filled in: read without a parser.
+    double number = 0;
+    const char* after = nullptr;
+    if (FormulaParser::ReadPlainNumber(text.c_str(), number, after)) {
+        rest = TXString(after);
+        return FormulaNumberText(number);
+    }
     FormulaParser parser;
     const int16_t code = parser.Evaluate(text, nullptr, nullptr);
     rest = parser.GetRestText();
