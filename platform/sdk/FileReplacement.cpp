@@ -88,7 +88,14 @@ FileReplacement::FileReplacement(const std::string& target, Options options) : f
     const fs::path path(fTarget);
     std::string stem = path.filename().string().substr(0, kMaxStemLength);
     const fs::path folder = path.parent_path();
-    std::random_device random;
+    // Seeded once per thread and process (a forked child gets its own names): a device read per file
+    // costs more than the file's name is worth.
+    thread_local std::mt19937 random;
+    thread_local pid_t seededFor = 0;
+    if (seededFor != ::getpid()) {
+        seededFor = ::getpid();
+        random.seed(std::random_device{}());
+    }
     // A replaced file's contents stay private until the temporary file takes its permissions.
     const mode_t mode = fReplacing && options.keepMode ? 0600 : 0666;
     for (int attempt = 0; attempt < 16; ++attempt) {
