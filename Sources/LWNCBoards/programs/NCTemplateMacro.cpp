@@ -5,7 +5,6 @@
 
 #include "formula/NCLogger.h"
 #include "formula/FormulaParser.h"
-#include "formula/FormulaStackElement.h"
 
 namespace {
 
@@ -19,12 +18,12 @@ void TrimBlanks(TXString& text) { text.Trim(" \t"); }
 // The value of the text's first formula, and what follows it behind its separator.
 TXString EvaluateFirst(const TXString& text, TXString& rest)
 {
-    // Most arguments are numbers the placeholders filled in: read without a parser.
-    double number = 0;
+    // Most arguments are numbers the placeholders filled in, and names: read without a parser.
+    TXString value;
     const char* after = nullptr;
-    if (FormulaParser::ReadPlainNumber(text.c_str(), number, after)) {
+    if (FormulaParser::ReadPlainValue(text.c_str(), value, after)) {
         rest = TXString(after);
-        return FormulaNumberText(number);
+        return value;
     }
     FormulaParser parser;
     const int16_t code = parser.Evaluate(text, nullptr, nullptr);
