@@ -551,6 +551,7 @@ TEST_F(NCProgramFilesTest, AProgramFolderRemovedDuringTheExportIsMadeAgain)
             EXPECT_TRUE(batch->Finish(failed)) << failed.bytes();
         }
         fs::remove_all(ExportDir() / "Deep");
+        batch.reset();  // jobs nest: the first ends before the next begins
         batch = job ? std::make_unique<FileWriteBatch>() : nullptr;
         EXPECT_TRUE(ExportWorkpieceProgram(group, tmpl(), folder, "Y", &fSettings, nullptr, nullptr, true)) << job;
         if (batch) {
