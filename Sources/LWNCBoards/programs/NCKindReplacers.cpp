@@ -21,6 +21,7 @@
 #include "LWNCBoards/export/NCTextPair.h"
 #include "LWNCBoards/machinings/NCTopf.h"
 #include "LWNCBoards/machinings/NCVerbinder.h"
+#include "LWNCBoards/programs/PlaceholdersInText.h"
 #include "LWNCBoards/programs/ReplaceUmlauts.h"
 #include "LWNCBoards/machinings/NCWerkstueck.h"
 #include "LWNCBoards/export/NCWerkzeugIDFile.h"
@@ -33,6 +34,33 @@ constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
 void Num(TXString& t, const char* p, double v) { ReplaceWithNumber(t, p, v); }
 void Int(TXString& t, const char* p, int32_t v) { ReplaceWithInteger(t, p, v); }
 void Txt(TXString& t, const char* p, const TXString& v) { ReplaceWithText(t, p, v); }
+
+// The same puts for the placeholders of every drilling: each only when the text holds it, the text scanned
+// again after a change, as a value may bring a later placeholder along. A value is made only when needed.
+class PresentPuts {
+public:
+    explicit PresentPuts(TXString& text) : fText(text), fPresent(text) {}
+    bool Has(const char* p) const { return fPresent.Has(p); }
+    void Num(const char* p, double v) { Put(p, [&] { ReplaceWithNumber(fText, p, v); }); }
+    void Int(const char* p, int32_t v) { Put(p, [&] { ReplaceWithInteger(fText, p, v); }); }
+    void JaNein(const char* p, bool v) { Put(p, [&] { ReplaceWithJaNein(fText, p, v); }); }
+    template <typename Value>
+    void Txt(const char* p, const Value& value) { Put(p, [&] { ReplaceWithText(fText, p, value()); }); }
+    // After a change made another way.
+    void Changed() { fPresent.Scan(fText); }
+
+private:
+    template <typename Replace>
+    void Put(const char* p, const Replace& replace)
+    {
+        if (!fPresent.Has(p))
+            return;
+        replace();
+        fPresent.Scan(fText);
+    }
+    TXString& fText;
+    PlaceholdersInText fPresent;
+};
 
 // The word of a list by its zero-based index, or the index as a number.
 TXString WordOrNumber(const LWTXStringArray& words, int32_t index)
@@ -222,29 +250,37 @@ AnkoernungBohrungBearbeitungReplacer::AnkoernungBohrungBearbeitungReplacer(const
 void AnkoernungBohrungBearbeitungReplacer::ReplaceDrillingPlaceholders(TXString& t)
 {
     const NCBohrBearbeitung& d = fDrilling;
-    Num(t, "[?X]", d.GetX());
-    Num(t, "[?Y]", d.GetY());
-    Num(t, "[?FX]", d.GetX() + d.GetEdgeStopX());
-    Num(t, "[?FY]", d.GetY() + d.GetEdgeStopY());
-    Num(t, "[?ABSX]", d.GetX() + d.GetEdgeStopX());
-    Num(t, "[?ABSY]", d.GetY() + d.GetEdgeStopY());
-    Num(t, "[?D]", d.GetDiameter());
-    OffsetPair(t, d.GetEdgeStopPoint());
-    ReplaceToolIdentifier(t, fToolId);
-    TXString usage = d.GetUsage();
-    ConvertTextToWindowsCharset(usage);
-    Txt(t, "[?VERWENDUNG]", usage);
-    Txt(t, "[?ARTIKELNUMMER]", d.GetArticleNumber());
-    Txt(t, "[?ARTICLENUMBER]", d.GetArticleNumber());
+    PresentPuts put(t);
+    put.Num("[?X]", d.GetX());
+    put.Num("[?Y]", d.GetY());
+    put.Num("[?FX]", d.GetX() + d.GetEdgeStopX());
+    put.Num("[?FY]", d.GetY() + d.GetEdgeStopY());
+    put.Num("[?ABSX]", d.GetX() + d.GetEdgeStopX());
+    put.Num("[?ABSY]", d.GetY() + d.GetEdgeStopY());
+    put.Num("[?D]", d.GetDiameter());
+    put.Num("[?KANTEANSCHLAG_X]", d.GetEdgeStopPoint().x);
+    put.Num("[?KANTEANSCHLAG_Y]", d.GetEdgeStopPoint().y);
+    if (put.Has("[?WERKZEUG_ID]") || put.Has("[?TOOLID]")) {
+        ReplaceToolIdentifier(t, fToolId);
+        put.Changed();
+    }
+    put.Txt("[?VERWENDUNG]", [&] {
+        TXString usage = d.GetUsage();
+        ConvertTextToWindowsCharset(usage);
+        return usage;
+    });
+    put.Txt("[?ARTIKELNUMMER]", [&] { return d.GetArticleNumber(); });
+    put.Txt("[?ARTICLENUMBER]", [&] { return d.GetArticleNumber(); });
 }
 
 void BohrBearbeitungReplacer::ReplaceExtras(TXString& t)
 {
     ReplaceDrillingPlaceholders(t);
-    Int(t, "[?ZUSTELLUNG]", fDrilling.GetInfeed());
-    Num(t, "[?VORSCHUB]", fDrilling.GetFeed());
-    Txt(t, "[?BEARBEITUNGSART]", fDrilling.GetMachiningKind());
-    ReplaceWithJaNein(t, "[?EINMESSEN]", fDrilling.GetCalibrate());
+    PresentPuts put(t);
+    put.Int("[?ZUSTELLUNG]", fDrilling.GetInfeed());
+    put.Num("[?VORSCHUB]", fDrilling.GetFeed());
+    put.Txt("[?BEARBEITUNGSART]", [&] { return fDrilling.GetMachiningKind(); });
+    put.JaNein("[?EINMESSEN]", fDrilling.GetCalibrate());
 }
 
 void StandardBohrungReplacer::ReplaceKindPlaceholders(TXString& t)
@@ -321,12 +357,13 @@ void TopfReplacer::ReplaceKindPlaceholders(TXString& t)
     case 8: position = "Unten"; break;
     default: break;
     }
-    Txt(t, "[?DUEBELPOSITION]", position);
-    Num(t, "[?DUEB1]", fCup.GetDueb1());
-    Num(t, "[?DUEB2]", fCup.GetDueb2());
-    Num(t, "[?DUEB_D]", fCup.GetDuebD());
-    Num(t, "[?DUEB_Z]", fCup.GetDuebZ());
-    Num(t, "[?RICHTUNGSWINKEL]", fCup.GetRichtungswinkel());
+    PresentPuts put(t);
+    put.Txt("[?DUEBELPOSITION]", [&] { return TXString(position); });
+    put.Num("[?DUEB1]", fCup.GetDueb1());
+    put.Num("[?DUEB2]", fCup.GetDueb2());
+    put.Num("[?DUEB_D]", fCup.GetDuebD());
+    put.Num("[?DUEB_Z]", fCup.GetDuebZ());
+    put.Num("[?RICHTUNGSWINKEL]", fCup.GetRichtungswinkel());
 }
 
 LochreiheReplacer::LochreiheReplacer(const NCLochreihe& row, const TXString& toolId, const NCReplacerContext& context)
