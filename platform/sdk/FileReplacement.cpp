@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kBufferSize = 1 << 16;
+constexpr size_t kFirstBuffer = 1 << 13;
 // Room kept for the temporary name's additions within the system's limit on a name.
 constexpr size_t kMaxStemLength = 200;
 
@@ -141,6 +142,9 @@ bool FileReplacement::Write(const void* data, size_t size)
     if (size == 0)
         return true;
     const char* bytes = static_cast<const char*>(data);
+    // Most files are written in many small pieces: room for a few pages at once, not grown step by step.
+    if (fBuffer.capacity() < kFirstBuffer)
+        fBuffer.reserve(kFirstBuffer);
     if (fBuffer.size() + size <= kBufferSize) {
         fBuffer.append(bytes, size);
         return true;

@@ -293,6 +293,8 @@ TEST_F(NCMachineTemplateTest, OutputMarkersAndLineBreaks)
         {"A[!ENDERROR][!ERROR]tail", "A[!ENDERROR]\r\n", "Error message in template: tail"},
         {"A\r\n\r\nB\r\n", "A\r\n\r\nB\r\n", nullptr},
         {"A\n\rB", "A\r\n\r\nB\r\n", nullptr},
+        {"A\rB\r", "A\r\nB\r\n", nullptr},
+        {"x [! y\n\n", "x [! y\r\n\r\n", nullptr},
         {"", "", nullptr},
     };
     for (const auto& c : cases) {

@@ -78,10 +78,14 @@ TXString NCTemplateMacro::Expand(const LWTXStringArray& arguments, size_t limit,
         }
         if (name.empty())
             continue;
+        const size_t first = text.find(name);
+        if (first == std::string::npos)
+            continue;
         const std::string& argument = arguments.GetAt(i).bytes();
         std::string result;
+        result.reserve(text.size() + argument.size());
         size_t start = 0;
-        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, start)) {
+        for (size_t at = first; at != std::string::npos; at = text.find(name, start)) {
             result.append(text, start, at - start);
             result += argument;
             start = at + name.size();
@@ -160,7 +164,6 @@ void NCTemplateMacroList::ExpandCalls(TXString& text) const
             LogMacroBudgetSpent(text.Mid(pos, 80));
             return;
         }
-        text.Delete(pos, callLength);
-        text.Insert(pos, expansion.view());
+        text.bytes().replace(pos, callLength, expansion.bytes());
     }
 }
