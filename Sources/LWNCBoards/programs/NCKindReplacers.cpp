@@ -1,6 +1,7 @@
 #include "LWNCBoards/programs/NCKindReplacers.h"
 
 #include <cmath>
+#include <string>
 
 #include "LWNCBoards/machinings/NCAusklinkung.h"
 #include "LWNCBoards/machinings/NCBearbeitung.h"
@@ -611,7 +612,7 @@ void HorizontalNutReplacer::ReplaceKindPlaceholders(TXString& t)
 namespace {
 
 // Plain, "ABS" (the same plain values) and "F" forms of one segment's start and end.
-void SegmentPoints(TXString& t, const char* tag, const NCPolyLineSegment& s)
+void SegmentPoints(PresentPuts& put, const char* tag, const NCPolyLineSegment& s)
 {
     const WorldPt a = s.GetStart();
     const WorldPt b = s.GetEnd();
@@ -621,11 +622,14 @@ void SegmentPoints(TXString& t, const char* tag, const NCPolyLineSegment& s)
         const char* pre;
         WorldPt start, end;
     } forms[] = {{"", a, b}, {"ABS", a, b}, {"F", fa, fb}};
+    const auto name = [tag](const char* pre, const char* axis, const char* end) {
+        return std::string("[?").append(pre).append(axis).append(tag).append(end);
+    };
     for (const auto& f : forms) {
-        Num(t, TXString::Formatted("[?%sX%sSTART]", f.pre, tag).c_str(), f.start.x);
-        Num(t, TXString::Formatted("[?%sY%sSTART]", f.pre, tag).c_str(), f.start.y);
-        Num(t, TXString::Formatted("[?%sX%sEND]", f.pre, tag).c_str(), f.end.x);
-        Num(t, TXString::Formatted("[?%sY%sEND]", f.pre, tag).c_str(), f.end.y);
+        put.Num(name(f.pre, "X", "START]").c_str(), f.start.x);
+        put.Num(name(f.pre, "Y", "START]").c_str(), f.start.y);
+        put.Num(name(f.pre, "X", "END]").c_str(), f.end.x);
+        put.Num(name(f.pre, "Y", "END]").c_str(), f.end.y);
     }
 }
 
@@ -633,38 +637,43 @@ void SegmentPoints(TXString& t, const char* tag, const NCPolyLineSegment& s)
 
 void PolyLineSegmentReplacer::ReplaceKindPlaceholders(TXString& t)
 {
+    PresentPuts put(t);
     if (fWorkpiece) {
         // The part placeholders' values.
-        Num(t, "[?WS_X]", fWorkpiece->GetWsX());
-        Num(t, "[?WS_Y]", fWorkpiece->GetWsY());
+        put.Num("[?WS_X]", fWorkpiece->GetWsX());
+        put.Num("[?WS_Y]", fWorkpiece->GetWsY());
     }
-    SegmentPoints(t, "", fCurrent);
-    SegmentPoints(t, "P", fPrevious);
-    SegmentPoints(t, "N", fNext);
+    SegmentPoints(put, "", fCurrent);
+    SegmentPoints(put, "P", fPrevious);
+    SegmentPoints(put, "N", fNext);
     const WorldPt c = fCurrent.GetCentre();
     const WorldPt fc = fCurrent.GetMachineCentre();
-    Num(t, "[?XCENTER]", c.x);
-    Num(t, "[?YCENTER]", c.y);
-    Num(t, "[?ABSXCENTER]", c.x);
-    Num(t, "[?ABSYCENTER]", c.y);
-    Num(t, "[?FXCENTER]", fc.x);
-    Num(t, "[?FYCENTER]", fc.y);
-    Num(t, "[?ANGLESTART]", fCurrent.GetStartAngle());
-    Num(t, "[?ANGLEEND]", fCurrent.GetEndAngle());
-    Num(t, "[?ANGLESWEEP]", fCurrent.GetSweep());
-    Num(t, "[?ARCRADIUS]", fCurrent.GetRadius());
-    Int(t, "[?CLOCKWISE]", fCurrent.IsClockwise() ? 1 : 0);
-    Int(t, "[?SEGMENTINDEX]", fStartIndex + fIndex);
-    ReplaceAllOccurrences(fCounter, "[?POLYVERTEXCOUNTER]", t);
-    Int(t, "[?ZUSTELLUNG]", fInfeed);
-    Txt(t, "[?WERKZEUG_ID]", fToolId);
-    Txt(t, "[?TOOLID]", fToolId);
-    Num(t, "[?ZUSTELLUNGINITIALZ]", fPass.initialZ);
-    Num(t, "[?ZUSTELLUNGSTARTZ]", fPass.startZ);
-    Num(t, "[?ZUSTELLUNGENDZ]", fPass.endZ);
-    Num(t, "[?KANTEANSCHLAG_X]", fWorkpiece ? fWorkpiece->GetKanteAnschlagX() : 0);
-    Num(t, "[?KANTEANSCHLAG_Y]", fWorkpiece ? fWorkpiece->GetKanteAnschlagY() : 0);
-    Txt(t, "[?VERWENDUNG]", fUsage);
+    put.Num("[?XCENTER]", c.x);
+    put.Num("[?YCENTER]", c.y);
+    put.Num("[?ABSXCENTER]", c.x);
+    put.Num("[?ABSYCENTER]", c.y);
+    put.Num("[?FXCENTER]", fc.x);
+    put.Num("[?FYCENTER]", fc.y);
+    put.Num("[?ANGLESTART]", fCurrent.GetStartAngle());
+    put.Num("[?ANGLEEND]", fCurrent.GetEndAngle());
+    put.Num("[?ANGLESWEEP]", fCurrent.GetSweep());
+    put.Num("[?ARCRADIUS]", fCurrent.GetRadius());
+    put.Int("[?CLOCKWISE]", fCurrent.IsClockwise() ? 1 : 0);
+    put.Int("[?SEGMENTINDEX]", fStartIndex + fIndex);
+    // The counter steps once per occurrence: it runs only for a text that holds it.
+    if (put.Has("[?POLYVERTEXCOUNTER]")) {
+        ReplaceAllOccurrences(fCounter, "[?POLYVERTEXCOUNTER]", t);
+        put.Changed();
+    }
+    put.Int("[?ZUSTELLUNG]", fInfeed);
+    put.Txt("[?WERKZEUG_ID]", [&] { return fToolId; });
+    put.Txt("[?TOOLID]", [&] { return fToolId; });
+    put.Num("[?ZUSTELLUNGINITIALZ]", fPass.initialZ);
+    put.Num("[?ZUSTELLUNGSTARTZ]", fPass.startZ);
+    put.Num("[?ZUSTELLUNGENDZ]", fPass.endZ);
+    put.Num("[?KANTEANSCHLAG_X]", fWorkpiece ? fWorkpiece->GetKanteAnschlagX() : 0);
+    put.Num("[?KANTEANSCHLAG_Y]", fWorkpiece ? fWorkpiece->GetKanteAnschlagY() : 0);
+    put.Txt("[?VERWENDUNG]", [&] { return fUsage; });
 }
 
 void PolyLineReplacer::ReplaceKindPlaceholders(TXString& t)
