@@ -295,6 +295,9 @@ void NCVariableReplacer::ExpandMacroCalls(TXString& text)
 
 void NCVariableReplacer::FillLoopHeaders(TXString& text)
 {
+    // Most sections hold no loop: nothing to copy then.
+    if (!ControlStructureParser::ContainsLoop(text))
+        return;
     TXString result;
     TXString rest = text;
     while (ControlStructureParser::ContainsLoop(rest)) {
@@ -317,6 +320,8 @@ void NCVariableReplacer::FillLoopHeaders(TXString& text)
 
 void NCVariableReplacer::ExpandLoops(TXString& text)
 {
+    if (!ControlStructureParser::ContainsLoop(text))
+        return;
     TXString result;
     TXString rest = text;
     while (ControlStructureParser::ContainsLoop(rest)) {
