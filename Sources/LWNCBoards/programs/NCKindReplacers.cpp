@@ -45,6 +45,8 @@ public:
     void Num(const char* p, double v) { Put(p, [&] { ReplaceWithNumber(fText, p, v); }); }
     void Int(const char* p, int32_t v) { Put(p, [&] { ReplaceWithInteger(fText, p, v); }); }
     void JaNein(const char* p, bool v) { Put(p, [&] { ReplaceWithJaNein(fText, p, v); }); }
+    void OneZero(const char* p, bool v) { Put(p, [&] { ReplaceWithOneZero(fText, p, v); }); }
+    void Text(const char* p, const TXString& v) { Put(p, [&] { ReplaceWithText(fText, p, v); }); }
     template <typename Value>
     void Txt(const char* p, const Value& value) { Put(p, [&] { ReplaceWithText(fText, p, value()); }); }
     // After a change made another way.
@@ -185,8 +187,9 @@ void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     const NCWerkstueck& w = *fWorkpiece;
     const NCExportSettings* s = fSettings;
-    Txt(t, "[?PRG_NAME]", fTemplate.GetLastProgramName());
-    Txt(t, "[?PRG_NAMEEXT]", fTemplate.GetLastProgramName() + fTemplate.GetExtension());
+    PresentPuts put(t);
+    put.Text("[?PRG_NAME]", fTemplate.GetLastProgramName());
+    put.Text("[?PRG_NAMEEXT]", fTemplate.GetLastProgramName() + fTemplate.GetExtension());
     const int32_t mode = s ? s->formattingMode : 0;
     const bool edges = mode != 2 && (w.IsFormatiert() || mode == 1 || mode == 3);
     double x = w.GetWsX();
@@ -195,50 +198,50 @@ void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
         x -= w.GetEdgeThickness(NCWerkstueck::kLeft) + w.GetEdgeThickness(NCWerkstueck::kRight);
         y -= w.GetEdgeThickness(NCWerkstueck::kBack) + w.GetEdgeThickness(NCWerkstueck::kFront);
     }
-    Num(t, "[?X]", x);
-    Num(t, "[?Y]", y);
+    put.Num("[?X]", x);
+    put.Num("[?Y]", y);
     const bool noAllowance = w.IsBackSideInBackSideMode();
-    Num(t, "[?AUFMASS_X]", noAllowance ? 0 : w.GetZugabeX());
-    Num(t, "[?AUFMASS_Y]", noAllowance ? 0 : w.GetZugabeY());
-    ReplaceWithJaNein(t, "[?WSFORMAT]", w.GetWsFormat());
-    ReplaceWithJaNein(t, "[?WSGETRENNTFORMAT]", w.GetWsGetrenntFormat());
-    ReplaceWithJaNein(t, "[?WSRUECKSEITEFERTIGMASS]", w.GetWsRueckseiteFertigmass());
-    ReplaceWithOneZero(t, "[?DOGETRENNTFORMAT]", w.IsGetrenntFormatiert());
-    Int(t, "[?GLOBALFORMAT]", mode);
-    Num(t, "[?GLOBALAUFMASS_X]", s ? s->addLength : 0);
-    Num(t, "[?GLOBALAUFMASS_Y]", s ? s->addWidth : 0);
-    ReplaceWithJaNein(t, "[?GLOBALRUECKSEITEFERTIGMASS]", s && s->oppositeSideFinishedSize);
-    Int(t, "[?DOFORMAT]", w.GetFormatCode());
-    Num(t, "[?DOAUFMASS_X]", w.GetZugabeX());
-    Num(t, "[?DOAUFMASS_Y]", w.GetZugabeY());
-    ReplaceWithJaNein(t, "[?WSPOLYGONAL]", !w.IsRechteckig());
-    Num(t, "[?KANTEANSCHLAG_X]", w.GetKanteAnschlagX());
-    Num(t, "[?KANTEANSCHLAG_Y]", w.GetKanteAnschlagY());
+    put.Num("[?AUFMASS_X]", noAllowance ? 0 : w.GetZugabeX());
+    put.Num("[?AUFMASS_Y]", noAllowance ? 0 : w.GetZugabeY());
+    put.JaNein("[?WSFORMAT]", w.GetWsFormat());
+    put.JaNein("[?WSGETRENNTFORMAT]", w.GetWsGetrenntFormat());
+    put.JaNein("[?WSRUECKSEITEFERTIGMASS]", w.GetWsRueckseiteFertigmass());
+    put.OneZero("[?DOGETRENNTFORMAT]", w.IsGetrenntFormatiert());
+    put.Int("[?GLOBALFORMAT]", mode);
+    put.Num("[?GLOBALAUFMASS_X]", s ? s->addLength : 0);
+    put.Num("[?GLOBALAUFMASS_Y]", s ? s->addWidth : 0);
+    put.JaNein("[?GLOBALRUECKSEITEFERTIGMASS]", s && s->oppositeSideFinishedSize);
+    put.Int("[?DOFORMAT]", w.GetFormatCode());
+    put.Num("[?DOAUFMASS_X]", w.GetZugabeX());
+    put.Num("[?DOAUFMASS_Y]", w.GetZugabeY());
+    put.JaNein("[?WSPOLYGONAL]", !w.IsRechteckig());
+    put.Num("[?KANTEANSCHLAG_X]", w.GetKanteAnschlagX());
+    put.Num("[?KANTEANSCHLAG_Y]", w.GetKanteAnschlagY());
     const int32_t grainByte = w.GetMaserrichtung() & 0xFF;
-    ReplaceWithJaNein(t, "[?MASERRICHTUNG_QUER]",
-                      grainByte == 1 || grainByte == '1' || grainByte == 'J' || grainByte == 'j' || grainByte == 't');
+    put.JaNein("[?MASERRICHTUNG_QUER]",
+               grainByte == 1 || grainByte == '1' || grainByte == 'J' || grainByte == 'j' || grainByte == 't');
     // The raw grain value indexes the word list; only "[?GRAINASNUMBER]" folds it to 0, 1 or 2.
     const int32_t grain = w.GetMaserrichtung();
     const TXString grainWord = grain < 0 ? TXString::FromInt(grain) : fTemplate.GetGrainText(uint32_t(grain));
-    Txt(t, "[?MASERRICHTUNG]", grainWord);
-    Txt(t, "[?GRAIN]", grainWord);
-    Txt(t, "[?GRAINASNUMBER]", grain == 0 ? "0" : grain == 1 ? "1" : "2");
+    put.Text("[?MASERRICHTUNG]", grainWord);
+    put.Text("[?GRAIN]", grainWord);
+    put.Text("[?GRAINASNUMBER]", TXString(grain == 0 ? "0" : grain == 1 ? "1" : "2"));
     const int16_t count = int16_t(w.GetAnzahl() == 0 ? 1 : w.GetAnzahl());
     const int16_t instances = fUnit ? int16_t(fUnit->count) : int16_t(1);
-    Int(t, "[?ANZAHL]", int16_t(count * instances));
+    put.Int("[?ANZAHL]", int16_t(count * instances));
     for (int e = 1; e <= 4; ++e)
-        Int(t, TXString::Formatted("[?FIXINGEDGERAW%d]", e).c_str(), w.GetFixingEdge(e));
+        put.Int(("[?FIXINGEDGERAW" + std::to_string(e) + "]").c_str(), w.GetFixingEdge(e));
     for (int e = 1; e <= 4; ++e)
-        Int(t, TXString::Formatted("[?ORDEREDGERAW%d]", e).c_str(), w.GetOrderEdge(e));
-    Txt(t, "[?MATERIALDESCRIPTION]", w.GetMaterialDescription());
-    Txt(t, "[?MATERIALBEZEICHNUNG]", w.GetMaterialDescription());
-    ReplaceWithOneZero(t, "[?FUEGEN]", w.GetJointing());
-    ReplaceWithOneZero(t, "[?AUFLAGEFERTIGHAUPTSEITE]", w.GetRoutingMainSide());
-    ReplaceWithOneZero(t, "[?AUFLAGEFERTIGNEBENSEITE]", w.GetRueckseiteFertig());
-    ReplaceWithJaNein(t, "[?DORUECKSEITEFERTIGMASS]", w.GetRueckseiteFertig());
-    Num(t, "[?FUEGEMASSZUGABE]", w.GetJointingAdd());
+        put.Int(("[?ORDEREDGERAW" + std::to_string(e) + "]").c_str(), w.GetOrderEdge(e));
+    put.Text("[?MATERIALDESCRIPTION]", w.GetMaterialDescription());
+    put.Text("[?MATERIALBEZEICHNUNG]", w.GetMaterialDescription());
+    put.OneZero("[?FUEGEN]", w.GetJointing());
+    put.OneZero("[?AUFLAGEFERTIGHAUPTSEITE]", w.GetRoutingMainSide());
+    put.OneZero("[?AUFLAGEFERTIGNEBENSEITE]", w.GetRueckseiteFertig());
+    put.JaNein("[?DORUECKSEITEFERTIGMASS]", w.GetRueckseiteFertig());
+    put.Num("[?FUEGEMASSZUGABE]", w.GetJointingAdd());
     // The name the NC export dialog shows.
-    Txt(t, "[?NAMEINNCDIALOG]", s ? s->exportName : TXString());
+    put.Text("[?NAMEINNCDIALOG]", s ? s->exportName : TXString());
 }
 
 AnkoernungBohrungBearbeitungReplacer::AnkoernungBohrungBearbeitungReplacer(const NCBohrBearbeitung& drilling,
