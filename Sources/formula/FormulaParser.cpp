@@ -1,5 +1,10 @@
 #include "formula/FormulaParser.h"
 
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "formula/FormulaBudget.h"
 #include "formula/NCLogger.h"
 #include "formula/FormulaText.h"
 #include "core/text/RoundToDecimals.h"
@@ -120,6 +125,97 @@ TXString FormulaParser::GetRestText() const
     if (!position || position < fScanner.GetText())
         return fScanner.GetText() ? TXString(fScanner.GetText()) : TXString();
     return TXString(position);
+}
+
+namespace {
+
+bool IsBlank(char ch) { return ch == 9 || ch == 10 || ch == 13 || ch == 32; }
+bool IsDecimalDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Behind a value: blanks, then the separator (stepped over) or the end.
+bool EndOfValue(const char* p, const char*& rest)
+{
+    while (IsBlank(*p))
+        ++p;
+    if (*p != ';' && *p != '\0')
+        return false;
+    rest = *p == ';' ? p + 1 : p;
+    return true;
+}
+
+}  // namespace
+
+bool FormulaParser::ReadPlainValue(const char* text, TXString& result, const char*& rest)
+{
+    // Where Evaluate would fail at its first push, it must be the one to say so.
+    if (!text || FormulaBudgetSpent() || FormulaNestingGuard::Depth() >= kFormulaMaxNesting)
+        return false;
+    const char* p = text;
+    while (IsBlank(*p))
+        ++p;
+    if (*p == '\'' || *p == '"') {
+        const char quote = *p;
+        const char* const from = p + 1;
+        const char* to = from;
+        while (*to && *to != quote && *to != '\\')
+            ++to;
+        if (*to != quote)
+            return false;
+        const std::string_view inner(from, size_t(to - from));
+        if (inner.find("Formel{") != std::string_view::npos || !EndOfValue(to + 1, rest))
+            return false;
+        // The push of a text is charged as the parser charges it.
+        if (!ChargeFormulaWork(0, inner.size()))
+            return false;
+        result = TXString(inner);
+        return true;
+    }
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        for (++p; IsBlank(*p);)
+            ++p;
+    if (!IsDecimalDigit(*p))
+        return false;
+    const char* const number = p;
+    while (IsDecimalDigit(*p))
+        ++p;
+    const char* const integerEnd = p;
+    const char* fractionEnd = p;
+    if (*p == '.' || *p == ',') {
+        for (++p; IsDecimalDigit(*p);)
+            ++p;
+        fractionEnd = p;
+    }
+    if (!EndOfValue(p, rest))
+        return false;
+    const char* significant = number;
+    while (significant + 1 < integerEnd && *significant == '0')
+        ++significant;
+    const char* const fraction = integerEnd == fractionEnd ? integerEnd : integerEnd + 1;
+    // Below 1e9 with at most six places the printed value is the literal itself: the nearest double
+    // is far closer to it than half of the sixth place.
+    if (integerEnd - significant <= 9 && fractionEnd - fraction <= 6) {
+        const char* last = fractionEnd;
+        while (last > fraction && last[-1] == '0')
+            --last;
+        std::string t;
+        if (negative)
+            t += '-';
+        t.append(significant, integerEnd);
+        if (last > fraction) {
+            t += '.';
+            t.append(fraction, last);
+        }
+        result = TXString(std::move(t));
+        return true;
+    }
+    // The scanner reads a comma as the point.
+    std::string copy(number, fractionEnd);
+    if (integerEnd != fractionEnd)
+        copy[size_t(integerEnd - number)] = '.';
+    const double value = std::strtod(copy.c_str(), nullptr);
+    result = FormulaNumberText(negative ? -value : value);
+    return true;
 }
 
 int16_t FormulaParser::GetValueCount() const

@@ -47,6 +47,11 @@ public:
     double GetResultNumber() const { return fResult.GetNumber(); }
     const FormulaStackElement& GetResult() const { return fResult; }
     TXString GetRestText() const;
+    // For a text that is one plain value and then only blanks before a ';' or the end: a number (blanks,
+    // an optional sign, digits with at most one '.' or ',' and digits) or a quoted text without '\\' and
+    // formulas. True with the result text Evaluate would give and where its rest text starts; false for
+    // every other text, which Evaluate must read.
+    static bool ReadPlainValue(const char* text, TXString& result, const char*& rest);
     int16_t GetValueCount() const;
     static TXString GetErrorText(int16_t code) { return GetFormulaErrorText(code); }
     TXString GetSymbolText() const;

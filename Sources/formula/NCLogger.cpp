@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/files/LWLogger.h"
+#include "core/text/MillimetreText.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "core/files/WinFile.h"
@@ -256,10 +257,13 @@ void LogIfRequiredSettingMissing(const TXString& value, const TXString& name)
 }
 void LogSectionStart(const TXString& name, double value)
 {
-    TXString text = "Section Start: " + name;
+    // One entry per section of every program: built in place, the value as " %.2f" would print it.
+    std::string text;
+    text.reserve(40 + name.GetLength());
+    text.append("Section Start: ").append(name.bytes());
     if (value != -99)
-        text += TXString::Formatted(" %.2f", value);
-    Add<NCLogEntrySectionStart>(text, kInfo);
+        text.append(" ").append(FixedNumberText(value, 2).bytes());
+    Add<NCLogEntrySectionStart>(TXString(std::move(text)), kInfo);
 }
 void LogSectionEnd(const TXString& name) { Add<NCLogEntrySectionEnd>(TXString("Section End: "), name, kInfo); }
 void LogPocketDiameterTooSmall(double minimum, double used)

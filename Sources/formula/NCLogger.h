@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/settings/Singleton.h"
@@ -19,6 +20,7 @@ public:
     NCLogEntry(const TXString& prefix, const TXString& detail, int32_t informational)
         : fInformational(informational) { ComposeText(prefix, detail); }
     NCLogEntry(const TXString& text, int32_t informational) : fText(text), fInformational(informational) {}
+    NCLogEntry(TXString&& text, int32_t informational) : fText(std::move(text)), fInformational(informational) {}
     virtual ~NCLogEntry() = default;
 
     virtual void Visit() {}

@@ -30,6 +30,15 @@ void FuzzEvaluate(const std::string& text)
     LW_FUZZ_CHECK(parser.GetRestText().GetLength() <= std::char_traits<char>::length(text.c_str()));
     parser.SetDecimals(2);
     parser.Evaluate(text.c_str(), nullptr, nullptr);
+    // The short way for plain values answers what the parser gives, or leaves the text to it.
+    TXString plain;
+    const char* rest = nullptr;
+    if (FormulaParser::ReadPlainValue(text.c_str(), plain, rest)) {
+        FormulaParser check;
+        LW_FUZZ_CHECK(check.Evaluate(text.c_str(), nullptr, nullptr) == 0);
+        LW_FUZZ_CHECK(check.ResultText().bytes() == plain.bytes());
+        LW_FUZZ_CHECK(check.GetRestText().bytes() == rest);
+    }
 }
 
 void FuzzLoops(const std::string& text)

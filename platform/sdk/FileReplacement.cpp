@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kBufferSize = 1 << 16;
+constexpr size_t kFirstBuffer = 1 << 13;
 // Room kept for the temporary name's additions within the system's limit on a name.
 constexpr size_t kMaxStemLength = 200;
 
@@ -88,7 +89,14 @@ FileReplacement::FileReplacement(const std::string& target, Options options) : f
     const fs::path path(fTarget);
     std::string stem = path.filename().string().substr(0, kMaxStemLength);
     const fs::path folder = path.parent_path();
-    std::random_device random;
+    // Seeded once per thread and process (a forked child gets its own names): a device read per file
+    // costs more than the file's name is worth.
+    thread_local std::mt19937 random;
+    thread_local pid_t seededFor = 0;
+    if (seededFor != ::getpid()) {
+        seededFor = ::getpid();
+        random.seed(std::random_device{}());
+    }
     // A replaced file's contents stay private until the temporary file takes its permissions.
     const mode_t mode = fReplacing && options.keepMode ? 0600 : 0666;
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -134,6 +142,9 @@ bool FileReplacement::Write(const void* data, size_t size)
     if (size == 0)
         return true;
     const char* bytes = static_cast<const char*>(data);
+    // Most files are written in many small pieces: room for a few pages at once, not grown step by step.
+    if (fBuffer.capacity() < kFirstBuffer)
+        fBuffer.reserve(kFirstBuffer);
     if (fBuffer.size() + size <= kBufferSize) {
         fBuffer.append(bytes, size);
         return true;

@@ -57,11 +57,11 @@ std::map<std::string, std::string> ReadFolded(const std::string& folder)
 
 thread_local FolderListingScope* tListing = nullptr;
 
-// The entry of folder whose name matches name ignoring case, preferring the exact spelling.
-std::string MatchEntry(const std::string& folder, const std::string& name)
+// The entry of folder whose name matches name ignoring case, preferring the exact spelling (unless the
+// caller just saw it is not there).
+std::string MatchEntry(const std::string& folder, const std::string& name, bool exactSeen = true)
 {
-    const std::string exact = folder + name;
-    if (Exists(exact))
+    if (exactSeen && Exists(folder + name))
         return name;
     if (tListing)
         return tListing->Match(folder, name);
@@ -155,6 +155,11 @@ std::string ToNative(const TXString& pathText, const std::string& currentFolder)
     // A path that exists as spelled matches itself in every component: one look, not one per folder.
     if (Exists(joined))
         return joined;
+    // So does the folder of a new file: only the name needs matching there.
+    const size_t slash = trailing ? std::string::npos : joined.rfind('/');
+    if (slash != std::string::npos && slash > 0 && joined.compare(slash + 1, std::string::npos, "..") != 0 &&
+        Exists(joined.substr(0, slash)))
+        return joined.substr(0, slash + 1) + MatchEntry(joined.substr(0, slash + 1), joined.substr(slash + 1), false);
     // Match existing components ignoring case, from the root down.
     const bool absolute = !joined.empty() && joined[0] == '/';
     std::string result = absolute ? "/" : "";

@@ -293,6 +293,8 @@ TEST_F(NCMachineTemplateTest, OutputMarkersAndLineBreaks)
         {"A[!ENDERROR][!ERROR]tail", "A[!ENDERROR]\r\n", "Error message in template: tail"},
         {"A\r\n\r\nB\r\n", "A\r\n\r\nB\r\n", nullptr},
         {"A\n\rB", "A\r\n\r\nB\r\n", nullptr},
+        {"A\rB\r", "A\r\nB\r\n", nullptr},
+        {"x [! y\n\n", "x [! y\r\n\r\n", nullptr},
         {"", "", nullptr},
     };
     for (const auto& c : cases) {
@@ -371,6 +373,10 @@ TEST_F(NCMachineTemplateTest, ValuesVersionAndJobData)
         values.push_back(i * 0.0137 - 0.005);
     for (int i = 0; i < 40; ++i)
         values.push_back(std::ldexp(1.2345, i * 3));
+    // Around the largest values written from their hundredths.
+    for (const double near : {4e13, -4e13, 4.5e13, 9.007199254740992e13})
+        for (int i = -50; i <= 50; ++i)
+            values.push_back(near + i * 0.00390625 + 0.001);
     for (const double v : values)
         EXPECT_EQ(printed(v), TwoDecimals(v).bytes()) << v;
     TXString text = "[?V] [?v]";

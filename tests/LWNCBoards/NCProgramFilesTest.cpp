@@ -534,6 +534,36 @@ TEST_F(NCProgramFilesTest, FolderNamePatternWritesBelowTheExportFolder)
     EXPECT_EQ((std::vector<std::string>{"x/P.nc"}), ExportedFiles());
 }
 
+// The program folder is made for the first program and again when it went away between two programs,
+// inside a job of files as outside one.
+TEST_F(NCProgramFilesTest, AProgramFolderRemovedDuringTheExportIsMadeAgain)
+{
+    Load("");
+    MCObjectHandle group = Group("A");
+    const TXString folder = fSettings.exportFolder + "Deep\\NC\\";
+    for (const bool job : {false, true}) {
+        fs::remove_all(ExportDir());
+        fs::create_directories(ExportDir());
+        std::unique_ptr<FileWriteBatch> batch = job ? std::make_unique<FileWriteBatch>() : nullptr;
+        EXPECT_TRUE(ExportWorkpieceProgram(group, tmpl(), folder, "X", &fSettings, nullptr, nullptr, true)) << job;
+        if (batch) {
+            TXString failed;
+            EXPECT_TRUE(batch->Finish(failed)) << failed.bytes();
+        }
+        fs::remove_all(ExportDir() / "Deep");
+        batch.reset();  // jobs nest: the first ends before the next begins
+        batch = job ? std::make_unique<FileWriteBatch>() : nullptr;
+        EXPECT_TRUE(ExportWorkpieceProgram(group, tmpl(), folder, "Y", &fSettings, nullptr, nullptr, true)) << job;
+        if (batch) {
+            TXString failed;
+            EXPECT_TRUE(batch->Finish(failed)) << failed.bytes();
+        }
+        EXPECT_EQ((std::vector<std::string>{"Deep/NC/Y.nc"}), ExportedFiles()) << job;
+        EXPECT_EQ("WS A\r\n", ReadFileBytes(ExportDir() / "Deep" / "NC" / "Y.nc"));
+        EXPECT_TRUE(Log("C").empty()) << job;
+    }
+}
+
 TEST_F(NCProgramFilesTest, SortOutputByStringWritesTheSplitOutputsInTextOrder)
 {
     const struct {

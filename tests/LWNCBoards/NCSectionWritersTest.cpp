@@ -496,6 +496,37 @@ TEST_F(NCSectionWritersTest, DrillingPlaceholdersAndTheToolRule)
     EXPECT_EQ("Y 32.00", r.bytes());
 }
 
+// Values put in order, each scanned for the placeholders after it: what a value brings along is filled
+// only by a later placeholder, and every occurrence of one goes.
+TEST_F(NCSectionWritersTest, DrillingValuesBringingPlaceholdersAlong)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    const struct {
+        const char* usage;
+        const char* toolId;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"[?ARTICLENUMBER]", "T8", "[?VERWENDUNG]", "A-1"},
+        {"[?X]", "T8", "[?VERWENDUNG] [?X]", "[?X] 10.00"},
+        {"u", "[?D]x[?ARTIKELNUMMER]", "[?TOOLID] [?D]", "[?D]xA-1 35.00"},
+        {"u", "T8", "[?[?X]] [?X][?X] [?TIEF", "[?10.00] 10.0010.00 [?TIEF"},
+        {"u", "[?WERKZEUG_ID]", "[?TOOLID]|[?WERKZEUG_ID]", "[?WERKZEUG_ID]|[?WERKZEUG_ID]"},
+        {"[?DUEB1]", "T8", "[?VERWENDUNG] [?DUEBELPOSITION]", "5.00 Links"},
+    };
+    for (const auto& c : cases) {
+        NCTopf cup(WorldPt(10, 20), 35, 13, NCTopf::kLeft, true, 8, 10, 6, 5, "A-1", 0);
+        cup.SetUsage(c.usage);
+        cup.SetWorkpiece(board.get());
+        TXString t = c.text;
+        TopfReplacer(cup, TXString(c.toolId), context).Replace(t);
+        EXPECT_EQ(c.expected, t.bytes()) << c.text;
+    }
+}
+
 TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
 {
     NCMachineTemplate tmpl;

@@ -78,6 +78,11 @@ TEST_F(NCTemplateMacroTest, CallsAreReplacedByTheirExpansion)
         {"MACRO['OUTER';7]", "(X=7 Y=1)", {}},
         {"MACRO['M1'] MACRO[M1] MACRO['M1']", "G0 MACRO[M1] MACRO['M1']", {"E Undefined Macro: "}},
         {"MACRO['M3'] MACRO['M1']", "MACRO['M3'] MACRO['M1']", {"E Undefined Macro: M3"}},
+        {"MACRO['M2' ;\t 1 ;\r\n 2 \r\n ]", "X=1 Y=2", {}},
+        {"MACRO['M2';'a;b';  ]", "X=a;b Y=B", {"I Parameter 'B' not supplied for macro 'M2'"}},
+        {"MACRO['M2';1+;2]", "X= Y=2", {}},
+        {"MACRO['M2';3;;4]", "X=3 Y=", {}},
+        {"MACRO['M2';-0,50;007]", "X=-0.5 Y=7", {}},
         {"MACRO['M1'] MACRO['M1'\r\nnext", "G0 MACRO['M1'\r\nnext",
          {"E Missing parenthesis/bracket for parameter list of macro: MACRO['M1'"}},
     };

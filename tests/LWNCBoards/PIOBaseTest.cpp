@@ -358,6 +358,15 @@ TEST_F(NCWorkpieceSearchTest, OneTwoNoneAndASelfContainingSymbol)
     EXPECT_FALSE(FindSingleWorkpiece(group, found));
     EXPECT_FALSE(HasSingleNCWorkpiece(group));
 
+    // Two of one type among many others: the second is recognised as well as the first.
+    MCObjectHandle twice = doc.CreateGroup();
+    for (int i = 0; i < 2; ++i) {
+        Object("LW NC Drilling", twice);
+        Object("LW NC Workpiece Polygon", twice);
+        Object("LW NC Drilling", twice);
+    }
+    EXPECT_FALSE(FindSingleWorkpiece(twice, found));
+
     MCObjectHandle plain = doc.CreateGroup();
     EXPECT_TRUE(FindSingleWorkpiece(plain, found));
     EXPECT_EQ(found, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FormulaFixture.h"
+#include "formula/FormulaBudget.h"
 #include "formula/FormulaParser.h"
 
 namespace {
@@ -243,6 +244,57 @@ TEST_F(FormulaParserTest, RestTextGivesOneResultPerFormula)
     }
     EXPECT_EQ(results, (std::vector<std::string>{"2", "xy", "9"}));
     EXPECT_EQ(parser.GetValueCount(), 1);
+}
+
+// The short way for plain values must agree with the parser in result text and rest, and leave every
+// other text to it.
+TEST_F(FormulaParserTest, PlainValuesReadAsTheParserReadsThem)
+{
+    const struct {
+        const char* text;
+        bool plain;
+    } cases[] = {
+        {"30", true}, {"37.50;13", true}, {" -2.5 ; 'x'", true}, {"+ 4\t;", true}, {"1,5;2", true},
+        {"007;", true}, {"-0", true}, {"-0.000", true}, {"0000.0000", true}, {"12.;", true}, {"100;", true},
+        {"-0.0000004;", true}, {"0.1234565", true}, {"999999999.999999", true}, {"1000000000.5", true},
+        {"123456789012345678901234567890", true}, {"0.30000000000000004441", true}, {"\r\n8\r\n", true},
+        {"5;;", true}, {"'DRILL';1;2", true}, {"\"a b\" ;", true}, {"''", true},
+        {"1E3;", false}, {"1.2.3", false}, {"1,2,3", false}, {"12 X;", false}, {".5", false}, {"", false},
+        {"- -3", false}, {"4*2;", false}, {"3)", false}, {"2e3", false}, {"0x10", false}, {"'a' & 'b'", false},
+        {"'it\\'s'", false}, {"'open", false}, {"'Formel{1+1}'", false}, {"'a'b", false},
+    };
+    for (const auto& c : cases) {
+        TXString value;
+        const char* rest = nullptr;
+        ASSERT_EQ(c.plain, FormulaParser::ReadPlainValue(c.text, value, rest)) << c.text;
+        if (!c.plain)
+            continue;
+        FormulaParser parser;
+        ASSERT_EQ(0, parser.Evaluate(c.text, nullptr, nullptr)) << c.text;
+        EXPECT_EQ(parser.ResultText().bytes(), value.bytes()) << c.text;
+        EXPECT_EQ(parser.GetRestText().bytes(), rest) << c.text;
+    }
+    // Every number of up to six places below 1e9 has the text the parser gives it.
+    for (const double x : {0.1, 0.7, 1.005, 2.675, 123.456789, 999999999.999999, 0.000001, 4503.599627}) {
+        for (int places = 0; places <= 6; ++places) {
+            const std::string literal = TXString::Formatted("%.*f", places, x).bytes();
+            TXString value;
+            const char* rest = nullptr;
+            ASSERT_TRUE(FormulaParser::ReadPlainValue(literal.c_str(), value, rest)) << literal;
+            FormulaParser parser;
+            ASSERT_EQ(0, parser.Evaluate(literal.c_str(), nullptr, nullptr));
+            EXPECT_EQ(parser.ResultText().bytes(), value.bytes()) << literal;
+        }
+    }
+    TXString value;
+    const char* rest = nullptr;
+    EXPECT_FALSE(FormulaParser::ReadPlainValue(nullptr, value, rest));
+    // A spent budget makes the parser fail: the short way must not answer a value then.
+    FormulaBudgetScope scope;
+    ChargeFormulaWork(kFormulaExpansionSteps + 1, 0);
+    EXPECT_FALSE(FormulaParser::ReadPlainValue("30", value, rest));
+    EXPECT_FALSE(FormulaParser::ReadPlainValue("'x'", value, rest));
+    EXPECT_NE(0, FormulaParser().Evaluate("30", nullptr, nullptr));
 }
 
 TEST_F(FormulaParserTest, VariableAndListFunctions)

@@ -35,6 +35,10 @@ TEST_F(NativePathTest, ExistingNamesMatchIgnoringCaseNewNamesStayAsWritten)
     EXPECT_EQ(root + "Data/Sub/File.TXT", NativePath::ToNative(TXString(root + "DATA\\sub\\file.txt")));
     EXPECT_EQ(root + "Data/Sub/New File.txt", NativePath::ToNative(TXString(root + "data\\SUB\\New File.txt")));
     EXPECT_EQ(root + "Data/NewFolder/Inner/", NativePath::ToNative(TXString(root + "data\\NewFolder\\Inner\\")));
+    // A folder spelled as it is, a name in another case.
+    EXPECT_EQ(root + "Data/Sub/File.TXT", NativePath::ToNative(TXString(root + "Data\\Sub\\FILE.txt")));
+    EXPECT_EQ(root + "Data/Sub/File.TXT", NativePath::ToNative("Sub\\file.txt", root + "Data/"));
+    EXPECT_EQ(root + "Data/Sub/New/", NativePath::ToNative(TXString(root + "Data\\Sub\\New\\")));
     // The exact spelling wins over another case variant.
     WriteFileBytes(fDir.path() / "Data" / "Sub" / "file.txt", "y");
     EXPECT_EQ(root + "Data/Sub/file.txt", NativePath::ToNative(TXString(root + "Data\\Sub\\file.txt")));

@@ -8,7 +8,7 @@
 #include "LWNCBoards/programs/NCTemplateFile.h"
 #include "LWNCBoards/export/NCWerkzeugIDFile.h"
 #include "LWNCBoards/machinings/NCWorkpieceSearch.h"
-#include "hostobjects/pio/PIOWerkstueck.h"
+#include "hostobjects/pio/PIOBase.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
 #include "sdk/IHost.h"
@@ -85,7 +85,8 @@ bool NCContainerExport::ExportGroup(MCObjectHandle member, int16_t& counter, NCM
     }
     if (!workpiece)
         return false;
-    TXString name = PIOWerkstueck(workpiece).GetPartName();
+    // Only the name: the collector reads the workpiece whole for its program.
+    TXString name = PIOBaseHandler(workpiece).GetText("BauteilName");
     if (name.IsEmpty())
         name = settings.exportName;
     return ExportNamedProgram(member, name, counter, tmpl, settings, lists);

@@ -32,8 +32,10 @@ TXString NCGenericVariable::ReplaceWithin(const TXString& text, size_t limit, bo
     size_t at = text.bytes().find(placeholder);
     if (at == std::string::npos)
         return text;
-    const std::string value = GetOutputValue().bytes();
+    const TXString output = GetOutputValue();
+    const std::string& value = output.bytes();
     std::string result;
+    result.reserve(text.GetLength() + value.size());
     size_t start = 0;
     for (; at != std::string::npos; at = text.bytes().find(placeholder, start)) {
         result.append(text.bytes(), start, at - start);
@@ -109,6 +111,12 @@ void NCGenericVariables::Assign(const NCGenericVariables& other)
 TXString NCGenericVariables::ReplaceAll(const TXString& text) const
 {
     TXString result = text;
+    ReplaceAllIn(result);
+    return result;
+}
+
+void NCGenericVariables::ReplaceAllIn(TXString& result) const
+{
     // Only the variables the text names are put in, the text scanned again after each, as a value may
     // name a later variable; a name holding "]" is looked for the long way.
     PlaceholdersInText present(result);
@@ -125,7 +133,6 @@ TXString NCGenericVariables::ReplaceAll(const TXString& text) const
             break;
         }
     }
-    return result;
 }
 
 int NCGenericVariableReader::ProcessLine(LWDatei& file)

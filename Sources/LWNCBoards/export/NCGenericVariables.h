@@ -97,6 +97,7 @@ public:
     // Each variable's replacement in turn: with a name twice, the first one's value wins. Past
     // kMaxTextBytes the remaining variables are left out and the NC log says so.
     TXString ReplaceAll(const TXString& text) const;
+    void ReplaceAllIn(TXString& text) const;
 
     size_t GetCount() const { return fVariables.size(); }
     NCGenericVariable* Get(size_t index) const { return index < fVariables.size() ? fVariables[index].get() : nullptr; }

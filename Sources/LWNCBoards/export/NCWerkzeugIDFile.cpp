@@ -8,6 +8,7 @@
 
 #include "formula/NCLogger.h"
 #include "LWNCBoards/machinings/NCPolyLine.h"
+#include "core/text/MillimetreText.h"
 #include "core/files/FileOperations.h"
 #include "core/files/WinFile.h"
 
@@ -121,9 +122,8 @@ TXString NCWerkzeugIDFile::Find(double diameter, int32_t type, bool id, double l
 
 TXString NCWerkzeugIDFile::FindToolValue(double diameter, int32_t type)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%3.1f", diameter);
-    return Find(diameter, type, false, std::strtod(text, nullptr));
+    // The diameter as "%3.1f" prints it (the padding is no matter to strtod).
+    return Find(diameter, type, false, std::strtod(FixedNumberText(diameter, 1).c_str(), nullptr));
 }
 
 TXString NCWerkzeugIDFile::FindToolId(double diameter, int32_t type) { return Find(diameter, type, true, diameter); }

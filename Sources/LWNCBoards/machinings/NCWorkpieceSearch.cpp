@@ -1,5 +1,6 @@
 #include "LWNCBoards/machinings/NCWorkpieceSearch.h"
 
+#include <utility>
 #include <vector>
 
 #include "formula/NCLogger.h"
@@ -11,8 +12,26 @@ namespace {
 
 bool IsContainer(int16_t type) { return type == ObjectType::kGroup || type == ObjectType::kSymbol; }
 
+// The answers for the type names met in one search: a group holds many objects of a few types.
+class WorkpieceTypes {
+public:
+    bool IsWorkpiece(MCObjectHandle object)
+    {
+        const TXString name = GetPluginTypeName(object);
+        for (const auto& [known, workpiece] : fKnown)
+            if (known.EqualExact(name.view()))
+                return workpiece;
+        fKnown.emplace_back(name, IsNCWorkpieceText(name));
+        return fKnown.back().second;
+    }
+
+private:
+    std::vector<std::pair<TXString, bool>> fKnown;
+};
+
 // Counts workpiece objects below the container, stopping at two.
-void Count(MCObjectHandle container, std::vector<MCObjectHandle>& definitions, MCObjectHandle& found, int& count)
+void Count(MCObjectHandle container, std::vector<MCObjectHandle>& definitions, MCObjectHandle& found, int& count,
+           WorkpieceTypes& types)
 {
     IHostDocument& doc = Host().Document();
     MCObjectHandle holder = container;
@@ -28,8 +47,8 @@ void Count(MCObjectHandle container, std::vector<MCObjectHandle>& definitions, M
     for (MCObjectHandle m = doc.FirstMember(holder); m && count < 2; m = doc.NextObject(m)) {
         const int16_t type = doc.GetObjectType(m);
         if (IsContainer(type)) {
-            Count(m, definitions, found, count);
-        } else if (type == ObjectType::kPluginObject && IsNCWorkpieceObject(m)) {
+            Count(m, definitions, found, count, types);
+        } else if (type == ObjectType::kPluginObject && types.IsWorkpiece(m)) {
             if (count == 0)
                 found = m;
             ++count;
@@ -50,7 +69,8 @@ bool FindSingleWorkpiece(MCObjectHandle object, MCObjectHandle& workpiece)
     std::vector<MCObjectHandle> definitions;
     MCObjectHandle found = nullptr;
     int count = 0;
-    Count(object, definitions, found, count);
+    WorkpieceTypes types;
+    Count(object, definitions, found, count, types);
     if (count > 1)
         return false;
     workpiece = found;

@@ -43,12 +43,17 @@ bool NCBearbeitungOutput::Write(CrossFile& file, const RoutingOutputFlags& flags
 void NCBearbeitungOutput::WriteLines(const TXString& text, TXString& out)
 {
     const size_t length = text.GetLength();
+    // Every marker starts with "[!": a text without one goes line by line as it is.
+    const bool marked = text.FindExact("[!") != TXString::npos;
     size_t start = 0;
     while (start < length) {
         size_t end = start;
         while (end < length && text[end] != '\r' && text[end] != '\n')
             ++end;
-        WriteLine(text.Mid(start, end - start), out);
+        if (marked)
+            WriteLine(text.Mid(start, end - start), out);
+        else
+            out.bytes().append(text.bytes(), start, end - start).append("\r\n");
         if (end < length && text[end] == '\r' && end + 1 < length && text[end + 1] == '\n')
             ++end;
         start = end + 1;

@@ -1,6 +1,7 @@
 #include "LWNCBoards/programs/NCKindReplacers.h"
 
 #include <cmath>
+#include <string>
 
 #include "LWNCBoards/machinings/NCAusklinkung.h"
 #include "LWNCBoards/machinings/NCBearbeitung.h"
@@ -21,6 +22,7 @@
 #include "LWNCBoards/export/NCTextPair.h"
 #include "LWNCBoards/machinings/NCTopf.h"
 #include "LWNCBoards/machinings/NCVerbinder.h"
+#include "LWNCBoards/programs/PlaceholdersInText.h"
 #include "LWNCBoards/programs/ReplaceUmlauts.h"
 #include "LWNCBoards/machinings/NCWerkstueck.h"
 #include "LWNCBoards/export/NCWerkzeugIDFile.h"
@@ -33,6 +35,35 @@ constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
 void Num(TXString& t, const char* p, double v) { ReplaceWithNumber(t, p, v); }
 void Int(TXString& t, const char* p, int32_t v) { ReplaceWithInteger(t, p, v); }
 void Txt(TXString& t, const char* p, const TXString& v) { ReplaceWithText(t, p, v); }
+
+// The same puts for the placeholders of every drilling: each only when the text holds it, the text scanned
+// again after a change, as a value may bring a later placeholder along. A value is made only when needed.
+class PresentPuts {
+public:
+    explicit PresentPuts(TXString& text) : fText(text), fPresent(text) {}
+    bool Has(const char* p) const { return fPresent.Has(p); }
+    void Num(const char* p, double v) { Put(p, [&] { ReplaceWithNumber(fText, p, v); }); }
+    void Int(const char* p, int32_t v) { Put(p, [&] { ReplaceWithInteger(fText, p, v); }); }
+    void JaNein(const char* p, bool v) { Put(p, [&] { ReplaceWithJaNein(fText, p, v); }); }
+    void OneZero(const char* p, bool v) { Put(p, [&] { ReplaceWithOneZero(fText, p, v); }); }
+    void Text(const char* p, const TXString& v) { Put(p, [&] { ReplaceWithText(fText, p, v); }); }
+    template <typename Value>
+    void Txt(const char* p, const Value& value) { Put(p, [&] { ReplaceWithText(fText, p, value()); }); }
+    // After a change made another way.
+    void Changed() { fPresent.Scan(fText); }
+
+private:
+    template <typename Replace>
+    void Put(const char* p, const Replace& replace)
+    {
+        if (!fPresent.Has(p))
+            return;
+        replace();
+        fPresent.Scan(fText);
+    }
+    TXString& fText;
+    PlaceholdersInText fPresent;
+};
 
 // The word of a list by its zero-based index, or the index as a number.
 TXString WordOrNumber(const LWTXStringArray& words, int32_t index)
@@ -156,8 +187,9 @@ void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     const NCWerkstueck& w = *fWorkpiece;
     const NCExportSettings* s = fSettings;
-    Txt(t, "[?PRG_NAME]", fTemplate.GetLastProgramName());
-    Txt(t, "[?PRG_NAMEEXT]", fTemplate.GetLastProgramName() + fTemplate.GetExtension());
+    PresentPuts put(t);
+    put.Text("[?PRG_NAME]", fTemplate.GetLastProgramName());
+    put.Text("[?PRG_NAMEEXT]", fTemplate.GetLastProgramName() + fTemplate.GetExtension());
     const int32_t mode = s ? s->formattingMode : 0;
     const bool edges = mode != 2 && (w.IsFormatiert() || mode == 1 || mode == 3);
     double x = w.GetWsX();
@@ -166,50 +198,50 @@ void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
         x -= w.GetEdgeThickness(NCWerkstueck::kLeft) + w.GetEdgeThickness(NCWerkstueck::kRight);
         y -= w.GetEdgeThickness(NCWerkstueck::kBack) + w.GetEdgeThickness(NCWerkstueck::kFront);
     }
-    Num(t, "[?X]", x);
-    Num(t, "[?Y]", y);
+    put.Num("[?X]", x);
+    put.Num("[?Y]", y);
     const bool noAllowance = w.IsBackSideInBackSideMode();
-    Num(t, "[?AUFMASS_X]", noAllowance ? 0 : w.GetZugabeX());
-    Num(t, "[?AUFMASS_Y]", noAllowance ? 0 : w.GetZugabeY());
-    ReplaceWithJaNein(t, "[?WSFORMAT]", w.GetWsFormat());
-    ReplaceWithJaNein(t, "[?WSGETRENNTFORMAT]", w.GetWsGetrenntFormat());
-    ReplaceWithJaNein(t, "[?WSRUECKSEITEFERTIGMASS]", w.GetWsRueckseiteFertigmass());
-    ReplaceWithOneZero(t, "[?DOGETRENNTFORMAT]", w.IsGetrenntFormatiert());
-    Int(t, "[?GLOBALFORMAT]", mode);
-    Num(t, "[?GLOBALAUFMASS_X]", s ? s->addLength : 0);
-    Num(t, "[?GLOBALAUFMASS_Y]", s ? s->addWidth : 0);
-    ReplaceWithJaNein(t, "[?GLOBALRUECKSEITEFERTIGMASS]", s && s->oppositeSideFinishedSize);
-    Int(t, "[?DOFORMAT]", w.GetFormatCode());
-    Num(t, "[?DOAUFMASS_X]", w.GetZugabeX());
-    Num(t, "[?DOAUFMASS_Y]", w.GetZugabeY());
-    ReplaceWithJaNein(t, "[?WSPOLYGONAL]", !w.IsRechteckig());
-    Num(t, "[?KANTEANSCHLAG_X]", w.GetKanteAnschlagX());
-    Num(t, "[?KANTEANSCHLAG_Y]", w.GetKanteAnschlagY());
+    put.Num("[?AUFMASS_X]", noAllowance ? 0 : w.GetZugabeX());
+    put.Num("[?AUFMASS_Y]", noAllowance ? 0 : w.GetZugabeY());
+    put.JaNein("[?WSFORMAT]", w.GetWsFormat());
+    put.JaNein("[?WSGETRENNTFORMAT]", w.GetWsGetrenntFormat());
+    put.JaNein("[?WSRUECKSEITEFERTIGMASS]", w.GetWsRueckseiteFertigmass());
+    put.OneZero("[?DOGETRENNTFORMAT]", w.IsGetrenntFormatiert());
+    put.Int("[?GLOBALFORMAT]", mode);
+    put.Num("[?GLOBALAUFMASS_X]", s ? s->addLength : 0);
+    put.Num("[?GLOBALAUFMASS_Y]", s ? s->addWidth : 0);
+    put.JaNein("[?GLOBALRUECKSEITEFERTIGMASS]", s && s->oppositeSideFinishedSize);
+    put.Int("[?DOFORMAT]", w.GetFormatCode());
+    put.Num("[?DOAUFMASS_X]", w.GetZugabeX());
+    put.Num("[?DOAUFMASS_Y]", w.GetZugabeY());
+    put.JaNein("[?WSPOLYGONAL]", !w.IsRechteckig());
+    put.Num("[?KANTEANSCHLAG_X]", w.GetKanteAnschlagX());
+    put.Num("[?KANTEANSCHLAG_Y]", w.GetKanteAnschlagY());
     const int32_t grainByte = w.GetMaserrichtung() & 0xFF;
-    ReplaceWithJaNein(t, "[?MASERRICHTUNG_QUER]",
-                      grainByte == 1 || grainByte == '1' || grainByte == 'J' || grainByte == 'j' || grainByte == 't');
+    put.JaNein("[?MASERRICHTUNG_QUER]",
+               grainByte == 1 || grainByte == '1' || grainByte == 'J' || grainByte == 'j' || grainByte == 't');
     // The raw grain value indexes the word list; only "[?GRAINASNUMBER]" folds it to 0, 1 or 2.
     const int32_t grain = w.GetMaserrichtung();
     const TXString grainWord = grain < 0 ? TXString::FromInt(grain) : fTemplate.GetGrainText(uint32_t(grain));
-    Txt(t, "[?MASERRICHTUNG]", grainWord);
-    Txt(t, "[?GRAIN]", grainWord);
-    Txt(t, "[?GRAINASNUMBER]", grain == 0 ? "0" : grain == 1 ? "1" : "2");
+    put.Text("[?MASERRICHTUNG]", grainWord);
+    put.Text("[?GRAIN]", grainWord);
+    put.Text("[?GRAINASNUMBER]", TXString(grain == 0 ? "0" : grain == 1 ? "1" : "2"));
     const int16_t count = int16_t(w.GetAnzahl() == 0 ? 1 : w.GetAnzahl());
     const int16_t instances = fUnit ? int16_t(fUnit->count) : int16_t(1);
-    Int(t, "[?ANZAHL]", int16_t(count * instances));
+    put.Int("[?ANZAHL]", int16_t(count * instances));
     for (int e = 1; e <= 4; ++e)
-        Int(t, TXString::Formatted("[?FIXINGEDGERAW%d]", e).c_str(), w.GetFixingEdge(e));
+        put.Int(("[?FIXINGEDGERAW" + std::to_string(e) + "]").c_str(), w.GetFixingEdge(e));
     for (int e = 1; e <= 4; ++e)
-        Int(t, TXString::Formatted("[?ORDEREDGERAW%d]", e).c_str(), w.GetOrderEdge(e));
-    Txt(t, "[?MATERIALDESCRIPTION]", w.GetMaterialDescription());
-    Txt(t, "[?MATERIALBEZEICHNUNG]", w.GetMaterialDescription());
-    ReplaceWithOneZero(t, "[?FUEGEN]", w.GetJointing());
-    ReplaceWithOneZero(t, "[?AUFLAGEFERTIGHAUPTSEITE]", w.GetRoutingMainSide());
-    ReplaceWithOneZero(t, "[?AUFLAGEFERTIGNEBENSEITE]", w.GetRueckseiteFertig());
-    ReplaceWithJaNein(t, "[?DORUECKSEITEFERTIGMASS]", w.GetRueckseiteFertig());
-    Num(t, "[?FUEGEMASSZUGABE]", w.GetJointingAdd());
+        put.Int(("[?ORDEREDGERAW" + std::to_string(e) + "]").c_str(), w.GetOrderEdge(e));
+    put.Text("[?MATERIALDESCRIPTION]", w.GetMaterialDescription());
+    put.Text("[?MATERIALBEZEICHNUNG]", w.GetMaterialDescription());
+    put.OneZero("[?FUEGEN]", w.GetJointing());
+    put.OneZero("[?AUFLAGEFERTIGHAUPTSEITE]", w.GetRoutingMainSide());
+    put.OneZero("[?AUFLAGEFERTIGNEBENSEITE]", w.GetRueckseiteFertig());
+    put.JaNein("[?DORUECKSEITEFERTIGMASS]", w.GetRueckseiteFertig());
+    put.Num("[?FUEGEMASSZUGABE]", w.GetJointingAdd());
     // The name the NC export dialog shows.
-    Txt(t, "[?NAMEINNCDIALOG]", s ? s->exportName : TXString());
+    put.Text("[?NAMEINNCDIALOG]", s ? s->exportName : TXString());
 }
 
 AnkoernungBohrungBearbeitungReplacer::AnkoernungBohrungBearbeitungReplacer(const NCBohrBearbeitung& drilling,
@@ -222,29 +254,37 @@ AnkoernungBohrungBearbeitungReplacer::AnkoernungBohrungBearbeitungReplacer(const
 void AnkoernungBohrungBearbeitungReplacer::ReplaceDrillingPlaceholders(TXString& t)
 {
     const NCBohrBearbeitung& d = fDrilling;
-    Num(t, "[?X]", d.GetX());
-    Num(t, "[?Y]", d.GetY());
-    Num(t, "[?FX]", d.GetX() + d.GetEdgeStopX());
-    Num(t, "[?FY]", d.GetY() + d.GetEdgeStopY());
-    Num(t, "[?ABSX]", d.GetX() + d.GetEdgeStopX());
-    Num(t, "[?ABSY]", d.GetY() + d.GetEdgeStopY());
-    Num(t, "[?D]", d.GetDiameter());
-    OffsetPair(t, d.GetEdgeStopPoint());
-    ReplaceToolIdentifier(t, fToolId);
-    TXString usage = d.GetUsage();
-    ConvertTextToWindowsCharset(usage);
-    Txt(t, "[?VERWENDUNG]", usage);
-    Txt(t, "[?ARTIKELNUMMER]", d.GetArticleNumber());
-    Txt(t, "[?ARTICLENUMBER]", d.GetArticleNumber());
+    PresentPuts put(t);
+    put.Num("[?X]", d.GetX());
+    put.Num("[?Y]", d.GetY());
+    put.Num("[?FX]", d.GetX() + d.GetEdgeStopX());
+    put.Num("[?FY]", d.GetY() + d.GetEdgeStopY());
+    put.Num("[?ABSX]", d.GetX() + d.GetEdgeStopX());
+    put.Num("[?ABSY]", d.GetY() + d.GetEdgeStopY());
+    put.Num("[?D]", d.GetDiameter());
+    put.Num("[?KANTEANSCHLAG_X]", d.GetEdgeStopPoint().x);
+    put.Num("[?KANTEANSCHLAG_Y]", d.GetEdgeStopPoint().y);
+    if (put.Has("[?WERKZEUG_ID]") || put.Has("[?TOOLID]")) {
+        ReplaceToolIdentifier(t, fToolId);
+        put.Changed();
+    }
+    put.Txt("[?VERWENDUNG]", [&] {
+        TXString usage = d.GetUsage();
+        ConvertTextToWindowsCharset(usage);
+        return usage;
+    });
+    put.Txt("[?ARTIKELNUMMER]", [&] { return d.GetArticleNumber(); });
+    put.Txt("[?ARTICLENUMBER]", [&] { return d.GetArticleNumber(); });
 }
 
 void BohrBearbeitungReplacer::ReplaceExtras(TXString& t)
 {
     ReplaceDrillingPlaceholders(t);
-    Int(t, "[?ZUSTELLUNG]", fDrilling.GetInfeed());
-    Num(t, "[?VORSCHUB]", fDrilling.GetFeed());
-    Txt(t, "[?BEARBEITUNGSART]", fDrilling.GetMachiningKind());
-    ReplaceWithJaNein(t, "[?EINMESSEN]", fDrilling.GetCalibrate());
+    PresentPuts put(t);
+    put.Int("[?ZUSTELLUNG]", fDrilling.GetInfeed());
+    put.Num("[?VORSCHUB]", fDrilling.GetFeed());
+    put.Txt("[?BEARBEITUNGSART]", [&] { return fDrilling.GetMachiningKind(); });
+    put.JaNein("[?EINMESSEN]", fDrilling.GetCalibrate());
 }
 
 void StandardBohrungReplacer::ReplaceKindPlaceholders(TXString& t)
@@ -321,12 +361,13 @@ void TopfReplacer::ReplaceKindPlaceholders(TXString& t)
     case 8: position = "Unten"; break;
     default: break;
     }
-    Txt(t, "[?DUEBELPOSITION]", position);
-    Num(t, "[?DUEB1]", fCup.GetDueb1());
-    Num(t, "[?DUEB2]", fCup.GetDueb2());
-    Num(t, "[?DUEB_D]", fCup.GetDuebD());
-    Num(t, "[?DUEB_Z]", fCup.GetDuebZ());
-    Num(t, "[?RICHTUNGSWINKEL]", fCup.GetRichtungswinkel());
+    PresentPuts put(t);
+    put.Txt("[?DUEBELPOSITION]", [&] { return TXString(position); });
+    put.Num("[?DUEB1]", fCup.GetDueb1());
+    put.Num("[?DUEB2]", fCup.GetDueb2());
+    put.Num("[?DUEB_D]", fCup.GetDuebD());
+    put.Num("[?DUEB_Z]", fCup.GetDuebZ());
+    put.Num("[?RICHTUNGSWINKEL]", fCup.GetRichtungswinkel());
 }
 
 LochreiheReplacer::LochreiheReplacer(const NCLochreihe& row, const TXString& toolId, const NCReplacerContext& context)
@@ -574,7 +615,7 @@ void HorizontalNutReplacer::ReplaceKindPlaceholders(TXString& t)
 namespace {
 
 // Plain, "ABS" (the same plain values) and "F" forms of one segment's start and end.
-void SegmentPoints(TXString& t, const char* tag, const NCPolyLineSegment& s)
+void SegmentPoints(PresentPuts& put, const char* tag, const NCPolyLineSegment& s)
 {
     const WorldPt a = s.GetStart();
     const WorldPt b = s.GetEnd();
@@ -584,11 +625,14 @@ void SegmentPoints(TXString& t, const char* tag, const NCPolyLineSegment& s)
         const char* pre;
         WorldPt start, end;
     } forms[] = {{"", a, b}, {"ABS", a, b}, {"F", fa, fb}};
+    const auto name = [tag](const char* pre, const char* axis, const char* end) {
+        return std::string("[?").append(pre).append(axis).append(tag).append(end);
+    };
     for (const auto& f : forms) {
-        Num(t, TXString::Formatted("[?%sX%sSTART]", f.pre, tag).c_str(), f.start.x);
-        Num(t, TXString::Formatted("[?%sY%sSTART]", f.pre, tag).c_str(), f.start.y);
-        Num(t, TXString::Formatted("[?%sX%sEND]", f.pre, tag).c_str(), f.end.x);
-        Num(t, TXString::Formatted("[?%sY%sEND]", f.pre, tag).c_str(), f.end.y);
+        put.Num(name(f.pre, "X", "START]").c_str(), f.start.x);
+        put.Num(name(f.pre, "Y", "START]").c_str(), f.start.y);
+        put.Num(name(f.pre, "X", "END]").c_str(), f.end.x);
+        put.Num(name(f.pre, "Y", "END]").c_str(), f.end.y);
     }
 }
 
@@ -596,38 +640,43 @@ void SegmentPoints(TXString& t, const char* tag, const NCPolyLineSegment& s)
 
 void PolyLineSegmentReplacer::ReplaceKindPlaceholders(TXString& t)
 {
+    PresentPuts put(t);
     if (fWorkpiece) {
         // The part placeholders' values.
-        Num(t, "[?WS_X]", fWorkpiece->GetWsX());
-        Num(t, "[?WS_Y]", fWorkpiece->GetWsY());
+        put.Num("[?WS_X]", fWorkpiece->GetWsX());
+        put.Num("[?WS_Y]", fWorkpiece->GetWsY());
     }
-    SegmentPoints(t, "", fCurrent);
-    SegmentPoints(t, "P", fPrevious);
-    SegmentPoints(t, "N", fNext);
+    SegmentPoints(put, "", fCurrent);
+    SegmentPoints(put, "P", fPrevious);
+    SegmentPoints(put, "N", fNext);
     const WorldPt c = fCurrent.GetCentre();
     const WorldPt fc = fCurrent.GetMachineCentre();
-    Num(t, "[?XCENTER]", c.x);
-    Num(t, "[?YCENTER]", c.y);
-    Num(t, "[?ABSXCENTER]", c.x);
-    Num(t, "[?ABSYCENTER]", c.y);
-    Num(t, "[?FXCENTER]", fc.x);
-    Num(t, "[?FYCENTER]", fc.y);
-    Num(t, "[?ANGLESTART]", fCurrent.GetStartAngle());
-    Num(t, "[?ANGLEEND]", fCurrent.GetEndAngle());
-    Num(t, "[?ANGLESWEEP]", fCurrent.GetSweep());
-    Num(t, "[?ARCRADIUS]", fCurrent.GetRadius());
-    Int(t, "[?CLOCKWISE]", fCurrent.IsClockwise() ? 1 : 0);
-    Int(t, "[?SEGMENTINDEX]", fStartIndex + fIndex);
-    ReplaceAllOccurrences(fCounter, "[?POLYVERTEXCOUNTER]", t);
-    Int(t, "[?ZUSTELLUNG]", fInfeed);
-    Txt(t, "[?WERKZEUG_ID]", fToolId);
-    Txt(t, "[?TOOLID]", fToolId);
-    Num(t, "[?ZUSTELLUNGINITIALZ]", fPass.initialZ);
-    Num(t, "[?ZUSTELLUNGSTARTZ]", fPass.startZ);
-    Num(t, "[?ZUSTELLUNGENDZ]", fPass.endZ);
-    Num(t, "[?KANTEANSCHLAG_X]", fWorkpiece ? fWorkpiece->GetKanteAnschlagX() : 0);
-    Num(t, "[?KANTEANSCHLAG_Y]", fWorkpiece ? fWorkpiece->GetKanteAnschlagY() : 0);
-    Txt(t, "[?VERWENDUNG]", fUsage);
+    put.Num("[?XCENTER]", c.x);
+    put.Num("[?YCENTER]", c.y);
+    put.Num("[?ABSXCENTER]", c.x);
+    put.Num("[?ABSYCENTER]", c.y);
+    put.Num("[?FXCENTER]", fc.x);
+    put.Num("[?FYCENTER]", fc.y);
+    put.Num("[?ANGLESTART]", fCurrent.GetStartAngle());
+    put.Num("[?ANGLEEND]", fCurrent.GetEndAngle());
+    put.Num("[?ANGLESWEEP]", fCurrent.GetSweep());
+    put.Num("[?ARCRADIUS]", fCurrent.GetRadius());
+    put.Int("[?CLOCKWISE]", fCurrent.IsClockwise() ? 1 : 0);
+    put.Int("[?SEGMENTINDEX]", fStartIndex + fIndex);
+    // The counter steps once per occurrence: it runs only for a text that holds it.
+    if (put.Has("[?POLYVERTEXCOUNTER]")) {
+        ReplaceAllOccurrences(fCounter, "[?POLYVERTEXCOUNTER]", t);
+        put.Changed();
+    }
+    put.Int("[?ZUSTELLUNG]", fInfeed);
+    put.Txt("[?WERKZEUG_ID]", [&] { return fToolId; });
+    put.Txt("[?TOOLID]", [&] { return fToolId; });
+    put.Num("[?ZUSTELLUNGINITIALZ]", fPass.initialZ);
+    put.Num("[?ZUSTELLUNGSTARTZ]", fPass.startZ);
+    put.Num("[?ZUSTELLUNGENDZ]", fPass.endZ);
+    put.Num("[?KANTEANSCHLAG_X]", fWorkpiece ? fWorkpiece->GetKanteAnschlagX() : 0);
+    put.Num("[?KANTEANSCHLAG_Y]", fWorkpiece ? fWorkpiece->GetKanteAnschlagY() : 0);
+    put.Txt("[?VERWENDUNG]", [&] { return fUsage; });
 }
 
 void PolyLineReplacer::ReplaceKindPlaceholders(TXString& t)

@@ -84,15 +84,20 @@ std::vector<const NCBearbeitungOutput*> OrderedOutputs(const NCMachineTemplate& 
 bool WriteProgramFile(const NCMachineTemplate& tmpl, const NCWorkpieceOutputs& program, bool formatting,
                       const TXString& path, const NCExportSettings* settings)
 {
-    const TXString folder = FolderOf(path);
-    if (!folder.IsEmpty() && !CreateFolderPath(folder))
-        LogCreatingPathFailed(folder);
+    ReplacementFile file(path);
+    // The folder is looked at only when the file cannot be started: a program folder is there but for
+    // the first program, or when something removed it meanwhile.
+    if (!file.IsOpen()) {
+        const TXString folder = FolderOf(path);
+        if (!folder.IsEmpty() && !CreateFolderPath(folder))
+            LogCreatingPathFailed(folder);
+        file.Open(path, kFileWrite | kFileCreate);
+    }
     NCWorkpieceOutputs::OutputList split;
     const auto outputs = OrderedOutputs(tmpl, program, formatting, split);
     const NCMachiningSwitches allOn;
     const NCMachiningSwitches& flags = settings ? settings->switches : allOn;
     FormulaVariables variables;
-    ReplacementFile file(path);
     bool ok = file.IsOpen();
     for (size_t i = 0; ok && i < outputs.size(); ++i)
         ok = outputs[i]->Write(file, flags, tmpl.GetTools(), tmpl.GetFormulaPrecision(), &variables);

@@ -1,6 +1,7 @@
 #include "LWNCBoards/programs/NCTemplateMacro.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "formula/NCLogger.h"
@@ -15,12 +16,17 @@ constexpr size_t kCallLength = 6;
 
 void TrimBlanks(TXString& text) { text.Trim(" \t"); }
 
-// The value of the text's first formula, and what follows it behind its separator.
-TXString EvaluateFirst(const TXString& text, TXString& rest)
+// The value of the text's first formula, and where what follows it behind its separator starts (in text).
+TXString EvaluateFirst(const char* text, const char*& after)
 {
+    // Most arguments are numbers the placeholders filled in, and names: read without a parser.
+    TXString value;
+    if (FormulaParser::ReadPlainValue(text, value, after))
+        return value;
     FormulaParser parser;
     const int16_t code = parser.Evaluate(text, nullptr, nullptr);
-    rest = parser.GetRestText();
+    // The rest is always the end of the text read.
+    after = text + (std::strlen(text) - parser.GetRestText().GetLength());
     return code == 0 ? parser.ResultText() : TXString();
 }
 
@@ -71,10 +77,14 @@ TXString NCTemplateMacro::Expand(const LWTXStringArray& arguments, size_t limit,
         }
         if (name.empty())
             continue;
+        const size_t first = text.find(name);
+        if (first == std::string::npos)
+            continue;
         const std::string& argument = arguments.GetAt(i).bytes();
         std::string result;
+        result.reserve(text.size() + argument.size());
         size_t start = 0;
-        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, start)) {
+        for (size_t at = first; at != std::string::npos; at = text.find(name, start)) {
             result.append(text, start, at - start);
             result += argument;
             start = at + name.size();
@@ -126,23 +136,33 @@ void NCTemplateMacroList::ExpandCalls(TXString& text) const
             LogMissingMacroParenthesis(text.Mid(pos, lineEnd == TXString::npos ? TXString::npos : lineEnd - pos));
             return;
         }
-        TXString rest;
-        const TXString name = EvaluateFirst(text.Mid(start, close - start), rest);
+        const std::string call = text.bytes().substr(start, close - start);
+        const char* after = nullptr;
+        const TXString name = EvaluateFirst(call.c_str(), after);
         const NCTemplateMacro* macro = Find(name);
         if (!macro) {
             LogUndefinedMacro(name);
             return;
         }
+        // The arguments read one after the other in one buffer: the rest of each is [from, end), blanks
+        // trimmed as a text of its own would be.
         LWTXStringArray arguments;
-        rest.TrimLeft(" \t");
-        while (!rest.IsEmpty()) {
-            TXString next;
-            arguments.Append(EvaluateFirst(rest, next));
-            next.Trim();
+        std::string rest(after);
+        size_t from = std::min(rest.find_first_not_of(" \t"), rest.size());
+        size_t end = rest.size();
+        while (from < end) {
+            const char* next = nullptr;
+            arguments.Append(EvaluateFirst(rest.c_str() + from, next));
+            const size_t nextFrom = size_t(next - rest.c_str());
+            const size_t last = rest.find_last_not_of(" \t\r\n", end - 1);
+            const size_t nextEnd = last == std::string::npos || last < nextFrom ? nextFrom : last + 1;
+            const size_t nextStart = std::min(rest.find_first_not_of(" \t\r\n", nextFrom), nextEnd);
             // A formula that reads nothing would leave the same rest for ever.
-            if (next.GetLength() >= rest.GetLength())
+            if (nextEnd - nextStart >= end - from)
                 break;
-            rest = next;
+            rest.resize(nextEnd);
+            end = nextEnd;
+            from = nextStart;
         }
 
         const size_t callLength = close + 1 - pos;
@@ -153,7 +173,6 @@ void NCTemplateMacroList::ExpandCalls(TXString& text) const
             LogMacroBudgetSpent(text.Mid(pos, 80));
             return;
         }
-        text.Delete(pos, callLength);
-        text.Insert(pos, expansion.view());
+        text.bytes().replace(pos, callLength, expansion.bytes());
     }
 }

@@ -1,7 +1,9 @@
 #include "LWNCBoards/programs/NCVariableReplacer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "LWNCBoards/machinings/NCInsertionData.h"
 #include "LWNCBoards/programs/NCLineNumberer.h"
@@ -44,7 +46,29 @@ void ReplaceWithTextIfNotEmpty(TXString& text, const TXString& placeholder, cons
 
 TXString TwoDecimals(double value)
 {
-    const double rounded = std::floor(value * 100 + 0.5) / 100;
+    const double hundredths = std::floor(value * 100 + 0.5);
+    // Below 4e13 the double nearest to k/100 prints as k/100 to two places: written from k directly.
+    if (std::fabs(hundredths) < 4e15) {
+        const int64_t k = static_cast<int64_t>(hundredths);
+        const uint64_t magnitude = k < 0 ? uint64_t(-k) : uint64_t(k);
+        char buffer[24];
+        char* end = buffer + sizeof buffer;
+        char* p = end;
+        uint64_t rest = magnitude;
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+        *--p = '.';
+        do {
+            *--p = char('0' + rest % 10);
+            rest /= 10;
+        } while (rest);
+        if (k < 0)
+            *--p = '-';
+        return TXString(std::string(p, size_t(end - p)));
+    }
+    const double rounded = hundredths / 100;
     return FixedNumberText(rounded == 0 ? 0.0 : rounded, 2);
 }
 
@@ -260,7 +284,7 @@ void NCVariableReplacer::ReplaceHeader(TXString& text)
 void NCVariableReplacer::ReplaceGenericVariables(TXString& text)
 {
     if (fContext.genericVariables)
-        text = fContext.genericVariables->ReplaceAll(text);
+        fContext.genericVariables->ReplaceAllIn(text);
 }
 
 void NCVariableReplacer::ExpandMacroCalls(TXString& text)
@@ -271,6 +295,9 @@ void NCVariableReplacer::ExpandMacroCalls(TXString& text)
 
 void NCVariableReplacer::FillLoopHeaders(TXString& text)
 {
+    // Most sections hold no loop: nothing to copy then.
+    if (!ControlStructureParser::ContainsLoop(text))
+        return;
     TXString result;
     TXString rest = text;
     while (ControlStructureParser::ContainsLoop(rest)) {
@@ -293,6 +320,8 @@ void NCVariableReplacer::FillLoopHeaders(TXString& text)
 
 void NCVariableReplacer::ExpandLoops(TXString& text)
 {
+    if (!ControlStructureParser::ContainsLoop(text))
+        return;
     TXString result;
     TXString rest = text;
     while (ControlStructureParser::ContainsLoop(rest)) {

@@ -5,6 +5,7 @@
 void PlaceholdersInText::Scan(const TXString& text)
 {
     fCount = 0;
+    fLengths = 0;
     fMore.clear();
     const std::string_view bytes = text.view();
     for (size_t at = bytes.find("[?"); at != std::string_view::npos; at = bytes.find("[?", at + 1)) {
@@ -12,6 +13,7 @@ void PlaceholdersInText::Scan(const TXString& text)
         if (close == std::string_view::npos)
             break;
         const std::string_view name = bytes.substr(at, close + 1 - at);
+        fLengths |= LengthBit(name.size());
         if (fCount < kInline)
             fFirst[fCount] = name;
         else
@@ -29,11 +31,15 @@ bool PlaceholdersInText::Any(const Match& match) const
 
 bool PlaceholdersInText::Has(std::string_view placeholder) const
 {
+    if (!(fLengths & LengthBit(placeholder.size())))
+        return false;
     return Any([&](std::string_view found) { return found == placeholder; });
 }
 
 bool PlaceholdersInText::HasName(std::string_view name) const
 {
+    if (!(fLengths & LengthBit(name.size() + 3)))
+        return false;
     return Any([&](std::string_view found) {
         return found.size() == name.size() + 3 && found.substr(2, name.size()) == name;
     });

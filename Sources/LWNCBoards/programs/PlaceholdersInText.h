@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ private:
 
     // A section holds a handful of names: kept without a heap block, the rest beyond.
     static constexpr size_t kInline = 16;
+    // The lengths found, modulo 64: most names asked for are ruled out by their length alone.
+    static constexpr uint64_t LengthBit(size_t length) { return uint64_t(1) << (length & 63); }
+    uint64_t fLengths = 0;
     std::array<std::string_view, kInline> fFirst;
     std::vector<std::string_view> fMore;
     size_t fCount = 0;

@@ -24,13 +24,22 @@ struct KindNames {
     bool dialogForm = false;  // the "(Distance)" tests take the string-table texts in dialog form
 };
 
+// A fixed name in the host set: plain ASCII is the same in both (every object of a drawing asks).
+bool SameAsFixedName(const TXString& hostName, const char* fixed)
+{
+    for (const char* p = fixed; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return hostName == HostForm(fixed);
+    return hostName == fixed;
+}
+
 bool Matches(const TXString& name, const KindNames& kind)
 {
     if (name.IsEmpty())
         return false;
     const TXString n = HostForm(name);
     for (const char* c : kind.current)
-        if (n == HostForm(c))
+        if (SameAsFixedName(n, c))
             return true;
     for (int16_t id : kind.ids) {
         const TXString text = kind.dialogForm ? GetNCObjectDialogString(id) : GetNCObjectString(id);
@@ -38,7 +47,7 @@ bool Matches(const TXString& name, const KindNames& kind)
             return true;
     }
     for (const char* f : kind.further)
-        if (n == HostForm(f))
+        if (SameAsFixedName(n, f))
             return true;
     return false;
 }
