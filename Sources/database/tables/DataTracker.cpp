@@ -59,6 +59,7 @@ struct KeptRows {
         uint64_t environment = 0;
         uint64_t links = 0;  // the drawing's unit links when the rows were written
         std::shared_ptr<const ObjectValues> values;  // the rows as a list reads them, once read
+        bool valuesRead = false;  // by the current connection
     };
     // Rows that are exactly what the object's writer makes of it as the digest shows it, by folded identifier.
     std::unordered_map<std::string, Entry> entries;
@@ -116,6 +117,13 @@ void AttachDataTracker()
         kept.stray.clear();
     }
     kept.hasEnvironment = false;
+    // The values read for the lists stay for the next run only if the last one read them too: a run of
+    // lists shares them, and the commands after it get their memory back.
+    for (auto& [folded, entry] : kept.entries) {
+        if (!entry.valuesRead)
+            entry.values.reset();
+        entry.valuesRead = false;
+    }
     // A new connection: every row it finds is of an earlier run.
     kept.settled = false;
     kept.fresh.clear();
@@ -410,6 +418,16 @@ void DeleteRowsOf(SQLiteDB& db, const std::string& identifier)
 void DropEarlierRows(SQLiteDB& db, bool entries)
 {
     KeptRows& kept = Kept();
+    // Nothing written yet by this connection: every row is of an earlier run.
+    if (entries && kept.fresh.empty()) {
+        if (!kept.entries.empty() || !kept.stray.empty()) {
+            kept.entries.clear();
+            kept.stray.clear();
+            TrackerStatements::WriteHeld();
+            db.Exec(TXString("DELETE FROM ") + kTable);
+        }
+        return;
+    }
     if (entries) {
         for (auto it = kept.entries.begin(); it != kept.entries.end();)
             if (!kept.fresh.count(it->second.identifier)) {
@@ -714,6 +732,7 @@ std::shared_ptr<const ObjectValues> KeptObjectValues(const TXString& identifier)
         return ReadObjectValues(identifier);
     if (!it->second.values)
         it->second.values = ReadObjectValues(identifier);
+    it->second.valuesRead = true;
     return it->second.values;
 }
 
