@@ -3,9 +3,12 @@
 
 #include "CollectorFixture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FileSizeLimit.h"
@@ -322,6 +325,25 @@ TEST_F(NCExportFormatsTest, RowsCarryTheEntryAndItsPlaceholderValues)
     EXPECT_EQ(row.GetNodeText().bytes(), "12");
     EXPECT_EQ(row.GetPartId().bytes(), "P1");
     EXPECT_EQ(row.GetBoardCount(), 2);
+}
+
+// The export keeps a row for every program of the run: a placeholder without a value (here the order's
+// fields, the job has none) reads as empty without the row holding it.
+TEST_F(NCExportFormatsTest, RowsHoldOnlyThePlaceholdersWithAValue)
+{
+    constexpr size_t kRows = 200;
+    const NCProgramLists::EntryList entries = Entries(std::vector<Row>(kRows, Row{"Side", "U1"}));
+    ExportPartList rows;
+    const size_t before = ::mallinfo2().uordblks;
+    BuildExportFormatRows(units, entries, rows, tmpl, false, "D:\\NC");
+    const size_t perRow = (::mallinfo2().uordblks - before) / kRows;
+    ASSERT_EQ(rows.GetPartCount(), int32_t(kRows));
+    // Less than the record with a slot for each of the 135 placeholders a row is filled with.
+    EXPECT_LT(perRow, sizeof(PartListRecord) + 135 * sizeof(std::pair<TXString, TXString>));
+    const PartListRecord& row = *rows.GetPart(0);
+    EXPECT_EQ(row.GetExtra("PRG_NAME").bytes(), "Side");
+    for (const char* empty : {"AUFTRAG_KOMMISSION", "AUFTRAG_FIRMA", "SECONDCNCFILE"})
+        EXPECT_EQ(row.GetExtra(empty).bytes(), "") << empty;
 }
 
 TEST_F(NCExportFormatsTest, ADefinitionWritesTheFormatsList)

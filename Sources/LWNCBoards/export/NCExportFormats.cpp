@@ -99,7 +99,10 @@ void SetPlaceholderValues(const NCProgramListEntry& entry, int32_t index, const 
             value = Placeholder(kRowPlaceholders[i]);
             entry.FillAll(value, index, tmpl, baseExportPath);
         }
-        row.SetExtra(kRowPlaceholders[i], value);
+        // An empty value reads the same as none (GetExtra answers empty): a row is kept for every program of
+        // the export, and most leave the order's and the second programs' fields empty.
+        if (!value.IsEmpty())
+            row.SetExtra(kRowPlaceholders[i], value);
     }
 }
 
