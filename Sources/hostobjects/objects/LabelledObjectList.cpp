@@ -114,10 +114,11 @@ void LabelledObjectList::ForgetSharedWithin(MCObjectHandle container)
 
 LabelledObjectList::RebuildWithin::RebuildWithin(MCObjectHandle container) : fContainer(container)
 {
-    if (!fContainer)
+    if (!fContainer || !tShared)
         return;
+    fInner.emplace();
     const std::vector<MCObjectHandle> objects = Within(fContainer);
-    for (SharedWalk* shared = fInner.fOuter; shared; shared = shared->fOuter) {
+    for (SharedWalk* shared = fInner->fOuter; shared; shared = shared->fOuter) {
         if (!shared->fWalked)
             continue;
         const size_t at = DropEntries(objects, shared->fFound, shared->fObjects);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -51,9 +52,10 @@ public:
     static void ForgetSharedWithin(MCObjectHandle container);
 
     // For a pass that rebuilds one container on the way (a cabinet regenerated during the part layout):
-    // while one is alive, the lists made share a walk of their own; when it ends, the open shared walks
-    // of this thread hold what the container holds then, in its place among the rest, so the next list
-    // need not walk the whole drawing again. The rebuild must change nothing outside the container.
+    // while one is alive inside a shared walk, the lists made share a walk of their own; when it ends,
+    // the open shared walks of this thread hold what the container holds then, in its place among the
+    // rest, so the next list need not walk the whole drawing again. The rebuild must change nothing
+    // outside the container.
     class RebuildWithin {
     public:
         explicit RebuildWithin(MCObjectHandle container);
@@ -70,7 +72,7 @@ public:
         };
         MCObjectHandle fContainer;
         std::vector<Place> fPlaces;
-        SharedWalk fInner;
+        std::optional<SharedWalk> fInner;
     };
 
     ~LabelledObjectList();
