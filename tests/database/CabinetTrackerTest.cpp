@@ -8,6 +8,8 @@
 #include "host/document/HostDrawing.h"
 #include "model/unit/CarcassRecord.h"
 #include "model/records/UnitObjectRecords.h"
+#include "model/partlists/TeileListe.h"
+#include "model/partlists/TeileListeReader.h"
 #include "registration/CabinetObjectEvents.h"
 
 namespace {
@@ -125,6 +127,38 @@ TEST_F(CabinetTrackerTest, RebuiltCabinetsRowsFollowAtTheNextUse)
     TXString type;
     EXPECT_EQ(kDataTrackerOK, fTracker->GetValueText(keptId, 0, "part_type", type));
     EXPECT_EQ(TXString("LW KM PIO"), type);
+}
+
+// Another object's rows written inside its regeneration (a frame rebuilt with its cabinet) leave the
+// waiting cabinet rows waiting: a drawing reset object by object writes them all at the next read, with
+// one walk of the drawing. A list reads them then; a cabinet deleted while they wait leaves none.
+TEST_F(CabinetTrackerTest, RowsWaitThroughOtherObjectsUpdatesInsideARegeneration)
+{
+    const MCObjectHandle kept = Place(0), gone = Place(1000);
+    const TXString keptId = Identifier(kept), goneId = Identifier(gone);
+    ASSERT_FALSE(keptId.IsEmpty());
+    fTracker->DeleteObject(keptId);
+    fTracker->DeleteObject(goneId);
+    d().ResetObject(kept);
+    d().ResetObject(gone);
+    ASSERT_TRUE(d().RegisterPluginType("Tracked probe", {}, [this](MCObjectHandle) {
+        fTracker->BeginObjectUpdate("probe", {1});
+        fTracker->SetText("probe", 0, "probe", "written");
+        fTracker->EndUpdate();
+    }));
+    d().ResetObject(d().CreatePluginObject("Tracked probe", WorldPt(0, 0), 0));
+    EXPECT_TRUE(DataTrackerHasObject("probe"));
+    EXPECT_FALSE(DataTrackerHasObject(keptId));
+    d().DeleteObject(gone, false);
+
+    TeileListe units;
+    TeileListeReader reader(fTracker);
+    ASSERT_TRUE(reader.Collect(&units, TeileListeReader::kUnits));
+    std::vector<std::string> read;
+    for (const TXString& id : reader.GetIdentifiers())
+        read.push_back(id.bytes());
+    EXPECT_EQ(std::vector<std::string>{keptId.bytes()}, read);
+    EXPECT_FALSE(DataTrackerHasObject(goneId));
 }
 
 }  // namespace

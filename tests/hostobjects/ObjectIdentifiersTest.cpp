@@ -74,6 +74,12 @@ TEST_F(ObjectIdentifiersTest, ListOperationsKeepOrderAndRemoveEveryCopy)
 
     const UuidValue fresh = LWUUIDManager::NewUUID();
     EXPECT_EQ(2, LWUUIDManager::IndexOf(fresh));
+
+    // A record changed since the last answer is read anew.
+    std::memcpy(d().GetDataObjectBytes(Record()) + 44 + 4, kD, std::strlen(kD));
+    EXPECT_EQ(1, LWUUIDManager::IndexOf(Id(kD)));
+    EXPECT_FALSE(LWUUIDManager::Contains(Id(kB)));
+    EXPECT_EQ(2, LWUUIDManager::IndexOf(fresh));
 }
 
 TEST_F(ObjectIdentifiersTest, CountOnANewDocumentLeavesAnEmptyRecordOfVersionOne)

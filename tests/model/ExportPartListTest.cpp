@@ -451,6 +451,71 @@ TEST_F(ExportPartListTest, UnitLinksOfTheDrawing)
     }
 }
 
+// A container rebuilt inside a shared walk (a cabinet regenerated during the part layout): the lists after
+// it hold the container's links as they are then, in the place a walk of the whole drawing gives them,
+// without walking the drawing again (they do not see a link made outside since); where the container
+// held no link before, the next list walks again. The lists made during the rebuild see the drawing as
+// it is then.
+TEST_F(ExportPartListTest, ARebuiltContainerTakesItsPlaceInASharedWalk)
+{
+    hostdoc::HostDrawing& d = host().drawing();
+    auto part = [&](const char* link, MCObjectHandle container) {
+        MCObjectHandle h = d.CreateGroup();
+        CuttingListInfo r;
+        r.SetAssignmentName(link);
+        DataObject data = CADObject(h).AddDataObject(CuttingListInfo::kObjectTag, CuttingListInfo::kSize);
+        r.WriteCopyToObject(data);
+        if (container)
+            EXPECT_TRUE(d.AddToContainer(h, container));
+        return h;
+    };
+    auto linksOf = [](ExportPartList& l) {
+        std::string all;
+        for (int32_t i = 0; i < l.GetUnitLinks().GetCount(); ++i)
+            all += l.GetUnitLinks().GetText(i).bytes() + ";";
+        return all;
+    };
+    const std::string whole = "Before;New;Own;After;Later;";
+    struct Case {
+        const char* what;
+        bool heldLinks;  // the container carries a link before the rebuild
+        std::string shared;
+    };
+    for (const Case& c : {Case{"links replaced", true, "Before;New;Own;After;"}, Case{"first links", false, whole}}) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle before = part("Before", nullptr);
+        const MCObjectHandle cabinet = d.CreateGroup();
+        const MCObjectHandle nested = d.CreateGroup();
+        ASSERT_TRUE(d.AddToContainer(nested, cabinet));
+        const MCObjectHandle old = c.heldLinks ? part("Old", nested) : nullptr;
+        const MCObjectHandle after = part("After", nullptr);
+        MCObjectHandle later = nullptr;
+        std::string during, shared;
+        {
+            const LabelledObjectList::SharedWalk walk;
+            ExportPartList first;
+            later = part("Later", nullptr);
+            {
+                const LabelledObjectList::RebuildWithin rebuilt(cabinet);
+                if (old)
+                    d.DeleteObject(old, false);
+                part("New", nested);
+                part("Own", cabinet);
+                ExportPartList inside;
+                during = linksOf(inside);
+            }
+            ExportPartList next;
+            shared = linksOf(next);
+        }
+        ExportPartList fresh;
+        EXPECT_EQ(whole, linksOf(fresh));
+        EXPECT_EQ(whole, during);
+        EXPECT_EQ(c.shared, shared);
+        for (MCObjectHandle h : {before, cabinet, after, later})
+            d.DeleteObject(h, false);
+    }
+}
+
 using ExportPartListCatalogueTest = MaterialTablesFixture;
 
 TEST_F(ExportPartListCatalogueTest, TextsOfCatalogueItems)

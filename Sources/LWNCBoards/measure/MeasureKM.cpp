@@ -250,10 +250,11 @@ OverallSizeSwitch::OverallSizeSwitch(MCObjectHandle container)
     fDepth = unit.GetDepth();
     fOutline = std::make_unique<Extended2DPoly>(driver.GetOutline());
     unit.SetPolygonKind(1);
-    // The regeneration replaces the cabinet's objects: lists shared over the layout walk again.
-    LabelledObjectList::ForgetShared();
-    driver.Update();
-    LabelledObjectList::ForgetShared();
+    {
+        // The regeneration replaces the cabinet's objects: lists shared over the layout take its new ones.
+        const LabelledObjectList::RebuildWithin rebuilt(container);
+        driver.Update();
+    }
     fObject = container;
 }
 
@@ -271,9 +272,8 @@ OverallSizeSwitch::~OverallSizeSwitch()
         unit.SetHeight(fHeight);
         unit.SetDepth(fDepth);
         unit.SetPolygonKind(2);
-        LabelledObjectList::ForgetShared();
+        const LabelledObjectList::RebuildWithin rebuilt(fObject);
         driver.Update();
-        LabelledObjectList::ForgetShared();
     }
     if (active)
         classes.SetActiveLayer(active);

@@ -91,14 +91,13 @@ int32_t RefreshCabinet(MCObjectHandle container)
     const int32_t removed = unit.CleanUpFittings(&outline);
     if (removed <= 0)
         return 0;
-    // The regeneration replaces the cabinet's objects: lists shared over the layout walk again.
-    LabelledObjectList::ForgetShared();
+    // The regeneration replaces the cabinet's objects: lists shared over the layout take its new ones.
+    const LabelledObjectList::RebuildWithin rebuilt(container);
     cabinet.RemoveDataObjects(UnitRecordTags::kRecordObject);
     cabinet.RemoveDataObjects(CADObject::kMarkerTag);
     outline.StoreReferencePoints();
     unit.WriteRecords(&outline, cabinet);
     cabinet.Reset();
-    LabelledObjectList::ForgetShared();
     return removed;
 }
 

@@ -29,8 +29,10 @@
 #include "hostobjects/objects/VWObjectList.h"
 #include "sdk/CharSets.h"
 #include "sdk/HostEnvironment.h"
-#include "sdk/NativePath.h"
+#include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/NativePath.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTraversal.h"
 #include "sdk/VWCallbackContextGuard.h"
@@ -399,6 +401,16 @@ TXStringArray OneElement(const TXString& identifier)
     TXStringArray array;
     array.Append(identifier);
     return array;
+}
+
+// An update begun while a plug-in object regenerates writes rows of what that regeneration builds (a
+// frame rebuilt with its cabinet), which the rows waiting for others do not touch: they wait for the
+// next read. Written here, a drawing reset object by object would write the cabinet reset before, with
+// a walk of the whole drawing for its linked parts, once per object.
+void FlushBeforeUpdate()
+{
+    if (!Host().PluginObjects().CurrentPluginObject())
+        FlushDeferredTrackerUpdates();
 }
 
 }  // namespace
@@ -918,7 +930,7 @@ int32_t DataTracker::GetRouteUUIDs(const TXString& partIdentifier, TXStringArray
 int32_t DataTracker::BeginObjectUpdate(const TXString& identifier, const DataTrackerChangeKinds& kinds)
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
+    FlushBeforeUpdate();
     TrackerStatements::WriteHeld();
     int32_t result = BeginUpdate(identifier, kinds);
     if (result == kDataTrackerOK)
@@ -929,7 +941,7 @@ int32_t DataTracker::BeginObjectUpdate(const TXString& identifier, const DataTra
 int32_t DataTracker::BeginObjectsUpdate(const TXStringArray& identifiers, const DataTrackerChangeKinds& kinds)
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
+    FlushBeforeUpdate();
     TrackerStatements::WriteHeld();
     int32_t result = BeginUpdate(identifiers, kinds);
     if (result != kDataTrackerOK)
@@ -1067,7 +1079,7 @@ int32_t DataTracker::DeleteRows(const TXStringArray& identifiers)
 int32_t DataTracker::BeginUpdate(const TXStringArray& identifiers, const DataTrackerChangeKinds& kinds)
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
+    FlushBeforeUpdate();
     TrackerStatements::WriteHeld();
     fChangeKinds = kinds;
     if (identifiers.IsEmpty())
@@ -1081,7 +1093,7 @@ int32_t DataTracker::BeginUpdate(const TXStringArray& identifiers, const DataTra
 int32_t DataTracker::BeginUpdate(const TXString& identifier, const DataTrackerChangeKinds& kinds)
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
+    FlushBeforeUpdate();
     TrackerStatements::WriteHeld();
     if (identifier.IsEmpty()) {
         fChangeKinds = kinds;

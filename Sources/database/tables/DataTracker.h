@@ -134,8 +134,9 @@ using DataTrackerObjectTest = std::function<bool(MCObjectHandle object)>;
 void SetDataTrackerDrawnParts(DataTrackerObjectTest test, DataTrackerObjectWriter writer);
 
 // Rows an owner has put off (a cabinet rebuilt many times over before anything reads the tracker) are
-// written by its flush before the tracker is read, before rows are deleted or an update begins, and
-// before a document pass; suspending, resuming and notifying leave them waiting.
+// written by its flush before the tracker is read, before rows are deleted or an update begins (but not
+// an update begun while a plug-in object regenerates), and before a document pass; suspending, resuming
+// and notifying leave them waiting.
 using DataTrackerDeferredFlush = std::function<void()>;
 void SetDataTrackerDeferredFlush(DataTrackerDeferredFlush flush);
 void FlushDeferredTrackerUpdates();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -37,16 +39,43 @@ public:
 
     private:
         friend class LabelledObjectList;
+        void Forget();
         SharedWalk* fOuter = nullptr;
         TXString (*fReader)(const DataObject&) = nullptr;
         bool fWalked = false;
         std::vector<std::pair<MCObjectHandle, TXString>> fFound;
+        // The objects of fFound: a deleted body is looked up here, not climbed from every entry.
+        std::unordered_set<MCObjectHandle> fObjects;
     };
     // For a pass that changes objects on the way (the part layout adds workpieces and removes old output
     // layers): the open shared walks of this thread drop what they found, and the next list walks again.
     static void ForgetShared();
     // Before `container` is deleted: the open shared walks of this thread drop the objects inside it.
     static void ForgetSharedWithin(MCObjectHandle container);
+
+    // For a pass that rebuilds one container on the way (a cabinet regenerated during the part layout):
+    // while one is alive inside a shared walk, the lists made share a walk of their own; when it ends,
+    // the open shared walks of this thread hold what the container holds then, in its place among the
+    // rest, so the next list need not walk the whole drawing again. The rebuild must change nothing
+    // outside the container.
+    class RebuildWithin {
+    public:
+        explicit RebuildWithin(MCObjectHandle container);
+        ~RebuildWithin();
+        RebuildWithin(const RebuildWithin&) = delete;
+        RebuildWithin& operator=(const RebuildWithin&) = delete;
+
+    private:
+        struct Place {
+            SharedWalk* walk;
+            bool found;   // the container held links before: `at` is where they stood
+            size_t at;
+            size_t size;  // the walk's links without the container's
+        };
+        MCObjectHandle fContainer;
+        std::vector<Place> fPlaces;
+        std::optional<SharedWalk> fInner;
+    };
 
     ~LabelledObjectList();
     LabelledObjectList(const LabelledObjectList&) = delete;
@@ -60,6 +89,11 @@ public:
 
 private:
     void Walk(const AssignmentReader& reader);
+    // The container and everything below it (members of members), in drawing order.
+    static std::vector<MCObjectHandle> Within(MCObjectHandle container);
+    // The links one object carries.
+    static void Collect(MCObjectHandle object, const AssignmentReader& reader,
+                        std::vector<std::pair<MCObjectHandle, TXString>>& found);
 
     struct Entry {
         MCObjectHandle object;

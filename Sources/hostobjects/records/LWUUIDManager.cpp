@@ -67,8 +67,49 @@ LWUUIDManager::~LWUUIDManager()
         std::copy(contents.begin(), contents.end(), bytes + kDataObjectPrefixSize);
 }
 
+namespace {
+
+// The list of the record as a read last found it. A list or an export asks for a unit's place once per
+// row: reading and writing back the whole record each time made it grow with the square of the drawing.
+struct ReadList {
+    std::vector<uint8_t> contents;  // after the host's prefix
+    std::vector<UuidValue> values;
+};
+thread_local ReadList tRead;
+
+// The list the record holds, when a read leaves the record as it is (it reads back to its own bytes);
+// null when the full read would write (no record yet, or an entry it would replace).
+const std::vector<UuidValue>* UnchangedList()
+{
+    IHostRecords& records = Host().Records();
+    const MCObjectHandle header = records.DocumentHeader();
+    const MCObjectHandle record = header ? records.FindDataObject(header, LWUUIDManager::kTag) : nullptr;
+    const uint8_t* bytes = record ? records.GetDataObjectBytes(record) : nullptr;
+    const size_t size = record ? records.GetDataObjectSize(record) : 0;
+    if (!bytes || size < kDataObjectPrefixSize)
+        return nullptr;
+    const uint8_t* contents = bytes + kDataObjectPrefixSize;
+    const size_t length = size - kDataObjectPrefixSize;
+    ReadList& read = tRead;
+    if (read.contents.size() == length && std::equal(read.contents.begin(), read.contents.end(), contents))
+        return &read.values;
+    std::vector<UuidValue> values = ReadUuidListRecord(bytes, size);
+    const std::vector<uint8_t> formatted = FormatUuidListRecord(values);
+    if (formatted.size() != length || !std::equal(formatted.begin(), formatted.end(), contents)) {
+        read = {};
+        return nullptr;
+    }
+    read.contents.assign(contents, contents + length);
+    read.values = std::move(values);
+    return &read.values;
+}
+
+}  // namespace
+
 bool LWUUIDManager::Contains(const UuidValue& value)
 {
+    if (const std::vector<UuidValue>* list = UnchangedList())
+        return std::find(list->begin(), list->end(), value) != list->end();
     LWUUIDManager manager;
     const auto& list = manager.fIdentifiers;
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -99,10 +140,14 @@ UuidValue LWUUIDManager::NewUUID()
 
 int32_t LWUUIDManager::IndexOf(const UuidValue& value)
 {
+    const auto place = [&value](const std::vector<UuidValue>& list) {
+        const auto at = std::find(list.begin(), list.end(), value);
+        return at == list.end() ? -1 : int32_t(at - list.begin()) + 1;
+    };
+    if (const std::vector<UuidValue>* list = UnchangedList())
+        return place(*list);
     LWUUIDManager manager;
-    const auto& list = manager.fIdentifiers;
-    const auto at = std::find(list.begin(), list.end(), value);
-    return at == list.end() ? -1 : int32_t(at - list.begin()) + 1;
+    return place(manager.fIdentifiers);
 }
 
 void LWUUIDManager::KeepOnly(const std::vector<UuidValue>& values)
@@ -116,6 +161,8 @@ void LWUUIDManager::KeepOnly(const std::vector<UuidValue>& values)
 
 int32_t LWUUIDManager::Count()
 {
+    if (const std::vector<UuidValue>* list = UnchangedList())
+        return int32_t(list->size());
     LWUUIDManager manager;
     return int32_t(manager.fIdentifiers.size());
 }

@@ -306,6 +306,16 @@ void ExportPartList::SortStandard()
 void ExportPartList::SortBy(int32_t criterion)
 {
     const size_t n = fParts.size();
+    if (criterion != 3 && criterion != 4) {
+        // An order proper (by kind, item or position): the selection below, which moves the first best
+        // up, is the stable sort of it, without its square of the parts.
+        std::stable_sort(fParts.begin(), fParts.end(), [criterion](const auto& a, const auto& b) {
+            return ReplacesBest(*a, *b, criterion);
+        });
+        fItemIndexValid = false;
+        NumberByPosition();
+        return;
+    }
     for (size_t i = 0; i < n; ++i) {
         size_t best = i;
         for (size_t j = i + 1; j < n; ++j)
