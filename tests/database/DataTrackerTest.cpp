@@ -445,10 +445,24 @@ TEST_F(DataTrackerTest, TheWalkOfALaterRunWritesOnlyWhatChangedSince)
     SetDataTrackerWriter("LW Worktop", [&](MCObjectHandle h) {
         written.push_back(h);
         const TXString id = LWUUIDObject(h).GetUUID();
-        tracker().BeginUpdate(id, {});
+        tracker().BeginObjectUpdate(id, {});
         tracker().SetText(id, 0, "part_name", d().GetObjectName(h));
         tracker().EndUpdate();
     });
+    const auto name = [&](MCObjectHandle h) {
+        TXString value;
+        tracker().GetValueText(LWUUIDObject(h).GetUUID(), 0, "part_name", value);
+        return value.bytes();
+    };
+    const auto listed = [&] {
+        TXStringArray identifiers;
+        tracker().GetDocumentObjectUUIDs(identifiers);
+        std::string names;
+        for (const TXString& id : identifiers)
+            names += (names.empty() ? "" : ",") + Value("SELECT value FROM datatracker.datatrackertable WHERE uuid = '" +
+                                                         id.bytes() + "' AND key = 'part_name'");
+        return names;
+    };
     uint64_t links = 1;
     SetDataTrackerLinksDigest([&links] { return links; });
     const auto uuid = [](MCObjectHandle h) { return LWUUIDObject(h).GetUUID().bytes(); };
@@ -465,16 +479,22 @@ TEST_F(DataTrackerTest, TheWalkOfALaterRunWritesOnlyWhatChangedSince)
     d().DeleteObject(c, false);
     ProcessCurrentDocument();
     EXPECT_EQ(std::vector<MCObjectHandle>{b}, written);
-    EXPECT_EQ("0:part_name=a", RowsOf(uuid(a)));
-    EXPECT_EQ("0:part_name=b2", RowsOf(uuid(b)));
+    EXPECT_EQ("a", name(a));
+    EXPECT_EQ("b2", name(b));
     EXPECT_EQ("", RowsOf(gone));
+    // The objects are listed in the order a fresh tracker would have them: the walk's, not the writes'.
+    nextRun();
+    d().SetObjectName(a, "a2");
+    ProcessCurrentDocument();
+    EXPECT_EQ(std::vector<MCObjectHandle>{a}, written);
+    EXPECT_EQ("a2,b2", listed());
 
     // Rows written after the walk (an object's own update) are not taken for it in the next run.
     Track(LWUUIDObject(a).GetUUID(), "part_name", "stale");
     nextRun();
     ProcessCurrentDocument();
     EXPECT_EQ(std::vector<MCObjectHandle>{a}, written);
-    EXPECT_EQ("0:part_name=a", RowsOf(uuid(a)));
+    EXPECT_EQ("a2", name(a));
 
     // A run that reads the tracker before any walk finds it empty, as a fresh one is.
     nextRun();

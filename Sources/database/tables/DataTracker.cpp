@@ -70,6 +70,10 @@ struct KeptRows {
     // Identifiers written by the current connection: rows of earlier runs under them are gone.
     std::unordered_set<std::string> fresh;
     std::string lastTouched;
+    // When each object's rows came to be in this connection, as a tracker of this run alone would have
+    // written them one after the other (its objects are listed in that order).
+    std::unordered_map<std::string, uint64_t> sequence;
+    uint64_t written = 0;
     uint64_t rollbacks = 0;  // SQLiteDB::Rollbacks() as the entries know the rows
     ~KeptRows()
     {
@@ -129,6 +133,7 @@ void AttachDataTracker()
     // A new connection: every row it finds is of an earlier run.
     kept.settled = false;
     kept.fresh.clear();
+    kept.sequence.clear();
     kept.lastTouched.clear();
     LWLogger::Instance().AddMessage("Attaching '' as datatracker");
     if (file.empty())
@@ -421,6 +426,7 @@ bool DigestOf(MCObjectHandle object, uint64_t& digest) { return object && Host()
 
 void DeleteRowsOf(SQLiteDB& db, const std::string& identifier)
 {
+    Kept().sequence.erase(identifier);
     TrackerStatements::WriteHeld();
     db.Exec(TXString("DELETE FROM ") + kTable + " WHERE uuid = ?", {TXString(charsets::Utf8ToCp1252(identifier))});
 }
@@ -435,6 +441,7 @@ void DropEarlierRows(SQLiteDB& db, bool entries)
         if (!kept.entries.empty() || !kept.stray.empty()) {
             kept.entries.clear();
             kept.stray.clear();
+            kept.sequence.clear();
             TrackerStatements::WriteHeld();
             db.Exec(TXString("DELETE FROM ") + kTable);
         }
@@ -460,16 +467,20 @@ void DropEarlierRows(SQLiteDB& db, bool entries)
 
 // A write or delete of an object's rows: its rows of an earlier run go first, as a tracker of this run
 // alone would not hold them, and no entry vouches for its rows any more.
-void TouchKept(SQLiteDB& db, const TXString& identifier)
+void TouchKept(SQLiteDB& db, const TXString& identifier, bool deleting = false)
 {
     KeptRows& kept = Kept();
     if (kept.file.empty())
         return;
     const std::string& bytes = identifier.bytes();
-    if (bytes == kept.lastTouched)
+    if (bytes == kept.lastTouched && !deleting)
         return;
-    kept.lastTouched = bytes;
+    kept.lastTouched = deleting ? std::string() : bytes;
     const std::string exact = BoundText(identifier);
+    if (deleting)
+        kept.sequence.erase(exact);
+    else
+        kept.sequence.emplace(exact, ++kept.written);
     const std::string folded = FoldedIdentifier(identifier);
     if (kept.fresh.insert(exact).second && !kept.settled) {
         const auto it = kept.entries.find(folded);
@@ -642,7 +653,7 @@ class KnownIdentifiers;
 class KeptPass {
 public:
     KeptPass(bool keeping, SQLiteDB& db, uint64_t links)
-        : fKeeping(keeping), fDb(db), fEnvironment(keeping ? TrackerEnvironment(db) : 0), fLinks(links)
+        : fKeeping(keeping), fDb(db), fEnvironment(keeping ? Environment(db) : 0), fLinks(links)
     {
     }
     ~KeptPass()
@@ -667,11 +678,41 @@ public:
     void Written(MCObjectHandle object, const TXString& identifier, bool wasKnown, const KnownIdentifiers& known);
 
 private:
+    // The rows name the drawing's identifier: given before the surroundings are taken, as the pass gives it.
+    static uint64_t Environment(SQLiteDB& db)
+    {
+        GetCurrentDocumentUUID();
+        return TrackerEnvironment(db);
+    }
+
     bool fKeeping;
     SQLiteDB& fDb;
     uint64_t fEnvironment, fLinks;
     std::unordered_set<std::string> fMet;
 };
+
+}  // namespace
+
+namespace {
+
+// Identifiers in the order their rows came to be in this connection; rows kept from an earlier run stand
+// where a pass took them over.
+void InWrittenOrder(TXStringArray& identifiers)
+{
+    const KeptRows& kept = Kept();
+    if (kept.file.empty() || identifiers.GetSize() < 2)
+        return;
+    std::vector<std::pair<uint64_t, TXString>> ordered;
+    ordered.reserve(size_t(identifiers.GetSize()));
+    for (const TXString& identifier : identifiers) {
+        const auto it = kept.sequence.find(BoundText(identifier));
+        ordered.emplace_back(it == kept.sequence.end() ? UINT64_MAX : it->second, identifier);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    identifiers.Clear();
+    for (auto& [order, identifier] : ordered)
+        identifiers.Append(std::move(identifier));
+}
 
 }  // namespace
 
@@ -896,6 +937,7 @@ int32_t DataTracker::GetDocumentObjectUUIDs(TXStringArray& identifiers)
         auto found = std::make_unique<TXStringArray>();
         Connection().QueryStrings(TXString("SELECT uuid FROM ") + kTable + " WHERE key = ? AND value = ?", *found,
                                   {kKeyDocumentId, document});
+        InWrittenOrder(*found);
         return found;
     };
     // A list asks it for each of its passes over the parts; the query reads the whole tracker.
@@ -1002,7 +1044,7 @@ int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
         return kDataTrackerNothingDone;
     SQLiteDB& db = WriteConnection();
     for (const TXString& identifier : identifiers)
-        TouchKept(db, identifier);
+        TouchKept(db, identifier, true);
     // Only the conditions that match rows are deleted, and the listeners hear of it only when some did.
     std::vector<const SQLCondition*> matching;
     const std::vector<SQLCondition> conditions = IdentifierConditions(identifiers);
@@ -1069,7 +1111,7 @@ int32_t DataTracker::DeleteRows(const TXStringArray& identifiers)
     SQLiteDB& db = WriteConnection();
     TrackerStatements::WriteHeld();
     for (const TXString& identifier : identifiers)
-        TouchKept(db, identifier);
+        TouchKept(db, identifier, true);
     for (const SQLCondition& condition : IdentifierConditions(identifiers))
         db.Exec(TXString("DELETE FROM ") + kTable + condition.text, condition.values);
     TrackerStatements::Instance().RowsDeleted(identifiers);
@@ -1240,8 +1282,11 @@ bool KeptPass::Holds(MCObjectHandle object, const TXString& identifier, KnownIde
     uint64_t digest = 0;
     if (it != kept.entries.end() && it->second.object == object && it->second.identifier == BoundText(identifier) &&
         it->second.environment == fEnvironment && it->second.links == fLinks && DigestOf(object, digest) &&
-        digest == it->second.digest)
+        digest == it->second.digest) {
+        // Where its writer would have written it now.
+        kept.sequence.emplace(it->second.identifier, ++kept.written);
         return true;
+    }
     // Rows kept for the object as it was: written anew. Rows written in this run before the pass stand, as
     // they would in a tracker of this run alone, but are not kept beyond it.
     if (it != kept.entries.end()) {
