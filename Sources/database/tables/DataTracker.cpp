@@ -28,6 +28,7 @@
 #include "hostobjects/records/LWUUIDObject.h"
 #include "hostobjects/objects/VWObjectList.h"
 #include "sdk/CharSets.h"
+#include "sdk/DigestMix.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -499,24 +500,8 @@ std::set<uint32_t>& TransientHeaderTags()
     return tags;
 }
 
-void Mix(uint64_t& h, uint64_t w)
-{
-    h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-}
-void MixText(uint64_t& h, std::string_view text)
-{
-    Mix(h, text.size());
-    uint64_t word = 0;
-    size_t n = 0;
-    for (const char c : text) {
-        word = (word << 8) | static_cast<unsigned char>(c);
-        if (++n % 8 == 0)
-            Mix(h, word), word = 0;
-    }
-    Mix(h, word);
-}
+void Mix(uint64_t& h, uint64_t w) { MixDigest(h, w); }
+void MixText(uint64_t& h, std::string_view text) { MixDigestText(h, text); }
 void MixFile(uint64_t& h, const std::string& native)
 {
     struct stat st {};

@@ -16,6 +16,7 @@
 #include "hostobjects/objects/LabelledObjectList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTraversal.h"
+#include "sdk/DigestMix.h"
 #include "model/materials/Belaege.h"
 #include "model/materials/Beschichtungen.h"
 #include "model/materials/Platten.h"
@@ -115,17 +116,12 @@ uint64_t UnitLinksDigest()
 {
     const UnitLinkTable links(ReadAssignmentText);
     uint64_t h = 0x756e69746c696e6bull;
-    const auto mix = [&h](uint64_t w) {
-        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        h *= 0xff51afd7ed558ccdull;
-        h ^= h >> 33;
-    };
-    mix(uint64_t(links.GetCount()));
+    MixDigest(h, uint64_t(links.GetCount()));
     for (int32_t i = 0; i < links.GetCount(); ++i) {
         uint64_t digest = 0;
-        mix(std::hash<std::string>()(links.GetText(i).bytes()));
-        mix(reinterpret_cast<uintptr_t>(links.GetObject(i)));
-        mix(Host().Traversal().ContentDigest(links.GetObject(i), digest) ? digest : 0);
+        MixDigestText(h, links.GetText(i).bytes());
+        MixDigest(h, reinterpret_cast<uintptr_t>(links.GetObject(i)));
+        MixDigest(h, Host().Traversal().ContentDigest(links.GetObject(i), digest) ? digest : 0);
     }
     return h;
 }

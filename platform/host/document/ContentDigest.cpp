@@ -1,11 +1,12 @@
 // The digest of what an object's data could be made from. It is taken over the stored values themselves,
 // so that no setter can change an object without changing it; the selection and the drawing order of the
 // object's neighbours are left out.
-#include <cstring>
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "host/document/HostDrawing.h"
+#include "sdk/DigestMix.h"
 
 namespace hostdoc {
 
@@ -13,19 +14,7 @@ namespace {
 
 class Digest {
 public:
-    void Bytes(const void* data, size_t size)
-    {
-        const auto* p = static_cast<const unsigned char*>(data);
-        Word(size);
-        for (; size >= 8; p += 8, size -= 8) {
-            uint64_t w;
-            std::memcpy(&w, p, 8);
-            Word(w);
-        }
-        uint64_t rest = 0;
-        std::memcpy(&rest, p, size);
-        Word(rest);
-    }
+    void Bytes(const void* data, size_t size) { MixDigestBytes(fState, data, size); }
     void Text(const std::string& s) { Bytes(s.data(), s.size()); }
     template <class T>
     void Value(const T& v)
@@ -33,12 +22,7 @@ public:
         static_assert(std::is_trivially_copyable_v<T>);
         Bytes(&v, sizeof v);
     }
-    void Word(uint64_t w)
-    {
-        fState ^= w + 0x9e3779b97f4a7c15ull + (fState << 6) + (fState >> 2);
-        fState *= 0xff51afd7ed558ccdull;
-        fState ^= fState >> 33;
-    }
+    void Word(uint64_t w) { MixDigest(fState, w); }
     uint64_t Value() const { return fState; }
 
 private:
