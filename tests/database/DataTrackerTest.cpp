@@ -524,6 +524,52 @@ TEST_F(DataTrackerTest, TheWalkOfALaterRunWritesOnlyWhatChangedSince)
     }
 }
 
+// A writer called outside a pass (a cabinet regenerated) asks first whether the rows kept for its object
+// still stand: they do while the object holds what it held, even with its members built anew, and are
+// then of this run; a changed object or changed unit links have none standing.
+TEST_F(DataTrackerTest, RowsKeptForAnObjectStandForItWhileItHoldsTheSame)
+{
+    const MCObjectHandle a = NewPlugin("LW Worktop", "a"), b = NewPlugin("LW Worktop", "b");
+    d().AddToContainer(d().CreateLocus2D(WorldPt(1, 1)), a);
+    SetDataTrackerWriter("LW Worktop", [&](MCObjectHandle h) {
+        const TXString id = LWUUIDObject(h).GetUUID();
+        tracker().BeginObjectUpdate(id, {});
+        tracker().SetText(id, 0, "part_name", d().GetObjectName(h));
+        tracker().EndUpdate();
+    });
+    uint64_t links = 1;
+    SetDataTrackerLinksDigest([&links] { return links; });
+    const auto id = [](MCObjectHandle h) { return LWUUIDObject(h).GetUUID(); };
+    const auto name = [&](MCObjectHandle h) {
+        TXString value;
+        tracker().GetValueText(id(h), 0, "part_name", value);
+        return value.bytes();
+    };
+    ProcessCurrentDocument();
+
+    DestroyAllSingletons();
+    // Its member deleted and made again alike, as a regeneration does.
+    d().DeleteObject(d().FirstMember(a), false);
+    d().CreateLocus2D(WorldPt(9, 9));  // elsewhere, where the member was stored
+    d().AddToContainer(d().CreateLocus2D(WorldPt(1, 1)), a);
+    EXPECT_TRUE(DataTrackerRowsStand(a, id(a), links));
+    EXPECT_EQ("a", name(a)) << "the rows that stand are of this run";
+    EXPECT_EQ("", name(b)) << "rows nothing vouched for in this run are gone, as in a fresh tracker";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the object", [&] { d().SetObjectName(a, "a2"); }},
+        {"its member", [&] { d().SetObjectName(d().FirstMember(a), "knob"); }},
+        {"unit links", [&] { ++links; }},
+    };
+    for (const auto& [what, change] : changes) {
+        DestroyAllSingletons();
+        ProcessCurrentDocument();
+        DestroyAllSingletons();
+        change();
+        EXPECT_FALSE(DataTrackerRowsStand(a, id(a), links)) << what;
+    }
+}
+
 TEST_F(DataTrackerTest, TheClosedDocumentWalkRemovesTheDocumentsRowsWithoutNotifying)
 {
     const MCObjectHandle worktop = NewPlugin("LW Worktop");

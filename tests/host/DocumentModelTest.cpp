@@ -1087,6 +1087,11 @@ TEST_F(ContentDigestTest, AnyStoredChangeOfTheObjectOrWhatItHoldsChangesTheDiges
     d().SetSelected(group, true);
     d().SetObjectName(other, "Elsewhere");
     EXPECT_EQ(before, Digest(group)) << "the selection and other objects leave it";
+    // Where a member is stored is none of its values: one made again alike, elsewhere, leaves it.
+    d().DeleteObject(d().LastMember(group), false);
+    d().CreateLocus2D(WorldPt(8, 8));
+    d().AddToContainer(d().CreateLocus2D(WorldPt(3, 3)), group);
+    EXPECT_EQ(before, Digest(group)) << "a member made again alike";
     const uint64_t header = Digest(d().DocumentHeader());
     d().CreateLayer("Layer-2");
     EXPECT_EQ(header, Digest(d().DocumentHeader())) << "the header's layers are not its own values";

@@ -212,9 +212,14 @@ bool KMPIO::UpdateDataTracker(MCObjectHandle object)
     std::optional<LabelledObjectList::SharedWalk> walk;
     if (!LabelledObjectList::SharedWalk::Open())
         walk.emplace();
+    const TXString identifier(carcass.GetUnitId());
+    const uint64_t links = UnitLinksDigest();
+    // A cabinet regenerated to what it was keeps the rows written of it.
+    if (DataTrackerRowsStand(object, identifier, links))
+        return true;
     if (!WriteUnitDataTrackerEntries(object, carcass))
         return false;
-    DataTrackerRowsWritten(object, TXString(carcass.GetUnitId()), UnitLinksDigest());
+    DataTrackerRowsWritten(object, identifier, links);
     return true;
 }
 

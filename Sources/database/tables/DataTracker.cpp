@@ -1476,6 +1476,26 @@ void DataTrackerRowsWritten(MCObjectHandle object, const TXString& identifier, u
     VouchKept(WriteConnection(), object, identifier, links);
 }
 
+bool DataTrackerRowsStand(MCObjectHandle object, const TXString& identifier, uint64_t links)
+{
+    KeptRows& kept = Kept();
+    if (kept.file.empty() || identifier.IsEmpty())
+        return false;
+    SQLiteDB& db = WriteConnection();
+    DistrustAfterRollback(db);
+    const auto it = kept.entries.find(FoldedIdentifier(identifier));
+    const std::string exact = BoundText(identifier);
+    uint64_t digest = 0;
+    if (it == kept.entries.end() || it->second.object != object || it->second.identifier != exact ||
+        it->second.links != links || it->second.environment != TrackerEnvironment(db) || !DigestOf(object, digest) ||
+        digest != it->second.digest)
+        return false;
+    // As if its writer had just written them: of this run, where it would have written them.
+    kept.fresh.insert(exact);
+    kept.sequence.emplace(exact, ++kept.written);
+    return true;
+}
+
 void SetDataTrackerLinksDigest(std::function<uint64_t()> digest) { Hooks().linksDigest = std::move(digest); }
 
 void SetDataTrackerTransientHeaderTag(uint32_t tag) { TransientHeaderTags().insert(tag); }

@@ -91,6 +91,10 @@ void PrepareDataTrackerTable();
 // An object's writer has just written all of its rows anew (begun with an update of its identifier): they
 // may stand for it in a later run for as long as nothing of it changes.
 void DataTrackerRowsWritten(MCObjectHandle object, const TXString& identifier, uint64_t links);
+// Before an object's writer writes its rows: true when the rows kept for it were written of it as it is now,
+// with the same surroundings and unit links; they then stand as if written now, and the writer has nothing
+// to write.
+bool DataTrackerRowsStand(MCObjectHandle object, const TXString& identifier, uint64_t links);
 // The digest of the drawing's unit links (the parts assigned to a unit elsewhere in the drawing), which
 // the cabinets' rows hold; without it no row outlives its command run.
 void SetDataTrackerLinksDigest(std::function<uint64_t()> digest);

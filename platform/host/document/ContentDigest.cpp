@@ -1,6 +1,6 @@
 // The digest of what an object's data could be made from. It is taken over the stored values themselves,
-// so that no setter can change an object without changing it; the selection and the drawing order of the
-// object's neighbours are left out.
+// so that no setter can change an object without changing it; the selection, the drawing order of the
+// object's neighbours and where its parts are stored (a regeneration makes them anew) are left out.
 #include <algorithm>
 #include <type_traits>
 #include <vector>
@@ -55,7 +55,6 @@ public:
     {
         const Object& x = fData.objects[slot];
         Digest& h = fDigest;
-        h.Word(slot);
         h.Value(x.type);
         h.Value(x.alive);
         h.Text(x.name);
@@ -143,8 +142,8 @@ private:
     {
         if (!Valid(slot))
             return;
-        if (std::find(fSeen.begin(), fSeen.end(), slot) != fSeen.end()) {
-            fDigest.Word(slot);
+        if (const auto seen = std::find(fSeen.begin(), fSeen.end(), slot); seen != fSeen.end()) {
+            fDigest.Word(uint64_t(seen - fSeen.begin()));
             return;
         }
         fSeen.push_back(slot);
