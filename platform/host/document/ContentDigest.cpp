@@ -2,6 +2,7 @@
 // so that no setter can change an object without changing it; the selection, the drawing order of the
 // object's neighbours and where its parts are stored (a regeneration makes them anew) are left out.
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -20,7 +21,14 @@ public:
     void Value(const T& v)
     {
         static_assert(std::is_trivially_copyable_v<T>);
-        Bytes(&v, sizeof v);
+        // A value of one word or less in one step: its size is its type's, the same at every object.
+        if constexpr (sizeof v <= 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, &v, sizeof v);
+            MixDigest(fState, w);
+        } else {
+            Bytes(&v, sizeof v);
+        }
     }
     void Word(uint64_t w) { MixDigest(fState, w); }
     uint64_t Value() const { return fState; }
