@@ -281,15 +281,19 @@ bool ExportPartList::ResolveArticleTexts(PartListRecord& part) const
     }
     if (!part.GetOrderNumber().IsEmpty())
         return true;
-    // The order number of the item as a board, a finish, an edge band or a covering, the first found.
-    for (TXString number : {GetBoardField(id, 7), GetFinishingField(id, 5), Kanten::GetValueById(id, Kanten::kSupplierId),
-                            GetCoveringField(id, 5)}) {
-        if (!number.IsEmpty()) {
-            part.SetOrderNumber(number);
-            return true;
-        }
-    }
-    return false;
+    // The order number of the item as a board, a finish, an edge band or a covering, the first found (the
+    // tables after it are not asked).
+    TXString number = GetBoardField(id, 7);
+    if (number.IsEmpty())
+        number = GetFinishingField(id, 5);
+    if (number.IsEmpty())
+        number = Kanten::GetValueById(id, Kanten::kSupplierId);
+    if (number.IsEmpty())
+        number = GetCoveringField(id, 5);
+    if (number.IsEmpty())
+        return false;
+    part.SetOrderNumber(number);
+    return true;
 }
 
 void ExportPartList::SortStandard()
