@@ -5,6 +5,9 @@
 #include "database/tables/CatalogueReadRun.h"
 #include "database/tables/SQLiteTable.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class CatalogueReadRunTest : public DatabaseFixture {
@@ -55,6 +58,43 @@ TEST_F(CatalogueReadRunTest, LookupsAnswerAsTheDatabaseDoesAndReadEachRowOnce)
         EXPECT_EQ(&run, CatalogueReadRun::Current());
     }
     EXPECT_EQ(&run, CatalogueReadRun::Current());
+}
+
+// A value by id (the order numbers and article texts of every NC program read them) is read once in a
+// run, as the database answers it, and anew once the catalogue changed.
+TEST_F(CatalogueReadRunTest, AValueByIdIsReadOncePerRun)
+{
+    struct Columns : SQLiteTable {
+        Columns() : SQLiteTable("runcaps") {}
+        TXString GetFieldName(int16_t field) const override
+        {
+            static const char* const kNames[] = {"n", "f", "x", "r", "nowhere", "no name"};
+            return kNames[field];
+        }
+    };
+    Columns outside;
+    std::vector<std::string> expected;
+    for (const char* id : {"a", "b", "c", "zz"})
+        for (int16_t field = 0; field < 6; ++field)
+            expected.push_back(outside.GetValueById(TXString(id), field).bytes());
+    std::string a;
+    for (size_t field = 0; field < 6; ++field)
+        a += expected[field] + "|";
+    EXPECT_EQ("12.5|1||3.0|||", a) << "a NULL, a missing column and a name that is none answer empty";
+
+    const CatalogueReadRun run;
+    for (int pass = 0; pass < 2; ++pass) {
+        Columns columns;
+        size_t i = 0;
+        for (const char* id : {"a", "b", "c", "zz"})
+            for (int16_t field = 0; field < 6; ++field)
+                EXPECT_EQ(expected[i++], columns.GetValueById(TXString(id), field).bytes()) << id << field << " pass " << pass;
+    }
+    // Five columns of four ids (a column that is no valid name asks nothing).
+    EXPECT_EQ(20u, run.Reads());
+    EXPECT_EQ(20u, run.Hits());
+    db().Exec("UPDATE runcaps SET f = 'changed' WHERE id = 'a'");
+    EXPECT_EQ("changed", Columns().GetValueById(TXString("a"), 1).bytes());
 }
 
 TEST_F(CatalogueReadRunTest, AChangedCatalogueIsReadAnew)

@@ -14,6 +14,8 @@
 #include "model/unit/InteriorModel.h"
 #include "model/unit/TopModel.h"
 #include "core/files/ProgramFolders.h"
+#include "core/text/ResourceStrings.h"
+#include "core/text/StringIds.h"
 #include "core/settings/Singleton.h"
 #include "model/unit/FittingList.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -273,6 +275,51 @@ TEST_F(UnitRecordsTest, IdFormulasComeFromTheConfigurationWhenTheObjectHasNone)
     EXPECT_TRUE(without.GetUnitIdFormula(text).IsEmpty());
     EXPECT_TRUE(without.GetPartIdFormula(text).IsEmpty());
     EXPECT_EQ(1u, CriticalAlerts()) << "the reader's open-failure alert";
+}
+
+// The document defaults show only through the bytes a stored carcass record lacks (an older version's
+// shorter record, a block cut short): such a record reads as one built over the defaults, a full one
+// the same without the settings files being read.
+TEST_F(UnitRecordsTest, TheDocumentDefaultsAreReadOnlyForTheBytesAStoredCarcassLacks)
+{
+    WriteFileBytes(Configurations() / "Miscellaneous.txt", "KorpusDuebel:7\r\n");
+    WriteFileBytes(Resources() / "Favorites" / GetNameString(kNameMainFile).bytes(), "Name:Preset\r\nBreite:450\r\n");
+    WriteFileBytes(Resources() / "Favorites" / GetNameString(kNameCaseFile).bytes(), "RasterWeite:25\r\n");
+    struct Case {
+        const char* what;
+        int16_t version;  // 0: as written
+        size_t cutTo;     // stored bytes kept; 0: all
+        const char* text;
+        bool readsDefaults;
+    };
+    for (const Case& c : {Case{"current", 0, 0, "Base 60 600mm", false}, Case{"a later full size", 218, 0, "Base 60 600mm", false},
+                          Case{"without the entered hole rows", 216, 0, "Base 60 600mm", true},
+                          Case{"the oldest", 204, 0, "Base 60 600mm", true},
+                          Case{"cut after the name", 0, 118, "Base 60 450mm", true}}) {
+        SCOPED_TRACE(c.what);
+        CabinetUnit unit;
+        unit.GetCarcassRecord()->SetName("Base 60");
+        unit.GetCarcassRecord()->SetWidth(600);
+        unit.SetUnitIdFormula("'[?UNITNAME] [?UNITDELTAX]'");
+        const CADObject cabinet = NewCabinet();
+        unit.WriteRecords(nullptr, cabinet);
+        DataObject stored = cabinet.GetDataObject(UnitRecordTags::kRecordObject);
+        ASSERT_EQ(StoredRecordOf(cabinet, CarcassRecord::kTag), stored.GetRecord()) << "the carcass comes first";
+        if (c.version)
+            SetStoredVersion(stored.GetRecord(), c.version);
+        if (c.cutTo)
+            ASSERT_TRUE(Host().Records().ResizeDataObject(stored.GetHandle(), kDataObjectPrefixSize + c.cutTo));
+
+        const uint64_t reads = CarcassRecord::DocumentDefaultsReads();
+        TXString text;
+        EXPECT_EQ(c.text, CabinetUnit::GetUnitIdTextOfObject(text, cabinet).bytes());
+        EXPECT_EQ(reads + (c.readsDefaults ? 1 : 0), CarcassRecord::DocumentDefaultsReads());
+
+        CarcassRecord overDefaults(true), read;
+        overDefaults.ReadFromObject(stored);
+        read.ReadOverDocumentDefaults(stored);
+        EXPECT_EQ(0, std::memcmp(&overDefaults, &read, sizeof read)) << "byte for byte as read over the defaults";
+    }
 }
 
 TEST_F(UnitRecordsTest, ACarcassFromANewerProgramWarnsOncePerUnit)

@@ -222,8 +222,21 @@ TXString SQLiteTable::GetValueById(const TXString& id, int16_t field)
     TXString value;
     if (!IsValidSQLIdentifier(column) || table.IsEmpty())
         return value;
-    SQLiteDB::Instance()->QueryValue("SELECT " + QuoteSQLIdentifier(column) + " FROM " + table + " WHERE id = ?",
-                                     value, {id});
+    const TXString sql = "SELECT " + QuoteSQLIdentifier(column) + " FROM " + table + " WHERE id = ?";
+    CatalogueReadRun* run = CatalogueReadRun::Current();
+    if (!run) {
+        SQLiteDB::Instance()->QueryValue(sql, value, {id});
+        return value;
+    }
+    // In a read run each value is read once, kept as a row of its one column (an absent value as empty).
+    const std::string key = "value\x1e" + CatalogueReadRun::LookupKey(sql, {id});
+    if (const CatalogueReadRun::Answer* answer = run->FindLookup(key))
+        return TXString(answer->row->columns.front().text);
+    SQLiteDB::Instance()->QueryValue(sql, value, {id});
+    auto row = std::make_shared<CatalogueRow>();
+    row->names.push_back(column.bytes());
+    row->columns.push_back(CatalogueRow::Column{SQLITE_TEXT, true, value.bytes()});
+    run->StoreLookup(key, CatalogueReadRun::Answer{std::move(row), true});
     return value;
 }
 

@@ -40,13 +40,18 @@ void DataRecord::SwapHeader()
     SwapBytes16(&fVersion);
 }
 
+long DataRecord::StoredBytes(const DataObject& object)
+{
+    return long(Host().Records().GetDataObjectSize(object.GetHandle())) - long(kDataObjectPrefixSize);
+}
+
 void DataRecord::ReadHeader(const DataObject& object)
 {
     const uint8_t* stored = object.GetRecord();
     if (!stored)
         return;
     // A block too short for the header reads as far as it goes; the rest is zero.
-    const long available = long(Host().Records().GetDataObjectSize(object.GetHandle())) - long(kDataObjectPrefixSize);
+    const long available = StoredBytes(object);
     RecordTagVersion value;
     uint8_t bytes[sizeof value] = {};
     if (available > 0)
@@ -61,7 +66,7 @@ void DataRecord::ReadFromObject(const DataObject& object)
     const uint8_t* stored = object.GetRecord();
     if (!stored)
         return;
-    const long available = long(Host().Records().GetDataObjectSize(object.GetHandle())) - long(kDataObjectPrefixSize);
+    const long available = StoredBytes(object);
     const long count = std::min<long>(available, object.GetRecordSize());
     if (count > 0)
         std::memcpy(static_cast<void*>(this), stored, size_t(count));

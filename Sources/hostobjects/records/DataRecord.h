@@ -41,6 +41,8 @@ public:
     void SwapHeader();
     // Takes the stored tag and version of the object, in the machine's order.
     void ReadHeader(const DataObject& object);
+    // The bytes stored behind the host's prefix of the object (0 or less: none).
+    static long StoredBytes(const DataObject& object);
     // Copies min(stored bytes, the object's record size) from the object over this record, unconverted.
     void ReadFromObject(const DataObject& object);
     // Copies length bytes (0: the object's record size) into the object, unconverted; never resizes it.

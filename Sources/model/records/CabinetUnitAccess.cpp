@@ -204,9 +204,10 @@ TXString& CabinetUnit::FormatUnitIdText(TXString& text, const IUnitInfos& info) 
 TXString& CabinetUnit::GetUnitIdTextOfObject(TXString& text, const CADObject& object)
 {
     text = TXString();
-    CarcassRecord record(true);
+    // The settings files are read only for a stored record too short to cover the whole record.
+    CarcassRecord record(false);
     TXString unitFormula, partFormula;
-    if (!ReadUnitRecordsFromObject(object, &record, &unitFormula, nullptr))
+    if (!ReadUnitRecordsFromObject(object, &record, &unitFormula, nullptr, true))
         return text;
     const UnitInfos info(record);
     if (unitFormula.IsEmpty())

@@ -461,7 +461,7 @@ bool IsUnitObjectOutdated(const CADObject& object)
 }
 
 bool ReadUnitRecordsFromObject(const CADObject& object, CarcassRecord* carcass, TXString* unitFormula,
-                               Extended2DPoly* outline)
+                               Extended2DPoly* outline, bool overDocumentDefaults)
 {
     const CADObject holder = RecordHolder(object);
     bool carcassFound = false;
@@ -472,7 +472,9 @@ bool ReadUnitRecordsFromObject(const CADObject& object, CarcassRecord* carcass, 
         TextRecordHeader header;
         header.ReadHeader(record);
         if (header.GetTag() == CarcassRecord::kTag && !carcassFound) {
-            if (carcass)
+            if (carcass && overDocumentDefaults)
+                carcass->ReadOverDocumentDefaults(record);
+            else if (carcass)
                 carcass->ReadFromObject(record);
             carcassFound = true;
         } else if (header.GetTag() == PolyDataObject::kTag && !outlineFound) {

@@ -32,9 +32,10 @@ int16_t CurrentRecordVersion(uint32_t tag);
 bool IsUnitObjectOutdated(const CADObject& object);
 // Marks the unit when the first cutting-list record of the object or its members comes from a newer program.
 void CheckCuttingListRecordVersion(const CADObject& object, CabinetUnit& unit);
-// Reads what is asked for (null: not asked); true when a carcass record was found.
+// Reads what is asked for (null: not asked); true when a carcass record was found. With
+// `overDocumentDefaults` a carcass built without the defaults reads as one built with them would.
 bool ReadUnitRecordsFromObject(const CADObject& object, CarcassRecord* carcass, TXString* unitFormula,
-                               Extended2DPoly* outline);
+                               Extended2DPoly* outline, bool overDocumentDefaults = false);
 // The same on a handle; a group is read through its first member.
 bool ReadUnitRecordsFromHandle(MCObjectHandle handle, CarcassRecord* carcass, TXString* unitFormula,
                                Extended2DPoly* outline);

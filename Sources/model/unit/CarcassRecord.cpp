@@ -1,5 +1,6 @@
 #include "model/unit/CarcassRecord.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -18,6 +19,8 @@
 #include "model/unit/CabinetUnit.h"
 
 namespace {
+uint64_t gDocumentDefaultsReads = 0;
+
 struct StoredSize {
     int16_t version;
     int32_t bytes;
@@ -86,12 +89,24 @@ void CarcassRecord::SwapByteOrder()
     SwapHeader();
 }
 
-int32_t CarcassRecord::GetStoredSize() const
+int32_t CarcassRecord::StoredSizeOfVersion(int16_t version)
 {
     for (const StoredSize& entry : kStoredSizes)
-        if (entry.version == GetVersion())
+        if (entry.version == version)
             return entry.bytes;
     return kSize;
+}
+
+int32_t CarcassRecord::GetStoredSize() const { return StoredSizeOfVersion(GetVersion()); }
+
+int32_t CarcassRecord::BytesStoredIn(const DataObject& object)
+{
+    if (!object.GetRecord())
+        return 0;
+    struct Header : DataRecord {
+    } header;
+    header.ReadHeader(object);
+    return int32_t(std::clamp<long>(StoredBytes(object), 0, StoredSizeOfVersion(header.GetVersion())));
 }
 
 void CarcassRecord::ReadFromObject(DataObject& object, CabinetUnit* unit)
@@ -108,6 +123,13 @@ void CarcassRecord::ReadFromObject(DataObject& object, CabinetUnit* unit)
     }
     if (SetVersion(kVersion) == 1 && unit)
         unit->SetNewerVersionFound(1);
+}
+
+void CarcassRecord::ReadOverDocumentDefaults(DataObject& object, CabinetUnit* unit)
+{
+    if (BytesStoredIn(object) < kSize)
+        LoadDocumentDefaults();
+    ReadFromObject(object, unit);
 }
 
 void CarcassRecord::ReadMainPreset(LWFileReader& reader)
@@ -138,8 +160,11 @@ void CarcassRecord::ReadMainPreset(LWFileReader& reader)
     ReadText(reader, kKey2DClass, f2DClass, sizeof f2DClass);
 }
 
+uint64_t CarcassRecord::DocumentDefaultsReads() { return gDocumentDefaultsReads; }
+
 void CarcassRecord::LoadDocumentDefaults()
 {
+    ++gDocumentDefaultsReads;
     LWConfigurationsReader misc(kFileMiscellaneous, false);
     if (misc.IsLoaded()) {
         fCarcassDowel = ReadShort(misc, kKeyCarcassDowel, fCarcassDowel);

@@ -25,9 +25,16 @@ public:
     // Reads a stored record; fields the stored version lacks keep their values. A record of a newer
     // program marks the unit, when there is one.
     void ReadFromObject(DataObject& object, CabinetUnit* unit = nullptr);
+    // On a record built without the document defaults: reads the stored record as one built with them
+    // would, reading the settings files only when the stored record is shorter than this one.
+    void ReadOverDocumentDefaults(DataObject& object, CabinetUnit* unit = nullptr);
+    // The bytes of this record that reading the object gives; the rest keep their values.
+    static int32_t BytesStoredIn(const DataObject& object);
     void SwapByteOrder();
     int32_t GetStoredSize() const;
     void LoadDocumentDefaults();
+    // How often the document defaults have been read from their files.
+    static uint64_t DocumentDefaultsReads();
     // The main preset keys of an open reader (a reader that read nothing changes nothing).
     void ReadMainPreset(LWFileReader& reader);
     // The document's case preset; true when one was read.
@@ -159,6 +166,7 @@ public:
 
 private:
     void SetDefaults();
+    static int32_t StoredSizeOfVersion(int16_t version);
 
     char fName[63];
     uint8_t fPad117;
