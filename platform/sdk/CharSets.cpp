@@ -189,10 +189,17 @@ std::string Cp1252ToMacRoman(std::string_view text)
 
 std::string MacRomanToCp1252(std::string_view text)
 {
-    std::string out(text);
-    for (char& ch : out)
-        ch = static_cast<char>(Tables().macToCp1252[static_cast<uint8_t>(ch)]);
+    std::string out;
+    MacRomanToCp1252(text, out);
     return out;
+}
+
+void MacRomanToCp1252(std::string_view text, std::string& out)
+{
+    const auto& map = Tables().macToCp1252;
+    out.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        out[i] = static_cast<char>(map[static_cast<uint8_t>(text[i])]);
 }
 
 }  // namespace charsets
