@@ -196,10 +196,12 @@ std::string MacRomanToCp1252(std::string_view text)
 
 void MacRomanToCp1252(std::string_view text, std::string& out)
 {
+    // Both sets are ASCII below 0x80: most texts are copied as they are.
+    out.assign(text.data(), text.size());
     const auto& map = Tables().macToCp1252;
-    out.resize(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        out[i] = static_cast<char>(map[static_cast<uint8_t>(text[i])]);
+    for (char& ch : out)
+        if (static_cast<uint8_t>(ch) >= 0x80)
+            ch = static_cast<char>(map[static_cast<uint8_t>(ch)]);
 }
 
 }  // namespace charsets
