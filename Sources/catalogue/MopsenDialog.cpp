@@ -321,7 +321,11 @@ void MopsenDialog::CreateResourceList()
     }
 }
 
-void MopsenDialog::DeleteResourceList() { fResourceList.reset(); }
+void MopsenDialog::DeleteResourceList()
+{
+    fResourceList.reset();
+    fListNames.clear();
+}
 
 void MopsenDialog::ImportCompanionOfFirstChoice()
 {
@@ -774,8 +778,12 @@ void MopsenDialog::FillResourceList()
         std::vector<TextSet> exact(properties.GetSize());
         const auto* documentList = dynamic_cast<const DocumentResourceList*>(fResourceList.get());
         CADIndexFileList& indexFiles = fResourceList->GetIndexFiles();
+        fListNames.clear();
+        fListNames.reserve(size_t(total));
         for (int32_t i = 0; i < total; ++i) {
             const TXString name = documentList ? documentList->GetResourceName(i) : fResourceList->GetName(i);
+            if (!documentList)
+                fListNames.push_back(name);
             // One look-up answers both whether the resource is indexed and its values.
             const bool indexed = indexFiles.LookUpAll(name, properties, rowValues);
             if (!document && !additional && !indexed)
@@ -962,8 +970,11 @@ void MopsenDialog::RefreshPreview()
         return;
     }
     PreviewProcessor processor(*fPreviewControl);
-    for (int32_t i = 0; i < fResourceList->GetCount(); ++i)
-        if (ResourceName(i) == chosen)
+    // A library list only loses entries: while it has as many as the fill saw, its names are the fill's.
+    const int32_t count = fResourceList->GetCount();
+    const bool named = fListNames.size() == size_t(count);
+    for (int32_t i = 0; i < count; ++i)
+        if ((named ? fListNames[size_t(i)] : ResourceName(i)) == chosen)
             fResourceList->ProcessResource(i + 1, &processor, render, view);
 }
 

@@ -206,6 +206,8 @@ private:
     const std::vector<int>& ActiveFilterRows(const LWTXStringArray& properties);
     std::vector<int> fActiveRows;
     bool fActiveRowsValid = false;
+    // The names of a library list's entries, read by the last fill (a document list's are read anew).
+    std::vector<TXString> fListNames;
 };
 
 // Openers: each runs the browser on its kind's configuration file and answers the chosen names

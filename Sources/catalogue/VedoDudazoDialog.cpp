@@ -88,10 +88,17 @@ public:
         const TXString supplierId = cursor->GetText(1);
         const TXString typeId = cursor->GetText(2);
         OpenIndexSet(typeId, supplierId);
-        if (!fIndex || !fIndex->HasKey(id))
+        if (!fIndex)
             return 0;
-        if (fRows == 0)
+        if (fRows == 0) {
+            // The first listed row names the columns.
+            if (!fIndex->HasKey(id))
+                return 0;
             BuildColumns();
+        }
+        // One look-up answers whether the id is listed and all its values.
+        if (!fIndex->LookUpAll(id, fProperties, fValues))
+            return 0;
         const int16_t list = VedoDudazoDialog::kSymbolList;
         const int16_t row = fRows;
         fDialog.InsertRow(list, row);
@@ -99,9 +106,10 @@ public:
         fDialog.SetCellData(list, row, 0, fDialog.AddRowSymbol(SymbolInfo(typeId, supplierId)));
         int16_t column = 1;
         for (size_t i = 0; i < fProperties.GetSize(); ++i) {
-            if (IsSupplierIdField(fProperties.GetAt(i)))
+            if (!fShown[i])
                 continue;
-            fDialog.SetCellText(list, row, column++, ToDialog(fIndex->GetValue(id, fProperties.GetAt(i))));
+            ConvertTextToMacCharset(fValues[i]);
+            fDialog.SetCellText(list, row, column++, fValues[i]);
         }
         ++fRows;
         return 0;
@@ -126,6 +134,9 @@ private:
         fDialog.RemoveAllColumns(list);
         fDialog.AddColumn(list, 0, 100, GetDialogControlString(kCtlObject), kTextColumn);
         fProperties = fIndex->GetAllColumnNames();
+        fShown.clear();
+        for (const TXString& property : fProperties)
+            fShown.push_back(!IsSupplierIdField(property));
         int16_t made = 1;
         for (size_t i = 0; i < fProperties.GetSize(); ++i)
             if (!IsSupplierIdField(fProperties.GetAt(i)))
@@ -141,6 +152,8 @@ private:
     TXString fTypeId;
     TXString fSupplierId;
     LWTXStringArray fProperties;
+    std::vector<char> fShown;  // per property: not the supplier number
+    std::vector<TXString> fValues;
 };
 
 }  // namespace

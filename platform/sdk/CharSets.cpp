@@ -189,10 +189,19 @@ std::string Cp1252ToMacRoman(std::string_view text)
 
 std::string MacRomanToCp1252(std::string_view text)
 {
-    std::string out(text);
-    for (char& ch : out)
-        ch = static_cast<char>(Tables().macToCp1252[static_cast<uint8_t>(ch)]);
+    std::string out;
+    MacRomanToCp1252(text, out);
     return out;
+}
+
+void MacRomanToCp1252(std::string_view text, std::string& out)
+{
+    // Both sets are ASCII below 0x80: most texts are copied as they are.
+    out.assign(text.data(), text.size());
+    const auto& map = Tables().macToCp1252;
+    for (char& ch : out)
+        if (static_cast<uint8_t>(ch) >= 0x80)
+            ch = static_cast<char>(map[static_cast<uint8_t>(ch)]);
 }
 
 }  // namespace charsets

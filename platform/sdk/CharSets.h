@@ -30,6 +30,8 @@ bool DecodeUtf8(std::string_view text, size_t& i, char32_t& cp);
 // Full-table conversions between the system set and the host set; unmappable bytes become '?'.
 std::string Cp1252ToMacRoman(std::string_view text);
 std::string MacRomanToCp1252(std::string_view text);
+// The same into a string of the caller's, whose buffer is reused.
+void MacRomanToCp1252(std::string_view text, std::string& out);
 
 // Host-set texts (what the plug-in hands the host, e.g. worksheet cells) to and from UTF-8; every Mac
 // Roman byte has a code point, so nothing is lost on the way out. Characters Mac Roman lacks become '?'.

@@ -30,6 +30,8 @@ enum ERelation { kFirst, kFirstInGroup, kRight, kBelow };
 // The plug-in hands a layout its texts in the host set and reads them back so; the dialog holds them in
 // the system set, which its transcript, its scripts and every other dialog use.
 TXString Shown(const TXString& host) { return TXString(charsets::MacRomanToCp1252(host.view())); }
+// The same into a text the dialog holds already (a list's cells are set row after row).
+void Show(const TXString& host, TXString& shown) { charsets::MacRomanToCp1252(host.view(), shown.bytes()); }
 TXString Handed(const TXString& shown) { return TXString(charsets::Cp1252ToMacRoman(shown.view())); }
 
 }  // namespace
@@ -1186,7 +1188,7 @@ int16_t HostLayoutDialogs::InsertRow(int32_t d, int16_t item, int16_t row, const
     // Made in place: a filled list appends row after row.
     ListRow& r = *w->rows.emplace(w->rows.begin() + row);
     r.cells.resize(std::max<size_t>(1, w->columns.size()));
-    r.cells[0].text = Shown(text);
+    Show(text, r.cells[0].text);
     return row;
 }
 
@@ -1233,7 +1235,7 @@ ListCell* HostLayoutDialogs::Cell(int32_t d, int16_t item, int16_t row, int16_t 
 void HostLayoutDialogs::SetCell(int32_t d, int16_t item, int16_t row, int16_t column, const TXString& text, int16_t image)
 {
     if (ListCell* c = Cell(d, item, row, column, "SetCell")) {
-        c->text = Shown(text);
+        Show(text, c->text);
         c->image = image;
     }
 }
@@ -1278,8 +1280,7 @@ void HostLayoutDialogs::SetToolTip(int32_t d, int16_t item, const TXString& main
     Window* w = Item(d, item, "SetToolTip");
     if (w && w->kind == EKind::ListView && index >= 0) {
         if (ListCell* c = Cell(d, item, index, subIndex, "SetToolTip")) {
-            c->toolTip = Shown(main);
-            c->toolTipSecondary = Shown(secondary);
+            c->tip = std::make_shared<const ListCellTip>(ListCellTip{Shown(main), Shown(secondary)});
         }
     } else if (w) {
         w->toolTip = Shown(main);
@@ -1324,15 +1325,41 @@ void HostLayoutDialogs::SetSortColumn(int32_t d, int16_t item, int16_t column, b
         c.sortState = 0;
     w->sortColumn = column;
     w->columns[column].sortState = ascending ? 1 : -1;
-    // The host sorts the rows by the column's text.
-    // The texts are compared where they are: a long list makes many comparisons.
-    static const TXString kNoText;
-    std::stable_sort(w->rows.begin(), w->rows.end(), [&](const ListRow& a, const ListRow& b) {
-        const TXString& ta = column < static_cast<int>(a.cells.size()) ? a.cells[column].text : kNoText;
-        const TXString& tb = column < static_cast<int>(b.cells.size()) ? b.cells[column].text : kNoText;
-        const int cmp = ta.CompareNoCase(tb.view());
+    // The host sorts the rows by the column's text, case ignored (A-Z). A long list makes many comparisons:
+    // each text is folded once, and the folded bytes compare as plain bytes.
+    std::vector<std::string> keys(w->rows.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const ListRow& r = w->rows[i];
+        if (column >= static_cast<int>(r.cells.size()))
+            continue;
+        keys[i] = r.cells[column].text.bytes();
+        for (char& ch : keys[i])
+            if (ch >= 'A' && ch <= 'Z')
+                ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    // The first eight bytes as one number, in their order (zeros after a shorter text): texts that differ
+    // there are told apart by one comparison, the others by their bytes.
+    std::vector<uint64_t> prefixes(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        uint64_t prefix = 0;
+        for (size_t k = 0; k < 8; ++k)
+            prefix = (prefix << 8) | (k < keys[i].size() ? static_cast<uint8_t>(keys[i][k]) : 0u);
+        prefixes[i] = prefix;
+    }
+    std::vector<size_t> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (prefixes[a] != prefixes[b])
+            return ascending ? prefixes[a] < prefixes[b] : prefixes[a] > prefixes[b];
+        const int cmp = keys[a].compare(keys[b]);
         return ascending ? cmp < 0 : cmp > 0;
     });
+    std::vector<ListRow> sorted;
+    sorted.reserve(order.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(w->rows[i]));
+    w->rows = std::move(sorted);
 }
 
 int16_t HostLayoutDialogs::GetSortColumn(int32_t d, int16_t item)

@@ -83,14 +83,30 @@ struct ListEntry {
     bool enabled = true;    // tabs
 };
 
+// A cell's own tool tip (list browsers of layout dialogs), main and secondary text.
+struct ListCellTip {
+    TXString main;
+    TXString secondary;
+};
+
 struct ListCell {
     TXString text;
     int image = 0;
     int32_t data = 0;
     COLORREF textColor = 0;  // of unselected rows; black unless set
-    // The cell's own tool tip (list browsers of layout dialogs), main and secondary text.
-    TXString toolTip;
-    TXString toolTipSecondary;
+    // Few cells have a tip of their own and a long list holds many cells: the tip is kept apart, shared
+    // by copies of the cell (it is replaced, never changed).
+    std::shared_ptr<const ListCellTip> tip;
+
+    const TXString& ToolTip() const { return tip ? tip->main : NoText(); }
+    const TXString& ToolTipSecondary() const { return tip ? tip->secondary : NoText(); }
+
+private:
+    static const TXString& NoText()
+    {
+        static const TXString empty;
+        return empty;
+    }
 };
 
 struct ListImageChoice {

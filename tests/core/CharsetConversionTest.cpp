@@ -70,4 +70,21 @@ TEST(CharsetConversion, RoundTripAndEdgeCases)
     EXPECT_EQ(0, ConvertBytesToMacCharset(nullptr));
 }
 
+TEST(CharsetConversion, ACopyConvertsAsInPlaceAfterItsReplacedByteAndEndsAtTheZeroByte)
+{
+    // Every byte once, the degree byte 0xC5 read as the degree sign 0xB0 first: that one turns into
+    // the Mac degree sign, everything else as the in-place conversion makes it.
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    std::string replaced = all;
+    replaced[0xC5 - 1] = '\xB0';
+    std::string out = "a longer text than the copy, whose buffer is reused";
+    CopyBytesToMacCharset(all, out, '\xC5', '\xB0');
+    EXPECT_EQ(ToMac(replaced), out);
+    // Reading a byte as itself is a plain converting copy; the zero byte ends the text.
+    CopyBytesToMacCharset(std::string_view("\xC5\xE4x\0\xE4", 5), out, '\xC5', '\xC5');
+    EXPECT_EQ("\xC5\x8Ax", out);
+}
+
 }  // namespace

@@ -159,9 +159,9 @@ TEST_F(UsedFittingsDialogTest, AnArticleTheCatalogueLacksAndOneWithoutOrderNumbe
                 const ui::ListCell& cell = rows[0].cells[Dialog::kArticleColumn];
                 EXPECT_EQ(c.shown, cell.text.bytes());
                 EXPECT_EQ(c.tip ? ui::RGB(255, 0, 0) : ui::COLORREF(0), cell.textColor) << c.article;
-                EXPECT_EQ(c.tip ? c.tip : "", cell.toolTip.bytes());
+                EXPECT_EQ(c.tip ? c.tip : "", cell.ToolTip().bytes());
                 EXPECT_EQ(c.tip ? "Please check and update all fitting assignments and favorites." : "",
-                          cell.toolTipSecondary.bytes());
+                          cell.ToolTipSecondary().bytes());
                 EXPECT_EQ("1", rows[0].cells[Dialog::kNumberColumn].text.bytes());
             }
             s.ok();

@@ -383,3 +383,43 @@ TEST_F(LayoutServicesTest, TextsPassFromTheHostSetToTheSystemSetAndBack)
     for (const char* utf8 : {"Aufh\xC3\xA4nger rechts", "T\xC3\xBCr", "K\xC3\xBC" "che", "Gr\xC3\xB6\xC3\x9F" "e"})
         EXPECT_NE(std::string::npos, transcript.find(utf8)) << utf8 << " in\n" << transcript;
 }
+
+// A column sorts its rows by their texts with A-Z folded and other bytes by their value, shorter texts
+// before longer ones they begin, equal texts in the order they had; descending reverses all but that.
+TEST_F(LayoutServicesTest, SortingAColumnOrdersTheRowsByTheirTextsCaseIgnoredAndKeepsTiesInPlace)
+{
+    const int32_t d = L().CreateLayout("Sort", false, "OK", "Cancel");
+    L().CreateListBrowser(d, 12, 30, 5);
+    L().SetFirstLayoutItem(d, 12);
+    L().InsertColumn(d, 12, 0, "Tag", 50);
+    L().InsertColumn(d, 12, 1, "Name", 100);
+    // Tag and name; the names are in the host set (0x80 is A umlaut, 0x9F u umlaut).
+    const std::pair<const char*, const char*> rows[] = {
+        {"a", "front-10"}, {"b", "Front-2"},         {"c", "\x9F"},   {"d", "FRONT-100000000"}, {"e", ""},
+        {"f", "b"},        {"g", "front-100000001"}, {"h", "FRONT-10"}, {"i", "\x80x"},          {"j", "z"},
+        {"k", "front-1000000001"},
+    };
+    int16_t row = 0;
+    for (const auto& [tag, name] : rows) {
+        L().InsertRow(d, 12, row, tag);
+        L().SetCell(d, 12, row++, 1, name, 0);
+    }
+    const auto tags = [&] {
+        std::string order;
+        TXString text;
+        int16_t image = 0;
+        for (int16_t r = 0; r < L().GetRowCount(d, 12); ++r) {
+            L().GetCell(d, 12, r, 0, text, image);
+            order += text.bytes();
+        }
+        return order;
+    };
+    L().SetSortColumn(d, 12, 1, true);
+    EXPECT_EQ("efahdkgbjic", tags());
+    EXPECT_EQ(1, L().GetColumnSortState(d, 12, 1));
+    L().SetSortColumn(d, 12, 1, false);
+    EXPECT_EQ("cijbgkdahfe", tags());
+    EXPECT_EQ(-1, L().GetColumnSortState(d, 12, 1));
+    L().SetSortColumn(d, 12, 0, true);
+    EXPECT_EQ("abcdefghijk", tags());
+}

@@ -2,6 +2,7 @@
 
 #include "core/files/FolderWalks.h"
 #include "core/files/ProgramFolders.h"
+#include "core/text/CharsetConversion.h"
 #include "core/text/ResourceStrings.h"
 
 #include <algorithm>
@@ -15,12 +16,13 @@ void SplitFields(std::string_view line, std::vector<std::string_view>& fields)
     fields.clear();
     size_t start = 0;
     size_t at = 0;
+    // Made in place from pointer and length: a view built first and then copied stalls on its own store.
     for (; at < line.size() && line[at] != '\r' && line[at] != '\n' && line[at] != '\0'; ++at)
         if (line[at] == '\t') {
-            fields.push_back(line.substr(start, at - start));
+            fields.emplace_back(line.data() + start, at - start);
             start = at + 1;
         }
-    fields.push_back(line.substr(start, at - start));
+    fields.emplace_back(line.data() + start, at - start);
 }
 
 // Exact bytes: columns that differ only in case give the same fields, so a mismatch only costs a re-lookup.
@@ -179,14 +181,25 @@ bool CADIndexFile::Search(const TXString& resourceName)
     if (!fRememberedKey.IsEmpty() && fRememberedKey.EqualNoCase(resourceName.view()))
         return fRememberedFound;
     ++fSearches;
-    TXString key = resourceName;
-    ConvertTextToWindowsCharset(key);
+    // Names in plain ASCII, the most, are their own key.
+    const bool plain = std::all_of(resourceName.bytes().begin(), resourceName.bytes().end(),
+                                   [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    TXString converted;
+    if (!plain) {
+        converted = resourceName;
+        ConvertTextToWindowsCharset(converted);
+    }
+    const TXString& key = plain ? resourceName : converted;
     fRememberedKey = resourceName;
     // Lists mostly follow the order of their index file: the line after the last one found is tried first.
     const size_t next = fFoundLine + 1;
     if (fRememberedFound && !key.IsEmpty() && next < fLines.size() && fFirstOfKey[next] &&
         SameFoldedKey(KeyOfLine(fLines[next]), key.view())) {
         fFoundLine = next;
+        // A list read in file order reads the lines ahead next: their bytes are fetched while these are used.
+        constexpr size_t kAhead = 8;
+        if (next + kAhead < fLines.size())
+            __builtin_prefetch(fLines[next + kAhead].data());
         return true;
     }
     auto found = fFirstLineOfKey.find(FoldKey(key.view()));
@@ -233,13 +246,13 @@ bool CADIndexFile::GetValues(const TXString& resourceName, const TXStringArray& 
             continue;
         TXString& value = values[i];
         if (size_t(field) < fLineFields.size()) {
-            value.bytes().assign(fLineFields[size_t(field)].substr(0, kMaxTextField));
-            if (field > 0)
-                value.ReplaceChar(kRecordFileDegreeByte, kDegreeSign);
+            // Field 0 keeps the degree byte as it is.
+            const char degree = field > 0 ? kDegreeSign : kRecordFileDegreeByte;
+            CopyBytesToMacCharset(fLineFields[size_t(field)].substr(0, kMaxTextField), value.bytes(),
+                                  kRecordFileDegreeByte, degree);
         } else {
             value.Clear();
         }
-        ConvertTextToMacCharset(value);
         found[i] = true;
     }
     return true;
@@ -337,10 +350,10 @@ bool CADIndexFileList::LookUpAll(const TXString& resourceName, const TXStringArr
     values.resize(columns.GetSize());
     for (TXString& value : values)
         value.Clear();
-    std::vector<bool> found(columns.GetSize(), false);
+    fFound.assign(columns.GetSize(), false);
     bool any = false;
     for (auto& file : fFiles)
-        any = file->GetValues(resourceName, columns, values, found) || any;
+        any = file->GetValues(resourceName, columns, values, fFound) || any;
     return any;
 }
 

@@ -86,6 +86,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<CADIndexFile>> fFiles;
+    std::vector<bool> fFound;  // LookUpAll's columns answered so far, kept for the next resource
 };
 
 // The names of a folder's index files, host order.

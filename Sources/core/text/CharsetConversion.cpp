@@ -56,3 +56,16 @@ int ConvertBytesToWindowsCharset(char* text)
     Apply(text, MacToWindows());
     return 0;
 }
+
+void CopyBytesToMacCharset(std::string_view text, std::string& out, char what, char with)
+{
+    const ByteMap& map = WindowsToMac();
+    size_t length = 0;
+    while (length < text.size() && text[length] != '\0')
+        ++length;
+    out.resize(length);
+    for (size_t i = 0; i < length; ++i) {
+        const char ch = text[i] == what ? with : text[i];
+        out[i] = static_cast<char>(map[static_cast<uint8_t>(ch)]);
+    }
+}
