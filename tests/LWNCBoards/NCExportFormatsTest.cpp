@@ -346,6 +346,38 @@ TEST_F(NCExportFormatsTest, RowsHoldOnlyThePlaceholdersWithAValue)
         EXPECT_EQ(row.GetExtra(empty).bytes(), "") << empty;
 }
 
+// A row keeps its extras as their text (the NC export keeps a row for every program): the values of this
+// row take about 3 KB so, 6.4 KB as a pair of strings each. What a row answers stays the same, whatever the
+// case of the name asked for, and a value set again replaces the first.
+TEST_F(NCExportFormatsTest, ARowsExtrasTakeAboutTheirText)
+{
+    constexpr size_t kRows = 200;
+    const NCProgramLists::EntryList entries = Entries(std::vector<Row>(kRows, Row{"Side", "U1"}));
+    ExportPartList rows;
+    const size_t before = ::mallinfo2().uordblks;
+    BuildExportFormatRows(units, entries, rows, tmpl, false, "D:\\NC");
+    const size_t perRow = (::mallinfo2().uordblks - before) / kRows;
+    ASSERT_EQ(rows.GetPartCount(), int32_t(kRows));
+    EXPECT_LT(perRow, sizeof(PartListRecord) + 4000) << "bytes per row";
+
+    PartListRecord row = *rows.GetPart(0);
+    EXPECT_EQ(row.GetExtra("prg_name").bytes(), "Side");
+    EXPECT_EQ(row.GetExtra("CNCFILENAME").bytes(), "C:\\NC\\Side");
+    EXPECT_EQ(row.GetExtra("NO SUCH NAME").bytes(), "");
+    row.SetExtra("Prg_Name", "Top");
+    row.SetExtra("NEW", "");
+    row.SetExtra("LONG", TXString(std::string(300, 'x')));
+    const PartListRecord copy = row;
+    EXPECT_EQ(copy.GetExtra("PRG_NAME").bytes(), "Top");
+    EXPECT_EQ(copy.GetExtra("new").bytes(), "");
+    EXPECT_EQ(copy.GetExtra("LONG").bytes(), std::string(300, 'x'));
+    EXPECT_EQ(copy.GetExtra("CNCFILENAME").bytes(), "C:\\NC\\Side");
+    PartListRecord bare;
+    bare.SetExtra("PRG_NAME", "Top");
+    EXPECT_FALSE(bare.HasExtras());
+    EXPECT_EQ(bare.GetExtra("PRG_NAME").bytes(), "");
+}
+
 TEST_F(NCExportFormatsTest, ADefinitionWritesTheFormatsList)
 {
     const fs::path def = userDir() / "Defs" / "names.exp";

@@ -67,6 +67,7 @@ public:
         bool fMainSideFinished = false;
         bool fOtherSideFinished = false;
         int32_t fInstanceCount = 1;
+        // The workpiece's own; a row counts the cuts merged into it in a quantity of its own.
         int32_t fQuantity = 1;
     };
 
