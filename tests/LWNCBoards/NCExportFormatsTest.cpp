@@ -119,6 +119,14 @@ protected:
         f->output = output;
         return f;
     }
+    // Rows of as many equal programs built, and the heap they took per row.
+    size_t BytesPerRow(ExportPartList& rows, size_t count)
+    {
+        const NCProgramLists::EntryList entries = Entries(std::vector<Row>(count, Row{"Side", "U1"}));
+        const size_t before = ::mallinfo2().uordblks;
+        BuildExportFormatRows(units, entries, rows, tmpl, false, "D:\\NC");
+        return (::mallinfo2().uordblks - before) / count;
+    }
     static size_t Count(const std::vector<std::string>& lines, const std::string& line)
     {
         return size_t(std::count(lines.begin(), lines.end(), line));
@@ -332,11 +340,8 @@ TEST_F(NCExportFormatsTest, RowsCarryTheEntryAndItsPlaceholderValues)
 TEST_F(NCExportFormatsTest, RowsHoldOnlyThePlaceholdersWithAValue)
 {
     constexpr size_t kRows = 200;
-    const NCProgramLists::EntryList entries = Entries(std::vector<Row>(kRows, Row{"Side", "U1"}));
     ExportPartList rows;
-    const size_t before = ::mallinfo2().uordblks;
-    BuildExportFormatRows(units, entries, rows, tmpl, false, "D:\\NC");
-    const size_t perRow = (::mallinfo2().uordblks - before) / kRows;
+    const size_t perRow = BytesPerRow(rows, kRows);
     ASSERT_EQ(rows.GetPartCount(), int32_t(kRows));
     // Less than the record with a slot for each of the 135 placeholders a row is filled with.
     EXPECT_LT(perRow, sizeof(PartListRecord) + 135 * sizeof(std::pair<TXString, TXString>));
@@ -352,11 +357,8 @@ TEST_F(NCExportFormatsTest, RowsHoldOnlyThePlaceholdersWithAValue)
 TEST_F(NCExportFormatsTest, ARowsExtrasTakeAboutTheirText)
 {
     constexpr size_t kRows = 200;
-    const NCProgramLists::EntryList entries = Entries(std::vector<Row>(kRows, Row{"Side", "U1"}));
     ExportPartList rows;
-    const size_t before = ::mallinfo2().uordblks;
-    BuildExportFormatRows(units, entries, rows, tmpl, false, "D:\\NC");
-    const size_t perRow = (::mallinfo2().uordblks - before) / kRows;
+    const size_t perRow = BytesPerRow(rows, kRows);
     ASSERT_EQ(rows.GetPartCount(), int32_t(kRows));
     EXPECT_LT(perRow, sizeof(PartListRecord) + 4000) << "bytes per row";
 
