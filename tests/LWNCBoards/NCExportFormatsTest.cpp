@@ -119,6 +119,14 @@ protected:
         f->output = output;
         return f;
     }
+    // Rows of as many equal programs built, and the heap they took per row.
+    size_t BytesPerRow(ExportPartList& rows, size_t count)
+    {
+        const NCProgramLists::EntryList entries = Entries(std::vector<Row>(count, Row{"Side", "U1"}));
+        const size_t before = ::mallinfo2().uordblks;
+        BuildExportFormatRows(units, entries, rows, tmpl, false, "D:\\NC");
+        return (::mallinfo2().uordblks - before) / count;
+    }
     static size_t Count(const std::vector<std::string>& lines, const std::string& line)
     {
         return size_t(std::count(lines.begin(), lines.end(), line));
@@ -332,11 +340,8 @@ TEST_F(NCExportFormatsTest, RowsCarryTheEntryAndItsPlaceholderValues)
 TEST_F(NCExportFormatsTest, RowsHoldOnlyThePlaceholdersWithAValue)
 {
     constexpr size_t kRows = 200;
-    const NCProgramLists::EntryList entries = Entries(std::vector<Row>(kRows, Row{"Side", "U1"}));
     ExportPartList rows;
-    const size_t before = ::mallinfo2().uordblks;
-    BuildExportFormatRows(units, entries, rows, tmpl, false, "D:\\NC");
-    const size_t perRow = (::mallinfo2().uordblks - before) / kRows;
+    const size_t perRow = BytesPerRow(rows, kRows);
     ASSERT_EQ(rows.GetPartCount(), int32_t(kRows));
     // Less than the record with a slot for each of the 135 placeholders a row is filled with.
     EXPECT_LT(perRow, sizeof(PartListRecord) + 135 * sizeof(std::pair<TXString, TXString>));
@@ -344,6 +349,35 @@ TEST_F(NCExportFormatsTest, RowsHoldOnlyThePlaceholdersWithAValue)
     EXPECT_EQ(row.GetExtra("PRG_NAME").bytes(), "Side");
     for (const char* empty : {"AUFTRAG_KOMMISSION", "AUFTRAG_FIRMA", "SECONDCNCFILE"})
         EXPECT_EQ(row.GetExtra(empty).bytes(), "") << empty;
+}
+
+// A row keeps its extras as their text (the NC export keeps a row for every program): the values of this
+// row take about 3 KB so, 6.4 KB as a pair of strings each. What a row answers stays the same, whatever the
+// case of the name asked for, and a value set again replaces the first.
+TEST_F(NCExportFormatsTest, ARowsExtrasTakeAboutTheirText)
+{
+    constexpr size_t kRows = 200;
+    ExportPartList rows;
+    const size_t perRow = BytesPerRow(rows, kRows);
+    ASSERT_EQ(rows.GetPartCount(), int32_t(kRows));
+    EXPECT_LT(perRow, sizeof(PartListRecord) + 4000) << "bytes per row";
+
+    PartListRecord row = *rows.GetPart(0);
+    EXPECT_EQ(row.GetExtra("prg_name").bytes(), "Side");
+    EXPECT_EQ(row.GetExtra("CNCFILENAME").bytes(), "C:\\NC\\Side");
+    EXPECT_EQ(row.GetExtra("NO SUCH NAME").bytes(), "");
+    row.SetExtra("Prg_Name", "Top");
+    row.SetExtra("NEW", "");
+    row.SetExtra("LONG", TXString(std::string(300, 'x')));
+    const PartListRecord copy = row;
+    EXPECT_EQ(copy.GetExtra("PRG_NAME").bytes(), "Top");
+    EXPECT_EQ(copy.GetExtra("new").bytes(), "");
+    EXPECT_EQ(copy.GetExtra("LONG").bytes(), std::string(300, 'x'));
+    EXPECT_EQ(copy.GetExtra("CNCFILENAME").bytes(), "C:\\NC\\Side");
+    PartListRecord bare;
+    bare.SetExtra("PRG_NAME", "Top");
+    EXPECT_FALSE(bare.HasExtras());
+    EXPECT_EQ(bare.GetExtra("PRG_NAME").bytes(), "");
 }
 
 TEST_F(NCExportFormatsTest, ADefinitionWritesTheFormatsList)

@@ -147,6 +147,37 @@ TEST_F(NCProgramListsTest, EqualCutsAreCumulated)
     }
 }
 
+
+// A program lands in up to eight lists; they hold its workpiece's values once, and what one list changes
+// of its entry (the quantity of merged cuts, the programs joined to a part) stays its own.
+TEST_F(NCProgramListsTest, TheListsOfOneProgramShareItsWorkpieceValues)
+{
+    NCProgramLists lists("", "", "", settings);
+    auto a = Board("OBJ-A", "U1", "P1", 600, 2);
+    auto b = Board("OBJ-B", "U1", "P2", 600, 3);
+    lists.AddProgram(*a, "PA", nullptr, settings, "C:\\Export\\PA.mpr", false);
+    lists.AddProgram(*b, "PB", nullptr, settings, "C:\\Export\\PB.mpr", false);
+    lists.AddProgram(*a, "PA2", nullptr, settings, "C:\\Export\\PA2.mpr", false);
+
+    const NCProgramLists::EntryList* all[] = {&lists.GetWorkInfoList(),    &lists.GetProductionList(),
+                                              &lists.GetCuttingInfoList(), &lists.GetWorkpieceList(),
+                                              &lists.GetWorkList(),        &lists.GetCuttingList(),
+                                              &lists.GetCumulatedCuttingList(), &lists.GetCumulatedWorkList()};
+    const TXString& material = lists.GetWorkList().front()->GetMaterial();
+    for (size_t i = 0; i < std::size(all); ++i) {
+        ASSERT_FALSE(all[i]->empty()) << "list " << i;
+        EXPECT_EQ(&material, &all[i]->front()->GetMaterial()) << "list " << i;
+        EXPECT_EQ("OBJ-A", all[i]->front()->GetObjectId().bytes()) << "list " << i;
+    }
+    EXPECT_NE(&material, &lists.GetWorkList()[1]->GetMaterial());
+
+    const NCProgramListEntry& cumulated = *lists.GetCumulatedCuttingList().front();
+    EXPECT_EQ(5, cumulated.GetQuantity());
+    EXPECT_EQ(2, lists.GetCuttingList().front()->GetQuantity());
+    EXPECT_EQ(2u, lists.GetProductionList().front()->GetSize());
+    EXPECT_EQ(1u, lists.GetWorkList().front()->GetSize());
+    EXPECT_EQ("PA|PA.mpr", Filled(*lists.GetWorkInfoList().front(), "[?PROGRAMNAMELIST]|[?CNCFILEWITHEXTENSION]"));
+}
 TEST_F(NCProgramListsTest, PartIdZeroNeverJoinsAnEntry)
 {
     NCProgramLists lists("", "", "", settings);

@@ -55,8 +55,7 @@ double Distance(const WorldPt& a, const WorldPt& b) { return std::hypot(a.x - b.
 // ---------------------------------------------------------------------------------------------
 // NCProgramListEntry
 
-NCProgramListEntry::NCProgramListEntry(const NCWerkstueck& ws, const TXString& programName, const NCUnitEntry* unit,
-                                       const TXString& programPath)
+NCProgramListEntry::Workpiece::Workpiece(const NCWerkstueck& ws, const NCUnitEntry* unit)
     : fPartName(FromHostText(ws.GetBauteilName())), fOutputName(FromHostText(ws.GetBauteilNameAusgabe())),
       fMaterial(ws.GetBauteilMaterial()), fPartNumber(FromHostText(ws.GetObjektID())), fLength(ws.GetLaenge()),
       fWidth(ws.GetBreite()), fThickness(ws.GetStaerke()), fFormatted(ws.IsFormatiert()),
@@ -81,6 +80,18 @@ NCProgramListEntry::NCProgramListEntry(const NCWerkstueck& ws, const TXString& p
     fCoatings[0] = ws.GetArtNrBeschichtung1();
     fCoatings[1] = ws.GetArtNrBeschichtung2();
     fCoatings[2] = ws.GetArtNrBeschichtung3();
+}
+
+NCProgramListEntry::NCProgramListEntry(const NCWerkstueck& ws, const TXString& programName, const NCUnitEntry* unit,
+                                       const TXString& programPath)
+    : NCProgramListEntry(std::make_shared<const Workpiece>(ws, unit), programName, programPath)
+{
+}
+
+NCProgramListEntry::NCProgramListEntry(std::shared_ptr<const Workpiece> workpiece, const TXString& programName,
+                                       const TXString& programPath)
+    : fWs(std::move(workpiece)), fQuantity(fWs->fQuantity)
+{
     AddProgram(programName, programPath);
 }
 
@@ -146,7 +157,7 @@ bool NCProgramListEntry::HasSameObject(const NCWerkstueck* ws) const
 {
     if (!ws || ws->GetObjektID().IsEmpty())
         return false;
-    return StripVariantSuffix(ws->GetObjektID()).EqualNoCase(StripVariantSuffix(fObjectId).view());
+    return StripVariantSuffix(ws->GetObjektID()).EqualNoCase(StripVariantSuffix(fWs->fObjectId).view());
 }
 
 bool NCProgramListEntry::HasSameUnitPartObject(const NCWerkstueck* ws) const
@@ -154,30 +165,31 @@ bool NCProgramListEntry::HasSameUnitPartObject(const NCWerkstueck* ws) const
     if (!ws || ws->GetObjektID().IsEmpty() || ws->GetPartID().IsEmpty() || ws->GetPartID().EqualExact("0") ||
         ws->GetUnitID().IsEmpty())
         return false;
-    return ws->GetUnitID().EqualNoCase(fUnitId.view()) && ws->GetPartID().EqualNoCase(fPartId.view()) &&
+    return ws->GetUnitID().EqualNoCase(fWs->fUnitId.view()) && ws->GetPartID().EqualNoCase(fWs->fPartId.view()) &&
            HasSameObject(ws);
 }
 
 bool NCProgramListEntry::HasSameCut(const NCWerkstueck* ws) const
 {
-    return ws && ws->GetBauteilMaterial().EqualNoCase(fMaterial.view()) && ws->GetLaenge() == fLength &&
-           ws->GetBreite() == fWidth && ws->GetStaerke() == fThickness &&
-           ws->GetEdgeThickness(NCWerkstueck::kLeft) == fEdgeThicknesses[0] &&
-           ws->GetEdgeThickness(NCWerkstueck::kRight) == fEdgeThicknesses[1] &&
-           ws->GetEdgeThickness(NCWerkstueck::kBack) == fEdgeThicknesses[2] &&
-           ws->GetEdgeThickness(NCWerkstueck::kFront) == fEdgeThicknesses[3] && ws->GetGrainCode() == fGrainCode;
+    const Workpiece& v = *fWs;
+    return ws && ws->GetBauteilMaterial().EqualNoCase(v.fMaterial.view()) && ws->GetLaenge() == v.fLength &&
+           ws->GetBreite() == v.fWidth && ws->GetStaerke() == v.fThickness &&
+           ws->GetEdgeThickness(NCWerkstueck::kLeft) == v.fEdgeThicknesses[0] &&
+           ws->GetEdgeThickness(NCWerkstueck::kRight) == v.fEdgeThicknesses[1] &&
+           ws->GetEdgeThickness(NCWerkstueck::kBack) == v.fEdgeThicknesses[2] &&
+           ws->GetEdgeThickness(NCWerkstueck::kFront) == v.fEdgeThicknesses[3] && ws->GetGrainCode() == v.fGrainCode;
 }
 
 TXString NCProgramListEntry::GetSymbolName() const
 {
-    const TXString id = FromHostText(fObjectId);
+    const TXString id = FromHostText(fWs->fObjectId);
     const size_t dash = id.FindExact("-");
     return dash == TXString::npos ? id : id.Left(dash);
 }
 
 void NCProgramListEntry::FillCount(TXString& text) const
 {
-    ReplaceWithInteger(text, "[?ANZAHL]", fInstanceCount * fQuantity);
+    ReplaceWithInteger(text, "[?ANZAHL]", fWs->fInstanceCount * fQuantity);
 }
 
 void NCProgramListEntry::FillPlaceholders(TXString& text, int32_t index, const NCMachineTemplate& tmpl,
@@ -201,66 +213,66 @@ void NCProgramListEntry::FillPlaceholders(TXString& text, int32_t index, const N
     }
     ReplaceWithText(text, "[?PROGRAMNAMELIST]", names);
     ReplaceWithText(text, "[?PROGRAMNAMEEXTENSIONLIST]", namesWithExtension);
-    ReplaceWithText(text, "[?BAUTEIL_NAME]", fPartName);
-    ReplaceWithText(text, "[?BAUTEIL_NAMEAUSGABE]", fOutputName);
-    ReplaceMaterialAndOrderNumber(text, fMaterial, "[?MATERIAL]", "[?MATERIALBESTELLNR]",
+    ReplaceWithText(text, "[?BAUTEIL_NAME]", fWs->fPartName);
+    ReplaceWithText(text, "[?BAUTEIL_NAMEAUSGABE]", fWs->fOutputName);
+    ReplaceMaterialAndOrderNumber(text, fWs->fMaterial, "[?MATERIAL]", "[?MATERIALBESTELLNR]",
                                   PlattenBestellNummerSearcher());
-    ReplaceWithText(text, "[?BAUTEIL_NR]", fPartNumber);
-    ReplaceWithNumber(text, "[?LAENGE]", fLength);
-    ReplaceWithNumber(text, "[?BREITE]", fWidth);
-    ReplaceWithNumber(text, "[?STAERKE]", fThickness);
-    ReplaceWithJaNein(text, "[?FORMATIERT]", fFormatted);
-    ReplaceWithJaNein(text, "[?GETRENNT_FORMATIERT]", fFormattedSeparately);
+    ReplaceWithText(text, "[?BAUTEIL_NR]", fWs->fPartNumber);
+    ReplaceWithNumber(text, "[?LAENGE]", fWs->fLength);
+    ReplaceWithNumber(text, "[?BREITE]", fWs->fWidth);
+    ReplaceWithNumber(text, "[?STAERKE]", fWs->fThickness);
+    ReplaceWithJaNein(text, "[?FORMATIERT]", fWs->fFormatted);
+    ReplaceWithJaNein(text, "[?GETRENNT_FORMATIERT]", fWs->fFormattedSeparately);
     static const char* const kEdgeLetters[4] = {"L", "R", "O", "U"};
     const KantenBestellNummerSearcher edges;
     for (size_t i = 0; i < 4; ++i) {
         const TXString name = TXString("[?ART_KANTE_") + kEdgeLetters[i];
-        ReplaceMaterialAndOrderNumber(text, fEdgeKinds[i], name + "]", name + "BESTELLNR]", edges);
+        ReplaceMaterialAndOrderNumber(text, fWs->fEdgeKinds[i], name + "]", name + "BESTELLNR]", edges);
     }
     for (size_t i = 0; i < 4; ++i)
-        ReplaceWithNumber(text, TXString("[?STAERKE_KANTE_") + kEdgeLetters[i] + "]", fEdgeThicknesses[i]);
+        ReplaceWithNumber(text, TXString("[?STAERKE_KANTE_") + kEdgeLetters[i] + "]", fWs->fEdgeThicknesses[i]);
     const BelaegeBestellNummerSearcher coverings;
-    ReplaceMaterialAndOrderNumber(text, fInnerCovering, "[?ART_BELAG_INNEN]", "[?ART_BELAG_INNENBESTELLNR]",
+    ReplaceMaterialAndOrderNumber(text, fWs->fInnerCovering, "[?ART_BELAG_INNEN]", "[?ART_BELAG_INNENBESTELLNR]",
                                   coverings);
-    ReplaceMaterialAndOrderNumber(text, fOuterCovering, "[?ART_BELAG_AUSSEN]", "[?ART_BELAG_AUSSENBESTELLNR]",
+    ReplaceMaterialAndOrderNumber(text, fWs->fOuterCovering, "[?ART_BELAG_AUSSEN]", "[?ART_BELAG_AUSSENBESTELLNR]",
                                   coverings);
     const BeschichtungenBestellNummerSearcher coatings;
     for (size_t i = 0; i < 3; ++i) {
         const TXString name = "[?ART_BESCHICHTUNG_" + TXString::FromInt(int32_t(i + 1));
-        ReplaceMaterialAndOrderNumber(text, fCoatings[i], name + "]", name + "BESTELLNR]", coatings);
+        ReplaceMaterialAndOrderNumber(text, fWs->fCoatings[i], name + "]", name + "BESTELLNR]", coatings);
     }
-    ReplaceWithText(text, "[?UNITID]", fUnitId);
-    ReplaceWithText(text, "[?PARTID]", fPartId);
-    ReplaceWithJaNein(text, "[?MASERRICHTUNG_QUER]", fGrainCode == 1);
-    const TXString grain = tmpl.GetGrainText(uint32_t(fGrainCode));
+    ReplaceWithText(text, "[?UNITID]", fWs->fUnitId);
+    ReplaceWithText(text, "[?PARTID]", fWs->fPartId);
+    ReplaceWithJaNein(text, "[?MASERRICHTUNG_QUER]", fWs->fGrainCode == 1);
+    const TXString grain = tmpl.GetGrainText(uint32_t(fWs->fGrainCode));
     ReplaceWithText(text, "[?MASERRICHTUNG]", grain);
     ReplaceWithText(text, "[?GRAIN]", grain);
-    ReplaceWithText(text, "[?GRAINASNUMBER]", fGrainCode == 0 ? "0" : fGrainCode == 1 ? "1" : "2");
-    ReplaceWithJaNein(text, "[?WSPOLYGONAL]", !fRectangular);
-    ReplaceWithNumber(text, "[?KANTEANSCHLAG_X]", fEdgeStopX);
-    ReplaceWithNumber(text, "[?KANTEANSCHLAG_Y]", fEdgeStopY);
-    ReplaceWithNumber(text, "[?AUFMASS_X]", fOversizeX);
-    ReplaceWithNumber(text, "[?AUFMASS_Y]", fOversizeY);
-    ReplaceWithJaNein(text, "[?IS_FORMAT]", fIsFormat);
-    ReplaceWithText(text, "[?ANSCHLAG]", fStopCorner);
-    ReplaceWithText(text, "[?WSSEITE]", fSide);
+    ReplaceWithText(text, "[?GRAINASNUMBER]", fWs->fGrainCode == 0 ? "0" : fWs->fGrainCode == 1 ? "1" : "2");
+    ReplaceWithJaNein(text, "[?WSPOLYGONAL]", !fWs->fRectangular);
+    ReplaceWithNumber(text, "[?KANTEANSCHLAG_X]", fWs->fEdgeStopX);
+    ReplaceWithNumber(text, "[?KANTEANSCHLAG_Y]", fWs->fEdgeStopY);
+    ReplaceWithNumber(text, "[?AUFMASS_X]", fWs->fOversizeX);
+    ReplaceWithNumber(text, "[?AUFMASS_Y]", fWs->fOversizeY);
+    ReplaceWithJaNein(text, "[?IS_FORMAT]", fWs->fIsFormat);
+    ReplaceWithText(text, "[?ANSCHLAG]", fWs->fStopCorner);
+    ReplaceWithText(text, "[?WSSEITE]", fWs->fSide);
     ReplaceWithInteger(text, "[?COUNTER]", index + 1);
-    ReplaceWithText(text, "[?OBJEKTID]", FromHostText(fObjectId));
+    ReplaceWithText(text, "[?OBJEKTID]", FromHostText(fWs->fObjectId));
     ReplaceWithText(text, "[?SYMBOLNAME]", GetSymbolName());
-    ReplaceWithText(text, "[?BEMERKUNG]", fRemark);
-    ReplaceWithText(text, "[?BEZEICHNUNG]", fDesignation);
+    ReplaceWithText(text, "[?BEMERKUNG]", fWs->fRemark);
+    ReplaceWithText(text, "[?BEZEICHNUNG]", fWs->fDesignation);
     for (int edge = 1; edge <= 4; ++edge)
-        ReplaceWithInteger(text, "[?FIXINGEDGERAW" + TXString::FromInt(edge) + "]", fNCInfo.GetFixingEdge(edge));
+        ReplaceWithInteger(text, "[?FIXINGEDGERAW" + TXString::FromInt(edge) + "]", fWs->fNCInfo.GetFixingEdge(edge));
     for (int edge = 1; edge <= 4; ++edge)
-        ReplaceWithInteger(text, "[?ORDEREDGERAW" + TXString::FromInt(edge) + "]", fNCInfo.GetOrderEdge(edge));
-    ReplaceWithText(text, "[?MATERIALDESCRIPTION]", fNCInfo.materialDescription);
-    ReplaceWithText(text, "[?MATERIALBEZEICHNUNG]", fNCInfo.materialDescription);
-    ReplaceJobData(text, fOrderText, fPositionName);
+        ReplaceWithInteger(text, "[?ORDEREDGERAW" + TXString::FromInt(edge) + "]", fWs->fNCInfo.GetOrderEdge(edge));
+    ReplaceWithText(text, "[?MATERIALDESCRIPTION]", fWs->fNCInfo.materialDescription);
+    ReplaceWithText(text, "[?MATERIALBEZEICHNUNG]", fWs->fNCInfo.materialDescription);
+    ReplaceJobData(text, fWs->fOrderText, fWs->fPositionName);
     ReplaceDateAndVersion(text);
-    ReplaceWithOneZero(text, "[?FUEGEN]", fJointing);
-    ReplaceWithNumber(text, "[?FUEGEMASSZUGABE]", fJointingAllowance);
-    ReplaceWithOneZero(text, "[?AUFLAGEFERTIGHAUPTSEITE]", fMainSideFinished);
-    ReplaceWithOneZero(text, "[?AUFLAGEFERTIGNEBENSEITE]", fOtherSideFinished);
+    ReplaceWithOneZero(text, "[?FUEGEN]", fWs->fJointing);
+    ReplaceWithNumber(text, "[?FUEGEMASSZUGABE]", fWs->fJointingAllowance);
+    ReplaceWithOneZero(text, "[?AUFLAGEFERTIGHAUPTSEITE]", fWs->fMainSideFinished);
+    ReplaceWithOneZero(text, "[?AUFLAGEFERTIGNEBENSEITE]", fWs->fOtherSideFinished);
     const auto pathAt = [](const LWTXStringArray& paths, size_t i) {
         return i < paths.GetSize() ? paths.GetAt(i) : TXString();
     };
@@ -346,20 +358,21 @@ NCProgramListEntry* NCProgramLists::Find(const EntryList& list, const Index& ind
 void NCProgramLists::AddProgram(const NCWerkstueck& workpiece, const TXString& programName, const NCUnitEntry* unit,
                                 const NCExportSettings& settings, const TXString& programPath, bool formatProgram)
 {
-    AddToCuttingLists(workpiece, programName, unit, settings, programPath);
-    AddToProgramLists(workpiece, programName, unit, settings, programPath, formatProgram);
+    const Shared values = std::make_shared<const NCProgramListEntry::Workpiece>(workpiece, unit);
+    AddToCuttingLists(workpiece, values, programName, settings, programPath);
+    AddToProgramLists(workpiece, values, programName, settings, programPath, formatProgram);
     const std::string objectKey = NCProgramListEntry::ObjectKey(workpiece);
     Append(fWorkpieces, &fWorkpieceObjects, objectKey,
-           std::make_unique<NCProgramListEntry>(workpiece, programName, unit, programPath));
+           std::make_unique<NCProgramListEntry>(values, programName, programPath));
 }
 
-void NCProgramLists::AddToCuttingLists(const NCWerkstueck& workpiece, const TXString& name, const NCUnitEntry* unit,
+void NCProgramLists::AddToCuttingLists(const NCWerkstueck& workpiece, const Shared& values, const TXString& name,
                                        const NCExportSettings& settings, const TXString& path)
 {
     if (Find(fWorkpieces, fWorkpieceObjects, NCProgramListEntry::ObjectKey(workpiece)))
         return;
     const std::string cut = NCProgramListEntry::CutKey(workpiece);
-    const auto make = [&] { return std::make_unique<NCProgramListEntry>(workpiece, name, unit, path); };
+    const auto make = [&] { return std::make_unique<NCProgramListEntry>(values, name, path); };
     NCProgramListEntry* same = settings.cumulateCuttingInfo ? Find(fCuttingInfo, fCuttingInfoCuts, cut) : nullptr;
     if (same)
         same->Merge(workpiece);
@@ -372,8 +385,8 @@ void NCProgramLists::AddToCuttingLists(const NCWerkstueck& workpiece, const TXSt
     Append(fCutting, nullptr, std::string(), make());
 }
 
-void NCProgramLists::AddCollected(EntryList& list, Index& index, const NCWerkstueck& workpiece, const TXString& name,
-                                  const NCUnitEntry* unit, const TXString& path, bool formatProgram)
+void NCProgramLists::AddCollected(EntryList& list, Index& index, const NCWerkstueck& workpiece, const Shared& values,
+                                  const TXString& name, const TXString& path, bool formatProgram)
 {
     const std::string key = NCProgramListEntry::UnitPartObjectKey(workpiece);
     NCProgramListEntry* found = Find(list, index, key);
@@ -381,26 +394,26 @@ void NCProgramLists::AddCollected(EntryList& list, Index& index, const NCWerkstu
         if (found) {
             found->AddFormatProgram(name, path);
         } else {
-            auto entry = std::make_unique<NCProgramListEntry>(workpiece, TXString(), unit, TXString());
+            auto entry = std::make_unique<NCProgramListEntry>(values, TXString(), TXString());
             entry->AddFormatProgram(name, path);
             Append(list, &index, key, std::move(entry));
         }
     } else if (found) {
         found->AddProgram(name, path);
     } else {
-        Append(list, &index, key, std::make_unique<NCProgramListEntry>(workpiece, name, unit, path));
+        Append(list, &index, key, std::make_unique<NCProgramListEntry>(values, name, path));
     }
 }
 
-void NCProgramLists::AddToProgramLists(const NCWerkstueck& workpiece, const TXString& name, const NCUnitEntry* unit,
+void NCProgramLists::AddToProgramLists(const NCWerkstueck& workpiece, const Shared& values, const TXString& name,
                                        const NCExportSettings& settings, const TXString& path, bool formatProgram)
 {
     if (!workpiece.IsExportable(&settings))
         return;
-    Append(fWorkInfo, nullptr, std::string(), std::make_unique<NCProgramListEntry>(workpiece, name, unit, path));
-    Append(fWork, nullptr, std::string(), std::make_unique<NCProgramListEntry>(workpiece, name, unit, path));
-    AddCollected(fProduction, fProductionKeys, workpiece, name, unit, path, formatProgram);
-    AddCollected(fCumulatedWork, fCumulatedWorkKeys, workpiece, name, unit, path, formatProgram);
+    Append(fWorkInfo, nullptr, std::string(), std::make_unique<NCProgramListEntry>(values, name, path));
+    Append(fWork, nullptr, std::string(), std::make_unique<NCProgramListEntry>(values, name, path));
+    AddCollected(fProduction, fProductionKeys, workpiece, values, name, path, formatProgram);
+    AddCollected(fCumulatedWork, fCumulatedWorkKeys, workpiece, values, name, path, formatProgram);
 }
 
 bool NCProgramLists::WriteWorkInfo(const TXString& path, const NCMachineTemplate& tmpl)

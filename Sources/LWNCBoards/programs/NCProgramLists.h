@@ -25,7 +25,55 @@ struct NCUnitEntry;
 // One list row; its strings are the names of the entry's main programs.
 class NCProgramListEntry : public LWTXStringArray {
 public:
+    // What a row takes of its workpiece and unit. A program adds a row to up to eight lists, and a kitchen
+    // has thousands of programs: the rows of one program hold these values once.
+    struct Workpiece {
+        Workpiece(const NCWerkstueck& workpiece, const NCUnitEntry* unit);
+
+        TXString fPartName;
+        TXString fOutputName;
+        TXString fMaterial;
+        TXString fPartNumber;
+        double fLength = 0;
+        double fWidth = 0;
+        double fThickness = 0;
+        bool fFormatted = false;
+        bool fFormattedSeparately = false;
+        // Left, right, top (back), bottom (front).
+        TXString fEdgeKinds[4];
+        double fEdgeThicknesses[4] = {0, 0, 0, 0};
+        TXString fInnerCovering;
+        TXString fOuterCovering;
+        TXString fCoatings[3];
+        TXString fRemark;
+        TXString fDesignation;
+        TXString fObjectId;
+        TXString fOrderText;
+        TXString fPositionName;
+        TXString fUnitId;
+        TXString fPartId;
+        TXString fStopCorner;
+        int32_t fGrainCode = 0;
+        NCCuttingValues fNCInfo;
+        bool fRectangular = true;
+        double fEdgeStopX = 0;
+        double fEdgeStopY = 0;
+        double fOversizeX = 0;
+        double fOversizeY = 0;
+        bool fIsFormat = false;
+        TXString fSide;
+        bool fJointing = false;
+        double fJointingAllowance = 0;
+        bool fMainSideFinished = false;
+        bool fOtherSideFinished = false;
+        int32_t fInstanceCount = 1;
+        // The workpiece's own; a row counts the cuts merged into it in a quantity of its own.
+        int32_t fQuantity = 1;
+    };
+
     NCProgramListEntry(const NCWerkstueck& workpiece, const TXString& programName, const NCUnitEntry* unit,
+                       const TXString& programPath);
+    NCProgramListEntry(std::shared_ptr<const Workpiece> workpiece, const TXString& programName,
                        const TXString& programPath);
 
     // Names arrive in the Mac character set; a name or path left empty records nothing.
@@ -42,37 +90,37 @@ public:
     static std::string UnitPartObjectKey(const NCWerkstueck& workpiece);
     static std::string CutKey(const NCWerkstueck& workpiece);
 
-    const TXString& GetUnitId() const { return fUnitId; }
+    const TXString& GetUnitId() const { return fWs->fUnitId; }
     // The object id up to its first "-".
     TXString GetSymbolName() const;
     int32_t GetQuantity() const { return fQuantity; }
-    int32_t GetInstanceCount() const { return fInstanceCount; }
+    int32_t GetInstanceCount() const { return fWs->fInstanceCount; }
     const LWTXStringArray& GetProgramPaths() const { return fProgramPaths; }
     const LWTXStringArray& GetFormatProgramNames() const { return fFormatProgramNames; }
     const LWTXStringArray& GetFormatProgramPaths() const { return fFormatProgramPaths; }
     // The values the rows of the export formats take.
-    const TXString& GetMaterial() const { return fMaterial; }
-    double GetLength() const { return fLength; }
-    double GetWidth() const { return fWidth; }
-    double GetThickness() const { return fThickness; }
-    bool IsFormatted() const { return fFormatted; }
-    bool IsFormattedSeparately() const { return fFormattedSeparately; }
+    const TXString& GetMaterial() const { return fWs->fMaterial; }
+    double GetLength() const { return fWs->fLength; }
+    double GetWidth() const { return fWs->fWidth; }
+    double GetThickness() const { return fWs->fThickness; }
+    bool IsFormatted() const { return fWs->fFormatted; }
+    bool IsFormattedSeparately() const { return fWs->fFormattedSeparately; }
     // 0 left, 1 right, 2 top (back), 3 bottom (front).
-    const TXString& GetEdgeKind(size_t edge) const { return fEdgeKinds[edge & 3]; }
-    double GetEdgeThickness(size_t edge) const { return fEdgeThicknesses[edge & 3]; }
-    const TXString& GetInnerCovering() const { return fInnerCovering; }
-    const TXString& GetOuterCovering() const { return fOuterCovering; }
+    const TXString& GetEdgeKind(size_t edge) const { return fWs->fEdgeKinds[edge & 3]; }
+    double GetEdgeThickness(size_t edge) const { return fWs->fEdgeThicknesses[edge & 3]; }
+    const TXString& GetInnerCovering() const { return fWs->fInnerCovering; }
+    const TXString& GetOuterCovering() const { return fWs->fOuterCovering; }
     // Coating 0-2.
-    const TXString& GetCoating(size_t i) const { return fCoatings[i < 3 ? i : 0]; }
-    const TXString& GetRemark() const { return fRemark; }
-    const TXString& GetObjectId() const { return fObjectId; }
-    const TXString& GetPositionName() const { return fPositionName; }
-    const TXString& GetPartId() const { return fPartId; }
-    int32_t GetGrainCode() const { return fGrainCode; }
-    double GetOversizeX() const { return fOversizeX; }
-    double GetOversizeY() const { return fOversizeY; }
+    const TXString& GetCoating(size_t i) const { return fWs->fCoatings[i < 3 ? i : 0]; }
+    const TXString& GetRemark() const { return fWs->fRemark; }
+    const TXString& GetObjectId() const { return fWs->fObjectId; }
+    const TXString& GetPositionName() const { return fWs->fPositionName; }
+    const TXString& GetPartId() const { return fWs->fPartId; }
+    int32_t GetGrainCode() const { return fWs->fGrainCode; }
+    double GetOversizeX() const { return fWs->fOversizeX; }
+    double GetOversizeY() const { return fWs->fOversizeY; }
     // The value of "[?ANZAHL]".
-    int32_t GetCount() const { return fInstanceCount * fQuantity; }
+    int32_t GetCount() const { return fWs->fInstanceCount * fQuantity; }
 
     // "[?ANZAHL]": instance count times quantity.
     void FillCount(TXString& text) const;
@@ -85,46 +133,10 @@ public:
                    const NCExportSettings& settings) const;
 
 private:
-    TXString fPartName;
-    TXString fOutputName;
-    TXString fMaterial;
-    TXString fPartNumber;
-    double fLength = 0;
-    double fWidth = 0;
-    double fThickness = 0;
-    bool fFormatted = false;
-    bool fFormattedSeparately = false;
-    // Left, right, top (back), bottom (front).
-    TXString fEdgeKinds[4];
-    double fEdgeThicknesses[4] = {0, 0, 0, 0};
-    TXString fInnerCovering;
-    TXString fOuterCovering;
-    TXString fCoatings[3];
-    TXString fRemark;
-    TXString fDesignation;
-    TXString fObjectId;
-    TXString fOrderText;
-    TXString fPositionName;
-    TXString fUnitId;
-    TXString fPartId;
-    TXString fStopCorner;
-    int32_t fGrainCode = 0;
-    NCCuttingValues fNCInfo;
-    bool fRectangular = true;
-    double fEdgeStopX = 0;
-    double fEdgeStopY = 0;
-    double fOversizeX = 0;
-    double fOversizeY = 0;
-    bool fIsFormat = false;
-    TXString fSide;
-    bool fJointing = false;
-    double fJointingAllowance = 0;
-    bool fMainSideFinished = false;
-    bool fOtherSideFinished = false;
+    std::shared_ptr<const Workpiece> fWs;
     LWTXStringArray fProgramPaths;
     LWTXStringArray fFormatProgramNames;
     LWTXStringArray fFormatProgramPaths;
-    int32_t fInstanceCount = 1;
     int32_t fQuantity = 1;
 };
 
@@ -173,12 +185,14 @@ public:
 private:
     using Index = std::unordered_map<std::string, size_t>;
 
-    void AddToCuttingLists(const NCWerkstueck& workpiece, const TXString& name, const NCUnitEntry* unit,
+    using Shared = std::shared_ptr<const NCProgramListEntry::Workpiece>;
+
+    void AddToCuttingLists(const NCWerkstueck& workpiece, const Shared& values, const TXString& name,
                            const NCExportSettings& settings, const TXString& path);
-    void AddToProgramLists(const NCWerkstueck& workpiece, const TXString& name, const NCUnitEntry* unit,
+    void AddToProgramLists(const NCWerkstueck& workpiece, const Shared& values, const TXString& name,
                            const NCExportSettings& settings, const TXString& path, bool formatProgram);
-    void AddCollected(EntryList& list, Index& index, const NCWerkstueck& workpiece, const TXString& name,
-                      const NCUnitEntry* unit, const TXString& path, bool formatProgram);
+    void AddCollected(EntryList& list, Index& index, const NCWerkstueck& workpiece, const Shared& values,
+                      const TXString& name, const TXString& path, bool formatProgram);
     static void Append(EntryList& list, Index* index, const std::string& key,
                        std::unique_ptr<NCProgramListEntry> entry);
     static NCProgramListEntry* Find(const EntryList& list, const Index& index, const std::string& key);

@@ -1,9 +1,12 @@
 #include "model/partlists/PartListRecord.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -136,7 +139,7 @@ PartListRecord& PartListRecord::operator=(const PartListRecord& other)
     fNCEdgeThickness = other.fNCEdgeThickness;
     fRectangle = other.fRectangle;
     fShorts = other.fShorts;
-    fExtras = other.fExtras ? std::make_unique<Extras>(*other.fExtras) : nullptr;
+    fExtras = other.fExtras ? std::make_unique<std::string>(*other.fExtras) : nullptr;
     fTwinSource = other.fTwinSource;
     fPartner = other.fPartner;
     return *this;
@@ -418,24 +421,69 @@ double PartListRecord::GetMitreWidth(int corner) const
 
 // ---- extras ----
 
+namespace {
+
+uint32_t ExtraLength(const std::string& bytes, size_t at)
+{
+    uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + at, sizeof length);
+    return length;
+}
+
+void AppendExtraText(std::string& bytes, std::string_view text)
+{
+    const auto length = uint32_t(text.size());
+    bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
+    bytes.append(text);
+}
+
+// Where the value of the first entry of the name lies (its length first), npos when none has it.
+size_t FindExtraValue(const std::string& bytes, std::string_view name)
+{
+    for (size_t at = 0; at < bytes.size();) {
+        const uint32_t nameLength = ExtraLength(bytes, at);
+        const size_t value = at + sizeof(uint32_t) + nameLength;
+        if (nameLength == name.size() &&
+            std::equal(name.begin(), name.end(), bytes.begin() + std::ptrdiff_t(at + sizeof(uint32_t)),
+                       [](char a, char b) { return FoldAZ(a) == FoldAZ(b); }))
+            return value;
+        at = value + sizeof(uint32_t) + ExtraLength(bytes, value);
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
 void PartListRecord::EnsureExtras()
 {
     if (!fExtras)
-        fExtras = std::make_unique<Extras>();
+        fExtras = std::make_unique<std::string>();
 }
 
 void PartListRecord::SetExtra(const TXString& key, const TXString& value)
 {
-    if (fExtras)
-        fExtras->GetOrAdd(key) = value;
+    if (!fExtras)
+        return;
+    std::string& bytes = *fExtras;
+    const size_t at = FindExtraValue(bytes, key.view());
+    if (at == std::string::npos) {
+        AppendExtraText(bytes, key.view());
+        AppendExtraText(bytes, value.view());
+        return;
+    }
+    std::string entry;
+    AppendExtraText(entry, value.view());
+    bytes.replace(at, sizeof(uint32_t) + ExtraLength(bytes, at), entry);
 }
 
 TXString PartListRecord::GetExtra(const TXString& key) const
 {
-    TXString value;
-    if (fExtras)
-        fExtras->Lookup(key, value);
-    return value;
+    if (!fExtras)
+        return TXString();
+    const size_t at = FindExtraValue(*fExtras, key.view());
+    if (at == std::string::npos)
+        return TXString();
+    return TXString(fExtras->substr(at + sizeof(uint32_t), ExtraLength(*fExtras, at)));
 }
 
 // ---- merging ----

@@ -6,12 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "model/partlists/NCFormatierungSpec.h"
 #include "model/partlists/NCMacroSpec.h"
-#include "core/text/LWDictionary.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
@@ -25,8 +25,6 @@ public:
     static constexpr int kMax2DPoints = 256;
     static constexpr int kProfileValues = 12;
     static constexpr int kEdgeIndexEntries = 8;
-
-    using Extras = LWDictionary<TXString, TXString>;
 
     PartListRecord();
     PartListRecord(const PartListRecord& other);
@@ -247,6 +245,7 @@ public:
     double GetMitreWidth(int corner) const;
 
     // ---- extras ----
+    // Free values by name (names compare without regard to case; a value set again replaces the first).
     void EnsureExtras();
     bool HasExtras() const { return fExtras != nullptr; }
     void SetExtra(const TXString& key, const TXString& value);
@@ -366,7 +365,9 @@ private:
     std::array<double, 4> fNCEdgeThickness{};
     std::array<double, 4> fRectangle{};
     std::array<int16_t, 8> fShorts{};
-    std::unique_ptr<Extras> fExtras;
+    // Entry after entry, the name and the value, each as its length (32 bits) and bytes: an NC export keeps a
+    // row with some seventy extras for every program, a few bytes each.
+    std::unique_ptr<std::string> fExtras;
     std::array<double, 3> fDrawerBottomGroove{};
     uint8_t fBackEdgeMask = 0;
     std::vector<WorldPt> fPositionFrames;
