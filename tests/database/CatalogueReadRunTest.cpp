@@ -97,6 +97,37 @@ TEST_F(CatalogueReadRunTest, AValueByIdIsReadOncePerRun)
     EXPECT_EQ("changed", Columns().GetValueById(TXString("a"), 1).bytes());
 }
 
+// The table a value is asked of is made once in a run (its files and folders found once), again once the
+// catalogue changed, and for each value outside a run.
+TEST_F(CatalogueReadRunTest, ATableAskedForValuesIsMadeOncePerRun)
+{
+    static int made = 0;
+    struct Counted : SQLiteTable {
+        Counted() : SQLiteTable("runcaps") { ++made; }
+        TXString GetFieldName(int16_t field) const override { return field == 0 ? "f" : "n"; }
+    };
+    const auto values = [] {
+        std::string all;
+        for (const char* id : {"a", "b", "zz"})
+            for (int16_t field = 0; field < 2; ++field)
+                all += TableValueById<Counted>("counted table", TXString(id), field).bytes() + "|";
+        return all;
+    };
+    const std::string outside = values();
+    EXPECT_EQ("1|12.5|0|3|||", outside);
+    EXPECT_EQ(6, made);
+    made = 0;
+    {
+        const CatalogueReadRun run;
+        EXPECT_EQ(outside, values());
+        EXPECT_EQ(outside, values());
+        EXPECT_EQ(1, made);
+        db().Exec("UPDATE runcaps SET n = 4 WHERE id = 'b'");
+        EXPECT_EQ("1|12.5|0|4|||", values());
+        EXPECT_EQ(2, made);
+    }
+}
+
 TEST_F(CatalogueReadRunTest, AChangedCatalogueIsReadAnew)
 {
     const CatalogueReadRun run;

@@ -49,6 +49,5 @@ double Kanten::GetThicknessById(const TXString& id, double defaultValue)
 
 TXString Kanten::GetValueById(const TXString& id, int16_t field)
 {
-    Kanten table;
-    return table.SQLiteTable::GetValueById(id, field);
+    return TableValueById<Kanten>("edge bandings table", id, field);
 }

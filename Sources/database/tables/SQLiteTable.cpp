@@ -215,7 +215,7 @@ bool SQLiteTable::FindIdByFormerId(const TXString& id, TXString& foundId)
     return !foundId.IsEmpty();
 }
 
-TXString SQLiteTable::GetValueById(const TXString& id, int16_t field)
+TXString SQLiteTable::GetValueById(const TXString& id, int16_t field) const
 {
     const TXString column = GetFieldName(field);
     const TXString table = QuoteSQLTableName(GetTableName());

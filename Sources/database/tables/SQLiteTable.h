@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "database/tables/CatalogueReadRun.h"
 #include "database/tables/SQLiteCursor.h"
 #include "database/tables/SQLiteDB.h"
 #include "sdk/TXString.h"
@@ -94,7 +95,7 @@ public:
 
     bool FindByIdAndSupplier(const TXString& id, const TXString& supplier);
     bool FindIdByFormerId(const TXString& id, TXString& foundId);
-    TXString GetValueById(const TXString& id, int16_t field);
+    TXString GetValueById(const TXString& id, int16_t field) const;
     TXString GetOrderNumberJoined(const TXString& id, const TXString& supplier, const TXString& otherTable);
     TXString GetIdForOrderNumber(const TXString& orderNumber, const TXString& supplier);
     TXString GetIdForOrderNumberOnly(const TXString& orderNumber);
@@ -124,3 +125,14 @@ protected:
     TXString fOverrideFolder;
     TXString fDataFileName;
 };
+
+// A field of the row with that id in the table of class T: in a read run the table is made once (its
+// files set up, its folders found) for every value asked of it; outside one it is made for the value.
+template <class T>
+TXString TableValueById(const char* runKey, const TXString& id, int16_t field)
+{
+    if (CatalogueReadRun* run = CatalogueReadRun::Current())
+        return run->Keep<T>(runKey, [] { return std::make_shared<T>(); })->SQLiteTable::GetValueById(id, field);
+    const T table;
+    return table.SQLiteTable::GetValueById(id, field);
+}

@@ -40,6 +40,5 @@ SQLStatement Belaege::BuildSaveStatement(const CatalogueRowData& row)
 
 TXString GetCoveringField(const TXString& id, int16_t field)
 {
-    Belaege table;
-    return table.GetValueById(id, field);
+    return TableValueById<Belaege>("coverings table", id, field);
 }

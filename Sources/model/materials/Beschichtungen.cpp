@@ -39,6 +39,5 @@ SQLStatement Beschichtungen::BuildSaveStatement(const CatalogueRowData& row)
 
 TXString GetFinishingField(const TXString& id, int16_t field)
 {
-    Beschichtungen table;
-    return table.GetValueById(id, field);
+    return TableValueById<Beschichtungen>("finishings table", id, field);
 }

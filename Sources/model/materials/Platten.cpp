@@ -55,8 +55,7 @@ SQLStatement Platten::BuildSaveStatement(const CatalogueRowData& row)
 
 TXString GetBoardField(const TXString& id, int16_t field)
 {
-    Platten table;
-    return table.GetValueById(id, field);
+    return TableValueById<Platten>("boards table", id, field);
 }
 
 double GetBoardThicknessById(const TXString& id, double defaultValue)
