@@ -1334,8 +1334,7 @@ void HostLayoutDialogs::SetSortColumn(int32_t d, int16_t item, int16_t column, b
             continue;
         keys[i] = r.cells[column].text.bytes();
         for (char& ch : keys[i])
-            if (ch >= 'A' && ch <= 'Z')
-                ch = static_cast<char>(ch - 'A' + 'a');
+            ch = FoldAZ(ch);
     }
     // The first eight bytes as one number, in their order (zeros after a shorter text): texts that differ
     // there are told apart by one comparison, the others by their bytes.
