@@ -336,6 +336,13 @@ bool Extended2DPoly::AssignSidesAroundFrontRecess()
     }
     if (first < 0)
         return false;
+    // Both ends of the recess are corners of the hull: a recess in the middle of a straight front (a
+    // notch) leaves the ends of that front at the front, not at the sides.
+    const auto isCorner = [&hull](const WorldPt& p) {
+        return std::any_of(hull.begin(), hull.end(), [&p](const WorldPt& h) { return std::hypot(h.x - p.x, h.y - p.y) <= 0.01; });
+    };
+    if (!isCorner(fStartPoints[first]) || !isCorner(fEndPoints[last]))
+        return false;
     const int recess = (last - first + n) % n + 1;
     const int others = n - recess - 2;
     if (recess > kMaxEdgesPerSide || others < 1 || others > kMaxEdgesPerSide)
