@@ -157,6 +157,10 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
     EXPECT_EQ(1, std::count_if(boards.begin(), boards.end(), [](const std::string& b) { return b.find("\"Side right\"") == 0; }));
     for (const std::string& board : boards)
         EXPECT_EQ(std::string::npos, board.find(" 0,0 x")) << "a board of length 0: " << board;
+    // Its supports would run along the left arm and through the recess, over the plinth's left piece: none.
+    EXPECT_EQ(0, std::count_if(boards.begin(), boards.end(),
+                               [](const std::string& b) { return b.find("\"Plinth center\"") == 0; }));
+    EXPECT_EQ(10u, boards.size()) << "two sides, top, bottom, two plinth fronts, two backs, left and right";
 
     // A recess in the middle of the front leaves the left side split whatever is assigned: refused, named,
     // and the dialog stays open (the script's OK does not close it), so no cabinet is made.
