@@ -339,7 +339,8 @@ bool Extended2DPoly::AssignSidesAroundFrontRecess()
     // Both ends of the recess are corners of the hull: a recess in the middle of a straight front (a
     // notch) leaves the ends of that front at the front, not at the sides.
     const auto isCorner = [&hull](const WorldPt& p) {
-        return std::any_of(hull.begin(), hull.end(), [&p](const WorldPt& h) { return std::hypot(h.x - p.x, h.y - p.y) <= 0.01; });
+        return std::any_of(hull.begin(), hull.end(),
+                           [&p](const WorldPt& h) { return std::hypot(h.x - p.x, h.y - p.y) <= 0.01; });
     };
     if (!isCorner(fStartPoints[first]) || !isCorner(fEndPoints[last]))
         return false;
