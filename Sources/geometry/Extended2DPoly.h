@@ -201,6 +201,15 @@ public:
     void SetSize3D(double xSize, double ySize, double zSize);
     void RotatePoints(double angle);
     void AssignSideCodesByDirection();
+    // What the side assignment editor assigns by itself: the codes by direction, unless they make no unit
+    // (a side split into runs that do not meet, say, on an L-shaped top view); then a top view with one
+    // recess opening to the front gets that recess as its front, the edges beside it as its right and
+    // left sides and the rest as its back, against the walls. Orders the edges first.
+    void AssignSideCodes();
+    // The first side code (1 .. 6) whose edges do not follow one another; 0 when every side is one run.
+    int32_t FindSplitSide() const;
+    // Every edge coded, at least four sides, each one run of at most three edges.
+    bool HasBuildableSideRuns() const;
     double CornerCosine(int32_t a, int32_t b, int* indexA = nullptr, int* indexB = nullptr) const;
     bool HasObliqueCorners();
     bool HasObliqueTopCorners() const;
@@ -238,6 +247,7 @@ private:
     static bool Inside(int i) { return i >= 0 && i < kMaxEdges; }
     // Rotates right until the first and last edges differ in side code (at most one full turn).
     void RotateUntilEndCodesDiffer();
+    bool AssignSidesAroundFrontRecess();
     void OffsetPointAlong(WorldPt& p, const WorldPt3& normal, double d) const;
     EdgeLine3D BodyEdgeFor(int k);
 

@@ -1,6 +1,7 @@
 // Board outline: moving, mirroring, scaling and turning, side codes by direction, corner and shape tests.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "geometry/Extended2DPoly.h"
 #include "core/text/Tolerance.h"
@@ -219,6 +220,160 @@ void Extended2DPoly::AssignSideCodesByDirection()
         fSideCodes[(b + 1) % n] = kSideLeft;
     if (noRight)
         fSideCodes[(b + n - 1) % n] = kSideRight;
+}
+
+int32_t Extended2DPoly::FindSplitSide() const
+{
+    const int n = std::min<int>(fEdgeCount, kMaxEdges);
+    for (int32_t code = kSideTop; code <= kSideBack; ++code) {
+        // A side of one run starts once: at an edge of its code whose previous edge has another code.
+        int starts = 0, count = 0;
+        for (int i = 0; i < n; ++i) {
+            if (fSideCodes[i] != code)
+                continue;
+            ++count;
+            if (fSideCodes[(i + n - 1) % n] != code)
+                ++starts;
+        }
+        if (count > 0 && count < n && starts > 1)
+            return code;
+    }
+    return 0;
+}
+
+namespace {
+
+constexpr int kMaxEdgesPerSide = 3;
+
+double Cross(const WorldPt& o, const WorldPt& a, const WorldPt& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Whether p lies on the boundary of the convex polygon hull (its corners in order).
+bool OnHull(const std::vector<WorldPt>& hull, const WorldPt& p)
+{
+    const size_t h = hull.size();
+    for (size_t i = 0; i < h; ++i) {
+        const WorldPt& a = hull[i];
+        const WorldPt& b = hull[(i + 1) % h];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length <= 0)
+            continue;
+        const double t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / (length * length);
+        if (t >= -1e-9 && t <= 1 + 1e-9 && std::fabs(Cross(a, b, p)) / length <= 0.01)
+            return true;
+    }
+    return false;
+}
+
+std::vector<WorldPt> ConvexHull(std::vector<WorldPt> points)
+{
+    std::sort(points.begin(), points.end(),
+              [](const WorldPt& a, const WorldPt& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<WorldPt> hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    return hull;
+}
+
+} // namespace
+
+bool Extended2DPoly::HasBuildableSideRuns() const
+{
+    const int n = std::min<int>(fEdgeCount, kMaxEdges);
+    int sides = 0;
+    for (int32_t code = kSideTop; code <= kSideBack; ++code) {
+        const int count = CountSides(code);
+        if (count > kMaxEdgesPerSide)
+            return false;
+        sides += count > 0 ? 1 : 0;
+    }
+    for (int i = 0; i < n; ++i)
+        if (fSideCodes[i] < kSideTop || fSideCodes[i] > kSideBack)
+            return false;
+    return sides >= 4 && FindSplitSide() == 0;
+}
+
+bool Extended2DPoly::AssignSidesAroundFrontRecess()
+{
+    const int n = std::min<int>(fEdgeCount, kMaxEdges);
+    if (fKind != 0 || n < 5)
+        return false;
+    std::vector<WorldPt> corners;
+    for (int i = 0; i < n; ++i)
+        corners.push_back(fStartPoints[i]);
+    const std::vector<WorldPt> hull = ConvexHull(corners);
+    bool onHull[kMaxEdges] = {};
+    int outside = 0;
+    for (int i = 0; i < n; ++i) {
+        onHull[i] = OnHull(hull, fStartPoints[i]);
+        outside += onHull[i] ? 0 : 1;
+    }
+    if (outside == 0)
+        return false;
+    // The recess: the edges from one corner on the hull to the next, past the corners inside it. Only one.
+    int first = -1, last = -1;
+    for (int i = 0; i < n; ++i) {
+        if (!onHull[i] || onHull[(i + 1) % n])
+            continue;
+        if (first >= 0)
+            return false;
+        first = i;
+        last = (i + 1) % n;
+        while (!onHull[(last + 1) % n])
+            last = (last + 1) % n;
+    }
+    if (first < 0)
+        return false;
+    // Both ends of the recess are corners of the hull: a recess in the middle of a straight front (a
+    // notch) leaves the ends of that front at the front, not at the sides.
+    const auto isCorner = [&hull](const WorldPt& p) {
+        return std::any_of(hull.begin(), hull.end(),
+                           [&p](const WorldPt& h) { return std::hypot(h.x - p.x, h.y - p.y) <= 0.01; });
+    };
+    if (!isCorner(fStartPoints[first]) || !isCorner(fEndPoints[last]))
+        return false;
+    const int recess = (last - first + n) % n + 1;
+    const int others = n - recess - 2;
+    if (recess > kMaxEdgesPerSide || others < 1 || others > kMaxEdgesPerSide)
+        return false;
+    // Its opening, the hull edge across it, has to face the front half: a recess at the back or the side
+    // is no front.
+    const WorldPt a = fStartPoints[first], b = fEndPoints[last];
+    const double m = RadiansToDegrees(std::atan2(a.x - b.x, b.y - a.y));
+    if (!(m > 0 && m < 180))
+        return false;
+    // On an ordered chain the sides follow one another left, back, right, front.
+    for (int k = 0; k < n; ++k)
+        fSideCodes[k] = kSideBack;
+    for (int k = 0; k < recess; ++k)
+        fSideCodes[(first + k) % n] = kSideFront;
+    fSideCodes[(first + n - 1) % n] = kSideRight;
+    fSideCodes[(last + 1) % n] = kSideLeft;
+    return true;
+}
+
+void Extended2DPoly::AssignSideCodes()
+{
+    OrderEdges();
+    AssignSideCodesByDirection();
+    if (HasBuildableSideRuns())
+        return;
+    int32_t byDirection[kMaxEdges];
+    std::copy(fSideCodes, fSideCodes + kMaxEdges, byDirection);
+    if (!AssignSidesAroundFrontRecess() || !HasBuildableSideRuns())
+        std::copy(byDirection, byDirection + kMaxEdges, fSideCodes);
 }
 
 namespace {

@@ -378,6 +378,63 @@ TEST(Extended2DPolyPlacement, SideCodesByDirection)
     EXPECT_EQ(roof.CountSides(kSideRight), 1);
 }
 
+TEST(Extended2DPolyPlacement, TheEditorsAssignmentMakesABuildableUnit)
+{
+    // Top views given clockwise (the inside to the right); the codes of the edges from each corner.
+    const int32_t L = kSideLeft, B = kSideBack, R = kSideRight, F = kSideFront;
+    struct Case {
+        const char* what;
+        std::vector<WorldPt> corners;
+        std::vector<int32_t> codes;
+        bool buildable;
+    };
+    const Case cases[] = {
+        {"an L along the back and left walls, arms 600 deep: backs on the walls, fronts in the recess, sides at "
+         "the arms' ends",
+         {{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}}, {B, B, R, F, F, L}, true},
+        {"the same L along the back and right walls", {{300, 0}, {300, 300}, {0, 300}, {0, 900}, {900, 900}, {900, 0}},
+         {F, F, L, B, B, R}, true},
+        {"an L whose left arm is longer", {{0, 0}, {0, 1200}, {900, 1200}, {900, 600}, {600, 600}, {600, 0}},
+         {B, B, R, F, F, L}, true},
+        {"a corner unit cut on the diagonal keeps its codes by direction",
+         {{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 0}}, {L, B, R, F, F}, true},
+        {"a rectangle", {{0, 0}, {0, 560}, {800, 560}, {800, 0}}, {L, B, R, F}, true},
+        {"a recess in the middle of the front leaves its ends at the front: split by direction",
+         {{0, 0}, {0, 600}, {1200, 600}, {1200, 0}, {900, 0}, {900, 200}, {300, 200}, {300, 0}},
+         {L, B, R, F, L, F, R, F}, false},
+        {"a notch at the back makes no front: the codes by direction stay, split",
+         {{0, 0}, {0, 560}, {300, 560}, {300, 460}, {500, 460}, {500, 560}, {800, 560}, {800, 0}},
+         {L, B, R, B, L, B, R, F}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Extended2DPoly o;
+        for (size_t i = 0; i < c.corners.size(); ++i)
+            o.AppendEdge(c.corners[i], c.corners[(i + 1) % c.corners.size()], kSideNone);
+        o.SetKind(0);
+        o.AssignSideCodes();
+        std::vector<int32_t> codes;
+        for (const WorldPt& corner : c.corners)
+            for (int i = 0; i < o.GetVertexCount(); ++i)
+                if (o.GetStartPoint(i).x == corner.x && o.GetStartPoint(i).y == corner.y)
+                    codes.push_back(o.GetSideCode(i));
+        EXPECT_EQ(c.codes, codes);
+        EXPECT_EQ(c.buildable, o.HasBuildableSideRuns());
+    }
+
+    // The codes by direction alone split the L's fronts and right sides; the first split side is named.
+    Extended2DPoly ell = Outline({{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}}, {0, 0, 0, 0, 0, 0}, 0);
+    ell.AssignSideCodesByDirection();
+    EXPECT_EQ((std::vector<int32_t>{L, B, R, F, R, F}),
+              (std::vector<int32_t>{ell.GetSideCode(0), ell.GetSideCode(1), ell.GetSideCode(2), ell.GetSideCode(3),
+                                    ell.GetSideCode(4), ell.GetSideCode(5)}));
+    EXPECT_EQ(kSideRight, ell.FindSplitSide());
+    EXPECT_FALSE(ell.HasBuildableSideRuns());
+    ell.SetAllSideCodes(kSideFront);
+    EXPECT_EQ(0, ell.FindSplitSide()) << "one side all round is one run";
+    EXPECT_FALSE(ell.HasBuildableSideRuns()) << "but six front edges and one side make no unit";
+}
+
 TEST(Extended2DPolyPlacement, CornerAndShapeTests)
 {
     Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);

@@ -3,9 +3,11 @@
 
 #include "HostFixture.h"
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "SampleJobs.h"
 
@@ -29,6 +31,26 @@ protected:
         EXPECT_EQ(0, RunHostJobApart(o, out, err)) << err.str() << out.str();
         return out.str();
     }
+    // The side codes of the n-th outline record (POLY) of the dump, edge by edge, by name.
+    static std::vector<std::string> SideCodes(const std::string& dump, int n)
+    {
+        static const char* const kNames[7] = {"none", "top", "bottom", "left", "right", "front", "back"};
+        const std::regex record("record=POLY/203 payload=([0-9A-F]+)");
+        auto it = std::sregex_iterator(dump.begin(), dump.end(), record);
+        for (int i = 0; i < n && it != std::sregex_iterator(); ++i)
+            ++it;
+        if (it == std::sregex_iterator())
+            return {};
+        const std::string hex = (*it)[1];
+        // Big-endian: the edge count at byte 54, the side codes from byte 318.
+        const auto word = [&hex](size_t byte) { return int(std::stoul(hex.substr(2 * byte, 8), nullptr, 16)); };
+        std::vector<std::string> codes;
+        for (int e = 0; e < word(54) && e < 8; ++e) {
+            const int code = word(318 + 4 * size_t(e));
+            codes.push_back(code >= 0 && code <= 6 ? kNames[code] : "?");
+        }
+        return codes;
+    }
     static size_t Count(const std::string& text, const std::string& what)
     {
         size_t n = 0;
@@ -42,9 +64,15 @@ TEST_F(PolygonalUnitJobTest, APolygonBecomesACabinetAndWithShiftAUnitSymbol)
 {
     SampleScriptRun run;
     ASSERT_TRUE(RunSampleScript(userDir(), "Drawings/PolygonalUnit.uiscript", run));
-    EXPECT_EQ(2u, Count(run.transcript, "command PolygonalUnit: result 1")) << run.transcript;
-    // The cabinet: one object on the polygon's six corners, a polygonal unit.
-    EXPECT_EQ(1u, Count(run.dump, " plugin ")) << run.dump;
+    EXPECT_EQ(4u, Count(run.transcript, "command PolygonalUnit: result 1")) << run.transcript;
+    // The cabinet: one object on the polygon's six corners, a polygonal unit; the two corner units after
+    // the symbol.
+    EXPECT_EQ(3u, Count(run.dump, " plugin ")) << run.dump;
+    EXPECT_EQ((std::vector<std::string>{"front", "left", "left", "back", "right", "right"}), SideCodes(run.dump, 0));
+    EXPECT_EQ((std::vector<std::string>{"left", "back", "right", "front", "front"}), SideCodes(run.dump, 1))
+        << "the corner unit cut on the diagonal keeps the codes of its edges' directions";
+    EXPECT_EQ((std::vector<std::string>{"back", "back", "right", "front", "front", "left"}), SideCodes(run.dump, 2))
+        << "the L-shaped unit: backs on both walls, fronts in the recess, sides at the arms' ends";
     EXPECT_NE(std::string::npos, run.transcript.find("VAR propertyValue = 2")) << run.transcript;
     EXPECT_TRUE(std::regex_search(run.dump, std::regex("record=POLY/203 payload=504F4C5900CB0+6")))
         << "six edges";
@@ -86,6 +114,65 @@ TEST_F(PolygonalUnitJobTest, RefusalsAndCancelMakeNothing)
             EXPECT_EQ(1u, Count(text.substr(transcript), c.alert)) << text;
         EXPECT_EQ(c.alert ? 2u : 1u, Count(text.substr(transcript), "alert [")) << "the folder check's and one at most";
     }
+}
+
+// The kitchen's L-shaped unit with the plinth "Kick 100" and the oak boards, its parts exported as the
+// parts export writes them; and an outline no assignment makes a unit of, which "Assign" refuses.
+TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRefused)
+{
+    const std::string presets = "command DocumentPresets\ndialog #11129\n  check 7599 1\n  select 7601 \"Kick 100\"\n"
+                                "  check 7596 1\n  select 7598 \"Oak\"\n  ok\n";
+    const std::string text =
+        Run("ell", presets +
+                       "polygon Ell 0 0 0 900 900 900 900 300 600 300 600 0\npalette select Ell\ncommand PolygonalUnit\n"
+                       "dialog PolyDialog\n  ok\npalette select all\ncommand CuttingListExport\ndialog #11159\n"
+                       "  select 7994 \"Parts CSV\"\n  select 7996 \"Job Item No.\"\n  click 7315\n  ok\nfile \"parts.csv\"\n");
+    const std::string dump = text.substr(0, text.find("UI transcript:"));
+    EXPECT_EQ((std::vector<std::string>{"back", "back", "right", "front", "front", "left"}), SideCodes(dump, 0));
+
+    // The drawing: one right side, at the end of the arm along the back wall; the top on the L's six corners.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(dump, m, std::regex("([0-9]+)=\"LW-KseiteR\".* ([0-9]+)=\"LW-KbodenT\"")));
+    EXPECT_EQ(1u, Count(dump, "group class=" + m[1].str() + " fill=0")) << dump;
+    EXPECT_NE(std::string::npos,
+              dump.find("polygon3d class=" + m[2].str() + " colors=20,20,1,0 byclass=4 closed vertices=(600,19,0) "
+                        "(8,19,0) (8,892,0) (881,892,0) (881,300,0) (600,300,0)"))
+        << dump;
+
+    // The parts export: the sides at the arms' depth less the back, two mitred plinth fronts in the recess.
+    std::vector<std::string> boards;
+    std::istringstream parts(ReadFileBytes(userDir() / "ell" / "parts.csv"));
+    for (std::string line; std::getline(parts, line);) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ';');)
+            f.push_back(field);
+        if (f.size() > 8 && f[4].find("veneered") != std::string::npos)
+            boards.push_back(f[2] + " " + f[6] + " x " + f[7]);
+    }
+    for (const char* board : {"\"Side left\" 720,0 x 592,0", "\"Side right\" 720,0 x 592,0",
+                              "\"Unit shelf top\" 873,0 x 873,0", "\"Plinth front\" 319,0 x 100,0"})
+        EXPECT_NE(boards.end(), std::find(boards.begin(), boards.end(), board)) << board;
+    EXPECT_EQ(2, std::count(boards.begin(), boards.end(), "\"Plinth front\" 319,0 x 100,0"));
+    EXPECT_EQ(1, std::count_if(boards.begin(), boards.end(), [](const std::string& b) { return b.find("\"Side right\"") == 0; }));
+    for (const std::string& board : boards)
+        EXPECT_EQ(std::string::npos, board.find(" 0,0 x")) << "a board of length 0: " << board;
+    // Its supports would run along the left arm and through the recess, over the plinth's left piece: none.
+    EXPECT_EQ(0, std::count_if(boards.begin(), boards.end(),
+                               [](const std::string& b) { return b.find("\"Plinth center\"") == 0; }));
+    EXPECT_EQ(10u, boards.size()) << "two sides, top, bottom, two plinth fronts, two backs, left and right";
+
+    // A recess in the middle of the front leaves the left side split whatever is assigned: refused, named,
+    // and the dialog stays open (the script's OK does not close it), so no cabinet is made.
+    const std::string refused =
+        Run("recess", "polygon R 0 0 0 600 1200 600 1200 0 900 0 900 200 300 200 300 0\npalette select R\n"
+                      "command PolygonalUnit\ndialog PolyDialog\n  ok\n");
+    const size_t transcript = refused.find("UI transcript:");
+    EXPECT_EQ(0u, Count(refused.substr(0, transcript), " plugin "));
+    EXPECT_EQ(1u, Count(refused.substr(transcript),
+                        "alert [critical] The assignment cannot be used. | The left edges do not meet. Please assign "
+                        "each side only to segments that follow one another."))
+        << refused;
 }
 
 }  // namespace

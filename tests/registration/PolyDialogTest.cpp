@@ -275,6 +275,50 @@ TEST_F(PolyDialogTest, TheDialogOffersMatchingFavouritesAndConfirmsOnlyFourSides
     EXPECT_TRUE(RunPolyDialog(outline, nullptr));
 }
 
+// An L-shaped top view, clockwise: along the back wall (edge 1) and the left wall (edge 0), arms 600 deep.
+Extended2DPoly Ell(const std::vector<int32_t>& codes)
+{
+    return Outline({{0, 0}, {0, 900}, {900, 900}, {900, 300}, {600, 300}, {600, 0}}, codes);
+}
+
+std::vector<int32_t> Codes(const Extended2DPoly& outline)
+{
+    std::vector<int32_t> codes;
+    for (int i = 0; i < outline.GetVertexCount(); ++i)
+        codes.push_back(outline.GetSideCode(i));
+    return codes;
+}
+
+TEST_F(PolyDialogTest, AnLShapedUnitOpensBuildableAndAssignRefusesSidesThatDoNotMeet)
+{
+    // Codes a favourite may bring for another six-corner outline, or the directions alone give the L:
+    // left, back, right, front, right, front.
+    WriteFileBytes(Polygons() / "Split.txt", "0\r\n6\r\n3\r\n6\r\n4\r\n5\r\n4\r\n5\r\n");
+    Extended2DPoly outline = Ell({0, 0, 0, 0, 0, 0});
+    driver().expect("#11238", [&](Session& s) {
+        auto& dialog = Dialog<PolyDialog>(s);
+        EXPECT_EQ((std::vector<int32_t>{6, 6, 4, 5, 5, 3}), Codes(outline))
+            << "backs on the walls, fronts in the recess, the sides at the arms' ends";
+        EXPECT_TRUE(s.enabled(1));
+        s.select(PolyDialog::kFavoriteList, "Split");
+        ASSERT_EQ((std::vector<int32_t>{3, 6, 4, 5, 4, 5}), Codes(outline));
+        EXPECT_TRUE(s.enabled(1)) << "four sides, none over three edges, the front runs left";
+        ClearAlerts();
+        dialog.OnOK();
+        EXPECT_FALSE(s.ended());
+        EXPECT_EQ(std::vector<std::string>{"The assignment cannot be used. / The right edges do not meet. Please "
+                                           "assign each side only to segments that follow one another."},
+                  Alerts());
+        EXPECT_EQ((std::vector<int32_t>{3, 6, 4, 5, 4, 5}), Codes(outline)) << "left as the user sees it";
+        // Another view and back to the top view assigns the sides anew.
+        s.select(PolyDialog::kViewList, 1);
+        s.select(PolyDialog::kViewList, 0);
+        s.ok();
+    });
+    EXPECT_TRUE(RunPolyDialog(outline, nullptr));
+    EXPECT_EQ((std::vector<int32_t>{6, 6, 4, 5, 5, 3}), Codes(outline));
+}
+
 TEST_F(PolyDialogTest, AFrontThatDoesNotRunLeftCannotConfirmATopView)
 {
     // Clockwise: edge 1 runs to +x at the back, edge 3 to -x at the front.

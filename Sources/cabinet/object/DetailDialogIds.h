@@ -27,6 +27,7 @@ constexpr int16_t kMsgSegmentsNotSplit = 18260;
 constexpr int16_t kMsgFourSides = 18245;
 constexpr int16_t kMsgAssignmentUnusable = 23292;
 constexpr int16_t kMsgAssignmentAdvice = 23293;
+constexpr int16_t kMsgSideNotOneRun = 18276;  // "The %s edges do not meet. ..."
 // 12000 names
 constexpr int16_t kNamePolygonsFolder = 20755;        // "Polygons"
 constexpr int16_t kNameDocumentPresetsFile = 20675;   // "DocumentPresets.txt"

@@ -114,7 +114,7 @@ void KMPIO::SetPolygon(MCObjectHandle object, MCObjectHandle polygon, int16_t ki
     const int16_t normal = NormalizeOutlineKind(kind);
     outline.SetKind(normal);
     outline.SetDeclaredKind(normal);
-    outline.AssignSideCodesByDirection();
+    outline.AssignSideCodes();
     KMUIDriver driver(object, &outline, false, 0.0);
     driver.Store();
 }

@@ -1,6 +1,7 @@
 #include "cabinet/object/PolyDialog.h"
 
 #include <cmath>
+#include <string>
 
 #include "cabinet/object/DetailDialogIds.h"
 #include "core/files/FileOperations.h"
@@ -125,7 +126,7 @@ bool PolyDialog::InitDialog()
         anyUnassigned = anyUnassigned || fOutline->GetSideCode(i) == 0;
     if (anyUnassigned) {
         CheckItem(kAutoAssign);
-        fOutline->AssignSideCodesByDirection();
+        fOutline->AssignSideCodes();
     }
     char name[256] = {};
     fOutline->GetName(name);
@@ -137,7 +138,7 @@ bool PolyDialog::InitDialog()
     SelectComboIndex(kViewList, chosen);
     if (chosen != fOutline->GetKind()) {
         BroadcastViewChanged(chosen);
-        fOutline->AssignSideCodesByDirection();
+        fOutline->AssignSideCodes();
         UpdateControlsShowing(false);
     }
     FocusItem(kViewList, false);
@@ -225,7 +226,7 @@ void PolyDialog::OnViewChoice()
     if (view < 0 || view == fOutline->GetKind())
         return;
     BroadcastViewChanged(view);
-    fOutline->AssignSideCodesByDirection();
+    fOutline->AssignSideCodes();
     RedrawItem(kDrawingArea, true);
     UpdateControls();
 }
@@ -367,6 +368,16 @@ void PolyDialog::OnOK()
         sides += fOutline->HasSide(code) ? 1 : 0;
     if (sides < 4)
         ShowCriticalMessage(kMsgFourSides);
+    // A side whose edges do not meet makes no unit: refused, and the outline stays as the user sees it.
+    if (const int32_t split = sides >= 4 ? fOutline->FindSplitSide() : 0; split != 0) {
+        std::string side = GetCommonString(kCommonSideLabels[split]).bytes();
+        side.erase(0, side.find_first_not_of(' '));
+        std::string advice = GetDialogMessageString(kMsgSideNotOneRun).bytes();
+        if (const size_t at = advice.find("%s"); at != std::string::npos)
+            advice.replace(at, 2, side);
+        AlertCritical(GetDialogMessageString(kMsgAssignmentUnusable), TXString(advice));
+        return;
+    }
     fOutline->SetStoredRotation(0);
     fOutline->ResolvePendingKind();
     if (sides >= 4)

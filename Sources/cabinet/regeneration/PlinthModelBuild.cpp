@@ -25,6 +25,25 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr int32_t kPositionCode = 6;
 constexpr int16_t kFrontKind = 7, kLeftKind = 37, kRightKind = 38, kBackKind = 39, kCentreKind = 40;
 
+// Whether a left or right side of a plan runs across x0 .. x1: a support there would not stand across the
+// plinth from its front to its back but along that side (the arm of an L-shaped plan, a cut corner).
+bool SideRunsAcross(const Extended2DPoly& outline, double x0, double x1)
+{
+    if (outline.GetKind() != 0)
+        return false;
+    constexpr double kTolerance = 0.01;
+    const int n = std::min<int>(outline.GetVertexCount(), Extended2DPoly::kMaxEdges);
+    for (int i = 0; i < n; ++i) {
+        const int32_t code = outline.GetSideCode(i);
+        if (code != kSideLeft && code != kSideRight)
+            continue;
+        const double a = outline.GetStartPoint(i).x, b = outline.GetEndPoint(i).x;
+        if (std::max(a, b) > x0 + kTolerance && std::min(a, b) < x1 - kTolerance)
+            return true;
+    }
+    return false;
+}
+
 // The letter of a front or back piece's end by its corner code.
 int32_t EndLetter(int16_t code)
 {
@@ -549,7 +568,7 @@ void PlinthModel::BuildSupports(BuildState& s)
                 break;
             }
         const bool plinth = next ? next->plinthBefore : splits.empty() || splits.back()->plinthAfter;
-        if (!plinth)
+        if (!plinth || SideRunsAcross(s.outline, x, x + thickC))
             continue;
         BoxBody body = s.Slab(s.Cut(s.outline, x, 1), height, r.HasPlinthBottomVertical());
         body.OffsetFace4(s.mode, s.Over() ? s.F + s.G : s.F);
