@@ -287,6 +287,34 @@ TEST_F(FittingPartsTest, LockBoltsAndRodGuidesCoveredByTheLockBox)
     EXPECT_EQ("BOXx1 KEYx1 LBx1/400 HOOKx1/400 ANCHORx1/400", Parts(cabinet));
 }
 
+// A lock case's keeper and collar are bought with it whether the case prescribes them (their ids in the
+// case's own fields) or the user chose them (the free fields); a case that leaves one open lists none.
+TEST_F(FittingPartsTest, LockCaseKeeperAndCollarPrescribedOrChosen)
+{
+    const struct {
+        const char* what;
+        const char *prescribedKeeper, *chosenKeeper, *prescribedCollar, *chosenCollar;
+        const char* expected;
+    } cases[] = {
+        {"prescribed", "KP", "", "CO", "", "BOXx1 KPx1 KEYx1 COx1"},
+        {"chosen", "NONE", "KP2", "NONE", "CO2", "BOXx1 KP2x1 KEYx1 CO2x1"},
+        {"left open", "NONE", "", "NONE", "NONE", "BOXx1 KEYx1"},
+    };
+    for (const auto& c : cases) {
+        MCObjectHandle cabinet = Cabinet(c.what, kUnitA);
+        FittingRecord box = Fitting(36, "BOX");
+        box.SetComponentCode(MakeTag('S', 'H', 'K', 'A'));
+        box.SetSide(' ');
+        SetText(box, 677, c.prescribedKeeper);
+        SetText(box, 965, c.chosenKeeper);
+        SetText(box, 933, c.prescribedCollar);
+        SetText(box, 1317, c.chosenCollar);
+        SetText(box, 1125, "KEY");
+        Attach(cabinet, box);
+        EXPECT_EQ(c.expected, Parts(cabinet)) << c.what;
+    }
+}
+
 TEST_F(FittingPartsTest, SuspensionPairsRailAndCaps)
 {
     MCObjectHandle same = Cabinet("Same", kUnitA);

@@ -45,7 +45,9 @@ enum : int {
     kLegPlate = 677, kPlinthClip = 741, kRemarkText = 805, kDrawerSide = 933, kAccessory965 = 965,
     kAccessory997 = 997, kAccessory1029 = 1029, kOrderNumber = 1061, kSupplier = 1093, kAccessory1125 = 1125,
     kOrderNumber1 = 1157, kOrderNumber2 = 1189, kOrderNumber3 = 1221, kOrderNumber4 = 1253, kAccessory1317 = 1317,
-    kDescription1 = 1349, kDescription2 = 1413, kDescription3 = 1477, kDescription4 = 1541
+    kDescription1 = 1349, kDescription2 = 1413, kDescription3 = 1477, kDescription4 = 1541,
+    // A lock case's keeper and collar as its catalogue row prescribes them.
+    kCaseKeeper = kLegPlate, kCaseCollar = kDrawerSide
 };
 
 // The widths of the text fields: the distance to the next field.
@@ -255,10 +257,15 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         AddDrawerParts(f, cabinet, w, list, position, unitIndex, unitName);
         break;
     case 36: {
-        const struct { int offset; int16_t kind; const char* table; } parts[] = {
-            {kAccessory965, 1029, "lockkeepers"}, {kAccessory1125, 1030, "lockkeys"}, {kAccessory1317, 1030, "lockcollars"}};
+        // A keeper or collar the case prescribes stands in its own field; a chosen one in the other.
+        const struct { int offset, prescribed; int16_t kind; const char* table; } parts[] = {
+            {kAccessory965, kCaseKeeper, 1029, "lockkeepers"},
+            {kAccessory1125, 0, 1030, "lockkeys"},
+            {kAccessory1317, kCaseCollar, 1030, "lockcollars"}};
         for (const auto& p : parts) {
-            const TXString text = Text(f, p.offset);
+            TXString text = Text(f, p.offset);
+            if (!Usable(text) && p.prescribed)
+                text = Text(f, p.prescribed);
             if (Usable(text)) {
                 accessory(text, p.kind, p.table, GetConstructionGroupName(p.kind));
                 add();
