@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 
+#include "NCPrograms.h"
 #include "RoadOutputs.h"
 #include "WorkshopCheck.h"
 
@@ -145,6 +146,8 @@ struct WorktopProgram {
     std::string file, unit;
     double x = 0, y = 0;
     std::vector<std::pair<double, double>> contours;
+    // Each contour's head line and the tool it names.
+    std::vector<std::pair<std::string, std::string>> contourTools;
     std::vector<Hole> holes;
 };
 
@@ -160,7 +163,8 @@ std::vector<WorktopProgram> WorktopPrograms(const Workshop& w)
             files.push_back(e.path());
     std::sort(files.begin(), files.end());
     static const std::regex size(R"(\(SIZE ([0-9.]+) X ([0-9.]+) X)"), unit(R"(\(WORKPIECE .* UNIT (.*)\))"),
-        move(R"(G[01] X(-?[0-9.]+) Y(-?[0-9.]+))"), drill(R"(G81 X(-?[0-9.]+) Y(-?[0-9.]+) .*\(D([0-9.]+))");
+        move(R"(G[01] X(-?[0-9.]+) Y(-?[0-9.]+))"), drill(R"(G81 X(-?[0-9.]+) Y(-?[0-9.]+) .*\(D([0-9.]+))"),
+        head(R"(^\(CONTOUR ([^ ]*) )");
     for (const fs::path& file : files) {
         WorktopProgram p;
         p.file = file.filename().string();
@@ -183,8 +187,10 @@ std::vector<WorktopProgram> WorktopPrograms(const Workshop& w)
                 p.unit = m[1];
             else if (std::regex_search(line, m, drill))
                 p.holes.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3])});
-            else if (line.rfind("(CONTOUR", 0) == 0)
+            else if (line.rfind("(CONTOUR", 0) == 0) {
                 endContour(), contour = true;
+                p.contourTools.emplace_back(line, std::regex_search(line, m, head) ? m[1].str() : std::string());
+            }
             else if (contour && std::regex_search(line, m, move)) {
                 const double x = std::stod(m[1]), y = std::stod(m[2]);
                 minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
@@ -352,6 +358,26 @@ std::vector<Finding> CutOutsInPrograms(const Workshop& w)
     return found;
 }
 
+// Every contour of the worktops' programs, the joints' cuts and the accessories' cut-outs, names a router
+// of the template's tool table: the machine cuts it with that one.
+std::vector<Finding> ContoursNameARouter(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const road::Table table = road::ParseDelimited(ReadText(road::SampleToolTable()), '\t');
+    std::vector<std::string> routers;
+    if (!table.empty())
+        for (size_t i = 1; i < table.size(); ++i)
+            if (road::Cell(table[i], size_t(road::Column(table[0], "Type"))) == "F")
+                routers.push_back(road::Cell(table[i], size_t(road::Column(table[0], "ID"))));
+    for (const WorktopProgram& p : WorktopPrograms(w))
+        for (const auto& [line, tool] : p.contourTools)
+            if (std::find(routers.begin(), routers.end(), tool) == routers.end())
+                found.push_back({p.unit, p.file, line,
+                                 tool.empty() ? std::string("a contour naming no tool")
+                                              : "a contour naming " + tool + ", no router of the tool table"});
+    return found;
+}
+
 // The articles set into the worktops (connectors and accessories), with how many.
 std::map<std::string, int> WorktopArticles(const Workshop& w)
 {
@@ -427,6 +453,8 @@ const std::vector<Rule>& WorktopRules()
          CutOutsInPrograms},
         {"WorktopJointPockets", "the pockets of each joint connector are drilled inside the pieces it joins",
          JointPockets},
+        {"WorktopContoursNameARouter", "every contour of a worktop's programs names a router of the tool table",
+         ContoursNameARouter},
         {"WorktopFittingsListed", "the fittings list holds the worktops' connectors and accessories, as many as they hold",
          FittingsListed},
         {"WorktopFittingsCosted", "the costing holds the worktops' connectors and accessories, as many as they hold",
