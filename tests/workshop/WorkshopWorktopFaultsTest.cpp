@@ -73,6 +73,8 @@ TEST(WorkshopWorktopFaultsTest, EachRuleNamesTheWorktopAndWhatIsMissing)
          "1100,0", "(1050 x 650), Workshop parts.csv"},
         {"WorktopPieceHasItsProgram", "a piece's program missing", "NC/Workshop/Worktop/002_Worktop 1.nc",
          "(SIZE 1050.00", "1050.00", "1000.00", "(1050 x 650), NC/Workshop/Worktop"},
+        {"WorktopInTheUnitList", "the worktop listed as wide as its right end's x", "Lists/List (Unit) - Workshop.csv",
+         ",Worktop 1,3150,", "3150", "3650", "Worktop 1, unit list, List (Unit) row 16: listed 3650 x 1050; the worktop's outline is 3150 x 1050"},
         {"WorktopCutOutsMilled", "the sink's cut-out not milled", "NC/Workshop/Worktop/001_Worktop 1.nc",
          "(CONTOUR F10 Z-43.00)\r\nG0 X1986.86", "", "", "0 cut-outs 760 x 460 milled for 1 SK-800"},
         {"WorktopJointPockets", "a connector's pocket not drilled", "NC/Workshop/Worktop/002_Worktop 1.nc",
