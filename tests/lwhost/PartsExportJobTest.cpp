@@ -84,7 +84,8 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         // The brackets carry their catalogue descriptions as the export writes its texts.
         {"\"4\";3;\"Suspension bracket\";\"Wall 1\";\"Aufh\xE4nger links\";\"SB-L\";0,0;0,0;0,0;1;" + bare, "P0-SB-L"},
         {"\"4\";5;\"Suspension rail\";\"Wall 1\";\"Wall rail 2 m\";\"SR-1\";552,0;0,0;0,0;1;" + bare, "P0-SR-1"},
-        {"\"4\";6;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;1;" + bare, "P0-SC-R"},
+        // Two caps to a bracket, as its caps' pattern places them.
+        {"\"4\";6;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;2;" + bare, "P0-SC-R"},
         // Its back sits in rebates of its sides, 5 wide.
         {"\"4\";22;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
          "P14-SP-W19"},

@@ -11,6 +11,7 @@
 #include "database/tables/SQLTableList.h"
 #include "database/tables/SQLiteSalesTable.h"
 #include "core/settings/SalesInfoInterface.h"
+#include "fittings/lists/DrillingPatternFile.h"
 #include "model/unit/FittingList.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "hostobjects/objects/CADObject.h"
@@ -47,7 +48,9 @@ enum : int {
     kOrderNumber1 = 1157, kOrderNumber2 = 1189, kOrderNumber3 = 1221, kOrderNumber4 = 1253, kAccessory1317 = 1317,
     kDescription1 = 1349, kDescription2 = 1413, kDescription3 = 1477, kDescription4 = 1541,
     // A lock case's keeper and collar as its catalogue row prescribes them.
-    kCaseKeeper = kLegPlate, kCaseCollar = kDrawerSide
+    kCaseKeeper = kLegPlate, kCaseCollar = kDrawerSide,
+    // A suspension bracket's flag of sitting in the back construction, and its caps' drilling pattern.
+    kBracketInBack = 116, kCapPattern = kPlinthClip
 };
 
 // The widths of the text fields: the distance to the next field.
@@ -415,7 +418,19 @@ void CuttingListCollector::AddSuspensionParts(MCObjectHandle cabinet, const Fitt
         AddPart(cabinet, copy, nullptr, list, position, unitIndex, unitName);
     };
     extra(kAccessory965, kOrderNumber2, kDescription2, 1034, 1, Value<double>(f, kRailLength));
-    const int32_t caps = int8_t(f.Bytes()[kCapCount]);
+    // A bracket outside the back construction has a cap at each drilling of the caps' pattern, as the
+    // drawing places them and the back is drilled for them; one in the back has its one cap.
+    int32_t caps = int8_t(f.Bytes()[kCapCount]);
+    if (caps > 0 && f.Bytes()[kBracketInBack] == 0) {
+        struct CapCounter : NCDrillingPatternFileListener {
+            bool OnDrilling(double, double, double, double, bool) override { return ++count, true; }
+            void OnFileNotOpened() override {}
+            void OnBadLine() override {}
+            int32_t count = 0;
+        } counter;
+        if (ReadDrillingPatternFile(Trimmed(Text(f, kCapPattern)), &counter) && counter.count > 0)
+            caps = counter.count;
+    }
     extra(kAccessory997, kOrderNumber3, kDescription3, 1033, caps, -1);
     extra(kAccessory1029, kOrderNumber4, kDescription4, 1033, caps, -1);
 }
