@@ -115,7 +115,6 @@ constexpr const char* kWorkpieceTypes[] = {"LW NC Workpiece Polygon", "Board (Pa
 constexpr const char* kContourTypes[] = {"LW NC Contour", "NC contour"};
 constexpr const char* kDadoTypes[] = {"LW NC Dado", "Dado"};
 constexpr const char* kSlashMethod = "Slash";
-constexpr const char* kCountertopCutMethod = "Countertop-Cut";
 // Marks a joint's contour until the side drawing is split into pieces.
 constexpr int32_t kJointSequence = 99999;
 constexpr double kCountertopCutTestDistance = 150.0;

@@ -59,10 +59,11 @@ protected:
     }
     // The template with the settings and sections given, and a tool table with vertical and horizontal
     // drills of 8 mm; the log starts empty.
-    void Load(NCMachineTemplate& tmpl, const std::string& settings, const Sections& sections = {})
+    static constexpr const char* kTools = "ID\tDiameter\tValue\tType\r\nT8\t8\tV8\tV\r\nH8\t8\tH8\tH\r\nP5\t5\tP5\tB\r\n";
+    void Load(NCMachineTemplate& tmpl, const std::string& settings, const Sections& sections = {},
+              const std::string& tools = kTools)
     {
-        WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Machine\\tools.txt")),
-                       "ID\tDiameter\tValue\tType\r\nT8\t8\tV8\tV\r\nH8\t8\tH8\tH\r\nP5\t5\tP5\tB\r\n");
+        WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Machine\\tools.txt")), tools);
         std::string text = "WERKZEUGE: tools.txt\r\n" + settings;
         for (const auto& s : sections)
             text += Section(s.first, s.second);
@@ -677,6 +678,35 @@ TEST_F(NCSectionWritersTest, PolyLinePassesAndTools)
         NCBearbeitungOutput out;
         tmpl.WritePolyLine(polyline, nullptr, out);
         EXPECT_EQ(c.expected, Joined(out)) << c.settings << c.tools;
+    }
+}
+
+// A worktop's joint is cut by the template's first router unless it names its tool; other contours
+// without a tool stay without one.
+TEST_F(NCSectionWritersTest, AWorktopJointWithoutToolTakesTheTemplatesRouter)
+{
+    const Sections sections = {{"POLYFIRST", "[?WERKZEUG_ID] [?ZUSTELLUNGENDZ]"}, {"POLYFIRSTCLOCKWISE", "c"},
+                               {"POLYFIRSTCOUNTERCLOCKWISE", "cc"}};
+    const std::string routers = std::string(kTools) + "F10\t10\t6\tF\r\nF20\t20\t7\tF\r\n";
+    const struct {
+        const char* method;
+        const char* tools;
+        std::string table;
+        const char* expected;
+    } cases[] = {
+        {kCountertopCutMethod, "", routers, "F10 10.00"},
+        {kCountertopCutMethod, "F20", routers, "F20 10.00"},
+        {"", "", routers, " 10.00"},
+        {kCountertopCutMethod, "", kTools, " 10.00"},
+    };
+    for (const auto& c : cases) {
+        NCMachineTemplate tmpl;
+        Load(tmpl, "", sections, c.table);
+        NCPolyLine polyline = MakePolyLine(Segments({WorldPt(0, 0), WorldPt(50, 0)}), c.tools);
+        polyline.SetMethod(c.method);
+        NCBearbeitungOutput out;
+        tmpl.WritePolyLine(polyline, nullptr, out);
+        EXPECT_EQ(c.expected, Joined(out)) << c.method << " " << c.tools << " " << c.table;
     }
 }
 

@@ -59,20 +59,23 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // Fronts are edged all round.
     const std::string allRound = "\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";;";
     const std::pair<std::string, const char*> rows[] = {
-        // Base 1's carcass pins, the connectors' bolts and the connectors, then its door lock: barrel, case, key and rosette.
+        // Base 1's carcass pins, the connectors' bolts and the connectors, then its door lock: barrel, case, keeper,
+        // key and rosette.
         {"\"1\";14;\"Lockbox\";\"Base 1\";\"Mortise lock 40\";\"LC-1\";0,0;0,0;0,0;1;" + bare, "P0-LC-1"},
-        {"\"1\";15;\"Lockinsert\";\"Base 1\";\"Folding key\";\"LK-2\";0,0;0,0;0,0;1;" + bare, "P0-LK-2"},
+        // The keeper the case prescribes, ordered with it.
+        {"\"1\";15;\"Lockbox\";\"Base 1\";\"Strike plate 40\";\"LKP-1\";0,0;0,0;0,0;1;" + bare, "P0-LKP-1"},
+        {"\"1\";16;\"Lockinsert\";\"Base 1\";\"Folding key\";\"LK-2\";0,0;0,0;0,0;1;" + bare, "P0-LK-2"},
         {"\"1\";1;\"Pin\";\"Base 1\";\"Wooden pin 8 x 35\";\"WP-8x35\";0,0;0,0;0,0;2;" + bare, "P0-WP-8x35"},  // two at a corner
         {"\"1\";5;\"Connector dowel\";\"Base 1\";\"Connector bolt 34\";\"BO-34\";0,0;0,0;0,0;2;" + bare, "P0-BO-34"},  // each connector's bolt
         {"\"1\";9;\"Connector\";\"Base 1\";\"Cam connector 15\";\"CO-15\";0,0;0,0;0,0;2;" + bare, "P0-CO-15"},
-        {"\"1\";17;\"Mounting plate\";\"Base 1\";\"Cross mounting plate\";\"MP-K-NB\";0,0;0,0;0,0;2;" + bare, "P0-MP-K-NB"},  // a plate per hinge
-        {"\"1\";18;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
-        {"\"1\";23;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
-        {"\"1\";24;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
-        {"\"1\";25;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
-        {"\"1\";29;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
-        {"\"1\";30;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
-        {"\"1\";19;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
+        {"\"1\";18;\"Mounting plate\";\"Base 1\";\"Cross mounting plate\";\"MP-K-NB\";0,0;0,0;0,0;2;" + bare, "P0-MP-K-NB"},  // a plate per hinge
+        {"\"1\";19;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
+        {"\"1\";24;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
+        {"\"1\";25;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
+        {"\"1\";26;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
+        {"\"1\";30;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
+        {"\"1\";31;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
+        {"\"1\";20;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
         {"\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare, "P0-SL-500"},  // a runner pair
         {"\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound, "P1-SP-W19"},
         {"\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + allRound, "P1-SP-W19"},
@@ -81,7 +84,8 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         // The brackets carry their catalogue descriptions as the export writes its texts.
         {"\"4\";3;\"Suspension bracket\";\"Wall 1\";\"Aufh\xE4nger links\";\"SB-L\";0,0;0,0;0,0;1;" + bare, "P0-SB-L"},
         {"\"4\";5;\"Suspension rail\";\"Wall 1\";\"Wall rail 2 m\";\"SR-1\";552,0;0,0;0,0;1;" + bare, "P0-SR-1"},
-        {"\"4\";6;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;1;" + bare, "P0-SC-R"},
+        // Two caps to a bracket, as its caps' pattern places them.
+        {"\"4\";6;\"Suspension cap\";\"Wall 1\";\"Cap right white\";\"SC-R\";0,0;0,0;0,0;2;" + bare, "P0-SC-R"},
         // Its back sits in rebates of its sides, 5 wide.
         {"\"4\";22;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;342,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";5,0;",
          "P14-SP-W19"},
@@ -149,9 +153,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
               std::string::npos) << csv;
     // The rows: 140, the wall cabinet's two brackets, its rail and two caps, the tall cabinet's scribe, the
     // worktop and its sink, the connectors' bolts and the doors' plates (174), Tall 1's fixed boards' four cam and four
-    // bolt rows, and the wardrobe's 25; the wall cabinet's door is its frame's four members, its panel and
-    // eight beads.
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 207) << csv;
+    // bolt rows, the lock's keeper and the wardrobe's 25; the wall cabinet's door is its frame's four members, its
+    // panel and eight beads.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 208) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

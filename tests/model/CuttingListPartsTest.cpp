@@ -12,6 +12,8 @@
 #include "hostobjects/objects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/NativePath.h"
+#include "core/files/ProgramFolders.h"
 
 namespace {
 
@@ -287,6 +289,34 @@ TEST_F(FittingPartsTest, LockBoltsAndRodGuidesCoveredByTheLockBox)
     EXPECT_EQ("BOXx1 KEYx1 LBx1/400 HOOKx1/400 ANCHORx1/400", Parts(cabinet));
 }
 
+// A lock case's keeper and collar are bought with it whether the case prescribes them (their ids in the
+// case's own fields) or the user chose them (the free fields); a case that leaves one open lists none.
+TEST_F(FittingPartsTest, LockCaseKeeperAndCollarPrescribedOrChosen)
+{
+    const struct {
+        const char* what;
+        const char *prescribedKeeper, *chosenKeeper, *prescribedCollar, *chosenCollar;
+        const char* expected;
+    } cases[] = {
+        {"prescribed", "KP", "", "CO", "", "BOXx1 KPx1 KEYx1 COx1"},
+        {"chosen", "NONE", "KP2", "NONE", "CO2", "BOXx1 KP2x1 KEYx1 CO2x1"},
+        {"left open", "NONE", "", "NONE", "NONE", "BOXx1 KEYx1"},
+    };
+    for (const auto& c : cases) {
+        MCObjectHandle cabinet = Cabinet(c.what, kUnitA);
+        FittingRecord box = Fitting(36, "BOX");
+        box.SetComponentCode(MakeTag('S', 'H', 'K', 'A'));
+        box.SetSide(' ');
+        SetText(box, 677, c.prescribedKeeper);
+        SetText(box, 965, c.chosenKeeper);
+        SetText(box, 933, c.prescribedCollar);
+        SetText(box, 1317, c.chosenCollar);
+        SetText(box, 1125, "KEY");
+        Attach(cabinet, box);
+        EXPECT_EQ(c.expected, Parts(cabinet)) << c.what;
+    }
+}
+
 TEST_F(FittingPartsTest, SuspensionPairsRailAndCaps)
 {
     MCObjectHandle same = Cabinet("Same", kUnitA);
@@ -308,6 +338,41 @@ TEST_F(FittingPartsTest, SuspensionPairsRailAndCaps)
     SetText(pair, 997, "");
     Attach(different, pair);
     EXPECT_EQ("SBx1 SB-Rx1", Parts(different));
+}
+
+// A bracket outside the back construction gets a cap at each drilling of its caps' pattern, as the drawing
+// places them and the back is drilled for them; a bracket in the back, or one whose pattern is missing,
+// its record's count.
+TEST_F(FittingPartsTest, CapsOfBracketsOutsideTheBackFollowTheirPattern)
+{
+    const std::string hole = "12\t-24\t-16\t\t\t\t\t\t\t\t\t\t\t2\t\r\n";
+    WriteFileBytes(NativePath::ToNative(GetResourceFilePath("") + "Fittings\\DrillingPatterns\\Caps.txt"),
+                   "# two caps\r\n" + hole + hole);
+    const struct {
+        uint8_t inBack;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {0, "Caps", "SBx2 RAILx1/900 CAPx2"},
+        {1, "Caps", "SBx2 RAILx1/900 CAPx1"},
+        {0, "Missing", "SBx2 RAILx1/900 CAPx1"},
+    };
+    for (const auto& c : cases) {
+        MCObjectHandle cabinet = Cabinet(c.pattern, kUnitA);
+        FittingRecord pair = Fitting(39, "SB");
+        pair.SetQuantity(2);
+        pair.SetOrderNumber("ON-1");
+        SetText(pair, 546, "SB");
+        SetText(pair, 1157, "ON-1");
+        SetText(pair, 965, "RAIL");
+        SetValue(pair, 166, 900.0);
+        SetText(pair, 997, "CAP");
+        SetValue(pair, 116, c.inBack);
+        SetValue(pair, 117, int8_t(1));
+        SetText(pair, 741, c.pattern);
+        Attach(cabinet, pair);
+        EXPECT_EQ(c.expected, Parts(cabinet)) << int(c.inBack) << " " << c.pattern;
+    }
 }
 
 TEST_F(FittingPartsTest, DrawerSidesFixturesAndUnlistedFittings)

@@ -186,7 +186,8 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         {1, {{933, 0}, {546, 578}, {588, 620}, {630, 662}}},
         {20, {{677, 0}, {741, 0}}},
         {33, {{588, 0}}},
-        {36, {{965, 0}, {1125, 0}, {1317, 0}}},
+        // The keeper and collar the case prescribes (677, 933) or the user chose (965, 1317).
+        {36, {{677, 0}, {965, 0}, {1125, 0}, {933, 0}, {1317, 0}}},
         {38, {{588, 0}, {1029, 0}, {630, 0}, {997, 0}}},
         {39, {{546, 0}, {965, 0}, {997, 0}, {1029, 0}}},
     };
@@ -531,6 +532,32 @@ std::vector<Finding> CostingSummaryEqualsItsSheets(const Workshop& w)
     return found;
 }
 
+// Each cabinet orders as many suspension bracket caps as the drawing places in it (a cap on each of its
+// holes in a face-fixed back).
+std::vector<Finding> CapsPlacedAreOrdered(const Workshop& w)
+{
+    std::set<std::string> symbols, orderNumbers;
+    for (const auto& row : CatalogueRows(w.programFolder, "SuspensionCapsTech"))
+        for (const char* column : {"symbol_left", "symbol_right"})
+            if (!row.at(column).empty())
+                symbols.insert(row.at(column));
+    for (const auto& row : CatalogueRows(w.programFolder, "SuspensionCapsSales"))
+        orderNumbers.insert(row.at("supplier_id"));
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        const auto placed = std::count_if(c.symbols.begin(), c.symbols.end(),
+                                          [&](const Fitting& f) { return symbols.count(f.article) > 0; });
+        int ordered = 0;
+        for (const Listed& l : c.listed)
+            if (orderNumbers.count(l.orderNumber))
+                ordered += l.quantity;
+        if (placed != ordered)
+            found.push_back({c.name, "suspension caps", c.listFile,
+                             std::to_string(placed) + " caps placed, " + std::to_string(ordered) + " ordered"});
+    }
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& PriceRules()
@@ -540,6 +567,8 @@ const std::vector<Rule>& PriceRules()
          "the fittings list holds the fittings the cabinets are given, per article and cabinet, each with its "
          "drillings (a cup per hinge, a housing per cam connector)",
          FittingsListEqualsFittingsPlaced},
+        {"CapsPlacedAreOrdered", "each cabinet orders as many suspension bracket caps as the drawing places in it",
+         CapsPlacedAreOrdered},
         {"PricesFromTheCatalogue",
          "every price of the costing and the fittings list is the price of its article's catalogue row, with its "
          "markup, description and supplier",

@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 
+#include "NCPrograms.h"
 #include "RoadOutputs.h"
 #include "WorkshopCheck.h"
 
@@ -46,6 +47,8 @@ struct Worktop {
     std::string unit;
     std::vector<std::pair<double, double>> pieces;
     std::map<std::string, int> connectors, accessories;
+    // The extent of its plan outline (its plan group's polyline) in x and y; 0 without one.
+    double width = 0, depth = 0;
 };
 
 // A text of a record payload: a 32-bit big-endian length and the bytes.
@@ -69,17 +72,29 @@ std::vector<Worktop> WorktopsOfDump(const std::string& dump)
         bool worktop = false;
         std::string unit;
         std::vector<std::string> records, entries;
+        double width = 0, depth = 0;
     };
     std::vector<Owner> owners;
     std::map<size_t, size_t> ownerAtIndent;  // indentation of an object line -> its owner entry
-    static const std::regex unitField(R"re( 16="([^"]*)")re");
+    static const std::regex unitField(R"re( 16="([^"]*)")re"), vertex(R"(\((-?[0-9.e+-]+),(-?[0-9.e+-]+)\))");
     std::istringstream in(dump);
     std::string line;
+    size_t planOwner = std::string::npos, planIndent = 0;  // the owner whose plan group's outline comes next
     while (std::getline(in, line)) {
         const size_t indent = line.find_first_not_of(' ');
         if (indent == std::string::npos)
             continue;
         if (line.compare(indent, 2, "~ ") != 0) {
+            if (planOwner != std::string::npos && indent == planIndent + 2 && line.find(" polyline ") != std::string::npos) {
+                double minX = 1e100, maxX = -1e100, minY = 1e100, maxY = -1e100;
+                for (auto it = std::sregex_iterator(line.begin(), line.end(), vertex); it != std::sregex_iterator(); ++it) {
+                    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+                }
+                if (minX <= maxX)
+                    owners[planOwner].width = maxX - minX, owners[planOwner].depth = maxY - minY;
+            }
+            planOwner = std::string::npos;
             if (line[indent] == '#') {
                 owners.push_back({});
                 ownerAtIndent[indent] = owners.size() - 1;
@@ -93,6 +108,9 @@ std::vector<Worktop> WorktopsOfDump(const std::string& dump)
         Owner& owner = owners[found->second];
         const size_t payload = line.find(" payload=");
         std::smatch m;
+        if (line.compare(indent, std::strlen("~ #"), "~ #") == 0 && line.size() >= 11 &&
+            line.compare(line.size() - 11, 11, " group plan") == 0)
+            planOwner = found->second, planIndent = indent;
         if (line.find(" tag=LWAS ") != std::string::npos)
             owner.worktop = true;
         else if (line.find(" record=CTLI/") != std::string::npos && payload != std::string::npos)
@@ -108,6 +126,7 @@ std::vector<Worktop> WorktopsOfDump(const std::string& dump)
             continue;
         Worktop t;
         t.unit = o.unit;
+        t.width = o.width, t.depth = o.depth;
         for (const std::string& r : o.records) {
             if (r.size() < road::ctli::kSize)
                 continue;
@@ -145,6 +164,8 @@ struct WorktopProgram {
     std::string file, unit;
     double x = 0, y = 0;
     std::vector<std::pair<double, double>> contours;
+    // Each contour's head line and the tool it names.
+    std::vector<std::pair<std::string, std::string>> contourTools;
     std::vector<Hole> holes;
 };
 
@@ -160,7 +181,8 @@ std::vector<WorktopProgram> WorktopPrograms(const Workshop& w)
             files.push_back(e.path());
     std::sort(files.begin(), files.end());
     static const std::regex size(R"(\(SIZE ([0-9.]+) X ([0-9.]+) X)"), unit(R"(\(WORKPIECE .* UNIT (.*)\))"),
-        move(R"(G[01] X(-?[0-9.]+) Y(-?[0-9.]+))"), drill(R"(G81 X(-?[0-9.]+) Y(-?[0-9.]+) .*\(D([0-9.]+))");
+        move(R"(G[01] X(-?[0-9.]+) Y(-?[0-9.]+))"), drill(R"(G81 X(-?[0-9.]+) Y(-?[0-9.]+) .*\(D([0-9.]+))"),
+        head(R"(^\(CONTOUR ([^ ]*) )");
     for (const fs::path& file : files) {
         WorktopProgram p;
         p.file = file.filename().string();
@@ -183,8 +205,10 @@ std::vector<WorktopProgram> WorktopPrograms(const Workshop& w)
                 p.unit = m[1];
             else if (std::regex_search(line, m, drill))
                 p.holes.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3])});
-            else if (line.rfind("(CONTOUR", 0) == 0)
+            else if (line.rfind("(CONTOUR", 0) == 0) {
                 endContour(), contour = true;
+                p.contourTools.emplace_back(line, std::regex_search(line, m, head) ? m[1].str() : std::string());
+            }
             else if (contour && std::regex_search(line, m, move)) {
                 const double x = std::stod(m[1]), y = std::stod(m[2]);
                 minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
@@ -352,6 +376,56 @@ std::vector<Finding> CutOutsInPrograms(const Workshop& w)
     return found;
 }
 
+// The unit list shows each worktop as wide and as deep as its outline in the drawing, wherever it lies.
+std::vector<Finding> UnitListSizes(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const road::Table units = Sheet(w, "Lists", "List (Unit)");
+    int heading = -1;
+    for (size_t r = 0; r < units.size() && heading < 0; ++r)
+        if (road::Column(units[r], "Unit") >= 0 && road::Column(units[r], "Width") >= 0)
+            heading = int(r);
+    for (const Worktop& t : Worktops(w)) {
+        if (t.width <= 0)
+            continue;
+        bool listed = false;
+        for (size_t r = size_t(heading) + 1; heading >= 0 && r < units.size(); ++r) {
+            const road::Row& row = units[r];
+            if (road::Cell(row, size_t(road::Column(units[size_t(heading)], "Unit"))) != t.unit)
+                continue;
+            listed = true;
+            const double width = road::Number(road::Cell(row, size_t(road::Column(units[size_t(heading)], "Width")))),
+                         depth = road::Number(road::Cell(row, size_t(road::Column(units[size_t(heading)], "Depth"))));
+            if (!Near(width, t.width) || !Near(depth, t.depth))
+                found.push_back({t.unit, "unit list", "List (Unit) row " + std::to_string(r + 1),
+                                 "listed " + Size(width, depth) + "; the worktop's outline is " + Size(t.width, t.depth)});
+        }
+        if (!listed)
+            found.push_back({t.unit, "unit list", "List (Unit)", "no row of the worktop's unit"});
+    }
+    return found;
+}
+
+// Every contour of the worktops' programs, the joints' cuts and the accessories' cut-outs, names a router
+// of the template's tool table: the machine cuts it with that one.
+std::vector<Finding> ContoursNameARouter(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const road::Table table = road::ParseDelimited(ReadText(road::SampleToolTable()), '\t');
+    std::vector<std::string> routers;
+    if (!table.empty())
+        for (size_t i = 1; i < table.size(); ++i)
+            if (road::Cell(table[i], size_t(road::Column(table[0], "Type"))) == "F")
+                routers.push_back(road::Cell(table[i], size_t(road::Column(table[0], "ID"))));
+    for (const WorktopProgram& p : WorktopPrograms(w))
+        for (const auto& [line, tool] : p.contourTools)
+            if (std::find(routers.begin(), routers.end(), tool) == routers.end())
+                found.push_back({p.unit, p.file, line,
+                                 tool.empty() ? std::string("a contour naming no tool")
+                                              : "a contour naming " + tool + ", no router of the tool table"});
+    return found;
+}
+
 // The articles set into the worktops (connectors and accessories), with how many.
 std::map<std::string, int> WorktopArticles(const Workshop& w)
 {
@@ -423,10 +497,13 @@ const std::vector<Rule>& WorktopRules()
         {"WorktopPieceIsABoard", "each piece of a worktop is a board of the cutting list and the parts export",
          PieceBoards},
         {"WorktopPieceHasItsProgram", "each piece of a worktop has an NC program of its size", PiecePrograms},
+        {"WorktopInTheUnitList", "the unit list shows each worktop as wide and deep as its outline", UnitListSizes},
         {"WorktopCutOutsMilled", "the cut-out of each accessory set into a worktop is milled once, in a piece's program",
          CutOutsInPrograms},
         {"WorktopJointPockets", "the pockets of each joint connector are drilled inside the pieces it joins",
          JointPockets},
+        {"WorktopContoursNameARouter", "every contour of a worktop's programs names a router of the tool table",
+         ContoursNameARouter},
         {"WorktopFittingsListed", "the fittings list holds the worktops' connectors and accessories, as many as they hold",
          FittingsListed},
         {"WorktopFittingsCosted", "the costing holds the worktops' connectors and accessories, as many as they hold",

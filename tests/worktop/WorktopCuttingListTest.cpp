@@ -177,15 +177,16 @@ TEST_F(WorktopCuttingListTest, MaterialGoesIntoEveryRecordOfACutWorktop)
 TEST_F(WorktopCuttingListTest, TheDataTrackerRowsNumberPartsFromOneAndSubindexesFromZero)
 {
     const auto tracker = AttachDataTracker();
-    const VWObjectHandle worktop = NewWorktop();
+    // Away from the origin, so that its width (its extent) and its right end's x differ.
+    const VWObjectHandle worktop = NewWorktop({{1000, 0}, {1000, 600}, {4000, 600}, {4000, 0}});
     RecordWorktopInDataTracker(worktop);
     TXString type;
     EXPECT_NE(kDataTrackerOK, tracker->GetValueText("", 0, "part_type", type)) << "no identifier, no rows";
 
     EnsureObjectUUID(worktop);
     VWPolyLineList pieces;
-    pieces.push_back(Box(0, 0, 1000, 600));
-    pieces.push_back(Box(1000, 0, 3000, 600));
+    pieces.push_back(Box(1000, 0, 2000, 600));
+    pieces.push_back(Box(2000, 0, 4000, 600));
     Write(worktop, pieces);
     RecordWorktopInDataTracker(worktop);
     const TXString id = LWUUIDObject(worktop).GetUUID();

@@ -128,6 +128,36 @@ TXString NCWerkzeugIDFile::FindToolValue(double diameter, int32_t type)
 
 TXString NCWerkzeugIDFile::FindToolId(double diameter, int32_t type) { return Find(diameter, type, true, diameter); }
 
+namespace {
+
+class FirstToolOfType : public LWDateiLineProcessor {
+public:
+    explicit FirstToolOfType(int32_t type) : fType(type) {}
+    int ProcessLine(LWDatei& file) override
+    {
+        if (file.GetFieldText(0).bytes() == "ID" || NCWerkzeugIDFile::TypeCode(file.GetFieldChar(3)) != fType)
+            return 0;
+        fId = file.GetFieldText(0);
+        return fId.IsEmpty() ? 0 : 1;
+    }
+    const TXString& GetId() const { return fId; }
+
+private:
+    int32_t fType;
+    TXString fId;
+};
+
+}  // namespace
+
+TXString NCWerkzeugIDFile::FindFirstToolId(int32_t type)
+{
+    if (!IsLoaded())
+        return TXString();
+    FirstToolOfType searcher(type);
+    ForEachLine(searcher);
+    return searcher.GetId();
+}
+
 void NCWerkzeugIDFile::WriteHeader(CrossFile& file) const { file.WriteLine(fHeaderFields.Join("\t")); }
 
 bool NCWerkzeugIDFile::HasTool(const TXString& typeText, const TXString& diameterText)

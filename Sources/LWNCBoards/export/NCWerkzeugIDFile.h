@@ -41,6 +41,8 @@ public:
     // Field 2 or field 0 of the tool line; kNoIdFound (logged) when none matches or no file is open.
     TXString FindToolValue(double diameter, int32_t type);
     TXString FindToolId(double diameter, int32_t type);
+    // The id of the first tool line of the type, whatever its diameter; empty when there is none.
+    TXString FindFirstToolId(int32_t type);
     // The header fields, tab-separated, then CR LF.
     void WriteHeader(CrossFile& file) const;
 

@@ -7,6 +7,9 @@
 
 #include "sdk/TXString.h"
 
+// The method of a contour that cuts a worktop's joint between two of its pieces.
+inline constexpr const char* kCountertopCutMethod = "Countertop-Cut";
+
 struct NCPolyLineParameters {
     double width = 0.0;
     double startZ = 0.0;
@@ -33,7 +36,8 @@ struct NCPolyLineParameters {
     bool plunge = false;
     uint16_t spindleSpeed = 0;
     int32_t sequenceNumber = 0;
-    // "FinishedSize" and "SawnSize" mark a workpiece's format contour, "Slash" a worktop cut.
+    // "FinishedSize" and "SawnSize" mark a workpiece's format contour, "Slash" a worktop cut, the countertop
+    // cut method a worktop's joint.
     TXString method;
 
     double GetWidth() const { return width; }

@@ -597,14 +597,17 @@ TXString NCMachineTemplate::WritePolyExec(const NCPolyLine& polyline, const TXSt
 
 namespace {
 
-// Each tool id of the polyline, each pass of its infeed: the writer's text per pass.
+// Each tool id of the polyline (the given tool when it names none), each pass of its infeed: the writer's
+// text per pass.
 template <class WritePass>
-void ForEachPass(const NCPolyLine& polyline, bool fullDepth, WritePass write)
+void ForEachPass(const NCPolyLine& polyline, bool fullDepth, const TXString& unnamedTool, WritePass write)
 {
     const NCPolyLineParameters& a = polyline.GetAttributes();
     const bool multiple = a.multipleUse;
     TXString tools = multiple && !a.extraTools.IsEmpty() ? a.extraTools : a.toolInfo;
     tools.Trim();
+    if (tools.IsEmpty())
+        tools = unnamedTool;
     do {
         const TXString toolId = TakeFirstWord(tools);
         NCZustellung stepper;
@@ -625,7 +628,12 @@ bool NCMachineTemplate::WritePolyLine(const NCPolyLine& polyline, const NCSortGr
     SectionFrame frame("POLYEXEC - Standard");
     const bool definitions = HasPolyDefSections();
     bool written = false;
-    ForEachPass(polyline, fZustellung, [&](const TXString& toolId, const NCInfeedPass& pass) {
+    // A worktop's joint is routed through the worktop: the part layout knows no machine, so the template's
+    // router cuts it.
+    TXString router;
+    if (polyline.GetMethod() == kCountertopCutMethod && fTools)
+        router = fTools->FindFirstToolId(NCWerkzeugIDFile::kTypeF);
+    ForEachPass(polyline, fZustellung, router, [&](const TXString& toolId, const NCInfeedPass& pass) {
         const TXString text = definitions ? WritePolyExec(polyline, toolId, pass, false)
                                           : WritePolyLineSegments(polyline, toolId, pass);
         written = Append(out, text) || written;
@@ -637,7 +645,7 @@ TXString NCMachineTemplate::WriteWorkpiecePolyLine(const NCPolyLine& polyline)
 {
     const bool definitions = HasPolyDefSections();
     TXString result;
-    ForEachPass(polyline, fZustellung, [&](const TXString& toolId, const NCInfeedPass& pass) {
+    ForEachPass(polyline, fZustellung, TXString(), [&](const TXString& toolId, const NCInfeedPass& pass) {
         result = definitions ? WritePolyExec(polyline, toolId, pass, true)
                              : WritePolyLineSegments(polyline, toolId, pass);
     });

@@ -11,6 +11,7 @@
 #include "database/tables/SQLTableList.h"
 #include "database/tables/SQLiteSalesTable.h"
 #include "core/settings/SalesInfoInterface.h"
+#include "fittings/lists/DrillingPatternFile.h"
 #include "model/unit/FittingList.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "hostobjects/objects/CADObject.h"
@@ -45,7 +46,11 @@ enum : int {
     kLegPlate = 677, kPlinthClip = 741, kRemarkText = 805, kDrawerSide = 933, kAccessory965 = 965,
     kAccessory997 = 997, kAccessory1029 = 1029, kOrderNumber = 1061, kSupplier = 1093, kAccessory1125 = 1125,
     kOrderNumber1 = 1157, kOrderNumber2 = 1189, kOrderNumber3 = 1221, kOrderNumber4 = 1253, kAccessory1317 = 1317,
-    kDescription1 = 1349, kDescription2 = 1413, kDescription3 = 1477, kDescription4 = 1541
+    kDescription1 = 1349, kDescription2 = 1413, kDescription3 = 1477, kDescription4 = 1541,
+    // A lock case's keeper and collar as its catalogue row prescribes them.
+    kCaseKeeper = kLegPlate, kCaseCollar = kDrawerSide,
+    // A suspension bracket's flag of sitting in the back construction, and its caps' drilling pattern.
+    kBracketInBack = 116, kCapPattern = kPlinthClip
 };
 
 // The widths of the text fields: the distance to the next field.
@@ -255,10 +260,15 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         AddDrawerParts(f, cabinet, w, list, position, unitIndex, unitName);
         break;
     case 36: {
-        const struct { int offset; int16_t kind; const char* table; } parts[] = {
-            {kAccessory965, 1029, "lockkeepers"}, {kAccessory1125, 1030, "lockkeys"}, {kAccessory1317, 1030, "lockcollars"}};
+        // A keeper or collar the case prescribes stands in its own field; a chosen one in the other.
+        const struct { int offset, prescribed; int16_t kind; const char* table; } parts[] = {
+            {kAccessory965, kCaseKeeper, 1029, "lockkeepers"},
+            {kAccessory1125, 0, 1030, "lockkeys"},
+            {kAccessory1317, kCaseCollar, 1030, "lockcollars"}};
         for (const auto& p : parts) {
-            const TXString text = Text(f, p.offset);
+            TXString text = Text(f, p.offset);
+            if (!Usable(text) && p.prescribed)
+                text = Text(f, p.prescribed);
             if (Usable(text)) {
                 accessory(text, p.kind, p.table, GetConstructionGroupName(p.kind));
                 add();
@@ -408,7 +418,19 @@ void CuttingListCollector::AddSuspensionParts(MCObjectHandle cabinet, const Fitt
         AddPart(cabinet, copy, nullptr, list, position, unitIndex, unitName);
     };
     extra(kAccessory965, kOrderNumber2, kDescription2, 1034, 1, Value<double>(f, kRailLength));
-    const int32_t caps = int8_t(f.Bytes()[kCapCount]);
+    // A bracket outside the back construction has a cap at each drilling of the caps' pattern, as the
+    // drawing places them and the back is drilled for them; one in the back has its one cap.
+    int32_t caps = int8_t(f.Bytes()[kCapCount]);
+    if (caps > 0 && f.Bytes()[kBracketInBack] == 0) {
+        struct CapCounter : NCDrillingPatternFileListener {
+            bool OnDrilling(double, double, double, double, bool) override { return ++count, true; }
+            void OnFileNotOpened() override {}
+            void OnBadLine() override {}
+            int32_t count = 0;
+        } counter;
+        if (ReadDrillingPatternFile(Trimmed(Text(f, kCapPattern)), &counter) && counter.count > 0)
+            caps = counter.count;
+    }
     extra(kAccessory997, kOrderNumber3, kDescription3, 1033, caps, -1);
     extra(kAccessory1029, kOrderNumber4, kDescription4, 1033, caps, -1);
 }
