@@ -44,6 +44,7 @@ struct Family {
     int popup;                // its favourites popup
     std::string setUp;        // once, after the cabinet is placed
     std::string open;         // before each favourite: up to the dialog's block
+    std::string inDialog;     // the dialog's lines before the favourite is chosen (a page of it)
 };
 
 const std::vector<Family>& Families()
@@ -69,6 +70,13 @@ const std::vector<Family>& Families()
         {"Materials", "Material.txt", "#11228", 9747, "", FromMain("  click 9563\n")},
         {"FinishedShelves", "FinishedShelf.txt", "#11244", 10828, "", FromMain("  check 7695 1\n  click 9541\n")},
         {"DocumentPresets", "DocumentPresets.txt", "#11129", 7602, "", "command DocumentPresets\n"},
+        // The profiles of the Frame page, on the door of "Classic frame".
+        {"FrameProfile", nullptr, "#11229", 10172, design + "Kitchen door\"\n", FromFrontPage(300, 360, 7741),
+         "  select 8695 \"Classic frame\"\n  tab 10739 2\n"},
+        // The material dialog's production page, with the unit's first group selected.
+        {"Production", nullptr, "#11228", 4238, "", FromMain("  click 9563\n"), "  rows 6768 0\n  tab 9898 3\n"},
+        {"FillProfile", nullptr, "#11229", 8521, design + "Kitchen door\"\n", FromFrontPage(300, 360, 7741),
+         "  select 8695 \"Classic frame\"\n  tab 10739 2\n"},
     };
     return families;
 }
@@ -93,7 +101,7 @@ std::string Script(const Family& f, const std::vector<std::string>& names)
     s << "place \"LW KM PIO\" 0 0 0 Unit\npalette select Unit\n"
       << FromMain("  select 9604 \"Base unit\"\n  set 7042 600\n  set 9012 720\n") << f.setUp;
     for (const std::string& name : names)
-        s << f.open << "dialog " << f.dialog << "\n  select " << f.popup << " \"" << name << "\"\n  ok\n";
+        s << f.open << "dialog " << f.dialog << "\n" << f.inDialog << "  select " << f.popup << " \"" << name << "\"\n  ok\n";
     return s.str();
 }
 
