@@ -73,6 +73,9 @@ const std::vector<Family>& Families()
         // The profiles of the Frame page, on the door of "Classic frame".
         {"FrameProfile", nullptr, "#11229", 10172, design + "Kitchen door\"\n", FromFrontPage(300, 360, 7741),
          "  select 8695 \"Classic frame\"\n  tab 10739 2\n"},
+        // The cutting-list information of a drawn rectangle.
+        {"MiscPartMaterials", "MiscPartMaterials.txt", "StuecklisteZuweisenDialog", 18,
+         "rectangle Shelf 6000 0 6560 500\n", "palette select Shelf\ncommand CuttingListAssignment\n"},
         // The material dialog's production page, with the unit's first group selected.
         {"Production", nullptr, "#11228", 4238, "", FromMain("  click 9563\n"), "  rows 6768 0\n  tab 9898 3\n"},
         {"FillProfile", nullptr, "#11229", 8521, design + "Kitchen door\"\n", FromFrontPage(300, 360, 7741),
