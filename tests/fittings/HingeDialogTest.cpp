@@ -1,9 +1,11 @@
 // The hinge dialog on the sample catalogue: hinge and plate picked for a door or one leaf, the cup
 // distance carried by both records, the input error of a hinge without plate, cancel.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "fronts/division/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "unitdialogs/fronteditor/FrontEditController.h"
+#include "unitdialogs/frontpanels/CDoorDoorTab.h"
 
 namespace {
 constexpr uint32_t kDoor = hingepresets::kDoorCode;
@@ -376,4 +379,95 @@ TEST_F(HingeRemoverTest, EdgeDistancesRaiseTheFirstAlertOnly)
             EXPECT_EQ(0u, alerts().Records().back().text.bytes().find("Minimum distance to top door edge should be 47"));
         }
     }
+}
+
+// Every door of every sample front design, the design read onto a unit and laid out, opens "Hinges..." as
+// the door page's hinge buttons open it with its own hinge and plate listed and selected: the plate read
+// from the design carries its hinge's cup distance, by which the hinge list is filtered.
+TEST_F(HingeRemoverTest, EveryDoorOfEverySampleDesignListsAndSelectsItsOwnHinge)
+{
+    const std::filesystem::path folder =
+        SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites" / "FrontDesigns";
+    std::vector<std::filesystem::path> designs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        designs.push_back(entry.path());
+    std::sort(designs.begin(), designs.end());
+    int leaves = 0;
+    for (const std::filesystem::path& design : designs) {
+        SCOPED_TRACE(design.stem().string());
+        const std::string text = ReadFileBytes(design);
+        const size_t at = text.find("FrontAufteilungCode:");
+        ASSERT_NE(std::string::npos, at);
+        const size_t end = text.find_first_of("\r\n", at);
+        const std::string code = text.substr(at + 20, end == std::string::npos ? std::string::npos : end - at - 20);
+        Fittings().Clear();
+        // The kitchen's tall cabinet for the designs of more than a base cabinet's height.
+        FrontNode* root = nullptr;
+        for (double height : {720.0, 2000.0}) {
+            fOutline.SetRectangle(600, height, 1);
+            fOutline.StoreReferencePoints();
+            fUnit.SetDimensions(fOutline, 600, height, 560);
+            fUnit.SetFrontCode(TXString(code.c_str()), false);
+            Extended2DPoly copy = fOutline;
+            if (fUnit.GetFrontAufteilungModel()->LayoutFront(&fUnit, &copy, 0)) {
+                root = fUnit.GetFrontAufteilungModel()->GetRootNode();
+                break;
+            }
+        }
+        ASSERT_NE(nullptr, root);
+        std::vector<FrontNode*> doors;
+        root->WalkTree([](FrontNode* n, void* found) {
+            if (n->HasDoor())
+                static_cast<std::vector<FrontNode*>*>(found)->push_back(n);
+        }, &doors);
+        for (FrontNode* door : doors) {
+            // The door page opens "Hinges..." for the opening types that hang on hinges only (not the
+            // mitred door, whose hinges the design alone gives it).
+            if (!CDoorDoorTab::IsHingeableType(CDoorDoorTab::OpeningTypeFromLetter(door->Door().GetTypeCode())))
+                continue;
+            const bool pair = door->IsDoorState2();
+            for (int32_t leafCode : pair ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{0}) {
+                SCOPED_TRACE("door " + std::to_string(door->GetId()) + " leaf " + std::to_string(leafCode));
+                const int32_t id = door->GetId() + (leafCode == 4 ? RightLeafIdOffset : 0);
+                const FittingRecord* hinge = Fittings().Find(kDoor, id, FittingList::kAnySide, 2);
+                const FittingRecord* plate = Fittings().Find(kDoor, id, FittingList::kAnySide, 9);
+                ASSERT_NE(nullptr, hinge) << "every sample door hangs on its hinges";
+                ASSERT_NE(nullptr, plate);
+                EXPECT_EQ(hinge->GetD27(), plate->GetD27()) << "the plate at its hinge's cup distance";
+                BaenderDialog dialog(&fUnit, door, kDoor, leafCode, 90, BaenderDialog::kUsage, true, 1);
+                dialog.BuildHingesOnly(HingeSideOverlay(&fUnit, door, leafCode, true));
+                AnschlagTabView& pane = *dialog.GetHingePane();
+                driver().expect("BaenderDialog", [&](ui::Session& s) {
+                    EXPECT_NE(std::string::npos, ("|" + Column(pane.GetHingeList()) + "|")
+                                                     .find("|" + hinge->GetOrderNumber().bytes() + "|"))
+                        << Column(pane.GetHingeList());
+                    EXPECT_EQ(hinge->GetOrderNumber().bytes(), pane.GetHingeList().GetSelectedId().bytes());
+                    EXPECT_EQ(plate->GetOrderNumber().bytes(), pane.GetPlateList().GetSelectedId().bytes());
+                    s.ok();
+                    EXPECT_TRUE(s.ended()) << "OK takes the door's own hinge and plate";
+                });
+                EXPECT_TRUE(dialog.Run());
+                ++leaves;
+            }
+        }
+    }
+    EXPECT_GE(leaves, 15) << "the sample designs' hinged door leaves";
+}
+
+// A drawing saved while plates read from a design had no cup distance: the pane filters the hinges by the
+// hinge's cup distance then, and lists and selects the door's hinge.
+TEST_F(HingeRemoverTest, APlateStoredWithoutCupDistanceFiltersByItsHinges)
+{
+    AddSet("HI-110", "NB-HI110", 11, "MP-K-NB", "NB-MPK");
+    Fittings().Find(kDoor, 11, FittingList::kAnySide, 9)->SetD27(0);
+    BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+    dialog.BuildHingesOnly(17);
+    AnschlagTabView& pane = *dialog.GetHingePane();
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        EXPECT_EQ("NB-HI110", pane.GetHingeList().GetSelectedId().bytes()) << Column(pane.GetHingeList());
+        EXPECT_EQ("NB-MPK", pane.GetPlateList().GetSelectedId().bytes());
+        EXPECT_EQ("5.000mm", s.text(BaenderDetailView::kCupDistancePopup).bytes());
+        s.cancel();
+    });
+    dialog.Run();
 }

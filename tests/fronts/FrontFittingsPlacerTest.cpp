@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -359,7 +360,8 @@ TEST_F(FrontFittingsPlacerTest, TheUnitsRegenerationPlacesTheConnectorsOfItsFron
 namespace {
 
 // A door leaf's hinge and plate records: quantity hinges at 100 from either end.
-void AddHinge(FittingList& list, int32_t id, int16_t quantity, bool withPlate = true, bool onGrid = false)
+void AddHinge(FittingList& list, int32_t id, int16_t quantity, bool withPlate = true, bool onGrid = false,
+              const char* plateSymbol = "PL-0")
 {
     FittingRecord hinge;
     hinge.SetComponentCode(kCodeDOOR);
@@ -378,7 +380,7 @@ void AddHinge(FittingList& list, int32_t id, int16_t quantity, bool withPlate = 
         return;
     FittingRecord plate = hinge;
     plate.SetFittingKind(9);
-    plate.SetT16("PL-0");
+    plate.SetT16(plateSymbol);
     plate.SetArticleId("PL-0");
     plate.SetD25(37);
     plate.SetD24(50);
@@ -397,6 +399,7 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
         int middleMarkers, carcassMarkers;
         bool withPlate = true;
         bool onGrid = false;
+        const char* plateSymbol = "PL-0";
     } cases[] = {
         {"hinged at the middle side", 'r', 1, 2, 2, 2, 2, 0},
         {"hinged at the carcass", 'l', 1, 2, 2, 0, 0, 2},
@@ -405,6 +408,11 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
         {"a double door", 'l', 2, 2, 4, 2, 2, 2},
         {"a hinge without its plate", 'r', 1, 2, 2, 0, 0, 0, false},
         {"on the hole grid", 'r', 1, 2, 2, 2, 2, 0, true, true},
+        // A straight plate of the catalogue has no symbol: a locus carries it, at the middle side and at
+        // the carcass.
+        {"a plate without a symbol", 'r', 1, 2, 2, 2, 2, 0, true, false, ""},
+        {"a plate without a symbol at the carcass", 'l', 1, 2, 2, 0, 0, 2, true, false, ""},
+        {"a double door's plates without a symbol", 'l', 2, 2, 4, 2, 2, 2, true, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,8 +428,9 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
         });
         FrontNode* door = Model()->GetRootNode()->GetFirstChild();
         unit->SetHasHoleRow32(c.onGrid);
-        AddHinge(Fittings(), door->GetId(), c.quantity, c.withPlate, c.onGrid);
-        AddHinge(Fittings(), door->GetId() + kSecondLeafIdOffset, c.quantity, c.withPlate, c.onGrid);
+        AddHinge(Fittings(), door->GetId(), c.quantity, c.withPlate, c.onGrid, c.plateSymbol);
+        AddHinge(Fittings(), door->GetId() + kSecondLeafIdOffset, c.quantity, c.withPlate, c.onGrid,
+                 c.plateSymbol);
         FrontFittingsPlacer placer(unit.get());
         placer.PlaceHinges(cabinet.GetHandle());
         std::vector<MachiningRecord> cups, plates;
@@ -445,6 +454,16 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
             EXPECT_EQ(1, p.GetFlag1()) << "a plate right of the leaf";
             EXPECT_EQ(50, p.GetParameter(1)) << "the hole distance, as the plate drilling reads it";
         }
+        // Each plate, placed or marked, at the height of a cup of its leaf.
+        std::multiset<long> cupHeights, plateHeights;
+        for (const MachiningRecord& r : cups)
+            if (c.withPlate)
+                cupHeights.insert(std::lround(r.GetPosition().Offset().z * 10));
+        for (const MachiningRecord& p : plates)
+            plateHeights.insert(std::lround(p.GetPosition().Offset().z * 10));
+        for (const FittingMarker& m : unit->GetLeftSidePositions().GetMarkers())
+            plateHeights.insert(std::lround(m.position.z * 10));
+        EXPECT_EQ(cupHeights, plateHeights);
         int secondLeaf = 0;
         for (const MachiningRecord& r : cups)
             secondLeaf += r.GetComponentId() == door->GetId() + kSecondLeafIdOffset ? 1 : 0;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "core/files/FileOperations.h"
@@ -666,6 +669,51 @@ TEST_F(FillingsDialogTest, SampleScribesPresetIsWhatTheDialogWrites)
     });
     RunFillingsDialog(unit, nullptr);
     EXPECT_EQ(sample, ReadFileBytes(Favorites() / "Scribes" / "Again.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every scribes favourite of the sample installation, chosen in the dialog and confirmed, gives the unit the
+// scribes the record reads from the same file (as the script call loads it): a file in the record's own
+// keys ("Position" for the top scribe) as well as one the dialog wrote ("Oben").
+TEST_F(FillingsDialogBoardsTest, EverySampleScribesFavouriteGivesInTheDialogWhatTheRecordReads)
+{
+    const std::filesystem::path sample =
+        SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites" / "Scribes";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(sample))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 3u);
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.stem().string();
+        SCOPED_TRACE(name);
+        WriteFileBytes(Favorites() / "Scribes" / file.filename(), ReadFileBytes(file));
+        CabinetUnit read(false);
+        read.GetFillingsModel()->LoadPresetFile(TXString(NativePath::FromNative(file.string())));
+        const FillingsRecord& want = Record(read);
+
+        CabinetUnit unit(false);
+        // The scribes' boards: the sample's 19 mm board.
+        for (int16_t entry : {9, 10, 34, 35, 36, 48, 49, 50, 51, 52, 53})
+            unit.GetMaterialManager()->GetEntry(entry)->SetArticleNo("SP-W19");
+        driver().expect("#11184", [&](Session& s) {
+            s.select(Dlg::kPresetPopup, TXString(name.c_str()));
+            s.ok();
+        });
+        ASSERT_TRUE(RunFillingsDialog(unit, nullptr));
+        const FillingsRecord& got = Record(unit);
+        EXPECT_EQ(want.GetPosition(), got.GetPosition()) << "top scribe";
+        EXPECT_EQ(want.GetPosLeft(), got.GetPosLeft()) << "left scribe";
+        EXPECT_EQ(want.GetPosRight(), got.GetPosRight()) << "right scribe";
+        EXPECT_EQ(want.GetBreiteOben(), got.GetBreiteOben());
+        EXPECT_EQ(want.GetBreiteLinks(), got.GetBreiteLinks());
+        EXPECT_EQ(want.GetBreiteRechts(), got.GetBreiteRechts());
+        EXPECT_EQ(want.GetHasLeftKranz(), got.GetHasLeftKranz());
+        EXPECT_EQ(want.GetHasRightKranz(), got.GetHasRightKranz());
+    }
 }
 
 }  // namespace

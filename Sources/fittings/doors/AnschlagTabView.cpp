@@ -201,9 +201,12 @@ void AnschlagTabView::LoadCurrentFitting()
     if (plate) {
         MontagePlatten plates;
         SelectFittingInList(plate, &plates, &fPlates);
+        // A plate stored without a cup distance (read from a front design before it got its hinge's)
+        // takes the hinge's: 0 would leave no hinge in the list.
+        const double cup = plate->GetD27() == 0 && hinge ? hinge->GetD27() : plate->GetD27();
         if (plates.FindByIdSupplier(plate->GetArticleId(), plate->GetOrderNumber(), plate->GetSupplier()))
-            fPlates.SetCupDistance(plate->GetD27());
-        fCupDistance = plate->GetD27();
+            fPlates.SetCupDistance(cup);
+        fCupDistance = cup;
     } else {
         fPlates.SetCupDistance(0);
     }

@@ -875,9 +875,9 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     FittingRecord* plate = list.Find(kCodeDOOR, id, FittingList::kAnySide, 9);
     if (!hinge || hinge->GetQuantity() < 1 || !IsPlaceableName(hinge->GetT16()))
         return 0;
-    // Fronts saved before plates were chosen carry a hinge alone: its cups are still drilled, and only a
-    // plate with its symbol gets a plate and a marker.
-    if (plate && !IsPlaceableName(plate->GetT16()))
+    // Fronts saved before plates were chosen carry a hinge alone: its cups are still drilled. A plate of
+    // the catalogue without a symbol (the straight plates) is still punched: a locus carries it.
+    if (plate && plate->GetArticleId().IsEmpty())
         plate = nullptr;
     // A hinge without its catalogue values has no cup to drill.
     if (hinge->GetD26() <= 0)

@@ -186,6 +186,7 @@ int32_t FrontFileParser::Parse(FrontNode* root, bool storedFeetAndInch, double s
         scratch->SetChildCount(0);
     }
     auto real = [&](FrontNode* n) { return n == scratch.get() ? root : n; };
+    GivePlatesTheirHingesCupDistance();
     if (fList) {
         std::vector<FittingList::NodeRecord> records;
         records.reserve(fPending.size());
@@ -203,6 +204,26 @@ int32_t FrontFileParser::Parse(FrontNode* root, bool storedFeetAndInch, double s
     if (fMode == 2)
         root->MirrorVerticalDivisions(fList);
     return fNodeCount;
+}
+
+void FrontFileParser::GivePlatesTheirHingesCupDistance()
+{
+    // Front code carries no cup distance; the hinge read with the plate has it from the catalogue. A plate
+    // without one would filter the hinge dialog's list down to nothing.
+    for (Pending& p : fPending) {
+        FittingRecord& plate = p.record;
+        if (plate.GetComponentCode() != kCodeDOOR || plate.GetFittingKind() != 9 || plate.GetD27() != 0)
+            continue;
+        const FittingRecord* hinge = nullptr;
+        for (const Pending& q : fPending)
+            if (q.node == p.node && q.record.GetComponentCode() == kCodeDOOR && q.record.GetFittingKind() == 2 &&
+                q.record.GetComponentId() == plate.GetComponentId())
+                hinge = &q.record;
+        if (!hinge && fList)
+            hinge = fList->Find(kCodeDOOR, plate.GetComponentId(), FittingList::kAnySide, 2);
+        if (hinge)
+            plate.SetD27(hinge->GetD27());
+    }
 }
 
 TXString FrontFileParser::ConvertSizeText(const TXString& text) const

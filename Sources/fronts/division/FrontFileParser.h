@@ -105,6 +105,7 @@ private:
     Mark ReadRunnerFitting(FrontNode* node);
     Mark ReadDrawerBoxFitting(FrontNode* node);
     void AddRecord(FrontNode* node, const FittingRecord& record);
+    void GivePlatesTheirHingesCupDistance();
     int32_t TakeNodeId(int32_t idRead, bool hadId);
     void WriteErrorFiles(long position, int16_t further, Mark afterToken) const;
 

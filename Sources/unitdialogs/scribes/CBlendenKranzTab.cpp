@@ -389,7 +389,10 @@ void CBlendenKranzTab::WritePreferences(LWFileWriter& writer)
 void CBlendenKranzTab::ReadPreferences(LWFileReader& reader)
 {
     ReadControls();
-    fPosition = int16_t(uint8_t(reader.GetShortDefault("Oben", fPosition)));
+    // The page writes "Oben"; favourites in the record's own form carry "Position", which wins as it does
+    // when the record reads the file.
+    const int16_t oben = reader.GetShortDefault("Oben", fPosition);
+    fPosition = int16_t(uint8_t(reader.GetShortDefault("Position", oben)));
     fTopOn = fPosition != 0;
     fLeftRecess = reader.GetDimensionDefault("TopLeftRecess", fLeftRecess);
     fRightRecess = reader.GetDimensionDefault("TopRightRecess", fRightRecess);
