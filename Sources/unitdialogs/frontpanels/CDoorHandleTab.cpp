@@ -299,6 +299,11 @@ void DoorHandlePage::ReadPagePreferences(LWFileReader& reader)
 {
     if (DialogUsesDocumentDefaults())
         return;
+    // A favourite that says nothing of a handle (no "Griffe") leaves the door's handle as it is, where it
+    // is: its positions are not cleared to the door's middle.
+    const TXString griffe = DoorKey(kKeyGriffe);
+    if (reader.GetBoolDefault(griffe, true) != reader.GetBoolDefault(griffe, false))
+        return;
     RedrawSelection();
     fPreview.ReadPreset(reader);
     // The preset's handle gives the positions their shape, so that its angle is kept (a name the
