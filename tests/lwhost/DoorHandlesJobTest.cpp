@@ -108,14 +108,14 @@ TEST_F(DoorHandlesJobTest, AFramedDoorDrillsItsHandleThroughTheStileItOpensAt)
     }
 }
 
-// The door as its design gives it, the same door after the favourite "Flush Door" (which names no handle)
-// and after it is drawn open: the handle 60 below the top on the half away from the cups, two cups 22.5 from
-// the hinge edge; the open door is drilled as its closed twin.
+// The door as its design gives it, the same door after the favourite "Flush Door" (which names no handle),
+// after a click on its hinge edge on the Handle page and drawn open: the handle 60 below the top on the half
+// away from the cups, two cups 22.5 from the hinge edge; the open door is drilled as its closed twin.
 TEST_F(DoorHandlesJobTest, AFavouriteWithoutHandleAndAnOpenDoorKeepTheDoorsDrillings)
 {
     const std::vector<const Program*> plain = Programs("Plain D", {"LW-Tuer"});
     ASSERT_EQ(1u, plain.size());
-    for (const char* unit : {"Plain D", "Flush D", "Open D"}) {
+    for (const char* unit : {"Plain D", "Flush D", "Hinge D", "Open D"}) {
         SCOPED_TRACE(unit);
         const std::vector<const Program*> doors = Programs(unit, {"LW-Tuer"});
         ASSERT_EQ(1u, doors.size());
@@ -130,10 +130,27 @@ TEST_F(DoorHandlesJobTest, AFavouriteWithoutHandleAndAnOpenDoorKeepTheDoorsDrill
         for (const road::Drilling* cup : door.Cups())
             EXPECT_NEAR(kCupFromEdge, cup->y, 0.01) << door.text;
     }
-    const Program& open = *Programs("Open D", {"LW-Tuer"}).front();
-    ASSERT_EQ(plain.front()->drillings.size(), open.drillings.size()) << plain.front()->text << open.text;
-    for (size_t i = 0; i < open.drillings.size(); ++i) {
-        EXPECT_NEAR(plain.front()->drillings[i].x, open.drillings[i].x, 0.01) << open.text;
-        EXPECT_NEAR(plain.front()->drillings[i].y, open.drillings[i].y, 0.01) << open.text;
+    for (const char* unit : {"Hinge D", "Open D"}) {
+        SCOPED_TRACE(unit);
+        const Program& door = *Programs(unit, {"LW-Tuer"}).front();
+        ASSERT_EQ(plain.front()->drillings.size(), door.drillings.size()) << plain.front()->text << door.text;
+        for (size_t i = 0; i < door.drillings.size(); ++i) {
+            EXPECT_NEAR(plain.front()->drillings[i].x, door.drillings[i].x, 0.01) << door.text;
+            EXPECT_NEAR(plain.front()->drillings[i].y, door.drillings[i].y, 0.01) << door.text;
+        }
     }
+}
+
+// The knob Knob-25 in the bar's place (40 in from the right edge, 60 below the top): its one screw through
+// the door at the knob's centre, 12.5 further in and 11 up from there (its drilling pattern).
+TEST_F(DoorHandlesJobTest, TheKnobIsDrilledAtItsCentre)
+{
+    const std::vector<const Program*> doors = Programs("Knob D", {"LW-Tuer"});
+    ASSERT_EQ(1u, doors.size());
+    const Program& door = *doors.front();
+    const std::vector<const road::Drilling*> holes = HandleHoles(door);
+    ASSERT_EQ(1u, holes.size()) << door.text;
+    EXPECT_NEAR(60 - 11, holes.front()->x, 0.01) << door.text;
+    EXPECT_NEAR(door.y - 40 - 12.5, holes.front()->y, 0.01) << door.text;
+    EXPECT_EQ(2u, door.Cups().size()) << door.text;
 }

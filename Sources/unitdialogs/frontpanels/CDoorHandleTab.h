@@ -60,6 +60,8 @@ public:
     void OnOffsetKillFocus();
     void OnHeightModeClicked();
     void OnPictureClick(bool leaf2, int controlId, int index);
+    // Whether the position of the leaf lies on the edge the door hangs on.
+    bool OnHingeEdge(bool leaf2, int index) const;
     void RedrawSelection();
     void RedrawAllPictures();
     // The document-defaults variant: only the message shows.
