@@ -360,6 +360,8 @@ void DoorHandlePage::OnHeightModeClicked()
 
 bool DoorHandlePage::OnHingeEdge(bool leaf2, int index) const
 {
+    if (!HangsOnHinges())
+        return false;
     // Columns and rows of the nine positions (clockwise from the top left, the centre last); in strip mode
     // a corner stands for its top or bottom edge.
     const bool strips = (leaf2 ? static_cast<const HandleDefinition&>(fLeaf2) : fLeaf1).IsStripMode();
