@@ -405,3 +405,49 @@ TEST_F(FrontNodeTest, NodeFittingOperationsOfTheList)
 }
 
 }  // namespace
+
+// A door made framed takes its handle onto the stile it opens at: a bar upright down the stile's middle as
+// far below the rail as it stood below the door's edge, a knob in the middle of the stile; a pair's go to
+// the inner stiles; a door hung at the top, a handle strip and a height from the floor keep what they have.
+TEST(FrontElementTest, AFramedDoorsHandleGoesOntoTheStileItOpensAt)
+{
+    const struct {
+        const char* what;
+        char hinge;
+        int16_t state;
+        char vertical;
+        bool knob, strip, fromFloor;
+        char column, row;
+        double angle, across, along;
+    } cases[] = {
+        {"bar, hinged left", 'l', 0, 'o', false, false, false, 'r', 'o', 90, 30, 60 + 60},
+        {"bar, hinged right, bottom", 'r', 0, 'u', false, false, false, 'l', 'u', 90, 30, 60 + 60},
+        {"bar at the middle", 'l', 0, 'm', false, false, false, 'r', 'm', 90, 30, 60},
+        {"bar from the floor", 'l', 0, 'o', false, false, true, 'r', 'o', 90, 30, 60},
+        {"knob", 'l', 0, 'o', true, false, false, 'r', 'm', 0, (60 - 25) / 2.0, 0},
+        {"pair", 'l', 2, 'o', false, false, false, 'i', 'o', 90, 30, 60 + 60},
+        {"hung at the top", 'o', 0, 'o', false, false, false, 'a', 'o', 0, 40, 60},
+        {"handle strip", 'l', 0, 'o', false, true, false, 'a', 'o', 0, 40, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrontElement e;
+        e.Reset(true);
+        e.SetHingeSide(c.hinge);
+        e.SetState(c.state);
+        e.SetHandleCount(1);
+        e.SetHandleHorizontalLetter(0, 'a');
+        e.SetHandleVerticalLetter(0, c.vertical);
+        e.SetHandleHorizontalOffset(0, 40);
+        e.SetHandlePositionValue(0, 60);
+        e.SetHandleRotation(0, 0);
+        e.SetHandleFromFloor(0, c.fromFloor);
+        e.SetHandleRailFlag(c.strip);
+        e.PlaceHandleOnOpeningStile(60, 60, c.knob, 25);
+        EXPECT_EQ(c.column, e.GetHandleHorizontalLetter(0));
+        EXPECT_EQ(c.row, e.GetHandleVerticalLetter(0));
+        EXPECT_DOUBLE_EQ(c.angle, e.GetHandlePosition(0));
+        EXPECT_DOUBLE_EQ(c.across, e.GetHandleHorizontalOffset(0));
+        EXPECT_DOUBLE_EQ(c.along, e.GetHandleVerticalOffset(0));
+    }
+}

@@ -136,3 +136,64 @@ TEST_F(DocumentResourceTest, DeepLibrariesListAndImport)
 }
 
 }  // namespace
+
+namespace {
+
+// A library file whose symbol holds a plug-in object of the type "Widget" under the library's placeholder
+// copy of its format (fields "Field1" and "Field2"), its values 10 and "abc".
+void WriteWidgetLibrary(const std::filesystem::path& file)
+{
+    hostdoc::HostDrawing lib;
+    lib.RegisterPluginType("Widget", {{"Field1", RecordFieldType::kText, ""}, {"Field2", RecordFieldType::kText, ""}},
+                           nullptr);
+    MCObjectHandle def = lib.CreateSymbolDefinition("Widget part", nullptr);
+    MCObjectHandle widget = lib.CreatePluginObject("Widget", WorldPt(0, 0), 0);
+    lib.SetRecordField(lib.GetParametricRecord(widget), 1, "10");
+    lib.SetRecordField(lib.GetParametricRecord(widget), 2, "abc");
+    lib.AddToContainer(widget, def);
+    std::string error;
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(SaveDrawing(lib, file.string(), error)) << error;
+}
+
+const std::vector<PluginFieldSpec> kWidgetFields = {{"width", RecordFieldType::kCoordDisp, "600"},
+                                                    {"name", RecordFieldType::kText, "x"},
+                                                    {"flag", RecordFieldType::kBoolean, "True"}};
+
+}  // namespace
+
+// A registered plug-in type keeps its own format: a symbol imported from a library file that holds one of
+// its objects under the file's placeholder fields does not bring them, and a drawing saved with them opens
+// with the type's fields; the values stay field by field, the fields the copy lacked take their defaults.
+TEST_F(DocumentResourceTest, APluginTypesFormatStaysItsOwnOverALibrarysPlaceholderCopy)
+{
+    WriteWidgetLibrary(programDir() / "Libraries" / "lw" / "Widgets" / "Widgets.lwd");
+    d().RegisterPluginType("Widget", kWidgetFields, nullptr);
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        MCObjectHandle format = d().GetRecordFormat("Widget");
+        ASSERT_NE(nullptr, format);
+        ASSERT_EQ(3, d().GetRecordFieldCount(format));
+        EXPECT_EQ("width", d().GetRecordFieldName(format, 1));
+        EXPECT_EQ("name", d().GetRecordFieldName(format, 2));
+        EXPECT_EQ("flag", d().GetRecordFieldName(format, 3));
+        MCObjectHandle def = d().GetNamedObject("Widget part");
+        ASSERT_NE(nullptr, def);
+        MCObjectHandle record = d().GetParametricRecord(d().FirstMember(def));
+        ASSERT_NE(nullptr, record);
+        EXPECT_EQ("10", d().GetRecordField(record, 1));
+        EXPECT_EQ("abc", d().GetRecordField(record, 2));
+        EXPECT_EQ("True", d().GetRecordField(record, 3));
+    };
+    int32_t count = -1;
+    const int32_t list = d().BuildResourceList(ObjectType::kSymbolDefinition, "lw\\Widgets", count);
+    ASSERT_EQ(1, count);
+    ASSERT_NE(nullptr, d().ImportResourceFromList(list, 1));
+    check("imported");
+
+    // The library file itself, saved with the placeholders, opened where the type is registered.
+    std::string error;
+    ASSERT_TRUE(LoadDrawing(d(), (programDir() / "Libraries" / "lw" / "Widgets" / "Widgets.lwd").string(), error))
+        << error;
+    check("opened");
+}

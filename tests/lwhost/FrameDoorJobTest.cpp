@@ -5,6 +5,7 @@
 
 #include "HostFixture.h"
 
+#include <regex>
 #include <sstream>
 
 #include "JobProcess.h"
@@ -48,6 +49,24 @@ TEST_F(FrameDoorJobTest, TheDoorBecomesAClassicRailsOnlyFrameAndTheDrawerAModern
         << code;
     EXPECT_NE(code.find("RT 3 H \"\""), std::string::npos) << code;
     EXPECT_NE(code.find("<44>  <45>  <61>  <59>  <60>  <71>  <71> 40 0 0 40 0"), std::string::npos) << code;
+
+    // The sections brought in by the door do not give the drawing their library's copy of the frame type's
+    // format: a frame drawn afterwards shows its width and height in its palette and is sized there.
+    const std::string dump = out.str();
+    const size_t format = dump.find("format \"LW Frame\" parametric");
+    ASSERT_NE(format, std::string::npos) << dump;
+    const std::string fields = dump.substr(format, dump.find('\n', format) - format);
+    for (const char* field : {"field1=\"p1\"", "field2=\"p2\"", "field4=\"p4\"", "field5=\"edtRail\"",
+                              "field7=\"p5\"", "field13=\"popStileClass\"", "field19=\"popFrameSection\""})
+        EXPECT_NE(fields.find(field), std::string::npos) << field << "\n" << fields;
+    EXPECT_EQ(fields.find("\"Field1\""), std::string::npos) << fields;
+    const size_t frame = dump.find("plugin \"Frame-D\"");
+    ASSERT_NE(frame, std::string::npos);
+    std::smatch size;
+    const std::string after = dump.substr(frame);
+    ASSERT_TRUE(std::regex_search(after, size, std::regex("record of=#[0-9]+ 1=\"([0-9.]+)\" 2=\"([0-9.]+)\"")));
+    EXPECT_EQ("1000", size[1].str());
+    EXPECT_EQ("700", size[2].str());
 
     const std::string panel = ReadFileBytes(userDir() / "frames" / "lw" / "LW Resources" / "Favorites" /
                                             "FillProfile" / "Kitchen panel.txt");

@@ -131,6 +131,19 @@ MCObjectHandle BoardObjectOf(MCObjectHandle object)
     return nullptr;
 }
 
+// Whether the board, or a group it stands in below its unit, is turned by its matrix: the board of a front
+// drawn open about its hinge axis.
+bool StandsTurnedOpen(MCObjectHandle board)
+{
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle h = board; h && doc.GetObjectType(h) == ObjectType::kGroup; h = doc.ParentObject(h)) {
+        TransformMatrix m;
+        if (doc.GetMatrix(h, m) && (std::fabs(m.v[0] - 1) > 1e-9 || std::fabs(m.v[4] - 1) > 1e-9))
+            return true;
+    }
+    return false;
+}
+
 int32_t EnsureClass(const TXString& name)
 {
     if (name.IsEmpty())
@@ -555,7 +568,9 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
         return false;
     if (!(frameMember ? SetFrameMemberFaces(object, fLastObject, board) : board.ScanBody()))
         return false;
-    board.Measure(UnitInsertionPoint);
+    // A front drawn open stands turned in a group of its own, whose matrix carries the turn and the unit's
+    // insertion: its board is drawn in the unit's own frame, as its fittings' records are.
+    board.Measure(StandsTurnedOpen(boardObject) ? WorldPt3(0, 0, 0) : UnitInsertionPoint);
     // Kind 1 moves the outlines by 0, which leaves them as measured.
     if (MeasureKind == 2)
         board.ApplyEdgeThicknesses();

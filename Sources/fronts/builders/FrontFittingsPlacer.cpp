@@ -882,9 +882,11 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     // A hinge without its catalogue values has no cup to drill.
     if (hinge->GetD26() <= 0)
         return 0;
-    const MCObjectHandle front = HingeRecordHolder(node.GetObjectHandle(kFrontHandleGroup, leaf));
+    const MCObjectHandle leafObject = node.GetObjectHandle(kFrontHandleGroup, leaf);
+    const MCObjectHandle front = HingeRecordHolder(leafObject);
     if (!front)
         return 0;
+    const bool holderTurnsWithLeaf = !IsFramePluginObject(leafObject);
 
     const char typeLetter = char(std::tolower(static_cast<unsigned char>(node.GetActiveElement()
                                                                              ? node.GetActiveElement()->GetTypeCode()
@@ -970,9 +972,10 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         T1.SetOffset(P);
         TransformMatrix T2i = T2;
         T2i.SetOffset(P);
-        // A leaf drawn open turns its hinges about its axis.
+        // A leaf drawn open turns its hinges about its axis, unless they go into its board, which stands
+        // turned itself (the board builder turns the door's group): there they keep the closed leaf's place.
         const double opening = node.GetModelValue(leaf);
-        if (std::fabs(opening) > 1e-9) {
+        if (std::fabs(opening) > 1e-9 && !holderTurnsWithLeaf) {
             const WorldPt3 h = node.GetPoint(leaf);
             const WorldPt3 axis(h.x, h.z, h.y);
             T1 = T1.Then(TransformMatrix::Translation(-axis.x, -axis.y, -axis.z))

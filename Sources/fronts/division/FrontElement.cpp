@@ -1,5 +1,6 @@
 #include "fronts/division/FrontElement.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -239,6 +240,40 @@ void FrontElement::MoveHandlesOffHingeEdge()
         char& letter = across ? fHorizontal[slot] : fVertical[slot];
         if (std::tolower(static_cast<unsigned char>(letter)) == hinge)
             letter = opening;
+    }
+}
+
+void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double knobWidth)
+{
+    if (fHandleCount <= 0 || fHandleRailFlag || stileWidth <= 0)
+        return;
+    const char hinge = char(std::tolower(static_cast<unsigned char>(fHingeSide)));
+    char column = 0;
+    if (fState == 2)
+        column = 'i';
+    else if (hinge == 'l')
+        column = 'r';
+    else if (hinge == 'r')
+        column = 'l';
+    if (!column)
+        return;
+    for (int slot = 0; slot < fHandleCount && slot < 2; ++slot) {
+        fHorizontal[slot] = column;
+        const char row = char(std::tolower(static_cast<unsigned char>(fVertical[slot])));
+        if (knob) {
+            fVertical[slot] = 'm';
+            fFirstValue[slot] = 0;
+            fHorizontalOffset[slot] = std::max(0.0, (stileWidth - knobWidth) / 2);
+            if (!fFloorFlag[slot])
+                fVerticalOffset[slot] = 0;
+            continue;
+        }
+        fFirstValue[slot] = 90;
+        fHorizontalOffset[slot] = stileWidth / 2;
+        if (row != 'o' && row != 'u')
+            fVertical[slot] = 'm';
+        else if (!fFloorFlag[slot])
+            fVerticalOffset[slot] = std::max(railWidth, 0.0) + std::max(fVerticalOffset[slot], 0.0);
     }
 }
 

@@ -34,6 +34,11 @@ public:
     // the door opens: a hinge side set on its own leaves no handle where the hinges are. A pair, whose
     // handles name the leaves' inner and outer edges, keeps them.
     void MoveHandlesOffHingeEdge();
+    // A door made framed: its handle goes onto the stile of the edge it opens at (a pair's inner edges),
+    // clear of the rails and of the stile's joints. A bar stands upright along the middle of the stile in
+    // the row it had, as far from the rail as it stood from the door's edge; a knob, knobWidth wide, sits
+    // in the middle of the stile. Handle strips, and doors hinged at the top or bottom, keep theirs.
+    void PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double knobWidth);
     void MirrorChamfers();
 
     int16_t GetState() const { return fState; }

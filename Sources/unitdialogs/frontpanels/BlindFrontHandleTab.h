@@ -26,6 +26,7 @@ public:
     FrontElement* Element() const override;
     bool IsTwoLeaves() const override;
     int HingeSide() const override { return 0; }
+    bool HangsOnHinges() const override { return false; }
     char FrameLetter() const override;
     int FrameKind() const override;
     bool DialogUsesDocumentDefaults() const override;

@@ -299,6 +299,11 @@ void DoorHandlePage::ReadPagePreferences(LWFileReader& reader)
 {
     if (DialogUsesDocumentDefaults())
         return;
+    // A favourite that says nothing of a handle (no "Griffe") leaves the door's handle as it is, where it
+    // is: its positions are not cleared to the door's middle.
+    const TXString griffe = DoorKey(kKeyGriffe);
+    if (reader.GetBoolDefault(griffe, true) != reader.GetBoolDefault(griffe, false))
+        return;
     RedrawSelection();
     fPreview.ReadPreset(reader);
     // The preset's handle gives the positions their shape, so that its angle is kept (a name the
@@ -353,8 +358,34 @@ void DoorHandlePage::OnHeightModeClicked()
     fPreview.UpdateControls(fLeaf1.GetSelectedIndex() != -1);
 }
 
+bool DoorHandlePage::OnHingeEdge(bool leaf2, int index) const
+{
+    if (!HangsOnHinges())
+        return false;
+    // Columns and rows of the nine positions (clockwise from the top left, the centre last); in strip mode
+    // a corner stands for its top or bottom edge.
+    const bool strips = (leaf2 ? static_cast<const HandleDefinition&>(fLeaf2) : fLeaf1).IsStripMode();
+    const bool left = strips ? index == 7 : index == 0 || index == 7 || index == 6;
+    const bool right = strips ? index == 3 : index == 2 || index == 3 || index == 4;
+    const bool top = index == 0 || index == 1 || index == 2;
+    const bool bottom = index == 4 || index == 5 || index == 6;
+    // The leaves of a pair hang on their outer edges: leaf 1 is the right-hand door of the picture.
+    if (IsTwoLeaves())
+        return leaf2 ? left : right;
+    switch (HingeSide()) {
+    case 1: return left;
+    case 2: return right;
+    case 3: return top;
+    case 4: return bottom;
+    default: return false;
+    }
+}
+
 void DoorHandlePage::OnPictureClick(bool leaf2, int controlId, int index)
 {
+    // A handle is never put on the edge the door hangs on: a click there changes nothing.
+    if (OnHingeEdge(leaf2, index))
+        return;
     MirroredHandleDefinition& leaf = leaf2 ? static_cast<MirroredHandleDefinition&>(fLeaf2) : fLeaf1;
     leaf.OnPositionClicked(controlId, index, *this);
     fTab.OnValueChanged();

@@ -39,6 +39,8 @@ public:
     virtual bool DialogUsesDocumentDefaults() const = 0;
     // The element's type for leaf 1's position, mapped for a pair.
     virtual int GetElementPositionType() const = 0;
+    // A door hangs on hinges, whose edge takes no handle; a blind front has none.
+    virtual bool HangsOnHinges() const { return true; }
     // The document-defaults pages neither list handles nor register help texts.
     virtual bool ListsHandles() const { return true; }
 
@@ -60,6 +62,8 @@ public:
     void OnOffsetKillFocus();
     void OnHeightModeClicked();
     void OnPictureClick(bool leaf2, int controlId, int index);
+    // Whether the position of the leaf lies on the edge the door hangs on.
+    bool OnHingeEdge(bool leaf2, int index) const;
     void RedrawSelection();
     void RedrawAllPictures();
     // The document-defaults variant: only the message shows.

@@ -13,6 +13,12 @@
 #include "model/unit/CabinetUnit.h"
 #include "unitdialogs/frontpanels/CDoorDoorTab.h"
 #include "fittings/doors/SchloesserDialogLW.h"
+#include "frame/LWRahmenPIO.h"
+#include "fronts/builders/HandleSymbols.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+#include <cmath>
 
 namespace {
 constexpr int kTitle = 20244;
@@ -76,6 +82,7 @@ void OneDoorDialogNew::LoadFromCabinet(CabinetUnit*)
         return;
     fUsesDocumentDefaults = fNode->UsesDocumentDefaults() ? 1 : 0;
     fLoci = fNode->Door().GetKind() == 3 ? 1 : 0;
+    fWasFramed = fNode->Door().GetKind() == 1 || fNode->Door().GetKind() == 2 ? 1 : 0;
     // The handle page may ask the kind before the front page has first read its controls.
     fFrameTabKind = fNode->Door().GetKind();
 }
@@ -378,10 +385,50 @@ void OneDoorDialogNew::StoreValues()
         fSymbols->TakeAfter();
     }
     CTabbedDialog::StoreValues();
+    if (fNode && !fWasFramed)
+        PlaceHandleOnStile(fNode->GetDoor());
     // A door that can no longer take a lock loses its lock records.
     CabinetUnit* unit = GetCabinetUnit();
     if (fNode && unit && unit->GetFittings() && !CanNodeHaveLock())
         unit->GetFittings()->GetList().RemoveLockFittings(fNode->GetId());
+}
+
+namespace {
+
+// The width and height of a frame section's profile, brought in from the frame libraries when the
+// drawing has none yet (the frame's regeneration brings it in anyway).
+WorldPt ProfileSize(const TXString& name)
+{
+    if (name.IsEmpty())
+        return WorldPt();
+    MCObjectHandle h = Host().Document().GetNamedObject(name);
+    if (!h)
+        h = LWRahmenPIO::ImportStileRailResource(name);
+    WorldRect r;
+    if (!h || !Host().Document().Get2DBounds(h, r))
+        return WorldPt();
+    return WorldPt(std::fabs(r.right - r.left), std::fabs(r.top - r.bottom));
+}
+
+}  // namespace
+
+// The plain door's handle place lies on the frame's rails and joints: a door made framed here takes its
+// handle onto the stile it opens at, where that stile's program drills it.
+void OneDoorDialogNew::PlaceHandleOnStile(FrontElement& e)
+{
+    if (e.GetKind() != 1 && e.GetKind() != 2)
+        return;
+    double stile = e.GetFrameValueA(), rail = e.GetFrameValueB();
+    if (e.GetKind() == 2) {
+        stile = ProfileSize(TXString(e.GetStileName())).x;
+        rail = ProfileSize(TXString(e.GetRailName()[0] ? e.GetRailName() : e.GetStileName())).x;
+    }
+    if (rail <= 0)
+        rail = stile;
+    const SymbolExtent handle{TXString(e.GetHandleName())};
+    if (!handle.HasBounds() || handle.IsFlat())
+        return;
+    e.PlaceHandleOnOpeningStile(stile, rail, handle.IsSquareInXZ(), handle.GetFirstSize());
 }
 
 // ---------------------------------------------------------------------------------------------

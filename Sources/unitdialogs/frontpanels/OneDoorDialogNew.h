@@ -17,6 +17,7 @@ class CDoorDoorTab;
 class CDoorFrameTab;
 class CDoorHandleTab;
 class Extended2DPoly;
+class FrontElement;
 class FrontNode;
 class ImportedResourceCleanup;
 
@@ -116,6 +117,7 @@ protected:
     virtual void OnLockClicked();
     void ApplyDocumentPreset();
     void CreateTabs();
+    void PlaceHandleOnStile(FrontElement& element);
 
     MyTabCtrl fTabs;
     FrontNode* fNode;
@@ -125,6 +127,8 @@ protected:
     CFrontPreset fPreset;
     Extended2DPoly* fOutline;
     uint8_t fLoci = 0;
+    // The door was framed when the dialog opened: a door made framed here takes its handle to a stile.
+    uint8_t fWasFramed = 0;
     uint8_t fConstructing = 1;
     uint8_t fUsesDocumentDefaults = 0;
     int fFrameTabKind = 0;

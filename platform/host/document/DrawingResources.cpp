@@ -259,7 +259,48 @@ bool HostDrawing::RegisterPluginType(const TXString& name, const std::vector<Plu
     if (name.IsEmpty() || fPluginTypes.count(name.bytes()))
         return false;
     fPluginTypes[name.bytes()] = PluginType{name.bytes(), fields, std::move(regenerate), nullptr, {}};
+    RepairPlaceholderFormat(fPluginTypes[name.bytes()]);
     return true;
+}
+
+void HostDrawing::RepairPlaceholderFormat(const PluginType& type)
+{
+    if (!fData || type.fields.empty())
+        return;
+    const auto it = fData->names.find(FoldName(type.name));
+    if (it == fData->names.end())
+        return;
+    const uint32_t format = it->second;
+    Object& f = fData->objects[format];
+    if (f.type != ObjectType::kRecordFormat || f.name != type.name || !f.cold().parametric)
+        return;
+    std::vector<FieldDef>& fields = f.cold().fields;
+    if (fields.empty() || fields.size() > type.fields.size())
+        return;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name != "Field" + std::to_string(i + 1))
+            return;
+    for (size_t i = 0; i < type.fields.size(); ++i) {
+        const PluginFieldSpec& spec = type.fields[i];
+        if (i >= fields.size())
+            fields.push_back(FieldDef{});
+        FieldDef& d = fields[i];
+        d.name = spec.name.bytes();
+        d.type = spec.type;
+        d.defaultValue = spec.defaultValue.bytes();
+        d.choices.clear();
+        for (size_t c = 0; c < size_t(spec.choices.GetSize()); ++c)
+            d.choices.push_back(spec.choices.GetAt(c).bytes());
+    }
+    // The records of the format take the new fields' defaults.
+    for (size_t s = 1; s < fData->objects.size(); ++s) {
+        Object& r = fData->objects[s];
+        if (!r.alive || r.type != ObjectType::kRecord || r.ref != format)
+            continue;
+        auto& values = r.cold().values;
+        for (size_t i = values.size(); i < fields.size(); ++i)
+            values.push_back(fields[i].defaultValue);
+    }
 }
 
 bool HostDrawing::IsPluginTypeRegistered(const TXString& name) { return fPluginTypes.count(name.bytes()) > 0; }

@@ -107,6 +107,8 @@ void HostDrawing::Adopt(std::unique_ptr<DrawingData> data)
     fData->serial = NextSerial();
     fRegenerating.clear();
     fQueuedResets.clear();
+    for (const auto& [name, type] : fPluginTypes)
+        RepairPlaceholderFormat(type);
 }
 
 bool HostDrawing::OpenDocument(const std::string& nativePath, std::string& error)

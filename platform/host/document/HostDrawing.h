@@ -634,6 +634,9 @@ private:
         std::vector<int32_t> notifications;
     };
 
+    // A drawing saved with a library file's placeholder copy of a registered type's format (fields
+    // "Field1".."FieldN") takes the type's own fields, its records' values kept field by field.
+    void RepairPlaceholderFormat(const PluginType& type);
     uint32_t NewObject(int16_t type);
     void GiveResourceIndex(uint32_t slot);
     uint32_t NewDrawingObject(int16_t type, bool notify = true);  // put into the container under construction

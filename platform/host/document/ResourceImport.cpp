@@ -86,6 +86,13 @@ uint32_t HostDrawing::ImportReferenced(const DrawingData& src, uint32_t s, std::
             return here;
         }
     }
+    // A plug-in object's format is the plug-in's own: the copy a library file keeps (its fields named as
+    // that file names them) never stands in for the registered type's. Records follow it field by field.
+    if (x.type == ObjectType::kRecordFormat && x.cold().parametric && fPluginTypes.count(x.name)) {
+        const uint32_t own = SlotOf(PluginTypeFormat(TXString(x.name.c_str())));
+        done[s] = own;
+        return own;
+    }
     const uint32_t c = CopyFrom(src, s, done);
     if (!c)
         return 0;
