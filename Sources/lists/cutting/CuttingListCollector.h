@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "formula/ExportPartCollector.h"
@@ -84,8 +86,8 @@ public:
     // The record is turned for its kind on the way; callers hand in their own copy.
     void FillExportPart(MCObjectHandle object, CuttingListInfo& record, const CNCInfo* nc, PartListRecord& part,
                         char* position, int32_t unitIndex, const TXString& unitName);
-    // The article of the board of the article's group at that thickness, and its order number.
-    static void ResolveBoardArticle(TXString& article, TXString& orderNumber, double thickness);
+    // One run-log line per unit and missing board of a collection.
+    void WarnMissingBoard(const CuttingListInfo& record, const TXString& unitName);
 
     // ---- state ----
     FrontNode* GetFrontNode() const { return fFrontNode; }
@@ -126,6 +128,7 @@ private:
     uint8_t fUnitListMode = 0;
     uint8_t fBoardListMode = 0;
     uint8_t fContour = 0;
+    std::set<std::string> fMissingBoardsLogged;
     CabinetUnit* fUnit = nullptr;
     std::unique_ptr<Extended2DPoly> fOutline;
     int32_t fSortMode = 0;

@@ -18,7 +18,9 @@
 #include "hostobjects/objects/ExtrusionReader.h"
 #include "hostobjects/objects/VWObjectExtent.h"
 #include "hostobjects/objects/VWObjectHandle.h"
-#include "model/materials/Platten.h"
+#include "core/files/LWLogger.h"
+#include "model/materials/PartBoard.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "lists/cutting/CuttingListCollector.h"
 #include "model/partlists/CuttingListInfo.h"
 
@@ -116,6 +118,17 @@ int32_t GrooveSide(int32_t k, int32_t runType, int32_t runCode)
 
 }  // namespace
 
+void CuttingListCollector::WarnMissingBoard(const CuttingListInfo& r, const TXString& unitName)
+{
+    const TXString text = r.GetMaterialName();
+    if (!fMissingBoardsLogged.insert(unitName.bytes() + "\t" + text.bytes()).second)
+        return;
+    LWLogger::Instance().AddMessage("Lists: the part \"" + GetConstructionGroupName(r.GetPartType()) + "\" of \"" +
+                                    (unitName.IsEmpty() ? TXString("no unit") : unitName) +
+                                    "\" has no board of its thickness (" + text +
+                                    "): it is listed without a board, add the board to the catalogue");
+}
+
 TXString JoinLines(const TXString& text)
 {
     const std::string_view in = text.view();
@@ -133,22 +146,6 @@ TXString JoinLines(const TXString& text)
             out += ' ';
     }
     return TXString(out);
-}
-
-void CuttingListCollector::ResolveBoardArticle(TXString& article, TXString& orderNumber, double thickness)
-{
-    article.Trim();
-    // The look-up answers the article itself when it already has that thickness or is no board.
-    const TXString replacement = GetBoardIdForThickness(article, thickness);
-    if (!replacement.IsEmpty() && replacement.view() != article.view()) {
-        article = replacement;
-        Platten boards;
-        if (boards.FindById(article)) {
-            orderNumber = boards.GetOrderNumber();
-            orderNumber.Trim();
-        }
-    }
-    article.Trim();
 }
 
 namespace {
@@ -220,11 +217,10 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         extentsMatch = r.ExtentsMatch(handle.Get3DBounds());
 
     // Measured from the object, or turned for the kind.
-    bool measured = false;
     Listed s;
     if (object && (!r.GetDerived() || r.GetAutoUpdate())) {
         if (!r.GetDerived() && (!r.GetDimensionsByHand() || !extentsMatch || r.GetAutoUpdate()))
-            measured = MeasureFromObject(handle, r);
+            MeasureFromObject(handle, r);
         s = {r.GetLength(), r.GetLength(), r.GetWidth(), r.GetWidth(), r.GetThickness()};
     } else {
         TurnForKind(r, k);
@@ -275,12 +271,13 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
     part.SetCuttingWidth(s.widthBase - (e[1] + e[2]));
 
     part.SetComment(JoinLines(r.GetRemark()));
+    // Listed, costed, labelled and machined on its group's board of its own thickness.
+    if (ChoosePartBoard(r, s.thickness) == PartBoardChoice::kMissing)
+        WarnMissingBoard(r, unitName);
     TXString article = r.GetArticleNo();
-    TXString orderNumber = r.GetOrderNumber();
-    if (measured && r.GetAutoUpdate())
-        ResolveBoardArticle(article, orderNumber, s.thickness);
+    article.Trim();
     part.SetItemId(article);
-    part.SetOrderNumber(orderNumber);
+    part.SetOrderNumber(r.GetOrderNumber());
 
     // Edge codes, texts, coverings and laminates.
     for (int i = 1; i <= 4; ++i) {
