@@ -144,6 +144,18 @@ TEST_F(MaterialEntryTest, BoardLookUpsByPartKindReference)
     EXPECT_STREQ("EI-25", set.GetEntry(named)->GetArticleNo()) << "no board of that thickness: unchanged";
     set.ChangeBoardThickness(16, door);
     EXPECT_STREQ("SP-W16", set.GetEntry(3)->GetArticleNo());
+
+    // The name that described the old board follows it (a 22 mm frame is listed as 22 mm); a name of the
+    // user's own stays.
+    set.GetEntry(15)->SetArticleNo("EI-19");
+    set.GetEntry(15)->SetMaterialName("Oak veneered 19 mm");
+    set.ChangeBoardThickness(22, ConstructionGroupRef(15));
+    EXPECT_STREQ("EI-22", set.GetEntry(15)->GetArticleNo());
+    EXPECT_STREQ("Oak veneered 22 mm", set.GetEntry(15)->GetMaterialName());
+    set.GetEntry(15)->SetMaterialName("Rails oak");
+    set.ChangeBoardThickness(20, ConstructionGroupRef(15));
+    EXPECT_STREQ("EI-20", set.GetEntry(15)->GetArticleNo());
+    EXPECT_STREQ("Rails oak", set.GetEntry(15)->GetMaterialName());
 }
 
 TEST_F(MaterialEntryTest, TexturesOfCatalogueRowsComeFromTheLibraries)

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "formula/ExportPartCollector.h"
@@ -86,8 +84,6 @@ public:
     // The record is turned for its kind on the way; callers hand in their own copy.
     void FillExportPart(MCObjectHandle object, CuttingListInfo& record, const CNCInfo* nc, PartListRecord& part,
                         char* position, int32_t unitIndex, const TXString& unitName);
-    // One run-log line per unit and missing board of a collection.
-    void WarnMissingBoard(const CuttingListInfo& record, const TXString& unitName);
 
     // ---- state ----
     FrontNode* GetFrontNode() const { return fFrontNode; }
@@ -128,7 +124,6 @@ private:
     uint8_t fUnitListMode = 0;
     uint8_t fBoardListMode = 0;
     uint8_t fContour = 0;
-    std::set<std::string> fMissingBoardsLogged;
     CabinetUnit* fUnit = nullptr;
     std::unique_ptr<Extended2DPoly> fOutline;
     int32_t fSortMode = 0;

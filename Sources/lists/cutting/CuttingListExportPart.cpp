@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "core/text/UuidValue.h"
 #include "lists/cutting/PartLabel.h"
@@ -103,6 +105,20 @@ Listed ListedSizes(const CuttingListInfo& r, int32_t k)
     return s;
 }
 
+// The run-log line of a part whose board group has no board of its thickness.
+void WarnMissingBoard(const CuttingListInfo& r, const TXString& unitName)
+{
+    // Once a session per unit and missing board: every list, export and regeneration collects again.
+    static std::set<std::string> logged;
+    const TXString text = r.GetMaterialName();
+    if (!logged.insert(unitName.bytes() + "\t" + text.bytes()).second)
+        return;
+    LWLogger::Instance().AddMessage("Lists: the part \"" + GetConstructionGroupName(r.GetPartType()) + "\" of \"" +
+                                    (unitName.IsEmpty() ? TXString("no unit") : unitName) +
+                                    "\" has no board of its thickness (" + text +
+                                    "): it is listed without a board, add the board to the catalogue");
+}
+
 int32_t GrooveSide(int32_t k, int32_t runType, int32_t runCode)
 {
     if (k == 1 || k == 32)
@@ -117,17 +133,6 @@ int32_t GrooveSide(int32_t k, int32_t runType, int32_t runCode)
 }
 
 }  // namespace
-
-void CuttingListCollector::WarnMissingBoard(const CuttingListInfo& r, const TXString& unitName)
-{
-    const TXString text = r.GetMaterialName();
-    if (!fMissingBoardsLogged.insert(unitName.bytes() + "\t" + text.bytes()).second)
-        return;
-    LWLogger::Instance().AddMessage("Lists: the part \"" + GetConstructionGroupName(r.GetPartType()) + "\" of \"" +
-                                    (unitName.IsEmpty() ? TXString("no unit") : unitName) +
-                                    "\" has no board of its thickness (" + text +
-                                    "): it is listed without a board, add the board to the catalogue");
-}
 
 TXString JoinLines(const TXString& text)
 {

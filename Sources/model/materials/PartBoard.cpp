@@ -22,6 +22,15 @@ TXString MissingBoardText(const TXString& article, double thickness)
            " mm for " + article;
 }
 
+TXString BoardNameAfterChange(const TXString& name, const TXString& oldArticle, const TXString& newArticle)
+{
+    Platten boards;
+    const TXString oldDescription = boards.FindById(oldArticle) ? boards.GetDescription() : TXString();
+    if (!name.IsEmpty() && !name.EqualNoCase(oldDescription.view()))
+        return name;
+    return boards.FindById(newArticle) ? boards.GetDescription() : name;
+}
+
 PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
 {
     TXString article = record.GetArticleNo();
@@ -32,21 +41,17 @@ PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
     if (!boards.FindById(article) || SameThickness(boards.GetThickness(), thickness))
         return PartBoardChoice::kKept;
     const TXString group = boards.GetText(Platten::kGroupId);
-    const TXString oldDescription = boards.GetDescription();
     const TXString board = group.IsEmpty() ? TXString() : FindBoardIdByGroupAndThickness(group, thickness);
-    const TXString name = record.GetMaterialName();
-    // A material name of its own (not the board's description) is the user's and stays.
-    const bool nameIsBoards = name.IsEmpty() || name.EqualNoCase(oldDescription.view());
     if (board.IsEmpty() || !boards.FindById(board)) {
         record.SetArticleNo("");
         record.SetOrderNumber("");
         record.SetMaterialName(MissingBoardText(article, thickness).c_str());
         return PartBoardChoice::kMissing;
     }
+    const TXString orderNumber = boards.GetOrderNumber();
+    record.SetMaterialName(BoardNameAfterChange(record.GetMaterialName(), article, board).c_str());
     record.SetArticleNo(board.c_str());
     if (!record.GetOrderNumber().IsEmpty())
-        record.SetOrderNumber(boards.GetOrderNumber().c_str());
-    if (nameIsBoards)
-        record.SetMaterialName(boards.GetDescription().c_str());
+        record.SetOrderNumber(orderNumber.c_str());
     return PartBoardChoice::kChanged;
 }

@@ -20,5 +20,9 @@ enum class PartBoardChoice {
 // line on a board of another thickness) and its material name says what is missing (MissingBoardText).
 PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness);
 
+// The material name after its board changed from one article to another: the new board's description
+// when the name was the old board's (or empty), else the name, which is then the user's own.
+TXString BoardNameAfterChange(const TXString& name, const TXString& oldArticle, const TXString& newArticle);
+
 // "No board of 16 mm for EI-19": the material name of a part whose board's group has none of its thickness.
 TXString MissingBoardText(const TXString& article, double thickness);
