@@ -15,10 +15,12 @@ bool SameThickness(double a, double b) { return std::round(a * 1e6) == std::roun
 
 }  // namespace
 
+constexpr const char* kMissingBoard = "No board of ";
+
 TXString MissingBoardText(const TXString& article, double thickness)
 {
     const DocumentUnits units = Host().Units().GetDocumentUnits();
-    return "No board of " + DocumentUnitsToMillimetreText(thickness, units.storedAccuracy, units.unitsPerInch) +
+    return kMissingBoard + DocumentUnitsToMillimetreText(thickness, units.storedAccuracy, units.unitsPerInch) +
            " mm for " + article;
 }
 
@@ -54,4 +56,11 @@ PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
     if (!record.GetOrderNumber().IsEmpty())
         record.SetOrderNumber(orderNumber.c_str());
     return PartBoardChoice::kChanged;
+}
+
+bool IsWithoutBoardOfItsThickness(const CuttingListInfo& record)
+{
+    TXString article = record.GetArticleNo();
+    article.Trim();
+    return article.IsEmpty() && record.GetMaterialName().view().starts_with(kMissingBoard);
 }

@@ -26,3 +26,5 @@ TXString BoardNameAfterChange(const TXString& name, const TXString& oldArticle, 
 
 // "No board of 16 mm for EI-19": the material name of a part whose board's group has none of its thickness.
 TXString MissingBoardText(const TXString& article, double thickness);
+// Whether the record is one ChoosePartBoard left without a board (its name says what is missing).
+bool IsWithoutBoardOfItsThickness(const CuttingListInfo& record);
