@@ -8,6 +8,7 @@
 
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
+#include "core/settings/Singleton.h"
 #include "database/tables/SQLTableList.h"
 #include "database/tables/SQLiteDB.h"
 #include "lists/cutting/CuttingListCollector.h"
@@ -149,6 +150,9 @@ protected:
         FrameCuttingListTest::SetUp();
         if (CatalogueOnlyEdition == 1)
             GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        // A catalogue an earlier test opened on another program folder goes first.
+        if (SQLiteDB* earlier = SQLiteDB::Existing())
+            UnregisterSingleton(earlier);
         env().programFolder = (SourceDir() / "data").string() + "/";
         for (const TXString& name : SQLAllTablesList::TableNames())
             RegisterSQLTableClass(name, nullptr);
@@ -158,6 +162,8 @@ protected:
     }
     void TearDown() override
     {
+        if (SQLiteDB* catalogue = SQLiteDB::Existing())
+            UnregisterSingleton(catalogue);
         FrameCuttingListTest::TearDown();
         ResetSQLTableClasses();
     }
