@@ -9,10 +9,12 @@
 #include "hostobjects/objects/CADObject.h"
 #include "hostobjects/records/KindNames.h"
 #include "materials/MaterialTemplateObject.h"
+#include "model/materials/PartBoard.h"
 #include "model/partlists/CNCInfo.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/partlists/CuttingListInfoObjects.h"
+#include "model/partlists/ListedSizes.h"
 #include "model/records/ProjectItemObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -52,8 +54,10 @@ bool FromKindMaterial(const VWObjectHandle& frame, char kind, CuttingListInfo& r
     return true;
 }
 
-void Attach(const VWObjectHandle& part, const CuttingListInfo& record)
+// Each part on its group's board of its own thickness (a 10 mm bead of a 19 mm material).
+void Attach(const VWObjectHandle& part, CuttingListInfo record)
 {
+    ChoosePartBoard(record, ListedThicknessOfRecord(record));
     CNCInfo nc;
     WriteCuttingListInfo(CADObject(part.GetHandle()), record, nc);
 }

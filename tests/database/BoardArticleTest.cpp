@@ -1,7 +1,8 @@
-// The board article of a measured part: the board of the article's group at the measured thickness.
+// The board of a part: the board of its article's group at the part's thickness.
 
 #include "CatalogueFixture.h"
-#include "lists/cutting/CuttingListCollector.h"
+#include "model/materials/PartBoard.h"
+#include "model/partlists/CuttingListInfo.h"
 
 namespace {
 
@@ -11,21 +12,40 @@ TEST_F(BoardArticleTest, TheGroupsBoardOfTheThicknessAndItsOrderNumber)
 {
     const struct {
         const char* article;
-        double thickness;
-        const char* item;
         const char* orderNumber;
+        double thickness;
+        PartBoardChoice choice;
+        const char* item;
+        const char* itemOrderNumber;
+        const char* name;
     } cases[] = {
-        {" SP-W19 ", 16, "SP-W16", "NB-SP16"},  // trimmed, replaced, the board's order number
-        {"SP-W19", 25, "SP-W25", ""},           // the board's empty order number replaces the given one
-        {"SP-W19", 19, "SP-W19", "OLD"},        // its own thickness: nothing replaced
-        {"SP-W19", 22, "SP-W19", "OLD"},        // no board of the group at 22
-        {"none", 16, "none", "OLD"},            // not a board
+        // trimmed, replaced, the board's order number and description
+        {" SP-W19 ", "OLD", 16, PartBoardChoice::kChanged, "SP-W16", "NB-SP16", "Chipboard white 16 mm"},
+        // the board's empty order number replaces the given one
+        {"SP-W19", "OLD", 25, PartBoardChoice::kChanged, "SP-W25", "", "Chipboard white 25 mm"},
+        // a record without an order number keeps none
+        {"SP-W19", "", 16, PartBoardChoice::kChanged, "SP-W16", "", "Chipboard white 16 mm"},
+        // bounds rounded to six places
+        {"SP-W19", "OLD", 16.0000004, PartBoardChoice::kChanged, "SP-W16", "NB-SP16", "Chipboard white 16 mm"},
+        // its own thickness (to six places): nothing replaced
+        {"SP-W19", "OLD", 19, PartBoardChoice::kKept, "SP-W19", "OLD", "Chipboard white 19 mm"},
+        {"SP-W19", "OLD", 19.0000001, PartBoardChoice::kKept, "SP-W19", "OLD", "Chipboard white 19 mm"},
+        // no board of the group at 22: no board at all, and the name says so
+        {"SP-W19", "OLD", 22, PartBoardChoice::kMissing, "", "", "No board of 22 mm for SP-W19"},
+        // not a board, no thickness, no article
+        {"none", "OLD", 16, PartBoardChoice::kKept, "none", "OLD", "Chipboard white 19 mm"},
+        {"SP-W19", "OLD", 0, PartBoardChoice::kKept, "SP-W19", "OLD", "Chipboard white 19 mm"},
+        {"", "OLD", 16, PartBoardChoice::kKept, "", "OLD", "Chipboard white 19 mm"},
     };
     for (const auto& c : cases) {
-        TXString article(c.article), orderNumber("OLD");
-        CuttingListCollector::ResolveBoardArticle(article, orderNumber, c.thickness);
-        EXPECT_EQ(c.item, article.bytes()) << c.article << " " << c.thickness;
-        EXPECT_EQ(c.orderNumber, orderNumber.bytes()) << c.article << " " << c.thickness;
+        CuttingListInfo record;
+        record.SetArticleNo(c.article);
+        record.SetOrderNumber(c.orderNumber);
+        record.SetMaterialName("Chipboard white 19 mm");
+        EXPECT_EQ(c.choice, ChoosePartBoard(record, c.thickness)) << c.article << " " << c.thickness;
+        EXPECT_EQ(c.item, record.GetArticleNo().bytes()) << c.article << " " << c.thickness;
+        EXPECT_EQ(c.itemOrderNumber, record.GetOrderNumber().bytes()) << c.article << " " << c.thickness;
+        EXPECT_EQ(c.name, record.GetMaterialName().bytes()) << c.article << " " << c.thickness;
     }
 }
 

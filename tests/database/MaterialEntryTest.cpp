@@ -140,10 +140,22 @@ TEST_F(MaterialEntryTest, BoardLookUpsByPartKindReference)
     set.ChangeBoardThickness(25, named);
     EXPECT_STREQ("EI-25", set.GetEntry(named)->GetArticleNo());
     EXPECT_FALSE(set.HasBoardSupplierId(named)) << "EI-25 has no order number";
-    set.ChangeBoardThickness(22, named);
+    set.ChangeBoardThickness(12, named);
     EXPECT_STREQ("EI-25", set.GetEntry(named)->GetArticleNo()) << "no board of that thickness: unchanged";
     set.ChangeBoardThickness(16, door);
     EXPECT_STREQ("SP-W16", set.GetEntry(3)->GetArticleNo());
+
+    // The name that described the old board follows it (a 22 mm frame is listed as 22 mm); a name of the
+    // user's own stays.
+    set.GetEntry(15)->SetArticleNo("EI-19");
+    set.GetEntry(15)->SetMaterialName("Oak veneered 19 mm");
+    set.ChangeBoardThickness(22, ConstructionGroupRef(15));
+    EXPECT_STREQ("EI-22", set.GetEntry(15)->GetArticleNo());
+    EXPECT_STREQ("Oak veneered 22 mm", set.GetEntry(15)->GetMaterialName());
+    set.GetEntry(15)->SetMaterialName("Rails oak");
+    set.ChangeBoardThickness(20, ConstructionGroupRef(15));
+    EXPECT_STREQ("EI-20", set.GetEntry(15)->GetArticleNo());
+    EXPECT_STREQ("Rails oak", set.GetEntry(15)->GetMaterialName());
 }
 
 TEST_F(MaterialEntryTest, TexturesOfCatalogueRowsComeFromTheLibraries)
@@ -233,12 +245,12 @@ TEST_F(MaterialEntryTest, MaterialTablesAreReplacedOnlyByAFileThatImports)
     const TXString folder = NativePath::FolderFromNative(earlier.string());
     Platten boards;
     boards.ReimportFromFolder(folder);
-    EXPECT_EQ("11", Value("SELECT count(*) FROM boards")) << "no data file: the table stays";
+    EXPECT_EQ("16", Value("SELECT count(*) FROM boards")) << "no data file: the table stays";
 
     // A file that cannot be read (an empty one) imports nothing: the table stays as it was.
     WriteFileBytes(earlier / "Materials/Boards.txt", "");
     boards.ReimportFromFolder(folder);
-    EXPECT_EQ("11", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("16", Value("SELECT count(*) FROM boards"));
     EXPECT_FALSE(db().InTransaction());
 
     const std::string row = "B-1\tOld board\t18\t1\t0\t0\tm2\t\tX\t1\tOLD\tOld\r\n";

@@ -8,7 +8,11 @@
 
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
+#include "core/settings/Singleton.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
 #include "lists/cutting/CuttingListCollector.h"
+#include "materials/MaterialTableRows.h"
 #include "materials/MaterialTemplateObject.h"
 #include "model/partlists/CNCInfo.h"
 #include "model/partlists/CuttingListInfo.h"
@@ -135,6 +139,55 @@ TEST_F(FrameCuttingListTest, AnOuterMaterialAppliesUnlessItNamesNoPartKind)
     EXPECT_EQ("", Records(outline.GetMember(0))[0].GetMaterialName());
     for (int16_t i = 1; i < 4; ++i)
         EXPECT_EQ("Oak", Records(outline.GetMember(i))[0].GetMaterialName()) << i;
+}
+
+// Over the sample catalogue: the members of a 20 mm profile of a 19 mm oak material are on the oak board of
+// 20 mm, their name with it; a name of the user's own stays.
+class FramePartBoardTest : public FrameCuttingListTest {
+protected:
+    void SetUp() override
+    {
+        FrameCuttingListTest::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        // A catalogue an earlier test opened on another program folder goes first.
+        if (SQLiteDB* earlier = SQLiteDB::Existing())
+            UnregisterSingleton(earlier);
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        SQLiteDB::Instance();
+    }
+    void TearDown() override
+    {
+        if (SQLiteDB* catalogue = SQLiteDB::Existing())
+            UnregisterSingleton(catalogue);
+        FrameCuttingListTest::TearDown();
+        ResetSQLTableClasses();
+    }
+};
+
+TEST_F(FramePartBoardTest, MembersAreOnTheBoardOfTheirProfilesThickness)
+{
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    for (int i = 0; i < 4; ++i) {
+        MaterialTemplate entry;
+        entry.SetArticleNo("EI-19");
+        entry.SetMaterialName(i == 3 ? "Stile oak" : "Oak veneered 19 mm");
+        entry.SetPartKind(33);
+        MaterialTemplateObject('F', entry).WriteNew(VWObjectHandle(frame));
+    }
+    auto builder = Build(frame);
+    FrameOutline& outline = builder->GetFrameOutline();
+    ASSERT_EQ(4, outline.MemberCount());
+    for (int16_t i = 0; i < 4; ++i) {
+        const CuttingListInfo record = Records(outline.GetMember(i))[0];
+        EXPECT_DOUBLE_EQ(20, record.GetThickness()) << i;
+        EXPECT_EQ("EI-20", record.GetArticleNo()) << i;
+        EXPECT_EQ(i == 3 ? "Stile oak" : "Oak veneered 20 mm", record.GetMaterialName()) << i;
+    }
 }
 
 TEST_F(FrameCuttingListTest, OnlySpecialAlternativePanelsWriteRecordsOfTheirParts)

@@ -1040,7 +1040,7 @@ TEST_F(CuttingListAssignmentCatalogueTest, FinishPageEdgesTakeTheirThicknessFrom
         s.ok();
     });
     driver().expect("PlattenAuswahlDialog", [](Session& s) {
-        s.set(12, "Oak");
+        s.set(12, "Oak veneered 19");
         s.doubleClick(11, 0);
     });
     EXPECT_TRUE(AssignCuttingListInfoToSelection());

@@ -227,6 +227,14 @@ TEST_F(PartRecordTest, GroovesRabbetsChamfersAndMitresOfTheSides)
         {"mitre needs width and angle", [](GenericTeilRecord& r) { r.points[1].bevelOffset = 19; }, {}},
         {"mitre", [](GenericTeilRecord& r) { r.points[1].bevelOffset = 19; r.points[1].bevelAngle = 45; },
          {"Gehrung/oben/19/19/0/45"}},
+        // The kinds that get no NC program are marked sawn to length, as the parts export marks them "none".
+        {"a front bead", [](GenericTeilRecord& r) { r.typeCode = 59; }, {"sawn, no NC program//0/0/0/0"}},
+        {"a back bead with a rabbet", [](GenericTeilRecord& r) {
+             r.typeCode = 60; r.grooves[0] = 1; r.grooveLength = 400; r.grooveWidth = 8; r.grooveDepth = 10; },
+         {"sawn, no NC program//0/0/0/0", "Falz/links/8/10/0/0"}},
+        {"loose material", [](GenericTeilRecord& r) { r.typeCode = 12; }, {"sawn, no NC program//0/0/0/0"}},
+        {"a door panel is machined", [](GenericTeilRecord& r) { r.typeCode = 13; }, {}},
+        {"a bought-in part is no board of the list", [](GenericTeilRecord& r) { r.typeCode = 2000; }, {}},
     };
     for (const Case& c : cases) {
         GenericTeilRecord r = Board();

@@ -97,7 +97,7 @@ TEST_F(MaterialsJobTest, TheDoorTakesTheThickerOakBoardAndItsTexture)
     ASSERT_NE(transcriptAt, std::string::npos) << out;
     const std::string dump = out.substr(0, transcriptAt);
     EXPECT_NE(dump.find("texture \"Oak natural\""), std::string::npos);
-    EXPECT_NE(out.find("row 1 \"EI-25\""), std::string::npos);
+    EXPECT_NE(out.find("row 6 \"EI-25\""), std::string::npos) << "the last of the group's seven boards";
     EXPECT_NE(out.find("This unit group Door uses a conflicting material thickness 19."), std::string::npos);
 
     // The front code written again with the door's 25, and the door's board (part kind 3) 25 thick.

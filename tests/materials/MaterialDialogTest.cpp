@@ -179,7 +179,7 @@ TEST_F(MaterialDialogTest, TheBoardPickerFiltersByGroupThicknessAndSearchAndHand
     driver().expect("PlattenAuswahlDialog", [&](Session& s) {
         // Not showing all: the preset thickness is chosen, yet the first list is not restricted to it.
         EXPECT_EQ("19", s.control(13)->entries[size_t(s.selected(13))].text.bytes());
-        EXPECT_EQ(11u, Column(s, 11).size());
+        EXPECT_EQ(16u, Column(s, 11).size());
         EXPECT_EQ(12, s.focused()) << "the search field takes the typing";
         s.set(12, "white");
         EXPECT_EQ((std::vector<std::string>{"SP-W19"}), Column(s, 11));
@@ -188,10 +188,12 @@ TEST_F(MaterialDialogTest, TheBoardPickerFiltersByGroupThicknessAndSearchAndHand
         // A group offers its thicknesses only.
         s.set(12, "");
         s.select(10, "EI");
-        EXPECT_EQ((std::vector<std::string>{"All material thicknesses", "-", "19", "25"}), Entries(s, 13));
-        EXPECT_EQ((std::vector<std::string>{"EI-19", "EI-25"}), Column(s, 11));
+        EXPECT_EQ((std::vector<std::string>{"All material thicknesses", "-", "8", "10", "16", "19", "20", "22", "25"}),
+                  Entries(s, 13));
+        EXPECT_EQ((std::vector<std::string>{"EI-8", "EI-10", "EI-16", "EI-19", "EI-20", "EI-22", "EI-25"}),
+                  Column(s, 11));
         // A double click ends the dialog as OK.
-        s.doubleClick(11, 1);
+        s.doubleClick(11, 6);
     });
     ASSERT_TRUE(picker.Run());
     EXPECT_EQ("EI-25", picker.GetSelection().bytes());

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "database/tables/SQLTableList.h"
+#include "materials/MaterialTableRows.h"
 
 #include "model/partlists/PartListRecord.h"
 #include "lists/cutting/CuttingListCollector.h"
@@ -226,6 +227,68 @@ TEST_F(CuttingListPartsTest, TextsPositionsGroovesAndIds)
     collector.FillExportPart(nullptr, a, nullptr, first, buffer, -1, "");
     collector.FillExportPart(nullptr, b, nullptr, second, buffer, -1, "");
     EXPECT_EQ("P-7", second.GetPosition().bytes());
+}
+
+// Over the sample catalogue: a part is listed on its material's board group's board of its own listed
+// thickness, whatever board its material entry names.
+class PartBoardTest : public CuttingListPartsTest {
+protected:
+    void SetUp() override
+    {
+        CuttingListPartsTest::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        db();
+    }
+};
+
+TEST_F(PartBoardTest, EachPartOnItsGroupsBoardOfItsOwnThickness)
+{
+    const struct {
+        const char* what;
+        int16_t kind;
+        const char* article;
+        const char* name;
+        double l, w, t;  // as the record stores them
+        const char* item;
+        const char* description;
+        double listedThickness;
+    } cases[] = {
+        {"a drawer favourite's 16 mm box side of a 19 mm set", 17, "SP-W19", "Chipboard white 19 mm", 450, 134.5, 16,
+         "SP-W16", "Chipboard white 16 mm", 16},
+        {"its 8 mm bottom in oak", 19, "EI-19", "Oak veneered 19 mm", 436, 434, 8, "EI-8", "Oak veneered 8 mm",
+         8},
+        {"a 22 mm classic frame's rail (listed 476 x 60 x 22)", 15, "EI-19", "Oak veneered 19 mm", 22, 476, 60, "EI-22",
+         "Oak veneered 22 mm", 22},
+        {"a bead", 59, "EI-19", "Oak veneered 19 mm", 596, 12, 10, "EI-10", "Oak veneered 10 mm", 10},
+        {"a material name of its own stays", 13, "EI-19", "Door panel oak", 476, 596, 16, "EI-16", "Door panel oak",
+         16},
+        {"a scribe keeps its board: its listed thickness is its record's length", 34, "SP-W19",
+         "Chipboard white 19 mm", 19, 2000, 40, "SP-W19", "Chipboard white 19 mm", 19},
+        {"already of its thickness", 0, "EI-19", "Oak veneered 19 mm", 720, 560, 19, "EI-19", "Oak veneered 19 mm",
+         19},
+        {"no catalogue board: a bought-in article", 17, "BOX-1", "Box", 450, 134.5, 16, "BOX-1", "Box", 16},
+        {"no oak board of 12 mm: no board, said in its name", 17, "EI-19", "Oak veneered 19 mm", 450, 134.5, 12, "",
+         "No board of 12 mm for EI-19", 12},
+    };
+    for (const auto& c : cases) {
+        CuttingListInfo r = Board(c.kind, 1, c.l, c.w, c.t);
+        r.SetArticleNo(c.article);
+        r.SetMaterialName(c.name);
+        CuttingListCollector collector;
+        PartListRecord part;
+        collector.FillExportPart(nullptr, r, nullptr, part, nullptr, -1, "Four drawers");
+        EXPECT_EQ(c.item, part.GetItemId().bytes()) << c.what;
+        EXPECT_EQ(c.description, part.GetDescription().bytes()) << c.what;
+        EXPECT_DOUBLE_EQ(c.listedThickness, part.GetDepth()) << c.what;
+    }
+    // The missing board is the run log's, once per unit and board.
+    EXPECT_TRUE(RunLogContains("Lists: the part \"Drawer box side\" of \"Four drawers\" has no board of its "
+                               "thickness (No board of 12 mm for EI-19)"));
+    EXPECT_FALSE(RunLogContains("EI-22"));
 }
 
 TEST_F(CuttingListPartsTest, JoinLines)

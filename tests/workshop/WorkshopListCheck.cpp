@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -246,6 +247,42 @@ std::vector<Finding> EveryBoardPartHasItsProgram(const Workshop& w)
     return found;
 }
 
+// The thickness of each board of the installation's board catalogue, by its id and by its description.
+std::map<std::string, double> BoardThicknesses(const Workshop& w)
+{
+    std::map<std::string, double> thickness;
+    const Table boards = Csv(w.programFolder / "lindwerk/lw/LW Resources/Materials/Boards.txt", '\t');
+    for (const Row& row : boards) {
+        if (row.size() < 3 || row[0].empty() || row[0][0] == '#')
+            continue;
+        thickness[row[0]] = thickness[row[1]] = road::Number(row[2]);
+    }
+    return thickness;
+}
+
+// A piece is cut from a board of its own thickness: the cutting list's board (by its description) and the
+// parts export's article have the piece's thickness in the catalogue.
+std::vector<Finding> EveryPieceOnABoardOfItsThickness(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const std::map<std::string, double> boards = BoardThicknesses(w);
+    if (boards.empty())
+        return {{w.kitchen, "board catalogue", "-", "no boards in the installation's catalogue"}};
+    const auto check = [&](const std::string& unit, const std::string& board, double thickness, const std::string& where) {
+        const auto b = boards.find(board);
+        if (b != boards.end() && !Near(b->second, thickness, kSizeTolerance))
+            found.push_back({unit, board, where,
+                             "a piece of " + Text(thickness, 1) + " mm on a board of " + Text(b->second, 1) + " mm"});
+    };
+    const Table cutting = Csv(ListFile(w, "Cutting List"));
+    for (const CutRow& c : CuttingRows(cutting))
+        check(c.units, c.board, c.thickness, "cutting list " + RowText(cutting, c.row));
+    bool marks = false;
+    for (const ExportRow& e : ExportRows(Csv(w.folder / ExportName(w), ';'), marks))
+        check(e.unit, e.article, e.thickness, ExportName(w) + " row " + std::to_string(e.row + 1));
+    return found;
+}
+
 // An edge band's metres as one output gives them: by the band's description.
 struct EdgeMetres {
     std::map<std::string, double> metres;      // description -> metres
@@ -370,6 +407,10 @@ const std::vector<Rule>& ListRules()
          "every part of the parts export has its NC program of its unit, label and size unless the export marks "
          "it as getting none, one marked so has none, and every program is a part's",
          EveryBoardPartHasItsProgram},
+        {"EveryPieceOnABoardOfItsThickness",
+         "every piece of the cutting list and the parts export is on a board of the catalogue of the piece's own "
+         "thickness",
+         EveryPieceOnABoardOfItsThickness},
         {"EdgeMetresAgree",
          "each edge band's running metres of the edge lists are the materials required's and the costing's less "
          "the edge allowance they name, of as many pieces as the single-edge list counts",

@@ -219,7 +219,9 @@ char MeasureKM::SetWorkpieceParameters(PIOCreateWerkStueck& workpiece, MeasureBo
     SetWorkpieceEdges(workpiece, board);
 
     workpiece.SetPartName(board.GetName());
-    workpiece.SetMaterial(record.GetArticleNo());
+    // The part list's board: its group's of the part's thickness, as the lists have it.
+    const TXString article = fCurrentPart ? fCurrentPart->GetItemId() : record.GetArticleNo();
+    workpiece.SetMaterial(article);
     workpiece.SetCoveringInside(record.GetCovering1());
     workpiece.SetCoveringOutside(record.GetCovering2());
     workpiece.SetLaminate(1, record.GetLaminate1());
@@ -250,6 +252,10 @@ char MeasureKM::SetWorkpieceParameters(PIOCreateWerkStueck& workpiece, MeasureBo
     if (MCObjectHandle object = workpiece.GetObject()) {
         CuttingListInfo copy(record);
         copy.SetAutoUpdate(false);
+        if (fCurrentPart) {
+            copy.SetArticleNo(article.c_str());
+            copy.SetMaterialName(fCurrentPart->GetDescription().c_str());
+        }
         DataObject data = copy.CreateDataObject();
         if (data.IsValid())
             data.AttachTo(CADObject(object));
@@ -263,7 +269,7 @@ int32_t MeasureKM::SetWorkpieceLabel(PIOCreateWerkStueck& workpiece, const Measu
 {
     const int32_t number = fCurrentPart ? fCurrentPart->GetPartNumber() : 0;
     const TXString name = board.GetName() + TXString::Formatted("-%d", int(number));
-    workpiece.SetLabel(name + " / " + board.GetRecord().GetArticleNo());
+    workpiece.SetLabel(name + " / " + (fCurrentPart ? fCurrentPart->GetItemId() : board.GetRecord().GetArticleNo()));
     if (workpiece.GetObject())
         workpiece.SetOutputName(name);
     workpiece.SetLabelDistance(-LabelOffset);

@@ -15,6 +15,8 @@
 #include "hostobjects/objects/CADObject.h"
 #include "hostobjects/objects/VWObjectHandle.h"
 #include "model/materials/MaterialTemplate.h"
+#include "model/materials/PartBoard.h"
+#include "model/partlists/ListedSizes.h"
 #include "model/records/DediroVedodir.h"
 #include "model/records/InvisibleClass.h"
 #include "model/records/CabinetSideBoardUnit.h"
@@ -670,6 +672,9 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 if (fShapeMode == 2 && record.GetPartType() != 8)
                     record.SetThickness(record.GetThickness() + fShape[1] + fShape[2]);
                 FillRecord(record, i, n, outlineKind);
+                // The piece is on its group's board of its own thickness, not on its entry's board.
+                if (!fCustomPart)
+                    ChoosePartBoard(record, ListedThicknessOfRecord(record));
                 DataObject data = CADObject(object).AddDataObject(CuttingListInfo::kObjectTag, CuttingListInfo::kSize);
                 if (data.IsValid()) {
                     CuttingListInfo copy(record);

@@ -84,8 +84,6 @@ public:
     // The record is turned for its kind on the way; callers hand in their own copy.
     void FillExportPart(MCObjectHandle object, CuttingListInfo& record, const CNCInfo* nc, PartListRecord& part,
                         char* position, int32_t unitIndex, const TXString& unitName);
-    // The article of the board of the article's group at that thickness, and its order number.
-    static void ResolveBoardArticle(TXString& article, TXString& orderNumber, double thickness);
 
     // ---- state ----
     FrontNode* GetFrontNode() const { return fFrontNode; }

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "core/text/UuidValue.h"
 #include "lists/cutting/PartLabel.h"
@@ -18,87 +20,27 @@
 #include "hostobjects/objects/ExtrusionReader.h"
 #include "hostobjects/objects/VWObjectExtent.h"
 #include "hostobjects/objects/VWObjectHandle.h"
-#include "model/materials/Platten.h"
+#include "core/files/LWLogger.h"
+#include "model/materials/PartBoard.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "lists/cutting/CuttingListCollector.h"
 #include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/ListedSizes.h"
 
 namespace {
 
-bool IsOneOf(int32_t k, std::initializer_list<int32_t> kinds)
+// The run-log line of a part whose board group has no board of its thickness.
+void WarnMissingBoard(const CuttingListInfo& r, const TXString& unitName)
 {
-    return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
-}
-
-// The record's sizes turned for its part kind and body-run layout, in the order the rules are given.
-void TurnForKind(CuttingListInfo& r, int32_t k)
-{
-    const int32_t layout = r.GetBodyRunLayout();
-    const bool runType01 = r.GetBodyRunType() == 0 || r.GetBodyRunType() == 1;
-    if (layout == 0) {
-        if (k < 1000)
-            r.SwapLengthAndWidth();
-        if (IsOneOf(k, {1, 2, 6, 19, 29, 32, 35}))
-            r.SwapLengthAndThickness();
-        if (IsOneOf(k, {14, 15}) && runType01)
-            r.SwapLengthAndThickness();
-        if (k == 11)
-            r.SwapLengthAndThickness();
-    } else if (layout == 2) {
-        if (IsOneOf(k, {0, 5, 10, 17, 18, 31, 36, 37, 38}))
-            r.SwapLengthAndThickness();
-        if (IsOneOf(k, {9, 15, 34, 35})) {
-            if (runType01)
-                r.SwapLengthAndWidth();
-            else
-                r.SwapLengthAndThickness();
-        }
-        if (IsOneOf(k, {1, 2, 6, 11, 32}))
-            r.SwapLengthAndWidth();
-        if (k == 14) {
-            if (runType01)
-                r.SwapLengthAndWidth();
-            else
-                r.SwapLengthAndThickness();
-        }
-    }
-}
-
-struct Listed {
-    double length = 0, lengthBase = 0, width = 0, widthBase = 0, thickness = 0;
-};
-
-Listed ListedSizes(const CuttingListInfo& r, int32_t k)
-{
-    int32_t group = k;
-    if (k == 35 && r.GetBodyRunType() == 4)
-        group = 48;
-    else if ((k == 51 || k == 52) && r.GetBodyRunCode() != 0)
-        group = 0;
-    const double l = r.GetLength(), w = r.GetWidth(), t = r.GetThickness(), a = r.GetLengthAddition();
-    Listed s;
-    if (IsOneOf(group, {0, 1, 2, 3, 5, 6, 8, 10, 11, 13, 19, 26, 29, 31, 32, 36, 41, 46, 53, 54, 62, 65})) {
-        s = {w + a, w + a, l, l, t};
-    } else if (IsOneOf(group, {9, 14, 15, 33, 34, 35, 44, 45, 47, 50, 63, 64})) {
-        s = {w + a, w + a, t, t, l};
-    } else if (group == 12) {
-        double v[3] = {l, w, t};
-        if (!r.GetDerived())
-            std::sort(v, v + 3, [](double x, double y) { return x > y; });
-        s = {v[0], v[0], v[1], v[1], v[2]};
-    } else if (IsOneOf(group, {43, 56, 57, 58})) {
-        s = {w + a, w, t, t, l};
-    } else if (group == 51 || group == 52) {
-        s = {l + a, l + a, t, t, w};
-    } else {
-        s = {l + a, l + a, w, w, t};
-    }
-    if (group == 26 || group == 41) {
-        const uint8_t flag = r.Bytes()[CuttingListInfo::kBuilderFlag];
-        const bool lowercase = flag >= 'a' && flag <= 'z';
-        if (lowercase != (r.GetBodyRunLayout() == 0))
-            std::swap(s.width, s.thickness);
-    }
-    return s;
+    // Once a session per unit and missing board: every list, export and regeneration collects again.
+    static std::set<std::string> logged;
+    const TXString text = r.GetMaterialName();
+    if (!logged.insert(unitName.bytes() + "\t" + text.bytes()).second)
+        return;
+    LWLogger::Instance().AddMessage("Lists: the part \"" + GetConstructionGroupName(r.GetPartType()) + "\" of \"" +
+                                    (unitName.IsEmpty() ? TXString("no unit") : unitName) +
+                                    "\" has no board of its thickness (" + text +
+                                    "): it is listed without a board, add the board to the catalogue");
 }
 
 int32_t GrooveSide(int32_t k, int32_t runType, int32_t runCode)
@@ -133,22 +75,6 @@ TXString JoinLines(const TXString& text)
             out += ' ';
     }
     return TXString(out);
-}
-
-void CuttingListCollector::ResolveBoardArticle(TXString& article, TXString& orderNumber, double thickness)
-{
-    article.Trim();
-    // The look-up answers the article itself when it already has that thickness or is no board.
-    const TXString replacement = GetBoardIdForThickness(article, thickness);
-    if (!replacement.IsEmpty() && replacement.view() != article.view()) {
-        article = replacement;
-        Platten boards;
-        if (boards.FindById(article)) {
-            orderNumber = boards.GetOrderNumber();
-            orderNumber.Trim();
-        }
-    }
-    article.Trim();
 }
 
 namespace {
@@ -220,11 +146,10 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         extentsMatch = r.ExtentsMatch(handle.Get3DBounds());
 
     // Measured from the object, or turned for the kind.
-    bool measured = false;
-    Listed s;
+    ListedPartSizes s;
     if (object && (!r.GetDerived() || r.GetAutoUpdate())) {
         if (!r.GetDerived() && (!r.GetDimensionsByHand() || !extentsMatch || r.GetAutoUpdate()))
-            measured = MeasureFromObject(handle, r);
+            MeasureFromObject(handle, r);
         s = {r.GetLength(), r.GetLength(), r.GetWidth(), r.GetWidth(), r.GetThickness()};
     } else {
         TurnForKind(r, k);
@@ -275,12 +200,13 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
     part.SetCuttingWidth(s.widthBase - (e[1] + e[2]));
 
     part.SetComment(JoinLines(r.GetRemark()));
+    // Listed, costed, labelled and machined on its group's board of its own thickness.
+    if (ChoosePartBoard(r, s.thickness) == PartBoardChoice::kMissing || IsWithoutBoardOfItsThickness(r))
+        WarnMissingBoard(r, unitName);
     TXString article = r.GetArticleNo();
-    TXString orderNumber = r.GetOrderNumber();
-    if (measured && r.GetAutoUpdate())
-        ResolveBoardArticle(article, orderNumber, s.thickness);
+    article.Trim();
     part.SetItemId(article);
-    part.SetOrderNumber(orderNumber);
+    part.SetOrderNumber(r.GetOrderNumber());
 
     // Edge codes, texts, coverings and laminates.
     for (int i = 1; i <= 4; ++i) {

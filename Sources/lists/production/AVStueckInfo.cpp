@@ -7,6 +7,7 @@
 #include "core/text/RowKeys.h"
 #include "core/text/StringIds.h"
 #include "core/text/PlaneGeometry.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/ListHelpers.h"
 #include "model/records/Teil.h"
 #include "sdk/WorldGeometry.h"
@@ -53,6 +54,7 @@ AVStueckInfoPart PartValuesOf(const Teil& t)
     p.unitWidth = t.GetUnitWidth();
     p.unitHeight = t.GetUnitHeight();
     p.unitDepth = t.GetUnitDepth();
+    p.sawnOnly = PartKindIsSawnOnly(t.GetTypeCode());
     return p;
 }
 
@@ -187,6 +189,11 @@ void AVStueckInfo::SetFromPart(const AVStueckInfoPart& p)
     fPartIds.Set(p.partId);
     fComment = p.comment;
     ComposeMachiningDescriptions();
+    if (p.sawnOnly) {
+        fMachinings.insert(fMachinings.begin(), AVMachining{kSawnOnly, {}});
+        if (fMachinings.size() > kMinMachinings && fMachinings.back().kind.IsEmpty())
+            fMachinings.pop_back();
+    }
 }
 
 void AVStueckInfo::SetBoardCatalogueData(const TXString& articleDescription, const TXString& orderNumber,

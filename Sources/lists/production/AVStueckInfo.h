@@ -43,6 +43,8 @@ struct AVStueckInfoPart {
     std::vector<int32_t> segmentSide;
     TXString unitId, partId, comment;
     double unitWidth = 0, unitHeight = 0, unitDepth = 0;
+    // Sawn to length only (a glazing bead): the part gets no NC program, and its first machining says so.
+    bool sawnOnly = false;
 };
 
 // The part values of a part of the parts list (empty texts and zeros for rows that are no generic part).
@@ -76,6 +78,8 @@ class AVStueckInfo {
 public:
     static constexpr size_t kMinCornerCuts = 4;
     static constexpr size_t kMinMachinings = 8;
+    // The first machining of a part sawn to length only: the lists' mark of a part without an NC program.
+    static constexpr const char* kSawnOnly = "sawn, no NC program";
 
     AVStueckInfo() = default;
     // An independent row: new article records, new texts.

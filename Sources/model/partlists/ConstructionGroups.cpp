@@ -413,6 +413,8 @@ bool PartKindGetsNCProgram(int32_t id)
     return (id >= 0 && id <= 99 && id != kLooseMaterial) || id == kBoughtIn;
 }
 
+bool PartKindIsSawnOnly(int32_t id) { return id >= 0 && id <= 99 && !PartKindGetsNCProgram(id); }
+
 TXStringArray GetBoardConstructionGroupNames() { return NamesOfRange(0, 73); }
 TXStringArray GetFittingConstructionGroupNames() { return NamesOfRange(1001, 1035, 1018); }
 TXStringArray GetAccessoryConstructionGroupNames() { return NamesOfRange(2000, 2000 + GetAccessoryConstructionGroupCount() - 1); }

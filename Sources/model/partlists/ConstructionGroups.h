@@ -110,6 +110,9 @@ uint32_t GetConstructionGroupOwnerCode(int32_t id);
 // boards and bought-in parts, not the fittings, the loose materials (kind 12) or the glazing beads (profiles
 // drawn along a path, cut to length but never machined). The parts export marks the others.
 bool PartKindGetsNCProgram(int32_t id);
+// A board kind that gets no NC program (the glazing beads, loose material): sawn or moulded to length only,
+// as the lists mark it.
+bool PartKindIsSawnOnly(int32_t id);
 TXStringArray GetBoardConstructionGroupNames();
 TXStringArray GetFittingConstructionGroupNames();
 TXStringArray GetAccessoryConstructionGroupNames();

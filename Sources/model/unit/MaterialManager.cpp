@@ -16,6 +16,7 @@
 #include "model/partlists/ConstructionGroups.h"
 #include "model/unit/PartColorTable.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/materials/PartBoard.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 
@@ -268,8 +269,12 @@ TXString MaterialManager::FindBoardForThickness(int16_t partKind, double thickne
 void MaterialManager::ChangeBoardThickness(double thickness, const ConstructionGroupRef& reference)
 {
     const TXString board = FindBoardForThickness(reference, thickness);
-    if (!board.IsEmpty())
-        GetEntry(reference)->SetArticleNo(board);
+    if (board.IsEmpty())
+        return;
+    MaterialTemplate* entry = GetEntry(reference);
+    // The name that described the old board describes the new one: a 22 mm rail is no "19 mm".
+    entry->SetMaterialName(BoardNameAfterChange(entry->GetMaterialName(), entry->GetArticleNo(), board));
+    entry->SetArticleNo(board);
 }
 
 void MaterialManager::ChangeBoardThickness(double thickness, int16_t partKind)

@@ -1,0 +1,66 @@
+#include "model/materials/PartBoard.h"
+
+#include <cmath>
+
+#include "core/text/MillimetreText.h"
+#include "model/materials/Platten.h"
+#include "model/partlists/CuttingListInfo.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostUnits.h"
+
+namespace {
+
+// As the group look-up matches thicknesses: to six places.
+bool SameThickness(double a, double b) { return std::round(a * 1e6) == std::round(b * 1e6); }
+
+}  // namespace
+
+constexpr const char* kMissingBoard = "No board of ";
+
+TXString MissingBoardText(const TXString& article, double thickness)
+{
+    const DocumentUnits units = Host().Units().GetDocumentUnits();
+    return kMissingBoard + DocumentUnitsToMillimetreText(thickness, units.storedAccuracy, units.unitsPerInch) +
+           " mm for " + article;
+}
+
+TXString BoardNameAfterChange(const TXString& name, const TXString& oldArticle, const TXString& newArticle)
+{
+    Platten boards;
+    const TXString oldDescription = boards.FindById(oldArticle) ? boards.GetDescription() : TXString();
+    if (!name.IsEmpty() && !name.EqualNoCase(oldDescription.view()))
+        return name;
+    return boards.FindById(newArticle) ? boards.GetDescription() : name;
+}
+
+PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
+{
+    TXString article = record.GetArticleNo();
+    article.Trim();
+    if (article.IsEmpty() || thickness <= 0)
+        return PartBoardChoice::kKept;
+    Platten boards;
+    if (!boards.FindById(article) || SameThickness(boards.GetThickness(), thickness))
+        return PartBoardChoice::kKept;
+    const TXString group = boards.GetText(Platten::kGroupId);
+    const TXString board = group.IsEmpty() ? TXString() : FindBoardIdByGroupAndThickness(group, thickness);
+    if (board.IsEmpty() || !boards.FindById(board)) {
+        record.SetArticleNo("");
+        record.SetOrderNumber("");
+        record.SetMaterialName(MissingBoardText(article, thickness).c_str());
+        return PartBoardChoice::kMissing;
+    }
+    const TXString orderNumber = boards.GetOrderNumber();
+    record.SetMaterialName(BoardNameAfterChange(record.GetMaterialName(), article, board).c_str());
+    record.SetArticleNo(board.c_str());
+    if (!record.GetOrderNumber().IsEmpty())
+        record.SetOrderNumber(orderNumber.c_str());
+    return PartBoardChoice::kChanged;
+}
+
+bool IsWithoutBoardOfItsThickness(const CuttingListInfo& record)
+{
+    TXString article = record.GetArticleNo();
+    article.Trim();
+    return article.IsEmpty() && record.GetMaterialName().view().starts_with(kMissingBoard);
+}
