@@ -92,6 +92,33 @@ menu 30002
 menu 30002
 )";
 
+// A base cabinet on the plinth "Kick 100" (the document presets') in two columns whose partition runs down
+// through the bottom into the plinth ("Divides Plinth" from its lower end's popup).
+constexpr const char* kPlinthCabinet = R"(command DocumentPresets
+dialog #11129
+  check 7599 1
+  select 7601 "Kick 100"
+  ok
+place "LW KM PIO" 0 0 0 Base-D
+palette select Base-D
+palette dblclick
+dialog #11217
+  set 10473 "Base D"
+  click 9539
+  ok
+dialog #11197
+  set 6482 2
+  click 7493
+  click 9599
+  check 7743 1
+  select 7755 "Flush Door"
+  click 7045
+  point 8684 202 240
+  point 8684 202 458 right
+  ok
+menu 30005
+)";
+
 class FixedShelvesJobTest : public HostFixture {
 protected:
     // The programs of the cabinet's boards, by file name.
@@ -346,6 +373,42 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
     EXPECT_EQ(16u, heights.size()) << "a bolt and a socket for each of the four boards' two places";
     for (double z : heights)
         EXPECT_TRUE(std::fabs(z - 1389.5) < 0.01 || std::fabs(z - 2170.5) < 0.01) << "at " << z;
+}
+
+// Down into the plinth: the partition reaches the floor (801 long: the 720 carcass less the 19 mm top, and
+// the 100 mm plinth), the two bottom boards take the bolts in their ends and the partition the sockets 100 +
+// 9.5 up from its lower end, in the bottom's joint, where the drawing has them too (the bottom from 720 to
+// 701 below the top).
+TEST_F(FixedShelvesJobTest, APartitionDownIntoThePlinthHasItsSocketsInTheBottomsJoint)
+{
+    std::map<std::string, road::Program> programs;
+    ASSERT_TRUE(Export(programs, LW_DATA_FOLDER, nullptr, kPlinthCabinet, "Base D"));
+    std::vector<double> sockets;
+    int boltEnds = 0;
+    for (const auto& [file, p] : programs) {
+        if (file.find("Mittelwand") != std::string::npos) {
+            EXPECT_EQ(801, p.x) << file;
+            for (const road::Hole& h : p.holes)
+                if (h.diameter == 10 && h.x < 400)
+                    sockets.push_back(h.x);
+        }
+        if (file.find("KbodenB") != std::string::npos)
+            for (const road::EdgeHole& e : p.edges)
+                boltEnds += e.diameter == 5 && e.depth == 24 ? 1 : 0;
+    }
+    EXPECT_EQ((std::vector<double>{109.5, 109.5}), sockets);
+    EXPECT_EQ(4, boltEnds) << "two bolts in the end of each bottom board";
+    const std::string dump = ReadFileBytes(userDir() / "Tall-dump.txt");
+    const std::regex locus(R"(locus3d class=\d+ at=\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\))");
+    int lower = 0;
+    for (auto m = std::sregex_iterator(dump.begin(), dump.end(), locus); m != std::sregex_iterator(); ++m) {
+        const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), z = std::stod((*m)[3]);
+        if (x > 270 && x < 330 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 510) < 0.01) && z < -360) {
+            ++lower;
+            EXPECT_NEAR(-710.5, z, 0.01) << "at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(8, lower) << "a bolt and a socket for each bottom board's two places";
 }
 
 TEST_F(FixedShelvesJobTest, ADrillingWithNoToolIsAnErrorOfTheExportNamingItsProgram)

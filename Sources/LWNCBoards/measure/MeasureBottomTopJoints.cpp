@@ -229,8 +229,8 @@ int MeasureKM::DrillBottomTopJoints()
                     continue;
                 const int i = int(lower) + 2 * int(c.PartitionSide) + 1;
                 const bool face = IsTraverseKind(PartKind) ? ReverseSide : !ReverseSide;
-                // A bolt with no cam drills this board's end, not a face: whichever face is measured first.
-                if (face != (node && node->GetDivisionCode(i) == 'l') && kind != kDowelKind)
+                // A bolt with no cam drills this board's end, not a face: once, in the board's own face's pass.
+                if (kind == kDowelKind ? BoardReverseSide : face != (node && node->GetDivisionCode(i) == 'l'))
                     continue;
                 positionZ = node ? node->GetDivisionValue(i) : 0;
             } else {
