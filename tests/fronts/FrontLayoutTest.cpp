@@ -210,6 +210,64 @@ TEST_F(FrontLayoutTest, SingleChildChainsCollapse)
     EXPECT_EQ(0, Fittings().GetCount()) << "the collapsed nodes' fittings go with them";
 }
 
+// A node divided into one segment is that segment: its front and the front's records stay, now the node's.
+TEST_F(FrontLayoutTest, ASingleSegmentKeepsItsFrontAndItsRecords)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> sizes;  // the front goes on the first segment
+        uint32_t code;                   // a record of the front (a hinge, a runner, clips)
+        bool door, drawer, blindFront;
+    };
+    const Case cases[] = {
+        {"a door", {"0"}, kCodeDOOR, true, false, false},
+        {"a drawer", {"0"}, kCodeDRWF, false, true, false},
+        {"a blind front", {"0"}, kCodeFRBL, false, false, true},
+        // Too large: the second segment goes and the first is left alone.
+        {"a door whose sibling did not fit", {"800", "0"}, kCodeDOOR, true, false, false},
+    };
+    for (const Case& c : cases) {
+        Fittings().Clear();
+        FrontNode* root = MakeRoot(600, 700, 'V');
+        FrontNode* segment = nullptr;
+        for (const char* size : c.sizes) {
+            FrontNode* k = Add(root, size, Model());
+            segment = segment ? segment : k;
+        }
+        segment->GetDoor().SetState(c.door ? 2 : 0);
+        segment->GetDrawer().SetState(c.drawer ? 1 : 0);
+        segment->GetBlindFront().SetState(c.blindFront ? 1 : 0);
+        segment->GetDoor().SetHandleName("Bar");
+        segment->GetDrawerBox().sideCount = 3;
+        Fittings().Add(Record(c.code, segment->GetId(), 'l', 2));
+        Fittings().Add(Record(c.code, segment->GetId() + kSecondLeafIdOffset, 'r', 2));
+        EXPECT_TRUE(root->Layout(Model(), 0, 0, true)) << c.what;
+        EXPECT_EQ(0, root->CountChildren()) << c.what;
+        EXPECT_EQ(c.door, root->HasDoor()) << c.what;
+        EXPECT_EQ(c.drawer, root->HasDrawer()) << c.what;
+        EXPECT_EQ(c.blindFront, root->HasBlindFront()) << c.what;
+        if (c.door) {
+            EXPECT_EQ(2, root->Door().GetState()) << c.what;
+            EXPECT_STREQ("Bar", root->Door().GetHandleName()) << c.what;
+        }
+        EXPECT_EQ(3, root->GetDrawerBox().sideCount) << c.what;
+        EXPECT_EQ(1, Fittings().CountMatching(c.code, root->GetId(), FittingList::kAnySide)) << c.what;
+        EXPECT_EQ(1, Fittings().CountMatching(c.code, root->GetId() + kSecondLeafIdOffset, FittingList::kAnySide))
+            << c.what << ": the second leaf's";
+        EXPECT_EQ(2, Fittings().GetCount()) << c.what;
+    }
+
+    // A segment without a front leaves the node's own.
+    Fittings().Clear();
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    root->GetDoor().SetState(1);
+    Fittings().Add(Record(kCodeDOOR, root->GetId(), 'l', 2));
+    Add(root, "0", Model());
+    EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+    EXPECT_TRUE(root->HasDoor());
+    EXPECT_EQ(1, Fittings().CountMatching(kCodeDOOR, root->GetId(), FittingList::kAnySide));
+}
+
 TEST_F(FrontLayoutTest, ANegativeRegionAlertsAndFails)
 {
     FrontNode* root = MakeRoot(600, 700, 'V');

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
+#include "HandleSymbolFixture.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/StringIds.h"
+#include "dialogs/SymbolTreeView.h"
+#include "fronts/builders/HandlePartRecords.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IDialogAutomation.h"
 #include "hostobjects/records/RezevaVozazezOdoziderezi.h"
@@ -160,6 +163,38 @@ TEST_F(FrontTabTest, ALockBoxDisablesTheHandleTreeAndAFavouriteIsLoadedAndNamed)
         EXPECT_TRUE(s.enabled(Tab::kHandleTree));
         s.cancel();
     });
+}
+
+// The handle tree lists the document's handles, and a handle chosen in it goes onto the segment's front.
+TEST_F(FrontTabTest, TheHandleTreeListsTheDocumentsHandlesAndAChosenOneGoesOnTheDoor)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    MCObjectHandle knobs = Host().Resources().CreateSymbolFolder("Knobs", nullptr);
+    HandleSymbol("Knob", kHandlePartType, 30, 10, 28, knobs);
+    HandleSymbol("Strip", kHandleStripPartType, 300, 30, 0);
+    Layout();
+    FrontNode* door = Segment(2);
+    ASSERT_NE(nullptr, door);
+    door->GetDoor().SetHandleName("");
+    door->GetDoor().SetHandleCount(0);
+    Run(door, [&](ui::Session& s, FrontEditDialogLW&, Tab& tab) {
+        CTreeCtrl tree;
+        tree.m_hWnd = tab.GetDlgItem(Tab::kHandleTree) ? tab.GetDlgItem(Tab::kHandleTree)->m_hWnd : nullptr;
+        ASSERT_TRUE(tree.m_hWnd);
+        std::vector<std::string> names;
+        for (HTREEITEM i = tree.GetChildItem(TVI_ROOT); i; i = tree.GetNextSiblingItem(i)) {
+            names.push_back(tree.GetItemText(i).c_str());
+            for (HTREEITEM k = tree.GetChildItem(i); k; k = tree.GetNextSiblingItem(k))
+                names.push_back("  " + std::string(tree.GetItemText(k).c_str()));
+        }
+        EXPECT_EQ((std::vector<std::string>{"Knobs", "  Knob", "Strip"}), names);
+        s.select(Tab::kHandleTree, TXString("Knob"));
+        EXPECT_STREQ("Knob", door->Door().GetHandleName());
+        EXPECT_EQ(1, door->Door().GetHandleCount()) << "the chosen handle is placed";
+        s.ok();
+    });
+    EXPECT_STREQ("Knob", door->Door().GetHandleName());
+    SymbolTreeView::SetHandleReader(nullptr);
 }
 
 TEST_F(FrontTabTest, OpeningTheDialogNeedsAFrontAndNoShiftOrCtrlAndCancelRestoresTheFittings)

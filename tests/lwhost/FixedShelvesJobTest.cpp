@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +64,61 @@ dialog #11197
   ok
 )";
 
+// The same cabinet whose partition, picked in the drawing, runs through the bottom and the top ("Divides"
+// from the popup of each of its ends), so that each is two boards ending at it.
+constexpr const char* kThroughWallCabinet = R"(place "LW KM PIO" 0 0 0 Wall-D
+palette select Wall-D
+palette dblclick
+dialog #11217
+  select 9604 "Wall unit"
+  set 10473 "Wall D"
+  set 7042 800
+  set 9012 800
+  set 10816 320
+  click 9539
+  ok
+dialog #11197
+  set 6482 2
+  click 7493
+  click 9599
+  check 7743 1
+  select 7755 "Two hinges"
+  click 7045
+  point 8684 240 240
+  point 8684 240 460 right
+  point 8684 240 16 right
+  ok
+menu 30002
+menu 30002
+)";
+
+// A base cabinet on the plinth "Kick 100" (the document presets') in two columns whose partition runs down
+// through the bottom into the plinth ("Divides Plinth" from its lower end's popup).
+constexpr const char* kPlinthCabinet = R"(command DocumentPresets
+dialog #11129
+  check 7599 1
+  select 7601 "Kick 100"
+  ok
+place "LW KM PIO" 0 0 0 Base-D
+palette select Base-D
+palette dblclick
+dialog #11217
+  set 10473 "Base D"
+  click 9539
+  ok
+dialog #11197
+  set 6482 2
+  click 7493
+  click 9599
+  check 7743 1
+  select 7755 "Flush Door"
+  click 7045
+  point 8684 202 240
+  point 8684 202 458 right
+  ok
+menu 30005
+)";
+
 class FixedShelvesJobTest : public HostFixture {
 protected:
     // The programs of the cabinet's boards, by file name.
@@ -83,6 +140,7 @@ protected:
         WriteFileBytes(userDir() / "Tall.uiscript", cabinet);
         draw.uiScript = (userDir() / "Tall.uiscript").string();
         draw.saveDrawing = (userDir() / "Tall.lwd").string();
+        draw.dumpDrawing = (userDir() / "Tall-dump.txt").string();
         HostOptions layout = SampleJob(user);
         layout.openDrawing = draw.saveDrawing;
         layout.commands = {"PartLayout"};
@@ -257,6 +315,102 @@ TEST_F(FixedShelvesJobTest, BoltsIntoSocketsWithoutACamAreDrilledInTheShelfsEnds
 // A drilling whose diameter has no tool in the machine's tool list cannot be made: the sockets' 10 mm holes
 // on a router without its 10 mm drill. The export leaves them out of the programs, and its log names each
 // one with its program and its diameter under "Errors", so the export reports errors.
+// The partition running through the bottom and the top on the same bolts into sockets: the four boards
+// ending at it (373 long each: 800 less the two 19 mm sides and the 16 mm partition, halved) take the
+// bolts' holes into their ends, 5 across and 24 deep, 50 from the front and from the back; the partition,
+// now 800 long, takes one socket for the two bolts that meet at each place, 10 across and 10 deep, in the
+// joint: half the 19 mm board in from its end.
+TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsInTheirEndsAndItsSocketsInTheJoints)
+{
+    std::map<std::string, road::Program> programs;
+    ASSERT_TRUE(Export(programs, LW_DATA_FOLDER, nullptr, kThroughWallCabinet, "Wall D"));
+    std::vector<std::pair<double, double>> sockets;  // along the partition's length, along the depth
+    int boards = 0;
+    for (const auto& [file, p] : programs) {
+        for (const auto& [a, b] : road::Meeting(p))
+            ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
+        if (file.find("Mittelwand") != std::string::npos) {
+            EXPECT_EQ(800, p.x) << file;
+            EXPECT_TRUE(p.edges.empty()) << file << ": no bolt enters the partition's ends";
+            for (const road::Hole& h : p.holes)
+                if (h.diameter == 10) {
+                    EXPECT_EQ(10, h.depth) << file << ": " << h.line;
+                    sockets.emplace_back(h.x, h.y);
+                }
+        }
+        if (file.find("KbodenB") == std::string::npos && file.find("KbodenT") == std::string::npos)
+            continue;
+        ++boards;
+        EXPECT_EQ(373, p.x) << file;
+        std::vector<double> along;
+        for (const road::EdgeHole& e : p.edges) {
+            EXPECT_EQ(5, e.diameter) << file << " at " << e.x << "," << e.y;
+            EXPECT_EQ(24, e.depth) << file << " at " << e.x << "," << e.y;
+            along.push_back(e.y);
+        }
+        std::sort(along.begin(), along.end());
+        EXPECT_EQ((std::vector<double>{50, 270}), along) << file;
+        std::set<double> ends;
+        for (const road::EdgeHole& e : p.edges)
+            ends.insert(e.x);
+        EXPECT_EQ(1u, ends.size()) << file << ": both at the end meeting the partition";
+        EXPECT_TRUE(ends.empty() || *ends.begin() == 0 || *ends.begin() == p.x) << file;
+    }
+    EXPECT_EQ(4, boards) << "the bottom and the top each in two";
+    std::sort(sockets.begin(), sockets.end());
+    EXPECT_EQ((std::vector<std::pair<double, double>>{{9.5, 50}, {9.5, 270}, {790.5, 50}, {790.5, 270}}), sockets);
+
+    // In the drawing each bolt and each socket at the partition's ends (50 and 270 deep) lies in its joint:
+    // half into the 19 mm bottom (1380 to 1399 above the floor) or the top (2161 to 2180).
+    const std::string dump = ReadFileBytes(userDir() / "Tall-dump.txt");
+    const std::regex locus(R"(locus3d class=\d+ at=\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\))");
+    std::vector<double> heights;
+    for (auto m = std::sregex_iterator(dump.begin(), dump.end(), locus); m != std::sregex_iterator(); ++m) {
+        const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), z = std::stod((*m)[3]);
+        if (x > 370 && x < 440 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 270) < 0.01))
+            heights.push_back(z);
+    }
+    EXPECT_EQ(16u, heights.size()) << "a bolt and a socket for each of the four boards' two places";
+    for (double z : heights)
+        EXPECT_TRUE(std::fabs(z - 1389.5) < 0.01 || std::fabs(z - 2170.5) < 0.01) << "at " << z;
+}
+
+// Down into the plinth: the partition reaches the floor (801 long: the 720 carcass less the 19 mm top, and
+// the 100 mm plinth), the two bottom boards take the bolts in their ends and the partition the sockets 100 +
+// 9.5 up from its lower end, in the bottom's joint, where the drawing has them too (the bottom from 720 to
+// 701 below the top).
+TEST_F(FixedShelvesJobTest, APartitionDownIntoThePlinthHasItsSocketsInTheBottomsJoint)
+{
+    std::map<std::string, road::Program> programs;
+    ASSERT_TRUE(Export(programs, LW_DATA_FOLDER, nullptr, kPlinthCabinet, "Base D"));
+    std::vector<double> sockets;
+    int boltEnds = 0;
+    for (const auto& [file, p] : programs) {
+        if (file.find("Mittelwand") != std::string::npos) {
+            EXPECT_EQ(801, p.x) << file;
+            for (const road::Hole& h : p.holes)
+                if (h.diameter == 10 && h.x < 400)
+                    sockets.push_back(h.x);
+        }
+        if (file.find("KbodenB") != std::string::npos)
+            for (const road::EdgeHole& e : p.edges)
+                boltEnds += e.diameter == 5 && e.depth == 24 ? 1 : 0;
+    }
+    EXPECT_EQ((std::vector<double>{109.5, 109.5}), sockets);
+    EXPECT_EQ(4, boltEnds) << "two bolts in the end of each bottom board";
+    const std::string dump = ReadFileBytes(userDir() / "Tall-dump.txt");
+    const std::regex locus(R"(locus3d class=\d+ at=\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\))");
+    int lower = 0;
+    for (auto m = std::sregex_iterator(dump.begin(), dump.end(), locus); m != std::sregex_iterator(); ++m) {
+        const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), z = std::stod((*m)[3]);
+        if (x > 270 && x < 330 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 510) < 0.01) && z < -360) {
+            ++lower;
+            EXPECT_NEAR(-710.5, z, 0.01) << "at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(8, lower) << "a bolt and a socket for each bottom board's two places";
+}
+
 TEST_F(FixedShelvesJobTest, ADrillingWithNoToolIsAnErrorOfTheExportNamingItsProgram)
 {
     const fs::path program = SocketsProgramFolder();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "HandleSymbolFixture.h"
 #include "UiFixture.h"
 #include "core/files/FileOperations.h"
 #include "core/files/LWFileReader.h"
@@ -17,6 +18,8 @@
 #include "core/settings/Singleton.h"
 #include "fittings/connectors/VerbinderDetailView.h"
 #include "fittings/connectors/VerbinderTabView.h"
+#include "dialogs/SymbolTreeView.h"
+#include "fronts/builders/HandlePartRecords.h"
 #include "fronts/division/FrontNodeCodes.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/FittingList.h"
@@ -419,6 +422,35 @@ TEST_F(FrontEditPrefDialogTest, HandlePageTakesItsOwnOffsetKeysAndStoresNameAndO
     EXPECT_TRUE(RunFrontEditPrefDialog(&unit, false));
     EXPECT_EQ(12.0, Prefs().GetHandleOffsetX());
     EXPECT_EQ(25.0, Prefs().GetHandleOffsetY());
+}
+
+TEST_F(FrontEditPrefDialogTest, HandlePageListsTheDocumentsHandlesWithTheDefaultOneChosen)
+{
+    using Handle = CFEPLWGriffeTab;
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Knob", kHandlePartType, 30, 10, 28);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10);
+    Prefs().SetHandleName("Knob");
+    CabinetUnit unit(false);
+    driver().expect("#11200", [&](Session& s) {
+        s.tab(Dialog::kTabs, 6);
+        auto& page = *static_cast<Handle*>(Of(s).GetPage(Dialog::kHandlePage));
+        CTreeCtrl tree;
+        tree.m_hWnd = page.GetDlgItem(Handle::kTree) ? page.GetDlgItem(Handle::kTree)->m_hWnd : nullptr;
+        ASSERT_TRUE(tree.m_hWnd);
+        std::vector<std::string> names;
+        for (HTREEITEM i = tree.GetChildItem(TVI_ROOT); i; i = tree.GetNextSiblingItem(i))
+            names.push_back(tree.GetItemText(i).c_str());
+        EXPECT_EQ((std::vector<std::string>{"Bar", "Knob"}), names);
+        TXString chosen;
+        EXPECT_TRUE(page.GetPreview().GetSymbolList().GetSelectedName(chosen));
+        EXPECT_EQ("Knob", chosen.bytes()) << "the default handle is selected";
+        s.select(Handle::kTree, TXString("Bar"));
+        s.ok();
+    });
+    EXPECT_TRUE(RunFrontEditPrefDialog(&unit, false));
+    EXPECT_EQ("Bar", Prefs().GetHandleName().bytes());
+    SymbolTreeView::SetHandleReader(nullptr);
 }
 
 TEST_F(FrontEditPrefDialogTest, DocumentPresetVariantSavesTheNamedPresetOnly)

@@ -229,7 +229,8 @@ int MeasureKM::DrillBottomTopJoints()
                     continue;
                 const int i = int(lower) + 2 * int(c.PartitionSide) + 1;
                 const bool face = IsTraverseKind(PartKind) ? ReverseSide : !ReverseSide;
-                if (face != (node && node->GetDivisionCode(i) == 'l'))
+                // A bolt with no cam drills this board's end, not a face: once, in the board's own face's pass.
+                if (kind == kDowelKind ? BoardReverseSide : face != (node && node->GetDivisionCode(i) == 'l'))
                     continue;
                 positionZ = node ? node->GetDivisionValue(i) : 0;
             } else {
@@ -245,11 +246,10 @@ int MeasureKM::DrillBottomTopJoints()
             continue;
         }
 
-        // A bolt with no cam at a partition's end standing on or under this board: the socket it screws into
-        // (or its own hole) in this board's face.
-        const bool camlessBolt = onPartition && kind == kDowelKind && endKind == 0;
-        if (onPartition && kind == kDowelKind && !camlessBolt)
-            continue;
+        // A bolt with no cam at a partition's end: standing on or under this board, the socket it screws into
+        // (or its own hole) in this board's face; where this board ends at the partition running through it,
+        // the bolt's own drilling into this board's end.
+        const bool camlessBolt = onPartition && kind == kDowelKind;
 
         // 4. Insets and edges.
         double frontInset = 0, backInset = 0;
@@ -446,6 +446,11 @@ int MeasureKM::DrillBottomTopJoints()
         }
         bool boltSide = secondNeighbour != partitionId;
         const bool endJoint = endKind == 1 || endKind == 4;
+        if (camlessBolt && endJoint) {
+            diameter = 0;
+            boltDiameter = BoltDiameter(fitting);
+            boltLength = fitting.GetEndDrillDepth();
+        }
         EndJointDrillValues(fitting, companion, endJoint, companion ? BoltLength(*companion) : 0, size, UnitHoleRowDiameter,
                             2 * DefaultHoleRadius, diameter, diameter2, depth, depth2, drillSpacing,
                             connectorSpacing, boltLength, boltDiameter);
@@ -637,7 +642,11 @@ int MeasureKM::DrillBottomTopJoints()
                                {diameter, diameter2, depth, depth2, positionZ, drillSpacing, connectorSpacing,
                                 boltLength, boltDiameter, boltSide, ReverseSide, endJoint});
             entry.direction = 0;
-            if (onPartition && endJoint) {
+            if (camlessBolt && endJoint) {
+                // Into this board's end at the partition, in the board's plane.
+                entry.drillAngle = 0;
+                entry.direction = pos.x < length / 2 ? 2 : 1;
+            } else if (onPartition && endJoint) {
                 const int at = (PartKind == 32 ? 15 : 12) + EdgeIndex;
                 const double t = at < int(BodyEdgePoints.size()) ? BodyEdgePoints[size_t(at)].y : 1;
                 // An unset edge direction leaves the face drilling.

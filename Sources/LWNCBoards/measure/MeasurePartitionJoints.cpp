@@ -146,10 +146,9 @@ bool PartitionJoint::Drill(const FittingContact& c)
 
     // Positions along the partition's depth.
     const int16_t kind = fitting.GetFittingKind();
-    // A bolt with no cam joins only an end standing on or under a board: its hole into the partition's end.
+    // A bolt with no cam: at an end standing on or under a board its hole goes into the partition's end,
+    // where the partition runs through the board (or down into the plinth) its socket into the face.
     const bool bolt = kind == kBoltKind;
-    if (bolt && T != 0)
-        return again;
     if (kind == kConnectorKind || kind == kPinKind || bolt) {
         FittingRecord record = fitting;
         if (bolt)
@@ -237,7 +236,7 @@ bool PartitionJoint::Drill(const FittingContact& c)
             diameter = d.diameter;
             depth = d.depth;
             Q = companion->GetQuantity();
-        } else if (kind == kPinKind) {
+        } else if (kind == kPinKind || bolt) {
             diameter = d.diameter;
             depth = d.depth;
         }
@@ -402,6 +401,11 @@ void PartitionJoint::Place(const FittingContact& c, const FrontNode& node, const
     const double nodeValue = node.GetDivisionValue(index);
     const bool endFace = T == 1 || T == 4;
     const bool boltHole = !endFace && IsNearlyEqual(diameter, 0);
+    // A bolt with no cam where the partition runs through: the bolts of the board's two halves meet in one
+    // socket, drilled from the face the end's position code names (the reverse side is the left face).
+    if (endFace && kind == kBoltKind && m.CurrentNode &&
+        m.ReverseSide != (JointValues::PartitionJointFace(m.CurrentNode->GetDivisionCode(index), index) == 'l'))
+        return;
     // A connector goes into one face: the main-side entry takes the right face, the reverse side the left.
     if (!endFace && !boltHole && T == 0 && m.ReverseSide == (face == 'r'))
         return;

@@ -168,10 +168,16 @@ bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, dou
                 U = letter == 'R' ? Scaled(As, c)
                     : letter == 'L' ? WorldPt3(t, 0, 0) + Scaled(As, c)
                                     : Scaled(As, t / std::fabs(A.x) - c);
-            else
-                U = WorldPt3(0, 0, -e / A.x);
+            else {
+                // Where the partition runs through the carcass board, into that board's thickness from the
+                // partition's end: up at its lower end, down at its upper end, whichever way the edge runs.
+                const double board = lower ? fUnit->GetBottomBoardThickness() : fUnit->GetTopBoardThickness();
+                const double in = ((code == 'r') != lower) ? board - c : c;
+                U = WorldPt3(0, 0, (lower ? in : -in) / std::fabs(A.x));
+            }
+            // Down into the plinth the partition's end edge runs on a bottom's thickness below its board.
             if (ek == 4 && fUnit->HasPlinth())
-                U.z += fUnit->GetPlinthHeight();
+                U.z += fUnit->GetPlinthHeight() + fUnit->GetBottomBoardThickness();
             if (letter == 'L' && jm == 3 && ek != 2)
                 U.x -= t;
             if ((letter == 'l' || letter == 'r') && jm == 4 && ek != 3)
@@ -330,6 +336,11 @@ bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, dou
         // The two halves are of two sizes: the bolt's own hole into this board's end, and in the other
         // board's face the socket's hole, or the bolt's where it has no socket.
         record.SetCodeB(0);
+        // Where the partition runs through the board, the board's end takes the bolt and the partition's
+        // face the socket: the part layout drills both halves from the joint's contact.
+        const bool through = middle && (ek == 1 || ek == 4);
+        if (through)
+            record.SetCodeA(0);
         record.SetPoint3D(WorldPt3(depth, 0, dowel.GetD26()));
         attach(record, symbol);
         if (atCarcassSide) {
@@ -341,7 +352,7 @@ bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, dou
         }
         MachiningRecord face = record;
         face.SetCodeA(0);
-        face.SetCodeB(6);
+        face.SetCodeB(through ? 0 : 6);
         if (fSocket) {
             face.SetArticleText(fSocket->GetArticleId());
             face.SetPoint3D(WorldPt3(0, fSocket->GetD15(), fSocket->GetD25()));

@@ -777,6 +777,8 @@ public:
     double GetLeftDividerThickness() const;
     double GetRightDividerThickness() const;
     bool CollapseSingleChildren(FittingList* list = nullptr);
+    // A node divided into one segment becomes that segment: it takes the segment's front, with its records.
+    void TakeFrontOf(FrontNode& segment, FittingList* list);
     double GetFaceFrameAllowance(char orientation, CabinetUnit* unit, const FrontNode* node) const;
 
     // ---- dividers ----

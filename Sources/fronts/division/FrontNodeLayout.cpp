@@ -104,6 +104,8 @@ bool FrontNode::CollapseSingleChildren(FittingList* list)
         fSizeUnit = c->fSizeUnit;
         c->fFirstChild = nullptr;
         c->fChildCount = 0;
+        if (!fFirstChild && c->HasAnyElement())
+            TakeFrontOf(*c, list);
         // Its hinges, runners and divider fittings would otherwise stay counted.
         c->RemoveNodeFittings(list);
         if (list)
@@ -114,6 +116,33 @@ bool FrontNode::CollapseSingleChildren(FittingList* list)
         collapsed = true;
     }
     return collapsed;
+}
+
+void FrontNode::TakeFrontOf(FrontNode& segment, FittingList* list)
+{
+    // The node's own front, hidden while it was divided, gives way with its records.
+    RemoveNodeFittings(list);
+    SetDoor(segment.Door());
+    SetDrawer(segment.Drawer());
+    SetBlindFront(segment.BlindFront());
+    fDrawerBox = segment.fDrawerBox;
+    std::memcpy(fPresetName, segment.fPresetName, sizeof fPresetName);
+    fPresetFlag = segment.fPresetFlag;
+    fDocumentDefaults = segment.fDocumentDefaults;
+    fHingesCountedOnLayout = segment.fHingesCountedOnLayout;
+    fAutomaticHingeMarker = segment.fAutomaticHingeMarker == -segment.fId ? -fId : INT32_MIN;
+    if (!list)
+        return;
+    // Its hinges, plates, runners, lock and clothes rails follow it (a second leaf's by their offset id).
+    for (int16_t i = 0; i < list->GetCount(); ++i) {
+        FittingRecord* r = list->GetAt(i);
+        if (!r || !IsSegmentRecord(r->GetComponentCode(), r->GetFittingKind()))
+            continue;
+        if (r->GetComponentId() == segment.fId)
+            r->SetComponentId(fId);
+        else if (r->GetComponentId() == segment.fId + kSecondLeafIdOffset)
+            r->SetComponentId(fId + kSecondLeafIdOffset);
+    }
 }
 
 double FrontNode::GetFaceFrameAllowance(char orientation, CabinetUnit* unit, const FrontNode* node) const

@@ -144,7 +144,10 @@ bool CFELWFrontTab::InitDialog()
     AttachIconButton(fDrawerButton, kDrawerButton, kIconDrawer);
     AttachIconButton(fBlindFrontButton, kBlindFrontButton, kIconBlindFront);
     FillFavoritePopups();
-    fChooser.FillList();
+    {
+        UpdatingGuard guard(this);
+        fChooser.RefreshList(-1);
+    }
     return false;
 }
 
@@ -325,6 +328,8 @@ void CFELWFrontTab::ShowValues()
     for (Kind kind : kKinds)
         SetCheck(ControlsOf(kind).box, FlagOf(kind));
     fChooser.SetNode(fNode);
+    // Filled for the node shown: its front's kind hides strips and its width limits them.
+    fChooser.RefreshList(-1);
     fChooser.ShowValues();
     if (fNode && fNode->HasPresetName() && !fNode->UsesDocumentDefaults()) {
         for (Kind kind : kKinds)

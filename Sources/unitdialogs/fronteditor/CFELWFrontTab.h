@@ -43,6 +43,8 @@ public:
     void UpdateControls() override;
     void ShowNode() override;
     void OnShown() override {}
+    // A handle chosen in the tree goes onto the segment's front at once, as a changed value does.
+    void Refresh() override { OnHandleValueChanged(); }
     void SetNode(FrontNode* node, int zone) override;
     FrontDrawStyle GetLayers() const override;
     void AdjustStyle(FrontDrawStyle& style, int32_t layer) const override;

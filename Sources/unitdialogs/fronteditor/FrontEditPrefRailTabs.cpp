@@ -309,7 +309,7 @@ bool CFEPLWGriffeTab::InitDialog()
     fPreview.SetHelpTexts();
     {
         UpdatingGuard guard(this);
-        fPreview.FillList();
+        fPreview.RefreshList(-1);
     }
     fBuilding = false;
     UpdateControls();
