@@ -1049,6 +1049,9 @@ std::set<std::string> FindingTexts(const std::vector<Rule>& rules, const Worksho
     return found;
 }
 
+std::string ProgramLine(const Program& p, int line) { return Row(p, line); }
+std::string ProgramSizeLine(const Program& p) { return SizeRow(p); }
+
 std::ostream& operator<<(std::ostream& out, const Finding& f)
 {
     return out << f.cabinet << ", " << f.board << ", " << f.row << ": " << f.value;

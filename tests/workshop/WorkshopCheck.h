@@ -159,6 +159,14 @@ const std::vector<Rule>& ListRules();
 // the accessories' cut-outs milled and the connectors' pockets drilled, and the connectors and accessories
 // in the fittings list and the costing.
 const std::vector<Rule>& WorktopRules();
+// The rules of every kind of cabinet (WorkshopKindsCheck.cpp): each listed piece's size its NC program's,
+// every leaf on two cups with their plate marks, every listed handle drilled in one piece clear of joints,
+// every piece as thick as its board, every drawn face a proper outline, a clothes rail fitting between its
+// sides, the drawer fronts filling the front with their boxes within them.
+const std::vector<Rule>& KindsRules();
+// A program's line as a finding names its row ("line 12: G81 ..."), and its SIZE line.
+std::string ProgramLine(const road::Program& p, int line);
+std::string ProgramSizeLine(const road::Program& p);
 // What the drawing sets into each worktop, read from its dump: unit name -> article -> pieces (its
 // accessories and its joint connectors).
 std::map<std::string, std::map<std::string, int>> WorktopFittings(const Workshop& w);

@@ -1,5 +1,5 @@
 // The workshop's check on each sample kitchen's road (the fixture's): every rule of the doors, the carcass
-// interior, the joints, the drawers and shelves, the lists and the worktops holds on every kitchen, and a finding names
+// interior, the joints, the drawers and shelves, the lists, the worktops and every kind of cabinet holds on every kitchen, and a finding names
 // the cabinet, board, row and value.
 
 #include <gtest/gtest.h>
@@ -38,6 +38,7 @@ const std::vector<workshop::Rule>& Rules()
         all.insert(all.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
         all.insert(all.end(), workshop::ListRules().begin(), workshop::ListRules().end());
         all.insert(all.end(), workshop::WorktopRules().begin(), workshop::WorktopRules().end());
+        all.insert(all.end(), workshop::KindsRules().begin(), workshop::KindsRules().end());
         return all;
     }();
     return rules;

@@ -1,0 +1,686 @@
+// The rules a workshop holds every kind of cabinet to, whatever its shape and fronts: a polygonal unit's
+// boards, a framed door's members, a drawer stack, a wardrobe's rail. Each compares what two outputs say of
+// one piece (the lists against its NC program, a cup against its plate mark, a listed handle against its
+// holes, a piece against its board, a drawn face against a proper outline, a rail against the room between
+// the sides, the drawer fronts against the front and their boxes).
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "HostFixture.h"
+#include "RoadOutputs.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+using road::Drilling;
+using road::Program;
+
+namespace workshop {
+
+namespace {
+
+constexpr double kSizeTolerance = 0.05;  // the lists round sizes to a tenth of a millimetre
+constexpr double kTolerance = 0.05;
+// A plate mark counts for a cup within this much of its height.
+constexpr double kMarkTolerance = 0.5;
+// A handle hole's rim keeps this much off every edge of a frame member: the members' edges are joints (a
+// tenon, a groove, a panel's tongue).
+constexpr double kJointClearance = 10;
+// A clothes rail is cut this much shorter than the room between its sides at most (its bearings' play).
+constexpr double kRailPlay = 10;
+// The widest gap between two fronts one above the other, and between the front and the carcass's ends.
+constexpr double kFrontGap = 5;
+
+bool Near(double a, double b, double tolerance = kTolerance) { return std::fabs(a - b) <= tolerance; }
+
+std::string Number(double v)
+{
+    std::ostringstream s;
+    s << std::round(v * 100) / 100;
+    return s.str();
+}
+
+std::string Sizes(double l, double w, double t) { return Number(l) + " x " + Number(w) + " x " + Number(t); }
+
+bool SameSize(double l1, double w1, double t1, double l2, double w2, double t2)
+{
+    return Near(t1, t2, kSizeTolerance) && ((Near(l1, l2, kSizeTolerance) && Near(w1, w2, kSizeTolerance)) ||
+                                            (Near(l1, w2, kSizeTolerance) && Near(w1, l2, kSizeTolerance)));
+}
+
+std::string ClassOf(const Workshop& w, const char* key)
+{
+    const auto at = w.classes.find(key);
+    return at == w.classes.end() ? std::string("-") : at->second;
+}
+
+road::Table Csv(const fs::path& file, char delimiter)
+{
+    return fs::exists(file) ? road::ParseDelimited(ReadFileBytes(file), delimiter) : road::Table();
+}
+
+// ---- the lists as these rules read them ----
+
+// A listed piece: its unit, part ID, sizes and where the list has it. A cutting-list row of several units
+// names the part IDs of all of them together: its piece in each unit is one of those IDs.
+struct ListedPiece {
+    std::string unit, label, article, material, name, nc, where;
+    std::set<std::string> labels;
+    double length = 0, width = 0, thickness = 0;
+};
+
+std::string ExportName(const Workshop& w) { return w.kitchen + " parts.csv"; }
+
+std::vector<ListedPiece> ExportPieces(const Workshop& w)
+{
+    std::vector<ListedPiece> pieces;
+    const road::Table t = Csv(w.folder / ExportName(w), ';');
+    if (t.empty())
+        return pieces;
+    const road::Row& h = t[0];
+    const int nc = road::Column(h, "NC program");
+    for (size_t r = 1; r < t.size(); ++r) {
+        if (road::IsBlank(t[r]))
+            continue;
+        const auto cell = [&](const char* title) {
+            const int c = road::Column(h, title);
+            return c < 0 ? std::string() : road::Cell(t[r], size_t(c));
+        };
+        ListedPiece p;
+        p.unit = cell("Unit"), p.label = cell("Part ID"), p.article = cell("Article"), p.material = cell("Material");
+        p.name = cell("Name"), p.nc = nc >= 0 ? road::Cell(t[r], size_t(nc)) : std::string();
+        p.length = road::Number(cell("Length")), p.width = road::Number(cell("Width"));
+        p.thickness = road::Number(cell("Thickness"));
+        p.where = ExportName(w) + " row " + std::to_string(r + 1);
+        if (!p.label.empty())
+            p.labels.insert(p.label);
+        pieces.push_back(p);
+    }
+    return pieces;
+}
+
+std::string CuttingListName(const Workshop& w) { return "List (Cutting List) - " + w.kitchen + ".csv"; }
+
+// The cutting list's pieces, one per unit and part ID of a row.
+std::vector<ListedPiece> CuttingPieces(const Workshop& w)
+{
+    std::vector<ListedPiece> pieces;
+    const road::Table t = Csv(w.folder / "Lists" / CuttingListName(w), ',');
+    const int head = road::FindRow(t, {"Qty", "Finished size", "Thickness", "Board", "Units", "Part ID"});
+    if (head < 0)
+        return pieces;
+    const road::Row& h = t[size_t(head)];
+    const size_t qty = size_t(road::Column(h, "Qty")), size = size_t(road::Column(h, "Finished size")),
+                 thickness = size_t(road::Column(h, "Thickness")), board = size_t(road::Column(h, "Board")),
+                 units = size_t(road::Column(h, "Units")), labels = size_t(road::Column(h, "Part ID"));
+    for (size_t r = size_t(head) + 1; r < t.size() && !road::IsBlank(t[r]); ++r) {
+        if (road::Cell(t[r], 0) == "Total" || road::Cell(t[r], qty).empty())
+            break;
+        std::set<std::string> ids;
+        std::istringstream in(road::Cell(t[r], labels));
+        for (std::string id; std::getline(in, id, ',');) {
+            id.erase(0, id.find_first_not_of(' '));
+            if (!id.empty())
+                ids.insert(id);
+        }
+        for (const auto& [unit, n] : road::UnitsOf(road::Cell(t[r], units), int(road::Number(road::Cell(t[r], qty))))) {
+            ListedPiece p;
+            p.unit = unit, p.labels = ids, p.material = road::Cell(t[r], board);
+            p.length = road::Number(road::Cell(t[r], size)), p.width = road::Number(road::Cell(t[r], size + 1));
+            p.thickness = road::Number(road::Cell(t[r], thickness));
+            p.where = CuttingListName(w) + " row " + std::to_string(r + 1);
+            pieces.push_back(p);
+        }
+    }
+    return pieces;
+}
+
+// The catalogue's boards (Materials/Boards.txt): thickness by article and by description.
+struct Boards {
+    std::map<std::string, double> byArticle, byDescription;
+};
+
+Boards CatalogueBoards(const Workshop& w)
+{
+    Boards b;
+    const fs::path file = w.programFolder / "lindwerk/lw/LW Resources/Materials/Boards.txt";
+    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(file), '\t')) {
+        if (r.size() < 3 || r[0].empty() || r[0][0] == '#')
+            continue;
+        b.byArticle[r[0]] = road::Number(r[2]);
+        b.byDescription[r[1]] = road::Number(r[2]);
+    }
+    return b;
+}
+
+const Cabinet* CabinetNamed(const Workshop& w, const std::string& name)
+{
+    for (const Cabinet& c : w.cabinets)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+// ---- the rules ----
+
+// The size a list gives a piece is the size its NC program cuts: every piece with a part ID and a program
+// of that ID in its unit's folder (a polygonal unit's too) has one of them at the listed size.
+std::vector<Finding> ListSizeIsProgramSize(const Workshop& w)
+{
+    std::vector<Finding> found;
+    std::vector<ListedPiece> pieces = CuttingPieces(w);
+    if (pieces.empty())
+        found.push_back({w.kitchen, "cutting list", "-", "no cutting list rows"});
+    const std::vector<ListedPiece> exported = ExportPieces(w);
+    if (exported.empty())
+        found.push_back({w.kitchen, ExportName(w), "-", "no parts export rows"});
+    pieces.insert(pieces.end(), exported.begin(), exported.end());
+    for (const ListedPiece& p : pieces) {
+        const Cabinet* c = CabinetNamed(w, p.unit);
+        if (!c || p.labels.empty() || p.nc == "none")
+            continue;
+        std::vector<const Program*> programs;
+        for (const Program& program : c->programs)
+            if (p.labels.count(program.label) && !program.backSide)
+                programs.push_back(&program);
+        if (programs.empty())
+            continue;  // whether it needs one is the programs' rule
+        if (std::any_of(programs.begin(), programs.end(), [&](const Program* q) {
+                return SameSize(p.length, p.width, p.thickness, q->x, q->y, q->thickness);
+            }))
+            continue;
+        std::string cut;
+        for (const Program* q : programs)
+            cut += (cut.empty() ? "" : ", ") + Sizes(q->x, q->y, q->thickness);
+        found.push_back({p.unit, programs.front()->Name() + " (" + programs.front()->label + ")", ProgramSizeLine(*programs.front()),
+                         "the program cuts " + cut + "; " + p.where + " lists " +
+                             Sizes(p.length, p.width, p.thickness)});
+    }
+    return found;
+}
+
+// Along which axis a program's cups run (0 x, 1 y): the one they spread along, else the program's longer.
+int CupAxis(const Program& p, const std::vector<const Drilling*>& cups)
+{
+    double spread[2] = {0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        double lo = 1e100, hi = -1e100;
+        for (const Drilling* c : cups)
+            lo = std::min(lo, axis ? c->y : c->x), hi = std::max(hi, axis ? c->y : c->x);
+        spread[axis] = hi - lo;
+    }
+    return cups.size() > 1 ? (spread[0] >= spread[1] ? 0 : 1) : (p.x >= p.y ? 0 : 1);
+}
+
+// Every leaf hangs on two cups at least, and the carcass board on its hinge side has a plate's mark at the
+// height of each cup: the cups' heights are read from their program (up from the leaf's lower edge or down
+// from its upper edge, whichever way puts every cup at a mark), the marks from the side's program.
+std::vector<Finding> EveryLeafTwoCupsWithPlates(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const Door& d : c.doors) {
+            const Program* main = d.Main();
+            const std::vector<const Drilling*> cups = main ? main->Cups() : std::vector<const Drilling*>();
+            const std::string leaf = d.Name() + (main ? " " + main->Name() : std::string());
+            if (cups.size() < 2) {
+                found.push_back({c.name, leaf, main ? ProgramSizeLine(*main) : "-",
+                                 std::to_string(cups.size()) + " cups on the leaf; it hangs on two at least"});
+                if (cups.empty())
+                    continue;
+            }
+            if (d.hinges.empty()) {
+                found.push_back({c.name, leaf, ProgramSizeLine(*main), "no hinge in the drawing to find the leaf's side"});
+                continue;
+            }
+            // The carcass board beside the hinges: the nearest board outside the fronts at their height, at most
+            // a side's thickness across.
+            const Fitting& hinge = d.hinges.front();
+            const Board* side = nullptr;
+            double gap = 1e100;
+            for (const Board& b : c.boards) {
+                if (b.front || b.box.Empty() || b.box.Size(0) > 50 || hinge.at.z < b.box.min[2] ||
+                    hinge.at.z > b.box.max[2])
+                    continue;
+                const double g = std::max({b.box.min[0] - hinge.at.x, hinge.at.x - b.box.max[0], 0.0});
+                if (g < gap)
+                    gap = g, side = &b;
+            }
+            if (!side || !side->program) {
+                found.push_back({c.name, leaf, ProgramSizeLine(*main),
+                                 side ? "no NC program of the side " + side->className : "no side beside the hinges"});
+                continue;
+            }
+            std::vector<double> marks;
+            for (const Drilling& punch : side->program->punches)
+                marks.push_back(side->box.min[2] + punch.x);
+            const int axis = CupAxis(*main, cups);
+            double lowestHinge = 1e100;
+            for (const Fitting& h : d.hinges)
+                lowestHinge = std::min(lowestHinge, h.at.z);
+            std::vector<std::vector<double>> ways;
+            for (int down = 0; down < 2; ++down) {
+                double lowestCup = 1e100;
+                for (const Drilling* cup : cups)
+                    lowestCup = std::min(lowestCup, down ? -(axis ? cup->y : cup->x) : (axis ? cup->y : cup->x));
+                // The program's origin: the leaf's edge where the drawing gives the leaf, else the drawing's
+                // lowest hinge on the lowest cup.
+                const double origin =
+                    d.box.Empty() ? lowestHinge - lowestCup : (down ? d.box.max[2] : d.box.min[2]);
+                std::vector<double> heights;
+                for (const Drilling* cup : cups)
+                    heights.push_back(origin + (down ? -1 : 1) * (axis ? cup->y : cup->x));
+                ways.push_back(heights);
+            }
+            const auto marked = [&marks](double z) {
+                return std::any_of(marks.begin(), marks.end(), [z](double m) { return Near(m, z, kMarkTolerance); });
+            };
+            if (std::any_of(ways.begin(), ways.end(), [&](const std::vector<double>& heights) {
+                    return std::all_of(heights.begin(), heights.end(), marked);
+                }))
+                continue;
+            std::string at;
+            for (const double m : marks)
+                at += (at.empty() ? "" : ", ") + Number(m);
+            // The way that marks the most cups tells which lack theirs.
+            const auto count = [&](const std::vector<double>& h) { return std::count_if(h.begin(), h.end(), marked); };
+            const std::vector<double>& best = count(ways[0]) >= count(ways[1]) ? ways[0] : ways[1];
+            for (size_t i = 0; i < cups.size(); ++i)
+                if (!marked(best[i]))
+                    found.push_back({c.name, leaf, ProgramLine(*main, cups[i]->lineNumber),
+                                     "a cup " + Number(best[i]) + " high without a plate mark at its height on " +
+                                         side->program->Name() + " (marks at " + (at.empty() ? "none" : at) + ")"});
+        }
+    return found;
+}
+
+// The catalogue's handles: order number -> article and the distance of its two holes (0: one hole).
+std::map<std::string, std::pair<std::string, double>> CatalogueHandles(const Workshop& w)
+{
+    std::map<std::string, double> patterns;
+    for (const auto& row : CatalogueRows(w.programFolder, "HandlesTech"))
+        patterns[row.at("id")] = road::Number(row.at("drillingpattern"));
+    std::map<std::string, std::pair<std::string, double>> handles;
+    for (const auto& row : CatalogueRows(w.programFolder, "HandlesSales"))
+        if (patterns.count(row.at("id")))
+            handles[row.at("supplier_id")] = {row.at("id"), patterns[row.at("id")]};
+    return handles;
+}
+
+// A front's board that a handle goes through: a door's every part, a drawer's front panel.
+struct FrontBoard {
+    const Program* program;
+    std::string front;      // "door 1", "drawer 2"
+    bool framed = false;    // one member of a framed door
+    double jointEnds = 0;   // a stile's ends, as long as the rails are wide, are the rails' joints
+};
+
+std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
+{
+    std::vector<FrontBoard> boards;
+    for (const Door& d : c.doors) {
+        // A framed door: its stiles run its whole height, its rails between them.
+        double longest = 0, rail = 1e100;
+        for (const Program* p : d.programs)
+            longest = std::max({longest, p->x, p->y});
+        for (const Program* p : d.programs)
+            if (!Near(std::max(p->x, p->y), longest, 1))
+                rail = std::min(rail, std::min(p->x, p->y));
+        for (const Program* p : d.programs) {
+            FrontBoard f{p, d.Name(), d.programs.size() > 1, 0};
+            if (f.framed && Near(std::max(p->x, p->y), longest, 1) && rail < 1e99)
+                f.jointEnds = rail;
+            boards.push_back(f);
+        }
+    }
+    const std::string panel = ClassOf(w, "Schublade-Front");
+    for (const Board& b : c.boards)
+        if (b.drawer >= 0 && b.className == panel && b.program)
+            boards.push_back({b.program, "drawer " + std::to_string(b.drawer + 1), false, 0});
+    return boards;
+}
+
+// Every handle a cabinet's fittings list counts is drilled: its holes (through, smaller than a cup) at its
+// drilling pattern on one board, clear of a framed door's joints.
+std::vector<Finding> HandlesDrilledInOnePieceClearOfJoints(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const auto handles = CatalogueHandles(w);
+    for (const Cabinet& c : w.cabinets) {
+        int listed = 0;
+        std::set<double> patterns;
+        std::string rows;
+        for (const Listed& l : c.listed) {
+            const auto h = handles.find(l.orderNumber);
+            if (h == handles.end())
+                continue;
+            listed += l.quantity;
+            patterns.insert(h->second.second);
+            rows += (rows.empty() ? "" : ", ") + std::to_string(l.line);
+        }
+        if (listed == 0)
+            continue;
+        int drilled = 0;
+        for (const FrontBoard& f : FrontBoards(w, c)) {
+            const Program& p = *f.program;
+            std::vector<const Drilling*> holes;
+            for (const Drilling& d : p.drillings)
+                if (d.through && d.diameter < road::kSmallestCup)
+                    holes.push_back(&d);
+            std::vector<bool> used(holes.size(), false);
+            std::vector<const Drilling*> handleHoles;
+            // The pairs of a handle's pattern first; a hole left over is a knob's where the list has one.
+            for (size_t i = 0; i < holes.size(); ++i)
+                for (size_t j = i + 1; j < holes.size() && !used[i]; ++j) {
+                    const double apart = std::hypot(holes[i]->x - holes[j]->x, holes[i]->y - holes[j]->y);
+                    if (!used[j] && apart > kTolerance &&
+                        std::any_of(patterns.begin(), patterns.end(), [apart](double d) { return Near(d, apart); })) {
+                        used[i] = used[j] = true, ++drilled;
+                        handleHoles.push_back(holes[i]), handleHoles.push_back(holes[j]);
+                    }
+                }
+            for (size_t i = 0; i < holes.size(); ++i) {
+                if (used[i])
+                    continue;
+                if (patterns.count(0)) {
+                    used[i] = true, ++drilled, handleHoles.push_back(holes[i]);
+                    continue;
+                }
+                found.push_back({c.name, f.front + " " + p.Name(), ProgramLine(p, holes[i]->lineNumber),
+                                 "a handle hole without its second hole on the board (the handle over two pieces?)"});
+            }
+            if (!f.framed)
+                continue;
+            for (const Drilling* h : handleHoles) {
+                const double rim = h->diameter / 2 + kJointClearance;
+                const double along = p.x >= p.y ? h->x : h->y, length = std::max(p.x, p.y);
+                const double across = p.x >= p.y ? h->y : h->x, width = std::min(p.x, p.y);
+                std::string joint;
+                if (across < rim || across > width - rim || along < rim || along > length - rim)
+                    joint = "an edge of the member, where it joins the next";
+                else if (f.jointEnds > 0 && (along < f.jointEnds + rim || along > length - f.jointEnds - rim))
+                    joint = "the rail's joint, " + Number(f.jointEnds) + " from the stile's end";
+                if (!joint.empty())
+                    found.push_back({c.name, f.front + " " + p.Name(), ProgramLine(p, h->lineNumber),
+                                     "a handle hole at x " + Number(h->x) + " y " + Number(h->y) + " on " + joint});
+            }
+        }
+        if (drilled < listed)
+            found.push_back({c.name, c.listFile, "rows " + rows,
+                             std::to_string(listed) + " handles listed, " + std::to_string(drilled) +
+                                 " drilled in the fronts"});
+    }
+    return found;
+}
+
+// Every piece is as thick as the board the lists name for it (the catalogue's boards).
+std::vector<Finding> EveryPieceAsThickAsItsBoard(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const Boards boards = CatalogueBoards(w);
+    std::set<std::string> seen;
+    for (const ListedPiece& p : CuttingPieces(w)) {
+        const auto b = boards.byDescription.find(p.material);
+        if (b == boards.byDescription.end() || Near(b->second, p.thickness, kSizeTolerance) || !seen.insert(p.where).second)
+            continue;
+        found.push_back({p.unit, p.material, p.where,
+                         "a piece " + Number(p.thickness) + " thick on a board of " + Number(b->second)});
+    }
+    for (const ListedPiece& p : ExportPieces(w)) {
+        const auto b = boards.byArticle.find(p.article);
+        if (b == boards.byArticle.end() || Near(b->second, p.thickness, kSizeTolerance))
+            continue;
+        found.push_back({p.unit, p.name + " " + p.label, p.where,
+                         "a piece " + Number(p.thickness) + " thick on " + p.article + " of " + Number(b->second)});
+    }
+    return found;
+}
+
+// ---- outlines ----
+
+struct P2 {
+    double u = 0, v = 0;
+};
+
+double Cross(const P2& o, const P2& a, const P2& b) { return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u); }
+
+// Whether two segments cross or touch away from a corner they share.
+bool SegmentsMeet(const P2& a, const P2& b, const P2& c, const P2& d, double eps)
+{
+    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    if (((d1 > eps && d2 < -eps) || (d1 < -eps && d2 > eps)) && ((d3 > eps && d4 < -eps) || (d3 < -eps && d4 > eps)))
+        return true;
+    const auto on = [eps](const P2& p, const P2& q, const P2& r) {
+        return std::fabs(Cross(p, q, r)) <= eps && std::min(p.u, q.u) - 1e-9 <= r.u && r.u <= std::max(p.u, q.u) + 1e-9 &&
+               std::min(p.v, q.v) - 1e-9 <= r.v && r.v <= std::max(p.v, q.v) + 1e-9;
+    };
+    return on(c, d, a) || on(c, d, b) || on(a, b, c) || on(a, b, d);
+}
+
+// What is wrong with a face as an outline, empty when nothing.
+std::string OutlineFault(std::vector<Point> face)
+{
+    const auto same = [](const Point& a, const Point& b) {
+        return Near(a.x, b.x, 1e-4) && Near(a.y, b.y, 1e-4) && Near(a.z, b.z, 1e-4);
+    };
+    if (face.size() > 1 && same(face.front(), face.back()))
+        face.pop_back();  // a closed polygon repeats its first corner last
+    const auto at = [](const Point& p) { return "(" + Number(p.x) + "," + Number(p.y) + "," + Number(p.z) + ")"; };
+    for (size_t i = 0; i < face.size(); ++i)
+        for (size_t j = i + 1; j < face.size(); ++j)
+            if (same(face[i], face[j]))
+                return "the corner " + at(face[i]) + " twice (corners " + std::to_string(i + 1) + " and " +
+                       std::to_string(j + 1) + ")";
+    if (face.size() < 3)
+        return std::to_string(face.size()) + " corners";
+    // Newell's normal: its length is twice the area.
+    double n[3] = {0, 0, 0};
+    for (size_t i = 0; i < face.size(); ++i) {
+        const Point& a = face[i];
+        const Point& b = face[(i + 1) % face.size()];
+        n[0] += (a.y - b.y) * (a.z + b.z), n[1] += (a.z - b.z) * (a.x + b.x), n[2] += (a.x - b.x) * (a.y + b.y);
+    }
+    const double area = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
+    // Into the plane across its largest normal component; a face whose signed area cancels out (a bow tie)
+    // has no normal to speak of: across its thinnest extent then.
+    int drop = std::fabs(n[0]) >= std::fabs(n[1]) && std::fabs(n[0]) >= std::fabs(n[2]) ? 0
+               : std::fabs(n[1]) >= std::fabs(n[2])                                     ? 1
+                                                                                        : 2;
+    if (area < 1e-3) {
+        // Every corner on the line of the first two: a face folded flat.
+        const Point& a = face[0];
+        const Point& b = face[1];
+        const double d[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+        const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        const bool line = std::all_of(face.begin(), face.end(), [&](const Point& p) {
+            const double e[3] = {p.x - a.x, p.y - a.y, p.z - a.z};
+            const double c[3] = {d[1] * e[2] - d[2] * e[1], d[2] * e[0] - d[0] * e[2], d[0] * e[1] - d[1] * e[0]};
+            return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / len < 1e-4;
+        });
+        if (line)
+            return "no area (its corners " + at(face[0]) + " ... on one line)";
+        Box extent;
+        for (const Point& p : face)
+            extent.Add(p);
+        drop = extent.Size(0) <= extent.Size(1) && extent.Size(0) <= extent.Size(2) ? 0
+               : extent.Size(1) <= extent.Size(2)                                   ? 1
+                                                                                    : 2;
+    }
+    std::vector<P2> flat;
+    for (const Point& p : face)
+        flat.push_back(drop == 0 ? P2{p.y, p.z} : drop == 1 ? P2{p.x, p.z} : P2{p.x, p.y});
+    const size_t k = flat.size();
+    for (size_t i = 0; i < k; ++i)
+        for (size_t j = i + 1; j < k; ++j) {
+            if (j == i + 1 || (i == 0 && j == k - 1))
+                continue;  // neighbours share a corner
+            if (SegmentsMeet(flat[i], flat[(i + 1) % k], flat[j], flat[(j + 1) % k], 1e-6))
+                return "its edge " + std::to_string(i + 1) + " " + at(face[i]) + "-" + at(face[(i + 1) % k]) +
+                       " crosses its edge " + std::to_string(j + 1) + " " + at(face[j]) + "-" + at(face[(j + 1) % k]);
+        }
+    if (area < 1e-3)
+        return "no area";
+    return {};
+}
+
+// Every face the drawing gives a board is a proper outline: no corner twice, no two edges crossing, an area.
+std::vector<Finding> EveryFaceAProperOutline(const Workshop& w)
+{
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const Board& b : c.boards)
+            for (size_t f = 0; f < b.faces.size(); ++f) {
+                const std::string fault = OutlineFault(b.faces[f]);
+                if (!fault.empty())
+                    found.push_back({c.name, b.className + (b.description.empty() ? "" : " " + b.description),
+                                     "face " + std::to_string(f + 1) + " of " + std::to_string(b.faces.size()), fault});
+            }
+    return found;
+}
+
+// A clothes rail of the catalogue, as the parts export lists it, is as long as the room between its
+// cabinet's sides, less at most its bearings' play.
+std::vector<Finding> ClothesRailFitsBetweenItsSides(const Workshop& w)
+{
+    std::set<std::string> rails;
+    for (const auto& row : CatalogueRows(w.programFolder, "ClothesRailsTech"))
+        rails.insert(row.at("id"));
+    const std::string left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+    std::vector<Finding> found;
+    for (const ListedPiece& p : ExportPieces(w)) {
+        if (!rails.count(p.article))
+            continue;
+        const Cabinet* c = CabinetNamed(w, p.unit);
+        const Board *l = nullptr, *r = nullptr;
+        if (c)
+            for (const Board& b : c->boards) {
+                if (b.box.Empty() || b.front)
+                    continue;
+                if (b.className == left)
+                    l = &b;
+                else if (b.className == right)
+                    r = &b;
+            }
+        if (!l || !r) {
+            found.push_back({p.unit, p.name + " " + p.article, p.where, "a clothes rail in a cabinet without two sides"});
+            continue;
+        }
+        const double room = r->box.min[0] - l->box.max[0];
+        if (p.length > room + kSizeTolerance || p.length < room - kRailPlay - kSizeTolerance)
+            found.push_back({p.unit, p.name + " " + p.article, p.where,
+                             "a rail " + Number(p.length) + " long between sides " + Number(room) + " apart (" +
+                                 Number(room - kRailPlay) + " to " + Number(room) + ")"});
+    }
+    return found;
+}
+
+// The fronts of a cabinet with drawers close its front from the carcass's bottom to its top, one above the
+// other with at most a gap between them, and each drawer's box stands within the height of its front.
+std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
+{
+    const std::string panel = ClassOf(w, "Schublade-Front"), side = ClassOf(w, "Schublade-Zarge"),
+                      boxFront = ClassOf(w, "Schublade-Vorderstueck"), back = ClassOf(w, "Schublade-Rueckwand"),
+                      left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        if (c.drawers == 0)
+            continue;
+        struct Front {
+            std::string name;
+            Box box;
+        };
+        std::vector<Front> fronts;
+        std::vector<Box> boxes(size_t(c.drawers)), panels(size_t(c.drawers));
+        for (const Door& d : c.doors)
+            if (!d.box.Empty())
+                fronts.push_back({d.Name(), d.box});
+        Box carcass;
+        for (const Board& b : c.boards) {
+            if (b.box.Empty())
+                continue;
+            if (b.drawer >= 0 && b.className == panel)
+                panels[size_t(b.drawer)].Add({b.box.min[0], b.box.min[1], b.box.min[2]}),
+                    panels[size_t(b.drawer)].Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+            if (b.drawer >= 0 && (b.className == side || b.className == boxFront || b.className == back))
+                boxes[size_t(b.drawer)].Add({b.box.min[0], b.box.min[1], b.box.min[2]}),
+                    boxes[size_t(b.drawer)].Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+            if (!b.front && (b.className == left || b.className == right))
+                carcass.Add({b.box.min[0], b.box.min[1], b.box.min[2]}), carcass.Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+        }
+        for (int i = 0; i < c.drawers; ++i) {
+            const std::string name = "drawer " + std::to_string(i + 1);
+            if (panels[size_t(i)].Empty()) {
+                found.push_back({c.name, name, "drawing", "no front panel drawn"});
+                continue;
+            }
+            fronts.push_back({name, panels[size_t(i)]});
+            const Box& p = panels[size_t(i)];
+            const Box& b = boxes[size_t(i)];
+            if (!b.Empty() && (b.min[2] < p.min[2] - kTolerance || b.max[2] > p.max[2] + kTolerance))
+                found.push_back({c.name, name, "drawing",
+                                 "its box stands from " + Number(b.min[2]) + " to " + Number(b.max[2]) +
+                                     ", its front from " + Number(p.min[2]) + " to " + Number(p.max[2])});
+        }
+        if (carcass.Empty())
+            continue;
+        // The fronts of each column of the front, from the bottom up.
+        std::vector<bool> done(fronts.size(), false);
+        for (size_t f = 0; f < fronts.size(); ++f) {
+            if (done[f])
+                continue;
+            std::vector<const Front*> column;
+            const double mid = (fronts[f].box.min[0] + fronts[f].box.max[0]) / 2;
+            for (size_t g = 0; g < fronts.size(); ++g)
+                if (!done[g] && fronts[g].box.min[0] < mid && fronts[g].box.max[0] > mid)
+                    done[g] = true, column.push_back(&fronts[g]);
+            std::sort(column.begin(), column.end(),
+                      [](const Front* a, const Front* b) { return a->box.min[2] < b->box.min[2]; });
+            if (std::none_of(column.begin(), column.end(), [](const Front* x) { return x->name.rfind("drawer", 0) == 0; }))
+                continue;
+            if (column.front()->box.min[2] > carcass.min[2] + kFrontGap + kTolerance)
+                found.push_back({c.name, column.front()->name, "drawing",
+                                 "the lowest front starts at " + Number(column.front()->box.min[2]) +
+                                     ", the carcass at " + Number(carcass.min[2])});
+            if (column.back()->box.max[2] < carcass.max[2] - kFrontGap - kTolerance)
+                found.push_back({c.name, column.back()->name, "drawing",
+                                 "the highest front ends at " + Number(column.back()->box.max[2]) +
+                                     ", the carcass at " + Number(carcass.max[2])});
+            for (size_t i = 1; i < column.size(); ++i) {
+                const double gap = column[i]->box.min[2] - column[i - 1]->box.max[2];
+                if (gap < -kTolerance || gap > kFrontGap + kTolerance)
+                    found.push_back({c.name, column[i]->name, "drawing",
+                                     (gap < 0 ? "overlaps " + column[i - 1]->name + " by " + Number(-gap)
+                                              : "a gap of " + Number(gap) + " to " + column[i - 1]->name + " below") +
+                                         " (from " + Number(column[i]->box.min[2]) + ")"});
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+const std::vector<Rule>& KindsRules()
+{
+    static const std::vector<Rule> rules = {
+        {"ListSizeIsProgramSize", "every listed piece's size (cutting list, parts export) its NC program's size",
+         ListSizeIsProgramSize},
+        {"EveryLeafTwoCupsWithPlates", "every leaf on two cups at least, each with a plate mark at its height on its side",
+         EveryLeafTwoCupsWithPlates},
+        {"HandlesDrilledInOnePieceClearOfJoints",
+         "every listed handle drilled, its holes on one board, clear of a framed door's joints",
+         HandlesDrilledInOnePieceClearOfJoints},
+        {"EveryPieceAsThickAsItsBoard", "every piece as thick as the board it is listed on", EveryPieceAsThickAsItsBoard},
+        {"EveryFaceAProperOutline", "every drawn board face a proper outline: no corner twice, no edges crossing, an area",
+         EveryFaceAProperOutline},
+        {"ClothesRailFitsBetweenItsSides", "a clothes rail as long as the room between its sides, less its play",
+         ClothesRailFitsBetweenItsSides},
+        {"DrawerFrontsFillTheFront", "the fronts fill the front's height, each drawer's box within its front",
+         DrawerFrontsFillTheFront},
+    };
+    return rules;
+}
+
+}  // namespace workshop

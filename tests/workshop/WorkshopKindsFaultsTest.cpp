@@ -1,0 +1,122 @@
+// Each rule of every kind of cabinet fails where the workshop would refuse the outputs: a copy of the sample
+// kitchen's road with one output changed as a fault would change it (a size, a thickness, a cup's plate
+// mark, a handle hole, a drawn corner, a rail's length, a drawer front's height), and the rule's new
+// finding names the cabinet and the value of the fault.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "HostFixture.h"
+#include "KitchenRoad.h"
+#include "WorkshopCheck.h"
+
+namespace fs = std::filesystem;
+
+TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "Kitchen", SourceDir() / "data");
+    // Each fault: the output's text as the road wrote it and as the fault makes it (empty: the text goes). The
+    // finding must start with the cabinet and hold the value, and the sample road must not have it.
+    const struct {
+        const char* rule;
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;
+        const char* named;
+        const char* value;
+    } cases[] = {
+        {"ListSizeIsProgramSize", "a cutting-list row of another width than its program",
+         "Lists/List (Cutting List) - Kitchen.csv", "29,Chipboard white 19 mm,1,716.0,596.0,19.0,",
+         "29,Chipboard white 19 mm,1,716.0,590.0,19.0,", "Base 1",
+         "the program cuts 716 x 596 x 19; List (Cutting List) - Kitchen.csv row 35 lists 716 x 590 x 19"},
+        {"ListSizeIsProgramSize", "a program cutting another width than the lists", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
+         "(SIZE 716.00 X 596.00 X 19.00", "(SIZE 716.00 X 600.00 X 19.00", "Base 1",
+         "the program cuts 716 x 600 x 19; Kitchen parts.csv row 27 lists 716 x 596 x 19"},
+        {"EveryLeafTwoCupsWithPlates", "a leaf on one cup", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
+         "G81 X596.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n", "", "Base 1", "1 cups on the leaf; it hangs on two at least"},
+        {"EveryLeafTwoCupsWithPlates", "a plate mark at another height than its cup", "NC/Kitchen/Base 1/002_LW-KseiteL.nc",
+         "G81 X601.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)", "G81 X581.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)",
+         "Base 1", "a cup 701.5 high without a plate mark at its height on Base 1/002_LW-KseiteL.nc (marks at 221.5, 681.5)"},
+        {"HandlesDrilledInOnePieceClearOfJoints", "a handle's second hole left out", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
+         "G81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 THROUGH)\n", "", "Base 1",
+         "a handle hole without its second hole on the board"},
+        {"HandlesDrilledInOnePieceClearOfJoints", "a listed handle not drilled", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
+         "G81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH)\nT1 M6 S6000 M3\nG81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 "
+         "THROUGH)\n",
+         "", "Base 1", "1 handles listed, 0 drilled in the fronts"},
+        {"HandlesDrilledInOnePieceClearOfJoints", "a framed door's handle on the rail's joint with the stile",
+         "NC/Kitchen/Wall 1/095_Door Frame hor.nc",
+         "G81 X30.00 Y318.00 Z-21 R2 F2000 (D5.00 THROUGH)\nT1 M6 S6000 M3\nG81 X30.00 Y446.00 Z-21 R2 F2000",
+         "G81 X30.00 Y338.00 Z-21 R2 F2000 (D5.00 THROUGH)\nT1 M6 S6000 M3\nG81 X30.00 Y466.00 Z-21 R2 F2000",
+         "Wall 1", "a handle hole at x 30 y 466 on an edge of the member, where it joins the next"},
+        {"EveryPieceAsThickAsItsBoard", "a cutting-list row thinner than its board",
+         "Lists/List (Cutting List) - Kitchen.csv", "29,Chipboard white 19 mm,1,716.0,596.0,19.0,",
+         "29,Chipboard white 19 mm,1,716.0,596.0,18.0,", "Base 1", "a piece 18 thick on a board of 19"},
+        {"EveryPieceAsThickAsItsBoard", "a part of the export thicker than its board", "Kitchen parts.csv",
+         "\"SP-W19\";716,0;596,0;19,0;1;", "\"SP-W19\";716,0;596,0;25,0;1;", "Base 1",
+         "a piece 25 thick on SP-W19 of 19"},
+        {"EveryFaceAProperOutline", "a drawer front's face with crossing edges", "Kitchen-dump.txt",
+         "(2,-19,102) (2,-19,398) (798,-19,398) (798,-19,102)", "(2,-19,102) (798,-19,398) (2,-19,398) (798,-19,102)",
+         "Drawers", "crosses its edge 3"},
+        {"EveryFaceAProperOutline", "a drawer front's face with a corner twice", "Kitchen-dump.txt",
+         "(2,-19,102) (2,-19,398) (798,-19,398) (798,-19,102)",
+         "(2,-19,102) (2,-19,398) (798,-19,398) (2,-19,398) (798,-19,102)", "Drawers",
+         "the corner (2,-19,398) twice (corners 2 and 4)"},
+        {"EveryFaceAProperOutline", "a drawer front's face without area", "Kitchen-dump.txt",
+         "(2,-19,102) (2,-19,398) (798,-19,398) (798,-19,102)", "(2,-19,102) (2,-19,398) (2,-19,250) (2,-19,120)",
+         "Drawers", "no area"},
+        {"ClothesRailFitsBetweenItsSides", "a rail longer than the room between the sides", "Kitchen parts.csv",
+         "\"CR-ROUND\";758,0;", "\"CR-ROUND\";790,0;", "Wardrobe",
+         "a rail 790 long between sides 762 apart (752 to 762)"},
+        {"ClothesRailFitsBetweenItsSides", "a rail too short for its bearings", "Kitchen parts.csv", "\"CR-ROUND\";758,0;",
+         "\"CR-ROUND\";700,0;", "Wardrobe", "a rail 700 long between sides 762 apart"},
+        {"DrawerFrontsFillTheFront", "a drawer front over the one above it", "Kitchen-dump.txt",
+         "(2,-19,102) (2,-19,398) (798,-19,398) (798,-19,102)", "(2,-19,102) (2,-19,410) (798,-19,410) (798,-19,102)",
+         "Drawers", "overlaps drawer 1 by 8"},
+        {"DrawerFrontsFillTheFront", "a drawer box standing above its front", "Kitchen-dump.txt",
+         "(31.5,0,128.5) (31.5,0,381) (50.5,19,381) (50.5,19,128.5)",
+         "(31.5,0,128.5) (31.5,0,420) (50.5,19,420) (50.5,19,128.5)", "Drawers",
+         "its box stands from 128.5 to 420, its front from 102 to 398"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        fs::path file = copy.path() / c.file;
+        std::string text = ReadFileBytes(file);
+        // The programs end their lines with CR LF.
+        const auto lines = [&text](std::string t) {
+            if (text.find("\r\n") != std::string::npos)
+                for (size_t n = t.find('\n'); n != std::string::npos; n = t.find('\n', n + 2))
+                    t.insert(n, "\r");
+            return t;
+        };
+        const std::string from = lines(c.text);
+        const size_t at = text.find(from);
+        ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
+        text.replace(at, from.size(), lines(c.faulty));
+        WriteFileBytes(file, text);
+
+        const std::set<std::string> before = workshop::FindingTexts(workshop::KindsRules(), sample, c.rule);
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::KindsRules(), workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), c.rule);
+        const auto named = [&](const std::set<std::string>& found) {
+            return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+                return f.rfind(std::string(c.named) + ", ", 0) == 0 && f.find(c.value) != std::string::npos;
+            });
+        };
+        std::ostringstream shown;
+        for (const std::string& f : after)
+            shown << "\n  " << f;
+        EXPECT_FALSE(named(before)) << "the sample road already has it";
+        EXPECT_TRUE(named(after)) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
+    }
+}
