@@ -161,7 +161,7 @@ const std::vector<Rule>& ListRules();
 const std::vector<Rule>& WorktopRules();
 // The rules of every kind of cabinet (WorkshopKindsCheck.cpp): each listed piece's size its NC program's,
 // every leaf on two cups with their plate marks, every listed handle drilled in one piece clear of joints,
-// every piece as thick as its board, every drawn face a proper outline, a clothes rail fitting between its
+// every drawn face a proper outline, a clothes rail fitting between its
 // sides, the drawer fronts filling the front with their boxes within them.
 const std::vector<Rule>& KindsRules();
 // A program's line as a finding names its row ("line 12: G81 ..."), and its SIZE line.

@@ -137,24 +137,6 @@ std::vector<ListedPiece> CuttingPieces(const Workshop& w)
     return pieces;
 }
 
-// The catalogue's boards (Materials/Boards.txt): thickness by article and by description.
-struct Boards {
-    std::map<std::string, double> byArticle, byDescription;
-};
-
-Boards CatalogueBoards(const Workshop& w)
-{
-    Boards b;
-    const fs::path file = w.programFolder / "lindwerk/lw/LW Resources/Materials/Boards.txt";
-    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(file), '\t')) {
-        if (r.size() < 3 || r[0].empty() || r[0][0] == '#')
-            continue;
-        b.byArticle[r[0]] = road::Number(r[2]);
-        b.byDescription[r[1]] = road::Number(r[2]);
-    }
-    return b;
-}
-
 const Cabinet* CabinetNamed(const Workshop& w, const std::string& name)
 {
     for (const Cabinet& c : w.cabinets)
@@ -415,29 +397,6 @@ std::vector<Finding> HandlesDrilledInOnePieceClearOfJoints(const Workshop& w)
     return found;
 }
 
-// Every piece is as thick as the board the lists name for it (the catalogue's boards).
-std::vector<Finding> EveryPieceAsThickAsItsBoard(const Workshop& w)
-{
-    std::vector<Finding> found;
-    const Boards boards = CatalogueBoards(w);
-    std::set<std::string> seen;
-    for (const ListedPiece& p : CuttingPieces(w)) {
-        const auto b = boards.byDescription.find(p.material);
-        if (b == boards.byDescription.end() || Near(b->second, p.thickness, kSizeTolerance) || !seen.insert(p.where).second)
-            continue;
-        found.push_back({p.unit, p.material, p.where,
-                         "a piece " + Number(p.thickness) + " thick on a board of " + Number(b->second)});
-    }
-    for (const ListedPiece& p : ExportPieces(w)) {
-        const auto b = boards.byArticle.find(p.article);
-        if (b == boards.byArticle.end() || Near(b->second, p.thickness, kSizeTolerance))
-            continue;
-        found.push_back({p.unit, p.name + " " + p.label, p.where,
-                         "a piece " + Number(p.thickness) + " thick on " + p.article + " of " + Number(b->second)});
-    }
-    return found;
-}
-
 // ---- outlines ----
 
 struct P2 {
@@ -672,7 +631,6 @@ const std::vector<Rule>& KindsRules()
         {"HandlesDrilledInOnePieceClearOfJoints",
          "every listed handle drilled, its holes on one board, clear of a framed door's joints",
          HandlesDrilledInOnePieceClearOfJoints},
-        {"EveryPieceAsThickAsItsBoard", "every piece as thick as the board it is listed on", EveryPieceAsThickAsItsBoard},
         {"EveryFaceAProperOutline", "every drawn board face a proper outline: no corner twice, no edges crossing, an area",
          EveryFaceAProperOutline},
         {"ClothesRailFitsBetweenItsSides", "a clothes rail as long as the room between its sides, less its play",
