@@ -1,11 +1,13 @@
 // The user job data/PolygonalUnits.uiscript, run through lwhost as a user runs it and taken on to its cutting
 // list, parts export and NC programs (ScriptRoad.h): a corner unit on five corners and an L-shaped unit on
-// six, each board's program machining the board the drawing draws and the lists give, at the lists' sizes.
+// six, each board's program machining the board the drawing draws and the lists give, at the lists' sizes;
+// the corner unit's door over its two front edges hangs as two leaves, each a door of its own.
 
 #include "HostFixture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +41,9 @@ protected:
         made = std::make_unique<scriptroad::ScriptRoad>();
         result = scriptroad::RunScriptRoad(folder->path(), SampleFile("PolygonalUnits.uiscript"), *made,
                                            {{"CuttingList", "CuttingList.uiscript"},
-                                            {"CuttingListExport", "PartsExport.uiscript"}});
+                                            {"CuttingListExport", "PartsExport.uiscript"},
+                                            {"FittingsList", "FittingsList.uiscript"},
+                                            {"UnitList", "UnitList.uiscript"}});
         if (result)
             parts = road::ParseDelimited(ReadFileBytes(folder->path() / "user" / "Kitchen parts.csv"), ';');
     }
@@ -55,6 +59,22 @@ protected:
         ASSERT_FALSE(parts.empty());
     }
     static int PartsColumn(const char* name) { return road::Column(parts.front(), name); }
+    // The unit's programs whose file name holds the class text, in file order.
+    static std::vector<const Program*> Programs(const std::string& unit, const std::string& board)
+    {
+        std::vector<const Program*> found;
+        for (const Program& p : made->programs)
+            if (p.unit == unit && p.file.find(board) != std::string::npos)
+                found.push_back(&p);
+        return found;
+    }
+    // The rows of a list worksheet below its heading row (the first holding the texts).
+    static road::Table ListRows(const std::string& sheet, const std::vector<std::string>& heading)
+    {
+        const road::Table t = road::ParseDelimited(ReadFileBytes(made->lists / (sheet + " - Kitchen.csv")), ',');
+        const int header = road::FindRow(t, heading);
+        return header < 0 ? road::Table() : road::Table(t.begin() + header, t.end());
+    }
     // The parts export's row of the unit's part of that label; null when none.
     static const road::Row* PartRow(const std::string& unit, const std::string& label)
     {
@@ -99,8 +119,8 @@ TEST_F(PolygonalUnitsJobTest, EveryProgramMachinesTheBoardTheListsCut)
         {"Corner", "Plinth right", 557.26, 100},
         {"Corner", "Plinth center", 835, 98},
         {"Corner", "Plinth center", 835, 98},
-        {"Corner", "Door", 716, 598.21},
-        {"Corner", "Door", 716, 440.14},
+        {"Corner", "Door", 716, 596.58},
+        {"Corner", "Door", 716, 438.52},
         {"L-shape", "Side left", 720, 892},
         {"L-shape", "Side right", 720, 592},
         {"L-shape", "Unit shelf top", 862, 892},
@@ -165,4 +185,65 @@ TEST_F(PolygonalUnitsJobTest, EveryProgramMachinesTheBoardTheListsCut)
         }
         EXPECT_TRUE(listed) << p.Name() << " " << p.x << " x " << p.y << " is in the cutting list";
     }
+}
+
+// "Corner"'s door, the front design "Kitchen door" (hinged left, its handle at the right edge), closes both
+// front edges: no one board can, so it hangs as two leaves meeting mitred at the corner, as a double door's
+// do. The left leaf is hinged on the left side, the right one on the right side, each on two HI-110 hinges
+// with their MP-K-NB plates, its handle at the corner: two doors in the unit list, the cutting list and the
+// programs, four hinges and four plates in the fittings list, and on each side two plates at the heights
+// of its leaf's cups (the side's x runs up from its foot, the door's from its top 2 below the side's).
+TEST_F(PolygonalUnitsJobTest, ADoorOverTheFrontCornerHangsAsTwoLeavesEachOnItsOwnHinges)
+{
+    const std::vector<const Program*> doors = Programs("Corner", "Tuer");
+    ASSERT_EQ(2u, doors.size());
+    const struct {
+        const Program* door;
+        const char* side;
+        bool hingedAtFarEdge;  // the cups at the door's far y edge
+    } leaves[] = {{doors[0], "KseiteL", false}, {doors[1], "KseiteR", true}};
+    for (const auto& leaf : leaves) {
+        const Program& door = *leaf.door;
+        SCOPED_TRACE(door.Name());
+        const std::vector<const road::Drilling*> cups = door.Cups();
+        ASSERT_EQ(2u, cups.size()) << door.text;
+        for (const road::Drilling* c : cups)
+            EXPECT_NEAR(leaf.hingedAtFarEdge ? door.y - 22.5 : 22.5, c->y, 0.01) << "a cup 22.5 in from its hinge edge";
+        int handleHoles = 0;
+        for (const road::Drilling& d : door.drillings)
+            if (d.through) {
+                ++handleHoles;
+                EXPECT_EQ(leaf.hingedAtFarEdge, d.y < door.y / 2) << "the handle at the corner, away from the hinges";
+            }
+        EXPECT_EQ(2, handleHoles) << door.text;
+        const std::vector<const Program*> sides = Programs("Corner", leaf.side);
+        ASSERT_EQ(1u, sides.size());
+        std::vector<double> punches;
+        for (const road::Drilling& p : sides.front()->punches)
+            punches.push_back(p.x);
+        ASSERT_EQ(2u, punches.size()) << sides.front()->text;
+        for (const road::Drilling* c : cups)
+            EXPECT_TRUE(std::any_of(punches.begin(), punches.end(), [&](double x) { return std::fabs(x + c->x - 718) < 0.01; }))
+                << "a plate at the cup's height on " << leaf.side << "\n" << sides.front()->text;
+    }
+
+    const road::Table fittings = ListRows("List (Functional Hardware)", {"No.", "Order No.", "Description"});
+    ASSERT_FALSE(fittings.empty());
+    const int qty = road::Column(fittings.front(), "Qty");
+    std::map<std::string, std::string> counts;
+    for (const road::Row& r : fittings)
+        counts[road::Cell(r, 1)] = road::Cell(r, size_t(qty));
+    EXPECT_EQ("4", counts["NB-HI110"]) << "two hinges on each leaf";
+    EXPECT_EQ("4", counts["NB-MPK"]) << "a plate for each hinge";
+
+    const road::Table units = ListRows("List (Unit)", {"No.", "Unit", "Doors"});
+    ASSERT_FALSE(units.empty());
+    const int unit = road::Column(units.front(), "Unit"), doorCount = road::Column(units.front(), "Doors");
+    const auto corner = std::find_if(units.begin(), units.end(), [&](const road::Row& r) { return road::Cell(r, size_t(unit)) == "Corner"; });
+    ASSERT_NE(units.end(), corner);
+    EXPECT_EQ("2", road::Cell(*corner, size_t(doorCount)));
+
+    // The drawing: two door boards, one for each leaf.
+    const std::vector<road::Board> boards = road::BoardsOfDump(made->drawingDump);
+    EXPECT_EQ(2, std::count_if(boards.begin(), boards.end(), [](const road::Board& b) { return b.kind == 3; }));
 }
