@@ -264,7 +264,8 @@ void FrontAufteilungModel::GiveSecondLeafItsHinges(const FrontNode& node)
         return;
     std::vector<FittingRecord> copies;
     for (int16_t i = 0; i < list.GetCount(); ++i)
-        if (const FittingRecord* r = list.GetAt(i); r && r->GetComponentCode() == kCodeDOOR && r->GetComponentId() == id)
+        if (const FittingRecord* r = list.GetAt(i);
+            r && r->GetComponentCode() == kCodeDOOR && r->GetComponentId() == id)
             copies.push_back(*r);
     for (FittingRecord& r : copies) {
         r.SetComponentId(second);
