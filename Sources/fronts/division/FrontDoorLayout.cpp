@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -94,10 +93,11 @@ Extended2DPoly CutY(const Extended2DPoly& o, double y, bool keepLower)
 }
 
 double MinX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMin() : o.GetPointsMinX(); }
+double MaxX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMax() : o.GetPointsMaxX(); }
 
-// The two parts of a plan outline (its points its reference points) on either side of the line through p
-// along u, the left one first (the one reaching further to the left): turned so that the line stands
-// upright, cut plumb a hair's breadth either side of it, turned back.
+// The two parts of a plan outline (its reference points taken as its points) on either side of the line
+// through p along u, the left one first (the one reaching further to the left): turned so that the line
+// stands upright, cut plumb a hair's breadth either side of it, turned back.
 std::pair<Extended2DPoly, Extended2DPoly> CutAlong(const Extended2DPoly& o, const WorldPt& p, const WorldPt& u)
 {
     const double angle = 90 - std::atan2(u.y, u.x) * 180 / M_PI;
@@ -121,7 +121,6 @@ std::pair<Extended2DPoly, Extended2DPoly> CutAlong(const Extended2DPoly& o, cons
         std::swap(a, b);
     return {a, b};
 }
-double MaxX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMax() : o.GetPointsMaxX(); }
 
 // A copy of the node for one half or leaf: no parent, children, siblings or division entries.
 std::unique_ptr<FrontNode> LeafCopy(const FrontNode& node)
@@ -544,7 +543,7 @@ bool FrontAufteilungModel::LayoutFrontCornerLeaves(FrontNode* node, bool noPullO
     Extended2DPoly reference = outline;
     reference.RestoreReferencePoints();
     WorldPt corner, mitre;
-    if (!FrontAufteilungModel::FindFrontCorner(reference, corner, mitre)) {
+    if (!FindFrontCorner(reference, corner, mitre)) {
         uint8_t open = 0;
         LayoutSingleFront(node, noPullOut, open);
         return open != 0;
