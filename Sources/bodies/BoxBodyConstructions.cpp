@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "bodies/BoardConstructionKit.h"
 #include "bodies/BoxBody.h"
@@ -176,6 +180,9 @@ struct Ring {
 int Prev(int s) { return (s + 3) % 4; }
 int Next(int s) { return (s + 1) % 4; }
 
+// Nearer than this a corner is on a line or on another corner.
+constexpr double kOnLine = 1e-6;
+
 // The outward normal of segment i of ring side s, from the face-4 and face-5 rings.
 WorldPt3 SideNormal(const Ring& T, const Ring& B, int s, int i)
 {
@@ -197,6 +204,42 @@ void InsetMitred(Ring& X, const Ring& from, const Ring& T, const Ring& B, const 
     }
     for (int s = 0; s < 4; ++s)
         X.p[s][count[s] - 1] = X.p[Next(s)][0];
+}
+
+// Every point within a micrometre of the line through a and b (which are apart).
+bool OnOneLine(const WorldPt3& a, const WorldPt3& b, std::initializer_list<WorldPt3> points)
+{
+    const WorldPt3 d = b - a;
+    const double length = std::sqrt(Dot(d, d));
+    if (!(length > kOnLine))
+        return false;
+    for (const WorldPt3& p : points) {
+        const WorldPt3 c = Cross(d, p - a);
+        if (std::sqrt(Dot(c, c)) / length > kOnLine)
+            return false;
+    }
+    return true;
+}
+
+// A closed polygon through the corners, less a corner that repeats its neighbour or lies on the line
+// between its neighbours: a proper outline for the checks and the exports that read the drawing.
+void AddOutline(CADObjectGroup& group, const Look& look, const TXString& className, std::vector<WorldPt3> corners)
+{
+    for (bool dropped = true; dropped && corners.size() > 2;) {
+        dropped = false;
+        for (size_t k = 0; k < corners.size() && corners.size() > 2; ++k) {
+            const WorldPt3& before = corners[(k + corners.size() - 1) % corners.size()];
+            const WorldPt3& after = corners[(k + 1) % corners.size()];
+            const WorldPt3 e = corners[k] - before;
+            if (std::sqrt(Dot(e, e)) <= kOnLine || OnOneLine(before, after, {corners[k]})) {
+                corners.erase(corners.begin() + std::ptrdiff_t(k));
+                dropped = true;
+                break;
+            }
+        }
+    }
+    if (corners.size() > 2)
+        AddPolygon(group, look, className, corners.data(), int(corners.size()));
 }
 
 }  // namespace
@@ -278,6 +321,13 @@ CADObjectGroup BoxBody::BuildSteppedPanel(CADObjectGroup& group, const char* cla
     for (int s = 0; s < 4; ++s) {
         for (int i = 0; i + 1 < count[s]; ++i) {
             const int j = i + 1;
+            // A back's strip without width (a side not let into a groove or rebate) lies on the line of
+            // its edge: the edge face and the step are one face there, a stepped outline.
+            if (back && OnOneLine(B.p[s][i], B.p[s][j], {M.p[s][i], M.p[s][j]})) {
+                AddOutline(panel, face4, name,
+                           {B.p[s][j], T.p[s][j], T.p[s][i], B.p[s][i], M.p[s][i], P.p[s][i], P.p[s][j], M.p[s][j]});
+                continue;
+            }
             AddQuad(panel, face4, name, B.p[s][i], B.p[s][j], T.p[s][j], T.p[s][i]);
             AddQuad(panel, face4, name, M.p[s][i], M.p[s][j], P.p[s][j], P.p[s][i]);
             if (back) {

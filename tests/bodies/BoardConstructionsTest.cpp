@@ -205,8 +205,8 @@ TEST_F(BoardConstructionsTest, SteppedPanelVariants)
         {"back", {5, 3, -1, 0, 0, 8, 10, 12, 14}, 14,
          {WorldPt3(0, 0, 0), WorldPt3(0, 500, 0), WorldPt3(400, 500, 0), WorldPt3(400, 0, 0)},
          {WorldPt3(8, 14, 8), WorldPt3(8, 490, 8), WorldPt3(388, 490, 8), WorldPt3(388, 14, 8)}},
-        // No strips: the strip quads collapse, a plain board 5 + 3 thick.
-        {"plain back", {5, 3, -2.5, 0, 0, 0, 0, 0, 0}, 10,
+        // No strips: each edge one face, a plain board 5 + 3 thick.
+        {"plain back", {5, 3, -2.5, 0, 0, 0, 0, 0, 0}, 6,
          {WorldPt3(0, 0, 0), WorldPt3(0, 500, 0), WorldPt3(400, 500, 0), WorldPt3(400, 0, 0)},
          {WorldPt3(0, 0, 8), WorldPt3(0, 500, 8), WorldPt3(400, 500, 8), WorldPt3(400, 0, 8)}},
     };
@@ -230,6 +230,52 @@ TEST_F(BoardConstructionsTest, SteppedPanelVariants)
     const std::vector<CADObject> m = Members(Panel(b, p));
     ASSERT_EQ(m.size(), 18u);
     EXPECT_TRUE(Near(BodyVertices(m.back())[0], WorldPt3(30, 30, 0)));
+}
+
+// A back stepped into rebates of its sides only (strips left and right, none at the ends) is a proper
+// solid: each end is one stepped outline, not an edge face, a step and a strip without area on one line.
+// With no strips at all each edge is one face.
+TEST_F(BoardConstructionsTest, SteppedBackWithoutStripsAtSomeSidesDrawsEachFaceAsOneProperOutline)
+{
+    using P = WorldPt3;
+    struct Case {
+        const char* name;
+        double p[9];
+        std::vector<std::vector<WorldPt3>> faces;
+    };
+    const Case cases[] = {
+        {"rebated at the sides",
+         {5, 3, -1, 0, 0, 10, 0, 10, 0},
+         {{P(0, 0, 0), P(0, 500, 0), P(400, 500, 0), P(400, 0, 0)},
+          {P(0, 0, 5), P(0, 500, 5), P(0, 500, 0), P(0, 0, 0)},
+          {P(10, 0, 5), P(10, 500, 5), P(10, 500, 8), P(10, 0, 8)},
+          {P(0, 0, 5), P(0, 500, 5), P(10, 500, 5), P(10, 0, 5)},
+          {P(400, 500, 5), P(400, 500, 0), P(0, 500, 0), P(0, 500, 5), P(10, 500, 5), P(10, 500, 8),
+           P(390, 500, 8), P(390, 500, 5)},
+          {P(400, 500, 5), P(400, 0, 5), P(400, 0, 0), P(400, 500, 0)},
+          {P(390, 500, 5), P(390, 0, 5), P(390, 0, 8), P(390, 500, 8)},
+          {P(400, 500, 5), P(400, 0, 5), P(390, 0, 5), P(390, 500, 5)},
+          {P(0, 0, 5), P(0, 0, 0), P(400, 0, 0), P(400, 0, 5), P(390, 0, 5), P(390, 0, 8), P(10, 0, 8),
+           P(10, 0, 5)},
+          {P(10, 0, 8), P(10, 500, 8), P(390, 500, 8), P(390, 0, 8)}}},
+        {"no strips",
+         {5, 3, -1, 0, 0, 0, 0, 0, 0},
+         {{P(0, 0, 0), P(0, 500, 0), P(400, 500, 0), P(400, 0, 0)},
+          {P(0, 500, 0), P(0, 0, 0), P(0, 0, 8), P(0, 500, 8)},
+          {P(400, 500, 0), P(0, 500, 0), P(0, 500, 8), P(400, 500, 8)},
+          {P(400, 0, 0), P(400, 500, 0), P(400, 500, 8), P(400, 0, 8)},
+          {P(0, 0, 0), P(400, 0, 0), P(400, 0, 8), P(0, 0, 8)},
+          {P(0, 0, 8), P(0, 500, 8), P(400, 500, 8), P(400, 0, 8)}}},
+    };
+    for (const Case& c : cases) {
+        BoxBody b = Box(400, 500, 19);
+        double p[9];
+        std::copy(c.p, c.p + 9, p);
+        const std::vector<CADObject> m = Members(Panel(b, p));
+        ASSERT_EQ(m.size(), c.faces.size()) << c.name;
+        for (size_t f = 0; f < m.size(); ++f)
+            EXPECT_TRUE(SamePoints(BodyVertices(m[f]), c.faces[f])) << c.name << ", face " << f + 1;
+    }
 }
 
 // ---- chamfered board: 400 wide (x), 600 high (y), 19 thick (z) ----
