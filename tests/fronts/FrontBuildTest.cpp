@@ -627,6 +627,25 @@ TEST_F(FrontBuildTest, APlanDrawerBoxFollowsItsSlantedBackWithHS)
     EXPECT_NEAR(450 + 581.0 * 50 / 600, r.Depth(), 1e-6);
 }
 
+// A door over a plan front that turns a corner is two leaves, one over each edge, the first from the left
+// gap to the corner under the node's id, the second from there on under the second leaf's id.
+TEST_F(FrontBuildTest, ADoorOverAFrontCornerIsTwoLeaves)
+{
+    NewContainer();
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    root->SetOutline(PlanOutline({{0, 0}, {400, 0}, {600, 200}, {600, 560}, {0, 560}}, {5, 5, 4, 6, 3}, 600, 560));
+    SetDoor(root->GetDoor(), 'a', 'l');
+    Model()->BuildFronts(root, true);
+    std::vector<Part> doors = OfType(Parts(), 3);
+    ASSERT_EQ(2u, doors.size());
+    std::sort(doors.begin(), doors.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
+    EXPECT_NEAR(2, doors.front().cube.minX, 1e-6) << "the left gap";
+    EXPECT_EQ(root->GetId(), doors.front().record.GetPartReferenceNumber());
+    EXPECT_EQ(root->GetId() + 987654321, doors.back().record.GetPartReferenceNumber()) << "the second leaf's id";
+    EXPECT_LT(doors.front().cube.maxX, 410) << "the first leaf ends at the corner";
+    EXPECT_GT(doors.back().cube.minX, 390) << "the second starts there";
+}
+
 // A side-view outline (kind 2) through the points (depth, height), edge i from point i to the next with
 // code i; the drawer 600 wide.
 Extended2DPoly SideOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c)

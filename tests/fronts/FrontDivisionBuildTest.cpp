@@ -22,6 +22,9 @@
 #include "model/records/SpanValueTable.h"
 #include "model/records/UnitObjectRecords.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/records/RecordTag.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/FittingList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -146,6 +149,11 @@ public:
     bool LayoutDrawer(FrontNode* node, bool) override
     {
         calls += "drawer" + std::to_string(node->GetId()) + " ";
+        return false;
+    }
+    bool LayoutFrontCornerLeaves(FrontNode* node, bool) override
+    {
+        calls += "corner" + std::to_string(node->GetId()) + " ";
         return false;
     }
     std::string calls;
@@ -524,6 +532,126 @@ TEST_F(FrontDivisionBuildTest, TheCornerFlagFollowsTheAngleOfTheTwoFrontEdges)
         }
         poly.AppendEdge(at, WorldPt(0, 0), 6);
         EXPECT_EQ(c.corner, FrontAufteilungModel::IsCornerOutline(poly)) << c.angles.size() << " " << c.angles[1];
+    }
+}
+
+// A plan outline of two front edges from (0, 0): the first along x to the corner, the second on at the angle
+// given (degrees), then round the back; or with the second edge apart from the first.
+Extended2DPoly TwoFrontEdges(double secondAngle, bool apart = false)
+{
+    Extended2DPoly poly;
+    poly.SetKind(0);
+    const WorldPt corner(600, 0);
+    const double a = secondAngle * M_PI / 180;
+    const WorldPt start = apart ? WorldPt(650, 0) : corner;
+    const WorldPt end(start.x + 400 * std::cos(a), start.y + 400 * std::sin(a));
+    poly.AppendEdge(WorldPt(0, 0), corner, 5);
+    if (apart)
+        poly.AppendEdge(corner, start, 4);
+    poly.AppendEdge(start, end, 5);
+    poly.AppendEdge(end, WorldPt(end.x, 900), 4);
+    poly.AppendEdge(WorldPt(end.x, 900), WorldPt(0, 900), 6);
+    poly.AppendEdge(WorldPt(0, 900), WorldPt(0, 0), 3);
+    return poly;
+}
+
+// A door closes one front edge, or two in line; two front edges that turn a corner meet at a vertex, and the
+// leaves of a door over them meet on the mitre that halves the angle there.
+TEST_F(FrontDivisionBuildTest, AFrontCornerIsWhereTwoFrontEdgesMeetOutOfLine)
+{
+    struct Case {
+        const char* name;
+        Extended2DPoly outline;
+        bool corner;
+        double mitreAngle;  // of the mitre direction, degrees
+    };
+    const double diagonalMitre = std::atan2(std::sin(M_PI / 4), std::cos(M_PI / 4) - 1) * 180 / M_PI;
+    const Case cases[] = {
+        {"a straight front and a diagonal", TwoFrontEdges(45), true, diagonalMitre},
+        {"a right-angled corner", TwoFrontEdges(90), true, 135},
+        {"just out of line", TwoFrontEdges(1.5), true, 90.75},
+        {"in line", TwoFrontEdges(0), false, 0},
+        {"in line within the tolerance", TwoFrontEdges(0.5), false, 0},
+        {"two front edges apart", TwoFrontEdges(45, true), false, 0},
+        {"one front edge", UnitOutline(0, {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, {5, 4, 6, 3}), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorldPt vertex, mitre;
+        ASSERT_EQ(c.corner, FrontAufteilungModel::FindFrontCorner(c.outline, vertex, mitre));
+        if (!c.corner)
+            continue;
+        EXPECT_NEAR(600, vertex.x, 1e-9);
+        EXPECT_NEAR(0, vertex.y, 1e-9);
+        EXPECT_NEAR(c.mitreAngle, std::atan2(mitre.y, mitre.x) * 180 / M_PI, 1e-6);
+    }
+    Extended2DPoly upright = TwoFrontEdges(45);
+    upright.SetKind(1);
+    WorldPt vertex, mitre;
+    EXPECT_FALSE(FrontAufteilungModel::FindFrontCorner(upright, vertex, mitre)) << "only a plan outline turns a corner";
+}
+
+// A single door over a front corner goes to the corner leaves' builder and counts as two leaves; a double
+// door there stays a double door, a door over one edge a single door, a multi-leaf door its leaves.
+TEST_F(FrontDivisionBuildTest, ADoorOverAFrontCornerIsBuiltAsTwoLeaves)
+{
+    struct Case {
+        const char* name;
+        Extended2DPoly outline;
+        int state;
+        char type;
+        const char* builder;
+        bool twoLeaves;
+    };
+    const Case cases[] = {
+        {"single door over the corner", TwoFrontEdges(45), 1, 'a', "corner", true},
+        {"double door over the corner", TwoFrontEdges(45), 2, 'a', "double", true},
+        {"single door over edges in line", TwoFrontEdges(0), 1, 'a', "single", false},
+        {"folding door over the corner", TwoFrontEdges(45), 1, 'c', "leaves", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingModel model(unit.get());
+        FrontNode node;
+        node.SetId(7);
+        node.SetOutline(c.outline);
+        node.GetDoor().SetState(int16_t(c.state));
+        node.GetDoor().SetTypeCode(c.type);
+        EXPECT_EQ(c.twoLeaves, node.HasTwoDoorLeaves());
+        model.BuildFronts(&node, false);
+        EXPECT_EQ(std::string(c.builder) + "7 ", model.calls);
+    }
+}
+
+// The second leaf of a door over a front corner hangs on copies of the door's hinge and plate records under
+// its own id; a second leaf with records of its own keeps them, and the records stay once made.
+TEST_F(FrontDivisionBuildTest, TheSecondCornerLeafTakesTheDoorsHingesUnderItsOwnId)
+{
+    constexpr int32_t kSecond = 7 + 987654321;
+    FittingList& list = unit->GetFittings()->GetList();
+    list.Clear();
+    for (int16_t kind : {int16_t(2), int16_t(9)}) {
+        FittingRecord r;
+        r.SetComponentCode(MakeTag('D', 'O', 'O', 'R'));
+        r.SetComponentId(7);
+        r.SetFittingKind(kind);
+        r.SetArticleId(kind == 2 ? "HI-110" : "MP-K-NB");
+        r.SetQuantity(2);
+        list.Add(r);
+    }
+    FrontAufteilungModel model(unit.get(), false);
+    FrontNode node;
+    node.SetId(7);
+    node.SetOutline(TwoFrontEdges(45));
+    node.GetDoor().SetState(1);
+    model.GiveSecondLeafItsHinges(node);
+    model.GiveSecondLeafItsHinges(node);
+    ASSERT_EQ(4, list.GetCount()) << "copied once";
+    for (int16_t kind : {int16_t(2), int16_t(9)}) {
+        const FittingRecord* copy = list.Find(MakeTag('D', 'O', 'O', 'R'), kSecond, FittingList::kAnySide, kind);
+        ASSERT_NE(nullptr, copy) << kind;
+        EXPECT_EQ(2, copy->GetQuantity());
+        EXPECT_STREQ(kind == 2 ? "HI-110" : "MP-K-NB", copy->GetArticleId().c_str());
     }
 }
 

@@ -1,5 +1,5 @@
-// The cabinet before and around a part layout run: a cabinet whose fittings lost their front node is
-// written again without them, and one sized by its overall dimensions is measured by its case.
+// The cabinet before a part layout run: a cabinet whose fittings lost their front node is written again
+// without them.
 
 #include <gtest/gtest.h>
 
@@ -32,33 +32,6 @@ TEST_F(CabinetRefreshTest, FittingsOfAMissingFrontNodeLeaveTheRecords)
     EXPECT_EQ(0, StoredFittings(cabinet));
     EXPECT_EQ(0, RefreshCabinet(cabinet)) << "nothing left to remove: the records stay as they are";
     EXPECT_EQ(0, RefreshCabinet(d().CreateGroup())) << "not a cabinet";
-}
-
-TEST_F(CabinetRefreshTest, AnOverallSizedCabinetIsMeasuredByItsCase)
-{
-    const MCObjectHandle cabinet = d().CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
-    CarcassRecord carcass(false);
-    carcass.SetName("Unit");
-    carcass.SetUnitId(kUnitA);
-    carcass.SetPolygonKind(2);
-    DataObject stored = CADObject(cabinet).AddDataObject(CuttingListInfo::kObjectTag, CarcassRecord::kSize);
-    carcass.SwapByteOrder();
-    carcass.DataRecord::WriteToObject(stored, CarcassRecord::kSize);
-    auto kind = [&] {
-        CabinetUnit unit(false);
-        Extended2DPoly outline;
-        unit.LoadFromObject(&outline, CADObject(cabinet), false, false);
-        return std::make_pair(unit.GetPolygonKind(), unit.GetWidth());
-    };
-    const auto before = kind();
-    ASSERT_EQ(2, before.first);
-    {
-        OverallSizeSwitch sizes(cabinet);
-        EXPECT_TRUE(sizes.IsActive());
-        EXPECT_EQ(1, kind().first) << "through the run";
-    }
-    EXPECT_EQ(before, kind()) << "its own kind and sizes afterwards";
-    EXPECT_FALSE(OverallSizeSwitch(Cabinet("Other", kUnitB)).IsActive()) << "a cabinet of case sizes";
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ inline RoadRun RunKitchenRoad(const std::string& lwhost, const std::filesystem::
     return run;
 }
 
-// The fixture's road of a sample kitchen ("Kitchen", "Workshop": data/Drawings/<kitchen>.uiscript): its
+// The fixture's road of a sample kitchen ("Kitchen", "Workshop", "Corner": data/Drawings/<kitchen>.uiscript): its
 // output folder and its report (the road's standard output and errors), beside the folder.
 inline std::filesystem::path FixtureFolder(const std::string& kitchen) { return BinaryDir() / "road" / kitchen; }
 inline std::string FixtureReport(const std::string& kitchen)

@@ -100,7 +100,7 @@ TEST_P(KitchenRoadOutputsTest, TheRoadWritesEveryOutputNamedAfterTheDrawingAndSu
     EXPECT_NE(std::string::npos, pane.find("palette \"LW Worktop\" of \"\" after preparation:")) << pane;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenRoadOutputsTest, ::testing::Values("Kitchen", "Workshop"),
+INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenRoadOutputsTest, ::testing::Values("Kitchen", "Workshop", "Corner"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(KitchenRoadTest, TheSampleKitchensScribeSinkAndExchangeDatabase)

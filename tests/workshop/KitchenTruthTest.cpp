@@ -381,5 +381,5 @@ TEST_P(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     sums("Total Sales Price", {"Total excl. VAT/Sales Tax", "VAT/Sales Tax:"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenTruthTest, ::testing::Values("Kitchen", "Workshop"),
+INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenTruthTest, ::testing::Values("Kitchen", "Workshop", "Corner"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

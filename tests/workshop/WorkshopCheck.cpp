@@ -949,7 +949,7 @@ std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
         for (const auto& [p, h] : Holes(w, c)) {
             if (!IsSide(h))
                 continue;
-            for (const auto& [x, ys] : RunnerLines(h)) {
+            for (const auto& [x, ys] : RunnerLines(w, c, h)) {
                 const std::string at = "runner holes at x " + Number(x) + " y " + pattern(ys);
                 if (!OnRowGrid(x))
                     found.push_back({c.name, p->Name(), SizeRow(*p), at + " off the row's grid"});
@@ -1031,9 +1031,14 @@ void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitch
         fs::copy(from / folder, to / folder, fs::copy_options::recursive);
 }
 
-std::map<double, std::vector<double>> RunnerLines(const Workshop&, const Program& side)
+std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const Program& side)
 {
-    return RunnerLines(side);
+    // A fixed shelf's bolts are told by the fittings list and the board they join, also where the
+    // carcass's own joints drill no pattern to compare them with.
+    std::map<double, std::vector<double>> lines = RunnerLines(side);
+    for (auto l = lines.begin(); l != lines.end();)
+        l = BoltLine(w, c, side, l->first, l->second) ? lines.erase(l) : std::next(l);
+    return lines;
 }
 
 std::set<std::string> FindingTexts(const std::vector<Rule>& rules, const Workshop& w, const std::string& rule)

@@ -121,9 +121,14 @@ void CopyRoad(const std::filesystem::path& from, const std::filesystem::path& to
 // The number of hinges a door of this height hangs on: 2, and one more above each of 900, 1600 and 2000.
 int HingesForHeight(double height);
 
-// The runner lines of a side's program: the lines of two row-sized holes or more along it, by their
-// coordinate along the side, each with its holes across.
-std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const road::Program& side);
+// The runner lines of a side's program in its cabinet: the lines of two row-sized holes or more along it
+// that join no fixed board, by their coordinate along the side, each with its holes across.
+std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const road::Program& side);
+
+// Whether the side's holes at x, at each of ys across, are bolts that join a board to it: each of the
+// size of a bolt the cabinet's fittings list counts, with its other half (a counted cam's passage, or the
+// bolt's own drilling) in another board's end at that place along the joint.
+bool BoltLine(const Workshop& w, const Cabinet& c, const road::Program& side, double x, const std::vector<double>& ys);
 
 using Check = std::vector<Finding> (*)(const Workshop&);
 struct Rule {

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HostFixture.h"
 #include "KitchenRoad.h"
@@ -164,5 +165,67 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
             shown << "\n  " << f;
         EXPECT_TRUE(named) << "no finding of " << c.cabinet << ", " << program << ": " << c.value << "; new findings:"
                            << shown.str();
+    }
+}
+
+// The third kitchen's wardrobe joins its hat shelf to the sides with cams on bolts, off the row and at the
+// shelf's own height, with no connectors in the carcass's corners to compare them with: the runners' rule
+// tells them by the fittings list's bolts and their passages in the shelf, and reads them as a runner line
+// again when either is wrong.
+TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOtherHalfIsWrong)
+{
+    const fs::path road = road::FixtureFolder("Corner");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "Corner", SourceDir() / "data");
+    const std::string passages = "(DRILL FROM links D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X562.00 Y50.00 Z9.50\n"
+                                 "G0 Z50\n(DRILL FROM links D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\n"
+                                 "G0 X562.00 Y510.00 Z9.50\nG0 Z50\n(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\n"
+                                 "T4 M6 S6000 M3\nG0 X0.00 Y50.00 Z9.50\nG0 Z50\n(DRILL FROM rechts D8.00 DEPTH 34.00 AT "
+                                 "Z9.50)\nT4 M6 S6000 M3\nG0 X0.00 Y510.00 Z9.50\nG0 Z50\n";
+    const struct {
+        const char* fault;
+        const char* program;  // below NC/Corner/
+        std::string line, faulty;
+        std::vector<const char*> named;  // the side programs the finding names
+    } cases[] = {
+        {"a bolt hole drilled as deep as a runner's", "Wardrobe/194_LW-KseiteL.nc",
+         "G81 X1680 Y50 Z-8 R2 F2000 (D5.00)", "G81 X1680 Y50 Z-12 R2 F2000 (D5.00)", {"194_LW-KseiteL.nc"}},
+        {"the shelf's bolt passages left out", "Wardrobe/193_LW-Konstruktionsboden.nc", passages, "",
+         {"194_LW-KseiteL.nc", "195_LW-KseiteR.nc"}},
+    };
+    const std::string value = "runner holes at x 1680 y 50, 510 off the row's grid";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Corner");
+        const fs::path file = copy.path() / "NC" / "Corner" / c.program;
+        std::string text = ReadFileBytes(file);
+        const auto lines = [&text](std::string s) {
+            for (size_t i = s.find('\n'); i != std::string::npos && text.find("\r\n") != std::string::npos;
+                 i = s.find('\n', i + 2))
+                s.replace(i, 1, "\r\n");
+            return s;
+        };
+        const std::string line = lines(c.line);
+        const size_t at = text.find(line);
+        ASSERT_NE(std::string::npos, at) << "the road wrote no such line:\n" << text;
+        text.replace(at, line.size(), lines(c.faulty));
+        WriteFileBytes(file, text);
+
+        const auto named = [&](const std::set<std::string>& found, const char* program) {
+            return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+                return f.rfind("Wardrobe, Wardrobe/" + std::string(program), 0) == 0 && f.find(value) != std::string::npos;
+            });
+        };
+        const std::set<std::string> before = Findings(sample, "RunnersOnTheRowAlike");
+        const std::set<std::string> after =
+            Findings(workshop::Workshop::Read(copy.path(), "Corner", SourceDir() / "data"), "RunnersOnTheRowAlike");
+        std::ostringstream shown;
+        for (const std::string& f : after)
+            shown << "\n  " << f;
+        for (const char* program : c.named) {
+            EXPECT_FALSE(named(before, program)) << "the sample road already reads " << program << "'s bolts as a runner";
+            EXPECT_TRUE(named(after, program)) << "no finding of Wardrobe, " << program << ": " << value << "; findings:"
+                                               << shown.str();
+        }
     }
 }

@@ -67,7 +67,7 @@ TEST_P(WorkshopCheckTest, TheRuleHolds)
 
 INSTANTIATE_TEST_SUITE_P(
     Kitchens, WorkshopCheckTest,
-    ::testing::Combine(::testing::Values(std::string("Kitchen"), std::string("Workshop")),
+    ::testing::Combine(::testing::Values(std::string("Kitchen"), std::string("Workshop"), std::string("Corner")),
                        ::testing::Range<size_t>(0, Rules().size())),
     [](const ::testing::TestParamInfo<std::tuple<std::string, size_t>>& info) {
         return std::get<0>(info.param) + "_" + Rules()[std::get<1>(info.param)].name;

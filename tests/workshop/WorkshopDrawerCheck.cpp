@@ -587,7 +587,7 @@ std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
                     found.push_back({c.name, side->className, "-", "no NC program of the side beside " + d.Name()});
                 } else {
                     const double z0 = d.walls.min[2] - side->box.min[2], z1 = d.walls.max[2] - side->box.min[2];
-                    for (const auto& l : RunnerLines(w, *side->program))
+                    for (const auto& l : RunnerLines(w, c, *side->program))
                         if (l.first >= z0 - kTolerance && l.first <= z1 + kTolerance)
                             heights.push_back(side->box.min[2] + l.first);
                     if (heights.empty())

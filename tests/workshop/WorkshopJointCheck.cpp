@@ -489,6 +489,33 @@ std::vector<Finding> EveryCountedLevellerOnADrilledPlate(const Workshop& w)
 
 }  // namespace
 
+bool BoltLine(const Workshop& w, const Cabinet& c, const Program& side, double x, const std::vector<double>& ys)
+{
+    const std::vector<Counted> bolts = CountedOf(w, c, Article::kBolt);
+    if (bolts.empty() || ys.empty())
+        return false;
+    const std::vector<Counted> cams = CountedOf(w, c, Article::kCam);
+    std::vector<Along> halves;  // the other halves: cams' passages and bolts' own drillings into boards' ends
+    for (const Program* p : CarcassPrograms(c)) {
+        if (p == &side || (!side.label.empty() && p->label == side.label))
+            continue;
+        for (const road::EdgeHole& e : p->edges)
+            if (IsPassage(cams, e) || IsBoltEnd(bolts, e))
+                halves.push_back(AlongEdge(*p, e));
+    }
+    return std::all_of(ys.begin(), ys.end(), [&](double y) {
+        return std::any_of(side.holes.begin(), side.holes.end(), [&](const road::Hole& h) {
+            if (h.grid || !Near(h.x, x) || !Near(h.y, y))
+                return false;
+            const bool bolt = std::any_of(bolts.begin(), bolts.end(), [&](const Counted& b) {
+                return Near(h.diameter, b.article->diameter) && Near(h.depth, b.article->depth);
+            });
+            const Along at = AlongFace(side, h);
+            return bolt && std::any_of(halves.begin(), halves.end(), [&](const Along& o) { return at.Meets(o); });
+        });
+    });
+}
+
 const std::vector<Rule>& JointRules()
 {
     static const std::vector<Rule> rules = {

@@ -84,7 +84,7 @@ char FittingSide(const MeasureKM& m, const PartListRecord* part)
     const FrontNode* node = m.CurrentNode;
     if (!node)
         return 0;
-    if (!node->IsDoorState1())
+    if (node->HasTwoDoorLeaves())
         return HandCode(m, part) == 2 ? 'l' : 'r';
     return node->GetDoor().GetHingeSide();
 }
@@ -101,7 +101,7 @@ bool MeasureKM::MayPlaceOnDoorFrame(char side, bool collect) const
     if (door.GetFrameFlagB()) {
         const int32_t position = CurrentBoard ? CurrentBoard->GetPositionCode() : 0;
         const int32_t id = GetPartComponentId();
-        const bool twoLeaves = CurrentNode->IsDoorState2();
+        const bool twoLeaves = CurrentNode->HasTwoDoorLeaves();
         if (side == 'r' && (position != 3 || (twoLeaves && id < kSecondLeafIdOffset)))
             return false;
         if (side == 'l' && (position != 2 || (twoLeaves && id > kSecondLeafIdOffset - 1)))
@@ -260,7 +260,7 @@ int MeasureKM::DrillHingeCups(const FittingRecord& hinge, FittingRecord& mountin
     char s = door.GetHingeSide();
     if (s == 'o' || s == 'u')
         return 0;
-    if (!CurrentNode->IsDoorState1())
+    if (CurrentNode->HasTwoDoorLeaves())
         s = HandCode(*this, fCurrentPart) == 2 ? 'l' : 'r';
     if (!MayPlaceOnDoorFrame(s, collect))
         return 0;
@@ -299,7 +299,7 @@ int MeasureKM::DrillHingeCups(const FittingRecord& hinge, FittingRecord& mountin
             !fCurrentPart->RegisterMachiningPoint(
                 WorldPt3(x, y, hinge.GetCupEdgeDistance() + hinge.GetCupDiameter()), kGroupHingeCup))
             continue;
-        CreateHingeCup(WorldPt(x, y), hinge, s != 'r', CurrentNode->IsDoorState1(), x, BoardSize.x);
+        CreateHingeCup(WorldPt(x, y), hinge, s != 'r', !CurrentNode->HasTwoDoorLeaves(), x, BoardSize.x);
     }
     return 0;
 }

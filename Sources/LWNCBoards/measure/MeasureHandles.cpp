@@ -15,6 +15,7 @@
 #include "fittings/lists/DrillingPatternFile.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
 #include "fronts/builders/HandleSymbols.h"
 #include "hostobjects/objects/LibraryImport.h"
 #include "sdk/IHost.h"
@@ -158,10 +159,14 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     double across = element->GetHandleHorizontalOffset(i);
     double angle = element->GetHandlePosition(i);
 
-    const int hingeType = element->GetState() == 1 ? 0 : fCurrentPart && fCurrentPart->GetHingeCode() == 3 ? 4 : 3;
+    // The leaves of a double door, or of a door over a front corner, take their handles by their own hinges.
+    const bool leaves = element->GetState() != 1 || (node && node->HasTwoDoorLeaves());
+    const int hingeType = !leaves ? 0 : fCurrentPart && fCurrentPart->GetHingeCode() == 3 ? 4 : 3;
     int type = element->GetHandlePositionType(i, hingeType, HandleBoringFromOutside, framePart && !IsPanelKind(PartKind));
     if (element->GetHandleRailFlag())
         type = element->GetHandlePositionType(kGripSlot, hingeType, false, false);
+    if (node && node->HasDoorOverFrontCorner() && GetPartComponentId() >= kSecondLeafIdOffset)
+        type = element->GetSecondCornerLeafHandleType(element->GetHandleRailFlag() ? kGripSlot : i, type);
 
     const char frameLetter = char(element->GetFrameType());
     const double frameValue = element->GetFrameValueA() != 0 ? element->GetFrameValueA() : BoardSize.x;

@@ -9,7 +9,6 @@
 #include "LWNCBoards/measure/MeasureTextSize.h"
 #include "LWNCBoards/measure/MeasurementProgressDialog.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "cabinet/object/KMUIDriver.h"
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "model/partlists/CNCInfo.h"
 #include "model/partlists/ConstructionGroups.h"
@@ -247,50 +246,6 @@ bool SharedSingletonsReleasable() { return gSingletonHold >= 0; }
 MeasureKM::MeasureKM() : LegacyPartLayout(IsLegacyPartLayout()) { ResetSyntheticFittings(); }
 
 MeasureKM::~MeasureKM() = default;
-
-OverallSizeSwitch::OverallSizeSwitch(MCObjectHandle container)
-{
-    if (!container || Host().Document().GetObjectType(container) != ObjectType::kPluginObject)
-        return;
-    KMUIDriver driver(container);
-    if (!driver.IsUnit() || !driver.IsPluginObject())
-        return;
-    CabinetUnit& unit = driver.GetUnit();
-    if (unit.GetPolygonKind() != 2)
-        return;
-    fWidth = unit.GetWidth();
-    fHeight = unit.GetHeight();
-    fDepth = unit.GetDepth();
-    fOutline = std::make_unique<Extended2DPoly>(driver.GetOutline());
-    unit.SetPolygonKind(1);
-    {
-        // The regeneration replaces the cabinet's objects: lists shared over the layout take its new ones.
-        const LabelledObjectList::RebuildWithin rebuilt(container);
-        driver.Update();
-    }
-    fObject = container;
-}
-
-OverallSizeSwitch::~OverallSizeSwitch()
-{
-    if (!fObject)
-        return;
-    IHostClasses& classes = Host().Classes();
-    const MCObjectHandle active = classes.ActiveLayer();
-    KMUIDriver driver(fObject);
-    if (driver.IsUnit()) {
-        CabinetUnit& unit = driver.GetUnit();
-        driver.GetOutline() = *fOutline;
-        unit.SetWidth(fWidth);
-        unit.SetHeight(fHeight);
-        unit.SetDepth(fDepth);
-        unit.SetPolygonKind(2);
-        const LabelledObjectList::RebuildWithin rebuilt(fObject);
-        driver.Update();
-    }
-    if (active)
-        classes.SetActiveLayer(active);
-}
 
 // ---- settings and layers ----
 
@@ -770,7 +725,6 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
         container = Host().Classes().ActiveLayer();
     if (doc.GetObjectType(container) == ObjectType::kSymbol)
         container = doc.GetSymbolDefinition(container);
-    const OverallSizeSwitch caseSizes(container);
 
     CuttingListCollector collector;
     collector.SetBoardListMode(true);

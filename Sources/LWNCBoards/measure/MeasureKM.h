@@ -666,22 +666,6 @@ private:
     std::unique_ptr<Extended2DPoly> fUnitOutline;
 };
 
-// A cabinet sized by its overall dimensions (polygon kind 2) is measured by its case: it takes polygon
-// kind 1 while the value lives, and its own kind, sizes and outline back afterwards.
-class OverallSizeSwitch {
-public:
-    explicit OverallSizeSwitch(MCObjectHandle container);
-    ~OverallSizeSwitch();
-    OverallSizeSwitch(const OverallSizeSwitch&) = delete;
-    OverallSizeSwitch& operator=(const OverallSizeSwitch&) = delete;
-    bool IsActive() const { return fObject != nullptr; }
-
-private:
-    MCObjectHandle fObject = nullptr;
-    double fWidth = 0, fHeight = 0, fDepth = 0;
-    std::unique_ptr<Extended2DPoly> fOutline;
-};
-
 // Before a run: a cabinet whose fittings no longer match its front division loses them, and its
 // records are written again. Answers the number of fittings removed.
 int32_t RefreshCabinet(MCObjectHandle container);

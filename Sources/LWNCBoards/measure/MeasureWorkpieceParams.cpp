@@ -231,7 +231,7 @@ char MeasureKM::SetWorkpieceParameters(PIOCreateWerkStueck& workpiece, MeasureBo
     TXString remark = record.GetRemark();
     if (IsDoorKind(PartKind) && CurrentNode) {
         char letter = CurrentNode->GetDoor().GetHingeSide();
-        if (CurrentNode->IsDoorState2())
+        if (CurrentNode->HasTwoDoorLeaves())
             letter = DoorLetter(board);
         // The frame pieces' placement test as the door fittings take it (a frame of type 'H' passes).
         if (!IsFramePieceKind(PartKind) || MayPlaceOnDoorFrame(letter, true))

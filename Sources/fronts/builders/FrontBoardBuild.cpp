@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "bodies/BoxBody.h"
 #include "fronts/builders/BoardPartBuilder.h"
@@ -26,6 +27,73 @@
 #include "sdk/IHostDocument.h"
 
 namespace {
+
+// A plan outline's front edges that run on in line (within a degree) are one edge: a front over them is one
+// board, not one per edge. Both the points and the reference points are joined.
+void JoinFrontEdgesInLine(Extended2DPoly& o)
+{
+    constexpr int32_t kFront = 5;
+    constexpr double kSame = 1e-6;
+    if (o.GetKind() != 0)
+        return;
+    struct Edge {
+        WorldPt start, end, refStart, refEnd;
+        int32_t code;
+        WorldPt3 normal;  // as the outline keeps it (an aligned run keeps the normals of its chain)
+    };
+    std::vector<Edge> edges;
+    for (int i = 0; i < o.GetVertexCount() && i < Extended2DPoly::kMaxEdges; ++i)
+        edges.push_back({o.GetStartPoint(i), o.GetEndPoint(i), o.GetReferenceStartPoint(i), o.GetReferenceEndPoint(i),
+                         o.GetSideCode(i), o.GetEdgeNormal(i)});
+    auto same = [](const WorldPt& p, const WorldPt& q) {
+        return std::fabs(p.x - q.x) < kSame && std::fabs(p.y - q.y) < kSame;
+    };
+    auto inLine = [](const WorldPt& a0, const WorldPt& a1, const WorldPt& b0, const WorldPt& b1) {
+        const double ax = a1.x - a0.x, ay = a1.y - a0.y, bx = b1.x - b0.x, by = b1.y - b0.y;
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        return la > kSame && lb > kSame && std::fabs(ax * by - ay * bx) / (la * lb) < std::sin(M_PI / 180);
+    };
+    bool joined = false;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        for (size_t j = 0; j < edges.size(); ++j) {
+            Edge& a = edges[i];
+            const Edge& b = edges[j];
+            if (i == j || a.code != kFront || b.code != kFront || !inLine(a.start, a.end, b.start, b.end))
+                continue;
+            // Where b meets a, a runs on to b's far end; the points and the reference points each by their
+            // own ends (an aligned outline runs its front the other way round).
+            auto runOn = [&](WorldPt& aStart, WorldPt& aEnd, const WorldPt& bStart, const WorldPt& bEnd) {
+                WorldPt* shared = same(aEnd, bStart) || same(aEnd, bEnd) ? &aEnd
+                                  : same(aStart, bStart) || same(aStart, bEnd) ? &aStart
+                                                                                : nullptr;
+                if (!shared)
+                    return false;
+                *shared = same(*shared, bStart) ? bEnd : bStart;
+                return true;
+            };
+            Edge joinedEdge = a;
+            if (!runOn(joinedEdge.start, joinedEdge.end, b.start, b.end) ||
+                !runOn(joinedEdge.refStart, joinedEdge.refEnd, b.refStart, b.refEnd))
+                continue;
+            a = joinedEdge;
+            edges.erase(edges.begin() + std::ptrdiff_t(j));
+            joined = true;
+            i = size_t(-1);
+            break;
+        }
+    }
+    if (!joined)
+        return;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        o.SetStartPoint(int(i), edges[i].start);
+        o.SetEndPoint(int(i), edges[i].end);
+        o.SetReferenceStartPoint(int(i), edges[i].refStart);
+        o.SetReferenceEndPoint(int(i), edges[i].refEnd);
+        o.SetSideCode(int(i), edges[i].code);
+        o.SetEdgeNormal(int(i), edges[i].normal);
+    }
+    o.SetEdgeCount(int32_t(edges.size()));
+}
 
 constexpr double kHalfPi = 1.5707963267948966;
 
@@ -303,6 +371,7 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
         type = 'z';
 
     Extended2DPoly outline = node->GetOutline();
+    JoinFrontEdgesInLine(outline);
     outline.Normalize(false);
     if (framed)
         MarkFrameBaseEdge(outline);

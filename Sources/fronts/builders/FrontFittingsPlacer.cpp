@@ -18,6 +18,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowBuilder.h"
 #include "geometry/HoleRowPositions.h"
+#include "geometry/SideCodes.h"
 #include "model/records/HoleRowValues.h"
 #include "core/text/PlaneGeometry.h"
 #include "hostobjects/objects/CADObject.h"
@@ -831,6 +832,28 @@ MCObjectHandle BoardWithCuttingListRecord(MCObjectHandle object, int depth = 0)
     return nullptr;
 }
 
+// The plan angle (degrees) of the front edge a leaf of a door over a front corner closes, run from left
+// to right: leaf 0 the left edge, 1 the right one; 0 for any other door.
+double FrontCornerLeafAngle(const FrontNode& node, int leaf)
+{
+    WorldPt corner, mitre;
+    const Extended2DPoly outline = node.GetOutline();
+    if (!node.HasDoorOverFrontCorner() || !FrontAufteilungModel::FindFrontCorner(outline, corner, mitre))
+        return 0;
+    for (int i = 0; i < outline.GetVertexCount() && i < Extended2DPoly::kMaxEdges; ++i) {
+        if (outline.GetSideCode(i) != kSideFront)
+            continue;
+        WorldPt a = outline.GetStartPoint(i), b = outline.GetEndPoint(i);
+        if (a.x > b.x)
+            std::swap(a, b);
+        // The left leaf's edge ends at the corner, the right one's starts there.
+        const WorldPt& atCorner = leaf == 0 ? b : a;
+        if (std::hypot(atCorner.x - corner.x, atCorner.y - corner.y) < 1e-6)
+            return std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI;
+    }
+    return 0;
+}
+
 // The object that carries a leaf's hinge records: its board, or for a leaf built as a frame object the
 // group the frame stands in (the frame rebuilds its own members; the part layout gives the records to
 // the frame's member that lies under them).
@@ -861,8 +884,8 @@ void FrontFittingsPlacer::PlaceDoorHinges(FrontNode& node)
     // Flaps hinged at the top or bottom get their fittings elsewhere.
     if (side == 'o' || side == 'u')
         return;
-    // A double door is hinged left on its first leaf and right on its second.
-    const bool single = node.IsDoorState1();
+    // A double door, or a door over a front corner, is hinged left on its first leaf and right on its second.
+    const bool single = !node.HasTwoDoorLeaves();
     PlaceLeafHinges(node, single ? side : 'l', 0);
     PlaceLeafHinges(node, single ? side : 'r', 1);
 }
@@ -936,6 +959,10 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         a += 360;
     if (std::fabs(a) > 0.1)
         R = TransformMatrix::RotationZ(a);
+    // The cups go into the leaf: a leaf of a door over a front corner turns them with its own front edge.
+    TransformMatrix cupTurn = R;
+    if (const double leafAngle = FrontCornerLeafAngle(node, leaf); std::fabs(leafAngle) > 0.1)
+        cupTurn = TransformMatrix::RotationZ(leafAngle);
     TransformMatrix T2;
     if (side == 'r')
         T2 = T2.Then(fRotations[kY180]);
@@ -966,9 +993,9 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         TransformMatrix T1;
         if (side == 'r')
             T1 = T1.Then(fRotations[kY180]);
-        T1 = T1.Then(R);
+        T1 = T1.Then(cupTurn);
         // Front-tree points have y as height and z as depth.
-        P = R.TransformVector(P) + WorldPt3(start.x, start.z, 0);
+        P = cupTurn.TransformVector(P) + WorldPt3(start.x, start.z, 0);
         T1.SetOffset(P);
         TransformMatrix T2i = T2;
         T2i.SetOffset(P);

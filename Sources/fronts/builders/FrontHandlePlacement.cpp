@@ -9,6 +9,7 @@
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
 #include "fronts/builders/HandlePartRecords.h"
 #include "fronts/builders/HandleSymbols.h"
 #include "geometry/AxisRotation.h"
@@ -112,6 +113,9 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
                 std::fill(std::begin(cube), std::end(cube), 0.0);
             HandleDefinitionProcess(handle);
             int type = e.GetHandlePositionType(i, sideCode, false, false);
+            // A single door's second leaf is one over a front corner.
+            if (node->IsDoorState1() && node->GetId() >= kSecondLeafIdOffset)
+                type = e.GetSecondCornerLeafHandleType(i, type);
             if (type >= 9 && type <= 14)
                 type -= 9;
             else if (type > 8)

@@ -209,9 +209,16 @@ public:
     void PlaceFrontSymbols(FrontNode* root);
     void PlaceFrontSymbol(FrontNode* node);
     uint8_t BuildFronts(FrontNode* node, bool noPullOut);
+    // The second leaf of a door over a front corner hangs on the first leaf's hinges and plates (mirrored
+    // to its own side): copies of the door's records under the second leaf's id, unless it has its own.
+    void GiveSecondLeafItsHinges(const FrontNode& node);
     uint8_t BuildDrawers(FrontNode* node, bool noPullOut);
     // Whether an outline of kind 0 with exactly two side-code-5 edges stands in the corner position.
     static bool IsCornerOutline(const Extended2DPoly& outline);
+    // Where an outline of kind 0 turns between its two front edges (side code 5) when they meet and are not
+    // in line: their common vertex and the direction of the mitre through it (halving the angle between
+    // them), where the two leaves of a door over both meet. False for edges in line, apart or of another count.
+    static bool FindFrontCorner(const Extended2DPoly& outline, WorldPt& vertex, WorldPt& mitre);
     // The names of the front symbols of the tree, depth first.
     void CollectFrontSymbolNames(std::vector<TXString>& names) const;
 
@@ -219,6 +226,8 @@ public:
     // (Virtual: the phases are tested on which builder a node goes to.)
     // Answers the front's host object; open is set when the element's opening value is not 0.
     virtual MCObjectHandle LayoutSingleFront(FrontNode* node, bool noPullOut, uint8_t& open);
+    // A single door over a front corner: two leaves, one over each front edge, mitred where they meet.
+    virtual bool LayoutFrontCornerLeaves(FrontNode* node, bool noPullOut);
     // Leaf role 0 a whole door, 3 the left and 4 the right half of a double door.
     virtual bool LayoutDoorLeaves(FrontNode* node, bool noPullOut, int leafRole);
     virtual bool LayoutDoubleFront(FrontNode* node, bool noPullOut);

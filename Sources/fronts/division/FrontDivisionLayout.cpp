@@ -2,13 +2,18 @@
 // build phases in their fixed order (dividing boards, face-frame members, front symbols, fronts, drawers).
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 #include "hostobjects/objects/LibraryImport.h"
 #include "core/settings/HostDocumentUnits.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/objects/CADObject.h"
 #include "model/unit/CabinetUnit.h"
@@ -211,6 +216,63 @@ bool FrontAufteilungModel::IsCornerOutline(const Extended2DPoly& outline)
     return std::fabs(angle - 90) < kCornerAngleTolerance;
 }
 
+bool FrontAufteilungModel::FindFrontCorner(const Extended2DPoly& outline, WorldPt& vertex, WorldPt& mitre)
+{
+    constexpr double kSamePoint = 1e-6;
+    if (outline.GetKind() != 0 || outline.CountSides(kFrontSideCode) != 2)
+        return false;
+    int edges[2] = {-1, -1};
+    for (int i = 0, k = 0; i < outline.GetVertexCount() && i < Extended2DPoly::kMaxEdges && k < 2; ++i)
+        if (outline.GetSideCode(i) == kFrontSideCode)
+            edges[k++] = i;
+    if (edges[1] < 0)
+        return false;
+    const WorldPt a0 = outline.GetStartPoint(edges[0]), a1 = outline.GetEndPoint(edges[0]);
+    const WorldPt b0 = outline.GetStartPoint(edges[1]), b1 = outline.GetEndPoint(edges[1]);
+    auto same = [](const WorldPt& p, const WorldPt& q) {
+        return std::fabs(p.x - q.x) < kSamePoint && std::fabs(p.y - q.y) < kSamePoint;
+    };
+    // The two far ends, seen from the common vertex.
+    WorldPt farA, farB;
+    if (same(a1, b0) || same(a1, b1))
+        vertex = a1, farA = a0, farB = same(a1, b0) ? b1 : b0;
+    else if (same(a0, b0) || same(a0, b1))
+        vertex = a0, farA = a1, farB = same(a0, b0) ? b1 : b0;
+    else
+        return false;
+    const double la = std::hypot(farA.x - vertex.x, farA.y - vertex.y);
+    const double lb = std::hypot(farB.x - vertex.x, farB.y - vertex.y);
+    if (la < kSamePoint || lb < kSamePoint)
+        return false;
+    const WorldPt u((farA.x - vertex.x) / la, (farA.y - vertex.y) / la);
+    const WorldPt v((farB.x - vertex.x) / lb, (farB.y - vertex.y) / lb);
+    // In line within the corner tolerance: one straight front.
+    if (u.x * v.x + u.y * v.y < -std::cos(kCornerAngleTolerance * M_PI / 180))
+        return false;
+    const double lm = std::hypot(u.x + v.x, u.y + v.y);
+    mitre = WorldPt((u.x + v.x) / lm, (u.y + v.y) / lm);
+    return true;
+}
+
+void FrontAufteilungModel::GiveSecondLeafItsHinges(const FrontNode& node)
+{
+    if (!fUnit || !fUnit->GetFittings() || node.GetId() < 0 || node.GetId() > INT32_MAX - kSecondLeafIdOffset)
+        return;
+    FittingList& list = fUnit->GetFittings()->GetList();
+    const int32_t id = node.GetId(), second = id + kSecondLeafIdOffset;
+    if (list.HasMatching(kCodeDOOR, second, FittingList::kAnySide))
+        return;
+    std::vector<FittingRecord> copies;
+    for (int16_t i = 0; i < list.GetCount(); ++i)
+        if (const FittingRecord* r = list.GetAt(i);
+            r && r->GetComponentCode() == kCodeDOOR && r->GetComponentId() == id)
+            copies.push_back(*r);
+    for (FittingRecord& r : copies) {
+        r.SetComponentId(second);
+        list.Add(r);
+    }
+}
+
 uint8_t FrontAufteilungModel::BuildFronts(FrontNode* node, bool noPullOut)
 {
     if (!node)
@@ -219,6 +281,10 @@ uint8_t FrontAufteilungModel::BuildFronts(FrontNode* node, bool noPullOut)
     uint8_t r = 0;
     if (IsMultiLeafDoor(node->Door().GetTypeCode())) {
         r = LayoutDoorLeaves(node, noPullOut, 0) ? 1 : 0;
+    } else if (node->HasDoorOverFrontCorner()) {
+        // No one board closes a front that turns a corner: the door hangs as two leaves, as a double door's.
+        GiveSecondLeafItsHinges(*node);
+        r = LayoutFrontCornerLeaves(node, noPullOut) ? 1 : 0;
     } else {
         if (node->IsDoorState1() || node->IsBlindFrontState1())
             LayoutSingleFront(node, noPullOut, r);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/unit/FittingList.h"
@@ -93,6 +94,33 @@ Extended2DPoly CutY(const Extended2DPoly& o, double y, bool keepLower)
 
 double MinX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMin() : o.GetPointsMinX(); }
 double MaxX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMax() : o.GetPointsMaxX(); }
+
+// The two parts of a plan outline (its reference points taken as its points) on either side of the line
+// through p along u, the left one first (the one reaching further to the left): turned so that the line
+// stands upright, cut plumb a hair's breadth either side of it, turned back.
+std::pair<Extended2DPoly, Extended2DPoly> CutAlong(const Extended2DPoly& o, const WorldPt& p, const WorldPt& u)
+{
+    const double angle = 90 - std::atan2(u.y, u.x) * 180 / M_PI;
+    Extended2DPoly turned = o;
+    turned.RotatePoints(angle);
+    turned.StoreReferencePoints();
+    const double x = TransformPoint2D(p, TransformMatrix::RotationZ(angle)).x;
+    Extended2DPoly a, b;
+    turned.CutAtXSimple(a, x - kCornerCut, 0);
+    turned.CutAtXSimple(b, x + kCornerCut, 1);
+    // Each part turned back as the cut leaves it: its chain as the reference points, then aligned.
+    for (Extended2DPoly* part : {&a, &b}) {
+        part->RestoreReferencePoints();
+        part->RotatePoints(-angle);
+        part->ComputeEdgeNormals();
+        part->StoreReferencePoints();
+        part->AlignSideEdges();
+        part->UpdateSize();
+    }
+    if (a.GetPointsMinX() > b.GetPointsMinX())
+        std::swap(a, b);
+    return {a, b};
+}
 
 // A copy of the node for one half or leaf: no parent, children, siblings or division entries.
 std::unique_ptr<FrontNode> LeafCopy(const FrontNode& node)
@@ -498,6 +526,50 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
     node->SetOutline(o);
     e.SetHingeSide(hinge);
     return e.GetOpeningAngle1() != 0;
+}
+
+bool FrontAufteilungModel::LayoutFrontCornerLeaves(FrontNode* node, bool noPullOut)
+{
+    FrontElement* e = node ? node->GetActiveElement() : nullptr;
+    if (!e || !fUnit)
+        return false;
+    // The door's own gaps on its outer edges and in depth; the leaves meet at the corner with the middle
+    // gap between them, each hinged on its outer edge (the second under the second leaf's id).
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    ComputeFrontGaps(node, left, right, top, bottom, depth, false);
+    const double middle = e->GetGap(4);
+    const Extended2DPoly outline = node->GetOutline();
+    // The cuts work on the outline's reference points (as the plumb cuts do): the corner is found there.
+    Extended2DPoly reference = outline;
+    reference.RestoreReferencePoints();
+    WorldPt corner, mitre;
+    if (!FindFrontCorner(reference, corner, mitre)) {
+        uint8_t open = 0;
+        LayoutSingleFront(node, noPullOut, open);
+        return open != 0;
+    }
+    const auto [first, second] = CutAlong(reference, corner, mitre);
+    const char hinge = e->GetHingeSide();
+    const double gaps[2][4] = {{top, bottom, left, middle / 2}, {top, bottom, middle / 2, right}};
+    const Extended2DPoly* leaves[2] = {&first, &second};
+    for (int leaf = 0; leaf < 2; ++leaf) {
+        node->SetOutline(*leaves[leaf]);
+        e->SetHingeSide(leaf == 0 ? 'l' : 'r');
+        if (leaf == 1)
+            node->SetId(node->GetId() + kSecondLeafIdOffset);
+        FrontBuildRequest request;
+        request.node = node;
+        request.noPullOut = noPullOut;
+        for (int g = 0; g < 4; ++g)
+            request.gaps[g] = gaps[leaf][g];
+        request.depth = depth;
+        BuildFront(request);
+        if (leaf == 1)
+            node->SetId(node->GetId() - kSecondLeafIdOffset);
+    }
+    node->SetOutline(outline);
+    e->SetHingeSide(hinge);
+    return e->GetOpeningAngle1() != 0;
 }
 
 MCObjectHandle FrontAufteilungModel::BuildOutlineFromMarkers(MCObjectHandle group, TransformMatrix& transform,

@@ -380,6 +380,14 @@ int FrontElement::GetHandlePositionType(int slot, int context, bool mirror, bool
     return type;
 }
 
+int FrontElement::GetSecondCornerLeafHandleType(int slot, int type) const
+{
+    const char h = char(std::tolower(static_cast<unsigned char>(GetHandleHorizontalLetter(slot))));
+    if ((h != 'l' && h != 'r') || type < 0 || type > 5)
+        return type;
+    return type < 3 ? type + 3 : type - 3;
+}
+
 double FrontElement::GetHandleVerticalPosition(const FrontNode& node, double x, int slot) const
 {
     const double gt = fGaps[2], gb = fGaps[3];

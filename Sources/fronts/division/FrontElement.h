@@ -184,6 +184,9 @@ public:
     // Writes the slot's two letters from a position type 0-18; other types change nothing.
     void SetHandlePosition(int type, int slot);
     int GetHandlePositionType(int slot, int context, bool mirror, bool keep) const;
+    // The position type on the second leaf of a door over a front corner: a handle set at the door's left or
+    // right edge goes to the other edge, so that both leaves open at the corner as a double door's do.
+    int GetSecondCornerLeafHandleType(int slot, int type) const;
 
     // Slot 2: the handle rail.
     double GetHandleRailRotationValue() const { return fFirstValue[2]; }

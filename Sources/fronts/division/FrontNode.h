@@ -630,6 +630,11 @@ public:
     bool HasBlindFront() const { return BlindFront().GetState() > 0; }
     bool IsDoorState1() const { return Door().GetState() == 1; }
     bool IsDoorState2() const { return Door().GetState() == 2; }
+    // A single door over two front edges that turn a corner: built, hung, listed and machined as two
+    // leaves meeting at the corner, the second under the second leaf's id as a double door's.
+    bool HasDoorOverFrontCorner() const;
+    // Whether the door hangs as two leaves: a double door, or a single door over a front corner.
+    bool HasTwoDoorLeaves() const { return IsDoorState2() || HasDoorOverFrontCorner(); }
     bool IsBlindFrontState1() const { return BlindFront().GetState() == 1; }
     bool IsBlindFrontState2() const { return BlindFront().GetState() == 2; }
     bool HasAnyElement() const { return HasDoor() || HasDrawer() || HasBlindFront(); }

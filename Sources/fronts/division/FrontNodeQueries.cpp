@@ -3,6 +3,7 @@
 // loop.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,16 @@ namespace {
 bool HasFootOrInchMark(const char* text) { return std::strchr(text, '\'') || std::strchr(text, '"'); }
 
 }  // namespace
+
+bool FrontNode::HasDoorOverFrontCorner() const
+{
+    // Doors laid out in several leaves divide their opening themselves.
+    const char type = char(std::tolower(static_cast<unsigned char>(Door().GetTypeCode())));
+    if (!IsDoorState1() || type == 'b' || type == 'c' || type == 'd' || type == 'e')
+        return false;
+    WorldPt vertex, mitre;
+    return FrontAufteilungModel::FindFrontCorner(GetOutline(), vertex, mitre);
+}
 
 FrontNode* FrontNode::GetPreviousSibling() const
 {

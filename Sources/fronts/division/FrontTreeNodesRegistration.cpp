@@ -20,7 +20,7 @@ void CountFronts(FrontNode& node, UnitCounts& counts)
     const FrontElement* active = node.GetActiveElement();
     if (!active)
         return;
-    const int32_t leaves = node.IsDoorState1() ? 1 : 2;
+    const int32_t leaves = node.HasTwoDoorLeaves() ? 2 : 1;
     const char type = active->GetTypeCode();
     const int32_t bifold = (type == 'b' || type == 'c') ? active->GetSecondCode() : 0;
     if (active->IsKindOneOrTwo())

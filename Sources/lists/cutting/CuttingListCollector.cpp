@@ -397,7 +397,7 @@ bool CuttingListCollector::AddUnitData(MCObjectHandle object, ExportPartList& li
         }
         unitIndex = list.AddUnitData(carcass);
         if (fUnit) {
-            list.AddUnitCounts(*fUnit);
+            list.AddUnitCounts(*fUnit, fOutline.get());
             // Counting rebuilt the unit's tree: the cached root is the new one.
             fFrontNode = fUnit->GetFrontNode();
         }

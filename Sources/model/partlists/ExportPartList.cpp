@@ -406,7 +406,7 @@ int32_t CountFrontElement(FrontNode* node, void* userData)
 
 }  // namespace
 
-int32_t ExportPartList::AddUnitCounts(CabinetUnit& unit)
+int32_t ExportPartList::AddUnitCounts(CabinetUnit& unit, const Extended2DPoly* outline)
 {
     auto counts = std::make_unique<UnitCounts>();
     if (const InteriorModel* interior = unit.GetInteriorModel()) {
@@ -419,8 +419,9 @@ int32_t ExportPartList::AddUnitCounts(CabinetUnit& unit)
     const CarcassRecord* carcass = unit.GetCarcassRecord();
     if (carcass)
         counts->fMaterialFinish = TextFromHostString(carcass->GetMaterialPresetName());
-    // The doors and drawers of the unit's front tree, read without attaching fittings.
-    unit.ForEachFrontNode(CountFrontElement, counts.get(), false);
+    // The doors and drawers of the unit's front tree, read without attaching fittings; laid out on the
+    // unit's outline when there is one, so that a door over a front corner counts its two leaves.
+    unit.ForEachFrontNode(CountFrontElement, counts.get(), false, outline);
     // The unit's id text, as the user sees it and as the part layout layers and the NC export name units;
     // the stored identifier only for a unit without an id formula.
     TXString idText;

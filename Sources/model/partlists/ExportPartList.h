@@ -15,6 +15,7 @@
 #include "sdk/TXString.h"
 
 class CabinetUnit;
+class Extended2DPoly;
 class CarcassRecord;
 class LabelledObjectList;
 
@@ -66,7 +67,8 @@ public:
 
     // ---- units (numbers are 1-based, the position of the unit's data) ----
     int32_t AddUnitData(const CarcassRecord& record);
-    int32_t AddUnitCounts(CabinetUnit& unit);
+    // The counts of the unit's fronts, its front tree laid out on the outline when one is given.
+    int32_t AddUnitCounts(CabinetUnit& unit, const Extended2DPoly* outline = nullptr);
     int32_t AppendUnitCounts(const UnitCounts& counts, const TXString& unitId);
     // Empty unit data and counts standing for a unit id that has no unit in the drawing; its number.
     int32_t AddEmptyUnit(const TXString& unitId);

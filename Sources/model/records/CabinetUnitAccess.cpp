@@ -137,13 +137,18 @@ void CabinetUnit::RefreshFrontFromCode()
         UnitFrontDivision::RefreshFrontFromCode()(*fFrontModel);
 }
 
-int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag)
+int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag,
+                                      const Extended2DPoly* layoutOutline)
 {
     if (!fFrontModel)
         return 0;
-    FrontNode* root = UnitFrontDivision::RebuildFrontTree()(*fFrontModel, nullptr, false, flag, 0);
+    std::unique_ptr<Extended2DPoly> outline =
+        layoutOutline && HasFrontDivision() ? std::make_unique<Extended2DPoly>(*layoutOutline) : nullptr;
+    FrontNode* root = UnitFrontDivision::RebuildFrontTree()(*fFrontModel, outline.get(), false, flag, 0);
     if (!root || !callback)
         return 0;
+    if (outline)
+        FrontTreeNodes::LayOut()(*root, *fFrontModel);
     struct Visit {
         FrontNodeCallback callback;
         void* userData;

@@ -508,8 +508,10 @@ public:
     void RefreshFrontFromCode();
     using FrontNodeCallback = int32_t (*)(FrontNode* node, void* userData);
     // Rebuilds the front tree from the front code (attaching fittings with the flag) and calls the callback
-    // for every node, root first; answers the number of nodes visited.
-    int32_t ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag);
+    // for every node, root first; answers the number of nodes visited. With a front division and an outline
+    // given, the tree is laid out on a copy of it, so that every node has its outline.
+    int32_t ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag,
+                             const Extended2DPoly* layoutOutline = nullptr);
     using FittingCallback = void (*)(FittingRecord* record, void* userData);
     // The count is taken once, before the first call.
     void ForEachFitting(FittingCallback callback, void* userData);
