@@ -102,7 +102,8 @@ road::Table PolygonalUnitsJobTest::parts;
 // part ID ties them), and that is the size of the board the drawing draws: on "Corner" the sides, top
 // and bottom are as deep as the outline less the back (8) and the doors (19), the right side runs
 // from the diagonal door to the back; the plinth pieces are those of the drawing, their ends mitred; on
-// "L-shape" likewise. A unit measured on some other build of its outline (the outline's full depth)
+// "L-shape" (its sides at the arms' ends, its backs on both walls, its plinth fronts in the recess)
+// likewise. A unit measured on some other build of its outline (the outline's full depth)
 // would machine 900 where the lists cut 873.
 TEST_F(PolygonalUnitsJobTest, EveryProgramMachinesTheBoardTheListsCut)
 {
@@ -121,18 +122,18 @@ TEST_F(PolygonalUnitsJobTest, EveryProgramMachinesTheBoardTheListsCut)
         {"Corner", "Plinth center", 835, 98},
         {"Corner", "Door", 716, 596.58},
         {"Corner", "Door", 716, 438.52},
-        {"L-shape", "Side left", 720, 892},
+        {"L-shape", "Side left", 720, 592},
         {"L-shape", "Side right", 720, 592},
-        {"L-shape", "Unit shelf top", 862, 892},
-        {"L-shape", "Unit shelf bottom", 862, 892},
-        {"L-shape", "Back", 720, 600},
-        {"L-shape", "Back", 720, 308},
-        {"L-shape", "Plinth front", 900, 100},
-        {"L-shape", "Plinth back", 600, 100},
-        {"L-shape", "Plinth left", 873, 100},
+        {"L-shape", "Unit shelf top", 873, 873},
+        {"L-shape", "Unit shelf bottom", 873, 873},
+        {"L-shape", "Back", 720, 900},
+        {"L-shape", "Back", 720, 900},
+        {"L-shape", "Plinth front", 319, 100},
+        {"L-shape", "Plinth front", 319, 100},
+        {"L-shape", "Plinth back", 892, 100},
+        {"L-shape", "Plinth back", 892, 100},
+        {"L-shape", "Plinth left", 573, 100},
         {"L-shape", "Plinth right", 573, 100},
-        {"L-shape", "Plinth center", 854, 98},
-        {"L-shape", "Plinth center", 854, 98},
     };
     const int name = PartsColumn("Name"), length = PartsColumn("Length"), width = PartsColumn("Width");
     ASSERT_GE(std::min({name, length, width}), 0) << "the export's columns";
