@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -181,39 +182,47 @@ TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOther
                                  "G0 X562.00 Y510.00 Z9.50\nG0 Z50\n(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\n"
                                  "T4 M6 S6000 M3\nG0 X0.00 Y50.00 Z9.50\nG0 Z50\n(DRILL FROM rechts D8.00 DEPTH 34.00 AT "
                                  "Z9.50)\nT4 M6 S6000 M3\nG0 X0.00 Y510.00 Z9.50\nG0 Z50\n";
+    // The programs by their board's class (their numbers move with every program written before them).
     const struct {
         const char* fault;
-        const char* program;  // below NC/Corner/
+        const char* program;  // the class ending the program's name in NC/Corner/Wardrobe/
         std::string line, faulty;
         std::vector<const char*> named;  // the side programs the finding names
     } cases[] = {
-        {"a bolt hole drilled as deep as a runner's", "Wardrobe/194_LW-KseiteL.nc",
-         "G81 X1680 Y50 Z-8 R2 F2000 (D5.00)", "G81 X1680 Y50 Z-12 R2 F2000 (D5.00)", {"194_LW-KseiteL.nc"}},
-        {"the shelf's bolt passages left out", "Wardrobe/193_LW-Konstruktionsboden.nc", passages, "",
-         {"194_LW-KseiteL.nc", "195_LW-KseiteR.nc"}},
+        {"a bolt hole drilled as deep as a runner's", "_LW-KseiteL.nc", "G81 X1680 Y50 Z-8 R2 F2000 (D5.00)",
+         "G81 X1680 Y50 Z-12 R2 F2000 (D5.00)", {"_LW-KseiteL.nc"}},
+        {"the shelf's bolt passages left out", "_LW-Konstruktionsboden.nc", passages, "",
+         {"_LW-KseiteL.nc", "_LW-KseiteR.nc"}},
     };
     const std::string value = "runner holes at x 1680 y 50, 510 off the row's grid";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         TempFolder copy;
         workshop::CopyRoad(road, copy.path(), "Corner");
-        const fs::path file = copy.path() / "NC" / "Corner" / c.program;
-        std::string text = ReadFileBytes(file);
-        const auto lines = [&text](std::string s) {
-            for (size_t i = s.find('\n'); i != std::string::npos && text.find("\r\n") != std::string::npos;
-                 i = s.find('\n', i + 2))
+        // The programs end their lines with CR LF.
+        const auto lines = [](std::string s) {
+            for (size_t i = s.find('\n'); i != std::string::npos; i = s.find('\n', i + 2))
                 s.replace(i, 1, "\r\n");
             return s;
         };
         const std::string line = lines(c.line);
+        fs::path file;
+        std::string text;
+        for (const auto& e : fs::directory_iterator(copy.path() / "NC" / "Corner" / "Wardrobe")) {
+            const std::string name = e.path().filename().string();
+            if (name.size() > std::strlen(c.program) && name.ends_with(c.program) &&
+                ReadFileBytes(e.path()).find(line) != std::string::npos)
+                file = e.path(), text = ReadFileBytes(file);
+        }
         const size_t at = text.find(line);
-        ASSERT_NE(std::string::npos, at) << "the road wrote no such line:\n" << text;
+        ASSERT_NE(std::string::npos, at) << "the road wrote no program " << c.program << " with the line:\n" << line;
         text.replace(at, line.size(), lines(c.faulty));
         WriteFileBytes(file, text);
 
         const auto named = [&](const std::set<std::string>& found, const char* program) {
             return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
-                return f.rfind("Wardrobe, Wardrobe/" + std::string(program), 0) == 0 && f.find(value) != std::string::npos;
+                return f.rfind("Wardrobe, Wardrobe/", 0) == 0 && f.find(program) != std::string::npos &&
+                       f.find(value) != std::string::npos;
             });
         };
         const std::set<std::string> before = Findings(sample, "RunnersOnTheRowAlike");
