@@ -202,7 +202,7 @@ TEST_F(ClothesRailTest, ARailWithoutLengthIsNotBuilt)
 
 // An undivided front is one compartment, the root node (id 0): its rail is built, and its top bearings'
 // records name the pattern where the measurement reads the board's own pattern; without the bearing
-// symbol in a library the records stay on the board above, at the bearings' places.
+// symbol in a library each record still goes into the board above, at its bearing's place.
 TEST_F(ClothesRailTest, TheRootCompartmentsRailIsBuiltAndItsBearingsDrilledWithoutTheirSymbol)
 {
     FrontNode* root = fUnit.GetFrontAufteilungModel()->GetRootNode();
@@ -227,18 +227,24 @@ TEST_F(ClothesRailTest, TheRootCompartmentsRailIsBuiltAndItsBearingsDrilledWitho
     fShelf->SetObjectHandle(0, 0, top);
     Build();
     std::vector<MachiningRecord> records;
-    for (DataObject o = CADObject(top).GetDataObject(MachiningRecord::kTag); o.IsValid();
-         o = CADObject(top).GetNextDataObject(o, MachiningRecord::kTag)) {
-        records.emplace_back();
-        records.back().ReadFromStored(o);
-    }
-    ASSERT_EQ(2u, records.size());
+    IHostDocument& d = Host().Document();
+    for (MCObjectHandle m = d.FirstMember(top); m; m = d.NextObject(m))
+        for (DataObject o = CADObject(m).GetDataObject(MachiningRecord::kTag); o.IsValid();
+             o = CADObject(m).GetNextDataObject(o, MachiningRecord::kTag)) {
+            records.emplace_back();
+            records.back().ReadFromStored(o);
+        }
+    ASSERT_EQ(2u, records.size()) << "one carrier per bearing in the board above";
     EXPECT_EQ("Top-bearing", std::string(records[0].GetPatternNameA().bytes()));
     EXPECT_EQ(1, records[0].GetCodeA());
     EXPECT_DOUBLE_EQ(280, records[0].GetPosition().Offset().y);
     EXPECT_DOUBLE_EQ(720 - 19, records[0].GetPosition().Offset().z) << "the underside of the board above";
     EXPECT_DOUBLE_EQ(500, std::fabs(records[1].GetPosition().Offset().x - records[0].GetPosition().Offset().x));
-    EXPECT_DOUBLE_EQ(-1, records[0].GetPosition().v[0] * records[1].GetPosition().v[0]) << "the right one mirrored";
+    // The right one turned end for end, so that its pattern's holes lie in from its own wall.
+    const TransformMatrix& right = records[0].GetPosition().v[0] < 0 ? records[0].GetPosition() : records[1].GetPosition();
+    EXPECT_DOUBLE_EQ(-1, right.v[0]);
+    EXPECT_DOUBLE_EQ(-1, right.v[4]);
+    EXPECT_DOUBLE_EQ(-1, records[0].GetPosition().v[0] * records[1].GetPosition().v[0]);
 }
 
 }  // namespace
