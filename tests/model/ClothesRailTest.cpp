@@ -9,6 +9,7 @@
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
+#include "hostobjects/objects/CADObject.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "hostobjects/records/MachiningRecord.h"
 #include "model/unit/CabinetUnit.h"
@@ -197,6 +198,53 @@ TEST_F(ClothesRailTest, ARailWithoutLengthIsNotBuilt)
     rod.SetD16(600);
     EXPECT_TRUE(Build().rods.empty());
     EXPECT_DOUBLE_EQ(0, rod.GetD17());
+}
+
+// An undivided front is one compartment, the root node (id 0): its rail is built, and its top bearings'
+// records name the pattern where the measurement reads the board's own pattern; without the bearing
+// symbol in a library each record still goes into the board above, at its bearing's place.
+TEST_F(ClothesRailTest, TheRootCompartmentsRailIsBuiltAndItsBearingsDrilledWithoutTheirSymbol)
+{
+    FrontNode* root = fUnit.GetFrontAufteilungModel()->GetRootNode();
+    root->SetOutline(Extended2DPoly(538, 720, 1));
+    root->SetFirstSideDimension(19);
+    root->SetSecondSideDimension(19);
+    root->SetUpperBoardDimension(19);
+    root->SetSideNeighbours(-1, -2, -1, -1);
+    root->SetKindLetter(' ');
+    fUnit.SetHasRightSide(true);
+    FittingRecord& rod = Add(13);
+    rod.SetComponentId(0);
+    EXPECT_EQ(1u, Build().rods.size()) << "the root compartment's rail";
+
+    fUnit.GetFittings()->GetList().Clear();
+    fCompartment->SetSideNeighbours(-1, 2, -1, -1);
+    FittingRecord& bearing = Add(14, 'T');
+    bearing.SetT16("No such bearing");
+    MCObjectHandle top = Host().Document().CreateGroup();
+    fCompartment->SetSideNeighbours(-1, 2, 3, -1);
+    fShelf->SetKindLetter('K');
+    fShelf->SetObjectHandle(0, 0, top);
+    Build();
+    std::vector<MachiningRecord> records;
+    IHostDocument& d = Host().Document();
+    for (MCObjectHandle m = d.FirstMember(top); m; m = d.NextObject(m))
+        for (DataObject o = CADObject(m).GetDataObject(MachiningRecord::kTag); o.IsValid();
+             o = CADObject(m).GetNextDataObject(o, MachiningRecord::kTag)) {
+            records.emplace_back();
+            records.back().ReadFromStored(o);
+        }
+    ASSERT_EQ(2u, records.size()) << "one carrier per bearing in the board above";
+    EXPECT_EQ("Top-bearing", std::string(records[0].GetPatternNameA().bytes()));
+    EXPECT_EQ(1, records[0].GetCodeA());
+    EXPECT_DOUBLE_EQ(280, records[0].GetPosition().Offset().y);
+    EXPECT_DOUBLE_EQ(720 - 19, records[0].GetPosition().Offset().z) << "the underside of the board above";
+    EXPECT_DOUBLE_EQ(500, std::fabs(records[1].GetPosition().Offset().x - records[0].GetPosition().Offset().x));
+    // The right one turned end for end, so that its pattern's holes lie in from its own wall.
+    const TransformMatrix& right = records[0].GetPosition().v[0] < 0 ? records[0].GetPosition() : records[1].GetPosition();
+    EXPECT_DOUBLE_EQ(-1, right.v[0]);
+    EXPECT_DOUBLE_EQ(-1, right.v[4]);
+    EXPECT_DOUBLE_EQ(-1, records[0].GetPosition().v[0] * records[1].GetPosition().v[0]);
 }
 
 }  // namespace

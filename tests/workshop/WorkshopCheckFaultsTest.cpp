@@ -84,6 +84,12 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         {"NoTwoHolesOfAFaceMeet", "a runner hole moved next to another", "Drawers/016_LW-KseiteL.nc",
          "G81 X361.5 Y69 Z-12 R2 F2000 (D5.00)", "G81 X361.5 Y40 Z-12 R2 F2000 (D5.00)", "Drawers",
          "a hole at x 361.5 y 40 runs into the hole at x 361.5 y 37"},
+        // As a straight plate whose catalogue row gave its two screws no distance drilled them.
+        {"NoTwoHolesOfAFaceMeet", "a plate's two screw holes drilled at one place", "Base 1/002_LW-KseiteL.nc",
+         "G81 X601.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)",
+         "G81 X601.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)\nT1 M6 S6000 M3\nG81 X601.5 Y37 Z-13 R2 F2000 (D5.00)\n"
+         "T1 M6 S6000 M3\nG81 X601.5 Y37 Z-13 R2 F2000 (D5.00)",
+         "Base 1", "a hole at x 601.5 y 37 runs into the hole at x 601.5 y 37"},
         {"RowsBetweenTheBoards", "a row starting inside the bottom board", "Base 1/003_LW-KseiteR.nc",
          "G81 X41.50 Y523.00 Z-12.00 R2 T1", "G81 X9.50 Y523.00 Z-12.00 R2 T1", "Base 1",
          "a row hole at x 9.5 y 523 in the bottom's joint"},

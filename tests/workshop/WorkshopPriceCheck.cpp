@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "HostFixture.h"
 #include "RoadOutputs.h"
@@ -558,6 +559,128 @@ std::vector<Finding> CapsPlacedAreOrdered(const Workshop& w)
     return found;
 }
 
+// A drilling pattern of the sample installation (Fittings/DrillingPatterns/<name>.txt): its holes, the
+// pattern's point at 0/0; none when the file is missing.
+struct PatternHole {
+    double diameter = 0, x = 0, y = 0, depth = 0;
+};
+bool ReadPattern(const fs::path& programFolder, const std::string& name, std::vector<PatternHole>& holes)
+{
+    const fs::path file = programFolder / "lindwerk/lw/LW Resources/Fittings/DrillingPatterns" / (name + ".txt");
+    if (!fs::exists(file))
+        return false;
+    for (const road::Row& r : road::ParseDelimited(ReadFileBytes(file), '\t')) {
+        if (r.empty() || r[0].empty() || r[0][0] == '#')
+            continue;
+        holes.push_back({std::stod(road::Cell(r, 0)), std::stod(road::Cell(r, 1)), std::stod(road::Cell(r, 2)),
+                         std::stod(road::Cell(r, 13))});
+    }
+    return true;
+}
+
+// How often the programs drill the pattern: sets of holes of its diameters and depths (a negative depth:
+// through, any) lying as its holes do, turned by a quarter or mirrored as a board may show it.
+int TimesPatternDrilled(const std::vector<const road::Program*>& programs, const std::vector<PatternHole>& pattern)
+{
+    if (pattern.empty())
+        return 0;
+    const auto fits = [](const road::Hole& h, const PatternHole& q) {
+        return std::fabs(h.diameter - q.diameter) < 0.01 && (q.depth < 0 || std::fabs(h.depth - q.depth) < 0.01);
+    };
+    int times = 0;
+    for (const road::Program* p : programs) {
+        std::set<std::vector<size_t>> found;
+        for (size_t a = 0; a < p->holes.size(); ++a) {
+            if (!fits(p->holes[a], pattern[0]))
+                continue;
+            for (int turn = 0; turn < 8; ++turn) {
+                std::vector<size_t> set{a};
+                for (size_t i = 1; i < pattern.size(); ++i) {
+                    double dx = pattern[i].x - pattern[0].x, dy = pattern[i].y - pattern[0].y;
+                    if (turn >= 4)
+                        dx = -dx;
+                    for (int k = 0; k < turn % 4; ++k)
+                        std::tie(dx, dy) = std::make_pair(-dy, dx);
+                    for (size_t b = 0; b < p->holes.size(); ++b)
+                        if (b != a && fits(p->holes[b], pattern[i]) &&
+                            std::hypot(p->holes[b].x - p->holes[a].x - dx, p->holes[b].y - p->holes[a].y - dy) < 0.05) {
+                            set.push_back(b);
+                            break;
+                        }
+                }
+                if (set.size() == pattern.size()) {
+                    std::sort(set.begin(), set.end());
+                    found.insert(set);
+                }
+            }
+        }
+        times += int(found.size());
+    }
+    return times;
+}
+
+// Every fitting a cabinet's fittings list counts whose catalogue row names a drilling pattern (the columns
+// "..._drilling" of the tables that have them): the pattern is in the installation and drilled once per piece
+// in the cabinet's boards.
+std::vector<Finding> EveryPatternedFittingDrilled(const Workshop& w)
+{
+    const fs::path fittings = w.programFolder / "lindwerk/lw/LW Resources/Fittings";
+    // Order number -> the pattern names of its article's catalogue row.
+    std::map<std::string, std::vector<std::string>> patterns;
+    std::map<std::string, std::string> articles;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fittings, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 12 || name.substr(name.size() - 12) != "TechSpec.txt")
+            continue;
+        const std::string table = name.substr(0, name.size() - 8);
+        const std::string sales = table.substr(0, table.size() - 4) + "Sales";
+        if (!fs::exists(fittings / (sales + ".txt")))
+            continue;
+        std::map<std::string, std::vector<std::string>> byId;
+        for (const auto& row : CatalogueRows(w.programFolder, table))
+            for (const auto& [column, value] : row)
+                if (column.size() > 9 && column.substr(column.size() - 9) == "_drilling" && !value.empty() &&
+                    value != "IGNORE" && value != "ignore")
+                    byId[row.at("id")].push_back(value);
+        if (byId.empty())
+            continue;
+        for (const auto& row : CatalogueRows(w.programFolder, sales)) {
+            const auto at = byId.find(row.at("id"));
+            if (at != byId.end()) {
+                patterns[row.at("supplier_id")] = at->second;
+                articles[row.at("supplier_id")] = row.at("id");
+            }
+        }
+    }
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets) {
+        std::vector<const road::Program*> programs;
+        for (const road::Program& p : c.programs)
+            programs.push_back(&p);
+        for (const Listed& l : c.listed) {
+            const auto named = patterns.find(l.orderNumber);
+            if (named == patterns.end())
+                continue;
+            for (const std::string& pattern : named->second) {
+                std::vector<PatternHole> holes;
+                if (!ReadPattern(w.programFolder, pattern, holes)) {
+                    found.push_back({c.name, c.listFile, "line " + std::to_string(l.line),
+                                     articles[l.orderNumber] + " names the drilling pattern " + pattern +
+                                         ", which the installation lacks"});
+                    continue;
+                }
+                const int times = TimesPatternDrilled(programs, holes);
+                if (times < l.quantity)
+                    found.push_back({c.name, c.listFile, "line " + std::to_string(l.line),
+                                     std::to_string(l.quantity) + " " + articles[l.orderNumber] + " counted; their pattern " +
+                                         pattern + " drilled " + std::to_string(times) + " times"});
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& PriceRules()
@@ -573,6 +696,10 @@ const std::vector<Rule>& PriceRules()
          "every price of the costing and the fittings list is the price of its article's catalogue row, with its "
          "markup, description and supplier",
          PricesFromTheCatalogue},
+        {"EveryPatternedFittingDrilled",
+         "every fitting counted whose catalogue row names a drilling pattern has that pattern's holes in its "
+         "cabinet's boards, once per piece",
+         EveryPatternedFittingDrilled},
         {"CostingSummaryEqualsItsSheets",
          "the costing summary takes its sheets' totals and adds up, shares and divides them to the cent",
          CostingSummaryEqualsItsSheets},

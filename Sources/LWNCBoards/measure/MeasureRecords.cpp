@@ -1,9 +1,12 @@
 // The machining records of the boards: collected from every measured board in the first pass, placed
 // on each board they lie on in the second, and turned into NC objects in its workpiece group.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "core/files/LWLogger.h"
 #include "fittings/lists/DrillingPatternFile.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -632,9 +635,10 @@ public:
                                 fMeasure.BohrungMass, 0, fRecord.GetMachiningKind(), fGroup);
         return true;
     }
-    void OnFileNotOpened() override {}
+    void OnFileNotOpened() override { fMissing = true; }
     void OnBadLine() override {}
     MCObjectHandle GetGroup() const { return fGroup; }
+    bool IsMissing() const { return fMissing; }
 
 private:
     const MachiningRecord& fRecord;
@@ -643,6 +647,7 @@ private:
     int32_t fPartKind;
     MCObjectHandle fGroup = nullptr;
     bool fLegacy;
+    bool fMissing = false;
 };
 
 }  // namespace
@@ -656,6 +661,16 @@ void MeasureKM::CreateRecordDrillingPattern(const MachiningRecord& record)
     BearbeitungBohrbildListener listener(record, *this, PartKind, LegacyPartLayout);
     // The reader refuses names that would leave the patterns folder.
     ReadDrillingPatternFile(name, &listener);
+    if (listener.IsMissing()) {
+        // The fitting's catalogue row names a pattern the installation lacks: the board would go to the
+        // machine without the fitting's holes, so the user is told which pattern and fitting.
+        const TXString article =
+            record.GetSourcePartKind() == PartKind ? record.GetArticleText() : record.GetSecondArticleText();
+        LWLogger::Instance().AddFormatted(
+            "Drilling pattern \"%s\" of %s is not in the drilling patterns folder: the board gets none of its holes",
+            name.bytes().c_str(), article.IsEmpty() ? "a fitting" : article.bytes().c_str());
+        LogMissingDrillingPatternFile(DrillingPatternFilePath(name));
+    }
     if (listener.GetGroup() && WorkpieceGroup)
         Host().Document().AddToContainer(listener.GetGroup(), WorkpieceGroup);
 }
@@ -789,6 +804,14 @@ void MeasureKM::CreateMountingPlateDrillings(const MachiningRecord& record)
         second = WorldPt(p.x, p.y + spacing / 2);
     } else {
         second = WorldPt(p.x + (ReverseSide ? -spacing : spacing), p.y);
+    }
+    // A plate whose holes the catalogue puts closer than a hole's diameter would be drilled twice at one
+    // place: its one hole is drilled once, and the user told.
+    if (std::hypot(second.x - (p.x - q.x), second.y - (p.y - q.y)) < std::max(d, 0.01)) {
+        LWLogger::Instance().AddFormatted(
+            "Mounting plate %s has its two holes %.1f apart: drilled once; its catalogue row's distance is wrong",
+            record.GetArticleText().bytes().c_str(), std::hypot(second.x - (p.x - q.x), second.y - (p.y - q.y)));
+        return;
     }
     // The second hole shares the first one's x distance.
     CreatePlateHole(second, d, depth, false, article, dimensioned, record.GetMachiningKind(), false, BohrungMass,

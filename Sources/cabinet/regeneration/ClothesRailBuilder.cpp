@@ -70,7 +70,8 @@ void ClothesRailBuilder::Build()
 
 FrontNode* ClothesRailBuilder::Compartment(const FittingRecord& fitting) const
 {
-    return fModel && fitting.GetComponentId() > 0 ? fModel->FindNode(fitting.GetComponentId()) : nullptr;
+    // Id 0 is the root node: the compartment of an undivided front.
+    return fModel && fitting.GetComponentId() >= 0 ? fModel->FindNode(fitting.GetComponentId()) : nullptr;
 }
 
 void ClothesRailBuilder::BuildRod(FittingRecord& fitting)
@@ -125,21 +126,22 @@ void ClothesRailBuilder::PlaceBearings(FittingRecord& fitting)
     if (!IsRailCompartment(node) || !(side || top) || symbol.IsEmpty())
         return;
     MCObjectHandle definition = GetLibraryResource(kWardrobeRailLibrary, symbol);
-    if (!definition) {
-        LWLogger::Instance().AddFormatted("Clothes rail bearing \"%s\" is in no library: not placed",
+    if (!definition)
+        LWLogger::Instance().AddFormatted("Clothes rail bearing \"%s\" is in no library: its drillings are kept",
                                           symbol.bytes().c_str());
-        return;
-    }
     Extended2DPoly outline = node->GetOutline();
     const double underside = outline.GetMaxY() - node->GetUpperBoardDimension();
     const double height = underside - fitting.GetD18();
     int32_t classIndex = DediroVedodir::Instance()->GetClassID(kClosetClassEntry, true);
     MCObjectHandle instances[2] = {nullptr, nullptr};
+    TransformMatrix places[2];
     for (int i = 0; i < 2; ++i) {
-        TransformMatrix m;
+        TransformMatrix& m = places[i];
         if (i == 1)
             m.v[0] = -1;
         m.SetOffset(WorldPt3(i == 0 ? left.x : right.x, fitting.GetD19(), height));
+        if (!definition)
+            continue;
         MCObjectHandle placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
         if (!placed)
             continue;
@@ -166,7 +168,7 @@ void ClothesRailBuilder::PlaceBearings(FittingRecord& fitting)
             else if (i == 1 && fUnit->GetRightSideBuilder())
                 board = fUnit->GetRightSideBuilder()->GetPart();
             const int16_t item = n ? kPartition : i == 0 ? kLeftSide : kRightSide;
-            AttachBearing(fitting, instances[i], board, n ? neighbour : -1, item, i == 0 ? 'n' : 'o',
+            AttachBearing(fitting, instances[i], places[i], board, n ? neighbour : -1, item, i == 0 ? 'n' : 'o',
                           i == 1 && n, sideName, 0);
         }
     }
@@ -177,21 +179,27 @@ void ClothesRailBuilder::PlaceBearings(FittingRecord& fitting)
                                : fUnit->GetTraverseBuilder() ? fUnit->GetTraverseBuilder()->GetPart(true, 0)
                                                              : nullptr;
         for (int i = 0; i < 2; ++i)
-            AttachBearing(fitting, instances[i], board, above ? aboveId : -1,
+            AttachBearing(fitting, instances[i], places[i], board, above ? aboveId : -1,
                           above ? kConstructionBottom : kTopBoard, i == 0 ? 'l' : 'r', above != nullptr, topName,
                           underside);
     }
 }
 
-void ClothesRailBuilder::AttachBearing(const FittingRecord& fitting, MCObjectHandle instance, MCObjectHandle board,
-                                       int32_t id, int16_t item, char letter, bool flag, const TXString& name,
-                                       double height) const
+void ClothesRailBuilder::AttachBearing(const FittingRecord& fitting, MCObjectHandle instance,
+                                       const TransformMatrix& place, MCObjectHandle board, int32_t id, int16_t item,
+                                       char letter, bool flag, const TXString& name, double height) const
 {
-    if (!instance || !board)
+    if (!board)
         return;
-    TransformMatrix position;
-    Doc().GetMatrix(instance, position);
+    TransformMatrix position = place;
+    if (instance)
+        Doc().GetMatrix(instance, position);
     if (height != 0) {
+        // Under the board above, the right bearing is the left one turned end for end: its screws' pattern turns
+        // with it, so that their holes lie in from its own wall (a mirror keeps the pattern's way across).
+        if (position.v[0] * position.v[4] - position.v[1] * position.v[3] < 0)
+            for (int k = 3; k < 6; ++k)
+                position.v[k] = -position.v[k];
         WorldPt3 at = position.Offset();
         at.z = height;
         position.SetOffset(at);
@@ -205,10 +213,13 @@ void ClothesRailBuilder::AttachBearing(const FittingRecord& fitting, MCObjectHan
     record.SetCodeA(1);
     record.SetCodeB(0);
     record.SetSecondText(name);
+    // The measurement reads the pattern of the board's own kind from here.
+    record.SetThirdText(name);
     record.SetItemNumber(item);
     record.SetFace(-1);
     record.SetCode32(letter);
     if (flag)
         record.SetFlag1(1);
-    record.AddToObject(board, instance);
+    // Without its symbol the record still needs a carrier of its own: the board takes one record per member.
+    record.AddToObject(board, instance ? instance : Doc().CreateGroup());
 }

@@ -36,8 +36,10 @@ public:
 
 private:
     FrontNode* Compartment(const FittingRecord& fitting) const;
-    void AttachBearing(const FittingRecord& fitting, MCObjectHandle instance, MCObjectHandle board, int32_t id,
-                       int16_t item, char letter, bool flag, const TXString& name, double height) const;
+    // The record goes into the placed instance, or into a group of its own when the symbol could not be placed.
+    void AttachBearing(const FittingRecord& fitting, MCObjectHandle instance, const TransformMatrix& place,
+                       MCObjectHandle board, int32_t id, int16_t item, char letter, bool flag, const TXString& name,
+                       double height) const;
 
     CabinetUnit* fUnit;
     MCObjectHandle fGroup;

@@ -16,6 +16,7 @@
 #include "hostobjects/objects/CADObject.h"
 #include "hostobjects/pio/PIOBase.h"
 #include "hostobjects/records/MachiningRecord.h"
+#include "core/files/LWLogger.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
 #include "fronts/division/FrontElement.h"
@@ -560,6 +561,65 @@ TEST_F(MachiningRecordPlacementTest, ABacksConnectorTurnsRoundUnlessTheBackStand
     }
     EXPECT_NE(positions[0], positions[1]) << positions[0];
     fMeasure.Unit = nullptr;
+}
+
+// A straight plate whose catalogue row gives its holes no distance would have them drilled twice at one
+// place: it gets one, and the run log says which plate; 32 apart it gets both, along the board's x.
+TEST_F(MachiningRecordPlacementTest, AStraightPlatesTwoHolesAreNeverDrilledAtOnePlace)
+{
+    const struct {
+        double distance;
+        int holes;
+        bool logged;
+    } cases[] = {{0, 1, true}, {2, 1, true}, {32, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MachiningRecord r = Drilling({100 + c.distance * 10, 50, 0});
+        r.SetOwnerId(1);
+        r.SetCodeA(9);
+        r.SetMachiningKind(9);
+        r.SetArticleText("MP-0-NB");
+        r.SetParameter(0, 5);           // diameter
+        r.SetParameter(1, c.distance);  // hole distance
+        r.SetParameter(2, 13);          // depth
+        fMeasure.RecordIsOwn = true;
+        const int logged = LWLogger::Instance().CountEntries();
+        fMeasure.CreateRecordObjects(r, 0);
+        ASSERT_EQ(c.holes, Members());
+        std::vector<double> xs;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m)) {
+            TransformMatrix t;
+            Host().Document().GetMatrix(m, t);
+            xs.push_back(t.Offset().x);
+        }
+        if (c.holes == 2)
+            EXPECT_DOUBLE_EQ(32, std::fabs(xs[1] - xs[0]));
+        ASSERT_EQ(logged + (c.logged ? 1 : 0), LWLogger::Instance().CountEntries());
+        if (c.logged)
+            EXPECT_NE(std::string::npos,
+                      std::string(LWLogger::Instance().GetEntry(size_t(logged)).GetText().bytes()).find("MP-0-NB"));
+    }
+}
+
+// A fitting whose catalogue row names a pattern the installation lacks is not dropped in silence: the run log
+// names the pattern and the fitting.
+TEST_F(MachiningRecordPlacementTest, AMissingPatternIsLoggedWithItsFitting)
+{
+    MachiningRecord r = Drilling({100, 50, 0});
+    r.SetMachiningKind(14);
+    r.SetItemNumber(2);  // the pattern of this board's own kind
+    r.SetCodeA(1);
+    r.SetArticleText("CRB-X");
+    r.SetThirdText("No-such-pattern");
+    fMeasure.RecordIsOwn = true;
+    const int logged = LWLogger::Instance().CountEntries();
+    fMeasure.CreateRecordObjects(r, 0);
+    EXPECT_EQ(0, Members());
+    ASSERT_EQ(logged + 1, LWLogger::Instance().CountEntries());
+    EXPECT_EQ("Drilling pattern \"No-such-pattern\" of CRB-X is not in the drilling patterns folder: the board gets "
+              "none of its holes",
+              std::string(LWLogger::Instance().GetEntry(size_t(logged)).GetText().bytes()));
 }
 
 }  // namespace
