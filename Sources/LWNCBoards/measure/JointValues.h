@@ -24,6 +24,10 @@ constexpr int16_t kMountingPlateKind = 9;
 constexpr int16_t kPinKind = 16;
 constexpr int16_t kLevellerKind = 20;
 
+// The face of a partition whose division code (entry i, 1 to 4) a joint at its end takes: 'l' or 'r'; any
+// other code reads as the left face for the first board's ends (1, 2) and the right for the second's.
+inline char PartitionJointFace(int32_t code, int i) { return code == 'l' || code == 'r' ? char(code) : i <= 2 ? 'l' : 'r'; }
+
 // Connector (kind 0).
 inline double DrillDiameter(const FittingRecord& r) { return r.GetD21(); }
 inline double DrillDiameter2(const FittingRecord& r) { return r.GetD22(); }

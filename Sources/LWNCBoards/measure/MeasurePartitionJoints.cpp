@@ -404,10 +404,16 @@ void PartitionJoint::Place(const FittingContact& c, const FrontNode& node, const
     // A bolt with no cam where the partition runs through: each half of the board brings its own bolt, and
     // its socket is in the face it comes to: the main side (the right face) the bolt of the node's own
     // compartment, the reverse side (the left face) that of the compartment before it, where that board is.
+    // A board of a double partition meets one half only, in the face its end's position code names.
     if (endFace && kind == kBoltKind && m.CurrentNode) {
-        const FrontNode* beside = m.ReverseSide ? m.CurrentNode->GetPreviousSibling() : m.CurrentNode;
-        if (!beside || !(lower ? beside->GetKBUFlag() : beside->GetKBOFlag()))
-            return;
+        if (m.PartitionPaired) {
+            if (m.ReverseSide != (JointValues::PartitionJointFace(m.CurrentNode->GetDivisionCode(index), index) == 'l'))
+                return;
+        } else {
+            const FrontNode* beside = m.ReverseSide ? m.CurrentNode->GetPreviousSibling() : m.CurrentNode;
+            if (!beside || !(lower ? beside->GetKBUFlag() : beside->GetKBOFlag()))
+                return;
+        }
     }
     // A connector goes into one face: the main-side entry takes the right face, the reverse side the left.
     if (!endFace && !boltHole && T == 0 && m.ReverseSide == (face == 'r'))
