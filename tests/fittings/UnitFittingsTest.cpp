@@ -225,6 +225,40 @@ TEST_F(UnitFittingsTest, PiecesOfARecordInTheUnit)
     EXPECT_EQ(0, Pieces(corner, &none)) << "no edge of the code: none, never a negative count";
 }
 
+// A partition running through the bottom (its lower end kind 1, or 4 down into the plinth) joins the bottom's
+// two boards, each with its own bolt. A bolt with no cam screws into a socket of its own, in the face it comes
+// to: the socket counts per board as the bolt does. Under a cam's bolt the socket keeps its quantity.
+TEST_F(UnitFittingsTest, ASocketCountsPerBoardWhereNoCamPullsItsBolt)
+{
+    const FittingRecord bolt = Record(kFAUF, 2, 'L', 6, 2, "DO-S8"), socket = Record(kFAUF, 2, 'L', 8, 2, "SO-8");
+    struct {
+        int32_t end;
+        bool own, previous, cam;
+        int32_t bolts, sockets;
+    } const cases[] = {
+        {1, true, true, false, 4, 4},   // both boards: a bolt and a socket each, at each of the two places
+        {4, true, true, false, 4, 4},   // down into the plinth alike
+        {1, true, false, false, 2, 2},  // the board of the node's own compartment alone
+        {1, false, true, false, 2, 2},  // the board of the compartment before it alone
+        {0, false, true, false, 2, 2},  // standing on the bottom: one board, one socket per bolt
+        {1, true, true, true, 4, 2},    // under a cam's bolt: the socket counts once per place
+    };
+    for (const auto& c : cases) {
+        List().Clear();
+        if (c.cam)
+            List().Add(Record(kFAUF, 2, 'L', 0, 2, "CO-15"));
+        List().Add(bolt);
+        List().Add(socket);
+        middle->SetAbschlussKind2(c.end);
+        middle->SetKBUFlag(c.own);
+        first->SetKBUFlag(c.previous);
+        const std::string at = "end kind " + std::to_string(c.end) + (c.own ? ", own board" : "") +
+                               (c.previous ? ", board before" : "") + (c.cam ? ", cam" : "");
+        EXPECT_EQ(c.bolts, Pieces(bolt)) << at;
+        EXPECT_EQ(c.sockets, Pieces(socket)) << at;
+    }
+}
+
 TEST_F(UnitFittingsTest, ElementGroupsAreCopiedAndReplacedForTheirDialogs)
 {
     for (const FittingRecord& r : {Record(kTOPP, -1, 'l', 0), Record(kTOPP, -5, ' ', 0), Record(kFILL, -2, 'l', 0),

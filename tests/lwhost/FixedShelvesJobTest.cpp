@@ -318,24 +318,32 @@ TEST_F(FixedShelvesJobTest, BoltsIntoSocketsWithoutACamAreDrilledInTheShelfsEnds
 // The partition running through the bottom and the top on the same bolts into sockets: the four boards
 // ending at it (373 long each: 800 less the two 19 mm sides and the 16 mm partition, halved) take the
 // bolts' holes into their ends, 5 across and 24 deep, 50 from the front and from the back; the partition,
-// now 800 long, takes one socket for the two bolts that meet at each place, 10 across and 10 deep, in the
-// joint: half the 19 mm board in from its end.
+// now 800 long, takes a socket for each bolt, 10 across and 10 deep, in the face the bolt comes to (both
+// faces alike at each place), in the joint: half the 19 mm board in from its end. Its 32 mm rows keep
+// clear of the bottom's and the top's joints as the carcass sides' rows do, holes at the same heights.
 TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsInTheirEndsAndItsSocketsInTheJoints)
 {
     std::map<std::string, road::Program> programs;
     ASSERT_TRUE(Export(programs, LW_DATA_FOLDER, nullptr, kThroughWallCabinet, "Wall D"));
-    std::vector<std::pair<double, double>> sockets;  // along the partition's length, along the depth
+    std::map<bool, std::vector<std::pair<double, double>>> sockets;  // by face: along the length, the depth
+    std::map<std::string, std::pair<double, double>> rows;           // each side's first and last row hole
     int boards = 0;
     for (const auto& [file, p] : programs) {
         for (const auto& [a, b] : road::Meeting(p))
             ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
+        if (file.find("Mittelwand") != std::string::npos || file.find("KseiteR") != std::string::npos)
+            for (const road::Hole& h : p.holes)
+                if (h.grid) {
+                    auto& row = rows.emplace(file, std::make_pair(h.x, h.x)).first->second;
+                    row = {std::min(row.first, h.x), std::max(row.second, h.x)};
+                }
         if (file.find("Mittelwand") != std::string::npos) {
             EXPECT_EQ(800, p.x) << file;
             EXPECT_TRUE(p.edges.empty()) << file << ": no bolt enters the partition's ends";
             for (const road::Hole& h : p.holes)
                 if (h.diameter == 10) {
                     EXPECT_EQ(10, h.depth) << file << ": " << h.line;
-                    sockets.emplace_back(h.x, h.y);
+                    sockets[p.backSide].emplace_back(h.x, h.y);
                 }
         }
         if (file.find("KbodenB") == std::string::npos && file.find("KbodenT") == std::string::npos)
@@ -357,8 +365,19 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
         EXPECT_TRUE(ends.empty() || *ends.begin() == 0 || *ends.begin() == p.x) << file;
     }
     EXPECT_EQ(4, boards) << "the bottom and the top each in two";
-    std::sort(sockets.begin(), sockets.end());
-    EXPECT_EQ((std::vector<std::pair<double, double>>{{9.5, 50}, {9.5, 270}, {790.5, 50}, {790.5, 270}}), sockets);
+    for (bool back : {false, true}) {
+        std::sort(sockets[back].begin(), sockets[back].end());
+        EXPECT_EQ((std::vector<std::pair<double, double>>{{9.5, 50}, {9.5, 270}, {790.5, 50}, {790.5, 270}}),
+                  sockets[back])
+            << (back ? "the partition's back side" : "the partition's face");
+    }
+    // The right side and the partition are 800 long, the bottom and the top 19 thick: the rows run from the
+    // first grid place a hole clear of the bottom (9.5 + 32) to the last one clear of the top.
+    EXPECT_EQ(3u, rows.size()) << "both faces of the partition and the right side's inner face";
+    for (const auto& [file, row] : rows) {
+        EXPECT_EQ(41.5, row.first) << file;
+        EXPECT_EQ(745.5, row.second) << file;
+    }
 
     // In the drawing each bolt and each socket at the partition's ends (50 and 270 deep) lies in its joint:
     // half into the 19 mm bottom (1380 to 1399 above the floor) or the top (2161 to 2180).
@@ -376,27 +395,38 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
 }
 
 // Down into the plinth: the partition reaches the floor (801 long: the 720 carcass less the 19 mm top, and
-// the 100 mm plinth), the two bottom boards take the bolts in their ends and the partition the sockets 100 +
-// 9.5 up from its lower end, in the bottom's joint, where the drawing has them too (the bottom from 720 to
-// 701 below the top).
+// the 100 mm plinth), the two bottom boards take the bolts in their ends and the partition a socket for
+// each, in the face its bolt comes to, 100 + 9.5 up from its lower end, in the bottom's joint, where the
+// drawing has them too (the bottom from 720 to 701 below the top).
 TEST_F(FixedShelvesJobTest, APartitionDownIntoThePlinthHasItsSocketsInTheBottomsJoint)
 {
     std::map<std::string, road::Program> programs;
     ASSERT_TRUE(Export(programs, LW_DATA_FOLDER, nullptr, kPlinthCabinet, "Base D"));
-    std::vector<double> sockets;
+    std::map<bool, std::vector<double>> sockets;  // by face
+    std::map<std::string, double> rowStarts;
     int boltEnds = 0;
     for (const auto& [file, p] : programs) {
         if (file.find("Mittelwand") != std::string::npos) {
             EXPECT_EQ(801, p.x) << file;
-            for (const road::Hole& h : p.holes)
+            for (const road::Hole& h : p.holes) {
                 if (h.diameter == 10 && h.x < 400)
-                    sockets.push_back(h.x);
+                    sockets[p.backSide].push_back(h.x);
+                if (h.grid) {
+                    double& start = rowStarts.emplace(file, h.x).first->second;
+                    start = std::min(start, h.x);
+                }
+            }
         }
         if (file.find("KbodenB") != std::string::npos)
             for (const road::EdgeHole& e : p.edges)
                 boltEnds += e.diameter == 5 && e.depth == 24 ? 1 : 0;
     }
-    EXPECT_EQ((std::vector<double>{109.5, 109.5}), sockets);
+    EXPECT_EQ((std::vector<double>{109.5, 109.5}), sockets[false]) << "a socket for each right board's bolt";
+    EXPECT_EQ((std::vector<double>{109.5, 109.5}), sockets[true]) << "a socket for each left board's bolt";
+    // Its rows start as the sides' do, a hole clear above the bottom: 100 + 9.5 + 32 up from its lower end.
+    EXPECT_EQ(2u, rowStarts.size()) << "a row on each face";
+    for (const auto& [file, start] : rowStarts)
+        EXPECT_EQ(141.5, start) << file;
     EXPECT_EQ(4, boltEnds) << "two bolts in the end of each bottom board";
     const std::string dump = ReadFileBytes(userDir() / "Tall-dump.txt");
     const std::regex locus(R"(locus3d class=\d+ at=\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\))");

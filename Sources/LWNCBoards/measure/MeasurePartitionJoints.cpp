@@ -401,11 +401,20 @@ void PartitionJoint::Place(const FittingContact& c, const FrontNode& node, const
     const double nodeValue = node.GetDivisionValue(index);
     const bool endFace = T == 1 || T == 4;
     const bool boltHole = !endFace && IsNearlyEqual(diameter, 0);
-    // A bolt with no cam where the partition runs through: the bolts of the board's two halves meet in one
-    // socket, drilled from the face the end's position code names (the reverse side is the left face).
-    if (endFace && kind == kBoltKind && m.CurrentNode &&
-        m.ReverseSide != (JointValues::PartitionJointFace(m.CurrentNode->GetDivisionCode(index), index) == 'l'))
-        return;
+    // A bolt with no cam where the partition runs through: each half of the board brings its own bolt, and
+    // its socket is in the face it comes to: the main side (the right face) the bolt of the node's own
+    // compartment, the reverse side (the left face) that of the compartment before it, where that board is.
+    // A board of a double partition meets one half only, in the face its end's position code names.
+    if (endFace && kind == kBoltKind && m.CurrentNode) {
+        if (m.PartitionPaired) {
+            if (m.ReverseSide != (JointValues::PartitionJointFace(m.CurrentNode->GetDivisionCode(index), index) == 'l'))
+                return;
+        } else {
+            const FrontNode* beside = m.ReverseSide ? m.CurrentNode->GetPreviousSibling() : m.CurrentNode;
+            if (!beside || !(lower ? beside->GetKBUFlag() : beside->GetKBOFlag()))
+                return;
+        }
+    }
     // A connector goes into one face: the main-side entry takes the right face, the reverse side the left.
     if (!endFace && !boltHole && T == 0 && m.ReverseSide == (face == 'r'))
         return;

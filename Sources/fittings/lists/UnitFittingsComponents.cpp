@@ -191,10 +191,13 @@ int32_t UnitFittingsList::GetQuantityInUnit(const FittingRecord& record, Cabinet
         const char c3 = record.GetC3();
         const bool connectorMode = c3 == 0 || c3 == '0' || record.HasF1();
         const bool treated = kind == 0 || kind == 16 || ((kind == 6 || kind == 8) && connectorMode);
+        // A socket under a cam's bolt counts once per place; with no cam each board's own bolt screws into a
+        // socket of its own, so the socket counts per board as its bolt does.
+        const bool camlessSocket = kind == 8 && !fList.FindOfKind(code, id, side, 0);
         if (treated) {
             if (node->GetTRFlag()) {
                 e = (node->GetTRValue(1) > 0.01 ? q0 : 0) + (node->GetTRValue(2) > 0.01 ? q0 : 0);
-            } else if (!(kind == 8 && connectorMode)) {
+            } else if (!(kind == 8 && connectorMode) || camlessSocket) {
                 int32_t termination;
                 switch (side) {
                 case 'l': termination = node->GetAbschlussKind1(); break;

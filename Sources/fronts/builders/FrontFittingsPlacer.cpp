@@ -1134,6 +1134,17 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
     const double clear = fUnit->GetHoleRowDiameter(), grid = fUnit->GetGridSpacing();
     rows.KeepClear(body.GetMinY() - 2 * grid, body.GetMinY() + clear);
     rows.KeepClear(body.GetMaxY() - clear, body.GetMaxY() + 2 * grid);
+    // Running through the bottom (or through it down into the plinth) or through the top, the side's end
+    // lies in that board's joint: the row keeps a hole's diameter clear of the board, as a carcass side's.
+    const int32_t lowerEnd = node.GetAbschlussKind2();
+    if (lowerEnd == 1 || lowerEnd == 4) {
+        const double plinth = lowerEnd == 4 && fUnit->HasPlinth() ? fUnit->GetPlinthHeight() : 0;
+        const double from = plinth > 0 && fUnit->HasPlinthHoleRow() ? body.GetMinY() + plinth - clear
+                                                                    : body.GetMinY() - 2 * grid;
+        rows.KeepClear(from, body.GetMinY() + plinth + fUnit->GetBottomBoardThickness() + clear);
+    }
+    if (node.GetAbschlussKind1() == 1 && node.GetSideNeighbour3() == kCarcassTop)
+        rows.KeepClear(body.GetMaxY() - fUnit->GetTopBoardThickness() - clear, body.GetMaxY() + 2 * grid);
     const double depth = body.GetMaxZ() - body.GetMinZ();
     const bool withBack = node.GetMode() == 2 ? false : fUnit->HasBack();
     // A board set back from the front or in from the back keeps its holes on the carcass rows.
