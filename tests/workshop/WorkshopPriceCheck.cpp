@@ -173,9 +173,9 @@ std::map<std::string, std::map<std::string, double>> ExportedFittings(const Work
 
 // The fittings each cabinet of the drawing is given: its fitting records' articles and the accessories
 // each kind of record names (a runner's side and the fixtures its flags take, a leveller's plate and clip,
-// a lock case's keeper, key and collar, a rod's hooks, anchor and guides, a suspension's second bracket,
-// rail and caps), and what is set into each worktop under its unit: article -> cabinets. A record kept off
-// the lists is left out.
+// a lock case's keeper, barrel, key and collar, a barrel's key, a rod's hooks, anchor and guides, a
+// suspension's second bracket, rail and caps), and what is set into each worktop under its unit: article ->
+// cabinets. A record kept off the lists is left out.
 std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
 {
     constexpr size_t kArticle = 54, kKind = 88, kListed = 676;
@@ -186,11 +186,24 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         {1, {{933, 0}, {546, 578}, {588, 620}, {630, 662}}},
         {20, {{677, 0}, {741, 0}}},
         {33, {{588, 0}}},
-        // The keeper and collar the case prescribes (677, 933) or the user chose (965, 1317).
-        {36, {{677, 0}, {965, 0}, {1125, 0}, {933, 0}, {1317, 0}}},
+        // The keeper, barrel and collar the case prescribes (677, 741, 933) or the user chose (965, 1317).
+        {36, {{677, 0}, {965, 0}, {1125, 0}, {933, 0}, {1317, 0}, {741, 0}}},
+        // A chosen barrel's own key: chosen (588) or named by its catalogue row (965).
+        {37, {{588, 0}, {965, 0}}},
         {38, {{588, 0}, {1029, 0}, {630, 0}, {997, 0}}},
         {39, {{546, 0}, {965, 0}, {997, 0}, {1029, 0}}},
     };
+    // Each barrel's prescribed key (the barrels' table: id, symbol, length, diameter, key).
+    std::map<std::string, std::string> barrelKeys;
+    {
+        const Table barrels = road::ParseDelimited(
+            ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Fittings/LockBarrelTech.txt"), '\t');
+        for (const auto& row : barrels) {
+            const std::string id = Cell(row, 0), key = Cell(row, 4);
+            if (!id.empty() && id[0] != '#' && !key.empty() && key != "NONE")
+                barrelKeys[id] = key;
+        }
+    }
     std::map<std::string, std::set<std::string>> drawn;
     std::istringstream in(ReadFileBytes(w.folder / (w.kitchen + "-dump.txt")));
     std::string cabinet;
@@ -236,8 +249,13 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         for (const Accessory& a : named->second) {
             const std::string t = text(bytes, a.text, 32);
             const bool flagged = a.flag == 0 || (a.flag < bytes.size() && (bytes[a.flag] == 'J' || bytes[a.flag] == 'j'));
-            if (!t.empty() && t != "NONE" && t != "none" && t != article && flagged)
+            if (!t.empty() && t != "NONE" && t != "none" && t != article && flagged) {
                 drawn[t].insert(cabinet);
+                // A barrel the case prescribes brings the key its catalogue row prescribes.
+                if (kind == 36 && a.text == 741)
+                    if (const auto key = barrelKeys.find(t); key != barrelKeys.end())
+                        drawn[key->second].insert(cabinet);
+            }
         }
     }
     for (const auto& [unit, articles] : WorktopFittings(w))
