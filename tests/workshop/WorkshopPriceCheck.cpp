@@ -572,6 +572,39 @@ std::vector<Finding> CapsPlacedAreOrdered(const Workshop& w)
         if (placed != ordered)
             found.push_back({c.name, "suspension caps", c.listFile,
                              std::to_string(placed) + " caps placed, " + std::to_string(ordered) + " ordered"});
+        // A cap on the back's inner face (brackets outside the back) sits in a hole of the back's program at
+        // the cap's place: its height above the back's lower edge along the program's length, its distance
+        // from the back's left edge across. A cap on a bracket in the back construction needs none.
+        const auto backClass = w.classes.find("Rueckwand");
+        if (backClass == w.classes.end())
+            continue;
+        for (const Board& back : c.boards) {
+            if (back.className != backClass->second || back.box.Empty())
+                continue;
+            std::vector<const road::Program*> programs;
+            for (const road::Program& p : c.programs)
+                if (p.workpiece.find("Rueckwand") != std::string::npos && !p.backSide)
+                    programs.push_back(&p);
+            for (const Fitting& cap : c.symbols) {
+                if (!symbols.count(cap.article))
+                    continue;
+                const bool onFace = std::fabs(cap.at.y - back.box.min[1]) < 0.5 &&
+                                    cap.at.x > back.box.min[0] && cap.at.x < back.box.max[0] &&
+                                    cap.at.z > back.box.min[2] && cap.at.z < back.box.max[2];
+                if (!onFace)
+                    continue;
+                const double along = cap.at.z - back.box.min[2], across = cap.at.x - back.box.min[0];
+                bool drilled = false;
+                for (const road::Program* p : programs)
+                    for (const road::Hole& h : p->holes)
+                        drilled = drilled || (std::fabs(h.x - along) < 0.5 &&
+                                              (std::fabs(h.y - across) < 0.5 || std::fabs(h.y - (p->y - across)) < 0.5));
+                if (!drilled)
+                    found.push_back({c.name, "suspension caps", programs.empty() ? std::string("no back program") : programs[0]->Name(),
+                                     "the cap " + cap.article + " at height " + Format(cap.at.z) + ", " + Format(across) +
+                                         " from the back's edge, sits in no hole of the back"});
+            }
+        }
     }
     return found;
 }
