@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -93,9 +94,16 @@ std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, con
         const auto found = byName.find(TXString(row.GetUnitName()).MakeLower().bytes());
         if (found == byName.end())
             continue;
+        // Units of one name and size are told apart by their identifiers where both rows carry them.
+        const TXString rowId = row.GetUnitId();
+        const auto sameUnit = [&](const Teil& unit) {
+            const TXString unitId = unit.GetUnitId();
+            if (!rowId.IsEmpty() && !unitId.IsEmpty())
+                return rowId == unitId;
+            return IsSameUnit(row, unit.GetUnitName(), unit.GetUnitWidth(), unit.GetUnitHeight(), unit.GetUnitDepth());
+        };
         for (size_t u : found->second) {
-            const Teil& unit = *units.GetAt(u);
-            if (IsSameUnit(row, unit.GetUnitName(), unit.GetUnitWidth(), unit.GetUnitHeight(), unit.GetUnitDepth())) {
+            if (sameUnit(*units.GetAt(u))) {
                 groups[u]->Append(row.Clone());
                 break;
             }
@@ -109,8 +117,9 @@ void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnit
 {
     TeileListe cuttingParts, materialParts, units;
     bool cuttingResult = false, materialResult = false, unitResult = false;
+    // A list per cabinet keeps each cabinet's own, even of two equal cabinets.
     CollectListParts(cuttingParts, materialParts, units, settings, cuttingResult, materialResult, unitResult,
-                     mergeUnits);
+                     mergeUnits && !(settings.perUnit && perUnitCopies != 0));
 
     ListTable templateTable;
     if (readTemplate) {
@@ -136,12 +145,16 @@ void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnit
         cuttingByUnit = GroupByUnit(cuttingParts, units);
     if (perUnitCopies & kCopyMaterialParts)
         materialByUnit = GroupByUnit(materialParts, units);
+    std::set<std::string> names;
     for (size_t u = 0; u < units.GetCount(); ++u) {
         const Teil& unit = *units.GetAt(u);
         TeileListe unitCopy;
         if (perUnitCopies & kCopyUnits)
             unitCopy.Append(unit.Clone());
-        const TXString name = unit.GetUnitName();
+        // Cabinets of one name get sheets of their own: the later ones by their number among them, "(2)".
+        TXString name = unit.GetUnitName();
+        for (int n = 2; !names.insert(TXString(name).MakeLower().bytes()).second; ++n)
+            name = TXString::Formatted("%s (%d)", unit.GetUnitName().c_str(), n);
         sheet({templateTable, (perUnitCopies & kCopyMaterialParts) ? *materialByUnit[u] : materialParts,
                (perUnitCopies & kCopyCuttingParts) ? *cuttingByUnit[u] : cuttingParts,
                (perUnitCopies & kCopyUnits) ? unitCopy : units, cuttingParts, settings, preferences, name});
