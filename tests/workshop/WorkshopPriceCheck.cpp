@@ -597,8 +597,7 @@ std::vector<Finding> CapsPlacedAreOrdered(const Workshop& w)
                 bool drilled = false;
                 for (const road::Program* p : programs)
                     for (const road::Hole& h : p->holes)
-                        drilled = drilled || (std::fabs(h.x - along) < 0.5 &&
-                                              (std::fabs(h.y - across) < 0.5 || std::fabs(h.y - (p->y - across)) < 0.5));
+                        drilled = drilled || (std::fabs(h.x - along) < 0.5 && std::fabs(h.y - across) < 0.5);
                 if (!drilled)
                     found.push_back({c.name, "suspension caps", programs.empty() ? std::string("no back program") : programs[0]->Name(),
                                      "the cap " + cap.article + " at height " + Format(cap.at.z) + ", " + Format(across) +
