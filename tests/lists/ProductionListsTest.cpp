@@ -339,7 +339,8 @@ TEST_F(ProductionListsTest, PerUnitSheetsKeepEveryCabinetApart)
     settings.name = "Kitchen";
     settings.unitGroup = "Carcass";
     settings.perUnit = true;
-    RunListBuilder(settings, false, kCopyCuttingParts, record);
+    // As the lists per cabinet run it: every cabinet an entry of its own.
+    RunListBuilder(settings, false, kCopyCuttingParts, record, false);
     ASSERT_EQ(sheets.size(), 4u);
     EXPECT_EQ(sheets[0].name, "Base 60");
     EXPECT_EQ(sheets[0].cuttingParts, 1u);

@@ -94,20 +94,22 @@ std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, con
         const auto found = byName.find(TXString(row.GetUnitName()).MakeLower().bytes());
         if (found == byName.end())
             continue;
-        // Units of one name and size are told apart by their identifiers where both rows carry them.
+        // Units of one name and size kept apart are told apart by their identifiers; a unit merged into an
+        // equal one goes with it.
         const TXString rowId = row.GetUnitId();
-        const auto sameUnit = [&](const Teil& unit) {
-            const TXString unitId = unit.GetUnitId();
-            if (!rowId.IsEmpty() && !unitId.IsEmpty())
-                return rowId == unitId;
-            return IsSameUnit(row, unit.GetUnitName(), unit.GetUnitWidth(), unit.GetUnitHeight(), unit.GetUnitDepth());
-        };
-        for (size_t u : found->second) {
-            if (sameUnit(*units.GetAt(u))) {
-                groups[u]->Append(row.Clone());
+        size_t chosen = units.GetCount();
+        for (size_t u : found->second)
+            if (!rowId.IsEmpty() && units.GetAt(u)->GetUnitId() == rowId) {
+                chosen = u;
                 break;
             }
+        for (size_t k = 0; chosen == units.GetCount() && k < found->second.size(); ++k) {
+            const Teil& unit = *units.GetAt(found->second[k]);
+            if (IsSameUnit(row, unit.GetUnitName(), unit.GetUnitWidth(), unit.GetUnitHeight(), unit.GetUnitDepth()))
+                chosen = found->second[k];
         }
+        if (chosen < units.GetCount())
+            groups[chosen]->Append(row.Clone());
     }
     return groups;
 }
@@ -117,9 +119,8 @@ void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnit
 {
     TeileListe cuttingParts, materialParts, units;
     bool cuttingResult = false, materialResult = false, unitResult = false;
-    // A list per cabinet keeps each cabinet's own, even of two equal cabinets.
     CollectListParts(cuttingParts, materialParts, units, settings, cuttingResult, materialResult, unitResult,
-                     mergeUnits && !(settings.perUnit && perUnitCopies != 0));
+                     mergeUnits);
 
     ListTable templateTable;
     if (readTemplate) {
@@ -213,7 +214,8 @@ void BuildList(ProductionList list, const ListSettings& settings, int perUnitCop
     ListSheetBuilder sheet = SheetBuilders()[size_t(list)];
     if (!sheet)
         sheet = OwnSheet(list);
-    RunListBuilder(settings, true, perUnitCopies, sheet);
+    // A list per cabinet keeps each cabinet's own, even of two equal cabinets.
+    RunListBuilder(settings, true, perUnitCopies, sheet, !settings.perUnit);
 }
 
 }  // namespace
@@ -265,9 +267,12 @@ void BuildMaterialsRequiredSheet(const TeileListe& materialParts, const TeileLis
 
 void BuildMaterialsRequiredList(const ListSettings& settings)
 {
-    RunListBuilder(settings, false, kCopyCuttingParts | kCopyMaterialParts, [](const ListSheetInput& in) {
-        BuildMaterialsRequiredSheet(in.materialParts, in.cuttingParts, in.settings, in.preferences, in.name);
-    });
+    RunListBuilder(
+        settings, false, kCopyCuttingParts | kCopyMaterialParts,
+        [](const ListSheetInput& in) {
+            BuildMaterialsRequiredSheet(in.materialParts, in.cuttingParts, in.settings, in.preferences, in.name);
+        },
+        !settings.perUnit);
 }
 
 void SetWorkInstructionsBuilder(std::function<void(const ListSettings&)> builder)
