@@ -1,6 +1,8 @@
 #include "worktop/LWWorktop.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "bodies/IClassesManager.h"
 #include "core/text/ResourceStrings.h"
@@ -13,6 +15,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/IHostTraversal.h"
 #include "sdk/IHostUndo.h"
 #include "worktop/ArbeitsplattenMopsenDialogLW.h"
 #include "worktop/WorktopAccessoryList.h"
@@ -326,6 +329,9 @@ int16_t LWWorktop::Regenerate()
     if (!IsPathValid())
         return -2;
     SetRecordDefaults();
+    // A worktop placed on a path of its own is named as the worktop command names its worktops.
+    if (gLastCreated == fObject.GetHandle())
+        NameNewWorktop(fObject);
     WorktopSawCache saws(fObject);
     saws.LoadAll();
     fSawCuts.clear();
@@ -587,6 +593,31 @@ void LWWorktop::ApplyDefaultMaterial() const
         material.covering2Thickness = 0;
     }
     ApplyWorktopMaterial({fObject}, material);
+}
+
+void NameNewWorktop(const VWObjectHandle& worktop)
+{
+    TXString name;
+    GetWorktopUnitName(worktop, name);
+    if (!name.IsEmpty())
+        return;
+    std::set<std::string> taken;
+    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
+        if (h != worktop.GetHandle() && VWObjectHandle::IsPluginObjectNamed(h, kWorktopObjectName)) {
+            TXString other;
+            GetWorktopUnitName(VWObjectHandle(h), other);
+            taken.insert(other.c_str());
+        }
+        return false;
+    });
+    const TXString base = GetCommonString(kCommonWorktop);
+    for (int n = 1;; ++n) {
+        const TXString candidate = TXString::Formatted("%s %d", base.c_str(), n);
+        if (!taken.count(candidate.c_str())) {
+            SetWorktopTextParameter(worktop, candidate, WorktopField::kUnitName);
+            return;
+        }
+    }
 }
 
 void MarkWorktopCreated(MCObjectHandle object) { gLastCreated = object; }

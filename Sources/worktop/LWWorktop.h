@@ -76,7 +76,10 @@ private:
 };
 
 std::unique_ptr<LWWorktop> CreateWorktopForObject(const VWObjectHandle& object);
-// The object becomes the worktop that takes the default material at its next regeneration.
+// A new worktop's unit name: "Worktop 1", "Worktop 2" and so on, the first that no other worktop of the
+// drawing carries, so that its list rows and NC programs are named. A name it has (the type's default) stays.
+void NameNewWorktop(const VWObjectHandle& worktop);
+// The object becomes the worktop that takes the default material and its name at its next regeneration.
 void MarkWorktopCreated(MCObjectHandle object);
 MCObjectHandle GetLastCreatedWorktop();
 void ResetWorktopIfComplete(const VWObjectHandle& object);

@@ -13,6 +13,7 @@
 #include "geometry/OutlinePolygons.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/records/UnitTopOutline.h"
+#include "worktop/LWWorktop.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopParts.h"
 #include "worktop/WorktopPieces.h"
@@ -80,33 +81,6 @@ bool IsRectangleOutline(const VWPolyLine3D& corners)
     const WorldPt u = b - a, v = d - a;
     const double lengths = std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
     return lengths > 0 && std::fabs(u.x * v.x + u.y * v.y) <= 1e-7 * lengths;
-}
-
-// A new worktop's unit name: "Worktop 1", "Worktop 2" and so on, the first that no other worktop of the
-// drawing carries, so that its list rows and NC programs are named. A name the type's defaults give stays.
-void NameNewWorktop(const VWObjectHandle& worktop)
-{
-    TXString name;
-    GetWorktopUnitName(worktop, name);
-    if (!name.IsEmpty())
-        return;
-    std::set<std::string> taken;
-    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
-        if (h != worktop.GetHandle() && VWObjectHandle::IsPluginObjectNamed(h, kWorktopObjectName)) {
-            TXString other;
-            GetWorktopUnitName(VWObjectHandle(h), other);
-            taken.insert(other.c_str());
-        }
-        return false;
-    });
-    const TXString base = GetCommonString(kCommonWorktop);
-    for (int n = 1;; ++n) {
-        const TXString candidate = TXString::Formatted("%s %d", base.c_str(), n);
-        if (!taken.count(candidate.c_str())) {
-            SetWorktopTextParameter(worktop, candidate, WorktopField::kUnitName);
-            return;
-        }
-    }
 }
 
 // A new worktop on the path, named; neither stays when the host refuses one of them.

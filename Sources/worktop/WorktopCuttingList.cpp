@@ -468,32 +468,6 @@ void ApplyMaterialToCuttingListInfo(const MaterialDialogValues& m, CuttingListIn
 
 namespace {
 
-// The worktop's own height: the accessories' symbols set into it (a sink hanging below) are not the unit.
-double WorktopUnitHeight(const VWObjectHandle& object, const WorldCube& bounds)
-{
-    WorldCube own;
-    bool any = false, symbols = false;
-    for (VWObjectHandle m = object.GetFirstMember(); m.IsSet(); m = m.GetNext()) {
-        if (m.GetType() == ObjectType::kSymbol) {
-            symbols = true;
-            continue;
-        }
-        const WorldCube b = m.Get3DBounds();
-        if (b.IsEmpty())
-            continue;
-        if (any)
-            own.Unite(b);
-        else
-            own = b;
-        any = true;
-    }
-    return symbols && any ? own.maxZ - own.minZ : bounds.maxZ - bounds.minZ;
-}
-
-}  // namespace
-
-namespace {
-
 // The part kinds of what is set into a worktop: the connectors of its joints and its other accessories.
 constexpr int32_t kConnectorPartKind = 1035;
 constexpr int32_t kAccessoryPartKind = 2002;
@@ -546,11 +520,10 @@ void RecordWorktopInDataTracker(const VWObjectHandle& object)
     TXString unit;
     GetWorktopUnitName(object, unit);
     tracker->SetText(id, 0, "unit_unitname", unit);
-    const WorldCube box = object.Get3DBounds();
-    const bool sized = !box.IsEmpty();
-    tracker->SetReal(id, 0, "unit_unitheight", sized ? WorktopUnitHeight(object, box) : 0);
-    tracker->SetReal(id, 0, "unit_unitwidth", sized ? box.maxX - box.minX : 0);
-    tracker->SetReal(id, 0, "unit_unitdepth", sized ? box.maxY - box.minY : 0);
+    const WorktopUnitSize size = GetWorktopUnitSize(object);
+    tracker->SetReal(id, 0, "unit_unitheight", size.height);
+    tracker->SetReal(id, 0, "unit_unitwidth", size.width);
+    tracker->SetReal(id, 0, "unit_unitdepth", size.depth);
     CuttingListInfos records;
     ReadCuttingListInfos(object.GetHandle(), records);
     for (size_t i = 0; i < records.GetCount(); ++i) {

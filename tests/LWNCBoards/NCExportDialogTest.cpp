@@ -594,6 +594,27 @@ protected:
     }
 };
 
+// Two cabinets of one name: the part layout gives the later one layers of its own, "Base unit (2)", so each
+// is a row of one cabinet and its programs go into a folder of its own; a third of the name without layers
+// of its own stays counted with the first.
+TEST_F(NCExportUnitsTest, CabinetsOfOneNameAreRowsOfTheirOwn)
+{
+    IHostClasses& classes = Host().Classes();
+    const MCObjectHandle drawing = classes.CreateLayer("Drawing");
+    classes.SetActiveLayer(drawing);
+    for (int i = 0; i < 3; ++i)
+        PlaceUnit("Base unit");
+    for (const char* layer : {"Base unit-Parts", "Base unit (2)-Parts", "Other (2)-Parts"})
+        classes.CreateLayer(layer);
+    classes.SetActiveLayer(drawing);
+
+    NCExportDialogLW dialog(false);
+    EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+        EXPECT_EQ((std::vector<std::string>{"Base unit\t2", "Base unit (2)\t1"}), Column(s, Tab::kUnitList, 0));
+        s.ok();
+    }));
+}
+
 TEST_F(NCExportUnitsTest, UnitsOfPartLayoutLayersAndTheirNames)
 {
     IHostClasses& classes = Host().Classes();

@@ -336,16 +336,19 @@ TEST_F(ListDialogsTest, IndexOfAStoredChoiceIsTheLastEqualEntry)
 // ---------------------------------------------------------------------------------------------------
 // The reduced and the differing dialogs
 
-TEST_F(ListDialogsTest, MaterialsRequiredHasNoWorksheetGroupAndOneUnitNoPerUnitBox)
+// Two equal cabinets are one entry of the list but two cabinets: a list per cabinet is offered for them
+// (its box 16); one cabinet alone has none.
+TEST_F(ListDialogsTest, MaterialsRequiredHasNoWorksheetGroupAndAPerUnitBoxForTwoEqualCabinets)
 {
     Unit("{A}", "Base 60", 560);
-    Unit("{B}", "base 60", 560);  // equal but for case: merged into one
+    Unit("{B}", "base 60", 560);  // equal but for case: one entry, two cabinets
     WriteSettings("dP_MaterialsRequiredList.txt", "ListUnitGroup:Removed\r\nPerUnitList:1\r\nListTemplate:x\r\n");
     driver().expect("AVMaterialbedarfDialog", [](Session& s) {
         EXPECT_EQ(s.title(), "Materials Required");
         EXPECT_EQ(s.text(14), "Overwrite worksheets");
-        for (int id : {15, 16, 17, 18, 20})
+        for (int id : {15, 17, 18, 20})
             EXPECT_FALSE(s.control(id)) << id;
+        EXPECT_TRUE(s.control(16)) << "a list per cabinet for the two";
         EXPECT_EQ(Shown(s, 13), "All Unit parts") << "a removed group selects the first entry";
         EXPECT_EQ(s.text(11), "Base 60");
         EXPECT_TRUE(s.enabled(1));
@@ -354,11 +357,26 @@ TEST_F(ListDialogsTest, MaterialsRequiredHasNoWorksheetGroupAndOneUnitNoPerUnitB
     AVMaterialbedarfDialog dialog;
     ASSERT_TRUE(dialog.Run());
     EXPECT_EQ(Settings("dP_MaterialsRequiredList.txt"),
-              "ListName:Base 60\r\nListUnitGroup:All Unit parts\r\nOverwriteWorksheets:1\r\nPerUnitList:0\r\n");
+              "ListName:Base 60\r\nListUnitGroup:All Unit parts\r\nOverwriteWorksheets:1\r\nPerUnitList:1\r\n");
     ListSettings settings;
     dialog.GetListSettings(settings);
-    EXPECT_TRUE(settings.templateName.IsEmpty() && settings.sort1.IsEmpty() && !settings.show && !settings.perUnit);
+    EXPECT_TRUE(settings.templateName.IsEmpty() && settings.sort1.IsEmpty() && !settings.show && settings.perUnit);
     EXPECT_EQ(settings.unitGroup.bytes(), "All Unit parts");
+}
+
+TEST_F(ListDialogsTest, OneCabinetHasNoPerUnitBox)
+{
+    Unit("{A}", "Base 60", 560);
+    WriteSettings("dP_MaterialsRequiredList.txt", "PerUnitList:1\r\n");
+    driver().expect("AVMaterialbedarfDialog", [](Session& s) {
+        EXPECT_FALSE(s.control(16));
+        s.ok();
+    });
+    AVMaterialbedarfDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    ListSettings settings;
+    dialog.GetListSettings(settings);
+    EXPECT_FALSE(settings.perUnit);
 }
 
 TEST_F(ListDialogsTest, FittingsHaveTwoSortKeysAndIgnoreAThird)

@@ -320,14 +320,16 @@ struct Recorded {
     size_t cuttingParts;
 };
 
-TEST_F(ProductionListsTest, PerUnitSheetsFollowTheMergedUnits)
+// A list per cabinet keeps every cabinet's rows apart, two equal cabinets' too, and names the sheets of
+// cabinets of one name apart by their number among them; a single list takes them all.
+TEST_F(ProductionListsTest, PerUnitSheetsKeepEveryCabinetApart)
 {
     fTracker = AttachDataTracker();
     for (const char* id : {"{A}", "{B}", "{C}", "{D}"})
         Place("LW KM PIO", id);
     Unit("{A}", "Base 60", 560, "Sides");
-    Unit("{B}", "base 60", 560, "Sides");   // equal to {A} but for case: one entry of count 2
-    Unit("{C}", "Base 60", 300, "Sides");   // another depth: a second sheet of the same name
+    Unit("{B}", "base 60", 560, "Sides");   // equal to {A} but for case: a cabinet of its own all the same
+    Unit("{C}", "Base 60", 300, "Sides");   // another depth
     Unit("{D}", "Wall", 300, "Doors");      // its parts filtered away
     WriteFileBytes(GroupFile("Carcass"), "Sides\r\n");
 
@@ -337,14 +339,17 @@ TEST_F(ProductionListsTest, PerUnitSheetsFollowTheMergedUnits)
     settings.name = "Kitchen";
     settings.unitGroup = "Carcass";
     settings.perUnit = true;
-    RunListBuilder(settings, false, kCopyCuttingParts, record);
-    ASSERT_EQ(sheets.size(), 3u);
+    // As the lists per cabinet run it: every cabinet an entry of its own.
+    RunListBuilder(settings, false, kCopyCuttingParts, record, false);
+    ASSERT_EQ(sheets.size(), 4u);
     EXPECT_EQ(sheets[0].name, "Base 60");
-    EXPECT_EQ(sheets[0].cuttingParts, 2u);
-    EXPECT_EQ(sheets[1].name, "Base 60");
+    EXPECT_EQ(sheets[0].cuttingParts, 1u);
+    EXPECT_EQ(sheets[1].name, "base 60 (2)");
     EXPECT_EQ(sheets[1].cuttingParts, 1u);
-    EXPECT_EQ(sheets[2].name, "Wall");
-    EXPECT_EQ(sheets[2].cuttingParts, 0u);
+    EXPECT_EQ(sheets[2].name, "Base 60 (3)");
+    EXPECT_EQ(sheets[2].cuttingParts, 1u);
+    EXPECT_EQ(sheets[3].name, "Wall");
+    EXPECT_EQ(sheets[3].cuttingParts, 0u);
 
     sheets.clear();
     settings.perUnit = false;
@@ -353,11 +358,13 @@ TEST_F(ProductionListsTest, PerUnitSheetsFollowTheMergedUnits)
     EXPECT_EQ(sheets[0].name, "Kitchen");
     EXPECT_EQ(sheets[0].cuttingParts, 3u);
 
-    // Materials required per unit: two sheets of one title, the second replacing the first.
+    // Materials required per unit: a sheet per cabinet, none replacing another.
     settings.perUnit = true;
     settings.overwrite = true;
     BuildMaterialsRequiredList(settings);
     EXPECT_EQ(Sheets(), (std::vector<std::string>{"List (Materials Required) - Base 60 (Carcass)",
+                                                  "List (Materials Required) - base 60 (2) (Carcass)",
+                                                  "List (Materials Required) - Base 60 (3) (Carcass)",
                                                   "List (Materials Required) - Wall (Carcass)"}));
 }
 

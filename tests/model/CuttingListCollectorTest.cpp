@@ -6,6 +6,7 @@
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"
 #include "hostobjects/objects/VWSelection.h"
+#include "hostobjects/pio/WorktopParameters.h"
 #include "lists/cutting/CuttingListCollector.h"
 #include "model/partlists/ExportPartList.h"
 #include "lists/cutting/UnitIdentifierChecker.h"
@@ -120,6 +121,50 @@ TEST_F(CuttingListCollectorTest, DrawerPiecesMarkedUnlistedGiveNoRowsInAnyList)
     EXPECT_EQ("Wood-runner@1 Box-side@1 Hand-runner@1 Bought-box@1 Plain-side@1", Rows(false, false));
     EXPECT_EQ("Wood-runner@1 Box-side@1 Hand-runner@1 Plain-side@1", Rows(false, true));
     EXPECT_EQ("Drawers@1", Rows(true, false));
+}
+
+// A worktop sawn into two pieces is one unit: its pieces' rows carry it, and what the project export tells
+// of the unit (its name and outer size: the position file's furniture) is the whole worktop's, as the unit
+// list gives it, not the first piece's.
+TEST_F(CuttingListCollectorTest, ASawnWorktopsPiecesBelongToTheWholeWorktopsUnit)
+{
+    std::vector<PluginFieldSpec> fields;
+    for (int i = 1; i <= 18; ++i)
+        fields.push_back({TXString("p") + TXString::FromInt(i), RecordFieldType::kText, ""});
+    d().RegisterPluginType("LW Worktop", fields, nullptr);
+    const MCObjectHandle worktop = d().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0);
+    ASSERT_TRUE(SetWorktopTextParameter(VWObjectHandle(worktop), "Worktop 1", WorktopField::kUnitName));
+    // Its body: an L over 3150 x 1050, 40 thick, standing 860 above the floor.
+    const MCObjectHandle body = d().CreateExtrude(860, 900);
+    const MCObjectHandle outline = d().CreatePolygon();
+    for (const WorldPt& p : std::vector<WorldPt>{{0, 0}, {0, 1050}, {650, 1050}, {650, 650}, {3150, 650}, {3150, 0}})
+        d().AddVertex(outline, p, VertexType::kCorner, 0, true);
+    d().AddToContainer(outline, body);
+    d().AddToContainer(body, worktop);
+    CNCInfo none;
+    for (const double length : {1050.0, 2506.86}) {
+        CuttingListInfo piece = Record("WT-40", 72);
+        piece.SetLength(length);
+        piece.SetWidth(650);
+        piece.SetThickness(40);
+        WriteCuttingListInfo(CADObject(worktop), piece, none);
+    }
+    Select({worktop});
+    CuttingListCollector collector;
+    ExportDataSource source;
+    std::vector<MCObjectHandle> selected = Host().Traversal().SelectedObjects();
+    source.BuildPartList(collector, selected, 'N', false, false);
+    int pieces = 0;
+    for (bool more = source.First(); more; more = source.Next()) {
+        ++pieces;
+        const TXString key = source.GetCurrentKey();
+        EXPECT_EQ("Worktop 1", source.GetValueFor("STIMoebelName", key).bytes());
+        EXPECT_EQ("3150", source.GetValueFor("STIMoebelXMM", key).bytes());
+        EXPECT_EQ("40", source.GetValueFor("STIMoebelYMM", key).bytes());
+        EXPECT_EQ("1050", source.GetValueFor("STIMoebelZMM", key).bytes());
+    }
+    EXPECT_EQ(2, pieces);
+    EXPECT_EQ(1, source.GetPartList()->GetUnitCount());
 }
 
 TEST_F(CuttingListCollectorTest, UnitListRowsCarryTheUnitName)

@@ -352,18 +352,19 @@ TEST_F(FittingPartsTest, LockBoltsAndRodGuidesCoveredByTheLockBox)
     EXPECT_EQ("BOXx1 KEYx1 LBx1/400 HOOKx1/400 ANCHORx1/400", Parts(cabinet));
 }
 
-// A lock case's keeper and collar are bought with it whether the case prescribes them (their ids in the
-// case's own fields) or the user chose them (the free fields); a case that leaves one open lists none.
-TEST_F(FittingPartsTest, LockCaseKeeperAndCollarPrescribedOrChosen)
+// A lock case's keeper, barrel and collar are bought with it whether the case prescribes them (their ids
+// in the case's own fields) or the user chose them (the free fields); a case that leaves one open lists none.
+// A chosen barrel has a record of its own (below).
+TEST_F(FittingPartsTest, LockCaseKeeperBarrelAndCollarPrescribedOrChosen)
 {
     const struct {
         const char* what;
-        const char *prescribedKeeper, *chosenKeeper, *prescribedCollar, *chosenCollar;
+        const char *prescribedKeeper, *chosenKeeper, *prescribedCollar, *chosenCollar, *prescribedBarrel;
         const char* expected;
     } cases[] = {
-        {"prescribed", "KP", "", "CO", "", "BOXx1 KPx1 KEYx1 COx1"},
-        {"chosen", "NONE", "KP2", "NONE", "CO2", "BOXx1 KP2x1 KEYx1 CO2x1"},
-        {"left open", "NONE", "", "NONE", "NONE", "BOXx1 KEYx1"},
+        {"prescribed", "KP", "", "CO", "", "BA", "BOXx1 KPx1 KEYx1 COx1 BAx1"},
+        {"chosen", "NONE", "KP2", "NONE", "CO2", "NONE", "BOXx1 KP2x1 KEYx1 CO2x1"},
+        {"left open", "NONE", "", "NONE", "NONE", "", "BOXx1 KEYx1"},
     };
     for (const auto& c : cases) {
         MCObjectHandle cabinet = Cabinet(c.what, kUnitA);
@@ -374,8 +375,34 @@ TEST_F(FittingPartsTest, LockCaseKeeperAndCollarPrescribedOrChosen)
         SetText(box, 965, c.chosenKeeper);
         SetText(box, 933, c.prescribedCollar);
         SetText(box, 1317, c.chosenCollar);
+        SetText(box, 741, c.prescribedBarrel);
         SetText(box, 1125, "KEY");
         Attach(cabinet, box);
+        EXPECT_EQ(c.expected, Parts(cabinet)) << c.what;
+    }
+}
+
+// A chosen barrel that prescribes its key keeps the key in its own record: the one chosen from the barrel's
+// keys, else the one its catalogue row names.
+TEST_F(FittingPartsTest, ABarrelsOwnKeyIsBoughtWithIt)
+{
+    const struct {
+        const char* what;
+        const char *chosenKey, *rowKey;
+        const char* expected;
+    } cases[] = {
+        {"chosen", "KEY1", "KEY1", "BARx1 KEY1x1"},
+        {"named by the row", "", "KEY2", "BARx1 KEY2x1"},
+        {"the case's key", "", "NONE", "BARx1"},
+    };
+    for (const auto& c : cases) {
+        MCObjectHandle cabinet = Cabinet(c.what, kUnitA);
+        FittingRecord barrel = Fitting(37, "BAR");
+        barrel.SetComponentCode(MakeTag('S', 'H', 'E', 'I'));
+        barrel.SetSide(' ');
+        SetText(barrel, 588, c.chosenKey);
+        SetText(barrel, 965, c.rowKey);
+        Attach(cabinet, barrel);
         EXPECT_EQ(c.expected, Parts(cabinet)) << c.what;
     }
 }
@@ -521,6 +548,26 @@ TEST_F(FittingPartsCatalogueTest, UmlautsOfTheCatalogueAndTheRecordReachTheParts
     for (const std::string e : {"HI-110: NB-HI110 / Nordbeschl\x8Age / Topfband f\x9Fr T\x9F" "ren",
                                 "HI-NONE: M-\x80" "1 / M\x9Fller / Scharnier gr\x9F" "n"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), e), texts.end()) << e << "\nin:\n" << Joined(texts);
+}
+
+// The espagnolette case prescribes the barrel LB-1, whose catalogue row prescribes the key LK-1: both are
+// bought with the case, by their catalogue texts.
+TEST_F(FittingPartsCatalogueTest, ACasesOwnBarrelAndTheBarrelsKeyAreBoughtWithIt)
+{
+    MCObjectHandle cabinet = Cabinet("Espagnolette", kUnitA);
+    FittingRecord box = Fitting(36, "LC-R");
+    box.SetComponentCode(MakeTag('S', 'H', 'K', 'A'));
+    box.SetSide(' ');
+    box.SetOrderNumber("RC-LCR");
+    box.SetSupplier("Riegel & Co");
+    SetText(box, 741, "LB-1");
+    SetText(box, 933, "LR-1");
+    Attach(cabinet, box);
+    const std::vector<std::string> texts = Texts(cabinet);
+    for (const std::string e : {"LB-1: RC-LB1 / Riegel & Co / Barrel 22, keyed alike",
+                                "LK-1: RC-LK1 / Riegel & Co / Key, keyed alike"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), e), texts.end()) << e << "\nin:\n" << Joined(texts);
+    EXPECT_EQ(4u, texts.size()) << "the case, its collar, barrel and key\n" << Joined(texts);
 }
 
 }  // namespace

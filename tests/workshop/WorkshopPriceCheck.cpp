@@ -174,9 +174,9 @@ std::map<std::string, std::map<std::string, double>> ExportedFittings(const Work
 
 // The fittings each cabinet of the drawing is given: its fitting records' articles and the accessories
 // each kind of record names (a runner's side and the fixtures its flags take, a leveller's plate and clip,
-// a lock case's keeper, key and collar, a rod's hooks, anchor and guides, a suspension's second bracket,
-// rail and caps), and what is set into each worktop under its unit: article -> cabinets. A record kept off
-// the lists is left out.
+// a lock case's keeper, barrel, key and collar, a barrel's key, a rod's hooks, anchor and guides, a
+// suspension's second bracket, rail and caps), and what is set into each worktop under its unit: article ->
+// cabinets. A record kept off the lists is left out.
 std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
 {
     constexpr size_t kArticle = 54, kKind = 88, kListed = 676;
@@ -187,11 +187,24 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         {1, {{933, 0}, {546, 578}, {588, 620}, {630, 662}}},
         {20, {{677, 0}, {741, 0}}},
         {33, {{588, 0}}},
-        // The keeper and collar the case prescribes (677, 933) or the user chose (965, 1317).
-        {36, {{677, 0}, {965, 0}, {1125, 0}, {933, 0}, {1317, 0}}},
+        // The keeper, barrel and collar the case prescribes (677, 741, 933) or the user chose (965, 1317).
+        {36, {{677, 0}, {965, 0}, {1125, 0}, {933, 0}, {1317, 0}, {741, 0}}},
+        // A chosen barrel's own key: chosen (588) or named by its catalogue row (965).
+        {37, {{588, 0}, {965, 0}}},
         {38, {{588, 0}, {1029, 0}, {630, 0}, {997, 0}}},
         {39, {{546, 0}, {965, 0}, {997, 0}, {1029, 0}}},
     };
+    // Each barrel's prescribed key (the barrels' table: id, symbol, length, diameter, key).
+    std::map<std::string, std::string> barrelKeys;
+    {
+        const Table barrels = road::ParseDelimited(
+            ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Fittings/LockBarrelTech.txt"), '\t');
+        for (const auto& row : barrels) {
+            const std::string id = Cell(row, 0), key = Cell(row, 4);
+            if (!id.empty() && id[0] != '#' && !key.empty() && key != "NONE")
+                barrelKeys[id] = key;
+        }
+    }
     std::map<std::string, std::set<std::string>> drawn;
     std::istringstream in(ReadFileBytes(w.folder / (w.kitchen + "-dump.txt")));
     std::string cabinet;
@@ -237,8 +250,13 @@ std::map<std::string, std::set<std::string>> DrawnFittings(const Workshop& w)
         for (const Accessory& a : named->second) {
             const std::string t = text(bytes, a.text, 32);
             const bool flagged = a.flag == 0 || (a.flag < bytes.size() && (bytes[a.flag] == 'J' || bytes[a.flag] == 'j'));
-            if (!t.empty() && t != "NONE" && t != "none" && t != article && flagged)
+            if (!t.empty() && t != "NONE" && t != "none" && t != article && flagged) {
                 drawn[t].insert(cabinet);
+                // A barrel the case prescribes brings the key its catalogue row prescribes.
+                if (kind == 36 && a.text == 741)
+                    if (const auto key = barrelKeys.find(t); key != barrelKeys.end())
+                        drawn[key->second].insert(cabinet);
+            }
         }
     }
     for (const auto& [unit, articles] : WorktopFittings(w))
@@ -555,6 +573,38 @@ std::vector<Finding> CapsPlacedAreOrdered(const Workshop& w)
         if (placed != ordered)
             found.push_back({c.name, "suspension caps", c.listFile,
                              std::to_string(placed) + " caps placed, " + std::to_string(ordered) + " ordered"});
+        // A cap on the back's inner face (brackets outside the back) sits in a hole of the back's program at
+        // the cap's place: its height above the back's lower edge along the program's length, its distance
+        // from the back's left edge across. A cap on a bracket in the back construction needs none.
+        const auto backClass = w.classes.find("Rueckwand");
+        if (backClass == w.classes.end())
+            continue;
+        for (const Board& back : c.boards) {
+            if (back.className != backClass->second || back.box.Empty())
+                continue;
+            std::vector<const road::Program*> programs;
+            for (const road::Program& p : c.programs)
+                if (p.workpiece.find("Rueckwand") != std::string::npos && !p.backSide)
+                    programs.push_back(&p);
+            for (const Fitting& cap : c.symbols) {
+                if (!symbols.count(cap.article))
+                    continue;
+                const bool onFace = std::fabs(cap.at.y - back.box.min[1]) < 0.5 &&
+                                    cap.at.x > back.box.min[0] && cap.at.x < back.box.max[0] &&
+                                    cap.at.z > back.box.min[2] && cap.at.z < back.box.max[2];
+                if (!onFace)
+                    continue;
+                const double along = cap.at.z - back.box.min[2], across = cap.at.x - back.box.min[0];
+                bool drilled = false;
+                for (const road::Program* p : programs)
+                    for (const road::Hole& h : p->holes)
+                        drilled = drilled || (std::fabs(h.x - along) < 0.5 && std::fabs(h.y - across) < 0.5);
+                if (!drilled)
+                    found.push_back({c.name, "suspension caps", programs.empty() ? std::string("no back program") : programs[0]->Name(),
+                                     "the cap " + cap.article + " at height " + Format(cap.at.z) + ", " + Format(across) +
+                                         " from the back's edge, sits in no hole of the back"});
+            }
+        }
     }
     return found;
 }

@@ -143,6 +143,29 @@ TEST_F(WorktopCreationTest, ANewWorktopIsNamedByTheFirstFreeNumber)
     EXPECT_EQ("Counter", std::string(GetWorktopUnitName(make(3000)).c_str()));
 }
 
+// A worktop placed on a path of its own (a UI script's path line, a drawn path object) is named as the
+// command names its worktops, at its first regeneration; a worktop regenerated later keeps the name it has,
+// even an empty one the user gave it.
+TEST_F(WorktopCreationTest, AWorktopPlacedOnAPathIsNamedAsTheCommandNamesIt)
+{
+    const VWObjectHandle made =
+        CreateWorktopFromObject(VWObjectHandle(Polygon({{0, 0}, {2000, 0}, {2000, 600}, {0, 600}})));
+    ASSERT_EQ("Worktop 1", std::string(GetWorktopUnitName(made).c_str()));
+    const auto place = [&](double y) {
+        // As the host's listener hears of the new object, then its path is set and it is reset.
+        const VWObjectHandle placed = NewTestWorktop(d(), {{0, y}, {2000, y}, {2000, y + 600}, {0, y + 600}}, false);
+        MarkWorktopCreated(placed.GetHandle());
+        VWObjectHandle(placed).Reset();
+        return placed;
+    };
+    const VWObjectHandle placed = place(1000);
+    EXPECT_EQ("Worktop 2", std::string(GetWorktopUnitName(placed).c_str()));
+    EXPECT_EQ("Worktop 3", std::string(GetWorktopUnitName(place(2000)).c_str()));
+    SetWorktopTextParameter(placed, "", WorktopField::kUnitName);
+    VWObjectHandle(placed).Reset();
+    EXPECT_EQ("", std::string(GetWorktopUnitName(placed).c_str())) << "only a new worktop is named";
+}
+
 TEST(WorktopCreationToolTest, TheThirdCornerLiesOnTheThirdClicksSide)
 {
     const struct {

@@ -318,9 +318,28 @@ void NCExportTabView::CollectUnitsFromLayers(const TXString& prefix)
                     unit = fInstances.GetAt(i).GetName();
                     break;
                 }
-        const int32_t count = fInstances.GetCount(unit);
+        int32_t count = fInstances.GetCount(unit);
+        // A later cabinet of a counted name has layers of its own, "<name> (2)": it is one cabinet of them.
+        if (count == 0) {
+            const std::string& text = unit.bytes();
+            const size_t open = text.rfind(" (");
+            if (open != std::string::npos && text.size() > open + 3 && text.back() == ')' &&
+                text.find_first_not_of("0123456789", open + 2) == text.size() - 1 &&
+                fInstances.GetCount(TXString(text.substr(0, open))) > 1)
+                count = 1;
+        }
         if (count != 0)
             fUnits.push_back({unit, count});
+    }
+    // The first cabinet of such a name keeps the instances the later ones do not stand for.
+    for (NCUnitEntry& entry : fUnits) {
+        int32_t later = 0;
+        for (const NCUnitEntry& other : fUnits)
+            if (other.unitName.bytes().rfind(entry.unitName.bytes() + " (", 0) == 0 &&
+                fInstances.GetCount(other.unitName) == 0)
+                ++later;
+        if (later > 0 && entry.count > later)
+            entry.count -= later;
     }
     std::stable_sort(fUnits.begin(), fUnits.end(), CompareUnitEntries);
     if (fOwner)

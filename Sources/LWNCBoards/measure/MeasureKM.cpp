@@ -752,7 +752,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
         progress.Close();
         return;
     }
-    auto keyOf = [&](const PartListRecord* p) { return list.GetUnitValue("UnitID", p->GetUnitId()); };
+    auto keyOf = [&](const PartListRecord* p) { return list.GetUnitValue("UnitID", p->GetUnitId()) + UnitKeySuffix; };
     TXStringArray keys;
     for (PartListRecord* p : parts) {
         const TXString key = keyOf(p);

@@ -249,6 +249,9 @@ public:
     int32_t BemassClassId = 0;
     int32_t BeschlagPosClassId = 0;
     TXString LayerBaseName;
+    // Follows the unit's key in its layers' names: a unit whose id text an earlier unit of the run has
+    // (two cabinets of one name) gets layers, and so NC folders, of its own.
+    TXString UnitKeySuffix;
     TXString BohrungClass, BeschlagClass, BeschlagPosClass, MeasureClass, BemassClass;
     int LayerReplaceMode = 0;
     TXString WorkpieceName;
@@ -671,8 +674,9 @@ private:
 int32_t RefreshCabinet(MCObjectHandle container);
 
 // The entries of a run. Each builds its own MeasureKM from the settings file; the caller's is not used.
+// unitKeySuffix follows the unit's key in its layers' names.
 MCObjectHandle MeasureCabinets(MeasureKM* caller, bool oldResultsOnly, const TXString& layerBaseName,
-                               MCObjectHandle container);
+                               MCObjectHandle container, const TXString& unitKeySuffix = TXString());
 // Units that share an identifier are renumbered first when the user agrees; otherwise nothing is measured
 // and selectionOk is false.
 MCObjectHandle MeasureSelectedCabinets(MeasureKM* caller, const TXString& layerBaseName, bool& selectionOk);

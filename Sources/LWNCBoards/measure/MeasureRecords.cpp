@@ -16,6 +16,7 @@
 #include "fronts/division/FrontNode.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/FittingList.h"
+#include "model/unit/SuspensionBrackets.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "model/unit/BackModel.h"
 #include "hostobjects/objects/CADObject.h"
@@ -489,9 +490,11 @@ int MeasureKM::PlaceMachiningRecords()
         if (!AcceptsRecord(record, own))
             continue;
         WorldPt3 o = t.Offset();
-        // A back panel's shifted origin holds for the record that sets it only.
+        // A back panel's shifted origin holds for the record that sets it only. A suspension bracket's
+        // record lies on the carcass's back plane: its caps, and their holes, sit on the back's inner face,
+        // the depth allowance in front of it (a back in rebates; a face-fixed back has none).
         if (!own && record.GetTargetPartKind() != -2 && PartKind == 8 && record.GetCodeB() == 1)
-            o.z += record.GetOffset().z;
+            o.z += record.GetMachiningKind() == kSuspensionBracketKind ? -record.GetOffset().z : record.GetOffset().z;
         const int face = SelectReferenceFace(PartKind, record);
         const WorldPt3 r = face == 0 ? board.GetFrontPoint(0) : board.GetBackPoint(0);
         WorldPt3 l = record.GetPosition().Offset();

@@ -2,6 +2,7 @@
 // and one run over a container.
 #include <memory>
 #include <optional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -101,7 +102,8 @@ int32_t RefreshCabinet(MCObjectHandle container)
     return removed;
 }
 
-MCObjectHandle MeasureCabinets(MeasureKM*, bool oldResultsOnly, const TXString& layerBaseName, MCObjectHandle container)
+MCObjectHandle MeasureCabinets(MeasureKM*, bool oldResultsOnly, const TXString& layerBaseName, MCObjectHandle container,
+                               const TXString& unitKeySuffix)
 {
     HoldBracket hold;
     IHostDocument& doc = Host().Document();
@@ -116,6 +118,7 @@ MCObjectHandle MeasureCabinets(MeasureKM*, bool oldResultsOnly, const TXString& 
     TXStringArray keys;
     keys.Append(TXString());
     measure.LayerBaseName = layerBaseName;
+    measure.UnitKeySuffix = unitKeySuffix;
     measure.SetUpOutputLayers(keys);
     measure.Cancelled = false;
     measure.LayerReplaceMode = 2;
@@ -158,14 +161,20 @@ MCObjectHandle MeasureSelectedCabinets(MeasureKM* caller, const TXString& layerB
     std::optional<LabelledObjectList::SharedWalk> links;
     if (!UnitIdentifiersRepeat(objects))
         links.emplace();
+    // Units of one id text (cabinets of one name) are told apart by their number among them: "(2)".
+    std::map<std::string, int> idTexts;
     for (MCObjectHandle object : objects) {
         if (doc.GetObjectType(object) != ObjectType::kPluginObject || !KMUIDriver(object).IsUnit())
             continue;
+        TXString idText;
+        CabinetUnit::GetUnitIdTextOfObject(idText, CADObject(object));
+        const int seen = ++idTexts[TXString(idText).MakeLower().bytes()];
+        const TXString suffix = seen > 1 && !idText.IsEmpty() ? TXString::Formatted(" (%d)", seen) : TXString();
         Host().Classes().SetActiveLayer(remembered);
         for (MCObjectHandle s : Host().Traversal().SelectedObjects())
             doc.SetSelected(s, false);
         doc.SetSelected(object, true);
-        MCObjectHandle layer = MeasureCabinets(caller, false, layerBaseName, object);
+        MCObjectHandle layer = MeasureCabinets(caller, false, layerBaseName, object, suffix);
         if (!first)
             first = layer;
     }

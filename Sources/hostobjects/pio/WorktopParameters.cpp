@@ -101,6 +101,31 @@ bool GetWorktopUnitName(const VWObjectHandle& worktop, TXString& name)
     return GetWorktopTextParameter(worktop, name, WorktopField::kUnitName);
 }
 
+WorktopUnitSize GetWorktopUnitSize(const VWObjectHandle& worktop)
+{
+    const WorldCube box = worktop.Get3DBounds();
+    if (box.IsEmpty())
+        return {};
+    WorldCube own;
+    bool any = false, symbols = false;
+    for (VWObjectHandle m = worktop.GetFirstMember(); m.IsSet(); m = m.GetNext()) {
+        if (m.GetType() == ObjectType::kSymbol) {
+            symbols = true;
+            continue;
+        }
+        const WorldCube b = m.Get3DBounds();
+        if (b.IsEmpty())
+            continue;
+        if (any)
+            own.Unite(b);
+        else
+            own = b;
+        any = true;
+    }
+    const double height = symbols && any ? own.maxZ - own.minZ : box.maxZ - box.minZ;
+    return {box.maxX - box.minX, height, box.maxY - box.minY};
+}
+
 bool GetWorktopThickness(const VWObjectHandle& worktop, double& thickness)
 {
     return GetWorktopRealParameter(worktop, thickness, WorktopField::kThickness);

@@ -57,6 +57,12 @@ bool SetWorktopBoolParameter(const VWObjectHandle& worktop, bool value, int16_t 
 bool GetWorktopProfileName(const VWObjectHandle& worktop, TXString& name);
 bool SetWorktopProfileName(const VWObjectHandle& worktop, const TXString& name);
 bool GetWorktopUnitName(const VWObjectHandle& worktop, TXString& name);
+// The worktop as a unit: its plan extent (width along x, depth along y) and its own height, without the
+// accessories' symbols set into it (a sink hanging below is not the unit). All 0 for a worktop not drawn.
+struct WorktopUnitSize {
+    double width = 0, height = 0, depth = 0;
+};
+WorktopUnitSize GetWorktopUnitSize(const VWObjectHandle& worktop);
 bool GetWorktopThickness(const VWObjectHandle& worktop, double& thickness);
 bool SetWorktopThickness(const VWObjectHandle& worktop, double thickness);
 // Field 15; not cleared first.

@@ -315,6 +315,10 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
         if (worktop) {
             GetWorktopUnitName(handle, currentName);
             currentWorktopName = currentName;
+            // Its unit in the list, so that what is told of the unit (the project export's furniture size)
+            // is the whole worktop's, not its first piece's.
+            if (!fUnitListMode && !fBoardListMode && walk.list)
+                walk.unitIndex = AddWorktopUnit(*walk.list, walk.object, currentName);
         }
         const CADObject owner(walk.object);
         for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
@@ -413,6 +417,19 @@ void CuttingListCollector::AddPart(MCObjectHandle object, const CuttingListInfo&
     PartListRecord part;
     FillExportPart(object, *copy, nc, part, position, unitIndex, unitName);
     list.AddPart(part);
+}
+
+int32_t CuttingListCollector::AddWorktopUnit(ExportPartList& list, MCObjectHandle worktop, const TXString& name)
+{
+    const WorktopUnitSize size = GetWorktopUnitSize(VWObjectHandle(worktop));
+    CarcassRecord unit(false);
+    unit.SetName(name.c_str());
+    unit.SetWidth(size.width);
+    unit.SetHeight(size.height);
+    unit.SetDepth(size.depth);
+    const int32_t index = list.AddUnitData(unit);
+    list.AppendUnitCounts(UnitCounts(), TXString());
+    return index;
 }
 
 int32_t CuttingListCollector::AddPlaceholderUnit(ExportPartList& list, const TXString& name)

@@ -69,6 +69,8 @@ public:
                         ExportPartList& list, char* position, int32_t unitIndex, const TXString& unitName);
     // Unit data for a unit that is not in the drawing; its unit index.
     int32_t AddPlaceholderUnit(ExportPartList& list, const TXString& name);
+    // A worktop's unit data (its name and outer size, as the unit list gives them); its unit index.
+    int32_t AddWorktopUnit(ExportPartList& list, MCObjectHandle worktop, const TXString& name);
     // The unit-table number of the unit object's box data, added with the counts of the current unit;
     // -1 when the object has no box record.
     int32_t AddUnitBoxData(MCObjectHandle unit, ExportPartList& list);

@@ -34,6 +34,8 @@ constexpr int16_t kCommonFrontFixture = 21610;
 constexpr int16_t kCommonMetalBack = 21706;
 constexpr int16_t kKindDrawerBoxSide = 17;
 constexpr uint32_t kLockBoxCode = MakeTag('S', 'H', 'K', 'A');
+// The barrel table's column of the key a barrel prescribes ("key_id").
+constexpr int16_t kBarrelKeyColumn = 4;
 // The part kinds of what a worktop holds: its joint connectors and the rest of its accessories.
 constexpr int16_t kKindWorktopConnector = 1035;
 constexpr int16_t kKindWorktopAccessory = 2002;
@@ -47,8 +49,10 @@ enum : int {
     kAccessory997 = 997, kAccessory1029 = 1029, kOrderNumber = 1061, kSupplier = 1093, kAccessory1125 = 1125,
     kOrderNumber1 = 1157, kOrderNumber2 = 1189, kOrderNumber3 = 1221, kOrderNumber4 = 1253, kAccessory1317 = 1317,
     kDescription1 = 1349, kDescription2 = 1413, kDescription3 = 1477, kDescription4 = 1541,
-    // A lock case's keeper and collar as its catalogue row prescribes them.
-    kCaseKeeper = kLegPlate, kCaseCollar = kDrawerSide,
+    // A lock case's keeper, barrel and collar as its catalogue row prescribes them.
+    kCaseKeeper = kLegPlate, kCaseBarrel = kPlinthClip, kCaseCollar = kDrawerSide,
+    // A barrel's key: the one chosen for a barrel that prescribes it, and the one its catalogue row names.
+    kBarrelKey = kAccessory2, kBarrelPrescribedKey = kAccessory965,
     // A suspension bracket's flag of sitting in the back construction, and its caps' drilling pattern.
     kBracketInBack = 116, kCapPattern = kPlinthClip
 };
@@ -273,6 +277,33 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
                 accessory(text, p.kind, p.table, GetConstructionGroupName(p.kind));
                 add();
             }
+        }
+        // A barrel the case prescribes has no record of its own: it and the key it prescribes come with the case.
+        const TXString barrel = Text(f, kCaseBarrel);
+        if (Usable(barrel)) {
+            TXString key;
+            {
+                const Catalogue barrels("lockbarrels");
+                if (barrels.FindArticle(barrel))
+                    key = Trimmed(barrels.table->GetText(kBarrelKeyColumn));
+            }
+            accessory(barrel, 1030, "lockbarrels", GetConstructionGroupName(1030));
+            add();
+            if (Usable(key)) {
+                accessory(key, 1030, "lockkeys", GetConstructionGroupName(1030));
+                add();
+            }
+        }
+        break;
+    }
+    case 37: {
+        // The key a barrel prescribes is stored with the barrel, not with the case.
+        TXString key = Text(f, kBarrelKey);
+        if (!Usable(key))
+            key = Text(f, kBarrelPrescribedKey);
+        if (Usable(key)) {
+            accessory(key, 1030, "lockkeys", GetConstructionGroupName(1030));
+            add();
         }
         break;
     }

@@ -217,6 +217,8 @@ void AVDialog::CollectUnits()
     fUnits.Clear();
     TeileListeReader reader;
     reader.Collect(&fUnits, TeileListeReader::kUnits);
+    // Two equal cabinets are one entry of the list, but two cabinets of a list each.
+    fUnitObjects = int32_t(fUnits.GetCount());
     fUnits.MergeEqualUnits();
 }
 

@@ -63,7 +63,8 @@ public:
     void CollectUnits();
     const TeileListe& GetUnits() const { return fUnits; }
     // The check box "One list for each cabinet" exists only for more than one distinct unit.
-    bool HasPerUnitBox() const { return fUnits.GetCount() > 1; }
+    // A list per cabinet is offered for more than one cabinet, equal ones too.
+    bool HasPerUnitBox() const { return fUnitObjects > 1; }
 
     const TXStringArray& GetUnitGroupChoices() const { return fUnitGroupChoices; }
     const TXStringArray& GetSupplierChoices() const { return fSupplierChoices; }
@@ -101,4 +102,5 @@ protected:
     TXStringArray fSortChoices2;
     TXStringArray fSortChoices3;
     TeileListe fUnits;
+    int32_t fUnitObjects = 0;  // the units before equal ones were merged
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -93,13 +94,22 @@ std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, con
         const auto found = byName.find(TXString(row.GetUnitName()).MakeLower().bytes());
         if (found == byName.end())
             continue;
-        for (size_t u : found->second) {
-            const Teil& unit = *units.GetAt(u);
-            if (IsSameUnit(row, unit.GetUnitName(), unit.GetUnitWidth(), unit.GetUnitHeight(), unit.GetUnitDepth())) {
-                groups[u]->Append(row.Clone());
+        // Units of one name and size kept apart are told apart by their identifiers; a unit merged into an
+        // equal one goes with it.
+        const TXString rowId = row.GetUnitId();
+        size_t chosen = units.GetCount();
+        for (size_t u : found->second)
+            if (!rowId.IsEmpty() && units.GetAt(u)->GetUnitId() == rowId) {
+                chosen = u;
                 break;
             }
+        for (size_t k = 0; chosen == units.GetCount() && k < found->second.size(); ++k) {
+            const Teil& unit = *units.GetAt(found->second[k]);
+            if (IsSameUnit(row, unit.GetUnitName(), unit.GetUnitWidth(), unit.GetUnitHeight(), unit.GetUnitDepth()))
+                chosen = found->second[k];
         }
+        if (chosen < units.GetCount())
+            groups[chosen]->Append(row.Clone());
     }
     return groups;
 }
@@ -136,12 +146,16 @@ void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnit
         cuttingByUnit = GroupByUnit(cuttingParts, units);
     if (perUnitCopies & kCopyMaterialParts)
         materialByUnit = GroupByUnit(materialParts, units);
+    std::set<std::string> names;
     for (size_t u = 0; u < units.GetCount(); ++u) {
         const Teil& unit = *units.GetAt(u);
         TeileListe unitCopy;
         if (perUnitCopies & kCopyUnits)
             unitCopy.Append(unit.Clone());
-        const TXString name = unit.GetUnitName();
+        // Cabinets of one name get sheets of their own: the later ones by their number among them, "(2)".
+        TXString name = unit.GetUnitName();
+        for (int n = 2; !names.insert(TXString(name).MakeLower().bytes()).second; ++n)
+            name = TXString::Formatted("%s (%d)", unit.GetUnitName().c_str(), n);
         sheet({templateTable, (perUnitCopies & kCopyMaterialParts) ? *materialByUnit[u] : materialParts,
                (perUnitCopies & kCopyCuttingParts) ? *cuttingByUnit[u] : cuttingParts,
                (perUnitCopies & kCopyUnits) ? unitCopy : units, cuttingParts, settings, preferences, name});
@@ -200,7 +214,8 @@ void BuildList(ProductionList list, const ListSettings& settings, int perUnitCop
     ListSheetBuilder sheet = SheetBuilders()[size_t(list)];
     if (!sheet)
         sheet = OwnSheet(list);
-    RunListBuilder(settings, true, perUnitCopies, sheet);
+    // A list per cabinet keeps each cabinet's own, even of two equal cabinets.
+    RunListBuilder(settings, true, perUnitCopies, sheet, !settings.perUnit);
 }
 
 }  // namespace
@@ -252,9 +267,12 @@ void BuildMaterialsRequiredSheet(const TeileListe& materialParts, const TeileLis
 
 void BuildMaterialsRequiredList(const ListSettings& settings)
 {
-    RunListBuilder(settings, false, kCopyCuttingParts | kCopyMaterialParts, [](const ListSheetInput& in) {
-        BuildMaterialsRequiredSheet(in.materialParts, in.cuttingParts, in.settings, in.preferences, in.name);
-    });
+    RunListBuilder(
+        settings, false, kCopyCuttingParts | kCopyMaterialParts,
+        [](const ListSheetInput& in) {
+            BuildMaterialsRequiredSheet(in.materialParts, in.cuttingParts, in.settings, in.preferences, in.name);
+        },
+        !settings.perUnit);
 }
 
 void SetWorkInstructionsBuilder(std::function<void(const ListSettings&)> builder)

@@ -54,7 +54,8 @@ enum ListCopies : int { kCopyCuttingParts = 1, kCopyMaterialParts = 2, kCopyUnit
 // the critical alert and nothing written when a collection failed; then one sheet named with the
 // settings' name, or with per unit set (and perUnitCopies not 0) one sheet per unit entry named with
 // its unit name. The parts are grouped by unit entry once.
-// mergeUnits off keeps every unit object an entry of its own (the combined costing).
+// mergeUnits off keeps every unit object an entry of its own (the combined costing, the lists per cabinet);
+// sheets of units of one name are named apart by their number among them, "Base 60 (2)".
 void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnitCopies, const ListSheetBuilder& sheet,
                     bool mergeUnits = true);
 
