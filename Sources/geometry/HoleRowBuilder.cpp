@@ -42,6 +42,10 @@ double HoleRowBuilder::GetRowStartHeight() const
         return s;
     if (fUnit.polygonKind == 1)
         return fUnit.hasPlinthHoleRow ? s - fUnit.plinthHeight : s;
+    // A polygonal unit's sides stand on its plinth unless they run to the floor: their bodies start at
+    // their own lower end, so only sides down to the floor lift the row above the plinth.
+    if (fUnit.polygonKind == 2)
+        return fUnit.sidesToFloor && !fUnit.hasPlinthHoleRow ? s + fUnit.plinthHeight : s;
     return fUnit.hasPlinthHoleRow ? s : s + fUnit.plinthHeight;
 }
 

@@ -59,6 +59,8 @@ struct HoleRowUnitValues {
     int16_t polygonKind = 0;
     double plinthHeight = 0;
     bool hasPlinthHoleRow = false;
+    // The sides run down past the plinth to the floor.
+    bool sidesToFloor = false;
     bool hasBack = false;
     int16_t backKind = 0;
     double backThickness = 0;

@@ -64,18 +64,23 @@ TEST_F(HoleRowBuilderTest, FirstHoleLiesWithinOneSpacingAboveTheBody)
     EXPECT_DOUBLE_EQ(32, builder.FirstHoleOffset(9.5 + 64)) << "an exact multiple: one spacing, not 0";
     EXPECT_DOUBLE_EQ(9.5, builder.FirstHoleOffset(0));
 
+    // A polygonal unit (kind 2) on its plinth starts its row as a rectangular one (kind 1) does: at the
+    // start offset above its sides' lower end; only sides down to the floor lift it over the plinth.
     const struct {
         bool plinth, plinthRow;
         int16_t kind;
         double start;
-    } cases[] = {{false, false, 0, 9.5}, {true, false, 0, 109.5}, {true, true, 0, 9.5}, {true, true, 1, -90.5},
-                 {true, false, 1, 9.5}};
+        bool toFloor = false;
+    } cases[] = {{false, false, 0, 9.5},        {true, false, 0, 109.5},      {true, true, 0, 9.5},
+                 {true, true, 1, -90.5},        {true, false, 1, 9.5},        {true, false, 2, 9.5},
+                 {true, false, 2, 109.5, true}, {true, true, 2, 9.5, true},   {false, false, 2, 9.5, true}};
     for (const auto& c : cases) {
         unit.hasPlinth = c.plinth;
         unit.hasPlinthHoleRow = c.plinthRow;
+        unit.sidesToFloor = c.toFloor;
         unit.polygonKind = c.kind;
         unit.plinthHeight = 100;
-        EXPECT_DOUBLE_EQ(c.start, HoleRowBuilder({}, unit).GetRowStartHeight()) << c.plinth << c.plinthRow << c.kind;
+        EXPECT_DOUBLE_EQ(c.start, HoleRowBuilder({}, unit).GetRowStartHeight()) << c.plinth << c.plinthRow << c.kind << c.toFloor;
     }
 }
 

@@ -274,3 +274,22 @@ TEST_F(PolygonalUnitsJobTest, ADoorOverFrontEdgesInLineIsOneBoard)
         if (d.through)
             EXPECT_GT(d.y, door.y / 2) << "the handle away from the hinges";
 }
+
+// A polygonal unit stands on its plinth as a rectangular cabinet does, its sides 720 high from their foot
+// on the plinth: their 32 mm rows lie on the same grid, the first hole at 41.5 (9.5 and a spacing, the
+// bottom's joint kept clear), not a plinth height (100) higher at 109.5.
+TEST_F(PolygonalUnitsJobTest, ThePolygonalSidesRowsAreOnTheRectangularCabinetsGrid)
+{
+    for (const char* unit : {"Corner", "L-shape", "Straight"})
+        for (const char* side : {"KseiteL", "KseiteR"}) {
+            SCOPED_TRACE(std::string(unit) + " " + side);
+            const std::vector<const Program*> sides = Programs(unit, side);
+            ASSERT_EQ(1u, sides.size());
+            const Program& p = *sides.front();
+            ASSERT_FALSE(p.grids.empty()) << p.text;
+            for (const road::Grid& g : p.grids) {
+                EXPECT_NEAR(41.5, g.x, 0.01) << p.text;
+                EXPECT_NEAR(32, g.pitch, 0.01);
+            }
+        }
+}

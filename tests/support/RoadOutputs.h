@@ -156,7 +156,7 @@ struct Board {
 namespace ctli {
 constexpr size_t kArticle = 54, kMaterial = 104, kEdge1 = 154, kCovering1 = 386, kText = 50, kKind = 742,
                  kLength = 744, kWidth = 752, kThickness = 760, kQuantity = 768, kDerived = 1030, kBodyRunType = 1046,
-                 kBodyRunCode = 1050, kListLetter = 1768, kAutoUpdate = 1776, kSize = 2218;
+                 kBodyRunCode = 1050, kBodyRunLayout = 1054, kListLetter = 1768, kAutoUpdate = 1776, kSize = 2218;
 }
 
 inline std::string FromHex(const std::string& hex)
@@ -200,6 +200,9 @@ inline Board DecodeBoard(const std::string& b)
     // side scribes in the width slot (a mitred top scribe and a cornice strip are built as plain boards).
     const int32_t runType = int32_t(BigEndian(b, ctli::kBodyRunType, 4));
     const int32_t runCode = int32_t(BigEndian(b, ctli::kBodyRunCode, 4));
+    // The layout (0 to 2) is stored in either byte order.
+    const int32_t layout = int32_t(std::max(BigEndian(b, ctli::kBodyRunLayout, 4) & 0xff,
+                                            BigEndian(b, ctli::kBodyRunLayout, 1)));
     const auto oneOf = [k = board.kind](std::initializer_list<int> kinds) {
         return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
     };
@@ -211,8 +214,13 @@ inline Board DecodeBoard(const std::string& b)
         !(board.kind == 35 && runType == 4)) {
         const double l = board.length;
         board.length = board.width, board.width = board.thickness, board.thickness = l;
-    } else if (oneOf({51, 52}) && runCode == 0)
+    } else if (oneOf({51, 52}) && runCode == 0) {
         std::swap(board.width, board.thickness);
+    } else if (oneOf({1, 2, 6, 19, 29, 32}) && layout == 0) {
+        // A polygonal unit's boards are built in the frame of body-run layout 0: its bottoms, tops and
+        // shelves hold their thickness in the width slot, their depth in the thickness slot.
+        std::swap(board.width, board.thickness);
+    }
     board.quantity = int32_t(BigEndian(b, ctli::kQuantity, 4));
     board.listLetter = uint8_t(b[ctli::kListLetter]);
     return board;

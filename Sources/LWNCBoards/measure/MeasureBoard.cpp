@@ -938,7 +938,13 @@ bool MeasureBoard::Measure(const WorldPt3& unitInsertionPoint)
     bool quarterTurn = false;
     WorldPt3 a = first, b = second;
     ChooseAxes(a, b, quarterTurn);
-    if (Length2(a) > 0 && Length2(b) > 0) {
+    // A top or bottom of more than four corners (an L-shaped unit's) may find its corners across a
+    // notch: axes not square to each other would measure the board on the slant, larger than its
+    // blank. Its longest edge and the one beside it square it as the lists do.
+    const bool slantedPolygon = IsIn(fKind, {1, 32}) && fFrontCount > 4 && Length2(a) > 0 && Length2(b) > 0 &&
+                                std::fabs(Dot(a, b)) / std::sqrt(Length2(a) * Length2(b)) > 0.001 &&
+                                Length2(first) > 0 && Length2(second) > 0;
+    if (Length2(a) > 0 && Length2(b) > 0 && !slantedPolygon) {
         first = a;
         second = b;
     }

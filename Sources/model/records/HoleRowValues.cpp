@@ -20,6 +20,7 @@ HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
     v.polygonKind = unit.GetPolygonKind();
     v.plinthHeight = unit.GetPlinthHeight();
     v.hasPlinthHoleRow = unit.HasPlinthHoleRow();
+    v.sidesToFloor = unit.HasSidesToBottom();
     v.hasBack = unit.HasBack();
     v.backKind = unit.GetBackKind();
     v.backThickness = unit.GetBackThickness();
