@@ -10,6 +10,7 @@
 #include "LWNCBoards/measure/MeasurementProgressDialog.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "cabinet/object/KMUIDriver.h"
+#include "model/materials/PartBoard.h"
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "model/partlists/CNCInfo.h"
 #include "model/partlists/ConstructionGroups.h"
@@ -239,6 +240,11 @@ MCObjectHandle UnitObjectOf(MCObjectHandle object)
 }  // namespace
 
 bool IsMeasurablePartKind(int32_t kind) { return PartKindGetsNCProgram(kind); }
+
+bool IsMeasurablePart(const PartListRecord& part)
+{
+    return PartGetsNCProgram(part.GetUnitGroup(), part.GetItemId(), part.GetDescription());
+}
 
 void HoldSharedSingletons() { --gSingletonHold; }
 void ReleaseSharedSingletons() { ++gSingletonHold; }
@@ -782,7 +788,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
     // it and makes those machinings (a cam's housing in a bottom or top). Other boards keep one entry.
     fReverseFaceMarks.clear();
     list.AddReverseSideEntries([&](const PartListRecord& p) {
-        return p.GetSourceObject() && IsMeasurablePartKind(p.GetUnitGroup()) &&
+        return p.GetSourceObject() && IsMeasurablePart(p) &&
                NeedsReverseSide(p, UnitObjectOf(p.GetSourceObject()));
     });
     std::vector<PartListRecord*> parts;
@@ -842,7 +848,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
             if (!key.EqualExact(previous.view()))
                 ++CurrentGroupIndex;
             previous = key;
-            if (!IsMeasurablePartKind(part->GetUnitGroup()))
+            if (!IsMeasurablePart(*part))
                 continue;
             if (progress.IsCancelled()) {
                 Cancelled = true;
