@@ -39,7 +39,7 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "the program cuts 716 x 596 x 19; List (Cutting List) - Kitchen.csv row 35 lists 716 x 590 x 19"},
         {"ListSizeIsProgramSize", "a program cutting another width than the lists", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
          "(SIZE 716.00 X 596.00 X 19.00", "(SIZE 716.00 X 600.00 X 19.00", "Base 1",
-         "the program cuts 716 x 600 x 19; Kitchen parts.csv row 27 lists 716 x 596 x 19"},
+         "the program cuts 716 x 600 x 19; Kitchen parts.csv row 28 lists 716 x 596 x 19"},
         {"EveryLeafTwoCupsWithPlates", "a leaf on one cup", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
          "G81 X596.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n", "", "Base 1", "1 cups on the leaf; it hangs on two at least"},
         {"EveryLeafTwoCupsWithPlates", "a plate mark at another height than its cup", "NC/Kitchen/Base 1/002_LW-KseiteL.nc",
