@@ -106,7 +106,7 @@ TEST_F(AutomaticImportTest, OneFilePerRunInItsOrder)
         {"no import file", {}, false, {},
          [](AutomaticImportTest& t) {
              EXPECT_TRUE(fs::is_directory(t.DataMaterials()));
-             EXPECT_EQ("17", t.Query("SELECT count(*) FROM boards"));
+             EXPECT_EQ("18", t.Query("SELECT count(*) FROM boards"));
          }},
     };
     for (const Case& c : cases) {
@@ -132,7 +132,7 @@ TEST_F(AutomaticImportTest, OneFilePerRunInItsOrder)
 
 // The sample supplier file data/AutoImport/Boards.txt replaces the boards table: every board of the sample
 // catalogue is still there after the import, of its thickness and group, so each piece keeps the board of its
-// own thickness (the oak drawer sides EI-16, the white bottoms SP-W8) at the supplier's prices.
+// own thickness (the oak drawer sides EI-16, the white bottoms SP-W8, the white 22 mm frames SW-W22) at the supplier's prices.
 TEST_F(AutomaticImportTest, APieceKeepsItsBoardAfterTheSampleSuppliersFile)
 {
     struct Board {
@@ -149,7 +149,7 @@ TEST_F(AutomaticImportTest, APieceKeepsItsBoardAfterTheSampleSuppliersFile)
         return table;
     };
     catalogue = boards();
-    ASSERT_EQ(17u, catalogue.size());
+    ASSERT_EQ(18u, catalogue.size());
     Drop("Boards.txt", ReadFileBytes(SourceDir() / "data" / "AutoImport" / "Boards.txt"));
     ASSERT_TRUE(RunAutomaticImport());
     const std::map<std::string, Board> imported = boards();
@@ -169,7 +169,8 @@ TEST_F(AutomaticImportTest, APieceKeepsItsBoardAfterTheSampleSuppliersFile)
         const char *board, *orderNumber;
     } pieces[] = {{"EI-19", 16, "EI-16", "OB-EI16"}, {"EI-19", 8, "EI-8", "OB-EI8"},
                   {"EI-19", 22, "EI-22", "OB-EI22"}, {"SP-W19", 8, "SP-W8", "NB-SP8"},
-                  {"SP-W19", 16, "SP-W16", "NB-SP16"}, {"SW-W20", 10, "SW-W10", "NB-SW10"}};
+                  {"SP-W19", 16, "SP-W16", "NB-SP16"}, {"SW-W20", 10, "SW-W10", "NB-SW10"},
+                  {"SW-W20", 22, "SW-W22", "NB-SW22"}};
     for (const auto& p : pieces) {
         SCOPED_TRACE(testing::Message() << p.article << " at " << p.thickness);
         CuttingListInfo record;
@@ -224,7 +225,7 @@ TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)
         return !db().TableExists("boards");
     }));
     db().ImportTables();
-    ASSERT_EQ("17", Value("SELECT count(*) FROM boards"));
+    ASSERT_EQ("18", Value("SELECT count(*) FROM boards"));
     const std::map<std::string, std::string> before = FolderSnapshot(DataMaterials());
     const int result = RunWithFileSizeLimit(kLimit, [&] {
         const bool taken = ImportCatalogueTextFiles();
@@ -233,7 +234,7 @@ TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)
     EXPECT_EQ(1, result);
     EXPECT_EQ(before, FolderSnapshot(DataMaterials()));
     EXPECT_TRUE(fs::exists(ImportDir() / "Boards.txt"));
-    EXPECT_EQ("17", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("18", Value("SELECT count(*) FROM boards"));
 }
 
 TEST_F(AutomaticImportTest, FittingPricesByOrderNumber)
