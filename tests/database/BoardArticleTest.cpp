@@ -21,6 +21,8 @@ TEST_F(BoardArticleTest, TheGroupsBoardOfTheThicknessAndItsOrderNumber)
     } cases[] = {
         // trimmed, replaced, the board's order number and description
         {" SP-W19 ", "OLD", 16, PartBoardChoice::kChanged, "SP-W16", "NB-SP16", "Chipboard white 16 mm"},
+        // the 8 mm bottoms of the sample drawer favourite "Soft close 450" in the material set "White"
+        {"SP-W19", "NB-SP19", 8, PartBoardChoice::kChanged, "SP-W8", "NB-SP8", "Chipboard white 8 mm"},
         // the board's empty order number replaces the given one
         {"SP-W19", "OLD", 25, PartBoardChoice::kChanged, "SP-W25", "", "Chipboard white 25 mm"},
         // a record without an order number keeps none

@@ -28,7 +28,7 @@ TEST_F(MaterialTablesTest, TablesComeFromTheSampleFilesThroughTheLists)
     for (size_t i = 0; i < list.GetCount(); ++i)
         names += list.GetAt(i)->GetTableName().bytes() + "|";
     EXPECT_EQ("imported_tables|boards|edgebandings|coverings|finishings|", names);
-    EXPECT_EQ("16", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("18", Value("SELECT count(*) FROM boards"));
     EXPECT_EQ("3", Value("SELECT count(*) FROM coverings"));
     EXPECT_EQ("3", Value("SELECT count(*) FROM finishings"));
     Platten boards;

@@ -486,6 +486,31 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_EQ(data.GetValue("fNodeID").bytes(), "-1");
 }
 
+// The export's column "NC program" says "none" for each part the part layout makes no workpiece of.
+TEST_F(ExportOutputTest, ThePartsWithoutAProgramAreMarkedNone)
+{
+    const struct {
+        const char* what;
+        int32_t kind;
+        const char *article, *description, *mark;
+    } cases[] = {
+        {"a door panel on its board", 13, "EI-19", "Oak veneered 19 mm", "yes"},
+        {"a door panel without a board of its thickness", 13, "", "No board of 4 mm for EI-19", "none"},
+        {"an article with a description of that start", 13, "EI-19", "No board of 4 mm for EI-19", "yes"},
+        {"a front bead", 59, "EI-10", "Oak veneered 10 mm", "none"},
+        {"a bought-in part", 2000, "HG-128", "Bar handle", "yes"},
+    };
+    ExportDataSource data;
+    for (const auto& c : cases) {
+        PartListRecord part;
+        part.SetUnitGroup(c.kind);
+        part.SetItemId(c.article);
+        part.SetDescription(c.description);
+        data.SetCurrentPart(&part);
+        EXPECT_EQ(c.mark, data.GetValue("STINCProgram").bytes()) << c.what;
+    }
+}
+
 // The keywords that read a source of their own: the object-UUID registry, the mitre at a corner, the
 // profile kind and the chain of names a part's unit is known by.
 TEST_F(ExportOutputTest, KeywordsFromTheirSources)

@@ -22,6 +22,7 @@
 #include "materials/MaterialTemplateObject.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/partlists/CuttingListInfo.h"
+#include "model/partlists/ListedSizes.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
@@ -334,6 +335,7 @@ struct BuiltPart {
     int16_t type;
     WorldCube cube;
     TXString material;
+    double listedThickness = 0;
 };
 
 void CollectParts(MCObjectHandle in, std::vector<BuiltPart>& out)
@@ -348,7 +350,7 @@ void CollectParts(MCObjectHandle in, std::vector<BuiltPart>& out)
                 continue;
             CuttingListInfo record;
             record.ReadFromObject(r);
-            BuiltPart p{record.GetPartType(), WorldCube(), record.GetMaterialName()};
+            BuiltPart p{record.GetPartType(), WorldCube(), record.GetMaterialName(), ListedThicknessOfRecord(record)};
             Doc().Get3DBounds(m, p.cube);
             out.push_back(p);
             found = true;
@@ -360,7 +362,8 @@ void CollectParts(MCObjectHandle in, std::vector<BuiltPart>& out)
 
 class FramePartsFrontTest : public FramedFrontTest {
 protected:
-    std::vector<BuiltPart> BuildDoor(char frameType, char hinge = 'l', int bars = 0)
+    // raised: the panel profile's margin, step, bevel height and bevel width (panel values E to H).
+    std::vector<BuiltPart> BuildDoor(char frameType, char hinge = 'l', int bars = 0, std::array<double, 4> raised = {})
     {
         FrontNode* root = MakeRoot(600, 720, 'H');
         FrontElement& e = root->GetDoor();
@@ -377,6 +380,8 @@ protected:
         e.SetFrameValueE(3);
         e.SetFrameValueF(10);
         e.SetConstructionGroup(2, ConstructionGroupRef());
+        for (int i = 0; i < 4; ++i)
+            e.SetPanelValue(4 + i, raised[size_t(i)]);
         if (bars) {
             e.SetHasBars(true);
             e.SetBarWidth(20);
@@ -418,6 +423,22 @@ TEST_F(FramePartsFrontTest, TheFrameTypeDecidesWhichMembersRunThrough)
         for (const BuiltPart& r : rails)
             EXPECT_NEAR(c.railWidth, r.cube.maxX - r.cube.minX, 1e-6) << c.type;
         Doc().DeleteObject(cabinet.GetHandle(), true);
+    }
+}
+
+// A raised panel is moulded out of a board of the panel's thickness: it is listed at that thickness, not at
+// the panel's thickness plus its profile's step and bevel.
+TEST_F(FramePartsFrontTest, ARaisedPanelIsListedAtTheThicknessOfTheBoardItIsCutFrom)
+{
+    const struct {
+        const char* what;
+        std::array<double, 4> profile;
+    } cases[] = {{"a flat panel", {}}, {"a raised panel", {0, 6, 4, 30}}, {"a step only", {2, 5, 0, 0}}};
+    for (const auto& c : cases) {
+        const std::vector<BuiltPart> panels = Of(BuildDoor('H', 'l', 0, c.profile), 13);
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        ASSERT_EQ(1u, panels.size()) << c.what;
+        EXPECT_NEAR(16, panels[0].listedThickness, 1e-9) << c.what;
     }
 }
 

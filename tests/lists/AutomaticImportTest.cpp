@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "lists/production/AVAutoImportListe.h"
 #include "lists/production/AutomaticImport.h"
 #include "materials/MaterialTableRows.h"
+#include "model/materials/PartBoard.h"
+#include "model/materials/Platten.h"
+#include "model/partlists/CuttingListInfo.h"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +106,7 @@ TEST_F(AutomaticImportTest, OneFilePerRunInItsOrder)
         {"no import file", {}, false, {},
          [](AutomaticImportTest& t) {
              EXPECT_TRUE(fs::is_directory(t.DataMaterials()));
-             EXPECT_EQ("16", t.Query("SELECT count(*) FROM boards"));
+             EXPECT_EQ("18", t.Query("SELECT count(*) FROM boards"));
          }},
     };
     for (const Case& c : cases) {
@@ -124,6 +128,58 @@ TEST_F(AutomaticImportTest, OneFilePerRunInItsOrder)
     }
     // The program's catalogue file is never written: the data folder's copy stands in front of it.
     EXPECT_EQ(boardsBefore, ReadFileBytes(MaterialsDir() / "Boards.txt"));
+}
+
+// The sample supplier file data/AutoImport/Boards.txt replaces the boards table: every board of the sample
+// catalogue is still there after the import, of its thickness and group, so each piece keeps the board of its
+// own thickness (the oak drawer sides EI-16, the white bottoms SP-W8, the white 22 mm frames SW-W22) at the supplier's prices.
+TEST_F(AutomaticImportTest, APieceKeepsItsBoardAfterTheSampleSuppliersFile)
+{
+    struct Board {
+        std::string thickness, group;
+    };
+    std::map<std::string, Board> catalogue;
+    const auto boards = [&] {
+        std::map<std::string, Board> table;
+        std::istringstream rows(Rows("SELECT id || ';' || thickness || ';' || groupid FROM boards ORDER BY id"));
+        for (std::string row; std::getline(rows, row, '|');) {
+            const size_t a = row.find(';'), b = row.rfind(';');
+            table[row.substr(0, a)] = {row.substr(a + 1, b - a - 1), row.substr(b + 1)};
+        }
+        return table;
+    };
+    catalogue = boards();
+    ASSERT_EQ(18u, catalogue.size());
+    Drop("Boards.txt", ReadFileBytes(SourceDir() / "data" / "AutoImport" / "Boards.txt"));
+    ASSERT_TRUE(RunAutomaticImport());
+    const std::map<std::string, Board> imported = boards();
+    for (const auto& [id, board] : catalogue) {
+        SCOPED_TRACE(id);
+        const auto it = imported.find(id);
+        ASSERT_NE(it, imported.end()) << "the import lost the board";
+        EXPECT_EQ(board.thickness, it->second.thickness);
+        EXPECT_EQ(board.group, it->second.group);
+    }
+    EXPECT_EQ(catalogue.size(), imported.size());
+    EXPECT_EQ("41.5", Value("SELECT cost FROM boards WHERE id = 'EI-19'")) << "the supplier's price";
+
+    const struct {
+        const char* article;
+        double thickness;
+        const char *board, *orderNumber;
+    } pieces[] = {{"EI-19", 16, "EI-16", "OB-EI16"}, {"EI-19", 8, "EI-8", "OB-EI8"},
+                  {"EI-19", 22, "EI-22", "OB-EI22"}, {"SP-W19", 8, "SP-W8", "NB-SP8"},
+                  {"SP-W19", 16, "SP-W16", "NB-SP16"}, {"SW-W20", 10, "SW-W10", "NB-SW10"},
+                  {"SW-W20", 22, "SW-W22", "NB-SW22"}};
+    for (const auto& p : pieces) {
+        SCOPED_TRACE(testing::Message() << p.article << " at " << p.thickness);
+        CuttingListInfo record;
+        record.SetArticleNo(p.article);
+        record.SetOrderNumber("OLD");
+        EXPECT_EQ(PartBoardChoice::kChanged, ChoosePartBoard(record, p.thickness));
+        EXPECT_EQ(p.board, std::string(record.GetArticleNo().c_str()));
+        EXPECT_EQ(p.orderNumber, std::string(record.GetOrderNumber().c_str()));
+    }
 }
 
 TEST_F(AutomaticImportTest, TheFileLeftOverIsTakenByTheNextRun)
@@ -169,7 +225,7 @@ TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)
         return !db().TableExists("boards");
     }));
     db().ImportTables();
-    ASSERT_EQ("16", Value("SELECT count(*) FROM boards"));
+    ASSERT_EQ("18", Value("SELECT count(*) FROM boards"));
     const std::map<std::string, std::string> before = FolderSnapshot(DataMaterials());
     const int result = RunWithFileSizeLimit(kLimit, [&] {
         const bool taken = ImportCatalogueTextFiles();
@@ -178,7 +234,7 @@ TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)
     EXPECT_EQ(1, result);
     EXPECT_EQ(before, FolderSnapshot(DataMaterials()));
     EXPECT_TRUE(fs::exists(ImportDir() / "Boards.txt"));
-    EXPECT_EQ("16", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("18", Value("SELECT count(*) FROM boards"));
 }
 
 TEST_F(AutomaticImportTest, FittingPricesByOrderNumber)

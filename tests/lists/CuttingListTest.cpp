@@ -235,6 +235,15 @@ TEST_F(PartRecordTest, GroovesRabbetsChamfersAndMitresOfTheSides)
         {"loose material", [](GenericTeilRecord& r) { r.typeCode = 12; }, {"sawn, no NC program//0/0/0/0"}},
         {"a door panel is machined", [](GenericTeilRecord& r) { r.typeCode = 13; }, {}},
         {"a bought-in part is no board of the list", [](GenericTeilRecord& r) { r.typeCode = 2000; }, {}},
+        // A board whose group has no board of its thickness gets no program until the catalogue has the board.
+        {"a panel without a board of its thickness", [](GenericTeilRecord& r) {
+             r.typeCode = 13; r.itemId = ""; r.description = "No board of 4 mm for EI-19"; },
+         {"no board of its thickness, no NC program//0/0/0/0"}},
+        {"a bead without a board is sawn", [](GenericTeilRecord& r) {
+             r.typeCode = 59; r.itemId = ""; r.description = "No board of 4 mm for EI-19"; },
+         {"sawn, no NC program//0/0/0/0"}},
+        {"a description of the user's own keeps the program", [](GenericTeilRecord& r) {
+             r.typeCode = 13; r.description = "No board of mine"; }, {}},
     };
     for (const Case& c : cases) {
         GenericTeilRecord r = Board();

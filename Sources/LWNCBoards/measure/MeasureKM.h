@@ -37,6 +37,9 @@ class PartListRecord;
 
 // Kinds 0 to 99 except 12, and 2000 (bought-in part).
 bool IsMeasurablePartKind(int32_t kind);
+// A part of a measurable kind that has a board to be machined on (PartGetsNCProgram): the part layout makes
+// a workpiece of it.
+bool IsMeasurablePart(const PartListRecord& part);
 // The bracket that keeps the shared singletons alive through a run.
 void HoldSharedSingletons();
 void ReleaseSharedSingletons();

@@ -669,8 +669,8 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 else
                     record.SetMachining(fGroove[0], fGroove[1], fGroove[2], int16_t(fGrooveFace1),
                                         int16_t(fGrooveFace2), fGrooveLetter);
-                if (fShapeMode == 2 && record.GetPartType() != 8)
-                    record.SetThickness(record.GetThickness() + fShape[1] + fShape[2]);
+                // A raised panel keeps its body's thickness: its profile is moulded out of a board of the
+                // panel's thickness, which it is listed, costed and machined on.
                 FillRecord(record, i, n, outlineKind);
                 // The piece is on its group's board of its own thickness, not on its entry's board.
                 if (!fCustomPart)

@@ -7,6 +7,7 @@
 #include "core/text/RowKeys.h"
 #include "core/text/StringIds.h"
 #include "core/text/PlaneGeometry.h"
+#include "model/materials/PartBoard.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/ListHelpers.h"
 #include "model/records/Teil.h"
@@ -55,6 +56,8 @@ AVStueckInfoPart PartValuesOf(const Teil& t)
     p.unitHeight = t.GetUnitHeight();
     p.unitDepth = t.GetUnitDepth();
     p.sawnOnly = PartKindIsSawnOnly(t.GetTypeCode());
+    p.withoutBoard = t.GetTypeCode() >= 0 && t.GetTypeCode() <= 99 &&
+                     IsWithoutBoardOfItsThickness(t.GetItemId(), t.GetDescription());
     return p;
 }
 
@@ -189,8 +192,8 @@ void AVStueckInfo::SetFromPart(const AVStueckInfoPart& p)
     fPartIds.Set(p.partId);
     fComment = p.comment;
     ComposeMachiningDescriptions();
-    if (p.sawnOnly) {
-        fMachinings.insert(fMachinings.begin(), AVMachining{kSawnOnly, {}});
+    if (p.sawnOnly || p.withoutBoard) {
+        fMachinings.insert(fMachinings.begin(), AVMachining{p.sawnOnly ? kSawnOnly : kNoBoardNoProgram, {}});
         if (fMachinings.size() > kMinMachinings && fMachinings.back().kind.IsEmpty())
             fMachinings.pop_back();
     }

@@ -45,6 +45,8 @@ struct AVStueckInfoPart {
     double unitWidth = 0, unitHeight = 0, unitDepth = 0;
     // Sawn to length only (a glazing bead): the part gets no NC program, and its first machining says so.
     bool sawnOnly = false;
+    // A board without a board of its thickness in the catalogue: no NC program until there is one.
+    bool withoutBoard = false;
 };
 
 // The part values of a part of the parts list (empty texts and zeros for rows that are no generic part).
@@ -80,6 +82,8 @@ public:
     static constexpr size_t kMinMachinings = 8;
     // The first machining of a part sawn to length only: the lists' mark of a part without an NC program.
     static constexpr const char* kSawnOnly = "sawn, no NC program";
+    // The first machining of a part whose board group has no board of its thickness.
+    static constexpr const char* kNoBoardNoProgram = "no board of its thickness, no NC program";
 
     AVStueckInfo() = default;
     // An independent row: new article records, new texts.

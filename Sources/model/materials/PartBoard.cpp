@@ -4,6 +4,7 @@
 
 #include "core/text/MillimetreText.h"
 #include "model/materials/Platten.h"
+#include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
@@ -58,9 +59,19 @@ PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
     return PartBoardChoice::kChanged;
 }
 
+bool IsWithoutBoardOfItsThickness(const TXString& article, const TXString& materialName)
+{
+    TXString trimmed = article;
+    trimmed.Trim();
+    return trimmed.IsEmpty() && materialName.view().starts_with(kMissingBoard);
+}
+
+bool PartGetsNCProgram(int32_t kind, const TXString& article, const TXString& materialName)
+{
+    return PartKindGetsNCProgram(kind) && !IsWithoutBoardOfItsThickness(article, materialName);
+}
+
 bool IsWithoutBoardOfItsThickness(const CuttingListInfo& record)
 {
-    TXString article = record.GetArticleNo();
-    article.Trim();
-    return article.IsEmpty() && record.GetMaterialName().view().starts_with(kMissingBoard);
+    return IsWithoutBoardOfItsThickness(record.GetArticleNo(), record.GetMaterialName());
 }

@@ -4,6 +4,8 @@
 // cabinet (a drawer favourite's 16 mm box sides on a set of 19 mm boards), so the part, not its material
 // entry, decides.
 
+#include <cstdint>
+
 #include "sdk/TXString.h"
 
 class CuttingListInfo;
@@ -28,3 +30,9 @@ TXString BoardNameAfterChange(const TXString& name, const TXString& oldArticle, 
 TXString MissingBoardText(const TXString& article, double thickness);
 // Whether the record is one ChoosePartBoard left without a board (its name says what is missing).
 bool IsWithoutBoardOfItsThickness(const CuttingListInfo& record);
+// Whether a part's article and material name are those of a part left without a board of its thickness.
+bool IsWithoutBoardOfItsThickness(const TXString& article, const TXString& materialName);
+// Whether a part of the lists gets an NC program: its kind is machined (PartKindGetsNCProgram) and it has a
+// board to be machined on. A part without a board of its thickness gets none until the catalogue has the
+// board: the part layout makes no workpiece of it, the parts export marks it "none", the cutting list says so.
+bool PartGetsNCProgram(int32_t kind, const TXString& article, const TXString& materialName);

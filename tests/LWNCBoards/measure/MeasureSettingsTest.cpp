@@ -9,6 +9,7 @@
 #include "core/settings/DialogPreferences.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
+#include "model/partlists/PartListRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -136,6 +137,23 @@ TEST_F(MeasureSettingsTest, MeasurablePartKinds)
     } cases[] = {{0, true}, {12, false}, {99, true}, {100, false}, {-1, false}, {2000, true}};
     for (const auto& c : cases)
         EXPECT_EQ(c.measurable, IsMeasurablePartKind(c.kind)) << c.kind;
+
+    // A part without a board of its thickness gets no workpiece until the catalogue has the board.
+    const struct {
+        int32_t kind;
+        const char *article, *description;
+        bool measured;
+    } parts[] = {{13, "EI-19", "Oak veneered 19 mm", true},
+                 {13, "", "No board of 4 mm for EI-19", false},
+                 {13, "", "Glass pane", true},
+                 {59, "EI-10", "Oak veneered 10 mm", false}};
+    for (const auto& p : parts) {
+        PartListRecord part;
+        part.SetUnitGroup(p.kind);
+        part.SetItemId(p.article);
+        part.SetDescription(p.description);
+        EXPECT_EQ(p.measured, IsMeasurablePart(part)) << p.kind << " " << p.description;
+    }
 }
 
 }  // namespace
