@@ -188,6 +188,22 @@ int MeasureKM::MeasurePlinthPins(const FittingRecord* fitting, bool collect)
     return 0;
 }
 
+namespace {
+
+// Whether a plinth front or back piece's end (0 at x = 0, its right end, 1 at its length) is an end of the
+// whole run: a polygonal plinth's front is built as one run of pieces from left to right, its inner ends
+// meeting on the outline's corners, where no side butts against them.
+bool IsEndOfPlinthRun(MCObjectHandle board, int end)
+{
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle run = board ? doc.ParentObject(board) : nullptr;
+    if (!run || doc.FirstMember(run) == doc.LastMember(run))
+        return true;
+    return end == 0 ? doc.LastMember(run) == board : doc.FirstMember(run) == board;
+}
+
+}  // namespace
+
 int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
 {
     if (!fitting)
@@ -276,6 +292,10 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
     for (int end = 0; end < 2; ++end) {
         const char c = letters[end];
         if (c == 'x')
+            continue;
+        // Two pieces of a polygonal plinth's front (or back) meet on the mitre: no pin there, as the drawing
+        // places none.
+        if ((PartKind == 7 || PartKind == 39) && CurrentBoard && !IsEndOfPlinthRun(CurrentBoard->GetBoardObject(), end))
             continue;
         // A pin straight into a mitred end would cross its partner's at right angles.
         if (c == 'M') {

@@ -262,6 +262,52 @@ TEST_F(PartitionPlinthBackJointsTest, CornerPinsFollowTheCornerKindOfEachEnd)
     EXPECT_EQ((std::vector<double>{28, 28, 68, 68}), heights);
 }
 
+TEST_F(PartitionPlinthBackJointsTest, APolygonalFrontRunIsPinnedAtItsOuterEndsOnly)
+{
+    // A polygonal plinth's front as a run of three pieces, left to right, both corners butting against
+    // the side plinths' ends ('P'): the left piece is pinned at its left end (x = L), the right one at its
+    // right end (x = 0), the pieces meeting on the outline's corners nowhere.
+    fPin.SetSide('i');
+    Plinth().SetWoodenPinPlinthZMeasure(9.5);
+    Plinth().SetHasPlinthBuildLeft(true);
+    Plinth().SetHasPlinthBuildRight(true);
+    Plinth().SetPlinthCornerFrontLeft(4);
+    Plinth().SetPlinthCornerFrontRight(4);
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle run = doc.CreateGroup();
+    std::vector<MCObjectHandle> pieces;
+    for (int i = 0; i < 3; ++i) {
+        pieces.push_back(doc.CreatePolygon());
+        ASSERT_TRUE(doc.AddToContainer(pieces.back(), run));
+    }
+    const std::vector<double> expected[3] = {{338 - 9.5}, {}, {9.5}};
+    for (int i = 0; i < 3; ++i) {
+        MeasureBoard piece{pieces[size_t(i)], false, 0, nullptr};
+        fMeasure.CurrentBoard = &piece;
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 10 + i);
+        fMeasure.WorkpieceGroup = doc.CreateGroup();
+        PlinthBoard(7, 338);
+        fMeasure.MeasurePlinthPins(&fPin, false);
+        EXPECT_EQ(expected[i], Xs(Objects())) << "piece " << i;
+    }
+    fMeasure.CurrentBoard = &fBoard;
+
+    // A front of one piece keeps both ends' pins.
+    const MCObjectHandle single = doc.CreateGroup();
+    const MCObjectHandle whole = doc.CreatePolygon();
+    ASSERT_TRUE(doc.AddToContainer(whole, single));
+    MeasureBoard piece{whole, false, 0, nullptr};
+    fMeasure.CurrentBoard = &piece;
+    PartListRecord part;
+    fMeasure.SetCurrentPart(&part, 20);
+    fMeasure.WorkpieceGroup = doc.CreateGroup();
+    PlinthBoard(7, 900);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    EXPECT_EQ((std::vector<double>{9.5, 900 - 9.5}), Xs(Objects()));
+    fMeasure.CurrentBoard = &fBoard;
+}
+
 TEST_F(PartitionPlinthBackJointsTest, BackPinsNeedTheBoardAtTheJointAndTheRightFace)
 {
     fMeasure.PartKind = 8;
