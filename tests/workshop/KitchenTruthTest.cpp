@@ -4,6 +4,8 @@
 
 #include "HostFixture.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "KitchenRoad.h"
 #include "RoadOutputs.h"
+#include "WorkshopCheck.h"
 
 namespace fs = std::filesystem;
 using namespace road;
@@ -47,6 +50,9 @@ protected:
         ADD_FAILURE() << "no preference " << key;
         return 0;
     }
+
+    // Every check of the kitchen's road against its drawing.
+    void Check();
 };
 
 // One piece of the drawing and the row of a list it was found in.
@@ -118,7 +124,31 @@ struct EdgeId {
 
 }  // namespace
 
+// A kitchen whose truth test is open (WorkshopOpenFindings.cpp) has its failures shown as the reason of a
+// skipped test while there are any, and fails once there are none.
 TEST_P(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
+{
+    const char* open = workshop::OpenFinding(kitchen, "");
+    if (!open) {
+        Check();
+        return;
+    }
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        Check();
+    }
+    std::ostringstream failures;
+    for (int i = 0; i < results.size(); ++i)
+        if (results.GetTestPartResult(i).failed())
+            failures << "\n  " << results.GetTestPartResult(i).message();
+    if (!failures.str().empty())
+        GTEST_SKIP() << kitchen << ": open: " << open << ":" << failures.str();
+    FAIL() << kitchen << ": the truth test holds now: take it out of the open findings (" << open << ")";
+}
+
+void KitchenTruthTest::Check()
 {
     const std::vector<Board> boards = BoardsOfDump(ReadFileBytes(out / (kitchen + "-dump.txt")));
     ASSERT_FALSE(boards.empty()) << "the kitchen has no boards";

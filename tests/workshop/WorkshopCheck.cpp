@@ -1024,7 +1024,7 @@ std::vector<std::map<std::string, std::string>> CatalogueRows(const fs::path& pr
 void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitchen)
 {
     fs::create_directories(to / "lw/LW Resources/Configurations");
-    for (const std::string file : {kitchen + "-dump.txt", kitchen + " parts.csv"})
+    for (const std::string& file : {kitchen + "-dump.txt", kitchen + " parts.csv"})
         fs::copy_file(from / file, to / file);
     fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
     for (const char* folder : {"NC", "Lists", "Costing"})

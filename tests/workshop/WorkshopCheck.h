@@ -169,6 +169,10 @@ const std::vector<Rule>& WorktopRules();
 // every drawn face a proper outline, a clothes rail fitting between its
 // sides, the drawer fronts filling the front with their boxes within them.
 const std::vector<Rule>& KindsRules();
+
+// The fault a check still finds on a sample kitchen (a rule's name; empty: the kitchen's truth test), null
+// when the check holds there (WorkshopOpenFindings.cpp: the checks a kitchen does not pass yet).
+const char* OpenFinding(const std::string& kitchen, const std::string& check);
 // A program's line as a finding names its row ("line 12: G81 ..."), and its SIZE line.
 std::string ProgramLine(const road::Program& p, int line);
 std::string ProgramSizeLine(const road::Program& p);

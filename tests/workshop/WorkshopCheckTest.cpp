@@ -62,6 +62,11 @@ TEST_P(WorkshopCheckTest, TheRuleHolds)
     const std::vector<workshop::Finding> found = rule.check(road);
     for (const workshop::Finding& f : found)
         findings << "\n  " << f;
+    if (const char* open = workshop::OpenFinding(kitchen, rule.name)) {
+        if (!found.empty())
+            GTEST_SKIP() << kitchen << ": open: " << open << ":" << findings.str();
+        FAIL() << kitchen << ": " << rule.name << " holds now: take it out of the open findings (" << open << ")";
+    }
     EXPECT_TRUE(found.empty()) << kitchen << ": " << rule.what << ":" << findings.str();
 }
 

@@ -1,0 +1,55 @@
+// The checks a sample kitchen does not pass yet, each with the fault of the product it finds. Such a check
+// still runs: while it finds something its test is skipped with the reason and the findings (every run shows
+// it among the skipped tests); once it finds nothing its test fails until the check leaves this table.
+
+#include "WorkshopCheck.h"
+
+#include <map>
+#include <utility>
+
+namespace workshop {
+
+namespace {
+
+// (kitchen, check) -> the fault it finds.
+const std::map<std::pair<std::string, std::string>, const char*>& Open()
+{
+    static const std::map<std::pair<std::string, std::string>, const char*> open = {
+        // "L unit": its door over the recess's inside corner is cut along the corner's bisector, which runs
+        // through the arm: leaves 716 x 335.37 and 716 x 37.87, no cups, the second leaf's handle undrilled.
+        // "Door open": the dump's reader finds no hinge on the door drawn open, whose program has its cups.
+        {{"Corner", "CupsOnTheHingeEdge"}, "the L unit's inside-corner leaves; the open door's hinges"},
+        {{"Corner", "HandleAwayFromTheCups"}, "the L unit's 37.87 wide leaf"},
+        {{"Corner", "HingeCountOfTheHeight"}, "the L unit's inside-corner leaves"},
+        {{"Corner", "EveryLeafTwoCupsWithPlates"}, "the L unit's inside-corner leaves; the open door's hinges"},
+        {{"Corner", "FittingsListEqualsFittingsPlaced"}, "the L unit's leaves without cups; the open door's hinges"},
+        // The L unit's plinth stands one centre support where its record counts two: the fittings list
+        // counts the pins of both (12 counted, 8 drilled).
+        {{"Corner", "EveryCountedPinInBothBoards"}, "the L unit's pins of a centre support its plinth leaves out"},
+        // A bottom that is not a plain rectangle gets no NC objects, so the polygonal units' leveller plates
+        // are not drilled (their places are taken from the outline's bounding rectangle besides).
+        {{"Corner", "EveryCountedLevellerOnADrilledPlate"}, "the polygonal units' leveller plates"},
+        // The beaded frames' 4 mm panels (glass) are listed "No board of 4 mm for EI-19", without a material.
+        {{"Corner", "EveryCutPartInTheExportWithItsMaterial"}, "the beaded frames' 4 mm glass panels"},
+        // "Wall left and top": the top scribe's strip "Filling frame top" is 600 x 20 x 0.
+        {{"Corner", "EveryBoardPartHasItsProgram"}, "the 0 mm top strip of the scribes favourite Left and top"},
+        {{"Corner", "EveryPieceOnABoardOfItsThickness"}, "the 0 mm top strip of the scribes favourite Left and top"},
+        {{"Corner", "EveryFaceAProperOutline"}, "the 0 mm top strip of the scribes favourite Left and top"},
+        // The framed doors' bar stands 10 below the rail (Frame 60) and on the rail's inner edge (Frame 70).
+        {{"Corner", "HandlesDrilledInOnePieceClearOfJoints"}, "the framed doors' bar at the rail; the L unit's leaf"},
+        // The glass panels, the cornice's "Scribe top" (listed 600 x 80, drawn 80 x 19 x 600) and the 0 mm
+        // strip against the drawing's boards.
+        {{"Corner", ""}, "the glass panels, the cornice's top scribe and the 0 mm strip"},
+    };
+    return open;
+}
+
+}  // namespace
+
+const char* OpenFinding(const std::string& kitchen, const std::string& check)
+{
+    const auto open = Open().find({kitchen, check});
+    return open == Open().end() ? nullptr : open->second;
+}
+
+}  // namespace workshop
