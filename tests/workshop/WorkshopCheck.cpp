@@ -146,6 +146,7 @@ std::string TextAt(const std::string& bytes, size_t offset, size_t size)
 struct Classes {
     std::map<int, std::string> names;
     std::map<std::string, std::string> symbols;  // definition -> class name
+    std::set<std::string> frameFormats;          // "#id" of the framed door object's record format
 };
 
 Classes ReadClasses(const std::vector<Line>& lines)
@@ -156,6 +157,8 @@ Classes ReadClasses(const std::vector<Line>& lines)
         if (l.text.rfind("classes:", 0) == 0)
             for (auto m = std::sregex_iterator(l.text.begin(), l.text.end(), entry); m != std::sregex_iterator(); ++m)
                 c.names[std::stoi((*m)[1])] = (*m)[2];
+        if (!l.data && Kind(l.text) == "format" && l.text.find(" format \"LW Frame\" ") != std::string::npos)
+            c.frameFormats.insert(l.text.substr(0, l.text.find(' ')));
         if (!l.data && Kind(l.text) == "symboldef") {
             const std::string cls = Attribute(l.text, "class");
             const size_t quote = l.text.find('"');
@@ -211,6 +214,12 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             if (!parent || parent->indent != owner || parent->ignored)
                 continue;
             Node& node = stack.back();
+            // A framed door's object: its record gives the door's width and height (its members are solids).
+            if (node.door >= 0 && l.text.find(" record of=#") != std::string::npos) {
+                const std::string of = Attribute(l.text, "of");
+                if (classes.frameFormats.count(of))
+                    cabinet.doors[size_t(node.door)].frameHeight = road::Number(Attribute(l.text, "2"));
+            }
             if (l.text.find(" tag=LWAT ") != std::string::npos &&
                 l.text.find("47656F6D657472794361636865") != std::string::npos) {  // "GeometryCache"
                 node.ignored = true;
