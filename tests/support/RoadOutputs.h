@@ -156,7 +156,7 @@ struct Board {
 namespace ctli {
 constexpr size_t kArticle = 54, kMaterial = 104, kEdge1 = 154, kCovering1 = 386, kText = 50, kKind = 742,
                  kLength = 744, kWidth = 752, kThickness = 760, kQuantity = 768, kDerived = 1030, kBodyRunType = 1046,
-                 kBodyRunCode = 1050, kListLetter = 1768, kAutoUpdate = 1776, kSize = 2218;
+                 kBodyRunCode = 1050, kBodyRunLayout = 1054, kListLetter = 1768, kAutoUpdate = 1776, kSize = 2218;
 }
 
 inline std::string FromHex(const std::string& hex)
@@ -198,8 +198,20 @@ inline Board DecodeBoard(const std::string& b)
     // The record keeps the sizes in the frame its part was built in: the scribes and the other boards
     // built as sides of their width hold their own thickness in the length slot, the wood strips on the
     // side scribes in the width slot (a mitred top scribe and a cornice strip are built as plain boards).
-    const int32_t runType = int32_t(BigEndian(b, ctli::kBodyRunType, 4));
-    const int32_t runCode = int32_t(BigEndian(b, ctli::kBodyRunCode, 4));
+    // The three body-run numbers are stored little-endian while all lie in their ranges (type and code 0 to
+    // 6, layout 0 to 2); a record of the other order shows them out of range and is read big-endian.
+    const auto little = [&b](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 4; i-- > 0;)
+            v = v << 8 | uint8_t(b[at + i]);
+        return int32_t(v);
+    };
+    int32_t runType = little(ctli::kBodyRunType), runCode = little(ctli::kBodyRunCode);
+    const int32_t runLayout = little(ctli::kBodyRunLayout);
+    if (uint32_t(runType) > 6 || uint32_t(runCode) > 6 || uint32_t(runLayout) > 2) {
+        runType = int32_t(BigEndian(b, ctli::kBodyRunType, 4));
+        runCode = int32_t(BigEndian(b, ctli::kBodyRunCode, 4));
+    }
     const auto oneOf = [k = board.kind](std::initializer_list<int> kinds) {
         return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
     };
