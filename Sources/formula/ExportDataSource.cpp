@@ -12,6 +12,7 @@
 #include "formula/ExportPartCollector.h"
 #include "hostobjects/records/LWUUIDManager.h"
 #include "model/materials/Platten.h"
+#include "model/materials/PartBoard.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/ExportPartList.h"
 #include "sdk/HostEnvironment.h"
@@ -395,11 +396,12 @@ int32_t EdgeOfCorner(const PartListRecord& part, const std::string& designator)
 
 TXString PointText(const WorldPt3& p) { return TXString::Formatted("%g\t%g\t%g", p.x, p.y, p.z); }
 
-// "none" for a part the part layout makes no workpiece of (no board to machine: a fitting, a glazing bead),
+// "none" for a part the part layout makes no workpiece of (no board to machine: a fitting, a glazing bead,
+// a glass pane),
 // so that a saw optimiser or a cross-check fed the export expects no NC program of it; "yes" otherwise.
 TXString NCProgramMark(const PartListRecord& part)
 {
-    return PartKindGetsNCProgram(part.GetUnitGroup()) ? "yes" : "none";
+    return PartGetsNCProgram(part.GetUnitGroup(), part.GetItemId()) ? "yes" : "none";
 }
 
 }  // namespace

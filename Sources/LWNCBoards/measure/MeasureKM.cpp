@@ -11,6 +11,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "model/partlists/CNCInfo.h"
+#include "model/materials/PartBoard.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/PartListRecord.h"
 #include "core/settings/DialogPreferences.h"
@@ -238,6 +239,11 @@ MCObjectHandle UnitObjectOf(MCObjectHandle object)
 }  // namespace
 
 bool IsMeasurablePartKind(int32_t kind) { return PartKindGetsNCProgram(kind); }
+
+namespace {
+// A pane of glass is no workpiece whatever its kind.
+bool IsMeasurablePart(const PartListRecord& p) { return PartGetsNCProgram(p.GetUnitGroup(), p.GetItemId()); }
+}  // namespace
 
 void HoldSharedSingletons() { --gSingletonHold; }
 void ReleaseSharedSingletons() { ++gSingletonHold; }
@@ -736,7 +742,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
     // it and makes those machinings (a cam's housing in a bottom or top). Other boards keep one entry.
     fReverseFaceMarks.clear();
     list.AddReverseSideEntries([&](const PartListRecord& p) {
-        return p.GetSourceObject() && IsMeasurablePartKind(p.GetUnitGroup()) &&
+        return p.GetSourceObject() && IsMeasurablePart(p) &&
                NeedsReverseSide(p, UnitObjectOf(p.GetSourceObject()));
     });
     std::vector<PartListRecord*> parts;
@@ -796,7 +802,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
             if (!key.EqualExact(previous.view()))
                 ++CurrentGroupIndex;
             previous = key;
-            if (!IsMeasurablePartKind(part->GetUnitGroup()))
+            if (!IsMeasurablePart(*part))
                 continue;
             if (progress.IsCancelled()) {
                 Cancelled = true;

@@ -7,6 +7,7 @@
 #include "core/text/RowKeys.h"
 #include "core/text/StringIds.h"
 #include "core/text/PlaneGeometry.h"
+#include "model/materials/PartBoard.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/ListHelpers.h"
 #include "model/records/Teil.h"
@@ -54,7 +55,7 @@ AVStueckInfoPart PartValuesOf(const Teil& t)
     p.unitWidth = t.GetUnitWidth();
     p.unitHeight = t.GetUnitHeight();
     p.unitDepth = t.GetUnitDepth();
-    p.sawnOnly = PartKindIsSawnOnly(t.GetTypeCode());
+    p.sawnOnly = t.GetTypeCode() >= 0 && t.GetTypeCode() <= 99 && !PartGetsNCProgram(t.GetTypeCode(), t.GetItemId());
     return p;
 }
 

@@ -4,6 +4,8 @@
 // cabinet (a drawer favourite's 16 mm box sides on a set of 19 mm boards), so the part, not its material
 // entry, decides.
 
+#include <cstdint>
+
 #include "sdk/TXString.h"
 
 class CuttingListInfo;
@@ -28,3 +30,14 @@ TXString BoardNameAfterChange(const TXString& name, const TXString& oldArticle, 
 TXString MissingBoardText(const TXString& article, double thickness);
 // Whether the record is one ChoosePartBoard left without a board (its name says what is missing).
 bool IsWithoutBoardOfItsThickness(const CuttingListInfo& record);
+
+// Glazing: the catalogue's board group of glass panes. A pane is cut by the glazier, not machined, so a
+// part on one gets no NC program whatever its part kind.
+constexpr const char* kGlazingBoardGroup = "GL";
+// Whether the article is a board of the glazing group.
+bool IsGlazingBoard(const TXString& article);
+// Gives the record the glazing board of the thickness (its article, order number and description; no
+// edges, coverings or finishes on glass). False, and the record unchanged, when the catalogue has none.
+bool ChooseGlazingBoard(CuttingListInfo& record, double thickness);
+// Whether a part of the kind on the article gets an NC program: the kind's rule, and no glazing board.
+bool PartGetsNCProgram(int32_t kind, const TXString& article);
