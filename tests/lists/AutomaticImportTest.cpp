@@ -102,7 +102,7 @@ TEST_F(AutomaticImportTest, OneFilePerRunInItsOrder)
         {"no import file", {}, false, {},
          [](AutomaticImportTest& t) {
              EXPECT_TRUE(fs::is_directory(t.DataMaterials()));
-             EXPECT_EQ("16", t.Query("SELECT count(*) FROM boards"));
+             EXPECT_EQ("17", t.Query("SELECT count(*) FROM boards"));
          }},
     };
     for (const Case& c : cases) {
@@ -169,7 +169,7 @@ TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)
         return !db().TableExists("boards");
     }));
     db().ImportTables();
-    ASSERT_EQ("16", Value("SELECT count(*) FROM boards"));
+    ASSERT_EQ("17", Value("SELECT count(*) FROM boards"));
     const std::map<std::string, std::string> before = FolderSnapshot(DataMaterials());
     const int result = RunWithFileSizeLimit(kLimit, [&] {
         const bool taken = ImportCatalogueTextFiles();
