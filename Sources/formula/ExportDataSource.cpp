@@ -13,6 +13,7 @@
 #include "hostobjects/records/LWUUIDManager.h"
 #include "model/materials/PartBoard.h"
 #include "model/materials/Platten.h"
+#include "model/materials/PartBoard.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/ExportPartList.h"
 #include "sdk/HostEnvironment.h"
@@ -397,8 +398,8 @@ int32_t EdgeOfCorner(const PartListRecord& part, const std::string& designator)
 TXString PointText(const WorldPt3& p) { return TXString::Formatted("%g\t%g\t%g", p.x, p.y, p.z); }
 
 // "none" for a part the part layout makes no workpiece of (no board to machine: a fitting, a glazing bead,
-// a part without a board of its thickness), so that a saw optimiser or a cross-check fed the export expects
-// no NC program of it; "yes" otherwise.
+// a part without a board of its thickness, a glass pane), so that a saw optimiser or a cross-check fed the
+// export expects no NC program of it; "yes" otherwise.
 TXString NCProgramMark(const PartListRecord& part)
 {
     return PartGetsNCProgram(part.GetUnitGroup(), part.GetItemId(), part.GetDescription()) ? "yes" : "none";

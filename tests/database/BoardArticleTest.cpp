@@ -51,4 +51,39 @@ TEST_F(BoardArticleTest, TheGroupsBoardOfTheThicknessAndItsOrderNumber)
     }
 }
 
+// A pane held by beads goes on the catalogue's glass of its thickness, bare of the wood's edges and faces;
+// a part on glass gets no NC program whatever its kind, one on a board keeps its kind's rule.
+TEST_F(BoardArticleTest, APaneOnTheGlassOfItsThicknessGetsNoProgram)
+{
+    CuttingListInfo pane;
+    pane.SetArticleNo("EI-19");
+    pane.SetOrderNumber("OB-EI19");
+    pane.SetMaterialName("Oak veneered 19 mm");
+    pane.SetEdge(1, "EB-EI");
+    pane.SetCovering1("HPL-W");
+    ASSERT_TRUE(ChooseGlazingBoard(pane, 4));
+    EXPECT_EQ("GL-4", pane.GetArticleNo().bytes());
+    EXPECT_EQ("NB-GL4", pane.GetOrderNumber().bytes());
+    EXPECT_EQ("Float glass clear 4 mm", pane.GetMaterialName().bytes());
+    EXPECT_EQ("", pane.GetEdge(1).bytes());
+    EXPECT_EQ("", pane.GetCovering1().bytes());
+    EXPECT_EQ(PartBoardChoice::kKept, ChoosePartBoard(pane, 4));
+
+    CuttingListInfo thick;
+    thick.SetArticleNo("EI-19");
+    EXPECT_FALSE(ChooseGlazingBoard(thick, 6)) << "no glass of 6 mm in the sample catalogue";
+    EXPECT_EQ("EI-19", thick.GetArticleNo().bytes());
+
+    const struct {
+        int32_t kind;
+        const char* article;
+        bool program;
+    } cases[] = {{13, "GL-4", false}, {13, "EI-19", true}, {13, " GL-4 ", false}, {59, "EI-10", false},
+                 {12, "EI-19", false}, {2000, "X-1", true}, {13, "", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.program, PartGetsNCProgram(c.kind, c.article, "")) << c.kind << " " << c.article;
+    EXPECT_TRUE(IsGlazingBoard("GL-4"));
+    EXPECT_FALSE(IsGlazingBoard("EI-19"));
+}
+
 }  // namespace

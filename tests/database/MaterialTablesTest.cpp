@@ -28,7 +28,7 @@ TEST_F(MaterialTablesTest, TablesComeFromTheSampleFilesThroughTheLists)
     for (size_t i = 0; i < list.GetCount(); ++i)
         names += list.GetAt(i)->GetTableName().bytes() + "|";
     EXPECT_EQ("imported_tables|boards|edgebandings|coverings|finishings|", names);
-    EXPECT_EQ("18", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("19", Value("SELECT count(*) FROM boards"));
     EXPECT_EQ("3", Value("SELECT count(*) FROM coverings"));
     EXPECT_EQ("3", Value("SELECT count(*) FROM finishings"));
     Platten boards;
@@ -82,12 +82,13 @@ TEST_F(MaterialTablesTest, ThicknessLookUps)
     Platten boards;
     TXStringArray groups;
     boards.GetGroups(groups);
-    ASSERT_EQ(6u, groups.GetSize());
+    ASSERT_EQ(7u, groups.GetSize());
     EXPECT_EQ("EI", groups.GetAt(0).bytes());
-    EXPECT_EQ("ON", groups.GetAt(2).bytes());
-    EXPECT_EQ("SP-W", groups.GetAt(3).bytes());
-    EXPECT_EQ("SW-W", groups.GetAt(4).bytes());
-    EXPECT_EQ("WT", groups.GetAt(5).bytes());
+    EXPECT_EQ("GL", groups.GetAt(1).bytes());
+    EXPECT_EQ("ON", groups.GetAt(3).bytes());
+    EXPECT_EQ("SP-W", groups.GetAt(4).bytes());
+    EXPECT_EQ("SW-W", groups.GetAt(5).bytes());
+    EXPECT_EQ("WT", groups.GetAt(6).bytes());
 }
 
 TEST_F(MaterialTablesTest, TheBoardOfAPartKindsMaterialAtAThickness)

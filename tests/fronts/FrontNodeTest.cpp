@@ -451,3 +451,24 @@ TEST(FrontElementTest, AFramedDoorsHandleGoesOntoTheStileItOpensAt)
         EXPECT_DOUBLE_EQ(c.along, e.GetHandleVerticalOffset(0));
     }
 }
+
+// The bar's end stands as far below the rail as it stood below the door's edge, yet 10 at least: a door
+// whose handle sat at its edge (or beyond) would have its holes' rims on the rail's joint.
+TEST(FrontElementTest, AFramedDoorsBarStandsClearOfTheRailsJoint)
+{
+    const struct {
+        double rail, fromEdge, along;
+    } cases[] = {{60, 60, 120}, {60, 10, 70}, {60, 4, 70}, {60, 0, 70}, {60, -8, 70}, {70, 0, 80}, {70, 25, 95}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "rail " << c.rail << ", " << c.fromEdge << " below the edge");
+        FrontElement e;
+        e.Reset(true);
+        e.SetHingeSide('l');
+        e.SetHandleCount(1);
+        e.SetHandleVerticalLetter(0, 'o');
+        e.SetHandlePositionValue(0, c.fromEdge);
+        e.SetHandleRotation(0, 0);
+        e.PlaceHandleOnOpeningStile(c.rail, c.rail, false, 0);
+        EXPECT_DOUBLE_EQ(c.along, e.GetHandleVerticalOffset(0));
+    }
+}

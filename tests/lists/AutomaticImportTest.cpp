@@ -106,7 +106,7 @@ TEST_F(AutomaticImportTest, OneFilePerRunInItsOrder)
         {"no import file", {}, false, {},
          [](AutomaticImportTest& t) {
              EXPECT_TRUE(fs::is_directory(t.DataMaterials()));
-             EXPECT_EQ("18", t.Query("SELECT count(*) FROM boards"));
+             EXPECT_EQ("19", t.Query("SELECT count(*) FROM boards"));
          }},
     };
     for (const Case& c : cases) {
@@ -225,7 +225,7 @@ TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)
         return !db().TableExists("boards");
     }));
     db().ImportTables();
-    ASSERT_EQ("18", Value("SELECT count(*) FROM boards"));
+    ASSERT_EQ("19", Value("SELECT count(*) FROM boards"));
     const std::map<std::string, std::string> before = FolderSnapshot(DataMaterials());
     const int result = RunWithFileSizeLimit(kLimit, [&] {
         const bool taken = ImportCatalogueTextFiles();

@@ -19,7 +19,9 @@ namespace {
 // handle HG-128: two holes of 5, 128 apart, 10 in from the ends of its bar.
 constexpr double kCupFromEdge = 22.5;
 constexpr double kHoleDistance = 128;
-constexpr double kBarBeyondHoles = 10;
+constexpr double kHoleDiameter = 5;
+// A handle hole's rim this far from a framed door's joints, where the rails meet the stile.
+constexpr double kRimClearOfJoint = 10;
 
 bool Near(double a, double b) { return std::fabs(a - b) < 0.01; }
 
@@ -27,7 +29,7 @@ std::vector<const road::Drilling*> HandleHoles(const Program& p)
 {
     std::vector<const road::Drilling*> holes;
     for (const road::Drilling& d : p.drillings)
-        if (d.through && Near(d.diameter, 5))
+        if (d.through && Near(d.diameter, kHoleDiameter))
             holes.push_back(&d);
     return holes;
 }
@@ -76,7 +78,7 @@ std::unique_ptr<scriptroad::ScriptRoad> DoorHandlesJobTest::made;
 
 // The plain door's handle place, 60 below the top, lies on the top rail's joint: made framed, the door takes
 // its bar upright down the middle of the stile it opens at (the one without cups), both holes in that stile
-// and clear of its ends, where the rails join it; no rail or panel is drilled for it.
+// and their rims 10 clear of the rails' joints; no rail or panel is drilled for it.
 TEST_F(DoorHandlesJobTest, AFramedDoorDrillsItsHandleThroughTheStileItOpensAt)
 {
     const struct {
@@ -97,10 +99,12 @@ TEST_F(DoorHandlesJobTest, AFramedDoorDrillsItsHandleThroughTheStileItOpensAt)
         const std::vector<const road::Drilling*> holes = HandleHoles(*handle);
         ASSERT_EQ(2u, holes.size()) << handle->text;
         EXPECT_NEAR(c.stileWidth, handle->x, 0.01) << handle->text;
+        // The stiles stand between the rails, which join them at their ends: each hole's rim 10 clear of them.
+        const double clear = kRimClearOfJoint + kHoleDiameter / 2;
         for (const road::Drilling* h : holes) {
             EXPECT_NEAR(c.stileWidth / 2, h->x, 0.01) << handle->text;
-            EXPECT_GE(h->y, kBarBeyondHoles) << handle->text;
-            EXPECT_LE(h->y, handle->y - kBarBeyondHoles) << handle->text;
+            EXPECT_GE(h->y, clear) << handle->text;
+            EXPECT_LE(h->y, handle->y - clear) << handle->text;
         }
         EXPECT_NEAR(kHoleDistance, std::fabs(holes[0]->y - holes[1]->y), 0.01) << handle->text;
         for (const Program* p : Programs(c.unit, {"Frame hor", "Rahmen-quer", "Panel", "Fuellung"}))

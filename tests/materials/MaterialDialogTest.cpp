@@ -179,7 +179,7 @@ TEST_F(MaterialDialogTest, TheBoardPickerFiltersByGroupThicknessAndSearchAndHand
     driver().expect("PlattenAuswahlDialog", [&](Session& s) {
         // Not showing all: the preset thickness is chosen, yet the first list is not restricted to it.
         EXPECT_EQ("19", s.control(13)->entries[size_t(s.selected(13))].text.bytes());
-        EXPECT_EQ(18u, Column(s, 11).size());
+        EXPECT_EQ(19u, Column(s, 11).size());
         EXPECT_EQ(12, s.focused()) << "the search field takes the typing";
         s.set(12, "white");
         EXPECT_EQ((std::vector<std::string>{"SP-W19"}), Column(s, 11));

@@ -198,11 +198,21 @@ inline Board DecodeBoard(const std::string& b)
     // The record keeps the sizes in the frame its part was built in: the scribes and the other boards
     // built as sides of their width hold their own thickness in the length slot, the wood strips on the
     // side scribes in the width slot (a mitred top scribe and a cornice strip are built as plain boards).
-    const int32_t runType = int32_t(BigEndian(b, ctli::kBodyRunType, 4));
-    const int32_t runCode = int32_t(BigEndian(b, ctli::kBodyRunCode, 4));
-    // The layout (0 to 2) is stored in either byte order.
-    const int32_t layout = int32_t(std::max(BigEndian(b, ctli::kBodyRunLayout, 4) & 0xff,
-                                            BigEndian(b, ctli::kBodyRunLayout, 1)));
+    // The three body-run numbers are stored little-endian while all lie in their ranges (type and code 0 to
+    // 6, layout 0 to 2); a record of the other order shows them out of range and is read big-endian.
+    const auto little = [&b](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 4; i-- > 0;)
+            v = v << 8 | uint8_t(b[at + i]);
+        return int32_t(v);
+    };
+    int32_t runType = little(ctli::kBodyRunType), runCode = little(ctli::kBodyRunCode);
+    int32_t layout = little(ctli::kBodyRunLayout);
+    if (uint32_t(runType) > 6 || uint32_t(runCode) > 6 || uint32_t(layout) > 2) {
+        runType = int32_t(BigEndian(b, ctli::kBodyRunType, 4));
+        runCode = int32_t(BigEndian(b, ctli::kBodyRunCode, 4));
+        layout = int32_t(std::max(BigEndian(b, ctli::kBodyRunLayout, 4) & 0xff, BigEndian(b, ctli::kBodyRunLayout, 1)));
+    }
     const auto oneOf = [k = board.kind](std::initializer_list<int> kinds) {
         return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
     };

@@ -394,6 +394,24 @@ TEST_F(BacksAndScribesBuildTest, ScribePartsFollowTheirSwitches)
     ASSERT_NE(nullptr, top);
     EXPECT_NEAR(7, std::fabs(top->record.GetBoundingCube().minX - lengthened), 1e-6)
         << "the left end moves by the left overlap only beside a scribe";
+
+    // A strip turned on without a thickness is not built: no piece 0 thick in the lists or the drawing.
+    r.SetBlendenLeisteT(1);
+    r.SetBlendenLeisteBreiteT(20);
+    for (const double thickness : {10.0, 0.0}) {
+        SCOPED_TRACE(thickness);
+        r.SetBlendenLeistestaerkeT(thickness);
+        cabinet = NewCabinet();
+        model.Build(&outline, cabinet);
+        pieces = Pieces(cabinet);
+        const Drawn* strip = PieceOfKind(pieces, 53);
+        if (thickness > 0) {
+            ASSERT_NE(nullptr, strip);
+            EXPECT_NEAR(thickness, strip->record.GetThickness(), 1e-6);
+        } else {
+            EXPECT_EQ(nullptr, strip);
+        }
+    }
 }
 
 TEST_F(BacksAndScribesBuildTest, TopScribeEndsFollowTheCorniceLetters)

@@ -713,6 +713,23 @@ TEST_F(FillingsDialogBoardsTest, EverySampleScribesFavouriteGivesInTheDialogWhat
         EXPECT_EQ(want.GetBreiteRechts(), got.GetBreiteRechts());
         EXPECT_EQ(want.GetHasLeftKranz(), got.GetHasLeftKranz());
         EXPECT_EQ(want.GetHasRightKranz(), got.GetHasRightKranz());
+        // A strip the favourite turns on is as thick as the file gives it, never 0 ("Left and top": 10).
+        const struct {
+            const char* strip;
+            bool on;
+            double want, got;
+        } strips[] = {
+            {"left", got.GetBlendenLeisteL() != 0, want.GetBlendenLeistestaerkeL(), got.GetBlendenLeistestaerkeL()},
+            {"right", got.GetBlendenLeisteR() != 0, want.GetBlendenLeistestaerkeR(), got.GetBlendenLeistestaerkeR()},
+            {"top", got.GetBlendenLeisteT() != 0, want.GetBlendenLeistestaerkeT(), got.GetBlendenLeistestaerkeT()},
+        };
+        for (const auto& strip : strips) {
+            if (!strip.on)
+                continue;
+            EXPECT_GT(strip.got, 0) << strip.strip << " strip";
+            if (strip.want > 0)
+                EXPECT_EQ(strip.want, strip.got) << strip.strip << " strip";
+        }
     }
 }
 

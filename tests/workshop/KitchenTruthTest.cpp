@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -413,3 +414,44 @@ void KitchenTruthTest::Check()
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, KitchenTruthTest, ::testing::Values("Kitchen", "Workshop", "Corner"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The drawing's stored record as the truth test reads it: sizes big-endian, the body-run numbers in the order
+// the record keeps them (little-endian while in range, else big-endian). A mitred top scribe (body-run
+// type 4) holds its sizes as listed; a plain top scribe its thickness in the length slot.
+TEST(DrawingRecordTest, TheBodyRunTellsHowAScribesSizesAreHeld)
+{
+    const auto record = [](int16_t kind, double l, double w, double t, int32_t type, int32_t layout, bool big) {
+        std::string b(road::ctli::kSize, '\0');
+        const auto put = [&b](size_t at, uint64_t v, size_t width, bool bigEndian) {
+            for (size_t i = 0; i < width; ++i)
+                b[at + (bigEndian ? width - 1 - i : i)] = char((v >> (8 * i)) & 0xFF);
+        };
+        const auto real = [&](size_t at, double v) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, 8);
+            put(at, bits, 8, true);
+        };
+        put(road::ctli::kKind, uint16_t(kind), 2, true);
+        real(road::ctli::kLength, l), real(road::ctli::kWidth, w), real(road::ctli::kThickness, t);
+        put(road::ctli::kBodyRunType, uint32_t(type), 4, big);
+        put(road::ctli::kBodyRunLayout, uint32_t(layout), 4, big);
+        return b;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        double length, width, thickness;
+    } cases[] = {
+        {"a mitred top scribe", record(35, 600, 80, 19, 4, 1, false), 600, 80, 19},
+        {"a mitred top scribe, run numbers big-endian", record(35, 600, 80, 19, 4, 1, true), 600, 80, 19},
+        {"a plain top scribe", record(35, 19, 600, 60, 0, 1, false), 600, 60, 19},
+        {"a side scribe", record(9, 19, 720, 50, 2, 1, false), 720, 50, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const road::Board b = road::DecodeBoard(c.bytes);
+        EXPECT_DOUBLE_EQ(c.length, b.length);
+        EXPECT_DOUBLE_EQ(c.width, b.width);
+        EXPECT_DOUBLE_EQ(c.thickness, b.thickness);
+    }
+}

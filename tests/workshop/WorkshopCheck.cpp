@@ -146,6 +146,7 @@ std::string TextAt(const std::string& bytes, size_t offset, size_t size)
 struct Classes {
     std::map<int, std::string> names;
     std::map<std::string, std::string> symbols;  // definition -> class name
+    std::set<std::string> frameFormats;          // "#id" of the framed door object's record format
 };
 
 Classes ReadClasses(const std::vector<Line>& lines)
@@ -156,6 +157,8 @@ Classes ReadClasses(const std::vector<Line>& lines)
         if (l.text.rfind("classes:", 0) == 0)
             for (auto m = std::sregex_iterator(l.text.begin(), l.text.end(), entry); m != std::sregex_iterator(); ++m)
                 c.names[std::stoi((*m)[1])] = (*m)[2];
+        if (!l.data && Kind(l.text) == "format" && l.text.find(" format \"LW Frame\" ") != std::string::npos)
+            c.frameFormats.insert(l.text.substr(0, l.text.find(' ')));
         if (!l.data && Kind(l.text) == "symboldef") {
             const std::string cls = Attribute(l.text, "class");
             const size_t quote = l.text.find('"');
@@ -176,9 +179,36 @@ struct Node {
     int door = -1;         // the door it belongs to
     int drawer = -1;       // the drawer it belongs to
     bool front = false;    // it belongs to a door or a drawer
-    Point at;              // a locus's point
+    Point at;              // a locus's point, in the cabinet's frame
     bool locus = false;
+    // The matrices between it and the cabinet, composed: its members' points into the cabinet's frame
+    // (columns: the images of x, y and z, then the offset).
+    double place[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    Point Placed(const Point& p) const
+    {
+        return {place[0] * p.x + place[3] * p.y + place[6] * p.z + place[9],
+                place[1] * p.x + place[4] * p.y + place[7] * p.z + place[10],
+                place[2] * p.x + place[5] * p.y + place[8] * p.z + place[11]};
+    }
 };
+
+// A node's own matrix after the composed one of its parent: the matrix the node's members are placed by.
+void PlaceBy(Node& node, const std::string& matrix)
+{
+    double m[12];
+    std::istringstream in(matrix);
+    for (double& v : m) {
+        if (!(in >> v))
+            return;
+        in.ignore(1, ',');
+    }
+    const double p[12] = {node.place[0], node.place[1], node.place[2], node.place[3], node.place[4], node.place[5],
+                          node.place[6], node.place[7], node.place[8], node.place[9], node.place[10], node.place[11]};
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 3; ++r)
+            node.place[c * 3 + r] =
+                p[r] * m[c * 3] + p[3 + r] * m[c * 3 + 1] + p[6 + r] * m[c * 3 + 2] + (c == 3 ? p[9 + r] : 0);
+}
 
 struct FrontClasses {
     std::string door, drawer, handle;
@@ -211,6 +241,12 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             if (!parent || parent->indent != owner || parent->ignored)
                 continue;
             Node& node = stack.back();
+            // A framed door's object: its record gives the door's width and height (its members are solids).
+            if (node.door >= 0 && l.text.find(" record of=#") != std::string::npos) {
+                const std::string of = Attribute(l.text, "of");
+                if (classes.frameFormats.count(of))
+                    cabinet.doors[size_t(node.door)].frameHeight = road::Number(Attribute(l.text, "2"));
+            }
             if (l.text.find(" tag=LWAT ") != std::string::npos &&
                 l.text.find("47656F6D657472794361636865") != std::string::npos) {  // "GeometryCache"
                 node.ignored = true;
@@ -233,11 +269,13 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
                 cabinet.boards.push_back(b);
                 continue;
             }
-            if (node.locus && !node.moved && l.text.find(" tag=BEAR ") != std::string::npos) {
+            // A door drawn open carries its hinges with it: they are its hinges, at their places in the
+            // cabinet's frame.
+            if (node.locus && l.text.find(" tag=BEAR ") != std::string::npos) {
                 const Fitting f{TextAt(Payload(l.text), 68, 64), node.at};
                 if (l.text.find(" code=DOBN kind=2 ") != std::string::npos && node.door >= 0)
                     cabinet.doors[size_t(node.door)].hinges.push_back(f);
-                else if (l.text.find(" code=DOGP kind=9 ") != std::string::npos)
+                else if (!node.moved && l.text.find(" code=DOGP kind=9 ") != std::string::npos)
                     cabinet.plates.push_back(f);
             }
             continue;
@@ -251,6 +289,10 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
         else if (const auto name = classes.names.find(std::stoi(cls)); name != classes.names.end())
             node.className = name->second;
         node.moved = (parent && parent->moved) || l.text.find(" matrix=") != std::string::npos;
+        if (parent)
+            std::copy(std::begin(parent->place), std::end(parent->place), std::begin(node.place));
+        if (l.text.find(" matrix=") != std::string::npos)
+            PlaceBy(node, Attribute(l.text, "matrix"));
         node.ignored = parent && parent->ignored;
         node.front = parent && parent->front;
         node.door = parent ? parent->door : -1;
@@ -273,11 +315,11 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
             stack.push_back(node);
             continue;
         }
-        if (node.kind == "locus3d" && !node.moved) {
+        if (node.kind == "locus3d" && (!node.moved || node.door >= 0)) {
             const std::vector<Point> p = Points(l.text);
             node.locus = !p.empty();
             if (node.locus)
-                node.at = p.front();
+                node.at = node.Placed(p.front());
         }
         if (node.kind == "polygon3d" && !node.moved && !cls.empty() && node.board >= 0) {
             Board& board = cabinet.boards[size_t(node.board)];

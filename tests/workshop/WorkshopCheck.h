@@ -58,6 +58,7 @@ struct Door {
     std::string cabinet;
     int number = 0;  // in its cabinet, in the drawing's order
     Box box;         // the leaf's extent, when the drawing gives it in the cabinet's frame
+    double frameHeight = 0;  // a framed door's height, as its frame object's record gives it
     std::vector<Fitting> hinges;
     std::string handle;  // the handle symbol on the door, empty without one
     std::vector<const road::Program*> programs;

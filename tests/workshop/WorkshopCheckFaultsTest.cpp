@@ -244,3 +244,45 @@ TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOther
         }
     }
 }
+
+// A door drawn open carries its hinges with it: the reader places them by the open leaf's matrix in the
+// cabinet's frame, at the heights of the side's plate marks and on the leaf's inner face; a hinge moved on
+// the open leaf is a cup without its hinge.
+TEST(WorkshopCheckFaultsTest, AnOpenDoorsHingesAreItsOwnWhereTheLeafStands)
+{
+    const fs::path road = road::FixtureFolder("Corner");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "Corner", SourceDir() / "data");
+    const auto open = std::find_if(sample.cabinets.begin(), sample.cabinets.end(),
+                                   [](const workshop::Cabinet& c) { return c.name == "Door open"; });
+    ASSERT_NE(sample.cabinets.end(), open);
+    ASSERT_EQ(1u, open->doors.size());
+    const std::vector<workshop::Fitting>& hinges = open->doors.front().hinges;
+    ASSERT_EQ(2u, hinges.size());
+    const double heights[] = {221.5, 701.5};
+    for (size_t i = 0; i < hinges.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(2, hinges[i].at.x, 1e-6);
+        EXPECT_NEAR(-23, hinges[i].at.y, 1e-6);
+        EXPECT_NEAR(heights[i], hinges[i].at.z, 1e-6);
+    }
+    const auto doorOpen = [](const std::string& f) { return f.rfind("Door open, ", 0) == 0; };
+    const std::set<std::string> before = Findings(sample, "CupsOnTheHingeEdge");
+    EXPECT_TRUE(std::none_of(before.begin(), before.end(), doorOpen));
+
+    TempFolder copy;
+    workshop::CopyRoad(road, copy.path(), "Corner");
+    const fs::path dump = copy.path() / "Corner-dump.txt";
+    std::string text = ReadFileBytes(dump);
+    const std::string hinge = "locus3d class=15 at=(24.5,-0.5,601.5)";
+    const size_t at = text.find(hinge);
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, hinge.size(), "locus3d class=15 at=(24.5,-0.5,581.5)");
+    WriteFileBytes(dump, text);
+    const std::set<std::string> after =
+        Findings(workshop::Workshop::Read(copy.path(), "Corner", SourceDir() / "data"), "CupsOnTheHingeEdge");
+    std::ostringstream shown;
+    for (const std::string& f : after)
+        shown << "\n  " << f;
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), doorOpen))
+        << "no finding of Door open's moved hinge; findings:" << shown.str();
+}

@@ -303,16 +303,20 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
 {
     std::vector<FrontBoard> boards;
     for (const Door& d : c.doors) {
-        // A framed door: its stiles run its whole height, its rails between them.
+        // A framed door: its stiles run its whole height, its rails between them; or its rails run its whole
+        // width and the stiles, shorter than the door by the two rails, stand between them, joined at their
+        // ends (the member's edge).
         double longest = 0, rail = 1e100;
         for (const Program* p : d.programs)
             longest = std::max({longest, p->x, p->y});
         for (const Program* p : d.programs)
             if (!Near(std::max(p->x, p->y), longest, 1))
                 rail = std::min(rail, std::min(p->x, p->y));
+        const double height = d.box.Empty() ? d.frameHeight : d.box.Size(2);
+        const bool stilesBetweenRails = rail < 1e99 && height > 0 && Near(longest + 2 * rail, height, 1);
         for (const Program* p : d.programs) {
             FrontBoard f{p, d.Name(), d.programs.size() > 1, 0};
-            if (f.framed && Near(std::max(p->x, p->y), longest, 1) && rail < 1e99)
+            if (f.framed && Near(std::max(p->x, p->y), longest, 1) && rail < 1e99 && !stilesBetweenRails)
                 f.jointEnds = rail;
             boards.push_back(f);
         }

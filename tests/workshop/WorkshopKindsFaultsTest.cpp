@@ -114,3 +114,53 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
         EXPECT_TRUE(named(after)) << "no finding of " << c.named << ": " << c.value << "; findings:" << shown.str();
     }
 }
+
+// A framed door of the third kitchen whose stiles stand between rails that run its whole width: the rails
+// join each stile at its ends. A handle hole moved next to a stile's end is on that joint; the same door read
+// as one whose stiles run its whole height (its frame object as tall as the stiles) has the rails' joints a
+// rail's width in from the stile's ends, where the sample's handle would then be.
+TEST(WorkshopKindsFaultsTest, AFramedDoorsJointsAreWhereItsConstructionPutsThem)
+{
+    const fs::path road = road::FixtureFolder("Corner");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "Corner", SourceDir() / "data");
+    const char* rule = "HandlesDrilledInOnePieceClearOfJoints";
+    const struct {
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;
+        const char* value;
+    } cases[] = {
+        {"the handle's holes 10 from the stile's end", "NC/Corner/Frame 60/102_Door Frame vert.nc",
+         "G81 X30.00 Y398.00 Z-21 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\nG81 X30.00 Y526.00",
+         "G81 X30.00 Y458.00 Z-21 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\nG81 X30.00 Y586.00",
+         "a handle hole at x 30 y 586 on an edge of the member, where it joins the next"},
+        {"the door as tall as its stiles", "Corner-dump.txt", "1=\"496\" 2=\"716\" 3=\"\" 4=\"Eckig 60x20\"",
+         "1=\"496\" 2=\"596\" 3=\"\" 4=\"Eckig 60x20\"",
+         "a handle hole at x 30 y 526 on the rail's joint, 60 from the stile's end"},
+    };
+    const auto named = [](const std::set<std::string>& found, const char* value) {
+        return std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+            return f.rfind("Frame 60, ", 0) == 0 && f.find(value) != std::string::npos;
+        });
+    };
+    const std::set<std::string> before = workshop::FindingTexts(workshop::KindsRules(), sample, rule);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Corner");
+        const fs::path file = copy.path() / c.file;
+        std::string text = ReadFileBytes(file);
+        const size_t at = text.find(c.text);
+        ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
+        text.replace(at, std::strlen(c.text), c.faulty);
+        WriteFileBytes(file, text);
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::KindsRules(), workshop::Workshop::Read(copy.path(), "Corner", SourceDir() / "data"), rule);
+        std::ostringstream shown;
+        for (const std::string& f : after)
+            shown << "\n  " << f;
+        EXPECT_FALSE(named(before, c.value)) << "the sample road already has it";
+        EXPECT_TRUE(named(after, c.value)) << "no finding of Frame 60: " << c.value << "; findings:" << shown.str();
+    }
+}

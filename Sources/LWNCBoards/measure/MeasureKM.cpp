@@ -12,6 +12,7 @@
 #include "model/materials/PartBoard.h"
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "model/partlists/CNCInfo.h"
+#include "model/materials/PartBoard.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/PartListRecord.h"
 #include "core/settings/DialogPreferences.h"

@@ -121,14 +121,15 @@ void FillingsModel::Build(Extended2DPoly* outline, const CADObject& target)
     fOutline = outline;
     fTarget = &target;
     const FillingsRecord& r = fRecord;
+    // A strip of no thickness is no piece: it is not built (nor listed, nor drawn as a flat face).
     if (IsSideKind(r.GetPosLeft())) {
         BuildSideScribe(true);
-        if (r.GetBlendenLeisteL())
+        if (r.GetBlendenLeisteL() && r.GetBlendenLeistestaerkeL() > 0)
             BuildSideStrip(true);
     }
     if (IsSideKind(r.GetPosRight())) {
         BuildSideScribe(false);
-        if (r.GetBlendenLeisteR())
+        if (r.GetBlendenLeisteR() && r.GetBlendenLeistestaerkeR() > 0)
             BuildSideStrip(false);
     }
     if (r.GetPosition() > 0) {
@@ -136,7 +137,7 @@ void FillingsModel::Build(Extended2DPoly* outline, const CADObject& target)
             BuildMitredTopScribe();
         else
             BuildTopScribe();
-        if (r.GetBlendenLeisteT())
+        if (r.GetBlendenLeisteT() && r.GetBlendenLeistestaerkeT() > 0)
             BuildTopStrip();
     }
     if (r.GetHasBackKranz())
@@ -485,7 +486,8 @@ void FillingsModel::BuildSideCornice(bool left)
     BoardPartBuilder builder(fUnit);
     BuildPart(fUnit, builder, cornice, true, mode, b, kinds, th, *fTarget);
 
-    if (!(left ? r.GetKranzBlendenLeisteL() : r.GetKranzBlendenLeisteR()))
+    if (!(left ? r.GetKranzBlendenLeisteL() : r.GetKranzBlendenLeisteR()) ||
+        !((left ? r.GetKranzBlendenLeisteDickeL() : r.GetKranzBlendenLeisteDickeR()) > 0))
         return;
     // The strip on the cornice scribe, built with the same builder.
     a = UnitBody();

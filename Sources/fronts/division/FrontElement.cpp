@@ -243,6 +243,10 @@ void FrontElement::MoveHandlesOffHingeEdge()
     }
 }
 
+// The bar's end, and so the rims of its holes inside it, this far below the rail's joint: a hole at the
+// joint splits the glue line and the tenon.
+constexpr double kHandleClearOfRail = 10;
+
 void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth, bool knob, double knobWidth)
 {
     if (fHandleCount <= 0 || fHandleRailFlag || stileWidth <= 0)
@@ -273,7 +277,7 @@ void FrontElement::PlaceHandleOnOpeningStile(double stileWidth, double railWidth
         if (row != 'o' && row != 'u')
             fVertical[slot] = 'm';
         else if (!fFloorFlag[slot])
-            fVerticalOffset[slot] = std::max(railWidth, 0.0) + std::max(fVerticalOffset[slot], 0.0);
+            fVerticalOffset[slot] = std::max(railWidth, 0.0) + std::max(fVerticalOffset[slot], kHandleClearOfRail);
     }
 }
 

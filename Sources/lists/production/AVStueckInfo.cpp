@@ -55,7 +55,8 @@ AVStueckInfoPart PartValuesOf(const Teil& t)
     p.unitWidth = t.GetUnitWidth();
     p.unitHeight = t.GetUnitHeight();
     p.unitDepth = t.GetUnitDepth();
-    p.sawnOnly = PartKindIsSawnOnly(t.GetTypeCode());
+    p.sawnOnly = PartKindIsSawnOnly(t.GetTypeCode()) ||
+                 (t.GetTypeCode() >= 0 && t.GetTypeCode() <= 99 && IsGlazingBoard(t.GetItemId()));
     p.withoutBoard = t.GetTypeCode() >= 0 && t.GetTypeCode() <= 99 &&
                      IsWithoutBoardOfItsThickness(t.GetItemId(), t.GetDescription());
     return p;

@@ -66,12 +66,45 @@ bool IsWithoutBoardOfItsThickness(const TXString& article, const TXString& mater
     return trimmed.IsEmpty() && materialName.view().starts_with(kMissingBoard);
 }
 
-bool PartGetsNCProgram(int32_t kind, const TXString& article, const TXString& materialName)
-{
-    return PartKindGetsNCProgram(kind) && !IsWithoutBoardOfItsThickness(article, materialName);
-}
 
 bool IsWithoutBoardOfItsThickness(const CuttingListInfo& record)
 {
     return IsWithoutBoardOfItsThickness(record.GetArticleNo(), record.GetMaterialName());
+}
+
+bool IsGlazingBoard(const TXString& article)
+{
+    TXString id = article;
+    id.Trim();
+    Platten boards;
+    return !id.IsEmpty() && boards.FindById(id) && boards.GetText(Platten::kGroupId).EqualExact(kGlazingBoardGroup);
+}
+
+bool ChooseGlazingBoard(CuttingListInfo& record, double thickness)
+{
+    if (!(thickness > 0))
+        return false;
+    const TXString board = FindBoardIdByGroupAndThickness(kGlazingBoardGroup, thickness);
+    Platten boards;
+    if (board.IsEmpty() || !boards.FindById(board))
+        return false;
+    record.SetArticleNo(board.c_str());
+    record.SetOrderNumber(boards.GetOrderNumber().c_str());
+    record.SetMaterialName(boards.GetDescription().c_str());
+    for (int e = 1; e <= 4; ++e)
+        record.SetEdge(e, "");
+    record.SetCovering1("");
+    record.SetCovering2("");
+    record.SetCoveringDescription1("");
+    record.SetCoveringDescription2("");
+    record.SetLaminate1("");
+    record.SetLaminate2("");
+    record.SetLaminate3("");
+    return true;
+}
+
+bool PartGetsNCProgram(int32_t kind, const TXString& article, const TXString& materialName)
+{
+    return PartKindGetsNCProgram(kind) && !IsWithoutBoardOfItsThickness(article, materialName) &&
+           !IsGlazingBoard(article);
 }

@@ -32,7 +32,17 @@ TXString MissingBoardText(const TXString& article, double thickness);
 bool IsWithoutBoardOfItsThickness(const CuttingListInfo& record);
 // Whether a part's article and material name are those of a part left without a board of its thickness.
 bool IsWithoutBoardOfItsThickness(const TXString& article, const TXString& materialName);
-// Whether a part of the lists gets an NC program: its kind is machined (PartKindGetsNCProgram) and it has a
-// board to be machined on. A part without a board of its thickness gets none until the catalogue has the
-// board: the part layout makes no workpiece of it, the parts export marks it "none", the cutting list says so.
+
+// Glazing: the catalogue's board group of glass panes. A pane is cut by the glazier, not machined, so a
+// part on one gets no NC program whatever its part kind.
+constexpr const char* kGlazingBoardGroup = "GL";
+// Whether the article is a board of the glazing group.
+bool IsGlazingBoard(const TXString& article);
+// Gives the record the glazing board of the thickness (its article, order number and description; no
+// edges, coverings or finishes on glass). False, and the record unchanged, when the catalogue has none.
+bool ChooseGlazingBoard(CuttingListInfo& record, double thickness);
+// Whether a part of the lists gets an NC program: its kind is machined (PartKindGetsNCProgram), it has a
+// board to be machined on and that board is no glass. A part without a board of its thickness gets none
+// until the catalogue has the board: the part layout makes no workpiece of it, the parts export marks it
+// "none", the cutting list says so.
 bool PartGetsNCProgram(int32_t kind, const TXString& article, const TXString& materialName);

@@ -273,7 +273,9 @@ void CBlendenLeistenTab::StoreValues()
         fStrips.leftCornice = false;
     if (!s.rightCornice)
         fStrips.rightCornice = false;
-    const double x = fThicknessView->ReadThickness();
+    double x = fThicknessView->ReadThickness();
+    if (!(x > 0))
+        x = OwnStripThickness(x);
     fLeftThickness = fRightThickness = fTopThickness = fRightCorniceThickness = x;
     FillingsRecord* r = Record(fUnit);
     if (!r)
@@ -317,6 +319,18 @@ void CBlendenLeistenTab::WritePreferences(LWFileWriter& writer)
     writer.WriteBool("KranzBlendenLeisteR", fStrips.rightCornice);
 }
 
+double CBlendenLeistenTab::OwnStripThickness(double otherwise) const
+{
+    const std::pair<bool, double> own[] = {{fStrips.top, fTopThickness},
+                                           {fStrips.left, fLeftThickness},
+                                           {fStrips.right, fRightThickness},
+                                           {fStrips.rightCornice, fRightCorniceThickness}};
+    for (const auto& [on, thickness] : own)
+        if (on && thickness > 0)
+            return thickness;
+    return otherwise;
+}
+
 void CBlendenLeistenTab::ReadPreferences(LWFileReader& reader)
 {
     ReadControls();
@@ -330,12 +344,16 @@ void CBlendenLeistenTab::ReadPreferences(LWFileReader& reader)
     fTopWidth = reader.GetDimensionDefault("BlendenLeisteBreiteT", fTopWidth);
     fTopThickness = reader.GetDimensionDefault("BlendenLeistestaerkeT", fTopThickness);
     fLeftCorniceWidth = reader.GetDimensionDefault("KranzBlendenLeisteBreiteL", fLeftCorniceWidth);
-    fThicknessView->SetThickness(
-        reader.GetDimensionDefault("KranzBlendenLeisteDickeL", fThicknessView->ReadThickness()));
+    double shared = reader.GetDimensionDefault("KranzBlendenLeisteDickeL", fThicknessView->ReadThickness());
     fRightCorniceWidth = reader.GetDimensionDefault("KranzBlendenLeisteBreiteR", fRightCorniceWidth);
     fRightCorniceThickness = reader.GetDimensionDefault("KranzBlendenLeisteDickeR", fRightCorniceThickness);
     fStrips.leftCornice = reader.GetBoolDefault("KranzBlendenLeisteL", fStrips.leftCornice);
     fStrips.rightCornice = reader.GetBoolDefault("KranzBlendenLeisteR", fStrips.rightCornice);
+    // The page's one thickness is every strip's: a favourite giving it none (a file in the record's keys,
+    // with a thickness per strip) takes the thickness of a strip it turns on, not a strip 0 thick.
+    if (!(shared > 0))
+        shared = OwnStripThickness(shared);
+    fThicknessView->SetThickness(shared);
     for (int id : {int(kLeftSpot), 9943, int(kRightSpot), 9944, int(kTopSpot), 9405, 9406, 8479,
                    int(kLeftCorniceSpot), 9403, 9390, 9392, int(kRightCorniceSpot), 9404, 9393})
         RedrawItem(id, true);

@@ -99,6 +99,8 @@ public:
 private:
     Scribes CurrentScribes() const;
     void Toggle(bool& flag, std::initializer_list<int> redrawn, int widthField);
+    // The thickness of the first strip turned on that has one of its own, else otherwise.
+    double OwnStripThickness(double otherwise) const;
 
     bool fFirstLayout = true;
     Strips fStrips;
