@@ -36,6 +36,13 @@ TXString BoardNameAfterChange(const TXString& name, const TXString& oldArticle, 
 
 PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
 {
+    // A body the lists do not show (a catalogue runner's) is no board: it names none, not a board missing.
+    if (!record.IsListedPart()) {
+        record.SetArticleNo("");
+        record.SetOrderNumber("");
+        record.SetMaterialName("");
+        return PartBoardChoice::kNotABoard;
+    }
     TXString article = record.GetArticleNo();
     article.Trim();
     if (article.IsEmpty() || thickness <= 0)

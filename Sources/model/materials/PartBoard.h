@@ -14,6 +14,7 @@ enum class PartBoardChoice {
     kKept,     // the board has the part's thickness, or is no catalogue board (a bought-in part's article)
     kChanged,  // the board of the same group at the part's thickness replaced it
     kMissing,  // the group has no board of the part's thickness: the record names none
+    kNotABoard,  // a body the lists do not show (a catalogue runner's): the record names no board
 };
 
 // Gives the record the board of its board's group at the part's thickness (as listed: a record keeps its
