@@ -63,7 +63,7 @@ TEST_F(BoardArticleTest, ABodyTheListsDoNotShowNamesNoBoard)
         record.SetArticleNo("SP-W19");
         record.SetOrderNumber("NB-SP19");
         record.SetMaterialName("Chipboard white 19 mm");
-        EXPECT_EQ(letter ? PartBoardChoice::kMissing : PartBoardChoice::kNotABoard, ChoosePartBoard(record, 12.5));
+        EXPECT_EQ(letter ? PartBoardChoice::kMissing : PartBoardChoice::kNotABoard, ChooseDrawnPartBoard(record, 12.5));
         EXPECT_EQ("", record.GetArticleNo().bytes()) << letter;
         EXPECT_EQ("", record.GetOrderNumber().bytes()) << letter;
         EXPECT_EQ(letter ? "No board of 12.5 mm for SP-W19" : "", record.GetMaterialName().bytes()) << letter;

@@ -34,7 +34,7 @@ TXString BoardNameAfterChange(const TXString& name, const TXString& oldArticle, 
     return boards.FindById(newArticle) ? boards.GetDescription() : name;
 }
 
-PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
+PartBoardChoice ChooseDrawnPartBoard(CuttingListInfo& record, double thickness)
 {
     // A body the lists do not show (a catalogue runner's) is no board: it names none, not a board missing.
     if (!record.IsListedPart()) {
@@ -43,6 +43,11 @@ PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
         record.SetMaterialName("");
         return PartBoardChoice::kNotABoard;
     }
+    return ChoosePartBoard(record, thickness);
+}
+
+PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
+{
     TXString article = record.GetArticleNo();
     article.Trim();
     if (article.IsEmpty() || thickness <= 0)
