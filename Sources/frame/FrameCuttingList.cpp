@@ -57,7 +57,7 @@ bool FromKindMaterial(const VWObjectHandle& frame, char kind, CuttingListInfo& r
 // Each part on its group's board of its own thickness (a 10 mm bead of a 19 mm material).
 void Attach(const VWObjectHandle& part, CuttingListInfo record)
 {
-    ChoosePartBoard(record, ListedThicknessOfRecord(record));
+    ChooseDrawnPartBoard(record, ListedThicknessOfRecord(record));
     CNCInfo nc;
     WriteCuttingListInfo(CADObject(part.GetHandle()), record, nc);
 }

@@ -86,4 +86,23 @@ TEST_F(BoardArticleTest, APaneOnTheGlassOfItsThicknessGetsNoProgram)
     EXPECT_FALSE(IsGlazingBoard("EI-19"));
 }
 
+// A catalogue runner's body (a derived runner without a list letter) is drawn but never listed: its record
+// names no board, where it said "No board of 12.5 mm for SP-W19"; a runner listed by its letter is a board.
+TEST_F(BoardArticleTest, ABodyTheListsDoNotShowNamesNoBoard)
+{
+    for (const uint8_t letter : {uint8_t(0), uint8_t('A')}) {
+        CuttingListInfo record;
+        record.SetPartType(18);
+        record.SetDerived(true);
+        record.SetListLetter(letter);
+        record.SetArticleNo("SP-W19");
+        record.SetOrderNumber("NB-SP19");
+        record.SetMaterialName("Chipboard white 19 mm");
+        EXPECT_EQ(letter ? PartBoardChoice::kMissing : PartBoardChoice::kNotABoard, ChooseDrawnPartBoard(record, 12.5));
+        EXPECT_EQ("", record.GetArticleNo().bytes()) << letter;
+        EXPECT_EQ("", record.GetOrderNumber().bytes()) << letter;
+        EXPECT_EQ(letter ? "No board of 12.5 mm for SP-W19" : "", record.GetMaterialName().bytes()) << letter;
+    }
+}
+
 }  // namespace

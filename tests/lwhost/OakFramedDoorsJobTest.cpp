@@ -3,6 +3,7 @@
 
 #include "HostFixture.h"
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -74,6 +75,60 @@ TEST_F(OakFramedDoorsJobTest, EachPieceIsListedOnTheOakBoardOfItsOwnThickness)
     EXPECT_EQ(4, pieces["Oak veneered 22 mm"]) << text;
     EXPECT_GE(pieces["Oak veneered 16 mm"], 1) << text;
     EXPECT_GT(pieces["Oak veneered 19 mm"], 0) << "the carcasses stay on 19 mm";
+}
+
+// The classic frame's raised panel is machined as the parts export says: the part layout measures its blank,
+// the panel's length and width on its board's thickness, and the NC export writes its program.
+TEST_F(OakFramedDoorsJobTest, TheRaisedPanelGetsItsProgramOnItsBlank)
+{
+    const fs::path user = userDir() / "oak";
+    const fs::path drawing = userDir() / "OakFramedDoors.lwd";
+    const auto run = [&](HostOptions options) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
+        return out.str();
+    };
+    HostOptions make = SampleJob(user);
+    make.actions = {ModuleAction::kLoad};
+    make.commands = {"CheckProgramFolders"};
+    make.uiScript = SampleFile("OakFramedDoors.uiscript").string();
+    make.saveDrawing = drawing.string();
+    run(make);
+    HostOptions layout = SampleJob(user);
+    layout.openDrawing = drawing.string();
+    layout.commands = {"PartLayout"};
+    layout.uiScript = SampleFile("PartLayout.uiscript").string();
+    layout.saveDrawing = (userDir() / "OakFramedDoors-parts.lwd").string();
+    run(layout);
+    const fs::path script = userDir() / "NCExportOak.uiscript";
+    {
+        std::ofstream out(script);
+        out << "alert 1 \"Top/Plan\"\ndialog NCExportDialogLW\n  select 20 \"Sample Router\"\n  click 33\n"
+               "  rows 38 0\n  set 29 Oak\n  click 71\n  click 31\n  click 1\nfolder NC\n";
+    }
+    fs::create_directories(user / "NC");
+    HostOptions nc = SampleJob(user);
+    nc.openDrawing = layout.saveDrawing;
+    nc.commands = {"NCExport"};
+    nc.uiScript = script.string();
+    const std::string log = run(nc);
+    ASSERT_NE(log.find("[inform] Export successful."), std::string::npos) << log;
+    std::string sizes;
+    bool panel = false;
+    for (const auto& file : fs::recursive_directory_iterator(user / "NC" / "Oak")) {
+        if (file.path().extension() != ".nc")
+            continue;
+        const std::string program = ReadFileBytes(file.path());
+        const size_t at = program.find("(SIZE ");
+        const std::string size = at == std::string::npos ? "" : program.substr(at, program.find_first_of("\r\n", at) - at);
+        sizes += file.path().string() + ": " + size + "\n";
+        if (file.path().filename().string().find("LW-Tuer-Fuellung") != std::string::npos) {
+            // The door's frame: 597 x 517 with 60 mm members, the panel 10 mm in their grooves.
+            EXPECT_EQ("(SIZE 417.00 X 497.00 X 19.00 MATERIAL EI-19 GRAIN along COUNT 2)", size);
+            panel = true;
+        }
+    }
+    EXPECT_TRUE(panel) << "no program for the raised panel\n" << sizes;
 }
 
 }  // namespace

@@ -663,7 +663,7 @@ bool MeasureBoard::ScanFaces()
         }
     }
     if (CountFaces() != 6)
-        return false;
+        return ScanSteppedPanel();
     static const int32_t kOrder[] = {5, 6, 3, 4, 1, 2};
     static const int32_t kLying[] = {1, 2, 3, 4, 5, 6};
     const bool lying = (fKind == 26 || fKind == 41) && std::islower(static_cast<unsigned char>(fRecord.GetListLetter()));
@@ -677,6 +677,46 @@ bool MeasureBoard::ScanFaces()
             return false;
     }
     ReorderMergedMainFace();
+    ComputeEdgeAdjacency();
+    return fFrontCount > 0 && fBackCount > 0;
+}
+
+bool MeasureBoard::ScanSteppedPanel()
+{
+    // A raised panel: its full back outline first, its raised field last, the steps between. Its profile
+    // is moulded out of a blank of the panel's size on the board it is listed on, so the blank is measured.
+    const CADObject group(fFaceSource ? fFaceSource : fBoardObject);
+    CADObject first = group.GetFirstMember(), last;
+    int members = 0;
+    for (CADObject m = first; m.IsValid(); m = group.GetNextObject(m), ++members) {
+        if (!m.Is3DPolygon())
+            return false;
+        last = m;
+    }
+    if (members <= 6)
+        return false;
+    std::array<WorldPt3, kMaxFacePoints> field{};
+    int outlineCount = 0, fieldCount = 0;
+    std::array<WorldPt3, kMaxFacePoints> outline{};
+    if (!ReadPolygon(first.GetHandle(), outline.data(), kMaxFacePoints, outlineCount) ||
+        !ReadPolygon(last.GetHandle(), field.data(), kMaxFacePoints, fieldCount) || outlineCount < 3 || fieldCount < 3)
+        return false;
+    const WorldPt3 normal = Normalized(Cross(outline[1] - outline[0], outline[2] - outline[0]));
+    const WorldPt3 fieldNormal = Normalized(Cross(field[1] - field[0], field[2] - field[0]));
+    const double rise = Dot(field[0] - outline[0], normal);
+    if (Length2(normal) == 0 || std::fabs(std::fabs(Dot(normal, fieldNormal)) - 1) > 1e-6 || std::fabs(rise) < 0.01)
+        return false;
+    const double listed = fRecordLoaded ? fRecord.GetThickness() : 0;
+    const double thickness = (listed > 0 ? listed : std::fabs(rise)) * (rise < 0 ? -1 : 1);
+    std::array<WorldPt3, kMaxFacePoints> top = outline;
+    for (int i = 0; i < outlineCount; ++i)
+        top[size_t(i)] = outline[size_t(i)] + WorldPt3(normal.x * thickness, normal.y * thickness, normal.z * thickness);
+    // The back outline takes the place of a plain body's first face.
+    const bool lying = (fKind == 26 || fKind == 41) && std::islower(static_cast<unsigned char>(fRecord.GetListLetter()));
+    const bool outlineIsBack = MapFaceCode(lying ? 1 : 5, fKind, fPositionCode) == SideCode::kBack;
+    SetFaces(outlineIsBack ? top.data() : outline.data(), outlineCount, outlineIsBack ? outline.data() : top.data(),
+             outlineCount);
+    fFrontPolygonCount = fBackPolygonCount = 1;
     ComputeEdgeAdjacency();
     return fFrontCount > 0 && fBackCount > 0;
 }

@@ -120,9 +120,12 @@ public:
     // record keeps no such value; 0 unless set.
     int32_t GetMeasureMode() const { return fMeasureMode; }
     void SetMeasureMode(int32_t mode) { fMeasureMode = mode; }
-    // Six faces in the kernel's order; false (the board is skipped) for another count or a polygon with
-    // more points than its list holds.
+    // Six faces in the kernel's order, or a raised panel's blank; false (the board is skipped) for another
+    // count or a polygon with more points than its list holds.
     bool ScanFaces();
+    // A body of more than six 3-D polygons whose first is the full outline and last a parallel raised
+    // field (a raised panel): its blank, the outline and the outline moved by the listed thickness.
+    bool ScanSteppedPanel();
     // The first two 3-D polygons of the body (inside a leading group) as front and back face; no edge
     // faces.
     bool ScanTwoPolygons();

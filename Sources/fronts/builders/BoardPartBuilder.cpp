@@ -674,7 +674,7 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 FillRecord(record, i, n, outlineKind);
                 // The piece is on its group's board of its own thickness, not on its entry's board.
                 if (!fCustomPart)
-                    ChoosePartBoard(record, ListedThicknessOfRecord(record));
+                    ChooseDrawnPartBoard(record, ListedThicknessOfRecord(record));
                 DataObject data = CADObject(object).AddDataObject(CuttingListInfo::kObjectTag, CuttingListInfo::kSize);
                 if (data.IsValid()) {
                     CuttingListInfo copy(record);

@@ -34,6 +34,18 @@ TXString BoardNameAfterChange(const TXString& name, const TXString& oldArticle, 
     return boards.FindById(newArticle) ? boards.GetDescription() : name;
 }
 
+PartBoardChoice ChooseDrawnPartBoard(CuttingListInfo& record, double thickness)
+{
+    // A body the lists do not show (a catalogue runner's) is no board: it names none, not a board missing.
+    if (!record.IsListedPart()) {
+        record.SetArticleNo("");
+        record.SetOrderNumber("");
+        record.SetMaterialName("");
+        return PartBoardChoice::kNotABoard;
+    }
+    return ChoosePartBoard(record, thickness);
+}
+
 PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness)
 {
     TXString article = record.GetArticleNo();

@@ -14,6 +14,7 @@ enum class PartBoardChoice {
     kKept,     // the board has the part's thickness, or is no catalogue board (a bought-in part's article)
     kChanged,  // the board of the same group at the part's thickness replaced it
     kMissing,  // the group has no board of the part's thickness: the record names none
+    kNotABoard,  // a body the lists do not show (a catalogue runner's): the record names no board
 };
 
 // Gives the record the board of its board's group at the part's thickness (as listed: a record keeps its
@@ -21,6 +22,9 @@ enum class PartBoardChoice {
 // board's. A record whose group has no board of that thickness loses its article and order number (no
 // line on a board of another thickness) and its material name says what is missing (MissingBoardText).
 PartBoardChoice ChoosePartBoard(CuttingListInfo& record, double thickness);
+// ChoosePartBoard for a builder's record of a drawn body; a body the lists do not show (a catalogue
+// runner's, see CuttingListInfo::IsListedPart) names no board.
+PartBoardChoice ChooseDrawnPartBoard(CuttingListInfo& record, double thickness);
 
 // The material name after its board changed from one article to another: the new board's description
 // when the name was the old board's (or empty), else the name, which is then the user's own.

@@ -118,6 +118,54 @@ TEST_F(MeasureBoardTest, OnlyBodiesOfSixFacesAreScanned)
     }
 }
 
+// A raised panel as the frame builder draws it: its 596 x 396 back outline, four steps a side and its
+// raised field, 12 mm above the back, inset by 40 mm.
+MCObjectHandle MakeRaisedPanel(double listedThickness)
+{
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle group = doc.CreateGroup();
+    auto polygon = [&](std::initializer_list<WorldPt3> points) {
+        MCObjectHandle p = doc.Create3DPolygon();
+        for (const WorldPt3& q : points)
+            doc.Add3DVertex(p, q, true);
+        doc.AddToContainer(p, group);
+    };
+    polygon({{0, 0, 0}, {596, 0, 0}, {596, 0, 396}, {0, 0, 396}});
+    for (int s = 0; s < 16; ++s)
+        polygon({{0, 0, double(s)}, {1, 0, double(s)}, {1, 8, double(s) + 1}, {0, 8, double(s) + 1}});
+    polygon({{40, 12, 40}, {556, 12, 40}, {556, 12, 356}, {40, 12, 356}});
+    CuttingListInfo record;
+    record.SetPartType(2);
+    record.SetThickness(listedThickness);
+    DataObject data = record.CreateDataObject();
+    data.AttachTo(CADObject(group));
+    return group;
+}
+
+// Its blank is measured: the panel's outline on the thickness it is listed on (none listed: the body's).
+TEST_F(MeasureBoardTest, ARaisedPanelIsMeasuredOnItsBlank)
+{
+    for (const double listed : {16.0, 0.0}) {
+        MeasureBoard b(MakeRaisedPanel(listed), false, 0, nullptr);
+        ASSERT_TRUE(b.LoadPartInfo(nullptr));
+        EXPECT_EQ(18, b.CountFaces());
+        ASSERT_TRUE(b.ScanFaces()) << listed;
+        ASSERT_EQ(4, b.GetFrontCount());
+        ASSERT_EQ(4, b.GetBackCount());
+        double minX = 1e9, maxX = -1e9, minZ = 1e9, maxZ = -1e9;
+        std::set<double> planes;
+        for (int i = 0; i < 4; ++i)
+            for (const WorldPt3& p : {b.GetFrontPoint(i), b.GetBackPoint(i)}) {
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
+                planes.insert(p.y);
+            }
+        EXPECT_EQ(596, maxX - minX);
+        EXPECT_EQ(396, maxZ - minZ);
+        EXPECT_EQ((std::set<double>{0, listed > 0 ? listed : 12}), planes) << listed;
+    }
+}
+
 // The back face is paired corner to corner with the front whatever the board's plane and the way its
 // faces run: a corner paired across the board would read as a 45-degree mitre in the exports.
 TEST_F(MeasureBoardTest, TheBackIsPairedCornerToCornerInEveryPlane)
