@@ -149,7 +149,7 @@ TEST_F(AutomaticImportTest, APieceKeepsItsBoardAfterTheSampleSuppliersFile)
         return table;
     };
     catalogue = boards();
-    ASSERT_EQ(18u, catalogue.size());
+    ASSERT_EQ(19u, catalogue.size());
     Drop("Boards.txt", ReadFileBytes(SourceDir() / "data" / "AutoImport" / "Boards.txt"));
     ASSERT_TRUE(RunAutomaticImport());
     const std::map<std::string, Board> imported = boards();
@@ -234,7 +234,7 @@ TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)
     EXPECT_EQ(1, result);
     EXPECT_EQ(before, FolderSnapshot(DataMaterials()));
     EXPECT_TRUE(fs::exists(ImportDir() / "Boards.txt"));
-    EXPECT_EQ("18", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("19", Value("SELECT count(*) FROM boards"));
 }
 
 TEST_F(AutomaticImportTest, FittingPricesByOrderNumber)

@@ -1,3 +1,4 @@
+#include "../materials/SampleCatalogueFixture.h"
 #include "DatabaseFixture.h"
 
 #include <cmath>
@@ -122,7 +123,8 @@ protected:
 };
 
 // Records, machinings, sorting and the filter need no catalogue.
-class PartRecordTest : public HostFixture {};
+// The catalogue's boards tell a glass pane from a board, so the part records are made over the sample catalogue.
+class PartRecordTest : public SampleCatalogueFixture {};
 
 // ---------------------------------------------------------------------------------------------------
 // Part records: merge rules

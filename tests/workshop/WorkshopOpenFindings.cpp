@@ -29,17 +29,7 @@ const std::map<std::pair<std::string, std::string>, const char*>& Open()
         // A bottom that is not a plain rectangle gets no NC objects, so the polygonal units' leveller plates
         // are not drilled (their places are taken from the outline's bounding rectangle besides).
         {{"Corner", "EveryCountedLevellerOnADrilledPlate"}, "the polygonal units' leveller plates"},
-        // The beaded frames' 4 mm panels (glass) are listed "No board of 4 mm for EI-19", without a material.
-        {{"Corner", "EveryCutPartInTheExportWithItsMaterial"}, "the beaded frames' 4 mm glass panels"},
-        // "Wall left and top": the top scribe's strip "Filling frame top" is 600 x 20 x 0.
-        {{"Corner", "EveryBoardPartHasItsProgram"}, "the 0 mm top strip of the scribes favourite Left and top"},
-        {{"Corner", "EveryPieceOnABoardOfItsThickness"}, "the 0 mm top strip of the scribes favourite Left and top"},
-        {{"Corner", "EveryFaceAProperOutline"}, "the 0 mm top strip of the scribes favourite Left and top"},
-        // The framed doors' bar stands 10 below the rail (Frame 60) and on the rail's inner edge (Frame 70).
-        {{"Corner", "HandlesDrilledInOnePieceClearOfJoints"}, "the framed doors' bar at the rail; the L unit's leaf"},
-        // The glass panels, the cornice's "Scribe top" (listed 600 x 80, drawn 80 x 19 x 600) and the 0 mm
-        // strip against the drawing's boards.
-        {{"Corner", ""}, "the glass panels, the cornice's top scribe and the 0 mm strip"},
+        {{"Corner", "HandlesDrilledInOnePieceClearOfJoints"}, "the L unit's 37.87 wide leaf"},
     };
     return open;
 }

@@ -88,8 +88,10 @@ bool IsGlazingBoard(const TXString& article)
 {
     TXString id = article;
     id.Trim();
+    if (id.IsEmpty())
+        return false;  // no article: nothing to ask the catalogue
     Platten boards;
-    return !id.IsEmpty() && boards.FindById(id) && boards.GetText(Platten::kGroupId).EqualExact(kGlazingBoardGroup);
+    return boards.FindById(id) && boards.GetText(Platten::kGroupId).EqualExact(kGlazingBoardGroup);
 }
 
 bool ChooseGlazingBoard(CuttingListInfo& record, double thickness)

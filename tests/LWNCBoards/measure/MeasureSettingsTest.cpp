@@ -1,6 +1,7 @@
 // The run's settings from the part layout settings file, its output layer names and the old layers it
 // replaces, the text size of a scale, and the part layout entry's refusals.
 
+#include "../../materials/SampleCatalogueFixture.h"
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
@@ -137,6 +138,13 @@ TEST_F(MeasureSettingsTest, MeasurablePartKinds)
     } cases[] = {{0, true}, {12, false}, {99, true}, {100, false}, {-1, false}, {2000, true}};
     for (const auto& c : cases)
         EXPECT_EQ(c.measurable, IsMeasurablePartKind(c.kind)) << c.kind;
+}
+
+// The catalogue's boards tell a glass pane from a board.
+class MeasurablePartTest : public SampleCatalogueFixture {};
+
+TEST_F(MeasurablePartTest, APartWithoutABoardOfItsThicknessOrOnGlassGetsNoWorkpiece)
+{
 
     // A part without a board of its thickness gets no workpiece until the catalogue has the board.
     const struct {
@@ -146,7 +154,8 @@ TEST_F(MeasureSettingsTest, MeasurablePartKinds)
     } parts[] = {{13, "EI-19", "Oak veneered 19 mm", true},
                  {13, "", "No board of 4 mm for EI-19", false},
                  {13, "", "Glass pane", true},
-                 {59, "EI-10", "Oak veneered 10 mm", false}};
+                 {59, "EI-10", "Oak veneered 10 mm", false},
+                 {13, "GL-4", "Float glass clear 4 mm", false}};
     for (const auto& p : parts) {
         PartListRecord part;
         part.SetUnitGroup(p.kind);
