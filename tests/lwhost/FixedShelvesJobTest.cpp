@@ -327,16 +327,20 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
     ASSERT_TRUE(Export(programs, LW_DATA_FOLDER, nullptr, kThroughWallCabinet, "Wall D"));
     std::map<bool, std::vector<std::pair<double, double>>> sockets;  // by face: along the length, the depth
     std::map<std::string, std::pair<double, double>> rows;           // each side's first and last row hole
-    int boards = 0;
+    int boards = 0, sides = 0;
     for (const auto& [file, p] : programs) {
         for (const auto& [a, b] : road::Meeting(p))
             ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
-        if (file.find("Mittelwand") != std::string::npos || file.find("KseiteR") != std::string::npos)
+        if (file.find("Mittelwand") != std::string::npos || file.find("Kseite") != std::string::npos)
             for (const road::Hole& h : p.holes)
                 if (h.grid) {
                     auto& row = rows.emplace(file, std::make_pair(h.x, h.x)).first->second;
                     row = {std::min(row.first, h.x), std::max(row.second, h.x)};
                 }
+        if (file.find("Kseite") != std::string::npos) {
+            ++sides;
+            EXPECT_EQ(800, p.x) << file << ": the side stays whole under the divided top";
+        }
         if (file.find("Mittelwand") != std::string::npos) {
             EXPECT_EQ(800, p.x) << file;
             EXPECT_TRUE(p.edges.empty()) << file << ": no bolt enters the partition's ends";
@@ -365,15 +369,17 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
         EXPECT_TRUE(ends.empty() || *ends.begin() == 0 || *ends.begin() == p.x) << file;
     }
     EXPECT_EQ(4, boards) << "the bottom and the top each in two";
+    EXPECT_EQ(2, sides) << "one board on each side, no second one at the partition";
     for (bool back : {false, true}) {
         std::sort(sockets[back].begin(), sockets[back].end());
         EXPECT_EQ((std::vector<std::pair<double, double>>{{9.5, 50}, {9.5, 270}, {790.5, 50}, {790.5, 270}}),
                   sockets[back])
             << (back ? "the partition's back side" : "the partition's face");
     }
-    // The right side and the partition are 800 long, the bottom and the top 19 thick: the rows run from the
-    // first grid place a hole clear of the bottom (9.5 + 32) to the last one clear of the top.
-    EXPECT_EQ(3u, rows.size()) << "both faces of the partition and the right side's inner face";
+    // The sides and the partition are 800 long, the bottom and the top 19 thick: the rows run from the first
+    // grid place a hole clear of the bottom (9.5 + 32) to the last one clear of the top, on both sides alike:
+    // each side one board past the divided top, not cut short under it, with none built at the partition.
+    EXPECT_EQ(4u, rows.size()) << "both faces of the partition and each side's inner face";
     for (const auto& [file, row] : rows) {
         EXPECT_EQ(41.5, row.first) << file;
         EXPECT_EQ(745.5, row.second) << file;
