@@ -34,6 +34,8 @@ protected:
     {
         MarkMaterialsFilled(unit);
         unit.SetOutlineKind(1);
+        // The mode in which a middle side up to the top is a piece of the sides.
+        unit.SetRotationModeForTesting(1);
         unit.SetHasTopBoard(true);
         unit.SetHasBottomBoard(true);
         unit.SetHasLeftSide(true);
@@ -154,6 +156,35 @@ TEST_F(SideBoardBuildersTest, AMiddleSideCutsTheLeftSideAndTheBottom)
     EXPECT_DOUBLE_EQ(600, left.GetBuiltPieces()[0].maxX);
     EXPECT_DOUBLE_EQ(600, left.GetBuiltPieces()[1].minX);
     EXPECT_EQ('P', left.GetBuiltPieces()[1].codes.GetBottomKind()) << "termination kind 3 of 0";
+}
+
+// In any other mode the front tree builds the middle side's board: the sides stay one board each, full
+// height past a middle side that divides the top, and only the bottom and the top are cut at it.
+TEST_F(SideBoardBuildersTest, OutsideModeOneAMiddleSideThroughTheTopLeavesTheSidesWhole)
+{
+    Extended2DPoly outline = Outline();
+    unit.SetRotationModeForTesting(0);
+    Divide({600}, 1, 1);
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    RightSideBuilder right(&unit);
+    left.Build(outline, cabinet);
+    right.Build(outline, cabinet);
+    for (const auto* pieces : {&left.GetBuiltPieces(), &right.GetBuiltPieces()}) {
+        ASSERT_EQ(1u, pieces->size());
+        EXPECT_EQ(-4, pieces->front().id);
+        EXPECT_EQ('P', pieces->front().codes.GetTopKind()) << "the top corner's own kind, 'S'";
+    }
+    BoxBody l = left.GetPieceBody(0), r = right.GetPieceBody(0);
+    l.UpdateBounds();
+    r.UpdateBounds();
+    EXPECT_DOUBLE_EQ(0, l.GetMinX());
+    EXPECT_DOUBLE_EQ(19, l.GetMaxX());
+    EXPECT_DOUBLE_EQ(1181, r.GetMinX());
+    EXPECT_DOUBLE_EQ(1200, r.GetMaxX());
+    BottomTopBuilder bottom(&unit);
+    bottom.Build(outline, cabinet);
+    EXPECT_EQ(2u, bottom.GetBuiltPieces().size()) << "the bottom still ends at the middle side";
 }
 
 TEST_F(SideBoardBuildersTest, FiveCutsKeepEveryPiece)

@@ -327,16 +327,20 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
     ASSERT_TRUE(Export(programs, LW_DATA_FOLDER, nullptr, kThroughWallCabinet, "Wall D"));
     std::map<bool, std::vector<std::pair<double, double>>> sockets;  // by face: along the length, the depth
     std::map<std::string, std::pair<double, double>> rows;           // each side's first and last row hole
-    int boards = 0;
+    int boards = 0, sides = 0;
     for (const auto& [file, p] : programs) {
         for (const auto& [a, b] : road::Meeting(p))
             ADD_FAILURE() << file << ": two holes run into each other: " << a.line << " and " << b.line;
-        if (file.find("Mittelwand") != std::string::npos || file.find("KseiteR") != std::string::npos)
+        if (file.find("Mittelwand") != std::string::npos || file.find("Kseite") != std::string::npos)
             for (const road::Hole& h : p.holes)
                 if (h.grid) {
                     auto& row = rows.emplace(file, std::make_pair(h.x, h.x)).first->second;
                     row = {std::min(row.first, h.x), std::max(row.second, h.x)};
                 }
+        if (file.find("Kseite") != std::string::npos) {
+            ++sides;
+            EXPECT_EQ(800, p.x) << file << ": the side stays whole under the divided top";
+        }
         if (file.find("Mittelwand") != std::string::npos) {
             EXPECT_EQ(800, p.x) << file;
             EXPECT_TRUE(p.edges.empty()) << file << ": no bolt enters the partition's ends";
@@ -365,15 +369,17 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
         EXPECT_TRUE(ends.empty() || *ends.begin() == 0 || *ends.begin() == p.x) << file;
     }
     EXPECT_EQ(4, boards) << "the bottom and the top each in two";
+    EXPECT_EQ(2, sides) << "one board on each side, no second one at the partition";
     for (bool back : {false, true}) {
         std::sort(sockets[back].begin(), sockets[back].end());
         EXPECT_EQ((std::vector<std::pair<double, double>>{{9.5, 50}, {9.5, 270}, {790.5, 50}, {790.5, 270}}),
                   sockets[back])
             << (back ? "the partition's back side" : "the partition's face");
     }
-    // The right side and the partition are 800 long, the bottom and the top 19 thick: the rows run from the
-    // first grid place a hole clear of the bottom (9.5 + 32) to the last one clear of the top.
-    EXPECT_EQ(3u, rows.size()) << "both faces of the partition and the right side's inner face";
+    // The sides and the partition are 800 long, the bottom and the top 19 thick: the rows run from the first
+    // grid place a hole clear of the bottom (9.5 + 32) to the last one clear of the top, on both sides alike:
+    // each side one board past the divided top, not cut short under it, with none built at the partition.
+    EXPECT_EQ(4u, rows.size()) << "both faces of the partition and each side's inner face";
     for (const auto& [file, row] : rows) {
         EXPECT_EQ(41.5, row.first) << file;
         EXPECT_EQ(745.5, row.second) << file;
@@ -392,12 +398,47 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
     EXPECT_EQ(16u, heights.size()) << "a bolt and a socket for each of the four boards' two places";
     for (double z : heights)
         EXPECT_TRUE(std::fabs(z - 1389.5) < 0.01 || std::fabs(z - 2170.5) < 0.01) << "at " << z;
+
+    // Across: at each place a socket in each face of the partition (392 and 408), and each board's bolt in
+    // its own end, within its 24 mm drilling: the left boards' short of 392, the right boards' past 408.
+    // The record after each point names its article: the DO-S8 bolt or the SO-8 socket.
+    std::map<std::pair<double, double>, std::vector<double>> bolts, socketsAcross;  // by depth and height
+    std::istringstream lines(dump);
+    std::smatch at;
+    double x = 0, y = 0, z = 0;
+    bool open = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, at, locus)) {
+            x = std::stod(at[1]), y = std::stod(at[2]), z = std::stod(at[3]);
+            open = x > 360 && x < 440 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 270) < 0.01);
+            continue;
+        }
+        if (!open || line.find("tag=BEAR") == std::string::npos)
+            continue;
+        const std::pair<double, double> place(std::round(y), z);
+        if (line.find("444F2D5338") != std::string::npos)  // "DO-S8"
+            bolts[place].push_back(x);
+        else if (line.find("534F2D38") != std::string::npos)  // "SO-8"
+            socketsAcross[place].push_back(x);
+        open = false;
+    }
+    EXPECT_EQ(4u, bolts.size()) << "two depths at the bottom and at the top";
+    for (auto& [place, xs] : bolts) {
+        std::sort(xs.begin(), xs.end());
+        const std::string where = std::to_string(place.first) + " deep at " + std::to_string(place.second);
+        ASSERT_EQ(2u, xs.size()) << where;
+        EXPECT_TRUE(xs[0] >= 392 - 24 && xs[0] < 392) << where << ": the left board's bolt at " << xs[0];
+        EXPECT_TRUE(xs[1] > 408 && xs[1] <= 408 + 24) << where << ": the right board's bolt at " << xs[1];
+        std::vector<double>& faces = socketsAcross[place];
+        std::sort(faces.begin(), faces.end());
+        EXPECT_EQ((std::vector<double>{392, 408}), faces) << where;
+    }
 }
 
 // Down into the plinth: the partition reaches the floor (801 long: the 720 carcass less the 19 mm top, and
 // the 100 mm plinth), the two bottom boards take the bolts in their ends and the partition a socket for
 // each, in the face its bolt comes to, 100 + 9.5 up from its lower end, in the bottom's joint, where the
-// drawing has them too (the bottom from 720 to 701 below the top).
+// drawing has them too (the bottom from 720 to 701 below the top), each bolt in its own board's end.
 TEST_F(FixedShelvesJobTest, APartitionDownIntoThePlinthHasItsSocketsInTheBottomsJoint)
 {
     std::map<std::string, road::Program> programs;
@@ -431,14 +472,20 @@ TEST_F(FixedShelvesJobTest, APartitionDownIntoThePlinthHasItsSocketsInTheBottoms
     const std::string dump = ReadFileBytes(userDir() / "Tall-dump.txt");
     const std::regex locus(R"(locus3d class=\d+ at=\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\))");
     int lower = 0;
+    std::map<std::string, int> across;
     for (auto m = std::sregex_iterator(dump.begin(), dump.end(), locus); m != std::sregex_iterator(); ++m) {
         const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), z = std::stod((*m)[3]);
-        if (x > 270 && x < 330 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 510) < 0.01) && z < -360) {
+        if (x > 260 && x < 340 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 510) < 0.01) && z < -360) {
             ++lower;
             EXPECT_NEAR(-710.5, z, 0.01) << "at " << x << "," << y;
+            // The partition's faces at 292 and 308: a socket in each, each bolt in its own board's end.
+            ++across[x < 292 ? "left board" : x == 292 ? "left face" : x == 308 ? "right face"
+                                                    : x > 308 ? "right board" : "inside the partition"];
         }
     }
     EXPECT_EQ(8, lower) << "a bolt and a socket for each bottom board's two places";
+    EXPECT_EQ((std::map<std::string, int>{{"left board", 2}, {"left face", 2}, {"right board", 2}, {"right face", 2}}),
+              across);
 }
 
 TEST_F(FixedShelvesJobTest, ADrillingWithNoToolIsAnErrorOfTheExportNamingItsProgram)

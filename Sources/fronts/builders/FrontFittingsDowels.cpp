@@ -180,7 +180,10 @@ bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, dou
                 U.z += fUnit->GetPlinthHeight() + fUnit->GetBottomBoardThickness();
             if (letter == 'L' && jm == 3 && ek != 2)
                 U.x -= t;
-            if ((letter == 'l' || letter == 'r') && jm == 4 && ek != 3)
+            // Through the top the other face lies along the edge's inward direction, whichever way it runs.
+            if ((letter == 'l' || letter == 'r') && jm == 4 && ek == 1)
+                U = U + Scaled(As, t);
+            else if ((letter == 'l' || letter == 'r') && jm == 4 && ek != 3)
                 U.x += t;
             M = sideEnd ? WorldPt3(z, 0, 0) : Scaled(As, z);
         } else {
@@ -224,6 +227,10 @@ bool FrontFittingsPlacer::PlaceDowelAt(FrontNode& n, char letter, int index, dou
             turn = letter == 'l' ? -a : a;
         else if (middle && ek == 0)
             turned = false;
+        else if (middle && (ek == 1 || ek == 4))
+            // Through the board the pin lies along it: only the end's slope turns it, not which way the edge
+            // runs (a leftward edge would turn the bolt out of its board into the partition).
+            turn = a > 90 ? 180 - a : a <= -90 ? -180 - a : -a;
         else
             turn = -a;
         if (turned && turn != 0) {

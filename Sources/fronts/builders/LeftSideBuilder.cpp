@@ -80,9 +80,11 @@ void LeftSideBuilder::Build(const Extended2DPoly& unitOutline, const CADObject& 
                                backKind == 3 || backKind == 7 ? unit.GetBackSetback() : 0.0, 3, 5, 0);
     }
 
+    // Only a unit of rotation mode 1 takes a middle side up to the top as a piece of its side: elsewhere
+    // the front tree builds that board itself, and the side stays one board past it.
     std::vector<FrontNode*> dividers;
     FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
-    if (unit.GetOutlineKind() == 1 && model && model->GetRootNode())
+    if (unit.GetRotationMode() == 1 && model && model->GetRootNode())
         model->GetRootNode()->CollectCarcassMiddleSides(dividers);
     dividers.push_back(nullptr);
 
