@@ -17,12 +17,11 @@ const std::map<std::pair<std::string, std::string>, const char*>& Open()
     static const std::map<std::pair<std::string, std::string>, const char*> open = {
         // "L unit": its door over the recess's inside corner is cut along the corner's bisector, which runs
         // through the arm: leaves 716 x 335.37 and 716 x 37.87, no cups, the second leaf's handle undrilled.
-        // "Door open": the dump's reader finds no hinge on the door drawn open, whose program has its cups.
-        {{"Corner", "CupsOnTheHingeEdge"}, "the L unit's inside-corner leaves; the open door's hinges"},
+        {{"Corner", "CupsOnTheHingeEdge"}, "the L unit's inside-corner leaves"},
         {{"Corner", "HandleAwayFromTheCups"}, "the L unit's 37.87 wide leaf"},
         {{"Corner", "HingeCountOfTheHeight"}, "the L unit's inside-corner leaves"},
-        {{"Corner", "EveryLeafTwoCupsWithPlates"}, "the L unit's inside-corner leaves; the open door's hinges"},
-        {{"Corner", "FittingsListEqualsFittingsPlaced"}, "the L unit's leaves without cups; the open door's hinges"},
+        {{"Corner", "EveryLeafTwoCupsWithPlates"}, "the L unit's inside-corner leaves"},
+        {{"Corner", "FittingsListEqualsFittingsPlaced"}, "the L unit's leaves without cups"},
         // The L unit's plinth stands one centre support where its record counts two: the fittings list
         // counts the pins of both (12 counted, 8 drilled).
         {{"Corner", "EveryCountedPinInBothBoards"}, "the L unit's pins of a centre support its plinth leaves out"},
