@@ -646,6 +646,79 @@ TEST_F(FrontBuildTest, ADoorOverAFrontCornerIsTwoLeaves)
     EXPECT_GT(doors.back().cube.minX, 390) << "the second starts there";
 }
 
+// A door over the two front edges of a recess (an L-shaped plan: 600 x 560 less a recess 300 x 260 at the
+// front right or left) turns an inside corner: the leaves are one per edge, square-ended, meeting butted,
+// each hinged at its outer end. The left leaf runs into the corner, to half the middle gap (1.5) short of the
+// other edge's face; the right one starts clear of the left leaf's face, which stands the door's thickness
+// (19) and set-back before the carcass, by the middle gap (3). Neither leaf reaches through the other.
+TEST_F(FrontBuildTest, ADoorOverAnInsideFrontCornerIsTwoButtedLeavesOnePerEdge)
+{
+    struct Box {
+        double minX, maxX, minY, maxY;
+    };
+    struct HingeAt {
+        char axis;
+        double at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<WorldPt> points;
+        std::vector<int32_t> codes;
+        double setback;
+        Box left, right;               // the leaves in plan
+        double leftWidth, rightWidth;  // as listed
+        HingeAt hinges[2];             // where each leaf's hinge edge lies
+    };
+    const std::vector<WorldPt> recessRight = {{0, 0}, {300, 0}, {300, 260}, {600, 260}, {600, 560}, {0, 560}};
+    const std::vector<WorldPt> recessLeft = {{0, 260}, {300, 260}, {300, 0}, {600, 0}, {600, 560}, {0, 560}};
+    const Case cases[] = {
+        // Over x = 300 (y 2 .. 258.5), then over y = 260 from 300 + 19 + 3 to 598.
+        {"recess at the right", recessRight, {3, 5, 5, 4, 6, 6}, 0, {300, 319, 2, 258.5}, {322, 598, 241, 260},
+         256.5, 276, {{'y', 2}, {'x', 598}}},
+        {"set forward", recessRight, {3, 5, 5, 4, 6, 6}, 0.5, {300.5, 319.5, 2, 258.5}, {322.5, 598, 240.5, 259.5},
+         256.5, 275.5, {{'y', 2}, {'x', 598}}},
+        // Over y = 260 (x 2 .. 298.5), then over x = 300 from 260 - 19 - 3 down to 2.
+        {"recess at the left", recessLeft, {5, 5, 4, 6, 6, 3}, 0, {2, 298.5, 241, 260}, {281, 300, 2, 238}, 296.5,
+         236, {{'x', 2}, {'y', 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->SetOutline(PlanOutline(c.points, c.codes, 600, 560));
+        SetDoor(root->GetDoor(), 'a', 'l');
+        root->GetDoor().SetSetback(c.setback);
+        Model()->BuildFronts(root, true);
+        std::vector<Part> doors = OfType(Parts(), 3);
+        ASSERT_EQ(2u, doors.size());
+        std::sort(doors.begin(), doors.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
+        EXPECT_EQ(root->GetId(), doors[0].record.GetPartReferenceNumber());
+        EXPECT_EQ(root->GetId() + 987654321, doors[1].record.GetPartReferenceNumber()) << "the second leaf's id";
+        const Box* expected[2] = {&c.left, &c.right};
+        const double widths[2] = {c.leftWidth, c.rightWidth};
+        for (int leaf = 0; leaf < 2; ++leaf) {
+            SCOPED_TRACE(leaf);
+            const WorldCube& cube = doors[size_t(leaf)].cube;
+            EXPECT_NEAR(expected[leaf]->minX, cube.minX, 1e-6);
+            EXPECT_NEAR(expected[leaf]->maxX, cube.maxX, 1e-6);
+            EXPECT_NEAR(expected[leaf]->minY, cube.minY, 1e-6);
+            EXPECT_NEAR(expected[leaf]->maxY, cube.maxY, 1e-6);
+            // The outline's height 200 less the gaps; the listed sizes are the boards drawn.
+            EXPECT_NEAR(196, doors[size_t(leaf)].Height(), 1e-6);
+            EXPECT_NEAR(196, doors[size_t(leaf)].record.GetLength(), 1e-6);
+            EXPECT_NEAR(widths[leaf], doors[size_t(leaf)].record.GetWidth(), 1e-6);
+        }
+        // Each leaf hinged at its outer end: the hinge edge the fittings go to (the first leaf's left, the
+        // second's right) lies there.
+        for (int leaf = 0; leaf < 2; ++leaf) {
+            SCOPED_TRACE(leaf);
+            const WorldPt3 hinge = root->GetBody(4 + leaf).GetEdgeLine(leaf == 0 ? 6 : 7).GetStartPoint();
+            const HingeAt& h = c.hinges[leaf];
+            EXPECT_NEAR(h.at, h.axis == 'x' ? hinge.x : hinge.y, 1e-6) << h.axis;
+        }
+    }
+}
+
 // A side-view outline (kind 2) through the points (depth, height), edge i from point i to the next with
 // code i; the drawer 600 wide.
 Extended2DPoly SideOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c)
