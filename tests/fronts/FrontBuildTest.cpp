@@ -1349,6 +1349,58 @@ TEST_F(FrontBuildTest, TheInnerHandlesOfADoubleDoorMirrorEachOther)
     }
 }
 
+// The leaves of a door over a front corner are narrower than the door was designed for: a bar at the free
+// edge that, lying across, would reach over the leaf's middle to the half of its hinges (40 in + 148 long on
+// the inside corner's leaves 256.5 and 276 wide, the outside corner's right leaf) stands upright there, its
+// screw line 40 in from the corner edge; one that fits lies across as designed, and a single door of the
+// same width keeps its bar as designed.
+TEST_F(FrontBuildTest, ABarTooLongToLieOnACornerLeafsFreeHalfStandsUprightAtItsEdge)
+{
+    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128", 148);
+    struct Case {
+        const char* name;
+        std::vector<WorldPt> points;
+        std::vector<int32_t> codes;
+        bool upright[2];  // the left leaf's, the right leaf's
+    };
+    const Case cases[] = {
+        {"inside corner", {{0, 0}, {300, 0}, {300, 260}, {600, 260}, {600, 560}, {0, 560}}, {3, 5, 5, 4, 6, 6},
+         {true, true}},
+        {"outside corner", {{0, 0}, {400, 0}, {600, 200}, {600, 560}, {0, 560}}, {5, 5, 4, 6, 3}, {false, true}},
+        {"single door 300 wide", {{0, 0}, {300, 0}, {300, 560}, {0, 560}}, {5, 4, 6, 3}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->SetOutline(PlanOutline(c.points, c.codes, 600, 560));
+        FrontElement& door = root->GetDoor();
+        SetDoor(door, 'a', 'l');
+        door.SetHandleName("Bar-Handle-128");
+        door.SetHandleCount(1);
+        SetHandle(door, 0, 'r', 'o', 60, 40);
+        Model()->BuildFronts(root, true);
+        std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+        const bool single = c.codes.size() == 4;
+        ASSERT_EQ(single ? 1u : 2u, handles.size());
+        std::sort(handles.begin(), handles.end(),
+                  [](MCObjectHandle a, MCObjectHandle b) { return BoundsOf(a).minX < BoundsOf(b).minX; });
+        for (size_t leaf = 0; leaf < handles.size(); ++leaf) {
+            SCOPED_TRACE(leaf);
+            const WorldCube h = BoundsOf(handles[leaf]);
+            EXPECT_NEAR(c.upright[leaf] ? 148 : 20, h.maxZ - h.minZ, 1e-6) << "the bar 148 long, 20 across";
+        }
+        if (std::string(c.name) == "inside corner") {
+            // The left leaf closes y 2 .. 258.5 before x = 300, the right one x 322 .. 598 before y = 260.
+            TransformMatrix m;
+            ASSERT_TRUE(Doc().GetMatrix(handles[0], m));
+            EXPECT_NEAR(258.5 - 40, m.Offset().y, 1e-3) << "the left leaf's screw line";
+            ASSERT_TRUE(Doc().GetMatrix(handles[1], m));
+            EXPECT_NEAR(322 + 40, m.Offset().x, 1e-3) << "the right leaf's screw line";
+        }
+    }
+}
+
 namespace {
 
 class NoPreviews : public CADResourceListOwner {

@@ -15,9 +15,6 @@ namespace {
 const std::map<std::pair<std::string, std::string>, const char*>& Open()
 {
     static const std::map<std::pair<std::string, std::string>, const char*> open = {
-        // "L unit": the leaves over its recess's inside corner are 315.5 and 294.5 wide, too narrow for the
-        // bar handle lying across 40 in from the corner edge to stay on the half away from the cups.
-        {{"Corner", "HandleAwayFromTheCups"}, "the L unit's bars across its narrow corner leaves"},
         // The L unit's plinth stands one centre support where its record counts two: the fittings list
         // counts the pins of both (12 counted, 8 drilled).
         {{"Corner", "EveryCountedPinInBothBoards"}, "the L unit's pins of a centre support its plinth leaves out"},
