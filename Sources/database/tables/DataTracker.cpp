@@ -1413,11 +1413,21 @@ void ProcessCurrentDocument()
         KeptPass kept(keep, db, keep ? linksDigest() : 0);
         const auto& readers = Hooks().identifierReaders;
         const auto cabinetIdentifier = readers.find(kPluginCabinet);
+        // The objects are listed in the order this pass meets them, the drawing's, whatever wrote their rows
+        // earlier in this run (a cabinet regenerated before the list would otherwise come first).
+        KeptRows& order = Kept();
+        if (keeping)
+            order.sequence.clear();
+        const auto meet = [&](const TXString& identifier) {
+            if (keeping && !identifier.IsEmpty())
+                order.sequence.emplace(BoundText(identifier), ++order.written);
+        };
         for (MCObjectHandle object : objects) {
             const TXString name = VWObjectHandle(object).GetPluginName();
             if (name == kPluginCabinet) {
                 const TXString identifier =
                     keeping && cabinetIdentifier != readers.end() ? cabinetIdentifier->second(object) : TXString();
+                meet(identifier);
                 if (kept.Holds(object, identifier, known))
                     continue;
                 const bool wasKnown = !identifier.IsEmpty() && known.Contains(identifier);
@@ -1430,6 +1440,7 @@ void ProcessCurrentDocument()
                     continue;
                 TXString identifier;
                 customParts->GetIdentifier(object, identifier);
+                meet(identifier);
                 if (tracker && !known.Contains(identifier)) {
                     customParts->WriteToDataTracker(object);
                     known.Add(identifier);
@@ -1438,6 +1449,8 @@ void ProcessCurrentDocument()
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
                 const DataTrackerObjectWriter writer = FindWriter(name);
+                if (writer)
+                    meet(identity.GetUUID());
                 if (!writer || !tracker || kept.Holds(object, identity.GetUUID(), known))
                     continue;
                 const bool wasKnown = known.Contains(identity.GetUUID());
@@ -1452,6 +1465,7 @@ void ProcessCurrentDocument()
             for (MCObjectHandle object : drawnParts) {
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
+                meet(identity.GetUUID());
                 if (!tracker || kept.Holds(object, identity.GetUUID(), known))
                     continue;
                 const bool wasKnown = known.Contains(identity.GetUUID());
