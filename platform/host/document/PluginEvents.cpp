@@ -140,11 +140,8 @@ void HostDrawing::EndOrDiscardUndoEvent()
         return;
     }
     EndUndoEvent();
-    if (fUndoDepth == 0) {
+    if (fUndoDepth == 0)
         fEarlierSnapshot.reset();
-        // A step that changed the drawing after an undo: what was undone cannot come back.
-        fRedoSnapshot.reset();
-    }
 }
 
 }  // namespace hostdoc
