@@ -8,6 +8,7 @@
 
 #include <sys/wait.h>
 
+#include <ctime>
 #include <future>
 #include <sstream>
 
@@ -178,6 +179,9 @@ class FreshProcessOutputsJobTest : public HostFixture {};
 
 TEST_F(FreshProcessOutputsJobTest, EveryDocumentAfterAChangeIsTheOneAFreshProcessMakesOfTheSavedDrawing)
 {
+    // The lists' headers carry the day: a run across midnight cannot compare them.
+    const auto today = [] { const std::time_t now = std::time(nullptr); return std::localtime(&now)->tm_yday; };
+    const int startDay = today();
     const fs::path base = userDir() / "base";
     fs::create_directories(base);
     // The sample kitchen, then its documents once, which brings the list templates into the drawing.
@@ -209,6 +213,10 @@ TEST_F(FreshProcessOutputsJobTest, EveryDocumentAfterAChangeIsTheOneAFreshProces
             return {};
         }));
     }
+    for (auto& run : runs)
+        run.wait();
+    if (today() != startDay)
+        GTEST_SKIP() << "the day changed during the run; the lists' headers differ by their date";
     for (size_t i = 0; i < changes.size(); ++i) {
         const Change& change = changes[i];
         SCOPED_TRACE(change.name);
