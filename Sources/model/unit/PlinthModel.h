@@ -128,6 +128,12 @@ public:
     bool HasPart(int16_t kind) const;
     // The height of the plinth's corner and centre pins across the board.
     double GetWoodenPinPlinthZMeasure() const { return fRecord.GetWoodenPinPlinthZMeasure(); }
+    // Where the centre supports stand under a normalised outline whose plinth runs from minX to maxX: the x
+    // of each one's left face, spread evenly between the side insets; none where a left or right side of a
+    // polygonal plan runs across it (it would stand along that side, not from the front to the back).
+    std::vector<double> CentreSupportPlaces(const Extended2DPoly& normalised, double minX, double maxX) const;
+    // How many centre supports the plinth stands under the unit's outline (the record's count without one).
+    int CountCentreSupports(const Extended2DPoly* outline) const;
 
     void SetProperty(int32_t id, double value) override;
     void GetProperty(int32_t id, double& value) override;
