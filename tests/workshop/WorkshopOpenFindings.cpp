@@ -22,9 +22,6 @@ const std::map<std::pair<std::string, std::string>, const char*>& Open()
         {{"Corner", "HingeCountOfTheHeight"}, "the L unit's inside-corner leaves"},
         {{"Corner", "EveryLeafTwoCupsWithPlates"}, "the L unit's inside-corner leaves"},
         {{"Corner", "FittingsListEqualsFittingsPlaced"}, "the L unit's leaves without cups"},
-        // A bottom that is not a plain rectangle gets no NC objects, so the polygonal units' leveller plates
-        // are not drilled (their places are taken from the outline's bounding rectangle besides).
-        {{"Corner", "EveryCountedLevellerOnADrilledPlate"}, "the polygonal units' leveller plates"},
         {{"Corner", "HandlesDrilledInOnePieceClearOfJoints"}, "the L unit's 37.87 wide leaf"},
     };
     return open;

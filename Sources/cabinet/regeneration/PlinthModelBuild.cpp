@@ -59,19 +59,13 @@ void PlinthModel::ClearBuildRecords()
     fBackSegments.clear();
 }
 
-void PlinthModel::Build(Extended2DPoly* outline, const CADObject& parent)
+void PlinthModel::PrepareBuild(BuildState& s, const Extended2DPoly& outline) const
 {
-    ClearBuildRecords();
     const PlinthRecord& r = fRecord;
-    if (!fUnit || !outline || r.GetPlinthHeight() == 0)
-        return;
     CabinetUnit& unit = *fUnit;
-    BuildState s;
-    s.outline = *outline;
+    s.outline = outline;
     s.outline.Normalize(false);
     s.mode = s.outline.GetKind();
-    s.group = CADObjectGroup(false);
-    unit.GetPartColorTable()->SetFlag(unit.GetColorTableOption());
     s.sidesToFloor = unit.HasSidesToBottom();
     if (TopModel* top = unit.GetTopModel()) {
         const TopRecord& t = *top->GetRecord();
@@ -112,6 +106,19 @@ void PlinthModel::Build(Extended2DPoly* outline, const CADObject& parent)
         });
         std::sort(s.dividers.begin(), s.dividers.end(), [](const PlinthSplit& a, const PlinthSplit& b) { return a.x < b.x; });
     }
+}
+
+void PlinthModel::Build(Extended2DPoly* outline, const CADObject& parent)
+{
+    ClearBuildRecords();
+    const PlinthRecord& r = fRecord;
+    if (!fUnit || !outline || r.GetPlinthHeight() == 0)
+        return;
+    CabinetUnit& unit = *fUnit;
+    BuildState s;
+    PrepareBuild(s, *outline);
+    s.group = CADObjectGroup(false);
+    unit.GetPartColorTable()->SetFlag(unit.GetColorTableOption());
 
     if (r.HasPlinthBuildFront())
         BuildFront(s);

@@ -14,6 +14,7 @@
 class CADObject;
 class DataObject;
 class Extended2DPoly;
+class FittingRecord;
 class LWFileReader;
 struct PlinthSplit;
 
@@ -34,6 +35,13 @@ struct PlinthSegment {
     MCObjectHandle object = nullptr;
     EdgeLinePair leftEnd;
     EdgeLinePair rightEnd;
+};
+
+// A leveller as the plinth stands it: its point in the unit's frame (x, depth from the front, height) and
+// its turn in degrees, as its symbol is placed.
+struct PlinthLevellerPlace {
+    WorldPt3 at;
+    double turn = 0;
 };
 
 #pragma pack(push, 1)
@@ -143,6 +151,10 @@ public:
 
     // The plinth boards, centre supports and leveller symbols into the parent; nothing at height 0.
     void Build(Extended2DPoly* outline, const CADObject& parent);
+    // Where the build stands the levellers of that record under the outline the unit is built on, and the
+    // footprint of the plate (of the leveller without one) about each point; none at height 0.
+    std::vector<PlinthLevellerPlace> LevellerPlaces(const Extended2DPoly& outline, const FittingRecord& leveller,
+                                                    WorldRect* footprint = nullptr) const;
 
     // ---- what the last build recorded for the pin placers ----
     // Corner 1 front-left, 2 front-right, 3 back-left, 4 back-right.
@@ -174,6 +186,9 @@ private:
     double FrontOffset(const BuildState& s) const;
     std::vector<const PlinthSplit*> FrontSplits(const BuildState& s) const;
     void PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup);
+    void PrepareBuild(BuildState& s, const Extended2DPoly& outline) const;
+    std::vector<PlinthLevellerPlace> LevellerPlaces(const BuildState& s, const FittingRecord& leveller,
+                                                    const WorldRect& footprint) const;
 
     CabinetUnit* fUnit;
     PlinthRecord fRecord;
