@@ -15,12 +15,6 @@ namespace {
 const std::map<std::pair<std::string, std::string>, const char*>& Open()
 {
     static const std::map<std::pair<std::string, std::string>, const char*> open = {
-        // The L unit's plinth stands one centre support where its record counts two: the fittings list
-        // counts the pins of both (12 counted, 8 drilled).
-        {{"Corner", "EveryCountedPinInBothBoards"}, "the L unit's pins of a centre support its plinth leaves out"},
-        // A bottom that is not a plain rectangle gets no NC objects, so the polygonal units' leveller plates
-        // are not drilled (their places are taken from the outline's bounding rectangle besides).
-        {{"Corner", "EveryCountedLevellerOnADrilledPlate"}, "the polygonal units' leveller plates"},
     };
     return open;
 }
