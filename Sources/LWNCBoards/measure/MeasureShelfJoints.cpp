@@ -31,7 +31,7 @@ bool RecordedOnLying(int32_t kind) { return PartKinds::In(kind, {26, 41, 55, 54}
 // A node's front setback with its fittings' offset: the offset is added when it is the larger.
 double NodeFrontInset(const FrontNode& node, FrontAufteilungModel* model)
 {
-    const double setback = node.GetAKV();
+    const double setback = node.GetBoardSetback();
     const double offset = model ? node.GetFittingOffset(nullptr, model) : 0;
     return offset > setback && offset > 0 ? offset + setback : setback;
 }
