@@ -545,7 +545,7 @@ int MeasureKM::DrillBottomTopJoints()
             if (endJoint) {
                 // For the partition's own measurement.
                 c.Extra0 = {offset, length + offset};
-                c.Text1 = CurrentBoard->GetName();
+                c.Text1 = CurrentMachiningName();
                 if (positionCode == 1) {
                     const double front = Unit ? Unit->GetBottomDistanceFront() : 0;
                     const double lift = partitionNode && partitionNode->GetAbschlussKind2() == 4 ? UnitPlinthHeight : 0;

@@ -160,7 +160,7 @@ int MeasureKM::MeasurePlinthPins(const FittingRecord* fitting, bool collect)
                                           r.GetPlinthThicknessBack();
     const WorldRect area(r.GetPlinthHeight(), x0, 0, x0 + r.GetPlinthThicknessFront());
     const bool overSides = r.HasPlinthOverSides();
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    const TXString label = CurrentMachiningName();
 
     for (int end = 0; end < 2; ++end) {
         const double gap = end == 0 ? r.GetPlinthGapLeft() : r.GetPlinthGapRight();
@@ -513,7 +513,7 @@ int DrillEdgeJoint(MeasureKM& m, const FittingRecord& fitting, const FittingReco
     case 'o': code = connector ? 2 : 1; break;
     default: return -1;
     }
-    const TXString label = m.CurrentBoard ? m.CurrentBoard->GetName() : TXString();
+    const TXString label = m.CurrentMachiningName();
     const TXString article = companion ? companion->GetArticleId() : fitting.GetArticleId();
     for (double p : positions) {
         WorldPt at;

@@ -232,6 +232,8 @@ public:
     const FrontNode* CurrentNode = nullptr;
     MCObjectHandle StartLayer = nullptr;
     PartListRecord* CurrentPartRecord() const { return fCurrentPart; }
+    // The current board's name with its part number, as contacts and the frames of joined parts name it.
+    TXString CurrentMachiningName() const;
     MeasureBoard* CurrentBoard = nullptr;
     MCObjectHandle WorkpieceGroup = nullptr;
 

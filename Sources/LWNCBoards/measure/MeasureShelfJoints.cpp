@@ -414,7 +414,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
             if (onPartitionBoard && endJoint) {
                 // For the partition's own measurement.
                 c.Extra0 = {offset, length + offset};
-                c.Text1 = CurrentBoard->GetName();
+                c.Text1 = CurrentMachiningName();
                 if (positionCode == 1) {
                     const double front = Unit ? Unit->GetBottomDistanceFront() : 0;
                     const FrontNode* partitionNode = FindFrontNode(partitionId);
