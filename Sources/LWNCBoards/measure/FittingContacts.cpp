@@ -69,6 +69,11 @@ WorldPt3 SideDirectionAtX(const Extended2DPoly& outline, double x, int& index)
 
 }  // namespace
 
+TXString MeasureKM::CurrentMachiningName() const
+{
+    return CurrentBoard ? CurrentBoard->GetMachiningName(fCurrentPart) : TXString();
+}
+
 int32_t MeasureKM::AddFittingContact(const FittingRecord& fitting, const WorldPt& start, const WorldPt& end,
                                      const FittingRecord* companion, const WorldRect* area1, const WorldRect* area2,
                                      double value, double offset0, double offset1, double offset2, double offset3,

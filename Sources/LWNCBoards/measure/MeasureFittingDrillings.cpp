@@ -272,7 +272,7 @@ int MeasureKM::DrillHingeCups(const FittingRecord& hinge, FittingRecord& mountin
     ComputeDoorFittingPositions(mountingPlate);
     const int n = std::min<int>(hinge.GetQuantity(), int(DoorFittingPositions.size()));
     const char type = door.GetTypeCode();
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    const TXString label = CurrentMachiningName();
     for (int i = 0; i < n; ++i) {
         const double position = DoorFittingPositions[size_t(i)];
         if (collect) {
@@ -380,7 +380,7 @@ int MeasureKM::DrillDrawerBoxEnds(const FittingRecord& fitting, bool collect)
     const double sLast = std::fabs(positions.GetLastPosition(l));
     const std::vector<double> F = Spread(n, s0 + diff, l - sLast);
     const std::vector<double> G = Spread(n, s0 + top, l - sLast + top - diff);
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    const TXString label = CurrentMachiningName();
     for (int repetition = 0; repetition < 2; ++repetition) {
         for (int j = 0; j < n; ++j) {
             if (collect) {
@@ -447,7 +447,7 @@ int MeasureKM::DrillShelfStuds(const FittingRecord& stud, bool collect)
         const double width = fCurrentPart ? fCurrentPart->GetWidth() : BoardSize.y;
         const WorldRect r(y + node.GetThickness(), 0, y, width);
         const WorldPt at(0, y - stud.GetDimensionA());
-        AddFittingContact(stud, at, at, nullptr, &r, &r, 0, o, q, 0, 0, CurrentBoard ? CurrentBoard->GetName() : TXString(),
+        AddFittingContact(stud, at, at, nullptr, &r, &r, 0, o, q, 0, 0, CurrentMachiningName(),
                           0);
         return 0;
     }
@@ -510,7 +510,7 @@ int MeasureKM::AddPlinthFittingContacts(const FittingRecord* fitting)
     const double a = Unit->GetCornerJointKind('L') == 'S' ? UnitLeftThickness : 0;
     const double d = outline->GetDepth();
     const bool backAllowance = (UnitBackKind == 2 || UnitBackKind == 3 || UnitBackKind == 7) && !Unit->IsBackInBottomBoard();
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    const TXString label = CurrentMachiningName();
     // Where the plinth stands the levellers in the drawing: on the outline the unit was built on, each
     // inside it and turned along its row.
     const Extended2DPoly plan =

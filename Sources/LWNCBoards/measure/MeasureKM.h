@@ -232,6 +232,8 @@ public:
     const FrontNode* CurrentNode = nullptr;
     MCObjectHandle StartLayer = nullptr;
     PartListRecord* CurrentPartRecord() const { return fCurrentPart; }
+    // The current board's name with its part number, as contacts and the frames of joined parts name it.
+    TXString CurrentMachiningName() const;
     MeasureBoard* CurrentBoard = nullptr;
     MCObjectHandle WorkpieceGroup = nullptr;
 
@@ -628,6 +630,10 @@ public:
     // Board coordinates of a point of the unit's frame, and back.
     WorldPt3 UnitToBoard(const WorldPt3& p) const;
     WorldPt3 BoardToUnit(const WorldPt3& p) const;
+    // Where along the current back's or nailer's bottom ('b') or top ('t') edge of that length the board it
+    // meets lies, between the sides or under them by the corners: its two ends in the board's frame. The
+    // whole edge for the other letters, or when the unit or the board's place is not known.
+    void EdgeJointSpan(char letter, double edgeLength, double& start, double& end) const;
 
 private:
     void SetUpBoard();

@@ -134,7 +134,7 @@ void MeasureKM::AddSlideContact(const FittingRecord& slide)
             return;
         }
     const WorldPt at(height, 0);
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    const TXString label = CurrentMachiningName();
     if (AddFittingContact(slide, at, at, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, label, 0) > 0)
         SliderHeights[key] = height;
 }

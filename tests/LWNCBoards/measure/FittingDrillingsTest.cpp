@@ -412,9 +412,11 @@ TEST_F(DoorFittingsTest, HingeCupsAreListedWithTheirPlateAndDrilledOnTheHingedLe
     plate.SetPositionsText("100 -100");
     fMeasure.EdgeIndex = 0;
     fMeasure.LastEdgeIndex = 0;
+    fPart.SetPartNumber(12);
     fMeasure.DrillHingeCups(hinge, plate, true);
     ASSERT_EQ(2u, fMeasure.GetFittingContacts().size());
     EXPECT_TRUE(fMeasure.GetFittingContacts()[0].Companion) << "the plate goes with the hinge";
+    EXPECT_EQ(fBoard.GetName() + "-12", fMeasure.GetFittingContacts()[0].Label) << "the door's name and part number";
     fMeasure.DrillHingeCups(hinge, plate, false);
     fMeasure.DrillHingeCups(hinge, plate, false);
     IHostDocument& doc = Host().Document();
@@ -549,8 +551,10 @@ TEST_F(FittingDrillingsTest, ShelfStudsAreListedByTheShelfAndDrilledInPairsByThe
     stud.SetStudDepth(12);
     stud.SetStudFrontDistance(37);
     fMeasure.PartKind = 2;
+    fPart.SetPartNumber(12);
     fMeasure.DrillShelfStuds(stud, true);
     ASSERT_EQ(1u, fMeasure.GetFittingContacts().size());
+    EXPECT_EQ(fBoard.GetName() + "-12", fMeasure.GetFittingContacts()[0].Label) << "the shelf's name and part number";
 
     fMeasure.PartKind = 0;
     SetBoard(560, 720, 19);
@@ -778,9 +782,11 @@ TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
     leveller.SetLevellerPlateValue(8, 20);
     leveller.SetLevellerPlateValue(9, -10);
     ASSERT_NE(nullptr, unit.GetOutline());
+    fPart.SetPartNumber(3);
     EXPECT_EQ(0, fMeasure.AddPlinthFittingContacts(&leveller));
     const std::vector<FittingContact>& contacts = fMeasure.GetFittingContacts();
     ASSERT_EQ(3u, contacts.size());
+    EXPECT_EQ(fBoard.GetName() + "-3", contacts[0].Label) << "the board's name and part number";
     const Extended2DPoly& outline = *unit.GetOutline();
     const double d = outline.GetDepth();
     // Where the plinth stands them: each distance less the plate's footprint on that side (its right, 20, at
