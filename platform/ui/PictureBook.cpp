@@ -74,8 +74,17 @@ public:
     {
         show2D = false;
         show3D = true;
-        for (MCObjectHandle h : objects)
+        for (MCObjectHandle h : objects) {
+            // A plan shows what is drawn in it (a loose board's outline) too.
+            if (const int16_t type = doc.GetObjectType(h); Is2D(type)) {
+                if (view == StandardView::kTopPlan || view == kViewModePlan) {
+                    bool closed = true;
+                    Add(Outline(h, type, 0, closed), TransformMatrix(), closed, kPen2D);
+                }
+                continue;
+            }
             Member(h, TransformMatrix(), 0);
+        }
         std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.depth < b.depth; });
         for (Face& face : faces)
             picture.push_back(std::move(face.shape));
