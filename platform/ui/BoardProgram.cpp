@@ -11,6 +11,8 @@ namespace ui {
 
 namespace {
 
+constexpr size_t kMaxHoles = 100000;
+
 // Numbers of the program: plain decimals; anything else reads as absent.
 std::optional<double> Number(std::string_view text)
 {
@@ -77,6 +79,7 @@ char EdgeOf(std::string_view side)
 struct Motion {
     std::map<char, double> values;
     std::vector<int> g;
+    bool toolChange = false;
     bool Has(char c) const { return values.count(c) != 0; }
     double Get(char c) const { return values.at(c); }
 };
@@ -138,6 +141,8 @@ BoardProgram ReadBoardProgram(std::string_view text)
                     continue;
                 if (letter == 'G')
                     m.g.push_back(static_cast<int>(*v));
+                else if (letter == 'M' && *v == 6)
+                    m.toolChange = true;  // "T1 M6 S6000 M3": the later M is the spindle's
                 else
                     m.values[letter] = *v;
             }
@@ -147,7 +152,7 @@ BoardProgram ReadBoardProgram(std::string_view text)
                         return true;
                 return false;
             };
-            if (m.Has('T') && m.Has('M') && m.Get('M') == 6)
+            if (m.Has('T') && m.toolChange)
                 tool = static_cast<int>(m.Get('T'));
             if (pass == 0) {
                 if (hasG(81) && tool >= 0)
@@ -209,7 +214,9 @@ BoardProgram ReadBoardProgram(std::string_view text)
                 if (lastWasDrilling && m.Has('L') && lastDrilled < program.holes.size()) {
                     const ProgramHole first = program.holes.back();
                     const double dx = m.Has('X') ? m.Get('X') : 0, dy = m.Has('Y') ? m.Get('Y') : 0;
-                    const int repeats = static_cast<int>(std::min(10000.0, std::max(0.0, m.Get('L'))));
+                    // A board takes some hundred holes; a text that asks for millions gets the first ones.
+                    const double room = double(kMaxHoles) - double(program.holes.size());
+                    const int repeats = static_cast<int>(std::min(room, std::max(0.0, m.Get('L'))));
                     for (int k = 1; k <= repeats; ++k) {
                         ProgramHole h = first;
                         h.x += dx * k;
