@@ -1,11 +1,16 @@
 #include "ui/BoardPictures.h"
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "sdk/FileReplacement.h"
 
@@ -21,8 +26,8 @@ namespace {
 
 constexpr double kTitleHeight = 92;
 constexpr double kMargin = 56;
-constexpr double kBoardBoxWidth = 1000;
-constexpr double kBoardBoxHeight = 560;
+constexpr double kBoardBoxWidth = 680;
+constexpr double kBoardBoxHeight = 380;
 constexpr double kMaxScale = 4;
 
 struct Extent {
@@ -81,8 +86,6 @@ ProgramPictureLayout LayOutProgramPicture(const BoardProgram& p)
     return layout;
 }
 
-#ifdef LW_HAVE_CAIRO
-
 namespace {
 
 struct Rgb {
@@ -98,35 +101,284 @@ constexpr Rgb kGroove{0.25, 0.45, 0.85};
 constexpr Rgb kContour{0.50, 0.10, 0.60};
 constexpr Rgb kOff{0.86, 0.0, 0.0};
 
-void Color(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+// What the picture is painted with: cairo for the PNG, SVG elements for the SVG, so both show the same.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void Background() = 0;
+    virtual void Colour(Rgb colour, double alpha = 1) = 0;
+    virtual void Width(double width) = 0;
+    virtual void Dashed(bool dashed) = 0;
+    virtual void NewPath() = 0;
+    virtual void MoveTo(double x, double y) = 0;
+    virtual void LineTo(double x, double y) = 0;
+    virtual void Circle(double cx, double cy, double r) = 0;
+    virtual void Rectangle(double x, double y, double w, double h) = 0;
+    virtual void Close() = 0;
+    virtual void Stroke(bool keep = false) = 0;
+    virtual void Fill(bool keep = false) = 0;
+    // Upright text reads from the bottom up, its start at (x, y).
+    virtual void Text(double x, double y, const std::string& text, double size, bool bold = false, bool upright = false) = 0;
+    // The holes' centre marks, each the 3 x 3 pixels round its pixel, unsmoothed.
+    virtual void Marks(const std::vector<ProgramPoint>& pixels) = 0;
+};
 
-void Text(cairo_t* cr, double x, double y, const std::string& text, double size, bool bold = false)
+// The SVG as elements in the picture's pixels, numbers to a hundredth; its root names the scale and where
+// the program's origin is, so that a reader can map the program's millimetres onto it.
+class SvgCanvas final : public Canvas {
+public:
+    explicit SvgCanvas(const ProgramPictureLayout& layout)
+    {
+        out.reserve(64 * 1024);
+        out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+        Num(out, layout.width);
+        out += "\" height=\"";
+        Num(out, layout.height);
+        out += "\" viewBox=\"0 0 ";
+        Num(out, layout.width);
+        out += ' ';
+        Num(out, layout.height);
+        out += "\" data-scale=\"";
+        Num(out, layout.scale, 6);
+        out += "\" data-origin-x=\"";
+        Num(out, layout.left);
+        out += "\" data-origin-y=\"";
+        Num(out, layout.bottom);
+        out += "\" font-family=\"DejaVu Sans, sans-serif\">\n";
+    }
+    std::string Finish()
+    {
+        out += "</svg>\n";
+        return std::move(out);
+    }
+    void Background() override { out += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"; }
+    void Colour(Rgb c, double a) override
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", int(c.r * 255 + 0.5), int(c.g * 255 + 0.5), int(c.b * 255 + 0.5));
+        colour = text;
+        alpha = a;
+    }
+    void Width(double w) override { width = w; }
+    void Dashed(bool on) override { dashed = on; }
+    void NewPath() override { d.clear(); }
+    void MoveTo(double x, double y) override { Point('M', x, y); }
+    void LineTo(double x, double y) override { Point(d.empty() ? 'M' : 'L', x, y); }
+    void Circle(double cx, double cy, double r) override
+    {
+        Point('M', cx - r, cy);
+        for (double across : {2 * r, -2 * r}) {
+            d += 'a';
+            Num(d, r);
+            d += ',';
+            Num(d, r);
+            d += " 0 1,0 ";
+            Num(d, across);
+            d += ",0";
+        }
+    }
+    void Rectangle(double x, double y, double w, double h) override
+    {
+        Point('M', x, y);
+        d += 'h';
+        Num(d, w);
+        d += 'v';
+        Num(d, h);
+        d += 'h';
+        Num(d, -w);
+        d += 'z';
+    }
+    void Close() override { d += 'z'; }
+    void Stroke(bool keep) override
+    {
+        if (!d.empty()) {
+            out += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"";
+            Num(out, width);
+            out += '"';
+            Opacity("stroke-opacity");
+            if (dashed)
+                out += " stroke-dasharray=\"4 3\"";
+            out += "/>\n";
+        }
+        if (!keep)
+            d.clear();
+    }
+    void Fill(bool keep) override
+    {
+        if (!d.empty()) {
+            out += "<path d=\"" + d + "\" fill=\"" + colour + '"';
+            Opacity("fill-opacity");
+            out += "/>\n";
+        }
+        if (!keep)
+            d.clear();
+    }
+    void Text(double x, double y, const std::string& text, double size, bool bold, bool upright) override
+    {
+        out += "<text x=\"";
+        Num(out, x);
+        out += "\" y=\"";
+        Num(out, y);
+        out += "\" font-size=\"";
+        Num(out, size);
+        out += "\" fill=\"" + colour + '"';
+        if (bold)
+            out += " font-weight=\"bold\"";
+        if (upright) {
+            out += " transform=\"rotate(-90 ";
+            Num(out, x);
+            out += ' ';
+            Num(out, y);
+            out += ")\"";
+        }
+        out += '>';
+        for (char ch : text) {
+            switch (ch) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += ch;
+            }
+        }
+        out += "</text>\n";
+        d.clear();
+    }
+    void Marks(const std::vector<ProgramPoint>& pixels) override
+    {
+        if (pixels.empty())
+            return;
+        out += "<path class=\"centres\" fill=\"#ff00ff\" shape-rendering=\"crispEdges\" d=\"";
+        for (const ProgramPoint& q : pixels) {
+            out += 'M';
+            Num(out, q.x - 1);
+            out += ',';
+            Num(out, q.y - 1);
+            out += "h3v3h-3z";
+        }
+        out += "\"/>\n";
+    }
+
+private:
+    static void Num(std::string& to, double v, int decimals = 2)
+    {
+        const double unit = decimals == 2 ? 100 : std::pow(10, decimals);
+        char text[40];
+        const std::to_chars_result r = std::to_chars(text, text + sizeof text, std::round(v * unit) / unit);
+        to.append(text, r.ptr);
+    }
+    void Point(char command, double x, double y)
+    {
+        d += command;
+        Num(d, x);
+        d += ',';
+        Num(d, y);
+    }
+    void Opacity(const char* name)
+    {
+        if (alpha >= 1)
+            return;
+        out += ' ';
+        out += name;
+        out += "=\"";
+        Num(out, alpha);
+        out += '"';
+    }
+
+    std::string out;
+    std::string d;
+    std::string colour = "#000000";
+    double alpha = 1;
+    double width = 1;
+    bool dashed = false;
+};
+
+#ifdef LW_HAVE_CAIRO
+
+// The faces of the pictures' font, made once: looking the font up for every label costs more than
+// painting it.
+cairo_font_face_t* Face(bool bold)
 {
-    cairo_select_font_face(cr, kPictureFont, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, text.c_str());
-    // The text leaves its end as the current point, which the next arc would join with a line.
-    cairo_new_path(cr);
+    static cairo_font_face_t* const normal =
+        cairo_toy_font_face_create(kPictureFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    static cairo_font_face_t* const heavy =
+        cairo_toy_font_face_create(kPictureFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    return bold ? heavy : normal;
 }
+
+class CairoCanvas final : public Canvas {
+public:
+    explicit CairoCanvas(cairo_t* context) : cr(context) {}
+    void Background() override
+    {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    }
+    void Colour(Rgb c, double alpha) override { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+    void Width(double w) override { cairo_set_line_width(cr, w); }
+    void Dashed(bool on) override
+    {
+        static const double dash[] = {4, 3};
+        cairo_set_dash(cr, on ? dash : nullptr, on ? 2 : 0, 0);
+    }
+    void NewPath() override { cairo_new_path(cr); }
+    void MoveTo(double x, double y) override { cairo_move_to(cr, x, y); }
+    void LineTo(double x, double y) override { cairo_line_to(cr, x, y); }
+    void Circle(double cx, double cy, double r) override
+    {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    }
+    void Rectangle(double x, double y, double w, double h) override { cairo_rectangle(cr, x, y, w, h); }
+    void Close() override { cairo_close_path(cr); }
+    void Stroke(bool keep) override { keep ? cairo_stroke_preserve(cr) : cairo_stroke(cr); }
+    void Fill(bool keep) override { keep ? cairo_fill_preserve(cr) : cairo_fill(cr); }
+    void Text(double x, double y, const std::string& text, double size, bool bold, bool upright) override
+    {
+        cairo_set_font_face(cr, Face(bold));
+        cairo_set_font_size(cr, size);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        if (upright)
+            cairo_rotate(cr, -M_PI / 2);
+        cairo_move_to(cr, 0, 0);
+        cairo_show_text(cr, text.c_str());
+        cairo_restore(cr);
+        // The text leaves its end as the current point, which the next path would start from.
+        cairo_new_path(cr);
+    }
+    void Marks(const std::vector<ProgramPoint>& pixels) override
+    {
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_source_rgb(cr, kHoleCentreMark[0] / 255.0, kHoleCentreMark[1] / 255.0, kHoleCentreMark[2] / 255.0);
+        for (const ProgramPoint& q : pixels)
+            cairo_rectangle(cr, q.x - 1, q.y - 1, 3, 3);
+        cairo_fill(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    }
+
+private:
+    cairo_t* cr;
+};
+
+#endif
 
 std::string Counted(int n, const char* one, const char* many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1)
+void Arrow(Canvas& c, double x0, double y0, double x1, double y1)
 {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_stroke(cr);
+    c.MoveTo(x0, y0);
+    c.LineTo(x1, y1);
+    c.Stroke();
     const double a = std::atan2(y1 - y0, x1 - x0);
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x1 - 9 * std::cos(a - 0.4), y1 - 9 * std::sin(a - 0.4));
-    cairo_line_to(cr, x1 - 9 * std::cos(a + 0.4), y1 - 9 * std::sin(a + 0.4));
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    c.MoveTo(x1, y1);
+    c.LineTo(x1 - 9 * std::cos(a - 0.4), y1 - 9 * std::sin(a - 0.4));
+    c.LineTo(x1 - 9 * std::cos(a + 0.4), y1 - 9 * std::sin(a + 0.4));
+    c.Close();
+    c.Fill();
 }
 
 bool HoleOnBoard(const BoardProgram& p, const ProgramHole& h) { return OnBoard(p, h.x, h.y); }
@@ -139,10 +391,9 @@ bool PathOnBoard(const BoardProgram& p, const ProgramPath& path)
     return true;
 }
 
-void PaintProgram(cairo_t* cr, const BoardProgram& p, const ProgramPictureLayout& L)
+void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& L)
 {
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    c.Background();
     const double x0 = L.PixelX(0), y0 = L.PixelY(0);
     const double x1 = L.PixelX(p.length), y1 = L.PixelY(p.width);
 
@@ -154,8 +405,8 @@ void PaintProgram(cairo_t* cr, const BoardProgram& p, const ProgramPictureLayout
     }
     for (const ProgramPath& path : p.paths)
         off += !PathOnBoard(p, path);
-    Color(cr, kInk);
-    Text(cr, 12, 20, p.name.empty() ? std::string("(no program name)") : p.name, 15, true);
+    c.Colour(kInk);
+    c.Text(12, 20, p.name.empty() ? std::string("(no program name)") : p.name, 15, true);
     std::string size = Fixed(p.length) + " x " + Fixed(p.width) + " x " + Fixed(p.thickness) + " mm";
     if (!p.material.empty())
         size += ", " + p.material;
@@ -163,7 +414,7 @@ void PaintProgram(cairo_t* cr, const BoardProgram& p, const ProgramPictureLayout
         size += ", grain " + p.grain;
     if (p.count > 0)
         size += ", " + Counted(p.count, "piece", "pieces");
-    Text(cr, 12, 38, size, 12);
+    c.Text(12, 38, size, 12);
     std::string part = "part " + (p.part.empty() ? std::string("?") : p.part);
     if (!p.partId.empty())
         part += "  no. " + p.partId;
@@ -171,32 +422,32 @@ void PaintProgram(cairo_t* cr, const BoardProgram& p, const ProgramPictureLayout
         part += "  unit " + p.unit;
     if (p.backSide)
         part += "  (back side up)";
-    Text(cr, 12, 55, part, 12);
+    c.Text(12, 55, part, 12);
     std::string counts = Counted(face, "blind drilling", "blind drillings") + ", " + Counted(through, "through", "through") +
                          ", " + Counted(edge, "edge drilling", "edge drillings") + ", " +
                          Counted(static_cast<int>(p.paths.size()), "path", "paths");
     if (!p.edgesKnown)
         counts += "; edge bands not in the program";
-    Text(cr, 12, 72, counts, 11);
+    c.Text(12, 72, counts, 11);
     if (off > 0) {
-        Color(cr, kOff);
-        Text(cr, 12, 90, Counted(off, "machining off the board", "machinings off the board"), 12, true);
+        c.Colour(kOff);
+        c.Text(12, 90, Counted(off, "machining off the board", "machinings off the board"), 12, true);
     }
 
     // The board, its edge bands outside its edges with their articles.
-    Color(cr, kBoard);
-    cairo_rectangle(cr, x0, y1, x1 - x0, y0 - y1);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 1.5);
-    Color(cr, kInk);
-    cairo_rectangle(cr, x0, y1, x1 - x0, y0 - y1);
-    cairo_stroke(cr);
+    c.Colour(kBoard);
+    c.Rectangle(x0, y1, x1 - x0, y0 - y1);
+    c.Fill();
+    c.Width(1.5);
+    c.Colour(kInk);
+    c.Rectangle(x0, y1, x1 - x0, y0 - y1);
+    c.Stroke();
     if (p.edgesKnown) {
-        cairo_set_line_width(cr, 5);
+        c.Width(5);
         for (int i = 0; i < 4; ++i) {
             if (p.edges[i].empty())
                 continue;
-            Color(cr, kBand);
+            c.Colour(kBand);
             double ax, ay, bx, by, tx, ty;
             switch (i) {
             case 0: ax = bx = x0 - 3; ay = y0; by = y1; tx = x0 - 16; ty = (y0 + y1) / 2; break;
@@ -204,28 +455,23 @@ void PaintProgram(cairo_t* cr, const BoardProgram& p, const ProgramPictureLayout
             case 2: ay = by = y0 + 3; ax = x0; bx = x1; tx = (x0 + x1) / 2 - 30; ty = y0 + 18; break;
             default: ay = by = y1 - 3; ax = x0; bx = x1; tx = (x0 + x1) / 2 - 30; ty = y1 - 9; break;
             }
-            cairo_move_to(cr, ax, ay);
-            cairo_line_to(cr, bx, by);
-            cairo_stroke(cr);
-            cairo_save(cr);
-            cairo_translate(cr, tx, ty);
-            if (i < 2)
-                cairo_rotate(cr, -M_PI / 2);
-            Text(cr, i < 2 ? -30 : 0, 0, "edge " + p.edges[i], 10);
-            cairo_restore(cr);
+            c.MoveTo(ax, ay);
+            c.LineTo(bx, by);
+            c.Stroke();
+            c.Text(tx, ty + (i < 2 ? 30 : 0), "edge " + p.edges[i], 10, false, i < 2);
         }
     }
 
     // The origin and the machine's axes, below and left of the board.
-    Color(cr, kInk);
-    cairo_set_line_width(cr, 1.5);
-    cairo_arc(cr, x0, y0, 4, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    Arrow(cr, x0, y0 + 26, x0 + 60, y0 + 26);
-    Text(cr, x0 + 64, y0 + 30, "X", 11, true);
-    Arrow(cr, x0 - 26, y0, x0 - 26, y0 - 60);
-    Text(cr, x0 - 30, y0 - 64, "Y", 11, true);
-    Text(cr, x0 - 50, y0 + 44, "0,0", 10);
+    c.Colour(kInk);
+    c.Width(1.5);
+    c.Circle(x0, y0, 4);
+    c.Stroke();
+    Arrow(c, x0, y0 + 26, x0 + 60, y0 + 26);
+    c.Text(x0 + 64, y0 + 30, "X", 11, true);
+    Arrow(c, x0 - 26, y0, x0 - 26, y0 - 60);
+    c.Text(x0 - 30, y0 - 64, "Y", 11, true);
+    c.Text(x0 - 50, y0 + 44, "0,0", 10);
 
     // Grooves, rabbets, saw cuts and pockets as their cuts; contours as the tool's path.
     for (const ProgramPath& path : p.paths) {
@@ -233,47 +479,45 @@ void PaintProgram(cairo_t* cr, const BoardProgram& p, const ProgramPictureLayout
             continue;
         const bool onBoard = PathOnBoard(p, path);
         const bool cut = path.width > 0 && path.kind != "POCKET";
-        cairo_new_path(cr);
+        c.NewPath();
         for (const ProgramPoint& q : path.points)
-            cairo_line_to(cr, L.PixelX(q.x), L.PixelY(q.y));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            c.LineTo(L.PixelX(q.x), L.PixelY(q.y));
         if (path.kind == "POCKET") {
-            Color(cr, onBoard ? kGroove : kOff, 0.35);
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 1.5);
-            Color(cr, onBoard ? kGroove : kOff);
-            cairo_stroke(cr);
+            c.Colour(onBoard ? kGroove : kOff, 0.35);
+            c.Fill(true);
+            c.Width(1.5);
+            c.Colour(onBoard ? kGroove : kOff);
+            c.Stroke();
         } else if (cut) {
-            cairo_set_line_width(cr, std::max(2.0, path.width * L.scale));
-            Color(cr, onBoard ? kGroove : kOff, 0.45);
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 1);
-            Color(cr, onBoard ? kGroove : kOff);
-            cairo_stroke(cr);
+            c.Width(std::max(2.0, path.width * L.scale));
+            c.Colour(onBoard ? kGroove : kOff, 0.45);
+            c.Stroke(true);
+            c.Width(1);
+            c.Colour(onBoard ? kGroove : kOff);
+            c.Stroke();
         } else {
-            cairo_set_line_width(cr, 2);
-            Color(cr, onBoard ? kContour : kOff);
-            cairo_stroke(cr);
+            c.Width(2);
+            c.Colour(onBoard ? kContour : kOff);
+            c.Stroke();
         }
         const ProgramPoint& first = path.points.front();
-        Color(cr, onBoard ? kInk : kOff);
+        c.Colour(onBoard ? kInk : kOff);
         std::string label = path.kind;
         if (path.width > 0 && path.kind != "POCKET")
             label += " " + Short(path.width);
         label += " deep " + Short(path.depth);
-        Text(cr, L.PixelX(first.x) + 4, L.PixelY(first.y) - 4, label, 9);
+        c.Text(L.PixelX(first.x) + 4, L.PixelY(first.y) - 4, label, 9);
     }
 
     // Drillings: through filled, blind ringed with their depth, in the other face dashed, on the edges as
     // the bore into the board.
-    const double dash[] = {4, 3};
     for (const ProgramHole& h : p.holes) {
         const bool onBoard = HoleOnBoard(p, h);
         const double cx = L.PixelX(h.x), cy = L.PixelY(h.y);
         const double r = std::max(2.5, h.diameter * L.scale / 2);
-        cairo_new_path(cr);
-        cairo_set_line_width(cr, 1.5);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        c.NewPath();
+        c.Width(1.5);
+        c.Dashed(false);
         if (h.kind == ProgramHole::Kind::kEdge) {
             // The bore from the edge inward, its depth long and its diameter wide.
             double dx = 0, dy = 0;
@@ -286,44 +530,40 @@ void PaintProgram(cairo_t* cr, const BoardProgram& p, const ProgramPictureLayout
             }
             const double depth = h.depth * L.scale;
             const double half = std::max(1.5, h.diameter * L.scale / 2);
-            Color(cr, onBoard ? kEdgeHole : kOff);
-            cairo_set_dash(cr, dash, 2, 0);
+            c.Colour(onBoard ? kEdgeHole : kOff);
+            c.Dashed(true);
             if (dx != 0)
-                cairo_rectangle(cr, cx, cy - half, dx * depth, 2 * half);
+                c.Rectangle(cx, cy - half, dx * depth, 2 * half);
             else
-                cairo_rectangle(cr, cx - half, cy, 2 * half, -dy * depth);
-            cairo_stroke(cr);
-            cairo_set_dash(cr, nullptr, 0, 0);
-            cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-            cairo_stroke(cr);
+                c.Rectangle(cx - half, cy, 2 * half, -dy * depth);
+            c.Stroke();
+            c.Dashed(false);
+            c.Circle(cx, cy, r);
+            c.Stroke();
         } else if (h.kind == ProgramHole::Kind::kThrough) {
-            Color(cr, onBoard ? kThrough : kOff);
-            cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-            cairo_fill(cr);
+            c.Colour(onBoard ? kThrough : kOff);
+            c.Circle(cx, cy, r);
+            c.Fill();
         } else {
-            Color(cr, onBoard ? kBlind : kOff);
+            c.Colour(onBoard ? kBlind : kOff);
             if (h.otherFace)
-                cairo_set_dash(cr, dash, 2, 0);
-            cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-            cairo_stroke(cr);
-            cairo_set_dash(cr, nullptr, 0, 0);
+                c.Dashed(true);
+            c.Circle(cx, cy, r);
+            c.Stroke();
+            c.Dashed(false);
             if (h.depth > 0)
-                Text(cr, cx + r * 0.75 + 1, cy - r * 0.75 - 1, Short(h.depth), 8);
+                c.Text(cx + r * 0.75 + 1, cy - r * 0.75 - 1, Short(h.depth), 8);
         }
         if (!onBoard) {
-            Color(cr, kOff);
-            Text(cr, cx + r + 3, cy + 12, "off the board: X" + Short(h.x) + " Y" + Short(h.y), 10, true);
+            c.Colour(kOff);
+            c.Text(cx + r + 3, cy + 12, "off the board: X" + Short(h.x) + " Y" + Short(h.y), 10, true);
         }
     }
     // The centres, to the pixel.
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_source_rgb(cr, kHoleCentreMark[0] / 255.0, kHoleCentreMark[1] / 255.0, kHoleCentreMark[2] / 255.0);
-    for (const ProgramHole& h : p.holes) {
-        const double cx = std::floor(L.PixelX(h.x)), cy = std::floor(L.PixelY(h.y));
-        cairo_rectangle(cr, cx - 1, cy - 1, 3, 3);
-    }
-    cairo_fill(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    std::vector<ProgramPoint> centres;
+    for (const ProgramHole& h : p.holes)
+        centres.push_back({std::floor(L.PixelX(h.x)), std::floor(L.PixelY(h.y))});
+    c.Marks(centres);
 }
 
 }  // namespace
@@ -332,23 +572,35 @@ bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath
                          std::string& error)
 {
     const ProgramPictureLayout layout = LayOutProgramPicture(program);
-    const auto paint = [&](cairo_t* cr) { PaintProgram(cr, program, layout); };
-    if (!pngPath.empty() && !WritePngPicture(layout.width, layout.height, paint, pngPath, error))
+    if (!pngPath.empty()) {
+#ifdef LW_HAVE_CAIRO
+        const auto paint = [&](cairo_t* cr) {
+            CairoCanvas canvas(cr);
+            PaintProgram(canvas, program, layout);
+        };
+        // The picture's own colours kept exactly in its palette, the centre marks among them.
+        static const std::vector<uint32_t> colours = [] {
+            std::vector<uint32_t> kept{0xffffff,
+                                       uint32_t(kHoleCentreMark[0]) << 16 | uint32_t(kHoleCentreMark[1]) << 8 | kHoleCentreMark[2]};
+            for (Rgb c : {kInk, kBoard, kBand, kBlind, kThrough, kEdgeHole, kGroove, kContour, kOff})
+                kept.push_back(uint32_t(c.r * 255 + 0.5) << 16 | uint32_t(c.g * 255 + 0.5) << 8 | uint32_t(c.b * 255 + 0.5));
+            return kept;
+        }();
+        if (!WritePngPicture(layout.width, layout.height, paint, pngPath, error, &colours))
+            return false;
+#else
+        error = "built without cairo: no PNG";
         return false;
-    if (!svgPath.empty() && !WriteSvgFile(layout.width, layout.height, paint, svgPath, error))
-        return false;
+#endif
+    }
+    if (!svgPath.empty()) {
+        SvgCanvas canvas(layout);
+        PaintProgram(canvas, program, layout);
+        if (!ReplaceFileContents(svgPath, canvas.Finish(), &error))
+            return false;
+    }
     return true;
 }
-
-#else
-
-bool WriteProgramPicture(const BoardProgram&, const std::string&, const std::string&, std::string& error)
-{
-    error = "built without cairo";
-    return false;
-}
-
-#endif
 
 ProgramPicturesDone WriteProgramPictures(const std::string& folder)
 {
@@ -361,36 +613,69 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
     if (ec)
         done.errors.push_back(folder + ": " + ec.message());
     std::sort(programs.begin(), programs.end());
-    // The pictures of a kitchen's programs synced together, as the export syncs the programs.
-    FileSyncBatch batch;
-    for (const fs::path& file : programs) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            done.errors.push_back(file.string() + ": cannot be read");
-            continue;
-        }
-        const BoardProgram program = ReadBoardProgram(text.str());
-        fs::path png = file, svg = file;
-        png.replace_extension(".png");
-        svg.replace_extension(".svg");
-        std::string error;
-        if (!WriteProgramPicture(program, png.string(), svg.string(), error)) {
-            done.errors.push_back(file.string() + ": " + error);
-            continue;
-        }
-        ++done.programs;
+    // Each program's picture is a work of its own: a kitchen's thousands share the machine's cores.
+    // Each worker's pictures are synced together, as the export syncs its programs.
+    struct Outcome {
+        bool painted = false;
         bool off = false;
-        for (const ProgramHole& h : program.holes)
-            off = off || !OnBoard(program, h.x, h.y);
-        for (const ProgramPath& path : program.paths)
-            for (const ProgramPoint& q : path.points)
-                off = off || !OnBoard(program, q.x, q.y);
-        done.offBoard += off;
+        std::string error;
+    };
+    std::vector<Outcome> outcomes(programs.size());
+    std::atomic<size_t> next{0};
+    std::atomic<bool> syncFailed{false};
+    std::string failedFolder;
+    std::mutex failedLock;
+    const auto work = [&] {
+        FileSyncBatch batch;
+        for (size_t i; (i = next.fetch_add(1)) < programs.size();) {
+            const fs::path& file = programs[i];
+            Outcome& outcome = outcomes[i];
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (!in) {
+                outcome.error = file.string() + ": cannot be read";
+                continue;
+            }
+            const BoardProgram program = ReadBoardProgram(text.str());
+            fs::path png = file, svg = file;
+            png.replace_extension(".png");
+            svg.replace_extension(".svg");
+            std::string error;
+            if (!WriteProgramPicture(program, png.string(), svg.string(), error)) {
+                outcome.error = file.string() + ": " + error;
+                continue;
+            }
+            outcome.painted = true;
+            for (const ProgramHole& h : program.holes)
+                outcome.off = outcome.off || !OnBoard(program, h.x, h.y);
+            for (const ProgramPath& path : program.paths)
+                for (const ProgramPoint& q : path.points)
+                    outcome.off = outcome.off || !OnBoard(program, q.x, q.y);
+        }
+        if (!batch.Finish()) {
+            syncFailed = true;
+            const std::lock_guard<std::mutex> hold(failedLock);
+            failedFolder = batch.FailedFolder();
+        }
+    };
+    constexpr size_t kProgramsPerWorker = 16;
+    const size_t workers = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8,
+                                             (programs.size() + kProgramsPerWorker - 1) / kProgramsPerWorker});
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < workers; ++w)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    for (const Outcome& outcome : outcomes) {
+        if (!outcome.error.empty())
+            done.errors.push_back(outcome.error);
+        done.programs += outcome.painted;
+        done.offBoard += outcome.off;
     }
-    if (!batch.Finish())
-        done.errors.push_back(batch.FailedFolder() + ": the pictures cannot be synced");
+    if (syncFailed)
+        done.errors.push_back(failedFolder + ": the pictures cannot be synced");
     return done;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "sdk/FileReplacement.h"
@@ -42,10 +43,101 @@ void Chunk(std::string& png, const char* type, const std::string& data)
 
 }  // namespace
 
-// The pictures are flat colours and lines: each row by its difference to the left pixel ("Sub") and
-// run-length deflated, which packs them about as well as the library's heuristics at a fraction of the
-// time, so that a picture of every board of a kitchen costs little beside its programs.
-bool EncodePng(cairo_surface_t* surface, std::string& png, std::string& error)
+namespace {
+
+// The image's pixels as palette indices: the given colours first, then each new colour met while there is
+// room, then the nearest of those (a smoothed edge's shade takes the nearest shade kept). False when the
+// image has no colours to go by.
+class PaletteMap {
+public:
+    explicit PaletteMap(std::vector<uint32_t>& palette) : fPalette(palette), fKeys(kSlots, kFree), fValues(kSlots, 0) {}
+    // The colour's index; -1 when the image has too many colours to go by.
+    int Index(uint32_t colour)
+    {
+        size_t slot = (colour * 2654435761u) >> 20 & (kSlots - 1);
+        while (fKeys[slot] != kFree) {
+            if (fKeys[slot] == colour)
+                return fValues[slot];
+            slot = (slot + 1) & (kSlots - 1);
+        }
+        return Add(colour, slot);
+    }
+
+private:
+    // Colour to index, open addressing; kFree marks a free slot (pixels are 24-bit).
+    static constexpr uint32_t kFree = 0xff000000;
+    static constexpr size_t kSlots = 4096;
+
+    int Add(uint32_t colour, size_t slot)
+    {
+        if (fUsed + 1 >= kSlots * 3 / 4)
+            return -1;
+        unsigned char v = 0;
+        if (fPalette.size() < 256) {
+            v = static_cast<unsigned char>(fPalette.size());
+            fPalette.push_back(colour);
+        } else {
+            long bestDistance = -1;
+            for (size_t i = 0; i < fPalette.size(); ++i) {
+                const long dr = long(colour >> 16 & 0xff) - long(fPalette[i] >> 16 & 0xff);
+                const long dg = long(colour >> 8 & 0xff) - long(fPalette[i] >> 8 & 0xff);
+                const long db = long(colour & 0xff) - long(fPalette[i] & 0xff);
+                const long distance = dr * dr + dg * dg + db * db;
+                if (bestDistance < 0 || distance < bestDistance) {
+                    bestDistance = distance;
+                    v = static_cast<unsigned char>(i);
+                }
+            }
+        }
+        fKeys[slot] = colour;
+        fValues[slot] = v;
+        ++fUsed;
+        return v;
+    }
+
+    std::vector<uint32_t>& fPalette;
+    std::vector<uint32_t> fKeys;
+    std::vector<unsigned char> fValues;
+    size_t fUsed = 0;
+};
+
+// The image's pixels as palette indices: the given colours first, then each new colour met while there is
+// room, then the nearest of those (a smoothed edge's shade takes the nearest shade kept). False when the
+// image has too many colours to go by.
+bool ToPalette(const unsigned char* data, int width, int height, int stride, const std::vector<uint32_t>& seed,
+               std::vector<uint32_t>& palette, unsigned char* out)
+{
+    palette.clear();
+    PaletteMap map(palette);
+    for (uint32_t colour : seed)
+        if (map.Index(colour & 0xffffff) < 0)
+            return false;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        *out++ = 0;  // no filter: runs of one index pack by themselves
+        uint32_t last = 0xff000000;
+        unsigned char lastIndex = 0;
+        for (int x = 0; x < width; ++x) {
+            const uint32_t colour = pixels[x] & 0xffffff;
+            if (colour != last) {
+                const int i = map.Index(colour);
+                if (i < 0)
+                    return false;
+                last = colour;
+                lastIndex = static_cast<unsigned char>(i);
+            }
+            *out++ = lastIndex;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// The pictures are flat colours and lines: RGB rows by their difference to the left pixel ("Sub"), or the
+// palette's indices as they stand, run-length deflated, which packs them about as well as the library's
+// heuristics at a fraction of the time.
+bool EncodePng(cairo_surface_t* surface, std::string& png, std::string& error, const std::vector<uint32_t>* palette)
 {
     cairo_surface_flush(surface);
     if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_RGB24 &&
@@ -60,68 +152,85 @@ bool EncodePng(cairo_surface_t* surface, std::string& png, std::string& error)
         error = "empty image";
         return false;
     }
-    std::vector<unsigned char> raw(size_t(height) * (size_t(width) * 3 + 1));
-    unsigned char* row = raw.data();
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        *row++ = 1;  // Sub
-        unsigned char left[3] = {0, 0, 0};
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = pixels[x];
-            const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
-                                          static_cast<unsigned char>(p)};
-            for (int c = 0; c < 3; ++c) {
-                *row++ = static_cast<unsigned char>(rgb[c] - left[c]);
-                left[c] = rgb[c];
+    std::vector<uint32_t> colours;
+    // Filled whole below: left unset rather than cleared first.
+    const size_t rgbSize = size_t(height) * (size_t(width) * 3 + 1), indexSize = size_t(height) * (size_t(width) + 1);
+    std::unique_ptr<unsigned char[]> raw(new unsigned char[rgbSize]);
+    const bool indexed = palette && ToPalette(data, width, height, stride, *palette, colours, raw.get());
+    const size_t rawSize = indexed ? indexSize : rgbSize;
+    if (!indexed) {
+        unsigned char* row = raw.get();
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+            *row++ = 1;  // Sub
+            unsigned char left[3] = {0, 0, 0};
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = pixels[x];
+                const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                              static_cast<unsigned char>(p)};
+                for (int c = 0; c < 3; ++c) {
+                    *row++ = static_cast<unsigned char>(rgb[c] - left[c]);
+                    left[c] = rgb[c];
+                }
             }
         }
     }
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    std::string packed(packedSize, '\0');
+    const uLongf bound = compressBound(uLong(rawSize));
+    std::unique_ptr<unsigned char[]> packed(new unsigned char[bound]);
     z_stream z{};
     if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
         error = "deflate failed";
         return false;
     }
-    z.next_in = raw.data();
-    z.avail_in = uInt(raw.size());
-    z.next_out = reinterpret_cast<Bytef*>(packed.data());
-    z.avail_out = uInt(packed.size());
+    z.next_in = raw.get();
+    z.avail_in = uInt(rawSize);
+    z.next_out = packed.get();
+    z.avail_out = uInt(bound);
     const int done = deflate(&z, Z_FINISH);
-    packedSize = z.total_out;
+    const size_t packedSize = z.total_out;
     deflateEnd(&z);
     if (done != Z_STREAM_END) {
         error = "deflate failed";
         return false;
     }
-    packed.resize(packedSize);
     png.assign("\x89PNG\r\n\x1a\n", 8);
     std::string header;
     Put32(header, uint32_t(width));
     Put32(header, uint32_t(height));
-    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, filtered per row, not interlaced
+    // 8 bits, RGB or indexed, deflate, filtered per row, not interlaced.
+    header += indexed ? std::string("\x08\x03\x00\x00\x00", 5) : std::string("\x08\x02\x00\x00\x00", 5);
     Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", packed);
+    if (indexed) {
+        std::string entries;
+        for (uint32_t c : colours) {
+            entries += char(c >> 16);
+            entries += char(c >> 8);
+            entries += char(c);
+        }
+        Chunk(png, "PLTE", entries);
+    }
+    Chunk(png, "IDAT", std::string(reinterpret_cast<const char*>(packed.get()), packedSize));
     Chunk(png, "IEND", std::string());
     return true;
 }
 
-bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::string& error)
+bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::string& error,
+                  const std::vector<uint32_t>* palette)
 {
     std::string png;
-    if (!EncodePng(surface, png, error))
+    if (!EncodePng(surface, png, error, palette))
         return false;
     return ReplaceFileContents(nativePath, png, &error);
 }
 
 bool WritePngPicture(int width, int height, const std::function<void(cairo_t*)>& paint,
-                     const std::string& nativePath, std::string& error)
+                     const std::string& nativePath, std::string& error, const std::vector<uint32_t>* palette)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     paint(cr);
     cairo_destroy(cr);
-    const bool written = WritePngFile(surface, nativePath, error);
+    const bool written = WritePngFile(surface, nativePath, error, palette);
     cairo_surface_destroy(surface);
     return written;
 }
