@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -568,11 +567,10 @@ void PaintProgram(Canvas& c, const BoardProgram& p, const ProgramPictureLayout& 
 
 }  // namespace
 
-bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath, const std::string& svgPath,
-                         std::string& error)
+bool PaintProgramPicture(const BoardProgram& program, std::string* png, std::string* svg, std::string& error)
 {
     const ProgramPictureLayout layout = LayOutProgramPicture(program);
-    if (!pngPath.empty()) {
+    if (png) {
 #ifdef LW_HAVE_CAIRO
         const auto paint = [&](cairo_t* cr) {
             CairoCanvas canvas(cr);
@@ -586,20 +584,29 @@ bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath
                 kept.push_back(uint32_t(c.r * 255 + 0.5) << 16 | uint32_t(c.g * 255 + 0.5) << 8 | uint32_t(c.b * 255 + 0.5));
             return kept;
         }();
-        if (!WritePngPicture(layout.width, layout.height, paint, pngPath, error, &colours))
+        if (!PaintPng(layout.width, layout.height, paint, *png, error, &colours))
             return false;
 #else
         error = "built without cairo: no PNG";
         return false;
 #endif
     }
-    if (!svgPath.empty()) {
+    if (svg) {
         SvgCanvas canvas(layout);
         PaintProgram(canvas, program, layout);
-        if (!ReplaceFileContents(svgPath, canvas.Finish(), &error))
-            return false;
+        *svg = canvas.Finish();
     }
     return true;
+}
+
+bool WriteProgramPicture(const BoardProgram& program, const std::string& pngPath, const std::string& svgPath,
+                         std::string& error)
+{
+    std::string png, svg;
+    if (!PaintProgramPicture(program, pngPath.empty() ? nullptr : &png, svgPath.empty() ? nullptr : &svg, error))
+        return false;
+    return (pngPath.empty() || ReplaceFileContents(pngPath, png, &error)) &&
+           (svgPath.empty() || ReplaceFileContents(svgPath, svg, &error));
 }
 
 ProgramPicturesDone WriteProgramPictures(const std::string& folder)
@@ -613,69 +620,71 @@ ProgramPicturesDone WriteProgramPictures(const std::string& folder)
     if (ec)
         done.errors.push_back(folder + ": " + ec.message());
     std::sort(programs.begin(), programs.end());
-    // Each program's picture is a work of its own: a kitchen's thousands share the machine's cores.
-    // Each worker's pictures are synced together, as the export syncs its programs.
-    struct Outcome {
-        bool painted = false;
+    // Reading and painting a program is a work of its own, done on the machine's cores a stretch of
+    // programs at a time; this thread writes each stretch's pictures, all synced together at the end as
+    // the export syncs its programs.
+    struct Picture {
         bool off = false;
-        std::string error;
+        std::string png, svg, error;
     };
-    std::vector<Outcome> outcomes(programs.size());
-    std::atomic<size_t> next{0};
-    std::atomic<bool> syncFailed{false};
-    std::string failedFolder;
-    std::mutex failedLock;
-    const auto work = [&] {
-        FileSyncBatch batch;
-        for (size_t i; (i = next.fetch_add(1)) < programs.size();) {
-            const fs::path& file = programs[i];
-            Outcome& outcome = outcomes[i];
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            if (!in) {
-                outcome.error = file.string() + ": cannot be read";
+    constexpr size_t kStretch = 64;
+    std::vector<Picture> pictures(std::min(kStretch, programs.size()));
+    const size_t workers = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8,
+                                             (programs.size() + 7) / 8});
+    FileSyncBatch batch;
+    for (size_t first = 0; first < programs.size(); first += kStretch) {
+        const size_t count = std::min(kStretch, programs.size() - first);
+        std::atomic<size_t> next{0};
+        const auto work = [&] {
+            for (size_t i; (i = next.fetch_add(1)) < count;) {
+                const fs::path& file = programs[first + i];
+                Picture& picture = pictures[i];
+                picture = Picture();
+                std::ifstream in(file, std::ios::binary);
+                std::stringstream text;
+                text << in.rdbuf();
+                if (!in) {
+                    picture.error = file.string() + ": cannot be read";
+                    continue;
+                }
+                const BoardProgram program = ReadBoardProgram(text.str());
+                if (!PaintProgramPicture(program, &picture.png, &picture.svg, picture.error)) {
+                    picture.error = file.string() + ": " + picture.error;
+                    continue;
+                }
+                for (const ProgramHole& h : program.holes)
+                    picture.off = picture.off || !OnBoard(program, h.x, h.y);
+                for (const ProgramPath& path : program.paths)
+                    for (const ProgramPoint& q : path.points)
+                        picture.off = picture.off || !OnBoard(program, q.x, q.y);
+            }
+        };
+        std::vector<std::thread> threads;
+        for (size_t w = 1; w < std::min(workers, count); ++w)
+            threads.emplace_back(work);
+        work();
+        for (std::thread& t : threads)
+            t.join();
+        for (size_t i = 0; i < count; ++i) {
+            Picture& picture = pictures[i];
+            if (!picture.error.empty()) {
+                done.errors.push_back(picture.error);
                 continue;
             }
-            const BoardProgram program = ReadBoardProgram(text.str());
-            fs::path png = file, svg = file;
+            fs::path png = programs[first + i], svg = png;
             png.replace_extension(".png");
             svg.replace_extension(".svg");
-            std::string error;
-            if (!WriteProgramPicture(program, png.string(), svg.string(), error)) {
-                outcome.error = file.string() + ": " + error;
+            std::string why;
+            if (!ReplaceFileContents(png.string(), picture.png, &why) || !ReplaceFileContents(svg.string(), picture.svg, &why)) {
+                done.errors.push_back(programs[first + i].string() + ": " + why);
                 continue;
             }
-            outcome.painted = true;
-            for (const ProgramHole& h : program.holes)
-                outcome.off = outcome.off || !OnBoard(program, h.x, h.y);
-            for (const ProgramPath& path : program.paths)
-                for (const ProgramPoint& q : path.points)
-                    outcome.off = outcome.off || !OnBoard(program, q.x, q.y);
+            ++done.programs;
+            done.offBoard += picture.off;
         }
-        if (!batch.Finish()) {
-            syncFailed = true;
-            const std::lock_guard<std::mutex> hold(failedLock);
-            failedFolder = batch.FailedFolder();
-        }
-    };
-    constexpr size_t kProgramsPerWorker = 16;
-    const size_t workers = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8,
-                                             (programs.size() + kProgramsPerWorker - 1) / kProgramsPerWorker});
-    std::vector<std::thread> threads;
-    for (size_t w = 1; w < workers; ++w)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
-    for (const Outcome& outcome : outcomes) {
-        if (!outcome.error.empty())
-            done.errors.push_back(outcome.error);
-        done.programs += outcome.painted;
-        done.offBoard += outcome.off;
     }
-    if (syncFailed)
-        done.errors.push_back(failedFolder + ": the pictures cannot be synced");
+    if (!batch.Finish())
+        done.errors.push_back(batch.FailedFolder() + ": the pictures cannot be synced");
     return done;
 }
 

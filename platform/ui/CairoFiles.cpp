@@ -223,16 +223,23 @@ bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::
     return ReplaceFileContents(nativePath, png, &error);
 }
 
-bool WritePngPicture(int width, int height, const std::function<void(cairo_t*)>& paint,
-                     const std::string& nativePath, std::string& error, const std::vector<uint32_t>* palette)
+bool PaintPng(int width, int height, const std::function<void(cairo_t*)>& paint, std::string& png, std::string& error,
+              const std::vector<uint32_t>* palette)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     paint(cr);
     cairo_destroy(cr);
-    const bool written = WritePngFile(surface, nativePath, error, palette);
+    const bool encoded = EncodePng(surface, png, error, palette);
     cairo_surface_destroy(surface);
-    return written;
+    return encoded;
+}
+
+bool WritePngPicture(int width, int height, const std::function<void(cairo_t*)>& paint,
+                     const std::string& nativePath, std::string& error, const std::vector<uint32_t>* palette)
+{
+    std::string png;
+    return PaintPng(width, height, paint, png, error, palette) && ReplaceFileContents(nativePath, png, &error);
 }
 
 bool WriteSvgFile(double width, double height, const std::function<void(cairo_t*)>& paint,

@@ -26,7 +26,9 @@ bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::
 // Paints the same picture into an SVG file of the given size.
 bool WriteSvgFile(double width, double height, const std::function<void(cairo_t*)>& paint,
                   const std::string& nativePath, std::string& error);
-// Paints into an image of the size and writes it as PNG.
+// Paints into an image of the size and encodes it as PNG; or writes it so.
+bool PaintPng(int width, int height, const std::function<void(cairo_t*)>& paint, std::string& png, std::string& error,
+              const std::vector<uint32_t>* palette = nullptr);
 bool WritePngPicture(int width, int height, const std::function<void(cairo_t*)>& paint,
                      const std::string& nativePath, std::string& error, const std::vector<uint32_t>* palette = nullptr);
 

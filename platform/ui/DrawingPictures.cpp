@@ -231,6 +231,8 @@ DrawingPicturesDone WriteDrawingPictures(IHostDocument& doc, IHostClasses& class
 
     // Labels of higher objects first: in the plan a wall unit's name lies over the base unit's below.
     std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.box.maxZ > b.box.maxZ; });
+    // The pictures synced together.
+    FileSyncBatch batch;
     std::vector<std::string> classNames;
     const auto className = [&](int32_t index) -> const std::string& {
         static const std::string none;
@@ -294,6 +296,8 @@ DrawingPicturesDone WriteDrawingPictures(IHostDocument& doc, IHostClasses& class
         done.written.push_back(indexPath);
     else
         done.errors.push_back(indexPath + ": " + why);
+    if (!batch.Finish())
+        done.errors.push_back(batch.FailedFolder() + ": the pictures cannot be synced");
     return done;
 }
 
