@@ -38,21 +38,6 @@ constexpr View kViews[] = {
     {"isometric", "Isometric view (right)", StandardView::kRightIsometric},
 };
 
-// As the symbol previews project: the picture plane's x and y (up).
-PictureShape::Point2 Project(int16_t view, const WorldPt3& p)
-{
-    switch (view) {
-    case StandardView::kFront:
-        return {p.x, p.z};
-    case StandardView::kRightIsometric: {
-        const double c = std::cos(M_PI / 6);
-        return {(p.x - p.y) * c, (p.x + p.y) * 0.5 + p.z};
-    }
-    default:
-        return {p.x, p.y};
-    }
-}
-
 // A part's colour by what its class holds: fronts, handles and fittings, plinths, backs, worktops,
 // the carcass boards.
 COLORREF FaceColour(const std::string& cls)
@@ -78,6 +63,7 @@ COLORREF FaceColour(const std::string& cls)
 struct Label {
     std::string name;
     WorldCube box;
+    int object = -1;  // its index among the drawn objects
 };
 
 struct Layout {
@@ -116,22 +102,33 @@ struct Placed {
     double x = 0, y = 0;  // the label's middle in pixels
 };
 
-// Each label at the middle of its object's picture, moved down past the labels already placed there.
-std::vector<Placed> PlaceLabels(const std::vector<Label>& labels, int16_t view, const Layout& l)
+// Each label at the middle of what its object's faces cover in the picture (of its box when it shows
+// nothing), moved down past the labels already placed there.
+std::vector<Placed> PlaceLabels(const std::vector<Label>& labels, const VectorPicture& picture, const Layout& l)
 {
+    struct Span {
+        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    };
+    std::vector<Span> spans;
+    for (const PictureShape& s : picture) {
+        if (s.object < 0)
+            continue;
+        if (size_t(s.object) >= spans.size())
+            spans.resize(size_t(s.object) + 1);
+        Span& span = spans[size_t(s.object)];
+        for (const PictureShape::Point2& p : s.points) {
+            span.minX = std::min(span.minX, l.X(p.x));
+            span.maxX = std::max(span.maxX, l.X(p.x));
+            span.minY = std::min(span.minY, l.Y(p.y));
+            span.maxY = std::max(span.maxY, l.Y(p.y));
+        }
+    }
     std::vector<Placed> placed;
     for (const Label& label : labels) {
-        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-        for (int i = 0; i < 8; ++i) {
-            const WorldPt3 corner((i & 1) ? label.box.maxX : label.box.minX, (i & 2) ? label.box.maxY : label.box.minY,
-                                  (i & 4) ? label.box.maxZ : label.box.minZ);
-            const PictureShape::Point2 p = Project(view, corner);
-            minX = std::min(minX, l.X(p.x));
-            maxX = std::max(maxX, l.X(p.x));
-            minY = std::min(minY, l.Y(p.y));
-            maxY = std::max(maxY, l.Y(p.y));
-        }
-        Placed p{label.name, (minX + maxX) / 2, (minY + maxY) / 2};
+        if (label.object < 0 || size_t(label.object) >= spans.size() || spans[size_t(label.object)].minX > spans[size_t(label.object)].maxX)
+            continue;
+        const Span& span = spans[size_t(label.object)];
+        Placed p{label.name, (span.minX + span.maxX) / 2, (span.minY + span.maxY) / 2};
         for (bool moved = true; moved;) {
             moved = false;
             for (const Placed& other : placed)
@@ -224,7 +221,7 @@ DrawingPicturesDone WriteDrawingPictures(IHostDocument& doc, IHostClasses& class
             const std::string name = charsets::Cp1252ToUtf8(doc.GetObjectName(h).view());
             WorldCube box;
             if (!name.empty() && doc.GetObjectType(h) == ObjectType::kPluginObject && doc.Get3DBounds(h, box) && !box.IsEmpty())
-                labels.push_back({name, box});
+                labels.push_back({name, box, static_cast<int>(objects.size() - 1)});
         }
     }
     done.objects = static_cast<int>(labels.size());
@@ -265,7 +262,7 @@ DrawingPicturesDone WriteDrawingPictures(IHostDocument& doc, IHostClasses& class
             }
             return std::abs(area) / 2 * layout.scale * layout.scale < 1.0;
         });
-        const std::vector<Placed> placed = PlaceLabels(labels, view.code, layout);
+        const std::vector<Placed> placed = PlaceLabels(labels, picture, layout);
         index << "view " << view.file << " size " << layout.width << " x " << layout.height << " scale "
               << Num(layout.scale) << " origin " << Num(layout.left) << " " << Num(layout.bottom) << "\n";
         for (const Placed& p : placed)

@@ -74,7 +74,9 @@ public:
     {
         show2D = false;
         show3D = true;
-        for (MCObjectHandle h : objects) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const MCObjectHandle h = objects[i];
+            current = static_cast<int>(i);
             // A plan shows what is drawn in it (a loose board's outline) too.
             if (const int16_t type = doc.GetObjectType(h); Is2D(type)) {
                 if (view == StandardView::kTopPlan || view == kViewModePlan) {
@@ -189,6 +191,7 @@ private:
             pen = colours->pen(currentClass);
         face.shape.fill = RGB(int(GetRValue(base) * shade), int(GetGValue(base) * shade), int(GetBValue(base) * shade));
         face.shape.pen = pen;
+        face.shape.object = current;
         for (const WorldPt3& p : placed)
             face.shape.points.push_back(Project(p));
         faces.push_back(std::move(face));
@@ -203,6 +206,7 @@ private:
         shape.pen = pen;
         for (const WorldPt3& p : points)
             shape.points.push_back(Project(m.TransformPoint(p)));
+        shape.object = current;
         picture.push_back(std::move(shape));
     }
 
@@ -419,6 +423,7 @@ private:
     const DrawingColours* colours = nullptr;
     int32_t currentClass = 0;
     int inDefinition = 0;
+    int current = -1;  // the drawn object whose faces are being made
     bool show2D = true;
     bool show3D = true;
     VectorPicture picture;

@@ -25,6 +25,7 @@ struct PictureShape {
     bool filled = false;
     COLORREF pen = 0;
     COLORREF fill = 0;
+    int object = -1;  // of DrawDrawingObjects: the index of the object it was drawn of
 };
 
 using VectorPicture = std::vector<PictureShape>;
