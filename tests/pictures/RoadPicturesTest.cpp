@@ -149,7 +149,7 @@ fs::path Beside(const fs::path& program, const char* extension)
 
 }  // namespace
 
-TEST(KitchenPicturesTest, EveryHoleOfEveryProgramIsAtItsPlaceInTheBoardsPicture)
+TEST(RoadPicturesTest, EveryHoleOfEveryProgramIsAtItsPlaceInTheBoardsPicture)
 {
     for (const char* kitchen : kKitchens) {
         SCOPED_TRACE(kitchen);
@@ -169,7 +169,7 @@ TEST(KitchenPicturesTest, EveryHoleOfEveryProgramIsAtItsPlaceInTheBoardsPicture)
     }
 }
 
-TEST(KitchenPicturesTest, AHoleMovedInItsProgramIsNoLongerWhereThePictureShowsIt)
+TEST(RoadPicturesTest, AHoleMovedInItsProgramIsNoLongerWhereThePictureShowsIt)
 {
     for (const fs::path& program : ProgramsOf("Kitchen")) {
         std::string text = ReadFileBytes(program);
@@ -199,7 +199,7 @@ TEST(KitchenPicturesTest, AHoleMovedInItsProgramIsNoLongerWhereThePictureShowsIt
     FAIL() << "no program of the kitchen drills";
 }
 
-TEST(KitchenPicturesTest, ThePlanShowsEachCabinetAtItsDrawnPlace)
+TEST(RoadPicturesTest, ThePlanShowsEachCabinetAtItsDrawnPlace)
 {
     // Each named plug-in object on the layer with a carcass record, at its matrix in the drawing's dump.
     static const std::regex plugin(R"re(^    #[0-9]+ plugin "([^"]+)".* matrix=([-0-9.e,]+))re");
@@ -288,7 +288,7 @@ std::string Unescaped(std::string text)
 
 }  // namespace
 
-TEST(KitchenPicturesTest, EachKitchensPageOpensInABrowserWithEveryPictureLinkAndFigure)
+TEST(RoadPicturesTest, EachKitchensPageOpensInABrowserWithEveryPictureLinkAndFigure)
 {
     const std::string chromium = Chromium();
     if (chromium.empty())
