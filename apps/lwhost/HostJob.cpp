@@ -18,6 +18,8 @@
 #include "sdk/CharSets.h"
 #include "sdk/FileReplacement.h"
 #include "sdk/IHostApplication.h"
+#include "ui/BoardPictures.h"
+#include "ui/DrawingPictures.h"
 #include "ui/UserInterface.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +104,10 @@ std::string HostUsage()
            "                          leaves the previous file as it was)\n"
            "  --dump FILE             write a text dump of the drawing after the job (\"-\": in the report)\n"
            "  --export-worksheets DIR write every worksheet after the job as DIR/<name>.xlsx and DIR/<name>.csv\n"
+           "  --draw-pictures DIR     paint the drawing after the job from its 3-D objects, each cabinet named:\n"
+           "                          DIR/plan, front and isometric as .png and .svg, DIR/pictures.txt\n"
+           "  --draw-programs DIR     paint every NC program (.nc) below DIR after the job as a picture of its\n"
+           "                          board beside it: <program>.png and <program>.svg\n"
            "  --debug-trace FILE      write the library's debug trace to FILE\n"
            "  --shared-documents DIR  the system's shared documents folder (default: none)\n"
            "  --short-date PATTERN    the locale's short date, e.g. dd.MM.yyyy or M/d/yyyy (default dd.MM.yyyy)\n"
@@ -151,6 +157,8 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--save") { if (!value(o.saveDrawing)) return false; }
         else if (arg == "--dump") { if (!value(o.dumpDrawing)) return false; }
         else if (arg == "--export-worksheets") { if (!value(o.exportWorksheets)) return false; }
+        else if (arg == "--draw-pictures") { if (!value(o.drawPictures)) return false; }
+        else if (arg == "--draw-programs") { if (!value(o.drawPrograms)) return false; }
         else if (arg == "--transcript") { if (!value(o.transcriptFile)) return false; }
         else if (arg == "--debug-trace") { if (!value(o.debugTraceFile)) return false; }
         else if (arg == "--shared-documents") { if (!value(o.sharedDocuments)) return false; }
@@ -541,6 +549,29 @@ int HostJob::SaveAndDump()
             out << "exported worksheet " << file << "\n";
         for (const std::string& failure : errors) {
             err << "lwhost: cannot export the worksheet " << failure << "\n";
+            status = 1;
+        }
+    }
+    if (!o.drawPictures.empty()) {
+        const std::string drawing = fs::path(o.openDrawing.empty() ? o.saveDrawing : o.openDrawing).stem().string();
+        const ui::DrawingPicturesDone pictures =
+            ui::WriteDrawingPictures(host.drawing(), host.drawing(), o.drawPictures, drawing.empty() ? "Drawing" : drawing);
+        for (const std::string& file : pictures.written)
+            out << "drawing picture " << file << "\n";
+        out << "drawing pictures: " << pictures.objects << " named objects labelled\n";
+        for (const std::string& failure : pictures.errors) {
+            err << "lwhost: cannot paint the drawing: " << failure << "\n";
+            status = 1;
+        }
+    }
+    if (!o.drawPrograms.empty()) {
+        const ui::ProgramPicturesDone programs = ui::WriteProgramPictures(o.drawPrograms);
+        out << "program pictures: " << programs.programs << " NC programs painted in " << o.drawPrograms;
+        if (programs.offBoard > 0)
+            out << ", " << programs.offBoard << " with machinings off the board";
+        out << "\n";
+        for (const std::string& failure : programs.errors) {
+            err << "lwhost: cannot paint an NC program: " << failure << "\n";
             status = 1;
         }
     }

@@ -18,6 +18,8 @@ struct HostOptions {
     std::string openDrawing;     // drawing file loaded before the job
     std::string saveDrawing;     // drawing file written after the job
     std::string dumpDrawing;     // text dump of the drawing after the job; "-" for the report
+    std::string drawPictures;    // folder of the drawing's plan, front and isometric pictures after the job
+    std::string drawPrograms;    // folder whose NC programs get their pictures beside them after the job
     std::string exportWorksheets;  // folder that every worksheet is written to as .xlsx and .csv after the job
     std::string debugTraceFile;  // the library's debug trace output
     std::string sharedDocuments;  // the system's shared documents folder (empty: none)

@@ -5,10 +5,13 @@
 // machine template "Sample Router" into a temporary folder: collect, fill the sections, write every
 // program, the list files and the export formats. In the same run it then builds the same workpieces
 // with NCMachiningCollector alone and reports "export vs collector CPU", which should stay below 5;
-// BM_CollectorAlone times the collector on its own. Both should grow linearly with the kitchen.
+// BM_CollectorAlone times the collector on its own. BM_ProgramPicturesAgainstExport paints every program
+// the export wrote as the road does, against the export's own time. Both should grow linearly with the kitchen.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -31,6 +34,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/NativePath.h"
+#include "ui/BoardPictures.h"
 
 namespace fs = std::filesystem;
 
@@ -219,6 +223,52 @@ void BM_ExportThroughSampleTemplate(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The export of the kitchen, then the pictures of every program it wrote (lwhost --draw-programs: each
+// read back and painted as PNG and SVG beside it, on the machine's cores). "pictures vs export" is the
+// time a user waits for the pictures against the export's (which runs on one core) and should stay within
+// 2; "pictures vs export CPU" adds up the pictures' cores.
+void BM_ProgramPicturesAgainstExport(benchmark::State& state)
+{
+    BenchKitchen kitchen(int(state.range(0)));
+    double exportSeconds = 0, picturesSeconds = 0, exportCpu = 0, picturesCpu = 0;
+    int programs = 0;
+    const auto wall = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    const auto processCpu = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(kitchen.exportFolder);
+        fs::create_directories(kitchen.exportFolder);
+        NCLogger::Instance().Clear();
+        state.ResumeTiming();
+        double start = wall(), cpu = processCpu();
+        NCUserExportObjects run(kitchen.layer, kitchen.settings);
+        if (!WriteNCExportFiles(run) || NCLogHasErrors()) {
+            state.SkipWithError("the export failed");
+            break;
+        }
+        exportSeconds += wall() - start;
+        exportCpu += processCpu() - cpu;
+        start = wall();
+        cpu = processCpu();
+        const ui::ProgramPicturesDone done = ui::WriteProgramPictures(kitchen.exportFolder.string());
+        picturesSeconds += wall() - start;
+        picturesCpu += processCpu() - cpu;
+        if (!done.errors.empty()) {
+            state.SkipWithError(done.errors.front().c_str());
+            break;
+        }
+        programs = done.programs;
+    }
+    state.counters["programs"] = programs;
+    state.counters["pictures vs export"] = exportSeconds > 0 ? picturesSeconds / exportSeconds : 0;
+    state.counters["pictures vs export CPU"] = exportCpu > 0 ? picturesCpu / exportCpu : 0;
+    state.counters["picture ms"] = programs > 0 ? 1000 * picturesCpu / programs : 0;
+}
+
 void BM_CollectorAlone(benchmark::State& state)
 {
     BenchKitchen kitchen(int(state.range(0)));
@@ -236,5 +286,6 @@ void BM_CollectorAlone(benchmark::State& state)
 
 BENCHMARK(BM_ExportThroughSampleTemplate)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)
     ->Iterations(1)->Complexity(benchmark::oN);
+BENCHMARK(BM_ProgramPicturesAgainstExport)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CollectorAlone)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)
     ->Complexity(benchmark::oN);

@@ -63,6 +63,35 @@ public:
         : doc(document), view(view), solid(renderMode != kRenderWireframe)
     {
     }
+    SymbolDrawing(IHostDocument& document, int16_t view, const DrawingColours& colours)
+        : doc(document), view(view), solid(true), world(true), colours(&colours)
+    {
+    }
+
+    // Objects of a layer in the drawing's coordinates: plug-in objects entered, their 2-D parts left
+    // out (a plan shows the boxes from above), the objects' classes giving the faces their colours.
+    VectorPicture DrawWorld(const std::vector<MCObjectHandle>& objects)
+    {
+        show2D = false;
+        show3D = true;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const MCObjectHandle h = objects[i];
+            current = static_cast<int>(i);
+            // A plan shows what is drawn in it (a loose board's outline) too.
+            if (const int16_t type = doc.GetObjectType(h); Is2D(type)) {
+                if (view == StandardView::kTopPlan || view == kViewModePlan) {
+                    bool closed = true;
+                    Add(Outline(h, type, 0, closed), TransformMatrix(), closed, kPen2D);
+                }
+                continue;
+            }
+            Member(h, TransformMatrix(), 0);
+        }
+        std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.depth < b.depth; });
+        for (Face& face : faces)
+            picture.push_back(std::move(face.shape));
+        return std::move(picture);
+    }
 
     VectorPicture Draw(MCObjectHandle definition)
     {
@@ -155,8 +184,14 @@ private:
         face.depth = depth / static_cast<double>(placed.size());
         face.shape.closed = true;
         face.shape.filled = true;
-        face.shape.fill = RGB(int(222 * shade), int(214 * shade), int(200 * shade));
-        face.shape.pen = RGB(90, 85, 80);
+        COLORREF base = RGB(222, 214, 200), pen = RGB(90, 85, 80);
+        if (colours && colours->face)
+            base = colours->face(currentClass);
+        if (colours && colours->pen)
+            pen = colours->pen(currentClass);
+        face.shape.fill = RGB(int(GetRValue(base) * shade), int(GetGValue(base) * shade), int(GetBValue(base) * shade));
+        face.shape.pen = pen;
+        face.shape.object = current;
         for (const WorldPt3& p : placed)
             face.shape.points.push_back(Project(p));
         faces.push_back(std::move(face));
@@ -171,6 +206,7 @@ private:
         shape.pen = pen;
         for (const WorldPt3& p : points)
             shape.points.push_back(Project(m.TransformPoint(p)));
+        shape.object = current;
         picture.push_back(std::move(shape));
     }
 
@@ -189,9 +225,18 @@ private:
         }
         case ObjectType::kRectangle:
         case ObjectType::kRoundRect: {
-            WorldPt tl, tr, bl, br;
-            if (doc.GetCorners(h, tl, tr, bl, br))
-                points = {{tl.x, tl.y, z}, {tr.x, tr.y, z}, {br.x, br.y, z}, {bl.x, bl.y, z}};
+            // The corners in the container's frame: the host's corners are in the drawing's, which
+            // would place a profile of a placed extrude twice.
+            WorldRect r;
+            if (doc.GetRectangle(h, r)) {
+                TransformMatrix own;
+                doc.GetMatrix(h, own);
+                for (const WorldPt& c : {WorldPt(r.left, r.top), WorldPt(r.right, r.top), WorldPt(r.right, r.bottom),
+                                         WorldPt(r.left, r.bottom)}) {
+                    const WorldPt q = own.TransformPoint(c);
+                    points.push_back({q.x, q.y, z});
+                }
+            }
             break;
         }
         case ObjectType::kOval:
@@ -280,15 +325,32 @@ private:
 
     void Container(MCObjectHandle container, const TransformMatrix& m, int depth)
     {
-        for (MCObjectHandle h = doc.FirstMember(container); h; h = doc.NextObject(h)) {
+        for (MCObjectHandle h = doc.FirstMember(container); h; h = doc.NextObject(h))
+            Member(h, m, depth);
+    }
+
+    void Member(MCObjectHandle h, const TransformMatrix& m, int depth)
+    {
+        const int32_t outerClass = currentClass;
+        if (world && colours) {
+            if (const int32_t cls = doc.GetClassIndex(h); cls > 0)
+                currentClass = cls;
+        }
+        MemberOfClass(h, m, depth);
+        currentClass = outerClass;
+    }
+
+    void MemberOfClass(MCObjectHandle h, const TransformMatrix& m, int depth)
+    {
+        {
             const int16_t type = doc.GetObjectType(h);
             if (Is2D(type)) {
                 if (!show2D)
-                    continue;
+                    return;
                 bool closed = true;
                 const Points points = Outline(h, type, 0, closed);
                 Add(points, m, closed, kPen2D);
-                continue;
+                return;
             }
             switch (type) {
             case ObjectType::kGroup:
@@ -299,7 +361,17 @@ private:
                 if (MCObjectHandle inner = doc.GetSymbolDefinition(h); inner && depth < kMaxNesting) {
                     TransformMatrix placed;
                     doc.GetMatrix(h, placed);
+                    ++inDefinition;
                     Container(inner, placed.Then(m), depth + 1);
+                    --inDefinition;
+                }
+                break;
+            case ObjectType::kPluginObject:
+                // In the drawing a plug-in object's members lie in its own frame.
+                if (world && depth < kMaxNesting) {
+                    TransformMatrix placed;
+                    doc.GetMatrix(h, placed);
+                    Container(h, placed.Then(m), depth + 1);
                 }
                 break;
             case ObjectType::kExtrude:
@@ -327,8 +399,10 @@ private:
             case ObjectType::kSolidResult:
             case ObjectType::kMesh: {
                 WorldCube cube;
+                // The host measures an object of the drawing in the drawing's coordinates, one of a
+                // definition in the definition's.
                 if (show3D && doc.Get3DBounds(h, cube) && !cube.IsEmpty())
-                    Box(cube, m);
+                    Box(cube, world && inDefinition == 0 ? TransformMatrix() : m);
                 break;
             }
             default:
@@ -345,6 +419,11 @@ private:
     IHostDocument& doc;
     int16_t view;
     bool solid;
+    bool world = false;
+    const DrawingColours* colours = nullptr;
+    int32_t currentClass = 0;
+    int inDefinition = 0;
+    int current = -1;  // the drawn object whose faces are being made
     bool show2D = true;
     bool show3D = true;
     VectorPicture picture;
@@ -359,6 +438,12 @@ VectorPicture DrawSymbol(IHostDocument& doc, const TXString& symbol, int16_t ren
     if (!definition || doc.GetObjectType(definition) != ObjectType::kSymbolDefinition)
         return {};
     return SymbolDrawing(doc, renderMode, view).Draw(definition);
+}
+
+VectorPicture DrawDrawingObjects(IHostDocument& doc, const std::vector<MCObjectHandle>& objects, int16_t view,
+                                 const DrawingColours& colours)
+{
+    return SymbolDrawing(doc, view, colours).DrawWorld(objects);
 }
 
 }  // namespace ui

@@ -3,9 +3,11 @@
 // shows, as the host drew them then: what they show may be gone from the document by the time a dialog
 // is painted into a file.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "ui/Win32.h"
 
@@ -23,6 +25,7 @@ struct PictureShape {
     bool filled = false;
     COLORREF pen = 0;
     COLORREF fill = 0;
+    int object = -1;  // of DrawDrawingObjects: the index of the object it was drawn of
 };
 
 using VectorPicture = std::vector<PictureShape>;
@@ -41,5 +44,14 @@ constexpr int16_t kRenderThumbnail = 6;
 // isometric; others as plan): a wire frame in the wireframe render mode (0), shaded faces in the others.
 // Empty when the document has no such symbol.
 VectorPicture DrawSymbol(IHostDocument& document, const TXString& symbol, int16_t renderMode, int16_t view);
+
+// Objects of the drawing (a layer's, plug-in objects entered) in a standard view, their faces shaded
+// in the colours of their classes, nearer faces over farther ones.
+struct DrawingColours {
+    std::function<COLORREF(int32_t classIndex)> face;
+    std::function<COLORREF(int32_t classIndex)> pen;
+};
+VectorPicture DrawDrawingObjects(IHostDocument& document, const std::vector<MCObjectHandle>& objects, int16_t view,
+                                 const DrawingColours& colours);
 
 }  // namespace ui

@@ -12,6 +12,8 @@
 
 #ifdef LW_HAVE_CAIRO
 #include <cairo.h>
+
+#include "ui/CairoFiles.h"
 #endif
 
 namespace ui {
@@ -40,7 +42,7 @@ void SetPictureListener(PictureListener listener) { Listener() = std::move(liste
 namespace {
 
 // The font the pictures are written in: installed with the project's packages, found through fontconfig.
-constexpr const char* kFontFamily = "DejaVu Sans";
+constexpr const char* kFontFamily = kPictureFont;
 constexpr double kFontSize = 11;
 
 struct Rgb {
@@ -571,20 +573,9 @@ bool RenderPng(const DialogPaint& dialog, const std::string& nativePath, std::st
     }
     cairo_destroy(cr);
     // Encoded in memory, then written as every file is replaced: a full disk leaves no cut picture.
-    std::string png;
-    const cairo_status_t status = cairo_surface_write_to_png_stream(
-        surface,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &png);
+    const bool written = WritePngFile(surface, nativePath, error);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        error = cairo_status_to_string(status);
-        return false;
-    }
-    if (!ReplaceFileContents(nativePath, png, &error))
+    if (!written)
         return false;
     if (Listener())
         Listener()(nativePath, dialog);

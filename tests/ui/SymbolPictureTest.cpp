@@ -115,3 +115,58 @@ TEST_F(SymbolPictureTest, ASymbolDisplayItemKeepsItsDrawingForThePictures)
     EXPECT_EQ(kept->size(), 6u);
     EXPECT_EQ(userInterface().layoutDialogs().FindWindow(d)->Control(84)->image, "symbol \"Box\" render mode 11 view 9");
 }
+
+TEST_F(SymbolPictureTest, ARectangleProfileOfAPlacedExtrudeLiesWhereTheExtrudeIsPlaced)
+{
+    // A rail: a 10 x 20 rectangle extruded 300 along x, the extrude placed 100 to the right and 50 up.
+    MCObjectHandle definition = host().Resources().CreateSymbolDefinition("Rail");
+    ASSERT_NE(definition, nullptr);
+    MCObjectHandle extrude = D().CreateExtrude(0, 300);
+    D().AddToContainer(extrude, definition);
+    D().AddToContainer(D().CreateRectangle(WorldRect(20, 0, 0, 10)), extrude);
+    TransformMatrix along;  // the extrude's z along the drawing's x
+    along.v = {0, 1, 0, 0, 0, 1, 1, 0, 0, 100, 0, 50};
+    D().SetMatrix(extrude, along);
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (const PictureShape& shape : DrawSymbol(D(), "Rail", kWireframe, StandardView::kFront))
+        for (const PictureShape::Point2& p : shape.points) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    EXPECT_DOUBLE_EQ(minX, 100);
+    EXPECT_DOUBLE_EQ(maxX, 400);
+    EXPECT_DOUBLE_EQ(minY, 50);
+    EXPECT_DOUBLE_EQ(maxY, 70);
+}
+
+TEST_F(SymbolPictureTest, DrawingObjectsTakeTheirClassColoursAndNearFacesComeLast)
+{
+    // Two boxes one behind the other on the layer, the front one of its own class.
+    MCObjectHandle layer = host().drawing().ActiveLayer();
+    ASSERT_NE(layer, nullptr);
+    const int32_t front = host().drawing().CreateClass("Front");
+    std::vector<MCObjectHandle> objects;
+    for (double y : {0.0, 100.0}) {
+        MCObjectHandle extrude = D().CreateExtrude(0, 30);
+        MCObjectHandle profile = D().CreateRectangle(WorldRect(y + 20, 0, y, 40));
+        D().AddToContainer(profile, extrude);
+        D().AddToContainer(extrude, layer);
+        if (y == 0)
+            D().SetClassIndex(extrude, front);
+        objects.push_back(extrude);
+    }
+    DrawingColours colours;
+    colours.face = [&](int32_t cls) { return cls == front ? RGB(0, 0, 200) : RGB(200, 0, 0); };
+    const VectorPicture picture = DrawDrawingObjects(D(), {objects[1], objects[0]}, StandardView::kFront, colours);
+    ASSERT_EQ(picture.size(), 12u);
+    // The front box's faces, blue, after every face of the box behind it, red.
+    for (size_t i = 0; i < picture.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i < 6)
+            EXPECT_EQ(GetBValue(picture[i].fill), 0);
+        else
+            EXPECT_EQ(GetRValue(picture[i].fill), 0);
+    }
+}

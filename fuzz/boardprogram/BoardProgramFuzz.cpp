@@ -1,0 +1,31 @@
+// Bytes as a board's NC program read back for its picture: every hole and path found is laid out inside
+// the picture, whatever the numbers.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "../support/FuzzCheck.h"
+#include "ui/BoardPictures.h"
+#include "ui/BoardProgram.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const ui::BoardProgram program = ui::ReadBoardProgram(std::string_view(reinterpret_cast<const char*>(data), size));
+    LW_FUZZ_CHECK(program.holes.size() <= 100000 + size);
+    const ui::ProgramPictureLayout layout = ui::LayOutProgramPicture(program);
+    LW_FUZZ_CHECK(layout.scale > 0 && std::isfinite(layout.scale));
+    LW_FUZZ_CHECK(layout.width > 0 && layout.width < 4000 && layout.height > 0 && layout.height < 4000);
+    // Everything the program machines is in the picture, off the board too.
+    for (const ui::ProgramHole& h : program.holes) {
+        LW_FUZZ_CHECK(std::isfinite(h.x) && std::isfinite(h.y));
+        LW_FUZZ_CHECK(layout.PixelX(h.x) >= -1 && layout.PixelX(h.x) <= layout.width + 1);
+        LW_FUZZ_CHECK(layout.PixelY(h.y) >= -1 && layout.PixelY(h.y) <= layout.height + 1);
+    }
+    for (const ui::ProgramPath& path : program.paths)
+        for (const ui::ProgramPoint& q : path.points) {
+            LW_FUZZ_CHECK(layout.PixelX(q.x) >= -1 && layout.PixelX(q.x) <= layout.width + 1);
+            LW_FUZZ_CHECK(layout.PixelY(q.y) >= -1 && layout.PixelY(q.y) <= layout.height + 1);
+        }
+    return 0;
+}

@@ -1,0 +1,362 @@
+#include "ui/BoardProgram.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+constexpr size_t kMaxHoles = 100000;
+
+// Numbers of the program: plain decimals; anything else reads as absent.
+std::optional<double> Number(std::string_view text)
+{
+    if (text.empty() || text.size() > 40)
+        return std::nullopt;
+    std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str() || *end != '\0' || !std::isfinite(value) || std::abs(value) > 1e9)
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        const size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t')
+            ++i;
+        if (i > start)
+            words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+// "D5.00" and the like: the number after the letter.
+std::optional<double> Lettered(std::string_view word, char letter)
+{
+    if (word.size() < 2 || word[0] != letter)
+        return std::nullopt;
+    return Number(word.substr(1));
+}
+
+// The text between a word and the next of the given words (or the end).
+std::string Between(const std::vector<std::string_view>& words, std::string_view from, std::string_view to)
+{
+    std::string out;
+    bool on = false;
+    for (std::string_view w : words) {
+        if (on && w == to)
+            break;
+        if (on)
+            out += (out.empty() ? "" : " ") + std::string(w);
+        if (w == from)
+            on = true;
+    }
+    return out;
+}
+
+char EdgeOf(std::string_view side)
+{
+    if (side == "links" || side == "left" || side == "LEFT") return 'L';
+    if (side == "rechts" || side == "right" || side == "RIGHT") return 'R';
+    if (side == "vorne" || side == "front" || side == "FRONT") return 'F';
+    if (side == "hinten" || side == "back" || side == "BACK") return 'B';
+    return 0;
+}
+
+// A motion word of a line: its letter and value.
+struct Motion {
+    std::map<char, double> values;
+    std::vector<int> g;
+    bool toolChange = false;
+    bool Has(char c) const { return values.count(c) != 0; }
+    double Get(char c) const { return values.at(c); }
+};
+
+}  // namespace
+
+bool OnBoard(const BoardProgram& p, double x, double y)
+{
+    constexpr double kSlack = 0.01;
+    return x >= -kSlack && y >= -kSlack && x <= p.length + kSlack && y <= p.width + kSlack;
+}
+
+BoardProgram ReadBoardProgram(std::string_view text)
+{
+    BoardProgram program;
+    // The diameters the program names for its tools, for the holes that name only the tool (grids).
+    std::map<int, double> toolDiameters;
+    int tool = -1;
+    double x = 0, y = 0;
+    bool incremental = false;
+    // What the last comment announced for the lines after it.
+    std::string pending;
+    std::vector<std::string_view> pendingWords;
+    ProgramPath* path = nullptr;   // the open path of a plunged tool
+    size_t lastDrilled = 0;        // holes before the last drilling line, for its repeats
+    bool lastWasDrilling = false;
+    int lineNumber = 0;
+    size_t pos = 0;
+    // Two passes: the first learns the tools' diameters.
+    for (int pass = 0; pass < 2; ++pass) {
+        pos = 0;
+        lineNumber = 0;
+        tool = -1;
+        while (pos <= text.size()) {
+            size_t end = text.find('\n', pos);
+            if (end == std::string_view::npos)
+                end = text.size();
+            std::string_view line = text.substr(pos, end - pos);
+            pos = end + 1;
+            ++lineNumber;
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (line.empty())
+                continue;
+            // The line's comment and its words of motion.
+            std::string_view comment;
+            std::string_view code = line;
+            if (const size_t open = line.find('('); open != std::string_view::npos) {
+                const size_t close = line.find(')', open);
+                comment = line.substr(open + 1, (close == std::string_view::npos ? line.size() : close) - open - 1);
+                code = line.substr(0, open);
+            }
+            const std::vector<std::string_view> cwords = Words(comment);
+            Motion m;
+            for (std::string_view w : Words(code)) {
+                const char letter = w[0];
+                const std::optional<double> v = Number(w.substr(1));
+                if (!v)
+                    continue;
+                if (letter == 'G')
+                    m.g.push_back(static_cast<int>(*v));
+                else if (letter == 'M' && *v == 6)
+                    m.toolChange = true;  // "T1 M6 S6000 M3": the later M is the spindle's
+                else
+                    m.values[letter] = *v;
+            }
+            auto hasG = [&](int g) {
+                for (int v : m.g)
+                    if (v == g)
+                        return true;
+                return false;
+            };
+            if (m.Has('T') && m.toolChange)
+                tool = static_cast<int>(m.Get('T'));
+            if (pass == 0) {
+                if (hasG(81) && tool >= 0)
+                    for (std::string_view w : cwords)
+                        if (auto d = Lettered(w, 'D'))
+                            toolDiameters.emplace(tool, *d);
+                continue;
+            }
+            if (line[0] == '%' && program.name.empty()) {
+                program.name = std::string(line.substr(1));
+                continue;
+            }
+            if (code.find_first_not_of(" \t") == std::string_view::npos && !cwords.empty()) {
+                // A comment line: the title's or one that opens a machining.
+                const std::string_view head = cwords[0];
+                if (head == "WORKPIECE" || (head == "BACK" && cwords.size() > 2 && cwords[1] == "SIDE")) {
+                    program.backSide = head == "BACK";
+                    const size_t first = program.backSide ? 3 : 1;
+                    std::vector<std::string_view> before;
+                    for (size_t i = first; i < cwords.size() && cwords[i] != "UNIT"; ++i)
+                        before.push_back(cwords[i]);
+                    // The part's number is the last word before UNIT when it reads as one ("P25-...").
+                    if (before.size() > 1 && before.back().size() > 1 && before.back()[0] == 'P' &&
+                        std::isdigit(static_cast<unsigned char>(before.back()[1]))) {
+                        program.partId = std::string(before.back());
+                        before.pop_back();
+                    }
+                    for (std::string_view w : before)
+                        program.part += (program.part.empty() ? "" : " ") + std::string(w);
+                    program.unit = Between(cwords, "UNIT", "\x01");
+                } else if (head == "SIZE") {
+                    if (cwords.size() > 5) {
+                        program.length = Number(cwords[1]).value_or(0);
+                        program.width = Number(cwords[3]).value_or(0);
+                        program.thickness = Number(cwords[5]).value_or(0);
+                    }
+                    program.material = Between(cwords, "MATERIAL", "GRAIN");
+                    program.grain = Between(cwords, "GRAIN", "COUNT");
+                    program.count = static_cast<int>(Number(Between(cwords, "COUNT", "\x01")).value_or(0));
+                } else if (head == "EDGES") {
+                    program.edgesKnown = true;
+                    static constexpr const char* kSides[4] = {"LEFT=", "RIGHT=", "FRONT=", "BACK="};
+                    for (std::string_view w : cwords)
+                        for (int i = 0; i < 4; ++i)
+                            if (w.substr(0, std::char_traits<char>::length(kSides[i])) == kSides[i])
+                                program.edges[i] = std::string(w.substr(std::char_traits<char>::length(kSides[i])));
+                } else {
+                    pending = std::string(head);
+                    pendingWords = cwords;
+                }
+                lastWasDrilling = false;
+                continue;
+            }
+            if (hasG(90))
+                incremental = false;
+            // A drilling's repeats: "G91 X32 L8" after it.
+            if (hasG(91)) {
+                incremental = true;
+                if (lastWasDrilling && m.Has('L') && lastDrilled < program.holes.size()) {
+                    const ProgramHole first = program.holes.back();
+                    const double dx = m.Has('X') ? m.Get('X') : 0, dy = m.Has('Y') ? m.Get('Y') : 0;
+                    // A board takes some hundred holes; a text that asks for millions gets the first ones.
+                    const double room = double(kMaxHoles) - double(program.holes.size());
+                    const int repeats = static_cast<int>(std::min(room, std::max(0.0, m.Get('L'))));
+                    for (int k = 1; k <= repeats; ++k) {
+                        ProgramHole h = first;
+                        h.x += dx * k;
+                        h.y += dy * k;
+                        h.line = lineNumber;
+                        program.holes.push_back(h);
+                    }
+                    x = first.x + dx * repeats;
+                    y = first.y + dy * repeats;
+                    lastWasDrilling = false;
+                    continue;
+                }
+            }
+            const double nx = m.Has('X') ? (incremental ? x + m.Get('X') : m.Get('X')) : x;
+            const double ny = m.Has('Y') ? (incremental ? y + m.Get('Y') : m.Get('Y')) : y;
+            lastWasDrilling = false;
+            if (hasG(81)) {
+                ProgramHole h;
+                h.x = nx;
+                h.y = ny;
+                h.line = lineNumber;
+                h.depth = m.Has('Z') ? std::abs(m.Get('Z')) : 0;
+                for (std::string_view w : cwords) {
+                    if (w == "THROUGH")
+                        h.kind = ProgramHole::Kind::kThrough;
+                    else if (w == "PUNCH")
+                        h.kind = ProgramHole::Kind::kPunch;
+                    else if (auto d = Lettered(w, 'D'))
+                        h.diameter = *d;
+                }
+                if (pending == "CONNECTOR") {
+                    h.connector = true;
+                    for (std::string_view w : pendingWords)
+                        if (auto d = Lettered(w, 'D'); d && h.diameter == 0)
+                            h.diameter = *d;
+                }
+                if (h.diameter == 0) {
+                    const int named = m.Has('T') ? static_cast<int>(m.Get('T')) : tool;
+                    if (auto it = toolDiameters.find(named); it != toolDiameters.end())
+                        h.diameter = it->second;
+                }
+                if (m.Has('Z') && m.Get('Z') > 0)
+                    h.otherFace = true;
+                lastDrilled = program.holes.size();
+                program.holes.push_back(h);
+                lastWasDrilling = true;
+                pending.clear();
+                x = nx;
+                y = ny;
+                continue;
+            }
+            const bool rapid = hasG(0), linear = hasG(1), cw = hasG(2), ccw = hasG(3);
+            if (rapid && pending == "DRILL" && (m.Has('X') || m.Has('Y'))) {
+                // "(DRILL FROM side Dd DEPTH t AT Zz)" then the drill's place on that edge.
+                ProgramHole h;
+                h.kind = ProgramHole::Kind::kEdge;
+                h.x = nx;
+                h.y = ny;
+                h.line = lineNumber;
+                for (size_t i = 0; i < pendingWords.size(); ++i) {
+                    if (pendingWords[i] == "FROM" && i + 1 < pendingWords.size())
+                        h.edge = EdgeOf(pendingWords[i + 1]);
+                    else if (pendingWords[i] == "DEPTH" && i + 1 < pendingWords.size())
+                        h.depth = Number(pendingWords[i + 1]).value_or(0);
+                    else if (auto d = Lettered(pendingWords[i], 'D'))
+                        h.diameter = *d;
+                }
+                program.holes.push_back(h);
+                pending.clear();
+                x = nx;
+                y = ny;
+                continue;
+            }
+            if ((rapid || linear) && !m.Has('X') && !m.Has('Y') && m.Has('Z')) {
+                if (m.Get('Z') < 0 && linear && !pending.empty()) {
+                    // The tool goes into the board: a path starts where it stands.
+                    ProgramPath p;
+                    p.kind = pending;
+                    p.line = lineNumber;
+                    p.depth = -m.Get('Z');
+                    std::vector<double> numbers;
+                    for (size_t i = 1; i < pendingWords.size(); ++i)
+                        if (auto v = Number(pendingWords[i]))
+                            numbers.push_back(*v);
+                    if (pending == "POCKET") {
+                        // "(POCKET L X B RADIUS r DEPTH t)" at its middle.
+                        const double l = numbers.size() > 0 ? numbers[0] : 0, b = numbers.size() > 1 ? numbers[1] : 0;
+                        p.width = l;
+                        p.height = b;
+                        p.points = {{x - l / 2, y - b / 2}, {x + l / 2, y - b / 2}, {x + l / 2, y + b / 2},
+                                    {x - l / 2, y + b / 2}, {x - l / 2, y - b / 2}};
+                        program.paths.push_back(std::move(p));
+                        path = nullptr;
+                        pending.clear();
+                        continue;
+                    }
+                    if (pending == "GROOVE" || pending == "RABBET" || pending == "SAW")
+                        p.width = numbers.empty() ? 0 : numbers[0];
+                    p.points.push_back({x, y});
+                    program.paths.push_back(std::move(p));
+                    path = &program.paths.back();
+                    pending.clear();
+                } else if (m.Get('Z') >= 0) {
+                    path = nullptr;  // out of the board
+                }
+                continue;
+            }
+            if ((linear || cw || ccw) && (m.Has('X') || m.Has('Y'))) {
+                if (!path) {
+                    program.unread.push_back(lineNumber);
+                    x = nx;
+                    y = ny;
+                    continue;
+                }
+                if ((cw || ccw) && m.Has('I') && m.Has('J')) {
+                    // The template names the arc's centre itself.
+                    const double cx = m.Get('I'), cy = m.Get('J');
+                    const double r = std::hypot(x - cx, y - cy);
+                    double a0 = std::atan2(y - cy, x - cx), a1 = std::atan2(ny - cy, nx - cx);
+                    if (cw && a1 > a0) a1 -= 2 * M_PI;
+                    if (ccw && a1 < a0) a1 += 2 * M_PI;
+                    const int steps = std::max(2, std::min(64, static_cast<int>(std::abs(a1 - a0) * 8)));
+                    for (int k = 1; k < steps; ++k) {
+                        const double a = a0 + (a1 - a0) * k / steps;
+                        path->points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+                    }
+                }
+                path->points.push_back({nx, ny});
+                x = nx;
+                y = ny;
+                continue;
+            }
+            if (rapid) {
+                path = nullptr;
+                x = nx;
+                y = ny;
+            }
+        }
+    }
+    return program;
+}
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+#pragma once
+// A board's NC program read back from its text, so that its picture shows what the machine is told:
+// the title comments of the program's template ("(WORKPIECE ...)", "(SIZE ...)", "(EDGES ...)"), every
+// drilling, grid, edge drilling, pocket and the paths of grooves, rabbets, saw cuts and contours. Lines it
+// does not understand are kept with their number; nothing in the text makes it fail.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+struct ProgramPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct ProgramHole {
+    enum class Kind { kBlind, kThrough, kPunch, kEdge };
+    Kind kind = Kind::kBlind;
+    double x = 0;  // the centre in the program's axes; an edge drilling's point on its edge
+    double y = 0;
+    double diameter = 0;  // 0 when the program does not say
+    double depth = 0;
+    char edge = 0;           // an edge drilling's edge: 'L' (x = 0), 'R' (x = length), 'F' (y = 0), 'B' (y = width)
+    bool otherFace = false;  // drilled from the face the program does not machine
+    bool connector = false;
+    int line = 0;  // the program line that drills it
+};
+
+struct ProgramPath {
+    std::string kind;  // "GROOVE", "RABBET", "CONTOUR", "POCKET", "SAW", ...: the comment that opens it
+    double width = 0;  // the cut's width (a groove's, a rabbet's, the pocket's length); 0 when unknown
+    double height = 0; // a pocket's width
+    double depth = 0;
+    std::vector<ProgramPoint> points;
+    int line = 0;
+};
+
+struct BoardProgram {
+    std::string name;      // "%NAME"
+    std::string part;      // the part's name, its number (id) and its unit
+    std::string partId;
+    std::string unit;
+    bool backSide = false;  // "(BACK SIDE OF ...)": the board lies on its face
+    double length = 0;      // the program's x
+    double width = 0;       // the program's y
+    double thickness = 0;
+    std::string material;
+    std::string grain;
+    int count = 0;
+    // The edge bands' articles: left (x = 0), right, front (y = 0), back; empty: no band.
+    std::string edges[4];
+    bool edgesKnown = false;
+    std::vector<ProgramHole> holes;
+    std::vector<ProgramPath> paths;
+    std::vector<int> unread;  // lines of motion it could not place
+};
+
+BoardProgram ReadBoardProgram(std::string_view text);
+
+// Whether a point lies on the board (its edges included, to a hundredth).
+bool OnBoard(const BoardProgram& program, double x, double y);
+
+}  // namespace ui

@@ -1,0 +1,265 @@
+#include "ui/CairoFiles.h"
+
+#ifdef LW_HAVE_CAIRO
+
+#include <cairo-svg.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "sdk/FileReplacement.h"
+
+namespace ui {
+
+namespace {
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+namespace {
+
+void Put32(std::string& out, uint32_t v)
+{
+    const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    out.append(bytes, 4);
+}
+
+void Chunk(std::string& png, const char* type, const std::string& data)
+{
+    Put32(png, static_cast<uint32_t>(data.size()));
+    const size_t start = png.size();
+    png.append(type, 4);
+    png += data;
+    Put32(png, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(png.data() + start), uInt(png.size() - start))));
+}
+
+}  // namespace
+
+namespace {
+
+// The image's pixels as palette indices: the given colours first, then each new colour met while there is
+// room, then the nearest of those (a smoothed edge's shade takes the nearest shade kept). False when the
+// image has no colours to go by.
+class PaletteMap {
+public:
+    explicit PaletteMap(std::vector<uint32_t>& palette) : fPalette(palette), fKeys(kSlots, kFree), fValues(kSlots, 0) {}
+    // The colour's index; -1 when the image has too many colours to go by.
+    int Index(uint32_t colour)
+    {
+        size_t slot = (colour * 2654435761u) >> 20 & (kSlots - 1);
+        while (fKeys[slot] != kFree) {
+            if (fKeys[slot] == colour)
+                return fValues[slot];
+            slot = (slot + 1) & (kSlots - 1);
+        }
+        return Add(colour, slot);
+    }
+
+private:
+    // Colour to index, open addressing; kFree marks a free slot (pixels are 24-bit).
+    static constexpr uint32_t kFree = 0xff000000;
+    static constexpr size_t kSlots = 4096;
+
+    int Add(uint32_t colour, size_t slot)
+    {
+        if (fUsed + 1 >= kSlots * 3 / 4)
+            return -1;
+        unsigned char v = 0;
+        if (fPalette.size() < 256) {
+            v = static_cast<unsigned char>(fPalette.size());
+            fPalette.push_back(colour);
+        } else {
+            long bestDistance = -1;
+            for (size_t i = 0; i < fPalette.size(); ++i) {
+                const long dr = long(colour >> 16 & 0xff) - long(fPalette[i] >> 16 & 0xff);
+                const long dg = long(colour >> 8 & 0xff) - long(fPalette[i] >> 8 & 0xff);
+                const long db = long(colour & 0xff) - long(fPalette[i] & 0xff);
+                const long distance = dr * dr + dg * dg + db * db;
+                if (bestDistance < 0 || distance < bestDistance) {
+                    bestDistance = distance;
+                    v = static_cast<unsigned char>(i);
+                }
+            }
+        }
+        fKeys[slot] = colour;
+        fValues[slot] = v;
+        ++fUsed;
+        return v;
+    }
+
+    std::vector<uint32_t>& fPalette;
+    std::vector<uint32_t> fKeys;
+    std::vector<unsigned char> fValues;
+    size_t fUsed = 0;
+};
+
+// The image's pixels as palette indices: the given colours first, then each new colour met while there is
+// room, then the nearest of those (a smoothed edge's shade takes the nearest shade kept). False when the
+// image has too many colours to go by.
+bool ToPalette(const unsigned char* data, int width, int height, int stride, const std::vector<uint32_t>& seed,
+               std::vector<uint32_t>& palette, unsigned char* out)
+{
+    palette.clear();
+    PaletteMap map(palette);
+    for (uint32_t colour : seed)
+        if (map.Index(colour & 0xffffff) < 0)
+            return false;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        *out++ = 0;  // no filter: runs of one index pack by themselves
+        uint32_t last = 0xff000000;
+        unsigned char lastIndex = 0;
+        for (int x = 0; x < width; ++x) {
+            const uint32_t colour = pixels[x] & 0xffffff;
+            if (colour != last) {
+                const int i = map.Index(colour);
+                if (i < 0)
+                    return false;
+                last = colour;
+                lastIndex = static_cast<unsigned char>(i);
+            }
+            *out++ = lastIndex;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// The pictures are flat colours and lines: RGB rows by their difference to the left pixel ("Sub"), or the
+// palette's indices as they stand, run-length deflated, which packs them about as well as the library's
+// heuristics at a fraction of the time.
+bool EncodePng(cairo_surface_t* surface, std::string& png, std::string& error, const std::vector<uint32_t>* palette)
+{
+    cairo_surface_flush(surface);
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_RGB24 &&
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
+        error = "not an RGB image";
+        return false;
+    }
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data || width <= 0 || height <= 0) {
+        error = "empty image";
+        return false;
+    }
+    std::vector<uint32_t> colours;
+    // Filled whole below: left unset rather than cleared first.
+    const size_t rgbSize = size_t(height) * (size_t(width) * 3 + 1), indexSize = size_t(height) * (size_t(width) + 1);
+    std::unique_ptr<unsigned char[]> raw(new unsigned char[rgbSize]);
+    const bool indexed = palette && ToPalette(data, width, height, stride, *palette, colours, raw.get());
+    const size_t rawSize = indexed ? indexSize : rgbSize;
+    if (!indexed) {
+        unsigned char* row = raw.get();
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+            *row++ = 1;  // Sub
+            unsigned char left[3] = {0, 0, 0};
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = pixels[x];
+                const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                              static_cast<unsigned char>(p)};
+                for (int c = 0; c < 3; ++c) {
+                    *row++ = static_cast<unsigned char>(rgb[c] - left[c]);
+                    left[c] = rgb[c];
+                }
+            }
+        }
+    }
+    const uLongf bound = compressBound(uLong(rawSize));
+    std::unique_ptr<unsigned char[]> packed(new unsigned char[bound]);
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
+        error = "deflate failed";
+        return false;
+    }
+    z.next_in = raw.get();
+    z.avail_in = uInt(rawSize);
+    z.next_out = packed.get();
+    z.avail_out = uInt(bound);
+    const int done = deflate(&z, Z_FINISH);
+    const size_t packedSize = z.total_out;
+    deflateEnd(&z);
+    if (done != Z_STREAM_END) {
+        error = "deflate failed";
+        return false;
+    }
+    png.assign("\x89PNG\r\n\x1a\n", 8);
+    std::string header;
+    Put32(header, uint32_t(width));
+    Put32(header, uint32_t(height));
+    // 8 bits, RGB or indexed, deflate, filtered per row, not interlaced.
+    header += indexed ? std::string("\x08\x03\x00\x00\x00", 5) : std::string("\x08\x02\x00\x00\x00", 5);
+    Chunk(png, "IHDR", header);
+    if (indexed) {
+        std::string entries;
+        for (uint32_t c : colours) {
+            entries += char(c >> 16);
+            entries += char(c >> 8);
+            entries += char(c);
+        }
+        Chunk(png, "PLTE", entries);
+    }
+    Chunk(png, "IDAT", std::string(reinterpret_cast<const char*>(packed.get()), packedSize));
+    Chunk(png, "IEND", std::string());
+    return true;
+}
+
+bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::string& error,
+                  const std::vector<uint32_t>* palette)
+{
+    std::string png;
+    if (!EncodePng(surface, png, error, palette))
+        return false;
+    return ReplaceFileContents(nativePath, png, &error);
+}
+
+bool PaintPng(int width, int height, const std::function<void(cairo_t*)>& paint, std::string& png, std::string& error,
+              const std::vector<uint32_t>* palette)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    paint(cr);
+    cairo_destroy(cr);
+    const bool encoded = EncodePng(surface, png, error, palette);
+    cairo_surface_destroy(surface);
+    return encoded;
+}
+
+bool WritePngPicture(int width, int height, const std::function<void(cairo_t*)>& paint,
+                     const std::string& nativePath, std::string& error, const std::vector<uint32_t>* palette)
+{
+    std::string png;
+    return PaintPng(width, height, paint, png, error, palette) && ReplaceFileContents(nativePath, png, &error);
+}
+
+bool WriteSvgFile(double width, double height, const std::function<void(cairo_t*)>& paint,
+                  const std::string& nativePath, std::string& error)
+{
+    std::string svg;
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(Append, &svg, width, height);
+    cairo_t* cr = cairo_create(surface);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = cairo_status_to_string(status);
+        return false;
+    }
+    return ReplaceFileContents(nativePath, svg, &error);
+}
+
+}  // namespace ui
+
+#endif

@@ -1,0 +1,37 @@
+#pragma once
+// Pictures painted with cairo, written as every file is replaced: encoded in memory first, so a full disk
+// leaves no cut picture. Only for code built with cairo.
+
+#ifdef LW_HAVE_CAIRO
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The font of every picture: installed with the project's packages, found through fontconfig.
+constexpr const char* kPictureFont = "DejaVu Sans";
+
+// The image as a PNG file's bytes, RGB with 8 bits a channel; false with the reason. With a palette, an
+// indexed image whose palette starts with those colours (0xRRGGBB), kept exactly, and holds up to 256:
+// a shade past them takes the nearest (for pictures of few colours, a third of the bytes).
+bool EncodePng(cairo_surface_t* surface, std::string& png, std::string& error,
+               const std::vector<uint32_t>* palette = nullptr);
+bool WritePngFile(cairo_surface_t* surface, const std::string& nativePath, std::string& error,
+                  const std::vector<uint32_t>* palette = nullptr);
+// Paints the same picture into an SVG file of the given size.
+bool WriteSvgFile(double width, double height, const std::function<void(cairo_t*)>& paint,
+                  const std::string& nativePath, std::string& error);
+// Paints into an image of the size and encodes it as PNG; or writes it so.
+bool PaintPng(int width, int height, const std::function<void(cairo_t*)>& paint, std::string& png, std::string& error,
+              const std::vector<uint32_t>* palette = nullptr);
+bool WritePngPicture(int width, int height, const std::function<void(cairo_t*)>& paint,
+                     const std::string& nativePath, std::string& error, const std::vector<uint32_t>* palette = nullptr);
+
+}  // namespace ui
+
+#endif

@@ -1,0 +1,27 @@
+#pragma once
+// Pictures of the drawing as the host shows it: a plan from above, a front elevation and a right
+// isometric view, painted from the drawing's 3-D objects (plug-in objects entered) with hidden faces
+// covered by nearer ones, each named object labelled; as PNG and SVG into a folder:
+//   plan.png/.svg, front.png/.svg, isometric.png/.svg
+//   pictures.txt: per view its scale and where the drawing's origin is, per named object its box
+//                 in the drawing and its label's place in each picture (pixels)
+
+#include <string>
+#include <vector>
+
+class IHostDocument;
+class IHostClasses;
+
+namespace ui {
+
+struct DrawingPicturesDone {
+    std::vector<std::string> written;
+    std::vector<std::string> errors;
+    int objects = 0;  // named objects labelled
+};
+
+// The drawing's name titles the pictures.
+DrawingPicturesDone WriteDrawingPictures(IHostDocument& document, IHostClasses& classes, const std::string& folder,
+                                         const std::string& drawing);
+
+}  // namespace ui
