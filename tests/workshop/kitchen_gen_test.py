@@ -8,6 +8,7 @@ the road's outputs found and shrunk to the one cabinet that shows it.
 
 import importlib.machinery
 import importlib.util
+import json
 import os
 import shutil
 import sys
@@ -39,11 +40,15 @@ class Drawing(unittest.TestCase):
         self.assertNotEqual(gen.render(gen.draw_kitchen(1, 0)), gen.render(gen.draw_kitchen(1, 1)))
 
     def test_sizes_and_choices_within_the_catalogue(self):
-        fronts = set()
+        fronts, kinds = set(), set()
         for seed in range(300):
             k = gen.draw_kitchen(seed)
             self.assertIn(k["materials"], gen.MATERIAL_SETS)
             for c in k["cabinets"]:
+                if c["kind"] == "poly":
+                    self.assertTrue(all(800 <= arm <= 1100 for arm in c["arms"]), c)
+                    kinds.add(c["shape"])
+                    continue
                 self.assertTrue(300 <= c["width"] <= 1200, c)
                 low, high = gen.SIZES[c["kind"]]["height"]
                 self.assertTrue(low <= c["height"] <= high, c)
@@ -53,7 +58,14 @@ class Drawing(unittest.TestCase):
                     # The deepest runner of the sample asks a unit 510 deep.
                     self.assertGreaterEqual(c["depth"], 510)
                     self.assertNotEqual(c["kind"], "wall")
-                fronts.add(c["front"].get("design") or "division " + c["front"]["front"])
+                front = c["front"]
+                fronts.add(front.get("design") or "%s %s" % (front["division"], front["front"]))
+                kinds.update(m["mod"] for m in c["mods"])
+            if k["worktop"]:
+                # Under one worktop: the base units' tops at one height.
+                bases = [c for c in k["cabinets"] if c["kind"] == "base"]
+                self.assertEqual(1, len({(c["height"], json.dumps([m for m in c["mods"] if m["mod"] == "plinth"]))
+                                         for c in bases}), bases)
             if k["sink"]:
                 self.assertTrue(k["worktop"])
                 sink = [c for c in k["cabinets"] if c["name"] == k["sink"]]
@@ -62,19 +74,25 @@ class Drawing(unittest.TestCase):
         for kind, designs in gen.DESIGNS.items():
             for design, _ in designs:
                 self.assertIn(design, fronts)
-        self.assertIn("division door", fronts)
-        self.assertIn("division drawer", fronts)
+        self.assertEqual({"horizontal door", "horizontal drawer", "vertical door"},
+                         {f for f in fronts if f.split()[0] in ("horizontal", "vertical")})
+        self.assertEqual({"corner", "L", "leaf", "hinge_right", "open90", "lock", "framed", "blind_top",
+                          "drawer_handles", "back", "rebated_back", "brackets", "scribes", "plinth", "clothes_rail",
+                          "materials", "joints"}, kinds)
 
     def test_ci_draws_none_of_the_known_faults(self):
         for seed in range(300):
             k = gen.draw_kitchen(seed, 0, set(gen.KNOWN_FAULTS))
             for c in k["cabinets"]:
+                self.assertNotEqual("poly", c["kind"])
                 front = c["front"]
+                if front.get("division") == "vertical":
+                    self.assertGreaterEqual(c["width"] / front["count"], 450, c)
                 if front.get("gives") == "double":
                     self.assertGreaterEqual(c["width"], 900, c)
                 if front.get("design") == "Kitchen framed door":
                     self.assertGreaterEqual(c["height"], 700, c)
-                if front.get("front") == "door":
+                if front.get("division") == "horizontal" and front["front"] == "door":
                     self.assertGreater(c["height"] / front["count"], c["width"], c)
                 if gives_single_leaf(c):
                     self.assertGreaterEqual(c["width"], 450, c)
@@ -114,10 +132,18 @@ class Refusal(unittest.TestCase):
         self.assertEqual('critical "Distance of drawer sides to drawer bottom should not exceed 5.5." -> 1',
                          gen.refusal(folder, "K0001"))
 
+    def test_a_commands_own_message(self):
+        folder = self.transcript("alert [inform] The selected object cannot be used to create a worktop. | Make "
+                                 "sure that the units top boards are planar and at the same height.\n"
+                                 "command CreateWorktop: result 1\n")
+        self.assertEqual("[inform] The selected object cannot be used to create a worktop. | Make sure that the "
+                         "units top boards are planar and at the same height.", gen.refusal(folder, "K0001"))
+
     def test_no_refusal(self):
         self.assertIsNone(gen.refusal(self.transcript('dialog #11141 "Drawer" (modal)\n  ok\n'), "K0001"))
         # An alert of a dialog that then closed is no refusal.
-        self.assertIsNone(gen.refusal(self.transcript('alert note "Materials changed" -> 1\n  ok\n'), "K0001"))
+        self.assertIsNone(gen.refusal(self.transcript("alert [question] The NC-Export requires the Top/Plan view. | "
+                                                      "answer 1 (scripted)\n  ok\n"), "K0001"))
         self.assertIsNone(gen.refusal(os.path.join(WORK or "/tmp", "none"), "K0001"))
 
 
