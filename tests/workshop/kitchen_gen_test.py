@@ -91,7 +91,7 @@ class Drawing(unittest.TestCase):
                 if front.get("gives") == "double":
                     self.assertGreaterEqual(c["width"], 900, c)
                 if front.get("design") == "Kitchen framed door":
-                    self.assertGreaterEqual(c["height"], 700, c)
+                    self.assertLessEqual(c["width"], c["height"] + 100, c)
                 if front.get("division") == "horizontal" and front["front"] == "door":
                     self.assertGreater(c["height"] / front["count"], c["width"], c)
                 if gives_single_leaf(c):
