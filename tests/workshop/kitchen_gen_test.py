@@ -96,7 +96,9 @@ class Drawing(unittest.TestCase):
                     self.assertGreater(c["height"] / front["count"], c["width"], c)
                 if gives_single_leaf(c):
                     self.assertGreaterEqual(c["width"], 450, c)
+                self.assertNotIn("design:%s" % front.get("design"), gen.KNOWN_FAULTS)
                 for m in c["mods"]:
+                    self.assertNotIn("%s:%s" % (m["mod"], m.get("favourite")), gen.KNOWN_FAULTS)
                     if m["mod"] == "scribes" and m["favourite"] == "Left and top" and k["materials"] == "White":
                         self.fail("left and top scribes drawn with --ci: %s" % c)
 
