@@ -61,6 +61,12 @@ class Drawing(unittest.TestCase):
                 front = c["front"]
                 fronts.add(front.get("design") or "%s %s" % (front["division"], front["front"]))
                 kinds.update(m["mod"] for m in c["mods"])
+            for c in k["cabinets"]:
+                mods = [m["mod"] for m in c["mods"]]
+                # What the dialogs do not offer: the frame button on a door favourite, brackets on a back
+                # favourite.
+                self.assertFalse("framed" in mods and "leaf" in mods, c)
+                self.assertFalse("brackets" in mods and "back" in mods, c)
             if k["worktop"]:
                 # Under one worktop: the base units' tops at one height.
                 bases = [c for c in k["cabinets"] if c["kind"] == "base"]
