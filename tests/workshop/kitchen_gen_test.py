@@ -91,6 +91,7 @@ class Drawing(unittest.TestCase):
             k = gen.draw_kitchen(seed, 0, set(gen.KNOWN_FAULTS))
             for c in k["cabinets"]:
                 self.assertNotEqual("poly", c["kind"])
+                self.assertLessEqual(c["height"], 2000, c)
                 front = c["front"]
                 if front.get("division") == "vertical":
                     self.assertGreaterEqual(c["width"] / front["count"], 450, c)
@@ -119,6 +120,20 @@ class Drawing(unittest.TestCase):
         self.assertIn("point 8684 170 240\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7509", script)
         self.assertIn("set 7980 1400", script)
         self.assertIn("palette select Base-1 Base-2\ncommand CreateWorktop", script)
+
+
+class Shrinking(unittest.TestCase):
+    def test_every_smaller_kitchen_one_step_smaller(self):
+        for seed in range(60):
+            k = gen.draw_kitchen(seed)
+            size = len(k["cabinets"]) + sum(len(c["mods"]) for c in k["cabinets"])
+            for smaller in gen.candidates(k):
+                gen.render(smaller)
+                self.assertLessEqual(len(smaller["cabinets"]) + sum(len(c["mods"]) for c in smaller["cabinets"]),
+                                     size)
+                self.assertNotEqual(k, smaller)
+                if smaller["sink"]:
+                    self.assertIn(smaller["sink"], [c["name"] for c in smaller["cabinets"]])
 
 
 def gives_single_leaf(c):
