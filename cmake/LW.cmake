@@ -26,12 +26,16 @@ function(lw_light_code target)
   target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
 endfunction()
 
-# lw_test(<target> DEPS <targets>... [FIXTURE <name>])
-# One GoogleTest executable of every .cpp in the calling folder; each test case becomes a CTest test. With
-# FIXTURE, every test case requires that CTest fixture (its set-up tests run first, once).
+# lw_test(<target> DEPS <targets>... [FIXTURE <name>] [EXCLUDE <files>...])
+# One GoogleTest executable of every .cpp in the calling folder but the EXCLUDE ones (a library of the
+# folder's own, in DEPS); each test case becomes a CTest test. With FIXTURE, every test case requires that
+# CTest fixture (its set-up tests run first, once).
 function(lw_test target)
-  cmake_parse_arguments(ARG "" "FIXTURE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${ARG_EXCLUDE})
+  endif()
   if(NOT srcs)
     return()
   endif()
