@@ -147,7 +147,7 @@ TEST_F(BlindFrontDialogTest, TheSecondLeafsClipsFollowTheLeafCountAndAClipBoxOnl
     const int32_t first = node->GetId(), second = first + Page::kSecondLeafOffset;
     for (char side : {'n', 'b'})
         Fittings().Add(Record(kCodeFRBL, first, side, 33));
-    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog& d) {
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
         EXPECT_EQ(1, s.checked(Page::kSecondClips)) << "the only leaf's clips";
         EXPECT_FALSE(s.visible(Page::kFirstClips));
         s.click(Page::kTwoDoors);

@@ -193,7 +193,7 @@ TEST_F(MigrationTest, A2011RunCarriesEverythingOverWithTheDatabaseClosed)
     EXPECT_FALSE(fs::exists(data() / "Camlinker-Backup")) << "nothing there to back up";
     EXPECT_EQ(nullptr, SQLiteDB::Existing()) << "the connection was released";
 
-    auto count = [this] {
+    auto count = [] {
         TXString value;
         SQLiteDB::OpenDirect()->QueryValue("SELECT count(*) FROM keyvaluestore WHERE value = 'anna'", value);
         SQLiteDB::Release();

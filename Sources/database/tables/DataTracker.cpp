@@ -61,7 +61,7 @@ struct KeptRows {
         uint64_t digest = 0;
         uint64_t environment = 0;
         uint64_t links = 0;  // the drawing's unit links when the rows were written
-        std::shared_ptr<const ObjectValues> values;  // the rows as a list reads them, once read
+        std::shared_ptr<const ObjectValues> values = {};  // the rows as a list reads them, once read
         bool valuesRead = false;  // by the current connection
     };
     // Rows that are exactly what the object's writer makes of it as the digest shows it, by folded identifier.
