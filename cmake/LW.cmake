@@ -76,14 +76,18 @@ endfunction()
 
 # lw_bench(<target> DEPS <targets>...)
 # One Google Benchmark executable of every .cpp in the calling folder (not run by the tests). Optimised as
-# the library is, with line tables only.
+# the library is, with line tables only. Built only when named (scripts/bench-ratios names its programs)
+# or with the target lw_benchmarks, so that the tests' build does not compile and link them.
 function(lw_bench target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${target} ${srcs})
+  add_executable(${target} EXCLUDE_FROM_ALL ${srcs})
+  if(TARGET lw_benchmarks)
+    add_dependencies(lw_benchmarks ${target})
+  endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-g1>)
 endfunction()
