@@ -310,8 +310,9 @@ TEST_F(BlindFrontDialogTest, APresetsFrontTypeLoadsAsEveryFrontPageReadsIt)
                 s.ok();
             }));
             // A framed front stays framed on OK.
-            if (c.kind == 1 || c.kind == 2)
+            if (c.kind == 1 || c.kind == 2) {
                 EXPECT_TRUE(node->BlindFront().IsKindOneOrTwo()) << text;
+            }
         }
 }
 

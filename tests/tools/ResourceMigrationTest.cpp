@@ -354,8 +354,9 @@ TEST_F(MigrationTest, AJournalActsOnlyOnTheRunsOwnFoldersAndBackups)
         EXPECT_EQ(c.preciousKept, fs::exists(userDir() / "Precious" / "keep.txt")) << c.journal;
         EXPECT_EQ(c.asked ? before + 1 : before, Questions()) << c.journal;
         EXPECT_FALSE(fs::exists(user() / "LWMigrationRun.txt")) << c.journal;
-        if (!c.asked)
+        if (!c.asked) {
             EXPECT_EQ("SUCCESS\r\n", Status()) << "the run had ended";
+        }
     }
     // The earlier installation gone, the journal is still put back.
     WriteFileBytes(data() / "Camlinker" / "partial.txt", "x");
