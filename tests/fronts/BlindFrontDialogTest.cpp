@@ -147,7 +147,7 @@ TEST_F(BlindFrontDialogTest, TheSecondLeafsClipsFollowTheLeafCountAndAClipBoxOnl
     const int32_t first = node->GetId(), second = first + Page::kSecondLeafOffset;
     for (char side : {'n', 'b'})
         Fittings().Add(Record(kCodeFRBL, first, side, 33));
-    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog& d) {
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
         EXPECT_EQ(1, s.checked(Page::kSecondClips)) << "the only leaf's clips";
         EXPECT_FALSE(s.visible(Page::kFirstClips));
         s.click(Page::kTwoDoors);
@@ -310,8 +310,9 @@ TEST_F(BlindFrontDialogTest, APresetsFrontTypeLoadsAsEveryFrontPageReadsIt)
                 s.ok();
             }));
             // A framed front stays framed on OK.
-            if (c.kind == 1 || c.kind == 2)
+            if (c.kind == 1 || c.kind == 2) {
                 EXPECT_TRUE(node->BlindFront().IsKindOneOrTwo()) << text;
+            }
         }
 }
 

@@ -481,8 +481,9 @@ TEST_F(DoorDialogTest, APresetsFrontTypeLoadsAsEveryFrontPageReadsIt)
                 s.ok();
             }));
             // A framed front stays framed on OK.
-            if (c.kind == 1 || c.kind == 2)
+            if (c.kind == 1 || c.kind == 2) {
                 EXPECT_TRUE(door->Door().IsKindOneOrTwo()) << text;
+            }
         }
 }
 

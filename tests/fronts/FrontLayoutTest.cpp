@@ -73,8 +73,9 @@ TEST_F(FrontLayoutTest, PercentSizes)
         Add(root, c.a, nullptr);
         Add(root, c.b, nullptr);
         EXPECT_EQ(c.result, root->Layout(Model(), 0, 0, true)) << c.b;
-        if (c.result)
+        if (c.result) {
             EXPECT_NEAR(c.second, Widths(*root)[1], 1e-9);
+        }
     }
 }
 

@@ -427,8 +427,9 @@ TEST_F(CuttingListAssignmentTest, GroupOffersToTakeItsOnlyInformedMembersRecord)
             EXPECT_EQ(c.informed[i] && int(i) != c.moved, HasCuttingListRecord(members[i])) << i;
             CNCInfo nc;
             nc.Load(VWObjectHandle(members[i]));
-            if (c.informed[i])
+            if (c.informed[i]) {
                 EXPECT_EQ("NC" + std::to_string(i), nc.GetFrontMacro().GetName().bytes()) << "the member keeps its NC information";
+            }
         }
     }
 }
@@ -731,8 +732,9 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
         EXPECT_EQ(c.kind, record.GetPartType());
         EXPECT_EQ(c.automatic, record.GetAutoAssignPartKind());
         EXPECT_EQ('1', record.GetGrainCharacter());
-        if (c.automatic && c.kind == 12)
+        if (c.automatic && c.kind == 12) {
             EXPECT_EQ(DediroVedodir::Instance()->GetClassID(98, true), doc().GetClassIndex(part));
+        }
     }
 
     // A free part found by its description orders its board by its article.

@@ -110,8 +110,9 @@ TEST_F(PolygonalUnitJobTest, RefusalsAndCancelMakeNothing)
         EXPECT_EQ(c.name == std::string("an object the source cannot turn") ? 1u : 0u, Count(dump, " plugin "))
             << "nothing made:\n" << dump;
         EXPECT_EQ(std::string::npos, dump.find("symboldef")) << dump;
-        if (c.alert)
+        if (c.alert) {
             EXPECT_EQ(1u, Count(text.substr(transcript), c.alert)) << text;
+        }
         EXPECT_EQ(c.alert ? 2u : 1u, Count(text.substr(transcript), "alert [")) << "the folder check's and one at most";
     }
 }

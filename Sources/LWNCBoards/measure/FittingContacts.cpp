@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int16_t kSliderKind = 1;
 constexpr int16_t kHingeKind = 2;
 constexpr int16_t kLevellerKind = 20;
 // The list grows by this many contacts at a time.

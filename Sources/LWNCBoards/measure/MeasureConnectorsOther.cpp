@@ -24,7 +24,6 @@ namespace {
 
 constexpr int16_t kPinKind = 16;
 constexpr int16_t kConnectorKind = 0;
-constexpr int16_t kShelfStudKind = 3;
 
 // The pieces of a record over an edge from first to last: each offset from first, or from last when it
 // is negative.

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kUnsetCoordinate = 1e100;
 
 // Fitting kinds the dispatch tells apart.
 constexpr int16_t kConnector = 0;

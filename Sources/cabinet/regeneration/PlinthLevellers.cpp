@@ -42,8 +42,6 @@ MCObjectHandle FindDefinition(const TXString& name)
     return h && Doc().GetObjectType(h) == ObjectType::kSymbolDefinition ? h : nullptr;
 }
 
-double Length(const WorldPt3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 // The point at a distance along the line and the line's plan angle there (degrees, in the drawing's plan:
 // body x and depth).
 WorldPt3 PointAt(const EdgeLine3D& line, double d, double* angle)

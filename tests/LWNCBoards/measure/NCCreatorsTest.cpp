@@ -229,8 +229,9 @@ TEST_F(NCCreatorsTest, YDistanceFieldsAndStaggeredOffsets)
             h->Create();
             EXPECT_EQ(h->SetDimensionDistanceY(7), !want.empty());
             for (const char* field : {"AbstandY", "BemassungYAbstand"})
-                if (want == field)
+                if (want == field) {
                     EXPECT_DOUBLE_EQ(h->GetReal(field), 7);
+                }
         }
     MeasureBoard board(nullptr, false, 0, nullptr);
     board.SetDimensionOffsetLow(-10);
