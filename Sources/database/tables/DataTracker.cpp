@@ -2,12 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +20,7 @@
 #include "core/settings/Singleton.h"
 #include "database/tables/CatalogueReadRun.h"
 #include "database/tables/DataTrackerEnvironment.h"
+#include "database/tables/DataTrackerKeptFile.h"
 #include "database/tables/OrConditions.h"
 #include "database/tables/SQLiteDB.h"
 #include "hostobjects/objects/LabelledObjectList.h"
@@ -92,37 +88,6 @@ KeptRows& Kept()
 
 std::string FoldedIdentifier(TXString text) { return text.MakeUpper().bytes(); }
 
-constexpr std::string_view kKeptRowsPrefix = "lw-datatracker-";
-constexpr std::string_view kKeptRowsExtension = ".sqlite";
-
-// The files of processes that no longer run (killed, or ended without their exit handlers): nothing will
-// remove them but the next process, once per temporary folder it is given.
-void RemoveFilesOfEndedProcesses(const std::string& folder)
-{
-    static std::string swept;
-    if (folder == swept)
-        return;
-    swept = folder;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= kKeptRowsPrefix.size() + kKeptRowsExtension.size() || name.rfind(kKeptRowsPrefix, 0) != 0 ||
-            name.compare(name.size() - kKeptRowsExtension.size(), kKeptRowsExtension.size(), kKeptRowsExtension) != 0)
-            continue;
-        const char* first = name.data() + kKeptRowsPrefix.size();
-        const char* last = name.data() + name.size() - kKeptRowsExtension.size();
-        pid_t pid = 0;
-        const auto [at, fault] = std::from_chars(first, last, pid);
-        if (fault != std::errc() || at != last || pid <= 0 || pid == ::getpid())
-            continue;
-        // A process of another user answers EPERM: it runs.
-        if (::kill(pid, 0) != 0 && errno == ESRCH) {
-            std::error_code ignored;
-            std::filesystem::remove(it->path(), ignored);
-        }
-    }
-}
-
 // The file the rows are kept in: none when the host cannot tell an unchanged object.
 std::string KeptRowsFile()
 {
@@ -132,11 +97,7 @@ std::string KeptRowsFile()
     const std::string& temp = Host().Environment().tempFolder;
     if (temp.empty())
         return {};
-    std::string folder = temp;
-    if (folder.back() != '/')
-        folder += '/';
-    RemoveFilesOfEndedProcesses(folder);
-    return folder + std::string(kKeptRowsPrefix) + std::to_string(::getpid()) + std::string(kKeptRowsExtension);
+    return DataTrackerKeptRowsFile(temp);
 }
 
 }  // namespace
