@@ -537,7 +537,7 @@ TEST_F(FrontLayoutTest, HingePositions)
 
 // A door too low for its end hinges' distances (100 from each end leave them under 64 apart, or the hole
 // grid puts both on one hole): each end hinge stands in the middle of its half of the hinge edge, then on the
-// grid; a door high enough keeps the distances.
+// grid; one the grid takes in too close goes a hole further out; a door high enough keeps the distances.
 TEST_F(FrontLayoutTest, OnADoorTooLowForItsHingeDistancesTheHingesShareItsEdge)
 {
     unit->SetHasPlinth(false);
@@ -558,6 +558,7 @@ TEST_F(FrontLayoutTest, OnADoorTooLowForItsHingeDistancesTheHingesShareItsEdge)
         {267, false, 0, 0},
         {233.67, false, 0, 0},  // 59.42 and 174.25
         {233.67, true, 69, 165},  // up from 59.42, down from 174.25, no longer both on 101
+        {283.67, true, 101, 165},  // 133 up from 102 and 165 down from 181.67 were 32 apart
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << (c.grid ? " on the grid" : ""));

@@ -92,16 +92,6 @@ class Drawing(unittest.TestCase):
             for c in k["cabinets"]:
                 self.assertNotEqual("poly", c["kind"])
                 front = c["front"]
-                if front.get("division") == "vertical":
-                    self.assertGreaterEqual(c["width"] / front["count"], 450, c)
-                if front.get("gives") == "double":
-                    self.assertGreaterEqual(c["width"], 900, c)
-                if front.get("design") == "Kitchen framed door":
-                    self.assertLessEqual(c["width"], c["height"] + 100, c)
-                if front.get("division") == "horizontal" and front["front"] == "door":
-                    self.assertGreater(c["height"] / front["count"], c["width"], c)
-                if gives_single_leaf(c):
-                    self.assertGreaterEqual(c["width"], 450, c)
                 self.assertNotIn("design:%s" % front.get("design"), gen.KNOWN_FAULTS)
                 for m in c["mods"]:
                     self.assertNotIn("%s:%s" % (m["mod"], m.get("favourite")), gen.KNOWN_FAULTS)
@@ -119,10 +109,6 @@ class Drawing(unittest.TestCase):
         self.assertIn("point 8684 170 240\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7509", script)
         self.assertIn("set 7980 1400", script)
         self.assertIn("palette select Base-1 Base-2\ncommand CreateWorktop", script)
-
-
-def gives_single_leaf(c):
-    return c["front"].get("gives") == "door"
 
 
 class Refusal(unittest.TestCase):

@@ -201,6 +201,18 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
         double k = g;
         if (k + spacing <= last)
             k += std::floor((last - k) / spacing) * spacing;
+        // Taken in to the grid, the end hinges may come too close (a door 283 high: 32 apart); each step puts
+        // one a hole further out, where the door has half a hinge's room.
+        const double lowest = a + startDistance - e + kLeastHingeSpacing / 2,
+                     highest = b - endDistance - e - kLeastHingeSpacing / 2;
+        while (n > 1 && k - g < kLeastHingeSpacing) {
+            if (g - spacing >= lowest)
+                g -= spacing;
+            else if (k + spacing <= highest)
+                k += spacing;
+            else
+                break;
+        }
         first = g + e;
         last = k + e;
     }
