@@ -1313,14 +1313,15 @@ TEST_F(FrontBuildTest, AnOpenDoorsHandleTurnsWithTheDoor)
 // upright by its insertion line (the line of its screws), whichever side of it the symbol's face lies.
 TEST_F(FrontBuildTest, TheInnerHandlesOfADoubleDoorMirrorEachOther)
 {
-    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128", 148);
+    // Short enough to lie on the leaves' free halves.
+    MakeHandleSymbol("Bar-Handle-96", kHandlePartType, "HG-96", 96);
     for (const double angle : {0.0, 90.0}) {
         SCOPED_TRACE(angle);
         FrontNode* root = MakeRoot(600, 720, 'H');
         FrontElement& door = root->GetDoor();
         SetDoor(door, 'a', 'r');
         door.SetState(2);
-        door.SetHandleName("Bar-Handle-128");
+        door.SetHandleName("Bar-Handle-96");
         door.SetHandleCount(1);
         SetHandle(door, 0, 'i', 'm', 60, 40);
         door.SetHandleRotation(0, angle);
@@ -1342,32 +1343,42 @@ TEST_F(FrontBuildTest, TheInnerHandlesOfADoubleDoorMirrorEachOther)
         } else {
             EXPECT_NEAR(298.5 - 40, at[0].x, 1e-6) << "the left leaf's screw line";
             EXPECT_NEAR(301.5 + 40, at[1].x, 1e-6) << "the right leaf's screw line";
-            EXPECT_NEAR(148, left.maxZ - left.minZ, 1e-6) << "upright";
+            EXPECT_NEAR(96, left.maxZ - left.minZ, 1e-6) << "upright";
         }
         EXPECT_NEAR(at[0].z, at[1].z, 1e-6) << "at one height";
         EXPECT_NEAR(left.maxZ, right.maxZ, 1e-6);
     }
 }
 
-// The leaves of a door over a front corner are narrower than the door was designed for: a bar at the free
-// edge that, lying across, would reach over the leaf's middle to the half of its hinges (40 in + 148 long on
-// the inside corner's leaves 256.5 and 276 wide, the outside corner's right leaf) stands upright there, its
-// screw line 40 in from the corner edge; one that fits lies across as designed, and a single door of the
-// same width keeps its bar as designed.
-TEST_F(FrontBuildTest, ABarTooLongToLieOnACornerLeafsFreeHalfStandsUprightAtItsEdge)
+// A bar at a plain leaf's free edge that, lying across, would reach over the leaf's middle to the half of its
+// hinges (40 in + 148 long) stands upright there, its screw line 40 in from that edge: on a narrow door,
+// either way hinged, on a narrow double door's leaves, on the leaves of a door over a front corner (the
+// inside corner's leaves 256.5 and 276 wide, the outside corner's right leaf); one that fits lies across as
+// designed.
+TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsEdge)
 {
     MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128", 148);
+    const std::vector<WorldPt> narrow = {{0, 0}, {300, 0}, {300, 560}, {0, 560}};
+    const std::vector<int32_t> plain = {5, 4, 6, 3};
     struct Case {
         const char* name;
         std::vector<WorldPt> points;
         std::vector<int32_t> codes;
-        bool upright[2];  // the left leaf's, the right leaf's
+        int state;
+        char hinge, column;
+        std::vector<bool> upright;  // from the left
+        std::vector<double> screwLine;  // x of each upright bar's screw line
     };
     const Case cases[] = {
-        {"inside corner", {{0, 0}, {300, 0}, {300, 260}, {600, 260}, {600, 560}, {0, 560}}, {3, 5, 5, 4, 6, 6},
-         {true, true}},
-        {"outside corner", {{0, 0}, {400, 0}, {600, 200}, {600, 560}, {0, 560}}, {5, 5, 4, 6, 3}, {false, true}},
-        {"single door 300 wide", {{0, 0}, {300, 0}, {300, 560}, {0, 560}}, {5, 4, 6, 3}, {false, false}},
+        {"inside corner", {{0, 0}, {300, 0}, {300, 260}, {600, 260}, {600, 560}, {0, 560}}, {3, 5, 5, 4, 6, 6}, 1,
+         'l', 'r', {true, true}, {}},
+        {"outside corner", {{0, 0}, {400, 0}, {600, 200}, {600, 560}, {0, 560}}, {5, 5, 4, 6, 3}, 1, 'l', 'r',
+         {false, true}, {}},
+        {"door 296 wide hinged left", narrow, plain, 1, 'l', 'r', {true}, {298 - 40}},
+        {"door 296 wide hinged right", narrow, plain, 1, 'r', 'l', {true}, {2 + 40}},
+        {"door 596 wide", {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, plain, 1, 'l', 'r', {false}, {}},
+        {"double door of two leaves 296.5 wide", {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, plain, 2, 'l', 'i',
+         {true, true}, {298.5 - 40, 301.5 + 40}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1375,20 +1386,24 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnACornerLeafsFreeHalfStandsUprightAtItsE
         FrontNode* root = MakeRoot(600, 720, 'H');
         root->SetOutline(PlanOutline(c.points, c.codes, 600, 560));
         FrontElement& door = root->GetDoor();
-        SetDoor(door, 'a', 'l');
+        SetDoor(door, 'a', c.hinge);
+        door.SetState(c.state);
         door.SetHandleName("Bar-Handle-128");
         door.SetHandleCount(1);
-        SetHandle(door, 0, 'r', 'o', 60, 40);
+        SetHandle(door, 0, c.column, 'o', 60, 40);
         Model()->BuildFronts(root, true);
         std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
-        const bool single = c.codes.size() == 4;
-        ASSERT_EQ(single ? 1u : 2u, handles.size());
+        ASSERT_EQ(c.upright.size(), handles.size());
         std::sort(handles.begin(), handles.end(),
                   [](MCObjectHandle a, MCObjectHandle b) { return BoundsOf(a).minX < BoundsOf(b).minX; });
         for (size_t leaf = 0; leaf < handles.size(); ++leaf) {
             SCOPED_TRACE(leaf);
             const WorldCube h = BoundsOf(handles[leaf]);
             EXPECT_NEAR(c.upright[leaf] ? 148 : 20, h.maxZ - h.minZ, 1e-6) << "the bar 148 long, 20 across";
+            TransformMatrix m;
+            ASSERT_TRUE(Doc().GetMatrix(handles[leaf], m));
+            if (leaf < c.screwLine.size())
+                EXPECT_NEAR(c.screwLine[leaf], m.Offset().x, 1e-3) << "the screw line";
         }
         if (std::string(c.name) == "inside corner") {
             // The left leaf closes y 2 .. 258.5 before x = 300, the right one x 322 .. 598 before y = 260.
@@ -1398,6 +1413,26 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnACornerLeafsFreeHalfStandsUprightAtItsE
             ASSERT_TRUE(Doc().GetMatrix(handles[1], m));
             EXPECT_NEAR(322 + 40, m.Offset().x, 1e-3) << "the right leaf's screw line";
         }
+    }
+
+    // A framed leaf's bar goes onto its members as designed, however narrow the leaf.
+    NewContainer();
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    root->SetOutline(PlanOutline(narrow, plain, 600, 560));
+    SetDoor(root->GetDoor(), 'a', 'l');
+    Model()->BuildFronts(root, true);
+    FrontElement& e = root->GetDoor();
+    e.SetHandleName("Bar-Handle-128");
+    e.SetHandleCount(1);
+    SetHandle(e, 0, 'r', 'o', 60, 40);
+    for (const int32_t kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        e.SetKind(kind);
+        MCObjectHandle group = Doc().CreateGroup();
+        Model()->PlaceHandles(group, root, e, root->GetBody(4), Segment3D(), 3, 0, 19);
+        const std::vector<MCObjectHandle> h = OfObjectType(group, ObjectType::kSymbol);
+        ASSERT_EQ(1u, h.size());
+        EXPECT_NEAR(kind == 0 ? 148 : 20, BoundsOf(h[0]).maxZ - BoundsOf(h[0]).minZ, 1e-6);
     }
 }
 

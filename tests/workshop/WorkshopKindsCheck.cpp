@@ -305,19 +305,32 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
     for (const Door& d : c.doors) {
         // A framed door: its stiles run its whole height, its rails between them; or its rails run its whole
         // width and the stiles, shorter than the door by the two rails, stand between them, joined at their
-        // ends (the member's edge).
-        double longest = 0, rail = 1e100;
-        for (const Program* p : d.programs)
-            longest = std::max({longest, p->x, p->y});
-        for (const Program* p : d.programs)
-            if (!Near(std::max(p->x, p->y), longest, 1))
-                rail = std::min(rail, std::min(p->x, p->y));
+        // ends (the member's edge). The members that run through have the others' joints at their ends, as long
+        // as the others are wide. Which run through the door's height tells, not their length: a door wider
+        // than high has rails longer than its stiles. Where the height tells nothing, the longest run through.
+        const auto length = [](const Program* p) { return std::max(p->x, p->y); };
+        const auto width = [](const Program* p) { return std::min(p->x, p->y); };
         const double height = d.box.Empty() ? d.frameHeight : d.box.Size(2);
-        const bool stilesBetweenRails = rail < 1e99 && height > 0 && Near(longest + 2 * rail, height, 1);
+        double through = 0, between = 0;  // the through members' length, the others'
+        for (const Program* p : d.programs)
+            if (height > 0 && Near(length(p), height, 1))
+                through = length(p);
+        for (const Program* p : d.programs)
+            for (const Program* q : d.programs)
+                if (!through && height > 0 && !Near(length(p), length(q), 1) &&
+                    Near(length(p) + 2 * width(q), height, 1))
+                    between = length(p), through = length(q);
+        if (!through)
+            for (const Program* p : d.programs)
+                through = std::max(through, length(p));
+        double joint = 1e100;
+        for (const Program* p : d.programs)
+            if (through && !Near(length(p), through, 1) && (!between || Near(length(p), between, 1)))
+                joint = std::min(joint, width(p));
         for (const Program* p : d.programs) {
             FrontBoard f{p, d.Name(), d.programs.size() > 1, 0};
-            if (f.framed && Near(std::max(p->x, p->y), longest, 1) && rail < 1e99 && !stilesBetweenRails)
-                f.jointEnds = rail;
+            if (f.framed && through && Near(length(p), through, 1) && joint < 1e99)
+                f.jointEnds = joint;
             boards.push_back(f);
         }
     }

@@ -93,16 +93,6 @@ class Drawing(unittest.TestCase):
                 self.assertNotEqual("poly", c["kind"])
                 self.assertLessEqual(c["height"], 2000, c)
                 front = c["front"]
-                if front.get("division") == "vertical":
-                    self.assertGreaterEqual(c["width"] / front["count"], 450, c)
-                if front.get("gives") == "double":
-                    self.assertGreaterEqual(c["width"], 900, c)
-                if front.get("design") == "Kitchen framed door":
-                    self.assertLessEqual(c["width"], c["height"] + 100, c)
-                if front.get("division") == "horizontal" and front["front"] == "door":
-                    self.assertGreater(c["height"] / front["count"], c["width"], c)
-                if gives_single_leaf(c):
-                    self.assertGreaterEqual(c["width"], 450, c)
                 self.assertNotIn("design:%s" % front.get("design"), gen.KNOWN_FAULTS)
                 for m in c["mods"]:
                     self.assertNotIn("%s:%s" % (m["mod"], m.get("favourite")), gen.KNOWN_FAULTS)
@@ -134,10 +124,6 @@ class Shrinking(unittest.TestCase):
                 self.assertNotEqual(k, smaller)
                 if smaller["sink"]:
                     self.assertIn(smaller["sink"], [c["name"] for c in smaller["cabinets"]])
-
-
-def gives_single_leaf(c):
-    return c["front"].get("gives") == "door"
 
 
 class Refusal(unittest.TestCase):

@@ -121,12 +121,12 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
             else if (type > 8)
                 type = 6;
             double angle = e.GetHandlePosition(i);
-            if (fCornerLeaves) {
+            const char hinge = char(std::tolower(static_cast<unsigned char>(e.GetHingeSide())));
+            if (node->HasDoor() && (hinge == 'l' || hinge == 'r')) {
                 const EdgeLine3D face = body.GetEdgeLine(0);
                 const WorldPt3 across = face.GetEndPoint() - face.GetStartPoint();
-                angle = e.GetCornerLeafHandleAngle(i, type, sideCode == 3, bounds.maxX - bounds.minX,
-                                                   std::sqrt(across.x * across.x + across.y * across.y +
-                                                             across.z * across.z));
+                angle = e.GetLeafHandleAngle(i, type, sideCode == 3, bounds.maxX - bounds.minX,
+                                             std::sqrt(across.x * across.x + across.y * across.y + across.z * across.z));
             }
             TransformMatrix transform;
             WorldPt3 point;

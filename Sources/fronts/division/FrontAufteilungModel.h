@@ -361,8 +361,6 @@ private:
     LockComponentCatalogue* fLockCatalogue = nullptr;
     std::vector<FrameReuseEntry> fFrameReuse;
     bool fCornerFlag = false;
-    // Set while the leaves of a door over a front corner are built.
-    bool fCornerLeaves = false;
     int fRotationMode = 0;
     bool fPaintTriangle = false;
     bool fDoorTriangle = false;

@@ -623,7 +623,6 @@ bool FrontAufteilungModel::LayoutFrontCornerLeaves(FrontNode* node, bool noPullO
     const double cornerGap = middle / 2 - (inside ? kCornerCut : 0);
     const double gaps[2][4] = {{top, bottom, left, cornerGap}, {top, bottom, middle / 2, right}};
     const Extended2DPoly* leaves[2] = {&first, &second};
-    fCornerLeaves = true;
     for (int leaf = 0; leaf < 2; ++leaf) {
         node->SetOutline(*leaves[leaf]);
         e->SetHingeSide(leaf == 0 ? 'l' : 'r');
@@ -639,7 +638,6 @@ bool FrontAufteilungModel::LayoutFrontCornerLeaves(FrontNode* node, bool noPullO
         if (leaf == 1)
             node->SetId(node->GetId() - kSecondLeafIdOffset);
     }
-    fCornerLeaves = false;
     node->SetOutline(outline);
     e->SetHingeSide(hinge);
     return e->GetOpeningAngle1() != 0;
