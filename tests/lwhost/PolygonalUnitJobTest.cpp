@@ -140,7 +140,7 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
         << dump;
 
     // The parts export: the sides at the arms' depth less the back, two mitred plinth fronts in the recess.
-    std::vector<std::string> boards;
+    std::vector<std::string> boards, pins;
     std::istringstream parts(ReadFileBytes(userDir() / "ell" / "parts.csv"));
     for (std::string line; std::getline(parts, line);) {
         std::vector<std::string> f;
@@ -149,7 +149,12 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
             f.push_back(field);
         if (f.size() > 8 && f[4].find("veneered") != std::string::npos)
             boards.push_back(f[2] + " " + f[6] + " x " + f[7]);
+        if (f.size() > 9 && f[5] == "\"WP-8x35\"")
+            pins.push_back(f[9]);
     }
+    // The plinth's pins as it stands them: two at each corner of its frame that is not mitred, none for the
+    // centre supports it leaves out (the record's two would add eight).
+    EXPECT_EQ((std::vector<std::string>{"4"}), pins);
     for (const char* board : {"\"Side left\" 720,0 x 592,0", "\"Side right\" 720,0 x 592,0",
                               "\"Unit shelf top\" 873,0 x 873,0", "\"Plinth front\" 319,0 x 100,0"})
         EXPECT_NE(boards.end(), std::find(boards.begin(), boards.end(), board)) << board;

@@ -454,6 +454,7 @@ void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
     if (!fOwnUnit)
         fOwnUnit = std::make_unique<CabinetUnit>(false);
     auto outline = std::make_unique<Extended2DPoly>();
+    fUnitBuildOutline.reset();
     SetUpUnit(nullptr);
     FrontModel = nullptr;
     FrontRoot = nullptr;
@@ -472,6 +473,8 @@ void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
     // the boards are measured in the records' frame.
     Unit->GetInsertionOffset(UnitInsertionPoint);
     Unit->PrepareOutline(fUnitOutline.get());
+    // Before the front tree is laid out on the unit's outline: making it may lay the front out on its own.
+    fUnitBuildOutline = std::make_unique<Extended2DPoly>(Unit->BuildOutline(*fUnitOutline));
     Unit->SetOutline(fUnitOutline.get());
     FrontModel = Unit->GetFrontAufteilungModel();
     if (FrontModel)

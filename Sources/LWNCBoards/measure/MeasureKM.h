@@ -458,14 +458,6 @@ public:
     int DrillHingeCups(const FittingRecord& hinge, FittingRecord& mountingPlate, bool collect);
     void CreateHingeCup(const WorldPt& at, const FittingRecord& hinge, bool leftDowels, bool doorState1,
                         double edgeDistance, double boardWidth);
-    // Where the plinth's levellers of one row (part 0 front, 1 middle, 2 back) stand in the unit outline
-    // (x along, y from the front, angle in degrees), with the footprint about each.
-    struct PlinthFittingPosition {
-        double x = 0, y = 0, angle = 0;
-    };
-    static void ComputePlinthFittingPositions(const class PlinthModel& plinth, const FittingRecord& leveller, int part,
-                                              const Extended2DPoly& outline,
-                                              std::vector<PlinthFittingPosition>& positions, WorldRect& footprint);
     // The part entry's front node id as recorded (second leaves from 987654321 on); -1 none.
     int32_t GetPartComponentId() const;
 
@@ -670,6 +662,8 @@ private:
     MCObjectHandle FrameOfCurrentBoard() const;
     std::unique_ptr<CabinetUnit> fOwnUnit;
     std::unique_ptr<Extended2DPoly> fUnitOutline;
+    // The outline the unit was built on (its insets taken off): its plinth's levellers stand on it.
+    std::unique_ptr<Extended2DPoly> fUnitBuildOutline;
 };
 
 // Before a run: a cabinet whose fittings no longer match its front division loses them, and its

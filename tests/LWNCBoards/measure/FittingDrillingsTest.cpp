@@ -695,12 +695,74 @@ TEST_F(FittingDrillingsTest, ThePlinthGrooveRunsAlongTheBoardInsetWhereTheCorner
     EXPECT_EQ(1, count) << "no groove without width or depth, none on a centre support";
 }
 
+// A corner unit's plan cut on the diagonal (the third sample kitchen's "Corner", as it is built on): its
+// levellers stand where the plinth stands them, inside the plan near its corners, none beyond the cut corner
+// where its bounding rectangle's would.
+TEST_F(FittingDrillingsTest, PlinthLevellersOfAPolygonalUnitStandInsideItsPlan)
+{
+    CabinetUnit unit(false);
+    Extended2DPoly plan;
+    const WorldPt p[] = {{0, 892}, {900, 892}, {900, 326.87}, {592.13, 19}, {0, 19}};
+    // Back, right, the diagonal front, the front, left.
+    const WorldPt e[5][2] = {{p[0], p[1]}, {p[2], p[1]}, {p[3], p[2]}, {p[4], p[3]}, {p[4], p[0]}};
+    const int32_t codes[] = {6, 4, 5, 5, 3};
+    for (int i = 0; i < 5; ++i)
+        plan.AppendEdge(e[i][0], e[i][1], codes[i]);
+    plan.SetKind(0);
+    plan.SetDepth(873);
+    unit.SetWidth(900);
+    unit.SetHeight(720);
+    unit.SetDepth(873);
+    unit.PrepareOutline(&plan);
+    unit.SetOutline(&plan);
+    unit.GetPlinthModel()->GetRecord()->SetPlinthHeight(100);
+    fMeasure.Unit = &unit;
+    FittingRecord leveller;
+    leveller.SetFittingKind(20);
+    leveller.SetQuantity(2);
+    leveller.SetLevellerBackCount(2);
+    leveller.SetLevellerDistanceLeft(80);
+    leveller.SetLevellerDistanceRight(80);
+    leveller.SetLevellerDistanceFront(80);
+    leveller.SetLevellerDistanceBack(100);
+    leveller.SetLevellerPlateValue(1, 90);
+    leveller.SetLevellerPlateValue(2, -90);
+    leveller.SetLevellerPlateValue(6, -30);
+    leveller.SetLevellerPlateValue(7, 30);
+    leveller.SetLevellerPlateValue(8, 30);
+    leveller.SetLevellerPlateValue(9, -30);
+    ASSERT_EQ(0, fMeasure.AddPlinthFittingContacts(&leveller));
+    const std::vector<FittingContact>& contacts = fMeasure.GetFittingContacts();
+    ASSERT_EQ(4u, contacts.size());
+    // Back in the plan: the contacts keep y from the outline's stored depth.
+    std::vector<WorldPt> standing;
+    for (const FittingContact& c : contacts)
+        standing.emplace_back(c.StartPoint.x, 873 - c.StartPoint.y);
+    // (The prepared plan runs from its front at y 0.)
+    const std::vector<WorldPt> expected = {{50, 50}, {850, 328.58}, {50, 803}, {850, 803}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(expected[i].x, standing[i].x, 0.01) << i;
+        EXPECT_NEAR(expected[i].y, standing[i].y, 0.01) << i;
+    }
+    // The cut corner's leveller 50 in from the diagonal, as from the side, turned along the diagonal.
+    const double fromDiagonal = (592.13 - (standing[1].x - standing[1].y)) / std::sqrt(2.0);
+    EXPECT_NEAR(50, fromDiagonal, 0.01);
+    EXPECT_NEAR(45, contacts[1].Value, 1e-6);
+    unit.SetOutline(nullptr);
+}
+
 TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
 {
     CabinetUnit unit(false);
+    unit.SetWidth(600);
+    unit.SetHeight(720);
+    unit.SetDepth(560);
     Extended2DPoly unitOutline(600, 560, 1);
     unitOutline.SetDepth(560);
+    // As the unit was built on it.
+    unit.PrepareOutline(&unitOutline);
     unit.SetOutline(&unitOutline);
+    unit.GetPlinthModel()->GetRecord()->SetPlinthHeight(100);
     fMeasure.Unit = &unit;
     EXPECT_EQ(-1, fMeasure.AddPlinthFittingContacts(nullptr));
     FittingRecord leveller;
@@ -726,13 +788,23 @@ TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
     EXPECT_NEAR(outline.GetMinX() + 50 - 20, contacts[0].StartPoint.x, 1e-9);
     EXPECT_NEAR(d - (60 - 10), contacts[0].StartPoint.y, 1e-9);
     EXPECT_NEAR(outline.GetMaxX() - 50 + 20, contacts[1].StartPoint.x, 1e-9);
-    EXPECT_NEAR(d - (d - (70 - 10)), contacts[2].StartPoint.y, 1e-9) << "the back row";
+    // The contacts keep their y from the outline's stored extent; the back row stands in the unit's depth.
+    EXPECT_NEAR(d - (560 - (70 - 10)), contacts[2].StartPoint.y, 1e-9) << "the back row";
     for (const FittingContact& c : contacts) {
         EXPECT_EQ(-4, c.LeftBoardId);
         EXPECT_EQ(-4, c.RightBoardId);
         EXPECT_TRUE(c.HasAreas);
         EXPECT_NEAR(c.StartPoint.x - 20, c.Area1.left, 1e-9);
         EXPECT_NEAR(c.StartPoint.x + 20, c.Area1.right, 1e-9);
+    }
+    // Each where the plinth stands its symbol, turned as it is.
+    const std::vector<PlinthLevellerPlace> drawn =
+        unit.GetPlinthModel()->LevellerPlaces(unit.BuildOutline(outline), leveller);
+    ASSERT_EQ(contacts.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_NEAR(drawn[i].at.x, contacts[i].StartPoint.x, 1e-9) << i;
+        EXPECT_NEAR(d - drawn[i].at.y, contacts[i].StartPoint.y, 1e-9) << i;
+        EXPECT_NEAR(-drawn[i].turn, contacts[i].Value, 1e-9) << i;
     }
 
     // A middle column without plinth: the front row stands a leveller at each of its edges and none under it,
@@ -748,12 +820,9 @@ TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
     const double gapFrom = mid->GetOutlineMinX() + mid->GetLinkedSize();
     const double gapTo = mid->GetOutlineMaxX() - mid->GetRightLinkedSize();
     leveller.SetLevellerBackCount(0);
-    std::vector<MeasureKM::PlinthFittingPosition> positions;
-    WorldRect footprint;
-    MeasureKM::ComputePlinthFittingPositions(*unit.GetPlinthModel(), leveller, 0, outline, positions, footprint);
     std::vector<double> xs;
-    for (const auto& p : positions)
-        xs.push_back(p.x);
+    for (const PlinthLevellerPlace& p : unit.GetPlinthModel()->LevellerPlaces(outline, leveller))
+        xs.push_back(p.at.x);
     std::sort(xs.begin(), xs.end());
     ASSERT_EQ(4u, xs.size());
     EXPECT_NEAR(gapFrom - 50 + 20, xs[1], 1e-9);
