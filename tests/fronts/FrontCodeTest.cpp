@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "FrontTreeFixture.h"
 #include "database/catalogue/FrontCodeText.h"
@@ -621,6 +622,33 @@ TEST_F(FrontCodeTest, SampleDesignLocksAreCatalogueArticles)
     }
     EXPECT_NE(DesignCode("Framed double door").find(" LOKP \"LC-R\""), std::string::npos)
         << "a double door's espagnolette lock";
+}
+
+// The sample designs' adjustable shelves keep the sample preset's play across (2): a shelf cut as wide as
+// its opening does not go in ("Two columns" cut its left shelf 271.5 for an opening of 271.5).
+TEST_F(FrontCodeTest, SampleDesignShelvesKeepThePresetsPlay)
+{
+    ExpectDefaultAnswers();
+    for (const char* name : {"Two columns", "Kitchen two doors over drawer"}) {
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        Read(DesignCode(name));
+        ASSERT_FALSE(error) << name;
+        std::vector<const FrontNode*> todo{Root()};
+        int shelves = 0;
+        while (!todo.empty()) {
+            const FrontNode* n = todo.back();
+            todo.pop_back();
+            for (const FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling()) {
+                todo.push_back(c);
+                if (FrontNode::IsShelf(c->GetKindLetter())) {
+                    ++shelves;
+                    EXPECT_EQ(2.0, c->GetDividerEndValue()) << name << " " << c->GetName().bytes();
+                }
+            }
+        }
+        EXPECT_EQ(1, shelves) << name;
+    }
 }
 
 TEST_F(FrontCodeTest, DividerWithoutKindAndFeetAndInchSizes)
