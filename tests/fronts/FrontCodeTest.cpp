@@ -3,8 +3,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "FrontTreeFixture.h"
 #include "database/catalogue/FrontCodeText.h"
@@ -564,6 +566,89 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
     for (const int32_t leaf : {0, kSecondLeafIdOffset})
         for (const int16_t kind : {2, 9})
             EXPECT_NE(Fittings().Find(kCodeDOOR, leaf, ' ', kind), nullptr) << leaf << " " << kind;
+}
+
+// The lock articles a sample design names (case, insert, rod) are rows of the sample catalogue under the
+// same order number: else the fittings list shows them priced 0 with no catalogue row.
+TEST_F(FrontCodeTest, SampleDesignLocksAreCatalogueArticles)
+{
+    const auto rows = [](const char* table) {
+        const std::string bytes =
+            ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Fittings" / (std::string(table) + ".txt"));
+        std::map<std::string, std::string> orderNumbers;
+        size_t start = 0;
+        while (start < bytes.size()) {
+            size_t end = bytes.find('\n', start);
+            if (end == std::string::npos)
+                end = bytes.size();
+            std::string line = bytes.substr(start, end - start);
+            start = end + 1;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty() || line[0] == '#')
+                continue;
+            const size_t tab = line.find('\t');
+            orderNumbers[line.substr(0, tab)] = line.substr(line.rfind('\t') + 1);
+        }
+        return orderNumbers;
+    };
+    const auto cases = rows("LockCaseSales"), barrels = rows("LockBarrelSales"), rods = rows("LockRodSales");
+    const struct {
+        const char* token;
+        const std::map<std::string, std::string>& table;
+    } parts[] = {{" LOKP \"", cases}, {" LKES \"", barrels}, {" LKST \"", rods}};
+    for (const char* name : {"Framed double door", "Drawer with lock"}) {
+        const std::string code = DesignCode(name);
+        for (const auto& part : parts) {
+            SCOPED_TRACE(testing::Message() << name << part.token);
+            const size_t at = code.find(part.token);
+            if (at == std::string::npos)
+                continue;
+            const size_t idStart = at + std::strlen(part.token);
+            const std::string id = code.substr(idStart, code.find('"', idStart) - idStart);
+            if (id.empty())
+                continue;  // the case's own component
+            const auto row = part.table.find(id);
+            ASSERT_NE(row, part.table.end()) << id << " is no catalogue article";
+            if (part.token == parts[0].token) {
+                // The case's supplier and order number follow it.
+                const size_t lief = code.find(" LIEF \"", at);
+                ASSERT_NE(lief, std::string::npos);
+                EXPECT_NE(code.find("\" \"" + row->second + "\"", lief), std::string::npos) << row->second;
+            } else {
+                EXPECT_EQ(code.substr(code.find('"', idStart) + 3, row->second.size()), row->second);
+            }
+        }
+    }
+    EXPECT_NE(DesignCode("Framed double door").find(" LOKP \"LC-R\""), std::string::npos)
+        << "a double door's espagnolette lock";
+}
+
+// The sample designs' adjustable shelves keep the sample preset's play across (2): a shelf cut as wide as
+// its opening does not go in ("Two columns" cut its left shelf 271.5 for an opening of 271.5).
+TEST_F(FrontCodeTest, SampleDesignShelvesKeepThePresetsPlay)
+{
+    ExpectDefaultAnswers();
+    for (const char* name : {"Two columns", "Kitchen two doors over drawer"}) {
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        Read(DesignCode(name));
+        ASSERT_FALSE(error) << name;
+        std::vector<const FrontNode*> todo{Root()};
+        int shelves = 0;
+        while (!todo.empty()) {
+            const FrontNode* n = todo.back();
+            todo.pop_back();
+            for (const FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling()) {
+                todo.push_back(c);
+                if (FrontNode::IsShelf(c->GetKindLetter())) {
+                    ++shelves;
+                    EXPECT_EQ(2.0, c->GetDividerEndValue()) << name << " " << c->GetName().bytes();
+                }
+            }
+        }
+        EXPECT_EQ(1, shelves) << name;
+    }
 }
 
 TEST_F(FrontCodeTest, DividerWithoutKindAndFeetAndInchSizes)
