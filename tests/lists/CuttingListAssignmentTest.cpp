@@ -857,7 +857,7 @@ TEST_F(CuttingListAssignmentTest, AFavouriteNameTheListCouldNotShowOrReadBackIsR
     const MCObjectHandle part = Rectangle(0, 0, 600, 400);
     Select({part});
     const char* const refused[] = {".hidden", "CON", "con.txt", "Nul", "AUX.sh", "LPT1", "com9.txt", "name.",
-                                   "a..b", "tab\there"};
+                                   "a..b", "tab\there", " ", "   ", "Shelf ", "Shelf .txt"};
     std::vector<std::string> listed;
     driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
         s.set(D::kDescription, TXString("Saved part"));

@@ -165,8 +165,12 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     int type = element->GetHandlePositionType(i, hingeType, HandleBoringFromOutside, framePart && !IsPanelKind(PartKind));
     if (element->GetHandleRailFlag())
         type = element->GetHandlePositionType(kGripSlot, hingeType, false, false);
-    if (node && node->HasDoorOverFrontCorner() && GetPartComponentId() >= kSecondLeafIdOffset)
+    const bool cornerLeaf = node && node->HasDoorOverFrontCorner();
+    if (cornerLeaf && GetPartComponentId() >= kSecondLeafIdOffset)
         type = element->GetSecondCornerLeafHandleType(element->GetHandleRailFlag() ? kGripSlot : i, type);
+    // As the drawing stands it: a bar too long to lie across a corner's narrow leaf stands upright.
+    if (cornerLeaf && !element->GetHandleRailFlag())
+        angle = element->GetCornerLeafHandleAngle(i, type, hingeType == 3, hi1 - lo1, std::fabs(BoardSize.x));
 
     const char frameLetter = char(element->GetFrameType());
     const double frameValue = element->GetFrameValueA() != 0 ? element->GetFrameValueA() : BoardSize.x;

@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 
 #include <algorithm>
 #include <array>
@@ -90,6 +94,37 @@ KeptRows& Kept()
 
 std::string FoldedIdentifier(TXString text) { return text.MakeUpper().bytes(); }
 
+constexpr std::string_view kKeptRowsPrefix = "lw-datatracker-";
+constexpr std::string_view kKeptRowsExtension = ".sqlite";
+
+// The files of processes that no longer run (killed, or ended without their exit handlers): nothing will
+// remove them but the next process, once per temporary folder it is given.
+void RemoveFilesOfEndedProcesses(const std::string& folder)
+{
+    static std::string swept;
+    if (folder == swept)
+        return;
+    swept = folder;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= kKeptRowsPrefix.size() + kKeptRowsExtension.size() || name.rfind(kKeptRowsPrefix, 0) != 0 ||
+            name.compare(name.size() - kKeptRowsExtension.size(), kKeptRowsExtension.size(), kKeptRowsExtension) != 0)
+            continue;
+        const char* first = name.data() + kKeptRowsPrefix.size();
+        const char* last = name.data() + name.size() - kKeptRowsExtension.size();
+        pid_t pid = 0;
+        const auto [at, fault] = std::from_chars(first, last, pid);
+        if (fault != std::errc() || at != last || pid <= 0 || pid == ::getpid())
+            continue;
+        // A process of another user answers EPERM: it runs.
+        if (::kill(pid, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
 // The file the rows are kept in: none when the host cannot tell an unchanged object.
 std::string KeptRowsFile()
 {
@@ -102,7 +137,8 @@ std::string KeptRowsFile()
     std::string folder = temp;
     if (folder.back() != '/')
         folder += '/';
-    return folder + "lw-datatracker-" + std::to_string(::getpid()) + ".sqlite";
+    RemoveFilesOfEndedProcesses(folder);
+    return folder + std::string(kKeptRowsPrefix) + std::to_string(::getpid()) + std::string(kKeptRowsExtension);
 }
 
 }  // namespace
@@ -1413,11 +1449,21 @@ void ProcessCurrentDocument()
         KeptPass kept(keep, db, keep ? linksDigest() : 0);
         const auto& readers = Hooks().identifierReaders;
         const auto cabinetIdentifier = readers.find(kPluginCabinet);
+        // The objects are listed in the order this pass meets them, the drawing's, whatever wrote their rows
+        // earlier in this run (a cabinet regenerated before the list would otherwise come first).
+        KeptRows& order = Kept();
+        if (keeping)
+            order.sequence.clear();
+        const auto meet = [&](const TXString& identifier) {
+            if (keeping && !identifier.IsEmpty())
+                order.sequence.emplace(BoundText(identifier), ++order.written);
+        };
         for (MCObjectHandle object : objects) {
             const TXString name = VWObjectHandle(object).GetPluginName();
             if (name == kPluginCabinet) {
                 const TXString identifier =
                     keeping && cabinetIdentifier != readers.end() ? cabinetIdentifier->second(object) : TXString();
+                meet(identifier);
                 if (kept.Holds(object, identifier, known))
                     continue;
                 const bool wasKnown = !identifier.IsEmpty() && known.Contains(identifier);
@@ -1430,6 +1476,7 @@ void ProcessCurrentDocument()
                     continue;
                 TXString identifier;
                 customParts->GetIdentifier(object, identifier);
+                meet(identifier);
                 if (tracker && !known.Contains(identifier)) {
                     customParts->WriteToDataTracker(object);
                     known.Add(identifier);
@@ -1438,6 +1485,8 @@ void ProcessCurrentDocument()
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
                 const DataTrackerObjectWriter writer = FindWriter(name);
+                if (writer)
+                    meet(identity.GetUUID());
                 if (!writer || !tracker || kept.Holds(object, identity.GetUUID(), known))
                     continue;
                 const bool wasKnown = known.Contains(identity.GetUUID());
@@ -1452,6 +1501,7 @@ void ProcessCurrentDocument()
             for (MCObjectHandle object : drawnParts) {
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
+                meet(identity.GetUUID());
                 if (!tracker || kept.Holds(object, identity.GetUUID(), known))
                     continue;
                 const bool wasKnown = known.Contains(identity.GetUUID());
