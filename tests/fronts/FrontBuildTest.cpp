@@ -472,6 +472,41 @@ TEST_F(FrontBuildTest, ADrawerBuildsItsFrontBoxAndSlidesPulledOutTogether)
     EXPECT_EQ(0, BuildAgain());
 }
 
+// Side slides of a drawer that stores no slide height: as high as its catalogue runner, or none at all
+// without one (they were drawn flat, faces of two corners).
+TEST_F(FrontBuildTest, SideSlidesWithoutAHeightTakeTheirRunnersOrAreNotDrawn)
+{
+    for (const double catalogue : {45.0, 0.0}) {
+        SCOPED_TRACE(catalogue);
+        FrontNode* root = Stack({"200", " "});
+        FrontNode* d = root->GetFirstChild();
+        SetDoor(d->GetDrawer(), 'a', 'r');
+        d->SetDrawerSideCount(3);
+        d->SetSFLetter('S');
+        d->SetSFValue(1, 0);
+        d->SetSFValue(2, 12.5);
+        d->SetSFValue(5, 400);
+        SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+        Fittings().Clear();
+        Build(root);
+        if (catalogue > 0) {
+            FittingRecord runner = Record(kCodeDRWZ, LaidOut(0)->GetId(), ' ', 1);
+            runner.SetD2(catalogue);  // the runner's height
+            Fittings().Add(runner);
+            BuildAgain();
+        }
+        const std::vector<Part> slides = OfType(Parts(), 18);
+        if (catalogue > 0) {
+            ASSERT_EQ(2u, slides.size());
+            for (const Part& s : slides)
+                EXPECT_NEAR(catalogue, s.Height(), 1e-6);
+        } else {
+            EXPECT_EQ(0u, slides.size());
+        }
+        Model()->FreeTree();
+    }
+}
+
 // A drawer front 5 thick stands the box 5 forward. In rotation mode 0 the box still ends at the usable
 // depth behind the opening (one box length from the opening's front); in the other modes it is one box
 // length long from its own front face.
@@ -815,6 +850,7 @@ TEST_F(FrontBuildTest, APlanDrawersSlidesRunTheirLengthAlongTheBoxSidesBehindASl
     SetDoor(root->GetDrawer(), 'a', 'r');
     root->SetDrawerSideCount(3);
     root->SetSFLetter('S');
+    root->SetSFValue(1, 45);
     root->SetSFValue(5, 400);
     Model()->LayoutDrawer(root, true);
     std::vector<Part> slides = OfType(Parts(), 18);

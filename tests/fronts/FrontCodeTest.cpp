@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <cstdlib>
+#include <vector>
+#include <sstream>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -533,8 +537,8 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
         int nodes, doors, drawers;
         int16_t records;
     } samples[] = {{"Door over drawer", 2, 1, 1, 2},
-                   {"Three drawers", 3, 0, 3, 1},
-                   {"Connectors and clips", 4, 1, 0, 13},
+                   {"Three drawers", 3, 0, 3, 3},
+                   {"Connectors and clips", 4, 1, 0, 14},
                    {"Drawer with lock", 2, 0, 1, 2},
                    {"Framed double door", 0, 1, 0, 7}};
     for (const Sample& s : samples) {
@@ -649,6 +653,54 @@ TEST_F(FrontCodeTest, SampleDesignShelvesKeepThePresetsPlay)
         }
         EXPECT_EQ(1, shelves) << name;
     }
+}
+
+// Every drawer of every sample design runs on a runner of the sample catalogue with the slide's height and
+// width, as the drawer dialog stores it; without them a design's drawer was drawn without runners, its slides
+// flat and its box not drilled. Three equal drawers are shares of the front, not 33 mm each.
+TEST_F(FrontCodeTest, SampleDesignDrawersRunOnCatalogueRunners)
+{
+    ExpectDefaultAnswers();
+    std::set<std::string> runners;
+    {
+        std::istringstream tech(ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Fittings/SlidersTech.txt"));
+        for (std::string line; std::getline(tech, line);)
+            if (!line.empty() && line[0] != '#')
+                runners.insert(line.substr(0, line.find('\t')));
+    }
+    ASSERT_TRUE(runners.count("SL-500"));
+    int drawers = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns")) {
+        const std::string name = file.path().stem().string();
+        // Still without its runner: the drawer dialog's sample job (DrawerDialog.uiscript) starts from it.
+        if (name == "Door over drawer")
+            continue;
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        Read(DesignCode(name.c_str()));
+        ASSERT_FALSE(error) << name;
+        std::vector<FrontNode*> nodes{Root()};
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            FrontNode* n = nodes[i];
+            for (FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling()) {
+                nodes.push_back(c);
+                if (n->GetSizeUnit() == 'm' && c->HasDrawer()) {
+                    const double size = std::atof(c->GetSizeText());
+                    EXPECT_TRUE(size == 0 || size >= 100) << name << ", node " << c->GetId() << ": " << size << " mm";
+                }
+            }
+            if (!n->HasDrawer())
+                continue;
+            ++drawers;
+            const std::string article = Fittings().GetArticleIdOfKind(kCodeDRWZ, n->GetId(), ' ', 1).c_str();
+            EXPECT_TRUE(runners.count(article)) << name << ", node " << n->GetId() << ": runner '" << article << "'";
+            EXPECT_GT(n->GetRunnerHeight(), 0) << name << ", node " << n->GetId();
+            EXPECT_GT(n->GetRunnerWidth(), 0) << name << ", node " << n->GetId();
+            EXPECT_GT(n->GetRunnerLength(), 0) << name << ", node " << n->GetId();
+        }
+    }
+    EXPECT_GE(drawers, 11);
 }
 
 TEST_F(FrontCodeTest, DividerWithoutKindAndFeetAndInchSizes)

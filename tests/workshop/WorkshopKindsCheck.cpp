@@ -558,7 +558,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
 {
     const std::string panel = ClassOf(w, "Schublade-Front"), side = ClassOf(w, "Schublade-Zarge"),
                       boxFront = ClassOf(w, "Schublade-Vorderstueck"), back = ClassOf(w, "Schublade-Rueckwand"),
-                      left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+                      left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR"), blind = ClassOf(w, "Frontblende");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         if (c.drawers == 0)
@@ -573,9 +573,12 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             if (!d.box.Empty())
                 fronts.push_back({d.Name(), d.box});
         Box carcass;
+        int blinds = 0;  // a blind front closes the front between the others as they do
         for (const Board& b : c.boards) {
             if (b.box.Empty())
                 continue;
+            if (b.className == blind)
+                fronts.push_back({"blind front " + std::to_string(++blinds), b.box});
             if (b.drawer >= 0 && b.className == panel)
                 panels[size_t(b.drawer)].Add({b.box.min[0], b.box.min[1], b.box.min[2]}),
                     panels[size_t(b.drawer)].Add({b.box.max[0], b.box.max[1], b.box.max[2]});
