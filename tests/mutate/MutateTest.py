@@ -99,6 +99,12 @@ class OperatorsTest(unittest.TestCase):
         self.assertEqual([m.line for m in calls], [2, 4])
         self.assertEqual(calls[0].apply(text), "void f() {\n  \n\n  Done();\n}\n")
 
+    def test_mutants_of_two_lines_of_the_same_code_have_their_own_keys(self):
+        text = "void f() {\n  x = 1;\n  x = 1;\n}\n"
+        keys = [m.key for m in mutate.mutants_of(text, "a.cpp")]
+        self.assertEqual(len(keys), 2)
+        self.assertNotEqual(keys[0], keys[1])
+
     def test_the_draw_is_fixed_by_the_seed_and_takes_the_areas_in_turn(self):
         by_area = {"a": [mutate.Mutant("a/x.cpp", i, "constant", 0, 1, "1", "0", f"a{i}", area="a") for i in range(5)],
                    "b": [mutate.Mutant("b/y.cpp", i, "constant", 0, 1, "1", "0", f"b{i}", area="b") for i in range(2)]}
