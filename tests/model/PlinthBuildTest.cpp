@@ -18,6 +18,7 @@
 #include "sdk/IHostResources.h"
 #include "cabinet/regeneration/PlinthBuildState.h"
 #include "model/unit/PlinthModel.h"
+#include "model/unit/TopModel.h"
 #include "cabinet/regeneration/PlinthPinPlacers.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
@@ -173,6 +174,39 @@ TEST_F(PlinthBuildTest, LevellerRowsPlaceTheLevellerAndPlateSymbols)
     const CADObject bare = NewCabinet();
     Model().Build(&fOutline, bare);
     EXPECT_EQ(4, bare.GetFirstMember().CountMembers());
+}
+
+// Under a polygonal unit the levellers drop by its bottom cover: the cover's thickness and its offset from
+// the bottom (the cover of 25 standing 10 off lowers them by 35); a rectangular unit's stay.
+TEST_F(PlinthBuildTest, LevellersOfAPolygonalUnitDropByTheBottomCoverAndItsOffset)
+{
+    AddLeveller("", 2, 0);
+    ASSERT_TRUE(fUnit->GetTopModel());
+    TopRecord& top = *fUnit->GetTopModel()->GetRecord();
+    const FittingRecord leveller = *Fittings().GetAt(0);
+    auto heights = [&] {
+        std::vector<double> z;
+        for (const PlinthLevellerPlace& p : Model().LevellerPlaces(fOutline, leveller))
+            z.push_back(p.at.z);
+        return z;
+    };
+    const std::vector<double> bare = heights();
+    ASSERT_EQ(2u, bare.size());
+    struct Case {
+        int16_t kind;
+        bool cover;
+        double offset, drop;
+    };
+    for (const Case c : {Case{1, true, 10, 35}, Case{1, false, 10, 0}, Case{0, true, 10, 0}}) {
+        fUnit->SetPolygonKind(c.kind);
+        top.SetHasBottomCover(c.cover);
+        top.SetBottomCoverThickness(25);
+        top.SetBottomCoverOffset(c.offset);
+        const std::vector<double> z = heights();
+        ASSERT_EQ(2u, z.size());
+        for (size_t i = 0; i < z.size(); ++i)
+            EXPECT_NEAR(bare[i] - c.drop, z[i], 1e-9) << c.kind << " " << c.cover << " " << c.offset;
+    }
 }
 
 using Along = std::vector<std::optional<double>>;
