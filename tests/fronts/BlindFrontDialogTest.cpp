@@ -89,6 +89,21 @@ protected:
     FrontEditDialogLW* fEditor = nullptr;
 };
 
+// The manual button and F1 each open the manual.
+TEST_F(BlindFrontDialogTest, TheManualButtonAndF1OpenTheManual)
+{
+    env().shellRequests.clear();
+    Run([](ui::Session& s, Dialog&) {
+        s.click(Dialog::kManual);
+        s.key(0, ui::VK_F1);
+        s.cancel();
+    });
+    int manuals = 0;
+    for (const std::string& request : env().shellRequests)
+        manuals += request.find("VWHelp/Lindwerk/Lindwerk Manual.pdf") != std::string::npos;
+    EXPECT_EQ(manuals, 2) << ::testing::PrintToString(env().shellRequests);
+}
+
 TEST_F(BlindFrontDialogTest, OpeningTypesFoldToTheThreeMountingsAndTheSecondCodeSurvives)
 {
     const struct {

@@ -71,6 +71,8 @@ void PlinthModel::PrepareBuild(BuildState& s, const Extended2DPoly& outline) con
         const TopRecord& t = *top->GetRecord();
         if (t.HasBottomCover() && t.GetBottomCoverOffset() == 0)
             s.coverInset = t.GetBottomCoverThickness();
+        if (t.HasBottomCover())
+            s.coverDrop = t.GetBottomCoverThickness() + t.GetBottomCoverOffset();
     }
 
     s.overLeft = r.HasPlinthOverSides() && unit.HasLeftSide() && s.sidesToFloor;
