@@ -312,7 +312,7 @@ TEST_F(HingeRemoverTest, TheTreeWalkRenewsTheCountOfDoorsOnTheAutomaticCount)
     root = LayOut(1000);
     FrontNode* left = root->GetFirstChild();
     FrontNode* right = root->GetSecondChild();
-    ASSERT_EQ(3, left->GetDefaultHingeCount());
+    ASSERT_EQ(3, left->GetDefaultHingeCount(&fUnit));
     ASSERT_TRUE(left->FollowsAutomaticHingeCount());
     right->SetAutomaticHingeMarker(-99);
     BaenderRemover::UpdateTreeHinges(root, &fUnit, &Fittings());
@@ -371,7 +371,7 @@ TEST_F(HingeRemoverTest, EdgeDistancesRaiseTheFirstAlertOnly)
         BaenderDetailView view;
         FittingRecord record;
         record.SetPositionsText(positions);
-        view.SetNode(&node);
+        view.SetNode(&node, nullptr);
         view.SetRecord(&record);
         const bool raised = view.CheckEdgeDistances(40, 60);
         EXPECT_EQ(positions == std::string("30 0 -46"), raised) << positions;

@@ -237,7 +237,7 @@ TEST_F(FrontElementPresetsTest, CopiedDoorsBringTheirHingesAndMirror)
     for (int32_t id : {b->GetId(), b->GetId() + kSecondLeafIdOffset}) {
         const FittingRecord* r = Fittings().Find(kCodeDOOR, id, FittingList::kAnySide, 2);
         ASSERT_NE(nullptr, r) << id;
-        EXPECT_EQ(b->GetDefaultHingeCount(), r->GetQuantity());
+        EXPECT_EQ(b->GetDefaultHingeCount(nullptr), r->GetQuantity());
     }
     EXPECT_EQ(0, b->Door().GetHandleCount()) << "no handle name: no handle";
     b->CopyDoorFrom(nullptr, false, &Fittings());

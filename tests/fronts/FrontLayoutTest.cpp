@@ -290,7 +290,7 @@ TEST_F(FrontLayoutTest, EmptyOutlinesAndMissingNeighboursStillAnswer)
     // No space: the first child takes the rest, the second goes and the single child collapses.
     EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
     EXPECT_EQ(0, root->CountChildren());
-    EXPECT_EQ(2, root->GetDefaultHingeCount());
+    EXPECT_EQ(2, root->GetDefaultHingeCount(nullptr));
     EXPECT_EQ(0, root->GetClearWidth());
     EXPECT_EQ(19, root->GetFrontBoardThickness(nullptr));
     root->GetFrontBody();
@@ -348,11 +348,28 @@ TEST_F(FrontLayoutTest, QueriesOfSizesAndHingeCounts)
     const Case cases[] = {{900, 2}, {901, 3}, {1601, 4}, {2001, 5}};
     for (const Case& c : cases) {
         SetRect(door, 500, c.height);
-        EXPECT_EQ(c.hinges, door.GetDefaultHingeCount()) << c.height;
+        EXPECT_EQ(c.hinges, door.GetDefaultHingeCount(nullptr)) << c.height;
+    }
+    // Between boards of 19 with gaps of 2 the door stands 34 higher than the opening behind it: the count
+    // goes by the door (a tall door 2006 high on 2010 takes 5, where its opening of 1972 would give 4).
+    door.SetUpperBoardDimension(19);
+    door.SetLowerBoardDimension(19);
+    door.SetFrontGap(2, 2);
+    door.SetFrontGap(3, 2);
+    const Case doors[] = {{899, 2}, {900, 2}, {901, 3}, {1599, 3}, {1600, 3}, {1601, 4},
+                          {1999, 4}, {2000, 4}, {2001, 5}, {2006, 5}};
+    for (const Case& c : doors) {
+        SetRect(door, 500, c.height + 4);
+        ASSERT_EQ(c.height, door.GetOutlineBodyHeight() - 4);
+        EXPECT_EQ(c.hinges, door.GetDefaultHingeCount(nullptr)) << "door " << c.height;
     }
     door.GetDoor().SetHingeSide('o');
     SetRect(door, 950, 300);
-    EXPECT_EQ(3, door.GetDefaultHingeCount()) << "a top-hinged door counts its width";
+    EXPECT_EQ(3, door.GetDefaultHingeCount(nullptr)) << "a top-hinged door counts its width";
+    door.SetFrontGap(0, 2);
+    door.SetFrontGap(1, 2);
+    SetRect(door, 903, 300);
+    EXPECT_EQ(2, door.GetDefaultHingeCount(nullptr)) << "a top-hinged door 899 wide";
 
     FrontNode* root = MakeRoot(900, 700, 'V');
     FrontNode* a = Add(root, "1", Model());

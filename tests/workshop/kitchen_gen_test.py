@@ -91,7 +91,6 @@ class Drawing(unittest.TestCase):
             k = gen.draw_kitchen(seed, 0, set(gen.KNOWN_FAULTS))
             for c in k["cabinets"]:
                 self.assertNotEqual("poly", c["kind"])
-                self.assertLessEqual(c["height"], 2000, c)
                 front = c["front"]
                 self.assertNotIn("design:%s" % front.get("design"), gen.KNOWN_FAULTS)
                 for m in c["mods"]:

@@ -52,7 +52,7 @@ void AnschlagTabView::Init()
     fHinges.SetHingeSide(fFrontNode ? fFrontNode->GetDoor().GetHingeSide() : 0);
     fHinges.SetCupDistance(fCupDistance);
     fHingeDetails.SetDialog(fDialog);
-    fHingeDetails.SetNode(fFrontNode);
+    fHingeDetails.SetNode(fFrontNode, fUnit);
     fPlates.Attach(fDialog, kPlateList, fUsage);
     fPlates.DetailView::SetDialog(fDialog);
     fPlates.SetOverlay(fDoorOverlay);

@@ -142,10 +142,10 @@ TXString BaenderDetailView::GetPositionsText(int32_t /*item*/)
     return fDialog ? PositionsFromDisplay(fDialog->GetItemText(kPositionsItem)) : fPositions;
 }
 
-void BaenderDetailView::SetNode(FrontNode* node)
+void BaenderDetailView::SetNode(FrontNode* node, CabinetUnit* unit)
 {
     fNode = node;
-    fCount = node ? node->GetDefaultHingeCount() : 2;
+    fCount = node ? node->GetDefaultHingeCount(unit) : 2;
 }
 
 void BaenderDetailView::SetRecord(FittingRecord* record)

@@ -9,6 +9,7 @@
 
 class DialogPreferencesReader;
 class DialogPreferencesWriter;
+class CabinetUnit;
 class FittingRecord;
 class FrontNode;
 class LayoutManagerDialog;
@@ -33,7 +34,7 @@ public:
     void AlignLayout(int32_t dialogId);
 
     // The node's default hinge count.
-    void SetNode(FrontNode* node);
+    void SetNode(FrontNode* node, CabinetUnit* unit);
     void SetRecord(FittingRecord* record);
     void SetCountAndCheck(int32_t count, bool checked);
     // Disabling clears the check.

@@ -150,7 +150,7 @@ void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, 
         if (!hinge || !plate)
             continue;
         const int previous = hinge->GetQuantity();
-        hinge->SetQuantity(node->GetDefaultHingeCount());
+        hinge->SetQuantity(node->GetDefaultHingeCount(remover.fUnit));
         hinge->AdaptPositionsToQuantity(previous);
         plate->SetQuantity(hinge->GetQuantity());
         plate->SetPositionsText(hinge->GetPositionsText());

@@ -76,7 +76,7 @@ void MittelscharnierDetailView::Clear()
 void MittelscharnierDetailView::LoadFromRecord(const FittingRecord* record)
 {
     fRecord = record;
-    fCount = fNode ? fNode->GetDefaultHingeCount() : 2;
+    fCount = fNode ? fNode->GetDefaultHingeCount(fUnit) : 2;
     if (record)
         fCount = record->GetQuantity();
     fPositions = DefaultPositionsForDisplay(record, fCount);
@@ -159,7 +159,7 @@ void MittelscharnierTabView::Init()
     fList.SetContextValue(fUsage);
     fDetails.SetDialog(fDialog);
     fList.AddDetailView(&fDetails);
-    fDetails.SetNode(fFrontNode);
+    fDetails.SetNode(fFrontNode, fUnit);
     fWatcher = std::make_unique<SearchFieldWatcher>(fDialog, &fList, kSearch);
 }
 

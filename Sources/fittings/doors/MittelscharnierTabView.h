@@ -25,7 +25,7 @@ public:
     void Show(const TXString& id, const TXString& orderNumber, const TXString& supplier) override;
     void Clear() override;
 
-    void SetNode(FrontNode* node) { fNode = node; }
+    void SetNode(FrontNode* node, CabinetUnit* unit) { fNode = node; fUnit = unit; }
     // The node's default count and positions, or the record's.
     void LoadFromRecord(const FittingRecord* record);
     void ShowCountAndPositions();
@@ -43,6 +43,7 @@ private:
     LayoutManagerDialog* fDialog = nullptr;
     const FittingRecord* fRecord = nullptr;
     FrontNode* fNode = nullptr;
+    CabinetUnit* fUnit = nullptr;
     TXString fPositions;
     TXString fStartText = "100";
     TXString fEndText = "-100";

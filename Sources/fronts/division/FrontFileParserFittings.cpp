@@ -434,7 +434,7 @@ FrontFileParser::Mark FrontFileParser::ReadDoorFitting(FrontNode* node)
                 }
                 if (!linked && written != node) {
                     const int old = record.GetQuantity();
-                    record.SetQuantity(node->GetDefaultHingeCount());
+                    record.SetQuantity(node->GetDefaultHingeCount(fUnit));
                     record.AdaptPositionsToQuantity(old);
                 }
                 // Counted again once laid out, when the door's boards are known.

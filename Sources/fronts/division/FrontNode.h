@@ -737,7 +737,9 @@ public:
     double GetInnerWidth() const { return GetClearWidth(); }
     double GetInnerHeight() const { return GetClearHeight(); }
     double GetInnerDepth(CabinetUnit& unit) const { return GetUsableDepth(unit); }
-    int16_t GetDefaultHingeCount() const;
+    // Hinges the door takes by its front size (its width when hinged at top or bottom). Without a unit
+    // the carcass edge extras are left out.
+    int16_t GetDefaultHingeCount(CabinetUnit* unit) const;
     double GetFaceFrameTopDimension(CabinetUnit& unit) const;
     double GetFaceFrameBottomDimension(CabinetUnit& unit) const;
     double GetFaceFrameLeftDimension(CabinetUnit& unit) const;
@@ -893,7 +895,7 @@ public:
     bool AreHingesCountedOnLayout() const { return fHingesCountedOnLayout != 0; }
     // A door marked so: its hinge records (both leaves', not the blind-front clips) take the count of its
     // height, their positions following; the mark goes.
-    void CountHingesOfHeight(FittingList* list);
+    void CountHingesOfHeight(FittingList* list, CabinetUnit* unit);
 
     // ---- back-panel segments and notch values ----
     int CountBackPanelDivisions();
@@ -1058,6 +1060,7 @@ private:
     static void SetNumbered(double* a, int n, int i, double v) { if (i >= 1 && i <= n) a[i - 1] = v; }
     bool LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, FittingList* list, int hookA, int hookB,
                     bool showMessages, std::vector<FrontNode*>& pending);
+    double FrontSize(CabinetUnit* unit, bool height) const;
     const FrontNode* FindById(int32_t id) const;
     FrontNode* FindById(int32_t id);
     // The column node: climbing until a top id < 0 and a bottom id < 0 were both met.

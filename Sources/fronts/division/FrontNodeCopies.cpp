@@ -152,7 +152,7 @@ void FrontNode::CopyDoorFrom(const FrontNode* source, bool mirror, FittingList* 
         for (FittingRecord copy : RecordsOf(*list, kCodeDOOR, source->GetId() + offset)) {
             copy.SetComponentId(fId + offset);
             if (copy.GetFittingKind() == 2)
-                copy.SetQuantity(GetDefaultHingeCount());
+                copy.SetQuantity(GetDefaultHingeCount(nullptr));
             list->AddUnique(this, copy);
         }
     }

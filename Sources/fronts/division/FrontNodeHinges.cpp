@@ -85,14 +85,14 @@ int FrontNode::NormaliseFittingPositions(TXString& text, int n)
     return n;
 }
 
-void FrontNode::CountHingesOfHeight(FittingList* list)
+void FrontNode::CountHingesOfHeight(FittingList* list, CabinetUnit* unit)
 {
     if (!fHingesCountedOnLayout)
         return;
     fHingesCountedOnLayout = 0;
     if (!list || !HasDoor())
         return;
-    const int16_t count = GetDefaultHingeCount();
+    const int16_t count = GetDefaultHingeCount(unit);
     for (int16_t i = 0; i < list->GetCount(); ++i) {
         FittingRecord* r = list->GetAt(i);
         if (!r || r->GetComponentCode() != kCodeDOOR || r->GetFittingKind() == 33 ||

@@ -355,7 +355,7 @@ bool FrontNode::LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, Fitti
                            bool showMessages, std::vector<FrontNode*>& pending)
 {
     HandOutId(*this, model);
-    CountHingesOfHeight(list);
+    CountHingesOfHeight(list, unit);
     if (hookA != 0 && hookB != 0 && model)
         model->NotifyNodeLaidOut(this, hookA, hookB);
     CollapseSingleChildren(list);
@@ -599,7 +599,7 @@ bool FrontNode::LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, Fitti
 
     for (FrontNode* c = fFirstChild; c; c = c->fNextSibling) {
         HandOutId(*c, model);
-        c->CountHingesOfHeight(list);
+        c->CountHingesOfHeight(list, unit);
         if (hookA != 0 && hookB != 0 && model)
             model->NotifyNodeLaidOut(c, hookA, hookB);
         if (c->fKindLetter == 'M') {

@@ -303,17 +303,6 @@ double FrontNode::GetClearWidth() const
     return std::fabs(GetOutlineBodyWidth() - GetLeftDividerThickness() - GetRightDividerThickness());
 }
 
-int16_t FrontNode::GetDefaultHingeCount() const
-{
-    const char side = Door().GetHingeSide();
-    const double size = side == 'o' || side == 'u' ? GetClearWidth() : GetClearHeight();
-    int16_t n = 2;
-    for (double threshold : {900.0, 1600.0, 2000.0})
-        if (size > threshold)
-            ++n;
-    return n;
-}
-
 namespace {
 
 struct FaceFrameEdge {
@@ -387,27 +376,39 @@ void CarcassEdgeExtras(const FrontNode& n, CabinetUnit& unit, double extras[4])
 
 double FrontNode::GetFrontWidth(CabinetUnit& unit) const
 {
-    const bool fromDoor = fParent && fParent->GetFrontDimensionFlag();
-    double left = fromDoor ? Door().GetGap(0) : fFrontGaps[0];
-    double right = fromDoor ? Door().GetGap(1) : fFrontGaps[1];
-    double extras[4];
-    CarcassEdgeExtras(*this, unit, extras);
-    // As the layout: the gap at a carcass edge takes its extra once.
-    left += extras[0];
-    right += extras[1];
-    return GetOutlineBodyWidth() - left - right;
+    return FrontSize(&unit, false);
 }
 
 double FrontNode::GetFrontHeight(CabinetUnit& unit) const
 {
+    return FrontSize(&unit, true);
+}
+
+double FrontNode::FrontSize(CabinetUnit* unit, bool height) const
+{
     const bool fromDoor = fParent && fParent->GetFrontDimensionFlag();
-    double top = fromDoor ? Door().GetGap(2) : fFrontGaps[2];
-    double bottom = fromDoor ? Door().GetGap(3) : fFrontGaps[3];
-    double extras[4];
-    CarcassEdgeExtras(*this, unit, extras);
-    top += extras[2];
-    bottom += extras[3];
-    return GetOutlineBodyHeight() - top - bottom;
+    const int a = height ? 2 : 0;
+    double first = fromDoor ? Door().GetGap(a) : fFrontGaps[a];
+    double second = fromDoor ? Door().GetGap(a + 1) : fFrontGaps[a + 1];
+    double extras[4] = {};
+    if (unit)
+        CarcassEdgeExtras(*this, *unit, extras);
+    // As the layout: the gap at a carcass edge takes its extra once.
+    first += extras[a];
+    second += extras[a + 1];
+    return (height ? GetOutlineBodyHeight() : GetOutlineBodyWidth()) - first - second;
+}
+
+int16_t FrontNode::GetDefaultHingeCount(CabinetUnit* unit) const
+{
+    // Counted by the door's own size, as the fitter does, not by the opening behind it.
+    const char side = Door().GetHingeSide();
+    const double size = FrontSize(unit, !(side == 'o' || side == 'u'));
+    int16_t n = 2;
+    for (double threshold : {900.0, 1600.0, 2000.0})
+        if (size > threshold)
+            ++n;
+    return n;
 }
 
 double FrontNode::GetRunClearWidth()
