@@ -26,18 +26,47 @@ function(lw_light_code target)
   target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
 endfunction()
 
-# lw_test(<target> DEPS <targets>... [FIXTURE <name>])
-# One GoogleTest executable of every .cpp in the calling folder; each test case becomes a CTest test. With
-# FIXTURE, every test case requires that CTest fixture (its set-up tests run first, once).
+# Most of a test file's compile time is reading GoogleTest and the standard library: with clang each test
+# program reads them once, from a precompiled header of third-party headers only. It has no timestamp, and
+# the compiler cache (sloppiness pch_defines) serves the test objects of a build whose headers are unchanged.
+option(LW_PCH "Precompile the third-party headers every test file reads (clang)" ON)
+function(lw_test_headers target)
+  if(LW_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <filesystem> <functional>
+                              <map> <memory> <string> <vector>)
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    # The header records the folders of the clone, so the compiler cache takes this checksum of what it
+    # holds in its place (pch_external_checksum): a clone elsewhere finds the test objects of another.
+    set(sum "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
+    foreach(header IN ITEMS gtest/gtest.h gmock/gmock.h bits/c++config.h)
+      find_file(lw_pch_${header} ${header} PATHS ${GTEST_INCLUDE_DIRS} /usr/include
+                ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES} NO_CACHE)
+      if(lw_pch_${header})
+        file(SHA256 ${lw_pch_${header}} digest)
+        string(APPEND sum " ${header} ${digest}")
+      endif()
+    endforeach()
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum "${sum}\n")
+  endif()
+endfunction()
+
+# lw_test(<target> DEPS <targets>... [FIXTURE <name>] [EXCLUDE <files>...])
+# One GoogleTest executable of every .cpp in the calling folder but the EXCLUDE ones (a library of the
+# folder's own, in DEPS); each test case becomes a CTest test. With FIXTURE, every test case requires that
+# CTest fixture (its set-up tests run first, once).
 function(lw_test target)
-  cmake_parse_arguments(ARG "" "FIXTURE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${ARG_EXCLUDE})
+  endif()
   if(NOT srcs)
     return()
   endif()
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} lw_testsupport GTest::gtest_main GTest::gmock)
   lw_light_code(${target})
+  lw_test_headers(${target})
   set(fixture "")
   if(ARG_FIXTURE)
     set(fixture FIXTURES_REQUIRED ${ARG_FIXTURE})
@@ -51,14 +80,18 @@ endfunction()
 
 # lw_bench(<target> DEPS <targets>...)
 # One Google Benchmark executable of every .cpp in the calling folder (not run by the tests). Optimised as
-# the library is, with line tables only.
+# the library is, with line tables only. Built only when named (scripts/bench-ratios names its programs)
+# or with the target lw_benchmarks, so that the tests' build does not compile and link them.
 function(lw_bench target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${target} ${srcs})
+  add_executable(${target} EXCLUDE_FROM_ALL ${srcs})
+  if(TARGET lw_benchmarks)
+    add_dependencies(lw_benchmarks ${target})
+  endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-g1>)
 endfunction()

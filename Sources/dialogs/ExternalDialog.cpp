@@ -64,7 +64,7 @@ ExternalDialog::ExternalDialog(IHost* hostContext, int templateId, CWnd* parent,
         OnPaint();
         return LRESULT{0};
     });
-    // F1 (WM_HELP) is wired by the dialogs that offer the manual, not here.
+    // F1 (WM_HELP) is wired where a dialog attaches its manual button: a dialog without one leaves it alone.
 }
 
 ExternalDialog::~ExternalDialog() { fPictureItems.FreeAll(); }
@@ -630,6 +630,10 @@ void ExternalDialog::AttachManualButton(int controlId)
 {
     if (!fManualButton.SubclassDlgItem(controlId, this))
         return;
+    if (!fHelpKeyWired) {
+        fHelpKeyWired = true;
+        OnMessage(ui::WM_HELP, [this](WPARAM, LPARAM) { return LRESULT{OnHelp() ? 1 : 0}; });
+    }
     fManualButton.SetIconResource(kIconManual, 1, false);
     if (!Host().Environment().modifierKeys.shift)
         fManualButton.SetDrawToolbar(false);

@@ -180,6 +180,7 @@ public:
 
 protected:
     CXButtonXP fManualButton;
+    bool fHelpKeyWired = false;  // F1 goes to OnHelp once a manual button is attached
     bool fHotSpotUnderMouse = false;
     PictureItemList fPictureItems;
     bool fUpdating = false;

@@ -25,8 +25,4 @@ public:
     int Height() const { return GetSize().cy; }
     // Draws at (x, y) of the target with the pixels of the transparent colour left out.
     virtual void DrawTransparent(CDC* target, int x, int y, COLORREF transparent);
-
-private:
-    COLORREF fColor = 0;
-    COLORREF fSecondColor = ui::RGB(255, 255, 255);
 };

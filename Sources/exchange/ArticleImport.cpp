@@ -428,6 +428,24 @@ TXString Quoted(const TXString& text)
 
 }  // namespace
 
+TXString ArticleNumberFault(const char* name, const TXString& text, bool number, double value, bool positive)
+{
+    // An unassigned or missing field reads as 0 where 0 is a sound value.
+    if (!number && !positive)
+        return {};
+    if (!number && Missing(text))
+        return "the " + TXString(name) + " is missing";
+    if (!number)
+        return "the " + TXString(name) + " " + Quoted(text) + " is no number";
+    if (!std::isfinite(value))
+        return "the " + TXString(name) + " " + Quoted(text) + " is not a finite number";
+    if (value < 0 || (positive && value == 0))
+        return "the " + TXString(name) + " " + Quoted(text) + (positive ? " is not above 0" : " is negative");
+    if (value > kMaxArticleNumber)
+        return "the " + TXString(name) + " " + Quoted(text) + " is too large";
+    return {};
+}
+
 bool ArticleRowNumbersSound(const TXStringArray& fields, int16_t sourceType, int16_t importMode, int16_t destination,
                             TXString& fault)
 {
@@ -436,19 +454,7 @@ bool ArticleRowNumbersSound(const TXStringArray& fields, int16_t sourceType, int
         const TXString text = Field(fields, f.index);
         double value = 0;
         const bool number = LeadingNumber(text, f.decimalComma, value);
-        // An unassigned or missing field reads as 0 where 0 is a sound value.
-        if (!number && !f.positive)
-            continue;
-        if (!number && Missing(text))
-            fault = "the " + TXString(f.name) + " is missing";
-        else if (!number)
-            fault = "the " + TXString(f.name) + " " + Quoted(text) + " is no number";
-        else if (!std::isfinite(value))
-            fault = "the " + TXString(f.name) + " " + Quoted(text) + " is not a finite number";
-        else if (value < 0 || (f.positive && value == 0))
-            fault = "the " + TXString(f.name) + " " + Quoted(text) + (f.positive ? " is not above 0" : " is negative");
-        else if (value > kMaxArticleNumber)
-            fault = "the " + TXString(f.name) + " " + Quoted(text) + " is too large";
+        fault = ArticleNumberFault(f.name, text, number, value, f.positive);
         if (!fault.IsEmpty())
             return false;
     }

@@ -163,6 +163,12 @@ inline constexpr double kMaxArticleNumber = 1e9;
 // number") when there is one; rows the import does not write are not looked at.
 bool ArticleRowNumbersSound(const TXStringArray& fields, int16_t sourceType, int16_t importMode, int16_t destination,
                             TXString& fault);
+// The rule for one number field of an article, wherever the article comes from (a supplier's file, the
+// ERP's delivery): empty when it is sound, else the fault ("the thickness \"-19\" is not above 0"). `text`
+// is the field as written, `number` whether it reads as a number and `value` the number it reads as;
+// `positive` for a price or size, which must be above 0. A field that is no number and need not be above 0
+// reads as 0.
+TXString ArticleNumberFault(const char* name, const TXString& text, bool number, double value, bool positive);
 
 // The whole run in one transaction: true when it ended whole. A file that cannot be read, holds a NUL
 // byte or cannot be written into the catalogue changes nothing and is told in one alert; refused rows

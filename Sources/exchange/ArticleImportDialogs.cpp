@@ -22,7 +22,6 @@ constexpr int16_t kTitleFormatName = 23299;
 constexpr int16_t kCtlFormatFavorite = 23298;
 constexpr int16_t kTitleAssign = 23405;
 constexpr int16_t kTitleOpenText = 23408;
-constexpr int16_t kCtlChooseTextPrompt = 23409;
 constexpr int16_t kCtlNoAssignment = 23407;
 constexpr int16_t kCtlNone = 23385;
 constexpr int16_t kCtlOrderNumber = 23328;
@@ -141,7 +140,7 @@ std::vector<int16_t> ZD::Slots(Layout layout)
 ZD::ArtikelstammImportierenZuordnungDialog(const TXString& path, int16_t sourceType, int16_t destination,
                                            int16_t importMode, char fieldDelimiter, char stringDelimiter,
                                            const ArtikelstammImportierenZuordnung* assignment)
-    : fPath(path), fDestination(destination), fSourceType(sourceType), fImportMode(importMode),
+    : fPath(path), fDestination(destination),
       fFieldDelimiter(fieldDelimiter), fStringDelimiter(stringDelimiter),
       fLayout(LayoutFor(sourceType, importMode, destination))
 {

@@ -99,8 +99,6 @@ private:
     int32_t fCurrentLine = 0;
     int32_t fLastLine = -1;
     int16_t fDestination;
-    int16_t fSourceType;
-    int16_t fImportMode;
     char fFieldDelimiter;
     char fStringDelimiter;
     Layout fLayout;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/files/FileOperations.h"
 #include "core/files/LWLogger.h"
@@ -116,6 +118,16 @@ void ProfactoDatabase::Attach()
     // Left detached, every exchange of this connection is left out, rather than failing statement by
     // statement.
     LWLogger::Instance().AddMessage("....failed: " + why);
+    // A command opens several connections: the user is told once of the file as it is.
+    std::error_code error;
+    const std::filesystem::path native(NativePath::ToNative(path));
+    const std::string told = native.string() + "\x1f" + why.bytes() + "\x1f" +
+                             std::to_string(std::filesystem::file_size(native, error)) + "\x1f" +
+                             std::to_string(std::filesystem::last_write_time(native, error).time_since_epoch().count());
+    static std::string lastTold;
+    if (told == lastTold)
+        return;
+    lastTold = told;
     AlertCritical("The ERP's exchange database cannot be read; the exchange with the ERP is left out until the file "
                   "is repaired or replaced.",
                   path + " (" + why + ")");
@@ -156,6 +168,46 @@ TXString ProfactoDatabase::UnreadableReason(const TXString& path)
     if (sizeValid && uint64_t(pages) * pageSize > uint64_t(length))
         return "the file is cut off: it holds " + TXString::Formatted("%d of %llu bytes", length,
                                                                       static_cast<unsigned long long>(uint64_t(pages) * pageSize));
+    return DamageOf(path);
+}
+
+TXString ProfactoDatabase::DamageOf(const TXString& path)
+{
+    // A page damaged in the middle of the file is met only by the statement that reads it: every page is
+    // read once here, and again only when the file has changed since.
+    std::error_code error;
+    const std::filesystem::path native(NativePath::ToNative(path));
+    const auto size = std::filesystem::file_size(native, error);
+    const auto time = std::filesystem::last_write_time(native, error);
+    const std::string seen = native.string() + "\x1f" + std::to_string(size) + "\x1f" +
+                             std::to_string(time.time_since_epoch().count());
+    static std::string checked;
+    if (!error && seen == checked)
+        return TXString();
+    sqlite3* handle = SQLiteDB::Instance()->GetHandle();
+    sqlite3_stmt* statement = nullptr;
+    TXString damage;
+    const std::string sql = std::string("PRAGMA ") + kSchemaName + ".quick_check(1)";
+    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        damage = sqlite3_errmsg(handle);
+    } else if (sqlite3_step(statement) != SQLITE_ROW) {
+        damage = sqlite3_errmsg(handle);
+    } else {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        std::string answer = text ? text : "";
+        if (answer != "ok") {
+            // Its first finding, without the line naming the schema.
+            if (answer.rfind("*** ", 0) == 0 && answer.find('\n') != std::string::npos)
+                answer.erase(0, answer.find('\n') + 1);
+            answer = answer.substr(0, answer.find('\n'));
+            damage = answer.empty() ? std::string("its pages do not read") : answer;
+        }
+    }
+    sqlite3_finalize(statement);
+    if (!damage.IsEmpty())
+        return "the file is damaged: " + damage;
+    if (!error)
+        checked = seen;
     return TXString();
 }
 

@@ -228,7 +228,7 @@ void ProfactoExport::PostMessage(IDataTracker& tracker, const TXString& id, int3
     const TXString project = Text(tracker, id, 0, "jobd_projectid");
     TXString position = Text(tracker, id, 0, "jobd_positionnumber");
     if (position.IsEmpty())
-        position = "0";
+        position = TXString("0");
     ProfactoDatabase::DeleteUnprocessedMessages(project, position, kind);
     ProfactoDatabase::InsertMessage(project, position, kind);
 }

@@ -16,6 +16,7 @@
 #include "database/tables/LevellerTables.h"
 #include "database/tables/SQLiteCursor.h"
 #include "database/tables/SQLiteDB.h"
+#include "exchange/ArticleImport.h"
 #include "exchange/ProfactoDatabase.h"
 #include "lists/production/AutoImportTable.h"
 #include "lists/production/AutomaticImport.h"
@@ -80,9 +81,22 @@ void LogKept(const char* kind)
                                     " cannot be written; its items stay for the next run");
 }
 
-bool ImportKind(const char* label, long itemType, const AutoImportTable& target)
+// The whole text as a number, as the ERP writes one (blanks after it allowed); false when it is none.
+bool WholeNumber(const TXString& text, double& value)
 {
-    if (ImportProfactoItemKind(itemType, target))
+    const char* start = text.c_str();
+    char* end = nullptr;
+    value = std::strtod(start, &end);
+    if (end == start)
+        return false;
+    while (*end == ' ')
+        ++end;
+    return *end == '\0';
+}
+
+bool ImportKind(const char* label, long itemType, const AutoImportTable& target, size_t& refused)
+{
+    if (ImportProfactoItemKind(itemType, target, &refused))
         return true;
     LogKept(label);
     return false;
@@ -144,7 +158,36 @@ AVAutoImportArtikel ProfactoItemFromColumns(const std::vector<TXString>& columns
     return a;
 }
 
-void ReadProfactoItems(AVAutoImportListe& list, long itemType, std::vector<long long>* rowids)
+bool ProfactoItemNumbersSound(const std::vector<TXString>& columns, long itemType, TXString& fault)
+{
+    const bool sized = itemType == 0 || itemType == 1 || itemType == 3;
+    const struct {
+        size_t column;
+        const char* name;
+        bool positive;
+    } fields[] = {
+        {kColCost, "price", true},
+        {kColThickness, "thickness", sized},
+        {kColWidth, "width", itemType == 3},
+        {kColWaste, "waste", false},
+        {kColAmount, "markup", false},
+        {kColAmountDivisor, "markup divisor", false},
+        {kColAmountPerUnit, "amount per unit", false},
+        {kColReserved, "reserved amount", false},
+    };
+    for (const auto& f : fields) {
+        const TXString& text = Column(columns, f.column);
+        double value = 0;
+        const bool number = WholeNumber(text, value);
+        fault = ArticleNumberFault(f.name, text, number, value, f.positive);
+        if (!fault.IsEmpty())
+            return false;
+    }
+    return true;
+}
+
+void ReadProfactoItems(AVAutoImportListe& list, long itemType, std::vector<long long>* rowids,
+                       std::vector<TXString>* faults)
 {
     SQLiteCursor cursor;
     ProfactoDatabase::SelectItems(itemType, cursor);
@@ -156,6 +199,14 @@ void ReadProfactoItems(AVAutoImportListe& list, long itemType, std::vector<long 
         list.Append(new AVAutoImportArtikel(ProfactoItemFromColumns(columns, itemType)));
         if (rowids)
             rowids->push_back(columns.empty() ? 0 : std::atoll(columns.back().c_str()));
+        if (faults) {
+            // The rowid the statement adds is no column of the item.
+            if (!columns.empty())
+                columns.pop_back();
+            TXString fault;
+            ProfactoItemNumbersSound(columns, itemType, fault);
+            faults->push_back(fault);
+        }
     }
 }
 
@@ -181,15 +232,25 @@ bool FitProfactoItemToCatalogue(AVAutoImportArtikel& item, int16_t kind, TXStrin
     return false;
 }
 
-bool ImportProfactoItemKind(long itemType, const AutoImportTable& target)
+bool ImportProfactoItemKind(long itemType, const AutoImportTable& target, size_t* refused)
 {
     AVAutoImportListe delivered;
     std::vector<long long> rowids;
-    ReadProfactoItems(delivered, itemType, &rowids);
+    std::vector<TXString> faults;
+    ReadProfactoItems(delivered, itemType, &rowids, &faults);
     AVAutoImportListe landing;
     std::vector<long long> landed;
     for (size_t i = 0; i < delivered.GetCount(); ++i) {
         AVAutoImportArtikel item = delivered.GetAt(i);
+        if (!faults[i].IsEmpty()) {
+            // A number no board or fitting can have never reaches the catalogue; the ERP's row stays to be mended.
+            LWLogger::Instance().AddMessage("ERP item import: item " +
+                                            AVAutoImportListeWriter::CatalogueFieldText(item.id).Left(60) + ": " +
+                                            faults[i] + "; it stays in the exchange database");
+            if (refused)
+                ++*refused;
+            continue;
+        }
         TXString note;
         const bool fits = FitProfactoItemToCatalogue(item, target.GetKind(), note);
         if (!note.IsEmpty())
@@ -218,9 +279,15 @@ bool ImportProfactoItemKind(long itemType, const AutoImportTable& target)
 
 bool ImportProfactoFunctionalHardware()
 {
+    size_t refused = 0;
+    return ImportProfactoFunctionalHardware(refused);
+}
+
+bool ImportProfactoFunctionalHardware(size_t& refused)
+{
     const AutoImportTable target(kFunctionalHardwareFile, AVAutoImportListeWriter::kFunctionalHardware,
                                  std::make_unique<SonstigeBeschlaege>());
-    return ImportKind("functional hardware", ProfactoDatabase::kItemTypeHardware, target);
+    return ImportKind("functional hardware", ProfactoDatabase::kItemTypeHardware, target, refused);
 }
 
 void ImportProfactoItems()
@@ -231,16 +298,17 @@ void ImportProfactoItems()
     if (!FolderExists(materials))
         CreateFolder(materials);
     TXString kept, why;
+    size_t refused = 0;
     {
         // A full disk or a damaged exchange file would otherwise show an alert per statement.
         SQLiteDB::QuietErrors quiet(*SQLiteDB::Instance());
         for (const ItemKind& kind : kItemKinds) {
             const AutoImportTable target(GetNameString(kind.nameId), kind.listKind,
                                          std::unique_ptr<SQLiteTable>(kind.makeTable()));
-            if (!ImportKind(kind.label, kind.itemType, target))
+            if (!ImportKind(kind.label, kind.itemType, target, refused))
                 kept += (kept.IsEmpty() ? "" : ", ") + TXString(kind.label);
         }
-        if (!ImportProfactoFunctionalHardware())
+        if (!ImportProfactoFunctionalHardware(refused))
             kept += (kept.IsEmpty() ? "" : ", ") + TXString("functional hardware");
         // A kind that could not be written keeps the request open, so the next preparation tries again.
         if (kept.IsEmpty())
@@ -255,6 +323,16 @@ void ImportProfactoItems()
                                                    " could not be taken into the catalogue; they stay in the exchange "
                                                    "database for the next run.";
         AlertCritical(text, why.IsEmpty() ? TXString("A catalogue file could not be written.") : why);
+    }
+    if (refused > 0) {
+        LWLogger::Instance().AddFormatted("ERP item import: %zu items left in the exchange database", refused);
+        // Told once for the run, so that an item left out is not taken for one in the catalogue.
+        AlertInform(TXString::Formatted("%zu %s of the ERP's delivery %s not taken into the catalogue: %s price or size "
+                                        "is no number above 0, or a number is negative, not finite or too large.",
+                                        refused, refused == 1 ? "item" : "items", refused == 1 ? "was" : "were",
+                                        refused == 1 ? "its" : "their"),
+                    TXString(refused == 1 ? "It stays" : "They stay") +
+                        " in the ERP's exchange database; the run log (LWLog.txt) names each item and number.");
     }
     SQLiteDB::Instance()->ImportTables();
 }

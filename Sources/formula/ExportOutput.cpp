@@ -134,9 +134,10 @@ int32_t ExportOutput::Write(const char* text)
             return 0;
         }
         // The fields are the parts' texts: never formulas, whatever they start with.
+        const TXString field(charsets::Cp1252ToMacRoman(text));
         Host().Document().SetWorksheetCell(fWorksheet, static_cast<int16_t>(std::min(fRow, 32767)),
                                            static_cast<int16_t>(std::min(fColumn, 32767)),
-                                           WorksheetContent::Literal(TXString(charsets::Cp1252ToMacRoman(text))));
+                                           WorksheetContent::Literal(field));
         ++fColumn;
     } else {
         if (!fFile)

@@ -175,6 +175,9 @@ bool MatSaveDialog::HasInputError()
     // "." and ".." would name the preset folder or its parent.
     if (!IsSafePresetName(cleaned))
         return refuse();
+    // A name that is only blanks, or ends in one, would be a file name some systems drop the blank from.
+    if (!cleaned.IsEmpty() && cleaned.bytes().back() == ' ')
+        return refuse();
     const bool asDefault = GetCheck(kAsDefault) == ui::BST_CHECKED;
     if (!asDefault && fNameCheck && !fNameCheck(cleaned))
         return refuse();

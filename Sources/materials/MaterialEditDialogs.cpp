@@ -86,13 +86,6 @@ IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
 
 enum class EEditor { Boards, Coverings, Finishings, Handles, Edgings };
 
-// The label and field rows of the three editors; each label has its field to the right.
-void LabelAndField(int32_t d, int16_t label, int16_t labelText, int16_t field)
-{
-    Layouts().CreateStaticText(d, label, GetDialogControlString(labelText), 18);
-    Layouts().SetRightItem(d, label, field, 0, 0);
-}
-
 int32_t CreateEditorLayout(EEditor editor)
 {
     IHostLayoutDialogs& l = Layouts();

@@ -14,7 +14,7 @@
 
 namespace {
 
-class ObjectEventEntry : public IPluginObjectEventSink {
+class ObjectEventEntry final : public IPluginObjectEventSink {
 public:
     explicit ObjectEventEntry(PluginObjectHandler& handler) : fHandler(handler) {}
 
@@ -52,7 +52,7 @@ private:
     PluginObjectHandler& fHandler;
 };
 
-class ToolEventEntry : public IToolEventSink {
+class ToolEventEntry final : public IToolEventSink {
 public:
     explicit ToolEventEntry(PluginToolHandler& handler) : fHandler(handler) {}
 

@@ -104,7 +104,7 @@ struct RegistrationTable {
     std::vector<ObjectTypeRow> objectTypes;
     std::vector<ToolRow> tools;
     std::vector<MenuCommandRow> commands;
-    std::vector<ScriptLibraryRow> scriptLibraries;
+    std::vector<ScriptLibraryRow> scriptLibraries = {};
 };
 
 // Registers the table's types, tools and script libraries with the installed host and appends every row as a component.

@@ -407,8 +407,7 @@ void SplitHandlesToDocuments(const SupplierScriptSettings& settings)
     for (size_t start = 0; start < list.definitions.size(); start += kHandlesPerDocument) {
         TXString target = settings.folder + "Haefele_Handles_";
         target << int(start / kHandlesPerDocument + 1) << ".vwx";
-        // A taken name gets a number: no earlier file is overwritten.
-        target = UniqueFilePath(target);
+        // An earlier run's file is replaced: the merge opens the batches by these names.
         if (!CopyFileContents(templatePath, target))
             continue;
         for (size_t i = start; i < std::min(start + kHandlesPerDocument, list.definitions.size()); ++i)

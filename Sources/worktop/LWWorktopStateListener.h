@@ -17,6 +17,7 @@ public:
     // Status 0 only.
     void OnStatus(MCObjectHandle object, int32_t status);
     // Codes 8 (created or copied), 9 (deleted) and 12 (changed) only.
+    using HostBoundUpdateListener::OnChange;
     void OnChange(MCObjectHandle object, int32_t code);
 };
 

@@ -2,7 +2,7 @@
 // machinings (borings, grooves and rounded edges in turn), against the same bodies without machinings in
 // the same run; 5 machinings as well, so that the time per machining shows whether the cost grows
 // linearly with them. Then files of 1,000 to 8,000 part types (one cuboid each, each on a class of its
-// own) and of one prism of 4,000 to 32,000 vertices, read, built and kept as an object keeps them: the
+// own) and of one prism of 4,000 to 200,000 vertices, read, built and kept as an object keeps them: the
 // time per part type and per vertex stays the same when the file grows. The ratio benchmarks report the
 // ratios of this run.
 
@@ -107,11 +107,13 @@ std::string PartTypesFile(int types)
     return xml + "</DYNALOG>";
 }
 
+// Its vertices numbered, "Punkt1", "Punkt2", ..., as planning programs write them: as many element names
+// as vertices.
 std::string PolygonFile(int vertices)
 {
     std::string xml = "<DYNALOG><Unterboden><Korpus><Polygon><Position X='0' Y='0' Z='0'/>";
     for (int v = 0; v < vertices; ++v)
-        xml += "<Punkt X='" + std::to_string(v) + "' Y='" + std::to_string(v % 2) + "' Z='0'/>";
+        xml += "<Punkt" + std::to_string(v + 1) + " X='" + std::to_string(v) + "' Y='" + std::to_string(v % 2) + "' Z='0'/>";
     return xml + "<Hoehe>19</Hoehe></Polygon></Korpus></Unterboden></DYNALOG>";
 }
 
@@ -167,10 +169,19 @@ void BM_GrowthRatios(benchmark::State& state)
         state.counters["per part type, 8000 vs 1000"] = t[{'t', 8000}] / 8 / t[{'t', 1000}];
     if (t.count({'v', 4000}) && t.count({'v', 32000}))
         state.counters["per vertex, 32000 vs 4000"] = t[{'v', 32000}] / 8 / t[{'v', 4000}];
+    if (t.count({'v', 20000}) && t.count({'v', 200000}))
+        state.counters["per vertex, 200000 vs 20000"] = t[{'v', 200000}] / 10 / t[{'v', 20000}];
 }
 
 BENCHMARK(BM_ReadAndBuild)->Arg(0)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratios)->Iterations(1);
 BENCHMARK(BM_PartTypes)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PolygonVertices)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolygonVertices)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(20000)
+    ->Arg(32000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrowthRatios)->Iterations(1);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto file = lwfuzz::ScratchFolder("lw-fittingsupdate-fuzz") / "FittingsUpdate.txt";
     LW_FUZZ_CHECK(lwfuzz::WriteInput(file, data, size));
     const TXStringArray names = ReadFittingsUpdateList(NativePath::FromNative(file.string()));
-    for (int i = 0; i < names.GetSize(); ++i) {
+    for (size_t i = 0; i < names.GetSize(); ++i) {
         const std::string name = names.GetAt(i).bytes();
         LW_FUZZ_CHECK(!name.empty() && name[0] != '#');
     }

@@ -2,7 +2,8 @@
 // part the columns): the reader never reads past the row, a missing column is empty, a text that is no
 // number counts 0, and the unit is one the catalogue knows or the type's default. Fitted to each
 // catalogue line, the item is refused or gives a line the catalogue reads back whole: its fields, one
-// CR LF at its end, no NUL.
+// CR LF at its end, no NUL. An item whose numbers pass the article import's rules has a price above 0 and
+// only finite numbers, none negative or too large.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
+#include "exchange/ArticleImport.h"
 #include "exchange/ProfactoItemImport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,6 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const TXString& text : columns) {
     const double value = ProfactoNumber(text);
     LW_FUZZ_CHECK(!std::isnan(value));
+  }
+
+  // An item the rules let through holds only numbers an article can have.
+  TXString fault;
+  const bool sound = ProfactoItemNumbersSound(columns, type, fault);
+  LW_FUZZ_CHECK(sound == fault.IsEmpty());
+  if (sound) {
+    LW_FUZZ_CHECK(a.cost > 0 && a.cost <= kMaxArticleNumber);
+    for (double value : {a.amountPerUnit, a.waste, a.reserved, a.width, a.thickness})
+      LW_FUZZ_CHECK(std::isfinite(value) && value >= 0 && value <= kMaxArticleNumber);
+    LW_FUZZ_CHECK(std::isfinite(a.markup) && a.markup >= 0);
+    if (type == 0 || type == 1 || type == 3)
+      LW_FUZZ_CHECK(a.thickness > 0);
   }
 
   static const struct {

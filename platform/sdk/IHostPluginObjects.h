@@ -22,7 +22,7 @@ struct PluginFieldSpec {
     TXString name;
     int16_t type = 0;   // RecordFieldType
     TXString defaultValue;
-    TXStringArray choices;  // a popup's entries; empty for other fields
+    TXStringArray choices = {};  // a popup's entries; empty for other fields
 };
 
 // The states an object update listener is told (OnState).

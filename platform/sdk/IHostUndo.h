@@ -39,6 +39,9 @@ public:
     // everything it made goes and
     // everything it removed or changed comes back. False when there is none to undo.
     virtual bool UndoLastStep() { return false; }
+    // The user's Redo of the step just undone: the drawing as that step left it. False when nothing was
+    // undone since the last step.
+    virtual bool RedoLastStep() { return false; }
 
     // The undo step of a command about to run: removable-undo support, the undo method (UndoKind), the
     // step's name, and whether the host accepts the command's action without an undo step.

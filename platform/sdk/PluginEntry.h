@@ -13,7 +13,7 @@ struct PluginComponent {
     EComponentKind kind = EComponentKind::Command;
     std::string name;    // system character set
     int32_t action = 0;  // the module action that runs a command (ModuleAction), 0 when none
-    std::string help;    // a command's help identifier (maker's domain, "help", a UUID); empty when it has none
+    std::string help = {};  // a command's help identifier (maker's domain, "help", a UUID); empty when it has none
 };
 
 // The module actions the host sends to plugin_main. Actions 5 and 6 are answered 0 and leave the given

@@ -107,7 +107,7 @@ public:
 }  // namespace
 
 // The widget list of one type.
-class ObjectInfoPalette::TypeWidgets : public IWidgetProvider {
+class ObjectInfoPalette::TypeWidgets final : public IWidgetProvider {
 public:
     struct Entry {
         WidgetDefinition def;

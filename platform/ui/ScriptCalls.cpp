@@ -329,6 +329,33 @@ bool RunReset(const UserAction& a, HeadlessHost& host, Driver& driver)
     return true;
 }
 
+bool RunDelete(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    const MCObjectHandle found = drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(a.name)));
+    if (!found || drawing.GetObjectType(found) == ObjectType::kLayer) {
+        driver.Fail(a.line + ": the drawing has no such object");
+        return false;
+    }
+    drawing.PrepareUndo(UndoKind::kObjectEdit, "Delete");
+    drawing.DeleteObject(found, false);
+    drawing.EndOrDiscardUndoEvent();
+    driver.Log(a.line);
+    return true;
+}
+
+bool RunUndoOrRedo(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    const bool undo = a.verb == UserAction::EVerb::Undo;
+    if (!(undo ? drawing.UndoLastStep() : drawing.RedoLastStep())) {
+        driver.Fail(a.line + (undo ? ": there is no step to undo" : ": no step was undone to redo"));
+        return false;
+    }
+    driver.Log(a.line);
+    return true;
+}
+
 bool RunLayer(const UserAction& a, HeadlessHost& host, Driver& driver)
 {
     hostdoc::HostDrawing& drawing = host.drawing();

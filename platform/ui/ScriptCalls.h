@@ -36,6 +36,9 @@ bool RunPath(const UserAction& action, HeadlessHost& host, Driver& driver);
 bool RunReset(const UserAction& action, HeadlessHost& host, Driver& driver);
 // Makes the named layer the active one (a name of no layer is a driver failure).
 bool RunLayer(const UserAction& action, HeadlessHost& host, Driver& driver);
+// A user's Delete of the named object, as one undo step; and the user's Undo or Redo.
+bool RunDelete(const UserAction& action, HeadlessHost& host, Driver& driver);
+bool RunUndoOrRedo(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A host wall on the active layer, named when the line names it.
 bool RunWall(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A named host 2-D polygon or rectangle on the active layer; a taken name draws nothing.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/HeadlessHost.h"
+#include "host/document/HostDrawing.h"
 #include "sdk/CharSets.h"
 #include "sdk/IDialogAutomation.h"
 #include "sdk/HostPartLayoutNumbers.h"
@@ -59,7 +60,7 @@ bool IsUserActionLine(const std::vector<std::string>& words)
                               words[0] == "path" || words[0] == "command" || words[0] == "reset" || words[0] == "layer" ||
                               words[0] == "wall" || words[0] == "plan" ||
                               words[0] == "polygon" || words[0] == "polyline" || words[0] == "rectangle" ||
-                              words[0] == "group");
+                              words[0] == "group" || words[0] == "delete" || words[0] == "undo" || words[0] == "redo");
 }
 
 namespace {
@@ -316,6 +317,27 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
         action.line = w[0] + " " + AsWritten(w[1]);
         return true;
     }
+    if (!w.empty() && w[0] == "delete") {
+        action = UserAction();
+        action.verb = EVerb::Delete;
+        if (w.size() != 2 || w[1].empty()) {
+            error = w.size() > 2 ? "delete has extra words" : "delete needs a name";
+            return false;
+        }
+        action.name = w[1];
+        action.line = "delete " + AsWritten(w[1]);
+        return true;
+    }
+    if (!w.empty() && (w[0] == "undo" || w[0] == "redo")) {
+        action = UserAction();
+        action.verb = w[0] == "undo" ? EVerb::Undo : EVerb::Redo;
+        if (w.size() != 1) {
+            error = w[0] + " has extra words";
+            return false;
+        }
+        action.line = w[0];
+        return true;
+    }
     if (!w.empty() && (w[0] == "script" || w[0] == "place"))
         return ParseScriptOrPlace(w, action, error);
     if (w.size() < 2) {
@@ -462,6 +484,19 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Rectangle: return palette.host() && RunRectangle(a, *palette.host(), palette.driver());
     case EVerb::Reset: return palette.host() && RunReset(a, *palette.host(), palette.driver());
     case EVerb::Layer: return palette.host() && RunLayer(a, *palette.host(), palette.driver());
+    case EVerb::Delete:
+    case EVerb::Undo:
+    case EVerb::Redo: {
+        if (!palette.host())
+            return false;
+        const bool done = a.verb == EVerb::Delete ? RunDelete(a, *palette.host(), palette.driver())
+                                                  : RunUndoOrRedo(a, *palette.host(), palette.driver());
+        // The palette shows what is selected now (a deleted object is not; an undone step brings its
+        // selection back).
+        if (done)
+            palette.SelectObjects(palette.host()->drawing().SelectedObjects());
+        return done;
+    }
     case EVerb::Group: return palette.host() && RunGroup(a, *palette.host(), palette.driver());
     case EVerb::Hold: {
         if (!palette.host())

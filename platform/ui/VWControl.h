@@ -112,6 +112,9 @@ public:
     bool CreateControl(VWDialog* dialog, const TXString& text, int16_t widthChars = -1);
     void SetText(const TXString& text);
     TXString GetText() const;
+
+protected:
+    using VWControl::CreateControl;
 };
 
 // A pull-down menu of text entries, optionally bound to a 16-bit value that takes the selected entry's
@@ -134,6 +137,9 @@ public:
 
     void OnDialogAccepted() override;
 
+protected:
+    using VWControl::CreateControl;
+
 private:
     int16_t* fBoundValue = nullptr;
 };
@@ -143,6 +149,9 @@ class VWGroupBoxCtrl : public VWControl {
 public:
     explicit VWGroupBoxCtrl(int32_t controlId) : VWControl(controlId) {}
     bool CreateControl(VWDialog* dialog, const TXString& title, bool hasFrame);
+
+protected:
+    using VWControl::CreateControl;
 };
 
 // An edit field of text.
@@ -152,6 +161,9 @@ public:
     bool CreateControl(VWDialog* dialog, const TXString& text, int16_t widthChars, int16_t lines = 1);
     void SetText(const TXString& text);
     TXString GetText() const;
+
+protected:
+    using VWControl::CreateControl;
 };
 
 // A push button with a text.
@@ -159,6 +171,9 @@ class VWPushButtonCtrl : public VWControl {
 public:
     explicit VWPushButtonCtrl(int32_t controlId) : VWControl(controlId) {}
     bool CreateControl(VWDialog* dialog, const TXString& text);
+
+protected:
+    using VWControl::CreateControl;
 };
 
 // A layout dialog that keeps its position and size under a key of its own between runs.

@@ -79,8 +79,9 @@ TEST_F(NCBearbeitungenTabViewTest, UncheckedKindIsRememberedAndLeftOut)
         EXPECT_EQ("Export these routings:", s.text(NCBearbeitungenTabView::kIntro).bytes());
         EXPECT_EQ("Rectangular Pockets", s.text(kRectangularPockets).bytes());
         for (int flag = 0; flag < NCMachiningSwitches::kCount; ++flag)
-            if (int16_t box = NCBearbeitungenTabView::GetCheckBox(flag))
+            if (int16_t box = NCBearbeitungenTabView::GetCheckBox(flag)) {
                 EXPECT_EQ(1, s.checked(box)) << box;
+            }
         EXPECT_EQ(kPrecision0001, s.selected(NCBearbeitungenTabView::kPolyLinePopup));
         EXPECT_EQ(kPrecision0001, s.selected(NCBearbeitungenTabView::kToolPopup));
         EXPECT_EQ("Click here to output rectangular pockets.", s.control(kRectangularPockets)->helpText.bytes());

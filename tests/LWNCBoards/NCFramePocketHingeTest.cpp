@@ -248,8 +248,9 @@ TEST_F(NCFramePocketHingeTest, HingeWrittenWholeOrDrillingByDrilling)
         for (const std::string& call : tmpl.calls)
             sections.push_back(call.substr(0, call.find(' ')));
         EXPECT_EQ(c.sections, sections) << c.name;
-        if (!c.dowels)
+        if (!c.dowels) {
             EXPECT_EQ(0, hinge->GetDuebel1Modus());
+        }
     }
     // Without the template's section a regular hinge falls back to its drillings.
     tmpl.off.insert("TOPF");

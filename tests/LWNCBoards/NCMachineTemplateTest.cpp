@@ -126,8 +126,9 @@ TEST_F(NCMachineTemplateTest, SettingsAreReadByTheirRules)
         TestTemplate tmpl;
         Load(tmpl, c.file);
         EXPECT_EQ(c.expected, c.ask(tmpl)) << c.file;
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(Logged(c.logged)) << c.file << " missing log: " << c.logged;
+        }
     }
     // The default NC file names file is not reported when missing.
     TestTemplate tmpl;

@@ -665,10 +665,11 @@ TEST_F(NCObjectDrawingTest, StripsLieBesideTheirPathAndPointTheirDirection)
         ObjectColors c;
         ASSERT_TRUE(d().GetColors(arrows[0], c));
         EXPECT_EQ(std::string(k.invert) == "True" ? darkRed : red, c.penFore) << k.type << k.invert;
-        if (std::string(k.type) == "LW NC Mitre")
+        if (std::string(k.type) == "LW NC Mitre") {
             EXPECT_EQ(std::string(k.side) == "Right" ? 2 : 1, PIOLinienGehrung(strip, true).GetSideCode()) << k.side;
-        else if (std::string(k.type) == "LW NC Rabbet")
+        } else if (std::string(k.type) == "LW NC Rabbet") {
             EXPECT_EQ(1, PIOLinienFalz(strip, true).GetSideCode()) << k.side;
+        }
     }
     // Width 0 is a line along the path, still with its arrowhead.
     MCObjectHandle line = Place("LW NC Saw", {{"LineLength", "100"}, {"Breite", "0"}});
@@ -711,8 +712,9 @@ TEST_F(NCObjectDrawingTest, DirectionFlipKeepsTheSideOfEveryLineTool)
         }
         // Two flips restore every parameter.
         k.changed(tool, invert);
-        if (std::string(k.before) != "rIGHT")
+        if (std::string(k.before) != "rIGHT") {
             EXPECT_EQ(TXString(k.before), h.GetText(k.sideField)) << k.type;
+        }
         EXPECT_EQ(rabbet, h.GetBool("EingesetztStart"));
         EXPECT_FALSE(h.GetBool("EingesetztEnde"));
     }

@@ -560,6 +560,20 @@ TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
             EXPECT_NE(parts[2], parts[3]) << "corner 3 and corner 1";
         }
     }
+    // The values themselves: the line on y 10 from x 10 to 110, the strip 8 wide with its near edge on the line:
+    // the tool's centre line half the width off it, corners 1 and 2 the edge on the line, 3 and 4 the far
+    // edge (a swapped pair or a centre left on the line fails).
+    {
+        NCLinienNut strip(WorldPt(10, 10), 100, 0, 8, 5, 0, 1, 2, "T", 0, false, NCInsertionData());
+        strip.SetWorkpiece(board.get());
+        strip.ComputeGeometry(tmpl);
+        TXString t = "[?X] [?Y] [?XE] [?YE]|[?XSTART] [?YSTART] [?XEND] [?YEND]|[?PT1X] [?PT1Y] [?PT2X] [?PT2Y]|"
+                     "[?PT3X] [?PT3Y] [?PT4X] [?PT4Y]|[?MITTEX] [?MITTEY]";
+        LinienNutReplacer(strip, NCLineToolMode::kLine, context).Replace(t);
+        EXPECT_EQ("10.00 14.00 110.00 14.00|10.00 10.00 110.00 10.00|10.00 10.00 110.00 10.00|"
+                  "10.00 18.00 110.00 18.00|60.00 14.00",
+                  t.bytes());
+    }
     NCLinienNut alongY(WorldPt(10, 10), 100, 90, 8, 5, 0, 1, 0, "T", 0, false, NCInsertionData());
     alongY.SetWorkpiece(board.get());
     alongY.ComputeGeometry(tmpl);

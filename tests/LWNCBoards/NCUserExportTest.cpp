@@ -237,10 +237,11 @@ TEST_F(NCUserExportTest, MeasuredExportWritesEachUnitLayerIntoItsFolder)
         EXPECT_EQ(std::string(c.listName) + "\r\n",
                   ReadFileBytes(ExportDir() / "Worklist02.txt").substr(0, std::string(c.listName).size() + 2))
             << c.what;
-        if (c.units.front().unitName == "kitchen")
+        if (c.units.front().unitName == "kitchen") {
             EXPECT_EQ(std::vector<std::string>{"More than one workpiece found in a group. Skipping group!"},
                       NCLogLines("More than one"))
                 << c.what;
+        }
     }
 }
 

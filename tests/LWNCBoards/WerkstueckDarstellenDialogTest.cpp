@@ -39,8 +39,9 @@ protected:
         });
         WerkstueckDarstellenDialog dialog;
         EXPECT_EQ(ok, dialog.Run());
-        if (ok)
+        if (ok) {
             EXPECT_EQ(choose, dialog.GetPresentation());
+        }
         return shown;
     }
 };

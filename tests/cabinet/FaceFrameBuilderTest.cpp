@@ -77,8 +77,9 @@ TEST_F(FaceFrameBuilderTest, CornerKindsDecideWhichMemberRunsThrough)
         EXPECT_EQ(c.stileAddition[1], right.addition) << c.corners;
         EXPECT_EQ(c.railAddition[0], top.addition) << c.corners;
         EXPECT_EQ(c.railAddition[1], bottom.addition) << c.corners;
-        if (c.stileLength > 0)
+        if (c.stileLength > 0) {
             EXPECT_NEAR(c.stileLength, right.length, 1e-6) << c.corners;
+        }
         EXPECT_NEAR(c.railLength, bottom.length, 1e-6) << c.corners;
     }
 }

@@ -189,8 +189,9 @@ TEST(PartListRecordTest, Mitre)
             r.AddSegmentPoint(1, p);
         EXPECT_NEAR(c.angle, r.GetMitreAngle(0), 1e-3) << c.dy << " " << c.dz;
         EXPECT_NEAR(std::fabs(std::tan(c.angle * M_PI / 180)) * 19, r.GetMitreWidth(0), 1e-2) << c.dy;
-        if (c.along == 0)
+        if (c.along == 0) {
             EXPECT_NEAR(0, r.GetMitreAngle(1), 1e-9);
+        }
     }
     const PartListRecord upright = Board({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
     EXPECT_EQ(0, upright.GetMitreAngle(4));

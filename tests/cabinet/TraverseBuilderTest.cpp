@@ -31,7 +31,7 @@ protected:
         outline.ComputeEdgeNormals();
         return outline;
     }
-    static std::vector<Drawn> Build(CabinetUnit& unit, TraverseBuilder& builder, Extended2DPoly& outline,
+    static std::vector<Drawn> Build(CabinetUnit& /*unit*/, TraverseBuilder& builder, Extended2DPoly& outline,
                                     const CADObject& cabinet)
     {
         CADObject(cabinet).DeleteMembers();

@@ -1,5 +1,8 @@
 #include "DatabaseFixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
@@ -104,6 +107,36 @@ protected:
 
     std::shared_ptr<DataTracker> fTracker;
 };
+
+// A process killed, or ended without its exit handlers, leaves its file in the temporary folder: the next
+// process removes the files of processes that no longer run, and only those.
+TEST_F(DataTrackerTest, TheFilesOfEndedProcessesLeaveTheTemporaryFolderAtStart)
+{
+    namespace fs = std::filesystem;
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(ended, ::waitpid(ended, nullptr, 0));
+    const fs::path temp = userDir() / "other-temp";
+    fs::create_directories(temp);
+    const std::string endedFile = "lw-datatracker-" + std::to_string(ended) + ".sqlite";
+    const std::string runningFile = "lw-datatracker-" + std::to_string(::getppid()) + ".sqlite";
+    const std::vector<std::string> kept = {runningFile, "lw-datatracker-12x.sqlite", "lw-datatracker-.sqlite",
+                                           "lw-datatracker-" + std::to_string(ended) + ".sqlite.txt", "notes.sqlite"};
+    for (const std::string& name : kept)
+        WriteFileBytes(temp / name, "x");
+    WriteFileBytes(temp / endedFile, "rows of an ended process");
+    env().tempFolder = temp.string() + "/";
+    // The catalogue connection attaches the tracker anew, as each command's does.
+    ::AttachDataTracker();
+    EXPECT_FALSE(fs::exists(temp / endedFile));
+    for (const std::string& name : kept)
+        EXPECT_EQ("x", ReadFileBytes(temp / name)) << name;
+    // The tracker works on.
+    Track("A");
+    EXPECT_EQ(1, RowCount());
+}
 
 // In a catalogue read run the values a list reads back come from one read of the object's rows; a write
 // to the tracker is seen at once.

@@ -245,12 +245,12 @@ TEST_F(MaterialEntryTest, MaterialTablesAreReplacedOnlyByAFileThatImports)
     const TXString folder = NativePath::FolderFromNative(earlier.string());
     Platten boards;
     boards.ReimportFromFolder(folder);
-    EXPECT_EQ("19", Value("SELECT count(*) FROM boards")) << "no data file: the table stays";
+    EXPECT_EQ("21", Value("SELECT count(*) FROM boards")) << "no data file: the table stays";
 
     // A file that cannot be read (an empty one) imports nothing: the table stays as it was.
     WriteFileBytes(earlier / "Materials/Boards.txt", "");
     boards.ReimportFromFolder(folder);
-    EXPECT_EQ("19", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("21", Value("SELECT count(*) FROM boards"));
     EXPECT_FALSE(db().InTransaction());
 
     const std::string row = "B-1\tOld board\t18\t1\t0\t0\tm2\t\tX\t1\tOLD\tOld\r\n";

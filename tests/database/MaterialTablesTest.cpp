@@ -28,7 +28,7 @@ TEST_F(MaterialTablesTest, TablesComeFromTheSampleFilesThroughTheLists)
     for (size_t i = 0; i < list.GetCount(); ++i)
         names += list.GetAt(i)->GetTableName().bytes() + "|";
     EXPECT_EQ("imported_tables|boards|edgebandings|coverings|finishings|", names);
-    EXPECT_EQ("19", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("21", Value("SELECT count(*) FROM boards"));
     EXPECT_EQ("3", Value("SELECT count(*) FROM coverings"));
     EXPECT_EQ("3", Value("SELECT count(*) FROM finishings"));
     Platten boards;
@@ -74,6 +74,8 @@ TEST_F(MaterialTablesTest, ThicknessLookUps)
         {"SP-W19", 22, ""},                // the group has none: empty, not its own id
         {"none", 22, "none"},              // not in the table
         {"MDF-19", 16, ""},
+        {"MDF-8", 4, "MDF-4"},    // a face-fixed back
+        {"SP-W19", 10, "SP-W10"}, // a scribe's strip
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.result, GetBoardIdForThickness(c.id, c.thickness).bytes()) << c.id << " " << c.thickness;

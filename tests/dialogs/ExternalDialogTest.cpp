@@ -60,7 +60,6 @@ public:
             OnValueChanged();
         });
         OnCommandId(kManual, BN_CLICKED, [this] { ShowManual(); });
-        OnMessage(WM_HELP, [this](WPARAM, LPARAM) { return LRESULT{OnHelp() ? 1 : 0}; });
         OnCommandId(IDOK, BN_CLICKED, [this] {
             if (HasInputError())
                 return;

@@ -89,9 +89,10 @@ TEST_F(ProfactoAttachTest, ALockTheErpHoldsForAMomentIsWaitedFor)
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
-// An exchange file that is no database, or one cut off, is told once when the connection opens and
-// left out: no exchange runs on it, no statement alerts, and the file stays as it was.
-TEST_F(ProfactoAttachTest, AGarbledOrCutOffExchangeFileIsToldOnceAndLeftAlone)
+// An exchange file that is no database, one cut off, or one with a page damaged in its middle, is told
+// once when the connection opens and left out: no exchange runs on it, no statement alerts, and the file
+// stays as it was.
+TEST_F(ProfactoAttachTest, AGarbledCutOffOrDamagedExchangeFileIsToldOnceAndLeftAlone)
 {
     if (CatalogueOnlyEdition == 1)
         GTEST_SKIP() << "the catalogue-only edition has no exchange";
@@ -108,10 +109,21 @@ TEST_F(ProfactoAttachTest, AGarbledOrCutOffExchangeFileIsToldOnceAndLeftAlone)
     std::string garbled(whole.size(), '\0');
     for (size_t i = 0; i < garbled.size(); ++i)
         garbled[i] = static_cast<char>((i * 7919 + 13) % 251);
+    // Its header and length whole, one page in the middle overwritten: only a statement that reads that
+    // page would meet it.
+    const size_t pageSize = (size_t(uint8_t(whole[16])) << 8) | uint8_t(whole[17]);
+    const size_t pages = whole.size() / pageSize;
+    ASSERT_GE(pages, 3u);
+    std::string damaged = whole;
+    for (size_t i = 0; i < pageSize; ++i)
+        damaged[(pages / 2) * pageSize + i] = garbled[i];
     const struct {
         const char* name;
         std::string bytes;
-    } cases[] = {{"garbled", garbled}, {"cut off", whole.substr(0, whole.size() / 2)}, {"empty header", whole.substr(0, 60)}};
+    } cases[] = {{"garbled", garbled},
+                 {"cut off", whole.substr(0, whole.size() / 2)},
+                 {"empty header", whole.substr(0, 60)},
+                 {"damaged in its middle", damaged}};
     for (const auto& c : cases) {
         WriteFileBytes(file, c.bytes);
         alerts().ClearRecords();

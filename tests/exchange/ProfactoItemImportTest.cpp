@@ -88,8 +88,8 @@ TEST_F(ProfactoItemImportTest, ARowReadsByPositionWithFallbacks)
 TEST_F(ProfactoItemImportTest, ARequestTakesEachKindIntoItsCatalogueFile)
 {
     Request();
-    AddItem(0, {{0, "B1"}, {1, "Oak board"}, {8, "19"}, {14, "pcs"}});
-    AddItem(3, {{0, "E1"}, {1, "Oak edge"}});
+    AddItem(0, {{0, "B1"}, {1, "Oak board"}, {3, "42"}, {8, "19"}, {14, "pcs"}});
+    AddItem(3, {{0, "E1"}, {1, "Oak edge"}, {3, "0.8"}, {7, "22"}, {8, "2"}});
     for (long type : {999L, 2000L})
         AddItem(type, {{0, "other"}});
     ImportProfactoItems();
@@ -103,17 +103,86 @@ TEST_F(ProfactoItemImportTest, ARequestTakesEachKindIntoItsCatalogueFile)
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
+// The ERP's numbers are held to the article import's rules: an item whose price or size is no number above
+// 0, or whose numbers are negative, not finite or too large, never reaches the catalogue file; it stays in
+// the exchange table, the run log names it and its number, and one alert tells of all of them.
+TEST_F(ProfactoItemImportTest, AnItemOfNumbersNoBoardCanHaveStaysWithTheErpWithOneAlert)
+{
+    const struct {
+        long type;
+        const char* id;
+        std::initializer_list<std::pair<int, const char*>> numbers;
+        const char* logged;  // null: the item lands
+    } items[] = {
+        {0, "B-OK", {{3, "38.5"}, {8, "19"}, {4, "12"}, {5, "4"}}, nullptr},
+        {0, "B-INF", {{3, "inf"}, {8, "19"}}, "item B-INF: the price \"inf\" is not a finite number"},
+        {0, "B-NEG", {{3, "-38.5"}, {8, "-19"}}, "item B-NEG: the price \"-38.5\" is not above 0"},
+        {0, "B-THIN", {{3, "38.5"}, {8, "-19"}}, "item B-THIN: the thickness \"-19\" is not above 0"},
+        {0, "B-HUGE", {{3, "1e308"}, {8, "1e308"}}, "item B-HUGE: the price \"1e308\" is too large"},
+        {0, "B-NAN", {{3, "nan"}, {8, "19"}}, "item B-NAN: the price \"nan\" is not a finite number"},
+        {0, "B-FREE", {{8, "19"}}, "item B-FREE: the price is missing"},
+        {0, "B-TEXT", {{3, "cheap"}, {8, "19"}}, "item B-TEXT: the price \"cheap\" is no number"},
+        {0, "B-NOSIZE", {{3, "38.5"}}, "item B-NOSIZE: the thickness is missing"},
+        {0, "B-WASTE", {{3, "38.5"}, {8, "19"}, {17, "-5"}}, "item B-WASTE: the waste \"-5\" is negative"},
+        {0, "B-MARKUP", {{3, "38.5"}, {8, "19"}, {4, "1e400"}}, "item B-MARKUP: the markup \"1e400\" is not a finite number"},
+        {3, "E-NARROW", {{3, "0.8"}, {8, "2"}, {7, "0"}}, "item E-NARROW: the width \"0\" is not above 0"},
+        {3, "E-OK", {{3, "0.8"}, {8, "2"}, {7, "22"}}, nullptr},
+        {1000, "H-OK", {{3, "3.2"}}, nullptr},
+        {1000, "H-NEG", {{3, "-3.2"}}, "item H-NEG: the price \"-3.2\" is not above 0"},
+    };
+    Request();
+    for (const auto& item : items) {
+        std::vector<std::pair<int, const char*>> values{{0, item.id}};
+        values.insert(values.end(), item.numbers.begin(), item.numbers.end());
+        std::string columns = "itemtype", marks = "?";
+        SQLParams params{item.type};
+        for (const auto& [column, text] : values) {
+            char name[8];
+            std::snprintf(name, sizeof name, "c%02d", column);
+            columns += std::string(", ") + name;
+            marks += ", ?";
+            params.emplace_back(text);
+        }
+        db().Exec(("INSERT INTO profacto.Items (" + columns + ") VALUES (" + marks + ")").c_str(), params);
+    }
+    alerts().ClearRecords();
+    ImportProfactoItems();
+    const std::string catalogue = FileText(Materials("Boards.txt")) + FileText(Materials("EdgeBandings.txt"));
+    std::string staying;
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.id);
+        const bool lands = item.logged == nullptr;
+        // Functional hardware becomes the automatic import's delivery file, not a catalogue file here.
+        if (item.type != 1000)
+            EXPECT_EQ(lands, catalogue.find(std::string(item.id) + "\t") != std::string::npos) << catalogue;
+        if (!lands) {
+            EXPECT_TRUE(RunLogContains(std::string("ERP item import: ") + item.logged + "; it stays in the exchange database"));
+            staying += (staying.empty() ? "" : "|") + std::string(item.id);
+        }
+    }
+    EXPECT_EQ(staying, Rows("SELECT c00 FROM profacto.Items ORDER BY rowid"));
+    // No number of the file is beyond what a board can have.
+    EXPECT_EQ(std::string::npos, catalogue.find("inf")) << catalogue;
+    EXPECT_EQ(std::string::npos, catalogue.find("\t-")) << catalogue;
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ("12 items of the ERP's delivery were not taken into the catalogue: their price or size is no number "
+              "above 0, or a number is negative, not finite or too large.",
+              alerts().Records()[0].text.bytes());
+    EXPECT_TRUE(RunLogContains("ERP item import: 12 items left in the exchange database"));
+    EXPECT_EQ("1", Processed());
+}
+
 TEST_F(ProfactoItemImportTest, NoRequestNoItemsOrAFailedWrite)
 {
     // Items without a request stay where they are.
-    AddItem(0, {{0, "B1"}});
+    AddItem(0, {{0, "B1"}, {3, "40"}, {8, "19"}});
     ImportProfactoItems();
     EXPECT_EQ("1", Value("SELECT count(*) FROM profacto.Items"));
     EXPECT_FALSE(std::filesystem::exists(Materials("Boards.txt")));
 
     // A board file that cannot be replaced keeps the boards and the request for the next run.
     Request();
-    AddItem(1000, {{0, "H1"}});
+    AddItem(1000, {{0, "H1"}, {3, "2.5"}});
     std::filesystem::create_directories(Materials("Boards.txt"));
     ImportProfactoItems();
     EXPECT_EQ("0", Processed());

@@ -533,10 +533,14 @@ TEST_F(ConnectorDialogTest, AFrontDividerMeetsTheThinnerBoardBesideItAndItsSetBa
     shelf->SetKindLetter('F');
     shelf->SetThickness(19);
     shelf->SetSideNeighbours(1, -2, -3, -4);
+    // 560 deep.
+    Extended2DPoly outline;
+    outline.SetDepth(560);
+    shelf->SetOutline(outline);
     ASSERT_GT(fUnit.GetLeftSideThickness(), 16);
     ASSERT_GT(fUnit.GetRightSideThickness(), 16);
     struct Seen {
-        double neighbour = -1;
+        double neighbour = -1, length = -1;
         std::string front, back;
     } seen;
     driver().expect("VerbinderDialog", [&](ui::Session& s) { s.cancel(); });
@@ -550,6 +554,7 @@ TEST_F(ConnectorDialogTest, AFrontDividerMeetsTheThinnerBoardBesideItAndItsSetBa
                 seen->neighbour = page.GetSecondThickness();
                 seen->front = page.GetDetailView().GetRecessFrontText().bytes();
                 seen->back = page.GetDetailView().GetRecessBackText().bytes();
+                seen->length = page.GetDetailView().GetJointLength();
             }
             return confirmed;
         }
@@ -560,4 +565,6 @@ TEST_F(ConnectorDialogTest, AFrontDividerMeetsTheThinnerBoardBesideItAndItsSetBa
     EXPECT_EQ(16, seen.neighbour) << "the middle side, thinner than the carcass sides";
     EXPECT_EQ("-30mm", seen.front) << "the middle side stands 30 back";
     EXPECT_EQ("-10mm", seen.back);
+    // The connectors are laid out along the shelf: positions that hold only from a length on need it.
+    EXPECT_DOUBLE_EQ(560, seen.length) << "the shelf's depth, the unit having no back";
 }

@@ -36,8 +36,9 @@ TEST_F(FittingRecordTest, ANewRecordTakesCodeAndSideButNeverTheIdOfItsOwner)
     EXPECT_EQ(' ', bare.GetSide());
     EXPECT_TRUE(bare.IsListed());
     for (int offset = 54; offset < FittingRecord::kRecordSize; ++offset)
-        if (offset != 676)
+        if (offset != 676) {
             ASSERT_EQ(0, bare.Bytes()[offset]) << offset;
+        }
 
     Owner door;
     door.SetTag(MakeTag('D', 'O', 'O', 'R'));

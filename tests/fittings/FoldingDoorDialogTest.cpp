@@ -146,7 +146,7 @@ TEST_F(FoldingDoorDialogTest, BothRunnerPanesWriteTheirKindsSideBySideAndNoSelec
     db().Exec("INSERT INTO foldingtracks_sales (id, description, supplier, supplier_id) VALUES "
               "('FT-9', 'Top only', 'Aalberg', 'AA-9')");
 
-    ASSERT_TRUE(Run(false, false, 0, [this](ui::Session& s, BaenderDialog& d) {
+    ASSERT_TRUE(Run(false, false, 0, [](ui::Session& s, BaenderDialog& d) {
         auto& top = *static_cast<Top*>(d.GetPanes()[0]);
         // The bottom pane's suppliers: those of bottom tracks, once, sorted after "All Suppliers".
         std::string suppliers;

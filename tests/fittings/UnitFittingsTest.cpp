@@ -19,6 +19,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/objects/CADObject.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/unit/PlinthModel.h"
 #include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 
 namespace {
@@ -200,6 +201,34 @@ TEST_F(UnitFittingsTest, PiecesOfARecordInTheUnit)
         EXPECT_EQ(c.pieces, Pieces(pins)) << "corners " << c.frontLeft << c.frontRight << c.backLeft << c.backRight
                                           << ", " << c.supports << " supports";
     }
+    // On an L-shaped plan (the outline it is built on) the plinth leaves out the support its left side runs
+    // across (x 8 to 581): of the two at 295.8 and 593.2 one stands, and the list counts its pins alone.
+    Extended2DPoly plan;
+    const WorldPt l[] = {{8, 0}, {8, 892}, {900, 892}, {900, 319}, {581, 319}, {581, 0}};
+    const int32_t lCodes[] = {6, 6, 4, 5, 5, 3};
+    for (int i = 0; i < 6; ++i)
+        plan.AppendEdge(l[i], l[(i + 1) % 6], lCodes[i]);
+    plan.SetKind(0);
+    PlinthRecord& plinthRecord = *unit->GetPlinthModel()->GetRecord();
+    plinthRecord.SetPlinthHeight(100);
+    plinthRecord.SetPlinthThicknessCentre(19);
+    unit->SetPlinthCornerFrontLeft(4);
+    unit->SetPlinthCornerFrontRight(4);
+    unit->SetPlinthCornerBackLeft(4);
+    unit->SetPlinthCornerBackRight(4);
+    unit->SetPlinthCentreCount(2);
+    EXPECT_EQ(16, Pieces(pins)) << "no outline: the record's two supports";
+    EXPECT_EQ(12, Pieces(pins, &plan)) << "four corners and one support, at the front and the back";
+    const std::vector<double> standing = unit->GetPlinthModel()->CentreSupportPlaces(plan, 8, 900);
+    ASSERT_EQ(1u, standing.size());
+    EXPECT_NEAR(8 + 2 * 892.0 / 3 - 9.5, standing[0], 1e-9) << "the support right of the recess's side";
+    plan.SetSideCode(5, 5);
+    EXPECT_EQ(16, Pieces(pins, &plan)) << "no left side across the plan: both supports";
+    unit->SetPlinthCornerFrontLeft(1);
+    unit->SetPlinthCornerFrontRight(1);
+    unit->SetPlinthCornerBackLeft(1);
+    unit->SetPlinthCornerBackRight(1);
+
     unit->SetHasPlinthBuildBack(false);
     EXPECT_EQ(4, Pieces(pins)) << "the front piece's joints alone: its mitred corners none, its two supports";
 

@@ -23,10 +23,12 @@ protected:
             FormulaParser parser;  // a new parser: no earlier result
             const int16_t code = parser.Evaluate(c.formula, tools, variables);
             EXPECT_EQ(code, c.code) << c.formula;
-            if (c.code == 0)
+            if (c.code == 0) {
                 EXPECT_EQ(parser.ResultText().bytes(), c.result) << c.formula;
-            if (c.symbol)
+            }
+            if (c.symbol) {
                 EXPECT_EQ(parser.GetSymbolText().bytes(), c.symbol) << c.formula;
+            }
         }
     }
 };

@@ -221,8 +221,9 @@ TEST_F(FrameCuttingListTest, OnlySpecialAlternativePanelsWriteRecordsOfTheirPart
         ASSERT_NE(nullptr, panel);
         const std::vector<CuttingListInfo> records = Records(panel);
         ASSERT_EQ(c.records, records.size());
-        if (c.records)
+        if (c.records) {
             EXPECT_EQ(61, records[0].GetPartType()) << "no 'A' material, no definition file";
+        }
     }
 }
 

@@ -122,8 +122,9 @@ TEST_F(FramePieceMaterialsTest, SettingMaterialsKeepsOneRecordPerPieceAndLeavesP
     EXPECT_STREQ("Kept", materials[0].GetMaterialName());
     for (size_t i = 0; i < materials.size(); ++i) {
         EXPECT_STREQ("EI-19", materials[i].GetArticleNo()) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_STREQ("", materials[i].GetMaterialName()) << i;
+        }
     }
     int panels = 0;
     for (MCObjectHandle p : parts) {

@@ -89,6 +89,21 @@ protected:
     FrontEditDialogLW* fEditor = nullptr;
 };
 
+// The manual button and F1 each open the manual.
+TEST_F(BlindFrontDialogTest, TheManualButtonAndF1OpenTheManual)
+{
+    env().shellRequests.clear();
+    Run([](ui::Session& s, Dialog&) {
+        s.click(Dialog::kManual);
+        s.key(0, ui::VK_F1);
+        s.cancel();
+    });
+    int manuals = 0;
+    for (const std::string& request : env().shellRequests)
+        manuals += request.find("VWHelp/Lindwerk/Lindwerk Manual.pdf") != std::string::npos;
+    EXPECT_EQ(manuals, 2) << ::testing::PrintToString(env().shellRequests);
+}
+
 TEST_F(BlindFrontDialogTest, OpeningTypesFoldToTheThreeMountingsAndTheSecondCodeSurvives)
 {
     const struct {
@@ -147,7 +162,7 @@ TEST_F(BlindFrontDialogTest, TheSecondLeafsClipsFollowTheLeafCountAndAClipBoxOnl
     const int32_t first = node->GetId(), second = first + Page::kSecondLeafOffset;
     for (char side : {'n', 'b'})
         Fittings().Add(Record(kCodeFRBL, first, side, 33));
-    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog& d) {
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
         EXPECT_EQ(1, s.checked(Page::kSecondClips)) << "the only leaf's clips";
         EXPECT_FALSE(s.visible(Page::kFirstClips));
         s.click(Page::kTwoDoors);
@@ -310,8 +325,9 @@ TEST_F(BlindFrontDialogTest, APresetsFrontTypeLoadsAsEveryFrontPageReadsIt)
                 s.ok();
             }));
             // A framed front stays framed on OK.
-            if (c.kind == 1 || c.kind == 2)
+            if (c.kind == 1 || c.kind == 2) {
                 EXPECT_TRUE(node->BlindFront().IsKindOneOrTwo()) << text;
+            }
         }
 }
 

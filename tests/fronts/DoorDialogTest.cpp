@@ -110,6 +110,21 @@ TEST(DoorPageComputations, OpeningTypesHingeLettersAndTheCornerAngle)
     EXPECT_DOUBLE_EQ(0, Page::CornerAngleOfCosine(-1.5));
 }
 
+// The manual button and F1 each open the manual.
+TEST_F(DoorDialogTest, TheManualButtonAndF1OpenTheManual)
+{
+    env().shellRequests.clear();
+    Run([](ui::Session& s) {
+        s.click(Dialog::kManual);
+        s.key(0, ui::VK_F1);
+        s.cancel();
+    });
+    int manuals = 0;
+    for (const std::string& request : env().shellRequests)
+        manuals += request.find("VWHelp/Lindwerk/Lindwerk Manual.pdf") != std::string::npos;
+    EXPECT_EQ(manuals, 2) << ::testing::PrintToString(env().shellRequests);
+}
+
 TEST_F(DoorDialogTest, OkStoresTheInUnitDoorWithItsGapAndCancelChangesNothing)
 {
     ASSERT_NE(nullptr, door);
@@ -481,8 +496,9 @@ TEST_F(DoorDialogTest, APresetsFrontTypeLoadsAsEveryFrontPageReadsIt)
                 s.ok();
             }));
             // A framed front stays framed on OK.
-            if (c.kind == 1 || c.kind == 2)
+            if (c.kind == 1 || c.kind == 2) {
                 EXPECT_TRUE(door->Door().IsKindOneOrTwo()) << text;
+            }
         }
 }
 

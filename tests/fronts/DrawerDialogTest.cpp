@@ -118,6 +118,21 @@ TEST(DrawerBoughtInPage, CatalogueLengthsThatAreNoNumberFitNothing)
     EXPECT_EQ(-1, v) << "no value taken";
 }
 
+// The manual button and F1 each open the manual.
+TEST_F(DrawerDialogTest, TheManualButtonAndF1OpenTheManual)
+{
+    env().shellRequests.clear();
+    Run([](ui::Session& s) {
+        s.click(Dialog::kManual);
+        s.key(0, ui::VK_F1);
+        s.cancel();
+    });
+    int manuals = 0;
+    for (const std::string& request : env().shellRequests)
+        manuals += request.find("VWHelp/Lindwerk/Lindwerk Manual.pdf") != std::string::npos;
+    EXPECT_EQ(manuals, 2) << ::testing::PrintToString(env().shellRequests);
+}
+
 TEST_F(DrawerDialogTest, SizesGapsAndCancelKeepsTheElement)
 {
     ASSERT_NE(nullptr, drawer);

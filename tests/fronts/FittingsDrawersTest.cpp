@@ -213,7 +213,7 @@ TEST_F(FittingsDrawersTest, TheEditorDrawsConnectorMarkersBeforeTheRunners)
     ASSERT_TRUE(root->Layout(Model(), 0, 0, false));
     Fittings().Add(Record(MakeTag('D', 'R', 'W', 'Z'), 5, ' ', 1));
     Fittings().Add(Record(MakeTag('F', 'A', 'U', 'F'), 4, 'l', 0));
-    FrontDrawStyle layers(kLayerConnectors | kLayerRunners);
+    FrontDrawStyle layers(int32_t{kLayerConnectors} | int32_t{kLayerRunners});
     controller.SetLayers(layers);
     const auto ops = Paint([&] { controller.Draw(); });
     // The runners are the drawer's upright lines, 152 long; the marker is the small square at the

@@ -245,8 +245,9 @@ TEST_F(FittingsPageTest, CornerConnectorsGoOnToEmptyCornersOfTheirTerminationGro
             for (char side : {'l', 'L', 'r', 'R'})
                 counts += std::to_string(Count(c, side));
             EXPECT_EQ(k.counts, counts) << k.kinds[1] << k.kinds[2] << k.kinds[3] << k.occupied;
-            if (k.counts[1] == '1' && !k.occupied)
+            if (k.counts[1] == '1' && !k.occupied) {
                 EXPECT_EQ(12, c->GetDivisionValue(2)) << "the copied corner takes the Z measure";
+            }
         }
     });
 }
@@ -396,8 +397,9 @@ TEST_F(FittingsPageTest, HingesGoToTheOtherLeafOnlyWhenItHasNoneAndIsHingedAlike
             const FittingRecord* hinge = Fittings().Find(kCodeDOOR, other, ' ', 2);
             const bool copied = hinge && hinge->GetOrderNumber() == TXString("NB-P");
             EXPECT_EQ(k.copied, copied) << k.state << k.door << k.otherHasHinge << k.alike;
-            if (k.copied)
+            if (k.copied) {
                 EXPECT_NE(nullptr, Fittings().Find(kCodeDOOR, other, ' ', 9)) << "the plate goes with the hinge";
+            }
         }
         // A drawer opens the runner pickers through the same button.
         b->RemoveDoor(&Fittings());

@@ -472,6 +472,41 @@ TEST_F(FrontBuildTest, ADrawerBuildsItsFrontBoxAndSlidesPulledOutTogether)
     EXPECT_EQ(0, BuildAgain());
 }
 
+// Side slides of a drawer that stores no slide height: as high as its catalogue runner, or none at all
+// without one (they were drawn flat, faces of two corners).
+TEST_F(FrontBuildTest, SideSlidesWithoutAHeightTakeTheirRunnersOrAreNotDrawn)
+{
+    for (const double catalogue : {45.0, 0.0}) {
+        SCOPED_TRACE(catalogue);
+        FrontNode* root = Stack({"200", " "});
+        FrontNode* d = root->GetFirstChild();
+        SetDoor(d->GetDrawer(), 'a', 'r');
+        d->SetDrawerSideCount(3);
+        d->SetSFLetter('S');
+        d->SetSFValue(1, 0);
+        d->SetSFValue(2, 12.5);
+        d->SetSFValue(5, 400);
+        SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+        Fittings().Clear();
+        Build(root);
+        if (catalogue > 0) {
+            FittingRecord runner = Record(kCodeDRWZ, LaidOut(0)->GetId(), ' ', 1);
+            runner.SetD2(catalogue);  // the runner's height
+            Fittings().Add(runner);
+            BuildAgain();
+        }
+        const std::vector<Part> slides = OfType(Parts(), 18);
+        if (catalogue > 0) {
+            ASSERT_EQ(2u, slides.size());
+            for (const Part& s : slides)
+                EXPECT_NEAR(catalogue, s.Height(), 1e-6);
+        } else {
+            EXPECT_EQ(0u, slides.size());
+        }
+        Model()->FreeTree();
+    }
+}
+
 // A drawer front 5 thick stands the box 5 forward. In rotation mode 0 the box still ends at the usable
 // depth behind the opening (one box length from the opening's front); in the other modes it is one box
 // length long from its own front face.
@@ -646,6 +681,79 @@ TEST_F(FrontBuildTest, ADoorOverAFrontCornerIsTwoLeaves)
     EXPECT_GT(doors.back().cube.minX, 390) << "the second starts there";
 }
 
+// A door over the two front edges of a recess (an L-shaped plan: 600 x 560 less a recess 300 x 260 at the
+// front right or left) turns an inside corner: the leaves are one per edge, square-ended, meeting butted,
+// each hinged at its outer end. The left leaf runs into the corner, to half the middle gap (1.5) short of the
+// other edge's face; the right one starts clear of the left leaf's face, which stands the door's thickness
+// (19) and set-back before the carcass, by the middle gap (3). Neither leaf reaches through the other.
+TEST_F(FrontBuildTest, ADoorOverAnInsideFrontCornerIsTwoButtedLeavesOnePerEdge)
+{
+    struct Box {
+        double minX, maxX, minY, maxY;
+    };
+    struct HingeAt {
+        char axis;
+        double at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<WorldPt> points;
+        std::vector<int32_t> codes;
+        double setback;
+        Box left, right;               // the leaves in plan
+        double leftWidth, rightWidth;  // as listed
+        HingeAt hinges[2];             // where each leaf's hinge edge lies
+    };
+    const std::vector<WorldPt> recessRight = {{0, 0}, {300, 0}, {300, 260}, {600, 260}, {600, 560}, {0, 560}};
+    const std::vector<WorldPt> recessLeft = {{0, 260}, {300, 260}, {300, 0}, {600, 0}, {600, 560}, {0, 560}};
+    const Case cases[] = {
+        // Over x = 300 (y 2 .. 258.5), then over y = 260 from 300 + 19 + 3 to 598.
+        {"recess at the right", recessRight, {3, 5, 5, 4, 6, 6}, 0, {300, 319, 2, 258.5}, {322, 598, 241, 260},
+         256.5, 276, {{'y', 2}, {'x', 598}}},
+        {"set forward", recessRight, {3, 5, 5, 4, 6, 6}, 0.5, {300.5, 319.5, 2, 258.5}, {322.5, 598, 240.5, 259.5},
+         256.5, 275.5, {{'y', 2}, {'x', 598}}},
+        // Over y = 260 (x 2 .. 298.5), then over x = 300 from 260 - 19 - 3 down to 2.
+        {"recess at the left", recessLeft, {5, 5, 4, 6, 6, 3}, 0, {2, 298.5, 241, 260}, {281, 300, 2, 238}, 296.5,
+         236, {{'x', 2}, {'y', 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->SetOutline(PlanOutline(c.points, c.codes, 600, 560));
+        SetDoor(root->GetDoor(), 'a', 'l');
+        root->GetDoor().SetSetback(c.setback);
+        Model()->BuildFronts(root, true);
+        std::vector<Part> doors = OfType(Parts(), 3);
+        ASSERT_EQ(2u, doors.size());
+        std::sort(doors.begin(), doors.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
+        EXPECT_EQ(root->GetId(), doors[0].record.GetPartReferenceNumber());
+        EXPECT_EQ(root->GetId() + 987654321, doors[1].record.GetPartReferenceNumber()) << "the second leaf's id";
+        const Box* expected[2] = {&c.left, &c.right};
+        const double widths[2] = {c.leftWidth, c.rightWidth};
+        for (int leaf = 0; leaf < 2; ++leaf) {
+            SCOPED_TRACE(leaf);
+            const WorldCube& cube = doors[size_t(leaf)].cube;
+            EXPECT_NEAR(expected[leaf]->minX, cube.minX, 1e-6);
+            EXPECT_NEAR(expected[leaf]->maxX, cube.maxX, 1e-6);
+            EXPECT_NEAR(expected[leaf]->minY, cube.minY, 1e-6);
+            EXPECT_NEAR(expected[leaf]->maxY, cube.maxY, 1e-6);
+            // The outline's height 200 less the gaps; the listed sizes are the boards drawn.
+            EXPECT_NEAR(196, doors[size_t(leaf)].Height(), 1e-6);
+            EXPECT_NEAR(196, doors[size_t(leaf)].record.GetLength(), 1e-6);
+            EXPECT_NEAR(widths[leaf], doors[size_t(leaf)].record.GetWidth(), 1e-6);
+        }
+        // Each leaf hinged at its outer end: the hinge edge the fittings go to (the first leaf's left, the
+        // second's right) lies there.
+        for (int leaf = 0; leaf < 2; ++leaf) {
+            SCOPED_TRACE(leaf);
+            const WorldPt3 hinge = root->GetBody(4 + leaf).GetEdgeLine(leaf == 0 ? 6 : 7).GetStartPoint();
+            const HingeAt& h = c.hinges[leaf];
+            EXPECT_NEAR(h.at, h.axis == 'x' ? hinge.x : hinge.y, 1e-6) << h.axis;
+        }
+    }
+}
+
 // A side-view outline (kind 2) through the points (depth, height), edge i from point i to the next with
 // code i; the drawer 600 wide.
 Extended2DPoly SideOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c)
@@ -742,6 +850,7 @@ TEST_F(FrontBuildTest, APlanDrawersSlidesRunTheirLengthAlongTheBoxSidesBehindASl
     SetDoor(root->GetDrawer(), 'a', 'r');
     root->SetDrawerSideCount(3);
     root->SetSFLetter('S');
+    root->SetSFValue(1, 45);
     root->SetSFValue(5, 400);
     Model()->LayoutDrawer(root, true);
     std::vector<Part> slides = OfType(Parts(), 18);
@@ -1240,14 +1349,15 @@ TEST_F(FrontBuildTest, AnOpenDoorsHandleTurnsWithTheDoor)
 // upright by its insertion line (the line of its screws), whichever side of it the symbol's face lies.
 TEST_F(FrontBuildTest, TheInnerHandlesOfADoubleDoorMirrorEachOther)
 {
-    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128", 148);
+    // Short enough to lie on the leaves' free halves.
+    MakeHandleSymbol("Bar-Handle-96", kHandlePartType, "HG-96", 96);
     for (const double angle : {0.0, 90.0}) {
         SCOPED_TRACE(angle);
         FrontNode* root = MakeRoot(600, 720, 'H');
         FrontElement& door = root->GetDoor();
         SetDoor(door, 'a', 'r');
         door.SetState(2);
-        door.SetHandleName("Bar-Handle-128");
+        door.SetHandleName("Bar-Handle-96");
         door.SetHandleCount(1);
         SetHandle(door, 0, 'i', 'm', 60, 40);
         door.SetHandleRotation(0, angle);
@@ -1269,10 +1379,96 @@ TEST_F(FrontBuildTest, TheInnerHandlesOfADoubleDoorMirrorEachOther)
         } else {
             EXPECT_NEAR(298.5 - 40, at[0].x, 1e-6) << "the left leaf's screw line";
             EXPECT_NEAR(301.5 + 40, at[1].x, 1e-6) << "the right leaf's screw line";
-            EXPECT_NEAR(148, left.maxZ - left.minZ, 1e-6) << "upright";
+            EXPECT_NEAR(96, left.maxZ - left.minZ, 1e-6) << "upright";
         }
         EXPECT_NEAR(at[0].z, at[1].z, 1e-6) << "at one height";
         EXPECT_NEAR(left.maxZ, right.maxZ, 1e-6);
+    }
+}
+
+// A bar at a plain leaf's free edge that, lying across, would reach over the leaf's middle to the half of its
+// hinges (40 in + 148 long) stands upright there, its screw line 40 in from that edge: on a narrow door,
+// either way hinged, on a narrow double door's leaves, on the leaves of a door over a front corner (the
+// inside corner's leaves 256.5 and 276 wide, the outside corner's right leaf); one that fits lies across as
+// designed.
+TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsEdge)
+{
+    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128", 148);
+    const std::vector<WorldPt> narrow = {{0, 0}, {300, 0}, {300, 560}, {0, 560}};
+    const std::vector<int32_t> plain = {5, 4, 6, 3};
+    struct Case {
+        const char* name;
+        std::vector<WorldPt> points;
+        std::vector<int32_t> codes;
+        int state;
+        char hinge, column;
+        std::vector<bool> upright;  // from the left
+        std::vector<double> screwLine;  // x of each upright bar's screw line
+    };
+    const Case cases[] = {
+        {"inside corner", {{0, 0}, {300, 0}, {300, 260}, {600, 260}, {600, 560}, {0, 560}}, {3, 5, 5, 4, 6, 6}, 1,
+         'l', 'r', {true, true}, {}},
+        {"outside corner", {{0, 0}, {400, 0}, {600, 200}, {600, 560}, {0, 560}}, {5, 5, 4, 6, 3}, 1, 'l', 'r',
+         {false, true}, {}},
+        {"door 296 wide hinged left", narrow, plain, 1, 'l', 'r', {true}, {298 - 40}},
+        {"door 296 wide hinged right", narrow, plain, 1, 'r', 'l', {true}, {2 + 40}},
+        {"door 596 wide", {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, plain, 1, 'l', 'r', {false}, {}},
+        {"double door of two leaves 296.5 wide", {{0, 0}, {600, 0}, {600, 560}, {0, 560}}, plain, 2, 'l', 'i',
+         {true, true}, {298.5 - 40, 301.5 + 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->SetOutline(PlanOutline(c.points, c.codes, 600, 560));
+        FrontElement& door = root->GetDoor();
+        SetDoor(door, 'a', c.hinge);
+        door.SetState(c.state);
+        door.SetHandleName("Bar-Handle-128");
+        door.SetHandleCount(1);
+        SetHandle(door, 0, c.column, 'o', 60, 40);
+        Model()->BuildFronts(root, true);
+        std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+        ASSERT_EQ(c.upright.size(), handles.size());
+        std::sort(handles.begin(), handles.end(),
+                  [](MCObjectHandle a, MCObjectHandle b) { return BoundsOf(a).minX < BoundsOf(b).minX; });
+        for (size_t leaf = 0; leaf < handles.size(); ++leaf) {
+            SCOPED_TRACE(leaf);
+            const WorldCube h = BoundsOf(handles[leaf]);
+            EXPECT_NEAR(c.upright[leaf] ? 148 : 20, h.maxZ - h.minZ, 1e-6) << "the bar 148 long, 20 across";
+            TransformMatrix m;
+            ASSERT_TRUE(Doc().GetMatrix(handles[leaf], m));
+            if (leaf < c.screwLine.size())
+                EXPECT_NEAR(c.screwLine[leaf], m.Offset().x, 1e-3) << "the screw line";
+        }
+        if (std::string(c.name) == "inside corner") {
+            // The left leaf closes y 2 .. 258.5 before x = 300, the right one x 322 .. 598 before y = 260.
+            TransformMatrix m;
+            ASSERT_TRUE(Doc().GetMatrix(handles[0], m));
+            EXPECT_NEAR(258.5 - 40, m.Offset().y, 1e-3) << "the left leaf's screw line";
+            ASSERT_TRUE(Doc().GetMatrix(handles[1], m));
+            EXPECT_NEAR(322 + 40, m.Offset().x, 1e-3) << "the right leaf's screw line";
+        }
+    }
+
+    // A framed leaf's bar goes onto its members as designed, however narrow the leaf.
+    NewContainer();
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    root->SetOutline(PlanOutline(narrow, plain, 600, 560));
+    SetDoor(root->GetDoor(), 'a', 'l');
+    Model()->BuildFronts(root, true);
+    FrontElement& e = root->GetDoor();
+    e.SetHandleName("Bar-Handle-128");
+    e.SetHandleCount(1);
+    SetHandle(e, 0, 'r', 'o', 60, 40);
+    for (const int32_t kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        e.SetKind(kind);
+        MCObjectHandle group = Doc().CreateGroup();
+        Model()->PlaceHandles(group, root, e, root->GetBody(4), Segment3D(), 3, 0, 19);
+        const std::vector<MCObjectHandle> h = OfObjectType(group, ObjectType::kSymbol);
+        ASSERT_EQ(1u, h.size());
+        EXPECT_NEAR(kind == 0 ? 148 : 20, BoundsOf(h[0]).maxZ - BoundsOf(h[0]).minZ, 1e-6);
     }
 }
 

@@ -3,8 +3,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <cstdlib>
+#include <vector>
+#include <sstream>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "FrontTreeFixture.h"
 #include "database/catalogue/FrontCodeText.h"
@@ -531,8 +537,8 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
         int nodes, doors, drawers;
         int16_t records;
     } samples[] = {{"Door over drawer", 2, 1, 1, 2},
-                   {"Three drawers", 3, 0, 3, 1},
-                   {"Connectors and clips", 4, 1, 0, 13},
+                   {"Three drawers", 3, 0, 3, 3},
+                   {"Connectors and clips", 4, 1, 0, 14},
                    {"Drawer with lock", 2, 0, 1, 2},
                    {"Framed double door", 0, 1, 0, 7}};
     for (const Sample& s : samples) {
@@ -564,6 +570,137 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
     for (const int32_t leaf : {0, kSecondLeafIdOffset})
         for (const int16_t kind : {2, 9})
             EXPECT_NE(Fittings().Find(kCodeDOOR, leaf, ' ', kind), nullptr) << leaf << " " << kind;
+}
+
+// The lock articles a sample design names (case, insert, rod) are rows of the sample catalogue under the
+// same order number: else the fittings list shows them priced 0 with no catalogue row.
+TEST_F(FrontCodeTest, SampleDesignLocksAreCatalogueArticles)
+{
+    const auto rows = [](const char* table) {
+        const std::string bytes =
+            ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Fittings" / (std::string(table) + ".txt"));
+        std::map<std::string, std::string> orderNumbers;
+        size_t start = 0;
+        while (start < bytes.size()) {
+            size_t end = bytes.find('\n', start);
+            if (end == std::string::npos)
+                end = bytes.size();
+            std::string line = bytes.substr(start, end - start);
+            start = end + 1;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty() || line[0] == '#')
+                continue;
+            const size_t tab = line.find('\t');
+            orderNumbers[line.substr(0, tab)] = line.substr(line.rfind('\t') + 1);
+        }
+        return orderNumbers;
+    };
+    const auto cases = rows("LockCaseSales"), barrels = rows("LockBarrelSales"), rods = rows("LockRodSales");
+    const struct {
+        const char* token;
+        const std::map<std::string, std::string>& table;
+    } parts[] = {{" LOKP \"", cases}, {" LKES \"", barrels}, {" LKST \"", rods}};
+    for (const char* name : {"Framed double door", "Drawer with lock"}) {
+        const std::string code = DesignCode(name);
+        for (const auto& part : parts) {
+            SCOPED_TRACE(testing::Message() << name << part.token);
+            const size_t at = code.find(part.token);
+            if (at == std::string::npos)
+                continue;
+            const size_t idStart = at + std::strlen(part.token);
+            const std::string id = code.substr(idStart, code.find('"', idStart) - idStart);
+            if (id.empty())
+                continue;  // the case's own component
+            const auto row = part.table.find(id);
+            ASSERT_NE(row, part.table.end()) << id << " is no catalogue article";
+            if (part.token == parts[0].token) {
+                // The case's supplier and order number follow it.
+                const size_t lief = code.find(" LIEF \"", at);
+                ASSERT_NE(lief, std::string::npos);
+                EXPECT_NE(code.find("\" \"" + row->second + "\"", lief), std::string::npos) << row->second;
+            } else {
+                EXPECT_EQ(code.substr(code.find('"', idStart) + 3, row->second.size()), row->second);
+            }
+        }
+    }
+    EXPECT_NE(DesignCode("Framed double door").find(" LOKP \"LC-R\""), std::string::npos)
+        << "a double door's espagnolette lock";
+}
+
+// The sample designs' adjustable shelves keep the sample preset's play across (2): a shelf cut as wide as
+// its opening does not go in ("Two columns" cut its left shelf 271.5 for an opening of 271.5).
+TEST_F(FrontCodeTest, SampleDesignShelvesKeepThePresetsPlay)
+{
+    ExpectDefaultAnswers();
+    for (const char* name : {"Two columns", "Kitchen two doors over drawer"}) {
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        Read(DesignCode(name));
+        ASSERT_FALSE(error) << name;
+        std::vector<const FrontNode*> todo{Root()};
+        int shelves = 0;
+        while (!todo.empty()) {
+            const FrontNode* n = todo.back();
+            todo.pop_back();
+            for (const FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling()) {
+                todo.push_back(c);
+                if (FrontNode::IsShelf(c->GetKindLetter())) {
+                    ++shelves;
+                    EXPECT_EQ(2.0, c->GetDividerEndValue()) << name << " " << c->GetName().bytes();
+                }
+            }
+        }
+        EXPECT_EQ(1, shelves) << name;
+    }
+}
+
+// Every drawer of every sample design runs on a runner of the sample catalogue with the slide's height and
+// width, as the drawer dialog stores it; without them a design's drawer was drawn without runners, its slides
+// flat and its box not drilled. Three equal drawers are shares of the front, not 33 mm each.
+TEST_F(FrontCodeTest, SampleDesignDrawersRunOnCatalogueRunners)
+{
+    ExpectDefaultAnswers();
+    std::set<std::string> runners;
+    {
+        std::istringstream tech(ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Fittings/SlidersTech.txt"));
+        for (std::string line; std::getline(tech, line);)
+            if (!line.empty() && line[0] != '#')
+                runners.insert(line.substr(0, line.find('\t')));
+    }
+    ASSERT_TRUE(runners.count("SL-500"));
+    int drawers = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns")) {
+        const std::string name = file.path().stem().string();
+        // Still without its runner: the drawer dialog's sample job (DrawerDialog.uiscript) starts from it.
+        if (name == "Door over drawer")
+            continue;
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        Read(DesignCode(name.c_str()));
+        ASSERT_FALSE(error) << name;
+        std::vector<FrontNode*> nodes{Root()};
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            FrontNode* n = nodes[i];
+            for (FrontNode* c = n->GetFirstChild(); c; c = c->GetNextSibling()) {
+                nodes.push_back(c);
+                if (n->GetSizeUnit() == 'm' && c->HasDrawer()) {
+                    const double size = std::atof(c->GetSizeText());
+                    EXPECT_TRUE(size == 0 || size >= 100) << name << ", node " << c->GetId() << ": " << size << " mm";
+                }
+            }
+            if (!n->HasDrawer())
+                continue;
+            ++drawers;
+            const std::string article = Fittings().GetArticleIdOfKind(kCodeDRWZ, n->GetId(), ' ', 1).c_str();
+            EXPECT_TRUE(runners.count(article)) << name << ", node " << n->GetId() << ": runner '" << article << "'";
+            EXPECT_GT(n->GetRunnerHeight(), 0) << name << ", node " << n->GetId();
+            EXPECT_GT(n->GetRunnerWidth(), 0) << name << ", node " << n->GetId();
+            EXPECT_GT(n->GetRunnerLength(), 0) << name << ", node " << n->GetId();
+        }
+    }
+    EXPECT_GE(drawers, 11);
 }
 
 TEST_F(FrontCodeTest, DividerWithoutKindAndFeetAndInchSizes)

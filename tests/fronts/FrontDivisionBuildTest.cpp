@@ -333,8 +333,9 @@ TEST_F(FrontDivisionBuildTest, StretchersAreBuiltByTheirWidths)
                 EXPECT_NEAR(c.front, b.Depth(), 1e-6) << "the front one";
             else
                 EXPECT_NEAR(c.back, b.Depth(), 1e-6) << "the back one";
-            if (b.cube.minY >= 1)
+            if (b.cube.minY >= 1) {
                 EXPECT_NEAR(560, b.cube.maxY, 1e-6);
+            }
         }
         Model()->FreeTree();
     }
@@ -451,8 +452,9 @@ TEST_F(FrontDivisionBuildTest, AShelfRunsOnLevelBelowAColumnDividedAtAnotherHeig
         EXPECT_NEAR(19, shelves[0].Height(), 1e-6) << "flat, not stepped to the other column's division";
         const std::vector<CuttingListInfo> records = Records();
         for (const CuttingListInfo& r : records)
-            if (r.GetPartType() == 2)
+            if (r.GetPartType() == 2) {
                 EXPECT_NEAR(19, r.GetThickness(), 1e-6);
+            }
         Model()->FreeTree();
     }
 }

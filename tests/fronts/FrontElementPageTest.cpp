@@ -131,8 +131,9 @@ TEST(FrontElementKinds, IndexMappingPartKindsAndTheJointCycles)
         EXPECT_EQ(c.stop, k.stop) << c.index;
         EXPECT_EQ(c.stretcher, k.stretcher) << c.index;
         EXPECT_EQ(c.partKind, Page::PartKindOfElement(k)) << c.index;
-        if (c.index > 0)
+        if (c.index > 0) {
             EXPECT_EQ(c.index, Page::IndexOfKind(k)) << c.index;
+        }
     }
     // The lower-left end of a single partition with a plinth: Standard, Divides, Divides Plinth, Mitre
     // Left, Mitre Right, and round again.

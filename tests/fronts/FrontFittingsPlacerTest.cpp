@@ -622,7 +622,10 @@ TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnM
     const Rows& plain = results[1];
     EXPECT_EQ(2, plain.runs[1]) << "front and back row on the first face";
     EXPECT_EQ(2, plain.runs[0]) << "and on the second";
-    EXPECT_GT(results[2].length[1], plain.length[1]) << "a side through the top keeps its rows to full height";
+    // Up to 660 each: below the top closure the grid's end (40 from the 720 top) holds; through the top the
+    // top board's band (the body, 701 here, less the board and a hole) does.
+    EXPECT_DOUBLE_EQ(2 * (660 + 32 - 52), plain.length[1]) << "below the top closure";
+    EXPECT_DOUBLE_EQ(2 * (660 + 32 - 52), results[2].length[1]) << "through the top";
     EXPECT_GT(results[3].runs[1], plain.runs[1]) << "the plate splits the first face's rows";
     EXPECT_EQ(plain.runs[0], results[3].runs[0]);
     EXPECT_NEAR(plain.length[0], results[3].length[0], 1e-6) << "the second face is not touched";
@@ -650,6 +653,46 @@ TEST_F(FrontFittingsPlacerTest, ASetBackMiddleSideDrillsItsRowsWhereTheCarcassRo
     ASSERT_EQ(depths[0].size(), depths[1].size());
     for (size_t i = 0; i < depths[0].size(); ++i)
         EXPECT_NEAR(depths[0][i], depths[1][i], 1e-6) << i;
+}
+
+// A middle side up to the carcass top drills its rows as high as the carcass sides do: a hole's diameter
+// below the top closure (its body ends there already, under the closure and its back offset), and not
+// beyond the grid's end offset from the carcass top, the nearer to the bottom of the two holding.
+TEST_F(FrontFittingsPlacerTest, AMiddleSidesRowsEndWhereTheCarcassSidesRowsEnd)
+{
+    unit->SetHoleRowDistanceFront(37);
+    unit->SetHoleRowDistanceBack(37);
+    unit->SetHasHoleRow32(true);
+    unit->SetHasMiddleHoleRow(false);
+    // Holes at 20 + 32 k from 52; the carcass 720 high under a 19 top board, 5 mm holes.
+    unit->SetGridStartOffset(20);
+    const struct {
+        double backOffset, gridEnd;
+        double highest;  // the highest hole of each row
+    } cases[] = {
+        {0, 10, 692},   // below the top board (696): was 660, the board counted twice
+        {0, 25, 692},   // the grid's end at 695
+        {0, 40, 660},   // the grid's end at 680 holds: was 628
+        {30, 70, 628},  // the top 30 lower, the grid's end at 650 holds: was 596
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.gridEnd);
+        unit->SetTopBackOffset(k.backOffset);
+        unit->SetGridEndOffset(k.gridEnd);
+        FrontNode* side = BuildDivider('V', 'M');
+        ASSERT_EQ(kCarcassTop, side->GetSideNeighbour3());
+        ASSERT_DOUBLE_EQ(19, unit->GetTopClosureThickness());
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
+        Rows rows;
+        CollectRows(cabinet.GetHandle(), rows);
+        ASSERT_EQ(4u, rows.starts.size());
+        for (const WorldPt3& start : rows.starts)
+            EXPECT_DOUBLE_EQ(52, start.z);
+        // A run's length reaches one step past its last hole; two runs a face.
+        EXPECT_DOUBLE_EQ(2 * (k.highest + 32 - 52), rows.length[0]) << "the second face";
+        EXPECT_DOUBLE_EQ(2 * (k.highest + 32 - 52), rows.length[1]) << "the first face";
+    }
 }
 
 TEST_F(FrontFittingsPlacerTest, AGDoorMovesItsHingesSidewaysByTheLinkedSize)

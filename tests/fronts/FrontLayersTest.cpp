@@ -104,8 +104,9 @@ TEST_F(FrontLayersTest, MiddleSidesAreBoardsAndABlankDividerADottedLine)
     const Strings line = VerticalAt(blank, x3);
     ASSERT_FALSE(line.empty()) << Describe(blank);
     for (const DrawOp& op : Of(blank, DrawOp::EKind::Line))
-        if (op.from.x == x3 && op.to.x == x3)
+        if (op.from.x == x3 && op.to.x == x3) {
             EXPECT_EQ(ui::Pen::kDotted, op.pen.style) << ui::DescribeDrawOp(op);
+        }
     // From the lower board to the upper board: the node's board dimensions above and below.
     EXPECT_EQ(std::to_string(1000 - 700 + static_cast<int>(third->GetUpperBoardDimension())) + "-" +
                   std::to_string(1000 - static_cast<int>(third->GetLowerBoardDimension())),

@@ -73,8 +73,9 @@ TEST_F(FrontLayoutTest, PercentSizes)
         Add(root, c.a, nullptr);
         Add(root, c.b, nullptr);
         EXPECT_EQ(c.result, root->Layout(Model(), 0, 0, true)) << c.b;
-        if (c.result)
+        if (c.result) {
             EXPECT_NEAR(c.second, Widths(*root)[1], 1e-9);
+        }
     }
 }
 
@@ -532,6 +533,60 @@ TEST_F(FrontLayoutTest, HingePositions)
         Model()->GetDoorEdgeDistances(*root, left, right, top, bottom);
         EXPECT_NEAR(a + bottom + 90, root->GetDoor().GetHingePositions()[0], 1e-9);
         EXPECT_NEAR(b - top - 80, root->GetDoor().GetHingePositions()[1], 1e-9);
+    }
+}
+
+// A door too low for its end hinges' distances (100 from each end leave them under 64 apart, or the hole
+// grid puts both on one hole): each end hinge stands in the middle of its half of the hinge edge, then on the
+// grid; one the grid takes in too close goes a hole further out; a door high enough keeps the distances.
+TEST_F(FrontLayoutTest, OnADoorTooLowForItsHingeDistancesTheHingesShareItsEdge)
+{
+    unit->SetHasPlinth(false);
+    unit->SetGridSpacing(32);
+    unit->SetGridStartOffset(37);
+    HingeRecordValues record;
+    record.quantity = 2;
+    record.positionsText = "100 -100";
+    record.snapsToHoleGrid = true;
+    const struct {
+        double height;
+        bool grid;
+        double first, last;  // from the hinge range's start; 0: the share's middles
+    } cases[] = {
+        {300, false, 100, -100},
+        {300, true, 133, 197},  // the grid's holes 37 + 32 k: up from 102, down from 198
+        {268, false, 100, -100},  // 64 apart between the gaps of 2
+        {267, false, 0, 0},
+        {233.67, false, 0, 0},  // 59.42 and 174.25
+        {233.67, true, 69, 165},  // up from 59.42, down from 174.25, no longer both on 101
+        {283.67, true, 101, 165},  // 133 up from 102 and 165 down from 181.67 were 32 apart
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << (c.grid ? " on the grid" : ""));
+        unit->SetHasHoleRow32(c.grid);
+        FrontNode* root = MakeRoot(500, c.height, 'V');
+        root->GetDoor().SetState(1);
+        root->GetDoor().SetHingeSide('l');
+        root->GetDoor().SetGapsAll(2, 2, 2, 2, 0);
+        double a = 0, b = 0, left = 0, right = 0, top = 0, bottom = 0;
+        root->GetHingeRange(*unit, a, b, false);
+        Model()->GetDoorEdgeDistances(*root, left, right, top, bottom);
+        ASSERT_NEAR(c.height, b - a, 1e-9);
+        EXPECT_EQ(c.grid, root->ComputeHingePositions(record, *unit));
+        const std::vector<double>& at = root->GetDoor().GetHingePositions();
+        ASSERT_EQ(2u, at.size());
+        const double lo = a + bottom, hi = b - top, share = (hi - lo) / 2;
+        if (c.first == 0) {
+            EXPECT_NEAR(lo + share / 2, at[0], 1e-9);
+            EXPECT_NEAR(hi - share / 2, at[1], 1e-9);
+        } else if (c.grid) {
+            EXPECT_NEAR(a + c.first, at[0], 1e-9);
+            EXPECT_NEAR(a + c.last, at[1], 1e-9);
+        } else {
+            EXPECT_NEAR(lo + c.first, at[0], 1e-9);
+            EXPECT_NEAR(hi + c.last, at[1], 1e-9);
+        }
+        EXPECT_GE(at[1] - at[0], 64) << "the hinges clear of each other";
     }
 }
 

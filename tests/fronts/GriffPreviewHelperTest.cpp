@@ -244,7 +244,7 @@ TEST_F(GriffPreviewHelperTest, TheSymbolListMarksTheChosenNameAndItsFoldersShowW
         int image = -1, selected = -1;
         ASSERT_TRUE(tree.GetItemImage(knobs, image, selected));
         EXPECT_EQ(CFELWSymbolList::kClosedFolderImage, image);
-        for (const auto [action, expected] : {std::pair<UINT, int>{ui::TVE_EXPAND, CFELWSymbolList::kOpenFolderImage},
+        for (const auto& [action, expected] : {std::pair<UINT, int>{ui::TVE_EXPAND, CFELWSymbolList::kOpenFolderImage},
                                               {ui::TVE_COLLAPSE, CFELWSymbolList::kClosedFolderImage}}) {
             ui::NMTREEVIEW n;
             n.action = action;

@@ -261,7 +261,8 @@ TEST(GPCPolygon, ContoursCopiesAndConstructions)
     polygon = GPCPolygon();
     EXPECT_EQ(copy.GetContourCount(), 2);
     EXPECT_EQ(RingOf(copy, 1)[2].y, 1);
-    copy = copy;
+    const GPCPolygon& same = copy;  // assigned to itself, as code that does not see it would
+    copy = same;
     EXPECT_EQ(copy.GetContourCount(), 2);
 
     const GPCPolygon beside = PolygonOf({{10, 20}, {30, 20}}).MakeRectangleBeside(5, 8, 2);

@@ -178,8 +178,9 @@ TEST_F(HoleRowBuilderTest, BoardsKeepTheHolesOfTheirBandsOutOfTheRow)
         HoleRowBuilder builder({}, HoleRowUnitValues());
         builder.KeepClear(c.low, c.high);
         EXPECT_EQ(c.free, FreeHoles(builder));
-        if (c.high > c.low)
+        if (c.high > c.low) {
             EXPECT_FALSE(builder.IsPositionFree(WorldPt3(0, (c.low + c.high) / 2, 500))) << "at another depth";
+        }
     }
 }
 

@@ -55,8 +55,9 @@ TEST(Tolerance, ClearlyGreaterAndPointComparisons)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ArePoints3NearlyEqual(c.p, c.q, 1e-7), c.equal) << c.q.x << "," << c.q.y << "," << c.q.z;
-        if (c.p.z == c.q.z)
+        if (c.p.z == c.q.z) {
             EXPECT_EQ(PointsNearlyEqual(WorldPt(c.p.x, c.p.y), WorldPt(c.q.x, c.q.y), 1e-7), c.equal);
+        }
     }
 }
 

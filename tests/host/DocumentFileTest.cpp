@@ -283,8 +283,9 @@ TEST_F(DocumentFileTest, AFlippedBitIsRefusedAndAFileWithoutChecksumStillOpens)
                 << "bit " << bit << ": " << error;
         }
         EXPECT_EQ(damaged, ReadFileBytes(userDir() / "flipped.lwd")) << "bit " << bit;
-        if (bit == bits.front())
+        if (bit == bits.front()) {
             EXPECT_NE(std::string::npos, error.find("do not match the checksum")) << error;
+        }
     }
     EXPECT_GT(refused, 1u);
 
@@ -546,8 +547,9 @@ TEST_F(DocumentFileTest, WorksheetsTakeMemoryForTheirEntriesNotTheirDeclaredSize
     const std::string dump = ExpectRoundTrip("forty sheets of the largest size");
     EXPECT_LT(ReadFileBytes(userDir() / "trip.lwd").size(), size_t(64 * 1024));
     for (MCObjectHandle h = d().FirstMember(d().ResourceRoot()); h; h = d().NextObject(h))
-        if (const hostdoc::Worksheet* sheet = d().SheetOf(h))
+        if (const hostdoc::Worksheet* sheet = d().SheetOf(h)) {
             EXPECT_EQ(1, sheet->UsedRows());
+        }
     EXPECT_NE(std::string::npos, dump.find("rows=1048576 columns=16"));
 
     // Far cells: one cell a row in column 1, then moved to the last column in the file.

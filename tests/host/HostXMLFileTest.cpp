@@ -1,7 +1,9 @@
 #include "FileSizeLimit.h"
 #include "HostFixture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IXMLFile.h"
@@ -169,6 +171,40 @@ TEST_F(HostXMLFileTest, DeepDocumentsAndExpandingEntitiesAreRefusedWhileRead)
     EXPECT_EQ(2 * kXMLMaxEntityText, root.GetAttribute("a").GetLength());
     EXPECT_EQ(kXMLMaxEntityText, root.value.GetLength());
     EXPECT_EQ("elements are nested deeper than 256 levels", XMLReadErrorText(kXMLReadTooDeep));
+}
+
+// A document of as many element names as elements (a DYNALOG polygon's vertices "Punkt1", "Punkt2", ...)
+// reads in a time that grows with its size, not with its square: ten times the elements, about ten times
+// the processor time, far from the hundred times a parser that pools the names in a table of fixed size
+// takes.
+TEST_F(HostXMLFileTest, ADocumentOfAsManyNamesAsElementsReadsInTimeLinearInItsSize)
+{
+    const auto document = [](int elements) {
+        std::string text = "<Polygon>";
+        for (int i = 1; i <= elements; ++i)
+            text += "<Punkt" + std::to_string(i) + " X='" + std::to_string(i) + "' Y='" + std::to_string(i % 2) + "'/>";
+        return text + "</Polygon>";
+    };
+    const auto secondsToRead = [&](const std::string& text, XMLElement& root, int runs) {
+        double best = 1e9;
+        for (int run = 0; run < runs; ++run) {
+            TextBuffer in(text);
+            const std::clock_t start = std::clock();
+            EXPECT_EQ(0, xml()->ReadBuffer(in, root));
+            best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
+        }
+        return best;
+    };
+    XMLElement small, large;
+    // The small one's best of three: a short time is the one the neighbours disturb.
+    const double smallSeconds = secondsToRead(document(20000), small, 3);
+    const double largeSeconds = secondsToRead(document(200000), large, 1);
+    ASSERT_EQ(200000u, large.children.size());
+    EXPECT_EQ("Punkt200000", large.children.back().name.bytes());
+    EXPECT_EQ("200000", large.children.back().GetAttribute("X").bytes());
+    EXPECT_EQ("1", large.children.front().GetAttribute("Y").bytes());
+    EXPECT_LT(largeSeconds / 10, 4 * std::max(smallSeconds, 1e-3)) << smallSeconds << " s for 20,000, " << largeSeconds
+                                                                    << " s for 200,000";
 }
 
 TEST_F(HostXMLFileTest, AFailedWriteKeepsTheOldFile)

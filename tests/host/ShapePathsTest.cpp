@@ -137,6 +137,38 @@ TEST_F(ShapePathsTest, UndoOfACommandStepRestoresTheDrawingItFound)
     EXPECT_FALSE(d().UndoLastStep()) << "one step, undone once";
 }
 
+TEST_F(ShapePathsTest, RedoBringsBackTheStepUndoneUntilAnotherStepChangesTheDrawing)
+{
+    const MCObjectHandle line = d().CreateLine(WorldPt(0, 0), WorldPt(10, 0));
+    const auto startX = [&] {
+        WorldPt a, b;
+        d().GetLine(line, a, b);
+        return a.x;
+    };
+    EXPECT_FALSE(d().RedoLastStep()) << "nothing undone";
+    d().PrepareUndo(UndoKind::kObjectEdit, "Move");
+    d().Move2D(line, 5, 0);
+    d().EndOrDiscardUndoEvent();
+    ASSERT_TRUE(d().UndoLastStep());
+    EXPECT_DOUBLE_EQ(startX(), 0);
+    ASSERT_TRUE(d().RedoLastStep());
+    EXPECT_DOUBLE_EQ(startX(), 5);
+    EXPECT_FALSE(d().RedoLastStep()) << "redone once";
+    // Redone, it can be undone again.
+    ASSERT_TRUE(d().UndoLastStep());
+    EXPECT_DOUBLE_EQ(startX(), 0);
+    // A step that changes nothing leaves the redo; one that changes the drawing ends it.
+    d().PrepareUndo(UndoKind::kObjectEdit, "Nothing");
+    d().EndOrDiscardUndoEvent();
+    ASSERT_TRUE(d().RedoLastStep());
+    ASSERT_TRUE(d().UndoLastStep());
+    d().PrepareUndo(UndoKind::kCommand, "Other");
+    d().Move2D(line, 0, 7);
+    d().EndUndoEvent();
+    EXPECT_FALSE(d().RedoLastStep());
+    EXPECT_DOUBLE_EQ(startX(), 0);
+}
+
 TEST_F(ShapePathsTest, InformAlertsTheUserSilencedStayHidden)
 {
     HostAlerts& alerts = host().alerts();

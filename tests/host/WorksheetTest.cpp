@@ -35,6 +35,12 @@ TEST(WorksheetTest, FormulasCalculateWithErrorValues)
         {"=SUM(A3..A1; 1, A1)", "8.5"},
         {"=round(A2)", "4"},
         {"=ROUND(2.375, 2)", "2.38"},
+        // Half a cent that binary arithmetic holds a hair under the half rounds up, as the figure reads.
+        {"=ROUND(1.005, 2)", "1.01"},
+        {"=ROUND(-1.005, 2)", "-1.01"},
+        {"=ROUND((1.005)*100)/100", "1.01"},
+        {"=ROUND((1310.02+0.07)/2*100)/100", "655.05"},
+        {"=ROUND(1.0049, 2)", "1"},
         {"='it''s'", "it's"},
         {"=A3", "text"},
         {"=A3+1", "1"},

@@ -110,12 +110,14 @@ TEST_F(ExtrusionReaderTest, CornerCountsOfFlatAnd3DSources)
             ExtrusionReader reader(source);
             EXPECT_EQ(c.read, reader.Read(false)) << c.what;
             EXPECT_EQ(!c.read, reader.HasError()) << c.what;
-            if (c.read)
+            if (c.read) {
                 EXPECT_EQ(8u, Outline(source.GetHandle()).size()) << c.what;
+            }
         }
         ASSERT_EQ(c.read ? 0u : 1u, alerts().Records().size()) << c.what;
-        if (!c.read)
+        if (!c.read) {
             EXPECT_EQ("Polygons used to create cabinets should contain 8 vertices maximum.", alerts().Records()[0].text);
+        }
         EXPECT_EQ(std::set<MCObjectHandle>{h}, Added()) << c.what;
         d().DeleteObject(h, false);
     }

@@ -33,8 +33,9 @@ protected:
     void TearDown() override
     {
         for (MCObjectHandle h : AllObjects())
-            if (!fBefore.count(h))
+            if (!fBefore.count(h)) {
                 EXPECT_TRUE(fKept.count(h)) << "an object of type " << d().GetObjectType(h) << " was left behind";
+            }
         HostFixture::TearDown();
     }
     std::set<MCObjectHandle> AllObjects()

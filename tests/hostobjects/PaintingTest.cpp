@@ -179,7 +179,7 @@ TEST_F(PaintingTest, TextsAreCentredAndNothingIsDrawnOutsideAPaint)
 
     // Without a paint there is no context: nothing happens.
     driver().expect("PaintDialog", [](Session& s) { s.cancel(); });
-    PaintDialog dialog([this](PaintDialog*) {});
+    PaintDialog dialog([](PaintDialog*) {});
     dialog.DoModal();
     PicturePainter painter(&dialog, &mapping, 0);
     WorldPt line[] = {{0, 0}, {1, 1}};

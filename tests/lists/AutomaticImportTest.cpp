@@ -106,7 +106,7 @@ TEST_F(AutomaticImportTest, OneFilePerRunInItsOrder)
         {"no import file", {}, false, {},
          [](AutomaticImportTest& t) {
              EXPECT_TRUE(fs::is_directory(t.DataMaterials()));
-             EXPECT_EQ("19", t.Query("SELECT count(*) FROM boards"));
+             EXPECT_EQ("21", t.Query("SELECT count(*) FROM boards"));
          }},
     };
     for (const Case& c : cases) {
@@ -149,7 +149,7 @@ TEST_F(AutomaticImportTest, APieceKeepsItsBoardAfterTheSampleSuppliersFile)
         return table;
     };
     catalogue = boards();
-    ASSERT_EQ(19u, catalogue.size());
+    ASSERT_EQ(21u, catalogue.size());
     Drop("Boards.txt", ReadFileBytes(SourceDir() / "data" / "AutoImport" / "Boards.txt"));
     ASSERT_TRUE(RunAutomaticImport());
     const std::map<std::string, Board> imported = boards();
@@ -170,7 +170,9 @@ TEST_F(AutomaticImportTest, APieceKeepsItsBoardAfterTheSampleSuppliersFile)
     } pieces[] = {{"EI-19", 16, "EI-16", "OB-EI16"}, {"EI-19", 8, "EI-8", "OB-EI8"},
                   {"EI-19", 22, "EI-22", "OB-EI22"}, {"SP-W19", 8, "SP-W8", "NB-SP8"},
                   {"SP-W19", 16, "SP-W16", "NB-SP16"}, {"SW-W20", 10, "SW-W10", "NB-SW10"},
-                  {"SW-W20", 22, "SW-W22", "NB-SW22"}};
+                  {"SW-W20", 22, "SW-W22", "NB-SW22"},
+                  // A face-fixed back of 4 on the back board, a scribe's strip of 10 on the white chipboard.
+                  {"MDF-8", 4, "MDF-4", "OB-MDF4"}, {"SP-W19", 10, "SP-W10", "NB-SP10"}};
     for (const auto& p : pieces) {
         SCOPED_TRACE(testing::Message() << p.article << " at " << p.thickness);
         CuttingListInfo record;
@@ -225,7 +227,7 @@ TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)
         return !db().TableExists("boards");
     }));
     db().ImportTables();
-    ASSERT_EQ("19", Value("SELECT count(*) FROM boards"));
+    ASSERT_EQ("21", Value("SELECT count(*) FROM boards"));
     const std::map<std::string, std::string> before = FolderSnapshot(DataMaterials());
     const int result = RunWithFileSizeLimit(kLimit, [&] {
         const bool taken = ImportCatalogueTextFiles();
@@ -234,7 +236,7 @@ TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)
     EXPECT_EQ(1, result);
     EXPECT_EQ(before, FolderSnapshot(DataMaterials()));
     EXPECT_TRUE(fs::exists(ImportDir() / "Boards.txt"));
-    EXPECT_EQ("19", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("21", Value("SELECT count(*) FROM boards"));
 }
 
 TEST_F(AutomaticImportTest, FittingPricesByOrderNumber)

@@ -9,6 +9,7 @@
 #include "cabinet/object/Kostenstelle.h"
 #include "core/settings/WorkshopPreferences.h"
 #include "database/tables/DataTracker.h"
+#include "model/submodels/SheetFigures.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/objects/CADObject.h"
 #include "lists/production/AnweisungenInfoListe.h"
@@ -664,3 +665,13 @@ TEST_F(CostingTest, AllDocumentsSubRecordsCoverAllUnitParts)
 }
 
 }  // namespace
+
+// The totals the summary starts from round to the cent as the sheet's ROUND does: a half cent that binary
+// arithmetic holds a hair short rounds up in both.
+TEST(SheetFiguresTest, CentsRoundHalfCentsUpAsTheSheetDoes)
+{
+    EXPECT_DOUBLE_EQ(SheetCents(1.005), 1.01);
+    EXPECT_DOUBLE_EQ(SheetCents(-1.005), -1.01);
+    EXPECT_DOUBLE_EQ(SheetCents((1310.02 + 0.07) / 2), 655.05);
+    EXPECT_DOUBLE_EQ(SheetCents(1.0049), 1.0);
+}

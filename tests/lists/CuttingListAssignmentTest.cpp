@@ -427,8 +427,9 @@ TEST_F(CuttingListAssignmentTest, GroupOffersToTakeItsOnlyInformedMembersRecord)
             EXPECT_EQ(c.informed[i] && int(i) != c.moved, HasCuttingListRecord(members[i])) << i;
             CNCInfo nc;
             nc.Load(VWObjectHandle(members[i]));
-            if (c.informed[i])
+            if (c.informed[i]) {
                 EXPECT_EQ("NC" + std::to_string(i), nc.GetFrontMacro().GetName().bytes()) << "the member keeps its NC information";
+            }
         }
     }
 }
@@ -731,8 +732,9 @@ TEST_F(CuttingListAssignmentTest, PartKindByDescriptionOrChosenAndTheGrain)
         EXPECT_EQ(c.kind, record.GetPartType());
         EXPECT_EQ(c.automatic, record.GetAutoAssignPartKind());
         EXPECT_EQ('1', record.GetGrainCharacter());
-        if (c.automatic && c.kind == 12)
+        if (c.automatic && c.kind == 12) {
             EXPECT_EQ(DediroVedodir::Instance()->GetClassID(98, true), doc().GetClassIndex(part));
+        }
     }
 
     // A free part found by its description orders its board by its article.
@@ -857,7 +859,7 @@ TEST_F(CuttingListAssignmentTest, AFavouriteNameTheListCouldNotShowOrReadBackIsR
     const MCObjectHandle part = Rectangle(0, 0, 600, 400);
     Select({part});
     const char* const refused[] = {".hidden", "CON", "con.txt", "Nul", "AUX.sh", "LPT1", "com9.txt", "name.",
-                                   "a..b", "tab\there"};
+                                   "a..b", "tab\there", " ", "   ", "Shelf ", "Shelf .txt"};
     std::vector<std::string> listed;
     driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
         s.set(D::kDescription, TXString("Saved part"));

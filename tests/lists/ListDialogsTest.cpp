@@ -26,13 +26,19 @@
 #include "model/partlists/ConstructionGroups.h"
 #include "lists/production/AVVoreinstellungenDialog.h"
 #include "lists/cutting/UnitInsertionPointDialog.h"
+#include "lists/costing/CostingBuilder.h"
 #include "lists/costing/CostingSettings.h"
 #include "lists/costing/KalkulationDialog.h"
 #include "lists/costing/KostenstellenVerwaltenDialog.h"
 #include "cabinet/object/Kostenstelle.h"
 #include "lists/cutting/ListDialogRunners.h"
 #include "lists/production/ProductionListCommands.h"
+#include "core/settings/WorkshopPreferences.h"
+#include "materials/MaterialNotFoundDialog.h"
 #include "materials/MaterialTableRows.h"
+#include "model/materials/MaterialInfoListen.h"
+#include "model/partlists/TeileListe.h"
+#include "model/records/Teil.h"
 #include "model/unit/CarcassRecord.h"
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -599,6 +605,52 @@ TEST_F(ListDialogsTest, CostingDialogReadsItsFileAndOffersSetsAndGroups)
     EXPECT_FALSE(settings.warn);
     EXPECT_FALSE(settings.separateCosting);
     EXPECT_TRUE(settings.calculateLabor && settings.overwrite);
+}
+
+// The two buttons through the builder to the material sheet: "Include" lists a covering the catalogue does
+// not price at 3 pieces and nothing, "Warn" names it in "Missing materials" and leaves it off the sheet.
+TEST_F(ListDialogsTest, CostingButtonsListOrReportTheUnpricedParts)
+{
+    Unit("{A}", "Base 60", 560);
+    struct Case {
+        int button;
+        bool listed;
+    };
+    for (const Case c : {Case{28, true}, Case{26, false}}) {
+        SCOPED_TRACE(c.button);
+        driver().expect("KalkulationDialog", [&](Session& s) {
+            s.set(11, "Kitchen");
+            s.click(c.button);
+            s.ok();
+        });
+        KalkulationDialog dialog;
+        ASSERT_TRUE(dialog.Run());
+        CostingSettings settings;
+        settings.CopyFromDialog(dialog);
+        int reports = 0;
+        if (!c.listed)
+            driver().expect("MaterialNotFoundDialog", [&](Session& s) {
+                ++reports;
+                ASSERT_EQ(s.control(MaterialNotFoundDialog::kList)->rows.size(), 1u);
+                EXPECT_EQ(s.control(MaterialNotFoundDialog::kList)->rows[0].cells[0].text.bytes(), "HPL-A");
+                s.ok();
+            });
+        TeileListe parts;
+        parts.Append(new Belag("HPL-A", 700, 500, 0.8, 3, "Door", "Base 60", 600, 720, 560, 0, 0, 0, 0, ""));
+        MaterialInfoListen lines;
+        BuildMaterialCostSheet(lines, settings, parts, WorkshopPreferences(), "", "");
+        EXPECT_EQ(reports, c.listed ? 0 : 1);
+        const MCObjectHandle sheet = Host().Document().GetNamedObject("Costing (Material) - Kitchen");
+        ASSERT_TRUE(sheet);
+        int found = 0;
+        for (int32_t row = 1; row <= 40; ++row)
+            if (Host().Document().GetWorksheetCellValue(sheet, row, 1).text.bytes() == "HPL-A") {
+                ++found;
+                EXPECT_EQ(Host().Document().GetWorksheetCellValue(sheet, row, 3).number, 3);
+                EXPECT_EQ(Host().Document().GetWorksheetCellValue(sheet, row, 9).number, 0) << "no price";
+            }
+        EXPECT_EQ(found, c.listed ? 1 : 0);
+    }
 }
 
 // Past twenty groups a stored group is still offered and stays chosen: a costing of every part in its

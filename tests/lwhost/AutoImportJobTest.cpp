@@ -64,7 +64,7 @@ TEST_F(AutoImportJobTest, BoardsFirstThenTheHingePrice)
     // The supplier's prices of the oak boards; every board of the sample catalogue kept.
     EXPECT_EQ("29.5|37.1|41.5|43.7|47|49.9|26.2",
               Query(database, "SELECT cost FROM boards WHERE groupid = 'EI' ORDER BY id"));
-    EXPECT_EQ("19", Query(database, "SELECT count(*) FROM boards"));
+    EXPECT_EQ("21", Query(database, "SELECT count(*) FROM boards"));
     EXPECT_EQ("2.5", Query(database, "SELECT cost FROM hinges_sales WHERE supplier_id = 'OB-HI1'"));
 
     std::ostringstream out2, err2;

@@ -95,8 +95,9 @@ TEST_F(BackAndScribesJobTest, PinsAtTheBackEdgesAndABackInPiecesBehindTwoColumns
     EXPECT_EQ(2, panels) << unitC;
     EXPECT_EQ(2, machinedNailers) << unitC;
     for (const PartGroup& g : PartGroups(unitB))
-        if (g.cls == panel)
+        if (g.cls == panel) {
             EXPECT_TRUE(g.machined) << "Unit-B's one panel carries its pins";
+        }
 }
 
 }  // namespace

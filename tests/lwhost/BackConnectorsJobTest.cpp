@@ -47,8 +47,9 @@ TEST_F(BackConnectorsJobTest, TheLeftEdgeGetsConnectorBoltSocketCapAndPin)
     for (const auto& e : expected) {
         const std::string& payload = byKind[e.kind];
         EXPECT_EQ(0u, payload.substr(54 * 2).find(HexBytes(e.article))) << e.kind;
-        if (e.kind != 16)
+        if (e.kind != 16) {
             EXPECT_EQ("0003", payload.substr(86 * 2, 4)) << "three on the left edge, kind " << e.kind;
+        }
     }
     EXPECT_EQ(0u, byKind[0].substr(346 * 2).find(HexBytes("50 0 -50") + "00")) << "the connector's positions";
     // The pin: the four of the back's screw pattern as the connector page opened, not the pane's defaults.

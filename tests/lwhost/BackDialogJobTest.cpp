@@ -82,9 +82,10 @@ TEST_F(BackDialogJobTest, TheUnitGetsAGroovedBackAndTheCancelledMitreKeepsTheCar
         EXPECT_NE(std::string::npos, boards.find(board)) << board << "\n" << boards;
     // The connector letters left, right, top, bottom: the top edge's picture was clicked.
     EXPECT_EQ("69696169", payload.substr(582 * 2, 8)) << "connector letters";
-    // The back's material entry holds the board chosen for the thickness that MDF lacks.
+    // The back's material entry holds the board of its thickness 10 that MDF lacks, of the group chosen
+    // (SP-W16 picked: SP-W10).
     std::string boardHex;
-    for (char c : std::string("SP-W16"))
+    for (char c : std::string("SP-W10"))
         boardHex += "0123456789ABCDEF"[(c >> 4) & 15], boardHex += "0123456789ABCDEF"[c & 15];
     EXPECT_TRUE(std::regex_search(dump, std::regex("record=MTPL/[0-9]+ payload=[0-9A-F]*" + boardHex))) << dump;
     // The carcass corners are not mitred ('G'): the cancelled mitre put them back.

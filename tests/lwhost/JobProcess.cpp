@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -62,7 +63,12 @@ int RunHostJobApart(const HostOptions& options, std::ostream& out, std::ostream&
             WriteAll(answerFile, what());
         std::cout.flush();
         std::fflush(nullptr);
-        // Neither the test framework's nor the library's exit handlers belong to the child.
+        // Neither the test framework's nor the library's exit handlers belong to the child; the one that
+        // removes the data tracker's file of this process is done here, so no test leaves it behind.
+        std::error_code ignored;
+        std::filesystem::remove(std::filesystem::temp_directory_path(ignored) /
+                                    ("lw-datatracker-" + std::to_string(::getpid()) + ".sqlite"),
+                                ignored);
         ::_exit(status);
     }
     int waited = 0;

@@ -62,7 +62,7 @@ TEST_F(MaterialsJobTest, TheLeftSideTakesTheThickerBoardWithItsBackEdgeBanded)
     size_t at = 0;
     for (const char* line : {"dialog MainDialogNew template 11217", "dialog MaterialDialogLW template 11228",
                              "select 6768 \"Side left\"", "dialog PlattenAuswahlDialog \"Board selection\"",
-                             "row 3 \"SP-W25\"", "dialog ErrorMaterialStaerkeSingle template 11155",
+                             "row 4 \"SP-W25\"", "dialog ErrorMaterialStaerkeSingle template 11155",
                              "This unit group Side left uses a conflicting material thickness 19."}) {
         at = text.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << text;

@@ -110,8 +110,9 @@ TEST_F(PolygonalUnitJobTest, RefusalsAndCancelMakeNothing)
         EXPECT_EQ(c.name == std::string("an object the source cannot turn") ? 1u : 0u, Count(dump, " plugin "))
             << "nothing made:\n" << dump;
         EXPECT_EQ(std::string::npos, dump.find("symboldef")) << dump;
-        if (c.alert)
+        if (c.alert) {
             EXPECT_EQ(1u, Count(text.substr(transcript), c.alert)) << text;
+        }
         EXPECT_EQ(c.alert ? 2u : 1u, Count(text.substr(transcript), "alert [")) << "the folder check's and one at most";
     }
 }
@@ -140,7 +141,7 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
         << dump;
 
     // The parts export: the sides at the arms' depth less the back, two mitred plinth fronts in the recess.
-    std::vector<std::string> boards;
+    std::vector<std::string> boards, pins;
     std::istringstream parts(ReadFileBytes(userDir() / "ell" / "parts.csv"));
     for (std::string line; std::getline(parts, line);) {
         std::vector<std::string> f;
@@ -149,7 +150,12 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
             f.push_back(field);
         if (f.size() > 8 && f[4].find("veneered") != std::string::npos)
             boards.push_back(f[2] + " " + f[6] + " x " + f[7]);
+        if (f.size() > 9 && f[5] == "\"WP-8x35\"")
+            pins.push_back(f[9]);
     }
+    // The plinth's pins as it stands them: two at each corner of its frame that is not mitred, none for the
+    // centre supports it leaves out (the record's two would add eight).
+    EXPECT_EQ((std::vector<std::string>{"4"}), pins);
     for (const char* board : {"\"Side left\" 720,0 x 592,0", "\"Side right\" 720,0 x 592,0",
                               "\"Unit shelf top\" 873,0 x 873,0", "\"Plinth front\" 319,0 x 100,0"})
         EXPECT_NE(boards.end(), std::find(boards.begin(), boards.end(), board)) << board;

@@ -271,8 +271,9 @@ TEST_F(PolygonalUnitsJobTest, ADoorOverFrontEdgesInLineIsOneBoard)
     for (const road::Drilling* c : cups)
         EXPECT_NEAR(22.5, c->y, 0.01);
     for (const road::Drilling& d : door.drillings)
-        if (d.through)
+        if (d.through) {
             EXPECT_GT(d.y, door.y / 2) << "the handle away from the hinges";
+        }
 }
 
 // A polygonal unit stands on its plinth as a rectangular cabinet does, its sides 720 high from their foot

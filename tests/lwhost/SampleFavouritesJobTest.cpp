@@ -44,7 +44,7 @@ struct Family {
     int popup;                // its favourites popup
     std::string setUp;        // once, after the cabinet is placed
     std::string open;         // before each favourite: up to the dialog's block
-    std::string inDialog;     // the dialog's lines before the favourite is chosen (a page of it)
+    std::string inDialog = {};  // the dialog's lines before the favourite is chosen (a page of it)
 };
 
 const std::vector<Family>& Families()

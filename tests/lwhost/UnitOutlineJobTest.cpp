@@ -132,8 +132,9 @@ TEST_F(UnitOutlineJobTest, RefusalsAndCancelsLeaveTheUnitAsItWas)
         EXPECT_NE(std::string::npos, UnitRecord(run.dump, "BOXX").find(Dimensions(600, 720, 560)));
         EXPECT_EQ(c.dialogs, Count(run.transcript, "\n  dialog ")) << run.transcript;
         EXPECT_EQ(c.polygons, LayerObjects(run.dump, "polygon")) << "only the user's shapes:\n" << run.dump;
-        if (c.alert)
+        if (c.alert) {
             EXPECT_EQ(1u, Count(run.transcript, c.alert)) << run.transcript;
+        }
         EXPECT_EQ(c.alert ? 2u : 1u, Count(run.transcript, "alert [")) << "the folder check's and one at most";
     }
 }

@@ -311,6 +311,11 @@ TEST_F(FavouritesTest, SaveDialogRefusesNamesThatCannotBeFiles)
         EXPECT_EQ(s.text(9771).GetLength(), 256u);
         s.set(9771, "..").ok();
         EXPECT_FALSE(s.ended());
+        // Only blanks, or a blank at the end, would be " .txt" or "Oak .txt".
+        for (const char* blanks : {" ", "   ", "Oak "}) {
+            s.set(9771, blanks).ok();
+            EXPECT_FALSE(s.ended()) << '"' << blanks << '"';
+        }
         s.set(9771, "");
         EXPECT_FALSE(s.enabled(1));  // no name, "As Default" not ticked
         s.set(9771, "default favorite");

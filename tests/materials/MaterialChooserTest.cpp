@@ -346,7 +346,7 @@ TEST_F(MaterialChooserTest, TheChooserPicksTypesChoosesTexturesAndSavesAFavourit
     driver().expect("PlattenAuswahlDialog", [](Session& s) {
         s.set(12, "white");
         s.select(13, "All material thicknesses");
-        s.doubleClick(11, 2);
+        s.doubleClick(11, 3);
     });
     driver().expect("MatSaveDialog", [](Session& s) { s.check(6508, 0).set(9771, "Oak top").ok(); });
     EXPECT_EQ(kMaterialDialogOK, dialog.RunMaterialDialog(&values, "Parts.txt", "Parts"));

@@ -179,12 +179,12 @@ TEST_F(MaterialDialogTest, TheBoardPickerFiltersByGroupThicknessAndSearchAndHand
     driver().expect("PlattenAuswahlDialog", [&](Session& s) {
         // Not showing all: the preset thickness is chosen, yet the first list is not restricted to it.
         EXPECT_EQ("19", s.control(13)->entries[size_t(s.selected(13))].text.bytes());
-        EXPECT_EQ(19u, Column(s, 11).size());
+        EXPECT_EQ(21u, Column(s, 11).size());
         EXPECT_EQ(12, s.focused()) << "the search field takes the typing";
         s.set(12, "white");
         EXPECT_EQ((std::vector<std::string>{"SP-W19"}), Column(s, 11));
         s.select(13, "All material thicknesses");
-        EXPECT_EQ((std::vector<std::string>{"SP-W8", "SP-W16", "SP-W19", "SP-W25", "SW-W20", "SW-W10", "SW-W22"}), Column(s, 11));
+        EXPECT_EQ((std::vector<std::string>{"SP-W8", "SP-W10", "SP-W16", "SP-W19", "SP-W25", "SW-W20", "SW-W10", "SW-W22"}), Column(s, 11));
         // A group offers its thicknesses only.
         s.set(12, "");
         s.select(10, "EI");

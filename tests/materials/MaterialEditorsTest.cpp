@@ -71,11 +71,11 @@ TEST_F(MaterialEditorsTest, BoardsListTheTableAndOKWritesTheChangedPriceWithOneC
     driver().expect("PlattenBearbeitenDialog", [](Session& s) {
         EXPECT_EQ("Edit Boards...", s.title().bytes());
         // Sorted by id, descending; thickness and group columns.
-        EXPECT_EQ("WT-40|SW-W22|SW-W20|SW-W10|SP-W8|SP-W25|SP-W19|SP-W16|ON-19|MDF-8|MDF-19|GL-4|EI-8|EI-25|EI-22|EI-20|EI-19|EI-16|EI-10|",
+        EXPECT_EQ("WT-40|SW-W22|SW-W20|SW-W10|SP-W8|SP-W25|SP-W19|SP-W16|SP-W10|ON-19|MDF-8|MDF-4|MDF-19|GL-4|EI-8|EI-25|EI-22|EI-20|EI-19|EI-16|EI-10|",
                   Column(s, 0));
-        EXPECT_EQ("WT|SW-W|SW-W|SW-W|SP-W|SP-W|SP-W|SP-W|ON|MDF|MDF|GL|EI|EI|EI|EI|EI|EI|EI|", Column(s, 4));
-        EXPECT_NE(std::string::npos, Cell(s, 8, 2).find("19"));
-        EXPECT_EQ("O'Brady Fittings", Cell(s, 8, 3));
+        EXPECT_EQ("WT|SW-W|SW-W|SW-W|SP-W|SP-W|SP-W|SP-W|SP-W|ON|MDF|MDF|MDF|GL|EI|EI|EI|EI|EI|EI|EI|", Column(s, 4));
+        EXPECT_NE(std::string::npos, Cell(s, 9, 2).find("19"));
+        EXPECT_EQ("O'Brady Fittings", Cell(s, 9, 3));
         EXPECT_EQ("Group", s.control(kList)->columns.at(4).header.bytes());
         // No preference file: the default width, as high as its items need, and three columns of 90.
         EXPECT_EQ(926, s.dialog().rect.Width());
@@ -150,7 +150,7 @@ TEST_F(MaterialEditorsTest, ANewBoardNeedsAThicknessNoOtherBoardOfItsGroupHas)
     driver().expect("PlattenBearbeitenDialog", [](Session& s) {
         s.select(kList, 0).click(kAdd);
         EXPECT_EQ("New board", s.text(kId).bytes());
-        EXPECT_EQ(20u, s.control(kList)->rows.size());
+        EXPECT_EQ(22u, s.control(kList)->rows.size());
         for (int item : {kList, kAdd, kDuplicate, kDelete, 1})
             EXPECT_FALSE(s.enabled(item)) << item;
         EXPECT_TRUE(s.visible(kImage));
@@ -198,11 +198,11 @@ TEST_F(MaterialEditorsTest, AnExistingBoardKeepsItsThicknessWhileTheNewOneIsTake
         s.cancel();
     });
     EXPECT_FALSE(editor.Run());
-    ASSERT_EQ(19, records.GetCount());
-    // In the table's order: SP-W8, then the edited SP-W16.
-    EXPECT_EQ("SP-W16", records[1].id.bytes());
-    EXPECT_EQ(16.0, records[1].thickness);
-    EXPECT_EQ(CatalogueRowData::kUpdate, records[1].mode);
+    ASSERT_EQ(21, records.GetCount());
+    // In the table's order: SP-W8, SP-W10, then the edited SP-W16.
+    EXPECT_EQ("SP-W16", records[2].id.bytes());
+    EXPECT_EQ(16.0, records[2].thickness);
+    EXPECT_EQ(CatalogueRowData::kUpdate, records[2].mode);
     EXPECT_FALSE(editor.IsValid());
     EXPECT_TRUE(editor.IsThicknessFreeInGroup("sp-w16", 16.0, "SP-W"));
     EXPECT_FALSE(editor.IsThicknessFreeInGroup("SP-W16", 1e-14, "SP-W"));
@@ -266,7 +266,7 @@ TEST_F(MaterialEditorsTest, DeletingRows)
                                "VALUES ('New board', 'stored earlier', 30, 'X')");
     driver().expect("PlattenBearbeitenDialog", [](Session& s) {
         s.select(kList, 0).click(kAdd).set(kValue, 40.0).click(kDelete);
-        EXPECT_EQ(20u, s.control(kList)->rows.size());
+        EXPECT_EQ(22u, s.control(kList)->rows.size());
         const int last = static_cast<int>(s.control(kList)->rows.size()) - 1;
         const std::string above = Cell(s, last - 1, 0);
         s.select(kList, last).click(kDelete);

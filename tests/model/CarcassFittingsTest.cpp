@@ -283,8 +283,9 @@ TEST_F(CarcassFittingsTest, HoleRowsFollowTheFlagAndTheSides)
     EXPECT_GT(right, 0);
     fUnit.SetHasLeftSide(false);
     for (const Drilling& d : Regenerate())
-        if (d.kind == 19)
+        if (d.kind == 19) {
             EXPECT_EQ(31, d.item);
+        }
 }
 
 TEST_F(CarcassFittingsTest, MountingPlatesOnlyFromPlateItems)

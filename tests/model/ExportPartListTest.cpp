@@ -465,8 +465,9 @@ TEST_F(ExportPartListTest, ARebuiltContainerTakesItsPlaceInASharedWalk)
         r.SetAssignmentName(link);
         DataObject data = CADObject(h).AddDataObject(CuttingListInfo::kObjectTag, CuttingListInfo::kSize);
         r.WriteCopyToObject(data);
-        if (container)
+        if (container) {
             EXPECT_TRUE(d.AddToContainer(h, container));
+        }
         return h;
     };
     auto linksOf = [](ExportPartList& l) {

@@ -211,8 +211,10 @@ TEST_F(PartsListReaderTest, DerivedRowsPerMaterial)
     EXPECT_EQ(perUnit + " " + perUnit, Items(rows));
     const char* classes[] = {"Kante", "Kante", "Traegermaterial", "Belag", "Beschichtung", "Traegermaterial", "Beschlag",
                              "Zukaufteil"};
-    for (size_t i = 0; i < 8; ++i)
-        EXPECT_NE(std::string::npos, std::string(typeid(*rows.GetAt(i)).name()).find(classes[i])) << i;
+    for (size_t i = 0; i < 8; ++i) {
+        const Teil& row = *rows.GetAt(i);
+        EXPECT_NE(std::string::npos, std::string(typeid(row).name()).find(classes[i])) << i;
+    }
     const Teil& edge3 = *rows.GetAt(1);
     EXPECT_EQ(560, edge3.GetLength());  // edges 3 and 4 run along the width
     EXPECT_EQ(1, edge3.GetWidth());

@@ -110,7 +110,8 @@ TEST_F(PartsListRowsTest, MaterialRowsCategoriesListsAndClones)
         EXPECT_EQ(TXString(c.category), c.row->GetCategoryName()) << c.category;
         EXPECT_EQ(c.list, c.row->SelectMaterialList(holder)) << c.category;
         std::unique_ptr<Teil> clone(c.row->Clone());
-        EXPECT_EQ(typeid(*c.row), typeid(*clone)) << c.category;
+        const Teil& cloned = *clone;
+        EXPECT_EQ(typeid(*c.row), typeid(cloned)) << c.category;
         EXPECT_EQ(c.row->GetCategoryName(), clone->GetCategoryName());
         EXPECT_EQ(c.row->GetItemId(), clone->GetItemId());
         EXPECT_EQ(c.row->GetQuantity(), clone->GetQuantity());

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <map>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "sdk/IHostResources.h"
 #include "cabinet/regeneration/PlinthBuildState.h"
 #include "model/unit/PlinthModel.h"
+#include "model/unit/TopModel.h"
 #include "cabinet/regeneration/PlinthPinPlacers.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
@@ -175,6 +179,39 @@ TEST_F(PlinthBuildTest, LevellerRowsPlaceTheLevellerAndPlateSymbols)
     EXPECT_EQ(4, bare.GetFirstMember().CountMembers());
 }
 
+// Under a polygonal unit the levellers drop by its bottom cover: the cover's thickness and its offset from
+// the bottom (the cover of 25 standing 10 off lowers them by 35); a rectangular unit's stay.
+TEST_F(PlinthBuildTest, LevellersOfAPolygonalUnitDropByTheBottomCoverAndItsOffset)
+{
+    AddLeveller("", 2, 0);
+    ASSERT_TRUE(fUnit->GetTopModel());
+    TopRecord& top = *fUnit->GetTopModel()->GetRecord();
+    const FittingRecord leveller = *Fittings().GetAt(0);
+    auto heights = [&] {
+        std::vector<double> z;
+        for (const PlinthLevellerPlace& p : Model().LevellerPlaces(fOutline, leveller))
+            z.push_back(p.at.z);
+        return z;
+    };
+    const std::vector<double> bare = heights();
+    ASSERT_EQ(2u, bare.size());
+    struct Case {
+        int16_t kind;
+        bool cover;
+        double offset, drop;
+    };
+    for (const Case c : {Case{1, true, 10, 35}, Case{1, false, 10, 0}, Case{0, true, 10, 0}}) {
+        fUnit->SetPolygonKind(c.kind);
+        top.SetHasBottomCover(c.cover);
+        top.SetBottomCoverThickness(25);
+        top.SetBottomCoverOffset(c.offset);
+        const std::vector<double> z = heights();
+        ASSERT_EQ(2u, z.size());
+        for (size_t i = 0; i < z.size(); ++i)
+            EXPECT_NEAR(bare[i] - c.drop, z[i], 1e-9) << c.kind << " " << c.cover << " " << c.offset;
+    }
+}
+
 using Along = std::vector<std::optional<double>>;
 
 TEST_F(PlinthBuildTest, LevellerPositionsKeepToThirtyTwoAndClearOfDividers)
@@ -226,6 +263,60 @@ TEST_F(PlinthBuildTest, CornerPinsSkipMitresAndJoinTheSupports)
     EXPECT_EQ(0, PlinthPinPlacer::JointOffset(100, 19));
     EXPECT_EQ(4, PlinthPinPlacer::JointOffset(25 + 64, 5));
     EXPECT_FALSE(std::isnan(PlinthPinPlacer::JointOffset(-1, 0)));
+}
+
+// Each corner pin's record: the joint's two part kinds, the end drill depth the offset across the joint
+// deeper than the fitting's, the side depth and dimension A from the fitting.
+TEST_F(PlinthBuildTest, CornerPinRecordsCarryTheJointsPartKindsAndDepths)
+{
+    Symbol("WP-8x35");
+    AddPin('i');
+    Fittings().GetAt(0)->SetD14(8);
+    Fittings().GetAt(0)->SetD16(12);
+    Record().SetPlinthThicknessBack(16);
+    Record().SetPlinthThicknessLeft(16);
+    Record().SetPlinthThicknessRight(16);
+    Record().SetPlinthThicknessCentre(16);
+    Record().SetPlinthCornerFrontLeft(1);
+    Record().SetPlinthCornerFrontRight(4);
+    Record().SetPlinthCornerBackLeft(0);
+    Record().SetPlinthCornerBackRight(1);
+    Record().SetPlinthCentreCount(2);
+    const CADObject cabinet = NewCabinet();
+    Model().Build(&fOutline, cabinet);
+    PlinthCornerPinPlacer placer(fUnit.get());
+    placer.Run(&fOutline, cabinet);
+    std::vector<MachiningRecord> records;
+    std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
+        for (MCObjectHandle m = Host().Document().FirstMember(h); m; m = Host().Document().NextObject(m))
+            collect(m);
+        for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
+             o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
+            MachiningRecord r;
+            r.ReadFromStored(o);
+            records.push_back(r);
+        }
+    };
+    collect(cabinet.GetHandle());
+    struct Kinds {
+        int16_t item, face;
+    };
+    const std::map<int32_t, Kinds> expected = {{2, {7, 38}}, {3, {39, 37}}, {102, {40, 7}}, {104, {40, 39}}};
+    std::set<int32_t> seen;
+    for (const MachiningRecord& r : records) {
+        const auto kinds = expected.find(r.GetCode32());
+        ASSERT_NE(kinds, expected.end()) << r.GetCode32();
+        seen.insert(r.GetCode32());
+        EXPECT_EQ(kinds->second.item, r.GetItemNumber()) << r.GetCode32();
+        EXPECT_EQ(kinds->second.face, r.GetFace()) << r.GetCode32();
+        if (r.GetCode32() > 100)
+            EXPECT_GT(r.GetParameter(8), 0) << "a support's joint is wider than its thickness";
+        EXPECT_NEAR(r.GetParameter(8) + 17, r.GetParameter(0), 1e-9) << r.GetCode32();
+        EXPECT_EQ(12, r.GetParameter(1));
+        EXPECT_EQ(8, r.GetParameter(2));
+        EXPECT_EQ(0, r.GetParameter(7));
+    }
+    EXPECT_EQ((std::set<int32_t>{2, 3, 102, 104}), seen);
 }
 
 TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)

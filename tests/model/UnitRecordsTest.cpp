@@ -307,8 +307,9 @@ TEST_F(UnitRecordsTest, TheDocumentDefaultsAreReadOnlyForTheBytesAStoredCarcassL
         ASSERT_EQ(StoredRecordOf(cabinet, CarcassRecord::kTag), stored.GetRecord()) << "the carcass comes first";
         if (c.version)
             SetStoredVersion(stored.GetRecord(), c.version);
-        if (c.cutTo)
+        if (c.cutTo) {
             ASSERT_TRUE(Host().Records().ResizeDataObject(stored.GetHandle(), kDataObjectPrefixSize + c.cutTo));
+        }
 
         const uint64_t reads = CarcassRecord::DocumentDefaultsReads();
         TXString text;

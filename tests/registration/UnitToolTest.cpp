@@ -97,9 +97,10 @@ TEST_F(UnitToolTest, TheSecondClickTurnsTheCabinetAndShiftRoundsToWholeDegrees)
                 EXPECT_TRUE(tools().Complete());
             } else {
                 const WorldPt3 second(first.x + c.offset.x, first.y + c.offset.y, 0);
-                if (!c.shift)
+                if (!c.shift) {
                     EXPECT_NEAR(c.rotation, UnitTool::DirectionAngle(WorldPt(first.x, first.y),
                                                                      WorldPt(second.x, second.y)), 1e-9);
+                }
                 tools().Click(second);
             }
             tools().SetShift(false);

@@ -5,11 +5,6 @@
 
 namespace {
 
-TXString Text(const std::filesystem::path& p)
-{
-    return NativePath::FromNative(p.string());
-}
-
 class IndexFileTest : public HostFixture {
 protected:
     std::filesystem::path programLw() const { return programDir() / "Libraries" / "lw"; }

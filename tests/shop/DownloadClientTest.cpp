@@ -98,8 +98,9 @@ TEST_F(DownloadClientTest, AnErrorStatusOrACutReplyIsAFailedDownload)
         // The error page never reaches the sink.
         StringDownloadResult sink;
         EXPECT_FALSE(DownloadToResult(url(c.path), sink)) << c.path;
-        if (std::string(c.failure).find("status") != std::string::npos)
+        if (std::string(c.failure).find("status") != std::string::npos) {
             EXPECT_TRUE(sink.GetText().IsEmpty()) << c.path;
+        }
     }
     // A whole reply, and an empty one, are downloads; the failure text is cleared.
     server.Set("/empty", Answer("HTTP/1.1 200 OK"));

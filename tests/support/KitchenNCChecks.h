@@ -454,8 +454,9 @@ inline void ExpectHandleHolesOnTheFronts(const Road& road)
         for (const WorldPt& h : holes)
             EXPECT_TRUE(h.x > 0 && h.x < p.x && h.y > 0 && h.y < p.y)
                 << p.file << ": a handle hole at " << h.x << " " << h.y << " beside the front:\n" << p.text;
-        if (drawer && holes.size() == 2)
+        if (drawer && holes.size() == 2) {
             EXPECT_NEAR(p.x / 2, (holes[0].x + holes[1].x) / 2, 0.01) << p.file << ":\n" << p.text;
+        }
     }
     EXPECT_GT(fronts, 0) << "no front with handle drillings";
 }

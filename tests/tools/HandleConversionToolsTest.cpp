@@ -70,8 +70,9 @@ TEST_F(HandleConversionToolsTest, DatanormLinesAndPrices)
     for (const Case& c : cases) {
         TXString price(c.in);
         EXPECT_EQ(c.formed, FormatEuroPrice(price)) << c.in;
-        if (c.out)
+        if (c.out) {
             EXPECT_EQ(c.out, price) << c.in;
+        }
     }
 }
 

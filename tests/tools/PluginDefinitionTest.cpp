@@ -134,8 +134,9 @@ TEST_F(PluginDefinitionTest, ParametersAndTheirChoices)
         EXPECT_FALSE(GetParameterChoice(c.parameter, c.choice, a, b)) << c.parameter << "/" << c.choice;
         EXPECT_STREQ(a, "kept");
         EXPECT_STREQ(b, "kept");
-        if (c.parameter != 2)
+        if (c.parameter != 2) {
             EXPECT_FALSE(GetParameterChoiceCount(c.parameter, n)) << c.parameter;
+        }
         EXPECT_EQ(n, -1);
     }
     char kept[256] = "kept";

@@ -178,8 +178,9 @@ TEST_F(PythonExportTest, NoScriptToRunAlertsOnlyWhenThePythonInterfaceIsThere)
         EXPECT_EQ(-1, choices) << c.what << ": nothing is selected";
         EXPECT_TRUE(host().pythonScripts().calls.empty()) << c.what;
         ASSERT_EQ(alertsBefore + (c.alert ? 1 : 0), alerts().Records().size()) << c.what;
-        if (c.alert)
+        if (c.alert) {
             EXPECT_EQ("Export Datei konnte nicht gefunden werden", alerts().Records().back().text) << c.what;
+        }
     }
 }
 

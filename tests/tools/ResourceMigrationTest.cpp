@@ -193,7 +193,7 @@ TEST_F(MigrationTest, A2011RunCarriesEverythingOverWithTheDatabaseClosed)
     EXPECT_FALSE(fs::exists(data() / "Camlinker-Backup")) << "nothing there to back up";
     EXPECT_EQ(nullptr, SQLiteDB::Existing()) << "the connection was released";
 
-    auto count = [this] {
+    auto count = [] {
         TXString value;
         SQLiteDB::OpenDirect()->QueryValue("SELECT count(*) FROM keyvaluestore WHERE value = 'anna'", value);
         SQLiteDB::Release();
@@ -354,8 +354,9 @@ TEST_F(MigrationTest, AJournalActsOnlyOnTheRunsOwnFoldersAndBackups)
         EXPECT_EQ(c.preciousKept, fs::exists(userDir() / "Precious" / "keep.txt")) << c.journal;
         EXPECT_EQ(c.asked ? before + 1 : before, Questions()) << c.journal;
         EXPECT_FALSE(fs::exists(user() / "LWMigrationRun.txt")) << c.journal;
-        if (!c.asked)
+        if (!c.asked) {
             EXPECT_EQ("SUCCESS\r\n", Status()) << "the run had ended";
+        }
     }
     // The earlier installation gone, the journal is still put back.
     WriteFileBytes(data() / "Camlinker" / "partial.txt", "x");

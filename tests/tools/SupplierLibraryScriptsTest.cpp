@@ -103,7 +103,8 @@ TEST_F(SupplierLibraryScriptsTest, TexturesAreFoundThroughTheUnderscoreForm)
     EXPECT_EQ(doc().GetTextureRef(doc().FirstMember(bar), 0), Host().Resources().FindTexture("Brass"));
 }
 
-TEST_F(SupplierLibraryScriptsTest, SplittingWritesDocumentsOfAHundredAndTakesNoExistingName)
+// A re-run replaces the documents of the run before (a stale third one too): the merge opens them by name.
+TEST_F(SupplierLibraryScriptsTest, SplittingWritesDocumentsOfAHundredAndReplacesEarlierOnes)
 {
     {
         hostdoc::HostDrawing empty;
@@ -112,8 +113,7 @@ TEST_F(SupplierLibraryScriptsTest, SplittingWritesDocumentsOfAHundredAndTakesNoE
     }
     for (int i = 0; i < 250; ++i)
         Definition(TXString::Formatted("H-%03d", i));
-    WriteFileBytes(userDir() / "maintenance" / "Haefele_Handles_3.vwx", "kept");
-    SplitHandlesToDocuments(settings);
+    WriteFileBytes(userDir() / "maintenance" / "Haefele_Handles_3.vwx", "stale");
     const auto count = [this](const char* name) {
         EXPECT_TRUE(Host().Application().OpenDocument(settings.folder + name)) << name;
         int32_t n = 0;
@@ -121,10 +121,15 @@ TEST_F(SupplierLibraryScriptsTest, SplittingWritesDocumentsOfAHundredAndTakesNoE
         Host().Application().CloseActiveDocument();
         return n;
     };
-    EXPECT_EQ(count("Haefele_Handles_1.vwx"), 100);
-    EXPECT_EQ(count("Haefele_Handles_2.vwx"), 100);
-    EXPECT_EQ(count("Haefele_Handles_302.vwx"), 50) << "the third document takes a free name";
-    EXPECT_EQ(ReadFileBytes(userDir() / "maintenance" / "Haefele_Handles_3.vwx"), "kept");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        SplitHandlesToDocuments(settings);
+        EXPECT_EQ(count("Haefele_Handles_1.vwx"), 100) << "not the earlier run's hundred on top";
+        EXPECT_EQ(count("Haefele_Handles_2.vwx"), 100);
+        EXPECT_EQ(count("Haefele_Handles_3.vwx"), 50);
+        for (const char* other : {"Haefele_Handles_102.vwx", "Haefele_Handles_302.vwx", "Haefele_Handles_4.vwx"})
+            EXPECT_FALSE(std::filesystem::exists(userDir() / "maintenance" / other)) << other;
+    }
 }
 
 TEST_F(SupplierLibraryScriptsTest, LociRowsComeAndGoAroundOtherMembers)

@@ -15,7 +15,6 @@ constexpr int kEdit = 100;
 constexpr int kCheck = 101;
 constexpr int kCombo = 102;
 constexpr int kOpenSub = 103;
-constexpr int kStatus = 104;
 
 class FrameworkDialogTest : public UiFixture {
 protected:
@@ -203,7 +202,7 @@ TEST_F(FrameworkDialogTest, DerivedMessageMapWinsOverTheBase)
         Base() : TGSDialog(nullptr, kSubTemplate)
         {
             BeginMessageMap();
-            OnMessage(WM_USER + 1, [this](WPARAM, LPARAM) { return LRESULT{1}; });
+            OnMessage(WM_USER + 1, [](WPARAM, LPARAM) { return LRESULT{1}; });
         }
     };
     class Derived : public Base {
@@ -211,7 +210,7 @@ TEST_F(FrameworkDialogTest, DerivedMessageMapWinsOverTheBase)
         Derived()
         {
             BeginMessageMap();
-            OnMessage(WM_USER + 1, [this](WPARAM, LPARAM) { return LRESULT{2}; });
+            OnMessage(WM_USER + 1, [](WPARAM, LPARAM) { return LRESULT{2}; });
         }
         bool OnInitDialog() override
         {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint32_t kFRCL = MakeTag('F', 'R', 'C', 'L');
 
-constexpr uint32_t kBackCode = MakeTag('B', 'A', 'C', 'K');
 
 class BackModelTest : public HostFixture {
 protected:

@@ -727,8 +727,9 @@ TEST_F(FillingsDialogBoardsTest, EverySampleScribesFavouriteGivesInTheDialogWhat
             if (!strip.on)
                 continue;
             EXPECT_GT(strip.got, 0) << strip.strip << " strip";
-            if (strip.want > 0)
+            if (strip.want > 0) {
                 EXPECT_EQ(strip.want, strip.got) << strip.strip << " strip";
+            }
         }
     }
 }

@@ -260,6 +260,7 @@ TEST_F(FrontEditPrefDialogTest, ShelfPageDerivesTheBackRecessAndWritesItsFitting
     driver().expect("#11200", [&](Session& s) {
         s.tab(Dialog::kTabs, 1);
         auto& page = *static_cast<Shelf*>(Of(s).GetPage(Dialog::kShelfPage));
+        EXPECT_EQ(Shelf::kWidthReduction, page.GetFocusedItemId()) << "the page opens on its width reduction";
         EXPECT_FALSE(s.visible(Shelf::kHoleSpacing));
         s.check(Shelf::kDepthGiven, 1).set(Shelf::kFrontRecess, "10").set(Shelf::kDepth, "500").click(Shelf::kDepthGiven);
         page.ReadControls();

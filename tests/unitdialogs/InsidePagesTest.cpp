@@ -1165,8 +1165,9 @@ TEST(ConnectorPositionsTest, PositionsFollowTheirBoardsAndTheFirstStretcherClear
     for (const auto& j : joints) {
         EXPECT_EQ(j.housing, ConnectorHousingThickness(j.joint, 19, 16)) << j.joint;
         EXPECT_EQ(j.entry, ConnectorEntryThickness(j.joint, 19, 16)) << j.joint;
-        if (j.joint != 'G')
+        if (j.joint != 'G') {
             EXPECT_EQ(j.distance, DefaultCornerDistance(j.joint, 19, 16)) << j.joint;
+        }
     }
 }
 }  // namespace

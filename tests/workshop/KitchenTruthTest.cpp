@@ -357,9 +357,10 @@ void KitchenTruthTest::Check()
                                                                      << Cell(row, size_t(amountC)) << ", the drawing has "
                                                                      << area;
                 const std::string description = Cell(row, size_t(descC));
-                if (boardPrice.count(description))
+                if (boardPrice.count(description)) {
                     EXPECT_EQ(Number(boardPrice[description]), Number(Cell(row, size_t(priceC))))
                         << "unit price of " << description << " in the boards list and the costing";
+                }
             }
         }
         EXPECT_GE(materialTotal, 0) << "no grand total in the material costing";

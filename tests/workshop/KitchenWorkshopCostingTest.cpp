@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
@@ -22,7 +24,13 @@ using namespace road;
 
 namespace {
 
-double Cents(double v) { return std::round(v * 100) / 100; }
+// To the cent as a spreadsheet's ROUND: the cents as 15 significant digits write them, a half up.
+double Cents(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", v * 100);
+    return std::round(std::strtod(text, nullptr)) / 100;
+}
 
 // Two shown amounts the same to the cent.
 bool SameCents(double a, double b) { return std::fabs(a - b) < 0.0051; }

@@ -164,8 +164,9 @@ TEST_F(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoo
             }
 
             // A plinth board is pinned to the plinth's other pieces; an edge drilling starts on an end.
-            if (p.file.find("Sockel") != std::string::npos)
+            if (p.file.find("Sockel") != std::string::npos) {
                 EXPECT_FALSE(p.drillings.empty() && p.horizontals.empty()) << part << ": no pins\n" << p.text;
+            }
             for (const Drilling& d : p.horizontals) {
                 const bool onEnd = d.x == 0 || d.y == 0 || std::fabs(d.x - p.x) < 1e-6 || std::fabs(d.y - p.y) < 1e-6;
                 EXPECT_TRUE(onEnd) << part << ": an edge drilling off the edges: " << d.line;

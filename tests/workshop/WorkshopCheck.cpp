@@ -977,9 +977,33 @@ std::vector<Finding> RowsBetweenTheBoards(const Workshop& w)
 
 // Each runner line of a side starts on the front row, lies on the grid, and the row spares its hole; sides
 // of one depth carry one runner, drilled alike.
+// The holes each runner of the catalogue asks on the carcass side (its side pattern, from the front row), by
+// the order number the fittings lists give it.
+std::map<std::string, std::vector<double>> RunnerPatterns(const fs::path& programFolder)
+{
+    std::map<std::string, std::string> orderNumbers;
+    for (const auto& row : CatalogueRows(programFolder, "SlidersSales"))
+        orderNumbers[row.at("id")] = row.at("supplier_id");
+    std::map<std::string, std::vector<double>> patterns;
+    for (const auto& row : CatalogueRows(programFolder, "SlidersTech")) {
+        const fs::path file =
+            programFolder / "lindwerk/lw/LW Resources/Fittings/DrillingPatterns" / (row.at("side_pattern") + ".txt");
+        if (row.at("side_pattern").empty() || !orderNumbers.count(row.at("id")) || !fs::exists(file))
+            continue;
+        std::vector<double> ys;
+        for (const road::Row& r : road::ParseDelimited(ReadFileBytes(file), '\t'))
+            if (!r.empty() && !r[0].empty() && r[0][0] != '#')
+                ys.push_back(kFrontRow + road::Number(road::Cell(r, 2)));
+        std::sort(ys.begin(), ys.end());
+        patterns[orderNumbers[row.at("id")]] = ys;
+    }
+    return patterns;
+}
+
 std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
 {
     std::vector<Finding> found;
+    const std::map<std::string, std::vector<double>> patterns = RunnerPatterns(w.programFolder);
     std::map<double, std::pair<std::string, std::vector<double>>> byDepth;  // the first pattern of each depth
     const auto pattern = [](const std::vector<double>& ys) {
         std::string s;
@@ -987,7 +1011,22 @@ std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
             s += (s.empty() ? "" : ", ") + Number(y);
         return s;
     };
-    for (const Cabinet& c : w.cabinets)
+    for (const Cabinet& c : w.cabinets) {
+        // A cabinet may hang its drawers on runners of two articles, each drilled as its own pattern asks.
+        std::vector<std::vector<double>> own;
+        for (const Listed& l : c.listed)
+            if (patterns.count(l.orderNumber))
+                own.push_back(patterns.at(l.orderNumber));
+        std::string ownPatterns;
+        for (const std::vector<double>& o : own)
+            ownPatterns += (ownPatterns.empty() ? "" : " or ") + pattern(o);
+        const auto ownPattern = [&own](const std::vector<double>& ys) {
+            return std::any_of(own.begin(), own.end(), [&ys](const std::vector<double>& o) {
+                return o.size() == ys.size() && std::equal(o.begin(), o.end(), ys.begin(), [](double a, double b) {
+                           return Near(a, b);
+                       });
+            });
+        };
         for (const auto& [p, h] : Holes(w, c)) {
             if (!IsSide(h))
                 continue;
@@ -1000,14 +1039,22 @@ std::vector<Finding> RunnersOnTheRowAlike(const Workshop& w)
                 for (const road::Hole& row : h.holes)
                     if (row.grid && Near(row.x, x) && Near(row.y, ys.front()))
                         found.push_back({c.name, p->Name(), HoleRow(*p, row.line), "the row drills the runner's hole at x " + Number(x)});
+                // Drilled as its own runner's pattern: right, and the line the others of its depth are held to.
+                // Without such a pattern (a runner off the catalogue) alike with the first of its depth.
                 auto& first = byDepth[h.y];
-                if (first.first.empty())
-                    first = {c.name + " " + p->Name(), ys};
-                else if (first.second != ys)
+                const bool asItsRunner = ownPattern(ys);
+                if (asItsRunner || (ownPatterns.empty() && first.first.empty())) {
+                    if (first.first.empty())
+                        first = {c.name + " " + p->Name(), ys};
+                } else if (!first.first.empty() && first.second != ys) {
                     found.push_back({c.name, p->Name(), SizeRow(*p),
                                      at + " where " + first.first + " of the same depth has y " + pattern(first.second)});
+                } else if (!ownPatterns.empty()) {
+                    found.push_back({c.name, p->Name(), SizeRow(*p), at + " where its runners ask y " + ownPatterns});
+                }
             }
         }
+    }
     return found;
 }
 

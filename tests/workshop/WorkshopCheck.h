@@ -170,6 +170,8 @@ const std::vector<Rule>& WorktopRules();
 // every drawn face a proper outline, a clothes rail fitting between its
 // sides, the drawer fronts filling the front with their boxes within them.
 const std::vector<Rule>& KindsRules();
+// Every table above in one (WorkshopRules.cpp), as the tests and workshop-check run them.
+const std::vector<Rule>& AllRules();
 
 // The fault a check still finds on a sample kitchen (a rule's name; empty: the kitchen's truth test), null
 // when the check holds there (WorkshopOpenFindings.cpp: the checks a kitchen does not pass yet).

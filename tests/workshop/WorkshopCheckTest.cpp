@@ -28,21 +28,7 @@ const workshop::Workshop& Road(const std::string& kitchen)
 }
 
 // Every table of rules, in one.
-const std::vector<workshop::Rule>& Rules()
-{
-    static const std::vector<workshop::Rule> rules = [] {
-        std::vector<workshop::Rule> all = workshop::DoorRules();
-        all.insert(all.end(), workshop::InteriorRules().begin(), workshop::InteriorRules().end());
-        all.insert(all.end(), workshop::JointRules().begin(), workshop::JointRules().end());
-        all.insert(all.end(), workshop::DrawerRules().begin(), workshop::DrawerRules().end());
-        all.insert(all.end(), workshop::PriceRules().begin(), workshop::PriceRules().end());
-        all.insert(all.end(), workshop::ListRules().begin(), workshop::ListRules().end());
-        all.insert(all.end(), workshop::WorktopRules().begin(), workshop::WorktopRules().end());
-        all.insert(all.end(), workshop::KindsRules().begin(), workshop::KindsRules().end());
-        return all;
-    }();
-    return rules;
-}
+const std::vector<workshop::Rule>& Rules() { return workshop::AllRules(); }
 
 class WorkshopCheckTest : public ::testing::TestWithParam<std::tuple<std::string, size_t>> {};
 

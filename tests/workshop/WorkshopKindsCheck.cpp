@@ -305,19 +305,32 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
     for (const Door& d : c.doors) {
         // A framed door: its stiles run its whole height, its rails between them; or its rails run its whole
         // width and the stiles, shorter than the door by the two rails, stand between them, joined at their
-        // ends (the member's edge).
-        double longest = 0, rail = 1e100;
-        for (const Program* p : d.programs)
-            longest = std::max({longest, p->x, p->y});
-        for (const Program* p : d.programs)
-            if (!Near(std::max(p->x, p->y), longest, 1))
-                rail = std::min(rail, std::min(p->x, p->y));
+        // ends (the member's edge). The members that run through have the others' joints at their ends, as long
+        // as the others are wide. Which run through the door's height tells, not their length: a door wider
+        // than high has rails longer than its stiles. Where the height tells nothing, the longest run through.
+        const auto length = [](const Program* p) { return std::max(p->x, p->y); };
+        const auto width = [](const Program* p) { return std::min(p->x, p->y); };
         const double height = d.box.Empty() ? d.frameHeight : d.box.Size(2);
-        const bool stilesBetweenRails = rail < 1e99 && height > 0 && Near(longest + 2 * rail, height, 1);
+        double through = 0, between = 0;  // the through members' length, the others'
+        for (const Program* p : d.programs)
+            if (height > 0 && Near(length(p), height, 1))
+                through = length(p);
+        for (const Program* p : d.programs)
+            for (const Program* q : d.programs)
+                if (!through && height > 0 && !Near(length(p), length(q), 1) &&
+                    Near(length(p) + 2 * width(q), height, 1))
+                    between = length(p), through = length(q);
+        if (!through)
+            for (const Program* p : d.programs)
+                through = std::max(through, length(p));
+        double joint = 1e100;
+        for (const Program* p : d.programs)
+            if (through && !Near(length(p), through, 1) && (!between || Near(length(p), between, 1)))
+                joint = std::min(joint, width(p));
         for (const Program* p : d.programs) {
             FrontBoard f{p, d.Name(), d.programs.size() > 1, 0};
-            if (f.framed && Near(std::max(p->x, p->y), longest, 1) && rail < 1e99 && !stilesBetweenRails)
-                f.jointEnds = rail;
+            if (f.framed && through && Near(length(p), through, 1) && joint < 1e99)
+                f.jointEnds = joint;
             boards.push_back(f);
         }
     }
@@ -545,7 +558,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
 {
     const std::string panel = ClassOf(w, "Schublade-Front"), side = ClassOf(w, "Schublade-Zarge"),
                       boxFront = ClassOf(w, "Schublade-Vorderstueck"), back = ClassOf(w, "Schublade-Rueckwand"),
-                      left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR");
+                      left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR"), blind = ClassOf(w, "Frontblende");
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         if (c.drawers == 0)
@@ -560,9 +573,12 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             if (!d.box.Empty())
                 fronts.push_back({d.Name(), d.box});
         Box carcass;
+        int blinds = 0;  // a blind front closes the front between the others as they do
         for (const Board& b : c.boards) {
             if (b.box.Empty())
                 continue;
+            if (b.className == blind)
+                fronts.push_back({"blind front " + std::to_string(++blinds), b.box});
             if (b.drawer >= 0 && b.className == panel)
                 panels[size_t(b.drawer)].Add({b.box.min[0], b.box.min[1], b.box.min[2]}),
                     panels[size_t(b.drawer)].Add({b.box.max[0], b.box.max[1], b.box.max[2]});

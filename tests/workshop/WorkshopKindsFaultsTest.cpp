@@ -131,7 +131,7 @@ TEST(WorkshopKindsFaultsTest, AFramedDoorsJointsAreWhereItsConstructionPutsThem)
         const char* faulty;
         const char* value;
     } cases[] = {
-        {"the handle's holes 10 from the stile's end", "NC/Corner/Frame 60/102_Door Frame vert.nc",
+        {"the handle's holes 10 from the stile's end", "NC/Corner/Frame 60/103_Door Frame vert.nc",
          "G81 X30.00 Y398.00 Z-21 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\nG81 X30.00 Y526.00",
          "G81 X30.00 Y458.00 Z-21 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\nG81 X30.00 Y586.00",
          "a handle hole at x 30 y 586 on an edge of the member, where it joins the next"},

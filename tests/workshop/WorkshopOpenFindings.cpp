@@ -15,20 +15,6 @@ namespace {
 const std::map<std::pair<std::string, std::string>, const char*>& Open()
 {
     static const std::map<std::pair<std::string, std::string>, const char*> open = {
-        // "L unit": its door over the recess's inside corner is cut along the corner's bisector, which runs
-        // through the arm: leaves 716 x 335.37 and 716 x 37.87, no cups, the second leaf's handle undrilled.
-        {{"Corner", "CupsOnTheHingeEdge"}, "the L unit's inside-corner leaves"},
-        {{"Corner", "HandleAwayFromTheCups"}, "the L unit's 37.87 wide leaf"},
-        {{"Corner", "HingeCountOfTheHeight"}, "the L unit's inside-corner leaves"},
-        {{"Corner", "EveryLeafTwoCupsWithPlates"}, "the L unit's inside-corner leaves"},
-        {{"Corner", "FittingsListEqualsFittingsPlaced"}, "the L unit's leaves without cups"},
-        // The L unit's plinth stands one centre support where its record counts two: the fittings list
-        // counts the pins of both (12 counted, 8 drilled).
-        {{"Corner", "EveryCountedPinInBothBoards"}, "the L unit's pins of a centre support its plinth leaves out"},
-        // A bottom that is not a plain rectangle gets no NC objects, so the polygonal units' leveller plates
-        // are not drilled (their places are taken from the outline's bounding rectangle besides).
-        {{"Corner", "EveryCountedLevellerOnADrilledPlate"}, "the polygonal units' leveller plates"},
-        {{"Corner", "HandlesDrilledInOnePieceClearOfJoints"}, "the L unit's 37.87 wide leaf"},
     };
     return open;
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -42,7 +44,13 @@ std::string Format(double v)
     return s.str();
 }
 
-double Cents(double v) { return std::round(v * 100) / 100; }
+// To the cent as a spreadsheet's ROUND: the cents as 15 significant digits write them, a half up.
+double Cents(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", v * 100);
+    return std::round(std::strtod(text, nullptr)) / 100;
+}
 bool SameCents(double a, double b) { return std::fabs(a - b) < 0.0051; }
 
 std::string RowName(size_t index) { return "row " + std::to_string(index + 1); }

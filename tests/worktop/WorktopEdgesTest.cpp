@@ -140,8 +140,9 @@ TEST_F(WorktopEdgesTest, FourPolygonsInTheProfileGroupAreSideData)
         d().AddToContainer(side, group);
         if (i == 1)
             d().AddToContainer(d().CreateGroup(), group);  // not a polygon: not counted
-        if (i == 2)
+        if (i == 2) {
             EXPECT_FALSE(HasProfileEdgePolygons(group));
+        }
     }
     ASSERT_TRUE(d().SetPluginProfileGroup(worktop.GetHandle(), group));
     EXPECT_TRUE(HasWorktopSideGeometry(worktop));

@@ -23,7 +23,7 @@ struct NCObjectHandlers {
     int32_t (*button)(MCObjectHandle object, int32_t widgetId) = nullptr;
 };
 
-class NCObjectEventSink : public IPluginObjectEventSink {
+class NCObjectEventSink final : public IPluginObjectEventSink {
 public:
     explicit NCObjectEventSink(const NCObjectHandlers& handlers) : fHandlers(handlers) {}
     int32_t OnObjectEvent(IHost* host, ObjectEventData& event) override;

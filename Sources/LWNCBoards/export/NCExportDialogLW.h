@@ -58,6 +58,8 @@ public:
     ~NCExportDialogLW() override;
 
     virtual void CreateTabs();
+    using LayoutManagerDialog::ReadPreferences;
+    using LayoutManagerDialog::WritePreferences;
     virtual void ReadPreferences(DialogPreferencesReader& reader);
     virtual void WritePreferences(DialogPreferencesWriter& writer);
     virtual int16_t GetTitleId();

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int16_t kSliderKind = 1;
 constexpr int16_t kHingeKind = 2;
 constexpr int16_t kLevellerKind = 20;
 // The list grows by this many contacts at a time.
@@ -68,6 +67,11 @@ WorldPt3 SideDirectionAtX(const Extended2DPoly& outline, double x, int& index)
 }
 
 }  // namespace
+
+TXString MeasureKM::CurrentMachiningName() const
+{
+    return CurrentBoard ? CurrentBoard->GetMachiningName(fCurrentPart) : TXString();
+}
 
 int32_t MeasureKM::AddFittingContact(const FittingRecord& fitting, const WorldPt& start, const WorldPt& end,
                                      const FittingRecord* companion, const WorldRect* area1, const WorldRect* area2,

@@ -56,6 +56,15 @@ inline double AngledBoltAllowance(const FittingRecord* bolt, double angle, doubl
     return IsAngledBolt(bolt) ? std::tan(angle) * thickness / 2 : 0;
 }
 
+// A one-piece connector: its dowel's flag letter '1' or its socket's flag word set. The placement then
+// puts no bolt or socket of its own: the board the set enters takes the connector's drilling.
+inline bool HasConnectorFlag(const FittingRecord* companion)
+{
+    if (!companion)
+        return false;
+    return companion->GetFittingKind() == 8 ? companion->GetF1() != 0 : companion->GetC3() == '1';
+}
+
 // Wooden pin (kind 16): the catalogue's diameter, the pin presets' drill depths.
 inline double PinDiameter(const FittingRecord& r) { return r.GetPinDimensionA(); }
 inline double PinSideDepth(const FittingRecord& r) { return r.GetSideDrillDepth(); }

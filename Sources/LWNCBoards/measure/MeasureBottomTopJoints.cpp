@@ -255,7 +255,8 @@ int MeasureKM::DrillBottomTopJoints()
         double frontInset = 0, backInset = 0;
         if (node) {
             backInset = node->GetKindValue();
-            frontInset = node->GetAKV();
+            // The board's set-back with the zones' it stands in (not the back panel's notch).
+            frontInset = node->GetBoardSetback();
             const double offset = FrontModel ? node->GetFittingOffset(nullptr, FrontModel) : 0;
             if (offset > frontInset && offset > 0 && !lNode)
                 frontInset = offset;
@@ -366,8 +367,9 @@ int MeasureKM::DrillBottomTopJoints()
             if (at >= 0 && at < int(BodyEdgePoints.size()) && IsSet(BodyEdgePoints[size_t(at)].x))
                 CurrentBoard->ScaleA = BodyEdgePoints[size_t(at)].x;
         }
+        // An unset edge (no unit body) is no slanted one.
         if (UnitOutlineKind == 0 && c.PartKind == 5 && 12 + EdgeIndex < int(BodyEdgePoints.size()) &&
-            std::fabs(BodyEdgePoints[size_t(12 + EdgeIndex)].z) > 0.01) {
+            BodyEdgePoints[size_t(12 + EdgeIndex)].IsSet() && std::fabs(BodyEdgePoints[size_t(12 + EdgeIndex)].z) > 0.01) {
             width = std::fabs(c.PartSize.x);
             if (!(node && node->GetMode() == 2) && ((PartKind == 1 && backInBottom) || (PartKind == 32 && backInTop))) {
                 width -= UnitBackAllowance;
@@ -543,7 +545,7 @@ int MeasureKM::DrillBottomTopJoints()
             if (endJoint) {
                 // For the partition's own measurement.
                 c.Extra0 = {offset, length + offset};
-                c.Text1 = CurrentBoard->GetName();
+                c.Text1 = CurrentMachiningName();
                 if (positionCode == 1) {
                     const double front = Unit ? Unit->GetBottomDistanceFront() : 0;
                     const double lift = partitionNode && partitionNode->GetAbschlussKind2() == 4 ? UnitPlinthHeight : 0;

@@ -332,7 +332,7 @@ int32_t MeasureKM::MeasureConnectorsAndPins(const FittingRecord* fitting, const 
     const WorldPt p1(x1, first), p2(x2, second);
     return AddFittingContact(*fitting, p1, p2, companion, &area1, &area2, 0, offsets[0], offsets[1], offsets[2],
                              offsets[3],
-                             CurrentBoard->GetMachiningName(fCurrentPart), letter);
+                             CurrentMachiningName(), letter);
 }
 
 // ---- the heights of the joints of bottoms and tops ----

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int16_t kPinKind = 16;
 constexpr int16_t kConnectorKind = 0;
-constexpr int16_t kShelfStudKind = 3;
 
 // The pieces of a record over an edge from first to last: each offset from first, or from last when it
 // is negative.
@@ -160,7 +159,7 @@ int MeasureKM::MeasurePlinthPins(const FittingRecord* fitting, bool collect)
                                           r.GetPlinthThicknessBack();
     const WorldRect area(r.GetPlinthHeight(), x0, 0, x0 + r.GetPlinthThicknessFront());
     const bool overSides = r.HasPlinthOverSides();
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    const TXString label = CurrentMachiningName();
 
     for (int end = 0; end < 2; ++end) {
         const double gap = end == 0 ? r.GetPlinthGapLeft() : r.GetPlinthGapRight();
@@ -490,6 +489,30 @@ int MeasureKM::MeasureNailerConnectors(const FittingRecord* fitting, const Fitti
                           values);
 }
 
+void MeasureKM::EdgeJointSpan(char letter, double edgeLength, double& start, double& end) const
+{
+    start = 0;
+    end = edgeLength;
+    WorldPt3 low, high;
+    if ((letter != 'b' && letter != 't') || !Unit || !BoardExtentInUnit(low, high))
+        return;
+    const bool bottom = letter == 'b';
+    // A board through a corner ('B') runs under the side or over it, else it ends at the side.
+    const double from = Unit->GetCornerJointKind(bottom ? 'L' : 'l') == 'B' ? 0 : UnitLeftThickness;
+    const double to = Unit->GetWidth() - (Unit->GetCornerJointKind(bottom ? 'R' : 'r') == 'B' ? 0 : UnitRightThickness);
+    const double z = bottom ? low.z : high.z;
+    // The edge's own axis of the board is the one the two ends differ along.
+    const WorldPt3 p = UnitToBoard(WorldPt3(from, low.y, z)), q = UnitToBoard(WorldPt3(to, low.y, z));
+    const bool alongY = std::fabs(q.y - p.y) > std::fabs(q.x - p.x);
+    double a = alongY ? p.y : p.x, b = alongY ? q.y : q.x;
+    if (a > b)
+        std::swap(a, b);
+    a = std::clamp(a, 0.0, edgeLength);
+    b = std::clamp(b, 0.0, edgeLength);
+    if (b - a > 1)
+        start = a, end = b;
+}
+
 int DrillEdgeJoint(MeasureKM& m, const FittingRecord& fitting, const FittingRecord* companion, bool collect,
                    char letter, double across, double positionZ, double angle, bool connector,
                    ConnectorObjectValues values)
@@ -499,12 +522,16 @@ int DrillEdgeJoint(MeasureKM& m, const FittingRecord& fitting, const FittingReco
     // Along the bottom and top edges the positions run over the length, along the sides over the width.
     const bool alongX = letter == 'b' || letter == 't';
     const double edgeLength = alongX ? length : width;
+    // The record's distances count from the ends of the board met, not from the back's own edge ends.
+    double start = 0, end = edgeLength;
+    m.EdgeJointSpan(letter, edgeLength, start, end);
+    const double span = end - start;
     FittingRecord record = fitting;
-    const double first = record.GetFirstPosition();
-    double last = record.GetLastPosition(edgeLength);
-    if (last < 0)
-        last += edgeLength;
-    const std::vector<double> positions = PiecePositions(record, first, last, edgeLength);
+    double first = record.GetFirstPosition();
+    first = first < 0 ? end + first : start + first;
+    double last = record.GetLastPosition(span);
+    last = last < 0 ? end + last : start + last;
+    const std::vector<double> positions = PiecePositions(record, first, last, span);
     int code = 0;
     switch (letter) {
     case 'b': code = connector ? 4 : 3; break;
@@ -513,7 +540,7 @@ int DrillEdgeJoint(MeasureKM& m, const FittingRecord& fitting, const FittingReco
     case 'o': code = connector ? 2 : 1; break;
     default: return -1;
     }
-    const TXString label = m.CurrentBoard ? m.CurrentBoard->GetName() : TXString();
+    const TXString label = m.CurrentMachiningName();
     const TXString article = companion ? companion->GetArticleId() : fitting.GetArticleId();
     for (double p : positions) {
         WorldPt at;

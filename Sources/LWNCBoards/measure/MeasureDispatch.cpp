@@ -26,7 +26,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kUnsetCoordinate = 1e100;
 
 // Fitting kinds the dispatch tells apart.
 constexpr int16_t kConnector = 0;
@@ -478,10 +477,11 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         PlaceMachiningRecords();
     }
 
-    // A board that is not a plain rectangle gets no further NC objects (its contacts still count). The
-    // unit has no rotation mode of its own: it is 0.
+    // A board that is not a plain rectangle gets no further NC objects (its contacts still count), but for a
+    // bottom: the plates of the levellers standing under it and its joints are drilled on its outline as on
+    // a rectangular bottom. The unit has no rotation mode of its own: it is 0.
     const int32_t listedKind = fCurrentPart ? fCurrentPart->GetUnitGroup() : PartKind;
-    if (create && CurrentBoard && CurrentBoard->GetFrontCount() != 4 && !IsIn(listedKind, {0, 31, 5, 3, 15, 33}) &&
+    if (create && CurrentBoard && CurrentBoard->GetFrontCount() != 4 && !IsIn(listedKind, {0, 31, 5, 3, 15, 33, 1}) &&
         !IsScribeKind(listedKind) && !IsFillingFrameKind(listedKind) && !IsFinishedSideKind(listedKind) &&
         !IsFrameKind(listedKind) && !IsTopFillingKind(listedKind))
         return 0;

@@ -19,7 +19,6 @@
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "cabinet/regeneration/PlinthBuildState.h"
 #include "model/unit/PlinthModel.h"
 
 namespace {
@@ -273,7 +272,7 @@ int MeasureKM::DrillHingeCups(const FittingRecord& hinge, FittingRecord& mountin
     ComputeDoorFittingPositions(mountingPlate);
     const int n = std::min<int>(hinge.GetQuantity(), int(DoorFittingPositions.size()));
     const char type = door.GetTypeCode();
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    const TXString label = CurrentMachiningName();
     for (int i = 0; i < n; ++i) {
         const double position = DoorFittingPositions[size_t(i)];
         if (collect) {
@@ -381,7 +380,7 @@ int MeasureKM::DrillDrawerBoxEnds(const FittingRecord& fitting, bool collect)
     const double sLast = std::fabs(positions.GetLastPosition(l));
     const std::vector<double> F = Spread(n, s0 + diff, l - sLast);
     const std::vector<double> G = Spread(n, s0 + top, l - sLast + top - diff);
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    const TXString label = CurrentMachiningName();
     for (int repetition = 0; repetition < 2; ++repetition) {
         for (int j = 0; j < n; ++j) {
             if (collect) {
@@ -448,7 +447,7 @@ int MeasureKM::DrillShelfStuds(const FittingRecord& stud, bool collect)
         const double width = fCurrentPart ? fCurrentPart->GetWidth() : BoardSize.y;
         const WorldRect r(y + node.GetThickness(), 0, y, width);
         const WorldPt at(0, y - stud.GetDimensionA());
-        AddFittingContact(stud, at, at, nullptr, &r, &r, 0, o, q, 0, 0, CurrentBoard ? CurrentBoard->GetName() : TXString(),
+        AddFittingContact(stud, at, at, nullptr, &r, &r, 0, o, q, 0, 0, CurrentMachiningName(),
                           0);
         return 0;
     }
@@ -500,49 +499,6 @@ int MeasureKM::DrillShelfStuds(const FittingRecord& stud, bool collect)
 
 // ---- plinth ----
 
-void MeasureKM::ComputePlinthFittingPositions(const PlinthModel& plinth, const FittingRecord& leveller, int part,
-                                              const Extended2DPoly& outline,
-                                              std::vector<PlinthFittingPosition>& positions, WorldRect& footprint)
-{
-    positions.clear();
-    // The footprint of the plate (or of the leveller without one) about its point.
-    footprint = WorldRect(leveller.GetLevellerPlateValue(7), leveller.GetLevellerPlateValue(6),
-                          leveller.GetLevellerPlateValue(9), leveller.GetLevellerPlateValue(8));
-    const int counts[3] = {leveller.GetQuantity(), int(leveller.GetLevellerCentreCount()),
-                           int(leveller.GetLevellerBackCount())};
-    const int n = counts[part < 0 || part > 2 ? 0 : part];
-    if (n <= 0)
-        return;
-    // The rows lie where the plinth stands its levellers: each distance from a unit edge less the plate's
-    // footprint on that side (its left or right by the plate's turn at the row's ends, its top towards the
-    // front and the back), the middle row half way.
-    const double left = footprint.left, top = footprint.top, right = footprint.right;
-    const double start = outline.GetMinX() + leveller.GetLevellerDistanceLeft() +
-                         (leveller.GetLevellerPlateValue(1) == 90 ? left : -right);
-    const double end = outline.GetMaxX() - leveller.GetLevellerDistanceRight() -
-                       (leveller.GetLevellerPlateValue(2) == -90 ? left : -right);
-    // From front to back over the unit's depth (the outline's own y extent is the front's height).
-    const double depth =
-        plinth.GetUnit() && plinth.GetUnit()->GetDepth() > 0 ? plinth.GetUnit()->GetDepth() : outline.GetDepth();
-    const double y = part == 0 ? leveller.GetLevellerDistanceFront() - top
-                     : part == 2 ? depth - (leveller.GetLevellerDistanceBack() - top)
-                                 : depth / 2;
-    const std::vector<PlinthLevellerGap> gaps =
-        plinth.GetUnit() ? PlinthLevellerGaps(*plinth.GetUnit(), leveller, start, footprint.left, footprint.top,
-                                              footprint.right, footprint.bottom)
-                         : std::vector<PlinthLevellerGap>();
-    const std::vector<std::optional<double>> along =
-        PlinthLevellerPositions(n, std::max(0.0, end - start), {}, footprint.left, footprint.right, gaps);
-    for (size_t i = 0; i < along.size(); ++i) {
-        if (!along[i])
-            continue;
-        // Plate values 1 to 5: the turns by row and place, as the plinth places its leveller symbols.
-        const bool inner = i >= 2 || along.size() == 1;
-        const int value = part == 0 ? (i == 1 ? 2 : 1) : part == 2 ? (i == 1 ? 4 : 3) : inner ? 5 : i == 0 ? 1 : 2;
-        positions.push_back({start + *along[i], y, leveller.GetLevellerPlateValue(value)});
-    }
-}
-
 int MeasureKM::AddPlinthFittingContacts(const FittingRecord* fitting)
 {
     if (!fitting)
@@ -554,28 +510,29 @@ int MeasureKM::AddPlinthFittingContacts(const FittingRecord* fitting)
     const double a = Unit->GetCornerJointKind('L') == 'S' ? UnitLeftThickness : 0;
     const double d = outline->GetDepth();
     const bool backAllowance = (UnitBackKind == 2 || UnitBackKind == 3 || UnitBackKind == 7) && !Unit->IsBackInBottomBoard();
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
-    for (int part = 0; part < 3; ++part) {
-        WorldRect footprint;
-        std::vector<PlinthFittingPosition> positions;
-        ComputePlinthFittingPositions(*plinth, *fitting, part, *outline, positions, footprint);
-        // Mirrored in y.
-        footprint = WorldRect(-footprint.bottom, footprint.left, -footprint.top, footprint.right);
-        for (const PlinthFittingPosition& p : positions) {
-            const double rad = -p.angle * 3.14159265358979323846 / 180;
-            const auto turn = [&](double x, double y) {
-                return WorldPt(x * std::cos(rad) - y * std::sin(rad), x * std::sin(rad) + y * std::cos(rad));
-            };
-            WorldPt c1 = turn(footprint.left, footprint.top), c2 = turn(footprint.right, footprint.bottom);
-            if (c2.x < c1.x)
-                std::swap(c1, c2);
-            WorldRect r(std::max(c1.y, c2.y), c1.x, std::min(c1.y, c2.y), c2.x);
-            WorldPt at(p.x - a, d - p.y);
-            if (backAllowance)
-                at.y -= UnitBackAllowance;
-            OffsetIfValid(r, at.x, at.y);
-            AddFittingContact(*fitting, at, at, nullptr, &r, &r, -p.angle, 0, 0, 0, 0, label, 0);
-        }
+    const TXString label = CurrentMachiningName();
+    // Where the plinth stands the levellers in the drawing: on the outline the unit was built on, each
+    // inside it and turned along its row.
+    const Extended2DPoly plan =
+        fUnitBuildOutline && Unit == fOwnUnit.get() ? *fUnitBuildOutline : Unit->BuildOutline(*outline);
+    WorldRect footprint;
+    const std::vector<PlinthLevellerPlace> places = plinth->LevellerPlaces(plan, *fitting, &footprint);
+    // Mirrored in y.
+    footprint = WorldRect(-footprint.bottom, footprint.left, -footprint.top, footprint.right);
+    for (const PlinthLevellerPlace& p : places) {
+        const double rad = -p.turn * 3.14159265358979323846 / 180;
+        const auto turn = [&](double x, double y) {
+            return WorldPt(x * std::cos(rad) - y * std::sin(rad), x * std::sin(rad) + y * std::cos(rad));
+        };
+        WorldPt c1 = turn(footprint.left, footprint.top), c2 = turn(footprint.right, footprint.bottom);
+        if (c2.x < c1.x)
+            std::swap(c1, c2);
+        WorldRect r(std::max(c1.y, c2.y), c1.x, std::min(c1.y, c2.y), c2.x);
+        WorldPt at(p.at.x - a, d - p.at.y);
+        if (backAllowance)
+            at.y -= UnitBackAllowance;
+        OffsetIfValid(r, at.x, at.y);
+        AddFittingContact(*fitting, at, at, nullptr, &r, &r, -p.turn, 0, 0, 0, 0, label, 0);
     }
     return 0;
 }

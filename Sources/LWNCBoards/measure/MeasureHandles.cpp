@@ -165,8 +165,19 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     int type = element->GetHandlePositionType(i, hingeType, HandleBoringFromOutside, framePart && !IsPanelKind(PartKind));
     if (element->GetHandleRailFlag())
         type = element->GetHandlePositionType(kGripSlot, hingeType, false, false);
-    if (node && node->HasDoorOverFrontCorner() && GetPartComponentId() >= kSecondLeafIdOffset)
+    const bool secondCornerLeaf =
+        node && node->HasDoorOverFrontCorner() && GetPartComponentId() >= kSecondLeafIdOffset;
+    if (secondCornerLeaf)
         type = element->GetSecondCornerLeafHandleType(element->GetHandleRailFlag() ? kGripSlot : i, type);
+    // As the drawing stands it: a bar too long to lie across a narrow leaf's free half stands upright. The
+    // drawing judges the type as seen from the front, by the leaf's own hinges.
+    const int hingeCode = fCurrentPart ? fCurrentPart->GetHingeCode() : 0;
+    if (node && node->HasDoor() && !element->GetHandleRailFlag() && (hingeCode == 2 || hingeCode == 3)) {
+        int front = element->GetHandlePositionType(i, hingeCode == 2 ? 3 : 4, false, false);
+        if (secondCornerLeaf)
+            front = element->GetSecondCornerLeafHandleType(i, front);
+        angle = element->GetLeafHandleAngle(i, front, hingeCode == 2, hi1 - lo1, std::fabs(BoardSize.x));
+    }
 
     const char frameLetter = char(element->GetFrameType());
     const double frameValue = element->GetFrameValueA() != 0 ? element->GetFrameValueA() : BoardSize.x;

@@ -24,7 +24,6 @@ namespace {
 constexpr int16_t kConnectorKind = 0;
 constexpr int16_t kSliderKind = 1;
 constexpr int16_t kHingeKind = 2;
-constexpr int16_t kShelfStudKind = 3;
 constexpr int16_t kDowelKind = 6;
 constexpr int16_t kPlateKind = 9;
 constexpr int16_t kPinKind = 16;

@@ -1,6 +1,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/export/NCLegacyPreferences.h"
 #include "bodies/BoxBody.h"
+#include "bodies/IClassesManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,10 +146,20 @@ bool StandsTurnedOpen(MCObjectHandle board)
     return false;
 }
 
-int32_t EnsureClass(const TXString& name)
+// The rows of the class table that give the part layout's classes their attributes.
+enum ClassRow : int32_t { kWorkpieceRow = 10, kDimensionRow = 11, kDrillingRow = 12, kFittingRow = 13, kFittingPositionRow = 14 };
+
+// Through the class manager, when there is one: the name converted for the host and the class made with the
+// attributes of its row.
+int32_t EnsureClass(const TXString& name, ClassRow row)
 {
     if (name.IsEmpty())
         return 0;
+    if (const auto manager = QueryHostInterface<IClassesManager>()) {
+        const int32_t id = manager->CreateNamedClass(name, row);
+        if (id >= 0)
+            return id;
+    }
     IHostClasses& classes = Host().Classes();
     const int32_t found = classes.FindClass(name);
     return found >= 0 ? found : std::max(0, classes.CreateClass(name));
@@ -290,11 +301,11 @@ void MeasureKM::ReadSettings()
 void MeasureKM::SetUpClasses()
 {
     StartLayer = Host().Classes().ActiveLayer();
-    MeasureClassId = EnsureClass(MeasureClass);
-    BemassClassId = EnsureClass(BemassClass);
-    EnsureClass(BohrungClass);
-    EnsureClass(BeschlagClass);
-    BeschlagPosClassId = EnsureClass(BeschlagPosClass);
+    MeasureClassId = EnsureClass(MeasureClass, kWorkpieceRow);
+    BemassClassId = EnsureClass(BemassClass, kDimensionRow);
+    EnsureClass(BohrungClass, kDrillingRow);
+    EnsureClass(BeschlagClass, kFittingRow);
+    BeschlagPosClassId = EnsureClass(BeschlagPosClass, kFittingPositionRow);
 }
 
 void MeasureKM::SetUpOutputLayers(const TXStringArray& keys)
@@ -454,6 +465,7 @@ void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
     if (!fOwnUnit)
         fOwnUnit = std::make_unique<CabinetUnit>(false);
     auto outline = std::make_unique<Extended2DPoly>();
+    fUnitBuildOutline.reset();
     SetUpUnit(nullptr);
     FrontModel = nullptr;
     FrontRoot = nullptr;
@@ -472,6 +484,8 @@ void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
     // the boards are measured in the records' frame.
     Unit->GetInsertionOffset(UnitInsertionPoint);
     Unit->PrepareOutline(fUnitOutline.get());
+    // Before the front tree is laid out on the unit's outline: making it may lay the front out on its own.
+    fUnitBuildOutline = std::make_unique<Extended2DPoly>(Unit->BuildOutline(*fUnitOutline));
     Unit->SetOutline(fUnitOutline.get());
     FrontModel = Unit->GetFrontAufteilungModel();
     if (FrontModel)

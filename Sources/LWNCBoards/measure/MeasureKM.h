@@ -232,6 +232,8 @@ public:
     const FrontNode* CurrentNode = nullptr;
     MCObjectHandle StartLayer = nullptr;
     PartListRecord* CurrentPartRecord() const { return fCurrentPart; }
+    // The current board's name with its part number, as contacts and the frames of joined parts name it.
+    TXString CurrentMachiningName() const;
     MeasureBoard* CurrentBoard = nullptr;
     MCObjectHandle WorkpieceGroup = nullptr;
 
@@ -458,14 +460,6 @@ public:
     int DrillHingeCups(const FittingRecord& hinge, FittingRecord& mountingPlate, bool collect);
     void CreateHingeCup(const WorldPt& at, const FittingRecord& hinge, bool leftDowels, bool doorState1,
                         double edgeDistance, double boardWidth);
-    // Where the plinth's levellers of one row (part 0 front, 1 middle, 2 back) stand in the unit outline
-    // (x along, y from the front, angle in degrees), with the footprint about each.
-    struct PlinthFittingPosition {
-        double x = 0, y = 0, angle = 0;
-    };
-    static void ComputePlinthFittingPositions(const class PlinthModel& plinth, const FittingRecord& leveller, int part,
-                                              const Extended2DPoly& outline,
-                                              std::vector<PlinthFittingPosition>& positions, WorldRect& footprint);
     // The part entry's front node id as recorded (second leaves from 987654321 on); -1 none.
     int32_t GetPartComponentId() const;
 
@@ -636,6 +630,10 @@ public:
     // Board coordinates of a point of the unit's frame, and back.
     WorldPt3 UnitToBoard(const WorldPt3& p) const;
     WorldPt3 BoardToUnit(const WorldPt3& p) const;
+    // Where along the current back's or nailer's bottom ('b') or top ('t') edge of that length the board it
+    // meets lies, between the sides or under them by the corners: its two ends in the board's frame. The
+    // whole edge for the other letters, or when the unit or the board's place is not known.
+    void EdgeJointSpan(char letter, double edgeLength, double& start, double& end) const;
 
 private:
     void SetUpBoard();
@@ -670,6 +668,8 @@ private:
     MCObjectHandle FrameOfCurrentBoard() const;
     std::unique_ptr<CabinetUnit> fOwnUnit;
     std::unique_ptr<Extended2DPoly> fUnitOutline;
+    // The outline the unit was built on (its insets taken off): its plinth's levellers stand on it.
+    std::unique_ptr<Extended2DPoly> fUnitBuildOutline;
 };
 
 // Before a run: a cabinet whose fittings no longer match its front division loses them, and its

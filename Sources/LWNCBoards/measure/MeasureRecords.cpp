@@ -615,9 +615,8 @@ namespace {
 
 class BearbeitungBohrbildListener : public NCDrillingPatternFileListener {
 public:
-    BearbeitungBohrbildListener(const MachiningRecord& record, MeasureKM& measure, int32_t partKind, bool legacy)
-        : fRecord(record), fMeasure(measure), fIsSourceBoard(partKind == record.GetSourcePartKind()),
-          fPartKind(partKind), fLegacy(legacy)
+    BearbeitungBohrbildListener(const MachiningRecord& record, MeasureKM& measure, int32_t partKind)
+        : fRecord(record), fMeasure(measure), fIsSourceBoard(partKind == record.GetSourcePartKind())
     {
     }
     bool OnDrilling(double x, double y, double diameter, double depth, bool centrePunch) override
@@ -647,9 +646,7 @@ private:
     const MachiningRecord& fRecord;
     MeasureKM& fMeasure;
     bool fIsSourceBoard;
-    int32_t fPartKind;
     MCObjectHandle fGroup = nullptr;
-    bool fLegacy;
     bool fMissing = false;
 };
 
@@ -661,7 +658,7 @@ void MeasureKM::CreateRecordDrillingPattern(const MachiningRecord& record)
     name.Trim();
     if (name.IsEmpty() || name.EqualNoCase("IGNORE"))
         return;
-    BearbeitungBohrbildListener listener(record, *this, PartKind, LegacyPartLayout);
+    BearbeitungBohrbildListener listener(record, *this, PartKind);
     // The reader refuses names that would leave the patterns folder.
     ReadDrillingPatternFile(name, &listener);
     if (listener.IsMissing()) {

@@ -26,15 +26,11 @@
 namespace {
 
 constexpr int16_t kSliderKind = 1;
-constexpr int16_t kHingeKind = 2;
-constexpr int16_t kLevellerKind = 20;
 // Construction groups of the pattern objects.
 constexpr int32_t kGroupSlider = 1001;
 constexpr int32_t kGroupPattern = 1006;
 constexpr int32_t kGroupSlideFrontFixture = 1009;
 constexpr int32_t kGroupSlideBack = 1011;
-// The list grows by this many contacts at a time.
-constexpr size_t kContactGrowth = 80;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -134,7 +130,7 @@ void MeasureKM::AddSlideContact(const FittingRecord& slide)
             return;
         }
     const WorldPt at(height, 0);
-    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    const TXString label = CurrentMachiningName();
     if (AddFittingContact(slide, at, at, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, label, 0) > 0)
         SliderHeights[key] = height;
 }

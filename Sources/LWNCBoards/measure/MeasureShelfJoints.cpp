@@ -31,7 +31,7 @@ bool RecordedOnLying(int32_t kind) { return PartKinds::In(kind, {26, 41, 55, 54}
 // A node's front setback with its fittings' offset: the offset is added when it is the larger.
 double NodeFrontInset(const FrontNode& node, FrontAufteilungModel* model)
 {
-    const double setback = node.GetAKV();
+    const double setback = node.GetBoardSetback();
     const double offset = model ? node.GetFittingOffset(nullptr, model) : 0;
     return offset > setback && offset > 0 ? offset + setback : setback;
 }
@@ -414,7 +414,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
             if (onPartitionBoard && endJoint) {
                 // For the partition's own measurement.
                 c.Extra0 = {offset, length + offset};
-                c.Text1 = CurrentBoard->GetName();
+                c.Text1 = CurrentMachiningName();
                 if (positionCode == 1) {
                     const double front = Unit ? Unit->GetBottomDistanceFront() : 0;
                     const FrontNode* partitionNode = FindFrontNode(partitionId);

@@ -12,6 +12,7 @@
 #include "hostobjects/records/FittingRecord.h"
 #include "hostobjects/records/PositionsTexts.h"
 #include "fronts/division/FrontNode.h"
+#include "model/unit/BackModel.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/PlinthModel.h"
 
@@ -241,8 +242,15 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
 
         // The side takes the face half of the joint: a connector body on a side-through joint, else the
         // bolt's, pin's or stud's hole.
-        const bool connector = kind == kConnectorKind && joint == 'B' && !IsNailerKind(c.PartKind) &&
-                               !(c.PartKind == 8 && UnitBackKind == 4);
+        // So does a back or nailer fixed on the side's edge or standing free (a mounting of 1 or 4), and a
+        // one-piece connector.
+        int16_t mounting = 0;
+        if (c.PartKind == 8 || IsNailerKind(c.PartKind))
+            if (const BackModel* back = Unit ? Unit->GetBackModel() : nullptr)
+                mounting = back->GetJointMode(isLeft ? 'n' : 'o', int16_t(c.PartKind));
+        const bool connector = kind == kConnectorKind && !(c.PartKind == 8 && UnitBackKind == 4) &&
+                               ((joint == 'B' && !IsNailerKind(c.PartKind)) || mounting == 1 || mounting == 4 ||
+                                JointValues::HasConnectorFlag(companion));
         JointDrillData data;
         data.Init(0, 0);
         data.Fill(&fitting, companion, connector);

@@ -421,7 +421,8 @@ PIOCreateBohrbild::PIOCreateBohrbild(const WorldPt& at, bool legacy, double angl
 PIOCreateLochreihe::PIOCreateLochreihe(const WorldPt& at, bool legacy, double angle) : PIOHandler(legacy)
 {
     Name(*this, "LW NC Grid Drilling", kLegacyGridDrilling);
-    fInsertionPoint = at;
+    // An older row is read half its box width (the point's x) further in: it is made half way there.
+    fInsertionPoint = legacy ? WorldPt(at.x / 2, at.y) : at;
     fAngle = angle;
 }
 

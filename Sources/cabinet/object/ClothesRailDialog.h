@@ -47,7 +47,7 @@ public:
 private:
     void UpdateOkButton() { EnableItem(1, !HasInputError()); }
     void OnBearingChosen();
-    void WritePreferences();
+    void WritePreferences() override;
     // Stores one record of the list's selection; nothing without a catalogue id.
     void Store(BeschlaegeListBrowserView& list, SQLiteSalesTable& table, int16_t kind);
 

@@ -243,6 +243,16 @@ int32_t CabinetUnit::PrepareOutline(Extended2DPoly* outline)
     return result;
 }
 
+Extended2DPoly CabinetUnit::BuildOutline(const Extended2DPoly& prepared)
+{
+    Extended2DPoly copy = prepared;
+    if (copy.GetVertexCount() == 0)
+        return copy;
+    ApplyOutlineInsets(copy);
+    AdjustObliqueOutline(copy);
+    return copy;
+}
+
 namespace {
 
 // The object's list of front symbols: its name, then every symbol name, each ending with a NUL.

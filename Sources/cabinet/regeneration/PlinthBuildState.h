@@ -33,6 +33,7 @@ struct PlinthModel::BuildState {
     double F = 0, G = 0;
     bool sidesToFloor = false;
     double coverInset = 0;
+    double coverDrop = 0;  // a bottom cover's thickness and its offset: how far it lowers the unit
     std::vector<PlinthSplit> dividers;
 
     bool Over() const { return overLeft || overRight; }

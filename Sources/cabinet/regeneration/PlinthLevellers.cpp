@@ -42,8 +42,6 @@ MCObjectHandle FindDefinition(const TXString& name)
     return h && Doc().GetObjectType(h) == ObjectType::kSymbolDefinition ? h : nullptr;
 }
 
-double Length(const WorldPt3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 // The point at a distance along the line and the line's plan angle there (degrees, in the drawing's plan:
 // body x and depth).
 WorldPt3 PointAt(const EdgeLine3D& line, double d, double* angle)
@@ -159,30 +157,74 @@ std::vector<PlinthLevellerGap> PlinthLevellerGaps(CabinetUnit& unit, const Fitti
     return gaps;
 }
 
+namespace {
+
+// The names of the leveller's and its plate's symbols; no plate when it is "None" or the leveller itself.
+void LevellerSymbolNames(const FittingRecord& rec, TXString& leveller, TXString& plate)
+{
+    leveller = rec.GetLevellerSymbolName();
+    plate = rec.GetPlateSymbolName();
+    if (plate.EqualNoCase("None") || plate.EqualNoCase(leveller.view()))
+        plate = TXString();
+}
+
+// The plate's footprint about its point (the leveller's without a plate): its symbol's, else the record's.
+WorldRect LevellerFootprint(const FittingRecord& rec)
+{
+    TXString leveller, plate;
+    LevellerSymbolNames(rec, leveller, plate);
+    WorldRect r(rec.GetLevellerPlateValue(7), rec.GetLevellerPlateValue(6), rec.GetLevellerPlateValue(9),
+                rec.GetLevellerPlateValue(8));
+    if (MCObjectHandle footprintOf = FindDefinition(plate.IsEmpty() ? leveller : plate))
+        r = GetSymbolFootprint(footprintOf);
+    return r;
+}
+
+}  // namespace
+
+std::vector<PlinthLevellerPlace> PlinthModel::LevellerPlaces(const Extended2DPoly& outline, const FittingRecord& leveller,
+                                                            WorldRect* footprint) const
+{
+    const WorldRect plate = LevellerFootprint(leveller);
+    if (footprint)
+        *footprint = plate;
+    if (!fUnit || fRecord.GetPlinthHeight() == 0 || outline.GetVertexCount() == 0)
+        return {};
+    BuildState s;
+    PrepareBuild(s, outline);
+    return LevellerPlaces(s, leveller, plate);
+}
+
 void PlinthModel::PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup)
 {
     if (!fUnit || !levellerGroup || !fUnit->GetFittings())
         return;
-    CabinetUnit& unit = *fUnit;
     const FittingRecord* rec =
-        unit.GetFittings()->GetList().Find(kComponentCode, kComponentId, ' ', kLevellerKind);
+        fUnit->GetFittings()->GetList().Find(kComponentCode, kComponentId, ' ', kLevellerKind);
     if (!rec)
         return;
-    const TXString leveller = rec->GetLevellerSymbolName();
-    TXString plate = rec->GetPlateSymbolName();
-    if (plate.EqualNoCase("None") || plate.EqualNoCase(leveller.view()))
-        plate = TXString();
+    TXString leveller, plate;
+    LevellerSymbolNames(*rec, leveller, plate);
     if (leveller.EqualNoCase(GetCommonString(kCommonNone2).view()))
         return;
     const MCObjectHandle levellerDef = FindDefinition(leveller);
     const MCObjectHandle plateDef = FindDefinition(plate);
+    for (const PlinthLevellerPlace& place : LevellerPlaces(s, *rec, LevellerFootprint(*rec)))
+        for (MCObjectHandle def : {levellerDef, plateDef}) {
+            if (!def)
+                continue;
+            if (MCObjectHandle placed = Doc().CreateSymbol(def, place.at, place.turn))
+                CADObject(levellerGroup).AddMember(placed);
+        }
+}
 
-    double left = rec->GetLevellerPlateValue(6), top = rec->GetLevellerPlateValue(7);
-    double right = rec->GetLevellerPlateValue(8), bottom = rec->GetLevellerPlateValue(9);
-    if (MCObjectHandle footprintOf = plate.IsEmpty() ? levellerDef : plateDef) {
-        const WorldRect r = GetSymbolFootprint(footprintOf);
-        left = r.left, top = r.top, right = r.right, bottom = r.bottom;
-    }
+std::vector<PlinthLevellerPlace> PlinthModel::LevellerPlaces(const BuildState& s, const FittingRecord& leveller,
+                                                            const WorldRect& footprint) const
+{
+    std::vector<PlinthLevellerPlace> places;
+    CabinetUnit& unit = *fUnit;
+    const FittingRecord* rec = &leveller;
+    const double left = footprint.left, top = footprint.top, right = footprint.right, bottom = footprint.bottom;
 
     const double dRight = rec->GetLevellerDistanceRight(), dLeft = rec->GetLevellerDistanceLeft();
     const double dFront = rec->GetLevellerDistanceFront(), dBack = rec->GetLevellerDistanceBack();
@@ -206,7 +248,8 @@ void PlinthModel::PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup)
         obstacles.emplace_back(d.x - d.Half() - rowStartX, d.x + d.thickness - d.Half() - rowStartX);
     const std::vector<PlinthLevellerGap> gaps = PlinthLevellerGaps(unit, *rec, rowStartX, left, top, right, bottom);
 
-    const double extraZ = unit.GetPolygonKind() == 1 && s.coverInset > 0 ? -s.coverInset : 0.0;
+    // Also a cover standing off the bottom lowers them: its offset counts with its thickness.
+    const double extraZ = unit.GetPolygonKind() == 1 ? -s.coverDrop : 0.0;
     const int counts[3] = {rec->GetQuantity(), int(rec->GetLevellerCentreCount()), int(rec->GetLevellerBackCount())};
     for (int rowIndex = 0; rowIndex < 3; ++rowIndex) {
         const int n = counts[rowIndex];
@@ -261,13 +304,8 @@ void PlinthModel::PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup)
                 value = inner ? 5 : i == 0 ? 1 : 2;
             const double turn = angle + rec->GetLevellerPlateValue(value);
             // Body frame (x, height, depth) to the drawing's (x, depth, height).
-            const WorldPt3 at(p.x, p.z, p.y + extraZ);
-            for (MCObjectHandle def : {levellerDef, plateDef}) {
-                if (!def)
-                    continue;
-                if (MCObjectHandle placed = Doc().CreateSymbol(def, at, turn))
-                    CADObject(levellerGroup).AddMember(placed);
-            }
+            places.push_back({WorldPt3(p.x, p.z, p.y + extraZ), turn});
         }
     }
+    return places;
 }

@@ -25,25 +25,6 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr int32_t kPositionCode = 6;
 constexpr int16_t kFrontKind = 7, kLeftKind = 37, kRightKind = 38, kBackKind = 39, kCentreKind = 40;
 
-// Whether a left or right side of a plan runs across x0 .. x1: a support there would not stand across the
-// plinth from its front to its back but along that side (the arm of an L-shaped plan, a cut corner).
-bool SideRunsAcross(const Extended2DPoly& outline, double x0, double x1)
-{
-    if (outline.GetKind() != 0)
-        return false;
-    constexpr double kTolerance = 0.01;
-    const int n = std::min<int>(outline.GetVertexCount(), Extended2DPoly::kMaxEdges);
-    for (int i = 0; i < n; ++i) {
-        const int32_t code = outline.GetSideCode(i);
-        if (code != kSideLeft && code != kSideRight)
-            continue;
-        const double a = outline.GetStartPoint(i).x, b = outline.GetEndPoint(i).x;
-        if (std::max(a, b) > x0 + kTolerance && std::min(a, b) < x1 - kTolerance)
-            return true;
-    }
-    return false;
-}
-
 // The letter of a front or back piece's end by its corner code.
 int32_t EndLetter(int16_t code)
 {
@@ -78,24 +59,20 @@ void PlinthModel::ClearBuildRecords()
     fBackSegments.clear();
 }
 
-void PlinthModel::Build(Extended2DPoly* outline, const CADObject& parent)
+void PlinthModel::PrepareBuild(BuildState& s, const Extended2DPoly& outline) const
 {
-    ClearBuildRecords();
     const PlinthRecord& r = fRecord;
-    if (!fUnit || !outline || r.GetPlinthHeight() == 0)
-        return;
     CabinetUnit& unit = *fUnit;
-    BuildState s;
-    s.outline = *outline;
+    s.outline = outline;
     s.outline.Normalize(false);
     s.mode = s.outline.GetKind();
-    s.group = CADObjectGroup(false);
-    unit.GetPartColorTable()->SetFlag(unit.GetColorTableOption());
     s.sidesToFloor = unit.HasSidesToBottom();
     if (TopModel* top = unit.GetTopModel()) {
         const TopRecord& t = *top->GetRecord();
         if (t.HasBottomCover() && t.GetBottomCoverOffset() == 0)
             s.coverInset = t.GetBottomCoverThickness();
+        if (t.HasBottomCover())
+            s.coverDrop = t.GetBottomCoverThickness() + t.GetBottomCoverOffset();
     }
 
     s.overLeft = r.HasPlinthOverSides() && unit.HasLeftSide() && s.sidesToFloor;
@@ -131,6 +108,19 @@ void PlinthModel::Build(Extended2DPoly* outline, const CADObject& parent)
         });
         std::sort(s.dividers.begin(), s.dividers.end(), [](const PlinthSplit& a, const PlinthSplit& b) { return a.x < b.x; });
     }
+}
+
+void PlinthModel::Build(Extended2DPoly* outline, const CADObject& parent)
+{
+    ClearBuildRecords();
+    const PlinthRecord& r = fRecord;
+    if (!fUnit || !outline || r.GetPlinthHeight() == 0)
+        return;
+    CabinetUnit& unit = *fUnit;
+    BuildState s;
+    PrepareBuild(s, *outline);
+    s.group = CADObjectGroup(false);
+    unit.GetPartColorTable()->SetFlag(unit.GetColorTableOption());
 
     if (r.HasPlinthBuildFront())
         BuildFront(s);
@@ -546,20 +536,10 @@ void PlinthModel::BuildSupports(BuildState& s)
     const PlinthRecord& r = fRecord;
     const double height = r.GetPlinthHeight() - r.GetCenterShrink();
     const double thickC = r.GetPlinthThicknessCentre();
-    const uint16_t count = uint16_t(r.GetPlinthCentreCount());
-    const double rightInset =
-        r.GetPlinthSetbackRight() + (s.sidesToFloor && unit.HasRightSide() ? unit.GetRightSideThickness() : 0.0);
-    const double leftInset =
-        r.GetPlinthSetbackLeft() + (s.sidesToFloor && unit.HasLeftSide() ? unit.GetLeftSideThickness() : 0.0);
     BoxBody whole = s.Slab(s.outline, height, r.HasPlinthBottomVertical());
     whole.UpdateBounds();
-    const double spacing = (whole.GetMaxX() - whole.GetMinX() - leftInset - rightInset) / (double(count) + 1);
-    // A spacing of 0 or less leaves no room for supports.
-    if (!(spacing > 0) || height <= 0)
-        return;
     const std::vector<const PlinthSplit*> splits = FrontSplits(s);
-    for (uint16_t i = 0; i < count; ++i) {
-        const double x = whole.GetMinX() + (i + 1) * spacing + leftInset - thickC / 2;
+    for (const double x : CentreSupportPlaces(s.outline, whole.GetMinX(), whole.GetMaxX())) {
         // Not under a front segment without plinth: the segment it stands in ends at the first split past x.
         const PlinthSplit* next = nullptr;
         for (const PlinthSplit* d : splits)
@@ -568,7 +548,7 @@ void PlinthModel::BuildSupports(BuildState& s)
                 break;
             }
         const bool plinth = next ? next->plinthBefore : splits.empty() || splits.back()->plinthAfter;
-        if (!plinth || SideRunsAcross(s.outline, x, x + thickC))
+        if (!plinth)
             continue;
         BoxBody body = s.Slab(s.Cut(s.outline, x, 1), height, r.HasPlinthBottomVertical());
         body.OffsetFace4(s.mode, s.Over() ? s.F + s.G : s.F);

@@ -105,16 +105,13 @@ SQLStatement AbdeckkappenFilter::BuildQuery()
 // AuszuegeFilter -------------------------------------------------------------------------------------
 
 AuszuegeFilter::AuszuegeFilter(const TXString& supplierChoice, const TXString& searchText,
-                               AuszuegeListBrowserView* view, int32_t typeLetter, double clearHeight,
-                               double unitDepth, double requestedLength, bool optionFlag, int32_t usage)
+                               AuszuegeListBrowserView* /*view*/, int32_t typeLetter, double clearHeight,
+                               double unitDepth, double /*requestedLength*/, bool /*optionFlag*/, int32_t usage)
     : BeschlaegeFilter(usage, TXString()),
-      fView(view),
       fSupplierChoice(supplierChoice),
       fTypeLetter(typeLetter),
       fClearHeight(clearHeight),
-      fUnitDepth(unitDepth),
-      fRequestedLength(requestedLength),
-      fOptionFlag(optionFlag)
+      fUnitDepth(unitDepth)
 {
     fSearchText = searchText;
 }
@@ -162,14 +159,12 @@ SQLStatement AuszuegeFilter::BuildSupplierQuery()
 
 // BaenderFilter --------------------------------------------------------------------------------------
 
-BaenderFilter::BaenderFilter(BaenderListBrowserView* view, const TXString& supplierChoice,
+BaenderFilter::BaenderFilter(BaenderListBrowserView* /*view*/, const TXString& supplierChoice,
                              const TXString& searchText, double doorOverlay, double openingAngle,
-                             int32_t hingeSide, int32_t usage, double cupDistance)
+                             int32_t /*hingeSide*/, int32_t usage, double cupDistance)
     : BeschlaegeFilter(usage, TXString()),
-      fView(view),
       fSupplierChoice(supplierChoice),
       fDoorOverlay(doorOverlay),
-      fHingeSide(hingeSide),
       fOpeningAngle(openingAngle),
       fCupDistance(cupDistance),
       fTolerance(ReadTolerance())

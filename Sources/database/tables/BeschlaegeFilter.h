@@ -86,6 +86,7 @@ private:
 // The runners that fit a drawer: runner type, unit depth, clear height, supplier choice, search text.
 class AuszuegeFilter : public BeschlaegeFilter {
 public:
+    // The view, the requested length and the option flag are the callers'; the query asks for none of them.
     AuszuegeFilter(const TXString& supplierChoice, const TXString& searchText, AuszuegeListBrowserView* view,
                    int32_t typeLetter, double clearHeight, double unitDepth, double requestedLength, bool optionFlag,
                    int32_t usage);
@@ -97,13 +98,10 @@ public:
     TXString AppendRunnerConditions(SQLParams& params) const;
 
 private:
-    AuszuegeListBrowserView* fView = nullptr;
     TXString fSupplierChoice;
     int32_t fTypeLetter = 0;
     double fClearHeight = 0;
     double fUnitDepth = 0;
-    double fRequestedLength = 0;
-    bool fOptionFlag = false;
 };
 
 // The hinges whose plates, cup distance, door overlay and opening angle fit the door.
@@ -112,6 +110,7 @@ public:
     // An overlay of this value lists hinges of every overlay.
     static constexpr double kAnyOverlay = -99;
 
+    // The view and the hinge side are the callers'; the query asks for neither.
     BaenderFilter(BaenderListBrowserView* view, const TXString& supplierChoice, const TXString& searchText,
                   double doorOverlay, double openingAngle, int32_t hingeSide, int32_t usage, double cupDistance);
     bool AcceptsRow(SQLiteCursor*) override { return true; }
@@ -125,10 +124,8 @@ public:
 private:
     SQLStatement Build(const char* firstColumn) const;
 
-    BaenderListBrowserView* fView = nullptr;
     TXString fSupplierChoice;
     double fDoorOverlay = 0;
-    int32_t fHingeSide = 0;
     double fOpeningAngle = 0;
     double fCupDistance = 0;
     double fTolerance = 1.5;

@@ -2,15 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <map>
-#include <set>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -22,13 +19,14 @@
 #include "core/text/StringIds.h"
 #include "core/settings/Singleton.h"
 #include "database/tables/CatalogueReadRun.h"
+#include "database/tables/DataTrackerEnvironment.h"
+#include "database/tables/DataTrackerKeptFile.h"
 #include "database/tables/OrConditions.h"
 #include "database/tables/SQLiteDB.h"
 #include "hostobjects/objects/LabelledObjectList.h"
 #include "hostobjects/records/LWUUIDObject.h"
 #include "hostobjects/objects/VWObjectList.h"
 #include "sdk/CharSets.h"
-#include "sdk/DigestMix.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -61,7 +59,7 @@ struct KeptRows {
         uint64_t digest = 0;
         uint64_t environment = 0;
         uint64_t links = 0;  // the drawing's unit links when the rows were written
-        std::shared_ptr<const ObjectValues> values;  // the rows as a list reads them, once read
+        std::shared_ptr<const ObjectValues> values = {};  // the rows as a list reads them, once read
         bool valuesRead = false;  // by the current connection
     };
     // Rows that are exactly what the object's writer makes of it as the digest shows it, by folded identifier.
@@ -99,10 +97,7 @@ std::string KeptRowsFile()
     const std::string& temp = Host().Environment().tempFolder;
     if (temp.empty())
         return {};
-    std::string folder = temp;
-    if (folder.back() != '/')
-        folder += '/';
-    return folder + "lw-datatracker-" + std::to_string(::getpid()) + ".sqlite";
+    return DataTrackerKeptRowsFile(temp);
 }
 
 }  // namespace
@@ -494,83 +489,16 @@ void TouchKept(SQLiteDB& db, const TXString& identifier, bool deleting = false)
     kept.stray.insert(exact);
 }
 
-std::set<uint32_t>& TransientHeaderTags()
-{
-    static std::set<uint32_t> tags;
-    return tags;
-}
-
-void Mix(uint64_t& h, uint64_t w) { MixDigest(h, w); }
-void MixText(uint64_t& h, std::string_view text) { MixDigestText(h, text); }
-void MixFile(uint64_t& h, const std::string& native)
-{
-    struct stat st {};
-    MixText(h, native);
-    if (::stat(native.c_str(), &st) != 0)
-        return Mix(h, 0);
-    Mix(h, uint64_t(st.st_dev)), Mix(h, uint64_t(st.st_ino)), Mix(h, uint64_t(st.st_size));
-    Mix(h, uint64_t(st.st_mtim.tv_sec)), Mix(h, uint64_t(st.st_mtim.tv_nsec));
-}
-// The files below a folder by name, size and time; a subfolder named `skipped` is left out.
-void MixTree(uint64_t& h, const TXString& folder, const std::string& skipped = {})
-{
-    namespace fs = std::filesystem;
-    const std::string native = NativePath::ToNative(folder);
-    const std::string catalogue = SQLiteDB::GetDatabaseFileName().bytes();
-    std::error_code ec;
-    std::vector<std::string> files;
-    for (auto it = fs::recursive_directory_iterator(native, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!skipped.empty() && it.depth() == 0 && it->is_directory(ec) && it->path().filename() == skipped) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        // The catalogue itself goes by its changes (its file changes with what no part is made of).
-        if (it->is_regular_file(ec) && it->path().filename().string().rfind(catalogue, 0) != 0)
-            files.push_back(it->path().string());
-    }
-    std::sort(files.begin(), files.end());
-    Mix(h, files.size());
-    for (const std::string& file : files)
-        MixFile(h, file);
-}
-
-// What every object's rows may be made from besides the object: the catalogue and the files attached to
-// it, the resource and settings files, the document header's records with the drawing's identifier (the
-// unit links go apart: the cabinets' writers find them). Taken once per connection.
+// What every object's rows may be made from besides the object (DataTrackerEnvironment.h), taken once per
+// connection.
 uint64_t TrackerEnvironment(SQLiteDB& db)
 {
     KeptRows& kept = Kept();
-    if (kept.hasEnvironment)
-        return kept.environment;
-    uint64_t h = 0x6c77646174617472ull;
-    // The catalogue by its changes; the files attached to it (the exchange database) by their state.
-    Mix(h, SQLiteDB::CatalogueGeneration());
-    TXStringArray files;
-    db.QueryStrings("SELECT file FROM pragma_database_list WHERE name NOT IN ('main', 'datatracker', 'temp')", files);
-    for (const TXString& file : files) {
-        const std::string native = charsets::Cp1252ToUtf8(file.view());
-        for (const char* suffix : {"", "-wal", "-journal"})
-            MixFile(h, native + suffix);
+    if (!kept.hasEnvironment) {
+        kept.environment = DataTrackerEnvironmentDigest(db);
+        kept.hasEnvironment = true;
     }
-    MixTree(h, GetProgramResourceTree());
-    MixTree(h, GetUserLWFolder() + GetResourcesFolderName() + "\\");
-    // What the dialogs remember of their last choices makes no row.
-    MixTree(h, GetSettingsFolder(), charsets::Cp1252ToUtf8(GetNameString(kNameDialogs).view()));
-    // The header's records, but the markers that sit on it only while an object is being built.
-    IHostRecords& records = Host().Records();
-    uint64_t digest = 0;
-    if (MCObjectHandle header = records.DocumentHeader())
-        for (MCObjectHandle aux = records.FirstAuxObject(header); aux; aux = Host().Document().NextObject(aux)) {
-            const uint32_t tag = records.GetDataObjectTag(aux);
-            if (TransientHeaderTags().count(tag))
-                continue;
-            Mix(h, tag);
-            Mix(h, DigestOf(aux, digest) ? digest : 0);
-        }
-    kept.environment = h;
-    kept.hasEnvironment = true;
-    return h;
+    return kept.environment;
 }
 
 // The object's writer has just written its rows from nothing with the drawing's unit links as `links`
@@ -1413,11 +1341,21 @@ void ProcessCurrentDocument()
         KeptPass kept(keep, db, keep ? linksDigest() : 0);
         const auto& readers = Hooks().identifierReaders;
         const auto cabinetIdentifier = readers.find(kPluginCabinet);
+        // The objects are listed in the order this pass meets them, the drawing's, whatever wrote their rows
+        // earlier in this run (a cabinet regenerated before the list would otherwise come first).
+        KeptRows& order = Kept();
+        if (keeping)
+            order.sequence.clear();
+        const auto meet = [&](const TXString& identifier) {
+            if (keeping && !identifier.IsEmpty())
+                order.sequence.emplace(BoundText(identifier), ++order.written);
+        };
         for (MCObjectHandle object : objects) {
             const TXString name = VWObjectHandle(object).GetPluginName();
             if (name == kPluginCabinet) {
                 const TXString identifier =
                     keeping && cabinetIdentifier != readers.end() ? cabinetIdentifier->second(object) : TXString();
+                meet(identifier);
                 if (kept.Holds(object, identifier, known))
                     continue;
                 const bool wasKnown = !identifier.IsEmpty() && known.Contains(identifier);
@@ -1430,6 +1368,7 @@ void ProcessCurrentDocument()
                     continue;
                 TXString identifier;
                 customParts->GetIdentifier(object, identifier);
+                meet(identifier);
                 if (tracker && !known.Contains(identifier)) {
                     customParts->WriteToDataTracker(object);
                     known.Add(identifier);
@@ -1438,6 +1377,8 @@ void ProcessCurrentDocument()
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
                 const DataTrackerObjectWriter writer = FindWriter(name);
+                if (writer)
+                    meet(identity.GetUUID());
                 if (!writer || !tracker || kept.Holds(object, identity.GetUUID(), known))
                     continue;
                 const bool wasKnown = known.Contains(identity.GetUUID());
@@ -1452,6 +1393,7 @@ void ProcessCurrentDocument()
             for (MCObjectHandle object : drawnParts) {
                 LWUUIDObject identity(object);
                 identity.EnsureUUID();
+                meet(identity.GetUUID());
                 if (!tracker || kept.Holds(object, identity.GetUUID(), known))
                     continue;
                 const bool wasKnown = known.Contains(identity.GetUUID());
@@ -1497,8 +1439,6 @@ bool DataTrackerRowsStand(MCObjectHandle object, const TXString& identifier, uin
 }
 
 void SetDataTrackerLinksDigest(std::function<uint64_t()> digest) { Hooks().linksDigest = std::move(digest); }
-
-void SetDataTrackerTransientHeaderTag(uint32_t tag) { TransientHeaderTags().insert(tag); }
 
 void ProcessClosedDocument()
 {

@@ -22,7 +22,6 @@ namespace {
 
 IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
 
-constexpr const char* kSupplierKey = "Lieferant";
 constexpr const char* kHingePrefix = "B";
 constexpr const char* kPlatePrefix = "GP";
 constexpr int16_t kSearchAlignment = 1;

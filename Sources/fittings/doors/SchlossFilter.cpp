@@ -108,8 +108,8 @@ SQLStatement SchlossFanghakenFilter::BuildQuery()
 // SchlossKastenFilter --------------------------------------------------------------------------------
 
 SchlossKastenFilter::SchlossKastenFilter(int32_t usage, const TXString& supplier, const TXString& searchText,
-                                         int32_t direction, BeschlaegeListBrowserView* view, bool noRods)
-    : BeschlaegeFilter(usage, supplier), fDirection(direction), fView(view), fNoRods(noRods)
+                                         int32_t direction, BeschlaegeListBrowserView* /*view*/, bool noRods)
+    : BeschlaegeFilter(usage, supplier), fDirection(direction), fNoRods(noRods)
 {
     fSearchText = searchText;
 }

@@ -102,7 +102,6 @@ private:
     TXString CommonJoins(SQLParams& params) const;
 
     int32_t fDirection;
-    BeschlaegeListBrowserView* fView;
     bool fNoRods;
 };
 

@@ -297,7 +297,7 @@ bool SchlossStangeDetailView::FillFittingRecord(const TXString&, const TXString&
 void SchlossStangenFuehrungDetailView::Init(LayoutManagerDialog* dialog)
 {
     fDialog = dialog;
-    fTop = fBottom = "1";
+    fTop = fBottom = TXString("1");
 }
 
 void SchlossStangenFuehrungDetailView::SetRecord(const FittingRecord* record)

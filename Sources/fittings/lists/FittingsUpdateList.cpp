@@ -68,7 +68,7 @@ bool DropTables(const TXStringArray& names)
         Log("no transaction; the tables stay for the next command");
         return false;
     }
-    for (int i = 0; i < names.GetSize(); ++i) {
+    for (size_t i = 0; i < names.GetSize(); ++i) {
         const TXString& name = names.GetAt(i);
         if (!std::unique_ptr<SQLiteTable>(MakeSQLTable(name))) {
             Log("not a catalogue table, skipped: " + name);

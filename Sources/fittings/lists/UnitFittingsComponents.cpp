@@ -9,6 +9,7 @@
 #include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/unit/PlinthModel.h"
 
 namespace {
 
@@ -237,13 +238,16 @@ int32_t UnitFittingsList::GetQuantityInUnit(const FittingRecord& record, Cabinet
         constexpr int16_t kMitred = 1;
         const auto corner = [](bool built, int16_t code) { return built && code != kMitred ? 1 : 0; };
         const bool left = unit.HasPlinthBuildLeft(), right = unit.HasPlinthBuildRight();
+        // The centre supports the plinth stands under this outline: a polygonal plan leaves some out.
+        const PlinthModel* plinth = unit.GetPlinthModel();
+        const int supports = plinth ? plinth->CountCentreSupports(outline) : unit.GetPlinthCentreCount();
         int joints = 0;
         if (unit.HasPlinthBuildFront())
             joints += corner(left, unit.GetPlinthCornerFrontLeft()) + corner(right, unit.GetPlinthCornerFrontRight()) +
-                      unit.GetPlinthCentreCount();
+                      supports;
         if (unit.HasPlinthBuildBack())
             joints += corner(left, unit.GetPlinthCornerBackLeft()) + corner(right, unit.GetPlinthCornerBackRight()) +
-                      unit.GetPlinthCentreCount();
+                      supports;
         e *= joints;
     }
 

@@ -1116,15 +1116,16 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
     BoxBody body = node.GetBody(0);
     if (body.GetEdgeLine9().GetSegmentCount() == 0)
         return;
-    // A side up to the carcass top stops its rows below the top closure, unless it stands through it.
-    if (node.GetSideNeighbour3() == kCarcassTop) {
-        double u = node.GetAbschlussKind1() == 1 ? 0
-                                                 : fUnit->GetTopClosureThickness() + fUnit->GetTopBackOffsetWithBoard();
-        u = std::min(u, fUnit->GetGridEndOffset());
-        // Moved in at the upper end, whichever of the two end faces that is (offsets move a face inwards).
-        const int upper = body.GetEdgeLine(1).GetStartPoint().y > body.GetEdgeLine(0).GetStartPoint().y ? 1 : 0;
-        if (u > 0)
-            body.OffsetFace(upper, node.Outline().GetKind(), u);
+    // A side up to the carcass top ends below the top closure and its back offset already (its body is the
+    // division's): moved in by them again its rows would stop a closure lower than the carcass sides'. As on
+    // those, the grid's end offset from the carcass top is the other limit, the nearer to the bottom holding.
+    double gridEnd = 0;
+    const bool toTop = node.GetSideNeighbour3() == kCarcassTop && node.GetAbschlussKind1() != 1;
+    if (toTop) {
+        BoxBody bounds = body;
+        bounds.UpdateBounds();
+        gridEnd = bounds.GetMaxY() + fUnit->GetTopClosureThickness() + fUnit->GetTopBackOffset() -
+                  fUnit->GetGridEndOffset();
     }
     // Row points stay in the front tree's frame; the row direction goes to the unit's (y and z swapped).
     const WorldPt3 d = body.GetEdgeLine9().GetSegmentVector(0);
@@ -1134,6 +1135,8 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
     const double clear = fUnit->GetHoleRowDiameter(), grid = fUnit->GetGridSpacing();
     rows.KeepClear(body.GetMinY() - 2 * grid, body.GetMinY() + clear);
     rows.KeepClear(body.GetMaxY() - clear, body.GetMaxY() + 2 * grid);
+    if (toTop)
+        rows.KeepClear(gridEnd, body.GetMaxY() + 2 * grid);
     // Running through the bottom (or through it down into the plinth) or through the top, the side's end
     // lies in that board's joint: the row keeps a hole's diameter clear of the board, as a carcass side's.
     const int32_t lowerEnd = node.GetAbschlussKind2();

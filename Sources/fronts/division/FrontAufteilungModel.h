@@ -226,7 +226,8 @@ public:
     // (Virtual: the phases are tested on which builder a node goes to.)
     // Answers the front's host object; open is set when the element's opening value is not 0.
     virtual MCObjectHandle LayoutSingleFront(FrontNode* node, bool noPullOut, uint8_t& open);
-    // A single door over a front corner: two leaves, one over each front edge, mitred where they meet.
+    // A single door over a front corner: two leaves, one over each front edge, mitred where they meet at an
+    // outside corner, butted at an inside one.
     virtual bool LayoutFrontCornerLeaves(FrontNode* node, bool noPullOut);
     // Leaf role 0 a whole door, 3 the left and 4 the right half of a double door.
     virtual bool LayoutDoorLeaves(FrontNode* node, bool noPullOut, int leafRole);

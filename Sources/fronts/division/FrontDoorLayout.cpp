@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -95,31 +96,79 @@ Extended2DPoly CutY(const Extended2DPoly& o, double y, bool keepLower)
 double MinX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMin() : o.GetPointsMinX(); }
 double MaxX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMax() : o.GetPointsMaxX(); }
 
-// The two parts of a plan outline (its reference points taken as its points) on either side of the line
-// through p along u, the left one first (the one reaching further to the left): turned so that the line
-// stands upright, cut plumb a hair's breadth either side of it, turned back.
-std::pair<Extended2DPoly, Extended2DPoly> CutAlong(const Extended2DPoly& o, const WorldPt& p, const WorldPt& u)
+// The part of a plan outline (its reference points taken as its points) on one side of the line through p
+// along u (side 0 its left seen along u, 1 its right): turned so that the line stands upright, cut plumb
+// (a hair's breadth beside it, the line may run along an edge), turned back. The cut edge becomes the
+// part's right side (side 0) or left side.
+Extended2DPoly PartAlong(const Extended2DPoly& o, const WorldPt& p, const WorldPt& u, int side,
+                         double hair = kCornerCut)
 {
     const double angle = 90 - std::atan2(u.y, u.x) * 180 / M_PI;
     Extended2DPoly turned = o;
     turned.RotatePoints(angle);
     turned.StoreReferencePoints();
     const double x = TransformPoint2D(p, TransformMatrix::RotationZ(angle)).x;
-    Extended2DPoly a, b;
-    turned.CutAtXSimple(a, x - kCornerCut, 0);
-    turned.CutAtXSimple(b, x + kCornerCut, 1);
-    // Each part turned back as the cut leaves it: its chain as the reference points, then aligned.
-    for (Extended2DPoly* part : {&a, &b}) {
-        part->RestoreReferencePoints();
-        part->RotatePoints(-angle);
-        part->ComputeEdgeNormals();
-        part->StoreReferencePoints();
-        part->AlignSideEdges();
-        part->UpdateSize();
-    }
+    Extended2DPoly part;
+    turned.CutAtXSimple(part, side == 0 ? x - hair : x + hair, side);
+    // Turned back as the cut leaves it: its chain as the reference points, then aligned.
+    part.RestoreReferencePoints();
+    part.RotatePoints(-angle);
+    part.ComputeEdgeNormals();
+    part.StoreReferencePoints();
+    part.AlignSideEdges();
+    part.UpdateSize();
+    return part;
+}
+
+// The two parts of a plan outline on either side of the line through p along u, the left one first (the
+// one reaching further to the left).
+std::pair<Extended2DPoly, Extended2DPoly> CutAlong(const Extended2DPoly& o, const WorldPt& p, const WorldPt& u)
+{
+    Extended2DPoly a = PartAlong(o, p, u, 0), b = PartAlong(o, p, u, 1);
     if (a.GetPointsMinX() > b.GetPointsMinX())
         std::swap(a, b);
     return {a, b};
+}
+
+double Dot(const WorldPt& a, const WorldPt& b) { return a.x * b.x + a.y * b.y; }
+double Cross(const WorldPt& a, const WorldPt& b) { return a.x * b.y - a.y * b.x; }
+
+// One front edge of a door over a front corner, seen from the corner: the direction to its far end and the
+// normal into the outline.
+struct CornerEdge {
+    WorldPt along, in;
+};
+
+// The two front edges that meet at the corner, the one the left leaf closes first (its far end on the left
+// of a viewer facing it); false when the outline does not give them.
+bool FrontCornerEdges(const Extended2DPoly& o, const WorldPt& corner, CornerEdge edges[2])
+{
+    constexpr double kSamePoint = 1e-6, kProbe = 0.1;
+    int found = 0;
+    for (int i = 0; i < o.GetVertexCount() && i < Extended2DPoly::kMaxEdges && found < 2; ++i) {
+        if (o.GetSideCode(i) != kSideFront)
+            continue;
+        const WorldPt a = o.GetStartPoint(i), b = o.GetEndPoint(i);
+        const bool atStart = std::hypot(a.x - corner.x, a.y - corner.y) < kSamePoint;
+        if (!atStart && std::hypot(b.x - corner.x, b.y - corner.y) >= kSamePoint)
+            continue;
+        CornerEdge& e = edges[found++];
+        const WorldPt farEnd = atStart ? b : a;
+        const double l = std::hypot(farEnd.x - corner.x, farEnd.y - corner.y);
+        if (l < kSamePoint)
+            return false;
+        e.along = WorldPt((farEnd.x - corner.x) / l, (farEnd.y - corner.y) / l);
+        // Whichever way the ring runs: the normal whose side of the edge's middle lies inside.
+        e.in = WorldPt(-e.along.y, e.along.x);
+        const WorldPt middle((corner.x + farEnd.x) / 2, (corner.y + farEnd.y) / 2);
+        if (!o.ContainsPoint(WorldPt(middle.x + kProbe * e.in.x, middle.y + kProbe * e.in.y)))
+            e.in = WorldPt(-e.in.x, -e.in.y);
+    }
+    if (found < 2)
+        return false;
+    if (Cross(edges[0].in, edges[0].along) < 0)
+        std::swap(edges[0], edges[1]);
+    return true;
 }
 
 // A copy of the node for one half or leaf: no parent, children, siblings or division entries.
@@ -548,9 +597,31 @@ bool FrontAufteilungModel::LayoutFrontCornerLeaves(FrontNode* node, bool noPullO
         LayoutSingleFront(node, noPullOut, open);
         return open != 0;
     }
-    const auto [first, second] = CutAlong(reference, corner, mitre);
+    Extended2DPoly first, second;
+    CornerEdge edges[2];
+    bool inside = false;
+    if (FrontCornerEdges(reference, corner, edges) && Dot(edges[1].along, edges[0].in) < 0) {
+        // An inside corner: the mitre would run through the arms. Each leaf closes its own edge with square
+        // ends and they meet butted: the first runs into the corner, the second starts clear of the first
+        // leaf's face (its depth before the carcass) by the middle gap.
+        first = PartAlong(reference, corner, edges[0].in, 0);
+        inside = true;
+        const WorldPt out0(-edges[0].in.x, -edges[0].in.y), out1(-edges[1].in.x, -edges[1].in.y);
+        const double toward = Dot(edges[1].along, out0), turn = Dot(out1, out0);
+        const double thickness = GetFrontBoardThicknessOf(*e);
+        double clear = 0;
+        for (const double face : {depth - thickness, depth})
+            clear = std::max(clear, (depth - face * turn) / toward);
+        const double start = clear + middle / 2;
+        const WorldPt at(corner.x + start * edges[1].along.x, corner.y + start * edges[1].along.y);
+        second = PartAlong(reference, at, edges[1].in, 1, 0);
+    } else {
+        std::tie(first, second) = CutAlong(reference, corner, mitre);
+    }
     const char hinge = e->GetHingeSide();
-    const double gaps[2][4] = {{top, bottom, left, middle / 2}, {top, bottom, middle / 2, right}};
+    // At an inside corner the first leaf's cut lies a hair short of the corner: its gap makes up for it.
+    const double cornerGap = middle / 2 - (inside ? kCornerCut : 0);
+    const double gaps[2][4] = {{top, bottom, left, cornerGap}, {top, bottom, middle / 2, right}};
     const Extended2DPoly* leaves[2] = {&first, &second};
     for (int leaf = 0; leaf < 2; ++leaf) {
         node->SetOutline(*leaves[leaf]);

@@ -726,7 +726,13 @@ void BuildSideSlides(FrontNode& node, CabinetUnit& unit, CADObjectGroup& drawer,
     const FittingRecord* fitting =
         unit.GetFittings() ? unit.GetFittings()->GetList().FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
     const double d = fitting ? fitting->GetD1() : 0;
-    const double slideHeight = node.GetSFValue(1), runnerWidth = node.GetSFValue(2);
+    // A drawer that stores no slide height takes its catalogue runner's, as concealed slides do; with
+    // neither there is no slide to draw (a flat one has faces of two corners).
+    const double slideHeight =
+        node.GetSFValue(1) > 0 ? node.GetSFValue(1) : fitting ? fitting->GetRunnerHeight() : 0;
+    const double runnerWidth = node.GetSFValue(2);
+    if (!(slideHeight > 0))
+        return;
     double s = node.GetSZValue(5);
     double c = node.GetSFValue(6);
     if (!nRunner) {

@@ -392,6 +392,15 @@ int FrontElement::GetSecondCornerLeafHandleType(int slot, int type) const
     return type < 3 ? type + 3 : type - 3;
 }
 
+double FrontElement::GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width) const
+{
+    const double angle = GetHandlePosition(slot);
+    const bool atFreeEdge = hingedLeft ? type >= 3 && type <= 5 : type >= 0 && type <= 2;
+    if (angle != 0 || !atFreeEdge || length <= 0 || IsKindOneOrTwo())
+        return angle;
+    return GetHandleHorizontalOffset(slot) + length > width / 2 ? 90 : angle;
+}
+
 double FrontElement::GetHandleVerticalPosition(const FrontNode& node, double x, int slot) const
 {
     const double gt = fGaps[2], gb = fGaps[3];

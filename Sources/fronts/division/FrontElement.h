@@ -188,6 +188,12 @@ public:
     // The position type on the second leaf of a door over a front corner: a handle set at the door's left or
     // right edge goes to the other edge, so that both leaves open at the corner as a double door's do.
     int GetSecondCornerLeafHandleType(int slot, int type) const;
+    // The angle of the slot's handle on a plain door leaf this wide and hinged left or right, the handle of
+    // this length at position type 0 to 5 as seen from the front: a bar lying across at the free edge that
+    // would reach over the leaf's middle, to the half of the hinges, stands upright at that edge (a narrow
+    // door, a narrow double door's leaves, a corner's leaves); otherwise, and on a framed leaf, whose handle
+    // goes onto its members, the slot's own angle.
+    double GetLeafHandleAngle(int slot, int type, bool hingedLeft, double length, double width) const;
 
     // Slot 2: the handle rail.
     double GetHandleRailRotationValue() const { return fFirstValue[2]; }

@@ -106,8 +106,6 @@ int32_t Int32Of(double v)
     return int32_t(v);
 }
 
-char SwapLeftRight(char c) { return c == 'r' ? 'l' : c == 'l' ? 'r' : c; }
-
 ConstructionGroupRef MakeGroup(int32_t id, const TXString& name)
 {
     ConstructionGroupRef g;

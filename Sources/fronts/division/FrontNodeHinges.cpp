@@ -15,6 +15,13 @@
 #include "hostobjects/records/PositionsTexts.h"
 #include "model/unit/FittingList.h"
 
+namespace {
+
+// Two hinges' centres closer than this run their cups' fixings and their mounting plates into each other.
+constexpr double kLeastHingeSpacing = 64;
+
+}  // namespace
+
 HingeRecordValues HingeRecordValues::OfPlate(const FittingRecord& plate, bool snapsToHoleGrid)
 {
     HingeRecordValues values;
@@ -173,6 +180,13 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
     }
     double first = a + startDistance - e + rel[0];
     double last = b - endDistance - e - std::fabs(rel[size_t(n - 1)]);
+    // A door too low for the end hinges' distances (100 from each end on a door 233 high): each end hinge
+    // stands in the middle of its share of the edge instead of on or over the other.
+    if (n > 1 && last - first < kLeastHingeSpacing) {
+        const double lo = a + startDistance - e, hi = b - endDistance - e, share = (hi - lo) / n;
+        first = lo + share / 2;
+        last = hi - share / 2;
+    }
     std::vector<double> out(size_t(n), 0.0), snapped(size_t(n), 0.0), plate(size_t(n), 0.0);
     plate[0] = first + e;
     plate[size_t(n - 1)] = last + e;
@@ -187,6 +201,18 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
         double k = g;
         if (k + spacing <= last)
             k += std::floor((last - k) / spacing) * spacing;
+        // Taken in to the grid, the end hinges may come too close (a door 283 high: 32 apart); each step puts
+        // one a hole further out, where the door has half a hinge's room.
+        const double lowest = a + startDistance - e + kLeastHingeSpacing / 2,
+                     highest = b - endDistance - e - kLeastHingeSpacing / 2;
+        while (n > 1 && k - g < kLeastHingeSpacing) {
+            if (g - spacing >= lowest)
+                g -= spacing;
+            else if (k + spacing <= highest)
+                k += spacing;
+            else
+                break;
+        }
         first = g + e;
         last = k + e;
     }

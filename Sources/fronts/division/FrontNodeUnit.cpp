@@ -296,7 +296,7 @@ void DividerNeighbourList::Add(FrontNode* node, int listIndex)
 
 FrontNode* DividerNeighbourList::GetAt(int list, int i) const
 {
-    if (list != 0 && list != 1 || i < 0 || i >= int(fLists[list].size()))
+    if ((list != 0 && list != 1) || i < 0 || i >= int(fLists[list].size()))
         return nullptr;
     return fLists[list][size_t(i)];
 }

@@ -22,8 +22,9 @@ TXString MakeCostingSheetName(const TXString& costingName, const TXString& unitN
 void BuildMaterialCostSheet(MaterialInfoListen& lines, const CostingSettings& settings, const TeileListe& materialParts,
                             const WorkshopPreferences& preferences, const TXString& positions, const TXString& unitName)
 {
-    // Warn on: the parts without a price are named in the missing materials dialog instead of listed.
-    lines.Collect(materialParts, preferences, !settings.warn);
+    // "Warn" holds the state of "Include": on, a part without a price is a line at nothing; off, it is
+    // named in the missing materials dialog instead.
+    lines.Collect(materialParts, preferences, settings.warn);
     TXString projectId, commission, construction;
     GetJobHeaderTexts(projectId, commission, construction);
     MaterialSheetWriter writer(projectId, commission, construction, positions);

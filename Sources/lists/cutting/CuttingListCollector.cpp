@@ -381,6 +381,9 @@ void CuttingListCollector::LoadUnitOfObject(MCObjectHandle object)
     fOutline = std::make_unique<Extended2DPoly>();
     fUnit->LoadFromObject(fOutline.get(), CADObject(container), false, true);
     fUnit->PrepareOutline(fOutline.get());
+    // The fittings are counted as the builders place them, on the outline they build on; the front tree is
+    // laid out afresh on the unit's outline after it.
+    fBuildOutline = std::make_unique<Extended2DPoly>(fUnit->BuildOutline(*fOutline));
     if (FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel())
         model->RebuildFrontTree(fOutline.get(), false, false, 0);
     fFrontNode = fUnit->GetFrontNode();

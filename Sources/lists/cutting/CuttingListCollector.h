@@ -128,6 +128,8 @@ private:
     uint8_t fContour = 0;
     CabinetUnit* fUnit = nullptr;
     std::unique_ptr<Extended2DPoly> fOutline;
+    // The outline the unit's builders built on (its insets taken off).
+    std::unique_ptr<Extended2DPoly> fBuildOutline;
     int32_t fSortMode = 0;
     uint8_t fCorporaTarget = 0;
     uint8_t fSkipLinkCheck = 0;

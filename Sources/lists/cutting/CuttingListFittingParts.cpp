@@ -191,7 +191,7 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
     // The pieces the record stands for in its unit; without a loaded unit, its stored quantity.
     int32_t componentId = 0;
     w.SetQuantity(fUnit && fUnit->GetFittings()
-                      ? fUnit->GetFittings()->GetQuantityInUnit(f, *fUnit, componentId, fUnit->GetOutline())
+                      ? fUnit->GetFittings()->GetQuantityInUnit(f, *fUnit, componentId, fBuildOutline.get())
                       : Value<int16_t>(f, kQuantity));
     w.SetLength(0);
     w.SetWidth(0);

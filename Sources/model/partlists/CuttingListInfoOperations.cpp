@@ -313,7 +313,9 @@ TXString PartMaterialPresetFileName(const TXString& typedName)
     const bool hasExtension = typed.size() > kExtension.size() &&
                               typed.compare(typed.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
     const TXString name = hasExtension ? typedName : typedName + TXString(kExtension);
-    return IsValidPartMaterialPresetName(name) ? name : TXString();
+    // The name as typed keeps the rule too: "Shelf " or " " would be "Shelf .txt" or " .txt".
+    const TXString stem = hasExtension ? typedName.Left(typed.size() - kExtension.size()) : typedName;
+    return IsValidPartMaterialPresetName(name) && IsPortableFileName(stem) ? name : TXString();
 }
 
 bool CuttingListInfo::SavePresetFile(const TXString& path) const

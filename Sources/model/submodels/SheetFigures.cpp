@@ -11,4 +11,11 @@ double SheetWrittenNumber(double value)
     return std::strtod(text, nullptr);
 }
 
-double SheetCents(double value) { return std::round(value * 100) / 100; }
+// As the sheet's ROUND: the cents as 15 significant digits write them, so a half cent a binary hair short
+// rounds up there and here alike.
+double SheetCents(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value * 100);
+    return std::round(std::strtod(text, nullptr)) / 100;
+}

@@ -545,6 +545,9 @@ public:
     void ComputeHoleRowGrid();
     // 1 when the copy was adjusted.
     uint8_t AdjustObliqueOutline(Extended2DPoly& copy);
+    // The outline the carcass boards, the fronts and the plinth are built on: the prepared outline with the
+    // unit's insets and its oblique corners adjusted (which may lay the front division out on it).
+    Extended2DPoly BuildOutline(const Extended2DPoly& prepared);
     void ComputeBoundaryLists(Extended2DPoly* outline);
     // The unit has a front division whose layout on the outline succeeds and holds a shelf or a
     // construction bottom.

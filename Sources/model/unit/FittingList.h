@@ -258,7 +258,8 @@ public:
     // Copies of the records of the node and of every node below it, grouped by node in the order of the
     // tree walk; answers their number.
     int32_t CollectNodeFittings(FrontNode& node, std::vector<FittingRecord>& out);
-    // The pieces one record stands for in the unit (never below 0); id receives its component id.
+    // The pieces one record stands for in the unit (never below 0); id receives its component id. The outline
+    // (may be null) is the one the unit is built on: its edges' joints and the plinth's centre supports count.
     int32_t GetQuantityInUnit(const FittingRecord& record, CabinetUnit& unit, int32_t& id,
                               const Extended2DPoly* outline);
 

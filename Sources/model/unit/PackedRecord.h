@@ -18,6 +18,13 @@
 // Two fields of one type, by their offsets.
 using OffsetPair = std::pair<size_t, size_t>;
 
+// GCC 12 takes the record's header (its base) for the object these addresses point into and warns of
+// writes past it, inlined into the record's own members; the offsets lie inside the whole record, whose
+// size every record asserts.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 #pragma pack(push, 1)
 // Offsets count from the record's first byte, header included. No data of its own, so a record's layout
 // stays its header followed by its own members; the addresses are the record's, so that the compiler sees
@@ -63,6 +70,9 @@ protected:
     uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(static_cast<Record*>(this)) + at; }
 };
 #pragma pack(pop)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // A record's bytes by the version it was stored with; a version not listed holds the whole record.
 struct StoredSize {

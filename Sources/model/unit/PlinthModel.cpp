@@ -1,5 +1,6 @@
 #include "model/unit/PlinthModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "hostobjects/records/DocumentPrefData.h"
@@ -9,6 +10,8 @@
 #include "core/text/StringIds.h"
 #include "hostobjects/objects/CADObject.h"
 #include "core/text/ByteOrder.h"
+#include "core/text/SideCodes.h"
+#include "geometry/Extended2DPoly.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/PlinthFittingPresets.h"
 
@@ -234,6 +237,61 @@ bool PlinthModel::HasPart(int16_t kind) const
     case 40: return fRecord.GetPlinthCentreCount() != 0;
     default: return false;
     }
+}
+
+namespace {
+
+// Whether a left or right side of a plan runs across x0 .. x1.
+bool SideRunsAcross(const Extended2DPoly& outline, double x0, double x1)
+{
+    if (outline.GetKind() != 0)
+        return false;
+    constexpr double kTolerance = 0.01;
+    const int n = std::min<int>(outline.GetVertexCount(), Extended2DPoly::kMaxEdges);
+    for (int i = 0; i < n; ++i) {
+        const int32_t code = outline.GetSideCode(i);
+        if (code != kSideLeft && code != kSideRight)
+            continue;
+        const double a = outline.GetStartPoint(i).x, b = outline.GetEndPoint(i).x;
+        if (std::max(a, b) > x0 + kTolerance && std::min(a, b) < x1 - kTolerance)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<double> PlinthModel::CentreSupportPlaces(const Extended2DPoly& normalised, double minX, double maxX) const
+{
+    std::vector<double> places;
+    const PlinthRecord& r = fRecord;
+    const double height = r.GetPlinthHeight() - r.GetCenterShrink();
+    const double thickC = r.GetPlinthThicknessCentre();
+    const int count = std::max<int>(0, r.GetPlinthCentreCount());
+    const bool sidesToFloor = fUnit && fUnit->HasSidesToBottom();
+    const double rightInset =
+        r.GetPlinthSetbackRight() + (sidesToFloor && fUnit->HasRightSide() ? fUnit->GetRightSideThickness() : 0.0);
+    const double leftInset =
+        r.GetPlinthSetbackLeft() + (sidesToFloor && fUnit->HasLeftSide() ? fUnit->GetLeftSideThickness() : 0.0);
+    const double spacing = (maxX - minX - leftInset - rightInset) / (double(count) + 1);
+    // A spacing of 0 or less leaves no room for supports.
+    if (!(spacing > 0) || height <= 0)
+        return places;
+    for (int i = 0; i < count; ++i) {
+        const double x = minX + (i + 1) * spacing + leftInset - thickC / 2;
+        if (!SideRunsAcross(normalised, x, x + thickC))
+            places.push_back(x);
+    }
+    return places;
+}
+
+int PlinthModel::CountCentreSupports(const Extended2DPoly* outline) const
+{
+    if (!outline)
+        return fRecord.GetPlinthCentreCount();
+    Extended2DPoly plan = *outline;
+    plan.Normalize(false);
+    return int(CentreSupportPlaces(plan, plan.GetMinX(), plan.GetMaxX()).size());
 }
 
 void PlinthModel::SetProperty(int32_t id, double value)

@@ -14,6 +14,7 @@
 class CADObject;
 class DataObject;
 class Extended2DPoly;
+class FittingRecord;
 class LWFileReader;
 struct PlinthSplit;
 
@@ -34,6 +35,13 @@ struct PlinthSegment {
     MCObjectHandle object = nullptr;
     EdgeLinePair leftEnd;
     EdgeLinePair rightEnd;
+};
+
+// A leveller as the plinth stands it: its point in the unit's frame (x, depth from the front, height) and
+// its turn in degrees, as its symbol is placed.
+struct PlinthLevellerPlace {
+    WorldPt3 at;
+    double turn = 0;
 };
 
 #pragma pack(push, 1)
@@ -128,6 +136,12 @@ public:
     bool HasPart(int16_t kind) const;
     // The height of the plinth's corner and centre pins across the board.
     double GetWoodenPinPlinthZMeasure() const { return fRecord.GetWoodenPinPlinthZMeasure(); }
+    // Where the centre supports stand under a normalised outline whose plinth runs from minX to maxX: the x
+    // of each one's left face, spread evenly between the side insets; none where a left or right side of a
+    // polygonal plan runs across it (it would stand along that side, not from the front to the back).
+    std::vector<double> CentreSupportPlaces(const Extended2DPoly& normalised, double minX, double maxX) const;
+    // How many centre supports the plinth stands under the unit's outline (the record's count without one).
+    int CountCentreSupports(const Extended2DPoly* outline) const;
 
     void SetProperty(int32_t id, double value) override;
     void GetProperty(int32_t id, double& value) override;
@@ -137,6 +151,10 @@ public:
 
     // The plinth boards, centre supports and leveller symbols into the parent; nothing at height 0.
     void Build(Extended2DPoly* outline, const CADObject& parent);
+    // Where the build stands the levellers of that record under the outline the unit is built on, and the
+    // footprint of the plate (of the leveller without one) about each point; none at height 0.
+    std::vector<PlinthLevellerPlace> LevellerPlaces(const Extended2DPoly& outline, const FittingRecord& leveller,
+                                                    WorldRect* footprint = nullptr) const;
 
     // ---- what the last build recorded for the pin placers ----
     // Corner 1 front-left, 2 front-right, 3 back-left, 4 back-right.
@@ -168,6 +186,9 @@ private:
     double FrontOffset(const BuildState& s) const;
     std::vector<const PlinthSplit*> FrontSplits(const BuildState& s) const;
     void PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup);
+    void PrepareBuild(BuildState& s, const Extended2DPoly& outline) const;
+    std::vector<PlinthLevellerPlace> LevellerPlaces(const BuildState& s, const FittingRecord& leveller,
+                                                    const WorldRect& footprint) const;
 
     CabinetUnit* fUnit;
     PlinthRecord fRecord;

@@ -42,6 +42,7 @@ public:
     SHVPresetSaver(LWFileWriter& writer, FittingList& list) : BeschlaegePresetSaver(writer, list) {}
     void SetKeyNames(int16_t list, const std::array<int16_t, SHVKeyNames::kCount>& ids) { fKeys = {list, ids}; }
     // Nothing when the element has no leveller record of the side.
+    using BeschlaegePresetSaver::Save;
     void Save(char side, uint32_t componentCode, int32_t componentId, const TXString& suffix);
 
 private:

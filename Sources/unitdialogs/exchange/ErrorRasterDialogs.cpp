@@ -155,10 +155,10 @@ void CErrorRasterBodenOben::OnOK()
 
 // ---- CErrorRasterBodenUnten ----
 
-CErrorRasterBodenUnten::CErrorRasterBodenUnten(IHost* hostContext, CWnd* parent, double thickness, double gridStart,
-                                               double plinthHeight, double remainder)
-    : ExternalDialog(hostContext, kTemplate, parent), fThickness(thickness), fGridStart(gridStart),
-      fPlinthHeight(plinthHeight), fRemainder(remainder)
+// The board's thickness, grid start and plinth height are the checker's; the dialog shows the remainder.
+CErrorRasterBodenUnten::CErrorRasterBodenUnten(IHost* hostContext, CWnd* parent, double /*thickness*/,
+                                               double /*gridStart*/, double /*plinthHeight*/, double remainder)
+    : ExternalDialog(hostContext, kTemplate, parent), fRemainder(remainder)
 {
 }
 
@@ -261,10 +261,11 @@ void CErrorRasterBodenUntenMittig::OnOK()
 
 // ---- CErrorRasterTiefe ----
 
+// D - B is the checker's; the moves are worked out from D, F and B.
 CErrorRasterTiefe::CErrorRasterTiefe(IHost* hostContext, CWnd* parent, double depth, double correction, double front,
-                                     double back, double depthLessBack)
+                                     double back, double /*depthLessBack*/)
     : ExternalDialog(hostContext, kTemplate, parent), fDepth(depth), fCorrection(correction), fFront(front),
-      fBack(back), fDepthLessBack(depthLessBack)
+      fBack(back)
 {
 }
 

@@ -76,7 +76,7 @@ public:
     bool IsMoveUpChosen() const { return fMoveUp; }
 
 private:
-    double fThickness, fGridStart, fPlinthHeight, fRemainder;
+    double fRemainder;
     bool fMoveDown = false, fMoveUp = false;
 };
 
@@ -129,6 +129,6 @@ public:
     double GetBackMove() const { return -GetFrontMove(); }
 
 private:
-    double fDepth, fCorrection, fFront, fBack, fDepthLessBack;
+    double fDepth, fCorrection, fFront, fBack;
     bool fDepthChosen = false, fFrontChosen = false, fBackChosen = false;
 };

@@ -302,7 +302,7 @@ void FrontenTauschOpenDialog::OnOK()
 
 FrontenTauschGriffDialog::FrontenTauschGriffDialog(IHost* hostContext, CWnd* parent, CabinetUnit* unit,
                                                    FrontElement* element)
-    : ExternalDialog(hostContext, kTemplate, parent), fElement(element)
+    : ExternalDialog(hostContext, kTemplate, parent)
 {
     fHelper.SetDialog(this);
     fHelper.SetOriginControl(kAnchor);

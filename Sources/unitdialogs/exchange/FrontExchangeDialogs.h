@@ -130,7 +130,6 @@ public:
     CDoorHandleDrawHelper& GetHelper() { return fHelper; }
 
 private:
-    FrontElement* fElement;
     CDoorHandleDrawHelper fHelper;
     std::vector<PictureItem*> fHotSpots;
     bool fKeepPlacement = false;

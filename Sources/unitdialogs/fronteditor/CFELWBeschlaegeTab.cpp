@@ -100,15 +100,6 @@ constexpr Help kHelp[] = {
 };
 constexpr int kHelpDefault = 1400;
 
-// A typed length; one that does not read is 0.
-double ReadLength(ExternalDialog& page, int id)
-{
-    const double value = page.GetEditReal(id);
-    return std::isfinite(value) ? value : 0;
-}
-
-void ShowLength(ExternalDialog& page, int id, double value) { page.SetItemText(id, TGSDialog::FormatLength(value)); }
-
 // The carcass or a node as the board a divider's end meets.
 struct Partner {
     double front = 0, back = 0, thickness = 0;

@@ -39,7 +39,7 @@ public:
                                                                   FrontEditController* controller) override;
     FrontNode* FindElementAt(FrontNode* root, const WorldPt& point, int& side) override;
 
-    void EnableControls(bool enable);
+    void EnableControls(bool enable) override;
     virtual void OnFaceFrameToggled();
     // Leaving a width or offset edit: the node takes the page's values.
     virtual void OnStore();

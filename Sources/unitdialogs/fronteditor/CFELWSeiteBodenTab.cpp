@@ -457,7 +457,7 @@ void CFELWSeiteBodenTab::UpdateControls()
 {
     UpdatingGuard guard(this);
     const bool e = CanEditNode();
-    const bool h = e && IsHorizontal(), v = e && IsVertical();
+    const bool h = e && IsHorizontal();
     const char k = fKind.letter;
     const bool canSlopeH = fNode && fNode->CanSlopeShelf(), canSlopeV = fNode && fNode->CanSlopeMiddleSide();
     ShowItem(kHint, !e);

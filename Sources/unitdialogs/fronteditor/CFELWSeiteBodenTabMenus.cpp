@@ -51,7 +51,8 @@ void CFELWSeiteBodenTab::DeleteElement(FrontNode* node)
     FrontNode* p = node ? node->GetParent() : nullptr;
     if (!p || !fEditor)
         return;
-    // Nothing keeps the element after it goes: the selection and the page's node move to the parent.
+    // The selection moves to the parent, the page holds no node: holding the parent, the next change of node
+    // would store the gone element's controls into that segment.
     fNode = nullptr;
     // Pages that are not current may still hold the element or a segment below it.
     fEditor->ClearOtherTabs();

@@ -80,6 +80,8 @@ public:
     void OnPaint() override;
     void Draw(CDC* dc) override;
     void UpdateControls() override;
+    using CTabbedDialog::ReadPreferences;
+    using CTabbedDialog::WritePreferences;
     void ReadPreferences(LWFileReader& reader) override;
     void WritePreferences(LWFileWriter& writer) override;
     void SelectTab(int index) override;

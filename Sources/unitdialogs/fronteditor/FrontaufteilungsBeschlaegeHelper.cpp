@@ -180,6 +180,8 @@ bool FrontaufteilungsBeschlaegeHelper::OpenConnectorDialogForNode(char end, Fron
     VerbinderKFAFilter filter;
     connectors.SetFilter(&filter);
     VerbinderDialog dialog(fUnit, &connectors, &dowels);
+    // Laid out along the board: positions kept for deeper boards count on its depth.
+    dialog.SetJointLength(node->GetDividerDepth(*fUnit));
     return RunConnectorDialog(dialog, end, node);
 }
 

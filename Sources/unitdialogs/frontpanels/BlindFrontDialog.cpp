@@ -63,6 +63,7 @@ BlindFrontDialog::BlindFrontDialog(IHost* host, CWnd* parent, Extended2DPoly* ou
     OnCommandId(kSavePreset, ui::BN_CLICKED, [this] { fPreset.OnSave(kPresetPopup, true); });
     OnCommandId(kUseDocumentPreset, ui::BN_CLICKED, [this] { OnUseDocumentPresetClicked(); });
     OnCommandId(kLoci, ui::BN_CLICKED, [this] { OnLociClicked(); });
+    OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
 }
 
 BlindFrontDialog::~BlindFrontDialog() = default;

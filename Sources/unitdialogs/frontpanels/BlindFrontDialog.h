@@ -70,6 +70,8 @@ public:
     bool MayApply() override { return true; }
     void EnableControls(bool enable) override;
     void LoadFromCabinet(CabinetUnit* unit) override;
+    using CTabbedDialog::ReadPreferences;
+    using CTabbedDialog::WritePreferences;
     void ReadPreferences(LWFileReader& reader) override;
     void WritePreferences(LWFileWriter& writer) override;
     CXPTabCtrl* GetTabControl() override { return &fTabs; }

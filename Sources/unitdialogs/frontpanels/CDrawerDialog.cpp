@@ -42,6 +42,7 @@ CDrawerDialog::CDrawerDialog(IHost* host, CWnd* parent, CabinetUnit* unit, Front
     OnCommandId(kUseDocumentPreset, ui::BN_CLICKED, [this] { OnUseDocumentPresetClicked(); });
     OnCommandId(kLoci, ui::BN_CLICKED, [this] { OnLociClicked(); });
     OnCommandId(kLock, ui::BN_CLICKED, [this] { OnLockClicked(); });
+    OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
 }
 
 CDrawerDialog::~CDrawerDialog() = default;

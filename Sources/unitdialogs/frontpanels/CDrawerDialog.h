@@ -57,6 +57,8 @@ public:
     bool MayApply() override { return false; }
     void EnableControls(bool enable) override;
     void LoadFromCabinet(CabinetUnit* unit) override;
+    using CTabbedDialog::ReadPreferences;
+    using CTabbedDialog::WritePreferences;
     void ReadPreferences(LWFileReader& reader) override;
     void WritePreferences(LWFileWriter& writer) override;
     // Shows page `index` without making it the current page (a page that cannot be selected is refused).

@@ -39,6 +39,7 @@ public:
     // The document-defaults page neither lists handles nor registers help texts.
     virtual bool ListsHandles() const { return true; }
 
+    using ExternalDialog::OnPictureClick;
     void OnPictureClick(int controlId, int index);
     void OnPositionClickedSingle(int controlId, int index);
     void OnPositionClickedStrip(int controlId, int index);

@@ -410,7 +410,9 @@ void CDrawerZukaufteileTab::ShowRunnerInfo()
 
 void CDrawerZukaufteileTab::ReadControls()
 {
-    // The double panel's flag is not edited here: it keeps the value loaded.
+    // The double panel's flag is not edited here: it keeps the value loaded. Its box is hidden and cleared;
+    // read from it, every OK would drop a flag the user cannot see, and the front would no longer be listed
+    // as bought in.
     fBoxBoughtIn = GetCheck(kBoxBoughtIn) ? 1 : 0;
     fWithRunner = GetCheck(kWithRunner) ? 1 : 0;
     fPanelArticle = GetItemText(kPanelArticle);

@@ -72,6 +72,7 @@ OneDoorDialogNew::OneDoorDialogNew(IHost* host, CWnd* parent, Extended2DPoly* ou
     OnCommandId(kUseDocumentPreset, ui::BN_CLICKED, [this] { OnUseDocumentPresetClicked(); });
     OnCommandId(kLoci, ui::BN_CLICKED, [this] { OnLociClicked(); });
     OnCommandId(kLock, ui::BN_CLICKED, [this] { OnLockClicked(); });
+    OnCommandId(kManual, ui::BN_CLICKED, [this] { ShowManual(); });
 }
 
 OneDoorDialogNew::~OneDoorDialogNew() = default;

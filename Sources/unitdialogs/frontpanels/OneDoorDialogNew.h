@@ -69,6 +69,8 @@ public:
     void UpdateControls() override;
     void EnableControls(bool enable) override;
     void LoadFromCabinet(CabinetUnit* unit) override;
+    using CTabbedDialog::ReadPreferences;
+    using CTabbedDialog::WritePreferences;
     void ReadPreferences(LWFileReader& reader) override;
     void WritePreferences(LWFileWriter& writer) override;
     void SelectTab(int index) override;

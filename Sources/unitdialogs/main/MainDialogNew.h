@@ -48,6 +48,8 @@ public:
     void ShowValues() override;
     void StoreValues() override;
     void UpdateControls() override;
+    using CTabbedDialog::ReadPreferences;
+    using CTabbedDialog::WritePreferences;
     void ReadPreferences(LWFileReader& reader) override;
     void WritePreferences(LWFileWriter& writer) override;
     CXPTabCtrl* GetTabControl() override { return &fTabs; }

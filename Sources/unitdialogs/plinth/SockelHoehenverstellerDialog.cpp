@@ -110,7 +110,7 @@ void SockelHoehenverstellerDetailView::StoreAmounts(FittingRecord& record)
 
 SockelHoehenverstellerDialog::SockelHoehenverstellerDialog(CabinetUnit* unit, uint32_t componentCode, char side,
                                                            int32_t usage)
-    : BeschlaegeDialog(usage), fUnit(unit), fComponentCode(componentCode), fSide(side)
+    : BeschlaegeDialog(usage), fComponentCode(componentCode), fSide(side)
 {
     if (unit && unit->GetFittings())
         fFittings = &unit->GetFittings()->GetList();

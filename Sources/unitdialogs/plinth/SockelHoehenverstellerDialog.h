@@ -89,7 +89,6 @@ private:
     SHVBefestigungsplatten fPlateTable;
     SHVSockelclip fClipTable;
     std::unique_ptr<SearchFieldWatcher> fWatcher;
-    CabinetUnit* fUnit = nullptr;
     FittingList* fFittings = nullptr;
     uint32_t fComponentCode;
     int32_t fComponentId = kComponentId;

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum : int16_t { kKindScribeLeft = 9, kKindPanelLeft = 10, kKindScribeRight = 34, kKindPanelRight = 36 };
+constexpr int16_t kKindScribeLeft = 9, kKindPanelLeft = 10, kKindScribeRight = 34, kKindPanelRight = 36;
 enum : int { kHelpDefault = 1400, kStrLeft = 19763, kStrRight = 20027, kOrigin = 6579 };
 // The radio pictures of each side (flush with the carcass, with the doors, double panel).
 constexpr int kRadioBitmaps[2][3] = {{1918, 1919, 1920}, {1922, 1923, 1921}};

@@ -224,6 +224,9 @@ void HostDrawing::EndUndoEvent()
         return;
     --fUndoDepth;
     fData->undo.push_back({UndoRecord::kEndEvent, nullptr, {}});
+    // A step that changed the drawing after an undo: what was undone cannot come back.
+    if (fUndoDepth == 0)
+        fRedoSnapshot.reset();
 }
 
 void HostDrawing::AddBeforeChange(MCObjectHandle h)

@@ -519,6 +519,7 @@ public:
     bool IsUndoEventOpen() override;
     void EndOrDiscardUndoEvent() override;
     bool UndoLastStep() override;
+    bool RedoLastStep() override;
     // The undo method and name a command gave its step, as the host keeps them until the next command.
     void SetUndoMethod(int16_t kind) override { fUndoMethod = kind; }
     void NameUndoStep(const TXString& name) override { fUndoStepName = name.bytes(); }
@@ -704,6 +705,8 @@ private:
     std::unique_ptr<DrawingData> fUndoSnapshot;
     // The step before the open one: it comes back when the open step is discarded for doing nothing.
     std::unique_ptr<DrawingData> fEarlierSnapshot;
+    // The drawing as the step undone last left it, until the drawing changes in another step.
+    std::unique_ptr<DrawingData> fRedoSnapshot;
     IHost* fEventHost = nullptr;
     std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;
     PreviewSink fPreviewSink;

@@ -205,7 +205,21 @@ bool HostDrawing::UndoLastStep()
     if (!fUndoSnapshot || fUndoDepth > 0)
         return false;
     // The drawing as the step found it, with the same serial: handles of that time are good again.
+    fRedoSnapshot = std::move(fData);
     fData = std::move(fUndoSnapshot);
+    fEarlierSnapshot.reset();
+    fRegenerating.clear();
+    fQueuedResets.clear();
+    return true;
+}
+
+bool HostDrawing::RedoLastStep()
+{
+    if (!fRedoSnapshot || fUndoDepth > 0)
+        return false;
+    // The step can be undone again.
+    fUndoSnapshot = std::move(fData);
+    fData = std::move(fRedoSnapshot);
     fEarlierSnapshot.reset();
     fRegenerating.clear();
     fQueuedResets.clear();

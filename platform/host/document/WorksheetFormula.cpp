@@ -441,7 +441,11 @@ struct Evaluator {
             digits = std::fmax(-15, std::fmin(15, digits));
             const double scale = std::pow(10.0, digits);
             const double x = AsNumber(v);
-            const double r = std::round(x * scale) / scale;
+            // The scaled value as 15 significant digits write it, as spreadsheets round: a sum of cents
+            // that binary arithmetic holds a hair under a half still rounds up.
+            char written[32];
+            std::snprintf(written, sizeof written, "%.15g", x * scale);
+            const double r = std::round(std::strtod(written, nullptr)) / scale;
             return Number(std::isfinite(r) ? r : x);
         }
         }

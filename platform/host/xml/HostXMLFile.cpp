@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/framework/XMLElementDecl.hpp>
+#include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -42,14 +42,14 @@ void InitializeOnce()
 }
 
 // The parser's UTF-16 as UTF-8; a lone surrogate (the parser lets none through) becomes U+FFFD.
-std::string Utf8Of(const XMLCh* text)
+std::string Utf8Of(const XMLCh* text, size_t length)
 {
     std::string out;
     if (!text)
         return out;
-    for (size_t i = 0; text[i]; ++i) {
+    for (size_t i = 0; i < length; ++i) {
         char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
@@ -59,6 +59,8 @@ std::string Utf8Of(const XMLCh* text)
     }
     return out;
 }
+
+std::string Utf8Of(const XMLCh* text) { return Utf8Of(text, text ? XMLString::stringLen(text) : 0); }
 
 std::u16string Utf16Of(std::string_view utf8)
 {
@@ -83,61 +85,132 @@ struct ReadRefused {
     int code;
 };
 
-// The DOM keeps an element's attributes sorted by name: note their order in the document as they are read.
-// The bounds are counted as the parser reports what it read, so a document stops at the element, entity
-// or text that passes one, before the rest is built.
-class OrderKeepingParser : public XercesDOMParser {
+// Builds the element tree as the parser reads the document, with no DOM between: the DOM keeps element
+// names in a string pool of fixed size, which grows quadratic with as many names as elements (a DYNALOG
+// polygon of vertices "Punkt1", "Punkt2", ...). Attributes stay in the document's order. The bounds are
+// counted as the parser reports what it read, so a document stops at the element, entity or text that
+// passes one, before the rest is built.
+class TreeBuildingParser : public SAXParser {
 public:
-    explicit OrderKeepingParser(size_t documentSize) : fTextLeft(documentSize + kXMLMaxAddedText) {}
+    explicit TreeBuildingParser(size_t documentSize) : fTextLeft(documentSize + kXMLMaxAddedText) {}
 
-    void startElement(const XMLElementDecl& decl, const unsigned int urlId, const XMLCh* const prefix,
+    void startElement(const XMLElementDecl& decl, const unsigned int /*urlId*/, const XMLCh* const /*prefix*/,
                       const RefVectorOf<XMLAttr>& attributes, const XMLSize_t count, const bool isEmpty,
-                      const bool isRoot) override
+                      const bool /*isRoot*/) override
     {
-        if (++fDepth > kXMLMaxDepth)
+        if (fOpen.size() + 1 > kXMLMaxDepth)
             throw ReadRefused{kXMLReadTooDeep};
         // Values hold their entities expanded and the document type's defaults filled in.
         for (XMLSize_t i = 0; i < count; ++i)
             Spend(XMLString::stringLen(attributes.elementAt(i)->getValue()));
-        XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
-        std::vector<std::u16string>& names = order[getCurrentNode()];
-        for (XMLSize_t i = 0; i < count; ++i)
-            names.emplace_back(reinterpret_cast<const char16_t*>(attributes.elementAt(i)->getQName()));
+        XMLElement* element = nullptr;
+        if (fOpen.empty()) {
+            element = &root;
+            hasRoot = true;
+        } else {
+            Open& parent = fOpen.back();
+            parent.EndText();
+            parent.hasElements = true;
+            parent.element->children.emplace_back();
+            element = &parent.element->children.back();
+        }
+        XMLElement::AsRead& read = element->asRead;
+        read.name = Utf8Of(decl.getFullName());
+        element->name = charsets::Utf8ToCp1252(read.name);
+        for (XMLSize_t i = 0; i < count; ++i) {
+            const XMLAttr* a = attributes.elementAt(i);
+            read.attributes.emplace_back(Utf8Of(a->getQName()), Utf8Of(a->getValue()));
+            element->attributes.emplace_back(charsets::Utf8ToCp1252(read.attributes.back().first),
+                                             charsets::Utf8ToCp1252(read.attributes.back().second));
+        }
+        fOpen.emplace_back();
+        fOpen.back().element = element;
+        if (isEmpty)
+            Close();
     }
-    // Also called for an empty element.
-    void endElement(const XMLElementDecl& decl, const unsigned int urlId, const bool isRoot,
-                    const XMLCh* const prefix) override
-    {
-        XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
-        --fDepth;
-    }
+    // Not called for an empty element: startElement closes it.
+    void endElement(const XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) override { Close(); }
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override
     {
         Spend(length);
-        XercesDOMParser::docCharacters(chars, length, cdataSection);
+        Text(chars, length, cdataSection);
     }
     void ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override
     {
         Spend(length);
-        XercesDOMParser::ignorableWhitespace(chars, length, cdataSection);
+        Text(chars, length, cdataSection);
+    }
+    // A comment or processing instruction parts the texts around it, as a node between them would.
+    void docComment(const XMLCh* const) override
+    {
+        if (!fOpen.empty())
+            fOpen.back().EndText();
+    }
+    void docPI(const XMLCh* const, const XMLCh* const) override
+    {
+        if (!fOpen.empty())
+            fOpen.back().EndText();
     }
     void doctypeDecl(const DTDElementDecl& decl, const XMLCh* const publicId, const XMLCh* const systemId,
                      const bool hasIntSubset, const bool hasExtSubset) override
     {
         declaresType = true;
-        XercesDOMParser::doctypeDecl(decl, publicId, systemId, hasIntSubset, hasExtSubset);
+        SAXParser::doctypeDecl(decl, publicId, systemId, hasIntSubset, hasExtSubset);
     }
     void entityDecl(const DTDEntityDecl& decl, const bool isPEDecl, const bool isIgnored) override
     {
         if (!decl.isExternal() && decl.getValueLen() > kXMLMaxEntityText)
             throw ReadRefused{kXMLReadEntityTooLong};
-        XercesDOMParser::entityDecl(decl, isPEDecl, isIgnored);
+        SAXParser::entityDecl(decl, isPEDecl, isIgnored);
     }
 
-    std::map<const DOMNode*, std::vector<std::u16string>> order;
+    XMLElement root;
+    bool hasRoot = false;
     bool declaresType = false;
 
 private:
+    // An element being read: its texts so far, each run of characters between two other nodes one text.
+    struct Open {
+        XMLElement* element = nullptr;
+        bool hasElements = false;
+        std::u16string text;  // a surrogate pair may come in two pieces
+        bool inText = false;
+        bool textIsCdata = false;
+        std::vector<std::pair<std::string, bool>> texts;  // text, a character section
+
+        void EndText()
+        {
+            if (inText)
+                texts.emplace_back(Utf8Of(reinterpret_cast<const XMLCh*>(text.data()), text.size()), textIsCdata);
+            text.clear();
+            inText = false;
+        }
+    };
+
+    void Text(const XMLCh* chars, XMLSize_t length, bool cdataSection)
+    {
+        if (fOpen.empty())
+            return;
+        Open& open = fOpen.back();
+        // A character section is a text of its own, and so is the text after it.
+        if (open.inText && (cdataSection || open.textIsCdata))
+            open.EndText();
+        open.inText = true;
+        open.textIsCdata = cdataSection;
+        open.text.append(reinterpret_cast<const char16_t*>(chars), length);
+    }
+    void Close()
+    {
+        Open& open = fOpen.back();
+        open.EndText();
+        XMLElement::AsRead& read = open.element->asRead;
+        for (const auto& [text, cdata] : open.texts)
+            // Indentation between child elements is no text of the element.
+            if (!(open.hasElements && !cdata && text.find_first_not_of(" \t\r\n") == std::string::npos))
+                read.value += text;
+        open.element->value = charsets::Utf8ToCp1252(read.value);
+        fOpen.pop_back();
+    }
     // Text the document delivers: without entities or defaults never more than its own length.
     void Spend(size_t characters)
     {
@@ -146,58 +219,9 @@ private:
         fTextLeft -= characters;
     }
 
-    int fDepth = 0;
+    std::vector<Open> fOpen;
     size_t fTextLeft;
 };
-
-void Convert(const DOMElement* element, const OrderKeepingParser& parser, XMLElement& out)
-{
-    XMLElement::AsRead& read = out.asRead;
-    read.name = Utf8Of(element->getNodeName());
-    out.name = charsets::Utf8ToCp1252(read.name);
-    if (DOMNamedNodeMap* attrs = element->getAttributes()) {
-        std::vector<const DOMNode*> inOrder;
-        const auto noted = parser.order.find(element);
-        if (noted != parser.order.end()) {
-            for (const std::u16string& name : noted->second)
-                if (const DOMNode* a = attrs->getNamedItem(reinterpret_cast<const XMLCh*>(name.c_str())))
-                    inOrder.push_back(a);
-        }
-        if (inOrder.size() != attrs->getLength()) {
-            inOrder.clear();
-            for (XMLSize_t i = 0; i < attrs->getLength(); ++i)
-                inOrder.push_back(attrs->item(i));
-        }
-        for (const DOMNode* a : inOrder) {
-            read.attributes.emplace_back(Utf8Of(a->getNodeName()), Utf8Of(a->getNodeValue()));
-            out.attributes.emplace_back(charsets::Utf8ToCp1252(read.attributes.back().first),
-                                        charsets::Utf8ToCp1252(read.attributes.back().second));
-        }
-    }
-    bool hasElements = false;
-    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
-        hasElements = hasElements || child->getNodeType() == DOMNode::ELEMENT_NODE;
-    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling()) {
-        switch (child->getNodeType()) {
-        case DOMNode::ELEMENT_NODE:
-            out.children.emplace_back();
-            Convert(static_cast<const DOMElement*>(child), parser, out.children.back());
-            break;
-        case DOMNode::TEXT_NODE:
-        case DOMNode::CDATA_SECTION_NODE: {
-            const std::string text = Utf8Of(child->getNodeValue());
-            // Indentation between child elements is no text of the element.
-            if (!(hasElements && child->getNodeType() == DOMNode::TEXT_NODE &&
-                  text.find_first_not_of(" \t\r\n") == std::string::npos))
-                read.value += text;
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    out.value = charsets::Utf8ToCp1252(read.value);
-}
 
 // Answers every external entity and DTD with an empty source, so nothing is fetched or opened.
 class NoExternalEntities : public EntityResolver {
@@ -346,13 +370,12 @@ int Read(const std::string& bytes, XMLElement& root)
 {
     InitializeOnce();
     root = XMLElement();
-    OrderKeepingParser parser(bytes.size());
-    parser.setValidationScheme(XercesDOMParser::Val_Never);
+    TreeBuildingParser parser(bytes.size());
+    parser.setValidationScheme(SAXParser::Val_Never);
     parser.setDoNamespaces(false);
     parser.setDoSchema(false);
     parser.setLoadExternalDTD(false);
     parser.setDisableDefaultEntityResolution(true);
-    parser.setCreateEntityReferenceNodes(false);
     SecurityManager security;
     security.setEntityExpansionLimit(1000);
     parser.setSecurityManager(&security);
@@ -360,6 +383,10 @@ int Read(const std::string& bytes, XMLElement& root)
     parser.setEntityResolver(&resolver);
     QuietErrors errors;
     parser.setErrorHandler(&errors);
+    // The parser hands the document and its document type to itself only while a document handler and a
+    // DTD handler are set (ones that do nothing).
+    parser.setDocumentHandler(&errors);
+    parser.setDTDHandler(&errors);
     try {
         MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), "buffer");
         parser.parse(source);
@@ -368,13 +395,9 @@ int Read(const std::string& bytes, XMLElement& root)
     } catch (...) {
         return kXMLReadMalformed;
     }
-    if (errors.failed || parser.getErrorCount() > 0)
+    if (errors.failed || parser.getErrorCount() > 0 || !parser.hasRoot)
         return kXMLReadMalformed;
-    const DOMDocument* doc = parser.getDocument();
-    const DOMElement* element = doc ? doc->getDocumentElement() : nullptr;
-    if (!element)
-        return kXMLReadMalformed;
-    Convert(element, parser, root);
+    root = std::move(parser.root);
     root.asRead.declaresType = parser.declaresType;
     return 0;
 }

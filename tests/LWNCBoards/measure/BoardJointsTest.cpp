@@ -26,6 +26,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
+#include "SetBackZoneTree.h"
 
 namespace {
 
@@ -537,6 +538,62 @@ TEST_F(BoardJointsTest, ANailersContactIsAFaceDrillingWhereItButtsAndElseAnEdgeC
         EXPECT_EQ(1, fMeasure.FittingContacts.back().LeftDone) << "drilled once";
     }
     fMeasure.Unit = nullptr;
+}
+
+// A partition set back in nested zones stands behind the carcass front by its own set-back on top of the
+// zones': its joint on the bottom starts that far back, whatever the back panel's notch values say.
+TEST_F(BoardJointsTest, APartitionSetBackInNestedZonesIsJoinedToTheBottomBehindItsSetBacks)
+{
+    fConnector.SetQuantity(2);
+    for (const SetBackZoneCase& k : SetBackZoneCases()) {
+        SCOPED_TRACE(k.name);
+        SetBackZoneTree tree(k.zone, k.inner, 'M', k.own);
+        tree.board->SetThickness(19);
+        tree.board->SetAKV(7);  // a back panel notch: no set-back of the board
+        fMeasure.FrontRoot = tree.root.get();
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+        c.NodeId = 6;
+        c.PartSize = WorldPt3(560 - k.Total(), 720, 19);
+        fMeasure.DrillBoardJoints();
+        std::vector<double> ys;
+        for (const Made& m : Objects())
+            ys.push_back(m.at.y);
+        std::sort(ys.begin(), ys.end());
+        ASSERT_EQ(2u, ys.size());
+        EXPECT_DOUBLE_EQ(37 + k.Total(), ys.front()) << "37 behind the partition's front";
+        EXPECT_NEAR(510, ys.back(), 1e-5) << "the back one stays 50 before the carcass back";
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
+// A shelf set back in nested zones stands behind the carcass front by its own set-back on top of the
+// zones': a joint measured from the carcass front (here 100 behind it) lies that much nearer its own front,
+// whatever the back panel's notch values say.
+TEST_F(BoardJointsTest, AShelfSetBackInNestedZonesTakesAJointFromTheCarcassFrontBehindItsSetBacks)
+{
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    left.SetQuantity(2);
+    left.SetPositionsText("100 -50");
+    for (const SetBackZoneCase& k : SetBackZoneCases()) {
+        SCOPED_TRACE(k.name);
+        SetBackZoneTree tree(k.zone, k.inner, 'F', k.own);
+        tree.board->SetAKV(7);  // a back panel notch: no set-back of the board
+        fMeasure.FrontRoot = tree.root.get();
+        // The joint runs along the shelf's x: its depth.
+        NewBoard(2, 2, WorldPt3(560 - k.Total(), 500, 19));
+        fMeasure.CurrentNode = tree.board;
+        fMeasure.FittingContacts.clear();
+        Add(left, 11, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(0, 200)).PartSize = WorldPt3(700, 560, 19);
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_EQ(2u, xs.size());
+        EXPECT_DOUBLE_EQ(100 - k.Total(), xs.front());
+    }
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
 }
 
 }  // namespace

@@ -412,9 +412,11 @@ TEST_F(DoorFittingsTest, HingeCupsAreListedWithTheirPlateAndDrilledOnTheHingedLe
     plate.SetPositionsText("100 -100");
     fMeasure.EdgeIndex = 0;
     fMeasure.LastEdgeIndex = 0;
+    fPart.SetPartNumber(12);
     fMeasure.DrillHingeCups(hinge, plate, true);
     ASSERT_EQ(2u, fMeasure.GetFittingContacts().size());
     EXPECT_TRUE(fMeasure.GetFittingContacts()[0].Companion) << "the plate goes with the hinge";
+    EXPECT_EQ(fBoard.GetName() + "-12", fMeasure.GetFittingContacts()[0].Label) << "the door's name and part number";
     fMeasure.DrillHingeCups(hinge, plate, false);
     fMeasure.DrillHingeCups(hinge, plate, false);
     IHostDocument& doc = Host().Document();
@@ -549,8 +551,10 @@ TEST_F(FittingDrillingsTest, ShelfStudsAreListedByTheShelfAndDrilledInPairsByThe
     stud.SetStudDepth(12);
     stud.SetStudFrontDistance(37);
     fMeasure.PartKind = 2;
+    fPart.SetPartNumber(12);
     fMeasure.DrillShelfStuds(stud, true);
     ASSERT_EQ(1u, fMeasure.GetFittingContacts().size());
+    EXPECT_EQ(fBoard.GetName() + "-12", fMeasure.GetFittingContacts()[0].Label) << "the shelf's name and part number";
 
     fMeasure.PartKind = 0;
     SetBoard(560, 720, 19);
@@ -695,12 +699,74 @@ TEST_F(FittingDrillingsTest, ThePlinthGrooveRunsAlongTheBoardInsetWhereTheCorner
     EXPECT_EQ(1, count) << "no groove without width or depth, none on a centre support";
 }
 
+// A corner unit's plan cut on the diagonal (the third sample kitchen's "Corner", as it is built on): its
+// levellers stand where the plinth stands them, inside the plan near its corners, none beyond the cut corner
+// where its bounding rectangle's would.
+TEST_F(FittingDrillingsTest, PlinthLevellersOfAPolygonalUnitStandInsideItsPlan)
+{
+    CabinetUnit unit(false);
+    Extended2DPoly plan;
+    const WorldPt p[] = {{0, 892}, {900, 892}, {900, 326.87}, {592.13, 19}, {0, 19}};
+    // Back, right, the diagonal front, the front, left.
+    const WorldPt e[5][2] = {{p[0], p[1]}, {p[2], p[1]}, {p[3], p[2]}, {p[4], p[3]}, {p[4], p[0]}};
+    const int32_t codes[] = {6, 4, 5, 5, 3};
+    for (int i = 0; i < 5; ++i)
+        plan.AppendEdge(e[i][0], e[i][1], codes[i]);
+    plan.SetKind(0);
+    plan.SetDepth(873);
+    unit.SetWidth(900);
+    unit.SetHeight(720);
+    unit.SetDepth(873);
+    unit.PrepareOutline(&plan);
+    unit.SetOutline(&plan);
+    unit.GetPlinthModel()->GetRecord()->SetPlinthHeight(100);
+    fMeasure.Unit = &unit;
+    FittingRecord leveller;
+    leveller.SetFittingKind(20);
+    leveller.SetQuantity(2);
+    leveller.SetLevellerBackCount(2);
+    leveller.SetLevellerDistanceLeft(80);
+    leveller.SetLevellerDistanceRight(80);
+    leveller.SetLevellerDistanceFront(80);
+    leveller.SetLevellerDistanceBack(100);
+    leveller.SetLevellerPlateValue(1, 90);
+    leveller.SetLevellerPlateValue(2, -90);
+    leveller.SetLevellerPlateValue(6, -30);
+    leveller.SetLevellerPlateValue(7, 30);
+    leveller.SetLevellerPlateValue(8, 30);
+    leveller.SetLevellerPlateValue(9, -30);
+    ASSERT_EQ(0, fMeasure.AddPlinthFittingContacts(&leveller));
+    const std::vector<FittingContact>& contacts = fMeasure.GetFittingContacts();
+    ASSERT_EQ(4u, contacts.size());
+    // Back in the plan: the contacts keep y from the outline's stored depth.
+    std::vector<WorldPt> standing;
+    for (const FittingContact& c : contacts)
+        standing.emplace_back(c.StartPoint.x, 873 - c.StartPoint.y);
+    // (The prepared plan runs from its front at y 0.)
+    const std::vector<WorldPt> expected = {{50, 50}, {850, 328.58}, {50, 803}, {850, 803}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(expected[i].x, standing[i].x, 0.01) << i;
+        EXPECT_NEAR(expected[i].y, standing[i].y, 0.01) << i;
+    }
+    // The cut corner's leveller 50 in from the diagonal, as from the side, turned along the diagonal.
+    const double fromDiagonal = (592.13 - (standing[1].x - standing[1].y)) / std::sqrt(2.0);
+    EXPECT_NEAR(50, fromDiagonal, 0.01);
+    EXPECT_NEAR(45, contacts[1].Value, 1e-6);
+    unit.SetOutline(nullptr);
+}
+
 TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
 {
     CabinetUnit unit(false);
+    unit.SetWidth(600);
+    unit.SetHeight(720);
+    unit.SetDepth(560);
     Extended2DPoly unitOutline(600, 560, 1);
     unitOutline.SetDepth(560);
+    // As the unit was built on it.
+    unit.PrepareOutline(&unitOutline);
     unit.SetOutline(&unitOutline);
+    unit.GetPlinthModel()->GetRecord()->SetPlinthHeight(100);
     fMeasure.Unit = &unit;
     EXPECT_EQ(-1, fMeasure.AddPlinthFittingContacts(nullptr));
     FittingRecord leveller;
@@ -716,9 +782,11 @@ TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
     leveller.SetLevellerPlateValue(8, 20);
     leveller.SetLevellerPlateValue(9, -10);
     ASSERT_NE(nullptr, unit.GetOutline());
+    fPart.SetPartNumber(3);
     EXPECT_EQ(0, fMeasure.AddPlinthFittingContacts(&leveller));
     const std::vector<FittingContact>& contacts = fMeasure.GetFittingContacts();
     ASSERT_EQ(3u, contacts.size());
+    EXPECT_EQ(fBoard.GetName() + "-3", contacts[0].Label) << "the board's name and part number";
     const Extended2DPoly& outline = *unit.GetOutline();
     const double d = outline.GetDepth();
     // Where the plinth stands them: each distance less the plate's footprint on that side (its right, 20, at
@@ -726,13 +794,23 @@ TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
     EXPECT_NEAR(outline.GetMinX() + 50 - 20, contacts[0].StartPoint.x, 1e-9);
     EXPECT_NEAR(d - (60 - 10), contacts[0].StartPoint.y, 1e-9);
     EXPECT_NEAR(outline.GetMaxX() - 50 + 20, contacts[1].StartPoint.x, 1e-9);
-    EXPECT_NEAR(d - (d - (70 - 10)), contacts[2].StartPoint.y, 1e-9) << "the back row";
+    // The contacts keep their y from the outline's stored extent; the back row stands in the unit's depth.
+    EXPECT_NEAR(d - (560 - (70 - 10)), contacts[2].StartPoint.y, 1e-9) << "the back row";
     for (const FittingContact& c : contacts) {
         EXPECT_EQ(-4, c.LeftBoardId);
         EXPECT_EQ(-4, c.RightBoardId);
         EXPECT_TRUE(c.HasAreas);
         EXPECT_NEAR(c.StartPoint.x - 20, c.Area1.left, 1e-9);
         EXPECT_NEAR(c.StartPoint.x + 20, c.Area1.right, 1e-9);
+    }
+    // Each where the plinth stands its symbol, turned as it is.
+    const std::vector<PlinthLevellerPlace> drawn =
+        unit.GetPlinthModel()->LevellerPlaces(unit.BuildOutline(outline), leveller);
+    ASSERT_EQ(contacts.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_NEAR(drawn[i].at.x, contacts[i].StartPoint.x, 1e-9) << i;
+        EXPECT_NEAR(d - drawn[i].at.y, contacts[i].StartPoint.y, 1e-9) << i;
+        EXPECT_NEAR(-drawn[i].turn, contacts[i].Value, 1e-9) << i;
     }
 
     // A middle column without plinth: the front row stands a leveller at each of its edges and none under it,
@@ -748,12 +826,9 @@ TEST_F(FittingDrillingsTest, PlinthLevellersBecomeContactsForTheBottom)
     const double gapFrom = mid->GetOutlineMinX() + mid->GetLinkedSize();
     const double gapTo = mid->GetOutlineMaxX() - mid->GetRightLinkedSize();
     leveller.SetLevellerBackCount(0);
-    std::vector<MeasureKM::PlinthFittingPosition> positions;
-    WorldRect footprint;
-    MeasureKM::ComputePlinthFittingPositions(*unit.GetPlinthModel(), leveller, 0, outline, positions, footprint);
     std::vector<double> xs;
-    for (const auto& p : positions)
-        xs.push_back(p.x);
+    for (const PlinthLevellerPlace& p : unit.GetPlinthModel()->LevellerPlaces(outline, leveller))
+        xs.push_back(p.at.x);
     std::sort(xs.begin(), xs.end());
     ASSERT_EQ(4u, xs.size());
     EXPECT_NEAR(gapFrom - 50 + 20, xs[1], 1e-9);

@@ -688,6 +688,56 @@ TEST_F(GroovesAndHandlesTest, AnInnerHandleOfADoubleDoorSitsOnTheEdgeAwayFromEac
     }
 }
 
+// As the drawing stands it: a bar at a plain leaf's free edge that, lying across, would reach over the
+// leaf's middle (40 in + 148 long on a leaf under 376 wide) stands upright 40 in from that edge, its
+// pattern running down from 60 below the top; a wider leaf and a door hinged at its top keep the design's
+// bar lying across.
+TEST_F(GroovesAndHandlesTest, ABarTooLongForANarrowLeafsFreeHalfIsDrilledUprightAtItsFreeEdge)
+{
+    MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
+    const struct {
+        const char* name;
+        int state;
+        char column;
+        int position;  // the board position its builder gave the leaf: 2 hinged left, 3 right, 6 neither
+        double width;
+        double angle, x, y;
+    } cases[] = {
+        {"door 350 hinged left", 1, 'r', 2, 350, 90, 40, 700 - 60 - 128},
+        {"door 350 hinged right", 1, 'l', 3, 350, 90, 350 - 40, 700 - 60 - 128},
+        {"double door's left leaf 296.5", 2, 'i', 2, 296.5, 90, 40, 700 - 60 - 128},
+        {"double door's right leaf 296.5", 2, 'i', 3, 296.5, 90, 296.5 - 40, 700 - 60 - 128},
+        {"door 376 hinged left", 1, 'r', 2, 376, 0, 40, 700 - 60},
+        {"door 350 hinged at its top", 1, 'r', 6, 350, 0, 40, 700 - 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontNode node;
+        FrontElement door;
+        door.SetState(c.state);
+        door.SetHandleName("Bar");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, c.column);
+        door.SetHandleVerticalLetter(0, 'o');
+        door.SetHandlePositionValue(0, 60);
+        door.SetHandleHorizontalOffset(0, 40);
+        node.SetDoor(door);
+        fPart = PartListRecord();
+        fPart.SetBoardPosition(c.position);
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(3, c.width, 700, 19);
+        EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+        const auto made = Objects();
+        ASSERT_EQ(1u, made.size());
+        double degrees = 0, radians = 0;
+        PIOBaseHandler(made[0].object).GetRotation(degrees, radians);
+        EXPECT_NEAR(c.angle, degrees, 1e-9);
+        EXPECT_NEAR(c.x, made[0].At().x, 1e-9);
+        EXPECT_NEAR(c.y, made[0].At().y, 1e-9);
+    }
+}
+
 TEST_F(GroovesAndHandlesTest, AHandleArticleIsLookedUpPlainThenWithoutDotsAndBlanksElseCutAtItsFirstDot)
 {
     MakeHandleSymbol("Knob", -10, 10, -10, 10, 30, "123.45 67");

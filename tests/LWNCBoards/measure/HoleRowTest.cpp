@@ -22,6 +22,7 @@
 #include "hostobjects/records/FittingRecord.h"
 #include "fronts/division/FrontNode.h"
 #include "SetBackZoneTree.h"
+#include "model/unit/BackModel.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/InteriorModel.h"
 #include "sdk/IHost.h"
@@ -780,6 +781,124 @@ TEST_F(HoleRowTest, AnAngledDowelUnderASlopedTopGrowsByTheTurnAcrossHalfTheTop)
         const double expected = variant == '1' ? grow : 0;
         EXPECT_NEAR(8 + expected, table->entries[0].connectorSpacing, 1e-9) << int(variant);
         EXPECT_NEAR(30 + expected, table->entries[0].boltLength, 1e-9) << int(variant);
+    }
+    fMeasure.Unit = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Which half of a connector joint the side takes: the connector's own drilling on a side-through corner,
+// a back or nailer fixed on the side's edge or free, and a one-piece connector; else the bolt's hole.
+TEST_F(HoleRowTest, TheSideTakesTheConnectorWhereTheCornerTheBacksMountingOrAOnePieceSetSaySo)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    BackRecord& back = *unit.GetBackModel()->GetRecord();
+    fDowel.SetQuantity(2);
+    FittingRecord socket;
+    socket.SetArticleId("MU-1");
+    socket.SetFittingKind(8);
+    socket.SetQuantity(2);
+    const struct {
+        char corner;
+        int32_t partKind;
+        char dowelFlag;
+        bool socketSet;  // a socket for a companion, with its flag word
+        int16_t backKind;
+        bool backInSide;
+        char expected;
+    } cases[] = {
+        {'S', 11, '0', false, 2, true, 0},   // a butt corner: the bolt's hole
+        {'B', 11, '0', false, 2, true, 1},   // side-through: the connector
+        {'S', 11, '1', false, 2, true, 1},   // a one-piece dowel
+        {'S', 11, '0', true, 2, true, 1},    // a one-piece socket
+        {'S', 8, '0', false, 2, true, 0},    // a back let into the side's rabbet
+        {'S', 8, '0', false, 2, false, 1},   // the back fixed on the side's edge
+        {'S', 8, '0', false, 1, true, 1},    // a face-fixed back
+        {'B', 8, '1', false, 4, true, 0},    // a free-standing back's own joints never
+        {'B', 27, '0', false, 2, true, 1},   // a nailer always stands on or between the sides
+    };
+    for (const auto& k : cases) {
+        unit.SetAllCornerKinds(k.corner);
+        back.SetKind(k.backKind);
+        back.SetHasBackInLeftSide(k.backInSide);
+        fMeasure.UnitBackKind = k.backKind;
+        fMeasure.FittingContacts.clear();
+        FittingRecord connector = fConnector;
+        connector.SetSide('l');
+        FittingRecord dowel = fDowel;
+        dowel.SetC3(k.dowelFlag);
+        socket.SetF1(k.socketSet ? 1 : 0);
+        AddContact(connector, 300, k.partKind, k.socketSet ? &socket : &dowel);
+        auto table = std::make_unique<JointDrillingTable>();
+        ASSERT_LE(1, fMeasure.CollectSideJoints(*table)) << k.corner << " " << k.partKind;
+        EXPECT_EQ(k.expected, table->entries[0].isConnector)
+            << k.corner << " kind " << k.partKind << " flag " << k.dowelFlag << " back " << k.backKind;
+    }
+    fMeasure.Unit = nullptr;
+}
+
+// A set of a board that meets a side at each end is shared by its two ends; a bottom's, top's, fixed
+// shelf's or stretcher's is counted per end, and so is a plinth board's (the plinth record's quantity is
+// one end's: the unit's count multiplies it by its sides).
+TEST_F(HoleRowTest, AJointsCountIsHalvedOnlyForABoardWhoseSetServesBothEnds)
+{
+    const struct {
+        int32_t partKind;
+        char letter;
+        int16_t quantity;
+        int expected;
+    } cases[] = {
+        {11, 'l', 4, 4},  // fixed shelf
+        {2, 'l', 4, 2},   // adjustable shelf
+        {1, 'l', 2, 2},   // bottom
+        {41, 'l', 2, 2},  // back stretcher
+        {54, 'l', 2, 2},  // stretcher
+        {8, 'l', 4, 2},   // back
+        {7, 'f', 2, 2},   // plinth front
+    };
+    for (const auto& k : cases) {
+        fMeasure.FittingContacts.clear();
+        FittingRecord connector = fConnector;
+        connector.SetSide(k.letter);
+        FittingRecord dowel = fDowel;
+        dowel.SetQuantity(k.quantity);
+        // Stretchers run their joint along their length: as long as the side is deep.
+        AddContact(connector, 50, k.partKind, &dowel).PartSize = WorldPt3(560, 560, 19);
+        auto table = std::make_unique<JointDrillingTable>();
+        EXPECT_EQ(k.expected, fMeasure.CollectSideJoints(*table)) << "kind " << k.partKind;
+    }
+}
+
+// A bottom that does not hold the back ends in front of it: its connectors keep their distances from its
+// own ends, the back's room being already off its length (it is not taken off a second time).
+TEST_F(HoleRowTest, ABottomInFrontOfTheBackKeepsItsConnectorsAtItsOwnEnds)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    unit.GetBackModel()->GetRecord()->SetKind(2);
+    unit.GetBackModel()->GetRecord()->SetBackInBottomBoard(false);
+    fMeasure.UnitBackKind = 2;
+    FittingRecord connector = fConnector;
+    connector.SetSide('l');
+    fDowel.SetQuantity(2);
+    for (const bool held : {false, true}) {
+        unit.GetBackModel()->GetRecord()->SetBackInBottomBoard(held);
+        fMeasure.FittingContacts.clear();
+        // 560 deep, the back 19 in its rabbet behind a bottom that does not hold it.
+        const double length = held ? 560 : 541;
+        AddContact(connector, 300, 1, &fDowel).PartSize = WorldPt3(800, length, 19);
+        auto table = std::make_unique<JointDrillingTable>();
+        ASSERT_EQ(2, fMeasure.CollectSideJoints(*table)) << held;
+        std::vector<double> depths;
+        for (int i = 0; i < 2; ++i)
+            depths.push_back(fMeasure.BoardToUnit(WorldPt3(table->entries[size_t(i)].facePos.x,
+                                                           table->entries[size_t(i)].facePos.y, 0)).y);
+        std::sort(depths.begin(), depths.end());
+        EXPECT_NEAR(37, depths[0], 1e-6) << held;
+        EXPECT_NEAR(length - 37, depths[1], 1e-3) << held;
     }
     fMeasure.Unit = nullptr;
 }

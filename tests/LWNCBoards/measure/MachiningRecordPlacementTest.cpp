@@ -496,8 +496,9 @@ TEST_F(MachiningRecordPlacementTest, RecordDrillingsTakeTheMeasuresClassesAndDis
         SCOPED_TRACE(i);
         EXPECT_EQ(drill, Host().Document().GetClassIndex(made[i]));
         EXPECT_EQ("Fit", Parameter(made[i], "KlasseBemassungBD"));
-        if (i < 3)
+        if (i < 3) {
             EXPECT_EQ("FitPos", Parameter(made[i], "KlasseBemassungXYBD"));
+        }
     }
     PIOBaseHandler first(made[0]), second(made[1]), connector(made[3]), again(made[4]);
     EXPECT_TRUE(first.GetBool("AbstandXEinblenden"));
@@ -593,12 +594,14 @@ TEST_F(MachiningRecordPlacementTest, AStraightPlatesTwoHolesAreNeverDrilledAtOne
             Host().Document().GetMatrix(m, t);
             xs.push_back(t.Offset().x);
         }
-        if (c.holes == 2)
+        if (c.holes == 2) {
             EXPECT_DOUBLE_EQ(32, std::fabs(xs[1] - xs[0]));
+        }
         ASSERT_EQ(logged + (c.logged ? 1 : 0), LWLogger::Instance().CountEntries());
-        if (c.logged)
+        if (c.logged) {
             EXPECT_NE(std::string::npos,
                       std::string(LWLogger::Instance().GetEntry(size_t(logged)).GetText().bytes()).find("MP-0-NB"));
+        }
     }
 }
 

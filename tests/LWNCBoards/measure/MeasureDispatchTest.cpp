@@ -135,10 +135,18 @@ TEST_F(MeasureDispatchTest, EachKindOfBoardRunsItsAspectsInOrder)
     fPart.SetPartner(nullptr);
 }
 
-TEST_F(MeasureDispatchTest, ABoardThatIsNotARectangleOnlyCollects)
+TEST_F(MeasureDispatchTest, ABoardThatIsNotARectangleOnlyCollectsButABottom)
 {
+    SetFaces(4);
+    const Log bottom = Run(1, true, Pass::Create);
+    ASSERT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins", "DrillBoardJoints",
+                   "AddJointPositionFrames", "AddSlopedEdgeMitres", "AddBackGroove"}),
+              bottom);
     SetFaces(5);
-    EXPECT_EQ((Log{"PlaceMachiningRecords"}), Run(1, false, Pass::Create));
+    EXPECT_EQ((Log{"PlaceMachiningRecords"}), Run(32, false, Pass::Create));
+    EXPECT_EQ((Log{"CollectMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins"}), Run(32, false, Pass::Collect));
+    // A bottom of any outline is measured as a rectangular one: its levellers' plates and its joints drilled.
+    EXPECT_EQ(bottom, Run(1, true, Pass::Create));
     EXPECT_EQ((Log{"CollectMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins"}), Run(1, false, Pass::Collect));
     // A side keeps all its aspects whatever its shape.
     EXPECT_EQ(9u, Run(0, false, Pass::Create).size());

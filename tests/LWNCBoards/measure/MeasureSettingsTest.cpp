@@ -15,6 +15,9 @@
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/NativePath.h"
+#include "core/text/ResourceStrings.h"
+#include "database/tables/SQLiteDB.h"
+#include "model/records/ClassesManager.h"
 
 namespace {
 
@@ -163,6 +166,49 @@ TEST_F(MeasurablePartTest, APartWithoutABoardOfItsThicknessOrOnGlassGetsNoWorkpi
         part.SetDescription(p.description);
         EXPECT_EQ(p.measured, IsMeasurablePart(part)) << p.kind << " " << p.description;
     }
+}
+
+// The part layout's five classes are made through the class manager: their names converted for the host,
+// each with the attributes of its row of the class table.
+class MeasureClassesTest : public SampleCatalogueFixture {};
+
+TEST_F(MeasureClassesTest, ThePartLayoutsClassesTakeTheirTableRowsAndHostNames)
+{
+    for (int row = 10; row <= 14; ++row)
+        ASSERT_EQ(0, SQLiteDB::Instance()->Exec(TXString::Formatted(
+                         "INSERT INTO classesmanager (classnumber, id, description, attribute_a, attribute_b) "
+                         "VALUES (%d, '%d', 'Part layout', 1, %d)",
+                         row, row, row)));
+    RegisterClassesManager(&Host());
+    MeasureKM measure;
+    measure.MeasureClass = "NC-Werkst\xFC" "ck";  // as the settings file holds it
+    measure.BemassClass = "NC-Bemassung";
+    measure.BohrungClass = "NC-Bohrung";
+    measure.BeschlagClass = "NC-Beschlag";
+    measure.BeschlagPosClass = "NC-BeschlagPos";
+    measure.SetUpClasses();
+    IHostClasses& classes = Host().Classes();
+    TXString hostName = measure.MeasureClass;
+    ConvertTextToMacCharset(hostName);
+    ASSERT_NE(hostName, measure.MeasureClass) << "a name the host writes otherwise";
+    EXPECT_EQ(classes.FindClass(hostName), measure.MeasureClassId);
+    EXPECT_EQ(-1, classes.FindClass(measure.MeasureClass));
+    const struct {
+        const TXString& name;
+        int32_t row;
+    } made[] = {{hostName, 10},
+                {measure.BemassClass, 11},
+                {measure.BohrungClass, 12},
+                {measure.BeschlagClass, 13},
+                {measure.BeschlagPosClass, 14}};
+    for (const auto& m : made) {
+        int32_t value = 0, value2 = 0;
+        ASSERT_TRUE(classes.GetClassSetting(classes.FindClass(m.name), ClassManagerSetting::kAttributeB, value, value2))
+            << m.row;
+        EXPECT_EQ(m.row, value) << "the attribute of row " << m.row;
+    }
+    EXPECT_EQ(classes.FindClass(measure.BemassClass), measure.BemassClassId);
+    EXPECT_EQ(classes.FindClass(measure.BeschlagPosClass), measure.BeschlagPosClassId);
 }
 
 }  // namespace

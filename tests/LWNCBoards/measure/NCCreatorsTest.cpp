@@ -62,7 +62,7 @@ TEST_F(NCCreatorsTest, EachCreatorNamesItsTypeAndPlacesItsPoint)
         {"drilling", [](bool l) { return std::make_unique<PIOCreateBohrung>(l); }, "Drilling (Distance)",
          "LW NC Drilling", WorldPt(0, 0), WorldPt(0, 0), 0},
         {"grid drilling", [&](bool l) { return std::make_unique<PIOCreateLochreihe>(p, l, 90); },
-         "Grid Drilling (Distance)", "LW NC Grid Drilling", p, p, 90},
+         "Grid Drilling (Distance)", "LW NC Grid Drilling", WorldPt(150, 40), p, 90},
         {"contour", [](bool l) { return std::make_unique<PIOCreateKonturzug>(l); }, "NC contour", "LW NC Contour",
          WorldPt(0, 0), WorldPt(0, 0), 0},
         {"macro", [](bool l) { return std::make_unique<PIOCreateNCMakro>(WorldPt(0, 0), l); }, "NC Macro",
@@ -181,6 +181,27 @@ TEST_F(NCCreatorsTest, ConnectorsAndHingeCupsAreReadBackWhereTheyWereMade)
     }
 }
 
+// A side's 32-mm row as the measurement makes it (its box width the row's distance from the edge), read
+// back by the export: at the row's own place, an older object as a current one.
+TEST_F(NCCreatorsTest, AHoleRowIsReadBackWhereItWasMade)
+{
+    const WorldPt at(37, 9.5);
+    for (bool legacy : {true, false}) {
+        SCOPED_TRACE(legacy ? "legacy" : "current");
+        PIOCreateLochreihe row(at, legacy, 90);
+        ASSERT_NE(row.Create(), nullptr);
+        row.SetLineLength(640);
+        row.SetReal("Raster", 32);
+        if (legacy)
+            row.SetBoxWidth(at.x);
+        row.ResetObject();
+        const PIOLochreihe read(row.GetObject(), true);
+        EXPECT_EQ(read.IsDistance(), legacy);
+        EXPECT_NEAR(read.GetBaseInsertionPoint().x, at.x, 1e-9);
+        EXPECT_NEAR(read.GetBaseInsertionPoint().y, at.y, 1e-9);
+    }
+}
+
 TEST_F(NCCreatorsTest, YDistanceFieldsAndStaggeredOffsets)
 {
     struct Case {
@@ -208,8 +229,9 @@ TEST_F(NCCreatorsTest, YDistanceFieldsAndStaggeredOffsets)
             h->Create();
             EXPECT_EQ(h->SetDimensionDistanceY(7), !want.empty());
             for (const char* field : {"AbstandY", "BemassungYAbstand"})
-                if (want == field)
+                if (want == field) {
                     EXPECT_DOUBLE_EQ(h->GetReal(field), 7);
+                }
         }
     MeasureBoard board(nullptr, false, 0, nullptr);
     board.SetDimensionOffsetLow(-10);

@@ -350,6 +350,43 @@ TEST_F(PartitionPlinthBackJointsTest, BackPinsNeedTheBoardAtTheJointAndTheRightF
     EXPECT_EQ(25, made[0].depth);
 }
 
+// A back in the sides' rabbets is wider than the bottom between the sides: the record's distances count from
+// the bottom's ends, as the bottom's own half of the joint does, not from the back's edges.
+TEST_F(PartitionPlinthBackJointsTest, ABacksPinsCountFromTheEndsOfTheBoardItMeets)
+{
+    // A unit 1000 wide and 500 high with 19 sides; the back 8 into each side's rabbet, behind at y 552..560.
+    fUnit->SetWidth(1000);
+    fMeasure.UnitLeftThickness = fMeasure.UnitRightThickness = 19;
+    fMeasure.UnitBottomThickness = 19;
+    fMeasure.UnitBackKind = 2;
+    const WorldPt3 outer[4] = {{11, 560, 11}, {11, 560, 489}, {989, 560, 489}, {989, 560, 11}};
+    const WorldPt3 inner[4] = {{11, 552, 11}, {11, 552, 489}, {989, 552, 489}, {989, 552, 11}};
+    fBoard.SetKind(8);
+    fBoard.SetFaces(outer, 4, inner, 4);
+    fBoard.Measure(WorldPt3(0, 0, 0));
+    fMeasure.PartKind = 8;
+    fMeasure.BoardSize = WorldPt3(978, 478, 8);
+    BackRecord& back = *fUnit->GetBackModel()->GetRecord();
+    back.SetConnectorPosition(4, 'a');
+    back.SetConnectorZMeasure(4, 9.5);
+    fPin.SetSide('b');
+    const struct {
+        char corner;
+        std::vector<double> xs;
+    } cases[] = {
+        {'S', {19 - 11 + 30, 1000 - 19 - 11 - 30}},  // the bottom between the sides: 38 and 940, not 30 and 948
+        {'B', {30, 978 - 30}},                        // under the sides: the back's width holds it all
+    };
+    for (const auto& k : cases) {
+        fUnit->SetAllCornerKinds(k.corner);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 3);
+        ASSERT_EQ(0, fMeasure.MeasureBackConnectors(&fPin, nullptr, false)) << k.corner;
+        EXPECT_EQ(k.xs, Xs(Objects())) << k.corner;
+    }
+}
+
 // A back's connector drills the face by its bolt when it has one, else by its own dimension A and side depth.
 TEST_F(PartitionPlinthBackJointsTest, ABacksConnectorWithoutABoltDrillsByItsOwnSize)
 {

@@ -163,8 +163,9 @@ TEST_F(RunnerPatternTest, WithDimensionsASidePatternIsDimensionedFromTheNearerEd
         EXPECT_EQ(WorldPt(x, k.edge), made[0].from) << k.y;
         EXPECT_EQ(WorldPt(x, k.y), made[0].to);
         EXPECT_EQ("Fitting positions", std::string(made[0].className.bytes()));
-        if (k.count == 2)
+        if (k.count == 2) {
             EXPECT_NEAR(k.half, made[1].to.y, 1e-9);
+        }
     }
     fMeasure.PatternDimensionSink = nullptr;
     EXPECT_EQ(2, fMeasure.AddPatternDimensions(WorldPt(10, 37), 0)) << "without a receiver nothing is made";

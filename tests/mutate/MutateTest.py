@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Tests of scripts/mutate: the mutants its operators make of a line (and the lines they leave alone), and
+a whole run over a small fixture that a compiler builds directly."""
+
+import importlib.machinery
+import importlib.util
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(HERE, "..", "..", "scripts", "mutate")
+
+loader = importlib.machinery.SourceFileLoader("mutate", SCRIPT)
+spec = importlib.util.spec_from_loader("mutate", loader)
+mutate = importlib.util.module_from_spec(spec)
+loader.exec_module(mutate)
+
+# A line of a function body and the changes the draw may make of it; an empty set: nothing to mutate.
+CASES = [
+    ("#include <vector>", set()),
+    ("#define LESS(a, b) ((a) < (b))", set()),
+    ("std::vector<int> v;", set()),
+    ("std::map<std::string, std::vector<int>> m;", set()),
+    ("auto p = static_cast<Foo>(x);", set()),
+    ("auto q = static_cast<Foo>(x) + y;", {'"+" -> "-"'}),
+    ("if (a < b) f();", {'"<" -> "<="'}),
+    ("if (a <= b && c >= d) {}", {'"<=" -> "<"', '"&&" -> "||"', '">=" -> ">"'}),
+    ("bool b = a > c;", {'">" -> ">="'}),
+    ("if (x == 0) return;", {'"==" -> "!="', '"0" -> "1"'}),
+    ("ok = a != b || c;", {'"!=" -> "=="', '"||" -> "&&"'}),
+    ("x = a->b;", set()),
+    ("std::cout << a;", set()),
+    ("y = a >> 2;", {'"2" -> "3"'}),
+    ("auto c = a <=> b;", set()),
+    ('s = "a < b && !c == 1";', set()),
+    ('t = R"(a < b + 1)";', set()),
+    ("c = '<';", set()),
+    ("c = '\\'';", set()),
+    ("n = -1;", {'"1" -> "0"'}),
+    ("n = a - -b;", {'"-" -> "+"'}),
+    ("x = (int)-y;", set()),
+    ("return -x;", set()),
+    ("i++; --j; k += 1;", {'"1" -> "0"'}),
+    ("void g(Foo&& x, auto&& y);", set()),
+    ("Foo(Foo&& other) noexcept = default;", set()),
+    ("ok = a && b;", {'"&&" -> "||"'}),
+    ("ok = !done;", {'"!" removed'}),
+    ("d = a - b + c;", {'"-" -> "+"', '"+" -> "-"'}),
+    ("return true;", {'"true" -> "false"'}),
+    ("return false;", {'"false" -> "true"'}),
+    ("return ok;", set()),
+    ("Save(file);", {"call removed"}),
+    ("fDialog->Refresh();", {"call removed"}),
+    ("std::sort(v.begin(), v.end());", {"call removed"}),
+    ("int n = Count();", set()),
+    ("Foo foo(1, 2);", {'"1" -> "0"', '"2" -> "3"'}),
+    ("if (ok) Save(file);", set()),
+    ("assert(n > 0);", {'">" -> ">="', '"0" -> "1"'}),
+    ("bool operator<(const A& o) const;", set()),
+    ("bool operator==(const A& o) const = default;", set()),
+    ("for (int i = 0; i <= n; ++i) {}", {'"0" -> "1"', '"<=" -> "<"'}),
+    ("v = 7;", {'"7" -> "8"'}),
+    ("v = 10u;", {'"10u" -> "11u"'}),
+    ("z = 1.5f;", {'"1.5f" -> "2.5f"'}),
+    ("z = 0.0;", {'"0.0" -> "1.0"'}),
+    ("z = 1.0;", {'"1.0" -> "0.0"'}),
+    ("h = 0x10 + 012 + 1e-3 + 1'000 + 5_mm;", {'"+" -> "-"', '"+" -> "-" #2', '"+" -> "-" #3',
+                                               '"+" -> "-" #4'}),
+    ("x = a < b ? c : d;", {'"<" -> "<="'}),
+    ("// a < b", set()),
+    ("/* x == y */ int k;", set()),
+    ("template <typename T> T Id(T t) { return t; }", set()),
+]
+
+
+class OperatorsTest(unittest.TestCase):
+    def test_each_line_gives_its_mutants_and_no_others(self):
+        for line, expected in CASES:
+            with self.subTest(line=line):
+                text = "void f() {\n" + line + "\n}\n"
+                got = {m.change for m in mutate.mutants_of(text, "a.cpp") if m.line == 2}
+                self.assertEqual(got, expected)
+
+    def test_a_mutant_changes_only_its_token(self):
+        text = "int f(int a, int b) {\n  return a < b ? a - 1 : b;\n}\n"
+        applied = {m.change: m.apply(text).split("\n")[1] for m in mutate.mutants_of(text, "a.cpp")}
+        self.assertEqual(applied['"<" -> "<="'], "  return a <= b ? a - 1 : b;")
+        self.assertEqual(applied['"-" -> "+"'], "  return a < b ? a + 1 : b;")
+        self.assertEqual(applied['"1" -> "0"'], "  return a < b ? a - 0 : b;")
+
+    def test_a_removed_call_keeps_the_lines_after_it_in_place(self):
+        text = "void f() {\n  Log(\"a\",\n      2);\n  Done();\n}\n"
+        calls = [m for m in mutate.mutants_of(text, "a.cpp") if m.op == "call"]
+        self.assertEqual([m.line for m in calls], [2, 4])
+        self.assertEqual(calls[0].apply(text), "void f() {\n  \n\n  Done();\n}\n")
+
+    def test_mutants_of_two_lines_of_the_same_code_have_their_own_keys(self):
+        text = "void f() {\n  x = 1;\n  x = 1;\n}\n"
+        keys = [m.key for m in mutate.mutants_of(text, "a.cpp")]
+        self.assertEqual(len(keys), 2)
+        self.assertNotEqual(keys[0], keys[1])
+
+    def test_the_draw_is_fixed_by_the_seed_and_takes_the_areas_in_turn(self):
+        by_area = {"a": [mutate.Mutant("a/x.cpp", i, "constant", 0, 1, "1", "0", f"a{i}", area="a") for i in range(5)],
+                   "b": [mutate.Mutant("b/y.cpp", i, "constant", 0, 1, "1", "0", f"b{i}", area="b") for i in range(2)]}
+        first = [(m.area, m.line) for m in mutate.draw(by_area, 7)]
+        self.assertEqual(first, [(m.area, m.line) for m in mutate.draw(by_area, 7)])
+        self.assertEqual([a for a, _ in first], ["a", "b", "a", "b", "a", "a", "a"])
+        self.assertEqual(sorted(first), [("a", i) for i in range(5)] + [("b", i) for i in range(2)])
+
+
+class FixtureRunTest(unittest.TestCase):
+    """The fixture's unit has one mutant the test kills twice over, one it misses, one listed as
+    equivalent and three that do not compile."""
+
+    def run_script(self, root, *extra):
+        cxx = os.environ.get("CXX", "c++")
+        cmd = [sys.executable, SCRIPT, "--root", root, "--seed", "3", "--count", "50", "--jobs", "2",
+               "--equivalents", os.path.join(root, "equivalents.txt"),
+               "--build", f"{cxx} -std=c++20 -o calc_test src/calc.cpp test_calc.cpp",
+               "--test", "./calc_test", *extra, "src"]
+        return subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+
+    def test_killed_survived_and_equivalent_are_told_apart(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            root = os.path.join(tmp, "fixture")
+            shutil.copytree(os.path.join(HERE, "fixture"), root)
+            p = self.run_script(root)
+            self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+            results = os.path.join(root, "build", "mutate", "results-seed3.jsonl")
+            with open(results) as f:
+                rows = [json.loads(line) for line in f]
+            got = sorted((r["code"], r["change"], r["status"], r["by"]) for r in rows)
+            self.assertEqual(got, sorted([
+                ("bool IsEven(int v) { return v % kBase == 0; }", '"==" -> "!="', "killed", "FourIsEven"),
+                ("bool IsEven(int v) { return v % kBase == 0; }", '"0" -> "1"', "killed", "FourIsEven"),
+                ("int Twice(int v) { return v + v; }", '"+" -> "-"', "survived", ""),
+                ("if (v > hi)", '">" -> ">="', "equivalent", "at v == hi both return v, which is hi"),
+                ("constexpr int kBase = 2;", '"2" -> "3"', "not-compiled", ""),
+                ('static_assert(kBase == 2, "a mutant of these lines does not compile");', '"==" -> "!="',
+                 "not-compiled", ""),
+                ('static_assert(kBase == 2, "a mutant of these lines does not compile");', '"2" -> "3"',
+                 "not-compiled", ""),
+            ]))
+            self.assertIn("src/calc.cpp:20: \"+\" -> \"-\": survived", p.stdout)
+            self.assertIn("src/calc.cpp:17: \"==\" -> \"!=\": killed by FourIsEven", p.stdout)
+            self.assertIn("not compiled (drawn again): 3", p.stdout)
+            self.assertIn("src | 3 | 4 | 2 | 1 | 1 | 67%", p.stdout)
+            self.assertTrue(p.stdout.rstrip().endswith("score: 2 killed of 3 (1 equivalent), 66.7%"), p.stdout)
+            # The work trees are left as they were: the fixture's unit unchanged in both.
+            with open(os.path.join(HERE, "fixture", "src", "calc.cpp")) as f:
+                original = f.read()
+            for tree in ("tree-0", "tree-1"):
+                with open(os.path.join(root, "build", "mutate", tree, "src", "calc.cpp")) as f:
+                    self.assertEqual(f.read(), original)
+
+            # A second run of the seed judges nothing again and gives the same score.
+            again = self.run_script(root)
+            self.assertEqual(again.returncode, 0, again.stdout + again.stderr)
+            self.assertIn("4 judged before, 0 to go", again.stdout)
+            self.assertTrue(again.stdout.rstrip().endswith("score: 2 killed of 3 (1 equivalent), 66.7%"))
+            with open(results) as f:
+                self.assertEqual(len(f.readlines()), 7)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,19 @@
+// Every table of the workshop's rules in one, in the order the tests and workshop-check run them.
+
+#include "WorkshopCheck.h"
+
+namespace workshop {
+
+const std::vector<Rule>& AllRules()
+{
+    static const std::vector<Rule> rules = [] {
+        std::vector<Rule> all = DoorRules();
+        for (const std::vector<Rule>* table : {&InteriorRules(), &JointRules(), &DrawerRules(), &PriceRules(),
+                                               &ListRules(), &WorktopRules(), &KindsRules()})
+            all.insert(all.end(), table->begin(), table->end());
+        return all;
+    }();
+    return rules;
+}
+
+}  // namespace workshop

@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""The tests of scripts/kitchen-gen: its kitchens drawn from the seed alone and within the sizes it names,
+--ci drawing around the known faults, a dialog's refusal read from a UI transcript, and a fault planted in
+the road's outputs found and shrunk to the one cabinet that shows it.
+
+  kitchen_gen_test.py LWHOST WORKSHOP-CHECK WORK-FOLDER
+"""
+
+import importlib.machinery
+import importlib.util
+import json
+import os
+import shutil
+import sys
+import types
+import unittest
+
+CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def load_generator():
+    path = os.path.join(CHECKOUT, "scripts", "kitchen-gen")
+    loader = importlib.machinery.SourceFileLoader("kitchen_gen", path)
+    spec = importlib.util.spec_from_loader("kitchen_gen", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+gen = load_generator()
+LWHOST, CHECK, WORK = (sys.argv[1:4] + [None] * 3)[:3]
+
+
+class Drawing(unittest.TestCase):
+    def test_a_seed_draws_the_same_kitchen_every_time(self):
+        for seed in (1, 7, 1000):
+            self.assertEqual(gen.render(gen.draw_kitchen(seed)), gen.render(gen.draw_kitchen(seed)))
+        self.assertNotEqual(gen.render(gen.draw_kitchen(1)), gen.render(gen.draw_kitchen(2)))
+        # A redraw after a refusal is another kitchen of the same seed.
+        self.assertNotEqual(gen.render(gen.draw_kitchen(1, 0)), gen.render(gen.draw_kitchen(1, 1)))
+
+    def test_sizes_and_choices_within_the_catalogue(self):
+        fronts, kinds = set(), set()
+        for seed in range(300):
+            k = gen.draw_kitchen(seed)
+            self.assertIn(k["materials"], gen.MATERIAL_SETS)
+            for c in k["cabinets"]:
+                if c["kind"] == "poly":
+                    self.assertTrue(all(800 <= arm <= 1100 for arm in c["arms"]), c)
+                    kinds.add(c["shape"])
+                    continue
+                self.assertTrue(300 <= c["width"] <= 1200, c)
+                low, high = gen.SIZES[c["kind"]]["height"]
+                self.assertTrue(low <= c["height"] <= high, c)
+                low, high = gen.SIZES[c["kind"]]["depth"]
+                self.assertTrue(low <= c["depth"] <= high, c)
+                if c["front"].get("front") == "drawer":
+                    # The deepest runner of the sample asks a unit 510 deep.
+                    self.assertGreaterEqual(c["depth"], 510)
+                    self.assertNotEqual(c["kind"], "wall")
+                front = c["front"]
+                fronts.add(front.get("design") or "%s %s" % (front["division"], front["front"]))
+                kinds.update(m["mod"] for m in c["mods"])
+            for c in k["cabinets"]:
+                mods = [m["mod"] for m in c["mods"]]
+                # What the dialogs do not offer: the frame button on a door favourite, brackets on a back
+                # favourite.
+                self.assertFalse("framed" in mods and "leaf" in mods, c)
+                self.assertFalse("brackets" in mods and "back" in mods, c)
+            if k["worktop"]:
+                # Under one worktop: the base units' tops at one height.
+                bases = [c for c in k["cabinets"] if c["kind"] == "base"]
+                self.assertEqual(1, len({(c["height"], json.dumps([m for m in c["mods"] if m["mod"] == "plinth"]))
+                                         for c in bases}), bases)
+            if k["sink"]:
+                self.assertTrue(k["worktop"])
+                sink = [c for c in k["cabinets"] if c["name"] == k["sink"]]
+                self.assertEqual(1, len(sink))
+                self.assertEqual("base", sink[0]["kind"])
+        for kind, designs in gen.DESIGNS.items():
+            for design, _ in designs:
+                self.assertIn(design, fronts)
+        self.assertEqual({"horizontal door", "horizontal drawer", "vertical door"},
+                         {f for f in fronts if f.split()[0] in ("horizontal", "vertical")})
+        self.assertEqual({"corner", "L", "leaf", "hinge_right", "open90", "lock", "framed", "blind_top",
+                          "drawer_handles", "back", "rebated_back", "brackets", "scribes", "plinth", "clothes_rail",
+                          "materials", "joints"}, kinds)
+
+    def test_ci_draws_none_of_the_known_faults(self):
+        for seed in range(300):
+            k = gen.draw_kitchen(seed, 0, set(gen.KNOWN_FAULTS))
+            for c in k["cabinets"]:
+                self.assertNotEqual("poly", c["kind"])
+                self.assertLessEqual(c["height"], 2000, c)
+                front = c["front"]
+                self.assertNotIn("design:%s" % front.get("design"), gen.KNOWN_FAULTS)
+                for m in c["mods"]:
+                    self.assertNotIn("%s:%s" % (m["mod"], m.get("favourite")), gen.KNOWN_FAULTS)
+                    if m["mod"] == "scribes" and m["favourite"] == "Left and top" and k["materials"] == "White":
+                        self.fail("left and top scribes drawn with --ci: %s" % c)
+
+    def test_the_script_draws_each_cabinet_through_its_dialogs(self):
+        k = fixture_kitchen()
+        script = gen.render(k)
+        self.assertEqual(3, script.count('place "LW KM PIO"'))
+        self.assertIn('place "LW KM PIO" 0 0 0 Base-1', script)
+        self.assertIn('place "LW KM PIO" 500 0 0 Base-2', script)  # after Base 1's 500
+        self.assertIn('place "LW KM PIO" 0 0 0 Wall-1', script)
+        # Base 2's door opened at its middle in the front editor (500 x 720: scale 0.639) and hinged right.
+        self.assertIn("point 8684 170 240\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7509", script)
+        self.assertIn("set 7980 1400", script)
+        self.assertIn("palette select Base-1 Base-2\ncommand CreateWorktop", script)
+
+
+class Shrinking(unittest.TestCase):
+    def test_every_smaller_kitchen_one_step_smaller(self):
+        for seed in range(60):
+            k = gen.draw_kitchen(seed)
+            size = len(k["cabinets"]) + sum(len(c["mods"]) for c in k["cabinets"])
+            for smaller in gen.candidates(k):
+                gen.render(smaller)
+                self.assertLessEqual(len(smaller["cabinets"]) + sum(len(c["mods"]) for c in smaller["cabinets"]),
+                                     size)
+                self.assertNotEqual(k, smaller)
+                if smaller["sink"]:
+                    self.assertIn(smaller["sink"], [c["name"] for c in smaller["cabinets"]])
+
+
+class Refusal(unittest.TestCase):
+    def transcript(self, text):
+        folder = os.path.join(WORK or "/tmp", "refusal")
+        os.makedirs(os.path.join(folder, "Road"), exist_ok=True)
+        with open(os.path.join(folder, "Road", "02-K0001-ui.txt"), "w") as f:
+            f.write(text)
+        return folder
+
+    def test_the_dialogs_own_message(self):
+        folder = self.transcript('dialog #11141 "Drawer" (modal)\n  ok\n'
+                                 'alert critical "Distance of drawer sides to drawer bottom should not exceed 5.5."'
+                                 ' -> 1\n  (the dialog stays open)\n  cancel\n')
+        self.assertEqual('critical "Distance of drawer sides to drawer bottom should not exceed 5.5." -> 1',
+                         gen.refusal(folder, "K0001"))
+
+    def test_a_commands_own_message(self):
+        folder = self.transcript("alert [inform] The selected object cannot be used to create a worktop. | Make "
+                                 "sure that the units top boards are planar and at the same height.\n"
+                                 "command CreateWorktop: result 1\n")
+        self.assertEqual("[inform] The selected object cannot be used to create a worktop. | Make sure that the "
+                         "units top boards are planar and at the same height.", gen.refusal(folder, "K0001"))
+
+    def test_no_refusal(self):
+        self.assertIsNone(gen.refusal(self.transcript('dialog #11141 "Drawer" (modal)\n  ok\n'), "K0001"))
+        # An alert of a dialog that then closed is no refusal.
+        self.assertIsNone(gen.refusal(self.transcript("alert [question] The NC-Export requires the Top/Plan view. | "
+                                                      "answer 1 (scripted)\n  ok\n"), "K0001"))
+        self.assertIsNone(gen.refusal(os.path.join(WORK or "/tmp", "none"), "K0001"))
+
+
+def fixture_kitchen():
+    """Two base units under a worktop, one hinged right, and a wall unit: the planted fault is on Base 2."""
+    return {"seed": 9001, "attempt": 0, "materials": "White", "worktop": True, "sink": None, "cabinets": [
+        {"kind": "base", "name": "Base 1", "width": 500, "height": 720, "depth": 560, "mods": [],
+         "front": {"design": "Kitchen door", "gives": "door"}},
+        {"kind": "base", "name": "Base 2", "width": 500, "height": 720, "depth": 560,
+         "mods": [{"mod": "hinge_right"}], "front": {"design": "Kitchen door", "gives": "door"}},
+        {"kind": "wall", "name": "Wall 1", "width": 600, "height": 720, "depth": 350, "mods": [],
+         "front": {"design": "Kitchen wall door", "gives": "door"}},
+    ]}
+
+
+@unittest.skipUnless(LWHOST and CHECK and WORK, "needs LWHOST WORKSHOP-CHECK WORK-FOLDER")
+class PlantedFault(unittest.TestCase):
+    def test_found_and_shrunk_to_its_cabinet(self):
+        out = os.path.join(WORK, "planted")
+        shutil.rmtree(out, ignore_errors=True)
+        os.makedirs(out)
+        tools = gen.Tools(types.SimpleNamespace(lwhost=LWHOST, workshop_check=CHECK,
+                                                program_folder=os.path.join(CHECKOUT, "data"), plant_fault=True))
+        k = fixture_kitchen()
+        result = gen.run_kitchen(tools, out, "K9001", k)
+        self.assertIsNone(result["refused"])
+        self.assertEqual(["CupsOnTheHingeEdge", "EveryLeafTwoCupsWithPlates", "FittingsListEqualsFittingsPlaced",
+                          "HingeCountOfTheHeight"], gen.failing(result))
+        self.assertEqual(["Base 2, door 1 Base 2/", "1 cups; the drawing has 2 hinges on the door"],
+                         [result["rules"]["CupsOnTheHingeEdge"][0][:22],
+                          result["rules"]["CupsOnTheHingeEdge"][0].split("): ")[-1]])
+        written = gen.shrink_kitchen(tools, out, k, result)
+        self.assertEqual([os.path.join(out, "shrunk", "K9001-CupsOnTheHingeEdge.uiscript")], written)
+        with open(written[0]) as f:
+            script = f.read()
+        # One cabinet, the one hinged right, without the worktop.
+        self.assertEqual(1, script.count('place "LW KM PIO"'))
+        self.assertIn('place "LW KM PIO" 0 0 0 Base-2', script)
+        self.assertIn("click 7509", script)
+        self.assertNotIn("CreateWorktop", script)
+        self.assertIn("# It fails the workshop's rule CupsOnTheHingeEdge:", script)
+        self.assertIn("#   CupsOnTheHingeEdge\n#     Base 2, door 1 Base 2/", script)
+        # The shrunk kitchen fails the planted fault's rules only: the road runs a one-cabinet kitchen whole.
+        failing = [l.strip("# ") for l in script.splitlines() if l.startswith("#   ") and not l.startswith("#    ")]
+        self.assertEqual(["CupsOnTheHingeEdge", "EveryLeafTwoCupsWithPlates", "FittingsListEqualsFittingsPlaced",
+                          "HingeCountOfTheHeight"], failing)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
