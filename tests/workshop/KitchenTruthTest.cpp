@@ -14,6 +14,9 @@
 #include <set>
 #include <sstream>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "KitchenRoad.h"
 #include "RoadOutputs.h"
 #include "WorkshopCheck.h"
@@ -22,6 +25,14 @@ namespace fs = std::filesystem;
 using namespace road;
 
 namespace {
+
+// To the cent as the sheet's ROUND: the cents as 15 significant digits write them, a half up.
+double SheetCents(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", v * 100);
+    return std::round(std::strtod(text, nullptr)) / 100;
+}
 
 // The road's outputs of one kitchen: its worksheets (Lists/, Costing/) and the preferences of its user folder.
 class KitchenTruthTest : public ::testing::TestWithParam<const char*> {
@@ -332,11 +343,11 @@ void KitchenTruthTest::Check()
                 boardSection = item == "Board Materials";
             } else {
                 const double amount = Number(Cell(row, size_t(amountC)));
-                const double line = std::round(amount * (1 + Number(Cell(row, size_t(wasteC))) / 100) *
-                                               Number(Cell(row, size_t(priceC))) * 100) / 100;
+                const double line = SheetCents(amount * (1 + Number(Cell(row, size_t(wasteC))) / 100) *
+                                               Number(Cell(row, size_t(priceC))));
                 EXPECT_NEAR(Number(Cell(row, size_t(lineC))), line, 0.0051) << "material line " << item;
                 EXPECT_NEAR(Number(Cell(row, size_t(markedC))),
-                            std::round(line * (1 + Number(Cell(row, size_t(markupC))) / 100) * 100) / 100, 0.0051)
+                            SheetCents(line * (1 + Number(Cell(row, size_t(markupC))) / 100)), 0.0051)
                     << "material line " << item;
                 lines += Number(Cell(row, size_t(lineC)));
                 linesMarked += Number(Cell(row, size_t(markedC)));

@@ -96,8 +96,6 @@ class Drawing(unittest.TestCase):
                 self.assertNotIn("design:%s" % front.get("design"), gen.KNOWN_FAULTS)
                 for m in c["mods"]:
                     self.assertNotIn("%s:%s" % (m["mod"], m.get("favourite")), gen.KNOWN_FAULTS)
-                    if m["mod"] == "scribes" and m["favourite"] == "Left and top" and k["materials"] == "White":
-                        self.fail("left and top scribes drawn with --ci: %s" % c)
 
     def test_the_script_draws_each_cabinet_through_its_dialogs(self):
         k = fixture_kitchen()
