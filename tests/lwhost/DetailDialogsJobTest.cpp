@@ -63,8 +63,9 @@ TEST_F(DetailDialogsJobTest, ThePickedUnitGetsAFinishedTopAndTheDocumentTopPrese
     const std::string ctli = part[1];
     EXPECT_EQ("0006", HexAt(ctli, 742, 2)) << "part kind";
     EXPECT_EQ("403E000000000000", HexAt(ctli, 760, 8)) << "thickness 30";
-    // Its front face stands 50 before the carcass front, its upper face 30 above the lower.
-    EXPECT_TRUE(std::regex_search(dump, std::regex("polygon3d class=" + topClass + " .*\\(-?\\d+,-50,30\\)"))) << dump;
+    // Its front face stands 50 before the carcass front, its upper face 30 above the lower, which lies on
+    // the carcass top at 720.
+    EXPECT_TRUE(std::regex_search(dump, std::regex("polygon3d class=" + topClass + " .*\\(-?\\d+,-50,750\\)"))) << dump;
 
     // The TOPP record: overhangs of 50 at the four sides, then the thickness 30.
     std::smatch topp;

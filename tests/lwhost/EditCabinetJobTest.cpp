@@ -73,12 +73,13 @@ TEST_F(EditCabinetJobTest, TheMainDialogWidensTheCabinetMovesItsInsertionPointAn
                                                         "field2=\"Width\":7=\"500\"")));
 
     // The dump: 900 wide, still 720 high (the cancelled 800 is not kept), insertion point 2 in the
-    // parameters and in the carcass record, and the object moved by the width.
+    // parameters and in the carcass record, and the object moved from the front left bottom corner to the
+    // front right top one, by the width and the height, so that the cabinet stays where it stood.
     const std::string dump = out.str().substr(out.str().find("drawing:\n"));
     EXPECT_NE(dump.find("record of=#"), std::string::npos);
     EXPECT_TRUE(std::regex_search(dump, std::regex("record of=#\\d+ 1=\"Unit\" 2=\"900\" 3=\"720\" 4=\"560\" 5=\"k\" 6=\"2\"")))
         << dump;
-    EXPECT_NE(dump.find("plugin \"Unit-1\" selected matrix=1,0,0,-0,1,0,0,0,1,900,0,0"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("plugin \"Unit-1\" selected matrix=1,0,0,-0,1,0,0,0,1,900,0,720"), std::string::npos) << dump;
     std::smatch boxx;
     ASSERT_TRUE(std::regex_search(dump, boxx, std::regex("record=BOXX/219 payload=([0-9A-F]+)")));
     const std::string payload = boxx[1];

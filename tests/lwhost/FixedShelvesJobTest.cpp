@@ -438,7 +438,7 @@ TEST_F(FixedShelvesJobTest, APartitionRunningThroughTheBottomAndTopHasItsBoltsIn
 // Down into the plinth: the partition reaches the floor (801 long: the 720 carcass less the 19 mm top, and
 // the 100 mm plinth), the two bottom boards take the bolts in their ends and the partition a socket for
 // each, in the face its bolt comes to, 100 + 9.5 up from its lower end, in the bottom's joint, where the
-// drawing has them too (the bottom from 720 to 701 below the top), each bolt in its own board's end.
+// drawing has them too (the bottom 100 to 119 above the floor, on the plinth), each bolt in its own board's end.
 TEST_F(FixedShelvesJobTest, APartitionDownIntoThePlinthHasItsSocketsInTheBottomsJoint)
 {
     std::map<std::string, road::Program> programs;
@@ -475,9 +475,9 @@ TEST_F(FixedShelvesJobTest, APartitionDownIntoThePlinthHasItsSocketsInTheBottoms
     std::map<std::string, int> across;
     for (auto m = std::sregex_iterator(dump.begin(), dump.end(), locus); m != std::sregex_iterator(); ++m) {
         const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), z = std::stod((*m)[3]);
-        if (x > 260 && x < 340 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 510) < 0.01) && z < -360) {
+        if (x > 260 && x < 340 && (std::fabs(y - 50) < 0.01 || std::fabs(y - 510) < 0.01) && z < 360) {
             ++lower;
-            EXPECT_NEAR(-710.5, z, 0.01) << "at " << x << "," << y;
+            EXPECT_NEAR(109.5, z, 0.01) << "at " << x << "," << y;
             // The partition's faces at 292 and 308: a socket in each, each bolt in its own board's end.
             ++across[x < 292 ? "left board" : x == 292 ? "left face" : x == 308 ? "right face"
                                                     : x > 308 ? "right board" : "inside the partition"];

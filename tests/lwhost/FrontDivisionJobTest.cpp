@@ -72,9 +72,9 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     EXPECT_NE(log.find("[30004 \"Divides Plinth\"]"), std::string::npos) << log;
     EXPECT_NE(dump.find("=\"LW-Mittelwand\""), std::string::npos);
     // The columns lie between the stiles of the face frame that "Case..." gave the cabinet last.
-    EXPECT_NE(dump.find("(194.666666667,0,-720) (194.666666667,0,-19) (213.666666667,0,-19) (213.666666667,0,-720)"),
+    EXPECT_NE(dump.find("(194.666666667,0,0) (194.666666667,0,701) (213.666666667,0,701) (213.666666667,0,0)"),
               std::string::npos) << dump;
-    EXPECT_NE(dump.find("(378.333333333,0,-701) (378.333333333,0,-19) (394.333333333,0,-19) (394.333333333,0,-701)"),
+    EXPECT_NE(dump.find("(378.333333333,0,19) (378.333333333,0,701) (394.333333333,0,701) (394.333333333,0,19)"),
               std::string::npos) << dump;
     EXPECT_NE(dump.find("=\"LW-Tuer\""), std::string::npos);
     EXPECT_EQ(dump.find("LW-Konstruktionsboden"), std::string::npos);
@@ -134,8 +134,8 @@ TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsTheEditedDividersApplianceAndF
     // with no offset or allowance, written before that divider in the front code; the piece stands centred
     // in front of that middle side (378.3 to 394.3).
     EXPECT_NE(code.find("FF 40 0 0 B <5> (0 : 16 "), std::string::npos) << code;
-    EXPECT_NE(dump.find("(0,0,-660) (0,0,-60) (60,0,-60) (60,0,-660)"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("(366.333333333,0,-660) (366.333333333,0,-60) (406.333333333,0,-60) (406.333333333,0,-660)"),
+    EXPECT_NE(dump.find("(0,0,60) (0,0,660) (60,0,660) (60,0,60)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(366.333333333,0,60) (366.333333333,0,660) (406.333333333,0,660) (406.333333333,0,60)"),
               std::string::npos) << dump;
 
     // Saved, reopened and confirmed in the editor once more: the front code stays as it was.

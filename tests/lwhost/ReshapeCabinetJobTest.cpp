@@ -19,12 +19,12 @@ TEST_F(ReshapeCabinetJobTest, TheNearHandleGrowsTheCabinetAndMovesItThenATypedWi
     // The drag: 100 wider, moved 100 outwards (its far side stays at 600); the preview spans the new box.
     EXPECT_NE(run.transcript.find("data bar 1 \"Width:\" = \"700\" (active)"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find("preview (-100,0,0)-(600,0,0)"), std::string::npos) << run.transcript;
-    EXPECT_NE(run.transcript.find("handle 4 (id 1099511627785) (-100,284,-360) cursor picture 2"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("handle 4 (id 1099511627785) (-100,284,360) cursor picture 2"), std::string::npos) << run.transcript;
     // The typed width: 900, moved by the difference.
     EXPECT_NE(run.transcript.find("data bar 2 \"Width:\" = \"900\" (active)"), std::string::npos) << run.transcript;
     EXPECT_NE(run.dump.find("#7 plugin \"Unit-1\" selected matrix=1,0,0,-0,1,0,0,0,1,-300,0,0 "), std::string::npos)
         << run.dump;
-    EXPECT_NE(run.dump.find("1=\"Unit\" 2=\"900\" 3=\"720\" 4=\"560\" 5=\"k\" 6=\"0\""), std::string::npos) << run.dump;
+    EXPECT_NE(run.dump.find("1=\"Unit\" 2=\"900\" 3=\"720\" 4=\"560\" 5=\"k\" 6=\"4\""), std::string::npos) << run.dump;
 }
 
 TEST_F(ReshapeCabinetJobTest, TheSymbolRollerLaysTheWidestLibraryCabinetsAlongTheClicks)

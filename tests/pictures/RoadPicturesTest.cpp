@@ -202,7 +202,8 @@ TEST(RoadPicturesTest, AHoleMovedInItsProgramIsNoLongerWhereThePictureShowsIt)
 TEST(RoadPicturesTest, ThePlanShowsEachCabinetAtItsDrawnPlace)
 {
     // Each named plug-in object on the layer with a carcass record, at its matrix in the drawing's dump.
-    static const std::regex plugin(R"re(^    #[0-9]+ plugin "([^"]+)".* matrix=([-0-9.e,]+))re");
+    // An object at the origin unturned has no matrix in the dump.
+    static const std::regex plugin(R"re(^    #[0-9]+ plugin "([^"]+)"(?:.* matrix=([-0-9.e,]+))?)re");
     static const std::regex view(R"((^|\n)view plan size ([0-9]+) x ([0-9]+) scale ([0-9.]+) origin ([-0-9.]+) ([-0-9.]+))");
     for (const char* kitchen : kKitchens) {
         SCOPED_TRACE(kitchen);
@@ -215,7 +216,7 @@ TEST(RoadPicturesTest, ThePlanShowsEachCabinetAtItsDrawnPlace)
             if (std::regex_search(line, m, plugin)) {
                 current = m[1];
                 std::vector<double> v;
-                std::stringstream numbers(m[2].str());
+                std::stringstream numbers(m[2].matched ? m[2].str() : std::string("1,0,0,0,1,0,0,0,1,0,0,0"));
                 for (std::string n; std::getline(numbers, n, ',');)
                     v.push_back(std::stod(n));
                 if (v.size() == 12)
@@ -247,6 +248,120 @@ TEST(RoadPicturesTest, ThePlanShowsEachCabinetAtItsDrawnPlace)
             const double x = v[9] + lx * v[0] + ly * v[3], y = v[10] + lx * v[1] + ly * v[4];
             const int px = int(left + x * scale), py = int(bottom - y * scale);
             EXPECT_NE(plan.At(px, py), 0xffffffu) << "nothing painted at (" << x << ", " << y << "), pixel " << px << ", " << py;
+        }
+    }
+}
+
+namespace {
+
+// Each named top-level plug-in object of the dump: the world z range of its side walls (its 3-D polygons
+// of class 2, raised by its matrix, which only turns about z) and its x.
+struct Height {
+    double x = 0, bottom = 1e300, top = -1e300;
+};
+
+std::map<std::string, Height> SideHeights(const std::string& dumpText)
+{
+    static const std::regex object(R"re(^    #[0-9]+ (\w+)(?: "([^"]+)")?)re");
+    static const std::regex matrix(R"(matrix=([-0-9.e,]+))");
+    static const std::regex vertex(R"(\([-0-9.e]+,[-0-9.e]+,([-0-9.e]+)\))");
+    std::map<std::string, Height> out;
+    std::istringstream dump(dumpText);
+    std::string current;
+    double z0 = 0;
+    for (std::string line; std::getline(dump, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, object)) {
+            current = m[1] == "plugin" ? m[2].str() : std::string();
+            z0 = 0;
+            double x0 = 0;
+            if (std::regex_search(line, m, matrix)) {
+                std::vector<double> v;
+                std::stringstream numbers(m[1].str());
+                for (std::string n; std::getline(numbers, n, ',');)
+                    v.push_back(std::stod(n));
+                if (v.size() == 12)
+                    x0 = v[9], z0 = v[11];
+            }
+            if (!current.empty())
+                out[current].x = x0;
+        } else if (!current.empty() && line.find("polygon3d class=2 ") != std::string::npos) {
+            Height& h = out[current];
+            for (std::sregex_iterator i(line.begin(), line.end(), vertex), end; i != end; ++i) {
+                const double z = z0 + std::stod((*i)[1]);
+                h.bottom = std::min(h.bottom, z);
+                h.top = std::max(h.top, z);
+            }
+        }
+    }
+    return out;
+}
+
+struct KindHeight {
+    const char* kitchen;
+    const char* cabinet;
+    double bottom, top;  // of its sides: a 100 plinth below the base and tall units
+};
+
+// Base and tall units on the floor, the wall unit at its insertion height with its top meeting the tall
+// unit's.
+const KindHeight kKindHeights[] = {
+    {"Kitchen", "Base-1", 100, 820},  {"Kitchen", "Sink", 100, 820},   {"Kitchen", "Wall-1", 1380, 2100},
+    {"Kitchen", "Tall-1", 100, 2100}, {"Kitchen", "Wardrobe", 100, 2100}, {"Workshop", "Tall", 100, 2200},
+    {"Workshop", "Door-Left", 100, 880},
+};
+
+}  // namespace
+
+TEST(RoadPicturesTest, TheDrawingPutsEachKindOfCabinetAtItsHeight)
+{
+    std::map<std::string, std::map<std::string, Height>> kitchens;
+    for (const KindHeight& k : kKindHeights) {
+        SCOPED_TRACE(std::string(k.kitchen) + " " + k.cabinet);
+        if (!kitchens.count(k.kitchen))
+            kitchens[k.kitchen] = SideHeights(ReadFileBytes(road::FixtureFolder(k.kitchen) / (std::string(k.kitchen) + "-dump.txt")));
+        const auto& heights = kitchens[k.kitchen];
+        const auto found = heights.find(k.cabinet);
+        ASSERT_NE(found, heights.end());
+        EXPECT_NEAR(found->second.bottom, k.bottom, 0.01);
+        EXPECT_NEAR(found->second.top, k.top, 0.01);
+    }
+    // The kitchen's worktop (the unnamed plug-in object, a 40 mm extrude) lies on the base units' tops.
+    const std::string dump = ReadFileBytes(road::FixtureFolder("Kitchen") / "Kitchen-dump.txt");
+    static const std::regex worktop(R"re(\n    #[0-9]+ plugin selected matrix=[-0-9.e,]+,([-0-9.e]+) path=[^\n]*\n(?:      [^\n]*\n)*?        #[0-9]+ extrude bottom=0 top=40)re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(dump, m, worktop));
+    EXPECT_NEAR(std::stod(m[1]), 820, 0.01);
+}
+
+TEST(RoadPicturesTest, TheFrontShowsEachCabinetAtItsHeight)
+{
+    static const std::regex view(R"((^|\n)view front size ([0-9]+) x ([0-9]+) scale ([0-9.]+) origin ([-0-9.]+) ([-0-9.]+))");
+    std::map<std::string, std::map<std::string, Height>> kitchens;
+    for (const KindHeight& k : kKindHeights) {
+        SCOPED_TRACE(std::string(k.kitchen) + " " + k.cabinet);
+        const fs::path folder = road::FixtureFolder(k.kitchen);
+        if (!kitchens.count(k.kitchen))
+            kitchens[k.kitchen] = SideHeights(ReadFileBytes(folder / (std::string(k.kitchen) + "-dump.txt")));
+        const auto& heights = kitchens[k.kitchen];
+        const std::string index = ReadFileBytes(folder / "Pictures" / "pictures.txt");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(index, m, view)) << index;
+        const double scale = std::stod(m[4]), left = std::stod(m[5]), floor = std::stod(m[6]);
+        const Picture front(folder / "Pictures" / "front.png");
+        ASSERT_TRUE(front.Ok());
+        ASSERT_EQ(front.Height(), std::stoi(m[3]));
+        const double x = heights.at(k.cabinet).x + 10;  // in its left side
+        // Painted 30 above the bottom of its sides and 30 below their top; under a wall unit the wall is
+        // bare down to the worktop.
+        for (const double z : {k.bottom + 30, k.top - 30}) {
+            const int px = int(left + x * scale), py = int(floor - z * scale);
+            EXPECT_NE(front.At(px, py), 0xffffffu) << "nothing painted at x " << x << ", z " << z << ", pixel " << px << ", " << py;
+        }
+        if (k.bottom > 1000) {
+            const double z = k.bottom - 30;
+            const int px = int(left + x * scale), py = int(floor - z * scale);
+            EXPECT_EQ(front.At(px, py), 0xffffffu) << "painted at x " << x << ", z " << z << ", pixel " << px << ", " << py;
         }
     }
 }

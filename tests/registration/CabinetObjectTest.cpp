@@ -88,7 +88,7 @@ TEST_F(CabinetObjectTest, APlacedCabinetIsBuiltFromItsParametersOnceForEachReset
     MCObjectHandle unit = Place("Unit-1");
     EXPECT_EQ(Field(unit, 1), "Unit");
     EXPECT_EQ(Field(unit, 5), "k");
-    EXPECT_EQ(Field(unit, 6), "0");
+    EXPECT_EQ(Field(unit, 6), "4");
     EXPECT_TRUE(KMPIO::IsUnit(unit));
     double w = 0, h = 0, d = 0;
     KMPIO::GetDimensions(unit, w, h, d);
@@ -161,7 +161,7 @@ TEST_F(CabinetObjectTest, APlacedCabinetRegeneratesRealBoardsWithinItsSize)
     walk(unit, nullptr);
 
     ASSERT_FALSE(boards.empty());
-    // Width along x, depth along y, height downwards from the insertion point at the front left top.
+    // Width along x, depth along y, height upwards from the insertion point at the front left bottom.
     const WorldPt3 size(800, 560, 720);
     for (const BoardBox& b : boards) {
         SCOPED_TRACE(testing::Message() << "board (" << b.lo.x << "," << b.lo.y << "," << b.lo.z << ")-(" << b.hi.x
@@ -177,8 +177,8 @@ TEST_F(CabinetObjectTest, APlacedCabinetRegeneratesRealBoardsWithinItsSize)
         EXPECT_GE(b.lo.y, -0.001);
         // The default face-fixed back (8 thick) is screwed on behind the carcass.
         EXPECT_LE(b.hi.y, size.y + 8 + 0.001);
-        EXPECT_GE(b.lo.z, -size.z - 0.001);
-        EXPECT_LE(b.hi.z, 0.001);
+        EXPECT_GE(b.lo.z, -0.001);
+        EXPECT_LE(b.hi.z, size.z + 0.001);
     }
 }
 

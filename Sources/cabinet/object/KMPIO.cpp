@@ -34,7 +34,9 @@ std::vector<PluginFieldSpec> CabinetParameterFields()
         {"Height", RecordFieldType::kCoordDisp, "720"},
         {"Depth", RecordFieldType::kCoordDisp, "560"},
         {"SizeMode", RecordFieldType::kText, "k"},
-        {"InsertionPoint", RecordFieldType::kInteger, "0"},
+        // Front left bottom: a cabinet placed on a plane stands on it; a top corner hung it below, and
+        // the main dialog's change to a floor corner then kept it there.
+        {"InsertionPoint", RecordFieldType::kInteger, "4"},
     };
 }
 
