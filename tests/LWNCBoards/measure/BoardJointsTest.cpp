@@ -324,6 +324,47 @@ TEST_F(BoardJointsTest, APartitionsJointStepsBackBehindAGlassDoorBetweenTheSameN
     fMeasure.FrontRoot = nullptr;
 }
 
+// A runner left to a partition's joints goes back by its drawer's set-back with its front, not by the
+// drawer's back panel notch value.
+TEST_F(BoardJointsTest, ARunnerOnAPartitionStandsBackByItsDrawersSetBack)
+{
+    FrontNode root;
+    root.SetId(0);
+    FrontNode* partition = root.AddChild(" ", nullptr);
+    partition->SetId(7);
+    FrontNode* drawer = root.AddChild(" ", nullptr);
+    drawer->SetId(4);
+    FrontElement front;
+    front.SetState(1);
+    front.SetTypeCode('a');
+    front.SetThickness(19);
+    drawer->SetDrawer(front);
+    fMeasure.FrontRoot = &root;
+    FittingRecord runner;
+    runner.SetArticleId("SL-1");
+    runner.SetFittingKind(1);
+    fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "", ""};
+    const struct {
+        double setback, notch;
+    } cases[] = {{0, 0}, {20, 0}, {20, 7}, {0, 7}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "set-back " << k.setback << ", notch " << k.notch);
+        drawer->SetDivider('F', k.setback, 19, 0);
+        drawer->SetAKV(k.notch);
+        NewBoard(5, 2, WorldPt3(720, 560, 19));
+        fMeasure.CurrentNode = partition;
+        fMeasure.FittingContacts.clear();
+        Add(runner, 19, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(300, 0)).NodeId = 4;
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_EQ(1u, xs.size());
+        // The front's 19 forward of the carcass front, then its set-back.
+        EXPECT_DOUBLE_EQ(300 - 19 + k.setback, xs[0]);
+    }
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+}
+
 // A partition standing on the plinth (its lower end kind 4) meets the bottom a plinth higher: the bottom's
 // place handed to the partition's own measurement is raised by it.
 TEST_F(BoardJointsTest, APartitionOnThePlinthFindsTheBottomAPlinthHigher)

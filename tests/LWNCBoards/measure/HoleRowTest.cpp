@@ -178,6 +178,42 @@ TEST_F(HoleRowTest, RunnersOnAndOffTheGridAllKeepTheirPatternOnTheFrontRow)
     EXPECT_EQ(2u, Members().size()) << "a second walk drills nothing again";
 }
 
+// A drawer set back behind the carcass front has its box and slides drawn that far back: its runner's
+// pattern goes back with them, on and off the hole row, and not by the back panel's notch value.
+TEST_F(HoleRowTest, ASetBackDrawersRunnerPatternStandsItsSetBackBehindTheFrontRow)
+{
+    const struct {
+        bool holeRow;
+        double setback, notch;
+    } cases[] = {
+        {true, 0, 0}, {true, 20, 0}, {true, 20, 7}, {true, 0, 7}, {false, 0, 0}, {false, 20, 7},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "hole row " << k.holeRow << ", set-back " << k.setback << ", notch " << k.notch);
+        FrontNode root;
+        root.SetId(0);
+        FrontNode* drawer = root.AddChild(" ", nullptr);
+        drawer->SetId(4);
+        drawer->SetDivider('F', k.setback, 19, 0);
+        drawer->SetAKV(k.notch);
+        fMeasure.FrontRoot = &root;
+        fMeasure.UnitHasHoleRow32 = k.holeRow;
+        fMeasure.FittingContacts.clear();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        AddContact(fRunner, 9.5 + 3 * 32, 19, nullptr, 4);
+        fMeasure.DrillSideHoleRow();
+        const std::vector<MCObjectHandle> patterns = Members();
+        ASSERT_EQ(1u, patterns.size());
+        // The board's x runs across the side's depth from its back edge.
+        const WorldPt at = PIOBaseHandler(patterns[0]).GetInsertionPoint();
+        EXPECT_NEAR(560 - 37 - k.setback, at.x, 1e-9);
+        EXPECT_NEAR(105.5, at.y, 1e-9);
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
 {
     fMeasure.UnitHasHoleRow32 = true;
