@@ -297,8 +297,8 @@ int MeasureKM::AddSliderPatternsOnFront(const FittingRecord& slider)
     // A closed drawer on the carcass bottom: the runner's height counts from the bottom's upper face.
     if (!open && CurrentNode->GetSideNeighbour4() < 0)
         y -= UnitBottomThickness;
-    const double x1 = (open ? CurrentNode->GetSecondSideDimension() : 0) - drawer.GetGap(1);
-    const double x2 = drawer.GetGap(0) + std::fabs(BoardSize.x) - (open ? CurrentNode->GetFirstSideDimension() : 0);
+    const double x1 = (open ? CurrentNode->GetRightDividerThickness() : 0) - drawer.GetGap(1);
+    const double x2 = drawer.GetGap(0) + std::fabs(BoardSize.x) - (open ? CurrentNode->GetLeftDividerThickness() : 0);
     if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(x1, y, x2), name))
         return -1;
     MakePattern(*this, WorldPt(x1, y), 0, name, false, name, kGroupSlideFrontFixture);
