@@ -373,7 +373,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
                 continue;
             double base = 0;
             if (CurrentNode)
-                base = CurrentNode->GetBottomZ() + CurrentNode->GetFirstSideDimension();
+                base = CurrentNode->GetBottomZ() + CurrentNode->GetLeftDividerThickness();
             else if (EdgeIndex == 0)
                 base = UnitLeftThickness;
             double offset = half + extra + base;

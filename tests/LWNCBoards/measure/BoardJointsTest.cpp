@@ -397,6 +397,43 @@ TEST_F(BoardJointsTest, APartitionOnThePlinthFindsTheBottomAPlinthHigher)
     fMeasure.FrontRoot = nullptr;
 }
 
+// A partition standing on a fixed shelf is drilled into the shelf where it stands: the shelf begins
+// behind the board at its first side, both boards of a paired middle side there.
+TEST_F(BoardJointsTest, APartitionOnAShelfBesideAPairedMiddleSideIsDrilledFromTheShelfsOwnEnd)
+{
+    FrontNode root;
+    root.SetId(0);
+    FrontNode* pair = root.AddChild(" ", nullptr);
+    pair->SetId(5);
+    FrontNode* shelf = root.AddChild(" ", nullptr);
+    shelf->SetId(6);
+    shelf->SetSideNeighbours(5, -2, -3, -4);
+    shelf->SetFirstSideDimension(19);
+    Extended2DPoly outline;
+    outline.AppendEdge(WorldPt(100, 0), WorldPt(900, 0), 2);
+    outline.AppendEdge(WorldPt(900, 0), WorldPt(900, 300), 4);
+    shelf->SetOutline(outline);
+    fMeasure.FrontRoot = &root;
+    for (const bool paired : {false, true}) {
+        SCOPED_TRACE(paired ? "paired" : "single");
+        pair->SetPaired(paired);
+        NewBoard(11, 1, WorldPt3(781, 560, 19));
+        fMeasure.CurrentNode = shelf;
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(400, 0));
+        FittingRecord fitting = *c.Fitting;
+        fitting.SetComponentId(7);
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_FALSE(xs.empty());
+        for (const double x : xs)
+            EXPECT_DOUBLE_EQ(400 - 100 - (paired ? 2 : 1) * 19, x);
+    }
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
 {
     // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.
