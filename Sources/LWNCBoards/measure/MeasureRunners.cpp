@@ -6,6 +6,7 @@
 #include <cmath>
 #include <new>
 
+#include "LWNCBoards/machinings/NCBohrbild.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -27,10 +28,10 @@ namespace {
 
 constexpr int16_t kSliderKind = 1;
 // Construction groups of the pattern objects.
-constexpr int32_t kGroupSlider = 1001;
+constexpr int32_t kGroupSlider = NCBohrbild::kDrawerGroup;
 constexpr int32_t kGroupPattern = 1006;
-constexpr int32_t kGroupSlideFrontFixture = 1009;
-constexpr int32_t kGroupSlideBack = 1011;
+constexpr int32_t kGroupSlideFrontFixture = NCBohrbild::kDrawerFrontFixtureGroup;
+constexpr int32_t kGroupSlideBack = NCBohrbild::kDrawerBackGroup;
 
 constexpr double kPi = 3.14159265358979323846;
 
