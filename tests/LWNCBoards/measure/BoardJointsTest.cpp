@@ -104,6 +104,13 @@ protected:
         c.BottomBoardId = bottom;
         return c;
     }
+    // A new last child of the node with the id.
+    static FrontNode* Child(FrontNode& parent, int32_t id)
+    {
+        FrontNode* n = parent.AddChild(" ", nullptr);
+        n->SetId(id);
+        return n;
+    }
     std::vector<Made> Objects() const
     {
         std::vector<Made> made;
@@ -330,10 +337,8 @@ TEST_F(BoardJointsTest, ARunnerOnAPartitionStandsBackByItsDrawersSetBack)
 {
     FrontNode root;
     root.SetId(0);
-    FrontNode* partition = root.AddChild(" ", nullptr);
-    partition->SetId(7);
-    FrontNode* drawer = root.AddChild(" ", nullptr);
-    drawer->SetId(4);
+    FrontNode* partition = Child(root, 7);
+    FrontNode* drawer = Child(root, 4);
     FrontElement front;
     front.SetState(1);
     front.SetTypeCode('a');
@@ -403,10 +408,8 @@ TEST_F(BoardJointsTest, APartitionOnAShelfBesideAPairedMiddleSideIsDrilledFromTh
 {
     FrontNode root;
     root.SetId(0);
-    FrontNode* pair = root.AddChild(" ", nullptr);
-    pair->SetId(5);
-    FrontNode* shelf = root.AddChild(" ", nullptr);
-    shelf->SetId(6);
+    FrontNode* pair = Child(root, 5);
+    FrontNode* shelf = Child(root, 6);
     shelf->SetSideNeighbours(5, -2, -3, -4);
     shelf->SetFirstSideDimension(19);
     Extended2DPoly outline;

@@ -68,6 +68,17 @@ protected:
                                           4, "Side", 0);
     }
 
+    // The drawer front of node 3 (720 long, its runner at 110) measured as a new part.
+    void MeasureFrontFixtures(FrontNode& node, PartListRecord& part)
+    {
+        fMeasure.CurrentNode = &node;
+        fMeasure.BoardSize = WorldPt3(720, 200, 19);
+        fMeasure.SliderHeights[{nullptr, 3}] = 110;
+        fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "Fixture", "Back"};
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    }
+
     MeasureBoard fBoard{nullptr, false, 0, nullptr};
     PartListRecord fPart;
     MeasureKM fMeasure;
@@ -218,14 +229,9 @@ TEST_F(RunnerPatternTest, FrontFixturesSitByTheDrawersGapsAndSidesAndAreMadeOnce
         node.GetDrawer().SetGap(0, 3);
         node.GetDrawer().SetGap(1, 2);
         node.GetDrawer().SetGap(3, -5);
-        fMeasure.CurrentNode = &node;
         fMeasure.UnitBottomThickness = 19;
-        fMeasure.BoardSize = WorldPt3(720, 200, 19);
-        fMeasure.SliderHeights[{nullptr, 3}] = 110;
-        fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "Fixture", "Back"};
         PartListRecord part;
-        fMeasure.SetCurrentPart(&part, 1);
-        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MeasureFrontFixtures(node, part);
 
         EXPECT_EQ(0, fMeasure.AddSliderPatternsOnFront(fRunner)) << c.type;
         EXPECT_EQ(-1, fMeasure.AddSliderPatternsOnFront(fRunner)) << "the same runner again";
@@ -281,13 +287,8 @@ TEST_F(RunnerPatternTest, AnOpenDrawersFrontFixturesKeepClearOfBothBoardsOfAPair
         node->GetDrawer().SetTypeCode('a');
         node->GetDrawer().SetGap(0, 3);
         node->GetDrawer().SetGap(1, 2);
-        fMeasure.CurrentNode = node;
-        fMeasure.BoardSize = WorldPt3(720, 200, 19);
-        fMeasure.SliderHeights[{nullptr, 3}] = 110;
-        fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "Fixture", "Back"};
         PartListRecord part;
-        fMeasure.SetCurrentPart(&part, 1);
-        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MeasureFrontFixtures(*node, part);
         EXPECT_EQ(0, fMeasure.AddSliderPatternsOnFront(fRunner));
         std::vector<double> xs;
         for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
