@@ -214,6 +214,29 @@ TEST_F(HoleRowTest, ASetBackDrawersRunnerPatternStandsItsSetBackBehindTheFrontRo
     fMeasure.FrontRoot = nullptr;
 }
 
+// A face-frame unit's side runs down over the plinth to the floor: its runner's pattern stands at the
+// runner's own height above the side's foot, the plinth counted once, on the row or off it.
+TEST_F(HoleRowTest, OnAFaceFrameUnitsSideToTheFloorARunnerKeepsItsHeightAboveTheFoot)
+{
+    fMeasure.UnitHasFrontFaceFrame = true;
+    fMeasure.UnitHasPlinth = true;
+    fMeasure.UnitPlinthHeight = 100;
+    for (const bool holeRow : {true, false}) {
+        SCOPED_TRACE(holeRow ? "hole row" : "no hole row");
+        fMeasure.UnitHasHoleRow32 = holeRow;
+        fMeasure.FittingContacts.clear();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        AddContact(fRunner, 100 + 9.5 + 3 * 32, 19, nullptr, 4);
+        fMeasure.DrillSideHoleRow();
+        const std::vector<MCObjectHandle> patterns = Members();
+        ASSERT_EQ(1u, patterns.size());
+        EXPECT_NEAR(205.5, PIOBaseHandler(patterns[0]).GetInsertionPoint().y, 1e-9);
+        EXPECT_DOUBLE_EQ(205.5, fMeasure.SliderHeights.at({nullptr, 4}));
+    }
+}
+
 TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
 {
     fMeasure.UnitHasHoleRow32 = true;
