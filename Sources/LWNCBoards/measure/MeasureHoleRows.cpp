@@ -396,7 +396,7 @@ int MeasureKM::WalkHoleRow()
                 ++c.RightDone;
         };
         if (kind == kSliderKind) {
-            const WorldPt at = HoleRowPoint(row.front + RunnerSetback(c.NodeId), q);
+            const WorldPt at = HoleRowPoint(row.front, q);
             CreateSliderPattern(fitting, at.x, at.y, right && !left, c.NodeId, row.originZ + q,
                                 UnitDirectionAngle(WorldPt3(0, 1, 0)) - 90);
             markDone();

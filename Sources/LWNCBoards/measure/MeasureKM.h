@@ -642,9 +642,6 @@ private:
     // Degrees of the unit's direction in the board's plane.
     double UnitDirectionAngle(const WorldPt3& direction) const;
     const FittingRecord* RunnerOfNode(int32_t nodeId) const;
-    // How far a drawer's runner stands behind the carcass front: the drawer's own set-back, by which its
-    // box and slides are drawn back (0 without the node).
-    double RunnerSetback(int32_t nodeId) const;
     int32_t CurrentPartId() const;
     void EnsureOutputLayers();
     void PlaceWorkpiece(int layerIndex, const WorldPt& start);

@@ -92,12 +92,6 @@ const FittingRecord* MeasureKM::RunnerOfNode(int32_t nodeId) const
     return Unit->GetFittings()->GetList().FindNth(kCodeDRWZ, nodeId, 0, FittingList::kAnySide);
 }
 
-double MeasureKM::RunnerSetback(int32_t nodeId) const
-{
-    const FrontNode* node = FindFrontNode(nodeId);
-    return node ? node->GetDividerSideValue() : 0;
-}
-
 const MeasureKM::RunnerPatterns& MeasureKM::GetRunnerPatterns(const FittingRecord& slider)
 {
     const std::string key = slider.GetArticleId().bytes();
@@ -176,7 +170,7 @@ int MeasureKM::DrillSideRunnerPatterns()
         const bool mirrored = onRight && !onLeft;
         // The front row of the hole row, measured from the board's front edge.
         const double frontRow = UnitHasHoleRow32 && UnitHoleRowFront > 0 ? UnitHoleRowFront : DefaultFrontDistance;
-        const WorldPt3 atUnit(mirrored ? low.x : high.x, low.y + frontRow + RunnerSetback(c.NodeId), height);
+        const WorldPt3 atUnit(mirrored ? low.x : high.x, low.y + frontRow, height);
         const WorldPt3 at = UnitToBoard(atUnit);
         CreateSliderPattern(*c.Fitting, at.x, at.y, mirrored, c.NodeId, height,
                             UnitDirectionAngle(WorldPt3(0, 1, 0)) - 90);

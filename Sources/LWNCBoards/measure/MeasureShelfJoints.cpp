@@ -318,7 +318,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
                 double t = drawer.GetThickness();
                 if (drawer.GetTypeCode() != 'z' && drawer.GetTypeCode() != 'o')
                     t = -t;
-                const double s = RunnerSetback(c.NodeId);
+                const double s = node->GetFrontSetback();
                 x -= ReverseSide ? s + t - nodeInsetFront : nodeInsetFront - s - t;
             }
             if (onPartitionBoard && UnitHasFrontFaceFrame && CurrentNode && CurrentNode->GetAbschlussKind2() != 4)

@@ -331,40 +331,34 @@ TEST_F(BoardJointsTest, APartitionsJointStepsBackBehindAGlassDoorBetweenTheSameN
     fMeasure.FrontRoot = nullptr;
 }
 
-// A runner left to a partition's joints goes back by its drawer's set-back with its front, not by the
-// drawer's back panel notch value.
-TEST_F(BoardJointsTest, ARunnerOnAPartitionStandsBackByItsDrawersSetBack)
+// A runner left to a partition's joints goes back with its drawer's front set-back (the zones it stands
+// in), not by the drawer's back panel notch value nor by its own board's set-back.
+TEST_F(BoardJointsTest, ARunnerOnAPartitionStandsBackByItsDrawersFrontSetBack)
 {
-    FrontNode root;
-    root.SetId(0);
-    FrontNode* partition = Child(root, 7);
-    FrontNode* drawer = Child(root, 4);
-    FrontElement front;
-    front.SetState(1);
-    front.SetTypeCode('a');
-    front.SetThickness(19);
-    drawer->SetDrawer(front);
-    fMeasure.FrontRoot = &root;
     FittingRecord runner;
     runner.SetArticleId("SL-1");
     runner.SetFittingKind(1);
     fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "", ""};
-    const struct {
-        double setback, notch;
-    } cases[] = {{0, 0}, {20, 0}, {20, 7}, {0, 7}};
-    for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << "set-back " << k.setback << ", notch " << k.notch);
-        drawer->SetDivider('F', k.setback, 19, 0);
-        drawer->SetAKV(k.notch);
+    FrontElement front;
+    front.SetState(1);
+    front.SetTypeCode('a');
+    front.SetThickness(19);
+    for (const SetBackZoneCase& k : SetBackZoneCases()) {
+        SCOPED_TRACE(k.name);
+        SetBackZoneTree tree(k.zone, k.inner, 'F', k.own);
+        tree.board->SetDrawer(front);
+        tree.board->SetAKV(7);
+        FrontNode* partition = Child(*tree.root, 7);
+        fMeasure.FrontRoot = tree.root.get();
         NewBoard(5, 2, WorldPt3(720, 560, 19));
         fMeasure.CurrentNode = partition;
         fMeasure.FittingContacts.clear();
-        Add(runner, 19, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(300, 0)).NodeId = 4;
+        Add(runner, 19, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(300, 0)).NodeId = 6;
         fMeasure.DrillBoardJoints();
         const std::vector<double> xs = Xs();
         ASSERT_EQ(1u, xs.size());
-        // The front's 19 forward of the carcass front, then its set-back.
-        EXPECT_DOUBLE_EQ(300 - 19 + k.setback, xs[0]);
+        // The front's 19 forward of the carcass front, then the zones' set-backs.
+        EXPECT_DOUBLE_EQ(300 - 19 + k.zone + k.inner, xs[0]);
     }
     fMeasure.CurrentNode = nullptr;
     fMeasure.FrontRoot = nullptr;

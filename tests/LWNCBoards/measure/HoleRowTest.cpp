@@ -178,9 +178,10 @@ TEST_F(HoleRowTest, RunnersOnAndOffTheGridAllKeepTheirPatternOnTheFrontRow)
     EXPECT_EQ(2u, Members().size()) << "a second walk drills nothing again";
 }
 
-// A drawer set back behind the carcass front has its box and slides drawn that far back: its runner's
-// pattern goes back with them, on and off the hole row, and not by the back panel's notch value.
-TEST_F(HoleRowTest, ASetBackDrawersRunnerPatternStandsItsSetBackBehindTheFrontRow)
+// A drawer above a board set back behind its front (the board's divider value) is drawn with its box and
+// slides behind the front as the others: its runner's pattern stays on the front row, on and off the hole
+// row, whatever that value or the back panel's notch value.
+TEST_F(HoleRowTest, ADrawerAboveASetBackBoardKeepsItsRunnerPatternOnTheFrontRow)
 {
     const struct {
         bool holeRow;
@@ -208,7 +209,7 @@ TEST_F(HoleRowTest, ASetBackDrawersRunnerPatternStandsItsSetBackBehindTheFrontRo
         ASSERT_EQ(1u, patterns.size());
         // The board's x runs across the side's depth from its back edge.
         const WorldPt at = PIOBaseHandler(patterns[0]).GetInsertionPoint();
-        EXPECT_NEAR(560 - 37 - k.setback, at.x, 1e-9);
+        EXPECT_NEAR(560 - 37, at.x, 1e-9);
         EXPECT_NEAR(105.5, at.y, 1e-9);
     }
     fMeasure.FrontRoot = nullptr;
