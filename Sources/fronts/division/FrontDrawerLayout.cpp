@@ -379,16 +379,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 
     // The box's offsets from the opening.
     const double sideInset = RunnerAllowance(*node, slideFitting);
-    const double leftDimension = node->GetFirstSideDimension() *
-                                 (node->GetSideNeighbour1() > 0 && FindNode(node->GetSideNeighbour1()) &&
-                                          FindNode(node->GetSideNeighbour1())->IsPaired()
-                                      ? 2
-                                      : 1);
-    const double rightDimension = node->GetSecondSideDimension() *
-                                  (node->GetSideNeighbour2() > 0 && FindNode(node->GetSideNeighbour2()) &&
-                                           FindNode(node->GetSideNeighbour2())->IsPaired()
-                                       ? 2
-                                       : 1);
+    const double leftDimension = node->GetLeftDividerThickness();
+    const double rightDimension = node->GetRightDividerThickness();
     double o[6];
     o[0] = std::max(node->GetUpperBoardDimension(), node->GetFaceFrameTopDimension(unit)) + node->GetSZValue(1);
     o[1] = std::max(node->GetLowerBoardDimension(), node->GetFaceFrameBottomDimension(unit)) + node->GetSZValue(2);
