@@ -472,6 +472,41 @@ TEST_F(FrontBuildTest, ADrawerBuildsItsFrontBoxAndSlidesPulledOutTogether)
     EXPECT_EQ(0, BuildAgain());
 }
 
+// A drawer's box stands within its front's height. Behind an inset front, and behind a front set back into
+// the carcass by its node's front offset (a construction board above it set back as far), the front keeps its
+// gap to the carcass's boards, and so does the box, which stood on the board, over the front; an overlay front
+// reaches over the boards and the box stands between them. The drawer is 200 of 720, the boards 19.
+TEST_F(FrontBuildTest, ADrawersBoxStandsWithinItsFrontsHeight)
+{
+    const struct {
+        char type;
+        double frontOffset;
+        double frontFrom, frontTo, boxFrom, boxTo;
+    } cases[] = {{'z', 0, 21, 179, 21, 179}, {'a', 19, 21, 198, 21, 190.5}, {'a', 0, 2, 198, 19, 181}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.type) + " set back " + std::to_string(c.frontOffset));
+        FrontNode* root = Stack({"200", " "});
+        FrontNode* d = root->GetFirstChild();
+        SetDoor(d->GetDrawer(), c.type, 'r');
+        d->SetDrawerSideCount(3);
+        d->SetSFLetter('S');
+        d->SetSFValue(1, 10);
+        d->SetSFValue(2, 12);
+        d->SetSFValue(5, 400);
+        if (c.frontOffset > 0)
+            d->GetNextSibling()->SetDivider('K', c.frontOffset, 19, 0);
+        Build(root);
+        const std::vector<Part> parts = Parts();
+        ASSERT_EQ(1u, OfType(parts, 16).size());
+        const Part front = OfType(parts, 16)[0], side = OfType(parts, 17)[0];
+        EXPECT_NEAR(c.frontFrom, front.cube.minZ, 1e-6);
+        EXPECT_NEAR(c.frontTo, front.cube.maxZ, 1e-6);
+        EXPECT_NEAR(c.boxFrom, side.cube.minZ, 1e-6);
+        EXPECT_NEAR(c.boxTo, side.cube.maxZ, 1e-6);
+        Model()->FreeTree();
+    }
+}
+
 // Side slides of a drawer that stores no slide height: as high as its catalogue runner, or none at all
 // without one (they were drawn flat, faces of two corners).
 TEST_F(FrontBuildTest, SideSlidesWithoutAHeightTakeTheirRunnersOrAreNotDrawn)
