@@ -812,7 +812,8 @@ TEST_F(FrontBuildTest, ASideViewDrawerUnderASlopingTopIsItsBoxLengthLong)
 {
     FrontNode* root = MakeRoot(600, 200, 'H');
     root->SetOutline(SideOutline({{0, 0}, {0, 200}, {300, 200}, {560, 100}, {560, 0}}, {5, 1, 1, 6, 2}));
-    SetDoor(root->GetDrawer(), 'a', 'r');
+    // A front without gaps: the box, within its front, fills the opening's height.
+    SetDoor(root->GetDrawer(), 'a', 'r', 0);
     root->SetDrawerSideCount(3);
     root->SetSFLetter('S');
     struct Case {
