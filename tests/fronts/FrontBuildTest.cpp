@@ -1549,6 +1549,35 @@ TEST_F(FrontBuildTest, TheSampleLibrariesHandlesStandOutOfTheDoorBoard)
     }
 }
 
+// A front's handle that the drawing has not imported comes in from the handle libraries with the front (the
+// NC export drills it so, and the lists count what the front holds); one that no library holds places nothing.
+TEST_F(FrontBuildTest, AFrontsHandleMissingInTheDrawingComesFromTheHandleLibraries)
+{
+    env().programFolder = (SourceDir() / "data").string() + "/";
+    for (const char* name : {"No-Such-Handle", "Knob-25"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(nullptr, Doc().GetNamedObject(name));
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontElement& door = root->GetDoor();
+        SetDoor(door, 'a', 'r');
+        door.SetHandleName(name);
+        door.SetHandleCount(1);
+        SetHandle(door, 0, 'l', 'o', 100, 40);
+        Build(root);
+        const std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+        if (std::string(name) == "Knob-25") {
+            ASSERT_NE(nullptr, Doc().GetNamedObject(name)) << "imported";
+            ASSERT_EQ(1u, handles.size());
+            const WorldCube c = BoundsOf(handles[0]), doorCube = OfType(Parts(), 3)[0].cube;
+            EXPECT_LE(c.maxY, doorCube.minY + 1e-6) << "on the door's outside";
+        } else {
+            EXPECT_EQ(nullptr, Doc().GetNamedObject(name));
+            EXPECT_TRUE(handles.empty());
+        }
+        Model()->FreeTree();
+    }
+}
+
 TEST_F(FrontBuildTest, HandlePositionTypesOfDrawerBoxesAndFromTheFloor)
 {
     MakeHandleSymbol("Knob", kHandlePartType, "KN-30", 30);
