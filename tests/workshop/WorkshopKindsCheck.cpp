@@ -21,7 +21,9 @@ namespace workshop {
 
 namespace {
 
-constexpr double kSizeTolerance = 0.05;  // the lists round sizes to a tenth of a millimetre
+// The lists round sizes to a tenth of a millimetre, a half up (226.75 listed 226.8, which in binary lies a
+// hair more than 0.05 off).
+constexpr double kSizeTolerance = 0.05 + 1e-9;
 constexpr double kTolerance = 0.05;
 // A plate mark counts for a cup within this much of its height.
 constexpr double kMarkTolerance = 0.5;

@@ -277,3 +277,41 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
             EXPECT_TRUE(found.empty()) << shown.str();
     }
 }
+
+// The lists round a size to a tenth, a half up: a door cut 590.05 wide is listed 590.1 (in binary a hair more
+// than 0.05 off), and is its program's size in the lists and the parts export; listed 590.2 it is not.
+TEST(WorkshopKindsFaultsTest, ASizeListedRoundedHalfUpIsItsProgramsSize)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    for (const char* listed : {"590.1", "590.2"}) {
+        SCOPED_TRACE(listed);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        const auto change = [&](const char* file, const std::string& from, const std::string& to) {
+            const fs::path path = copy.path() / file;
+            std::string text = ReadFileBytes(path);
+            const size_t at = text.find(from);
+            ASSERT_NE(std::string::npos, at) << file;
+            text.replace(at, from.size(), to);
+            WriteFileBytes(path, text);
+        };
+        std::string comma = listed;
+        comma[3] = ',';
+        change("NC/Kitchen/Base 1/015_LW-Tuer.nc", "(SIZE 716.00 X 596.00 X 19.00", "(SIZE 716.00 X 590.05 X 19.00");
+        change("Lists/List (Cutting List) - Kitchen.csv", "29,Chipboard white 19 mm,1,716.0,596.0,19.0,",
+               std::string("29,Chipboard white 19 mm,1,716.0,") + listed + ",19.0,");
+        change("Kitchen parts.csv", "\"SP-W19\";716,0;596,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";;\"P1-SP-W19\"",
+               "\"SP-W19\";716,0;" + comma + ";19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";;\"P1-SP-W19\"");
+        const workshop::Workshop w = workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data");
+        std::set<std::string> found = workshop::FindingTexts(workshop::KindsRules(), w, "ListSizeIsProgramSize");
+        const std::set<std::string> programs = workshop::FindingTexts(workshop::ListRules(), w, "EveryBoardPartHasItsProgram");
+        found.insert(programs.begin(), programs.end());
+        const bool door = std::any_of(found.begin(), found.end(), [](const std::string& f) {
+            return f.rfind("Base 1, ", 0) == 0 && f.find("590") != std::string::npos;
+        });
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        EXPECT_EQ(std::string(listed) == "590.2", door) << shown.str();
+    }
+}
