@@ -26,8 +26,6 @@ namespace {
 
 // Drilling-pattern group of a handle.
 constexpr int32_t kHandleGroup = 1003;
-// The library configuration of handle symbols.
-constexpr int16_t kHandleLibraryKind = 1;
 
 // The handle entry of the grip profile (the handle strip).
 constexpr int kGripSlot = 2;

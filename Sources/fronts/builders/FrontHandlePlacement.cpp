@@ -15,6 +15,7 @@
 #include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/LibraryImport.h"
 #include "hostobjects/pio/PIOCacheGroups.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/partlists/CuttingListInfoObjects.h"
@@ -86,6 +87,10 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
     const TXString name(e.GetHandleName());
     const TXString shortText = fUnit ? fUnit->GetUnitShortText() : TXString();
     const int count = std::clamp<int>(e.GetHandleCount(), 0, 2);
+    // A handle of the handle libraries that the drawing has not imported yet comes in with its front, as the
+    // NC export drills it: without it the front was drilled for a handle that no list counted.
+    if (count > 0)
+        GetLibraryResource(kHandleLibraryKind, name);
     for (int i = 0; i < count; ++i) {
         VWObjectHandle placed = PlaceSymbolAtOrigin(name);
         if (!placed.IsSet())

@@ -388,6 +388,14 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     o[3] = std::max(rightDimension, node->GetFaceFrameRightDimension(unit)) + sideInset;
     o[4] = m;
     o[5] = unit.GetBackDepthAllowance();
+    // The box stands within its front's height: behind an inset front it keeps the front's gap to the board
+    // above and below, where a box as high as the opening would stand over the front and on the board.
+    if (type == 'a' || type == 'z') {
+        double frontLeft = 0, frontRight = 0, frontTop = 0, frontBottom = 0, frontDepth = 0;
+        ComputeFrontGaps(node, frontLeft, frontRight, frontTop, frontBottom, frontDepth, false);
+        o[0] = std::max(o[0], frontTop);
+        o[1] = std::max(o[1], frontBottom);
+    }
 
     g.UpdateBounds();
     double height = g.GetExtentZ() - o[0] - o[1];
