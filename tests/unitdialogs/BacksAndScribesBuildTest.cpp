@@ -482,6 +482,63 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
     }
 }
 
+// A top falling 100 over the unit's 600: in the unit's rotation mode 2 the drillings on the back's top edge
+// are offset along the slope, by sqrt(v^2 / cos^2 - v^2) for a drilling v in from the edge (3 for the
+// connector's height measure, half the rebate of 10 for the centre pins' dowel); in mode 0 the top edge
+// takes none.
+TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTheSlopingTopEdge)
+{
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        CabinetUnit unit;
+        MarkMaterialsFilled(unit);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        for (int i = 0; i < 4; ++i) {
+            if (outline.GetStartPoint(i) == WorldPt(600, 720))
+                outline.SetStartPoint(i, WorldPt(600, 620));
+            if (outline.GetEndPoint(i) == WorldPt(600, 720))
+                outline.SetEndPoint(i, WorldPt(600, 620));
+        }
+        outline.StoreReferencePoints();
+        unit.SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        unit.SetRotationModeForTesting(mode);
+        BackRecord& r = *unit.GetBackModel()->GetRecord();
+        r.SetKind(BackRecord::kRebated);
+        r.SetHasBackInLeftSide(true);
+        r.SetHasBackInRightSide(true);
+        r.SetBackInTopBoard(true);
+        r.SetBackInBottomBoard(true);
+        r.SetBackRebateLeft(10);
+        r.SetBackRebateRight(10);
+        r.SetBackRebateTop(10);
+        r.SetBackRebateBottom(10);
+        r.SetConnectorZMeasure(3, 3);
+        r.SetConnectorPosition(3, 'i');
+        const CADObject cabinet = NewCabinet();
+        unit.GetBackModel()->Build(&outline, cabinet);
+        FittingList& list = unit.GetFittings()->GetList();
+        FittingRecord connector = Fitting(0, -5, 't', "CO", "100", 1);
+        connector.SetSecondAccessorySecondLetter('X');
+        list.Add(connector);
+        list.Add(Fitting(16, -5, 't', "DW", "200", 1));
+        BackConnectorLayout(&unit).Run(cabinet);
+        std::vector<MachiningRecord> records;
+        int loci = 0;
+        Walk(cabinet.GetHandle(), records, loci);
+        ASSERT_EQ(2u, records.size());
+        for (const MachiningRecord& m : records) {
+            const bool dowel = m.GetMachiningKind() == 16;
+            const double slope = mode == 2 ? (dowel ? 5.0 : 3.0) / 6 : 0;  // cos = 6 / sqrt(37)
+            EXPECT_NEAR(slope, m.GetParameter(dowel ? 1 : 8), 1e-9) << (dowel ? "the dowel's 652" : "708");
+            EXPECT_EQ(0, m.GetParameter(dowel ? 0 : 7));
+            if (dowel)
+                EXPECT_NEAR(slope, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
+        }
+    }
+}
+
 TEST_F(BacksAndScribesBuildTest, ScribesPresetsAndDocumentDefaults)
 {
     WriteFileBytes(Resources() / "Favorites" / "Scribes.txt", "PosLeft:1\r\nBreiteLinks:40\r\n");
