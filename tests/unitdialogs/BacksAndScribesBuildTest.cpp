@@ -78,6 +78,24 @@ protected:
             Walk(m, records, loci);
         }
     }
+    // A back of the kind in the sides, the top and the bottom, rebated 10 deep on every edge; its connectors
+    // 3 from the back face on the inner ('i') or outer ('a') face.
+    static void RebatedInAllFour(BackRecord& r, int16_t kind, char letter)
+    {
+        r.SetKind(kind);
+        r.SetHasBackInLeftSide(true);
+        r.SetHasBackInRightSide(true);
+        r.SetBackInTopBoard(true);
+        r.SetBackInBottomBoard(true);
+        r.SetBackRebateLeft(10);
+        r.SetBackRebateRight(10);
+        r.SetBackRebateTop(10);
+        r.SetBackRebateBottom(10);
+        for (int side = 1; side <= 4; ++side) {
+            r.SetConnectorZMeasure(side, 3);
+            r.SetConnectorPosition(side, letter);
+        }
+    }
     static FittingRecord Fitting(int16_t kind, int32_t id, char side, const char* symbol, const char* positions,
                                  int16_t quantity)
     {
@@ -353,19 +371,7 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         unit.SetLeftSideThickness(19);
         unit.SetRightSideThickness(19);
         BackRecord& r = *unit.GetBackModel()->GetRecord();
-        r.SetKind(j.kind);
-        r.SetHasBackInLeftSide(true);
-        r.SetHasBackInRightSide(true);
-        r.SetBackInTopBoard(true);
-        r.SetBackInBottomBoard(true);
-        r.SetBackRebateLeft(10);
-        r.SetBackRebateRight(10);
-        r.SetBackRebateTop(10);
-        r.SetBackRebateBottom(10);
-        for (int s = 1; s <= 4; ++s) {
-            r.SetConnectorZMeasure(s, 3);
-            r.SetConnectorPosition(s, j.letter);
-        }
+        RebatedInAllFour(r, j.kind, j.letter);
         const CADObject cabinet = NewCabinet();
         unit.GetBackModel()->Build(&outline, cabinet);
         FittingList& list = unit.GetFittings()->GetList();
@@ -505,17 +511,7 @@ TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTh
         outline.ComputeEdgeNormals();
         unit.SetRotationModeForTesting(mode);
         BackRecord& r = *unit.GetBackModel()->GetRecord();
-        r.SetKind(BackRecord::kRebated);
-        r.SetHasBackInLeftSide(true);
-        r.SetHasBackInRightSide(true);
-        r.SetBackInTopBoard(true);
-        r.SetBackInBottomBoard(true);
-        r.SetBackRebateLeft(10);
-        r.SetBackRebateRight(10);
-        r.SetBackRebateTop(10);
-        r.SetBackRebateBottom(10);
-        r.SetConnectorZMeasure(3, 3);
-        r.SetConnectorPosition(3, 'i');
+        RebatedInAllFour(r, BackRecord::kRebated, 'i');
         const CADObject cabinet = NewCabinet();
         unit.GetBackModel()->Build(&outline, cabinet);
         FittingList& list = unit.GetFittings()->GetList();
