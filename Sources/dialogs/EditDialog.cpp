@@ -98,6 +98,7 @@ void EditDialog::FillTree(bool unitMode)
             continue;
         const HTREEITEM item = fTree.InsertItem(name, TVI_ROOT, TVI_LAST);
         fTree.SetItemData(item, reinterpret_cast<intptr_t>(h));
+        fTree.SetItemImage(item, SymbolTreeView::kUnit, SymbolTreeView::kUnit);
         if (!preselect.IsEmpty() && name.EqualExact(preselect.view()) && !fTree.GetSelectedItem())
             fTree.SelectItem(item);
     }

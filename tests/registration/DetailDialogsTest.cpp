@@ -519,6 +519,13 @@ TEST_F(DetailDialogsTest, EditDialogListsPlacedUnitsOnceAndDeletes)
     driver().expectAlert(1);
     driver().expect("#11157", [&](Session& s) {
         EXPECT_FALSE(s.enabled(1));
+        CTreeCtrl& tree = Dialog<EditDialog>(s).GetTree();
+        for (HTREEITEM item = tree.GetChildItem(TVI_ROOT); item; item = tree.GetNextSiblingItem(item)) {
+            int image = -1, selectedImage = -1;
+            tree.GetItemImage(item, image, selectedImage);
+            EXPECT_EQ(2, image) << "a placed unit shows as a unit: " << tree.GetItemText(item).bytes();
+            EXPECT_EQ(2, selectedImage);
+        }
         s.select(EditDialog::kTree, "Unit-2");
         EXPECT_TRUE(s.enabled(1));
         EXPECT_TRUE(s.enabled(EditDialog::kDelete));
