@@ -489,6 +489,29 @@ protected:
         fMeasure.AddFittingContact(fPin, WorldPt(0, 0), WorldPt(0, 0), nullptr, nullptr, nullptr, 0, 0, 0, 0, 0,
                                    "Partition", 0);
     }
+    // A cam connector CO-15 at the end of that letter, two 40 from the front and the back, and its bolt.
+    static FittingRecord Cam(char side)
+    {
+        FittingRecord connector;
+        connector.SetArticleId("CO-15");
+        connector.SetFittingKind(0);
+        connector.SetQuantity(2);
+        connector.SetPositionsText("40 -40");
+        connector.SetSide(side);
+        connector.SetD21(15);   // drill diameter
+        connector.SetD23(13.5); // drill depth
+        return connector;
+    }
+    static FittingRecord Bolt()
+    {
+        FittingRecord bolt;
+        bolt.SetArticleId("BO-34");
+        bolt.SetFittingKind(6);
+        bolt.SetD15(24);  // connector spacing
+        bolt.SetD30(34);  // bolt length
+        bolt.SetD26(8);   // bolt diameter
+        return bolt;
+    }
     FrontNode fNode;
 };
 
@@ -540,20 +563,8 @@ TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheB
 
 TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)
 {
-    FittingRecord connector;
-    connector.SetArticleId("CO-15");
-    connector.SetFittingKind(0);
-    connector.SetQuantity(2);
-    connector.SetPositionsText("40 -40");
-    connector.SetSide('L');
-    connector.SetD21(15);   // drill diameter
-    connector.SetD23(13.5); // drill depth
-    FittingRecord bolt;
-    bolt.SetArticleId("BO-34");
-    bolt.SetFittingKind(6);
-    bolt.SetD15(24);  // connector spacing
-    bolt.SetD30(34);  // bolt length
-    bolt.SetD26(8);   // bolt diameter
+    FittingRecord connector = Cam('L');
+    FittingRecord bolt = Bolt();
     struct Connector {
         WorldPt at;
         std::string kind, boltPosition, boltArticle;
@@ -613,20 +624,8 @@ TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)
 // board of a paired partition, whose lower end is entry 4, takes them in its right face either way.
 TEST_F(PartitionJointsTest, ConnectorsOfAnEndNeverSetSitInTheBoardsMiddle)
 {
-    FittingRecord connector;
-    connector.SetArticleId("CO-15");
-    connector.SetFittingKind(0);
-    connector.SetQuantity(2);
-    connector.SetPositionsText("40 -40");
-    connector.SetSide('R');
-    connector.SetD21(15);
-    connector.SetD23(13.5);
-    FittingRecord bolt;
-    bolt.SetArticleId("BO-34");
-    bolt.SetFittingKind(6);
-    bolt.SetD15(24);
-    bolt.SetD30(34);
-    bolt.SetD26(8);
+    const FittingRecord connector = Cam('R');
+    const FittingRecord bolt = Bolt();
     fNode.SetThickness(19);
     fMeasure.PartitionPaired = true;
     fMeasure.PartitionFromRight = true;
