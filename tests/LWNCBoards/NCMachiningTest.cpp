@@ -280,6 +280,31 @@ TEST_F(NCConnectorTest, RotatedSideSelectsTheHorizontalGroup)
     EXPECT_EQ(NCVerbinder::kTop, Connector(NCVerbinder::kTop, 45)->GetRotatedSide()) << "45 takes the lower quarter";
 }
 
+// A connector turned by quarters (a board laid out turned) drills its bolt into the edge its side comes to:
+// the same edge, from the same point, as a connector of that side unturned.
+TEST_F(NCConnectorTest, ATurnedConnectorsBoltEntersTheEdgeItsSideTurnsTo)
+{
+    auto board = TestBoard();
+    const struct {
+        int side;
+        double angle;
+        int unturned;
+    } cases[] = {{NCVerbinder::kTop, 90, NCVerbinder::kLeft},
+                 {NCVerbinder::kBottom, 90, NCVerbinder::kRight},
+                 {NCVerbinder::kRight, 180, NCVerbinder::kLeft},
+                 {NCVerbinder::kLeft, 0, NCVerbinder::kLeft}};
+    for (const auto& c : cases) {
+        NCVerbinder* turned = Add(*board, Connector(c.side, c.angle));
+        NCVerbinder* plain = Add(*board, Connector(c.unturned, 0));
+        board->PrepareForExport(tmpl);
+        ASSERT_TRUE(turned->IsBuilt() && plain->IsBuilt());
+        EXPECT_EQ(plain->GetBoltDrilling()->GetSurface(), turned->GetBoltDrilling()->GetSurface())
+            << c.side << " turned " << c.angle;
+        EXPECT_NEAR(plain->GetBoltDrilling()->GetPosition().x, turned->GetBoltDrilling()->GetPosition().x, 1e-9);
+        EXPECT_NEAR(plain->GetBoltDrilling()->GetPosition().y, turned->GetBoltDrilling()->GetPosition().y, 1e-9);
+    }
+}
+
 TEST_F(NCConnectorTest, BuiltDrillingsAndGroups)
 {
     auto board = TestBoard();

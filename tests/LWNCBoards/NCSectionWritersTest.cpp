@@ -23,6 +23,8 @@
 #include "LWNCBoards/programs/NCMachineTemplate.h"
 #include "LWNCBoards/machinings/NCNutFalzBase.h"
 #include "LWNCBoards/machinings/NCPolyLine.h"
+#include "LWNCBoards/machinings/NCSchraegeBohrung.h"
+#include "LWNCBoards/machinings/NCHorizontalNut.h"
 #include "LWNCBoards/machinings/NCRechtecktasche.h"
 #include "LWNCBoards/machinings/NCSaegen.h"
 #include "LWNCBoards/export/NCTextPair.h"
@@ -194,6 +196,71 @@ TEST_F(NCSectionWritersTest, VerticalDrillingsAndPocketRouting)
     NCBearbeitungOutput out;
     EXPECT_TRUE(tmpl.WriteThroughDrilling(through, nullptr, out));
     EXPECT_EQ("V8.00 V8 19.00", Joined(out));
+}
+
+// The sample router routes what its drills cannot make: a hole wider than its drills with its 10 mm cutter
+// (through, too), a pin at an angle with its angle head, an edge groove with its saw. A hole narrower than
+// its smallest pocket and without a drill is still left out and named.
+TEST_F(NCSectionWritersTest, TheSampleRouterRoutesWhatItHasNoDrillFor)
+{
+    const std::filesystem::path sample = SourceDir() / "data/lindwerk/lw/LW Resources/Camlinker/NC Export";
+    const TXString path = GetCamlinkerFilePath("Router\\Sample Router.tmpl");
+    WriteFileBytes(NativePath::ToNative(path), ReadFileBytes(sample / "Sample Router.tmpl"));
+    WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Router\\Tools\\Sample Router.txt")),
+                   ReadFileBytes(sample / "Tools/Sample Router.txt"));
+    WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Router\\Variables\\Sample Router.txt")),
+                   ReadFileBytes(sample / "Variables/Sample Router.txt"));
+    NCExportSettings settings;
+    settings.templateInfo.templateFile = path;
+    settings.templateInfo.SetSubfolders("Router");
+    settings.templateInfo.toolsFolder = "Router\\Tools";
+    settings.templateInfo.variablesFolder = "Router\\Variables";
+    NCMachineTemplate tmpl;
+    tmpl.Load(settings);
+    auto board = TestBoard();
+    // The section as written, before its formulas are worked out: its first line, and where the cutter
+    // (radius 5) goes round the hole's centre.
+    const struct {
+        double diameter;
+        bool through;
+        const char* first;
+        const char* path;
+    } holes[] = {
+        {8, false, "T2 M6 S[?SPINDLE] M3", "G81 X10 Y20 Z-13 R2"},
+        {24, false, "(CIRCULAR POCKET D24.00 DEPTH 13.00 WITH F10)", "G2 XFormel[10.00-24.00/2+5] Y20.00 IFormel[24.00/2-5] J0"},
+        {24, true, "(CIRCULAR POCKET D24.00 THROUGH WITH F10)", "G1 Z-Formel[19.00+[?BREAKTHROUGH]]"},
+        {6, false, "", ""},
+    };
+    for (const auto& h : holes) {
+        NCLogger::Instance().Clear();
+        NCVertikaleBohrung drilling(10, 20, h.diameter, 13, "u", 0, 0, "", false, "");
+        drilling.SetWorkpiece(board.get());
+        NCBearbeitungOutput out;
+        if (h.through)
+            tmpl.WriteThroughDrilling(drilling, nullptr, out);
+        else
+            tmpl.WriteVerticalDrilling(drilling, nullptr, out);
+        const std::string text = Joined(out);
+        EXPECT_EQ(h.first, text.substr(0, text.find('\r'))) << h.diameter << (h.through ? " through" : "");
+        EXPECT_NE(std::string::npos, text.find(h.path)) << text;
+        const std::vector<std::string> missing = Log("Drilling left out");
+        EXPECT_EQ(*h.first == 0 ? 1u : 0u, missing.size()) << h.diameter;
+        if (!missing.empty())
+            EXPECT_NE(std::string::npos, missing.front().find("vertical drilling D6 at X10 Y20")) << missing.front();
+    }
+
+    NCLogger::Instance().Clear();
+    NCSchraegeBohrung pin(WorldPt(300, 0), 8, 20, 9.5, 2, 0, "", 0, 0, "", false, 30);
+    pin.SetWorkpiece(board.get());
+    NCBearbeitungOutput angled;
+    EXPECT_TRUE(tmpl.WriteAngledDrilling(pin, nullptr, angled));
+    EXPECT_EQ(0u, Joined(angled).find("(ANGLE HEAD D8.00 DEPTH 20.00 AT 30.00 DEGREES")) << Joined(angled);
+    NCHorizontalNut groove(WorldPt(0, 50), 100, 0, 4, 8, 9.5, 1, 0, "HN", 0, false);
+    groove.SetWorkpiece(board.get());
+    NCBearbeitungOutput edge;
+    EXPECT_TRUE(tmpl.WriteHorizontalGroove(groove, nullptr, edge));
+    EXPECT_EQ(0u, Joined(edge).find("(EDGE GROOVE 4.00 X 8.00")) << Joined(edge);
+    EXPECT_TRUE(Log("Section required").empty());
 }
 
 TEST_F(NCSectionWritersTest, HorizontalDrillingSections)

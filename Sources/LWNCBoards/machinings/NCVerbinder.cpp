@@ -143,9 +143,10 @@ void NCVerbinder::ComputeGeometry(NCTemplate& tmpl)
     case kBottom: dy = -fBolzenAbstand; break;
     default: break;
     }
+    // The bolt enters the edge its side comes to on the turned connector, as its start point is turned.
     fBolzenBohrung = std::make_unique<NCHorizontaleBohrung>(PlacedOffset(dx, dy), fBolzenDurchmesser, fBolzenTiefe,
-                                                            fBolzenZ, BoltEntrySide(fSeite), 0.0, "Bolzen", int16_t(0),
-                                                            0.0, TXString(), false);
+                                                            fBolzenZ, BoltEntrySide(GetRotatedSide()), 0.0, "Bolzen",
+                                                            int16_t(0), 0.0, TXString(), false);
     fBolzenBohrung->SetWorkpiece(GetWorkpiece());
     fBolzenBohrung->SetEdgeStopX(GetEdgeStopX());
     fBolzenBohrung->SetEdgeStopY(GetEdgeStopY());

@@ -232,7 +232,7 @@ int MeasureKM::DrillBottomTopJoints()
                 // A bolt with no cam drills this board's end, not a face: once, in the board's own face's pass.
                 if (kind == kDowelKind ? BoardReverseSide : face != (node && node->GetDivisionCode(i) == 'l'))
                     continue;
-                positionZ = node ? node->GetDivisionValue(i) : 0;
+                positionZ = node ? node->GetJointZMeasure(i, node->GetThickness()) : 0;
             } else {
                 if (BoardReverseSide)
                     continue;
@@ -470,7 +470,7 @@ int MeasureKM::DrillBottomTopJoints()
             double offset = half + extra;
             if (endKind == 0 && node) {
                 const int i = 2 * int(c.PartitionSide) + int(positionCode == 1) + 1;
-                const double t = node->GetThickness(), v = node->GetDivisionValue(i);
+                const double t = node->GetThickness(), v = node->GetJointZMeasure(i, node->GetThickness());
                 offset += node->GetDivisionCode(i) == 'l' ? t / 2 - v : v - t / 2;
             }
             double factor = 1;

@@ -321,7 +321,7 @@ bool PartitionJoint::Drill(const FittingContact& c)
         PL += s;
         y = m.BoardSize.y - P0;
     }
-    positionZ = c.OnPartition && m.CurrentNode ? m.CurrentNode->GetDivisionValue(index) : 0;
+    positionZ = c.OnPartition && m.CurrentNode ? m.CurrentNode->GetJointZMeasure(index, m.CurrentNode->GetThickness()) : 0;
 
     // An upper end under a sloped outline edge is drilled along the slope.
     if (!lower && node->GetSideNeighbour3() < 0 && node->GetKBOFlag() && m.UnitOutline) {
@@ -347,7 +347,7 @@ bool PartitionJoint::Drill(const FittingContact& c)
         if (const FrontNode* check = m.CurrentNode)
             if (!(lower ? check->GetKBUFlag() : check->GetKBOFlag()))
                 return again;
-        double w = c.OnPartition && m.CurrentNode ? m.CurrentNode->GetDivisionValue(index) : 0;
+        double w = c.OnPartition && m.CurrentNode ? m.CurrentNode->GetJointZMeasure(index, m.CurrentNode->GetThickness()) : 0;
         if (v) {
             if (face == 'r')
                 w = (v == 'f' ? tfThick : tbThick) - w;
@@ -398,7 +398,7 @@ void PartitionJoint::Place(const FittingContact& c, const FrontNode& node, const
 {
     const FittingRecord& fitting = *c.Fitting;
     const int16_t kind = fitting.GetFittingKind();
-    const double nodeValue = node.GetDivisionValue(index);
+    const double nodeValue = node.GetJointZMeasure(index, m.CurrentNode ? m.CurrentNode->GetThickness() : 0);
     const bool endFace = T == 1 || T == 4;
     const bool boltHole = !endFace && IsNearlyEqual(diameter, 0);
     // A bolt with no cam where the partition runs through: each half of the board brings its own bolt, and

@@ -28,6 +28,10 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr int32_t kPartitionKind = 5;
+// A connector symbol's record (machining kind 0) and the code that drills the connector itself.
+constexpr int32_t kConnectorRecordKind = 0;
+constexpr int16_t kRecordConnectorCode = 3;
 
 bool IsIn(int32_t v, std::initializer_list<int32_t> set)
 {
@@ -488,6 +492,12 @@ int MeasureKM::PlaceMachiningRecords()
         RecordIsOwn = own;
         RecordSide = record.GetSide();
         if (!AcceptsRecord(record, own))
+            continue;
+        // A partition's own cams at its ends are drilled from its joints' contacts, which know the boards it
+        // stands between; its connector symbol's record would drill each a second time, off the joint where
+        // the drawing's symbol stands apart from it.
+        if (own && PartKind == kPartitionKind && record.GetMachiningKind() == kConnectorRecordKind &&
+            record.GetSourcePartKind() == kPartitionKind && record.GetCodeA() == kRecordConnectorCode)
             continue;
         WorldPt3 o = t.Offset();
         // A back panel's shifted origin holds for the record that sets it only. A suspension bracket's

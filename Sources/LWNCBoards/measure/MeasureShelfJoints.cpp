@@ -379,7 +379,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
             double offset = half + extra + base;
             if (endKind == 0 && node) {
                 const int i = int(!ReverseSide) + 2 * int(c.PartitionSide) + 1;
-                const double t = node->GetThickness(), v = node->GetDivisionValue(i);
+                const double t = node->GetThickness(), v = node->GetJointZMeasure(i, node->GetThickness());
                 offset += node->GetDivisionCode(i) == 'l' ? t / 2 - v : v - t / 2;
             }
             if (CurrentNode && Unit) {

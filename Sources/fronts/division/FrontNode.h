@@ -401,6 +401,13 @@ public:
     int32_t GetDivisionCode(int i) const { return i >= 0 && i < 7 ? fDivisionCodes[i] : 0; }
     void SetDivisionCode(int i, int32_t v) { if (i >= 0 && i < 7) fDivisionCodes[i] = v; }
     void CopyDivisionEntriesFrom(const FrontNode& other);
+    // The Z measure of the joint of entry i across a board that thick: its value, or the board's middle for
+    // an entry never set (code 'x' or none), whose value says nothing.
+    double GetJointZMeasure(int i, double boardThickness) const
+    {
+        const int32_t code = GetDivisionCode(i);
+        return code == 'x' || code == 0 ? boardThickness / 2 : GetDivisionValue(i);
+    }
     double GetDivisionValueForSide(char letter) const;
     int32_t GetDivisionCodeForSide(char letter) const;
     ConstructionGroupRef GetDividerPartKind() const { return fDividerPartKind; }

@@ -513,6 +513,27 @@ TEST_F(MachiningRecordPlacementTest, RecordDrillingsTakeTheMeasuresClassesAndDis
     EXPECT_FALSE(again.GetBool("AbstandXEinblenden")) << "x 150 is dimensioned already";
 }
 
+// A partition's own cams at its ends are drilled from its joints, which know the boards it stands between;
+// the drawing's connector symbol on it makes none of its own. A shelf's symbol still drills the shelf.
+TEST_F(MachiningRecordPlacementTest, APartitionsOwnConnectorSymbolsAreLeftToItsJoints)
+{
+    const struct {
+        int32_t kind;
+        int placed;
+    } cases[] = {{5, 0}, {2, 1}};
+    for (const auto& c : cases) {
+        fMeasure.ClearMachiningRecords();
+        fMeasure.PartKind = c.kind;
+        MachiningRecord r = Drilling({100, 100, 0});
+        r.SetOwnerId(1);  // the current part's: its own record
+        r.SetMachiningKind(0);
+        r.SetItemNumber(int16_t(c.kind));
+        r.SetFirstPointY(15);  // W0: a connector
+        fMeasure.AppendMachiningRecord(r);
+        EXPECT_EQ(c.placed, fMeasure.PlaceMachiningRecords()) << c.kind;
+    }
+}
+
 TEST_F(MachiningRecordPlacementTest, ConnectorDirectionTurnsPast45Degrees)
 {
     const struct {

@@ -489,6 +489,29 @@ protected:
         fMeasure.AddFittingContact(fPin, WorldPt(0, 0), WorldPt(0, 0), nullptr, nullptr, nullptr, 0, 0, 0, 0, 0,
                                    "Partition", 0);
     }
+    // A cam connector CO-15 at the end of that letter, two 40 from the front and the back, and its bolt.
+    static FittingRecord Cam(char side)
+    {
+        FittingRecord connector;
+        connector.SetArticleId("CO-15");
+        connector.SetFittingKind(0);
+        connector.SetQuantity(2);
+        connector.SetPositionsText("40 -40");
+        connector.SetSide(side);
+        connector.SetD21(15);   // drill diameter
+        connector.SetD23(13.5); // drill depth
+        return connector;
+    }
+    static FittingRecord Bolt()
+    {
+        FittingRecord bolt;
+        bolt.SetArticleId("BO-34");
+        bolt.SetFittingKind(6);
+        bolt.SetD15(24);  // connector spacing
+        bolt.SetD30(34);  // bolt length
+        bolt.SetD26(8);   // bolt diameter
+        return bolt;
+    }
     FrontNode fNode;
 };
 
@@ -540,20 +563,8 @@ TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheB
 
 TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)
 {
-    FittingRecord connector;
-    connector.SetArticleId("CO-15");
-    connector.SetFittingKind(0);
-    connector.SetQuantity(2);
-    connector.SetPositionsText("40 -40");
-    connector.SetSide('L');
-    connector.SetD21(15);   // drill diameter
-    connector.SetD23(13.5); // drill depth
-    FittingRecord bolt;
-    bolt.SetArticleId("BO-34");
-    bolt.SetFittingKind(6);
-    bolt.SetD15(24);  // connector spacing
-    bolt.SetD30(34);  // bolt length
-    bolt.SetD26(8);   // bolt diameter
+    FittingRecord connector = Cam('L');
+    FittingRecord bolt = Bolt();
     struct Connector {
         WorldPt at;
         std::string kind, boltPosition, boltArticle;
@@ -607,4 +618,37 @@ TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)
     EXPECT_TRUE(connectors().empty());
 }
 
+
+// An end's Z measure says where across the partition its connectors sit; an end whose entry was never set
+// (code 'x', as a front design may store it) has them in the board's middle, not in its face. The second
+// board of a paired partition, whose lower end is entry 4, takes them in its right face either way.
+TEST_F(PartitionJointsTest, ConnectorsOfAnEndNeverSetSitInTheBoardsMiddle)
+{
+    const FittingRecord connector = Cam('R');
+    const FittingRecord bolt = Bolt();
+    fNode.SetThickness(19);
+    fMeasure.PartitionPaired = true;
+    fMeasure.PartitionFromRight = true;
+    const struct {
+        double value;
+        int32_t code;
+        double positionZ;
+    } cases[] = {{0, 'x', 9.5}, {6, 'r', 6}, {0, 'r', 0}};
+    int part = 2;
+    for (const auto& c : cases) {
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord record;
+        fMeasure.SetCurrentPart(&record, part++);
+        fMeasure.FittingContacts.clear();
+        fNode.SetDivisionValue(4, c.value);
+        fNode.SetDivisionCode(4, c.code);
+        fMeasure.AddFittingContact(connector, WorldPt(0, 0), WorldPt(0, 0), &bolt, nullptr, nullptr, 0, 0, 0, 0, 0,
+                                   "Partition", 0);
+        fMeasure.DrillPartitionJoints(&connector);
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(2u, made.size()) << c.value << " " << char(c.code);
+        for (const Made& m : made)
+            EXPECT_EQ(c.positionZ, m.positionZ) << c.value << " " << char(c.code);
+    }
+}
 }  // namespace
