@@ -192,12 +192,19 @@ namespace {
 // Whether a plinth front or back piece's end (0 at x = 0, its right end, 1 at its length) is an end of the
 // whole run: a polygonal plinth's front is built as one run of pieces from left to right, its inner ends
 // meeting on the outline's corners, where no side butts against them.
-bool IsEndOfPlinthRun(MCObjectHandle board, int end)
+bool InPlinthRun(MCObjectHandle board)
 {
     IHostDocument& doc = Host().Document();
     const MCObjectHandle run = board ? doc.ParentObject(board) : nullptr;
-    if (!run || doc.FirstMember(run) == doc.LastMember(run))
+    return run && doc.FirstMember(run) != doc.LastMember(run);
+}
+
+bool IsEndOfPlinthRun(MCObjectHandle board, int end)
+{
+    if (!InPlinthRun(board))
         return true;
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle run = doc.ParentObject(board);
     return end == 0 ? doc.LastMember(run) == board : doc.FirstMember(run) == board;
 }
 
@@ -314,12 +321,24 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
         const double b = K == 5 ? 0
                          : (K == 2 || K == 3) ? r.GetPlinthSetbackLeft() + r.GetPlinthThicknessLeft()
                                               : 0;
+        // A piece of a polygonal run takes the supports whose whole end it carries, measured where they meet
+        // it in the unit; the run's other pieces lie elsewhere along the plan.
+        const bool inRun = CurrentBoard && InPlinthRun(CurrentBoard->GetBoardObject());
+        WorldPt3 low, high;
+        const bool placed = inRun && BoardExtentInUnit(low, high);
+        const double thickC = r.GetPlinthThicknessCentre();
         const auto found = PlinthCentrePositions.find(fLastObject);
         if (found != PlinthCentrePositions.end()) {
             const std::vector<double>& centres = found->second;
             for (auto it = centres.rbegin(); it != centres.rend(); ++it) {
                 const double c = *it;
-                const double x = PartKind == 7 ? b + (length - c - z) : c + z - b;
+                double x = PartKind == 7 ? b + (length - c - z) : c + z - b;
+                if (inRun) {
+                    constexpr double kOnPiece = 0.01;
+                    if (!placed || c < low.x - kOnPiece || c + thickC > high.x + kOnPiece)
+                        continue;
+                    x = UnitToBoard(WorldPt3(c + z, (low.y + high.y) / 2, (low.z + high.z) / 2)).x;
+                }
                 for (double y : positions)
                     drill(x, y, pin.GetPinSideDepth(), 90, 0);
             }
