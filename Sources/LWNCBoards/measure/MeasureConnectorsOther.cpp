@@ -189,9 +189,10 @@ int MeasureKM::MeasurePlinthPins(const FittingRecord* fitting, bool collect)
 
 namespace {
 
-// Whether a plinth front or back piece's end (0 at x = 0, its right end, 1 at its length) is an end of the
-// whole run: a polygonal plinth's front is built as one run of pieces from left to right, its inner ends
-// meeting on the outline's corners, where no side butts against them.
+// Whether a plinth piece's end (0 at x = 0, 1 at its length) is an end of the whole run: a polygonal
+// plinth's front is built as one run of pieces from left to right (its end 0 the right one), a side as one
+// from the back to the front (the left side's end 0 its front, the right side's its back); the pieces' inner
+// ends meet on the outline's corners, where no other piece butts against them.
 bool InPlinthRun(MCObjectHandle board)
 {
     IHostDocument& doc = Host().Document();
@@ -199,13 +200,15 @@ bool InPlinthRun(MCObjectHandle board)
     return run && doc.FirstMember(run) != doc.LastMember(run);
 }
 
-bool IsEndOfPlinthRun(MCObjectHandle board, int end)
+bool IsEndOfPlinthRun(MCObjectHandle board, int32_t kind, int end)
 {
     if (!InPlinthRun(board))
         return true;
     IHostDocument& doc = Host().Document();
     const MCObjectHandle run = doc.ParentObject(board);
-    return end == 0 ? doc.LastMember(run) == board : doc.FirstMember(run) == board;
+    // The end at the run's last piece: the front's right, the left side's front, the right side's front.
+    const bool towardsLast = kind == 38 ? end == 1 : end == 0;
+    return towardsLast ? doc.LastMember(run) == board : doc.FirstMember(run) == board;
 }
 
 }  // namespace
@@ -299,9 +302,9 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
         const char c = letters[end];
         if (c == 'x')
             continue;
-        // Two pieces of a polygonal plinth's front (or back) meet on the mitre: no pin there, as the drawing
-        // places none.
-        if ((PartKind == 7 || PartKind == 39) && CurrentBoard && !IsEndOfPlinthRun(CurrentBoard->GetBoardObject(), end))
+        // Two pieces of a polygonal plinth's front, back or side meet on the mitre: no pin there, as the
+        // drawing places none.
+        if (PartKind != 40 && CurrentBoard && !IsEndOfPlinthRun(CurrentBoard->GetBoardObject(), PartKind, end))
             continue;
         // A pin straight into a mitred end would cross its partner's at right angles.
         if (c == 'M') {
