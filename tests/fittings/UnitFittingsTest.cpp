@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -229,12 +230,16 @@ TEST_F(UnitFittingsTest, PiecesOfARecordInTheUnit)
     // On a plan with a cut corner the front run bends where its square piece meets the slanted one, on the
     // inner line 38 behind the outline (setback and thickness 19 each): the support spread to 557.17 would
     // straddle that corner and moves left up to it; the one at 273.83 stays.
-    Extended2DPoly cut;
-    const WorldPt c[] = {{0, 0}, {580, 0}, {850, 220}, {850, 800}, {0, 800}};
-    const int32_t cutCodes[] = {5, 5, 4, 6, 3};
-    for (int i = 0; i < 5; ++i)
-        cut.AppendEdge(c[i], c[(i + 1) % 5], cutCodes[i]);
-    cut.SetKind(0);
+    // Five corners, the first two edges the front, then the right side, the back and the left side.
+    auto cutCorner = [](const std::array<WorldPt, 5>& corners) {
+        Extended2DPoly p;
+        const int32_t codes[] = {5, 5, 4, 6, 3};
+        for (size_t i = 0; i < 5; ++i)
+            p.AppendEdge(corners[i], corners[(i + 1) % 5], codes[i]);
+        p.SetKind(0);
+        return p;
+    };
+    const Extended2DPoly cut = cutCorner({{{0, 0}, {580, 0}, {850, 220}, {850, 800}, {0, 800}}});
     plinthRecord.SetPlinthSetbackFront(19);
     plinthRecord.SetPlinthThicknessFront(19);
     const double bend = 580 - 38 * std::tan(std::atan2(220.0, 270.0) / 2);
@@ -243,12 +248,7 @@ TEST_F(UnitFittingsTest, PiecesOfARecordInTheUnit)
     EXPECT_NEAR(850.0 / 3 - 9.5, left[0], 1e-9);
     EXPECT_NEAR(bend - 19, left[1], 1e-9);
     // Mirrored, the square piece on the right: the support moves right of the corner.
-    Extended2DPoly mirrored;
-    const WorldPt m[] = {{0, 220}, {270, 0}, {850, 0}, {850, 800}, {0, 800}};
-    const int32_t mirroredCodes[] = {5, 5, 4, 6, 3};
-    for (int i = 0; i < 5; ++i)
-        mirrored.AppendEdge(m[i], m[(i + 1) % 5], mirroredCodes[i]);
-    mirrored.SetKind(0);
+    const Extended2DPoly mirrored = cutCorner({{{0, 220}, {270, 0}, {850, 0}, {850, 800}, {0, 800}}});
     const std::vector<double> right = unit->GetPlinthModel()->CentreSupportPlaces(mirrored, 0, 850);
     ASSERT_EQ(2u, right.size());
     EXPECT_NEAR(850 - bend, right[0], 1e-9);

@@ -120,6 +120,16 @@ protected:
         CollectRecords(cabinet.GetHandle(), out);
         return out;
     }
+    // The 32 mm rows 37 from the front and the back, holes from 20 to 40 below the top, no middle row.
+    void UseFrontAndBackRows()
+    {
+        unit->SetHoleRowDistanceFront(37);
+        unit->SetHoleRowDistanceBack(37);
+        unit->SetGridStartOffset(20);
+        unit->SetGridEndOffset(40);
+        unit->SetHasHoleRow32(true);
+        unit->SetHasMiddleHoleRow(false);
+    }
     static int CountSide(const std::vector<MachiningRecord>& records, char side)
     {
         int n = 0;
@@ -638,12 +648,7 @@ TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnM
 // face's rows, at the depths of a single side's, none on the faces the two boards touch with.
 TEST_F(FrontFittingsPlacerTest, ADoubleMiddleSideDrillsItsOuterFaces)
 {
-    unit->SetHoleRowDistanceFront(37);
-    unit->SetHoleRowDistanceBack(37);
-    unit->SetGridStartOffset(20);
-    unit->SetGridEndOffset(40);
-    unit->SetHasHoleRow32(true);
-    unit->SetHasMiddleHoleRow(false);
+    UseFrontAndBackRows();
     const std::vector<double> single = [&] {
         BuildDivider('V', 'M');
         return PlaceRowDepths(unit.get(), cabinet.GetHandle());
@@ -673,12 +678,7 @@ TEST_F(FrontFittingsPlacerTest, ADoubleMiddleSideDrillsItsOuterFaces)
 // A middle side set back from the front and in from the back keeps its holes on the carcass rows.
 TEST_F(FrontFittingsPlacerTest, ASetBackMiddleSideDrillsItsRowsWhereTheCarcassRowsLie)
 {
-    unit->SetHoleRowDistanceFront(37);
-    unit->SetHoleRowDistanceBack(37);
-    unit->SetGridStartOffset(20);
-    unit->SetGridEndOffset(40);
-    unit->SetHasHoleRow32(true);
-    unit->SetHasMiddleHoleRow(false);
+    UseFrontAndBackRows();
     std::vector<std::vector<double>> depths;
     for (double setback : {0.0, 30.0}) {
         FrontNode* side = BuildDivider('V', 'M', false, {}, setback, setback / 2);
