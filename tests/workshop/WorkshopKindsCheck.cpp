@@ -21,7 +21,9 @@ namespace workshop {
 
 namespace {
 
-constexpr double kSizeTolerance = 0.05;  // the lists round sizes to a tenth of a millimetre
+// The lists round sizes to a tenth of a millimetre, the programs to a hundredth: the same cut may read
+// half a tenth and half a hundredth apart.
+constexpr double kSizeTolerance = 0.055;
 constexpr double kTolerance = 0.05;
 // A plate mark counts for a cup within this much of its height.
 constexpr double kMarkTolerance = 0.5;

@@ -23,7 +23,9 @@ namespace workshop {
 
 namespace {
 
-constexpr double kSizeTolerance = 0.05;  // the lists round sizes to a tenth of a millimetre
+// The lists round sizes to a tenth of a millimetre, the programs to a hundredth: the same cut may read
+// half a tenth and half a hundredth apart.
+constexpr double kSizeTolerance = 0.055;
 constexpr double kMetreTolerance = 0.001;
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
