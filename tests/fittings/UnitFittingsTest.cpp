@@ -1,3 +1,5 @@
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -224,6 +226,33 @@ TEST_F(UnitFittingsTest, PiecesOfARecordInTheUnit)
     EXPECT_NEAR(8 + 2 * 892.0 / 3 - 9.5, standing[0], 1e-9) << "the support right of the recess's side";
     plan.SetSideCode(5, 5);
     EXPECT_EQ(16, Pieces(pins, &plan)) << "no left side across the plan: both supports";
+
+    // On a plan with a cut corner the front run bends where its square piece meets the slanted one, on the
+    // inner line 38 behind the outline (setback and thickness 19 each): the support spread to 557.17 would
+    // straddle that corner and moves left up to it; the one at 273.83 stays.
+    // Five corners, the first two edges the front, then the right side, the back and the left side.
+    auto cutCorner = [](const std::array<WorldPt, 5>& corners) {
+        Extended2DPoly p;
+        const int32_t codes[] = {5, 5, 4, 6, 3};
+        for (size_t i = 0; i < 5; ++i)
+            p.AppendEdge(corners[i], corners[(i + 1) % 5], codes[i]);
+        p.SetKind(0);
+        return p;
+    };
+    const Extended2DPoly cut = cutCorner({{{0, 0}, {580, 0}, {850, 220}, {850, 800}, {0, 800}}});
+    plinthRecord.SetPlinthSetbackFront(19);
+    plinthRecord.SetPlinthThicknessFront(19);
+    const double bend = 580 - 38 * std::tan(std::atan2(220.0, 270.0) / 2);
+    const std::vector<double> left = unit->GetPlinthModel()->CentreSupportPlaces(cut, 0, 850);
+    ASSERT_EQ(2u, left.size());
+    EXPECT_NEAR(850.0 / 3 - 9.5, left[0], 1e-9);
+    EXPECT_NEAR(bend - 19, left[1], 1e-9);
+    // Mirrored, the square piece on the right: the support moves right of the corner.
+    const Extended2DPoly mirrored = cutCorner({{{0, 220}, {270, 0}, {850, 0}, {850, 800}, {0, 800}}});
+    const std::vector<double> right = unit->GetPlinthModel()->CentreSupportPlaces(mirrored, 0, 850);
+    ASSERT_EQ(2u, right.size());
+    EXPECT_NEAR(850 - bend, right[0], 1e-9);
+    EXPECT_NEAR(2 * 850.0 / 3 - 9.5, right[1], 1e-9);
     unit->SetPlinthCornerFrontLeft(1);
     unit->SetPlinthCornerFrontRight(1);
     unit->SetPlinthCornerBackLeft(1);

@@ -120,6 +120,16 @@ protected:
         CollectRecords(cabinet.GetHandle(), out);
         return out;
     }
+    // The 32 mm rows 37 from the front and the back, holes from 20 to 40 below the top, no middle row.
+    void UseFrontAndBackRows()
+    {
+        unit->SetHoleRowDistanceFront(37);
+        unit->SetHoleRowDistanceBack(37);
+        unit->SetGridStartOffset(20);
+        unit->SetGridEndOffset(40);
+        unit->SetHasHoleRow32(true);
+        unit->SetHasMiddleHoleRow(false);
+    }
     static int CountSide(const std::vector<MachiningRecord>& records, char side)
     {
         int n = 0;
@@ -634,15 +644,41 @@ TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnM
     EXPECT_EQ(2, results[6].runs[1]) << "no middle row when it would leave the side";
 }
 
+// A double middle side shows the first board's left face and the second board's right face: each takes its
+// face's rows, at the depths of a single side's, none on the faces the two boards touch with.
+TEST_F(FrontFittingsPlacerTest, ADoubleMiddleSideDrillsItsOuterFaces)
+{
+    UseFrontAndBackRows();
+    const std::vector<double> single = [&] {
+        BuildDivider('V', 'M');
+        return PlaceRowDepths(unit.get(), cabinet.GetHandle());
+    }();
+    FrontNode* side = BuildDivider('V', 'M', true);
+    ASSERT_TRUE(side->IsPaired());
+    FrontFittingsPlacer placer(unit.get());
+    placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
+    Rows rows;
+    CollectRows(cabinet.GetHandle(), rows);
+    // The boards' outer faces: the first board's smallest x, the second's largest (the front tree's x is
+    // the unit's).
+    BoxBody first = side->GetBody(0), second = side->GetBody(1);
+    first.UpdateBounds();
+    second.UpdateBounds();
+    std::vector<double> faces, depths;
+    for (const WorldPt3& start : rows.starts) {
+        faces.push_back(start.x);
+        depths.push_back(start.y);
+    }
+    std::sort(faces.begin(), faces.end());
+    EXPECT_EQ((std::vector<double>{first.GetMinX(), first.GetMinX(), second.GetMaxX(), second.GetMaxX()}), faces);
+    std::sort(depths.begin(), depths.end());
+    EXPECT_EQ(single, depths);
+}
+
 // A middle side set back from the front and in from the back keeps its holes on the carcass rows.
 TEST_F(FrontFittingsPlacerTest, ASetBackMiddleSideDrillsItsRowsWhereTheCarcassRowsLie)
 {
-    unit->SetHoleRowDistanceFront(37);
-    unit->SetHoleRowDistanceBack(37);
-    unit->SetGridStartOffset(20);
-    unit->SetGridEndOffset(40);
-    unit->SetHasHoleRow32(true);
-    unit->SetHasMiddleHoleRow(false);
+    UseFrontAndBackRows();
     std::vector<std::vector<double>> depths;
     for (double setback : {0.0, 30.0}) {
         FrontNode* side = BuildDivider('V', 'M', false, {}, setback, setback / 2);

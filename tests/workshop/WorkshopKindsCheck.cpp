@@ -21,9 +21,10 @@ namespace workshop {
 
 namespace {
 
-// The lists round sizes to a tenth of a millimetre, a half up (226.75 listed 226.8, which in binary lies a
-// hair more than 0.05 off).
-constexpr double kSizeTolerance = 0.05 + 1e-9;
+// The lists round sizes to a tenth of a millimetre, a half up, the programs to a hundredth: the same cut
+// may read half a tenth and half a hundredth apart (and 226.75 listed 226.8 lies a hair more than 0.05 off
+// in binary).
+constexpr double kSizeTolerance = 0.055 + 1e-9;
 constexpr double kTolerance = 0.05;
 // A plate mark counts for a cup within this much of its height.
 constexpr double kMarkTolerance = 0.5;

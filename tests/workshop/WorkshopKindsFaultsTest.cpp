@@ -313,5 +313,40 @@ TEST(WorkshopKindsFaultsTest, ASizeListedRoundedHalfUpIsItsProgramsSize)
         for (const std::string& f : found)
             shown << "\n  " << f;
         EXPECT_EQ(std::string(listed) == "590.2", door) << shown.str();
+
+// The lists give a size to a tenth and the programs to a hundredth: a door cut 596.05 wide is listed 596.1
+// when it is 596.0501 wide, and both are its size (the size rules take the lists' half tenth and the
+// programs' half hundredth); a program 596.04 wide is not the piece the lists give 596.1.
+TEST(WorkshopKindsFaultsTest, AListsTenthHoldsTheProgramsHundredthOfTheSameCut)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const struct {
+        const char* cut;
+        bool found;
+    } cases[] = {{"596.05", false}, {"596.04", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        const auto change = [&](const char* name, const std::string& from, const std::string& to) {
+            const fs::path file = copy.path() / name;
+            std::string text = ReadFileBytes(file);
+            const size_t at = text.find(from);
+            ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << name;
+            text.replace(at, from.size(), to);
+            WriteFileBytes(file, text);
+        };
+        change("Lists/List (Cutting List) - Kitchen.csv", "29,Chipboard white 19 mm,1,716.0,596.0,19.0,",
+               "29,Chipboard white 19 mm,1,716.0,596.1,19.0,");
+        change("Kitchen parts.csv", "716,0;596,0;19,0", "716,0;596,1;19,0");
+        change("NC/Kitchen/Base 1/015_LW-Tuer.nc", "(SIZE 716.00 X 596.00 X 19.00",
+               std::string("(SIZE 716.00 X ") + c.cut + " X 19.00");
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::KindsRules(), workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"),
+            "ListSizeIsProgramSize");
+        const bool found = std::any_of(after.begin(), after.end(), [&](const std::string& f) {
+            return f.rfind("Base 1, ", 0) == 0 && f.find(std::string("the program cuts 716 x ") + c.cut) != std::string::npos;
+        });
+        EXPECT_EQ(c.found, found);
     }
 }

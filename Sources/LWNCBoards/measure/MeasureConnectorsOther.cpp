@@ -189,16 +189,26 @@ int MeasureKM::MeasurePlinthPins(const FittingRecord* fitting, bool collect)
 
 namespace {
 
-// Whether a plinth front or back piece's end (0 at x = 0, its right end, 1 at its length) is an end of the
-// whole run: a polygonal plinth's front is built as one run of pieces from left to right, its inner ends
-// meeting on the outline's corners, where no side butts against them.
-bool IsEndOfPlinthRun(MCObjectHandle board, int end)
+// Whether a plinth piece's end (0 at x = 0, 1 at its length) is an end of the whole run: a polygonal
+// plinth's front is built as one run of pieces from left to right (its end 0 the right one), a side as one
+// from the back to the front (the left side's end 0 its front, the right side's its back); the pieces' inner
+// ends meet on the outline's corners, where no other piece butts against them.
+bool InPlinthRun(MCObjectHandle board)
 {
     IHostDocument& doc = Host().Document();
     const MCObjectHandle run = board ? doc.ParentObject(board) : nullptr;
-    if (!run || doc.FirstMember(run) == doc.LastMember(run))
+    return run && doc.FirstMember(run) != doc.LastMember(run);
+}
+
+bool IsEndOfPlinthRun(MCObjectHandle board, int32_t kind, int end)
+{
+    if (!InPlinthRun(board))
         return true;
-    return end == 0 ? doc.LastMember(run) == board : doc.FirstMember(run) == board;
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle run = doc.ParentObject(board);
+    // The end at the run's last piece: the front's right, the left side's front, the right side's front.
+    const bool towardsLast = kind == 38 ? end == 1 : end == 0;
+    return towardsLast ? doc.LastMember(run) == board : doc.FirstMember(run) == board;
 }
 
 }  // namespace
@@ -292,9 +302,9 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
         const char c = letters[end];
         if (c == 'x')
             continue;
-        // Two pieces of a polygonal plinth's front (or back) meet on the mitre: no pin there, as the drawing
-        // places none.
-        if ((PartKind == 7 || PartKind == 39) && CurrentBoard && !IsEndOfPlinthRun(CurrentBoard->GetBoardObject(), end))
+        // Two pieces of a polygonal plinth's front, back or side meet on the mitre: no pin there, as the
+        // drawing places none.
+        if (PartKind != 40 && CurrentBoard && !IsEndOfPlinthRun(CurrentBoard->GetBoardObject(), PartKind, end))
             continue;
         // A pin straight into a mitred end would cross its partner's at right angles.
         if (c == 'M') {
@@ -314,12 +324,24 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
         const double b = K == 5 ? 0
                          : (K == 2 || K == 3) ? r.GetPlinthSetbackLeft() + r.GetPlinthThicknessLeft()
                                               : 0;
+        // A piece of a polygonal run takes the supports whose whole end it carries, measured where they meet
+        // it in the unit; the run's other pieces lie elsewhere along the plan.
+        const bool inRun = CurrentBoard && InPlinthRun(CurrentBoard->GetBoardObject());
+        WorldPt3 low, high;
+        const bool placed = inRun && BoardExtentInUnit(low, high);
+        const double thickC = r.GetPlinthThicknessCentre();
         const auto found = PlinthCentrePositions.find(fLastObject);
         if (found != PlinthCentrePositions.end()) {
             const std::vector<double>& centres = found->second;
             for (auto it = centres.rbegin(); it != centres.rend(); ++it) {
                 const double c = *it;
-                const double x = PartKind == 7 ? b + (length - c - z) : c + z - b;
+                double x = PartKind == 7 ? b + (length - c - z) : c + z - b;
+                if (inRun) {
+                    constexpr double kOnPiece = 0.01;
+                    if (!placed || c < low.x - kOnPiece || c + thickC > high.x + kOnPiece)
+                        continue;
+                    x = UnitToBoard(WorldPt3(c + z, (low.y + high.y) / 2, (low.z + high.z) / 2)).x;
+                }
                 for (double y : positions)
                     drill(x, y, pin.GetPinSideDepth(), 90, 0);
             }

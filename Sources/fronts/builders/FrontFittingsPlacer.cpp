@@ -1113,9 +1113,19 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
     values.frontTreeFrame = true;
     HoleRowBuilder rows(node.GetPositionList(face).GetMarkers(), values);
     rows.SortBlockers();
+    // A double side shows its first board's left face and its second board's right face, the two faces
+    // between them touching: the right face's rows go into the second board, laid out over the first's depth
+    // (the second may be mitred at the front, as beside a mitred door).
+    const int bodyIndex = face == 2 && node.IsPaired() ? 1 : 0;
     BoxBody body = node.GetBody(0);
     if (body.GetEdgeLine9().GetSegmentCount() == 0)
         return;
+    if (bodyIndex == 1) {
+        BoxBody second = node.GetBody(1), first = body;
+        second.UpdateBounds();
+        first.UpdateBounds();
+        body.Translate(WorldPt3(second.GetMaxX() - first.GetMaxX(), 0, 0));
+    }
     // A side up to the carcass top ends below the top closure and its back offset already (its body is the
     // division's): moved in by them again its rows would stop a closure lower than the carcass sides'. As on
     // those, the grid's end offset from the carcass top is the other limit, the nearer to the bottom holding.
@@ -1129,7 +1139,7 @@ void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
     }
     // Row points stay in the front tree's frame; the row direction goes to the unit's (y and z swapped).
     const WorldPt3 d = body.GetEdgeLine9().GetSegmentVector(0);
-    rows.SetRowSettings(5, face == 1 ? 1 : 0, node.GetObjectHandle(0, 0), WorldPt3(d.x, d.z, d.y));
+    rows.SetRowSettings(5, face == 1 ? 1 : 0, node.GetObjectHandle(0, bodyIndex), WorldPt3(d.x, d.z, d.y));
     body.UpdateBounds();
     // No hole within a hole's diameter of the boards at the side's ends.
     const double clear = fUnit->GetHoleRowDiameter(), grid = fUnit->GetGridSpacing();

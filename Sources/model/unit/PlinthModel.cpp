@@ -1,6 +1,7 @@
 #include "model/unit/PlinthModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "hostobjects/records/DocumentPrefData.h"
@@ -259,10 +260,79 @@ bool SideRunsAcross(const Extended2DPoly& outline, double x0, double x1)
     return false;
 }
 
+// Where a support of thickness t standing at x must move so that both its ends meet a front or back piece
+// square across it: a polygonal plan's front (or back) run bends where a square edge meets a slanted one,
+// and its pieces meet there on the inner line the depth d of that run's pieces gives. A support over such a
+// bend, or over the slanted edge beyond it, moves onto the square edge up to that corner. The plan's edges
+// need not run round it in order, nor all one way.
+double ClearOfRunBends(const Extended2DPoly& outline, double x, double t, double frontDepth, double backDepth)
+{
+    constexpr double kTolerance = 0.01;
+    const int n = std::min<int>(outline.GetVertexCount(), Extended2DPoly::kMaxEdges);
+    if (outline.GetKind() != 0 || n < 3)
+        return x;
+    auto inside = [&](const WorldPt& p) {
+        bool in = false;
+        for (int i = 0; i < n; ++i) {
+            const WorldPt a = outline.GetStartPoint(i), b = outline.GetEndPoint(i);
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                in = !in;
+        }
+        return in;
+    };
+    struct Line {
+        WorldPt p, u;
+    };
+    // The edge's line moved into the plan by the depth.
+    auto inner = [&](const WorldPt& a, const WorldPt& b, double depth) {
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const WorldPt u((b.x - a.x) / length, (b.y - a.y) / length);
+        WorldPt normal(-u.y, u.x);
+        const WorldPt middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+        if (!inside(WorldPt(middle.x + normal.x, middle.y + normal.y)))
+            normal = WorldPt(u.y, -u.x);
+        return Line{WorldPt(a.x + normal.x * depth, a.y + normal.y * depth), u};
+    };
+    auto same = [](const WorldPt& a, const WorldPt& b) {
+        return std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance;
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const int32_t code = outline.GetSideCode(i);
+            if (i == j || (code != kSideFront && code != kSideBack) || outline.GetSideCode(j) != code)
+                continue;
+            // i the square edge, j the slanted one, sharing a corner.
+            const WorldPt s0 = outline.GetStartPoint(i), s1 = outline.GetEndPoint(i);
+            const WorldPt q0 = outline.GetStartPoint(j), q1 = outline.GetEndPoint(j);
+            if (std::fabs(s1.y - s0.y) >= kTolerance || std::fabs(q1.y - q0.y) < kTolerance)
+                continue;
+            WorldPt squareEnd, slantedEnd;
+            if (same(s0, q0) || same(s0, q1))
+                squareEnd = s1, slantedEnd = same(s0, q0) ? q1 : q0;
+            else if (same(s1, q0) || same(s1, q1))
+                squareEnd = s0, slantedEnd = same(s1, q0) ? q1 : q0;
+            else
+                continue;
+            const double depth = code == kSideFront ? frontDepth : backDepth;
+            const Line la = inner(s0, s1, depth), lb = inner(q0, q1, depth);
+            const double cross = la.u.x * lb.u.y - la.u.y * lb.u.x;
+            if (std::fabs(cross) < 1e-9)
+                continue;
+            const double k = ((lb.p.x - la.p.x) * lb.u.y - (lb.p.y - la.p.y) * lb.u.x) / cross;
+            const double corner = la.p.x + k * la.u.x;
+            const double from = std::min(corner, slantedEnd.x), to = std::max(corner, slantedEnd.x);
+            if (x + t <= from + kTolerance || x >= to - kTolerance)
+                continue;
+            x = squareEnd.x < corner ? corner - t : corner;
+        }
+    return x;
+}
+
 }  // namespace
 
 std::vector<double> PlinthModel::CentreSupportPlaces(const Extended2DPoly& normalised, double minX, double maxX) const
 {
+    constexpr double kTolerance = 0.01;
     std::vector<double> places;
     const PlinthRecord& r = fRecord;
     const double height = r.GetPlinthHeight() - r.GetCenterShrink();
@@ -278,8 +348,11 @@ std::vector<double> PlinthModel::CentreSupportPlaces(const Extended2DPoly& norma
     if (!(spacing > 0) || height <= 0)
         return places;
     for (int i = 0; i < count; ++i) {
-        const double x = minX + (i + 1) * spacing + leftInset - thickC / 2;
-        if (!SideRunsAcross(normalised, x, x + thickC))
+        const double x = ClearOfRunBends(normalised, minX + (i + 1) * spacing + leftInset - thickC / 2, thickC,
+                                         r.GetPlinthSetbackFront() + r.GetPlinthThicknessFront(),
+                                         r.GetPlinthSetbackBack() + r.GetPlinthThicknessBack());
+        if (x >= minX + leftInset - kTolerance && x + thickC <= maxX - rightInset + kTolerance &&
+            !SideRunsAcross(normalised, x, x + thickC))
             places.push_back(x);
     }
     return places;

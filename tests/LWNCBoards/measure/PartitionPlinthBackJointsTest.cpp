@@ -308,6 +308,47 @@ TEST_F(PartitionPlinthBackJointsTest, APolygonalFrontRunIsPinnedAtItsOuterEndsOn
     fMeasure.CurrentBoard = &fBoard;
 }
 
+TEST_F(PartitionPlinthBackJointsTest, APolygonalSideRunIsPinnedAtItsOuterEndsOnly)
+{
+    // A side plinth along a plan's bent side as a run of two pieces, from the back to the front, its ends
+    // drilled into ('I' seen from the side): the back piece only at its back end, the front one only at its
+    // front end, the two meeting on the outline's corner nowhere. The left side's end 0 is its front, the
+    // right side's its back.
+    fPin.SetSide('i');
+    Plinth().SetWoodenPinPlinthZMeasure(9.5);
+    Plinth().SetHasPlinthBuildFront(true);
+    Plinth().SetHasPlinthBuildBack(true);
+    Plinth().SetPlinthCornerFrontLeft(4);
+    Plinth().SetPlinthCornerFrontRight(4);
+    Plinth().SetPlinthCornerBackLeft(4);
+    Plinth().SetPlinthCornerBackRight(4);
+    IHostDocument& doc = Host().Document();
+    const struct {
+        int32_t kind;
+        std::vector<double> back, front;
+    } cases[] = {{37, {500}, {0}}, {38, {0}, {500}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const MCObjectHandle run = doc.CreateGroup();
+        std::vector<MCObjectHandle> pieces;
+        for (int i = 0; i < 2; ++i) {
+            pieces.push_back(doc.CreatePolygon());
+            ASSERT_TRUE(doc.AddToContainer(pieces.back(), run));
+        }
+        for (int i = 0; i < 2; ++i) {
+            MeasureBoard piece{pieces[size_t(i)], false, 0, nullptr};
+            fMeasure.CurrentBoard = &piece;
+            PartListRecord part;
+            fMeasure.SetCurrentPart(&part, 30 + i + 2 * c.kind);
+            fMeasure.WorkpieceGroup = doc.CreateGroup();
+            PlinthBoard(c.kind, 500);
+            fMeasure.MeasurePlinthPins(&fPin, false);
+            EXPECT_EQ(i == 0 ? c.back : c.front, Xs(Objects())) << (i == 0 ? "the back piece" : "the front piece");
+        }
+        fMeasure.CurrentBoard = &fBoard;
+    }
+}
+
 TEST_F(PartitionPlinthBackJointsTest, BackPinsNeedTheBoardAtTheJointAndTheRightFace)
 {
     fMeasure.PartKind = 8;
