@@ -313,6 +313,8 @@ TEST(WorkshopKindsFaultsTest, ASizeListedRoundedHalfUpIsItsProgramsSize)
         for (const std::string& f : found)
             shown << "\n  " << f;
         EXPECT_EQ(std::string(listed) == "590.2", door) << shown.str();
+    }
+}
 
 // The lists give a size to a tenth and the programs to a hundredth: a door cut 596.05 wide is listed 596.1
 // when it is 596.0501 wide, and both are its size (the size rules take the lists' half tenth and the
