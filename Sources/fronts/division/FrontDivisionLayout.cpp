@@ -63,8 +63,10 @@ bool FrontAufteilungModel::LayoutFront(CabinetUnit* unit, Extended2DPoly* outlin
     if (!unit)
         unit = fUnit;
     if (outline && unit) {
-        // The unit keeps no front offsets of its own sides: the range starts at the carcass.
-        PrepareLayoutOutline(*outline, unit->GetWidth(), unit->GetHeight(), 0.0, 0.0);
+        // What stands beside the carcass (scribes, double panels, the face frame) moves a side view's range
+        // across the width as the outline's insets moved the carcass.
+        PrepareLayoutOutline(*outline, unit->GetWidth(), unit->GetHeight(), unit->GetLeftInset(),
+                             unit->GetRightInset());
     }
     // The root takes the carcass boards' thicknesses from the unit: the front code does not carry them,
     // and without them every board and front at the carcass would run into its sides, top and bottom.
