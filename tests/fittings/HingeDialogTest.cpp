@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "PlanOutlines.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
 #include "fittings/doors/AnschlagTabView.h"
@@ -473,26 +474,6 @@ TEST_F(HingeRemoverTest, APlateStoredWithoutCupDistanceFiltersByItsHinges)
     dialog.Run();
 }
 
-namespace {
-
-// A plan outline as the front tree's cuts leave it: inward normals on the ordered ring, the sides aligned.
-Extended2DPoly PlanDoorOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& codes)
-{
-    Extended2DPoly o;
-    o.SetKind(0);
-    for (size_t i = 0; i < p.size(); ++i)
-        o.AppendEdge(p[i], p[(i + 1) % p.size()], codes[i]);
-    o.SetXRange(0, 600);
-    o.SetYRange(0, 720);
-    o.SetZRange(0, 560);
-    o.OrderEdges();
-    o.ComputeEdgeNormals();
-    o.Normalize(true);
-    return o;
-}
-
-}  // namespace
-
 // The opening angle the remover filters a door's hinges by is the one the hinge dialog offered them by: the
 // corner between the front and the carcass side the door is hinged on, 101.31 degrees where that side
 // leans out 100 over a depth of 500 (either side), 90 at a square corner, at a side with a neighbour
@@ -520,7 +501,7 @@ TEST(HingeOpeningAngle, TheRemoverTakesTheCornerTheHingeDialogOfferedTheHingesFo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrontNode node;
-        node.SetOutline(PlanDoorOutline(c.points, {5, 4, 6, 3}));
+        node.SetOutline(PlanOutline(c.points, {5, 4, 6, 3}));
         node.SetSideNeighbours(c.side == 1 ? c.neighbour : -1, c.side == 2 ? c.neighbour : -2, -3, -4);
         CabinetUnit unit;
         unit.SetRotationModeForTesting(c.rotationMode);

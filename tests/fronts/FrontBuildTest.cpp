@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
+#include "PlanOutlines.h"
 #include "core/files/CADResourceList.h"
 #include "hostobjects/records/MachiningRecord.h"
 #include "hostobjects/records/FittingRecord.h"
@@ -530,25 +531,6 @@ TEST_F(FrontBuildTest, TheBoxEndsAtTheUsableDepthInRotationMode0)
     EXPECT_NEAR(-5, side.cube.minY, 1e-6);
     EXPECT_NEAR(usable - 5, side.cube.maxY, 1e-6);
     Model()->SetRotationMode(0);
-}
-
-// A plan outline (kind 0) through the points, edge i from point i to the next with code i; the drawer's
-// height 200 and the width and depth as stored extents.
-Extended2DPoly PlanOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c, double width = 600,
-                           double depth = 560)
-{
-    Extended2DPoly o;
-    o.SetKind(0);
-    for (size_t i = 0; i < p.size(); ++i)
-        o.AppendEdge(p[i], p[(i + 1) % p.size()], c[i]);
-    o.SetXRange(0, width);
-    o.SetYRange(0, 200);
-    o.SetZRange(0, depth);
-    // As the front tree's cuts leave them: inward normals on the ordered ring, then the sides aligned.
-    o.OrderEdges();
-    o.ComputeEdgeNormals();
-    o.Normalize(true);
-    return o;
 }
 
 std::string EdgesOf(const Extended2DPoly& o)
