@@ -672,17 +672,18 @@ TEST_F(FrontDivisionBuildTest, TheLayoutOutlineTakesTheUnitsHeightAndRange)
     EXPECT_EQ(400, set.GetYLength()) << "a set height is kept";
     EXPECT_EQ(500, set.GetYMax());
 
+    // A side view's range starts after what stands on the carcass's left, whatever stands on its right.
     for (double right : {0.05, 0.2}) {
         Extended2DPoly side(560, 720, 2);
         PrepareLayoutOutline(side, 600, 720, 30, right);
-        EXPECT_EQ(right < 0.1 ? 30 : 0, side.GetZMin()) << right;
-        EXPECT_EQ(right < 0.1 ? 630 : 600, side.GetZMax()) << right;
+        EXPECT_EQ(30, side.GetZMin()) << right;
+        EXPECT_EQ(630, side.GetZMax()) << right;
     }
 }
 
-// A side-view unit with a scribe beside its carcass: the front tree spans the carcass across the width as
-// the outline's insets left it (a 30 mm scribe on the left: 30 to 600 of 600, not 0 to 570); with scribes on
-// both sides the insets leave the range at 0 and so does the front tree.
+// A side-view unit with scribes beside its carcass: the carcass outline and the front tree span the carcass
+// across the width (a 30 mm scribe on the left: 30 to 600 of 600, not 0 to 570; with a 20 mm one on the
+// right too: 30 to 580, not 0 to 550).
 TEST_F(FrontDivisionBuildTest, ASideViewFrontTreeSpansTheCarcassBesideItsScribes)
 {
     FrontNode* root = MakeRoot(600, 720, 'H');
@@ -697,7 +698,8 @@ TEST_F(FrontDivisionBuildTest, ASideViewFrontTreeSpansTheCarcassBesideItsScribes
     const Case cases[] = {
         {0, 0, 30, 20, 0, 600},
         {1, 0, 30, 20, 30, 600},
-        {1, 1, 30, 20, 0, 550},
+        {1, 1, 30, 20, 30, 580},
+        {0, 1, 30, 20, 0, 580},
     };
     FillingsRecord& scribes = *unit->GetFillingsModel()->GetRecord();
     for (const Case& c : cases) {
@@ -707,6 +709,15 @@ TEST_F(FrontDivisionBuildTest, ASideViewFrontTreeSpansTheCarcassBesideItsScribes
         scribes.SetBreiteLinks(c.left);
         scribes.SetBreiteRechts(c.right);
         Extended2DPoly side(560, 720, 2);
+        Extended2DPoly carcass = side;
+        carcass.SetSize3D(600, 720, 560);
+        unit->SaveOutline(&carcass);
+        const Extended2DPoly built = unit->BuildOutline(carcass);
+        unit->RestoreOutline(&carcass);
+        if (c.leftKind != 0 || c.rightKind != 0) {
+            EXPECT_NEAR(c.zMin, built.GetZMin(), 1e-9) << "the carcass";
+            EXPECT_NEAR(c.zMax, built.GetZMax(), 1e-9) << "the carcass";
+        }
         ASSERT_EQ(0, unit->PrepareOutline(&side));
         const FrontNode* laid = Model()->GetRootNode();
         ASSERT_NE(nullptr, laid);
