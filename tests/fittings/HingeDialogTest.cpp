@@ -2,6 +2,7 @@
 // distance carried by both records, the input error of a hinge without plate, cancel.
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
+#include "PlanOutlines.h"
 #include "core/files/FileOperations.h"
 #include "core/files/ProgramFolders.h"
 #include "fittings/doors/AnschlagTabView.h"
@@ -470,4 +472,43 @@ TEST_F(HingeRemoverTest, APlateStoredWithoutCupDistanceFiltersByItsHinges)
         s.cancel();
     });
     dialog.Run();
+}
+
+// The opening angle the remover filters a door's hinges by is the one the hinge dialog offered them by: the
+// corner between the front and the carcass side the door is hinged on, 101.31 degrees where that side
+// leans out 100 over a depth of 500 (either side), 90 at a square corner, at a side with a neighbour
+// node and in a rotation mode other than 0.
+TEST(HingeOpeningAngle, TheRemoverTakesTheCornerTheHingeDialogOfferedTheHingesFor)
+{
+    const double leaning = 90 + std::atan(100.0 / 500.0) * 180 / M_PI;
+    struct Case {
+        const char* name;
+        std::vector<WorldPt> points;
+        int side;
+        int32_t neighbour;
+        int rotationMode;
+        double angle;
+    };
+    const std::vector<WorldPt> leftOut = {{0, 0}, {600, 0}, {600, 500}, {-100, 500}};
+    const std::vector<WorldPt> rightOut = {{0, 0}, {600, 0}, {700, 500}, {0, 500}};
+    const Case cases[] = {
+        {"left side leaning out", leftOut, 1, -1, 0, leaning},
+        {"right side leaning out", rightOut, 2, -2, 0, leaning},
+        {"square corner on the left", rightOut, 1, -1, 0, 90},
+        {"left side beside a node", leftOut, 1, 7, 0, 90},
+        {"rotation mode 1", leftOut, 1, -1, 1, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontNode node;
+        node.SetOutline(PlanOutline(c.points, {5, 4, 6, 3}));
+        node.SetSideNeighbours(c.side == 1 ? c.neighbour : -1, c.side == 2 ? c.neighbour : -2, -3, -4);
+        CabinetUnit unit;
+        unit.SetRotationModeForTesting(c.rotationMode);
+        const double dialog =
+            CDoorDoorTab::CornerAngleOfCosine(node.Outline().CornerCosine(5, c.side == 1 ? 3 : 4));
+        if (c.neighbour < 0 && c.rotationMode == 0)
+            EXPECT_NEAR(c.angle, dialog, 1e-6) << "the dialog's angle";
+        EXPECT_NEAR(c.angle, BaenderRemover::GetOpeningAngle(c.side, &node, &unit), 1e-6);
+    }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
+#include "PlanOutlines.h"
 #include "core/files/CADResourceList.h"
 #include "hostobjects/records/MachiningRecord.h"
 #include "hostobjects/records/FittingRecord.h"
@@ -567,25 +568,6 @@ TEST_F(FrontBuildTest, TheBoxEndsAtTheUsableDepthInRotationMode0)
     Model()->SetRotationMode(0);
 }
 
-// A plan outline (kind 0) through the points, edge i from point i to the next with code i; the drawer's
-// height 200 and the width and depth as stored extents.
-Extended2DPoly PlanOutline(const std::vector<WorldPt>& p, const std::vector<int32_t>& c, double width = 600,
-                           double depth = 560)
-{
-    Extended2DPoly o;
-    o.SetKind(0);
-    for (size_t i = 0; i < p.size(); ++i)
-        o.AppendEdge(p[i], p[(i + 1) % p.size()], c[i]);
-    o.SetXRange(0, width);
-    o.SetYRange(0, 200);
-    o.SetZRange(0, depth);
-    // As the front tree's cuts leave them: inward normals on the ordered ring, then the sides aligned.
-    o.OrderEdges();
-    o.ComputeEdgeNormals();
-    o.Normalize(true);
-    return o;
-}
-
 std::string EdgesOf(const Extended2DPoly& o)
 {
     std::string s;
@@ -899,6 +881,40 @@ TEST_F(FrontBuildTest, APlanDrawersSlidesRunTheirLengthAlongTheBoxSidesBehindASl
     EXPECT_NEAR(front(r.cube.maxX), r.cube.minY, 1e-6);
     EXPECT_NEAR(front(l.cube.maxX) + 400, l.cube.maxY, 1e-6);
     EXPECT_NEAR(front(r.cube.minX) + 400, r.cube.maxY, 1e-6);
+}
+
+// A plan drawer's slides are the plain slab of their length behind the front when the box side's body
+// has fewer segments at its front than at its back (cut from a back bent in two, a slide would keep the
+// bend) or when both front corners are square; a slanted front on a straight back keeps the cut from the
+// back. Only in rotation mode 0.
+TEST_F(FrontBuildTest, PlanSlidesAreSlabsBehindTheFrontWhereTheBackHasMoreBendsOrTheCornersAreSquare)
+{
+    struct Case {
+        const char* name;
+        std::vector<WorldPt> points;
+        std::vector<int32_t> codes;
+        int rotationMode;
+        bool slab;
+    };
+    const Case cases[] = {
+        {"slanted front, back bent in two", {{0, 0}, {600, 40}, {600, 500}, {300, 550}, {0, 500}}, {5, 4, 6, 6, 3}, 0,
+         true},
+        {"slanted front, straight back", {{0, 0}, {600, 40}, {600, 500}, {0, 500}}, {5, 4, 6, 3}, 0, false},
+        {"square front", {{0, 0}, {600, 0}, {600, 500}, {0, 500}}, {5, 4, 6, 3}, 0, true},
+        {"front bent in two, straight back", {{0, 0}, {300, 40}, {600, 0}, {600, 500}, {0, 500}}, {5, 5, 4, 6, 3}, 0,
+         false},
+        {"back bent in two, rotation mode 1", {{0, 0}, {600, 40}, {600, 500}, {300, 550}, {0, 500}}, {5, 4, 6, 6, 3},
+         1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Extended2DPoly o = PlanOutline(c.points, c.codes);
+        BoxBody side;
+        o.FillBodyEdges(side);
+        Model()->SetRotationMode(c.rotationMode);
+        EXPECT_EQ(c.slab, Model()->SlidesAreSlabsBehindTheFront(side, o));
+    }
+    Model()->SetRotationMode(0);
 }
 
 // Drawer boxes of cabinets of other widths and depths on their runners: as long as the runner (the
@@ -1621,6 +1637,45 @@ TEST_F(FrontBuildTest, HandlePositionTypesOfDrawerBoxesAndFromTheFloor)
     EXPECT_NEAR(bottom.minZ, floor.minZ, 1e-6);
     EXPECT_NEAR(300, floor.minZ, 1e-6);
     EXPECT_NEAR(bottom.minX, floor.minX, 1e-6);
+}
+
+// A drawer without a front of its own carries its handle on its box front piece: the knob's back on the
+// piece's face (the piece set back 10 behind the opening's front), centred on it; with the vertical-front
+// flag as without it. Without a box front piece there is nothing to carry it.
+TEST_F(FrontBuildTest, AFrontlessDrawersHandleStandsOnItsBoxFrontPiece)
+{
+    MakeHandleSymbol("Knob", kHandlePartType, "KN-30", 30);
+    for (const bool vertical : {false, true}) {
+        for (const int16_t sides : {4, 3}) {
+            SCOPED_TRACE(testing::Message() << (vertical ? "vertical front, " : "") << sides << " box pieces");
+            FrontNode* root = MakeRoot(600, 200, 'H');
+            FrontElement& e = root->GetDrawer();
+            SetDoor(e, 'o', 'r');
+            e.SetSetback(10);
+            e.SetVertical(vertical);
+            e.SetHandleName("Knob");
+            e.SetHandleCount(1);
+            SetHandle(e, 0, 'm', 'm');
+            root->SetDrawerSideCount(sides);
+            root->SetSFLetter('S');
+            Build(root);
+            const std::vector<MCObjectHandle> knobs = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+            const std::vector<Part> pieces = OfType(Parts(), 25);
+            if (sides == 3) {
+                EXPECT_TRUE(knobs.empty());
+                EXPECT_TRUE(pieces.empty());
+                continue;
+            }
+            ASSERT_EQ(1u, knobs.size());
+            ASSERT_EQ(1u, pieces.size());
+            const WorldCube knob = BoundsOf(knobs[0]), piece = pieces[0].cube;
+            EXPECT_NEAR(10, piece.minY, 1e-6) << "the piece stands its set-back behind the front";
+            EXPECT_NEAR(piece.minY, knob.maxY, 1e-6) << "the knob's back on the piece's face";
+            EXPECT_NEAR((piece.minX + piece.maxX) / 2, (knob.minX + knob.maxX) / 2, 1e-6);
+            EXPECT_GT(knob.minZ, piece.minZ);
+            EXPECT_LT(knob.maxZ, piece.maxZ);
+        }
+    }
 }
 
 TEST_F(FrontBuildTest, ACentredHandleOnAFramedFrontSitsOnItsPanelBehindTheFrame)

@@ -22,6 +22,7 @@
 #include "model/records/SpanValueTable.h"
 #include "model/records/UnitObjectRecords.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/unit/FillingsModel.h"
 #include "model/records/RecordTag.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "model/unit/FittingList.h"
@@ -671,12 +672,60 @@ TEST_F(FrontDivisionBuildTest, TheLayoutOutlineTakesTheUnitsHeightAndRange)
     EXPECT_EQ(400, set.GetYLength()) << "a set height is kept";
     EXPECT_EQ(500, set.GetYMax());
 
+    // A side view's range starts after what stands on the carcass's left, whatever stands on its right.
     for (double right : {0.05, 0.2}) {
         Extended2DPoly side(560, 720, 2);
         PrepareLayoutOutline(side, 600, 720, 30, right);
-        EXPECT_EQ(right < 0.1 ? 30 : 0, side.GetZMin()) << right;
-        EXPECT_EQ(right < 0.1 ? 630 : 600, side.GetZMax()) << right;
+        EXPECT_EQ(30, side.GetZMin()) << right;
+        EXPECT_EQ(630, side.GetZMax()) << right;
     }
+}
+
+// A side-view unit with scribes beside its carcass: the carcass outline and the front tree span the carcass
+// across the width (a 30 mm scribe on the left: 30 to 600 of 600, not 0 to 570; with a 20 mm one on the
+// right too: 30 to 580, not 0 to 550).
+TEST_F(FrontDivisionBuildTest, ASideViewFrontTreeSpansTheCarcassBesideItsScribes)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    root->GetDoor().SetState(1);
+    root->GetDoor().SetTypeCode('a');
+    UseTree(root);
+    unit->SetPolygonKind(2);
+    struct Case {
+        int16_t leftKind, rightKind;
+        double left, right, zMin, zMax;
+    };
+    const Case cases[] = {
+        {0, 0, 30, 20, 0, 600},
+        {1, 0, 30, 20, 30, 600},
+        {1, 1, 30, 20, 30, 580},
+        {0, 1, 30, 20, 0, 580},
+    };
+    FillingsRecord& scribes = *unit->GetFillingsModel()->GetRecord();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leftKind << " " << c.rightKind);
+        scribes.SetPosLeft(c.leftKind);
+        scribes.SetPosRight(c.rightKind);
+        scribes.SetBreiteLinks(c.left);
+        scribes.SetBreiteRechts(c.right);
+        Extended2DPoly side(560, 720, 2);
+        Extended2DPoly carcass = side;
+        carcass.SetSize3D(600, 720, 560);
+        unit->SaveOutline(&carcass);
+        const Extended2DPoly built = unit->BuildOutline(carcass);
+        unit->RestoreOutline(&carcass);
+        if (c.leftKind != 0 || c.rightKind != 0) {
+            EXPECT_NEAR(c.zMin, built.GetZMin(), 1e-9) << "the carcass";
+            EXPECT_NEAR(c.zMax, built.GetZMax(), 1e-9) << "the carcass";
+        }
+        ASSERT_EQ(0, unit->PrepareOutline(&side));
+        const FrontNode* laid = Model()->GetRootNode();
+        ASSERT_NE(nullptr, laid);
+        EXPECT_NEAR(c.zMin, laid->Outline().GetZMin(), 1e-9);
+        EXPECT_NEAR(c.zMax, laid->Outline().GetZMax(), 1e-9);
+        EXPECT_NEAR(600, unit->GetWidth(), 1e-9) << "the unit's width restored";
+    }
+    unit->SetPolygonKind(1);
 }
 
 TEST_F(FrontDivisionBuildTest, AFrontSymbolAlignedRightEndsAtTheNeighboursEdge)

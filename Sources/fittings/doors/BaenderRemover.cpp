@@ -68,15 +68,11 @@ int32_t BaenderRemover::GetLeafNumber(const FittingRecord& record) const
     return record.GetComponentId() == fNode->GetId() ? 3 : 0;
 }
 
-double BaenderRemover::GetOpeningAngle(int32_t outlineSide, const FrontNode* node)
+double BaenderRemover::GetOpeningAngle(int32_t outlineSide, const FrontNode* node, const CabinetUnit* unit)
 {
-    double c = 0;
-    if (node && outlineSide == 1)
-        c = node->GetLeftCornerCosine();
-    else if (node && outlineSide == 2)
-        c = node->GetRightCornerCosine();
-    c = std::isfinite(c) ? std::fmax(-1.0, std::fmin(1.0, c)) : 0;
-    return (M_PI / 2 + std::asin(c)) * 180 / M_PI;
+    if (!node || (unit && unit->GetRotationMode() != 0))
+        return 90;
+    return node->GetHingeCornerAngle(outlineSide);
 }
 
 double BaenderRemover::GetDoorOverlay(int32_t leaf) const
@@ -98,7 +94,7 @@ bool BaenderRemover::MustRemove(int32_t componentId)
         return false;
     const FittingRecord* plate = fFittings->FindDoorFitting(componentId, 9);
     const char side = element->GetHingeSide();
-    const double angle = GetOpeningAngle(HingeSideToOutlineSide(side, false), fNode);
+    const double angle = GetOpeningAngle(HingeSideToOutlineSide(side, false), fNode, fUnit);
     const double cup = hinge->GetD27();
     const double overlay = GetDoorOverlay(GetLeafNumber(*hinge));
 

@@ -28,8 +28,9 @@ public:
     int32_t RemoveDoorFittings(int32_t componentId);
     // 0 unless the door is a pair; then 3 for the node id, 4 for the second leaf's id.
     int32_t GetLeafNumber(const FittingRecord& record) const;
-    // 90 degrees for a square corner on the hinge side.
-    static double GetOpeningAngle(int32_t outlineSide, const FrontNode* node);
+    // The corner between the front and the carcass side on the hinge side, as the hinge dialog offers the
+    // hinges for it: 90 degrees for a square corner, and in a rotation mode other than 0.
+    static double GetOpeningAngle(int32_t outlineSide, const FrontNode* node, const CabinetUnit* unit);
     // The door's overlay on the leaf's hinge side, once the door is laid out between its boards; before
     // that (a new segment whose favourite brings its hinges) it would lack the side board: -99, any overlay.
     double GetDoorOverlay(int32_t leaf) const;

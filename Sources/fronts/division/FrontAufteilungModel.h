@@ -261,6 +261,10 @@ public:
     double ComputeDrawerDepth(CabinetUnit* unit, FrontNode* node, double* leftDepth, double* rightDepth);
     // Straightens the side edges of a kind-0 outline before the box is built.
     void CorrectDrawerOutline(FrontNode* node, Extended2DPoly& outline);
+    // Whether a drawer's slides are the plain slab of their length behind the front of the box side's body:
+    // in rotation mode 0, when the body's front has fewer segments than its back (cut from the back, a slide
+    // would keep the back's bends) or both front corners of the outline are square.
+    bool SlidesAreSlabsBehindTheFront(const BoxBody& side, const Extended2DPoly& outline) const;
     static double GetFrontPieceLowerOffset(const FrontNode* node, double minimum);
     static double GetBackLowerOffset(const FrontNode* node, double minimum);
     // The slides of the four runner kinds; each answers 0.

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int32_t kFrontSideCode = 5;
 constexpr double kCornerAngleTolerance = 1.0;
-constexpr double kRightOffsetTolerance = 0.1;
 
 IHostDocument& Doc() { return Host().Document(); }
 
@@ -44,18 +43,16 @@ double NeighbourThickness(const FrontNode& node, int32_t neighbourId, double own
 }  // namespace
 
 void PrepareLayoutOutline(Extended2DPoly& outline, double unitWidth, double unitHeight, double leftOffset,
-                          double rightOffset)
+                          double /*rightOffset*/)
 {
     if (outline.GetYLength() == 0)
         outline.SetYLength(unitHeight);
     if (!outline.HasRanges() || outline.GetYMax() == 0)
         outline.SetYRange(0, unitHeight);
-    if (outline.GetKind() == 2) {
-        if (std::fabs(rightOffset) <= kRightOffsetTolerance)
-            outline.SetZRange(leftOffset, leftOffset + unitWidth);
-        else
-            outline.SetZRange(0, unitWidth);
-    }
+    // A side view spans the carcass across the width: it starts after what stands on its left, whatever
+    // stands on its right.
+    if (outline.GetKind() == 2)
+        outline.SetZRange(leftOffset, leftOffset + unitWidth);
 }
 
 bool FrontAufteilungModel::LayoutFront(CabinetUnit* unit, Extended2DPoly* outline, int32_t mode)
@@ -63,8 +60,10 @@ bool FrontAufteilungModel::LayoutFront(CabinetUnit* unit, Extended2DPoly* outlin
     if (!unit)
         unit = fUnit;
     if (outline && unit) {
-        // The unit keeps no front offsets of its own sides: the range starts at the carcass.
-        PrepareLayoutOutline(*outline, unit->GetWidth(), unit->GetHeight(), 0.0, 0.0);
+        // What stands beside the carcass (scribes, double panels, the face frame) moves a side view's range
+        // across the width as the outline's insets moved the carcass.
+        PrepareLayoutOutline(*outline, unit->GetWidth(), unit->GetHeight(), unit->GetLeftInset(),
+                             unit->GetRightInset());
     }
     // The root takes the carcass boards' thicknesses from the unit: the front code does not carry them,
     // and without them every board and front at the carcass would run into its sides, top and bottom.

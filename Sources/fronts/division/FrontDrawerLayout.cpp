@@ -281,6 +281,17 @@ void FrontAufteilungModel::CorrectDrawerOutline(FrontNode* node, Extended2DPoly&
     outline = rebuilt;
 }
 
+bool FrontAufteilungModel::SlidesAreSlabsBehindTheFront(const BoxBody& side, const Extended2DPoly& outline) const
+{
+    if (fRotationMode != 0)
+        return false;
+    // Ring indices 1 and 5: the body's top edge at the front and at the back.
+    if (side.GetEdgeSegmentCount(1) < side.GetEdgeSegmentCount(5))
+        return true;
+    auto square = [](double c) { return std::fabs(c) <= 0.0001; };
+    return square(outline.CornerCosine(kSideLeft, kSideFront)) && square(outline.CornerCosine(kSideRight, kSideFront));
+}
+
 bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 {
     if (!node || !fUnit || !node->HasDrawer())
@@ -553,9 +564,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         // front gives the same as the slab behind the front.
         BoxBody us = u, vs = v;
         double restLeft = Length(u.GetEdgeLine(8)) - slideLength, restRight = Length(v.GetEdgeLine(10)) - slideLength;
-        auto square = [](double c) { return std::fabs(c) <= 0.0001; };
-        if (fRotationMode == 0 && square(outline.CornerCosine(kSideLeft, kSideFront)) &&
-            square(outline.CornerCosine(kSideRight, kSideFront))) {
+        if (SlidesAreSlabsBehindTheFront(u, outline)) {
             u.MakeOffsetLayer(us, mode, 4, slideLength);
             v.MakeOffsetLayer(vs, mode, 4, slideLength);
             restLeft = restRight = 0;

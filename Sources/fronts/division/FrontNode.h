@@ -772,8 +772,9 @@ public:
     int GetChildExtents(std::vector<double>& extents) const;
     TXString GetSizeListText() const;
     void GetWidthRange(CabinetUnit& unit, double& lower, double& upper) const;
-    double GetLeftCornerCosine() const;
-    double GetRightCornerCosine() const;
+    // The angle between the front and the carcass side a door is hinged on (1 left, 2 right) where the
+    // node reaches that side in a plan outline; 90 degrees elsewhere and at a square corner.
+    double GetHingeCornerAngle(int side) const;
     double GetTopEdgeRise() const;
     double GetBottomEdgeRise() const;
     bool HasObliqueDividerEdge() const;

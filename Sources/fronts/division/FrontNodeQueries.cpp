@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "core/text/MillimetreText.h"
+#include "core/text/SideCodes.h"
 #include "core/text/LocaleTexts.h"
 #include "core/settings/HostDocumentUnits.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -574,30 +575,19 @@ void FrontNode::GetWidthRange(CabinetUnit&, double& lower, double& upper) const
     }
 }
 
-namespace {
-double Dot(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-}  // namespace
-
-double FrontNode::GetLeftCornerCosine() const
+double FrontNode::GetHingeCornerAngle(int side) const
 {
-    Extended2DPoly o = Outline();
-    if (o.GetKind() != 0 || fLeftId >= 0 || o.GetVertexCount() == 0)
-        return 0;
-    const EdgeLine3D e9 = o.ComputeBodyEdge9(), e1 = o.ComputeBodyEdge1();
-    if (e9.GetSegmentCount() == 0 || e1.GetSegmentCount() == 0)
-        return 0;
-    return Dot(e9.GetSegmentDirection(0), e1.GetSegmentDirection(0));
-}
-
-double FrontNode::GetRightCornerCosine() const
-{
-    Extended2DPoly o = Outline();
-    if (o.GetKind() != 0 || fRightId >= 0 || o.GetVertexCount() == 0)
-        return 0;
-    const EdgeLine3D e11 = o.ComputeBodyEdge11(), e1 = o.ComputeBodyEdge1();
-    if (e11.GetSegmentCount() == 0 || e1.GetSegmentCount() == 0)
-        return 0;
-    return Dot(e11.GetSegmentDirection(0), e1.GetSegmentDirection(e1.GetSegmentCount() - 1));
+    const Extended2DPoly& o = Outline();
+    double c = 0;
+    if (o.GetKind() == 0 && o.GetVertexCount() > 0) {
+        if (side == 1 && fLeftId == -1)
+            c = o.CornerCosine(kSideFront, kSideLeft);
+        else if (side == 2 && fRightId == -2)
+            c = o.CornerCosine(kSideFront, kSideRight);
+    }
+    // A rounding cosine past +-1 would make the arc sine NaN.
+    c = std::isfinite(c) ? std::clamp(c, -1.0, 1.0) : 0;
+    return (M_PI / 2 + std::asin(c)) * 180 / M_PI;
 }
 
 namespace {

@@ -678,7 +678,8 @@ void CabinetUnit::ApplyInset(Extended2DPoly& outline, int32_t side, double value
         outline.SetZRange(value, GetWidth());
         SetWidth(GetWidth() - value);
     } else if (kind == 2 && side == 4) {
-        outline.SetZRange(0, GetWidth() - value);
+        // The left inset already moved the range's start: the right one takes from its end only.
+        outline.SetZRange(outline.GetZMin(), outline.GetZMin() + GetWidth() - value);
         SetWidth(GetWidth() - value);
     } else {
         shift();

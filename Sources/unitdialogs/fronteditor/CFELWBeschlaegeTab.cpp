@@ -23,7 +23,6 @@
 #include "model/fittings/BeschlagFilter.h"
 #include "model/unit/CabinetUnit.h"
 #include "ui/TGSDialog.h"
-#include "unitdialogs/frontpanels/CDoorDoorTab.h"
 #include "unitdialogs/fronteditor/FrontEditController.h"
 #include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 #include "unitdialogs/fronteditor/FrontaufteilungsBeschlaegeHelper.h"
@@ -109,20 +108,6 @@ Partner NodeAsPartner(const FrontNode& node, double allowance)
 {
     return {node.GetFittingOffset(nullptr, nullptr), node.GetKindValue() + (node.GetMode() == 2 ? 0 : allowance),
             node.GetThickness()};
-}
-
-// The angle of a leaf's hinge edge where the node reaches that carcass side (1 left, 2 right).
-double DoorSideAngle(const FrontNode& node, int side)
-{
-    const Extended2DPoly outline = node.GetOutline();
-    double c = 0;
-    if (outline.GetKind() == 0) {
-        if (side == 1 && node.GetSideNeighbour1() == -1)
-            c = outline.CornerCosine(5, 3);
-        else if (side == 2 && node.GetSideNeighbour2() == -2)
-            c = outline.CornerCosine(5, 4);
-    }
-    return CDoorDoorTab::CornerAngleOfCosine(c);
 }
 
 int RunnerIcon(char letter)
@@ -759,7 +744,7 @@ void CFELWBeschlaegeTab::OnDoorFittings(int door)
     const int32_t id = node->GetId(), second = id + kSecondLeafIdOffset;
     if (node->HasDoor()) {
         const bool pair = node->Door().GetState() > 1;
-        RunHingePicker(pair ? (door == 2 ? 4 : 3) : 0, DoorSideAngle(*node, door == 2 ? 2 : 1));
+        RunHingePicker(pair ? (door == 2 ? 4 : 3) : 0, node->GetHingeCornerAngle(door == 2 ? 2 : 1));
         // The other leaf of a pair takes the same hinges when it has none and is hinged alike.
         const bool alike = node->GetHingeEdgeOffset(3, *fUnit) == node->GetHingeEdgeOffset(4, *fUnit);
         const int32_t from = door == 2 ? second : id, to = door == 2 ? id : second;
