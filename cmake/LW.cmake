@@ -18,6 +18,12 @@ function(lw_library target)
   add_library(${target} STATIC ${srcs})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_LIBS})
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # The mutation test's coverage map counts which functions of the library each test enters; only the
+  # library's own code is counted (unoptimised, which compiles fastest and folds no call away), so every
+  # other object is the same as in the default build and comes from the compiler cache.
+  if(LW_COVERAGE AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/Sources(/|$)")
+    target_compile_options(${target} PRIVATE -O0 -g0 -fprofile-instr-generate -fcoverage-mapping)
+  endif()
 endfunction()
 
 # Test code is compiled for the compiler's speed, not its own: line tables only, no optimisation. The

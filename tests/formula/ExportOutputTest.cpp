@@ -438,6 +438,10 @@ TEST_F(ExportOutputTest, Keywords)
     side->AddSegmentPoint(2, WorldPt3{0, 0, 0});
     side->AddSegmentPoint(2, WorldPt3{100, 0, 0});
     side->AddSegmentPoint(2, WorldPt3{100, 50, 0});
+    // The door's outline is its first segment: the point counts name their segment.
+    PartListRecord* door = list->GetPart(1);
+    door->AddSegmentPoint(0, WorldPt3{0, 0, 0});
+    door->AddSegmentPoint(0, WorldPt3{716, 0, 0});
     list->GetPart(2)->SetCovering2("Cov");
     list->GetPart(2)->SetLaminate(1, "Lam");
     data.SetPartList(std::move(list));
@@ -471,6 +475,8 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_FALSE(data.HasMorePositions("3"));
 
     ASSERT_TRUE(data.Next());
+    EXPECT_EQ(data.GetValue("NumSegmentPts").bytes(), "2");
+    EXPECT_EQ(data.GetValue("NumSegmentPts3").bytes(), "0");
     EXPECT_EQ(data.GetValue("Grain").bytes(), "### internal error (grain)");
     EXPECT_EQ(data.GetValue("STIBRPlatte").bytes(), "Platte");
     data.GetPartKeywordValue("MaserrichtungQuer", TXString(), found);

@@ -168,5 +168,80 @@ class FixtureRunTest(unittest.TestCase):
                 self.assertEqual(len(f.readlines()), 7)
 
 
+@unittest.skipUnless(shutil.which("clang++") and shutil.which("llvm-profdata") and shutil.which("llvm-cov"),
+                     "the coverage map needs clang and its profile tools")
+class CoverageMapTest(unittest.TestCase):
+    """With the fixture's tests counted once, a mutant is judged by the tests that enter its function: one
+    in a function no test enters survives without a build, one in IsEven is run by IsEven's tests alone."""
+
+    def test_a_mutant_is_judged_by_the_tests_that_enter_its_function(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            root = os.path.join(tmp, "fixture")
+            shutil.copytree(os.path.join(HERE, "fixture"), root)
+            compile_ = "clang++ -std=c++20 -o calc_test src/calc.cpp test_calc.cpp"
+            cmd = [sys.executable, SCRIPT, "--root", root, "--seed", "3", "--count", "50", "--jobs", "2",
+                   "--equivalents", os.path.join(root, "equivalents.txt"), "--tests", "tests.txt",
+                   "--build", "echo built >> built.txt && " + compile_,
+                   "--cover-build", compile_.replace("-o", "-fprofile-instr-generate -fcoverage-mapping -o"), "src"]
+            p = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+            self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+            work = os.path.join(root, "build", "mutate")
+            with open(os.path.join(work, "results-seed3.jsonl")) as f:
+                rows = {(r["code"], r["change"]): (r["status"], r["by"], r["stage"]) for r in map(json.loads, f)}
+            even = "bool IsEven(int v) { return v % kBase == 0; }"
+            self.assertEqual(rows[("int Twice(int v) { return v + v; }", '"+" -> "-"')],
+                             ("survived", "no test runs it", "map"))
+            self.assertEqual(rows[(even, '"==" -> "!="')], ("killed", "FourIsEven", "map"))
+            self.assertEqual(rows[(even, '"0" -> "1"')], ("killed", "FourIsEven", "map"))
+            self.assertIn('src/calc.cpp:20: "+" -> "-": survived (no test runs it)', p.stdout)
+
+            def lines(name):
+                found = []
+                for tree in ("tree-0", "tree-1"):
+                    path = os.path.join(work, tree, name)
+                    if os.path.exists(path):
+                        with open(path) as f:
+                            found += f.read().split()
+                return found
+
+            # Built for the two mutants of IsEven and the three that do not compile, not for Twice's; run
+            # only the first test that enters IsEven, which fails on each, never a test of Clamp.
+            self.assertEqual(lines("built.txt"), ["built"] * 5)
+            self.assertEqual(lines("ran.txt"), ["FourIsEven", "FourIsEven"])
+
+            # The map is kept for the code as it is, and made anew when the code changes.
+            self.assertIn("coverage: running 4 tests", p.stdout)
+            with open(os.path.join(work, "coverage.json")) as f:
+                entered = {fn[4]: fn[5] for fn in json.load(f)["files"]["src/calc.cpp"]}
+            self.assertEqual(entered, {"_Z5Clampii": [0, 1], "_Z5Twicei": [], "_Z6IsEveni": [2, 3]})
+            os.remove(os.path.join(work, "results-seed3.jsonl"))
+            again = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+            self.assertIn("coverage: map of this code from", again.stdout)
+            with open(os.path.join(root, "src", "calc.cpp"), "a") as f:
+                f.write("int Thrice(int v) { return v + v + v; }\n")
+            os.remove(os.path.join(work, "results-seed3.jsonl"))
+            changed = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+            self.assertIn("coverage: running 4 tests", changed.stdout)
+
+
+class CoverageRangesTest(unittest.TestCase):
+    def test_a_mutant_belongs_to_the_innermost_function_and_a_constexpr_one_to_every_test(self):
+        text = ("int f(int a) {\n"
+                "  auto g = [](int b) { return b + 1; };\n"
+                "  return g(a) - 2;\n"
+                "}\n"
+                "constexpr int h(int c) { return c * 3; }\n"
+                "int table[] = {1, 2};\n")
+        cmap = mutate.CoverageMap({"tests": ["T0", "T1", "T2"], "failed": ["T2"], "files": {"a.cpp": [
+            [1, 14, 4, 2, "f", [0, 2]], [2, 22, 2, 38, "g", [1]], [5, 24, 5, 41, "h", []]]}})
+        got = {}
+        for m in mutate.mutants_of(text, "a.cpp"):
+            got[(m.line, m.change)] = cmap.tests_of(m, text)
+        self.assertEqual(got[(2, '"+" -> "-"')], {"T1"})       # inside the lambda only
+        self.assertEqual(got[(3, '"-" -> "+"')], {"T0"})       # the function; T2 fails unchanged
+        self.assertIsNone(got[(5, '"3" -> "4"')])              # constexpr: may be folded while compiling
+        self.assertIsNone(got[(6, '"1" -> "0"')])              # a table: no function holds it
+
+
 if __name__ == "__main__":
     unittest.main()

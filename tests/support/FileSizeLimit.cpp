@@ -8,6 +8,10 @@
 #include <fstream>
 #include <iterator>
 
+// The mutation test's coverage build counts the functions each test enters, and the counts are written at
+// exit: the child writes its own before _exit (elsewhere there is no such function).
+extern "C" int __llvm_profile_write_file(void) __attribute__((weak));
+
 int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<bool()>& work)
 {
     const pid_t child = ::fork();
@@ -19,7 +23,10 @@ int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<bool()>& work)
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(3);
         // _exit: nothing of the parent's state (buffers, singletons) is flushed or destroyed twice.
-        ::_exit(work() ? 1 : 0);
+        const bool ok = work();
+        if (__llvm_profile_write_file)
+            __llvm_profile_write_file();
+        ::_exit(ok ? 1 : 0);
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
