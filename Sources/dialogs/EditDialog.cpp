@@ -15,6 +15,8 @@ constexpr int16_t kTitleEditUnit = 20234;       // "Edit Unit..."
 constexpr int16_t kCtlEditDots = 19321;         // "Edit..."
 constexpr int16_t kCommonAllCategories = 21502;  // "'All'"
 constexpr int kMenuDuplicate = 1;
+constexpr int kHelpField = 8993;
+constexpr int kHelpDefault = 1400, kHelpCancel = 2250, kHelpEdit = 2254, kHelpDelete = 2252, kHelpTree = 1050;
 
 // The symbol definition standing for a selected object, or the object itself.
 MCObjectHandle UnitCarrierOf(MCObjectHandle object)
@@ -35,6 +37,13 @@ EditDialog::EditDialog(IHost* hostContext) : ExternalDialog(hostContext, kTempla
     OnNotifyCode(kTree, ui::NM_DBLCLK, [this](ui::NMHDR*, LRESULT*) { OnOK(); });
     OnCommandId(kDelete, ui::BN_CLICKED, [this] { DeleteUnit(); });
     OnNotifyCode(kTree, ui::NM_RCLICK, [this](ui::NMHDR*, LRESULT*) { OnTreeContextMenu(); });
+    OnNotifyCode(kTree, ui::TVN_ITEMEXPANDED, [this](ui::NMHDR* n, LRESULT* result) {
+        if (result)
+            *result = 0;
+        const auto* tree = reinterpret_cast<const ui::NMTREEVIEW*>(n);
+        const int image = tree->action == ui::TVE_EXPAND ? SymbolTreeView::kOpenFolder : SymbolTreeView::kClosedFolder;
+        fTree.SetItemImage(tree->item, image, image);
+    });
 }
 
 EditDialog::~EditDialog() = default;
@@ -45,6 +54,11 @@ bool EditDialog::InitDialog()
     SetStandardTexts();
     SetItemText(ui::IDOK, GetControlString(kCtlEditDots));
     SetItemText(kDelete, GetControlString(kCtlDelete));
+    SetHelpTextItem(kHelpField, kHelpDefault);
+    AddHelpItem(ui::IDCANCEL, kHelpCancel);
+    AddHelpItem(ui::IDOK, kHelpEdit);
+    AddHelpItem(kDelete, kHelpDelete);
+    AddHelpItem(kTree, kHelpTree);
     fTree.SubclassDlgItem(kTree, this);
     FillTree(true);
     return true;
@@ -84,6 +98,7 @@ void EditDialog::FillTree(bool unitMode)
             continue;
         const HTREEITEM item = fTree.InsertItem(name, TVI_ROOT, TVI_LAST);
         fTree.SetItemData(item, reinterpret_cast<intptr_t>(h));
+        fTree.SetItemImage(item, SymbolTreeView::kUnit, SymbolTreeView::kUnit);
         if (!preselect.IsEmpty() && name.EqualExact(preselect.view()) && !fTree.GetSelectedItem())
             fTree.SelectItem(item);
     }

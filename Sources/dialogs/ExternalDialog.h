@@ -25,6 +25,8 @@ enum : int {
     kControlValueAnchor = 7200,
     kIconManual = 12021,
     kIconPresetSave = 12010,
+    // The "Fittings..." buttons of the unit's part dialogs.
+    kIconPartFittings = 12005,
 };
 
 class ExternalDialog : public TGSDialog {

@@ -41,8 +41,10 @@ void SymbolTreeView::Fill(const TXString& filterText, const TXString* nameToSele
         RemoveEmptyFolders(item);
         item = next;
     }
-    if (fItemToSelect)
+    if (fItemToSelect) {
         fTree->SelectItem(fItemToSelect);
+        Reveal(fItemToSelect);
+    }
 }
 
 void SymbolTreeView::AddLevel(MCObjectHandle container, bool unitMode, HTREEITEM parent)
@@ -57,13 +59,14 @@ void SymbolTreeView::AddLevel(MCObjectHandle container, bool unitMode, HTREEITEM
             HTREEITEM folder = fTree->InsertItem(name, parent, TVI_LAST);
             fTree->SetItemData(folder, 0);
             // A folder starts closed; the owner switches its image as it opens and closes.
-            fTree->SetItemImage(folder, kFolderClosedImage, kFolderClosedImage);
+            fTree->SetItemImage(folder, kClosedFolder, kClosedFolder);
             AddLevel(h, unitMode, folder);
         } else if (type == ObjectType::kSymbolDefinition && Shows(h, unitMode)) {
             HTREEITEM item = fTree->InsertItem(name, parent, TVI_LAST);
             // The level is sorted by name as each symbol joins it.
             fTree->SortChildren(parent);
             fTree->SetItemData(item, reinterpret_cast<intptr_t>(h));
+            fTree->SetItemImage(item, kUnit, kUnit);
             if (!fNameToSelect.IsEmpty() && name.EqualExact(fNameToSelect.view()) && !fItemToSelect)
                 fItemToSelect = item;
         }
@@ -137,17 +140,38 @@ HTREEITEM SymbolTreeView::FindItem(const TXString& text) const
     return fTree ? FindItemBelow(TVI_ROOT, text) : 0;
 }
 
+void SymbolTreeView::Reveal(HTREEITEM item)
+{
+    for (HTREEITEM parent = fTree->GetParentItem(item); parent; parent = fTree->GetParentItem(parent))
+        fTree->Expand(parent, true);
+}
+
 void SymbolTreeView::SelectByName(const TXString& name)
 {
-    if (HTREEITEM item = FindItem(name))
+    if (HTREEITEM item = FindItem(name)) {
         fTree->SelectItem(item);
+        Reveal(item);
+    }
 }
 
 void SymbolTreeView::RevealByName(const TXString& name)
 {
     if (HTREEITEM item = FindItem(name))
-        for (HTREEITEM parent = fTree->GetParentItem(item); parent; parent = fTree->GetParentItem(parent))
-            fTree->Expand(parent, true);
+        Reveal(item);
+}
+
+void SymbolTreeView::ClearItemStates()
+{
+    if (fTree)
+        ClearItemStatesBelow(TVI_ROOT);
+}
+
+void SymbolTreeView::ClearItemStatesBelow(HTREEITEM item)
+{
+    for (HTREEITEM child = fTree->GetChildItem(item); child; child = fTree->GetNextSiblingItem(child)) {
+        fTree->SetItemState(child, 0, ui::TVIS_SELECTED | ui::TVIS_FOCUSED | ui::TVIS_DROPHILITED);
+        ClearItemStatesBelow(child);
+    }
 }
 
 void SymbolTreeView::SelectFirst()

@@ -18,8 +18,6 @@ public:
     using HandleReader = std::function<bool(MCObjectHandle symbol, int16_t& partType, double& length)>;
     static void SetHandleReader(HandleReader reader);
 
-    // The image of a closed folder item (an open one shows the next).
-    static constexpr int kFolderClosedImage = 0;
     explicit SymbolTreeView(CTreeCtrl* tree) : fTree(tree) {}
     virtual ~SymbolTreeView() = default;
 
@@ -31,12 +29,17 @@ public:
     void SelectByName(const TXString& name);
     void RevealByName(const TXString& name);
     void SelectFirst();
+    // No item selected, focused or drop-highlighted afterwards.
+    void ClearItemStates();
 
 private:
     void AddLevel(MCObjectHandle container, bool unitMode, HTREEITEM parent);
     bool Shows(MCObjectHandle symbol, bool unitMode) const;
     // Removes folders without a symbol below them; answers whether the item is left.
     bool RemoveEmptyFolders(HTREEITEM item);
+    // Expands every folder above the item.
+    void Reveal(HTREEITEM item);
+    void ClearItemStatesBelow(HTREEITEM item);
 
     CTreeCtrl* fTree;
     TXString fFilterText;

@@ -320,6 +320,8 @@ public:
     void SetRange(int minimum, int maximum, bool redraw = false);
     int GetPos() const;
     void SetPos(int position);
+    // A tick mark every `frequency` positions from the minimum; 0 or less: none.
+    void SetTicFreq(int frequency);
 };
 
 class CScrollBar : public CSliderCtrl {};
@@ -377,7 +379,8 @@ public:
     bool Expand(HTREEITEM item, bool expand = true);
     bool SetItemImage(HTREEITEM item, int image, int selectedImage);
     bool GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
-    // TVIS_BOLD is the one state the tree keeps.
+    // The tree keeps the mark (TVIS_BOLD) per item and one caret, selected and focused at once (clearing
+    // either state of the caret's item clears the caret); it draws no drop target.
     bool SetItemState(HTREEITEM item, UINT state, UINT mask);
     UINT GetItemState(HTREEITEM item, UINT mask) const;
     bool IsExpanded(HTREEITEM item) const;

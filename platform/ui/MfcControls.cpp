@@ -300,6 +300,13 @@ void CSliderCtrl::SetRange(int minimum, int maximum, bool)
     m_hWnd->position = std::clamp(m_hWnd->position, minimum, maximum);
 }
 int CSliderCtrl::GetPos() const { return m_hWnd ? m_hWnd->position : 0; }
+void CSliderCtrl::SetTicFreq(int frequency)
+{
+    if (m_hWnd) {
+        m_hWnd->tickFrequency = std::max(0, frequency);
+        m_hWnd->Invalidate();
+    }
+}
 void CSliderCtrl::SetPos(int position)
 {
     if (m_hWnd)

@@ -148,13 +148,25 @@ bool CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask)
         return false;
     if (mask & ui::TVIS_BOLD)
         n->marked = (state & ui::TVIS_BOLD) != 0;
+    const UINT caret = ui::TVIS_SELECTED | ui::TVIS_FOCUSED;
+    if (mask & caret) {
+        if ((state & mask & caret) != 0)
+            m_hWnd->selectedNode = item;
+        else if (m_hWnd->selectedNode == item)
+            m_hWnd->selectedNode = 0;
+    }
     return true;
 }
 
 UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const
 {
     ui::TreeNode* n = FindNode(m_hWnd, item);
-    return n && n->marked ? (mask & ui::TVIS_BOLD) : 0;
+    if (!n)
+        return 0;
+    UINT state = n->marked ? ui::TVIS_BOLD : 0;
+    if (m_hWnd->selectedNode == item)
+        state |= ui::TVIS_SELECTED | ui::TVIS_FOCUSED;
+    return state & mask;
 }
 
 bool CTreeCtrl::IsExpanded(HTREEITEM item) const

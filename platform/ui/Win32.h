@@ -283,8 +283,9 @@ struct NMITEMACTIVATE {
 
 // A tree item expanded or collapsed: the action (TVE_EXPAND, TVE_COLLAPSE) and the item.
 enum : UINT { TVE_COLLAPSE = 0x1, TVE_EXPAND = 0x2 };
-// The item state a tree shows as a mark (bold).
-enum : UINT { TVIS_BOLD = 0x10 };
+// Item states of a tree: the caret (focused and selected, one item of the tree), the drop target and the
+// mark (bold).
+enum : UINT { TVIS_FOCUSED = 0x1, TVIS_SELECTED = 0x2, TVIS_DROPHILITED = 0x8, TVIS_BOLD = 0x10 };
 struct NMTREEVIEW {
     NMHDR hdr;
     UINT action = 0;

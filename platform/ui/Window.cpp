@@ -358,6 +358,8 @@ std::string Window::DescribeState() const
     }
     if (kind == EKind::Slider || kind == EKind::ScrollBar)
         line += " " + std::to_string(position) + " of " + std::to_string(minimum) + ".." + std::to_string(maximum);
+    if (kind == EKind::Slider && tickFrequency > 0)
+        line += " ticks every " + std::to_string(tickFrequency);
     if ((kind == EKind::Picture || kind == EKind::Static || kind == EKind::Button) && !image.IsEmpty())
         line += " picture \"" + Utf8(image) + "\"";
     if (kind == EKind::ListView && (extendedStyle & LVS_EX_FULLROWSELECT))

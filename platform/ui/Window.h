@@ -201,6 +201,8 @@ public:
     int maximum = 100;
     int position = 0;
     int page = 0;
+    // Sliders: a tick mark every this many positions from the minimum (0: none).
+    int tickFrequency = 0;
     // Pictures and image items: the picture shown.
     TXString image;
     // Text colour and style of layout items (-1 default).

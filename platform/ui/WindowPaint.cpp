@@ -140,6 +140,16 @@ void Window::PaintDefault(Canvas& canvas)
                                                     : (style & SBS_VERT) != 0 || r.Height() > r.Width();
         canvas.Classic(r, kind == EKind::Slider ? "Trackbar" : "ScrollBar", vertical ? 1u : 0u);
         const int span = std::max(1, maximum - minimum);
+        if (kind == EKind::Slider && tickFrequency > 0)
+            for (int v = minimum; v <= maximum; v += tickFrequency) {
+                if (vertical) {
+                    const int y = r.top + 4 + (r.Height() - 8) * (v - minimum) / span;
+                    canvas.Line({r.right - 3, y}, {r.right, y}, GetSysColor(COLOR_BTNTEXT));
+                } else {
+                    const int x = r.left + 4 + (r.Width() - 8) * (v - minimum) / span;
+                    canvas.Line({x, r.bottom - 3}, {x, r.bottom}, GetSysColor(COLOR_BTNTEXT));
+                }
+            }
         if (vertical) {
             const int y = r.top + (r.Height() - 8) * (position - minimum) / span;
             canvas.Classic({r.left, y, r.right, y + 8}, "Thumb", 1);

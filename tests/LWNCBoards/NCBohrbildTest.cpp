@@ -174,6 +174,28 @@ TEST_F(DrillingPatternTest, PatternWritesThroughPunchAndPlainDrillings)
     EXPECT_EQ(0, static_cast<NCBohrbild*>(p->Clone().get())->GetDrillingCount()) << "a clone has no drillings";
 }
 
+// "Slider drillings" switches off every pattern of a drawer's runner: on the sides and its fixtures on
+// the drawer front and the box back; "Handle drillings" the handles'; any other pattern stays.
+TEST_F(DrillingPatternTest, TheSliderAndHandleSwitchesTakeTheirPatternsByConstructionGroup)
+{
+    const struct {
+        int32_t group;
+        bool slidersOff, handlesOff;
+    } cases[] = {
+        {1001, true, false}, {1009, true, false}, {1010, true, false}, {1011, true, false},
+        {1003, false, true}, {1006, false, false}, {1002, false, false}, {0, false, false},
+    };
+    for (const auto& k : cases) {
+        const NCBohrbild pattern(0, 0, 0, false, "W.txt", "W", k.group, "");
+        NCMachiningSwitches sliders, handles;
+        sliders.Set(NCMachiningSwitches::kDrawerPattern, false);
+        handles.Set(NCMachiningSwitches::kHandlePattern, false);
+        EXPECT_EQ(!k.slidersOff, pattern.IsEnabled(sliders)) << k.group << " with Auszug off";
+        EXPECT_EQ(!k.handlesOff, pattern.IsEnabled(handles)) << k.group << " with Griff off";
+        EXPECT_TRUE(pattern.IsEnabled(NCMachiningSwitches())) << k.group;
+    }
+}
+
 TEST_F(DrillingPatternTest, MissingFileAndBadLinesAreLogged)
 {
     WritePattern(DataFolder(), "Bad.txt", Line("8", "0", "", "12") + Line("8", "1", "0", "12"));

@@ -185,6 +185,15 @@ TEST_F(ConnectorTest, ListAndSupplierQueriesFollowTheJoint)
     EXPECT_EQ("All Suppliers", Suppliers(closed));
     VerbinderRWFilter copy(closed);
     EXPECT_EQ("", List(copy)) << "a copy keeps the flag";
+
+    // A copy reads the tables its source was pointed at.
+    VerbinderKFAFilter pointed;
+    pointed.GetBoltTable().SetOverrideFolder("/shop/bolts");
+    pointed.GetConnectorTable().SetDataFolder("/shop/catalogue");
+    VerbinderKFAFilter pointedCopy(pointed);
+    EXPECT_EQ("/shop/bolts", pointedCopy.GetBoltTable().GetOverrideFolder().bytes());
+    EXPECT_EQ("/shop/catalogue", pointedCopy.GetConnectorTable().GetDataFolder().bytes());
+    EXPECT_EQ(pointed.GetBoltTable().GetTableName(), pointedCopy.GetBoltTable().GetTableName());
 }
 
 // ---- the page and the dialog ----

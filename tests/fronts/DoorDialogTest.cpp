@@ -165,10 +165,20 @@ TEST_F(DoorDialogTest, SlidingWhileMitredAndFoldingLimitTheAngleAndTwoHingedDoor
         s.click(Page::kSliding);
         EXPECT_EQ(TXString("%"), s.text(Page::kAngleUnit));
         EXPECT_EQ(TXString("100"), s.text(Page::kAngle)) << "at most 100 for sliding";
+        // The slider's range and its ticks follow the opening kind.
+        auto slider = [&s] {
+            const ui::Window* w = s.control(Page::kSlider);
+            return w ? std::to_string(w->minimum) + ".." + std::to_string(w->maximum) + "/" +
+                           std::to_string(w->tickFrequency)
+                     : std::string("none");
+        };
+        EXPECT_EQ("-100..100/20", slider());
         s.click(Page::kTwoDoors);
         s.click(Page::kFolding);
         EXPECT_EQ(TXString("90"), s.text(Page::kAngle));
+        EXPECT_EQ("0..90/30", slider());
         s.click(Page::kHinged);
+        EXPECT_EQ("0..180/30", slider());
         s.set(Page::kAngle, "89");
         s.ok();
     }));

@@ -472,6 +472,41 @@ TEST_F(FrontBuildTest, ADrawerBuildsItsFrontBoxAndSlidesPulledOutTogether)
     EXPECT_EQ(0, BuildAgain());
 }
 
+// A drawer's box stands within its front's height. Behind an inset front, and behind a front set back into
+// the carcass by its node's front offset (a construction board above it set back as far), the front keeps its
+// gap to the carcass's boards, and so does the box, which stood on the board, over the front; an overlay front
+// reaches over the boards and the box stands between them. The drawer is 200 of 720, the boards 19.
+TEST_F(FrontBuildTest, ADrawersBoxStandsWithinItsFrontsHeight)
+{
+    const struct {
+        char type;
+        double frontOffset;
+        double frontFrom, frontTo, boxFrom, boxTo;
+    } cases[] = {{'z', 0, 21, 179, 21, 179}, {'a', 19, 21, 198, 21, 190.5}, {'a', 0, 2, 198, 19, 181}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.type) + " set back " + std::to_string(c.frontOffset));
+        FrontNode* root = Stack({"200", " "});
+        FrontNode* d = root->GetFirstChild();
+        SetDoor(d->GetDrawer(), c.type, 'r');
+        d->SetDrawerSideCount(3);
+        d->SetSFLetter('S');
+        d->SetSFValue(1, 10);
+        d->SetSFValue(2, 12);
+        d->SetSFValue(5, 400);
+        if (c.frontOffset > 0)
+            d->GetNextSibling()->SetDivider('K', c.frontOffset, 19, 0);
+        Build(root);
+        const std::vector<Part> parts = Parts();
+        ASSERT_EQ(1u, OfType(parts, 16).size());
+        const Part front = OfType(parts, 16)[0], side = OfType(parts, 17)[0];
+        EXPECT_NEAR(c.frontFrom, front.cube.minZ, 1e-6);
+        EXPECT_NEAR(c.frontTo, front.cube.maxZ, 1e-6);
+        EXPECT_NEAR(c.boxFrom, side.cube.minZ, 1e-6);
+        EXPECT_NEAR(c.boxTo, side.cube.maxZ, 1e-6);
+        Model()->FreeTree();
+    }
+}
+
 // Side slides of a drawer that stores no slide height: as high as its catalogue runner, or none at all
 // without one (they were drawn flat, faces of two corners).
 TEST_F(FrontBuildTest, SideSlidesWithoutAHeightTakeTheirRunnersOrAreNotDrawn)
@@ -777,7 +812,8 @@ TEST_F(FrontBuildTest, ASideViewDrawerUnderASlopingTopIsItsBoxLengthLong)
 {
     FrontNode* root = MakeRoot(600, 200, 'H');
     root->SetOutline(SideOutline({{0, 0}, {0, 200}, {300, 200}, {560, 100}, {560, 0}}, {5, 1, 1, 6, 2}));
-    SetDoor(root->GetDrawer(), 'a', 'r');
+    // A front without gaps: the box, within its front, fills the opening's height.
+    SetDoor(root->GetDrawer(), 'a', 'r', 0);
     root->SetDrawerSideCount(3);
     root->SetSFLetter('S');
     struct Case {
@@ -1510,6 +1546,35 @@ TEST_F(FrontBuildTest, TheSampleLibrariesHandlesStandOutOfTheDoorBoard)
             EXPECT_GE(c.minX, doorCube.minX - 1e-6);
             EXPECT_LE(c.maxZ, doorCube.maxZ + 1e-6);
         }
+    }
+}
+
+// A front's handle that the drawing has not imported comes in from the handle libraries with the front (the
+// NC export drills it so, and the lists count what the front holds); one that no library holds places nothing.
+TEST_F(FrontBuildTest, AFrontsHandleMissingInTheDrawingComesFromTheHandleLibraries)
+{
+    env().programFolder = (SourceDir() / "data").string() + "/";
+    for (const char* name : {"No-Such-Handle", "Knob-25"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(nullptr, Doc().GetNamedObject(name));
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        FrontElement& door = root->GetDoor();
+        SetDoor(door, 'a', 'r');
+        door.SetHandleName(name);
+        door.SetHandleCount(1);
+        SetHandle(door, 0, 'l', 'o', 100, 40);
+        Build(root);
+        const std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+        if (std::string(name) == "Knob-25") {
+            ASSERT_NE(nullptr, Doc().GetNamedObject(name)) << "imported";
+            ASSERT_EQ(1u, handles.size());
+            const WorldCube c = BoundsOf(handles[0]), doorCube = OfType(Parts(), 3)[0].cube;
+            EXPECT_LE(c.maxY, doorCube.minY + 1e-6) << "on the door's outside";
+        } else {
+            EXPECT_EQ(nullptr, Doc().GetNamedObject(name));
+            EXPECT_TRUE(handles.empty());
+        }
+        Model()->FreeTree();
     }
 }
 

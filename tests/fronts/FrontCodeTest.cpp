@@ -536,7 +536,7 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
         const char* name;
         int nodes, doors, drawers;
         int16_t records;
-    } samples[] = {{"Door over drawer", 2, 1, 1, 2},
+    } samples[] = {{"Door over drawer", 2, 1, 1, 3},
                    {"Three drawers", 3, 0, 3, 3},
                    {"Connectors and clips", 4, 1, 0, 14},
                    {"Drawer with lock", 2, 0, 1, 2},
@@ -680,9 +680,6 @@ TEST_F(FrontCodeTest, SampleDesignDrawersRunOnCatalogueRunners)
     for (const auto& file :
          std::filesystem::directory_iterator(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns")) {
         const std::string name = file.path().stem().string();
-        // Still without its runner: the drawer dialog's sample job (DrawerDialog.uiscript) starts from it.
-        if (name == "Door over drawer")
-            continue;
         unit = std::make_unique<CabinetUnit>();
         unit->SetFaceFrameKind('N');
         Read(DesignCode(name.c_str()));
@@ -707,7 +704,7 @@ TEST_F(FrontCodeTest, SampleDesignDrawersRunOnCatalogueRunners)
             EXPECT_GT(n->GetRunnerLength(), 0) << name << ", node " << n->GetId();
         }
     }
-    EXPECT_GE(drawers, 11);
+    EXPECT_GE(drawers, 12);
 }
 
 TEST_F(FrontCodeTest, DividerWithoutKindAndFeetAndInchSizes)

@@ -1,5 +1,5 @@
 // The user job data/DrawerDialog.uiscript, run through lwhost as a user runs it: the drawer of a "Door over
-// drawer" cabinet edited in its drawer dialog from the front editor's Front page (its runner SL-500 picked,
+// drawer" cabinet edited in its drawer dialog from the front editor's Front page (its runner SL-500 picked again,
 // its front chamfered), a second edit cancelled, then a bought-in box taken from the catalogue list and two
 // handles placed.
 
@@ -63,14 +63,15 @@ TEST_F(DrawerDialogJobTest, TheDrawerTakesGapThreeTheCancelledEditLeavesNoTraceA
     const std::string code = FrontCode(out.str());
     ASSERT_FALSE(code.empty()) << out.str();
     EXPECT_NE(code.find("NDP [0 1 1 '' 'BP-DB150'] (19 350 0) 1 2 2 3 2"), std::string::npos) << code;
-    // The box page: sides 16 thick, a bottom of kind F 19 thick (the cancelled 12 is nowhere).
-    EXPECT_NE(code.find("SZ 0 0 16 "), std::string::npos) << code;
+    // The box page: sides 16 thick, raised 22.5 off the bottom so that the runner's line lies on the 32 mm grid,
+    // a bottom of kind F 19 thick (the cancelled 12 is nowhere).
+    EXPECT_NE(code.find("SZ 0 22.5 16 "), std::string::npos) << code;
     EXPECT_NE(code.find("SB 3 19 0 F "), std::string::npos) << code;
 
-    // SL-500 from the side runners' picker: its box lengths 270 to 650 bring the 700 typed to their middle,
-    // which the later runs keep.
+    // SL-500 from the side runners' picker, the design's own runner picked again: the 700 typed stays at the
+    // longest box the drawer takes (541), within SL-500's box lengths 270 to 650, which the later runs keep.
     EXPECT_NE(log.find("row 0 \"\" \"HS-SL500\""), std::string::npos) << log;
-    EXPECT_NE(code.find("SZ 0 0 16 460 "), std::string::npos) << code;
+    EXPECT_NE(code.find("SZ 0 22.5 16 541 "), std::string::npos) << code;
     // The Double page's top chamfer 3 x 3 (switch bit 2), and the Handle page's two bar handles: the first
     // at the top middle, the second at the bottom middle.
     EXPECT_NE(code.find("(3 3 0 0 4) (0 0 0 0)"), std::string::npos) << code;

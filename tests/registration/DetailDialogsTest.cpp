@@ -115,6 +115,65 @@ TEST_F(DetailDialogsTest, ScribeStatesStepByTheScribes)
     }
 }
 
+// The top's scribe picture answers only over scribes and a finished top, the bottom's with a finished
+// bottom; the description field explains the control under the pointer; Fittings... shows its icon.
+TEST_F(DetailDialogsTest, ScribePicturesHelpTextsAndTheFittingsIcon)
+{
+    struct Case {
+        bool scribes, top, bottom;
+        bool topActive, bottomActive;
+    };
+    const Case cases[] = {
+        {true, true, true, true, true},
+        {false, true, true, false, true},
+        {true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scribes << c.top << c.bottom);
+        CabinetUnit unit(true);
+        SetScribes(unit, c.scribes);
+        unit.SetHasCover(c.top);
+        unit.SetHasBottomCover(c.bottom);
+        driver().expect("#11244", [&](Session& s) {
+            auto& dialog = Dialog<TopDialogNew>(s);
+            EXPECT_EQ(c.topActive, dialog.IsScribePictureActive(TopDialogNew::kTopScribe));
+            EXPECT_EQ(c.bottomActive, dialog.IsScribePictureActive(TopDialogNew::kBottomScribe));
+            EXPECT_EQ("icon:12005", dialog.GetFittingsButton().GetIcon());
+            s.cancel();
+        });
+        RunFinishedTopDialog(unit);
+    }
+
+    CabinetUnit unit(true);
+    driver().expect("#11244", [&](Session& s) {
+        EXPECT_EQ("Move your pointing device over the controls to display a short help text.", s.text(8998));
+        const std::pair<int, const char*> helps[] = {
+            {TopDialogNew::kTopOn, "Check to activate the top panel."},
+            {TopDialogNew::kTopThickness, "Thickness of top panel."},
+            {TopDialogNew::kTopRight, "Overlap of top on the right."},
+            {TopDialogNew::kBottomBack, "Overlap of bottom panel at the back."},
+            {TopDialogNew::kBottomOffset, "Distance finished bottom from unit."},
+            {TopDialogNew::kBottomScribe, "Click to adjust the bottom panel overlap to the width of cappings."},
+            {TopDialogNew::kFittings, "Click to assign fittings to the current part."},
+            {ui::IDOK, "Confirms your changes and closes this dialog."},
+            {ui::IDCANCEL, "Discards your changes and closes this dialog."},
+        };
+        for (auto [control, help] : helps) {
+            s.hover(control);
+            EXPECT_EQ(help, s.text(8998)) << control;
+        }
+        s.cancel();
+    });
+    RunFinishedTopDialog(unit);
+    driver().expect("#11244", [&](Session& s) {
+        s.hover(ui::IDOK);
+        EXPECT_EQ("Saves the current configuration in document preferences and closes this dialog.", s.text(8998));
+        s.cancel();
+    });
+    TopDialogDocPref variant(GetInstalledHost(), nullptr, "Default Favorite", &unit);
+    variant.DoModal();
+}
+
 TEST_F(DetailDialogsTest, OkStoresTheValuesAndStateTwoZeroesTheSideOverhangs)
 {
     CabinetUnit unit(true);
@@ -460,6 +519,13 @@ TEST_F(DetailDialogsTest, EditDialogListsPlacedUnitsOnceAndDeletes)
     driver().expectAlert(1);
     driver().expect("#11157", [&](Session& s) {
         EXPECT_FALSE(s.enabled(1));
+        CTreeCtrl& tree = Dialog<EditDialog>(s).GetTree();
+        for (HTREEITEM item = tree.GetChildItem(TVI_ROOT); item; item = tree.GetNextSiblingItem(item)) {
+            int image = -1, selectedImage = -1;
+            tree.GetItemImage(item, image, selectedImage);
+            EXPECT_EQ(2, image) << "a placed unit shows as a unit: " << tree.GetItemText(item).bytes();
+            EXPECT_EQ(2, selectedImage);
+        }
         s.select(EditDialog::kTree, "Unit-2");
         EXPECT_TRUE(s.enabled(1));
         EXPECT_TRUE(s.enabled(EditDialog::kDelete));
@@ -608,10 +674,51 @@ TEST_F(DetailDialogsTest, TheTreeShowsUnitSymbolsByFolderAndHandlesThatFit)
         EXPECT_EQ("Sym-A", std::string(tree.GetItemText(tree.GetChildItem(folder)).c_str()));
         EXPECT_FALSE(tree.GetNextSiblingItem(tree.GetChildItem(folder))) << "Plain holds no unit";
         EXPECT_EQ(unitSymbol, dialog.GetChosenUnit()) << "the selected instance's symbol is preselected";
+        // Folders show closed or open as they are; symbols show as units. The help field explains the
+        // control under the pointer.
+        int image = -1, selectedImage = -1;
+        tree.GetItemImage(tree.GetChildItem(folder), image, selectedImage);
+        EXPECT_EQ(2, image);
+        EXPECT_EQ(2, selectedImage);
+        s.expand(EditDialog::kTree, 0, 0);
+        tree.GetItemImage(folder, image, selectedImage);
+        EXPECT_EQ(0, image) << "a closed folder";
+        s.expand(EditDialog::kTree, 0, 1);
+        tree.GetItemImage(folder, image, selectedImage);
+        EXPECT_EQ(1, image) << "an open folder";
+        EXPECT_EQ(1, selectedImage);
+        EXPECT_EQ("Move your pointing device over the controls to display a short help text.",
+                  std::string(s.text(8993).bytes()));
+        for (auto [control, help] : {std::pair<int, const char*>{ui::IDCANCEL, "Click here to cancel."},
+                                     {ui::IDOK, "Click here to edit the selected unit."},
+                                     {EditDialog::kDelete, "Deletes the chosen unit."},
+                                     {EditDialog::kTree, "Click '+' icon to open folders."}}) {
+            s.hover(control);
+            EXPECT_EQ(help, std::string(s.text(8993).bytes())) << control;
+        }
         s.select(EditDialog::kTree, "Kitchen");
         EXPECT_FALSE(s.enabled(1)) << "a folder is no unit";
         s.doubleClick(EditDialog::kTree);
         EXPECT_FALSE(s.ended());
+
+        // A symbol selected by name is shown in its opened folder; clearing the states leaves none selected.
+        SymbolTreeView units(&tree);
+        const TXString symbolName = "Sym-A";
+        units.Fill("'All'", &symbolName, 0, true, false, 0);
+        const HTREEITEM kitchenItem = units.FindItem("Kitchen"), symbolItem = units.FindItem(symbolName);
+        ASSERT_TRUE(kitchenItem && symbolItem);
+        EXPECT_EQ(symbolItem, tree.GetSelectedItem());
+        EXPECT_TRUE(tree.IsExpanded(kitchenItem)) << "the fill reveals the symbol it selects";
+        tree.Expand(kitchenItem, false);
+        units.SelectByName(symbolName);
+        EXPECT_EQ(symbolItem, tree.GetSelectedItem());
+        EXPECT_TRUE(tree.IsExpanded(kitchenItem)) << "selecting by name reveals the symbol";
+        tree.SetItemState(symbolItem, ui::TVIS_BOLD, ui::TVIS_BOLD);
+        units.ClearItemStates();
+        EXPECT_EQ(0, tree.GetSelectedItem());
+        EXPECT_EQ(0u, tree.GetItemState(symbolItem, ui::TVIS_SELECTED | ui::TVIS_FOCUSED | ui::TVIS_DROPHILITED));
+        EXPECT_EQ(UINT(ui::TVIS_BOLD), tree.GetItemState(symbolItem, ui::TVIS_BOLD | ui::TVIS_SELECTED))
+            << "the mark is no selection state";
 
         SymbolTreeView handles(&tree);
         handles.Fill("'All'", nullptr, 0, false, false, 1000);

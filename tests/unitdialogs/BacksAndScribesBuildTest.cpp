@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include "hostobjects/records/DocumentPrefData.h"
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
+#include "core/settings/UnitPreferences.h"
 #include "model/unit/BackFittingsPresets.h"
 #include "model/unit/FittingList.h"
 #include "geometry/Extended2DPoly.h"
@@ -74,6 +76,24 @@ protected:
             if (d.GetObjectType(m) == ObjectType::kLocus3D)
                 ++loci;
             Walk(m, records, loci);
+        }
+    }
+    // A back of the kind in the sides, the top and the bottom, rebated 10 deep on every edge; its connectors
+    // 3 from the back face on the inner ('i') or outer ('a') face.
+    static void RebatedInAllFour(BackRecord& r, int16_t kind, char letter)
+    {
+        r.SetKind(kind);
+        r.SetHasBackInLeftSide(true);
+        r.SetHasBackInRightSide(true);
+        r.SetBackInTopBoard(true);
+        r.SetBackInBottomBoard(true);
+        r.SetBackRebateLeft(10);
+        r.SetBackRebateRight(10);
+        r.SetBackRebateTop(10);
+        r.SetBackRebateBottom(10);
+        for (int side = 1; side <= 4; ++side) {
+            r.SetConnectorZMeasure(side, 3);
+            r.SetConnectorPosition(side, letter);
         }
     }
     static FittingRecord Fitting(int16_t kind, int32_t id, char side, const char* symbol, const char* positions,
@@ -319,6 +339,200 @@ TEST_F(BacksAndScribesBuildTest, ASlantedEdgeGivesFiniteObliqueOffsets)
     EXPECT_EQ(0, layout.GetObliqueOffset('n', 5).x);
     layout.SetEdgeVectors(WorldPt3(0, 0, 0), WorldPt3(0, 0, 0), WorldPt3(0, 0, 0));
     EXPECT_EQ(0, layout.GetObliqueOffset('o', 5).x) << "a degenerate edge gives no offset";
+}
+// A transform as its three axes and its offset, rounded to 1e-6: "[0 -1 0|0 0 -1|1 0 0] (19 552.75 110)".
+std::string Placed(const TransformMatrix& m)
+{
+    std::string text = "[";
+    for (int i = 0; i < 12; ++i) {
+        const double v = std::round(m.v[size_t(i)] * 1e6) / 1e6;
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", v == 0 ? 0.0 : v);
+        text += number;
+        text += i == 11 ? ")" : i == 8 ? "] (" : i % 3 == 2 ? "|" : " ";
+    }
+    return text;
+}
+
+// A unit 600 x 720 x 560 with 19 mm sides and boards whose back of the given kind sits in all four, rebated
+// 10 deep, its connectors 3 from the back face on the inner ('i') or outer ('a') face; one connector at 100
+// and one dowel at 200 along the given edge, the connector of the given type letter with a bolt.
+struct BackJoint {
+    int16_t kind;
+    char side, letter, type;
+    bool centrePins = true;
+};
+
+TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndTheEdgePutThem)
+{
+    auto layout = [this](const BackJoint& j, bool socket = false) {
+        CabinetUnit unit;
+        Extended2DPoly outline = FrontOutline(unit);
+        unit.SetLeftSideThickness(19);
+        unit.SetRightSideThickness(19);
+        BackRecord& r = *unit.GetBackModel()->GetRecord();
+        RebatedInAllFour(r, j.kind, j.letter);
+        const CADObject cabinet = NewCabinet();
+        unit.GetBackModel()->Build(&outline, cabinet);
+        FittingList& list = unit.GetFittings()->GetList();
+        FittingRecord connector = Fitting(0, -5, j.side, "CO", "100", 1);
+        connector.SetSecondAccessorySecondLetter(j.type);
+        connector.SetD20(1.5);
+        connector.SetD21(2.5);
+        connector.SetD22(3.5);
+        connector.SetD23(4.5);
+        connector.SetD24(5.5);
+        list.Add(connector);
+        FittingRecord bolt = Fitting(6, -5, j.side, "BO", "", 1);
+        bolt.SetD15(6.25);
+        bolt.SetD17(7.25);
+        bolt.SetD25(8.25);
+        bolt.SetD26(9.25);
+        bolt.SetD27(10.25);
+        bolt.SetD30(11.25);
+        list.Add(bolt);
+        if (socket)
+            list.Add(Fitting(8, -5, j.side, "SO", "", 1));
+        FittingRecord dowel = Fitting(16, -5, j.side, "DW", "200", 1);
+        dowel.SetD14(8);
+        dowel.SetSideDrillDepth(12);
+        dowel.SetEndDrillDepth(17);
+        list.Add(dowel);
+        SetCenterPins(j.centrePins);
+        BackConnectorLayout(&unit).Run(cabinet);
+        SetCenterPins(true);
+        std::vector<MachiningRecord> records;
+        int loci = 0;
+        Walk(cabinet.GetHandle(), records, loci);
+        return records;
+    };
+    auto of = [](const std::vector<MachiningRecord>& records, int16_t kind) {
+        for (const MachiningRecord& m : records)
+            if (m.GetMachiningKind() == kind)
+                return m;
+        ADD_FAILURE() << "no record of kind " << kind;
+        return MachiningRecord();
+    };
+
+    // The connector's two transforms: the housing's (M1) and the bolt's (M2).
+    const struct {
+        BackJoint joint;
+        const char *housing, *bolt;
+    } connectors[] = {
+        // Face-fixed: the edge inset is the side's 19 less the rebate, the bolt reaches 7.25 in.
+        {{1, 'n', 'i', 'X'}, "[0 -1 0|0 0 -1|1 0 0] (19 552.75 110)", "[0 -1 0|1 0 0|0 0 1] (16 560 110)"},
+        // Rebated, top edge: turned over, the bolt 3 below the back face.
+        {{2, 't', 'i', 'X'}, "[0 -1 0|-1 0 0|0 0 -1] (109 552.75 701)", "[0 -1 0|1 0 0|0 0 1] (109 560 704)"},
+        // On the outer face a type-S connector stands the back's 8 off the bolt, at Z from the edge.
+        {{2, 'n', 'a', 'S'}, "[0 -1 0|1 0 0|0 0 1] (12 568 109)", "[0 -1 0|1 0 0|0 0 1] (12 560 109)"},
+        // Free-standing: the housing the bolt's reach along the edge normal, turned by the edge.
+        {{4, 'o', 'i', 'X'}, "[-1 0 0|0 0 -1|0 -1 0] (563.75 552 129)", "[-1 0 0|0 1 0|0 0 -1] (571 555 129)"},
+        {{4, 'b', 'i', 'X'}, "[0 0 1|-1 0 0|0 -1 0] (129 552 36.25)", "[0 0 1|0 1 0|-1 0 0] (129 555 29)"},
+        {{4, 'n', 'a', 'S'}, "[1 0 0|0 1 0|0 0 1] (10 557 129)", "[1 0 0|0 1 0|0 0 1] (29 557 129)"},
+    };
+    for (const auto& c : connectors) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.joint.kind << " side " << c.joint.side << " "
+                                        << c.joint.letter << c.joint.type);
+        const std::vector<MachiningRecord> records = layout(c.joint);
+        ASSERT_EQ(2u, records.size()) << "one connector and one dowel";
+        const MachiningRecord m = of(records, 0);
+        EXPECT_EQ(c.housing, Placed(m.GetPosition()));
+        EXPECT_EQ(c.bolt, Placed(m.GetEndPosition()));
+        const bool free = c.joint.kind == 4, outer = c.joint.letter == 'a';
+        EXPECT_EQ(free ? 3 : 4, m.GetCodeA());
+        EXPECT_EQ(free ? 4 : 3, m.GetCodeB());
+        EXPECT_EQ(free ? 0 : 1, m.GetFlag3());
+        EXPECT_EQ(free && outer ? 1 : 0, m.GetFlag1());
+        EXPECT_EQ(!free && outer ? 1 : 0, m.GetFlag2());
+        EXPECT_EQ(c.joint.type, m.GetSideByte());
+    }
+
+    // What the record carries from the connector and bolt records, with a socket.
+    {
+        const MachiningRecord m = of(layout({2, 'b', 'i', 'X'}, true), 0);
+        EXPECT_EQ(1, m.GetTargetPartKind()) << "the bottom board";
+        EXPECT_EQ(5, m.GetCodeA()) << "with a socket";
+        EXPECT_EQ(8, m.GetCode16());
+        EXPECT_EQ("SO", std::string(m.GetSecondText().bytes()));
+        const double plane[] = {2.5, 7.25, 3.5, 4.5};  // 446, 454, 462, 470
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(plane[i], m.GetPlaneValue(i)) << 446 + 8 * i;
+        const double values[] = {5.5, 1.5, 10.25, 6.25, 10.25, 9.25, 8.25 + 11.25, 0, 0};  // 644 to 708
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(values[i], m.GetParameter(i)) << 644 + 8 * i;
+    }
+
+    // A dowel's record: the placed dowel's turn at its drilling point, half the edge inset in with the
+    // centre pins, the height measure in without.
+    const struct {
+        BackJoint joint;
+        const char* placed;
+    } dowels[] = {
+        {{2, 'n', 'i', 'X', true}, "[0 1 0|-1 0 0|0 0 1] (14 560 209)"},
+        {{2, 'n', 'i', 'X', false}, "[0 1 0|-1 0 0|0 0 1] (16 560 209)"},
+        {{1, 'n', 'i', 'X', true}, "[0 1 0|-1 0 0|0 0 1] (14.5 560 210)"},
+        {{4, 'n', 'i', 'X', true}, "[-1 0 0|0 1 0|0 0 -1] (29 557 229)"},
+        {{4, 'n', 'i', 'X', false}, "[-1 0 0|0 1 0|0 0 -1] (29 555 229)"},
+        {{4, 'n', 'a', 'X', true}, "[-1 0 0|0 1 0|0 0 -1] (29 555 229)"},
+    };
+    for (const auto& d : dowels) {
+        SCOPED_TRACE(testing::Message() << "kind " << d.joint.kind << " " << d.joint.letter << " centre pins "
+                                        << d.joint.centrePins);
+        const MachiningRecord m = of(layout(d.joint), 16);
+        EXPECT_EQ(d.placed, Placed(m.GetPosition()));
+        EXPECT_EQ(6, m.GetCodeA());
+        EXPECT_EQ(6, m.GetCodeB());
+        EXPECT_EQ(0, m.GetTargetPartKind()) << "the left side";
+        EXPECT_EQ(WorldPt3(17, 12, 8), m.GetPoint3D()) << "end depth, side depth and the dowel's D14";
+        EXPECT_EQ(d.joint.kind == 4 && d.joint.letter == 'a' ? 1 : 0, m.GetFlag1());
+    }
+}
+
+// A top falling 100 over the unit's 600: in the unit's rotation mode 2 the drillings on the back's top edge
+// are offset along the slope, by sqrt(v^2 / cos^2 - v^2) for a drilling v in from the edge (3 for the
+// connector's height measure, half the rebate of 10 for the centre pins' dowel); in mode 0 the top edge
+// takes none.
+TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTheSlopingTopEdge)
+{
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        CabinetUnit unit;
+        MarkMaterialsFilled(unit);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        for (int i = 0; i < 4; ++i) {
+            if (outline.GetStartPoint(i) == WorldPt(600, 720))
+                outline.SetStartPoint(i, WorldPt(600, 620));
+            if (outline.GetEndPoint(i) == WorldPt(600, 720))
+                outline.SetEndPoint(i, WorldPt(600, 620));
+        }
+        outline.StoreReferencePoints();
+        unit.SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        unit.SetRotationModeForTesting(mode);
+        BackRecord& r = *unit.GetBackModel()->GetRecord();
+        RebatedInAllFour(r, BackRecord::kRebated, 'i');
+        const CADObject cabinet = NewCabinet();
+        unit.GetBackModel()->Build(&outline, cabinet);
+        FittingList& list = unit.GetFittings()->GetList();
+        FittingRecord connector = Fitting(0, -5, 't', "CO", "100", 1);
+        connector.SetSecondAccessorySecondLetter('X');
+        list.Add(connector);
+        list.Add(Fitting(16, -5, 't', "DW", "200", 1));
+        BackConnectorLayout(&unit).Run(cabinet);
+        std::vector<MachiningRecord> records;
+        int loci = 0;
+        Walk(cabinet.GetHandle(), records, loci);
+        ASSERT_EQ(2u, records.size());
+        for (const MachiningRecord& m : records) {
+            const bool dowel = m.GetMachiningKind() == 16;
+            const double slope = mode == 2 ? (dowel ? 5.0 : 3.0) / 6 : 0;  // cos = 6 / sqrt(37)
+            EXPECT_NEAR(slope, m.GetParameter(dowel ? 1 : 8), 1e-9) << (dowel ? "the dowel's 652" : "708");
+            EXPECT_EQ(0, m.GetParameter(dowel ? 0 : 7));
+            if (dowel)
+                EXPECT_NEAR(slope, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
+        }
+    }
 }
 
 TEST_F(BacksAndScribesBuildTest, ScribesPresetsAndDocumentDefaults)

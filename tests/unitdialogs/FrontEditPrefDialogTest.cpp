@@ -14,6 +14,7 @@
 #include "core/files/FileOperations.h"
 #include "core/files/LWFileReader.h"
 #include "geometry/Extended2DPoly.h"
+#include "hostobjects/records/DocumentPrefData.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
 #include "fittings/connectors/VerbinderDetailView.h"
@@ -452,6 +453,35 @@ TEST_F(FrontEditPrefDialogTest, HandlePageListsTheDocumentsHandlesWithTheDefault
     EXPECT_TRUE(RunFrontEditPrefDialog(&unit, false));
     EXPECT_EQ("Bar", Prefs().GetHandleName().bytes());
     SymbolTreeView::SetHandleReader(nullptr);
+}
+
+// The document's defaults name the default favourite: its file fills the pages and the preset choice is
+// locked to it until "Use document preset" is unchecked, which keeps the values shown.
+TEST_F(FrontEditPrefDialogTest, TheDocumentsDefaultFavoriteFillsThePagesAndLocksThePresetChoice)
+{
+    CabinetUnit unit(false);
+    WriteFileBytes(NativePath::ToNative(GetFavoritesFilePath(TXString("FrontDesignPreset.txt"))),
+                   "MittelseiteDicke:28\r\n");
+    DocumentPrefData defaults;
+    defaults.SetSwitch(DocumentPrefData::kFrontEditor, true);
+    defaults.SetName(DocumentPrefData::kFrontEditor, "Default Favorite");
+    defaults.CreateInDocument();
+    Prefs().MittelseiteDicke = 16;
+    Prefs().UsesDocumentPreset = true;
+    driver().expect("#11200", [&](Session& s) {
+        EXPECT_EQ(1, s.checked(Dialog::kUseDocumentPreset));
+        EXPECT_EQ(28.0, std::stod(s.text(Partition::kThickness).bytes())) << "the default favourite's value";
+        EXPECT_FALSE(s.enabled(Dialog::kPresetPopup));
+        EXPECT_FALSE(s.enabled(Dialog::kPresetSave));
+        EXPECT_EQ("Default Favorite", s.text(Dialog::kPresetPopup).bytes());
+        s.check(Dialog::kUseDocumentPreset, 0);
+        EXPECT_TRUE(s.enabled(Dialog::kPresetPopup));
+        EXPECT_TRUE(s.enabled(Dialog::kPresetSave));
+        EXPECT_EQ(28.0, std::stod(s.text(Partition::kThickness).bytes())) << "the values last shown stay";
+        s.cancel();
+    });
+    EXPECT_FALSE(RunFrontEditPrefDialog(&unit, false));
+    EXPECT_EQ(16.0, Prefs().MittelseiteDicke);
 }
 
 TEST_F(FrontEditPrefDialogTest, DocumentPresetVariantSavesTheNamedPresetOnly)

@@ -73,6 +73,18 @@ TEST_P(KitchenRoadOutputsTest, TheRoadWritesEveryOutputNamedAfterTheDrawingAndSu
     for (size_t at = dump.find("record=BOXX/"); at != std::string::npos; at = dump.find("record=BOXX/", at + 1))
         ++cabinets;
     EXPECT_EQ(0u, Summary(report, "cabinets").find("cabinets:      " + std::to_string(cabinets) + " ")) << report;
+    // The drawing's account gives each cabinet one line under its name, with its carcass: a plug-in object
+    // inside a cabinet (a framed door's frame) is no cabinet of its own, a unit without an object name
+    // (drawn on a polygon) goes by its own.
+    size_t cabinetLines = 0;
+    const std::regex cabinetLine("\n  cabinet (\"[^\"]+\")[^:\n]*:([^\n]*(\n      [^\n]*)*)");
+    for (auto line = std::sregex_iterator(report.begin(), report.end(), cabinetLine); line != std::sregex_iterator();
+         ++line) {
+        ++cabinetLines;
+        EXPECT_NE(std::string::npos, (*line)[2].str().find("LW-KseiteL")) << (*line)[0];
+    }
+    EXPECT_EQ(cabinets, cabinetLines) << report;
+    EXPECT_EQ(std::string::npos, report.find("\n  cabinet selected")) << report;
     const std::string costing = ReadFileBytes(out / ("Costing/Costing (Summary) - " + kitchen + ".csv"));
     std::smatch total;
     ASSERT_TRUE(std::regex_search(costing, total, std::regex("\nTotal Sales Price,,([0-9.]+),")));

@@ -21,7 +21,9 @@ namespace workshop {
 
 namespace {
 
-constexpr double kSizeTolerance = 0.05;  // the lists round sizes to a tenth of a millimetre
+// The lists round sizes to a tenth of a millimetre, a half up (226.75 listed 226.8, which in binary lies a
+// hair more than 0.05 off).
+constexpr double kSizeTolerance = 0.05 + 1e-9;
 constexpr double kTolerance = 0.05;
 // A plate mark counts for a cup within this much of its height.
 constexpr double kMarkTolerance = 0.5;
@@ -554,12 +556,22 @@ std::vector<Finding> ClothesRailFitsBetweenItsSides(const Workshop& w)
 }
 
 // The fronts of a cabinet with drawers close its front from the carcass's bottom to its top, one above the
-// other with at most a gap between them, and each drawer's box stands within the height of its front.
+// other with at most a gap between them, and each drawer's box stands within the height of its front and
+// clear of the boards. A front laid on the carcass reaches over its bottom and top; a front set into the
+// carcass (its face no further forward than the carcass's) stands in the opening, within a gap of the boards
+// it meets. A board flush with the carcass's front that runs across a column closes it where it stands: the
+// fronts may end at it, as under an open compartment or beside a board's edge between two fronts.
 std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
 {
     const std::string panel = ClassOf(w, "Schublade-Front"), side = ClassOf(w, "Schublade-Zarge"),
                       boxFront = ClassOf(w, "Schublade-Vorderstueck"), back = ClassOf(w, "Schublade-Rueckwand"),
                       left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR"), blind = ClassOf(w, "Frontblende");
+    // The boards that lie across the carcass between its sides: its bottom and top, construction boards and
+    // fixed shelves.
+    const std::string bottomClass = ClassOf(w, "KbodenB"), topClass = ClassOf(w, "KbodenT");
+    const std::set<std::string> across = {bottomClass, topClass,
+                                          ClassOf(w, "Konstruktionsboden"), ClassOf(w, "Fachboden"),
+                                          ClassOf(w, "TraversBoden")};
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         if (c.drawers == 0)
@@ -574,21 +586,35 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             if (!d.box.Empty())
                 fronts.push_back({d.Name(), d.box});
         Box carcass;
+        std::vector<const Board*> boards;  // across the carcass
         int blinds = 0;  // a blind front closes the front between the others as they do
+        const auto add = [](Box& to, const Box& b) {
+            to.Add({b.min[0], b.min[1], b.min[2]}), to.Add({b.max[0], b.max[1], b.max[2]});
+        };
         for (const Board& b : c.boards) {
             if (b.box.Empty())
                 continue;
             if (b.className == blind)
                 fronts.push_back({"blind front " + std::to_string(++blinds), b.box});
             if (b.drawer >= 0 && b.className == panel)
-                panels[size_t(b.drawer)].Add({b.box.min[0], b.box.min[1], b.box.min[2]}),
-                    panels[size_t(b.drawer)].Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+                add(panels[size_t(b.drawer)], b.box);
             if (b.drawer >= 0 && (b.className == side || b.className == boxFront || b.className == back))
-                boxes[size_t(b.drawer)].Add({b.box.min[0], b.box.min[1], b.box.min[2]}),
-                    boxes[size_t(b.drawer)].Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+                add(boxes[size_t(b.drawer)], b.box);
             if (!b.front && (b.className == left || b.className == right))
-                carcass.Add({b.box.min[0], b.box.min[1], b.box.min[2]}), carcass.Add({b.box.max[0], b.box.max[1], b.box.max[2]});
+                add(carcass, b.box);
+            if (!b.front && b.drawer < 0 && across.count(b.className))
+                boards.push_back(&b);
         }
+        // The opening between the carcass's bottom and top, where the carcass has them.
+        double opensAt = carcass.min[2], opensTo = carcass.max[2];
+        for (const Board* b : boards)
+            if (b->className == bottomClass)
+                opensAt = std::max(opensAt, b->box.max[2]);
+            else if (b->className == topClass)
+                opensTo = std::min(opensTo, b->box.min[2]);
+        const auto overlaps = [](const Box& a, const Box& b, int axis) {
+            return a.min[axis] < b.max[axis] - kTolerance && a.max[axis] > b.min[axis] + kTolerance;
+        };
         for (int i = 0; i < c.drawers; ++i) {
             const std::string name = "drawer " + std::to_string(i + 1);
             if (panels[size_t(i)].Empty()) {
@@ -598,13 +624,37 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             fronts.push_back({name, panels[size_t(i)]});
             const Box& p = panels[size_t(i)];
             const Box& b = boxes[size_t(i)];
-            if (!b.Empty() && (b.min[2] < p.min[2] - kTolerance || b.max[2] > p.max[2] + kTolerance))
+            if (b.Empty())
+                continue;
+            if (b.min[2] < p.min[2] - kTolerance || b.max[2] > p.max[2] + kTolerance)
                 found.push_back({c.name, name, "drawing",
                                  "its box stands from " + Number(b.min[2]) + " to " + Number(b.max[2]) +
                                      ", its front from " + Number(p.min[2]) + " to " + Number(p.max[2])});
+            for (const Board* board : boards)
+                if (overlaps(b, board->box, 0) && overlaps(b, board->box, 1) && overlaps(b, board->box, 2))
+                    found.push_back({c.name, name, "drawing",
+                                     "its box from " + Number(b.min[2]) + " to " + Number(b.max[2]) + " reaches into " +
+                                         board->className + " from " + Number(board->box.min[2]) + " to " +
+                                         Number(board->box.max[2])});
         }
         if (carcass.Empty())
             continue;
+        // Set into the carcass: the front's face no further forward than the carcass's.
+        const auto inset = [&](const Front& f) { return f.box.min[1] >= carcass.min[1] - kTolerance; };
+        // A front's lower (upper) edge ends at a board of the column: in it or within a gap beside it, and
+        // a front set into the carcass not in it.
+        const auto endsAt = [&](const Front& f, bool lower, const std::vector<const Board*>& column) {
+            const double edge = lower ? f.box.min[2] : f.box.max[2];
+            return std::any_of(column.begin(), column.end(), [&](const Board* b) {
+                const double from = b->box.min[2], to = b->box.max[2];
+                // A front laid on the carcass reaches over its bottom and top.
+                if (!inset(f) && (b->className == bottomClass || b->className == topClass))
+                    return false;
+                if (lower)
+                    return edge >= (inset(f) ? to : from) - kTolerance && edge <= to + kFrontGap + kTolerance;
+                return edge <= (inset(f) ? from : to) + kTolerance && edge >= from - kFrontGap - kTolerance;
+            });
+        };
         // The fronts of each column of the front, from the bottom up.
         std::vector<bool> done(fronts.size(), false);
         for (size_t f = 0; f < fronts.size(); ++f) {
@@ -619,21 +669,41 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                       [](const Front* a, const Front* b) { return a->box.min[2] < b->box.min[2]; });
             if (std::none_of(column.begin(), column.end(), [](const Front* x) { return x->name.rfind("drawer", 0) == 0; }))
                 continue;
-            if (column.front()->box.min[2] > carcass.min[2] + kFrontGap + kTolerance)
-                found.push_back({c.name, column.front()->name, "drawing",
-                                 "the lowest front starts at " + Number(column.front()->box.min[2]) +
-                                     ", the carcass at " + Number(carcass.min[2])});
-            if (column.back()->box.max[2] < carcass.max[2] - kFrontGap - kTolerance)
-                found.push_back({c.name, column.back()->name, "drawing",
-                                 "the highest front ends at " + Number(column.back()->box.max[2]) +
-                                     ", the carcass at " + Number(carcass.max[2])});
+            // The boards flush with the carcass's front across the column.
+            std::vector<const Board*> flush;
+            for (const Board* b : boards)
+                if (b->box.min[0] < mid && b->box.max[0] > mid && Near(b->box.min[1], carcass.min[1]))
+                    flush.push_back(b);
+            const Front& lowest = *column.front();
+            const Front& highest = *column.back();
+            const bool lowOnCarcass = !inset(lowest) && lowest.box.min[2] <= carcass.min[2] + kFrontGap + kTolerance;
+            if (!lowOnCarcass && !endsAt(lowest, true, flush))
+                found.push_back({c.name, lowest.name, "drawing",
+                                 "the lowest front starts at " + Number(lowest.box.min[2]) +
+                                     (inset(lowest) ? ", set into the carcass, which opens at " : ", the carcass at ") +
+                                     Number(inset(lowest) ? opensAt : carcass.min[2])});
+            const bool highOnCarcass = !inset(highest) && highest.box.max[2] >= carcass.max[2] - kFrontGap - kTolerance;
+            if (!highOnCarcass && !endsAt(highest, false, flush))
+                found.push_back({c.name, highest.name, "drawing",
+                                 "the highest front ends at " + Number(highest.box.max[2]) +
+                                     (inset(highest) ? ", set into the carcass, which opens to " : ", the carcass at ") +
+                                     Number(inset(highest) ? opensTo : carcass.max[2])});
             for (size_t i = 1; i < column.size(); ++i) {
-                const double gap = column[i]->box.min[2] - column[i - 1]->box.max[2];
-                if (gap < -kTolerance || gap > kFrontGap + kTolerance)
-                    found.push_back({c.name, column[i]->name, "drawing",
-                                     (gap < 0 ? "overlaps " + column[i - 1]->name + " by " + Number(-gap)
-                                              : "a gap of " + Number(gap) + " to " + column[i - 1]->name + " below") +
-                                         " (from " + Number(column[i]->box.min[2]) + ")"});
+                const Front& below = *column[i - 1];
+                const Front& above = *column[i];
+                const double gap = above.box.min[2] - below.box.max[2];
+                if (gap >= -kTolerance && gap <= kFrontGap + kTolerance)
+                    continue;
+                // A board between them closes the gap: the one below ends at it and the one above starts at it.
+                const bool board = gap > 0 && std::any_of(flush.begin(), flush.end(), [&](const Board* b) {
+                    const std::vector<const Board*> one = {b};
+                    return endsAt(below, false, one) && endsAt(above, true, one);
+                });
+                if (!board)
+                    found.push_back({c.name, above.name, "drawing",
+                                     (gap < 0 ? "overlaps " + below.name + " by " + Number(-gap)
+                                              : "a gap of " + Number(gap) + " to " + below.name + " below") +
+                                         " (from " + Number(above.box.min[2]) + ")"});
             }
         }
     }

@@ -164,3 +164,154 @@ TEST(WorkshopKindsFaultsTest, AFramedDoorsJointsAreWhereItsConstructionPutsThem)
         EXPECT_TRUE(named(after, c.value)) << "no finding of Frame 60: " << c.value << "; findings:" << shown.str();
     }
 }
+
+namespace {
+
+// A base carcass 600 wide and 560 deep between z 100 and 820 (boards 19, its front at y 0) as the drawing
+// gives its boards: fronts and boxes added by hand, each front laid on the carcass (y -19 to 0) or set into
+// it (0 to 19).
+struct DrawnCabinet {
+    workshop::Workshop w;
+    workshop::Cabinet& c;
+
+    DrawnCabinet() : c(w.cabinets.emplace_back())
+    {
+        for (const char* key : {"KseiteL", "KseiteR", "KbodenB", "KbodenT", "Konstruktionsboden", "Schublade-Front",
+                                "Schublade-Zarge", "Tuer"})
+            w.classes[key] = std::string("LW-") + key;
+        c.name = "Base 1";
+        Add("KseiteL", 0, 19, 0, 560, 100, 820);
+        Add("KseiteR", 581, 600, 0, 560, 100, 820);
+        Add("KbodenB", 19, 581, 0, 560, 100, 119);
+        Add("KbodenT", 19, 581, 0, 560, 801, 820);
+    }
+    workshop::Board& Add(const char* key, double x0, double x1, double y0, double y1, double z0, double z1)
+    {
+        workshop::Board& b = c.boards.emplace_back();
+        b.className = w.classes[key];
+        b.box.Add({x0, y0, z0});
+        b.box.Add({x1, y1, z1});
+        return b;
+    }
+    // A construction board across the carcass, its front edge `back` behind the carcass's.
+    void Board(double z0, double back = 0) { Add("Konstruktionsboden", 19, 581, back, 560, z0, z0 + 19); }
+    // A drawer: its front from z0 to z1 laid on the carcass or set into it, its box's sides from b0 to b1.
+    void Drawer(double z0, double z1, bool inset, double b0, double b1)
+    {
+        const int n = c.drawers++;
+        workshop::Board& f = inset ? Add("Schublade-Front", 21, 579, 0, 19, z0, z1)
+                                   : Add("Schublade-Front", 2, 598, -19, 0, z0, z1);
+        f.front = true, f.drawer = n;
+        workshop::Board& s = Add("Schublade-Zarge", 31.5, 50.5, 19, 519, b0, b1);
+        s.front = true, s.drawer = n;
+    }
+    void Door(double z0, double z1)
+    {
+        workshop::Door& d = c.doors.emplace_back();
+        d.number = int(c.doors.size());
+        d.box.Add({2, -19, z0});
+        d.box.Add({598, 0, z1});
+    }
+};
+
+}  // namespace
+
+// A front laid on the carcass reaches over its bottom and top; a front set into the carcass stands in its
+// opening, within a gap of the boards it meets; a board flush with the carcass's front may close a column
+// (an open compartment above a drawer) or stand in the gap between two fronts, a board set back may not; no
+// box stands over its front or in a board.
+TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
+{
+    const struct {
+        const char* cabinet;
+        void (*draw)(DrawnCabinet&);
+        const char* finding;  // empty: none
+    } cases[] = {
+        {"three drawers laid on the carcass", [](DrawnCabinet& k) {
+             k.Drawer(102, 398, false, 128.5, 381), k.Drawer(402, 638, false, 448.5, 621);
+             k.Drawer(642, 818, false, 672.5, 801);
+         }, ""},
+        {"three drawers set into the carcass over boards set back behind them", [](DrawnCabinet& k) {
+             k.Board(350, 19), k.Board(590, 19);
+             k.Drawer(121, 357.5, true, 128.5, 350), k.Drawer(361.5, 597.5, true, 384.5, 590);
+             k.Drawer(601.5, 799, true, 640.5, 799);
+         }, ""},
+        {"a drawer laid on the carcass that stops short of its bottom",
+         [](DrawnCabinet& k) { k.Drawer(121, 818, false, 128.5, 801); },
+         "Base 1, drawer 1, drawing: the lowest front starts at 121, the carcass at 100"},
+        {"a drawer set into the carcass short of its top",
+         [](DrawnCabinet& k) { k.Drawer(121, 780, true, 128.5, 780); },
+         "Base 1, drawer 1, drawing: the highest front ends at 780, set into the carcass, which opens to 801"},
+        {"a drawer set into the carcass over its bottom board",
+         [](DrawnCabinet& k) { k.Drawer(110, 799, true, 128.5, 799); },
+         "Base 1, drawer 1, drawing: the lowest front starts at 110, set into the carcass, which opens at 119"},
+        {"a drawer under an open compartment, on the board over it",
+         [](DrawnCabinet& k) { k.Board(290.5), k.Drawer(102, 298, false, 128.5, 290.5); }, ""},
+        {"a drawer under an open compartment, short of the board over it",
+         [](DrawnCabinet& k) { k.Board(290.5), k.Drawer(102, 280, false, 128.5, 270); },
+         "Base 1, drawer 1, drawing: the highest front ends at 280, the carcass at 820"},
+        {"a door over a drawer set in under the board between them", [](DrawnCabinet& k) {
+             k.Board(290.5), k.Drawer(121, 288.5, true, 128.5, 288.5), k.Door(302, 818);
+         }, ""},
+        {"a door over a drawer set in under a board set back", [](DrawnCabinet& k) {
+             k.Board(290.5, 19), k.Drawer(121, 288.5, true, 128.5, 288.5), k.Door(302, 818);
+         }, "Base 1, door 1, drawing: a gap of 13.5 to drawer 1 below (from 302)"},
+        {"a box over its front set into the carcass",
+         [](DrawnCabinet& k) { k.Drawer(121, 799, true, 128.5, 801); },
+         "Base 1, drawer 1, drawing: its box stands from 128.5 to 801, its front from 121 to 799"},
+        {"a box into the board above it", [](DrawnCabinet& k) {
+             k.Board(290.5), k.Drawer(102, 298, false, 128.5, 295);
+         }, "Base 1, drawer 1, drawing: its box from 128.5 to 295 reaches into LW-Konstruktionsboden from 290.5 to 309.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cabinet);
+        DrawnCabinet k;
+        c.draw(k);
+        const std::set<std::string> found = workshop::FindingTexts(workshop::KindsRules(), k.w, "DrawerFrontsFillTheFront");
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        if (*c.finding)
+            EXPECT_EQ(std::set<std::string>{c.finding}, found) << shown.str();
+        else
+            EXPECT_TRUE(found.empty()) << shown.str();
+    }
+}
+
+// The lists round a size to a tenth, a half up: a door cut 590.05 wide is listed 590.1 (in binary a hair more
+// than 0.05 off), and is its program's size in the lists and the parts export; listed 590.2 it is not.
+TEST(WorkshopKindsFaultsTest, ASizeListedRoundedHalfUpIsItsProgramsSize)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    for (const char* listed : {"590.1", "590.2"}) {
+        SCOPED_TRACE(listed);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        const auto change = [&](const char* file, const std::string& from, const std::string& to) {
+            const fs::path path = copy.path() / file;
+            std::string text = ReadFileBytes(path);
+            const size_t at = text.find(from);
+            ASSERT_NE(std::string::npos, at) << file;
+            text.replace(at, from.size(), to);
+            WriteFileBytes(path, text);
+        };
+        std::string comma = listed;
+        comma[3] = ',';
+        change("NC/Kitchen/Base 1/015_LW-Tuer.nc", "(SIZE 716.00 X 596.00 X 19.00", "(SIZE 716.00 X 590.05 X 19.00");
+        change("Lists/List (Cutting List) - Kitchen.csv", "29,Chipboard white 19 mm,1,716.0,596.0,19.0,",
+               std::string("29,Chipboard white 19 mm,1,716.0,") + listed + ",19.0,");
+        change("Kitchen parts.csv", "\"SP-W19\";716,0;596,0;19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";;\"P1-SP-W19\"",
+               "\"SP-W19\";716,0;" + comma + ";19,0;1;\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";;\"P1-SP-W19\"");
+        const workshop::Workshop w = workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data");
+        std::set<std::string> found = workshop::FindingTexts(workshop::KindsRules(), w, "ListSizeIsProgramSize");
+        const std::set<std::string> programs = workshop::FindingTexts(workshop::ListRules(), w, "EveryBoardPartHasItsProgram");
+        found.insert(programs.begin(), programs.end());
+        const bool door = std::any_of(found.begin(), found.end(), [](const std::string& f) {
+            return f.rfind("Base 1, ", 0) == 0 && f.find("590") != std::string::npos;
+        });
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        EXPECT_EQ(std::string(listed) == "590.2", door) << shown.str();
+    }
+}

@@ -23,7 +23,9 @@ namespace workshop {
 
 namespace {
 
-constexpr double kSizeTolerance = 0.05;  // the lists round sizes to a tenth of a millimetre
+// The lists round sizes to a tenth of a millimetre, a half up (226.75 listed 226.8, which in binary lies a
+// hair more than 0.05 off).
+constexpr double kSizeTolerance = 0.05 + 1e-9;
 constexpr double kMetreTolerance = 0.001;
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }

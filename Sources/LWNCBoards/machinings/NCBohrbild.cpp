@@ -70,7 +70,8 @@ bool NCBohrbild::IsEnabled(const NCMachiningSwitches& switches) const
 {
     if (fConstructionGroup == kHandleGroup)
         return switches.IsOn(NCMachiningSwitches::kHandlePattern);
-    if (fConstructionGroup == kDrawerGroup)
+    if (fConstructionGroup == kDrawerGroup || fConstructionGroup == kDrawerFrontFixtureGroup ||
+        fConstructionGroup == kDrawerBottomFixtureGroup || fConstructionGroup == kDrawerBackGroup)
         return switches.IsOn(NCMachiningSwitches::kDrawerPattern);
     return true;
 }

@@ -10,8 +10,12 @@
 
 class NCBohrbild : public NCBearbeitung, public NCDrillingPatternFileListener {
 public:
-    // Construction-group codes that have a switch of their own.
+    // Construction-group codes that have a switch of their own: the runner's, with its fixtures on the
+    // drawer front and under and on the box back, and the handle's.
     static constexpr int32_t kDrawerGroup = 1001;
+    static constexpr int32_t kDrawerFrontFixtureGroup = 1009;
+    static constexpr int32_t kDrawerBottomFixtureGroup = 1010;
+    static constexpr int32_t kDrawerBackGroup = 1011;
     static constexpr int32_t kHandleGroup = 1003;
 
     NCBohrbild(double x, double y, double angle, bool mirror, const TXString& patternFile,

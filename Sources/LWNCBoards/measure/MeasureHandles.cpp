@@ -13,6 +13,7 @@
 #include "model/partlists/PartListRecord.h"
 #include "database/tables/Griffe.h"
 #include "fittings/lists/DrillingPatternFile.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
@@ -25,8 +26,6 @@ namespace {
 
 // Drilling-pattern group of a handle.
 constexpr int32_t kHandleGroup = 1003;
-// The library configuration of handle symbols.
-constexpr int16_t kHandleLibraryKind = 1;
 
 // The handle entry of the grip profile (the handle strip).
 constexpr int kGripSlot = 2;
@@ -221,11 +220,7 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     const bool swap = horizontalMember && !IsPanelKind(PartKind);
 
     if (element->IsHandleFromFloor(i) && node) {
-        along = element->GetHandleFloorDistance(i) - node->GetOutlineMinY() - (UnitHasPlinth ? UnitPlinthHeight : 0) -
-                element->GetGap(3);
-        const char letter = element->GetTypeCode();
-        if (letter != 'a' && letter != 's')
-            along -= node->GetLowerBoardDimension();
+        along = HandleHeightAboveFrontEdge(Unit, *node, element, element->GetHandleFloorDistance(i));
         if (type == 0 || type == 1)
             type = 2;
         else if (type == 3 || type == 4)

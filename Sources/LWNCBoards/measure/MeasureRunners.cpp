@@ -6,6 +6,7 @@
 #include <cmath>
 #include <new>
 
+#include "LWNCBoards/machinings/NCBohrbild.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -27,10 +28,10 @@ namespace {
 
 constexpr int16_t kSliderKind = 1;
 // Construction groups of the pattern objects.
-constexpr int32_t kGroupSlider = 1001;
+constexpr int32_t kGroupSlider = NCBohrbild::kDrawerGroup;
 constexpr int32_t kGroupPattern = 1006;
-constexpr int32_t kGroupSlideFrontFixture = 1009;
-constexpr int32_t kGroupSlideBack = 1011;
+constexpr int32_t kGroupSlideFrontFixture = NCBohrbild::kDrawerFrontFixtureGroup;
+constexpr int32_t kGroupSlideBack = NCBohrbild::kDrawerBackGroup;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -291,8 +292,8 @@ int MeasureKM::AddSliderPatternsOnFront(const FittingRecord& slider)
     // A closed drawer on the carcass bottom: the runner's height counts from the bottom's upper face.
     if (!open && CurrentNode->GetSideNeighbour4() < 0)
         y -= UnitBottomThickness;
-    const double x1 = (open ? CurrentNode->GetSecondSideDimension() : 0) - drawer.GetGap(1);
-    const double x2 = drawer.GetGap(0) + std::fabs(BoardSize.x) - (open ? CurrentNode->GetFirstSideDimension() : 0);
+    const double x1 = (open ? CurrentNode->GetRightDividerThickness() : 0) - drawer.GetGap(1);
+    const double x2 = drawer.GetGap(0) + std::fabs(BoardSize.x) - (open ? CurrentNode->GetLeftDividerThickness() : 0);
     if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(x1, y, x2), name))
         return -1;
     MakePattern(*this, WorldPt(x1, y), 0, name, false, name, kGroupSlideFrontFixture);

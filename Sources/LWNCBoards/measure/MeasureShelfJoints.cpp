@@ -318,7 +318,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
                 double t = drawer.GetThickness();
                 if (drawer.GetTypeCode() != 'z' && drawer.GetTypeCode() != 'o')
                     t = -t;
-                const double s = node->GetAKV();
+                const double s = node->GetFrontSetback();
                 x -= ReverseSide ? s + t - nodeInsetFront : nodeInsetFront - s - t;
             }
             if (onPartitionBoard && UnitHasFrontFaceFrame && CurrentNode && CurrentNode->GetAbschlussKind2() != 4)
@@ -373,7 +373,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
                 continue;
             double base = 0;
             if (CurrentNode)
-                base = CurrentNode->GetBottomZ() + CurrentNode->GetFirstSideDimension();
+                base = CurrentNode->GetBottomZ() + CurrentNode->GetLeftDividerThickness();
             else if (EdgeIndex == 0)
                 base = UnitLeftThickness;
             double offset = half + extra + base;

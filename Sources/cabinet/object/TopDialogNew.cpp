@@ -34,6 +34,21 @@ constexpr int kBottomValueControls[] = {TopDialogNew::kBottomThickness, TopDialo
                                         TopDialogNew::kBottomBack, TopDialogNew::kBottomOffset,
                                         TopDialogNew::kBottomOn};
 
+// The help texts of the controls, the description field first.
+constexpr int kHelpField = 8998, kHelpDefault = 1400;
+constexpr struct {
+    int control, help;
+} kHelpTexts[] = {
+    {TopDialogNew::kTopOn, 6900},         {TopDialogNew::kTopThickness, 6901},  {TopDialogNew::kTopRight, 6902},
+    {TopDialogNew::kTopLeft, 6903},       {TopDialogNew::kTopFront, 6904},      {TopDialogNew::kTopBack, 6905},
+    {TopDialogNew::kTopOffset, 6906},     {TopDialogNew::kBottomOn, 6907},      {TopDialogNew::kBottomThickness, 6908},
+    {TopDialogNew::kBottomRight, 6909},   {TopDialogNew::kBottomLeft, 6910},    {TopDialogNew::kBottomFront, 6911},
+    {TopDialogNew::kBottomBack, 6912},    {TopDialogNew::kBottomOffset, 6913},  {TopDialogNew::kTopScribe, 6914},
+    {TopDialogNew::kBottomScribe, 6915},  {kControlPresetSaveButton, 4502},     {TopDialogNew::kFittings, 6916},
+    {ui::IDCANCEL, 5450},
+};
+constexpr int kHelpConfirm = 5454, kHelpSaveToDocument = 4151;
+
 // The bottom state whose sides stand on the plinth.
 bool BottomOnPlinth(int state) { return state == 1 || state == 2 || state == 3; }
 
@@ -192,13 +207,20 @@ bool TopDialogNew::InitDialog()
     SetItemText(kFittings, GetControlString(kCtlFittings));
     SetItemText(kControlFavoriteLabel, GetControlString(kCtlFavoriteLabel));
     SetItemText(kUseDocumentPreset, GetControlString(kCtlUseDocumentPreset));
+    SetHelpTextItem(kHelpField, kHelpDefault);
+    for (const auto& h : kHelpTexts)
+        AddHelpItem(h.control, h.help);
+    AddHelpItem(ui::IDOK, OkHelpText());
+    AttachIconButton(fFittingsButton, kFittings, kIconPartFittings);
     AttachPresetSaveButton(fPresetSaveButton);
     fTopView->SetupButton();
     fBottomView->SetupButton();
     AddPictureItem(fTopChecker.CreateDialogItem(this, kTopWarning));
     AddPictureItem(fBottomChecker.CreateDialogItem(this, kBottomWarning));
-    AddPictureItem(new DeckplatteDialogItem(this, kTopScribe));
-    AddPictureItem(new StellplatteDialogItem(this, kBottomScribe));
+    fTopScribeItem = new DeckplatteDialogItem(this, kTopScribe);
+    fBottomScribeItem = new StellplatteDialogItem(this, kBottomScribe);
+    AddPictureItem(fTopScribeItem);
+    AddPictureItem(fBottomScribeItem);
     fPreset.FillPopup(kPresetPopup);
     ShowValues();
     ApplyDocumentPreset();
@@ -312,6 +334,11 @@ void TopDialogNew::UpdateControls()
     EnableItem(kBottomLeft, fBottomOn && fBottomScribeState != 2);
     RedrawItem(kTopWarning, true);
     RedrawItem(kBottomWarning, true);
+    // The top's scribe picture steps only over scribes; the bottom's also steps its plinth states.
+    if (fTopScribeItem)
+        fTopScribeItem->SetEnabled(fScribes && fTopOn);
+    if (fBottomScribeItem)
+        fBottomScribeItem->SetEnabled(fBottomOn);
     if (fUseDocumentPreset) {
         EnableControls(false);
         DisableItem(kPresetPopup);
@@ -521,6 +548,17 @@ TopDialogDocPref::TopDialogDocPref(IHost* hostContext, CWnd* parent, const TXStr
 {
     fUseDocumentPreset = false;
 }
+
+int TopDialogNew::OkHelpText() const { return kHelpConfirm; }
+
+bool TopDialogNew::IsScribePictureActive(int pictureId)
+{
+    const PictureItem* item = pictureId == kTopScribe ? fTopScribeItem : pictureId == kBottomScribe ? fBottomScribeItem
+                                                                                                      : nullptr;
+    return item && item->IsEnabled();
+}
+
+int TopDialogDocPref::OkHelpText() const { return kHelpSaveToDocument; }
 
 bool TopDialogDocPref::InitDialog()
 {

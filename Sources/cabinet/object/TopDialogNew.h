@@ -28,12 +28,11 @@ private:
     TopDialogNew* Dialog() const;
 };
 
-// Always active; a click changes nothing.
+// A click changes nothing; active until the dialog says otherwise.
 class TopDialogItem : public PictureDialogItem {
 public:
     TopDialogItem(TopDialogNew* dialog, int32_t pictureId);
     void OnClick() override {}
-    bool IsEnabled() const { return true; }
 
 protected:
     TopDialogNew* fTopDialog;
@@ -107,11 +106,16 @@ public:
     int GetTopScribeState() const { return fTopScribeState; }
     int GetBottomScribeState() const { return fBottomScribeState; }
     bool HasScribes() const { return fScribes; }
+    const CXButtonXP& GetFittingsButton() const { return fFittingsButton; }
+    // Whether a click on the picture steps its scribe state.
+    bool IsScribePictureActive(int pictureId);
     // Whether the typed thickness has no board in its part kind's group (its warning picture shows).
     bool IsTopThicknessUnavailable();
     bool IsBottomThicknessUnavailable();
 
 protected:
+    // The help text of OK.
+    virtual int OkHelpText() const;
     void LoadFromUnit();
     void LoadPresetFile(const TXString& name);
     void OnPresetChoice();
@@ -136,6 +140,9 @@ protected:
     MaterialStaerkeChecker fBottomChecker;
     std::unique_ptr<MaterialStaerkeTopView> fTopView;
     std::unique_ptr<MaterialStaerkeBottomView> fBottomView;
+    // Owned by the picture item list.
+    PictureItem* fTopScribeItem = nullptr;
+    PictureItem* fBottomScribeItem = nullptr;
 };
 
 // Edits the named document preset: "Save" writes the preset file only.
@@ -149,6 +156,9 @@ public:
     void UpdateControls() override;
     void EnableControls(bool enable) override;
     void StoreValues() override;
+
+protected:
+    int OkHelpText() const override;
 
 private:
     TXString fPresetName;

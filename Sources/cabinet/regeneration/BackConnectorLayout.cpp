@@ -71,8 +71,7 @@ void BackConnectorLayout::Run(const CADObject& group)
         return;
     fGroup = group.GetHandle();
     fCentrePins = GetCenterPins();
-    // The unit keeps no rotation mode of its own: its boards are fitted by their front and back faces.
-    fRotationMode = 0;
+    fRotationMode = fUnit->GetRotationMode();
     LayoutPart(-5, BackModel::kBackPanel, "notb");
     LayoutPart(-7, BackModel::kTopNailer, "not");
     LayoutPart(-8, BackModel::kBottomNailer, "nob");

@@ -475,6 +475,25 @@ void CabinetUnit::MoveMembers(const CADObject& object, double dx, double dy, dou
 
 namespace {
 
+// The bounds of a board's own body: the faces of its class inside its group, not the fittings drawn in
+// it (a connector's bolt or a bracket reaches beyond the board and would lift the cabinet by its length).
+bool BodyBounds(MCObjectHandle group, int32_t classIndex, WorldCube& cube)
+{
+    bool found = false;
+    for (MCObjectHandle m : Members(group)) {
+        if (Doc().GetObjectType(m) == ObjectType::kGroup) {
+            found = BodyBounds(m, classIndex, cube) || found;
+            continue;
+        }
+        WorldCube c;
+        if (Doc().GetClassIndex(m) == classIndex && Doc().Get3DBounds(m, c)) {
+            UniteCube(cube, c);
+            found = true;
+        }
+    }
+    return found;
+}
+
 // The host answers bounds with the object's matrix applied, the members move in the object's own
 // coordinates: a placed or moved object would otherwise be aligned by its position in the drawing.
 WorldCube ToObjectCoordinates(const CADObject& object, const WorldCube& world)
@@ -522,8 +541,9 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
         const int32_t classIndex = Doc().GetClassIndex(m);
         if (std::find(carcassClasses.begin(), carcassClasses.end(), classIndex) == carcassClasses.end())
             continue;
-        WorldCube c;
-        if (Doc().Get3DBounds(m, c))
+        WorldCube c = EmptyCube();
+        if (Doc().GetObjectType(m) == ObjectType::kGroup ? BodyBounds(m, classIndex, c) || Doc().Get3DBounds(m, c)
+                                                           : Doc().Get3DBounds(m, c))
             UniteCube(cube, c);
         Doc().ResetObject(m);
         found = true;

@@ -49,6 +49,8 @@ VerbinderFilter::VerbinderFilter(const VerbinderFilter& other)
       fModeFlag(other.fModeFlag),
       fSecondThickness(other.fSecondThickness),
       fMiddleThickness(other.fMiddleThickness),
+      fBoltTable(other.fBoltTable),
+      fConnectorTable(other.fConnectorTable),
       fJointAngle(other.fJointAngle),
       fJointKind(other.fJointKind)
 {

@@ -24,7 +24,7 @@ public:
     VerbinderFilter();
     VerbinderFilter(const TXString& supplier, const TXString& searchText, VerbinderListBrowserView* view,
                     double firstThickness, int32_t usage);
-    // The tables hold a cursor: a copy builds its own.
+    // A copy reads the same tables (names and folders) through cursors of its own.
     VerbinderFilter(const VerbinderFilter& other);
     VerbinderFilter& operator=(const VerbinderFilter&) = delete;
 
@@ -48,6 +48,9 @@ public:
     int32_t GetJointKind() const { return fJointKind; }
     int32_t GetBoltMode() const { return fBoltMode; }
     bool GetModeFlag() const { return fModeFlag; }
+    // The tables the row test reads: the bolts that fit, the connectors' ids.
+    Bolzen& GetBoltTable() { return fBoltTable; }
+    Verbinder& GetConnectorTable() { return fConnectorTable; }
 
 protected:
     // The catalogue id of the row's order number (the base supplier is empty: the order number decides).

@@ -15,6 +15,7 @@
 #include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/objects/CADObject.h"
+#include "hostobjects/objects/LibraryImport.h"
 #include "hostobjects/pio/PIOCacheGroups.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/partlists/CuttingListInfoObjects.h"
@@ -86,6 +87,10 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
     const TXString name(e.GetHandleName());
     const TXString shortText = fUnit ? fUnit->GetUnitShortText() : TXString();
     const int count = std::clamp<int>(e.GetHandleCount(), 0, 2);
+    // A handle of the handle libraries that the drawing has not imported yet comes in with its front, as the
+    // NC export drills it: without it the front was drilled for a handle that no list counted.
+    if (count > 0)
+        GetLibraryResource(kHandleLibraryKind, name);
     for (int i = 0; i < count; ++i) {
         VWObjectHandle placed = PlaceSymbolAtOrigin(name);
         if (!placed.IsSet())
@@ -148,24 +153,29 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
     }
 }
 
+double HandleHeightAboveFrontEdge(CabinetUnit* unit, const FrontNode& node, const FrontElement* e,
+                                  double floorHeight)
+{
+    double base = 0;
+    if (unit) {
+        if (unit->GetPolygonKind() == 1 && unit->HasPlinth())
+            base += unit->GetPlinthHeight();
+        base += unit->GetInsertionHeight();
+        if (unit->HasBottomCover() && unit->IsBottomCoverOnPlinth())
+            base += unit->GetBottomCoverThickness();
+    }
+    const char letter = e ? char(std::tolower(static_cast<unsigned char>(e->GetTypeCode()))) : 0;
+    return floorHeight - node.GetOutline().GetMinY() - base - (e ? e->GetGap(3) : 0) -
+           (letter == 'a' || letter == 's' ? 0 : node.GetLowerBoardDimension());
+}
+
 WorldPt3 FrontAufteilungModel::ComputeHandlePlacement(WorldPt3& point, FrontNode* node, const BoxBody& body,
                                                       TransformMatrix& transform, double cube[6], int& type,
                                                       double verticalOffset, double horizontalOffset, bool fromFloor,
                                                       double floorHeight, double angle, bool backFace)
 {
     if (fromFloor && node) {
-        const FrontElement* e = node->GetActiveElement();
-        double base = 0;
-        if (fUnit) {
-            if (fUnit->GetPolygonKind() == 1 && fUnit->HasPlinth())
-                base += fUnit->GetPlinthHeight();
-            base += fUnit->GetInsertionHeight();
-            if (fUnit->HasBottomCover() && fUnit->IsBottomCoverOnPlinth())
-                base += fUnit->GetBottomCoverThickness();
-        }
-        const char letter = e ? char(std::tolower(static_cast<unsigned char>(e->GetTypeCode()))) : 0;
-        verticalOffset = floorHeight - node->GetOutline().GetMinY() - base - (e ? e->GetGap(3) : 0) -
-                         (letter == 'a' || letter == 's' ? 0 : node->GetLowerBoardDimension());
+        verticalOffset = HandleHeightAboveFrontEdge(fUnit, *node, node->GetActiveElement(), floorHeight);
         if (type == 0 || type == 1)
             type = 2;
         else if (type == 3 || type == 4)

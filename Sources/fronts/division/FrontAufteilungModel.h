@@ -53,6 +53,11 @@ double GetFrontProfileHeight(const char* stile, const char* rail);
 double GetFrontBoardThicknessOf(const FrontElement& element);
 // The largest of the four thicknesses of the unit's face frame.
 double GetFaceFrameThicknessOf(CabinetUnit& unit);
+// How far above the front's lower edge a handle set by its height above the floor stands: the floor
+// height less the unit's height above the floor at the node, the front's lower gap and, for a front set
+// in between the boards, the board below. The drawing and the NC programs place it by this one rule.
+double HandleHeightAboveFrontEdge(CabinetUnit* unit, const FrontNode& node, const FrontElement* element,
+                                  double floorHeight);
 
 // One front handed to the front board build: the gaps in face order (top, bottom, left, right, 0, 0),
 // the depth, the leaf index (bit 0 mirrors the hinge side) and, for door leaves, the hinge-axis outputs.

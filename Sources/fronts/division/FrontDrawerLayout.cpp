@@ -379,16 +379,8 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 
     // The box's offsets from the opening.
     const double sideInset = RunnerAllowance(*node, slideFitting);
-    const double leftDimension = node->GetFirstSideDimension() *
-                                 (node->GetSideNeighbour1() > 0 && FindNode(node->GetSideNeighbour1()) &&
-                                          FindNode(node->GetSideNeighbour1())->IsPaired()
-                                      ? 2
-                                      : 1);
-    const double rightDimension = node->GetSecondSideDimension() *
-                                  (node->GetSideNeighbour2() > 0 && FindNode(node->GetSideNeighbour2()) &&
-                                           FindNode(node->GetSideNeighbour2())->IsPaired()
-                                       ? 2
-                                       : 1);
+    const double leftDimension = node->GetLeftDividerThickness();
+    const double rightDimension = node->GetRightDividerThickness();
     double o[6];
     o[0] = std::max(node->GetUpperBoardDimension(), node->GetFaceFrameTopDimension(unit)) + node->GetSZValue(1);
     o[1] = std::max(node->GetLowerBoardDimension(), node->GetFaceFrameBottomDimension(unit)) + node->GetSZValue(2);
@@ -396,6 +388,14 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     o[3] = std::max(rightDimension, node->GetFaceFrameRightDimension(unit)) + sideInset;
     o[4] = m;
     o[5] = unit.GetBackDepthAllowance();
+    // The box stands within its front's height: behind an inset front it keeps the front's gap to the board
+    // above and below, where a box as high as the opening would stand over the front and on the board.
+    if (type == 'a' || type == 'z') {
+        double frontLeft = 0, frontRight = 0, frontTop = 0, frontBottom = 0, frontDepth = 0;
+        ComputeFrontGaps(node, frontLeft, frontRight, frontTop, frontBottom, frontDepth, false);
+        o[0] = std::max(o[0], frontTop);
+        o[1] = std::max(o[1], frontBottom);
+    }
 
     g.UpdateBounds();
     double height = g.GetExtentZ() - o[0] - o[1];

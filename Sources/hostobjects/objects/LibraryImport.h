@@ -15,6 +15,9 @@ class IHost;
 class SymbolInfo;
 class SymbolInfos;
 
+// The library kind of the handle symbols (their configuration "MOHandleConfig.txt").
+constexpr int16_t kHandleLibraryKind = 1;
+
 int16_t HostResourceTypeOfKind(int16_t kind);
 // The empty text, "IGNORE", "None" and "'None'" (case ignored) name no resource.
 bool IsIgnoredResourceName(const TXString& name);

@@ -27,7 +27,6 @@ enum : int16_t {
 };
 constexpr int kPageTitles[5] = {20350, 20353, 20352, 20354, 20351};
 constexpr int kHelpDefault = 1400;
-constexpr int kIconFittings = 12005;
 constexpr uint32_t kCodeBack = MakeTag('B', 'A', 'C', 'K');
 // The general fittings dialog leaves connectors and dowels to the connector page.
 constexpr int16_t kFittingKindConnector = 0, kFittingKindDowel = 16;
@@ -195,7 +194,7 @@ bool BackDialogNew::InitDialog()
     SetTexts();
     SetHelpTexts();
     fPreset.FillPopup(kPresetPopup);
-    AttachIconButton(fFittingsButton, kFittings, kIconFittings);
+    AttachIconButton(fFittingsButton, kFittings, kIconPartFittings);
     AttachPresetSaveButton(fPresetSaveButton);
     CreatePages();
     ShowValues();

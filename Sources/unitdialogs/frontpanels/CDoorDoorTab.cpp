@@ -208,6 +208,7 @@ bool CDoorDoorTab::InitDialog()
         fSlider = new CSliderCtrl;
         fSlider->SubclassDlgItem(kSlider, this);
         fSlider->SetRange(0, 180);
+        fSlider->SetTicFreq(20);
         AttachIconButton(fFirstHingeIcon, kFirstHingeButton, kIconFirstHinge);
         AttachIconButton(fSecondHingeIcon, kSecondHingeButton, kIconSecondHinge);
         fFirstInit = 0;
@@ -397,17 +398,22 @@ void CDoorDoorTab::UpdateControls()
     const int type = ReadOpeningType();
     long value = GetItemInt(kAngle);
     if (sliding) {
-        if (fSlider)
+        if (fSlider) {
             fSlider->SetRange(-100, 100);
+            fSlider->SetTicFreq(20);
+        }
         if (value > 100)
             value = 100;
     } else if (IsFoldingType(type)) {
-        if (fSlider)
+        if (fSlider) {
             fSlider->SetRange(0, 90);
+            fSlider->SetTicFreq(30);
+        }
         if (value > 90 || value < 0)
             value = 90;
     } else if (fSlider) {
         fSlider->SetRange(0, 180);
+        fSlider->SetTicFreq(30);
     }
     if (value != GetItemInt(kAngle))
         SetItemInt(kAngle, value);

@@ -27,7 +27,6 @@ enum : int16_t {
 };
 enum : int { kHelpDefault = 1400, kHelpCancel = 5608, kHelpSave = 5652, kHelpManual = 5649, kHelpOK = 5645,
              kHelpDocPrefOK = 5634 };
-constexpr int kIconFittings = 12005;
 constexpr uint32_t kCodePlinth = PlinthModel::kComponentCode;
 // The general fittings dialog leaves the wooden pins to the fittings page.
 constexpr int16_t kFittingKindDowel = 16;
@@ -180,7 +179,7 @@ bool PlinthDialogLW::InitDialog()
     SetControlTexts();
     SetHelpTexts();
     fPreset.FillPopup(kPresetPopup);
-    AttachIconButton(fFittingsButton, kFittings, kIconFittings);
+    AttachIconButton(fFittingsButton, kFittings, kIconPartFittings);
     AttachPresetSaveButton(fPresetSaveButton);
     CreatePages();
     ShowValues();

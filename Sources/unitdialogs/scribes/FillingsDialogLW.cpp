@@ -25,7 +25,6 @@ enum : int16_t {
 };
 enum : int { kHelpDefault = 1400, kHelpOK = 3596, kHelpDocPrefOK = 3552, kHelpCancel = 3701, kHelpFittings = 3700,
              kHelpManual = 3702, kHelpSave = 3705, kHelpPopup = 3703 };
-constexpr int kIconFittings = 12005;
 constexpr uint32_t kCodeScribes = FillingsRecord::kTag;
 
 TXString ScribesPresetPath(const TXString& name)
@@ -204,7 +203,7 @@ bool FillingsDialogLW::InitDialog()
 {
     SetHelpTexts();
     SetTexts();
-    AttachIconButton(fFittingsButton, kFittings, kIconFittings);
+    AttachIconButton(fFittingsButton, kFittings, kIconPartFittings);
     AttachPresetSaveButton(fPresetSaveButton);
     fPreset.FillPopup(kPresetPopup);
     CreatePages();

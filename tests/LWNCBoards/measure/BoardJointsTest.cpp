@@ -104,6 +104,13 @@ protected:
         c.BottomBoardId = bottom;
         return c;
     }
+    // A new last child of the node with the id.
+    static FrontNode* Child(FrontNode& parent, int32_t id)
+    {
+        FrontNode* n = parent.AddChild(" ", nullptr);
+        n->SetId(id);
+        return n;
+    }
     std::vector<Made> Objects() const
     {
         std::vector<Made> made;
@@ -324,6 +331,39 @@ TEST_F(BoardJointsTest, APartitionsJointStepsBackBehindAGlassDoorBetweenTheSameN
     fMeasure.FrontRoot = nullptr;
 }
 
+// A runner left to a partition's joints goes back with its drawer's front set-back (the zones it stands
+// in), not by the drawer's back panel notch value nor by its own board's set-back.
+TEST_F(BoardJointsTest, ARunnerOnAPartitionStandsBackByItsDrawersFrontSetBack)
+{
+    FittingRecord runner;
+    runner.SetArticleId("SL-1");
+    runner.SetFittingKind(1);
+    fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "", ""};
+    FrontElement front;
+    front.SetState(1);
+    front.SetTypeCode('a');
+    front.SetThickness(19);
+    for (const SetBackZoneCase& k : SetBackZoneCases()) {
+        SCOPED_TRACE(k.name);
+        SetBackZoneTree tree(k.zone, k.inner, 'F', k.own);
+        tree.board->SetDrawer(front);
+        tree.board->SetAKV(7);
+        FrontNode* partition = Child(*tree.root, 7);
+        fMeasure.FrontRoot = tree.root.get();
+        NewBoard(5, 2, WorldPt3(720, 560, 19));
+        fMeasure.CurrentNode = partition;
+        fMeasure.FittingContacts.clear();
+        Add(runner, 19, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(300, 0)).NodeId = 6;
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_EQ(1u, xs.size());
+        // The front's 19 forward of the carcass front, then the zones' set-backs.
+        EXPECT_DOUBLE_EQ(300 - 19 + k.zone + k.inner, xs[0]);
+    }
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+}
+
 // A partition standing on the plinth (its lower end kind 4) meets the bottom a plinth higher: the bottom's
 // place handed to the partition's own measurement is raised by it.
 TEST_F(BoardJointsTest, APartitionOnThePlinthFindsTheBottomAPlinthHigher)
@@ -353,6 +393,41 @@ TEST_F(BoardJointsTest, APartitionOnThePlinthFindsTheBottomAPlinthHigher)
         EXPECT_DOUBLE_EQ(lift, done.Area4.top) << lowerEnd;
         EXPECT_DOUBLE_EQ(19 + lift, done.Area4.bottom) << lowerEnd;
     }
+    fMeasure.FrontRoot = nullptr;
+}
+
+// A partition standing on a fixed shelf is drilled into the shelf where it stands: the shelf begins
+// behind the board at its first side, both boards of a paired middle side there.
+TEST_F(BoardJointsTest, APartitionOnAShelfBesideAPairedMiddleSideIsDrilledFromTheShelfsOwnEnd)
+{
+    FrontNode root;
+    root.SetId(0);
+    FrontNode* pair = Child(root, 5);
+    FrontNode* shelf = Child(root, 6);
+    shelf->SetSideNeighbours(5, -2, -3, -4);
+    shelf->SetFirstSideDimension(19);
+    Extended2DPoly outline;
+    outline.AppendEdge(WorldPt(100, 0), WorldPt(900, 0), 2);
+    outline.AppendEdge(WorldPt(900, 0), WorldPt(900, 300), 4);
+    shelf->SetOutline(outline);
+    fMeasure.FrontRoot = &root;
+    for (const bool paired : {false, true}) {
+        SCOPED_TRACE(paired ? "paired" : "single");
+        pair->SetPaired(paired);
+        NewBoard(11, 1, WorldPt3(781, 560, 19));
+        fMeasure.CurrentNode = shelf;
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(400, 0));
+        FittingRecord fitting = *c.Fitting;
+        fitting.SetComponentId(7);
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_FALSE(xs.empty());
+        for (const double x : xs)
+            EXPECT_DOUBLE_EQ(400 - 100 - (paired ? 2 : 1) * 19, x);
+    }
+    fMeasure.CurrentNode = nullptr;
     fMeasure.FrontRoot = nullptr;
 }
 

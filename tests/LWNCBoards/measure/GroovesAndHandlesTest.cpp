@@ -28,6 +28,7 @@
 #include "hostobjects/objects/VWObjectHandle.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "model/unit/CabinetUnit.h"
+#include "model/unit/TopModel.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -520,6 +521,68 @@ TEST_F(GroovesAndHandlesTest, AHandleDrillingSitsAtItsPositionOncePerPart)
     ASSERT_EQ(1u, made.size());
     EXPECT_NEAR(20, made[0].At().x, 1e-9);
     EXPECT_NEAR(700 - 50, made[0].At().y, 1e-9);
+}
+
+// A handle set by its height above the floor is drilled where the drawing puts it: the floor height less
+// how high the unit stands at the front (hung at its insertion height, on its plinth when the plinth is
+// not in the front layout already, on a bottom cover over the plinth) and the front's lower gap.
+TEST_F(GroovesAndHandlesTest, AHandleSetFromTheFloorIsDrilledAtItsHeightAboveTheFloor)
+{
+    MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
+    const struct {
+        const char* name;
+        double insertion;
+        bool plinth;
+        int16_t polygonKind;
+        bool coverOnPlinth;
+        double frontLow, floor;
+        double y;
+    } cases[] = {
+        {"wall unit hung at 1400", 1400, false, 0, false, 0, 1500, 1500 - 1400 - 2},
+        {"base unit, its plinth in the front layout", 0, true, 0, false, 100, 700, 700 - 100 - 2},
+        {"polygonal unit above its plinth", 0, true, 1, false, 0, 700, 700 - 100 - 2},
+        {"base unit on a bottom cover over its plinth", 0, true, 0, true, 100, 700, 700 - 100 - 25 - 2},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        CabinetUnit unit;
+        unit.SetInsertionHeight(k.insertion);
+        unit.SetHasPlinth(k.plinth);
+        unit.SetPlinthHeight(100);
+        unit.SetPolygonKind(k.polygonKind);
+        unit.GetTopModel()->GetRecord()->SetHasBottomCover(k.coverOnPlinth);
+        unit.GetTopModel()->GetRecord()->SetBottomCoverOnPlinth(k.coverOnPlinth);
+        fMeasure.Unit = &unit;
+        fMeasure.UnitHasPlinth = k.plinth;
+        fMeasure.UnitPlinthHeight = 100;
+        FrontNode node;
+        Extended2DPoly outline;
+        outline.AppendEdge(WorldPt(0, k.frontLow), WorldPt(600, k.frontLow), 2);
+        outline.AppendEdge(WorldPt(600, k.frontLow), WorldPt(600, k.frontLow + 700), 4);
+        node.SetOutline(outline);
+        FrontElement door;
+        door.SetState(1);
+        door.SetTypeCode('a');
+        door.SetGap(3, 2);
+        door.SetHandleName("Bar");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, 'm');
+        door.SetHandleVerticalLetter(0, 'o');
+        door.SetHandleFromFloor(0, true);
+        door.SetHandleFloorDistance(0, k.floor);
+        node.SetDoor(door);
+        fPart = PartListRecord();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(3, 600, 700, 19);
+        EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+        const auto made = Objects();
+        if (made.size() != 1u) {
+            ADD_FAILURE() << "one drilling on the front";
+            continue;
+        }
+        EXPECT_NEAR(k.y, made[0].At().y, 1e-9) << "from the front's lower edge, as the drawing places it";
+    }
+    fMeasure.Unit = nullptr;
 }
 
 // With dimensioning each drilling gets two position dimensions from the placed workpiece origin, on the

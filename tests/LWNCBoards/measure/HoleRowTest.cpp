@@ -178,6 +178,66 @@ TEST_F(HoleRowTest, RunnersOnAndOffTheGridAllKeepTheirPatternOnTheFrontRow)
     EXPECT_EQ(2u, Members().size()) << "a second walk drills nothing again";
 }
 
+// A drawer above a board set back behind its front (the board's divider value) is drawn with its box and
+// slides behind the front as the others: its runner's pattern stays on the front row, on and off the hole
+// row, whatever that value or the back panel's notch value.
+TEST_F(HoleRowTest, ADrawerAboveASetBackBoardKeepsItsRunnerPatternOnTheFrontRow)
+{
+    const struct {
+        bool holeRow;
+        double setback, notch;
+    } cases[] = {
+        {true, 0, 0}, {true, 20, 0}, {true, 20, 7}, {true, 0, 7}, {false, 0, 0}, {false, 20, 7},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "hole row " << k.holeRow << ", set-back " << k.setback << ", notch " << k.notch);
+        FrontNode root;
+        root.SetId(0);
+        FrontNode* drawer = root.AddChild(" ", nullptr);
+        drawer->SetId(4);
+        drawer->SetDivider('F', k.setback, 19, 0);
+        drawer->SetAKV(k.notch);
+        fMeasure.FrontRoot = &root;
+        fMeasure.UnitHasHoleRow32 = k.holeRow;
+        fMeasure.FittingContacts.clear();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        AddContact(fRunner, 9.5 + 3 * 32, 19, nullptr, 4);
+        fMeasure.DrillSideHoleRow();
+        const std::vector<MCObjectHandle> patterns = Members();
+        ASSERT_EQ(1u, patterns.size());
+        // The board's x runs across the side's depth from its back edge.
+        const WorldPt at = PIOBaseHandler(patterns[0]).GetInsertionPoint();
+        EXPECT_NEAR(560 - 37, at.x, 1e-9);
+        EXPECT_NEAR(105.5, at.y, 1e-9);
+    }
+    fMeasure.FrontRoot = nullptr;
+}
+
+// A face-frame unit's side runs down over the plinth to the floor: its runner's pattern stands at the
+// runner's own height above the side's foot, the plinth counted once, on the row or off it.
+TEST_F(HoleRowTest, OnAFaceFrameUnitsSideToTheFloorARunnerKeepsItsHeightAboveTheFoot)
+{
+    fMeasure.UnitHasFrontFaceFrame = true;
+    fMeasure.UnitHasPlinth = true;
+    fMeasure.UnitPlinthHeight = 100;
+    for (const bool holeRow : {true, false}) {
+        SCOPED_TRACE(holeRow ? "hole row" : "no hole row");
+        fMeasure.UnitHasHoleRow32 = holeRow;
+        fMeasure.FittingContacts.clear();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        AddContact(fRunner, 100 + 9.5 + 3 * 32, 19, nullptr, 4);
+        fMeasure.DrillSideHoleRow();
+        const std::vector<MCObjectHandle> patterns = Members();
+        ASSERT_EQ(1u, patterns.size());
+        EXPECT_NEAR(205.5, PIOBaseHandler(patterns[0]).GetInsertionPoint().y, 1e-9);
+        EXPECT_DOUBLE_EQ(205.5, fMeasure.SliderHeights.at({nullptr, 4}));
+    }
+}
+
 TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
 {
     fMeasure.UnitHasHoleRow32 = true;

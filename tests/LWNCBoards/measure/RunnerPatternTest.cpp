@@ -68,6 +68,17 @@ protected:
                                           4, "Side", 0);
     }
 
+    // The drawer front of node 3 (720 long, its runner at 110) measured as a new part.
+    void MeasureFrontFixtures(FrontNode& node, PartListRecord& part)
+    {
+        fMeasure.CurrentNode = &node;
+        fMeasure.BoardSize = WorldPt3(720, 200, 19);
+        fMeasure.SliderHeights[{nullptr, 3}] = 110;
+        fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "Fixture", "Back"};
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    }
+
     MeasureBoard fBoard{nullptr, false, 0, nullptr};
     PartListRecord fPart;
     MeasureKM fMeasure;
@@ -218,14 +229,9 @@ TEST_F(RunnerPatternTest, FrontFixturesSitByTheDrawersGapsAndSidesAndAreMadeOnce
         node.GetDrawer().SetGap(0, 3);
         node.GetDrawer().SetGap(1, 2);
         node.GetDrawer().SetGap(3, -5);
-        fMeasure.CurrentNode = &node;
         fMeasure.UnitBottomThickness = 19;
-        fMeasure.BoardSize = WorldPt3(720, 200, 19);
-        fMeasure.SliderHeights[{nullptr, 3}] = 110;
-        fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "Fixture", "Back"};
         PartListRecord part;
-        fMeasure.SetCurrentPart(&part, 1);
-        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MeasureFrontFixtures(node, part);
 
         EXPECT_EQ(0, fMeasure.AddSliderPatternsOnFront(fRunner)) << c.type;
         EXPECT_EQ(-1, fMeasure.AddSliderPatternsOnFront(fRunner)) << "the same runner again";
@@ -242,6 +248,55 @@ TEST_F(RunnerPatternTest, FrontFixturesSitByTheDrawersGapsAndSidesAndAreMadeOnce
         EXPECT_NEAR(c.y, at[0].y, 1e-9) << c.type << c.onCarcassBottom;
         EXPECT_NEAR(c.y, at[1].y, 1e-9);
         EXPECT_EQ((std::vector<bool>{false, true}), mirrored) << "the second end's pattern is mirrored";
+        fMeasure.CurrentNode = nullptr;
+        fMeasure.SetCurrentPart(&fPart, 1);
+    }
+}
+
+// An open drawer's front fixtures keep inside the boards beside it, as its box does: a paired partition
+// there stands with both its boards.
+TEST_F(RunnerPatternTest, AnOpenDrawersFrontFixturesKeepClearOfBothBoardsOfAPairedPartition)
+{
+    const struct {
+        bool firstPaired, secondPaired;
+        double x1, x2;
+    } cases[] = {
+        {false, false, 16 - 2, 3 + 720 - 18},
+        {true, false, 16 - 2, 3 + 720 - 2 * 18},
+        {false, true, 2 * 16 - 2, 3 + 720 - 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "paired " << c.firstPaired << c.secondPaired);
+        FrontNode root;
+        root.SetId(0);
+        FrontNode* left = root.AddChild(" ", nullptr);
+        left->SetId(5);
+        left->SetPaired(c.firstPaired);
+        FrontNode* node = root.AddChild(" ", nullptr);
+        node->SetId(3);
+        FrontNode* right = root.AddChild(" ", nullptr);
+        right->SetId(6);
+        right->SetPaired(c.secondPaired);
+        node->SetSideNeighbours(5, 6, -3, 9);
+        Extended2DPoly outline;
+        outline.AppendEdge(WorldPt(0, 100), WorldPt(700, 100), 2);
+        outline.AppendEdge(WorldPt(700, 100), WorldPt(700, 300), 4);
+        node->SetOutline(outline);
+        node->SetFirstSideDimension(18);
+        node->SetSecondSideDimension(16);
+        node->GetDrawer().SetTypeCode('a');
+        node->GetDrawer().SetGap(0, 3);
+        node->GetDrawer().SetGap(1, 2);
+        PartListRecord part;
+        MeasureFrontFixtures(*node, part);
+        EXPECT_EQ(0, fMeasure.AddSliderPatternsOnFront(fRunner));
+        std::vector<double> xs;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+             m = Host().Document().NextObject(m))
+            xs.push_back(PIOBaseHandler(m).GetInsertionPoint().x);
+        ASSERT_EQ(2u, xs.size());
+        EXPECT_NEAR(c.x1, xs[0], 1e-9);
+        EXPECT_NEAR(c.x2, xs[1], 1e-9);
         fMeasure.CurrentNode = nullptr;
         fMeasure.SetCurrentPart(&fPart, 1);
     }
