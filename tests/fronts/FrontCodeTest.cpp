@@ -566,6 +566,13 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
     EXPECT_TRUE(door->Door().HasFilling());
     EXPECT_STREQ(door->Door().GetHandleName(), "Bar-Handle-128");
     EXPECT_EQ(door->GetSymbol().GetSymbolName(), TXString("Glass shelf"));
+    // Its panel lies within the frame's thickness, from the front: one that stood out behind it would reach
+    // into the carcass (22 thick 12 in, in a frame of 22), and a 16 panel is a board of both material sets.
+    const FrontElement& e = door->Door();
+    EXPECT_DOUBLE_EQ(e.GetFrameThickness(), 22);
+    EXPECT_DOUBLE_EQ(e.GetThickness(), 16);
+    EXPECT_LE(e.GetFrameValueE() + e.GetThickness(), e.GetFrameThickness());
+    EXPECT_GT(e.GetFrameValueE(), 0) << "the panel's groove needs a wall before it";
     EXPECT_NE(Fittings().Find(kCodeSHKA, 0, ' ', 36), nullptr);
     for (const int32_t leaf : {0, kSecondLeafIdOffset})
         for (const int16_t kind : {2, 9})

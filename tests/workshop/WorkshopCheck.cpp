@@ -433,10 +433,11 @@ bool FindHingeEdge(const Program& p, HingeEdge& edge)
     return true;
 }
 
-// Which way the program's coordinate along the hinge edge runs on the door: up from its lower edge (0) or
-// down from its upper edge (1), as puts the cups at the drawing's hinges. Where the drawing gives the leaf's
-// extent, the cups must lie at the hinges' heights above its lower edge or below its upper edge; else (a frame
-// door's stile) only their spacing is known, which two cups show alike either way.
+// Which way the program's coordinate along the hinge edge runs on the door: up from its board's lower end
+// (0) or down from its upper end (1), as puts the cups at the drawing's hinges. Where the drawing gives the
+// board's extent, the cups must lie at the hinges' heights above its lower end or below its upper end (a
+// stile between rails that run through starts a rail's width above the leaf's lower edge); else (a frame
+// object's stile) only their spacing is known, which two cups show alike either way.
 std::vector<int> Orientations(const Door& door, const Program& p, const HingeEdge& edge)
 {
     const std::vector<const Drilling*> cups = p.Cups();
@@ -446,6 +447,7 @@ std::vector<int> Orientations(const Door& door, const Program& p, const HingeEdg
     for (const Fitting& h : door.hinges)
         heights.push_back(h.at.z);
     std::sort(heights.begin(), heights.end());
+    const Box box = door.BoxOf(p);
     std::vector<int> ways;
     for (int down = 0; down < 2; ++down) {
         std::vector<double> at;
@@ -453,7 +455,7 @@ std::vector<int> Orientations(const Door& door, const Program& p, const HingeEdg
             at.push_back(down ? -Along(*c, edge.along) : Along(*c, edge.along));
         std::sort(at.begin(), at.end());
         // The height of the program's origin: the leaf's lower or upper edge.
-        const double origin = door.box.Empty() ? heights[0] - at[0] : down ? door.box.max[2] : door.box.min[2];
+        const double origin = box.Empty() ? heights[0] - at[0] : down ? box.max[2] : box.min[2];
         bool same = true;
         for (size_t i = 0; i < at.size(); ++i)
             same = same && Near(heights[i] - at[i], origin);
@@ -463,10 +465,14 @@ std::vector<int> Orientations(const Door& door, const Program& p, const HingeEdg
     return ways;
 }
 
+// The leaf's height: the drawing's, else its frame object's (a stile between rails is shorter than the
+// leaf), else the main program's along its cups.
 double DoorHeight(const Door& door, const Program* main, const HingeEdge* edge)
 {
     if (!door.box.Empty())
         return door.box.Size(2);
+    if (door.frameHeight > 0)
+        return door.frameHeight;
     return main && edge ? Extent(*main, edge->along) : 0;
 }
 
@@ -1166,6 +1172,14 @@ const Program* Door::Main() const
     return programs.empty() ? nullptr : programs.front();
 }
 
+Box Door::BoxOf(const Program& p) const
+{
+    for (size_t i = 0; i < programs.size() && i < programBoxes.size(); ++i)
+        if (programs[i] == &p)
+            return programBoxes[i];
+    return {};
+}
+
 int HingesForHeight(double height)
 {
     int n = 2;
@@ -1219,8 +1233,10 @@ Workshop Workshop::Read(const fs::path& folder, const std::string& kitchen, cons
     // The doors' programs: those of their boards, in the drawing's order.
     for (Cabinet& c : w.cabinets)
         for (const Board& b : c.boards)
-            if (b.door >= 0 && b.program)
+            if (b.door >= 0 && b.program) {
                 c.doors[size_t(b.door)].programs.push_back(b.program);
+                c.doors[size_t(b.door)].programBoxes.push_back(b.box);
+            }
     return w;
 }
 

@@ -62,11 +62,14 @@ struct Door {
     std::vector<Fitting> hinges;
     std::string handle;  // the handle symbol on the door, empty without one
     std::vector<const road::Program*> programs;
+    std::vector<Box> programBoxes;  // the extent of each program's board, as programs
 
     std::string Name() const { return "door " + std::to_string(number); }
     // The program that holds the door's cups (the leaf's, or a frame door's hinge-side stile), else the
     // leaf's: the door's main program; none when no program was found.
     const road::Program* Main() const;
+    // The extent of the board a program of the door is made for; empty when the drawing gives none.
+    Box BoxOf(const road::Program& p) const;
 };
 
 // A row of a cabinet's fittings list: the article's order number and description, how many the list counts

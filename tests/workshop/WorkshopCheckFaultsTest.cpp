@@ -286,3 +286,33 @@ TEST(WorkshopCheckFaultsTest, AnOpenDoorsHingesAreItsOwnWhereTheLeafStands)
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), doorOpen))
         << "no finding of Door open's moved hinge; findings:" << shown.str();
 }
+
+// A framed door's hinges are counted by the leaf's height its frame object gives, not by its stile's program,
+// which between rails that run through is two rails' widths shorter: Wall 1's frame made 2016 high asks 5.
+TEST(WorkshopCheckFaultsTest, AFrameDoorsHingesAreCountedByItsFramesHeight)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const char* rule = "HingeCountOfTheHeight";
+    const auto wall = [](const std::string& f) { return f.rfind("Wall 1, ", 0) == 0; };
+    const std::set<std::string> before =
+        Findings(workshop::Workshop::Read(road, "Kitchen", SourceDir() / "data"), rule);
+    EXPECT_TRUE(std::none_of(before.begin(), before.end(), wall));
+
+    TempFolder copy;
+    workshop::CopyRoad(road, copy.path(), "Kitchen");
+    const fs::path dump = copy.path() / "Kitchen-dump.txt";
+    std::string text = ReadFileBytes(dump);
+    const std::string frame = "1=\"596\" 2=\"716\" 3=\"\" 4=\"Eckig 60x20\"";
+    const size_t at = text.find(frame);
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, frame.size(), "1=\"596\" 2=\"2016\" 3=\"\" 4=\"Eckig 60x20\"");
+    WriteFileBytes(dump, text);
+    const std::set<std::string> after =
+        Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), rule);
+    std::ostringstream shown;
+    for (const std::string& f : after)
+        shown << "\n  " << f;
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string& f) {
+        return wall(f) && f.find("2 hinges on a door 2016 high; 5 by the height rule") != std::string::npos;
+    })) << "findings:" << shown.str();
+}

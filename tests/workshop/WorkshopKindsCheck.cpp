@@ -245,15 +245,16 @@ std::vector<Finding> EveryLeafTwoCupsWithPlates(const Workshop& w)
             double lowestHinge = 1e100;
             for (const Fitting& h : d.hinges)
                 lowestHinge = std::min(lowestHinge, h.at.z);
+            const Box box = d.BoxOf(*main);
             std::vector<std::vector<double>> ways;
             for (int down = 0; down < 2; ++down) {
                 double lowestCup = 1e100;
                 for (const Drilling* cup : cups)
                     lowestCup = std::min(lowestCup, down ? -(axis ? cup->y : cup->x) : (axis ? cup->y : cup->x));
-                // The program's origin: the leaf's edge where the drawing gives the leaf, else the drawing's
-                // lowest hinge on the lowest cup.
-                const double origin =
-                    d.box.Empty() ? lowestHinge - lowestCup : (down ? d.box.max[2] : d.box.min[2]);
+                // The program's origin: its board's end where the drawing gives the board (a stile between
+                // rails that run through starts above the leaf's edge), else the drawing's lowest hinge on
+                // the lowest cup.
+                const double origin = box.Empty() ? lowestHinge - lowestCup : (down ? box.max[2] : box.min[2]);
                 std::vector<double> heights;
                 for (const Drilling* cup : cups)
                     heights.push_back(origin + (down ? -1 : 1) * (axis ? cup->y : cup->x));

@@ -165,11 +165,32 @@ int32_t EnsureClass(const TXString& name, ClassRow row)
     return found >= 0 ? found : std::max(0, classes.CreateClass(name));
 }
 
+// The turn of the frame object a member stands in, within the cabinet: the frame builds its members in its
+// own axes, which a leaf drawn open turns about its hinge.
+TransformMatrix FrameTurn(MCObjectHandle member, MCObjectHandle cabinet)
+{
+    IHostDocument& doc = Host().Document();
+    TransformMatrix turn;
+    bool inFrame = false;
+    for (MCObjectHandle h = doc.ParentObject(member); h && h != cabinet; h = doc.ParentObject(h)) {
+        if (doc.GetObjectType(h) == ObjectType::kLayer)
+            break;
+        inFrame = inFrame || IsFramePluginObject(h);
+        TransformMatrix m;
+        if (inFrame && doc.GetMatrix(h, m))
+            turn = turn.Then(m);
+    }
+    turn.SetOffset(WorldPt3(0, 0, 0));
+    return turn;
+}
+
 // A member of a frame object (stile, rail, panel) is a solid of its profiles, without the board faces
 // the walk reads. The frame builds its members as straight bars, so the box of the solid's bounds is
 // the body the cutting list measures: main faces across the thinnest extent, front at its low end,
-// edge faces 0 and 1 across the second, 2 and 3 across the first extent. The bounds are the drawing's;
-// the faces are given in the cabinet's own coordinates, as its boards' polygons hold them.
+// edge faces 0 and 1 across the second, 2 and 3 across the first extent. The box is taken in the frame's
+// own axes, so that a frame drawn open is measured as the closed one turned (its front stays its front and
+// its stile lies the same way round); the faces are given in the cabinet's own coordinates, as its boards'
+// polygons hold them.
 bool SetFrameMemberFaces(MCObjectHandle object, MCObjectHandle cabinet, MeasureBoard& board)
 {
     IHostDocument& doc = Host().Document();
@@ -179,12 +200,13 @@ bool SetFrameMemberFaces(MCObjectHandle object, MCObjectHandle cabinet, MeasureB
     TransformMatrix placement;
     if (!cabinet || !doc.GetMatrix(cabinet, placement))
         placement = TransformMatrix();
-    const TransformMatrix toCabinet = placement.Inverse();
+    const TransformMatrix turn = FrameTurn(object, cabinet);
+    const TransformMatrix toFrame = placement.Inverse().Then(turn.Inverse());
     WorldCube cube;
     for (int corner = 0; corner < 8; ++corner)
-        cube.Unite(toCabinet.TransformPoint(WorldPt3(corner & 1 ? world.maxX : world.minX,
-                                                     corner & 2 ? world.maxY : world.minY,
-                                                     corner & 4 ? world.maxZ : world.minZ)));
+        cube.Unite(toFrame.TransformPoint(WorldPt3(corner & 1 ? world.maxX : world.minX,
+                                                   corner & 2 ? world.maxY : world.minY,
+                                                   corner & 4 ? world.maxZ : world.minZ)));
     const double lo[3] = {cube.minX, cube.minY, cube.minZ}, hi[3] = {cube.maxX, cube.maxY, cube.maxZ};
     int t = 0;
     for (int a = 1; a < 3; ++a)
@@ -198,7 +220,7 @@ bool SetFrameMemberFaces(MCObjectHandle object, MCObjectHandle cabinet, MeasureB
         c[t] = pt;
         c[u] = pu;
         c[v] = pv;
-        return WorldPt3(c[0], c[1], c[2]);
+        return turn.TransformVector(WorldPt3(c[0], c[1], c[2]));
     };
     const WorldPt3 front[4] = {point(lo[t], lo[u], lo[v]), point(lo[t], hi[u], lo[v]), point(lo[t], hi[u], hi[v]),
                                point(lo[t], lo[u], hi[v])};

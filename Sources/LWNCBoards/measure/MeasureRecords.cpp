@@ -70,6 +70,19 @@ const TransformMatrix& Rotation(int which)
     return kRotations[which];
 }
 
+// Whether a hinge cup's fixings lie on its left in the board. The record's first axis points from the hinge
+// edge into the leaf, so turned into the board it shows the side away from that edge, whichever way the
+// board is laid out (a frame's stile drawn open lies the other way round from a closed one); a record whose
+// axis runs across the board's x says nothing, and its hinge side decides, as a door's board lies seen
+// from behind.
+bool HingeFixingsLeft(const MachiningRecord& record)
+{
+    const double inward = record.GetPosition().Axis(0).x;
+    if (std::fabs(inward) > 0.5)
+        return inward < 0;
+    return record.GetSide() == 'l';
+}
+
 // The three axis rows turned by the board's rotation; the translation unset until oriented.
 TransformMatrix RotateIntoBoard(const TransformMatrix& t, const TransformMatrix& board)
 {
@@ -772,8 +785,7 @@ void MeasureKM::CreateRecordHingeCup(const MachiningRecord& record)
     cup.SetReal("DuebelAbstand", record.GetValue(4));
     cup.SetDrillDepth(record.GetValue(5));
     cup.SetReal("DuebelBohrTiefe", record.GetValue(6));
-    const bool left = record.GetSide() == 'l';
-    cup.SetDowelPosition(left ? "Links" : "Rechts");
+    cup.SetDowelPosition(HingeFixingsLeft(record) ? "Links" : "Rechts");
     cup.SetShowDistanceX(BohrungMass);
     cup.SetBool("AbstandYBemassung", BohrungMass);
     cup.SetDistanceX(DimensionDistanceX);

@@ -626,6 +626,45 @@ TEST_F(MachiningRecordPlacementTest, AStraightPlatesTwoHolesAreNeverDrilledAtOne
     }
 }
 
+// A hinge cup's fixings lie on the side of the cup away from the hinge edge, which the record's first axis
+// points from, turned into the board: a door's board seen from behind has a left hinge's edge on its right,
+// but a frame's stile may lie either way round (drawn open it lies the other way from closed). An axis
+// across the board's x leaves it to the hinge side.
+TEST_F(MachiningRecordPlacementTest, AHingeCupsFixingsLieAwayFromItsHingeEdge)
+{
+    const struct {
+        const char* what;
+        TransformMatrix turn;
+        char side;
+        const char* fixings;
+    } cases[] = {
+        {"left hinge, its edge on the board's right", TransformMatrix::RotationZ(180), 'l', "Left"},
+        {"left hinge, its edge on the board's left", TransformMatrix(), 'l', "Right"},
+        {"right hinge, its edge on the board's left", TransformMatrix(), 'r', "Right"},
+        {"right hinge, its edge on the board's right", TransformMatrix::RotationY(180), 'r', "Left"},
+        {"left hinge, its axis along the board's y", TransformMatrix::RotationZ(90), 'l', "Left"},
+        {"right hinge, its axis along the board's y", TransformMatrix::RotationZ(270), 'r', "Right"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MachiningRecord r = Drilling({0, 0, 0});
+        r.SetOwnerId(1);
+        r.SetCodeA(8);
+        r.SetMachiningKind(2);
+        r.SetCode32(c.side);
+        TransformMatrix p = c.turn;
+        p.SetOffset(WorldPt3(22.5, 100 + 100 * double(&c - cases), 0));  // a point of its own: one cup a point
+        r.SetPosition(p);
+        r.SetParameter(1, 35);  // cup diameter
+        r.SetParameter(4, 45);  // the fixings' distance apart
+        fMeasure.RecordIsOwn = true;
+        fMeasure.CreateRecordObjects(r, 0);
+        ASSERT_EQ(1, Members());
+        EXPECT_EQ(c.fixings, Parameter(Host().Document().FirstMember(fMeasure.WorkpieceGroup), "TDuebelPosition"));
+    }
+}
+
 // A fitting whose catalogue row names a pattern the installation lacks is not dropped in silence: the run log
 // names the pattern and the fitting.
 TEST_F(MachiningRecordPlacementTest, AMissingPatternIsLoggedWithItsFitting)
