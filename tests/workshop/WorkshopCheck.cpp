@@ -1072,13 +1072,22 @@ std::vector<Finding> CamBoltPassage(const Workshop& w)
             for (const road::Hole& cam : h.holes) {
                 if (cam.diameter != kCam)
                     continue;
+                // The cam sits in from the edge its joint is at: an end, or a long edge (a nailer joined
+                // along its length); the passage enters there on the cam's axis.
                 const double end = cam.x < h.x / 2 ? 0 : h.x;
+                const double edge = cam.y < h.y / 2 ? 0 : h.y;
+                const bool alongEdge = std::fabs(cam.y - edge) < std::fabs(cam.x - end);
                 if (!std::any_of(h.edges.begin(), h.edges.end(), [&](const road::EdgeHole& e) {
-                        return Near(e.x, end) && Near(e.y, cam.y) && e.diameter == kPassage && e.depth == kPassageDepth;
+                        const bool onAxis = alongEdge ? Near(e.x, cam.x) && Near(e.y, edge)
+                                                      : Near(e.x, end) && Near(e.y, cam.y);
+                        return onAxis && e.diameter == kPassage && e.depth == kPassageDepth;
                     }))
                     found.push_back({c.name, p->Name(), HoleRow(*p, cam.line),
                                      "no bolt passage D" + Number(kPassage) + " " + Number(kPassageDepth) +
-                                         " deep from the end at x " + Number(end) + " to the cam at y " + Number(cam.y)});
+                                         (alongEdge ? " deep from the edge at y " + Number(edge) + " to the cam at x " +
+                                                          Number(cam.x)
+                                                    : " deep from the end at x " + Number(end) + " to the cam at y " +
+                                                          Number(cam.y))});
             }
             if (std::any_of(h.holes.begin(), h.holes.end(), [](const road::Hole& x) { return x.diameter == kCam; }))
                 for (const road::EdgeHole& e : h.edges)

@@ -175,6 +175,42 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
     }
 }
 
+// A nailer behind the back is joined to the top board along its length: its cams sit 24 in from that long
+// edge and their passages enter it on the cams' axes; a passage off the axis fails, as at a board's end.
+TEST(WorkshopCheckFaultsTest, ACamJoinedAtALongEdgeTakesItsPassageFromThatEdge)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const std::string head = "%099_LW-RWAufhaenger-oben\n(SAMPLE ROUTER - Sample - Router 1)\nG90 G71\n"
+                             "(WORKPIECE LW-RWAufhaenger-oben P8-SP-W19 UNIT Base 1)\n"
+                             "(SIZE 412.00 X 80.00 X 19.00 MATERIAL SP-W19 GRAIN along COUNT 1)\n"
+                             "T7 M6 S6000 M3\nG81 X362 Y56 Z-13.5 R2 F2000 (D15.00)\n";
+    const struct {
+        const char* passageX;
+        bool found;
+    } cases[] = {{"362.00", false}, {"352.00", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.passageX);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        WriteFileBytes(copy.path() / "NC/Kitchen/Base 1/099_LW-RWAufhaenger-oben.nc",
+                       head + "(DRILL FROM hinten D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X" + c.passageX +
+                           " Y80.00 Z9.50\nG0 Z50\nG0 Z50\nM30\n(END 099_LW-RWAufhaenger-oben.nc)\n");
+        const std::set<std::string> found =
+            Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), "CamBoltPassage");
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        const bool nailer = std::any_of(found.begin(), found.end(), [](const std::string& f) {
+            return f.find("099_LW-RWAufhaenger-oben.nc") != std::string::npos;
+        });
+        EXPECT_EQ(c.found, nailer) << shown.str();
+        if (c.found)
+            EXPECT_NE(std::string::npos,
+                      shown.str().find("no bolt passage D8 34 deep from the edge at y 80 to the cam at x 362"))
+                << shown.str();
+    }
+}
+
 // The third kitchen's wardrobe joins its hat shelf to the sides with cams on bolts, off the row and at the
 // shelf's own height, with no connectors in the carcass's corners to compare them with: the runners' rule
 // tells them by the fittings list's bolts and their passages in the shelf, and reads them as a runner line

@@ -14,6 +14,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "model/unit/BackModel.h"
+#include "model/partlists/CuttingListInfoObjects.h"
 #include "cabinet/regeneration/ValueHelpers.h"
 
 namespace {
@@ -226,12 +227,26 @@ MCObjectHandle BackConnectorLayout::Place(const TXString& name, const TransformM
     return FinishConnectorSymbol(placed, m.Offset(), locusWhenMissing, fClassIndex);
 }
 
+namespace {
+// A nailer's part group wraps its board: the records go beside the board's own record, where the NC
+// measurement of that board finds them.
+MCObjectHandle BoardOfPart(MCObjectHandle part)
+{
+    if (!part || HasCuttingListRecord(part))
+        return part;
+    for (MCObjectHandle m = Doc().FirstMember(part); m; m = Doc().NextObject(m))
+        if (HasCuttingListRecord(m))
+            return m;
+    return part;
+}
+}  // namespace
+
 MCObjectHandle BackConnectorLayout::PartObject() const
 {
     const BackModel& model = *fUnit->GetBackModel();
     switch (fPartKind) {
-    case BackModel::kTopNailer: return model.GetTopNailerObject();
-    case BackModel::kBottomNailer: return model.GetBottomNailerObject();
+    case BackModel::kTopNailer: return BoardOfPart(model.GetTopNailerObject());
+    case BackModel::kBottomNailer: return BoardOfPart(model.GetBottomNailerObject());
     default: return model.GetBackObject();
     }
 }
