@@ -9,6 +9,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureKM.h"
+#include "database/tables/Bolzen.h"
 #include "database/tables/FittingsTables.h"
 #include "database/tables/SQLiteDB.h"
 #include "bodies/BoxBody.h"
@@ -953,6 +954,26 @@ void MeasureKM::GetBoltPassage(const TXString& connectorArticle, double& diamete
                 passage = {connectors.GetDouble(kPassageDiameter), connectors.GetDouble(kPassageDepth)};
         }
         found = BoltPassageCache.emplace(key, passage).first;
+    }
+    if (found->second.first > 0 && found->second.second > 0) {
+        diameter = found->second.first;
+        depth = found->second.second;
+    }
+}
+
+void MeasureKM::GetBoltDrilling(const TXString& boltArticle, double& diameter, double& depth)
+{
+    const std::string key = boltArticle.bytes();
+    auto found = BoltDrillingCache.find(key);
+    if (found == BoltDrillingCache.end()) {
+        std::pair<double, double> drilling{0, 0};
+        SQLiteDB* db = SQLiteDB::Existing();
+        if (!key.empty() && db && db->TableExists("dowels")) {
+            Bolzen bolts;
+            if (bolts.FindById(boltArticle))
+                drilling = {bolts.GetDouble(Bolzen::kVerticalDiameter), bolts.GetDouble(Bolzen::kVerticalDepth)};
+        }
+        found = BoltDrillingCache.emplace(key, drilling).first;
     }
     if (found->second.first > 0 && found->second.second > 0) {
         diameter = found->second.first;

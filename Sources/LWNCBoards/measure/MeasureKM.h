@@ -207,6 +207,10 @@ public:
     void GetBoltPassage(const TXString& connectorArticle, double& diameter, double& depth);
     // Bolt passages by connector article (0, 0: none); filled from the catalogue on first use.
     std::map<std::string, std::pair<double, double>> BoltPassageCache;
+    // The hole a connector's bolt is set in, in the board facing the cam: the vertical drilling of the bolt's
+    // catalogue row. The values given stay where the catalogue has none.
+    void GetBoltDrilling(const TXString& boltArticle, double& diameter, double& depth);
+    std::map<std::string, std::pair<double, double>> BoltDrillingCache;
     // The runner heights of the drawers, by unit object and node id (unit frame).
     std::map<std::pair<MCObjectHandle, int32_t>, double> SliderHeights;
     // A dimension line of a runner pattern on its board, in the board's frame.
@@ -297,6 +301,10 @@ public:
     std::vector<FittingContact> FittingContacts;
     bool RecordIsOwn = false;
     int32_t RecordSide = 0;
+    // The thickness of the board the placed record was collected from (0: not known).
+    double RecordSourceThickness = 0;
+    // The placed record's z axis (into the board it was collected from) in the current board's plan.
+    WorldPt RecordSourceNormal{0, 0};
     bool LegacyPartLayout = false;
     std::vector<MeasurementArrangeInfo> ArrangeInfos;
 
@@ -654,6 +662,8 @@ private:
     MCObjectHandle fLastObject = nullptr;
     MCObjectHandle fCurrentPartObject = nullptr;
     std::unordered_map<MCObjectHandle, std::vector<size_t>> fRecordsByUnit;
+    // The thickness of the board each record of the list was collected from, by its index.
+    std::unordered_map<size_t, double> fSourceThicknessOfRecord;
     // The records of a unit that mark a reverse face: the board that carries each and, for face B, the
     // kind of board it is meant for (-1 for face A, the carrying board's own face).
     struct ReverseFaceMark {
