@@ -301,10 +301,6 @@ public:
     std::vector<FittingContact> FittingContacts;
     bool RecordIsOwn = false;
     int32_t RecordSide = 0;
-    // The thickness of the board the placed record was collected from (0: not known).
-    double RecordSourceThickness = 0;
-    // The placed record's z axis (into the board it was collected from) in the current board's plan.
-    WorldPt RecordSourceNormal{0, 0};
     bool LegacyPartLayout = false;
     std::vector<MeasurementArrangeInfo> ArrangeInfos;
 
@@ -662,8 +658,6 @@ private:
     MCObjectHandle fLastObject = nullptr;
     MCObjectHandle fCurrentPartObject = nullptr;
     std::unordered_map<MCObjectHandle, std::vector<size_t>> fRecordsByUnit;
-    // The thickness of the board each record of the list was collected from, by its index.
-    std::unordered_map<size_t, double> fSourceThicknessOfRecord;
     // The records of a unit that mark a reverse face: the board that carries each and, for face B, the
     // kind of board it is meant for (-1 for face A, the carrying board's own face).
     struct ReverseFaceMark {

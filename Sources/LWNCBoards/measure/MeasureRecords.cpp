@@ -176,8 +176,6 @@ void MeasureKM::AddMachiningRecord(MCObjectHandle object)
         if (Host().Document().GetMatrix(object, m))
             record.SetTransformOfObject(m);
     }
-    if (fCurrentPart)
-        fSourceThicknessOfRecord[MachiningRecords.size()] = fCurrentPart->GetDepth();
     AppendMachiningRecord(record);
 }
 
@@ -193,7 +191,6 @@ void MeasureKM::ClearMachiningRecords()
     MachiningRecords.clear();
     fRecordsByUnit.clear();
     fFrameOfRecord.clear();
-    fSourceThicknessOfRecord.clear();
 }
 
 bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unitObject)
@@ -494,8 +491,6 @@ int MeasureKM::PlaceMachiningRecords()
         const bool own = record.GetOwnerId() == CurrentPartId() || frameRecord != fFrameOfRecord.end();
         RecordIsOwn = own;
         RecordSide = record.GetSide();
-        const auto source = fSourceThicknessOfRecord.find(i);
-        RecordSourceThickness = source == fSourceThicknessOfRecord.end() ? 0 : source->second;
         if (!AcceptsRecord(record, own))
             continue;
         // A partition's own cams at its ends are drilled from its joints' contacts, which know the boards it
@@ -526,8 +521,6 @@ int MeasureKM::PlaceMachiningRecords()
         const bool onEdge = d - 0.1 <= thickness && IsOnBoardEdge(test);
         if (!onFace && !onEdge)
             continue;
-        const WorldPt3 normal = t.TransformVector(record.GetPosition().Axis(2));
-        RecordSourceNormal = WorldPt(normal.x, normal.y);
         MachiningRecord copy = record;
         copy.SetPosition(RotateIntoBoard(record.GetPosition(), t));
         copy.SetEndPosition(RotateIntoBoard(record.GetEndPosition(), t));
@@ -731,16 +724,13 @@ void MeasureKM::CreateRecordAngledDrilling(const MachiningRecord& record)
             a = 180 - a;
     }
     double diameter = record.GetValue(3), depth = record.GetValue(6);
-    WorldPt at(end.x, end.y);
+    const WorldPt at(end.x, end.y);
     // A connector's record carries its bolt's connector distance and reach there, not a drilling: the bolt
-    // is set in the hole of its catalogue row, never in a hole as wide as the cam's distance, and where the
-    // cam's passage meets it, in the middle of the cam's board rather than at the face the cam is drilled from.
+    // is set in the hole of its catalogue row, never in a hole as wide as the cam's distance.
     if (record.GetMachiningKind() == kConnectorRecordKind && record.GetCodeA() == kRecordConnectorCode) {
         diameter = record.GetValue(5);
         depth = record.GetValue(2);
         GetBoltDrilling(record.GetSecondArticleText(), diameter, depth);
-        at.x += RecordSourceNormal.x * RecordSourceThickness / 2;
-        at.y += RecordSourceNormal.y * RecordSourceThickness / 2;
     }
     CreateDrilling(at, diameter, depth, false, record.GetSecondArticleText(), a, 0, direction,
                    BohrungMass, 0, record.GetTypeCode());

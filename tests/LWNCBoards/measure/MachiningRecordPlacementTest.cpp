@@ -536,16 +536,15 @@ TEST_F(MachiningRecordPlacementTest, APartitionsOwnConnectorSymbolsAreLeftToItsJ
 
 // A cam's record on another board carries its bolt half as code B 4 with the bolt's connector distance (24)
 // and reach (42) where an angled drilling keeps its diameter and depth: the board facing the cam takes the
-// bolt's own hole (no catalogue open here: the record's bolt diameter and depth), where the cam's passage
-// meets it, half the cam's board's thickness in from its face along the cam's axis. A drilling of code 4
-// that is no connector's keeps its diameter and depth.
-TEST_F(MachiningRecordPlacementTest, ACamsBoltHalfIsTheBoltsHoleInTheMiddleOfTheCamsBoard)
+// bolt's own hole (no catalogue open here: the record's bolt diameter and depth) at its end point. A
+// drilling of code 4 that is no connector's keeps its diameter and depth.
+TEST_F(MachiningRecordPlacementTest, ACamsBoltHalfIsTheBoltsOwnHole)
 {
     const struct {
         int32_t kind;
         WorldPt at;
         double diameter, depth;
-    } cases[] = {{0, {109.5, 60}, 5, 6}, {16, {100, 60}, 24, 42}};
+    } cases[] = {{0, {100, 60}, 5, 6}, {16, {100, 60}, 24, 42}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
@@ -556,8 +555,6 @@ TEST_F(MachiningRecordPlacementTest, ACamsBoltHalfIsTheBoltsHoleInTheMiddleOfThe
         bolt.SetParameter(5, 5);
         bolt.SetParameter(2, 6);
         fMeasure.RecordIsOwn = false;
-        fMeasure.RecordSourceThickness = 19;
-        fMeasure.RecordSourceNormal = WorldPt(1, 0);
         fMeasure.CreateRecordObjects(bolt, 0);
         MCObjectHandle made = Host().Document().FirstMember(fMeasure.WorkpieceGroup);
         ASSERT_NE(nullptr, made);
