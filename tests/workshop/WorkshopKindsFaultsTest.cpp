@@ -80,11 +80,11 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "(31.5,0,128.5) (31.5,0,420) (50.5,19,420) (50.5,19,128.5)", "Drawers",
          "its box stands from 128.5 to 420, its front from 102 to 398"},
         {"NoHoleThroughACarcassBoard", "a bolt hole drilled through the side", "NC/Kitchen/Base 1/002_LW-KseiteL.nc",
-         "G81 X720 Y50 Z-8 R2 F2000 (D5.00)", "G81 X720 Y50 Z-20 R2 F2000 (D5.00 THROUGH)", "Base 1",
+         "G81 X710.5 Y50 Z-8 R2 F2000 (D5.00)", "G81 X710.5 Y50 Z-20 R2 F2000 (D5.00 THROUGH)", "Base 1",
          "a hole D5 through the 19 board, which no fitting of the catalogue drills through"},
         {"NoHoleThroughACarcassBoard", "a bolt pocketed 24 wide through the side", "NC/Kitchen/Base 1/002_LW-KseiteL.nc",
-         "G81 X720 Y50 Z-8 R2 F2000 (D5.00)\n",
-         "(CIRCULAR POCKET D24.00 THROUGH WITH F10)\nT6 M6 S18000 M3\nG0 X713 Y50.00\nG1 Z-20 F2000\nG2 X713 Y50.00 I7 "
+         "G81 X710.5 Y50 Z-8 R2 F2000 (D5.00)\n",
+         "(CIRCULAR POCKET D24.00 THROUGH WITH F10)\nT6 M6 S18000 M3\nG0 X703.5 Y50.00\nG1 Z-20 F2000\nG2 X703.5 Y50.00 I7 "
          "J0\nG0 Z5\n",
          "Base 1", "a pocket D24 through the 19 board, which no fitting of the catalogue drills through"},
     };
