@@ -177,6 +177,48 @@ TEST_F(FrontFittingsPlacerTest, AShelfTakesAtBothEndsAndROnlyAtTheSecond)
     EXPECT_EQ(2, CountSide(records, 'r'));
 }
 
+// A shelf's joint sets its cams' face and the bolt's height across the shelf: 'o' the upper face, 'u' the
+// lower (its records marked for the lower face's program), each with the bolt the set Z measure in from it.
+// A joint never set ('x' or none) has its cams in the upper face, which the shelf's program shows, and the
+// bolt in the shelf's middle: drilled from the lower face unmarked, they reached no program.
+TEST_F(FrontFittingsPlacerTest, AShelfsJointNeverSetHasItsCamsInTheUpperFaceAndTheBoltInItsMiddle)
+{
+    struct Placed {
+        double cam = 0, bolt = 0;
+        bool lowerFace = false;
+    };
+    const auto place = [&](int32_t code) {
+        FrontNode* shelf = BuildDivider('H', 'F');
+        for (int i = 0; i < 7; ++i) {
+            shelf->SetDivisionCode(i, code);
+            shelf->SetDivisionValue(i, 7);
+        }
+        Fittings().Clear();
+        AddConnector(shelf->GetId(), 'A');
+        const std::vector<MachiningRecord> records = Place();
+        Placed p;
+        if (!records.empty()) {
+            const MachiningRecord& r = records.back();
+            p = {r.GetPosition().Offset().z, r.GetEndPosition().Offset().z, r.GetFaceA()};
+        }
+        return p;
+    };
+    const Placed upper = place('o'), lower = place('u');
+    const double t = upper.cam - lower.cam;
+    ASSERT_NEAR(19, t, 1e-6) << "the cams of 'o' and 'u' a board's thickness apart";
+    EXPECT_NEAR(upper.cam - 7, upper.bolt, 1e-6);
+    EXPECT_NEAR(lower.cam + 7, lower.bolt, 1e-6);
+    EXPECT_FALSE(upper.lowerFace);
+    EXPECT_TRUE(lower.lowerFace);
+    for (int32_t code : {int32_t('x'), int32_t(0)}) {
+        SCOPED_TRACE(code);
+        const Placed unset = place(code);
+        EXPECT_NEAR(upper.cam, unset.cam, 1e-6) << "in the upper face";
+        EXPECT_NEAR(lower.cam + t / 2, unset.bolt, 1e-6) << "in the shelf's middle";
+        EXPECT_FALSE(unset.lowerFace);
+    }
+}
+
 TEST_F(FrontFittingsPlacerTest, AConnectorWithoutItsBoltPlacesNothing)
 {
     FrontNode* shelf = BuildDivider('H', 'K');

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -711,6 +713,79 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
     return found;
 }
 
+// ---- holes through the carcass ----
+
+// The diameters the catalogue's fittings of a carcass drill through its board: the holes of its drilling
+// patterns whose depth is the board's whole thickness (-1), but for the handles' patterns (a handle's
+// screws go through a front).
+std::set<double> ThroughDrillingDiameters(const Workshop& w)
+{
+    std::set<double> diameters;
+    const fs::path folder = w.programFolder / "lindwerk/lw/LW Resources/Fittings/DrillingPatterns";
+    if (!fs::is_directory(folder))
+        return diameters;
+    std::set<std::string> handles;
+    for (const auto& row : CatalogueRows(w.programFolder, "HandlesTech"))
+        if (row.count("drillingpattern"))
+            handles.insert(row.at("drillingpattern") + ".txt");
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+        if (handles.count(e.path().filename().string()))
+            continue;
+        std::ifstream in(e.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::vector<std::string> fields;
+            std::istringstream cells(line);
+            for (std::string cell; std::getline(cells, cell, '\t');)
+                fields.push_back(cell);
+            // Diameter, x, y, ten unused fields, depth.
+            if (fields.size() > 13 && road::Number(fields[13]) < 0)
+                diameters.insert(road::Number(fields[0]));
+        }
+    }
+    return diameters;
+}
+
+// A carcass side or partition shows its faces: a hole through it is scrap unless a fitting asks for it.
+std::vector<Finding> NoHoleThroughACarcassBoard(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const std::set<double> through = ThroughDrillingDiameters(w);
+    const auto asked = [&](double d) {
+        return std::any_of(through.begin(), through.end(), [&](double t) { return Near(t, d); });
+    };
+    std::vector<std::string> suffixes;
+    for (const char* key : {"KseiteL", "KseiteR", "Mittelwand"})
+        suffixes.push_back("_" + ClassOf(w, key) + ".nc");
+    static const std::regex pocket("^\\(CIRCULAR POCKET D([0-9.]+) THROUGH");
+    for (const Cabinet& c : w.cabinets)
+        for (const Program& p : c.programs) {
+            if (std::none_of(suffixes.begin(), suffixes.end(), [&](const std::string& s) {
+                    return p.file.size() > s.size() && p.file.compare(p.file.size() - s.size(), s.size(), s) == 0;
+                }))
+                continue;
+            for (const Drilling& d : p.drillings)
+                if ((d.through || (p.thickness > 0 && d.depth >= p.thickness - kTolerance)) && !asked(d.diameter))
+                    found.push_back({c.name, p.Name(), ProgramLine(p, d.lineNumber),
+                                     "a hole D" + Number(d.diameter) + " through the " + Number(p.thickness) +
+                                         " board, which no fitting of the catalogue drills through"});
+            std::istringstream in(p.text);
+            int number = 0;
+            std::smatch m;
+            for (std::string line; std::getline(in, line);) {
+                ++number;
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                if (std::regex_search(line, m, pocket) && !asked(std::stod(m[1])))
+                    found.push_back({c.name, p.Name(), ProgramLine(p, number),
+                                     "a pocket D" + Number(std::stod(m[1])) + " through the " + Number(p.thickness) +
+                                         " board, which no fitting of the catalogue drills through"});
+            }
+        }
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Rule>& KindsRules()
@@ -729,6 +804,9 @@ const std::vector<Rule>& KindsRules()
          ClothesRailFitsBetweenItsSides},
         {"DrawerFrontsFillTheFront", "the fronts fill the front's height, each drawer's box within its front",
          DrawerFrontsFillTheFront},
+        {"NoHoleThroughACarcassBoard",
+         "no hole or pocket through a carcass side or partition but of a diameter a fitting drills through",
+         NoHoleThroughACarcassBoard},
     };
     return rules;
 }

@@ -1,7 +1,7 @@
 // Each rule of every kind of cabinet fails where the workshop would refuse the outputs: a copy of the sample
 // kitchen's road with one output changed as a fault would change it (a size, a thickness, a cup's plate
-// mark, a handle hole, a drawn corner, a rail's length, a drawer front's height), and the rule's new
-// finding names the cabinet and the value of the fault.
+// mark, a handle hole, a drawn corner, a rail's length, a drawer front's height, a hole through a side),
+// and the rule's new finding names the cabinet and the value of the fault.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,14 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "(31.5,0,128.5) (31.5,0,381) (50.5,19,381) (50.5,19,128.5)",
          "(31.5,0,128.5) (31.5,0,420) (50.5,19,420) (50.5,19,128.5)", "Drawers",
          "its box stands from 128.5 to 420, its front from 102 to 398"},
+        {"NoHoleThroughACarcassBoard", "a bolt hole drilled through the side", "NC/Kitchen/Base 1/002_LW-KseiteL.nc",
+         "G81 X710.5 Y50 Z-8 R2 F2000 (D5.00)", "G81 X710.5 Y50 Z-20 R2 F2000 (D5.00 THROUGH)", "Base 1",
+         "a hole D5 through the 19 board, which no fitting of the catalogue drills through"},
+        {"NoHoleThroughACarcassBoard", "a bolt pocketed 24 wide through the side", "NC/Kitchen/Base 1/002_LW-KseiteL.nc",
+         "G81 X710.5 Y50 Z-8 R2 F2000 (D5.00)\n",
+         "(CIRCULAR POCKET D24.00 THROUGH WITH F10)\nT6 M6 S18000 M3\nG0 X703.5 Y50.00\nG1 Z-20 F2000\nG2 X703.5 Y50.00 I7 "
+         "J0\nG0 Z5\n",
+         "Base 1", "a pocket D24 through the 19 board, which no fitting of the catalogue drills through"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);

@@ -9,6 +9,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureKM.h"
+#include "database/tables/Bolzen.h"
 #include "database/tables/FittingsTables.h"
 #include "database/tables/SQLiteDB.h"
 #include "bodies/BoxBody.h"
@@ -935,27 +936,48 @@ int MeasureKM::CollectHorizontalBoardJoints(JointDrillingTable& table)
     return FinishJointDrillingTable(table.entries.data(), table.Size());
 }
 
-// ---- the bolt's passage through the cam's board ----
+// ---- the bolt's passage through the cam's board, and its own hole ----
 
-void MeasureKM::GetBoltPassage(const TXString& connectorArticle, double& diameter, double& depth)
+namespace {
+
+// A drilling's diameter and depth from two columns of an article's catalogue row, cached by article (0, 0:
+// none); only from a catalogue that is open and holds the table: the measurement starts no import. The
+// values given stay where the catalogue has none.
+template <class Table>
+void CatalogueDrilling(std::map<std::string, std::pair<double, double>>& cache, const char* tableName,
+                       const TXString& article, int16_t diameterColumn, int16_t depthColumn, double& diameter,
+                       double& depth)
 {
-    // The connector table's columns "drilling2" and "drilling_depth2".
-    constexpr int16_t kPassageDiameter = 24, kPassageDepth = 25;
-    const std::string key = connectorArticle.bytes();
-    auto found = BoltPassageCache.find(key);
-    if (found == BoltPassageCache.end()) {
-        std::pair<double, double> passage{0, 0};
-        // Only from a catalogue that is open and holds the connectors: the measurement starts no import.
+    const std::string key = article.bytes();
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        std::pair<double, double> drilling{0, 0};
         SQLiteDB* db = SQLiteDB::Existing();
-        if (!key.empty() && db && db->TableExists("connectors")) {
-            Verbinder connectors;
-            if (connectors.FindById(connectorArticle))
-                passage = {connectors.GetDouble(kPassageDiameter), connectors.GetDouble(kPassageDepth)};
+        if (!key.empty() && db && db->TableExists(tableName)) {
+            Table table;
+            if (table.FindById(article))
+                drilling = {table.GetDouble(diameterColumn), table.GetDouble(depthColumn)};
         }
-        found = BoltPassageCache.emplace(key, passage).first;
+        found = cache.emplace(key, drilling).first;
     }
     if (found->second.first > 0 && found->second.second > 0) {
         diameter = found->second.first;
         depth = found->second.second;
     }
+}
+
+}  // namespace
+
+void MeasureKM::GetBoltPassage(const TXString& connectorArticle, double& diameter, double& depth)
+{
+    // The connector table's columns "drilling2" and "drilling_depth2".
+    constexpr int16_t kPassageDiameter = 24, kPassageDepth = 25;
+    CatalogueDrilling<Verbinder>(BoltPassageCache, "connectors", connectorArticle, kPassageDiameter, kPassageDepth,
+                                 diameter, depth);
+}
+
+void MeasureKM::GetBoltDrilling(const TXString& boltArticle, double& diameter, double& depth)
+{
+    CatalogueDrilling<Bolzen>(BoltDrillingCache, "dowels", boltArticle, Bolzen::kVerticalDiameter,
+                              Bolzen::kVerticalDepth, diameter, depth);
 }

@@ -207,6 +207,10 @@ public:
     void GetBoltPassage(const TXString& connectorArticle, double& diameter, double& depth);
     // Bolt passages by connector article (0, 0: none); filled from the catalogue on first use.
     std::map<std::string, std::pair<double, double>> BoltPassageCache;
+    // The hole a connector's bolt is set in, in the board facing the cam: the vertical drilling of the bolt's
+    // catalogue row. The values given stay where the catalogue has none.
+    void GetBoltDrilling(const TXString& boltArticle, double& diameter, double& depth);
+    std::map<std::string, std::pair<double, double>> BoltDrillingCache;
     // The runner heights of the drawers, by unit object and node id (unit frame).
     std::map<std::pair<MCObjectHandle, int32_t>, double> SliderHeights;
     // A dimension line of a runner pattern on its board, in the board's frame.

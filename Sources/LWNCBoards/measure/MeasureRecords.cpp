@@ -736,8 +736,17 @@ void MeasureKM::CreateRecordAngledDrilling(const MachiningRecord& record)
         if (a > 90)
             a = 180 - a;
     }
-    CreateDrilling(WorldPt(end.x, end.y), record.GetValue(3), record.GetValue(6), false, record.GetSecondArticleText(),
-                   a, 0, direction, BohrungMass, 0, record.GetTypeCode());
+    double diameter = record.GetValue(3), depth = record.GetValue(6);
+    const WorldPt at(end.x, end.y);
+    // A connector's record carries its bolt's connector distance and reach there, not a drilling: the bolt
+    // is set in the hole of its catalogue row, never in a hole as wide as the cam's distance.
+    if (record.GetMachiningKind() == kConnectorRecordKind && record.GetCodeA() == kRecordConnectorCode) {
+        diameter = record.GetValue(5);
+        depth = record.GetValue(2);
+        GetBoltDrilling(record.GetSecondArticleText(), diameter, depth);
+    }
+    CreateDrilling(at, diameter, depth, false, record.GetSecondArticleText(), a, 0, direction,
+                   BohrungMass, 0, record.GetTypeCode());
 }
 
 void MeasureKM::CreateRecordLineBoring(const MachiningRecord& record)

@@ -447,7 +447,7 @@ void FrontFittingsPlacer::PlaceJointFittings(FrontNode* node, char letter, int i
     int count = fConnector->GetQuantity();
     if (fConnector->ComputePositions(positions, first, last, false, &count, fLength) != 0)
         return;
-    const double Z = n.GetDivisionValue(fSideIndex);
+    const double Z = n.GetJointZMeasure(fSideIndex, fThickness);
     const size_t used = std::min(positions.size(), size_t(std::max(count, 0)));
     for (size_t i = 0; i < used; ++i) {
         const double e = positions[i];
@@ -478,7 +478,10 @@ bool FrontFittingsPlacer::PlaceConnectorAt(FrontNode& n, char letter, int index,
     const bool middle = n.IsMiddleSide();
     const bool vStop = n.IsStopVertical();
     const bool hStop = n.IsStopHorizontal();
-    const int32_t code = fDivisionCode;
+    // A board's joint whose connector side was never set ('x' or none) takes its cams in the face its
+    // program shows, the upper, as 'o' does: drilled from the lower face they had no program to go to.
+    const bool unset = fDivisionCode == 'x' || fDivisionCode == 0;
+    const int32_t code = unset && !middle && !vStop && !hStop ? int32_t('o') : fDivisionCode;
     const int jm = fJointMode;
     const bool plinth = fUnit->HasPlinth();
     const double plinthHeight = plinth ? fUnit->GetPlinthHeight() : 0;

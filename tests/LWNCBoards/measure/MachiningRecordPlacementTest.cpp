@@ -534,6 +534,38 @@ TEST_F(MachiningRecordPlacementTest, APartitionsOwnConnectorSymbolsAreLeftToItsJ
     }
 }
 
+// A cam's record on another board carries its bolt half as code B 4 with the bolt's connector distance (24)
+// and reach (42) where an angled drilling keeps its diameter and depth: the board facing the cam takes the
+// bolt's own hole (no catalogue open here: the record's bolt diameter and depth) at its end point. A
+// drilling of code 4 that is no connector's keeps its diameter and depth.
+TEST_F(MachiningRecordPlacementTest, ACamsBoltHalfIsTheBoltsOwnHole)
+{
+    const struct {
+        int32_t kind;
+        WorldPt at;
+        double diameter, depth;
+    } cases[] = {{0, {100, 60}, 5, 6}, {16, {100, 60}, 24, 42}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MachiningRecord bolt = Drilling({100, 60, 0}, 4);
+        bolt.SetMachiningKind(int16_t(c.kind));
+        bolt.SetParameter(3, 24);
+        bolt.SetParameter(6, 42);
+        bolt.SetParameter(5, 5);
+        bolt.SetParameter(2, 6);
+        fMeasure.RecordIsOwn = false;
+        fMeasure.CreateRecordObjects(bolt, 0);
+        MCObjectHandle made = Host().Document().FirstMember(fMeasure.WorkpieceGroup);
+        ASSERT_NE(nullptr, made);
+        PIOBaseHandler hole(made);
+        EXPECT_DOUBLE_EQ(c.diameter, hole.GetReal("Durchmesser"));
+        EXPECT_DOUBLE_EQ(c.depth, hole.GetReal("BohrTiefe"));
+        EXPECT_NEAR(c.at.x, hole.GetInsertionPoint().x, 1e-9);
+        EXPECT_NEAR(c.at.y, hole.GetInsertionPoint().y, 1e-9);
+    }
+}
+
 TEST_F(MachiningRecordPlacementTest, ConnectorDirectionTurnsPast45Degrees)
 {
     const struct {
