@@ -181,4 +181,37 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
         << refused;
 }
 
+// A corner unit cut on the left: the dialog codes the cut as the left side, and the door on the straight
+// front hinges on it. The hinges go into the leaf (22.5 in from its edge on its inner face), not turned with
+// the slanted side, where they stood off the board (8 behind its face) and the leaf was drilled no cups.
+TEST_F(PolygonalUnitJobTest, ADoorHingedOnACutCornerCodedAsTheLeftSideHasItsHingesInTheLeaf)
+{
+    const std::string text =
+        Run("left-cut", "polygon Cut 0 1100 800 1100 800 0 220 0 0 520\npalette select Cut\ncommand PolygonalUnit\n"
+                        "dialog PolyDialog\n  ok\npalette select #1\npalette dblclick\ndialog #11217\n  click 9539\n  ok\n"
+                        "dialog #11197\n  select 8696 \"Kitchen door\"\n  ok\n");
+    const std::string dump = text.substr(0, text.find("UI transcript:"));
+    const std::vector<std::string> codes = SideCodes(dump, 0);
+    EXPECT_EQ((std::vector<std::string>{"back", "right", "front", "left", "left"}), codes);
+
+    // The leaf's inner face: its polygon of the greater y; the hinges (the door's loci of code DOBN) on it.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(dump, m, std::regex("([0-9]+)=\"LW-Tuer\"")));
+    const std::regex face("polygon3d class=" + m[1].str() +
+                          " colors=(20|23),[^\n]* closed vertices=\\(([-0-9.]+),([-0-9.]+),[-0-9.]+\\)");
+    double innerY = -1e9, innerX = 0;
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), face); it != std::sregex_iterator(); ++it)
+        if (std::stod((*it)[3]) > innerY)
+            innerY = std::stod((*it)[3]), innerX = std::stod((*it)[2]);
+    ASSERT_GT(innerY, -1e9) << dump;
+    const std::regex hinge("locus3d class=[0-9]+ at=\\(([-0-9.]+),([-0-9.]+),[-0-9.]+\\)\n[^\n]*\n[^\n]*code=DOBN");
+    size_t hinges = 0;
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), hinge); it != std::sregex_iterator(); ++it) {
+        EXPECT_NEAR(innerX + 22.5, std::stod((*it)[1]), 0.01) << (*it)[0];
+        EXPECT_NEAR(innerY, std::stod((*it)[2]), 0.01) << (*it)[0];
+        ++hinges;
+    }
+    EXPECT_EQ(2u, hinges) << dump;
+}
+
 }  // namespace

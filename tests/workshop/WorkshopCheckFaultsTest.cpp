@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -351,4 +352,58 @@ TEST(WorkshopCheckFaultsTest, AFrameDoorsHingesAreCountedByItsFramesHeight)
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string& f) {
         return wall(f) && f.find("2 hinges on a door 2016 high; 5 by the height rule") != std::string::npos;
     })) << "findings:" << shown.str();
+}
+
+// A program may lay its board across the drawing's axes (an L unit's bottom is programmed 923 x 973 where the
+// drawing has it 973 x 923): the leveller plates' rule reads the levellers in the program's axes, so the
+// sample's Base 1 bottom turned a quarter holds, and the same turn of its size alone (the plates left where
+// they were) is found.
+TEST(WorkshopCheckFaultsTest, LevellerPlatesOfABoardProgrammedAcrossTheDrawingsAxes)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const std::string program = "Base 1/007_LW-KbodenB.nc";
+    const std::string original = ReadFileBytes(road / "NC" / "Kitchen" / program);
+    const size_t size = original.find("(SIZE ");
+    ASSERT_NE(std::string::npos, size) << original;
+    double x = 0, y = 0;
+    ASSERT_EQ(2, std::sscanf(original.c_str() + size, "(SIZE %lf X %lf", &x, &y));
+    ASSERT_NE(x, y);
+    // Every line as the quarter turn writes it: the size's sides and each hole's X and Y change places.
+    const auto turned = [&](bool holes) -> std::vector<std::string> {
+        std::istringstream in(original);
+        std::string out, line;
+        while (std::getline(in, line)) {
+            double hx = 0, hy = 0;
+            char rest[200] = {0};
+            if (line.rfind("(SIZE ", 0) == 0) {
+                const size_t third = line.find(" X ", line.find(" X ") + 3);
+                if (third == std::string::npos)
+                    return {"the size line has no thickness: " + line};
+                char head[64];
+                std::snprintf(head, sizeof head, "(SIZE %.2f X %.2f", y, x);
+                line = head + line.substr(third);
+            } else if (holes && std::sscanf(line.c_str(), "G81 X%lf Y%lf %199[^\n]", &hx, &hy, rest) == 3) {
+                char text[256];
+                std::snprintf(text, sizeof text, "G81 X%g Y%g %s", hy, hx, rest);
+                line = text;
+            }
+            out += line + "\n";
+        }
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        WriteFileBytes(copy.path() / "NC" / "Kitchen" / program, out);
+        const std::set<std::string> found = Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"),
+                                                     "EveryCountedLevellerOnADrilledPlate");
+        std::vector<std::string> base1;
+        for (const std::string& f : found)
+            if (f.rfind("Base 1, ", 0) == 0)
+                base1.push_back(f);
+        return base1;
+    };
+    const std::vector<std::string> whole = turned(true);
+    EXPECT_TRUE(whole.empty()) << "the turned program: " << (whole.empty() ? "" : whole.front());
+    const std::vector<std::string> sizeOnly = turned(false);
+    ASSERT_EQ(1u, sizeOnly.size());
+    EXPECT_NE(std::string::npos, sizeOnly.front().find("the levellers stand at 50/31, 50/31, 70/31, 70/31"))
+        << sizeOnly.front();
 }

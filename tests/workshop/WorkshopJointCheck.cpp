@@ -462,17 +462,26 @@ std::vector<Finding> EveryCountedLevellerOnADrilledPlate(const Workshop& w)
                 found.push_back({c.name, board->Name(), "-", "the drawing has no board " + board->workpiece});
                 continue;
             }
-            std::vector<double> plateAt, levellerAt;
+            // The program may lay the board across the drawing's axes (an L unit's bottom, 923 along the
+            // program's x where the drawing has it along y): the levellers are taken in the program's axes.
+            const double l = above->box.Size(0), d = above->box.Size(1);
+            const bool alongX = Near(board->x, l, 0.5) && Near(board->y, d, 0.5);
+            const bool acrossX = Near(board->x, d, 0.5) && Near(board->y, l, 0.5);
+            std::vector<double> plateAt, levellerAt, levellerAcross;
             for (const auto& [x, y] : centres)
                 plateAt.push_back(std::round(std::min(x, board->x - x)) * 10000 + std::round(std::min(y, board->y - y)));
             for (const Point& s : standing) {
                 const double x = s.x - above->box.min[0], y = s.y - above->box.min[1];
-                const double l = above->box.Size(0), d = above->box.Size(1);
-                levellerAt.push_back(std::round(std::min(x, l - x)) * 10000 + std::round(std::min(y, d - y)));
+                const double nearX = std::round(std::min(x, l - x)), nearY = std::round(std::min(y, d - y));
+                levellerAt.push_back(nearX * 10000 + nearY);
+                levellerAcross.push_back(nearY * 10000 + nearX);
             }
             std::sort(plateAt.begin(), plateAt.end());
             std::sort(levellerAt.begin(), levellerAt.end());
-            if (plateAt != levellerAt) {
+            std::sort(levellerAcross.begin(), levellerAcross.end());
+            if (!alongX && acrossX)
+                levellerAt = levellerAcross;
+            if (plateAt != levellerAt && !(alongX && acrossX && plateAt == levellerAcross)) {
                 std::string text;
                 for (double v : plateAt)
                     text += (text.empty() ? "" : ", ") + Number(std::floor(v / 10000)) + "/" + Number(std::fmod(v, 10000));

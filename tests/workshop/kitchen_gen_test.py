@@ -90,7 +90,8 @@ class Drawing(unittest.TestCase):
         for seed in range(300):
             k = gen.draw_kitchen(seed, 0, set(gen.KNOWN_FAULTS))
             for c in k["cabinets"]:
-                self.assertNotEqual("poly", c["kind"])
+                if "polygonal-unit" in gen.KNOWN_FAULTS:
+                    self.assertNotEqual("poly", c["kind"])
                 front = c["front"]
                 self.assertNotIn("design:%s" % front.get("design"), gen.KNOWN_FAULTS)
                 for m in c["mods"]:

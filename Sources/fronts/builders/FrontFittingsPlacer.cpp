@@ -962,8 +962,9 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         a += 360;
     if (std::fabs(a) > 0.1)
         R = TransformMatrix::RotationZ(a);
-    // The cups go into the leaf: a leaf of a door over a front corner turns them with its own front edge.
-    TransformMatrix cupTurn = R;
+    // The cups go into the leaf, which stands on the front whatever the side's angle (a cut corner coded as
+    // the side the door hinges on): a leaf of a door over a front corner turns them with its own front edge.
+    TransformMatrix cupTurn;
     if (const double leafAngle = FrontCornerLeafAngle(node, leaf); std::fabs(leafAngle) > 0.1)
         cupTurn = TransformMatrix::RotationZ(leafAngle);
     TransformMatrix T2;
