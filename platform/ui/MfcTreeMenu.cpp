@@ -163,7 +163,7 @@ UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const
     ui::TreeNode* n = FindNode(m_hWnd, item);
     if (!n)
         return 0;
-    UINT state = n->marked ? ui::TVIS_BOLD : 0;
+    UINT state = n->marked ? UINT(ui::TVIS_BOLD) : 0u;
     if (m_hWnd->selectedNode == item)
         state |= ui::TVIS_SELECTED | ui::TVIS_FOCUSED;
     return state & mask;

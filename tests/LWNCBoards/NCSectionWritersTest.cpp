@@ -245,8 +245,9 @@ TEST_F(NCSectionWritersTest, TheSampleRouterRoutesWhatItHasNoDrillFor)
         EXPECT_NE(std::string::npos, text.find(h.path)) << text;
         const std::vector<std::string> missing = Log("Drilling left out");
         EXPECT_EQ(*h.first == 0 ? 1u : 0u, missing.size()) << h.diameter;
-        if (!missing.empty())
+        if (!missing.empty()) {
             EXPECT_NE(std::string::npos, missing.front().find("vertical drilling D6 at X10 Y20")) << missing.front();
+        }
     }
 
     NCLogger::Instance().Clear();

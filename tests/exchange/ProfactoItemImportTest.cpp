@@ -153,8 +153,9 @@ TEST_F(ProfactoItemImportTest, AnItemOfNumbersNoBoardCanHaveStaysWithTheErpWithO
         SCOPED_TRACE(item.id);
         const bool lands = item.logged == nullptr;
         // Functional hardware becomes the automatic import's delivery file, not a catalogue file here.
-        if (item.type != 1000)
+        if (item.type != 1000) {
             EXPECT_EQ(lands, catalogue.find(std::string(item.id) + "\t") != std::string::npos) << catalogue;
+        }
         if (!lands) {
             EXPECT_TRUE(RunLogContains(std::string("ERP item import: ") + item.logged + "; it stays in the exchange database"));
             staying += (staying.empty() ? "" : "|") + std::string(item.id);

@@ -507,8 +507,9 @@ TEST(HingeOpeningAngle, TheRemoverTakesTheCornerTheHingeDialogOfferedTheHingesFo
         unit.SetRotationModeForTesting(c.rotationMode);
         const double dialog =
             CDoorDoorTab::CornerAngleOfCosine(node.Outline().CornerCosine(5, c.side == 1 ? 3 : 4));
-        if (c.neighbour < 0 && c.rotationMode == 0)
+        if (c.neighbour < 0 && c.rotationMode == 0) {
             EXPECT_NEAR(c.angle, dialog, 1e-6) << "the dialog's angle";
+        }
         EXPECT_NEAR(c.angle, BaenderRemover::GetOpeningAngle(c.side, &node, &unit), 1e-6);
     }
 }

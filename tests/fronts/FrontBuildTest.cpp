@@ -1490,8 +1490,9 @@ TEST_F(FrontBuildTest, ABarTooLongToLieOnANarrowLeafsFreeHalfStandsUprightAtItsE
             EXPECT_NEAR(c.upright[leaf] ? 148 : 20, h.maxZ - h.minZ, 1e-6) << "the bar 148 long, 20 across";
             TransformMatrix m;
             ASSERT_TRUE(Doc().GetMatrix(handles[leaf], m));
-            if (leaf < c.screwLine.size())
+            if (leaf < c.screwLine.size()) {
                 EXPECT_NEAR(c.screwLine[leaf], m.Offset().x, 1e-3) << "the screw line";
+            }
         }
         if (std::string(c.name) == "inside corner") {
             // The left leaf closes y 2 .. 258.5 before x = 300, the right one x 322 .. 598 before y = 260.
