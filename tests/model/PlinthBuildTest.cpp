@@ -309,8 +309,9 @@ TEST_F(PlinthBuildTest, CornerPinRecordsCarryTheJointsPartKindsAndDepths)
         seen.insert(r.GetCode32());
         EXPECT_EQ(kinds->second.item, r.GetItemNumber()) << r.GetCode32();
         EXPECT_EQ(kinds->second.face, r.GetFace()) << r.GetCode32();
-        if (r.GetCode32() > 100)
+        if (r.GetCode32() > 100) {
             EXPECT_GT(r.GetParameter(8), 0) << "a support's joint is wider than its thickness";
+        }
         EXPECT_NEAR(r.GetParameter(8) + 17, r.GetParameter(0), 1e-9) << r.GetCode32();
         EXPECT_EQ(12, r.GetParameter(1));
         EXPECT_EQ(8, r.GetParameter(2));

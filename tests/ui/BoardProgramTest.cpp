@@ -130,8 +130,9 @@ TEST(BoardProgramTest, ReadsTheTitleAndEveryMachining)
     ASSERT_GE(contour.points.size(), 4u);
     EXPECT_DOUBLE_EQ(contour.points.back().y, 100);
     for (const ProgramPoint& q : contour.points)
-        if (q.y <= 20)
+        if (q.y <= 20) {
             EXPECT_NEAR(std::hypot(q.x - 20, q.y - 20), 20, 1e-9);
+        }
     EXPECT_LT(contour.points[contour.points.size() / 2].x, 10);  // the arc bulges to the corner
     EXPECT_TRUE(p.unread.empty());
 }

@@ -529,8 +529,9 @@ TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTh
             const double slope = mode == 2 ? (dowel ? 5.0 : 3.0) / 6 : 0;  // cos = 6 / sqrt(37)
             EXPECT_NEAR(slope, m.GetParameter(dowel ? 1 : 8), 1e-9) << (dowel ? "the dowel's 652" : "708");
             EXPECT_EQ(0, m.GetParameter(dowel ? 0 : 7));
-            if (dowel)
+            if (dowel) {
                 EXPECT_NEAR(slope, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
+            }
         }
     }
 }
