@@ -205,10 +205,11 @@ TEST(WorkshopCheckFaultsTest, ACamJoinedAtALongEdgeTakesItsPassageFromThatEdge)
             return f.find("099_LW-RWAufhaenger-oben.nc") != std::string::npos;
         });
         EXPECT_EQ(c.found, nailer) << shown.str();
-        if (c.found)
+        if (c.found) {
             EXPECT_NE(std::string::npos,
                       shown.str().find("no bolt passage D8 34 deep from the edge at y 80 to the cam at x 362"))
                 << shown.str();
+        }
     }
 }
 
