@@ -107,10 +107,6 @@ MCObjectHandle GetCachedSymbolDefinition(std::map<std::string, MCObjectHandle>& 
 
 MCObjectHandle GetLibraryResources(int16_t kind, const TXStringArray& names)
 {
-    LWTXStringArray entries;
-    const TXString configFile = LibraryConfigFileName(kind);
-    if (!configFile.IsEmpty())
-        ReadLibraryConfig(GetLibraryFilePath(configFile), entries);
     MCObjectHandle result = nullptr;
     LWTXStringArray missing;
     for (size_t i = 0; i < names.GetSize(); ++i) {
@@ -121,9 +117,14 @@ MCObjectHandle GetLibraryResources(int16_t kind, const TXStringArray& names)
         if (!result)
             missing.Append(name);
     }
-    if (!missing.IsEmpty())
-        result = ImportFromConfiguredLibraries(kind, missing, entries);
-    return result;
+    if (missing.IsEmpty())
+        return result;
+    // The library list is read only when something must come in: a front's handles ask at every rebuild.
+    LWTXStringArray entries;
+    const TXString configFile = LibraryConfigFileName(kind);
+    if (!configFile.IsEmpty())
+        ReadLibraryConfig(GetLibraryFilePath(configFile), entries);
+    return ImportFromConfiguredLibraries(kind, missing, entries);
 }
 
 MCObjectHandle GetLibraryResourcesEntry(IHost* context, int16_t kind, const TXStringArray& names)
