@@ -25,6 +25,7 @@
 #include "model/unit/FillingsModel.h"
 #include "model/records/RecordTag.h"
 #include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/MachiningRecord.h"
 #include "model/unit/FittingList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -1182,6 +1183,59 @@ TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
         EXPECT_EQ(type == 'g' ? 3 : 2, records[0].GetBodyRunType()) << "the half beside the front, mitred";
         EXPECT_EQ(2, records[1].GetBodyRunType());
         Model()->FreeTree();
+    }
+}
+
+// A mitred door closes the carcass: the bottom's front is mitred under it, its lower face 19 shorter than its
+// upper. The side takes each cam's bolt across from the cam, on the bottom's axis, not leaned back with the
+// mitre (at 59.5 and 519.5 where the cams are at 50 and 510).
+TEST_F(FrontDivisionBuildTest, ABottomMitredUnderTheDoorTakesItsBoltsAcrossFromItsCams)
+{
+    const uint32_t boxx = MakeTag('B', 'O', 'X', 'X');
+    for (const char* name : {"Con", "Bolt"}) {
+        MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+        Doc().AddToContainer(Doc().CreateSolidBox(WorldCube{5, 5, 0, -5, -5, -20}), def);
+        FittingRecord r;
+        r.SetFromCatalogue(TXString(name) + "-art", boxx, 0, 'L', int16_t(name[0] == 'C' ? 0 : 6), "", "");
+        r.SetT16(name);
+        r.SetQuantity(2);
+        r.SetPositionsText("50 -50");
+        r.SetD17(12);
+        Fittings().Add(r);
+    }
+    unit->SetHasBottomBoard(true);
+    unit->SetHasLeftSide(true);
+    unit->SetHasRightSide(true);
+    unit->SetCornerKindBottomLeft('S');
+    for (const char type : {'a', 'g'}) {
+        SCOPED_TRACE(type);
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode(type);
+        door.SetThickness(19);
+        UseTree(root);
+        unit->RegenerateObject(&outline, cabinet, false, false, false);
+        std::vector<double> cams, bolts;
+        std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
+            for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m))
+                collect(m);
+            for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
+                 o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
+                MachiningRecord r;
+                r.ReadFromStored(o);
+                if (r.GetComponentCode() != MakeTag('V', 'E', 'R', 'B') || r.GetCode32() != 'L')
+                    continue;
+                cams.push_back(std::round(r.GetPosition().Offset().y * 100) / 100);
+                bolts.push_back(std::round(r.GetEndPosition().Offset().y * 100) / 100);
+                EXPECT_NEAR(unit->GetBottomBoardThickness() / 2, r.GetEndPosition().Offset().z, 1e-6)
+                    << "on the bottom's axis";
+            }
+        };
+        collect(cabinet.GetHandle());
+        ASSERT_EQ(2u, cams.size());
+        EXPECT_EQ(50, cams.front()) << "50 from the bottom's front";
+        EXPECT_EQ(cams, bolts);
     }
 }
 
