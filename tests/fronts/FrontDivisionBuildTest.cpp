@@ -16,6 +16,8 @@
 #include "hostobjects/records/ZURuraveVivazazu.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/CuttingListInfo.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/unit/MaterialManager.h"
 #include "model/unit/PartColorTable.h"
 #include "model/unit/UnitGroup.h"
 #include "model/unit/UnitGroupManager.h"
@@ -1182,6 +1184,58 @@ TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
         ASSERT_EQ(2u, records.size());
         EXPECT_EQ(type == 'g' ? 3 : 2, records[0].GetBodyRunType()) << "the half beside the front, mitred";
         EXPECT_EQ(2, records[1].GetBodyRunType());
+        Model()->FreeTree();
+    }
+}
+
+// A door mitred all round against the carcass takes no edge band: its mitres close on the carcass's, where a
+// face-mounted door is banded on its four edges as its material says.
+TEST_F(FrontDivisionBuildTest, ADoorMitredAllRoundTakesNoEdgeBand)
+{
+    for (int16_t kind = 0; kind <= 71; ++kind)
+        if (MaterialTemplate* entry = unit->GetMaterialManager()->GetEntry(kind)) {
+            entry->SetEdge1("EB-1");
+            entry->SetEdge2("EB-2");
+            entry->SetEdge3("EB-3");
+            entry->SetEdge4("EB-4");
+            entry->SetEdgeThickness1(2);
+            entry->SetEdgeThickness2(2);
+            entry->SetEdgeThickness3(2);
+            entry->SetEdgeThickness4(2);
+        }
+    unit->SetHasTopBoard(true);
+    unit->SetHasBottomBoard(true);
+    unit->SetHasLeftSide(true);
+    unit->SetHasRightSide(true);
+    for (const char type : {'a', 'g'}) {
+        SCOPED_TRACE(type);
+        NewCabinet();
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode(type);
+        door.SetThickness(19);
+        UseTree(root);
+        Build();
+        // The door's board lies in the front's groups.
+        std::vector<CuttingListInfo> records;
+        std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
+            for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m)) {
+                DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
+                if (r.IsValid()) {
+                    CuttingListInfo record;
+                    record.ReadFromObject(r);
+                    records.push_back(record);
+                }
+                collect(m);
+            }
+        };
+        collect(cabinet.GetHandle());
+        ASSERT_EQ(1u, records.size());
+        for (int e = 1; e <= 4; ++e) {
+            EXPECT_EQ(type == 'g' ? std::string() : "EB-" + std::to_string(e), records[0].GetEdge(e).bytes()) << e;
+            EXPECT_EQ(type == 'g' ? 0 : 2, records[0].GetEdgeThickness(e)) << e;
+        }
         Model()->FreeTree();
     }
 }
