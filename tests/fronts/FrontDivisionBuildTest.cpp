@@ -182,6 +182,16 @@ protected:
         unit->SetFrontCode(code, false);
         unit->SetHasFrontDivision(true);
     }
+    // One door of the type letter over the whole front, 19 thick.
+    void UseOneDoor(char type)
+    {
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode(type);
+        door.SetThickness(19);
+        UseTree(root);
+    }
     // The front parts built into the cabinet object; the laid-out tree stays in the model.
     uint8_t Build()
     {
@@ -1210,12 +1220,7 @@ TEST_F(FrontDivisionBuildTest, ADoorMitredAllRoundTakesNoEdgeBand)
     for (const char type : {'a', 'g'}) {
         SCOPED_TRACE(type);
         NewCabinet();
-        FrontNode* root = MakeRoot(600, 720, 'V');
-        FrontElement& door = root->GetDoor();
-        door.SetState(1);
-        door.SetTypeCode(type);
-        door.SetThickness(19);
-        UseTree(root);
+        UseOneDoor(type);
         Build();
         // The door's board lies in the front's groups.
         std::vector<CuttingListInfo> records;
@@ -1263,12 +1268,7 @@ TEST_F(FrontDivisionBuildTest, ABottomMitredUnderTheDoorTakesItsBoltsAcrossFromI
     unit->SetCornerKindBottomLeft('S');
     for (const char type : {'a', 'g'}) {
         SCOPED_TRACE(type);
-        FrontNode* root = MakeRoot(600, 720, 'V');
-        FrontElement& door = root->GetDoor();
-        door.SetState(1);
-        door.SetTypeCode(type);
-        door.SetThickness(19);
-        UseTree(root);
+        UseOneDoor(type);
         unit->RegenerateObject(&outline, cabinet, false, false, false);
         std::vector<double> cams, bolts;
         std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
