@@ -13,6 +13,7 @@
 
 namespace fs = std::filesystem;
 using road::Drilling;
+using road::Mitre;
 using road::Program;
 
 namespace workshop {
@@ -407,6 +408,7 @@ struct HingeEdge {
     double across = 0;
     bool far = false;
     bool oneLine = true;  // every cup at the same coordinate across
+    double inset = 0;     // how far a mitre along the edge takes the face the cups are drilled in
 };
 
 double Along(const Drilling& d, int axis) { return axis == 0 ? d.x : d.y; }
@@ -429,7 +431,16 @@ bool FindHingeEdge(const Program& p, HingeEdge& edge)
     edge.across = Across(*cups.front(), edge.along);
     for (const Drilling* c : cups)
         edge.oneLine = edge.oneLine && Near(Across(*c, edge.along), edge.across);
-    edge.far = edge.across > Extent(p, 1 - edge.along) / 2;
+    const double width = Extent(p, 1 - edge.along);
+    edge.far = edge.across > width / 2;
+    // A mitred leaf's cups sit in its back face, whose edge is the mitre's inner line: the cup distance
+    // counts from there.
+    for (const Mitre& m : p.mitres) {
+        const double from = edge.along == 0 ? m.y : m.x, to = edge.along == 0 ? m.ye : m.xe;
+        const double in = edge.far ? width - from : from;
+        if (Near(from, to) && in >= 0 && in < m.width)
+            edge.inset = std::max(edge.inset, in + m.width / 2);
+    }
     return true;
 }
 
@@ -540,7 +551,7 @@ struct DoorView {
     // A drilling's distance from the hinge edge.
     double FromHingeEdge(const Drilling& d) const
     {
-        return edge.far ? Width() - Across(d, edge.along) : Across(d, edge.along);
+        return (edge.far ? Width() - Across(d, edge.along) : Across(d, edge.along)) - edge.inset;
     }
 };
 

@@ -57,6 +57,12 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         {"CupsOnTheHingeEdge", "a cup of another size", "Base 1/015_LW-Tuer.nc",
          "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)", "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D30.00)", "Base 1",
          "cup of 30 across; HI-110 has 35"},
+        // A mitre along the hinge edge takes the back face in by its width: the cups count from its inner line.
+        {"CupsOnTheHingeEdge", "the hinge edge mitred under its cups", "Base 1/015_LW-Tuer.nc",
+         "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n",
+         "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED TOWARD 0.00)\n"
+         "G0 X0.00 Y9.50\nG1 Z-19.00\nG1 X716.00 Y9.50\nG0 Z5\n",
+         "Base 1", "cup centre 3.5 from the door's edge; HI-110's cup distance puts it 22.5 or 23.5"},
         {"FixingsBesideEachCup", "a missing dowel", "Base 1/015_LW-Tuer.nc", "G81 X94 Y32 Z-9.5 R2 F2000 (D8.00)\n",
          "", "Base 1", "no pair of fixings 45 apart and 9.5 deep beside the cup (HI-110)"},
         {"PlateAtEachCupOnTheHingeSide", "a missing plate", "Base 1/002_LW-KseiteL.nc",

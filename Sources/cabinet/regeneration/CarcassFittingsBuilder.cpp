@@ -52,6 +52,12 @@ double Angle(double u, double v) { return u == 0 && v == 0 ? 0.0 : std::atan2(v,
 WorldPt3 Swap(const WorldPt3& v) { return WorldPt3(v.x, v.z, v.y); }
 WorldPt3 Mul(const WorldPt3& v, double s) { return WorldPt3(v.x * s, v.y * s, v.z * s); }
 double Length(const WorldPt3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+WorldPt3 Add(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
+WorldPt3 Unit(const WorldPt3& v)
+{
+    const double l = Length(v);
+    return l > 1e-12 ? Mul(v, 1 / l) : v;
+}
 bool IsBackLetIn(int32_t kind) { return kind == 2 || kind == 3 || kind == 7; }
 
 }  // namespace
@@ -326,6 +332,22 @@ bool CarcassFittingsBuilder::Positions(FittingRecord& record, double& start, dou
     return record.ComputePositions(positions, start, end, false, &count, fJointLength) == 0 && !positions.empty();
 }
 
+double CarcassFittingsBuilder::PartnerLead() const
+{
+    // Straight parallel edges: the partner's point across from the joint's lies as far along the joint,
+    // which differs from its distance along the partner where the partner starts further on (the lower
+    // face of a board whose front is mitred): taken at the same distance the fitting's axis leaned with
+    // the mitre and put the bolt holes off the cams' passages.
+    if (fJointEdge.GetSegmentCount() != 1 || fPartnerEdge.GetSegmentCount() != 1)
+        return 0;
+    const WorldPt3 js = fJointEdge.GetStartPoint(), ps = fPartnerEdge.GetStartPoint();
+    const WorldPt3 u = Unit(fJointEdge.GetEndPoint() - js), v = Unit(fPartnerEdge.GetEndPoint() - ps);
+    if (u.x * v.x + u.y * v.y + u.z * v.z < 1 - 1e-9)
+        return 0;
+    const WorldPt3 lead = js - ps;
+    return lead.x * u.x + lead.y * u.y + lead.z * u.z;
+}
+
 bool CarcassFittingsBuilder::SampleJoint(double x, WorldPt3& p, WorldPt3& q, int& segment)
 {
     const double d = x - fJointStart;
@@ -336,7 +358,7 @@ bool CarcassFittingsBuilder::SampleJoint(double x, WorldPt3& p, WorldPt3& q, int
         return false;
     }
     WorldPt3 t, a, n, m;
-    const WorldPt3 partner = fPartnerEdge.GetPointAtDistance(d, t, a, n, m);
+    const WorldPt3 partner = fPartnerEdge.GetPointAtDistance(d + PartnerLead(), t, a, n, m);
     segment = -1;
     const WorldPt3 joint = fJointEdge.GetPointAtDistance(d, fT, fA, fN, fM, &segment);
     if (!partner.IsSet() || !joint.IsSet())
@@ -409,12 +431,6 @@ TransformMatrix TurnedAround(const TransformMatrix& m, char axis, double degrees
     return Turned(there, axis, degrees).Then(TransformMatrix::Translation(point.x, point.y, point.z));
 }
 
-WorldPt3 Add(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
-WorldPt3 Unit(const WorldPt3& v)
-{
-    const double l = Length(v);
-    return l > 1e-12 ? Mul(v, 1 / l) : v;
-}
 // The leg of a right triangle with hypotenuse |e| and the other leg t; 0 when there is none.
 double LegLength(const WorldPt3& e, double t)
 {
