@@ -75,7 +75,7 @@ TEST_F(KitchenNCTest, FourDrawersOfTheDivisionPageRunOnTheirFavouritesRunners)
 
 
 // The front design "Door over drawer" handles its door and its drawer with a bar of the sample catalogue:
-// both bars are listed at their price and drilled, the drawer's across the middle of its front (the design
+// both bars are listed at their price and drilled, the drawer's 40 below its front's upper edge (the design
 // named a knob no catalogue or library has, and the drawer was left without a handle, unlisted).
 TEST_F(KitchenNCTest, TheDoorOverDrawersDrawerHasTheCataloguesBarListedAndDrilled)
 {
@@ -96,8 +96,11 @@ TEST_F(KitchenNCTest, TheDoorOverDrawersDrawerHasTheCataloguesBarListedAndDrille
             holes.push_back(&d);
     ASSERT_EQ(2u, holes.size()) << front->text;
     EXPECT_NEAR(128, std::fabs(holes[1]->x - holes[0]->x), 0.01) << front->text;
-    EXPECT_NEAR(front->x / 2, (holes[0]->x + holes[1]->x) / 2, 0.01) << front->text;
-    EXPECT_NEAR(holes[0]->y, holes[1]->y, 0.01) << front->text;
+    // Level, 40 below the front's upper edge as the design places it, on the front.
+    for (const road::Drilling* h : holes) {
+        EXPECT_NEAR(front->y - 40, h->y, 0.01) << front->text;
+        EXPECT_TRUE(h->x > 0 && h->x < front->x) << front->text;
+    }
 }
 
 }  // namespace
