@@ -53,6 +53,15 @@ protected:
         }
         return codes;
     }
+    // The dump of a corner unit cut on the left, arms 800 and 1100, with a "Kitchen door" on its straight front.
+    std::string LeftCutCornerDump(const std::string& folder)
+    {
+        const std::string text =
+            Run(folder, "polygon Cut 0 1100 800 1100 800 0 220 0 0 520\npalette select Cut\ncommand PolygonalUnit\n"
+                        "dialog PolyDialog\n  ok\npalette select #1\npalette dblclick\ndialog #11217\n  click 9539\n  ok\n"
+                        "dialog #11197\n  select 8696 \"Kitchen door\"\n  ok\n");
+        return text.substr(0, text.find("UI transcript:"));
+    }
     static size_t Count(const std::string& text, const std::string& what)
     {
         size_t n = 0;
@@ -188,11 +197,7 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
 // the slanted side, where they stood off the board (8 behind its face) and the leaf was drilled no cups.
 TEST_F(PolygonalUnitJobTest, ADoorHingedOnACutCornerCodedAsTheLeftSideHasItsHingesInTheLeaf)
 {
-    const std::string text =
-        Run("left-cut", "polygon Cut 0 1100 800 1100 800 0 220 0 0 520\npalette select Cut\ncommand PolygonalUnit\n"
-                        "dialog PolyDialog\n  ok\npalette select #1\npalette dblclick\ndialog #11217\n  click 9539\n  ok\n"
-                        "dialog #11197\n  select 8696 \"Kitchen door\"\n  ok\n");
-    const std::string dump = text.substr(0, text.find("UI transcript:"));
+    const std::string dump = LeftCutCornerDump("left-cut");
     const std::vector<std::string> codes = SideCodes(dump, 0);
     EXPECT_EQ((std::vector<std::string>{"back", "right", "front", "left", "left"}), codes);
 
@@ -216,17 +221,12 @@ TEST_F(PolygonalUnitJobTest, ADoorHingedOnACutCornerCodedAsTheLeftSideHasItsHing
     EXPECT_EQ(2u, hinges) << dump;
 }
 
-
 // The same corner unit's slanted side carries the door's mounting plates where the hinge arms reach them:
 // on its inner face the sample's front row distance of 37 behind the front, where its front hole row runs
 // (40.18 along the slanted face). They stood 37 along the face, 34.08 behind the front, off the row.
 TEST_F(PolygonalUnitJobTest, TheCutCornersSlantedSideHasTheDoorsPlatesOnItsFrontRow)
 {
-    const std::string text =
-        Run("left-cut-plates", "polygon Cut 0 1100 800 1100 800 0 220 0 0 520\npalette select Cut\ncommand PolygonalUnit\n"
-                               "dialog PolyDialog\n  ok\npalette select #1\npalette dblclick\ndialog #11217\n  click 9539\n  ok\n"
-                               "dialog #11197\n  select 8696 \"Kitchen door\"\n  ok\n");
-    const std::string dump = text.substr(0, text.find("UI transcript:"));
+    const std::string dump = LeftCutCornerDump("left-cut-plates");
     // The slanted side's upright faces: those of the left side's class whose ends at the front and the back
     // lie apart across the unit.
     std::smatch m;
