@@ -414,3 +414,62 @@ TEST(WorkshopCheckFaultsTest, LevellerPlatesOfABoardProgrammedAcrossTheDrawingsA
     EXPECT_NE(std::string::npos, sizeOnly.front().find("the levellers stand at 50/31, 50/31, 70/31, 70/31"))
         << sizeOnly.front();
 }
+
+// A corner unit cut on the left has its door hinged on the slanted side, a board as wide across the unit as
+// it runs deep: the plate rules read that side's program, not the square side behind it (whose program has
+// its row and no plate), and find a plate off its front row there. The cabinet as the left-cut corner's road
+// gives it: the slanted side's row 40.18 along its face, 37 behind the front.
+TEST(WorkshopCheckFaultsTest, ACutCornersDoorHingedOnItsSlantedSideHasItsPlatesThere)
+{
+    const auto findings = [](double plateY) {
+        workshop::Workshop w;
+        w.kitchen = "Cut";
+        workshop::Cabinet& c = w.cabinets.emplace_back();
+        c.name = "Corner 1";
+        // The boards point at their programs, the rules at the boards: neither vector may grow under them.
+        c.programs.reserve(3);
+        c.boards.reserve(2);
+        road::Program& slantedProgram = c.programs.emplace_back();
+        slantedProgram.unit = c.name, slantedProgram.file = "002_LW-KseiteL.nc";
+        slantedProgram.x = 720, slantedProgram.y = 552.03, slantedProgram.thickness = 19;
+        slantedProgram.grids.push_back({41.5, 40.18, 12, 32, 21, -1, "T1"});
+        for (const double x : {125.5, 605.5})
+            slantedProgram.punches.push_back({x, plateY, 0.5, 5, false, "T5", "G81 (PUNCH D5.00)", 8});
+        road::Program& squareProgram = c.programs.emplace_back();
+        squareProgram.unit = c.name, squareProgram.file = "003_LW-KseiteL.nc";
+        squareProgram.x = 720, squareProgram.y = 572, squareProgram.thickness = 19;
+        squareProgram.grids.push_back({41.5, 535, 12, 32, 21, -1, "T1"});
+        road::Program& doorProgram = c.programs.emplace_back();
+        doorProgram.unit = c.name, doorProgram.file = "016_LW-Tuer.nc";
+        doorProgram.x = 716, doorProgram.y = 583.66, doorProgram.thickness = 19;
+        for (const double x : {112.5, 592.5})
+            doorProgram.drillings.push_back({x, 22.5, 12.5, 35, false, "T3", "G81 (D35.00)", 9});
+
+        workshop::Board& slanted = c.boards.emplace_back();
+        slanted.className = "LW-KseiteL", slanted.thickness = 19, slanted.program = &slantedProgram;
+        slanted.faces = {{{211.96, 0, 0}, {0, 501, 0}, {19, 504.85, 0}, {232.59, 0, 0}},
+                         {{232.59, 0, -720}, {232.59, 0, 0}, {19, 504.85, 0}, {19, 504.85, -720}}};
+        for (const auto& face : slanted.faces)
+            for (const workshop::Point& p : face)
+                slanted.box.Add(p), slanted.box.Add({p.x, p.y, -720});
+        workshop::Board& square = c.boards.emplace_back();
+        square.className = "LW-KseiteL", square.thickness = 19, square.program = &squareProgram;
+        square.box.Add({0, 501, -720}), square.box.Add({19, 1073, 0});
+
+        workshop::Door& door = c.doors.emplace_back();
+        door.cabinet = c.name, door.number = 1;
+        door.hinges = {{"HI-110", {236.84, -0.5, -594.5}}, {"HI-110", {236.84, -0.5, -114.5}}};
+        door.programs = {&doorProgram};
+        std::set<std::string> found = Findings(w, "PlateAtEachCupOnTheHingeSide");
+        for (const std::string& f : workshop::FindingTexts(workshop::KindsRules(), w, "EveryLeafTwoCupsWithPlates"))
+            found.insert(f);
+        return found;
+    };
+    const std::set<std::string> onRow = findings(40.18);
+    EXPECT_TRUE(onRow.empty()) << *onRow.begin();
+    const std::set<std::string> off = findings(37);
+    ASSERT_EQ(2u, off.size());
+    for (const std::string& f : off)
+        EXPECT_NE(std::string::npos, f.find("Corner 1, Corner 1/002_LW-KseiteL.nc")) << f;
+    EXPECT_NE(std::string::npos, off.begin()->find("on the front row y 40.18 for door 1's hinge")) << *off.begin();
+}

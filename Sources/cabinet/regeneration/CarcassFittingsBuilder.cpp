@@ -1041,13 +1041,17 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
     const Segment3D s = across.GetSegment(0);
     const WorldPt3 v = left ? s.GetStart() - s.GetEnd() : s.GetEnd() - s.GetStart();
     const double plateAngle = Angle(v.x, v.z) + (left ? 90 : -90);
+    // The plate's offset lies behind the front, where the hinge arm reaches and the front hole row runs: on a
+    // side slanted in plan (a cut corner) that is farther along the side's face than on a square one.
+    const double slant = std::cos(plateAngle * kPi / 180);
+    const double alongFace = std::fabs(slant) > 0.1 ? 1 / std::fabs(slant) : 1;
     MCObjectHandle sideObject = left ? fUnit->GetLeftSideBuilder()->GetPart() : fUnit->GetRightSideBuilder()->GetPart();
     const WorldPt3 start = edge.GetStartPoint();
     for (const FittingMarker& item : list.GetMarkers()) {
         if (item.kind != kMountingPlateKind || !item.fitting)
             continue;
         TransformMatrix frame = left ? TransformMatrix() : TransformMatrix::RotationY(180);
-        frame.SetOffset(WorldPt3(0, item.plateOffset, 0));
+        frame.SetOffset(WorldPt3(0, item.plateOffset * alongFace, 0));
         frame = frame.Then(TransformMatrix::RotationZ(plateAngle));
         const WorldPt3 position = WorldPt3(start.x, start.z, item.position.z) + frame.Offset();
         frame.SetOffset(position);
