@@ -431,6 +431,47 @@ TEST_F(BoardJointsTest, APartitionOnAShelfBesideAPairedMiddleSideIsDrilledFromTh
     fMeasure.FrontRoot = nullptr;
 }
 
+// Under a sloped front (a side-view unit) a shelf is cut where its lower face, half its thickness below
+// its line, meets the front: its joint on the partition lies that far back of the partition's front.
+TEST_F(BoardJointsTest, AShelfUnderASlopedFrontIsJoinedToThePartitionBehindTheFrontAtItsLowerFace)
+{
+    FrontNode root;
+    root.SetId(0);
+    FrontNode* shelf = Child(root, 6);
+    shelf->SetThickness(19);
+    FrontNode* partition = Child(root, 7);
+    fMeasure.FrontRoot = &root;
+    fMeasure.UnitOutlineKind = 2;
+    fMeasure.BodyEdgePointCounts[1] = 1;
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    left.SetQuantity(1);
+    left.SetPositionsText("100 -50");
+    const struct {
+        WorldPt3 front;
+        double back;  // how far the front lies back of its foot at the shelf's lower face
+    } cases[] = {
+        {WorldPt3(0, 1, 0), 0},              // an upright front: no slope
+        {WorldPt3(0, 0.5, 0.1), 0.2 * 290.5},  // the shelf's line at 300, its lower face at 290.5
+        {WorldPt3(0, 0.5, -0.1), -0.2 * 290.5},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.front.z);
+        fMeasure.BodyEdgePoints[3] = k.front;
+        NewBoard(5, 2, WorldPt3(720, 560, 19));
+        fMeasure.CurrentNode = partition;
+        fMeasure.FittingContacts.clear();
+        Add(left, 11, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(0, 300)).NodeId = 6;
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_EQ(1u, xs.size());
+        EXPECT_NEAR(100 + k.back, xs[0], 1e-9);
+    }
+    fMeasure.UnitOutlineKind = 0;
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
 {
     // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.
