@@ -365,6 +365,7 @@ TEST_F(NCExportFormatsTest, APartsRowIsFilledFromItsCuttingListRecordWithItsProg
     EXPECT_EQ(listed.GetDescription().bytes(), "White 19");
     EXPECT_DOUBLE_EQ(listed.GetGrooveWidth(), 8);
     EXPECT_EQ(listed.GetPartNumber(), 7);
+    EXPECT_EQ(listed.GetPartId().bytes(), "P1");
     EXPECT_DOUBLE_EQ(listed.GetLength(), 600);
     EXPECT_DOUBLE_EQ(listed.GetWidth(), 300);
     EXPECT_DOUBLE_EQ(listed.GetDepth(), 19);

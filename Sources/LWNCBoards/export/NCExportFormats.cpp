@@ -237,10 +237,11 @@ void BuildExportFormatRows(const NCUnitMap& units, const NCProgramLists::EntryLi
         if (const CuttingListInfo* parts = entry.GetPartsRecord()) {
             CuttingListInfo record = *parts;
             collector.FillExportPart(nullptr, record, nullptr, row, nullptr, index, TXString());
-            // The sizes are the program's: the record's are turned for the part's kind only by the drawn part,
-            // which the export does not have (a door stile came out 60 x 20 x 716).
+            // The sizes and the part id are the program's: the record's sizes are turned for the part's kind
+            // only by the drawn part, which the export does not have (a door stile came out 60 x 20 x 716).
             row.SetDimensions(entry.GetLength(), entry.GetWidth(), entry.GetThickness());
             row.SetBaseDimensions(entry.GetLength(), entry.GetWidth(), entry.GetThickness());
+            row.SetPartId(entry.GetPartId());
             row.SetPartNumber(record.GetSerialNumber());
             SetBasicValues(entry, row);
         } else {
