@@ -217,6 +217,66 @@ TEST(WorkshopCheckFaultsTest, ACamJoinedAtALongEdgeTakesItsPassageFromThatEdge)
 // shelf's own height, with no connectors in the carcass's corners to compare them with: the runners' rule
 // tells them by the fittings list's bolts and their passages in the shelf, and reads them as a runner line
 // again when either is wrong.
+// The same nailer's bolts go into the top's face at its back edge, in the middle of the nailer's thickness
+// (9.5 in), where along the edge the passages enter the nailer: they meet there, read along the top's length;
+// a bolt moved along the edge is a half of the joint without its other.
+TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheTopsBackEdge)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const std::string nailer = "%099_LW-RWAufhaenger-oben\n(SAMPLE ROUTER - Sample - Router 1)\nG90 G71\n"
+                               "(WORKPIECE LW-RWAufhaenger-oben P8-SP-W19 UNIT Base 1)\n"
+                               "(SIZE 562.00 X 80.00 X 19.00 MATERIAL SP-W19 GRAIN along COUNT 1)\n"
+                               "T7 M6 S6000 M3\nG81 X512 Y56 Z-13.5 R2 F2000 (D15.00)\n"
+                               "T7 M6 S6000 M3\nG81 X50 Y56 Z-13.5 R2 F2000 (D15.00)\n"
+                               "(DRILL FROM hinten D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X512.00 Y80.00 Z9.50\n"
+                               "G0 Z50\n(DRILL FROM hinten D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\n"
+                               "G0 X50.00 Y80.00 Z9.50\nG0 Z50\nM30\n(END 099_LW-RWAufhaenger-oben.nc)\n";
+    const std::string top = "Base 1/005_LW-KbodenT.nc";
+    const std::string list = "Lists/Cabinets/List (Functional Hardware) - Base 1.csv";
+    const struct {
+        const char* boltX;    // where the second bolt is drilled along the top's back edge
+        const char* finding;  // the finding of the joint; none when it is made right
+    } cases[] = {{"50", nullptr}, {"60", "a bolt's half of a joint at 60 of 562 without its other half"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boltX);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        WriteFileBytes(copy.path() / "NC/Kitchen/Base 1/099_LW-RWAufhaenger-oben.nc", nailer);
+        const fs::path topFile = copy.path() / "NC" / "Kitchen" / top;
+        std::string text = ReadFileBytes(topFile);
+        const size_t end = text.find("M30\r\n");
+        ASSERT_NE(std::string::npos, end) << text;
+        text.insert(end, std::string("T1 M6 S6000 M3\r\nG81 X512 Y550.5 Z-8 R2 F2000 (D5.00)\r\nT1 M6 S6000 M3\r\nG81 X") +
+                             c.boltX + " Y550.5 Z-8 R2 F2000 (D5.00)\r\n");
+        WriteFileBytes(topFile, text);
+        // The list counts the nailer's two cams and bolts with the carcass's eight.
+        std::string rows = ReadFileBytes(copy.path() / list);
+        for (const std::string article : {"NB-BO34,Connector bolt 34", "NB-CO15,Cam connector 15"}) {
+            const std::string from = article + ",Nordbeschlag,Base 1,8,";
+            const size_t at = rows.find(from);
+            ASSERT_NE(std::string::npos, at) << rows;
+            rows.replace(at, from.size(), article + ",Nordbeschlag,Base 1,10,");
+        }
+        WriteFileBytes(copy.path() / list, rows);
+
+        std::set<std::string> found = Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"),
+                                               "EveryCountedBoltInTheBoardItJoins");
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        const auto names = [&](const std::string& program) {
+            return std::count_if(found.begin(), found.end(),
+                                 [&](const std::string& f) { return f.find(program) != std::string::npos; });
+        };
+        if (!c.finding) {
+            EXPECT_TRUE(found.empty()) << shown.str();
+            continue;
+        }
+        EXPECT_NE(std::string::npos, shown.str().find(std::string("Base 1, ") + top + ", -: " + c.finding)) << shown.str();
+        EXPECT_EQ(1, names("099_LW-RWAufhaenger-oben.nc")) << "the passage left without its bolt:" << shown.str();
+    }
+}
+
 TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOtherHalfIsWrong)
 {
     const fs::path road = road::FixtureFolder("Corner");

@@ -175,8 +175,16 @@ struct Along {
     }
 };
 
-// A face hole at a board's end or across it: across the board's width.
-Along AlongFace(const Program& p, const road::Hole& h) { return {h.y, p.y, &p}; }
+// A face hole at a board's end or across its face: across the board's width. One by a long edge, nearer it
+// than the board is thick and farther from both ends (a nailer's bolt under the top, at the nailer's middle
+// by the top's back edge): along the board's length.
+Along AlongFace(const Program& p, const road::Hole& h)
+{
+    const double fromEdge = std::min(h.y, p.y - h.y), fromEnd = std::min(h.x, p.x - h.x);
+    if (fromEdge < p.thickness && fromEnd > p.thickness)
+        return {h.x, p.x, &p};
+    return {h.y, p.y, &p};
+}
 // A drilling into an end: along that end.
 Along AlongEdge(const Program& p, const road::EdgeHole& e)
 {
