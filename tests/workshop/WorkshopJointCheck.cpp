@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "HostFixture.h"
@@ -202,19 +203,31 @@ bool IsPassage(const std::vector<Counted>& cams, const road::EdgeHole& e)
 // where it lies from its board's edge ("60 of 560").
 std::vector<std::pair<const Program*, std::string>> Unmatched(const std::vector<Along>& a, const std::vector<Along>& b)
 {
-    std::vector<bool> used(b.size(), false);
+    // The most halves paired one to one: a half taken first may meet another joint's half at the same distance
+    // from the other end (a nailer's bolt 50 from the bottom's end, a partition's dowel 50 from its front), so
+    // a half paired earlier gives way where it can pair elsewhere.
+    std::vector<int> partner(b.size(), -1);
+    std::vector<bool> seen;
+    const std::function<bool(size_t)> pair = [&](size_t i) {
+        for (size_t k = 0; k < b.size(); ++k) {
+            if (seen[k] || !a[i].Meets(b[k]))
+                continue;
+            seen[k] = true;
+            if (partner[k] < 0 || pair(size_t(partner[k]))) {
+                partner[k] = int(i);
+                return true;
+            }
+        }
+        return false;
+    };
     std::vector<std::pair<const Program*, std::string>> alone;
-    for (const Along& x : a) {
-        size_t k = 0;
-        while (k < b.size() && (used[k] || !x.Meets(b[k])))
-            ++k;
-        if (k < b.size())
-            used[k] = true;
-        else
-            alone.emplace_back(x.program, Number(x.at) + " of " + Number(x.extent));
+    for (size_t i = 0; i < a.size(); ++i) {
+        seen.assign(b.size(), false);
+        if (!pair(i))
+            alone.emplace_back(a[i].program, Number(a[i].at) + " of " + Number(a[i].extent));
     }
     for (size_t k = 0; k < b.size(); ++k)
-        if (!used[k])
+        if (partner[k] < 0)
             alone.emplace_back(b[k].program, Number(b[k].at) + " of " + Number(b[k].extent));
     return alone;
 }
