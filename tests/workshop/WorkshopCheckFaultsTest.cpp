@@ -223,6 +223,168 @@ TEST(WorkshopCheckFaultsTest, ACamJoinedAtALongEdgeTakesItsPassageFromThatEdge)
 // shelf's own height, with no connectors in the carcass's corners to compare them with: the runners' rule
 // tells them by the fittings list's bolts and their passages in the shelf, and reads them as a runner line
 // again when either is wrong.
+// The same nailer's bolts go into the top's face at its back edge, in the middle of the nailer's thickness
+// (9.5 in), where along the edge the passages enter the nailer: they meet there, read along the top's length;
+// a bolt moved along the edge is a half of the joint without its other. Under a bottom a nailer's bolts lie
+// 50 from its ends as a partition's, standing on it, lie 50 from its front: each pairs with its own joint.
+TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheBoardsBackEdge)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const auto nailer = [](const std::string& name, const char* edge, const char* y, const char* camY) {
+        std::string passages;
+        for (const char* x : {"512", "50"})
+            passages += std::string("T7 M6 S6000 M3\nG81 X") + x + " Y" + camY + " Z-13.5 R2 F2000 (D15.00)\n";
+        for (const char* x : {"512", "50"})
+            passages += std::string("(DRILL FROM ") + edge + " D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X" + x +
+                        ".00 Y" + y + " Z9.50\nG0 Z50\n";
+        return "%" + name + "\n(SAMPLE ROUTER - Sample - Router 1)\nG90 G71\n(WORKPIECE " + name.substr(4) +
+               " P8-SP-W19 UNIT Base 1)\n(SIZE 562.00 X 80.00 X 19.00 MATERIAL SP-W19 GRAIN along COUNT 1)\n" + passages +
+               "M30\n(END " + name + ".nc)\n";
+    };
+    // A partition 530 wide on the bottom, its bolts' own drillings into its lower end 50 from its edges.
+    const std::string partition =
+        "%000_LW-Mittelwand\n(SAMPLE ROUTER - Sample - Router 1)\nG90 G71\n(WORKPIECE LW-Mittelwand P9-SP-W19 UNIT Base 1)\n"
+        "(SIZE 720.00 X 530.00 X 19.00 MATERIAL SP-W19 GRAIN along COUNT 1)\n"
+        "(DRILL FROM links D5.00 DEPTH 24.00 AT Z9.50)\nT1 M6 S6000 M3\nG0 X0.00 Y50.00 Z9.50\nG0 Z50\n"
+        "(DRILL FROM links D5.00 DEPTH 24.00 AT Z9.50)\nT1 M6 S6000 M3\nG0 X0.00 Y480.00 Z9.50\nG0 Z50\n"
+        "M30\n(END 000_LW-Mittelwand.nc)\n";
+    const auto bolts = [](std::initializer_list<std::pair<const char*, const char*>> at) {
+        std::string text;
+        for (const auto& [x, y] : at)
+            text += std::string("T1 M6 S6000 M3\r\nG81 X") + x + " Y" + y + " Z-8 R2 F2000 (D5.00)\r\n";
+        return text;
+    };
+    const std::string topNailer = "099_LW-RWAufhaenger-oben", bottomNailer = "000_LW-RWAufhaenger-unten";
+    const struct {
+        const char* joint;
+        std::vector<std::pair<std::string, std::string>> planted;  // programs written beside the road's
+        const char* board;                                         // the program the bolts are drilled in
+        std::string holes;
+        const char* bolts;    // the list's bolts with the carcass's eight
+        const char* finding;  // the finding of the joint; none when it is made right
+        const char* alone;    // the program of the other half left alone, where only one can be
+    } cases[] = {
+        {"the top's nailer", {{topNailer, nailer(topNailer, "hinten", "80.00", "56")}}, "005_LW-KbodenT.nc",
+         bolts({{"512", "550.5"}, {"50", "550.5"}}), "10", nullptr, nullptr},
+        {"the top's nailer, a bolt moved along the edge", {{topNailer, nailer(topNailer, "hinten", "80.00", "56")}},
+         "005_LW-KbodenT.nc", bolts({{"512", "550.5"}, {"60", "550.5"}}), "10",
+         "a bolt's half of a joint at 60 of 562 without its other half", "099_LW-RWAufhaenger-oben.nc"},
+        {"the bottom's nailer beside a partition",
+         {{bottomNailer, nailer(bottomNailer, "vorne", "0.00", "24")}, {"000_LW-Mittelwand", partition}},
+         "006_LW-KbodenB.nc", bolts({{"512", "550.5"}, {"50", "550.5"}, {"281", "50"}, {"281", "480"}}), "12", nullptr,
+         nullptr},
+        {"the bottom's nailer beside a partition, its bolt moved",
+         {{bottomNailer, nailer(bottomNailer, "vorne", "0.00", "24")}, {"000_LW-Mittelwand", partition}},
+         "006_LW-KbodenB.nc", bolts({{"512", "550.5"}, {"50", "550.5"}, {"281", "50"}, {"281", "470"}}), "12",
+         "a bolt's half of a joint at 470 of 560 without its other half", nullptr},
+    };
+    const std::string list = "Lists/Cabinets/List (Functional Hardware) - Base 1.csv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.joint);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        const fs::path unit = copy.path() / "NC" / "Kitchen" / "Base 1";
+        for (const auto& [name, text] : c.planted)
+            WriteFileBytes(unit / (name + ".nc"), text);
+        std::string text = ReadFileBytes(unit / c.board);
+        const size_t end = text.find("M30\r\n");
+        ASSERT_NE(std::string::npos, end) << text;
+        text.insert(end, c.holes);
+        WriteFileBytes(unit / c.board, text);
+        // The list counts the nailer's two cams and the planted bolts with the carcass's eight.
+        std::string rows = ReadFileBytes(copy.path() / list);
+        for (const auto& [article, count] : {std::pair<std::string, std::string>{"NB-BO34,Connector bolt 34", c.bolts},
+                                             {"NB-CO15,Cam connector 15", "10"}}) {
+            const std::string from = article + ",Nordbeschlag,Base 1,8,";
+            const size_t at = rows.find(from);
+            ASSERT_NE(std::string::npos, at) << rows;
+            rows.replace(at, from.size(), article + ",Nordbeschlag,Base 1," + count + ",");
+        }
+        WriteFileBytes(copy.path() / list, rows);
+
+        const std::set<std::string> found = Findings(
+            workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), "EveryCountedBoltInTheBoardItJoins");
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        if (!c.finding) {
+            EXPECT_TRUE(found.empty()) << shown.str();
+            continue;
+        }
+        EXPECT_NE(std::string::npos, shown.str().find(std::string("Base 1, Base 1/") + c.board + ", -: " + c.finding))
+            << shown.str();
+        if (c.alone) {
+            EXPECT_EQ(1, std::count_if(found.begin(), found.end(),
+                                       [&](const std::string& f) { return f.find(c.alone) != std::string::npos; }))
+                << "the other half left alone:" << shown.str();
+        }
+    }
+}
+
+// The third kitchen's wardrobe joins its hat shelf to the sides with cams on bolts, off the row and at the
+// shelf's own height, with no connectors in the carcass's corners to compare them with: the runners' rule
+// tells them by the fittings list's bolts and their passages in the shelf, and reads them as a runner line
+// again when either is wrong.
+// The same nailer's bolts go into the top's face at its back edge, in the middle of the nailer's thickness
+// (9.5 in), where along the edge the passages enter the nailer: they meet there, read along the top's length;
+// a bolt moved along the edge is a half of the joint without its other.
+TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheTopsBackEdge)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const std::string nailer = "%099_LW-RWAufhaenger-oben\n(SAMPLE ROUTER - Sample - Router 1)\nG90 G71\n"
+                               "(WORKPIECE LW-RWAufhaenger-oben P8-SP-W19 UNIT Base 1)\n"
+                               "(SIZE 562.00 X 80.00 X 19.00 MATERIAL SP-W19 GRAIN along COUNT 1)\n"
+                               "T7 M6 S6000 M3\nG81 X512 Y56 Z-13.5 R2 F2000 (D15.00)\n"
+                               "T7 M6 S6000 M3\nG81 X50 Y56 Z-13.5 R2 F2000 (D15.00)\n"
+                               "(DRILL FROM hinten D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X512.00 Y80.00 Z9.50\n"
+                               "G0 Z50\n(DRILL FROM hinten D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\n"
+                               "G0 X50.00 Y80.00 Z9.50\nG0 Z50\nM30\n(END 099_LW-RWAufhaenger-oben.nc)\n";
+    const std::string top = "Base 1/005_LW-KbodenT.nc";
+    const std::string list = "Lists/Cabinets/List (Functional Hardware) - Base 1.csv";
+    const struct {
+        const char* boltX;    // where the second bolt is drilled along the top's back edge
+        const char* finding;  // the finding of the joint; none when it is made right
+    } cases[] = {{"50", nullptr}, {"60", "a bolt's half of a joint at 60 of 562 without its other half"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boltX);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        WriteFileBytes(copy.path() / "NC/Kitchen/Base 1/099_LW-RWAufhaenger-oben.nc", nailer);
+        const fs::path topFile = copy.path() / "NC" / "Kitchen" / top;
+        std::string text = ReadFileBytes(topFile);
+        const size_t end = text.find("M30\r\n");
+        ASSERT_NE(std::string::npos, end) << text;
+        text.insert(end, std::string("T1 M6 S6000 M3\r\nG81 X512 Y550.5 Z-8 R2 F2000 (D5.00)\r\nT1 M6 S6000 M3\r\nG81 X") +
+                             c.boltX + " Y550.5 Z-8 R2 F2000 (D5.00)\r\n");
+        WriteFileBytes(topFile, text);
+        // The list counts the nailer's two cams and bolts with the carcass's eight.
+        std::string rows = ReadFileBytes(copy.path() / list);
+        for (const std::string article : {"NB-BO34,Connector bolt 34", "NB-CO15,Cam connector 15"}) {
+            const std::string from = article + ",Nordbeschlag,Base 1,8,";
+            const size_t at = rows.find(from);
+            ASSERT_NE(std::string::npos, at) << rows;
+            rows.replace(at, from.size(), article + ",Nordbeschlag,Base 1,10,");
+        }
+        WriteFileBytes(copy.path() / list, rows);
+
+        std::set<std::string> found = Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"),
+                                               "EveryCountedBoltInTheBoardItJoins");
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        const auto names = [&](const std::string& program) {
+            return std::count_if(found.begin(), found.end(),
+                                 [&](const std::string& f) { return f.find(program) != std::string::npos; });
+        };
+        if (!c.finding) {
+            EXPECT_TRUE(found.empty()) << shown.str();
+            continue;
+        }
+        EXPECT_NE(std::string::npos, shown.str().find(std::string("Base 1, ") + top + ", -: " + c.finding)) << shown.str();
+        EXPECT_EQ(1, names("099_LW-RWAufhaenger-oben.nc")) << "the passage left without its bolt:" << shown.str();
+    }
+}
+
 TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOtherHalfIsWrong)
 {
     const fs::path road = road::FixtureFolder("Corner");
