@@ -125,6 +125,11 @@ void CopyRoad(const std::filesystem::path& from, const std::filesystem::path& to
 // The number of hinges a door of this height hangs on: 2, and one more above each of 900, 1600 and 2000.
 int HingesForHeight(double height);
 
+// The programs of the faces of a board that fittings go on: its own, and for a partition that of its other
+// face too (the same part ID, "BACK SIDE OF"), as a partition with a door either side carries each door's
+// plates on the face toward it. A carcass side's other face is its outside.
+std::vector<const road::Program*> FittingFaces(const Workshop& w, const Cabinet& c, const Board& b);
+
 // The runner lines of a side's program in its cabinet: the lines of two row-sized holes or more along it
 // that join no fixed board, by their coordinate along the side, each with its holes across.
 std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const road::Program& side);
