@@ -689,8 +689,9 @@ TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnM
 }
 
 // A middle side standing between the bottom and the top houses a cam at each end, the bolt's 24 in from it:
-// the rows of both its faces keep a hole's radius clear of the housing (the housing, 13.5 deep in the 19
-// board, meets a row hole from the other face too); without the cams each row has a hole at the lower one.
+// the rows of both its faces keep a hole's diameter from the housing's half board, 14.5 (the housing, 13.5
+// deep in the 19 board, meets a row hole from the other face too); without the cams each row has a hole
+// there at the lower one.
 TEST_F(FrontFittingsPlacerTest, AMiddleSidesRowsLeaveTheCamsAtItsEndsFree)
 {
     UseFrontAndBackRows();
@@ -708,7 +709,7 @@ TEST_F(FrontFittingsPlacerTest, AMiddleSidesRowsLeaveTheCamsAtItsEndsFree)
         BoxBody body = side->GetBody(0);
         body.UpdateBounds();
         const double housings[2] = {body.GetMinY() + 24, body.GetMaxY() - 24};
-        const double clear = 15.0 / 2 + unit->GetHoleRowDiameter() / 2;
+        const double clear = 19.0 / 2 + unit->GetHoleRowDiameter();
         FrontFittingsPlacer placer(unit.get());
         placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
         Rows rows;
