@@ -317,6 +317,28 @@ TEST_F(UnitFittingsTest, ASocketCountsPerBoardWhereNoCamPullsItsBolt)
     }
 }
 
+// A shelf's 'A' records are one set the placer drills at both its ends: the list counts them twice. Its
+// one-end records and the shelf studs keep their quantity, as does an 'A' record of a node that is no shelf.
+TEST_F(UnitFittingsTest, AShelfsSetForBothEndsCountsAtEachEnd)
+{
+    first->SetKindLetter('F');
+    struct {
+        int32_t id;
+        char side;
+        int16_t kind;
+        int32_t pieces;
+    } const cases[] = {
+        {1, 'A', 0, 4},  {1, 'A', 6, 4},  {1, 'A', 7, 4}, {1, 'A', 8, 4}, {1, 'A', 16, 4},
+        {1, 'r', 0, 2},  {1, '*', 3, 2},  {0, 'A', 0, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.pieces, Pieces(Record(kFAUF, c.id, c.side, c.kind, 2))) << "node " << c.id << " side " << c.side
+                                                                             << " kind " << c.kind;
+    first->SetKindLetter('E');
+    EXPECT_EQ(4, Pieces(Record(kFAUF, 1, 'A', 0, 2))) << "the other shelf letter";
+    EXPECT_EQ(2, Pieces(Record(kDOOR, 1, 'A', 0, 2))) << "not a record of the division";
+}
+
 TEST_F(UnitFittingsTest, ElementGroupsAreCopiedAndReplacedForTheirDialogs)
 {
     for (const FittingRecord& r : {Record(kTOPP, -1, 'l', 0), Record(kTOPP, -5, ' ', 0), Record(kFILL, -2, 'l', 0),

@@ -585,6 +585,7 @@ struct Rows {
     int runs[2] = {0, 0};
     double length[2] = {0, 0};
     std::vector<WorldPt3> starts;
+    std::vector<double> lengths;  // each run's, as starts
 };
 
 void CollectRows(MCObjectHandle container, Rows& rows)
@@ -601,6 +602,7 @@ void CollectRows(MCObjectHandle container, Rows& rows)
             rows.runs[flag] += 1;
             rows.length[flag] += r.GetParameter(2);
             rows.starts.push_back(r.GetPosition().Offset());
+            rows.lengths.push_back(r.GetParameter(2));
         }
         CollectRows(m, rows);
     }
@@ -684,6 +686,43 @@ TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnM
     EXPECT_EQ(3, results[4].runs[1]);
     EXPECT_EQ(3, results[5].runs[0]);
     EXPECT_EQ(2, results[6].runs[1]) << "no middle row when it would leave the side";
+}
+
+// A middle side standing between the bottom and the top houses a cam at each end, the bolt's 24 in from it:
+// the rows of both its faces keep a hole's diameter from the housing's half board, 14.5 (the housing, 13.5
+// deep in the 19 board, meets a row hole from the other face too); without the cams each row has a hole
+// there at the lower one.
+TEST_F(FrontFittingsPlacerTest, AMiddleSidesRowsLeaveTheCamsAtItsEndsFree)
+{
+    UseFrontAndBackRows();
+    for (const bool cams : {false, true}) {
+        SCOPED_TRACE(cams ? "cams at both ends" : "no cams");
+        Fittings().Clear();
+        FrontNode* side = BuildDivider('V', 'M');
+        ASSERT_EQ(0, side->GetAbschlussKind1());
+        ASSERT_EQ(0, side->GetAbschlussKind2());
+        if (cams) {
+            AddConnector(side->GetId(), 'l');
+            AddConnector(side->GetId(), 'L');
+        }
+        Place();
+        BoxBody body = side->GetBody(0);
+        body.UpdateBounds();
+        const double housings[2] = {body.GetMinY() + 24, body.GetMaxY() - 24};
+        const double clear = 19.0 / 2 + unit->GetHoleRowDiameter();
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
+        Rows rows;
+        CollectRows(cabinet.GetHandle(), rows);
+        ASSERT_EQ(4u, rows.starts.size()) << "front and back row on each face";
+        int inHousing = 0;
+        for (size_t i = 0; i < rows.starts.size(); ++i)
+            for (double h = rows.starts[i].z; h <= rows.starts[i].z + rows.lengths[i] + 1e-6; h += 32)
+                for (const double housing : housings)
+                    inHousing += std::fabs(h - housing) < clear - 1e-6 ? 1 : 0;
+        EXPECT_EQ(cams ? 0 : 4, inHousing) << "row holes within " << clear << " of the housings at "
+                                           << housings[0] << " and " << housings[1];
+    }
 }
 
 // A double middle side shows the first board's left face and the second board's right face: each takes its

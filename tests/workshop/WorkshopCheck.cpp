@@ -648,9 +648,31 @@ std::vector<Finding> FixingsBesideEachCup(const Workshop& w)
     });
 }
 
+}  // namespace
+
+std::vector<const road::Program*> FittingFaces(const Workshop& w, const Cabinet& c, const Board& b)
+{
+    std::vector<const road::Program*> faces;
+    if (!b.program)
+        return faces;
+    faces.push_back(b.program);
+    const auto named = [&w](const char* key) {
+        const auto at = w.classes.find(key);
+        return at != w.classes.end() ? at->second : std::string();
+    };
+    if (b.className.empty() || (b.className != named("Mittelwand") && b.className != named("Mittelwand2")))
+        return faces;
+    for (const road::Program& p : c.programs)
+        if (p.backSide && !p.label.empty() && p.label == b.program->label && p.unit == b.program->unit)
+            faces.push_back(&p);
+    return faces;
+}
+
+namespace {
+
 std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
 {
-    return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
+    return EachDoor(w, [&w](const DoorView& d, std::vector<Finding>& findings) {
         const Cabinet& cabinet = d.cabinet;
         for (const Fitting& hinge : d.door.hinges) {
             const Board* side = SideBesideHinge(cabinet, hinge.at);
@@ -666,16 +688,24 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
             const Program& p = *side->program;
             // The shop's part origins: a side's program runs x up from its lower end and y back from its front
             // edge; the front hole row is the row nearest the front.
-            double front = 1e100;
-            for (const road::Grid& g : p.grids)
-                front = std::min(front, g.y);
+            const auto frontRow = [](const Program& face) {
+                double front = 1e100;
+                for (const road::Grid& g : face.grids)
+                    front = std::min(front, g.y);
+                return front;
+            };
+            const double front = frontRow(p);
             if (front > 1e99) {
                 findings.push_back({cabinet.name, p.Name(), SizeRow(p), "no hole row for the plate of " + what});
                 continue;
             }
             const double x = hinge.at.z - side->box.min[2];
-            if (std::any_of(p.punches.begin(), p.punches.end(),
-                            [&](const Drilling& punch) { return Near(punch.x, x) && Near(punch.y, front); }))
+            const std::vector<const Program*> faces = FittingFaces(w, cabinet, *side);
+            if (std::any_of(faces.begin(), faces.end(), [&](const Program* face) {
+                    const double row = frontRow(*face);
+                    return std::any_of(face->punches.begin(), face->punches.end(),
+                                       [&](const Drilling& punch) { return Near(punch.x, x) && Near(punch.y, row); });
+                }))
                 continue;
             std::string near;
             for (const Drilling& punch : p.punches)

@@ -129,6 +129,11 @@ int HingesForHeight(double height);
 // thickness across (a side slanted in plan by its faces' distance); null when there is none.
 const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge);
 
+// The programs of the faces of a board that fittings go on: its own, and for a partition that of its other
+// face too (the same part ID, "BACK SIDE OF"), as a partition with a door either side carries each door's
+// plates on the face toward it. A carcass side's other face is its outside.
+std::vector<const road::Program*> FittingFaces(const Workshop& w, const Cabinet& c, const Board& b);
+
 // The runner lines of a side's program in its cabinet: the lines of two row-sized holes or more along it
 // that join no fixed board, by their coordinate along the side, each with its holes across.
 std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const road::Program& side);

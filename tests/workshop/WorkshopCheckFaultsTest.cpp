@@ -635,3 +635,71 @@ TEST(WorkshopCheckFaultsTest, ACutCornersDoorHingedOnItsSlantedSideHasItsPlatesT
         EXPECT_NE(std::string::npos, f.find("Corner 1, Corner 1/002_LW-KseiteL.nc")) << f;
     EXPECT_NE(std::string::npos, off.begin()->find("on the front row y 40.18 for door 1's hinge")) << *off.begin();
 }
+
+// A partition between two doors carries each door's plates on the face toward it, which its other face's
+// program ("BACK SIDE OF") may drill; a carcass side's other face is its outside, where no plate goes. The
+// third kitchen's divided wall unit: door 1 hangs on its partition, door 2 on its left side, plates at
+// 121.5 and 697.5 on each.
+TEST(WorkshopCheckFaultsTest, APartitionsPlatesMayLieOnItsOtherFaceACarcassSidesMayNot)
+{
+    const fs::path road = road::FixtureFolder("Workshop");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "Workshop", SourceDir() / "data");
+    const fs::path unit = "NC/Workshop/Wall divided";
+    const std::string punches = "T5 M6 S6000 M3\r\nG81 X121.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)\r\n"
+                                "T5 M6 S6000 M3\r\nG81 X697.50 Y37.00 Z-0.50 R2 F2000 (PUNCH D5.00)\r\n";
+    const struct {
+        const char* fault;
+        const char* from;
+        const char* to;  // the other face's program the punches go to; none: left out
+        bool found;
+    } cases[] = {
+        {"the partition's plates on its other face", "141_LW-Mittelwand.nc", "142_LW-Mittelwand.nc", false},
+        {"the partition's plates left out", "141_LW-Mittelwand.nc", nullptr, true},
+        {"the left side's plates on its outside", "143_LW-KseiteL.nc", "156_LW-KseiteL.nc", true},
+    };
+    const char* rules[] = {"PlateAtEachCupOnTheHingeSide", "EveryLeafTwoCupsWithPlates"};
+    const auto ofTheUnit = [&](const workshop::Workshop& w, const char* rule) {
+        std::set<std::string> found;
+        for (const std::string& f : workshop::FindingTexts(workshop::AllRules(), w, rule))
+            if (f.rfind("Wall divided, ", 0) == 0)
+                found.insert(f);
+        return found;
+    };
+    for (const char* rule : rules)
+        ASSERT_TRUE(ofTheUnit(sample, rule).empty()) << rule << ": the sample road has a finding already";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Workshop");
+        const fs::path from = copy.path() / unit / c.from;
+        const std::string original = ReadFileBytes(from);
+        std::string text = original;
+        const size_t at = text.find(punches);
+        ASSERT_NE(std::string::npos, at) << "the road punched no plates in " << c.from;
+        text.erase(at, punches.size());
+        WriteFileBytes(from, text);
+        if (c.to) {
+            const fs::path to = copy.path() / unit / c.to;
+            // A side's outside: its program again as its other face's, the punches with it.
+            std::string other = fs::exists(to) ? ReadFileBytes(to) : original;
+            if (!fs::exists(to)) {
+                const size_t workpiece = other.find("(WORKPIECE ");
+                ASSERT_NE(std::string::npos, workpiece);
+                other.replace(workpiece, std::strlen("(WORKPIECE "), "(BACK SIDE OF ");
+            } else {
+                const size_t end = other.find("G0 Z50\r\nM30");
+                ASSERT_NE(std::string::npos, end);
+                other.insert(end, punches);
+            }
+            WriteFileBytes(to, other);
+        }
+        const workshop::Workshop w = workshop::Workshop::Read(copy.path(), "Workshop", SourceDir() / "data");
+        for (const char* rule : rules) {
+            const std::set<std::string> found = ofTheUnit(w, rule);
+            std::ostringstream shown;
+            for (const std::string& f : found)
+                shown << "\n  " << f;
+            EXPECT_EQ(c.found, !found.empty()) << rule << shown.str();
+        }
+    }
+}

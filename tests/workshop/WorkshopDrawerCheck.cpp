@@ -656,7 +656,10 @@ std::vector<Finding> ShelvesWithinTheirOpening(const Workshop& w)
             if (b.front || b.box.Empty() || !(fixed || adjustable))
                 continue;
             drawn.push_back(&b);
-            const ShelfPlay play = PresetPlay(w, adjustable);
+            // A shelf drilled into its ends (a cam's passage, a pin) is joined to the boards beside it and
+            // pulled tight between them: it is cut to its opening, with no play.
+            const bool joined = b.program && !b.program->edges.empty();
+            const ShelfPlay play = PresetPlay(w, adjustable && !joined);
             const Opening o = OpeningAt(c, k, (b.box.min[0] + b.box.max[0]) / 2, b.box.min[2], b.box.max[2]);
             const std::string part = b.program ? b.program->Name() : b.className;
             if (!o.left || !o.right) {

@@ -208,3 +208,38 @@ TEST(WorkshopDrawerFaultsTest, EachRuleNamesTheCabinetPieceAndValueOfAFault)
         EXPECT_TRUE(named) << "no finding of " << c.cabinet << ": " << c.value << "; new findings:" << shown.str();
     }
 }
+
+// A shelf bolted or pinned at its ends is pulled tight between the boards beside it: cut to its opening, it
+// takes no play, whatever its class. The sample's adjustable shelf of the tall unit, 560 in 562, with the
+// preset's play raised to 4: loose it is too wide; with a cam's passage into its end it holds.
+TEST(WorkshopDrawerFaultsTest, AShelfJoinedAtItsEndsTakesNoPlay)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    for (const bool joined : {false, true}) {
+        SCOPED_TRACE(joined ? "a passage into its end" : "loose");
+        TempFolder copy;
+        CopyRoad(road, copy.path());
+        const fs::path preset = copy.path() / "lw/LW Resources/Favorites/FrontDesignPreset.txt";
+        std::string text = ReadFileBytes(preset);
+        const size_t key = text.find("FachbodenVerkuerztBoden:2");
+        ASSERT_NE(std::string::npos, key);
+        text.replace(key, std::string("FachbodenVerkuerztBoden:2").size(), "FachbodenVerkuerztBoden:4");
+        WriteFileBytes(preset, text);
+        if (joined) {
+            const fs::path shelf = copy.path() / "NC/Kitchen/Tall 1/064_LW-Fachboden.nc";
+            std::string program = ReadFileBytes(shelf);
+            const size_t end = program.find("G0 Z50\r\nM30");
+            ASSERT_NE(std::string::npos, end);
+            program.insert(end, "(DRILL FROM rechts D8.00 DEPTH 34.00 AT Z9.50)\r\nT4 M6 S6000 M3\r\n"
+                                "G0 X0.00 Y50.00 Z9.50\r\nG0 Z50\r\n");
+            WriteFileBytes(shelf, program);
+        }
+        const std::set<std::string> found = workshop::FindingTexts(
+            workshop::DrawerRules(), workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"),
+            "ShelvesWithinTheirOpening");
+        const bool tooWide = std::any_of(found.begin(), found.end(), [](const std::string& f) {
+            return f.rfind("Tall 1, ", 0) == 0 && f.find("a shelf 560 across in an opening of 562") != std::string::npos;
+        });
+        EXPECT_EQ(!joined, tooWide);
+    }
+}

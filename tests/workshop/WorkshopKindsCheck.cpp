@@ -228,9 +228,9 @@ std::vector<Finding> EveryLeafTwoCupsWithPlates(const Workshop& w)
                                  side ? "no NC program of the side " + side->className : "no side beside the hinges"});
                 continue;
             }
+            // The face of the side that has the most cups' marks: a partition's either.
+            const Program* face = side->program;
             std::vector<double> marks;
-            for (const Drilling& punch : side->program->punches)
-                marks.push_back(side->box.min[2] + punch.x);
             const int axis = CupAxis(*main, cups);
             double lowestHinge = 1e100;
             for (const Fitting& h : d.hinges)
@@ -253,6 +253,19 @@ std::vector<Finding> EveryLeafTwoCupsWithPlates(const Workshop& w)
             const auto marked = [&marks](double z) {
                 return std::any_of(marks.begin(), marks.end(), [z](double m) { return Near(m, z, kMarkTolerance); });
             };
+            const auto count = [&](const std::vector<double>& h) { return std::count_if(h.begin(), h.end(), marked); };
+            long most = -1;
+            for (const Program* f : FittingFaces(w, c, *side)) {
+                marks.clear();
+                for (const Drilling& punch : f->punches)
+                    marks.push_back(side->box.min[2] + punch.x);
+                const long n = std::max(count(ways[0]), count(ways[1]));
+                if (n > most)
+                    most = n, face = f;
+            }
+            marks.clear();
+            for (const Drilling& punch : face->punches)
+                marks.push_back(side->box.min[2] + punch.x);
             if (std::any_of(ways.begin(), ways.end(), [&](const std::vector<double>& heights) {
                     return std::all_of(heights.begin(), heights.end(), marked);
                 }))
@@ -261,13 +274,12 @@ std::vector<Finding> EveryLeafTwoCupsWithPlates(const Workshop& w)
             for (const double m : marks)
                 at += (at.empty() ? "" : ", ") + Number(m);
             // The way that marks the most cups tells which lack theirs.
-            const auto count = [&](const std::vector<double>& h) { return std::count_if(h.begin(), h.end(), marked); };
             const std::vector<double>& best = count(ways[0]) >= count(ways[1]) ? ways[0] : ways[1];
             for (size_t i = 0; i < cups.size(); ++i)
                 if (!marked(best[i]))
                     found.push_back({c.name, leaf, ProgramLine(*main, cups[i]->lineNumber),
                                      "a cup " + Number(best[i]) + " high without a plate mark at its height on " +
-                                         side->program->Name() + " (marks at " + (at.empty() ? "none" : at) + ")"});
+                                         face->Name() + " (marks at " + (at.empty() ? "none" : at) + ")"});
         }
     return found;
 }

@@ -323,10 +323,10 @@ std::vector<Finding> FittingsListEqualsFittingsPlaced(const Workshop& w)
     }
     // Per cabinet: each fitting the drawing gives a cabinet reaches the parts export under that cabinet, and
     // the parts export holds none the cabinet's records do not name; each is listed.
-    // A handle is a symbol on a front, not a fitting record.
+    // A handle, or a handle strip along a front's edge, is a symbol on a front, not a fitting record.
     std::set<std::string> handles;
     for (const Article& a : catalogue)
-        if (a.fitting && a.table.rfind("Handles", 0) == 0)
+        if (a.fitting && (a.table.rfind("Handles", 0) == 0 || a.table.rfind("HandleProfiles", 0) == 0))
             handles.insert(a.id);
     for (const auto& [article, cabinets] : drawn) {
         const std::string& id = article;

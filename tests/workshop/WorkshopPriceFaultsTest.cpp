@@ -127,3 +127,45 @@ TEST(WorkshopPriceFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
         EXPECT_TRUE(named) << "no finding of " << c.where << ": " << c.value << "; new findings:" << shown.str();
     }
 }
+
+// A handle strip along a blind front's edge is a symbol on the front, as a handle is: in the parts export
+// under its cabinet, no fitting record names it. Any other article there that no record names is a fault.
+TEST(WorkshopPriceFaultsTest, AHandleStripIsPlacedAsAHandleIs)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const std::string handle =
+        "\"1\";26;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;\"along\";\"\";\"\";\"\";\"\";;"
+        "\"P0-HG-128\";\"1\";\"none\"";
+    const struct {
+        const char* row;
+        bool found;
+    } cases[] = {
+        {"\"1\";99;\"Handle Strip\";\"Base 1\";\"Handle profile 2500\";\"HP-2500\";446,0;30,0;20,0;1;\"along\";\"\";\"\";"
+         "\"\";\"\";;\"P0-HP-2500\";\"1\";\"none\"",
+         false},
+        {"\"1\";99;\"Rail bearing\";\"Base 1\";\"Clothes rail bearing top\";\"CRB-T\";0,0;0,0;0,0;1;\"along\";\"\";"
+         "\"\";\"\";\"\";;\"P0-CRB-T\";\"1\";\"none\"",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        const fs::path parts = copy.path() / "Kitchen parts.csv";
+        std::string text = ReadFileBytes(parts);
+        const size_t at = text.find(handle);
+        ASSERT_NE(std::string::npos, at) << "the road exported no such handle row";
+        text.insert(at + handle.size(), std::string(text.find("\r\n") != std::string::npos ? "\r\n" : "\n") + c.row);
+        WriteFileBytes(parts, text);
+        const std::set<std::string> found =
+            Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), "FittingsListEqualsFittingsPlaced");
+        const bool unnamed = std::any_of(found.begin(), found.end(), [](const std::string& f) {
+            return f.rfind("Base 1, Kitchen parts.csv, ", 0) == 0 &&
+                   f.find("in the parts export, no fitting of the cabinet names it") != std::string::npos;
+        });
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        EXPECT_EQ(c.found, unnamed) << shown.str();
+    }
+}

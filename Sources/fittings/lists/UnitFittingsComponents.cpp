@@ -154,6 +154,8 @@ namespace {
 
 bool IsLeftHandSide(char side) { return side == 'l' || side == 'r'; }
 
+constexpr char kBothShelfEnds = 'A';
+
 FrontNode* FindNodeOfUnit(CabinetUnit& unit, int32_t id)
 {
     if (id < 0 || !unit.HasFrontDivision())
@@ -227,6 +229,10 @@ int32_t UnitFittingsList::GetQuantityInUnit(const FittingRecord& record, Cabinet
 
     // Drawer boxes: one set on each side.
     if (node && (code == kCodeDRVV || code == kCodeDRVH))
+        e *= 2;
+
+    // A shelf's 'A' set is placed at both its ends.
+    if (node && node->IsShelf() && code == kCodeFAUF && side == kBothShelfEnds)
         e *= 2;
 
     // Plinth: per plinth side.

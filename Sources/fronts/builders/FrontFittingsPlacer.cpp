@@ -722,6 +722,23 @@ bool FrontFittingsPlacer::PlaceConnectorAt(FrontNode& n, char letter, int index,
         record.AddToObject(fUnitObject, carrier);
 
     AddMarker(n, letter, W.Offset());
+    // A middle side standing between two boards houses its cam at its end, the bolt's distance in from it: its
+    // rows leave the housing free on both faces, the housing reaching past the board's middle, where a row
+    // hole from the other face meets it too. They keep a hole's diameter from it, or from half the board
+    // when that is wider, as from a joined board's axis: a thinner wall breaks out.
+    if (middle && !n.IsPaired() && fEndKind == 0) {
+        BoxBody body = n.GetBody(0);
+        body.UpdateBounds();
+        FittingMarker own;
+        own.kind = HoleRowPositions::kConnector;
+        own.ignoreExtent = 0;
+        const double half = std::max(con.GetD21(), t) / 2 + fUnit->GetHoleRowDiameter();
+        own.extent = WorldRect(half, -half, -half, half);
+        own.position = V.Offset();
+        own.position.z = lower ? body.GetMinY() + R : body.GetMaxY() - R;
+        n.GetPositionList(1).Append(own);
+        n.GetPositionList(2).Append(own);
+    }
     return true;
 }
 
