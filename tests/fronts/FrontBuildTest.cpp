@@ -819,6 +819,52 @@ TEST_F(FrontBuildTest, ASideViewDrawerUnderASlopingTopIsItsBoxLengthLong)
     }
 }
 
+// A double door on a side-view outline (its width across the drawing, as the carcass gives it): two leaves
+// each half the opening with half the middle gap beside the middle, as on a plan, by both paths that split
+// a door in two (the double front and a door of two leaves).
+TEST_F(FrontBuildTest, ADoubleDoorOnASideViewHasTwoLeavesEachHalfTheOpening)
+{
+    struct Case {
+        const char* name;
+        char type;
+        int state, leaves;
+    };
+    for (const Case& c : {Case{"double front", 'a', 2, 0}, Case{"two leaves", 'b', 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        Extended2DPoly side = SideOutline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {5, 1, 6, 2});
+        side.SetYRange(0, 720);
+        side.SetZRange(0, 600);
+        root->SetOutline(side);
+        SetDoor(root->GetDoor(), c.type, 'l');
+        root->GetDoor().SetState(c.state);
+        root->GetDoor().SetSecondCode(c.leaves);
+        if (c.state == 2)
+            Model()->LayoutDoubleFront(root, false);
+        else
+            Model()->LayoutDoorLeaves(root, false, 0);
+        std::vector<Part> doors = OfType(Parts(), 3);
+        ASSERT_EQ(2u, doors.size());
+        std::sort(doors.begin(), doors.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
+        EXPECT_NEAR(2, doors[0].cube.minX, 1e-6);
+        EXPECT_NEAR(298.5, doors[0].cube.maxX, 1e-6);
+        EXPECT_NEAR(301.5, doors[1].cube.minX, 1e-6);
+        EXPECT_NEAR(598, doors[1].cube.maxX, 1e-6);
+        EXPECT_NEAR(716, doors[0].Height(), 1e-6);
+        // The node keeps its whole width; the leaves' bodies the fittings go by are the leaves'.
+        EXPECT_NEAR(600, root->GetOutline().GetZMax(), 1e-6);
+        EXPECT_NEAR(600, root->GetOutline().GetXMax(), 1e-6);
+        if (c.state == 2) {
+            BoxBody left = root->GetLeftLeafBody(), right = root->GetRightLeafBody();
+            left.UpdateBounds();
+            right.UpdateBounds();
+            EXPECT_NEAR(298.5, left.GetMaxX(), 1e-6);
+            EXPECT_NEAR(301.5, right.GetMinX(), 1e-6);
+        }
+    }
+}
+
 // A plan drawer's box sides stand inside its opening, each its carcass side's room in from its end of the
 // front and as thick as the node's side thickness, mirrored about the opening's middle; also when the
 // outline is straightened first.
