@@ -83,6 +83,13 @@ std::vector<Part> OfType(const std::vector<Part>& parts, int16_t type)
     return out;
 }
 
+// The parts ordered from the left.
+std::vector<Part> LeftToRight(std::vector<Part> parts)
+{
+    std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
+    return parts;
+}
+
 void SetDoor(FrontElement& e, char type, char hinge, double gap = 2, double middle = 3)
 {
     e.SetState(1);
@@ -305,9 +312,8 @@ TEST_F(FrontBuildTest, ADoubleDoorsLeavesAreCutPlumbAtTheMiddleOfASlantedOpening
     root->GetDoor().SetState(2);
     NewContainer();
     Model()->LayoutDoubleFront(root, false);
-    std::vector<Part> doors = OfType(Parts(), 3);
+    const std::vector<Part> doors = LeftToRight(OfType(Parts(), 3));
     ASSERT_EQ(2u, doors.size());
-    std::sort(doors.begin(), doors.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
     // The middle of the opening at its widest (0 + 2 and 600 - 2), half the middle gap 3 each side.
     EXPECT_NEAR(2, doors[0].cube.minX, 1e-6);
     EXPECT_NEAR(298.5, doors[0].cube.maxX, 1e-6);
@@ -844,13 +850,12 @@ TEST_F(FrontBuildTest, ADoubleDoorOnASideViewHasTwoLeavesEachHalfTheOpening)
             Model()->LayoutDoubleFront(root, false);
         else
             Model()->LayoutDoorLeaves(root, false, 0);
-        std::vector<Part> doors = OfType(Parts(), 3);
+        const std::vector<Part> doors = LeftToRight(OfType(Parts(), 3));
         ASSERT_EQ(2u, doors.size());
-        std::sort(doors.begin(), doors.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
-        EXPECT_NEAR(2, doors[0].cube.minX, 1e-6);
-        EXPECT_NEAR(298.5, doors[0].cube.maxX, 1e-6);
-        EXPECT_NEAR(301.5, doors[1].cube.minX, 1e-6);
-        EXPECT_NEAR(598, doors[1].cube.maxX, 1e-6);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_NEAR(i == 0 ? 2 : 301.5, doors[i].cube.minX, 1e-6) << i;
+            EXPECT_NEAR(i == 0 ? 298.5 : 598, doors[i].cube.maxX, 1e-6) << i;
+        }
         EXPECT_NEAR(716, doors[0].Height(), 1e-6);
         // The node keeps its whole width; the leaves' bodies the fittings go by are the leaves'.
         EXPECT_NEAR(600, root->GetOutline().GetZMax(), 1e-6);
