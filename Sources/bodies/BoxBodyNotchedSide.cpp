@@ -34,7 +34,13 @@ CADObjectGroup BoxBody::BuildNotchedSideBoard(CADObjectGroup& group, const ISide
     }
     SideNotchList front(unit, SideNotchList::kFront, fPartKind, sideReference);
     SideNotchList back(unit, SideNotchList::kBack, fPartKind, sideReference);
-    const int n = front.Collect(frontValue, allowance) + back.Collect(backValue, allowance);
+    front.Collect(frontValue, allowance);
+    back.Collect(backValue, allowance);
+    // Drawn, a notch is the part of it along the board: one reaching past an end would leave that stretch
+    // without its edge face and the end face whole.
+    front.ClipTo(fEdges[2].GetMinY(), fEdges[2].GetMaxY());
+    back.ClipTo(fEdges[6].GetMinY(), fEdges[6].GetMaxY());
+    const int n = front.GetCount() + back.GetCount();
     if (n == 0)
         return BuildGeometry(group, constructionType, className, textureFlag, frame, 0);
 

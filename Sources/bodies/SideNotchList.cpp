@@ -47,6 +47,16 @@ void SideNotchList::AddNotch(const SideNotch& v)
     fNotches.push_back(v);
 }
 
+void SideNotchList::ClipTo(double lo, double hi)
+{
+    for (SideNotch& n : fNotches) {
+        n.start = std::max(n.start, lo);
+        n.end = std::min(n.end, hi);
+    }
+    fNotches.erase(std::remove_if(fNotches.begin(), fNotches.end(), [](const SideNotch& n) { return !(n.end > n.start); }),
+                   fNotches.end());
+}
+
 const SideNotch* SideNotchList::GetNotch(int index) const
 {
     return index >= 0 && index < GetCount() ? &fNotches[size_t(index)] : nullptr;

@@ -28,6 +28,9 @@ public:
     int16_t Collect(double a, double b);
     // Depths of 0 or less are not kept; a notch with the start and end of a kept one deepens it.
     void AddNotch(const SideNotch& notch);
+    // Each notch cut to the board's length lo .. hi (a node's notch runs from its outline, which may reach
+    // past a side standing on a board); a notch left with no length goes.
+    void ClipTo(double lo, double hi);
 
     int GetCount() const { return int(fNotches.size()); }
     // Null outside the list.

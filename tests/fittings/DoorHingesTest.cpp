@@ -2,6 +2,7 @@
 // the hinge follows the leaves, sets the catalogue no longer offers go as the door changes, the door
 // favourite carries the sets and reads them back, and symbols brought in during the dialog go on OK.
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
+#include "sdk/NativePath.h"
 #include "unitdialogs/frontpanels/CDoorDoorTab.h"
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 
@@ -180,15 +182,22 @@ TEST_F(DoorHingesTest, TheHingeDialogOffersTheHingesOfTheDoorsOverlay)
     }
 }
 
+// The document's door defaults keep the hinge set of the favourite read into them (their page offers no
+// hinge of its own): saved as it was read, and a fresh door reads it back.
 TEST_F(DoorHingesTest, TheDoorFavouriteCarriesTheHingeSetAndReadsItBack)
 {
+    std::ofstream(NativePath::ToNative(GetFavoritesFilePath("Door.txt")), std::ios::binary)
+        << "AnzahlTueren:1\r\nBeschlagseite:1\r\nBaenderArtikelNr Rechts:HI-110\r\nBaenderBestellNr Rechts:NB-HI110\r\n"
+           "BaenderLieferant Rechts:Nordbeschlag\r\nBaenderAnzahl Rechts:3\r\nBaenderAbstand Rechts:100 0 -100\r\n"
+           "GrundplatteArtikelNr Rechts:MP-0-NB\r\nGrundplatteBestellNr Rechts:NB-MP0\r\n"
+           "GrundplatteLieferant Rechts:Nordbeschlag\r\nGrundplatteAnzahl Rechts:3\r\nGrundplatteTopfAbstand Rechts:6\r\n";
     EXPECT_EQ(1, Run(
                      [&](ui::Session& s) {
-                         s.check(Page::kSecondHinge, 1);
-                         s.click(Page::kSecondHingeButton);
+                         EXPECT_EQ(1, s.checked(Page::kSecondHinge));
+                         EXPECT_EQ(TXString("Hinge 110 degrees"), s.text(Page::kSecondHingeText));
                          s.ok();
                      },
-                     "Default Favorite", true));
+                     "Default Favorite"));
     LWDefaultsReader reader(TXString("Door.txt"), false);
     ASSERT_TRUE(reader.IsLoaded());
     EXPECT_EQ(TXString("HI-110"), reader.GetText("BaenderArtikelNr Rechts"));
@@ -198,15 +207,8 @@ TEST_F(DoorHingesTest, TheDoorFavouriteCarriesTheHingeSetAndReadsItBack)
     EXPECT_EQ(TXString(""), reader.GetText("BaenderArtikelNr Links")) << "a single door: empty left keys";
 
     // A fresh door reads the set back as it was written (the loader puts the hinge first).
-    EXPECT_EQ("9/11/MP-0-NB/3/100 0 -100/6.000|2/11/HI-110/3/100 0 -100/6.000", Records());
     NewDoor();
-    EXPECT_EQ(1, Run(
-                     [&](ui::Session& s) {
-                         EXPECT_EQ(1, s.checked(Page::kSecondHinge));
-                         EXPECT_EQ(TXString("Hinge 110 degrees"), s.text(Page::kSecondHingeText));
-                         s.ok();
-                     },
-                     "Default Favorite"));
+    EXPECT_EQ(1, Run([&](ui::Session& s) { s.ok(); }, "Default Favorite"));
     EXPECT_EQ("2/11/HI-110/3/100 0 -100/6.000|9/11/MP-0-NB/3/100 0 -100/6.000", Records());
 }
 

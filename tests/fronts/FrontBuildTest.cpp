@@ -83,6 +83,13 @@ std::vector<Part> OfType(const std::vector<Part>& parts, int16_t type)
     return out;
 }
 
+// The parts ordered from the left.
+std::vector<Part> LeftToRight(std::vector<Part> parts)
+{
+    std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
+    return parts;
+}
+
 void SetDoor(FrontElement& e, char type, char hinge, double gap = 2, double middle = 3)
 {
     e.SetState(1);
@@ -305,9 +312,8 @@ TEST_F(FrontBuildTest, ADoubleDoorsLeavesAreCutPlumbAtTheMiddleOfASlantedOpening
     root->GetDoor().SetState(2);
     NewContainer();
     Model()->LayoutDoubleFront(root, false);
-    std::vector<Part> doors = OfType(Parts(), 3);
+    const std::vector<Part> doors = LeftToRight(OfType(Parts(), 3));
     ASSERT_EQ(2u, doors.size());
-    std::sort(doors.begin(), doors.end(), [](const Part& a, const Part& b) { return a.cube.minX < b.cube.minX; });
     // The middle of the opening at its widest (0 + 2 and 600 - 2), half the middle gap 3 each side.
     EXPECT_NEAR(2, doors[0].cube.minX, 1e-6);
     EXPECT_NEAR(298.5, doors[0].cube.maxX, 1e-6);
@@ -816,6 +822,51 @@ TEST_F(FrontBuildTest, ASideViewDrawerUnderASlopingTopIsItsBoxLengthLong)
         }
         EXPECT_NEAR(c.depth, bottoms[0].Depth(), 1e-3);
         EXPECT_NEAR(c.depth, bottoms[0].record.GetWidth(), 1e-3) << "the bottom's listed depth";
+    }
+}
+
+// A double door on a side-view outline (its width across the drawing, as the carcass gives it): two leaves
+// each half the opening with half the middle gap beside the middle, as on a plan, by both paths that split
+// a door in two (the double front and a door of two leaves).
+TEST_F(FrontBuildTest, ADoubleDoorOnASideViewHasTwoLeavesEachHalfTheOpening)
+{
+    struct Case {
+        const char* name;
+        char type;
+        int state, leaves;
+    };
+    for (const Case& c : {Case{"double front", 'a', 2, 0}, Case{"two leaves", 'b', 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        NewContainer();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        Extended2DPoly side = SideOutline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {5, 1, 6, 2});
+        side.SetYRange(0, 720);
+        side.SetZRange(0, 600);
+        root->SetOutline(side);
+        SetDoor(root->GetDoor(), c.type, 'l');
+        root->GetDoor().SetState(c.state);
+        root->GetDoor().SetSecondCode(c.leaves);
+        if (c.state == 2)
+            Model()->LayoutDoubleFront(root, false);
+        else
+            Model()->LayoutDoorLeaves(root, false, 0);
+        const std::vector<Part> doors = LeftToRight(OfType(Parts(), 3));
+        ASSERT_EQ(2u, doors.size());
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_NEAR(i == 0 ? 2 : 301.5, doors[i].cube.minX, 1e-6) << i;
+            EXPECT_NEAR(i == 0 ? 298.5 : 598, doors[i].cube.maxX, 1e-6) << i;
+        }
+        EXPECT_NEAR(716, doors[0].Height(), 1e-6);
+        // The node keeps its whole width; the leaves' bodies the fittings go by are the leaves'.
+        EXPECT_NEAR(600, root->GetOutline().GetZMax(), 1e-6);
+        EXPECT_NEAR(600, root->GetOutline().GetXMax(), 1e-6);
+        if (c.state == 2) {
+            BoxBody left = root->GetLeftLeafBody(), right = root->GetRightLeafBody();
+            left.UpdateBounds();
+            right.UpdateBounds();
+            EXPECT_NEAR(298.5, left.GetMaxX(), 1e-6);
+            EXPECT_NEAR(301.5, right.GetMinX(), 1e-6);
+        }
     }
 }
 

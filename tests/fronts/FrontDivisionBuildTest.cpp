@@ -98,6 +98,17 @@ std::vector<Board> OfType(const std::vector<Board>& boards, int16_t type)
     return out;
 }
 
+// Every vertex of the 3-D polygons below the object, in drawing coordinates.
+void CollectVertices(MCObjectHandle object, std::vector<WorldPt3>& out)
+{
+    for (MCObjectHandle m = Doc().FirstMember(object); m; m = Doc().NextObject(m)) {
+        WorldPt3 points[64];
+        const int n = CADObject(m).GetVertices(64, points);
+        out.insert(out.end(), points, points + std::max(n, 0));
+        CollectVertices(m, out);
+    }
+}
+
 // The first node with a dividing board (a kind letter above ' ').
 FrontNode* FirstBoardNode(FrontNode* root)
 {
@@ -1416,6 +1427,48 @@ TEST_F(FrontDivisionBuildTest, AGMiddleSideOfAPlanOutlineBesideAStraightSideIsWh
 // Under a turned back traverse that the side's rear end reaches the side runs up to the carcass top (top
 // thickness 0, no front traverse); a rear end clear of the traverse takes the front traverse's thickness. The pseudo node of
 // the joint is gone after the build.
+// A front node asking for a front notch of the sides beside it (the lowest of a column, 60 deep): the
+// unit's middle side, standing on the bottom, is drawn cut back 60 from its front edge from the bottom up
+// to half the shelf above the node; above it the side keeps its whole depth. Its front end face and its
+// bottom end are drawn as the notch leaves them.
+TEST_F(FrontDivisionBuildTest, AMiddleSideIsNotchedWhereAFrontNodeAsksForIt)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    FrontNode* right = root->AddChild(" ", Model());
+    right->SetDivider('M', 0, 19, 0);
+    right->SetOrientation('H');
+    right->AddChild("250", Model())->SetAKV(60);
+    right->AddChild(" ", Model())->SetDivider('E', 0, 19, 0);
+    UseTree(root);
+    Build();
+    MCObjectHandle side = nullptr;
+    for (MCObjectHandle m = Doc().FirstMember(cabinet.GetHandle()); m; m = Doc().NextObject(m))
+        if (PartTypeIn(m) == 5)
+            side = m;
+    ASSERT_NE(nullptr, side);
+    WorldCube box;
+    Doc().Get3DBounds(side, box);
+    EXPECT_NEAR(19, box.minZ, 1e-6) << "on the bottom";
+    EXPECT_NEAR(0, box.minY, 1e-6);
+    // The shelf above the node is centred on 250: the notch ends at 240.5. The side as drawn (its plain
+    // copy after it is kept out of sight).
+    std::vector<WorldPt3> points;
+    CollectVertices(Doc().FirstMember(side), points);
+    ASSERT_FALSE(points.empty());
+    bool notchBottom = false, notchTop = false, frontAbove = false;
+    for (const WorldPt3& p : points) {
+        if (p.z < 240.5 - 1e-6)
+            EXPECT_GE(p.y, 60 - 1e-6) << "nothing of the side in front of the notch, at height " << p.z;
+        notchBottom = notchBottom || (std::fabs(p.y - 60) < 1e-6 && std::fabs(p.z - 19) < 1e-6);
+        notchTop = notchTop || (std::fabs(p.y - 60) < 1e-6 && std::fabs(p.z - 240.5) < 1e-6);
+        frontAbove = frontAbove || (std::fabs(p.y) < 1e-6 && std::fabs(p.z - 701) < 1e-6);
+    }
+    EXPECT_TRUE(notchBottom) << "the notch face from the side's bottom";
+    EXPECT_TRUE(notchTop) << "up to half the shelf above the node";
+    EXPECT_TRUE(frontAbove) << "the whole depth above";
+}
+
 TEST_F(FrontDivisionBuildTest, AMiddleSideMeetsTheTopThroughTurnedTraverses)
 {
     struct Case {

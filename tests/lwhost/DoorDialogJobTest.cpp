@@ -38,6 +38,28 @@ std::string FrontCode(const std::string& dump, int cabinet = 0)
     return start == std::string::npos ? std::string() : bytes.substr(start, bytes.find('\0', start) - start);
 }
 
+// The transcript of the first dialog of the class, up to the next line that starts at the margin.
+std::string DialogBlock(const std::string& log, const std::string& dialog)
+{
+    const size_t start = log.find("dialog " + dialog + " ");
+    if (start == std::string::npos)
+        return {};
+    size_t end = start;
+    while ((end = log.find('\n', end + 1)) != std::string::npos && end + 1 < log.size() && log[end + 1] == ' ')
+        ;
+    return log.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// Whether the block's line of the control (its kind and id, e.g. "button 8905 ") ends hidden.
+bool Hidden(const std::string& block, const std::string& control)
+{
+    const size_t at = block.find(" " + control);
+    if (at == std::string::npos)
+        return false;
+    const std::string line = block.substr(at, block.find('\n', at) - at);
+    return line.size() >= 7 && line.compare(line.size() - 7, 7, " hidden") == 0;
+}
+
 TEST_F(DoorDialogJobTest, TheDoorGoesInUnitWithGapFourTheCancelledEditLeavesNoTraceAndTheDefaultsAreSaved)
 {
     HostOptions options;
@@ -57,6 +79,16 @@ TEST_F(DoorDialogJobTest, TheDoorGoesInUnitWithGapFourTheCancelledEditLeavesNoTr
     EXPECT_NE(log.find("dialog OneDoorDialogNew template 11229"), std::string::npos) << log;
     EXPECT_NE(log.find("ended: 2 (cancel)"), std::string::npos);
     EXPECT_NE(log.find("dialog OneDoorDialogDocPref template 11229"), std::string::npos);
+    // The hinges are each door's own: the door dialog shows the door's hinge box, the defaults variant
+    // hides both leaves' boxes, buttons and texts.
+    const std::string doorPage = DialogBlock(log, "OneDoorDialogNew"), defaultsPage = DialogBlock(log, "OneDoorDialogDocPref");
+    for (const char* control : {"button 8905 ", "button 7514 ", "static 6698 "}) {
+        SCOPED_TRACE(control);
+        EXPECT_FALSE(Hidden(doorPage, control)) << doorPage;
+        EXPECT_TRUE(Hidden(defaultsPage, control)) << defaultsPage;
+    }
+    for (const char* control : {"button 8904 ", "button 7513 ", "static 6697 "})
+        EXPECT_TRUE(Hidden(defaultsPage, control)) << control;
     EXPECT_NE(log.find("button 1 \"Save\""), std::string::npos);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 

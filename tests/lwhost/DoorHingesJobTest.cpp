@@ -1,5 +1,5 @@
 // The user job data/DoorHinges.uiscript, run through lwhost as a user runs it: the document's door defaults
-// opened from the document presets, the door's hinge picked in the hinge dialog, the favourite saved.
+// opened from the document presets on the favourite "Two hinges" and saved, keeping its hinge set.
 
 #include "HostFixture.h"
 
@@ -15,10 +15,9 @@ namespace {
 
 class DoorHingesJobTest : public HostFixture {};
 
-TEST_F(DoorHingesJobTest, TheDoorFavouriteGetsThreeHingesAndTheirPlateAtCupDistanceSix)
+TEST_F(DoorHingesJobTest, TheDoorDefaultsKeepTheirFavouritesHingeSet)
 {
-    // As scripts/run runs it, after a first start that set up the user folder's resources: the door
-    // defaults hang in no cabinet, so every overlay's hinges are offered.
+    // As scripts/run runs it, after a first start that set up the user folder's resources.
     HostOptions check = SampleJob(userDir() / "hinges");
     check.commands = {"CheckProgramFolders"};
     check.uiDefault = "ok";
@@ -33,19 +32,18 @@ TEST_F(DoorHingesJobTest, TheDoorFavouriteGetsThreeHingesAndTheirPlateAtCupDista
     ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
 
-    // Both lists, the details and the cup-distance choices in the transcript.
-    EXPECT_NE(log.find("dialog BaenderDialog \"Hinges...\""), std::string::npos) << log;
-    EXPECT_NE(log.find("row 0 \"\" \"NB-HI110\" \"Hinge 110 degrees\" \"Nordbeschlag\""), std::string::npos) << log;
-    EXPECT_NE(log.find("row 0 \"\" \"NB-MP0\" \"Mounting plate 0\" \"Nordbeschlag\""), std::string::npos);
-    EXPECT_NE(log.find("entries \"5.000mm\" \"5.500mm\" \"6.000mm\""), std::string::npos);
-    EXPECT_NE(log.find("edit 29 \"100 0 -100\""), std::string::npos);
+    // The defaults read from the favourite, their hinge box out of sight.
+    EXPECT_NE(log.find("combo 8695 \"Two hinges\""), std::string::npos) << log;
+    EXPECT_NE(log.find("button 8905 [x] hidden"), std::string::npos) << log;
+    EXPECT_NE(log.find("button 1 \"Save\""), std::string::npos);
+    EXPECT_EQ(log.find("dialog BaenderDialog"), std::string::npos) << "no hinge of their own";
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 
-    const std::string door =
-        ReadFileBytes(userDir() / "hinges" / "lw" / "LW Resources" / "Favorites" / "Door.txt");
-    for (const char* line : {"BaenderArtikelNr Rechts:HI-110", "BaenderAnzahl Rechts:3",
-                             "BaenderAbstand Rechts:100 0 -100", "GrundplatteArtikelNr Rechts:MP-0-NB",
-                             "GrundplatteAnzahl Rechts:3", "GrundplatteTopfAbstand Rechts:6"})
+    const std::string door = ReadFileBytes(userDir() / "hinges" / "lw" / "LW Resources" / "Favorites" / "Doors" /
+                                           "Two hinges.txt");
+    for (const char* line : {"BaenderArtikelNr Rechts:HI-110", "BaenderAnzahl Rechts:2", "BaenderAbstand Rechts:100 -100",
+                             "GrundplatteArtikelNr Rechts:MP-K-NB", "GrundplatteAnzahl Rechts:2",
+                             "GrundplatteTopfAbstand Rechts:5"})
         EXPECT_NE(door.find(line), std::string::npos) << line << "\n" << door;
 }
 

@@ -15,22 +15,6 @@ namespace {
 
 class DoorLockJobTest : public HostFixture {};
 
-// The fitting records of the dump by their component code, as raw record images.
-std::multimap<std::string, std::string> FittingRecords(const std::string& dump)
-{
-    const std::regex record("record=BESL/225 payload=([0-9A-F]+)");
-    std::multimap<std::string, std::string> records;
-    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), record); it != std::sregex_iterator(); ++it) {
-        const std::string hex = (*it)[1];
-        std::string bytes;
-        for (size_t i = 0; i + 1 < hex.size(); i += 2)
-            bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-        if (bytes.size() > 26)
-            records.emplace(bytes.substr(22, 4), bytes);
-    }
-    return records;
-}
-
 // The zero-terminated text at an offset of a record image.
 std::string Field(const std::string& record, size_t offset)
 {

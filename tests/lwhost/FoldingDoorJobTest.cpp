@@ -1,6 +1,6 @@
-// The user job data/FoldingDoor.uiscript, run through lwhost as a user runs it: the document's door defaults
-// made a fixed folding door, its hinge dialog with the four panes, track, guide and centre hinges picked,
-// the favourite saved.
+// The user job data/FoldingDoor.uiscript, run through lwhost as a user runs it: a cabinet's door made a fixed
+// folding door in its door dialog, its hinge dialog with the four panes, track, guide and centre hinges
+// picked, the fittings in the cabinet.
 
 #include "HostFixture.h"
 
@@ -22,6 +22,7 @@ TEST_F(FoldingDoorJobTest, TheFixedFoldingDoorsHingeDialogOffersFourPanesAndTheG
     options.actions = {ModuleAction::kLoad};
     options.uiScript = SampleFile("FoldingDoor.uiscript").string();
     options.uiLog = (userDir() / "folding.log").string();
+    options.dumpDrawing = "-";
     std::ostringstream out, err;
     ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
@@ -35,11 +36,17 @@ TEST_F(FoldingDoorJobTest, TheFixedFoldingDoorsHingeDialogOffersFourPanesAndTheG
     EXPECT_NE(log.find("edit 360 \"100 0 -100\""), std::string::npos);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 
-    const std::string door =
-        ReadFileBytes(userDir() / "folding" / "lw" / "LW Resources" / "Favorites" / "Door.txt");
-    for (const char* line : {"TuerenTyp:98", "FixFold:1", "BaenderArtikelNr Rechts:HI-110",
-                             "GrundplatteArtikelNr Rechts:MP-0-NB"})
-        EXPECT_NE(door.find(line), std::string::npos) << line << "\n" << door;
+    // A fixed folding door, face-mounted, with the hinge and plate, track, guide and centre hinges picked.
+    const std::vector<std::string> codes = FrontCodes(out.str());
+    ASSERT_EQ(1u, codes.size()) << out.str();
+    EXPECT_NE(codes[0].find("(T ba "), std::string::npos) << codes[0];
+    const auto records = FittingRecords(out.str());
+    for (const char* article : {"HI-110", "MP-0-NB", "FT-2000", "FG-2", "FH-35"}) {
+        bool found = false;
+        for (auto [it, end] = records.equal_range("DOOR"); it != end; ++it)
+            found = found || it->second.find(article) != std::string::npos;
+        EXPECT_TRUE(found) << article;
+    }
 }
 
 }  // namespace

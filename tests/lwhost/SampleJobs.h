@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -30,6 +31,22 @@ inline HostOptions SampleJob(const std::filesystem::path& userFolder)
     options.programFolder = LW_DATA_FOLDER;
     options.userFolder = userFolder.string();
     return options;
+}
+
+// The fitting records of the dump by their component code, as raw record images.
+inline std::multimap<std::string, std::string> FittingRecords(const std::string& dump)
+{
+    const std::regex record("record=BESL/225 payload=([0-9A-F]+)");
+    std::multimap<std::string, std::string> records;
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), record); it != std::sregex_iterator(); ++it) {
+        const std::string hex = (*it)[1];
+        std::string bytes;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+        if (bytes.size() > 26)
+            records.emplace(bytes.substr(22, 4), bytes);
+    }
+    return records;
 }
 
 // The front codes of the drawing's cabinets, in drawing order.

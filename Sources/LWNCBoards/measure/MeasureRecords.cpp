@@ -13,6 +13,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "model/partlists/PartListRecord.h"
+#include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/FittingList.h"
@@ -433,7 +434,14 @@ bool MeasureKM::IsInsideBoardOutline(const WorldPt3& point) const
         c.x += p.x / n;
         c.y += p.y / n;
     }
-    const WorldPt q(point.x + (c.x - point.x) / 10000, point.y + (c.y - point.y) / 10000);
+    WorldPt q(point.x + (c.x - point.x) / 10000, point.y + (c.y - point.y) / 10000);
+    // An in-unit front stands its gaps inside the opening its records were placed for.
+    const FrontElement* front = CurrentNode ? CurrentNode->GetActiveElement() : nullptr;
+    if (IsIn(PartKind, {62, 3, 16}) && front && front->GetTypeCode() == 'z') {
+        const double dx = std::max(front->GetGap(0), front->GetGap(1)), dy = std::max(front->GetGap(2), front->GetGap(3));
+        q.x += q.x > c.x ? -dx : dx;
+        q.y += q.y > c.y ? -dy : dy;
+    }
     return InsidePolygon(q, outline.data(), n);
 }
 

@@ -12,6 +12,7 @@
 
 #include "model/unit/FittingList.h"
 #include "hostobjects/records/FittingRecord.h"
+#include "fronts/division/AcrossRange.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
@@ -74,9 +75,9 @@ Extended2DPoly CutX(const Extended2DPoly& o, double x, bool keepLeft)
     Extended2DPoly part = o;
     if (o.GetKind() == 2) {
         if (keepLeft)
-            part.SetZRange(o.GetZMin(), x);
+            SetAcrossRange(part, o.GetZMin(), x);
         else
-            part.SetZRange(x, o.GetZMax());
+            SetAcrossRange(part, x, o.GetZMax());
         return part;
     }
     int cutEdge = 0;
@@ -543,8 +544,8 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
     o.Normalize(false);
     Extended2DPoly l = o, r = o;
     if (k == 2) {
-        l.SetZRange(o.GetZMin(), x);
-        r.SetZRange(x, o.GetZMax());
+        SetAcrossRange(l, o.GetZMin(), x);
+        SetAcrossRange(r, x, o.GetZMax());
     } else {
         // Each leaf is its part of the outline cut plumb at the middle, whatever the sides do.
         o.CutAtXSimple(l, GetCornerFlag() ? x - kCornerCut : x, 0);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "fronts/division/AcrossRange.h"
 #include "fronts/division/FrontNode.h"
 #include "model/materials/MaterialTemplate.h"
 #include "model/materials/Platten.h"
@@ -107,7 +108,7 @@ BoxBody FrontNode::GetLeftLeafBody() const
     const double x = GetLeafSplitX(copy);
     Extended2DPoly part = copy;
     if (copy.GetKind() == 2)
-        part.SetZRange(copy.GetZMin(), x);
+        SetAcrossRange(part, copy.GetZMin(), x);
     else
         copy.CutAtXSimple(part, x, 0);
     return BodyFrom(part, GetLeftLeafInsets(), Outline().GetKind());
@@ -121,7 +122,7 @@ BoxBody FrontNode::GetRightLeafBody() const
     const double x = GetLeafSplitX(copy);
     Extended2DPoly part = copy;
     if (copy.GetKind() == 2)
-        part.SetZRange(x, copy.GetZMax());
+        SetAcrossRange(part, x, copy.GetZMax());
     else
         copy.CutAtXSimple(part, x, 1);
     return BodyFrom(part, GetRightLeafInsets(), Outline().GetKind());

@@ -900,10 +900,11 @@ void CDoorDoorTab::WritePreferences(LWFileWriter& writer)
 void CDoorDoorTabDocPref::UpdateControls()
 {
     CDoorDoorTab::UpdateControls();
-    // The defaults' door is a single door: its hinge stays editable, so the favourite carries a hinge set.
+    // Count, hinge side, angle and hinges are each door's own: the defaults' hinge set is the one of the
+    // favourite read into them, saved with it.
     for (int control : {kHingeSidePicture, kSlider, kAnglePicture, kAngle, kAngleFollower, kHingeLeft, kHingeRight,
-                        kHingeTop, kHingeBottom, kOneDoor, kTwoDoors, kAngleUnit, kFirstHingeButton, kFirstHinge,
-                        kFirstHingeText})
+                        kHingeTop, kHingeBottom, kOneDoor, kTwoDoors, kAngleUnit, kSecondHingeButton, kSecondHinge,
+                        kFirstHingeButton, kFirstHinge, kFirstHingeText, kSecondHingeText})
         ShowItem(control, false);
     RedrawPictures();
 }

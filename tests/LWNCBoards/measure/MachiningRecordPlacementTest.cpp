@@ -347,6 +347,36 @@ TEST_F(MachiningRecordPlacementTest, OnlyRecordsOnTheFaceOrEdgeArePlaced)
     }
 }
 
+// An in-unit door stands its gaps inside the opening a record was placed for: a record on its back face
+// up to the gaps beyond its edge is taken as on the door (3 at the sides, 2 at top and bottom), one
+// further out or on a face-mounted door is not.
+TEST_F(MachiningRecordPlacementTest, AnInUnitDoorTakesTheRecordsOfItsOpeningWithinItsGaps)
+{
+    FrontNode node;
+    node.GetDoor().SetState(1);
+    node.GetDoor().SetGapsAll(3, 1, 2, 2, 0);
+    fMeasure.CurrentNode = &node;
+    fMeasure.PartKind = 3;
+    const struct {
+        char type;
+        WorldPt3 at;
+        bool placed;
+    } cases[] = {
+        {'z', {-2.5, 100, 19}, true},  {'z', {402.5, 100, 19}, true}, {'z', {100, -1.5, 19}, true},
+        {'z', {100, 301.5, 19}, true}, {'z', {-3.5, 100, 19}, false}, {'z', {100, -2.5, 19}, false},
+        {'a', {-2.5, 100, 19}, false}, {'a', {100, 100, 19}, true},
+    };
+    for (const auto& c : cases) {
+        node.GetDoor().SetTypeCode(c.type);
+        MachiningRecord r = Drilling(c.at);
+        r.SetFace(902);
+        fMeasure.ClearMachiningRecords();
+        fMeasure.AppendMachiningRecord(r);
+        EXPECT_EQ(c.placed ? 1 : 0, fMeasure.PlaceMachiningRecords()) << c.type << " " << c.at.x << " " << c.at.y;
+    }
+    fMeasure.CurrentNode = nullptr;
+}
+
 // A stretcher turned to lie flat: its dowels are measured from the face it then shows, and a record on
 // its other main face lies its width away, not its thickness.
 TEST_F(MachiningRecordPlacementTest, ALyingStretchersDowelsTakeItsFaceAndItsWidth)
