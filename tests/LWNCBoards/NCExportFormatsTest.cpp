@@ -23,6 +23,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/pio/PIOBase.h"
 #include "LWNCBoards/machinings/NCWerkstueck.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "model/partlists/PartListRecord.h"
 #include "core/files/ProgramFolders.h"
 #include "formula/ExportDataSource.h"
@@ -333,6 +334,51 @@ TEST_F(NCExportFormatsTest, RowsCarryTheEntryAndItsPlaceholderValues)
     EXPECT_EQ(row.GetNodeText().bytes(), "12");
     EXPECT_EQ(row.GetPartId().bytes(), "P1");
     EXPECT_EQ(row.GetBoardCount(), 2);
+}
+
+// A part whose workpiece carries its cutting-list record is listed from the record as the cutting lists list
+// it (its article, board, back groove and number: the sample's parts list had an empty groove column), with
+// its program's sizes, formatting and count; a workpiece without one is listed from its entry.
+TEST_F(NCExportFormatsTest, APartsRowIsFilledFromItsCuttingListRecordWithItsProgramsSizesAndCount)
+{
+    CuttingListInfo record;
+    record.SetArticleNo("SP-W19");
+    record.SetMaterialName("White 19");
+    record.SetMachining(8, 10, 12, 0, 1, 0);
+    record.SetSerialNumber(7);
+    // A door stile's record, its sizes not turned for its kind.
+    record.SetLength(60);
+    record.SetWidth(20);
+    record.SetThickness(716);
+    NCProgramLists::EntryList entries = Entries({{"Side", "U1"}, {"Top", "U1"}});
+    NCWerkstueck ws(600, 300, 19, NCPolyLineSegmentList(), "Side", "Side out", "MAT", 3, 4, "EL", 1, "ER", 2, "EB",
+                    0, "EF", 0, "12-V", true, false, "", "", "", "", "", "", "U1", "P1");
+    ws.SetAnzahl(2);
+    ws.SetZuschnitt(record.GetNCCuttingValues(), true);
+    entries[0] = std::make_unique<NCProgramListEntry>(ws, "Side", nullptr, TXString("C:\\NC\\Side"));
+    ExportPartList rows;
+    BuildExportFormatRows(units, entries, rows, tmpl, false, "D:\\NC");
+    ASSERT_EQ(rows.GetPartCount(), 2);
+
+    const PartListRecord& listed = *rows.GetPart(0);
+    EXPECT_EQ(listed.GetItemId().bytes(), "SP-W19");
+    EXPECT_EQ(listed.GetDescription().bytes(), "White 19");
+    EXPECT_DOUBLE_EQ(listed.GetGrooveWidth(), 8);
+    EXPECT_EQ(listed.GetPartNumber(), 7);
+    EXPECT_EQ(listed.GetPartId().bytes(), "P1");
+    EXPECT_DOUBLE_EQ(listed.GetLength(), 600);
+    EXPECT_DOUBLE_EQ(listed.GetWidth(), 300);
+    EXPECT_DOUBLE_EQ(listed.GetDepth(), 19);
+    EXPECT_DOUBLE_EQ(listed.GetCuttingLength(), 600);
+    EXPECT_DOUBLE_EQ(listed.GetCuttingWidth(), 300);
+    EXPECT_TRUE(listed.GetFormattingSpec().GetFormatieren());
+    EXPECT_EQ(listed.GetBoardCount(), 2);
+    EXPECT_EQ(listed.GetExtra("PRG_NAME").bytes(), "Side");
+
+    const PartListRecord& plain = *rows.GetPart(1);
+    EXPECT_EQ(plain.GetItemId().bytes(), "MAT");
+    EXPECT_DOUBLE_EQ(plain.GetGrooveWidth(), 0);
+    EXPECT_EQ(plain.GetPartNumber(), 0);
 }
 
 // The export keeps a row for every program of the run: a placeholder without a value (here the order's

@@ -16,6 +16,8 @@
 #include "hostobjects/records/ZURuraveVivazazu.h"
 #include "model/partlists/ConstructionGroups.h"
 #include "model/partlists/CuttingListInfo.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/unit/MaterialManager.h"
 #include "model/unit/PartColorTable.h"
 #include "model/unit/UnitGroup.h"
 #include "model/unit/UnitGroupManager.h"
@@ -25,6 +27,7 @@
 #include "model/unit/FillingsModel.h"
 #include "model/records/RecordTag.h"
 #include "hostobjects/records/FittingRecord.h"
+#include "hostobjects/records/MachiningRecord.h"
 #include "model/unit/FittingList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -178,6 +181,16 @@ protected:
         Model()->FreeTree();
         unit->SetFrontCode(code, false);
         unit->SetHasFrontDivision(true);
+    }
+    // One door of the type letter over the whole front, 19 thick.
+    void UseOneDoor(char type)
+    {
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode(type);
+        door.SetThickness(19);
+        UseTree(root);
     }
     // The front parts built into the cabinet object; the laid-out tree stays in the model.
     uint8_t Build()
@@ -1182,6 +1195,101 @@ TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
         EXPECT_EQ(type == 'g' ? 3 : 2, records[0].GetBodyRunType()) << "the half beside the front, mitred";
         EXPECT_EQ(2, records[1].GetBodyRunType());
         Model()->FreeTree();
+    }
+}
+
+// A door mitred all round against the carcass takes no edge band: its mitres close on the carcass's, where a
+// face-mounted door is banded on its four edges as its material says.
+TEST_F(FrontDivisionBuildTest, ADoorMitredAllRoundTakesNoEdgeBand)
+{
+    for (int16_t kind = 0; kind <= 71; ++kind)
+        if (MaterialTemplate* entry = unit->GetMaterialManager()->GetEntry(kind)) {
+            entry->SetEdge1("EB-1");
+            entry->SetEdge2("EB-2");
+            entry->SetEdge3("EB-3");
+            entry->SetEdge4("EB-4");
+            entry->SetEdgeThickness1(2);
+            entry->SetEdgeThickness2(2);
+            entry->SetEdgeThickness3(2);
+            entry->SetEdgeThickness4(2);
+        }
+    unit->SetHasTopBoard(true);
+    unit->SetHasBottomBoard(true);
+    unit->SetHasLeftSide(true);
+    unit->SetHasRightSide(true);
+    for (const char type : {'a', 'g'}) {
+        SCOPED_TRACE(type);
+        NewCabinet();
+        UseOneDoor(type);
+        Build();
+        // The door's board lies in the front's groups.
+        std::vector<CuttingListInfo> records;
+        std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
+            for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m)) {
+                DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
+                if (r.IsValid()) {
+                    CuttingListInfo record;
+                    record.ReadFromObject(r);
+                    records.push_back(record);
+                }
+                collect(m);
+            }
+        };
+        collect(cabinet.GetHandle());
+        ASSERT_EQ(1u, records.size());
+        for (int e = 1; e <= 4; ++e) {
+            EXPECT_EQ(type == 'g' ? std::string() : "EB-" + std::to_string(e), records[0].GetEdge(e).bytes()) << e;
+            EXPECT_EQ(type == 'g' ? 0 : 2, records[0].GetEdgeThickness(e)) << e;
+        }
+        Model()->FreeTree();
+    }
+}
+
+// A mitred door closes the carcass: the bottom's front is mitred under it, its lower face 19 shorter than its
+// upper. The side takes each cam's bolt across from the cam, on the bottom's axis, not leaned back with the
+// mitre (at 59.5 and 519.5 where the cams are at 50 and 510).
+TEST_F(FrontDivisionBuildTest, ABottomMitredUnderTheDoorTakesItsBoltsAcrossFromItsCams)
+{
+    const uint32_t boxx = MakeTag('B', 'O', 'X', 'X');
+    for (const char* name : {"Con", "Bolt"}) {
+        MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+        Doc().AddToContainer(Doc().CreateSolidBox(WorldCube{5, 5, 0, -5, -5, -20}), def);
+        FittingRecord r;
+        r.SetFromCatalogue(TXString(name) + "-art", boxx, 0, 'L', int16_t(name[0] == 'C' ? 0 : 6), "", "");
+        r.SetT16(name);
+        r.SetQuantity(2);
+        r.SetPositionsText("50 -50");
+        r.SetD17(12);
+        Fittings().Add(r);
+    }
+    unit->SetHasBottomBoard(true);
+    unit->SetHasLeftSide(true);
+    unit->SetHasRightSide(true);
+    unit->SetCornerKindBottomLeft('S');
+    for (const char type : {'a', 'g'}) {
+        SCOPED_TRACE(type);
+        UseOneDoor(type);
+        unit->RegenerateObject(&outline, cabinet, false, false, false);
+        std::vector<double> cams, bolts;
+        std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
+            for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m))
+                collect(m);
+            for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
+                 o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
+                MachiningRecord r;
+                r.ReadFromStored(o);
+                if (r.GetComponentCode() != MakeTag('V', 'E', 'R', 'B') || r.GetCode32() != 'L')
+                    continue;
+                cams.push_back(std::round(r.GetPosition().Offset().y * 100) / 100);
+                bolts.push_back(std::round(r.GetEndPosition().Offset().y * 100) / 100);
+                EXPECT_NEAR(unit->GetBottomBoardThickness() / 2, r.GetEndPosition().Offset().z, 1e-6)
+                    << "on the bottom's axis";
+            }
+        };
+        collect(cabinet.GetHandle());
+        ASSERT_EQ(2u, cams.size());
+        EXPECT_EQ(50, cams.front()) << "50 from the bottom's front";
+        EXPECT_EQ(cams, bolts);
     }
 }
 

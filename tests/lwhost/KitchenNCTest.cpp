@@ -7,6 +7,7 @@
 #include "HostFixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "KitchenNCChecks.h"
 #include "SampleJobs.h"
@@ -70,6 +71,36 @@ TEST_F(KitchenNCTest, FourDrawersOfTheDivisionPageRunOnTheirFavouritesRunners)
     const std::string fittings = ReadFileBytes(made.lists / "List (Functional Hardware) - Kitchen.csv");
     EXPECT_NE(std::string::npos, fittings.find("NB-SL450,Concealed runner 450,Nordbeschlag,Four drawers,4,"))
         << fittings;
+}
+
+
+// The front design "Door over drawer" handles its door and its drawer with a bar of the sample catalogue:
+// both bars are listed at their price and drilled, the drawer's 40 below its front's upper edge (the design
+// named a knob no catalogue or library has, and the drawer was left without a handle, unlisted).
+TEST_F(KitchenNCTest, TheDoorOverDrawersDrawerHasTheCataloguesBarListedAndDrilled)
+{
+    scriptroad::ScriptRoad made;
+    ASSERT_TRUE(scriptroad::RunScriptRoad(userDir() / "door-drawer",
+                                          SourceDir() / "tests" / "fixtures" / "kitchen-nc" / "DoorOverDrawer.uiscript",
+                                          made, {{"FittingsList", "FittingsList.uiscript"}}));
+    const std::string fittings = ReadFileBytes(made.lists / "List (Functional Hardware) - Kitchen.csv");
+    EXPECT_NE(std::string::npos, fittings.find("NB-HG128,Bar handle 128,Nordbeschlag,Door drawer,2,piece,3.80,7.60,"))
+        << fittings;
+    const auto front = std::find_if(made.programs.begin(), made.programs.end(), [](const Program& p) {
+        return p.file.find("Schublade-Front") != std::string::npos;
+    });
+    ASSERT_NE(made.programs.end(), front);
+    std::vector<const road::Drilling*> holes;
+    for (const road::Drilling& d : front->drillings)
+        if (d.through)
+            holes.push_back(&d);
+    ASSERT_EQ(2u, holes.size()) << front->text;
+    EXPECT_NEAR(128, std::fabs(holes[1]->x - holes[0]->x), 0.01) << front->text;
+    // Level, 40 below the front's upper edge as the design places it, on the front.
+    for (const road::Drilling* h : holes) {
+        EXPECT_NEAR(front->y - 40, h->y, 0.01) << front->text;
+        EXPECT_TRUE(h->x > 0 && h->x < front->x) << front->text;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "HostFixture.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -50,6 +52,15 @@ protected:
             codes.push_back(code >= 0 && code <= 6 ? kNames[code] : "?");
         }
         return codes;
+    }
+    // The dump of a corner unit cut on the left, arms 800 and 1100, with a "Kitchen door" on its straight front.
+    std::string LeftCutCornerDump(const std::string& folder)
+    {
+        const std::string text =
+            Run(folder, "polygon Cut 0 1100 800 1100 800 0 220 0 0 520\npalette select Cut\ncommand PolygonalUnit\n"
+                        "dialog PolyDialog\n  ok\npalette select #1\npalette dblclick\ndialog #11217\n  click 9539\n  ok\n"
+                        "dialog #11197\n  select 8696 \"Kitchen door\"\n  ok\n");
+        return text.substr(0, text.find("UI transcript:"));
     }
     static size_t Count(const std::string& text, const std::string& what)
     {
@@ -186,11 +197,7 @@ TEST_F(PolygonalUnitJobTest, AnLShapedUnitIsBuiltAlongItsWallsAndASplitSideIsRef
 // the slanted side, where they stood off the board (8 behind its face) and the leaf was drilled no cups.
 TEST_F(PolygonalUnitJobTest, ADoorHingedOnACutCornerCodedAsTheLeftSideHasItsHingesInTheLeaf)
 {
-    const std::string text =
-        Run("left-cut", "polygon Cut 0 1100 800 1100 800 0 220 0 0 520\npalette select Cut\ncommand PolygonalUnit\n"
-                        "dialog PolyDialog\n  ok\npalette select #1\npalette dblclick\ndialog #11217\n  click 9539\n  ok\n"
-                        "dialog #11197\n  select 8696 \"Kitchen door\"\n  ok\n");
-    const std::string dump = text.substr(0, text.find("UI transcript:"));
+    const std::string dump = LeftCutCornerDump("left-cut");
     const std::vector<std::string> codes = SideCodes(dump, 0);
     EXPECT_EQ((std::vector<std::string>{"back", "right", "front", "left", "left"}), codes);
 
@@ -212,6 +219,42 @@ TEST_F(PolygonalUnitJobTest, ADoorHingedOnACutCornerCodedAsTheLeftSideHasItsHing
         ++hinges;
     }
     EXPECT_EQ(2u, hinges) << dump;
+}
+
+// The same corner unit's slanted side carries the door's mounting plates where the hinge arms reach them:
+// on its inner face the sample's front row distance of 37 behind the front, where its front hole row runs
+// (40.18 along the slanted face). They stood 37 along the face, 34.08 behind the front, off the row.
+TEST_F(PolygonalUnitJobTest, TheCutCornersSlantedSideHasTheDoorsPlatesOnItsFrontRow)
+{
+    const std::string dump = LeftCutCornerDump("left-cut-plates");
+    // The slanted side's upright faces: those of the left side's class whose ends at the front and the back
+    // lie apart across the unit.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(dump, m, std::regex("([0-9]+)=\"LW-KseiteL\"")));
+    const std::string number = "([-0-9.]+)";
+    const std::regex face("polygon3d class=" + m[1].str() + " colors=20,[^\n]* closed vertices=\\(" + number + "," +
+                          number + ",[-0-9.]+\\) \\([-0-9.]+,[-0-9.]+,[-0-9.]+\\) \\(" + number + "," + number + ",");
+    std::vector<std::array<double, 4>> slanted;
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), face); it != std::sregex_iterator(); ++it) {
+        const std::array<double, 4> f{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
+        if (std::fabs(f[0] - f[2]) > 1 && std::fabs(f[1] - f[3]) > 1)
+            slanted.push_back(f);
+    }
+    ASSERT_EQ(2u, slanted.size()) << dump;
+    const std::regex plate("locus3d class=[0-9]+ at=\\(([-0-9.]+),([-0-9.]+),[-0-9.]+\\)\n[^\n]*\n[^\n]*code=DOGP");
+    size_t plates = 0;
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), plate); it != std::sregex_iterator(); ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+        EXPECT_NEAR(37, y, 0.01) << (*it)[0];
+        // On one of the side's faces: the face's line in plan runs through it.
+        const bool onFace = std::any_of(slanted.begin(), slanted.end(), [&](const std::array<double, 4>& f) {
+            const double along = (y - f[1]) / (f[3] - f[1]);
+            return std::fabs(f[0] + along * (f[2] - f[0]) - x) < 0.01;
+        });
+        EXPECT_TRUE(onFace) << (*it)[0];
+        ++plates;
+    }
+    EXPECT_EQ(2u, plates) << dump;
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ Program ReadProgram(const fs::path& file)
     static const std::regex grid("^\\(GRID ([0-9]+) X ([0-9.]+)\\)");
     static const std::regex gridStart("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) R2 T([0-9]+)$");
     static const std::regex gridRepeat("^G91 X([0-9.]+) L([0-9]+)");
-    bool horizontalNext = false, gridNext = false;
+    static const std::regex mitre("^\\(MITRE ([0-9.]+) X ([0-9.]+) AT ([-0-9.]+) DEGREES");
+    bool horizontalNext = false, gridNext = false, mitreNext = false;
     std::string runStart;
     double atX = 0, atY = 0, runLength = 0;
     bool plunged = false, arc = false;
@@ -74,6 +75,15 @@ Program ReadProgram(const fs::path& file)
             p.edges.push_back({m[1], 0, 0, std::stod(m[2]), std::stod(m[3])});
             horizontalNext = true;
             continue;
+        }
+        if (std::regex_search(line, m, mitre)) {
+            Mitre cut;
+            cut.width = std::stod(m[1]);
+            cut.depth = std::stod(m[2]);
+            cut.angle = std::stod(m[3]);
+            cut.lineNumber = number;
+            p.mitres.push_back(cut);
+            mitreNext = true;
         }
         if (std::regex_search(line, m, grid)) {
             p.grids.push_back({0, 0, 0, std::stod(m[2]), std::stoi(m[1]), -1, ""});
@@ -106,6 +116,11 @@ Program ReadProgram(const fs::path& file)
             continue;
         }
         if (std::regex_search(line, m, start)) {
+            if (mitreNext) {
+                Mitre& cut = p.mitres.back();
+                cut.x = cut.xe = std::stod(m[1]);
+                cut.y = cut.ye = std::stod(m[2]);
+            }
             runStart = line;
             atX = std::stod(m[1]);
             atY = std::stod(m[2]);
@@ -115,6 +130,10 @@ Program ReadProgram(const fs::path& file)
             plunged = !runStart.empty();
         } else if (plunged && std::regex_search(line, m, feed)) {
             const double x = std::stod(m[2]), y = std::stod(m[3]);
+            if (mitreNext) {
+                p.mitres.back().xe = x;
+                p.mitres.back().ye = y;
+            }
             arc = arc || m[1] != "1";
             runLength += std::hypot(x - atX, y - atY);
             atX = x;
@@ -123,7 +142,7 @@ Program ReadProgram(const fs::path& file)
             if (plunged && !arc && runLength < 1e-6)
                 p.emptyRuns.push_back(runStart);
             runStart.clear();
-            plunged = false;
+            plunged = mitreNext = false;
         }
         if (std::regex_search(line, m, tool))
             current = m[1];

@@ -45,6 +45,13 @@ struct EdgeHole {
     double x = 0, y = 0, diameter = 0, depth = 0;
 };
 
+// A mitre cut through the board along an edge: it takes the program's face in by its width, its path runs
+// along the middle of the cut.
+struct Mitre {
+    double x = 0, y = 0, xe = 0, ye = 0, width = 0, depth = 0, angle = 0;
+    int lineNumber = 0;  // its (MITRE ...) line, from 1
+};
+
 struct Program {
     std::string unit, file, text;
     std::string workpiece, label;  // the WORKPIECE line's part name and part ID
@@ -57,6 +64,7 @@ struct Program {
     std::vector<Drilling> punches;        // centre punches, with the tool called before them
     std::vector<Hole> holes;              // every face hole, a grid's each; centre punches are marks, not holes
     std::vector<EdgeHole> edges;          // the drillings into an edge, with the side they come from
+    std::vector<Mitre> mitres;
 
     std::vector<const Drilling*> Cups() const;
     // The unit folder and file, as a finding names the program.

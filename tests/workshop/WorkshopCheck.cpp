@@ -13,6 +13,7 @@
 
 namespace fs = std::filesystem;
 using road::Drilling;
+using road::Mitre;
 using road::Program;
 
 namespace workshop {
@@ -407,6 +408,7 @@ struct HingeEdge {
     double across = 0;
     bool far = false;
     bool oneLine = true;  // every cup at the same coordinate across
+    double inset = 0;     // how far a mitre along the edge takes the face the cups are drilled in
 };
 
 double Along(const Drilling& d, int axis) { return axis == 0 ? d.x : d.y; }
@@ -429,7 +431,16 @@ bool FindHingeEdge(const Program& p, HingeEdge& edge)
     edge.across = Across(*cups.front(), edge.along);
     for (const Drilling* c : cups)
         edge.oneLine = edge.oneLine && Near(Across(*c, edge.along), edge.across);
-    edge.far = edge.across > Extent(p, 1 - edge.along) / 2;
+    const double width = Extent(p, 1 - edge.along);
+    edge.far = edge.across > width / 2;
+    // A mitred leaf's cups sit in its back face, whose edge is the mitre's inner line: the cup distance
+    // counts from there.
+    for (const Mitre& m : p.mitres) {
+        const double from = edge.along == 0 ? m.y : m.x, to = edge.along == 0 ? m.ye : m.xe;
+        const double in = edge.far ? width - from : from;
+        if (Near(from, to) && in >= 0 && in < m.width)
+            edge.inset = std::max(edge.inset, in + m.width / 2);
+    }
     return true;
 }
 
@@ -540,7 +551,7 @@ struct DoorView {
     // A drilling's distance from the hinge edge.
     double FromHingeEdge(const Drilling& d) const
     {
-        return edge.far ? Width() - Across(d, edge.along) : Across(d, edge.along);
+        return (edge.far ? Width() - Across(d, edge.along) : Across(d, edge.along)) - edge.inset;
     }
 };
 
@@ -642,17 +653,7 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
     return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
         const Cabinet& cabinet = d.cabinet;
         for (const Fitting& hinge : d.door.hinges) {
-            // The carcass board beside the hinge: the nearest upright board outside the fronts at its height.
-            const Board* side = nullptr;
-            double gap = 1e100;
-            for (const Board& b : cabinet.boards) {
-                if (b.front || b.box.Empty() || b.box.Size(0) > kThickestSide || hinge.at.z < b.box.min[2] ||
-                    hinge.at.z > b.box.max[2])
-                    continue;
-                const double g = std::max({b.box.min[0] - hinge.at.x, hinge.at.x - b.box.max[0], 0.0});
-                if (g < gap)
-                    gap = g, side = &b;
-            }
+            const Board* side = SideBesideHinge(cabinet, hinge.at);
             const std::string what = d.door.Name() + "'s hinge " + Number(hinge.at.z) + " high";
             if (!side) {
                 findings.push_back({cabinet.name, d.door.Name(), "-", "no side beside " + what});
@@ -1133,6 +1134,41 @@ void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitch
     fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
     for (const char* folder : {"NC", "Lists", "Costing"})
         fs::copy(from / folder, to / folder, fs::copy_options::recursive);
+}
+
+const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge)
+{
+    // The plan distance from the hinge to a board slanted in plan: to the nearest edge of its faces.
+    const auto planDistance = [&hinge](const Board& b) {
+        double nearest = 1e100;
+        for (const std::vector<Point>& face : b.faces)
+            for (size_t i = 0; i < face.size(); ++i) {
+                const Point& a = face[i];
+                const Point& e = face[(i + 1) % face.size()];
+                const double dx = e.x - a.x, dy = e.y - a.y, length2 = dx * dx + dy * dy;
+                const double t =
+                    length2 > 0 ? std::clamp(((hinge.x - a.x) * dx + (hinge.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
+                nearest = std::min(nearest, std::hypot(hinge.x - a.x - t * dx, hinge.y - a.y - t * dy));
+            }
+        return nearest;
+    };
+    const Board* side = nullptr;
+    double gap = 1e100;
+    for (const Board& b : cabinet.boards) {
+        if (b.front || b.box.Empty() || hinge.z < b.box.min[2] || hinge.z > b.box.max[2])
+            continue;
+        double g = 0;
+        if (b.box.Size(0) <= kThickestSide)
+            g = std::max({b.box.min[0] - hinge.x, hinge.x - b.box.max[0], 0.0});
+        else if (b.box.Size(1) > kThickestSide && b.thickness > 0 && b.thickness <= kThickestSide &&
+                 b.box.Size(2) > b.thickness + 1)
+            g = planDistance(b);  // an upright board running back at a slant (a cut corner's side)
+        else
+            continue;
+        if (g < gap)
+            gap = g, side = &b;
+    }
+    return side;
 }
 
 std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const Program& side)

@@ -125,6 +125,10 @@ void CopyRoad(const std::filesystem::path& from, const std::filesystem::path& to
 // The number of hinges a door of this height hangs on: 2, and one more above each of 900, 1600 and 2000.
 int HingesForHeight(double height);
 
+// The carcass board beside a hinge: the nearest upright board outside the fronts at its height, a side's
+// thickness across (a side slanted in plan by its faces' distance); null when there is none.
+const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge);
+
 // The runner lines of a side's program in its cabinet: the lines of two row-sized holes or more along it
 // that join no fixed board, by their coordinate along the side, each with its holes across.
 std::map<double, std::vector<double>> RunnerLines(const Workshop& w, const Cabinet& c, const road::Program& side);

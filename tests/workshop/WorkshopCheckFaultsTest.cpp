@@ -57,6 +57,12 @@ TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
         {"CupsOnTheHingeEdge", "a cup of another size", "Base 1/015_LW-Tuer.nc",
          "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)", "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D30.00)", "Base 1",
          "cup of 30 across; HI-110 has 35"},
+        // A mitre along the hinge edge takes the back face in by its width: the cups count from its inner line.
+        {"CupsOnTheHingeEdge", "the hinge edge mitred under its cups", "Base 1/015_LW-Tuer.nc",
+         "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n",
+         "G81 X116.5 Y22.5 Z-12.5 R2 F2000 (D35.00)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED TOWARD 0.00)\n"
+         "G0 X0.00 Y9.50\nG1 Z-19.00\nG1 X716.00 Y9.50\nG0 Z5\n",
+         "Base 1", "cup centre 3.5 from the door's edge; HI-110's cup distance puts it 22.5 or 23.5"},
         {"FixingsBesideEachCup", "a missing dowel", "Base 1/015_LW-Tuer.nc", "G81 X94 Y32 Z-9.5 R2 F2000 (D8.00)\n",
          "", "Base 1", "no pair of fixings 45 apart and 9.5 deep beside the cup (HI-110)"},
         {"PlateAtEachCupOnTheHingeSide", "a missing plate", "Base 1/002_LW-KseiteL.nc",
@@ -217,6 +223,168 @@ TEST(WorkshopCheckFaultsTest, ACamJoinedAtALongEdgeTakesItsPassageFromThatEdge)
 // shelf's own height, with no connectors in the carcass's corners to compare them with: the runners' rule
 // tells them by the fittings list's bolts and their passages in the shelf, and reads them as a runner line
 // again when either is wrong.
+// The same nailer's bolts go into the top's face at its back edge, in the middle of the nailer's thickness
+// (9.5 in), where along the edge the passages enter the nailer: they meet there, read along the top's length;
+// a bolt moved along the edge is a half of the joint without its other. Under a bottom a nailer's bolts lie
+// 50 from its ends as a partition's, standing on it, lie 50 from its front: each pairs with its own joint.
+TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheBoardsBackEdge)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const auto nailer = [](const std::string& name, const char* edge, const char* y, const char* camY) {
+        std::string passages;
+        for (const char* x : {"512", "50"})
+            passages += std::string("T7 M6 S6000 M3\nG81 X") + x + " Y" + camY + " Z-13.5 R2 F2000 (D15.00)\n";
+        for (const char* x : {"512", "50"})
+            passages += std::string("(DRILL FROM ") + edge + " D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X" + x +
+                        ".00 Y" + y + " Z9.50\nG0 Z50\n";
+        return "%" + name + "\n(SAMPLE ROUTER - Sample - Router 1)\nG90 G71\n(WORKPIECE " + name.substr(4) +
+               " P8-SP-W19 UNIT Base 1)\n(SIZE 562.00 X 80.00 X 19.00 MATERIAL SP-W19 GRAIN along COUNT 1)\n" + passages +
+               "M30\n(END " + name + ".nc)\n";
+    };
+    // A partition 530 wide on the bottom, its bolts' own drillings into its lower end 50 from its edges.
+    const std::string partition =
+        "%000_LW-Mittelwand\n(SAMPLE ROUTER - Sample - Router 1)\nG90 G71\n(WORKPIECE LW-Mittelwand P9-SP-W19 UNIT Base 1)\n"
+        "(SIZE 720.00 X 530.00 X 19.00 MATERIAL SP-W19 GRAIN along COUNT 1)\n"
+        "(DRILL FROM links D5.00 DEPTH 24.00 AT Z9.50)\nT1 M6 S6000 M3\nG0 X0.00 Y50.00 Z9.50\nG0 Z50\n"
+        "(DRILL FROM links D5.00 DEPTH 24.00 AT Z9.50)\nT1 M6 S6000 M3\nG0 X0.00 Y480.00 Z9.50\nG0 Z50\n"
+        "M30\n(END 000_LW-Mittelwand.nc)\n";
+    const auto bolts = [](std::initializer_list<std::pair<const char*, const char*>> at) {
+        std::string text;
+        for (const auto& [x, y] : at)
+            text += std::string("T1 M6 S6000 M3\r\nG81 X") + x + " Y" + y + " Z-8 R2 F2000 (D5.00)\r\n";
+        return text;
+    };
+    const std::string topNailer = "099_LW-RWAufhaenger-oben", bottomNailer = "000_LW-RWAufhaenger-unten";
+    const struct {
+        const char* joint;
+        std::vector<std::pair<std::string, std::string>> planted;  // programs written beside the road's
+        const char* board;                                         // the program the bolts are drilled in
+        std::string holes;
+        const char* bolts;    // the list's bolts with the carcass's eight
+        const char* finding;  // the finding of the joint; none when it is made right
+        const char* alone;    // the program of the other half left alone, where only one can be
+    } cases[] = {
+        {"the top's nailer", {{topNailer, nailer(topNailer, "hinten", "80.00", "56")}}, "005_LW-KbodenT.nc",
+         bolts({{"512", "550.5"}, {"50", "550.5"}}), "10", nullptr, nullptr},
+        {"the top's nailer, a bolt moved along the edge", {{topNailer, nailer(topNailer, "hinten", "80.00", "56")}},
+         "005_LW-KbodenT.nc", bolts({{"512", "550.5"}, {"60", "550.5"}}), "10",
+         "a bolt's half of a joint at 60 of 562 without its other half", "099_LW-RWAufhaenger-oben.nc"},
+        {"the bottom's nailer beside a partition",
+         {{bottomNailer, nailer(bottomNailer, "vorne", "0.00", "24")}, {"000_LW-Mittelwand", partition}},
+         "006_LW-KbodenB.nc", bolts({{"512", "550.5"}, {"50", "550.5"}, {"281", "50"}, {"281", "480"}}), "12", nullptr,
+         nullptr},
+        {"the bottom's nailer beside a partition, its bolt moved",
+         {{bottomNailer, nailer(bottomNailer, "vorne", "0.00", "24")}, {"000_LW-Mittelwand", partition}},
+         "006_LW-KbodenB.nc", bolts({{"512", "550.5"}, {"50", "550.5"}, {"281", "50"}, {"281", "470"}}), "12",
+         "a bolt's half of a joint at 470 of 560 without its other half", nullptr},
+    };
+    const std::string list = "Lists/Cabinets/List (Functional Hardware) - Base 1.csv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.joint);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        const fs::path unit = copy.path() / "NC" / "Kitchen" / "Base 1";
+        for (const auto& [name, text] : c.planted)
+            WriteFileBytes(unit / (name + ".nc"), text);
+        std::string text = ReadFileBytes(unit / c.board);
+        const size_t end = text.find("M30\r\n");
+        ASSERT_NE(std::string::npos, end) << text;
+        text.insert(end, c.holes);
+        WriteFileBytes(unit / c.board, text);
+        // The list counts the nailer's two cams and the planted bolts with the carcass's eight.
+        std::string rows = ReadFileBytes(copy.path() / list);
+        for (const auto& [article, count] : {std::pair<std::string, std::string>{"NB-BO34,Connector bolt 34", c.bolts},
+                                             {"NB-CO15,Cam connector 15", "10"}}) {
+            const std::string from = article + ",Nordbeschlag,Base 1,8,";
+            const size_t at = rows.find(from);
+            ASSERT_NE(std::string::npos, at) << rows;
+            rows.replace(at, from.size(), article + ",Nordbeschlag,Base 1," + count + ",");
+        }
+        WriteFileBytes(copy.path() / list, rows);
+
+        const std::set<std::string> found = Findings(
+            workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"), "EveryCountedBoltInTheBoardItJoins");
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        if (!c.finding) {
+            EXPECT_TRUE(found.empty()) << shown.str();
+            continue;
+        }
+        EXPECT_NE(std::string::npos, shown.str().find(std::string("Base 1, Base 1/") + c.board + ", -: " + c.finding))
+            << shown.str();
+        if (c.alone) {
+            EXPECT_EQ(1, std::count_if(found.begin(), found.end(),
+                                       [&](const std::string& f) { return f.find(c.alone) != std::string::npos; }))
+                << "the other half left alone:" << shown.str();
+        }
+    }
+}
+
+// The third kitchen's wardrobe joins its hat shelf to the sides with cams on bolts, off the row and at the
+// shelf's own height, with no connectors in the carcass's corners to compare them with: the runners' rule
+// tells them by the fittings list's bolts and their passages in the shelf, and reads them as a runner line
+// again when either is wrong.
+// The same nailer's bolts go into the top's face at its back edge, in the middle of the nailer's thickness
+// (9.5 in), where along the edge the passages enter the nailer: they meet there, read along the top's length;
+// a bolt moved along the edge is a half of the joint without its other.
+TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheTopsBackEdge)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const std::string nailer = "%099_LW-RWAufhaenger-oben\n(SAMPLE ROUTER - Sample - Router 1)\nG90 G71\n"
+                               "(WORKPIECE LW-RWAufhaenger-oben P8-SP-W19 UNIT Base 1)\n"
+                               "(SIZE 562.00 X 80.00 X 19.00 MATERIAL SP-W19 GRAIN along COUNT 1)\n"
+                               "T7 M6 S6000 M3\nG81 X512 Y56 Z-13.5 R2 F2000 (D15.00)\n"
+                               "T7 M6 S6000 M3\nG81 X50 Y56 Z-13.5 R2 F2000 (D15.00)\n"
+                               "(DRILL FROM hinten D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X512.00 Y80.00 Z9.50\n"
+                               "G0 Z50\n(DRILL FROM hinten D8.00 DEPTH 34.00 AT Z9.50)\nT4 M6 S6000 M3\n"
+                               "G0 X50.00 Y80.00 Z9.50\nG0 Z50\nM30\n(END 099_LW-RWAufhaenger-oben.nc)\n";
+    const std::string top = "Base 1/005_LW-KbodenT.nc";
+    const std::string list = "Lists/Cabinets/List (Functional Hardware) - Base 1.csv";
+    const struct {
+        const char* boltX;    // where the second bolt is drilled along the top's back edge
+        const char* finding;  // the finding of the joint; none when it is made right
+    } cases[] = {{"50", nullptr}, {"60", "a bolt's half of a joint at 60 of 562 without its other half"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boltX);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        WriteFileBytes(copy.path() / "NC/Kitchen/Base 1/099_LW-RWAufhaenger-oben.nc", nailer);
+        const fs::path topFile = copy.path() / "NC" / "Kitchen" / top;
+        std::string text = ReadFileBytes(topFile);
+        const size_t end = text.find("M30\r\n");
+        ASSERT_NE(std::string::npos, end) << text;
+        text.insert(end, std::string("T1 M6 S6000 M3\r\nG81 X512 Y550.5 Z-8 R2 F2000 (D5.00)\r\nT1 M6 S6000 M3\r\nG81 X") +
+                             c.boltX + " Y550.5 Z-8 R2 F2000 (D5.00)\r\n");
+        WriteFileBytes(topFile, text);
+        // The list counts the nailer's two cams and bolts with the carcass's eight.
+        std::string rows = ReadFileBytes(copy.path() / list);
+        for (const std::string article : {"NB-BO34,Connector bolt 34", "NB-CO15,Cam connector 15"}) {
+            const std::string from = article + ",Nordbeschlag,Base 1,8,";
+            const size_t at = rows.find(from);
+            ASSERT_NE(std::string::npos, at) << rows;
+            rows.replace(at, from.size(), article + ",Nordbeschlag,Base 1,10,");
+        }
+        WriteFileBytes(copy.path() / list, rows);
+
+        std::set<std::string> found = Findings(workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data"),
+                                               "EveryCountedBoltInTheBoardItJoins");
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        const auto names = [&](const std::string& program) {
+            return std::count_if(found.begin(), found.end(),
+                                 [&](const std::string& f) { return f.find(program) != std::string::npos; });
+        };
+        if (!c.finding) {
+            EXPECT_TRUE(found.empty()) << shown.str();
+            continue;
+        }
+        EXPECT_NE(std::string::npos, shown.str().find(std::string("Base 1, ") + top + ", -: " + c.finding)) << shown.str();
+        EXPECT_EQ(1, names("099_LW-RWAufhaenger-oben.nc")) << "the passage left without its bolt:" << shown.str();
+    }
+}
+
 TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOtherHalfIsWrong)
 {
     const fs::path road = road::FixtureFolder("Corner");
@@ -407,4 +575,63 @@ TEST(WorkshopCheckFaultsTest, LevellerPlatesOfABoardProgrammedAcrossTheDrawingsA
     ASSERT_EQ(1u, sizeOnly.size());
     EXPECT_NE(std::string::npos, sizeOnly.front().find("the levellers stand at 50/31, 50/31, 70/31, 70/31"))
         << sizeOnly.front();
+}
+
+// A corner unit cut on the left has its door hinged on the slanted side, a board as wide across the unit as
+// it runs deep: the plate rules read that side's program, not the square side behind it (whose program has
+// its row and no plate), and find a plate off its front row there. The cabinet as the left-cut corner's road
+// gives it: the slanted side's row 40.18 along its face, 37 behind the front.
+TEST(WorkshopCheckFaultsTest, ACutCornersDoorHingedOnItsSlantedSideHasItsPlatesThere)
+{
+    const auto findings = [](double plateY) {
+        workshop::Workshop w;
+        w.kitchen = "Cut";
+        workshop::Cabinet& c = w.cabinets.emplace_back();
+        c.name = "Corner 1";
+        // The boards point at their programs, the rules at the boards: neither vector may grow under them.
+        c.programs.reserve(3);
+        c.boards.reserve(2);
+        road::Program& slantedProgram = c.programs.emplace_back();
+        slantedProgram.unit = c.name, slantedProgram.file = "002_LW-KseiteL.nc";
+        slantedProgram.x = 720, slantedProgram.y = 552.03, slantedProgram.thickness = 19;
+        slantedProgram.grids.push_back({41.5, 40.18, 12, 32, 21, -1, "T1"});
+        for (const double x : {125.5, 605.5})
+            slantedProgram.punches.push_back({x, plateY, 0.5, 5, false, "T5", "G81 (PUNCH D5.00)", 8});
+        road::Program& squareProgram = c.programs.emplace_back();
+        squareProgram.unit = c.name, squareProgram.file = "003_LW-KseiteL.nc";
+        squareProgram.x = 720, squareProgram.y = 572, squareProgram.thickness = 19;
+        squareProgram.grids.push_back({41.5, 535, 12, 32, 21, -1, "T1"});
+        road::Program& doorProgram = c.programs.emplace_back();
+        doorProgram.unit = c.name, doorProgram.file = "016_LW-Tuer.nc";
+        doorProgram.x = 716, doorProgram.y = 583.66, doorProgram.thickness = 19;
+        for (const double x : {112.5, 592.5})
+            doorProgram.drillings.push_back({x, 22.5, 12.5, 35, false, "T3", "G81 (D35.00)", 9});
+
+        workshop::Board& slanted = c.boards.emplace_back();
+        slanted.className = "LW-KseiteL", slanted.thickness = 19, slanted.program = &slantedProgram;
+        slanted.faces = {{{211.96, 0, 0}, {0, 501, 0}, {19, 504.85, 0}, {232.59, 0, 0}},
+                         {{232.59, 0, -720}, {232.59, 0, 0}, {19, 504.85, 0}, {19, 504.85, -720}}};
+        for (const auto& face : slanted.faces)
+            for (const workshop::Point& p : face)
+                slanted.box.Add(p), slanted.box.Add({p.x, p.y, -720});
+        workshop::Board& square = c.boards.emplace_back();
+        square.className = "LW-KseiteL", square.thickness = 19, square.program = &squareProgram;
+        square.box.Add({0, 501, -720}), square.box.Add({19, 1073, 0});
+
+        workshop::Door& door = c.doors.emplace_back();
+        door.cabinet = c.name, door.number = 1;
+        door.hinges = {{"HI-110", {236.84, -0.5, -594.5}}, {"HI-110", {236.84, -0.5, -114.5}}};
+        door.programs = {&doorProgram};
+        std::set<std::string> found = Findings(w, "PlateAtEachCupOnTheHingeSide");
+        for (const std::string& f : workshop::FindingTexts(workshop::KindsRules(), w, "EveryLeafTwoCupsWithPlates"))
+            found.insert(f);
+        return found;
+    };
+    const std::set<std::string> onRow = findings(40.18);
+    EXPECT_TRUE(onRow.empty()) << *onRow.begin();
+    const std::set<std::string> off = findings(37);
+    ASSERT_EQ(2u, off.size());
+    for (const std::string& f : off)
+        EXPECT_NE(std::string::npos, f.find("Corner 1, Corner 1/002_LW-KseiteL.nc")) << f;
+    EXPECT_NE(std::string::npos, off.begin()->find("on the front row y 40.18 for door 1's hinge")) << *off.begin();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "HostFixture.h"
@@ -175,8 +176,16 @@ struct Along {
     }
 };
 
-// A face hole at a board's end or across it: across the board's width.
-Along AlongFace(const Program& p, const road::Hole& h) { return {h.y, p.y, &p}; }
+// A face hole at a board's end or across its face: across the board's width. One by a long edge, nearer it
+// than the board is thick and farther from both ends (a nailer's bolt under the top, at the nailer's middle
+// by the top's back edge): along the board's length.
+Along AlongFace(const Program& p, const road::Hole& h)
+{
+    const double fromEdge = std::min(h.y, p.y - h.y), fromEnd = std::min(h.x, p.x - h.x);
+    if (fromEdge < p.thickness && fromEnd > p.thickness)
+        return {h.x, p.x, &p};
+    return {h.y, p.y, &p};
+}
 // A drilling into an end: along that end.
 Along AlongEdge(const Program& p, const road::EdgeHole& e)
 {
@@ -194,19 +203,31 @@ bool IsPassage(const std::vector<Counted>& cams, const road::EdgeHole& e)
 // where it lies from its board's edge ("60 of 560").
 std::vector<std::pair<const Program*, std::string>> Unmatched(const std::vector<Along>& a, const std::vector<Along>& b)
 {
-    std::vector<bool> used(b.size(), false);
+    // The most halves paired one to one: a half taken first may meet another joint's half at the same distance
+    // from the other end (a nailer's bolt 50 from the bottom's end, a partition's dowel 50 from its front), so
+    // a half paired earlier gives way where it can pair elsewhere.
+    std::vector<int> partner(b.size(), -1);
+    std::vector<bool> seen;
+    const std::function<bool(size_t)> pair = [&](size_t i) {
+        for (size_t k = 0; k < b.size(); ++k) {
+            if (seen[k] || !a[i].Meets(b[k]))
+                continue;
+            seen[k] = true;
+            if (partner[k] < 0 || pair(size_t(partner[k]))) {
+                partner[k] = int(i);
+                return true;
+            }
+        }
+        return false;
+    };
     std::vector<std::pair<const Program*, std::string>> alone;
-    for (const Along& x : a) {
-        size_t k = 0;
-        while (k < b.size() && (used[k] || !x.Meets(b[k])))
-            ++k;
-        if (k < b.size())
-            used[k] = true;
-        else
-            alone.emplace_back(x.program, Number(x.at) + " of " + Number(x.extent));
+    for (size_t i = 0; i < a.size(); ++i) {
+        seen.assign(b.size(), false);
+        if (!pair(i))
+            alone.emplace_back(a[i].program, Number(a[i].at) + " of " + Number(a[i].extent));
     }
     for (size_t k = 0; k < b.size(); ++k)
-        if (!used[k])
+        if (partner[k] < 0)
             alone.emplace_back(b[k].program, Number(b[k].at) + " of " + Number(b[k].extent));
     return alone;
 }

@@ -222,19 +222,7 @@ std::vector<Finding> EveryLeafTwoCupsWithPlates(const Workshop& w)
                 found.push_back({c.name, leaf, ProgramSizeLine(*main), "no hinge in the drawing to find the leaf's side"});
                 continue;
             }
-            // The carcass board beside the hinges: the nearest board outside the fronts at their height, at most
-            // a side's thickness across.
-            const Fitting& hinge = d.hinges.front();
-            const Board* side = nullptr;
-            double gap = 1e100;
-            for (const Board& b : c.boards) {
-                if (b.front || b.box.Empty() || b.box.Size(0) > 50 || hinge.at.z < b.box.min[2] ||
-                    hinge.at.z > b.box.max[2])
-                    continue;
-                const double g = std::max({b.box.min[0] - hinge.at.x, hinge.at.x - b.box.max[0], 0.0});
-                if (g < gap)
-                    gap = g, side = &b;
-            }
+            const Board* side = SideBesideHinge(c, d.hinges.front().at);
             if (!side || !side->program) {
                 found.push_back({c.name, leaf, ProgramSizeLine(*main),
                                  side ? "no NC program of the side " + side->className : "no side beside the hinges"});

@@ -9,6 +9,7 @@
 #include "formula/NCLogger.h"
 #include "LWNCBoards/export/NCUnitMap.h"
 #include "LWNCBoards/export/NCUserExport.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "model/partlists/PartListRecord.h"
 #include "core/files/FileOperations.h"
 #include "formula/ExportDataSource.h"
@@ -230,9 +231,22 @@ void BuildExportFormatRows(const NCUnitMap& units, const NCProgramLists::EntryLi
         if (index == -1)
             LogMessage("Invalid Box Data Index for UnitID: " + unitId);
 
-        // The entries carry no NC info record of their own: every row is filled in full.
+        // A part that carries its cutting-list record is listed as the cutting lists list it (its article,
+        // groove, number ...), with its program's sizes, formatting and count; the others from the entry.
         PartListRecord row;
-        FillRowFromEntry(entry, row);
+        if (const CuttingListInfo* parts = entry.GetPartsRecord()) {
+            CuttingListInfo record = *parts;
+            collector.FillExportPart(nullptr, record, nullptr, row, nullptr, index, TXString());
+            // The sizes and the part id are the program's: the record's sizes are turned for the part's kind
+            // only by the drawn part, which the export does not have (a door stile came out 60 x 20 x 716).
+            row.SetDimensions(entry.GetLength(), entry.GetWidth(), entry.GetThickness());
+            row.SetBaseDimensions(entry.GetLength(), entry.GetWidth(), entry.GetThickness());
+            row.SetPartId(entry.GetPartId());
+            row.SetPartNumber(record.GetSerialNumber());
+            SetBasicValues(entry, row);
+        } else {
+            FillRowFromEntry(entry, row);
+        }
         SetPlaceholderValues(entry, int32_t(i), tmpl, baseExportPath, row);
         row.SetUnitId(index);
         rows.AddPart(row);

@@ -303,9 +303,6 @@ int MeasureKM::AddSliderPatternsOnFront(const FittingRecord& slider)
 
 namespace {
 
-// The box bottom's level that a back fixture keeps clear of: never below the value asked for.
-double DrawerBottomLevel(double atLeast) { return std::max(atLeast, 0.0); }
-
 // The drawer box values by their letters on the box page (A the bottom's thickness .. G).
 double DrawerBoxValue(const FrontNode& node, char letter) { return node.GetSBValue(letter - 'A' + 1); }
 
@@ -316,7 +313,8 @@ int MeasureKM::AddSliderPatternsOnBack(const FittingRecord& slider)
     TXString name = GetRunnerPatterns(slider).back;
     if (name.IsEmpty() || name.EqualNoCase("none") || slider.GetMountingLetter() != 'U' || !CurrentNode)
         return 1;
-    // The level on the back's own frame follows how the box bottom is held.
+    // The fixture sits at the bottom's underside, on the back's own frame: above the box's lower face by
+    // how the bottom is held, less the back's lower edge as the drawing builds the back.
     double level = 0;
     switch (CurrentNode->GetBottomKind()) {
     case 'N':
@@ -324,7 +322,7 @@ int MeasureKM::AddSliderPatternsOnBack(const FittingRecord& slider)
     case 'F': level = DrawerBoxValue(*CurrentNode, 'C') - DrawerBoxValue(*CurrentNode, 'A'); break;
     default: break;
     }
-    level -= DrawerBottomLevel(DrawerBoxValue(*CurrentNode, 'D'));
+    level -= FrontNode::GetBackBottomAllowance(CurrentNode, CurrentNode->GetBackRecessBottom());
     const double x1 = DrawerBoxValue(*CurrentNode, 'E');
     const double x2 = std::fabs(BoardSize.x) - x1;
     if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(x1, level, x2), name))

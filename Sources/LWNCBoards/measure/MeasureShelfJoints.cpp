@@ -198,8 +198,10 @@ int MeasureKM::DrillShelfAndPartitionJoints()
             if (onPartitionBoard && UnitOutlineKind == 2 && IsShelfKind(c.PartKind)) {
                 const int segments = std::clamp(BodyEdgePointCounts[1], 1, 3);
                 const WorldPt3& d = BodyEdgePoints[size_t(3 + segments - 1)];
+                // The shelf is cut where its lower face, half its thickness below its line, meets the
+                // front.
                 if (IsSet(d.y))
-                    frontInset += d.z * (c.StartPoint.y + node->GetThickness() * 0.5) / d.y;
+                    frontInset += d.z * (c.StartPoint.y - node->GetThickness() * 0.5) / d.y;
             }
         }
         if (IsHorizontalCarcassKind(c.PartKind) && Unit) {

@@ -117,6 +117,8 @@ public:
     const TXString& GetPositionName() const { return fWs->fPositionName; }
     const TXString& GetPartId() const { return fWs->fPartId; }
     int32_t GetGrainCode() const { return fWs->fGrainCode; }
+    // The part's cutting-list record the workpiece carries (none without one).
+    const CuttingListInfo* GetPartsRecord() const { return fWs->fNCInfo.record.get(); }
     double GetOversizeX() const { return fWs->fOversizeX; }
     double GetOversizeY() const { return fWs->fOversizeY; }
     // The value of "[?ANZAHL]".

@@ -52,6 +52,12 @@ double Angle(double u, double v) { return u == 0 && v == 0 ? 0.0 : std::atan2(v,
 WorldPt3 Swap(const WorldPt3& v) { return WorldPt3(v.x, v.z, v.y); }
 WorldPt3 Mul(const WorldPt3& v, double s) { return WorldPt3(v.x * s, v.y * s, v.z * s); }
 double Length(const WorldPt3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+WorldPt3 Add(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
+WorldPt3 Unit(const WorldPt3& v)
+{
+    const double l = Length(v);
+    return l > 1e-12 ? Mul(v, 1 / l) : v;
+}
 bool IsBackLetIn(int32_t kind) { return kind == 2 || kind == 3 || kind == 7; }
 
 }  // namespace
@@ -326,6 +332,22 @@ bool CarcassFittingsBuilder::Positions(FittingRecord& record, double& start, dou
     return record.ComputePositions(positions, start, end, false, &count, fJointLength) == 0 && !positions.empty();
 }
 
+double CarcassFittingsBuilder::PartnerLead() const
+{
+    // Straight parallel edges: the partner's point across from the joint's lies as far along the joint,
+    // which differs from its distance along the partner where the partner starts further on (the lower
+    // face of a board whose front is mitred): taken at the same distance the fitting's axis leaned with
+    // the mitre and put the bolt holes off the cams' passages.
+    if (fJointEdge.GetSegmentCount() != 1 || fPartnerEdge.GetSegmentCount() != 1)
+        return 0;
+    const WorldPt3 js = fJointEdge.GetStartPoint(), ps = fPartnerEdge.GetStartPoint();
+    const WorldPt3 u = Unit(fJointEdge.GetEndPoint() - js), v = Unit(fPartnerEdge.GetEndPoint() - ps);
+    if (u.x * v.x + u.y * v.y + u.z * v.z < 1 - 1e-9)
+        return 0;
+    const WorldPt3 lead = js - ps;
+    return lead.x * u.x + lead.y * u.y + lead.z * u.z;
+}
+
 bool CarcassFittingsBuilder::SampleJoint(double x, WorldPt3& p, WorldPt3& q, int& segment)
 {
     const double d = x - fJointStart;
@@ -336,7 +358,7 @@ bool CarcassFittingsBuilder::SampleJoint(double x, WorldPt3& p, WorldPt3& q, int
         return false;
     }
     WorldPt3 t, a, n, m;
-    const WorldPt3 partner = fPartnerEdge.GetPointAtDistance(d, t, a, n, m);
+    const WorldPt3 partner = fPartnerEdge.GetPointAtDistance(d + PartnerLead(), t, a, n, m);
     segment = -1;
     const WorldPt3 joint = fJointEdge.GetPointAtDistance(d, fT, fA, fN, fM, &segment);
     if (!partner.IsSet() || !joint.IsSet())
@@ -409,12 +431,6 @@ TransformMatrix TurnedAround(const TransformMatrix& m, char axis, double degrees
     return Turned(there, axis, degrees).Then(TransformMatrix::Translation(point.x, point.y, point.z));
 }
 
-WorldPt3 Add(const WorldPt3& a, const WorldPt3& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
-WorldPt3 Unit(const WorldPt3& v)
-{
-    const double l = Length(v);
-    return l > 1e-12 ? Mul(v, 1 / l) : v;
-}
 // The leg of a right triangle with hypotenuse |e| and the other leg t; 0 when there is none.
 double LegLength(const WorldPt3& e, double t)
 {
@@ -1025,13 +1041,17 @@ void CarcassFittingsBuilder::PlatesOfSide(bool left)
     const Segment3D s = across.GetSegment(0);
     const WorldPt3 v = left ? s.GetStart() - s.GetEnd() : s.GetEnd() - s.GetStart();
     const double plateAngle = Angle(v.x, v.z) + (left ? 90 : -90);
+    // The plate's offset lies behind the front, where the hinge arm reaches and the front hole row runs: on a
+    // side slanted in plan (a cut corner) that is farther along the side's face than on a square one.
+    const double slant = std::cos(plateAngle * kPi / 180);
+    const double alongFace = std::fabs(slant) > 0.1 ? 1 / std::fabs(slant) : 1;
     MCObjectHandle sideObject = left ? fUnit->GetLeftSideBuilder()->GetPart() : fUnit->GetRightSideBuilder()->GetPart();
     const WorldPt3 start = edge.GetStartPoint();
     for (const FittingMarker& item : list.GetMarkers()) {
         if (item.kind != kMountingPlateKind || !item.fitting)
             continue;
         TransformMatrix frame = left ? TransformMatrix() : TransformMatrix::RotationY(180);
-        frame.SetOffset(WorldPt3(0, item.plateOffset, 0));
+        frame.SetOffset(WorldPt3(0, item.plateOffset * alongFace, 0));
         frame = frame.Then(TransformMatrix::RotationZ(plateAngle));
         const WorldPt3 position = WorldPt3(start.x, start.z, item.position.z) + frame.Offset();
         frame.SetOffset(position);

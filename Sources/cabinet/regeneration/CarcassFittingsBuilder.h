@@ -86,6 +86,8 @@ private:
     void PlaceConnectors(char letter, int index);
     // Both points of the position x along the joint; false when the position falls off the joint edge.
     bool SampleJoint(double x, WorldPt3& p, WorldPt3& q, int& segment);
+    // How much further along its edge the partner's point across from the joint's lies.
+    double PartnerLead() const;
     // Start and end of a record's positions along the joint.
     bool Positions(FittingRecord& record, double& start, double& end, std::vector<double>& positions);
     MCObjectHandle ReceivingBoard(char letter, int index, int segment) const;

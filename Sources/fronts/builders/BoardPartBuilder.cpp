@@ -110,6 +110,17 @@ void BoardPartBuilder::SetBody(const BoxBody& body, uint8_t partColorFlag)
     fPartColorFlag = partColorFlag;
 }
 
+void BoardPartBuilder::ClearEdgeBand(int edge)
+{
+    if (edge < 1 || edge > 4)
+        return;
+    double t[4];
+    for (int e = 1; e <= 4; ++e)
+        t[e - 1] = e == edge ? 0 : fTemplate.GetEdgeThickness(e);
+    fTemplate.SetEdge(edge, "");
+    fTemplate.SetEdgeThicknesses(t[0], t[1], t[2], t[3]);
+}
+
 void BoardPartBuilder::SetMaterial(const MaterialTemplate* material)
 {
     if (!material)

@@ -41,6 +41,8 @@ public:
     void SetBody(const BoxBody& body, uint8_t partColorFlag);
     // Null changes nothing.
     void SetMaterial(const MaterialTemplate* material);
+    // The edges 1 to 4 of the material's that get no band (a mitred edge), after SetMaterial.
+    void ClearEdgeBand(int edge);
     // The front node the part belongs to (-1 and an empty text for none); the text is cut to 255.
     void SetPartReference(int32_t reference, const char* text);
     // Copied: the builds outlive the caller's text.

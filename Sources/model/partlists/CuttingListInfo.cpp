@@ -3,6 +3,7 @@
 #include "model/records/GrainCodes.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/partlists/NCCuttingValues.h"
 #include "hostobjects/objects/CADObject.h"
@@ -365,6 +366,7 @@ NCCuttingValues CuttingListInfo::GetNCCuttingValues() const
         values.orderEdges[size_t(edge - 1)] = GetEdgeCoverOrder(edge);
     }
     values.materialDescription = GetMaterialName();
+    values.record = std::make_shared<const CuttingListInfo>(*this);
     return values;
 }
 

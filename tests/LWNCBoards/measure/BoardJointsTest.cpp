@@ -126,6 +126,18 @@ protected:
         }
         return made;
     }
+    // The x of every drilling a partition (a board of position code 2, measured for the node) makes of one
+    // contact at its left, recorded on a board of that kind for a node.
+    std::vector<double> DrillOnPartition(const FrontNode* partition, const FittingRecord& fitting, int32_t recordedOn,
+                                         const WorldPt& start, int32_t nodeId)
+    {
+        NewBoard(5, 2, WorldPt3(720, 560, 19));
+        fMeasure.CurrentNode = partition;
+        fMeasure.FittingContacts.clear();
+        Add(fitting, recordedOn, BoardIds::kLeftSide, BoardIds::kNone, start).NodeId = nodeId;
+        fMeasure.DrillBoardJoints();
+        return Xs();
+    }
     std::vector<double> Xs() const
     {
         std::vector<double> xs;
@@ -350,12 +362,7 @@ TEST_F(BoardJointsTest, ARunnerOnAPartitionStandsBackByItsDrawersFrontSetBack)
         tree.board->SetAKV(7);
         FrontNode* partition = Child(*tree.root, 7);
         fMeasure.FrontRoot = tree.root.get();
-        NewBoard(5, 2, WorldPt3(720, 560, 19));
-        fMeasure.CurrentNode = partition;
-        fMeasure.FittingContacts.clear();
-        Add(runner, 19, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(300, 0)).NodeId = 6;
-        fMeasure.DrillBoardJoints();
-        const std::vector<double> xs = Xs();
+        const std::vector<double> xs = DrillOnPartition(partition, runner, 19, WorldPt(300, 0), 6);
         ASSERT_EQ(1u, xs.size());
         // The front's 19 forward of the carcass front, then the zones' set-backs.
         EXPECT_DOUBLE_EQ(300 - 19 + k.zone + k.inner, xs[0]);
@@ -427,6 +434,42 @@ TEST_F(BoardJointsTest, APartitionOnAShelfBesideAPairedMiddleSideIsDrilledFromTh
         for (const double x : xs)
             EXPECT_DOUBLE_EQ(400 - 100 - (paired ? 2 : 1) * 19, x);
     }
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+}
+
+// Under a sloped front (a side-view unit) a shelf is cut where its lower face, half its thickness below
+// its line, meets the front: its joint on the partition lies that far back of the partition's front.
+TEST_F(BoardJointsTest, AShelfUnderASlopedFrontIsJoinedToThePartitionBehindTheFrontAtItsLowerFace)
+{
+    FrontNode root;
+    root.SetId(0);
+    FrontNode* shelf = Child(root, 6);
+    shelf->SetThickness(19);
+    FrontNode* partition = Child(root, 7);
+    fMeasure.FrontRoot = &root;
+    fMeasure.UnitOutlineKind = 2;
+    fMeasure.BodyEdgePointCounts[1] = 1;
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    left.SetQuantity(1);
+    left.SetPositionsText("100 -50");
+    const struct {
+        WorldPt3 front;
+        double back;  // how far the front lies back of its foot at the shelf's lower face
+    } cases[] = {
+        {WorldPt3(0, 1, 0), 0},              // an upright front: no slope
+        {WorldPt3(0, 0.5, 0.1), 0.2 * 290.5},  // the shelf's line at 300, its lower face at 290.5
+        {WorldPt3(0, 0.5, -0.1), -0.2 * 290.5},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.front.z);
+        fMeasure.BodyEdgePoints[3] = k.front;
+        const std::vector<double> xs = DrillOnPartition(partition, left, 11, WorldPt(0, 300), 6);
+        ASSERT_EQ(1u, xs.size());
+        EXPECT_NEAR(100 + k.back, xs[0], 1e-9);
+    }
+    fMeasure.UnitOutlineKind = 0;
     fMeasure.CurrentNode = nullptr;
     fMeasure.FrontRoot = nullptr;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HostFixture.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
@@ -302,17 +304,30 @@ TEST_F(RunnerPatternTest, AnOpenDrawersFrontFixturesKeepClearOfBothBoardsOfAPair
     }
 }
 
-TEST_F(RunnerPatternTest, BackFixturesSitAtTheBoxBottomsLevelAndValueEFromBothEnds)
+// The back fixture sits at the box bottom's underside, measured on the back from its lower edge where the
+// drawing builds the back: above the box's lower face by the back's bottom recess (5), or standing on the
+// bottom, whose underside then lies below the back.
+TEST_F(RunnerPatternTest, BackFixturesSitAtTheBoxBottomsUndersideOnTheBackAndValueEFromBothEnds)
 {
     // Box values A..E: 8, 12, 30, 4, 37.
     const struct {
         char bottomKind;
+        bool backOnBottom;
         double level;
-    } cases[] = {{'N', 12 - 4}, {'L', 12 - 4}, {'F', 30 - 8 - 4}, {'U', -4}};
+    } cases[] = {
+        {'N', false, 12 - 5},      // the bottom in the sides' groove 12 up, the back 5 up
+        {'N', true, 12 - (12 + 30)},
+        {'L', false, 12 - (8 + 12)},  // the back on the rebated bottom
+        {'F', false, 30 - 8 - 5},
+        {'U', false, 0 - 8},       // the back on a bottom under the box
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.bottomKind) + (c.backOnBottom ? " on the bottom" : ""));
         FrontNode node;
         node.SetId(3);
         node.SetBottomKind(c.bottomKind);
+        node.SetBottomBackPlain(c.backOnBottom);
+        node.SetBackRecessBottom(5);
         const double values[] = {8, 12, 30, 4, 37};
         for (int i = 0; i < 5; ++i)
             node.SetSBValue(i + 1, values[i]);
