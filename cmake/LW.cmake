@@ -42,7 +42,7 @@ function(lw_test_headers target)
                               <map> <memory> <string> <vector>)
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
     # The header records the folders of the clone, so the compiler cache takes this checksum of what it
-    # holds in its place (pch_external_checksum): a clone elsewhere finds the test objects of another.
+    # holds in its place (CCACHE_PCH_EXTSUM): a clone elsewhere finds the test objects of another.
     set(sum "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
     foreach(header IN ITEMS gtest/gtest.h gmock/gmock.h bits/c++config.h)
       find_file(lw_pch_${header} ${header} PATHS ${GTEST_INCLUDE_DIRS} /usr/include
