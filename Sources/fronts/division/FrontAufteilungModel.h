@@ -335,9 +335,10 @@ public:
     // The clips of one side: insertion points and their three angles; answers the count.
     int CollectClipPositions(char side, std::vector<WorldPt3>& points, std::vector<WorldPt3>& angles,
                              FrontNode* node, const BoxBody& body, const FittingRecord*& record);
-    // The lock of a front without handles, in a group of its own in the front object.
+    // The lock of a front without handles, in a group of its own in the front object; pulledOut is how far
+    // a drawer's front is drawn out of the carcass.
     void PlaceFrontLock(MCObjectHandle frontObject, FrontNode* node, const BoxBody& front, const Segment3D& axis,
-                        double opening);
+                        double opening, double pulledOut = 0);
     // The lock tables the lock placement reads; the catalogue's when none is set.
     void SetLockCatalogue(LockComponentCatalogue* catalogue) { fLockCatalogue = catalogue; }
 
