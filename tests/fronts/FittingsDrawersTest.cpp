@@ -58,6 +58,18 @@ protected:
         FrontDrawStyle style = Style(layers);
         return Paint([&] { DrawFittingsLayers(root, &controller, unit.get(), layers, &style); });
     }
+    // A single door 600 x 700, hinged left, with the knob Knob30 (30 across) in the middle of its top edge.
+    FrontElement& KnobDoor(FrontNode* root)
+    {
+        BoxSymbol("Knob30", 30, 10, 28);
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetHingeSide('l');
+        door.SetHandleCount(1);
+        door.SetHandleName("Knob30");
+        door.SetHandlePosition(7, 0);
+        return door;
+    }
 };
 
 TEST_F(FittingsDrawersTest, HingesOfADoubleDoorAndTheirHeightOverThePlinth)
@@ -123,14 +135,8 @@ TEST_F(FittingsDrawersTest, AConflictingHingeIsRedAndTheModeComesBack)
 TEST_F(FittingsDrawersTest, KnobsAreCirclesBarsRectanglesAndLocksEscutcheons)
 {
     FrontNode* root = MakeFrontRoot(600, 700, 'V');
-    BoxSymbol("Knob30", 30, 10, 28);
     BoxSymbol("Bar128", 128, 10, 20);
-    FrontElement& door = root->GetDoor();
-    door.SetState(1);
-    door.SetHingeSide('l');
-    door.SetHandleCount(1);
-    door.SetHandleName("Knob30");
-    door.SetHandlePosition(7, 0);  // middle of the top edge
+    FrontElement& door = KnobDoor(root);
 
     auto draw = [&] { return Layers(root, kLayerHandles); };
     auto ellipses = OfKind(draw(), DrawOp::EKind::Ellipse);
@@ -179,13 +185,7 @@ TEST_F(FittingsDrawersTest, KnobsAreCirclesBarsRectanglesAndLocksEscutcheons)
 TEST_F(FittingsDrawersTest, AHandleFromTheFloorIsDrawnWhereTheFrontIsDrilled)
 {
     FrontNode* root = MakeFrontRoot(600, 700, 'V');
-    BoxSymbol("Knob30", 30, 10, 28);
-    FrontElement& door = root->GetDoor();
-    door.SetState(1);
-    door.SetHingeSide('l');
-    door.SetHandleCount(1);
-    door.SetHandleName("Knob30");
-    door.SetHandlePosition(7, 0);  // middle of the top edge, the bottom one from the floor
+    FrontElement& door = KnobDoor(root);  // from the floor the middle of the bottom edge
     const struct {
         const char* name;
         bool fromFloor;

@@ -1037,15 +1037,19 @@ TEST_F(FrontDowelsTest, DrawerBoxEndsGetSideCodesOneToFourAndAnUnderMountBackFla
     const double side = Model()->GetRootNode()->GetFirstChild()->GetSZValue(3);
     std::vector<MachiningRecord> off = PlaceOf(kCodeDUEB);
     ASSERT_EQ(8u, off.size());
-    int moved = 0;
-    for (const MachiningRecord& r : off) {
+    auto nearestOf = [](const MachiningRecord& r, const std::vector<MachiningRecord>& others) {
         const WorldPt3 p = r.GetPosition().Offset();
         double nearest = 1e9;
-        for (const MachiningRecord& f : front) {
+        for (const MachiningRecord& f : others) {
             const WorldPt3 q = f.GetPosition().Offset();
             nearest = std::min(nearest, std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) +
                                                   (p.z - q.z) * (p.z - q.z)));
         }
+        return nearest;
+    };
+    int moved = 0;
+    for (const MachiningRecord& r : off) {
+        const double nearest = nearestOf(r, front);
         if (nearest > 1e-6) {
             ++moved;
             EXPECT_NEAR(std::fabs(9 - side / 2), nearest, 1e-6) << r.GetCode32();
@@ -1059,16 +1063,6 @@ TEST_F(FrontDowelsTest, DrawerBoxEndsGetSideCodesOneToFourAndAnUnderMountBackFla
     laid->SetBackJointDistance(7);
     const std::vector<MachiningRecord> paged = PlaceOf(kCodeDUEB);
     ASSERT_EQ(12u, paged.size());
-    auto nearestOf = [](const MachiningRecord& r, const std::vector<MachiningRecord>& others) {
-        const WorldPt3 p = r.GetPosition().Offset();
-        double nearest = 1e9;
-        for (const MachiningRecord& f : others) {
-            const WorldPt3 q = f.GetPosition().Offset();
-            nearest = std::min(nearest, std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) +
-                                                  (p.z - q.z) * (p.z - q.z)));
-        }
-        return nearest;
-    };
     int paged4 = 0;
     for (const MachiningRecord& r : paged) {
         if (nearestOf(r, off) < 1e-6)
