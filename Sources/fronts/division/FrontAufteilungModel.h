@@ -53,6 +53,9 @@ double GetFrontProfileHeight(const char* stile, const char* rail);
 double GetFrontBoardThicknessOf(const FrontElement& element);
 // The largest of the four thicknesses of the unit's face frame.
 double GetFaceFrameThicknessOf(CabinetUnit& unit);
+// How high a unit's fronts stand above the floor at the front: its insertion height, a polygonal unit's
+// plinth (a rectangular one has it in its front layout) and a bottom cover on the plinth.
+double UnitHeightAtFront(const CabinetUnit* unit);
 // How far above the front's lower edge a handle set by its height above the floor stands: the floor
 // height less the unit's height above the floor at the node, the front's lower gap and, for a front set
 // in between the boards, the board below. The drawing and the NC programs place it by this one rule.
