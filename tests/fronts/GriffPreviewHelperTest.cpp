@@ -82,6 +82,15 @@ protected:
     }
 
     TXString File(const std::string& name) { return NativePath::FromNative((userDir() / name).string()); }
+    // A single overlay door on the root, 10 above its opening's lower edge.
+    FrontElement& DoorWithLowerGap(FrontNode* root)
+    {
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode('a');
+        door.SetGap(3, 10);
+        return door;
+    }
 
     TempFolder fPages;
 };
@@ -89,10 +98,7 @@ protected:
 TEST_F(GriffPreviewHelperTest, FloorHeightGivesTheVerticalOffsetThroughTheElement)
 {
     FrontNode* root = MakeFrontRoot(600, 700, 'V');
-    FrontElement& door = root->GetDoor();
-    door.SetState(1);
-    door.SetTypeCode('a');
-    door.SetGap(3, 10);
+    FrontElement& door = DoorWithLowerGap(root);
     door.SetHandleFloorDistance(0, 555);
     unit->SetInsertionHeight(100);
     Definition definition;
@@ -129,10 +135,7 @@ TEST_F(GriffPreviewHelperTest, FloorHeightGivesTheVerticalOffsetThroughTheElemen
 TEST_F(GriffPreviewHelperTest, FloorHeightAndOffsetCountWhatTheUnitStandsOnAsTheDrilling)
 {
     FrontNode* root = MakeFrontRoot(600, 700, 'V');
-    FrontElement& door = root->GetDoor();
-    door.SetState(1);
-    door.SetTypeCode('a');
-    door.SetGap(3, 10);
+    FrontElement& door = DoorWithLowerGap(root);
     unit->SetInsertionHeight(100);
     unit->SetHasPlinth(true);
     unit->SetPlinthHeight(80);
