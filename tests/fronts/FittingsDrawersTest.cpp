@@ -13,6 +13,8 @@
 #include "fronts/builders/HandleSymbols.h"
 #include "core/text/SideCodes.h"
 #include "dialogs/PicturePainter.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/TopModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
@@ -55,6 +57,18 @@ protected:
     {
         FrontDrawStyle style = Style(layers);
         return Paint([&] { DrawFittingsLayers(root, &controller, unit.get(), layers, &style); });
+    }
+    // A single door 600 x 700, hinged left, with the knob Knob30 (30 across) in the middle of its top edge.
+    FrontElement& KnobDoor(FrontNode* root)
+    {
+        BoxSymbol("Knob30", 30, 10, 28);
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetHingeSide('l');
+        door.SetHandleCount(1);
+        door.SetHandleName("Knob30");
+        door.SetHandlePosition(7, 0);
+        return door;
     }
 };
 
@@ -121,14 +135,8 @@ TEST_F(FittingsDrawersTest, AConflictingHingeIsRedAndTheModeComesBack)
 TEST_F(FittingsDrawersTest, KnobsAreCirclesBarsRectanglesAndLocksEscutcheons)
 {
     FrontNode* root = MakeFrontRoot(600, 700, 'V');
-    BoxSymbol("Knob30", 30, 10, 28);
     BoxSymbol("Bar128", 128, 10, 20);
-    FrontElement& door = root->GetDoor();
-    door.SetState(1);
-    door.SetHingeSide('l');
-    door.SetHandleCount(1);
-    door.SetHandleName("Knob30");
-    door.SetHandlePosition(7, 0);  // middle of the top edge
+    FrontElement& door = KnobDoor(root);
 
     auto draw = [&] { return Layers(root, kLayerHandles); };
     auto ellipses = OfKind(draw(), DrawOp::EKind::Ellipse);
@@ -168,6 +176,46 @@ TEST_F(FittingsDrawersTest, KnobsAreCirclesBarsRectanglesAndLocksEscutcheons)
     ASSERT_EQ(1u, ellipses.size());
     EXPECT_EQ((ui::Rect{514, 632, 550, 668}), ellipses[0].rect) << Describe(ellipses);
     EXPECT_EQ(0, lockId);
+}
+
+// A handle set by its height above the floor is drawn where the front is drilled: the floor height less how
+// high the unit stands at the front (hung at its insertion height, on its plinth only when the plinth is not
+// in the front layout, on a bottom cover over the plinth). A handle set from the front's edge is drawn there
+// whatever the unit stands on. The knob is 30 across, the door 600 x 700 from the origin.
+TEST_F(FittingsDrawersTest, AHandleFromTheFloorIsDrawnWhereTheFrontIsDrilled)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    FrontElement& door = KnobDoor(root);  // from the floor the middle of the bottom edge
+    const struct {
+        const char* name;
+        bool fromFloor;
+        double insertion;
+        int16_t polygonKind;
+        bool coverOnPlinth;
+        double floor;
+        double centreY;
+    } cases[] = {
+        {"base unit, its plinth in the front layout", true, 0, 0, false, 500, 500 + 15},
+        {"polygonal unit above its plinth", true, 0, 1, false, 500, 500 - 100 + 15},
+        {"wall unit hung at 1400", true, 1400, 0, false, 1500, 1500 - 1400 + 15},
+        {"on a bottom cover over the plinth", true, 0, 0, true, 500, 500 - 25 + 15},
+        {"from the top edge on a bottom cover", false, 0, 0, true, 500, 700 - 15},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        unit->SetInsertionHeight(k.insertion);
+        unit->SetHasPlinth(true);
+        unit->SetPlinthHeight(100);
+        unit->SetPolygonKind(k.polygonKind);
+        unit->GetTopModel()->GetRecord()->SetHasBottomCover(k.coverOnPlinth);
+        unit->GetTopModel()->GetRecord()->SetBottomCoverOnPlinth(k.coverOnPlinth);
+        door.SetHandleFromFloor(0, k.fromFloor);
+        door.SetHandleFloorDistance(0, k.floor);
+        const auto knobs = OfKind(Layers(root, kLayerHandles), DrawOp::EKind::Ellipse);
+        ASSERT_EQ(1u, knobs.size());
+        EXPECT_EQ((ui::Rect{285, int(1000 - k.centreY - 15), 315, int(1000 - k.centreY + 15)}), knobs[0].rect)
+            << Describe(knobs);
+    }
 }
 
 TEST_F(FittingsDrawersTest, RunnerLinesBesideADrawer)

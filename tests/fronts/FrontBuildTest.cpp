@@ -2284,3 +2284,48 @@ TEST_F(FrontLockTest, TheSecondLeafOfADoubleDoorLocksFromTheRightWithItsRaisedId
 }
 
 }  // namespace
+
+namespace {
+
+// A drawer's lock shoots up into the board above, whose underside carries the keeper: drawn pulled out, the
+// drawer takes its case and key out with its front, the keeper stays on the carcass where the closed drawer
+// meets it. The drawer is 200 of 720, at the bottom, its lock without rods.
+TEST_F(FrontLockTest, APulledOutDrawersKeeperStaysOnTheBoardAbove)
+{
+    FrontNode* root = Stack({"200", " "});
+    FrontNode* d = root->GetFirstChild();
+    SetDoor(d->GetDrawer(), 'a', 'r');
+    d->SetDrawerSideCount(3);
+    SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+    Build(root);
+    const int32_t id = LaidOut(0)->GetId();
+    FittingList& list = Fittings();
+    list.RemoveByText(kCodeSHKA, id, 36, FittingList::kAnySide, nullptr);
+    AddLock(id, 0);
+    auto pieces = [&] {
+        std::map<std::string, WorldPt3> at;
+        for (const MachiningRecord& r : LockRecords()) {
+            EXPECT_EQ(16, r.GetItemNumber()) << "a drawer's";
+            at[r.GetArticleText().bytes()] = r.GetPosition().Offset();
+        }
+        return at;
+    };
+    BuildAgain();
+    const auto closed = pieces();
+    ASSERT_EQ(1u, closed.count("KP-1"));
+    ASSERT_EQ(1u, closed.count("LC-T"));
+    const FrontNode* n = LaidOut(0);
+    EXPECT_NEAR(n->GetOutlineMaxY() - n->GetUpperBoardDimension(), closed.at("KP-1").z, 1e-6) << "at the top of the drawer's opening";
+
+    LaidOut(0)->GetDrawer().SetDrawerOpening(50);
+    BuildAgain();
+    const auto open = pieces();
+    ASSERT_EQ(1u, open.count("KP-1"));
+    ASSERT_EQ(1u, open.count("LC-T"));
+    EXPECT_NEAR(closed.at("LC-T").y - 50, open.at("LC-T").y, 1e-6) << "the case comes out with the front";
+    EXPECT_NEAR(closed.at("KP-1").x, open.at("KP-1").x, 1e-6);
+    EXPECT_NEAR(closed.at("KP-1").y, open.at("KP-1").y, 1e-6) << "the keeper stays in the carcass";
+    EXPECT_NEAR(closed.at("KP-1").z, open.at("KP-1").z, 1e-6);
+}
+
+}  // namespace

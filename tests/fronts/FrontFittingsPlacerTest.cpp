@@ -1076,21 +1076,42 @@ TEST_F(FrontDowelsTest, DrawerBoxEndsGetSideCodesOneToFourAndAnUnderMountBackFla
     const double side = Model()->GetRootNode()->GetFirstChild()->GetSZValue(3);
     std::vector<MachiningRecord> off = PlaceOf(kCodeDUEB);
     ASSERT_EQ(8u, off.size());
-    int moved = 0;
-    for (const MachiningRecord& r : off) {
+    auto nearestOf = [](const MachiningRecord& r, const std::vector<MachiningRecord>& others) {
         const WorldPt3 p = r.GetPosition().Offset();
         double nearest = 1e9;
-        for (const MachiningRecord& f : front) {
+        for (const MachiningRecord& f : others) {
             const WorldPt3 q = f.GetPosition().Offset();
             nearest = std::min(nearest, std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) +
                                                   (p.z - q.z) * (p.z - q.z)));
         }
+        return nearest;
+    };
+    int moved = 0;
+    for (const MachiningRecord& r : off) {
+        const double nearest = nearestOf(r, front);
         if (nearest > 1e-6) {
             ++moved;
             EXPECT_NEAR(std::fabs(9 - side / 2), nearest, 1e-6) << r.GetCode32();
         }
     }
     EXPECT_EQ(4, moved);
+
+    // The drawer-box page's distances, kept in the node, take the place of the records' own.
+    FrontNode* laid = Model()->GetRootNode()->GetFirstChild();
+    laid->SetFrontJointDistance(6);
+    laid->SetBackJointDistance(7);
+    const std::vector<MachiningRecord> paged = PlaceOf(kCodeDUEB);
+    ASSERT_EQ(12u, paged.size());
+    int paged4 = 0;
+    for (const MachiningRecord& r : paged) {
+        if (nearestOf(r, off) < 1e-6)
+            continue;  // an earlier pass's pin
+        ++paged4;
+        EXPECT_NEAR(std::fabs((r.GetCode32() > 2 ? 7 : 6) - side / 2), nearestOf(r, front), 1e-6) << r.GetCode32();
+    }
+    EXPECT_EQ(4, paged4);
+    laid->SetFrontJointDistance(0);
+    laid->SetBackJointDistance(0);
     SetCenterPins(true);
 
     // On an under-mount runner the back is drilled with flag B.
@@ -1099,7 +1120,7 @@ TEST_F(FrontDowelsTest, DrawerBoxEndsGetSideCodesOneToFourAndAnUnderMountBackFla
     Fittings().FindRunner(id)->SetT16("RUNNER-U");
     Fittings().FindRunner(id)->SetC2('U');
     std::vector<MachiningRecord> again = PlaceOf(kCodeDUEB);
-    ASSERT_EQ(12u, again.size()) << "the earlier passes' records stay in the drawing";
+    ASSERT_EQ(16u, again.size()) << "the earlier passes' records stay in the drawing";
     int backFlags = 0, frontFlags = 0;
     for (const MachiningRecord& r : again)
         (r.GetCode32() > 2 ? backFlags : frontFlags) += r.GetFlag2();

@@ -15,6 +15,9 @@
 #include "hostobjects/objects/CADObject.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "fronts/builders/HandleDefinition.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/TopModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
@@ -79,6 +82,15 @@ protected:
     }
 
     TXString File(const std::string& name) { return NativePath::FromNative((userDir() / name).string()); }
+    // A single overlay door on the root, 10 above its opening's lower edge.
+    FrontElement& DoorWithLowerGap(FrontNode* root)
+    {
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode('a');
+        door.SetGap(3, 10);
+        return door;
+    }
 
     TempFolder fPages;
 };
@@ -86,10 +98,7 @@ protected:
 TEST_F(GriffPreviewHelperTest, FloorHeightGivesTheVerticalOffsetThroughTheElement)
 {
     FrontNode* root = MakeFrontRoot(600, 700, 'V');
-    FrontElement& door = root->GetDoor();
-    door.SetState(1);
-    door.SetTypeCode('a');
-    door.SetGap(3, 10);
+    FrontElement& door = DoorWithLowerGap(root);
     door.SetHandleFloorDistance(0, 555);
     unit->SetInsertionHeight(100);
     Definition definition;
@@ -119,6 +128,50 @@ TEST_F(GriffPreviewHelperTest, FloorHeightGivesTheVerticalOffsetThroughTheElemen
         helper.UpdateControls(true);
         EXPECT_DOUBLE_EQ(150, helper.GetHeightAboveFloor());
     });
+}
+
+// The page converts between the height above the floor and the offset as the handle is drilled: what the
+// unit stands on at the front counts, a polygonal unit's plinth and a bottom cover on the plinth too.
+TEST_F(GriffPreviewHelperTest, FloorHeightAndOffsetCountWhatTheUnitStandsOnAsTheDrilling)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    FrontElement& door = DoorWithLowerGap(root);
+    unit->SetInsertionHeight(100);
+    unit->SetHasPlinth(true);
+    unit->SetPlinthHeight(80);
+    Definition definition;
+    definition.SelectByType(8);  // middle of the bottom edge
+    const struct {
+        const char* name;
+        int16_t polygonKind;
+        bool coverOnPlinth;
+        double below;  // what the unit stands on at the front besides its insertion height
+    } cases[] = {
+        {"rectangular, the plinth in its front layout", 0, false, 0},
+        {"polygonal above its plinth", 1, false, 80},
+        {"on a bottom cover over the plinth", 0, true, 25},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        unit->SetPolygonKind(k.polygonKind);
+        unit->GetTopModel()->GetRecord()->SetHasBottomCover(k.coverOnPlinth);
+        unit->GetTopModel()->GetRecord()->SetBottomCoverOnPlinth(k.coverOnPlinth);
+        DHGriffPreviewHelper helper(definition);
+        OnPage([&](HandlePage* page) {
+            helper.SetOwner(PictureItemOwner(page));
+            helper.Init(unit.get(), "", 0, 0, GriffPreviewHelper::ControlIds(), root, 1000, true);
+            helper.ShowValues();
+            helper.UpdateControls(true);
+            EXPECT_DOUBLE_EQ(1000 - 100 - k.below - 10, helper.GetVerticalOffset());
+            EXPECT_DOUBLE_EQ(HandleHeightAboveFrontEdge(unit.get(), *root, &door, 1000), helper.GetVerticalOffset())
+                << "where the handle is drilled";
+            page->SetCheck(10870, false);
+            page->SetCheck(10872, true);
+            helper.SetVerticalOffset(40);
+            helper.UpdateControls(true);
+            EXPECT_DOUBLE_EQ(40 + 10 + k.below + 100, helper.GetHeightAboveFloor());
+        });
+    }
 }
 
 TEST_F(GriffPreviewHelperTest, ControlsAreReadOnlyOnceShown)

@@ -9,6 +9,7 @@
 #include "fronts/drawing/FrontDrawingView.h"
 #include "model/unit/FittingList.h"
 #include "fittings/doors/LockSymbolExtent.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/builders/HandleSymbols.h"
 #include "geometry/Extended2DPoly.h"
@@ -251,7 +252,9 @@ WorldPt GriffeDrawer::PlaceInRect(FrontNode* node, const FrontElement& e, const 
 {
     const bool fromFloor = slot >= 0 && e.IsHandleFromFloor(slot);
     if (fromFloor) {
-        dy = e.GetHandleFloorDistance(slot) - node->GetOutlineMinY() - e.GetGap(3);
+        // The height the drawing and the NC programs give the handle, above the front's lower edge.
+        CabinetUnit* unit = fController ? fController->GetUnit() : nullptr;
+        dy = HandleHeightAboveFrontEdge(unit, *node, &e, e.GetHandleFloorDistance(slot));
         if (type == 0 || type == 1)
             type = 2;
         else if (type == 3 || type == 4)
@@ -267,12 +270,6 @@ WorldPt GriffeDrawer::PlaceInRect(FrontNode* node, const FrontElement& e, const 
         const double y = row == 0 ? r.top - h / 2 : row == 1 ? cy : r.bottom + h / 2;
         p.x = x + (type >= 3 && type <= 5 ? -dx : dx);
         p.y = y + (type == 0 || type == 3 || type == 7 ? -dy : dy);
-    }
-    if (CabinetUnit* unit = fController ? fController->GetUnit() : nullptr) {
-        if (fromFloor)
-            p.y -= unit->GetInsertionHeight();
-        if (unit->HasBottomCover() && unit->IsBottomCoverOnPlinth())
-            p.y -= unit->GetBottomCoverThickness();
     }
     return p;
 }

@@ -548,7 +548,8 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
     } else if (FittingList* list = unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr) {
         if (list->Find(kCodeSHKA, node->GetId(), ' ', FrontLockPlacer::kLockBoxKind)) {
             e.SetThickness(d);
-            PlaceFrontLock(g.GetHandle(), node, f, axis, opening);
+            const bool pulledOut = isDrawerFront && !request.noPullOut;
+            PlaceFrontLock(g.GetHandle(), node, f, axis, opening, pulledOut ? e.GetDrawerOpening() : 0);
         }
     }
 

@@ -81,11 +81,11 @@ void FrontFittingsPlacer::PlaceDowels(FrontNode& n, char letter, int index, cons
     if (dowel.ComputePositions(positions, first, last, false, &count, fLength) != 0)
         return;
     const bool box = letter == 'f' || letter == 'h';
-    // Across the edge: half the board with centred pins; else the box's pin distance or the division value.
-    // A bolt lies on the connectors' axis, the division value.
+    // Across the edge: half the board with centred pins; else the box's pin distance (the drawer-box page's)
+    // or the division value. A bolt lies on the connectors' axis, the division value.
     const double c = bolt           ? n.GetDivisionValue(fSideIndex)
                      : fCenterPins ? fThickness / 2
-                     : box         ? dowel.GetReferenceDistance()
+                     : box         ? n.GetJointPinDistance(letter == 'h', dowel.GetReferenceDistance())
                                    : n.GetDivisionValue(fSideIndex);
     const size_t used = std::min(positions.size(), size_t(std::max(count, 0)));
     for (size_t i = 0; i < used; ++i) {

@@ -153,8 +153,7 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
     }
 }
 
-double HandleHeightAboveFrontEdge(CabinetUnit* unit, const FrontNode& node, const FrontElement* e,
-                                  double floorHeight)
+double UnitHeightAtFront(const CabinetUnit* unit)
 {
     double base = 0;
     if (unit) {
@@ -164,6 +163,13 @@ double HandleHeightAboveFrontEdge(CabinetUnit* unit, const FrontNode& node, cons
         if (unit->HasBottomCover() && unit->IsBottomCoverOnPlinth())
             base += unit->GetBottomCoverThickness();
     }
+    return base;
+}
+
+double HandleHeightAboveFrontEdge(CabinetUnit* unit, const FrontNode& node, const FrontElement* e,
+                                  double floorHeight)
+{
+    const double base = UnitHeightAtFront(unit);
     const char letter = e ? char(std::tolower(static_cast<unsigned char>(e->GetTypeCode()))) : 0;
     return floorHeight - node.GetOutline().GetMinY() - base - (e ? e->GetGap(3) : 0) -
            (letter == 'a' || letter == 's' ? 0 : node.GetLowerBoardDimension());

@@ -128,8 +128,9 @@ FrontLockPlacer::~FrontLockPlacer() = default;
 
 int16_t FrontLockPlacer::ItemNumber() const { return fDrawer ? kItemDrawer : kItemDoor; }
 
-void FrontLockPlacer::SetUp(const BoxBody& front, const Segment3D& axis, double opening)
+void FrontLockPlacer::SetUp(const BoxBody& front, const Segment3D& axis, double opening, double pulledOut)
 {
+    fPulledOut = pulledOut;
     fBody = front;
     fOpening = front;
     if (!fElement)
@@ -307,7 +308,10 @@ void FrontLockPlacer::PlaceKeeper()
         }
         fDepth = fBox.GetD14() + fBox.GetD4() + base;
     }
-    const TransformMatrix m = Placed(WorldPt3(0, fBox.GetD15() - added, 0), TransformMatrix());
+    // The keeper is screwed to the carcass board the bolt shoots into: a drawer drawn pulled out leaves it
+    // where the closed drawer meets it.
+    const double back = fDrawer ? fPulledOut : 0;
+    const TransformMatrix m = Placed(WorldPt3(0, fBox.GetD15() - added + back, 0), TransformMatrix());
     // A double door's leaves meet each other: the keeper's place is only marked.
     MCObjectHandle keeper = fDouble ? (IsFinite(m) ? Doc().CreateLocus3D(m.Offset()) : nullptr)
                                     : PlaceSymbol(symbol, m, kCaseClassEntry, true);
@@ -502,7 +506,7 @@ void FrontLockPlacer::PlaceRodDirection(bool up, MCObjectHandle profile)
 }
 
 void FrontAufteilungModel::PlaceFrontLock(MCObjectHandle frontObject, FrontNode* node, const BoxBody& front,
-                                          const Segment3D& axis, double opening)
+                                          const Segment3D& axis, double opening, double pulledOut)
 {
     if (!node || !fUnit || !fUnit->GetFittings())
         return;
@@ -512,6 +516,6 @@ void FrontAufteilungModel::PlaceFrontLock(MCObjectHandle frontObject, FrontNode*
         return;
     const FittingRecord lockBox = *box;
     FrontLockPlacer placer(*this, *fUnit, frontObject, *node, lockBox, fLockCatalogue);
-    placer.SetUp(front, axis, opening);
+    placer.SetUp(front, axis, opening, pulledOut);
     placer.Place();
 }

@@ -57,8 +57,9 @@ public:
     FrontLockPlacer(const FrontLockPlacer&) = delete;
     FrontLockPlacer& operator=(const FrontLockPlacer&) = delete;
 
-    // The lock side, point and turns on the front body, with the front's opening about its hinge.
-    void SetUp(const BoxBody& front, const Segment3D& axis, double opening);
+    // The lock side, point and turns on the front body, with the front's opening about its hinge; a drawer
+    // drawn pulled out says how far its front came out of the carcass.
+    void SetUp(const BoxBody& front, const Segment3D& axis, double opening, double pulledOut = 0);
     // Keeper, case, barrel and rods in this order; then the rod record with its lengths goes back into the
     // unit's fitting list.
     void Place();
@@ -98,5 +99,6 @@ private:
     TransformMatrix fTurn;
     TransformMatrix fOpeningTurn;
     double fDepth = 0;
+    double fPulledOut = 0;
     std::map<std::string, MCObjectHandle> fDefinitions;
 };

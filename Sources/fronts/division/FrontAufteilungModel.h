@@ -53,6 +53,9 @@ double GetFrontProfileHeight(const char* stile, const char* rail);
 double GetFrontBoardThicknessOf(const FrontElement& element);
 // The largest of the four thicknesses of the unit's face frame.
 double GetFaceFrameThicknessOf(CabinetUnit& unit);
+// How high a unit's fronts stand above the floor at the front: its insertion height, a polygonal unit's
+// plinth (a rectangular one has it in its front layout) and a bottom cover on the plinth.
+double UnitHeightAtFront(const CabinetUnit* unit);
 // How far above the front's lower edge a handle set by its height above the floor stands: the floor
 // height less the unit's height above the floor at the node, the front's lower gap and, for a front set
 // in between the boards, the board below. The drawing and the NC programs place it by this one rule.
@@ -335,9 +338,10 @@ public:
     // The clips of one side: insertion points and their three angles; answers the count.
     int CollectClipPositions(char side, std::vector<WorldPt3>& points, std::vector<WorldPt3>& angles,
                              FrontNode* node, const BoxBody& body, const FittingRecord*& record);
-    // The lock of a front without handles, in a group of its own in the front object.
+    // The lock of a front without handles, in a group of its own in the front object; pulledOut is how far
+    // a drawer's front is drawn out of the carcass.
     void PlaceFrontLock(MCObjectHandle frontObject, FrontNode* node, const BoxBody& front, const Segment3D& axis,
-                        double opening);
+                        double opening, double pulledOut = 0);
     // The lock tables the lock placement reads; the catalogue's when none is set.
     void SetLockCatalogue(LockComponentCatalogue* catalogue) { fLockCatalogue = catalogue; }
 

@@ -536,6 +536,14 @@ public:
     void SetFrontJointDistance(double v) { SetRunnerValue(1, v); }
     double GetBackJointDistance() const { return GetRunnerValue(2); }
     void SetBackJointDistance(double v) { SetRunnerValue(2, v); }
+    // How far across its joint the box front piece's (or the back's) pins lie: the node's distance, as the
+    // drawer-box page sets it, else the pin record's own; a stored value beyond a box board is none.
+    double GetJointPinDistance(bool back, double recordDistance) const
+    {
+        const double stored = back ? GetBackJointDistance() : GetFrontJointDistance();
+        return stored > 0 && stored <= kMaxJointPinDistance ? stored : recordDistance;
+    }
+    static constexpr double kMaxJointPinDistance = 19;
     void SetFrontJointDistanceMode(int32_t v) { SetRunnerSideCode(1, v); }
     void SetBackJointDistanceMode(int32_t v) { SetRunnerSideCode(2, v); }
     // The largest box length of the node's drawer (the front model's drawer depth) and the lengths at its

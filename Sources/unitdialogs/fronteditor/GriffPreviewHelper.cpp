@@ -10,6 +10,7 @@
 #include "core/text/LWTXStringArray.h"
 #include "core/text/ResourceStrings.h"
 #include "model/unit/FittingList.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/builders/HandleDefinition.h"
 #include "fronts/builders/HandleSymbols.h"
@@ -218,9 +219,8 @@ void GriffPreviewHelper::UpdateControls(bool enable)
     if (!e)
         return;
     e->SetHandlePosition(GetHandlePositionType(), e->GetHandleRailFlag() ? 2 : 0);
-    double shift = 0;
-    if (fUnit && fUnit->HasPlinth() && fUnit->GetPolygonKind() == 1)
-        shift = -fUnit->GetPlinthHeight();
+    // What the unit stands on at the front besides its insertion height, as the handle is drilled.
+    const double shift = fUnit ? -(UnitHeightAtFront(fUnit) - fUnit->GetInsertionHeight()) : 0;
     // The element converts with its own stored values: they are lent for the conversion and put back.
     if (fOwner.GetCheck(fIds.heightRadio) != 0) {
         const double kept = e->GetHandleFloorDistance(0);

@@ -1015,12 +1015,12 @@ void CDrawerBoxTab::ReadPreferences(LWFileReader& r)
         ShowJointFittingsText(kCodeDRVV, 'f', kFrontJointText);
         ShowJointFittingsText(kCodeDRVH, 'h', kBackJointText);
         if (list && fNode) {
-            auto distance = [&](uint32_t code, char side, double stored, double& page) {
+            auto distance = [&](uint32_t code, char side, bool back, double& page) {
                 if (const FittingRecord* pin = list->Find(code, fNode->GetId(), side, 16))
-                    page = stored > 0 && stored <= 19 ? stored : pin->GetReferenceDistance();
+                    page = fNode->GetJointPinDistance(back, pin->GetReferenceDistance());
             };
-            distance(kCodeDRVV, 'f', fNode->GetFrontJointDistance(), fFrontJointDistance);
-            distance(kCodeDRVH, 'h', fNode->GetBackJointDistance(), fBackJointDistance);
+            distance(kCodeDRVV, 'f', false, fFrontJointDistance);
+            distance(kCodeDRVH, 'h', true, fBackJointDistance);
         }
         RedrawJointPictures();
         const TXString article = r.GetTextDefault("AuszugArtikelNr", TXString());
