@@ -130,6 +130,16 @@ protected:
         return out;
     }
 
+    // A front node's outline: width wide, from low to high.
+    static Extended2DPoly BandOutline(double width, double low, double high)
+    {
+        Extended2DPoly o(width, high - low, 1);
+        for (int i = 0; i < o.GetVertexCount(); ++i) {
+            o.SetStartPoint(i, o.GetStartPoint(i) + WorldPt(0, low));
+            o.SetEndPoint(i, o.GetEndPoint(i) + WorldPt(0, low));
+        }
+        return o;
+    }
     static double MinX(const std::vector<WorldPt>& p)
     {
         double v = 1e300;
@@ -261,14 +271,7 @@ TEST_F(GroovesAndHandlesTest, AStoppedGrooveStartsAfterTheInsetAtASideWithSideCo
 // main entry those right of it (their left neighbour is the partition), the reverse entry those left of it.
 TEST_F(GroovesAndHandlesTest, APartitionGroovesOnlyTheBackFieldsOfTheFaceItIsMeasuredOn)
 {
-    const auto outline = [](double low, double high) {
-        Extended2DPoly o(300, high - low, 1);
-        for (int i = 0; i < o.GetVertexCount(); ++i) {
-            o.SetStartPoint(i, o.GetStartPoint(i) + WorldPt(0, low));
-            o.SetEndPoint(i, o.GetEndPoint(i) + WorldPt(0, low));
-        }
-        return o;
-    };
+    const auto outline = [](double low, double high) { return BandOutline(300, low, high); };
     FrontNode root;
     root.SetId(0);
     root.SetSideNeighbours(-1, -2, -3, -4);
@@ -321,14 +324,7 @@ TEST_F(GroovesAndHandlesTest, APartitionGroovesOnlyTheBackFieldsOfTheFaceItIsMea
 // bottom or top leaning in over the left side likewise.
 TEST_F(GroovesAndHandlesTest, ABoardLeaningInOverItsNeighbourGroovesItsFieldTheLeanFurtherAlong)
 {
-    const auto outline = [](double low, double high) {
-        Extended2DPoly o(300, high - low, 1);
-        for (int i = 0; i < o.GetVertexCount(); ++i) {
-            o.SetStartPoint(i, o.GetStartPoint(i) + WorldPt(0, low));
-            o.SetEndPoint(i, o.GetEndPoint(i) + WorldPt(0, low));
-        }
-        return o;
-    };
+    const auto outline = [](double low, double high) { return BandOutline(300, low, high); };
     FrontNode root;
     root.SetId(0);
     root.SetSideNeighbours(-1, -2, -3, -4);
