@@ -338,9 +338,22 @@ int MeasureKM::AddBackGroove(double angleDegrees)
                 stretch = 1 / v.x;
             }
             stretch = std::fabs(stretch);
-            if (EdgeIndex != 0)
+            // A board leaning in over the adjacent board meets it with a bevel: the adjacent board's
+            // thickness runs across the lean, so its fields begin and end t * tan(lean) further along.
+            // Leaning in: a side's top towards the inside, a bottom rising from its start, a top falling.
+            const bool upright = IsSideKind(PartKind);
+            const WorldPt3 d = (upright ? v.y : v.x) < 0 ? WorldPt3(-v.x, -v.y, -v.z) : v;
+            const double across = upright ? d.x : d.y;
+            const bool leansIn = PartKind == 0 || PartKind == 1 ? across > 0 : across < 0;
+            const double adjacent = upright ? UnitBottomThickness : UnitLeftThickness;
+            const double lean = leansIn ? std::fabs(adjacent * across) * stretch : 0;
+            if (EdgeIndex == 0)
+                allowStart -= lean;
+            else
                 stopStart = false;
-            if (EdgeIndex != LastEdgeIndex)
+            if (EdgeIndex == LastEdgeIndex)
+                allowEnd -= lean;
+            else
                 stopEnd = false;
         }
     }

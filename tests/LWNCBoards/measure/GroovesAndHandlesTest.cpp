@@ -130,6 +130,16 @@ protected:
         return out;
     }
 
+    // A front node's outline: width wide, from low to high.
+    static Extended2DPoly BandOutline(double width, double low, double high)
+    {
+        Extended2DPoly o(width, high - low, 1);
+        for (int i = 0; i < o.GetVertexCount(); ++i) {
+            o.SetStartPoint(i, o.GetStartPoint(i) + WorldPt(0, low));
+            o.SetEndPoint(i, o.GetEndPoint(i) + WorldPt(0, low));
+        }
+        return o;
+    }
     static double MinX(const std::vector<WorldPt>& p)
     {
         double v = 1e300;
@@ -261,14 +271,7 @@ TEST_F(GroovesAndHandlesTest, AStoppedGrooveStartsAfterTheInsetAtASideWithSideCo
 // main entry those right of it (their left neighbour is the partition), the reverse entry those left of it.
 TEST_F(GroovesAndHandlesTest, APartitionGroovesOnlyTheBackFieldsOfTheFaceItIsMeasuredOn)
 {
-    const auto outline = [](double low, double high) {
-        Extended2DPoly o(300, high - low, 1);
-        for (int i = 0; i < o.GetVertexCount(); ++i) {
-            o.SetStartPoint(i, o.GetStartPoint(i) + WorldPt(0, low));
-            o.SetEndPoint(i, o.GetEndPoint(i) + WorldPt(0, low));
-        }
-        return o;
-    };
+    const auto outline = [](double low, double high) { return BandOutline(300, low, high); };
     FrontNode root;
     root.SetId(0);
     root.SetSideNeighbours(-1, -2, -3, -4);
@@ -312,6 +315,74 @@ TEST_F(GroovesAndHandlesTest, APartitionGroovesOnlyTheBackFieldsOfTheFaceItIsMea
         EXPECT_NEAR(c.high, MaxY(path), 1e-9) << c.reverse;
     }
     fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+    fMeasure.Unit = nullptr;
+}
+
+// A side of a slanted unit runs along its body edge (here tan 0.75: 1.25 mm of board per mm of height).
+// Leaning in over the bottom (20 thick), its back field begins and ends 20 * 0.75 further along; a sloped
+// bottom or top leaning in over the left side (20) likewise.
+TEST_F(GroovesAndHandlesTest, ABoardLeaningInOverItsNeighbourGroovesItsFieldTheLeanFurtherAlong)
+{
+    const auto outline = [](double low, double high) { return BandOutline(300, low, high); };
+    FrontNode root;
+    root.SetId(0);
+    root.SetSideNeighbours(-1, -2, -3, -4);
+    root.SetOutline(outline(0, 720));
+    root.SetElementFlag(false);
+    FrontNode* field = root.AddChild("680", nullptr);
+    field->SetId(1);
+    field->SetSideNeighbours(-1, -2, -3, -4);
+    field->SetOutline(outline(20, 700));
+    field->SetElementFlag(true);
+
+    CabinetUnit unit;
+    unit.SetCornerKindBottomLeft('S');
+    unit.SetCornerKindBottomRight('S');
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetRT(true);  // the back fields are looked at
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetDim(0);
+    fMeasure.Unit = &unit;
+    fMeasure.FrontRoot = &root;
+    fMeasure.UnitBottomThickness = 20;
+    fMeasure.UnitLeftThickness = 20;
+    // A sloped bottom or top runs tan 0.28 / 0.96, 1 / 0.96 of board per mm of run.
+    const double u = 1 / 0.96, lean = 20 * 0.28 * u;
+    const struct {
+        int32_t kind;
+        int32_t outlineKind;
+        WorldPt3 edge;
+        double low, high;
+    } cases[] = {
+        {0, 1, {0.6, 0.8, 0}, 35 * 1.25, 715 * 1.25},    // leaning in
+        {0, 1, {-0.6, -0.8, 0}, 35 * 1.25, 715 * 1.25},  // the same edge walked downwards
+        {0, 1, {-0.6, 0.8, 0}, 20 * 1.25, 700 * 1.25},   // leaning out: no bevel to run across
+        {31, 1, {-0.6, 0.8, 0}, 35 * 1.25, 715 * 1.25},  // a right side leaning in
+        {31, 1, {0.6, 0.8, 0}, 20 * 1.25, 700 * 1.25},
+        {0, 0, {0.6, 0.8, 0}, 20, 700},                   // not a slanted unit
+        {1, 1, {0.96, 0.28, 0}, lean * u, (300 + lean) * u},  // a bottom rising from its start leans in
+        {1, 1, {0.96, -0.28, 0}, 0, 300 * u},
+        {32, 1, {0.96, -0.28, 0}, lean * u, (300 + lean) * u},  // a top falling from it
+        {32, 1, {-0.96, -0.28, 0}, 0, 300 * u},                 // rising, walked backwards
+    };
+    for (const auto& c : cases) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.UnitOutlineKind = c.outlineKind;
+        fMeasure.BodyEdgePoints.fill(WorldPt3(0, 0, 0));
+        fMeasure.BodyEdgePoints[c.kind == 0 ? 0 : c.kind == 31 ? 3 : c.kind == 1 ? 12 : 15] = c.edge;
+        const bool flat = c.kind == 1 || c.kind == 32;
+        MakeBoard(c.kind, flat ? 600 : 560, flat ? 560 : 900, 19, 8, 10, 15);
+        fMeasure.BackFieldNodeList.Setup(c.kind == 0 ? -1 : c.kind == 31 ? -2 : c.kind == 1 ? -3 : -4, false, 0, 0, 720);
+        fMeasure.BackFieldNodeList.Fill(&root);
+        fMeasure.AddBackGroove(0);
+        const auto made = Objects();
+        ASSERT_EQ(1u, made.size()) << c.kind << " " << c.edge.x;
+        const auto path = made[0].Path();
+        EXPECT_NEAR(c.low, flat ? MinX(path) : MinY(path), 1e-9) << c.kind << " " << c.edge.x << " " << c.edge.y;
+        EXPECT_NEAR(c.high, flat ? MaxX(path) : MaxY(path), 1e-9) << c.kind << " " << c.edge.x << " " << c.edge.y;
+    }
+    fMeasure.UnitOutlineKind = 0;
     fMeasure.FrontRoot = nullptr;
     fMeasure.Unit = nullptr;
 }
