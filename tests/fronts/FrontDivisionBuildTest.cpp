@@ -1458,8 +1458,9 @@ TEST_F(FrontDivisionBuildTest, AMiddleSideIsNotchedWhereAFrontNodeAsksForIt)
     ASSERT_FALSE(points.empty());
     bool notchBottom = false, notchTop = false, frontAbove = false;
     for (const WorldPt3& p : points) {
-        if (p.z < 240.5 - 1e-6)
+        if (p.z < 240.5 - 1e-6) {
             EXPECT_GE(p.y, 60 - 1e-6) << "nothing of the side in front of the notch, at height " << p.z;
+        }
         notchBottom = notchBottom || (std::fabs(p.y - 60) < 1e-6 && std::fabs(p.z - 19) < 1e-6);
         notchTop = notchTop || (std::fabs(p.y - 60) < 1e-6 && std::fabs(p.z - 240.5) < 1e-6);
         frontAbove = frontAbove || (std::fabs(p.y) < 1e-6 && std::fabs(p.z - 701) < 1e-6);
