@@ -224,6 +224,45 @@ class CoverageMapTest(unittest.TestCase):
             self.assertIn("coverage: running 4 tests", changed.stdout)
 
 
+@unittest.skipUnless(shutil.which("clang++") and shutil.which("llvm-profdata") and shutil.which("llvm-cov"),
+                     "the coverage map needs clang and its profile tools")
+class BuildRunsTest(unittest.TestCase):
+    """A function the build's own program runs (make_table writes table.txt with Scale): a mutant that
+    leaves table.txt as it was is judged by the tests that entered Scale at run time alone, one that changes
+    it by those and the test that read table.txt in the map's run, never by the test that does neither."""
+
+    def test_a_mutant_the_build_runs_is_judged_by_who_entered_it_and_who_read_what_it_changed(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            root = os.path.join(tmp, "fixture")
+            shutil.copytree(os.path.join(HERE, "fixture"), root)
+            build = ("{cxx} -o make_table gen/table.cpp make_table.cpp && ./make_table > table.txt && "
+                     "{cxx} -o gen_test gen/table.cpp gen_test.cpp")
+            plain = build.format(cxx="clang++ -std=c++20")
+            counted = build.format(cxx="clang++ -std=c++20 -fprofile-instr-generate -fcoverage-mapping")
+            cmd = [sys.executable, SCRIPT, "--root", root, "--seed", "3", "--count", "50", "--jobs", "1",
+                   "--equivalents", os.path.join(root, "equivalents.txt"), "--tests", "gen-tests.txt",
+                   "--build", plain, "--cover-build", counted, "--output", "table.txt", "gen"]
+            p = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+            self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+            work = os.path.join(root, "build", "mutate")
+            with open(os.path.join(work, "coverage.json")) as f:
+                data = json.load(f)
+            self.assertEqual(data["tests"], ["RoundsDown", "TableTest", "Other", "(build)"])
+            self.assertEqual(data["reads"], {"table.txt": [1]})
+            with open(os.path.join(work, "results-seed3.jsonl")) as f:
+                rows = {(r["code"], r["change"]): (r["status"], r["by"], r["stage"]) for r in map(json.loads, f)}
+            rounding = "return v / 10 * 10;"
+            self.assertEqual(rows, {
+                # table.txt unchanged: RoundsDown alone, 27 / 11 * 10 is still 20.
+                (rounding, '"10" -> "11"'): ("survived", "", "map"),
+                (rounding, '"10" -> "11" #2'): ("killed", "RoundsDown", "map"),
+                # table.txt changed: RoundsDown, then TableTest, which read it.
+                ("return v * 3;", '"3" -> "4"'): ("killed", "TableTest", "outputs"),
+            })
+            with open(os.path.join(work, "tree-0", "ran.txt")) as f:
+                self.assertEqual(sorted(f.read().split()), ["RoundsDown"] * 3 + ["TableTest"])
+
+
 class CoverageRangesTest(unittest.TestCase):
     def test_a_mutant_belongs_to_the_innermost_function_and_a_constexpr_one_to_every_test(self):
         text = ("int f(int a) {\n"
