@@ -254,10 +254,10 @@ class BuildRunsTest(unittest.TestCase):
             rounding = "return v / 10 * 10;"
             self.assertEqual(rows, {
                 # table.txt unchanged: RoundsDown alone, 27 / 11 * 10 is still 20.
-                (rounding, '"10" -> "11"'): ("survived", "", "map"),
-                (rounding, '"10" -> "11" #2'): ("killed", "RoundsDown", "map"),
+                (rounding, '"10" -> "11"'): ("survived", "", "outputs unchanged"),
+                (rounding, '"10" -> "11" #2'): ("killed", "RoundsDown", "outputs unchanged"),
                 # table.txt changed: RoundsDown, then TableTest, which read it.
-                ("return v * 3;", '"3" -> "4"'): ("killed", "TableTest", "outputs"),
+                ("return v * 3;", '"3" -> "4"'): ("killed", "TableTest", "outputs changed"),
             })
             with open(os.path.join(work, "tree-0", "ran.txt")) as f:
                 self.assertEqual(sorted(f.read().split()), ["RoundsDown"] * 3 + ["TableTest"])
