@@ -187,6 +187,28 @@ TEST_F(ChooserTest, NewSymbolsAfterANewsLinkAreShownOnTheWatch)
     RunCatalogueSymbolChooser();
 }
 
+// The watch ends at the next choice in the lists, with one more look: a symbol installed since shows
+// selected among all types, without waiting for the timer.
+TEST_F(ChooserTest, TheWatchLooksForNewSymbolsOnceMoreWhenItEnds)
+{
+    SQLiteDB::Instance()->Exec("INSERT INTO shopnewscache VALUES ('2026-12-01T10:00', 'New racks', "
+                               "'https://shop.example.com/plankett/racks', 'Two new racks')");
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        ASSERT_NE(nullptr, s.control(51)) << "one news line";
+        s.click(51);
+        SQLiteDB::Instance()->Exec("INSERT INTO plankett VALUES ('SR-Pull-150-B', 4711, 3)");
+        WriteFileBytes(programDir() / "Libraries/lw/Spice racks/Nordbeschlag/More.lwx",
+                       "ID\tDescription\r\nSR-Pull-150-B\tPull-out rack\r\n");
+        s.select(12, TXString("Waste bins"));
+        EXPECT_EQ(0, s.selected(12)) << "all types again";
+        const int row = RowOf(s, 14, "SR-Pull-150-B");
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(std::vector<int>{row}, s.selectedRows(14));
+        s.cancel();
+    });
+    RunCatalogueSymbolChooser();
+}
+
 TEST_F(ChooserTest, SingleChoiceForms)
 {
     FrontInsertables fronts;
