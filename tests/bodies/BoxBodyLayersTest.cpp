@@ -21,6 +21,23 @@ Span SpanOf(BoxBody b, int axis)
 
 double Coordinate(const WorldPt3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
+// Every edge of a layer of the box 0 ... 10, 0 ... 20, 0 ... 4 runs between the corners of the box its span
+// along axis makes: a layer of a box is a box, the cross edges cut to the layer's thickness.
+void ExpectBoxOfSpan(const BoxBody& layer, int axis, Span span)
+{
+    double s[6] = {0, 10, 0, 20, 0, 4};
+    s[2 * axis] = span.low;
+    s[2 * axis + 1] = span.high;
+    const BoxBody want = MakeBox(s[0], s[1], s[2], s[3], s[4], s[5]);
+    for (int k = 0; k < 12; ++k) {
+        const WorldPt3 a = layer.GetEdgeLine(k).GetStartPoint(), b = layer.GetEdgeLine(k).GetEndPoint();
+        EXPECT_NEAR(Distance(a, want.GetEdgeLine(k).GetStartPoint()) + Distance(b, want.GetEdgeLine(k).GetEndPoint()),
+                    0, 1e-9)
+            << "edge " << k << ": (" << a.x << " " << a.y << " " << a.z << ") to (" << b.x << " " << b.y << " "
+            << b.z << ")";
+    }
+}
+
 }  // namespace
 
 TEST(BoxBodyLayers, OffsetAndInsetLayersOfEveryFace)
@@ -51,6 +68,8 @@ TEST(BoxBodyLayers, OffsetAndInsetLayersOfEveryFace)
             EXPECT_NEAR(SpanOf(offset, c.axis).high, c.offset.high, 1e-9);
             EXPECT_NEAR(SpanOf(inset, c.axis).low, c.inset.low, 1e-9);
             EXPECT_NEAR(SpanOf(inset, c.axis).high, c.inset.high, 1e-9);
+            ExpectBoxOfSpan(offset, c.axis, c.offset);
+            ExpectBoxOfSpan(inset, c.axis, c.inset);
             EXPECT_NEAR(Coordinate(offset.GetEdgeLine(c.faceEdge).GetStartPoint(), c.axis), c.faceNAtOffset, 1e-9);
             EXPECT_NEAR(Coordinate(inset.GetEdgeLine(c.faceEdge).GetStartPoint(), c.axis), c.faceNAtInset, 1e-9);
             // The normals of the face's axis point into the layer from both faces.
@@ -60,48 +79,6 @@ TEST(BoxBodyLayers, OffsetAndInsetLayersOfEveryFace)
             EXPECT_EQ(Coordinate(n, c.axis), Coordinate(box.GetEdgeLine(c.faceEdge).GetNormal(c.axis, 0), c.axis));
             EXPECT_EQ(Coordinate(inset.GetEdgeLine(c.oppositeEdge).GetNormal(c.axis, 0), c.axis),
                       Coordinate(m, c.axis));
-        }
-    }
-}
-
-// A layer of a box is a box: every edge of the offset and the inset layer, the cross edges cut to the
-// layer's thickness among them, runs between the corners of the box the layer's spans make.
-TEST(BoxBodyLayers, EveryEdgeOfALayerOfABoxIsThatOfItsBox)
-{
-    const BoxBody box = MakeBox(0, 10, 0, 20, 0, 4);
-    struct Case {
-        int face;
-        double offset[6], inset[6];  // x0, x1, y0, y1, z0, z1
-    };
-    const Case cases[] = {
-        {0, {0, 10, 19, 20, 0, 4}, {0, 10, 20, 21, 0, 4}}, {1, {0, 10, 0, 1, 0, 4}, {0, 10, -1, 0, 0, 4}},
-        {2, {0, 1, 0, 20, 0, 4}, {-1, 0, 0, 20, 0, 4}},    {3, {9, 10, 0, 20, 0, 4}, {10, 11, 0, 20, 0, 4}},
-        {4, {0, 10, 0, 20, 0, 1}, {0, 10, 0, 20, -1, 0}},  {5, {0, 10, 0, 20, 3, 4}, {0, 10, 0, 20, 4, 5}},
-    };
-    auto expectSame = [](const BoxBody& got, const double* s) {
-        const BoxBody want = MakeBox(s[0], s[1], s[2], s[3], s[4], s[5]);
-        for (int k = 0; k < 12; ++k) {
-            const WorldPt3 a = got.GetEdgeLine(k).GetStartPoint(), b = got.GetEdgeLine(k).GetEndPoint();
-            const WorldPt3 p = want.GetEdgeLine(k).GetStartPoint(), q = want.GetEdgeLine(k).GetEndPoint();
-            EXPECT_NEAR(Distance(a, p) + Distance(b, q), 0, 1e-9)
-                << "edge " << k << ": (" << a.x << " " << a.y << " " << a.z << ") to (" << b.x << " " << b.y
-                << " " << b.z << ")";
-        }
-    };
-    for (const Case& c : cases) {
-        for (int mode = 0; mode < 3; ++mode) {
-            SCOPED_TRACE(testing::Message() << "face " << c.face << " mode " << mode);
-            BoxBody offset, inset;
-            box.MakeOffsetLayer(offset, mode, c.face, 1);
-            box.MakeInsetLayer(inset, mode, c.face, 1);
-            {
-                SCOPED_TRACE("offset");
-                expectSame(offset, c.offset);
-            }
-            {
-                SCOPED_TRACE("inset");
-                expectSame(inset, c.inset);
-            }
         }
     }
 }
