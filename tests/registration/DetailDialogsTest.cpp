@@ -559,6 +559,13 @@ TEST_F(DetailDialogsTest, TheContextMenuDuplicatesTheChosenUnitAsASymbolListedBe
         s.pointAt(EditDialog::kTree, 5, 5, AutomationAction::kRight);
         copy = drawing().GetNamedObject("Sink - 2");
         ASSERT_TRUE(copy);
+        CTreeCtrl& tree = Dialog<EditDialog>(s).GetTree();
+        int image = -1, selectedImage = -1;
+        for (HTREEITEM item = tree.GetChildItem(TVI_ROOT); item; item = tree.GetNextSiblingItem(item))
+            if (tree.GetItemText(item) == TXString("Sink - 2"))
+                tree.GetItemImage(item, image, selectedImage);
+        EXPECT_EQ(2, image) << "the copy shows as a unit";
+        EXPECT_EQ(2, selectedImage);
         s.select(EditDialog::kTree, "Sink - 2");
         EXPECT_TRUE(s.enabled(1));
         s.ok();
