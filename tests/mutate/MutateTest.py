@@ -263,6 +263,45 @@ class BuildRunsTest(unittest.TestCase):
                 self.assertEqual(sorted(f.read().split()), ["RoundsDown"] * 3 + ["TableTest"])
 
 
+class OutputDigestTest(unittest.TestCase):
+    """What the build's programs make compares as a reader sees it: a drawing saved twice (its identifiers
+    drawn anew, so its checksum too) and an archive packed twice (its times anew) are the same; a changed
+    value is not."""
+
+    def test_identifiers_checksums_and_times_aside_a_changed_value_tells(self):
+        import sqlite3
+        import zipfile
+        with tempfile.TemporaryDirectory() as tmp:
+            def drawing(name, guids, value, checksum):
+                path = os.path.join(tmp, name)
+                db = sqlite3.connect(path)
+                db.execute("CREATE TABLE meta (key TEXT, value TEXT)")
+                db.execute("CREATE TABLE objects (id INTEGER, data BLOB)")
+                db.execute("INSERT INTO meta VALUES ('checksum', ?)", (checksum,))
+                for i, g in enumerate(guids):
+                    db.execute("INSERT INTO objects VALUES (?, ?)", (i, b"LWUD" + g.encode() + b"\0" + value))
+                db.commit()
+                db.close()
+                return mutate.output_digest(path)
+
+            a, b = "{4F93560B-0508-4EF9-8DC9-6612FA6F44E1}", "{A8F8B0F9-82B4-4348-82EB-64ECB3B4550D}"
+            c, d = "{10D8F579-C735-4ED5-96BA-089459977D31}", "{5871999E-5C4C-4F04-A25B-AC96B3D0A9B4}"
+            first = drawing("a.lwd", [a, b, a], b"19", "aad50481")
+            self.assertEqual(first, drawing("b.lwd", [c, d, c], b"19", "81560900"))
+            self.assertNotEqual(first, drawing("c.lwd", [c, d, c], b"22", "81560900"), "a value changed")
+            self.assertNotEqual(first, drawing("d.lwd", [c, d, d], b"19", "81560900"), "two objects share one id")
+
+            def archive(name, when, text):
+                path = os.path.join(tmp, name)
+                with zipfile.ZipFile(path, "w") as z:
+                    z.writestr(zipfile.ZipInfo("Hinges/Hinges.lwd", when), text)
+                return mutate.output_digest(path)
+
+            packed = archive("a.zip", (2026, 12, 30, 11, 0, 0), "HG-110")
+            self.assertEqual(packed, archive("b.zip", (2026, 12, 30, 12, 30, 0), "HG-110"))
+            self.assertNotEqual(packed, archive("c.zip", (2026, 12, 30, 12, 30, 0), "HG-111"))
+
+
 class CoverageRangesTest(unittest.TestCase):
     def test_a_mutant_belongs_to_the_innermost_function_and_a_constexpr_one_to_every_test(self):
         text = ("int f(int a) {\n"
