@@ -263,6 +263,26 @@ class BuildRunsTest(unittest.TestCase):
                 self.assertEqual(sorted(f.read().split()), ["RoundsDown"] * 3 + ["TableTest"])
 
 
+class MakeTreeTest(unittest.TestCase):
+    def test_a_file_put_back_over_a_mutant_is_newer_than_the_mutants_build(self):
+        # An interrupted run leaves its mutant in the tree; the copy that puts the file back must be newer
+        # than the object built of the mutant, or the build keeps that object.
+        with tempfile.TemporaryDirectory() as tmp:
+            root, tree = os.path.join(tmp, "root"), os.path.join(tmp, "tree")
+            os.makedirs(os.path.join(root, "src"))
+            with open(os.path.join(root, "src", "a.cpp"), "w") as f:
+                f.write("int a() { return 1; }\n")
+            os.utime(os.path.join(root, "src", "a.cpp"), (1000000000, 1000000000))
+            mutate.make_tree(root, tree, os.path.join(root, "build"))
+            with open(os.path.join(tree, "src", "a.cpp"), "w") as f:
+                f.write("int a() { return 0; }\n")
+            built = os.path.getmtime(os.path.join(tree, "src", "a.cpp"))
+            mutate.make_tree(root, tree, os.path.join(root, "build"))
+            with open(os.path.join(tree, "src", "a.cpp")) as f:
+                self.assertEqual("int a() { return 1; }\n", f.read())
+            self.assertGreaterEqual(os.path.getmtime(os.path.join(tree, "src", "a.cpp")), built)
+
+
 class OutputDigestTest(unittest.TestCase):
     """What the build's programs make compares as a reader sees it: a drawing saved twice (its identifiers
     drawn anew, so its checksum too) and an archive packed twice (its times anew) are the same; a changed
