@@ -283,6 +283,25 @@ class MakeTreeTest(unittest.TestCase):
             self.assertGreaterEqual(os.path.getmtime(os.path.join(tree, "src", "a.cpp")), built)
 
 
+@unittest.skipUnless(shutil.which("cc"), "the open-noting library needs a C compiler")
+class OpenLogTest(unittest.TestCase):
+    def test_the_library_notes_what_a_program_opens_and_keeps_a_file_size_limit_its_own(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            so = mutate.open_log_library(tmp, print)
+            data = os.path.join(tmp, "table.txt")
+            with open(data, "w") as f:
+                f.write("1 3\n")
+            log = os.path.join(tmp, "opened.txt")
+            env = dict(os.environ, LD_PRELOAD=so, LW_OPEN_LOG=log)
+            p = subprocess.run(["sh", "-c", f"cat '{data}' > /dev/null"], env=env)
+            self.assertEqual(0, p.returncode)
+            self.assertEqual({"table.txt"}, mutate.opened_outputs(log, tmp, ["table.txt", "other.txt"]))
+            # A program under a file size limit of 0 (a test of what its writes do at the limit) gets no
+            # signal for the note.
+            p = subprocess.run(["sh", "-c", f"ulimit -f 0; cat '{data}' > /dev/null"], env=env)
+            self.assertEqual(0, p.returncode)
+
+
 class OutputDigestTest(unittest.TestCase):
     """What the build's programs make compares as a reader sees it: a drawing saved twice (its identifiers
     drawn anew, so its checksum too) and an archive packed twice (its times anew) are the same; a changed
