@@ -319,6 +319,17 @@ TEST_F(DetailDialogsTest, TheDocumentPresetLocksEveryValueAndTheDocPrefSaveWrite
 
 // ---- document presets ----
 
+// A load from a document without the record gives the defaults, nothing of what the object held.
+TEST_F(DetailDialogsTest, ALoadWithoutTheRecordForgetsWhatTheObjectHeld)
+{
+    DocumentPrefData held;
+    held.SetSwitch(DocumentPrefData::kDoors, true);
+    held.SetName(DocumentPrefData::kDoors, "Oak");
+    held.Load();
+    EXPECT_FALSE(held.GetSwitch(DocumentPrefData::kDoors));
+    EXPECT_EQ("", held.GetName(DocumentPrefData::kDoors));
+}
+
 TEST_F(DetailDialogsTest, WithoutDefaultsEveryRowStartsOffAndTheFirstOkCreatesTheRecord)
 {
     EXPECT_FALSE(DocumentPrefData::ExistsInDocument());
