@@ -172,7 +172,7 @@ class FixtureRunTest(unittest.TestCase):
                      "the coverage map needs clang and its profile tools")
 class CoverageMapTest(unittest.TestCase):
     """With the fixture's tests counted once, a mutant is judged by the tests that enter its function: one
-    in a function no test enters survives without a build, one in IsEven is run by IsEven's tests alone."""
+    in a function no test enters survives once it compiles, one in IsEven is run by IsEven's tests alone."""
 
     def test_a_mutant_is_judged_by_the_tests_that_enter_its_function(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -204,9 +204,9 @@ class CoverageMapTest(unittest.TestCase):
                             found += f.read().split()
                 return found
 
-            # Built for the two mutants of IsEven and the three that do not compile, not for Twice's; run
+            # Built for each of the six, Twice's too (no test runs it, but it must compile to count); run
             # only the first test that enters IsEven, which fails on each, never a test of Clamp.
-            self.assertEqual(lines("built.txt"), ["built"] * 5)
+            self.assertEqual(lines("built.txt"), ["built"] * 6)
             self.assertEqual(lines("ran.txt"), ["FourIsEven", "FourIsEven"])
 
             # The map is kept for the code as it is, and made anew when the code changes.
