@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BodyFixtures.h"
+#include "core/text/PlaneGeometry.h"
 
 namespace {
 
@@ -19,6 +20,23 @@ Span SpanOf(BoxBody b, int axis)
 }
 
 double Coordinate(const WorldPt3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+// Every edge of a layer of the box 0 ... 10, 0 ... 20, 0 ... 4 runs between the corners of the box its span
+// along axis makes: a layer of a box is a box, the cross edges cut to the layer's thickness.
+void ExpectBoxOfSpan(const BoxBody& layer, int axis, Span span)
+{
+    double s[6] = {0, 10, 0, 20, 0, 4};
+    s[2 * axis] = span.low;
+    s[2 * axis + 1] = span.high;
+    const BoxBody want = MakeBox(s[0], s[1], s[2], s[3], s[4], s[5]);
+    for (int k = 0; k < 12; ++k) {
+        const WorldPt3 a = layer.GetEdgeLine(k).GetStartPoint(), b = layer.GetEdgeLine(k).GetEndPoint();
+        EXPECT_NEAR(Distance(a, want.GetEdgeLine(k).GetStartPoint()) + Distance(b, want.GetEdgeLine(k).GetEndPoint()),
+                    0, 1e-9)
+            << "edge " << k << ": (" << a.x << " " << a.y << " " << a.z << ") to (" << b.x << " " << b.y << " "
+            << b.z << ")";
+    }
+}
 
 }  // namespace
 
@@ -50,6 +68,8 @@ TEST(BoxBodyLayers, OffsetAndInsetLayersOfEveryFace)
             EXPECT_NEAR(SpanOf(offset, c.axis).high, c.offset.high, 1e-9);
             EXPECT_NEAR(SpanOf(inset, c.axis).low, c.inset.low, 1e-9);
             EXPECT_NEAR(SpanOf(inset, c.axis).high, c.inset.high, 1e-9);
+            ExpectBoxOfSpan(offset, c.axis, c.offset);
+            ExpectBoxOfSpan(inset, c.axis, c.inset);
             EXPECT_NEAR(Coordinate(offset.GetEdgeLine(c.faceEdge).GetStartPoint(), c.axis), c.faceNAtOffset, 1e-9);
             EXPECT_NEAR(Coordinate(inset.GetEdgeLine(c.faceEdge).GetStartPoint(), c.axis), c.faceNAtInset, 1e-9);
             // The normals of the face's axis point into the layer from both faces.

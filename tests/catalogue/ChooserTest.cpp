@@ -164,27 +164,38 @@ TEST_F(ChooserTest, AVanishedSavedFilterSelectsAll)
     RunCatalogueSymbolChooser();
 }
 
+// After a news link the chooser watches for new symbols: a package installed meanwhile shows its new row
+// selected among all types, found by the watch's timer or by the one more look the watch takes when the
+// next choice in the lists ends it.
 TEST_F(ChooserTest, NewSymbolsAfterANewsLinkAreShownOnTheWatch)
 {
     SQLiteDB::Instance()->Exec("INSERT INTO shopnewscache VALUES ('2026-12-01T10:00', 'New racks', "
                                "'https://shop.example.com/plankett/racks', 'Two new racks')");
-    driver().expect("VedoDudazoDialog", [&](Session& s) {
-        ASSERT_NE(nullptr, s.control(51)) << "one news line";
-        s.click(51);
-        EXPECT_EQ(1u, env().shellRequests.size());
-        // A package installed meanwhile: one new catalogue row.
-        SQLiteDB::Instance()->Exec("INSERT INTO plankett VALUES ('SR-Pull-150-B', 4711, 3)");
-        WriteFileBytes(programDir() / "Libraries/lw/Spice racks/Nordbeschlag/More.lwx",
-                       "ID\tDescription\r\nSR-Pull-150-B\tPull-out rack\r\n");
-        s.clock(120000);
-        EXPECT_EQ(0, s.selected(12));
-        EXPECT_EQ(0, s.selected(13));
-        const int row = RowOf(s, 14, "SR-Pull-150-B");
-        ASSERT_GE(row, 0);
-        EXPECT_EQ(std::vector<int>{row}, s.selectedRows(14));
-        s.cancel();
-    });
-    RunCatalogueSymbolChooser();
+    for (const bool byTimer : {true, false}) {
+        SCOPED_TRACE(byTimer ? "found by the timer" : "found when the watch ends");
+        const std::string id = byTimer ? "SR-Pull-150-B" : "SR-Pull-150-C";
+        env().shellRequests.clear();
+        driver().expect("VedoDudazoDialog", [&](Session& s) {
+            ASSERT_NE(nullptr, s.control(51)) << "one news line";
+            s.click(51);
+            EXPECT_EQ(1u, env().shellRequests.size());
+            // A package installed meanwhile: one new catalogue row.
+            SQLiteDB::Instance()->Exec("INSERT INTO plankett VALUES ('" + id + "', 4711, 3)");
+            WriteFileBytes(programDir() / ("Libraries/lw/Spice racks/Nordbeschlag/" + id + ".lwx"),
+                           "ID\tDescription\r\n" + id + "\tPull-out rack\r\n");
+            if (byTimer)
+                s.clock(120000);
+            else
+                s.select(12, TXString("Waste bins"));
+            EXPECT_EQ(0, s.selected(12)) << "all types";
+            EXPECT_EQ(0, s.selected(13));
+            const int row = RowOf(s, 14, id);
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(std::vector<int>{row}, s.selectedRows(14));
+            s.cancel();
+        });
+        RunCatalogueSymbolChooser();
+    }
 }
 
 TEST_F(ChooserTest, SingleChoiceForms)

@@ -146,6 +146,9 @@ TEST_F(PlankettAdminDialogTest, KindSwitchAndCancelStoreNothing)
 {
     Host().Resources().CreateTexture("Eiche");
     driver().expect("PlankettAdminDialog", [](Session& s) {
+        // The objects' group on the left, the details' group beside it; its type and supplier lists as wide.
+        EXPECT_GE(s.control(11)->rect.left, s.control(10)->rect.right);
+        EXPECT_EQ(s.control(15)->rect.Width(), s.control(16)->rect.Width());
         s.select(14, 0).set(23, "vorher");
         s.select(13, 1);
         ASSERT_EQ(1u, s.control(14)->rows.size());

@@ -150,6 +150,8 @@ TEST(EditionCode, Rules)
         {"xp x64", 2, 5, 2, 1, 0, 9, true, "", "", 19},
         {"xp pro", 2, 5, 1, 1, 0, 0, true, "", "", 18},
         {"xp home", 2, 5, 1, 1, 0x0200, 0, true, "", "", 17},
+        {"xp amd64 workstation", 2, 5, 1, 1, 0, 9, true, "", "", 16},
+        {"xp without the extended record", 2, 5, 1, 1, 0, 0, false, "WINNT", "", 16},
         {"2000 pro", 2, 5, 0, 1, 0, 0, true, "", "", 12},
         {"2003 web", 2, 5, 2, 3, 0x0400, 0, true, "", "", 23},
         {"2003 ia64 datacenter", 2, 5, 2, 3, 0x0080, 6, true, "", "", 26},

@@ -163,6 +163,25 @@ TEST_F(ThemedControlsTest, KeysAndClicksOfOwnerDrawnButtons)
     EXPECT_FALSE(dialog.toggle.IsToggled());
 }
 
+// With a push button focused, the new default passes to it and it is repainted as the default; the old
+// default is repainted as a plain button.
+TEST_F(ThemedControlsTest, TheFocusedPushButtonTakesTheDefaultAndIsRepainted)
+{
+    ButtonDialog dialog;
+    driver().expect("ButtonDialog", [&](Session& s) {
+        dialog.GetDlgItem(2)->SetFocus();
+        s.control(1)->invalidations.clear();
+        s.control(2)->invalidations.clear();
+        EXPECT_EQ(1, SetDefaultButton(&dialog, 1));
+        EXPECT_EQ(uint32_t(BS_DEFPUSHBUTTON), s.control(2)->style & BS_TYPEMASK);
+        EXPECT_FALSE(s.control(2)->invalidations.empty()) << "Cancel is drawn as the default";
+        EXPECT_EQ(uint32_t(BS_PUSHBUTTON), s.control(1)->style & BS_TYPEMASK);
+        EXPECT_FALSE(s.control(1)->invalidations.empty());
+        s.cancel();
+    });
+    dialog.DoModal();
+}
+
 TEST_F(ThemedControlsTest, ToggleReleasedOutsideKeepsItsState)
 {
     driver().expect("ButtonDialog", [](Session& s) {

@@ -640,6 +640,27 @@ TEST_F(UnitFittingsTest, BackFittingsAndTheBracketFollowTheCarcass)
     }
 }
 
+// On a back of kind 5 a suspension bracket without a mounting letter (C1) loses its accessories; one with
+// a letter keeps them.
+TEST_F(UnitFittingsTest, ABracketOnABackOfKindFiveKeepsItsAccessoriesOnlyWithAMountingLetter)
+{
+    unit->SetHasBack(true);
+    unit->SetBackKind(5);
+    for (const char letter : {' ', 'A'}) {
+        SCOPED_TRACE(std::string("C1 '") + letter + "'");
+        List().Clear();
+        FittingRecord bracket = Record(kSHAH, -5, ' ', 39);
+        bracket.SetC1(letter);
+        bracket.SetFirstAccessoryId("SH-HOOK");
+        bracket.SetAccessoryOrderNumber1("4711");
+        List().Add(bracket);
+        EXPECT_EQ(0, Fittings().CheckSuspensionBracket(*unit, nullptr)) << "it fits";
+        ASSERT_EQ(1, List().GetCount());
+        EXPECT_EQ(letter == ' ' ? "" : "SH-HOOK", List().GetAt(0)->GetFirstAccessoryId().bytes());
+        EXPECT_EQ(letter == ' ' ? "" : "4711", List().GetAt(0)->GetAccessoryOrderNumber1().bytes());
+    }
+}
+
 // A bearing is carried by the sides ('S') or from above ('B', 'T'); with both supports any bearing stays,
 // with neither none does.
 TEST_F(UnitFittingsTest, ABearingWithoutItsSupportGoesWithItsRail)

@@ -218,6 +218,24 @@ TEST_F(FittingsDrawersTest, AHandleFromTheFloorIsDrawnWhereTheFrontIsDrilled)
     }
 }
 
+// A pair of doors with one handle: each leaf has its knob, both placed by the first handle's offsets (the
+// second handle's are not the pair's).
+TEST_F(FittingsDrawersTest, BothLeavesOfAPairOfDoorsTakeTheFirstHandlesOffsets)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    BoxSymbol("Knob30", 30, 10, 28);
+    FrontElement& door = root->GetDoor();
+    door.SetState(2);
+    door.SetHandleCount(1);
+    door.SetHandleName("Knob30");
+    door.SetHandlePositionValue(0, 40);  // the vertical offset
+    door.SetHandlePositionValue(1, 90);
+    const auto ellipses = OfKind(Layers(root, kLayerHandles), DrawOp::EKind::Ellipse);
+    ASSERT_EQ(2u, ellipses.size()) << Describe(ellipses);
+    EXPECT_EQ(ellipses[0].rect.top, ellipses[1].rect.top) << Describe(ellipses);
+    EXPECT_EQ(ellipses[0].rect.bottom, ellipses[1].rect.bottom);
+}
+
 TEST_F(FittingsDrawersTest, RunnerLinesBesideADrawer)
 {
     FrontNode* root = MakeFrontRoot(600, 700, 'H');

@@ -90,6 +90,25 @@ TEST_F(FrontDefaultLoadersTest, OnlyTheDoorsThatFollowTheDocumentTakeItsDefaults
     EXPECT_FALSE(Call(&FrontAufteilungModel::ApplyDoorDefaults));
 }
 
+// The materials a preset leaves unset take the default part kinds of their element: the front, then the
+// groups A to I (0: left unset); a material the preset set stays.
+TEST_F(FrontDefaultLoadersTest, UnsetMaterialsTakeTheDefaultPartKindsOfTheirElement)
+{
+    const auto kinds = [](const FrontElement& e) {
+        std::vector<int32_t> ids{e.GetFrontMaterial().GetId()};
+        for (int n = 1; n <= 9; ++n)
+            ids.push_back(e.GetConstructionGroup(n).GetId());
+        return ids;
+    };
+    FrontNode door, blind;
+    door.ApplyDoorDefaults(*unit);
+    EXPECT_EQ((std::vector<int32_t>{3, 14, 13, 15, 33, 61, 59, 60, 69, 68}), kinds(door.GetDoor()));
+    blind.GetBlindFront().SetConstructionGroup(3, ConstructionGroupRef(7));
+    blind.ApplyBlindFrontDefaults(*unit);
+    EXPECT_EQ((std::vector<int32_t>{62, ConstructionGroupRef().GetId(), 65, 7, 64, 61, 59, 60, 67, 66}),
+              kinds(blind.GetBlindFront()));
+}
+
 TEST_F(FrontDefaultLoadersTest, WithoutAFollowingNodeNothingIsWrittenAndTheFittingsStay)
 {
     ThreeDoors(false, false, false);

@@ -270,6 +270,9 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     EXPECT_EQ(hits.size(), 1u);  // the closing edge is not included
     EXPECT_TRUE(Poly({{0, 0}, {10, 0}}).PointsOnSameSide(WorldPt(1, 1), WorldPt(5, 3)));
     EXPECT_FALSE(Poly({{0, 0}, {10, 0}}).PointsOnSameSide(WorldPt(1, 1), WorldPt(5, -1)));
+    // A line off the origin: the side is that of the line, not of the axis through the origin.
+    EXPECT_FALSE(Poly({{0, 10}, {10, 10}}).PointsOnSameSide(WorldPt(-20, 0), WorldPt(0, 20)));
+    EXPECT_TRUE(Poly({{0, 10}, {10, 10}}).PointsOnSameSide(WorldPt(-20, 0), WorldPt(30, 5)));
 }
 
 TEST(PolyLineOutline, UniteIntersectAndMerge)

@@ -488,6 +488,8 @@ TEST_F(MaterialChooserTest, ThePlainFavouritesDialogShowsDescriptionsAndSavesThe
     driver().expect("FavoritesDialog", [this](Session& s) {
         EXPECT_EQ((std::vector<std::string>{"Default Favorite", "-", "A", "b"}), Entries(s, 4));
         EXPECT_EQ("Standard", std::string(s.text(5).c_str()));
+        // The name 30 characters wide below the popup of 50.
+        EXPECT_EQ(3 * s.control(4)->rect.Width(), 5 * s.control(5)->rect.Width());
         s.select(4, "b");
         EXPECT_EQ("Second", std::string(s.text(5).c_str()));
         s.select(4, "-");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -286,6 +288,33 @@ TEST_F(CarcassFittingsTest, HoleRowsFollowTheFlagAndTheSides)
         if (d.kind == 19) {
             EXPECT_EQ(31, d.item);
         }
+}
+
+// Each side's holes are drilled from its inner face into the board: the cylinders of the left side point
+// to -x, those of the right side to +x.
+TEST_F(CarcassFittingsTest, HoleRowCylindersPointIntoTheirSide)
+{
+    fUnit.SetHasHoleRow32(true);
+    fUnit.SetHoleRowDistanceFront(37);
+    fUnit.SetHoleRowDistanceBack(37);
+    fUnit.SetHasBackHoleRow(true);
+    Regenerate();
+    std::map<int, std::set<std::pair<double, double>>> axes;  // by side (x below or above the middle)
+    std::function<void(MCObjectHandle)> visit = [&](MCObjectHandle h) {
+        IHostDocument& d = Host().Document();
+        for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m)) {
+            TransformMatrix t;
+            if (d.GetObjectType(m) == ObjectType::kExtrude && d.GetMatrix(m, t)) {
+                const WorldPt3 axis = t.TransformVector(WorldPt3(0, 0, 1));
+                const double x = std::round(axis.x * 1000) / 1000, y = std::round(axis.y * 1000) / 1000;
+                axes[t.Offset().x < 300 ? 0 : 1].insert({x, y});
+            }
+            visit(m);
+        }
+    };
+    visit(fLast);
+    EXPECT_EQ((std::set<std::pair<double, double>>{{-1, 0}}), axes[0]) << "left side";
+    EXPECT_EQ((std::set<std::pair<double, double>>{{1, 0}}), axes[1]) << "right side";
 }
 
 TEST_F(CarcassFittingsTest, MountingPlatesOnlyFromPlateItems)

@@ -172,7 +172,7 @@ class FixtureRunTest(unittest.TestCase):
                      "the coverage map needs clang and its profile tools")
 class CoverageMapTest(unittest.TestCase):
     """With the fixture's tests counted once, a mutant is judged by the tests that enter its function: one
-    in a function no test enters survives without a build, one in IsEven is run by IsEven's tests alone."""
+    in a function no test enters survives once it compiles, one in IsEven is run by IsEven's tests alone."""
 
     def test_a_mutant_is_judged_by_the_tests_that_enter_its_function(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -204,9 +204,9 @@ class CoverageMapTest(unittest.TestCase):
                             found += f.read().split()
                 return found
 
-            # Built for the two mutants of IsEven and the three that do not compile, not for Twice's; run
+            # Built for each of the six, Twice's too (no test runs it, but it must compile to count); run
             # only the first test that enters IsEven, which fails on each, never a test of Clamp.
-            self.assertEqual(lines("built.txt"), ["built"] * 5)
+            self.assertEqual(lines("built.txt"), ["built"] * 6)
             self.assertEqual(lines("ran.txt"), ["FourIsEven", "FourIsEven"])
 
             # The map is kept for the code as it is, and made anew when the code changes.
@@ -222,6 +222,123 @@ class CoverageMapTest(unittest.TestCase):
             os.remove(os.path.join(work, "results-seed3.jsonl"))
             changed = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
             self.assertIn("coverage: running 4 tests", changed.stdout)
+
+
+@unittest.skipUnless(shutil.which("clang++") and shutil.which("llvm-profdata") and shutil.which("llvm-cov"),
+                     "the coverage map needs clang and its profile tools")
+class BuildRunsTest(unittest.TestCase):
+    """A function the build's own program runs (make_table writes table.txt with Scale): a mutant that
+    leaves table.txt as it was is judged by the tests that entered Scale at run time alone, one that changes
+    it by those and the test that read table.txt in the map's run, never by the test that does neither."""
+
+    def test_a_mutant_the_build_runs_is_judged_by_who_entered_it_and_who_read_what_it_changed(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            root = os.path.join(tmp, "fixture")
+            shutil.copytree(os.path.join(HERE, "fixture"), root)
+            build = ("{cxx} -o make_table gen/table.cpp make_table.cpp && ./make_table > table.txt && "
+                     "{cxx} -o gen_test gen/table.cpp gen_test.cpp")
+            plain = build.format(cxx="clang++ -std=c++20")
+            counted = build.format(cxx="clang++ -std=c++20 -fprofile-instr-generate -fcoverage-mapping")
+            cmd = [sys.executable, SCRIPT, "--root", root, "--seed", "3", "--count", "50", "--jobs", "1",
+                   "--equivalents", os.path.join(root, "equivalents.txt"), "--tests", "gen-tests.txt",
+                   "--build", plain, "--cover-build", counted, "--output", "table.txt", "gen"]
+            p = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+            self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+            work = os.path.join(root, "build", "mutate")
+            with open(os.path.join(work, "coverage.json")) as f:
+                data = json.load(f)
+            self.assertEqual(data["tests"], ["RoundsDown", "TableTest", "Other", "(build)"])
+            self.assertEqual(data["reads"], {"table.txt": [1]})
+            with open(os.path.join(work, "results-seed3.jsonl")) as f:
+                rows = {(r["code"], r["change"]): (r["status"], r["by"], r["stage"]) for r in map(json.loads, f)}
+            rounding = "return v / 10 * 10;"
+            self.assertEqual(rows, {
+                # table.txt unchanged: RoundsDown alone, 27 / 11 * 10 is still 20.
+                (rounding, '"10" -> "11"'): ("survived", "", "outputs unchanged"),
+                (rounding, '"10" -> "11" #2'): ("killed", "RoundsDown", "outputs unchanged"),
+                # table.txt changed: RoundsDown, then TableTest, which read it.
+                ("return v * 3;", '"3" -> "4"'): ("killed", "TableTest", "outputs changed"),
+            })
+            with open(os.path.join(work, "tree-0", "ran.txt")) as f:
+                self.assertEqual(sorted(f.read().split()), ["RoundsDown"] * 3 + ["TableTest"])
+
+
+class MakeTreeTest(unittest.TestCase):
+    def test_a_file_put_back_over_a_mutant_is_newer_than_the_mutants_build(self):
+        # An interrupted run leaves its mutant in the tree; the copy that puts the file back must be newer
+        # than the object built of the mutant, or the build keeps that object.
+        with tempfile.TemporaryDirectory() as tmp:
+            root, tree = os.path.join(tmp, "root"), os.path.join(tmp, "tree")
+            os.makedirs(os.path.join(root, "src"))
+            with open(os.path.join(root, "src", "a.cpp"), "w") as f:
+                f.write("int a() { return 1; }\n")
+            os.utime(os.path.join(root, "src", "a.cpp"), (1000000000, 1000000000))
+            mutate.make_tree(root, tree, os.path.join(root, "build"))
+            with open(os.path.join(tree, "src", "a.cpp"), "w") as f:
+                f.write("int a() { return 0; }\n")
+            built = os.path.getmtime(os.path.join(tree, "src", "a.cpp"))
+            mutate.make_tree(root, tree, os.path.join(root, "build"))
+            with open(os.path.join(tree, "src", "a.cpp")) as f:
+                self.assertEqual("int a() { return 1; }\n", f.read())
+            self.assertGreaterEqual(os.path.getmtime(os.path.join(tree, "src", "a.cpp")), built)
+
+
+@unittest.skipUnless(shutil.which("cc"), "the open-noting library needs a C compiler")
+class OpenLogTest(unittest.TestCase):
+    def test_the_library_notes_what_a_program_opens_and_keeps_a_file_size_limit_its_own(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            so = mutate.open_log_library(tmp, print)
+            data = os.path.join(tmp, "table.txt")
+            with open(data, "w") as f:
+                f.write("1 3\n")
+            log = os.path.join(tmp, "opened.txt")
+            env = dict(os.environ, LD_PRELOAD=so, LW_OPEN_LOG=log)
+            p = subprocess.run(["sh", "-c", f"cat '{data}' > /dev/null"], env=env)
+            self.assertEqual(0, p.returncode)
+            self.assertEqual({"table.txt"}, mutate.opened_outputs(log, tmp, ["table.txt", "other.txt"]))
+            # A program under a file size limit of 0 (a test of what its writes do at the limit) gets no
+            # signal for the note.
+            p = subprocess.run(["sh", "-c", f"ulimit -f 0; cat '{data}' > /dev/null"], env=env)
+            self.assertEqual(0, p.returncode)
+
+
+class OutputDigestTest(unittest.TestCase):
+    """What the build's programs make compares as a reader sees it: a drawing saved twice (its identifiers
+    drawn anew, so its checksum too) and an archive packed twice (its times anew) are the same; a changed
+    value is not."""
+
+    def test_identifiers_checksums_and_times_aside_a_changed_value_tells(self):
+        import sqlite3
+        import zipfile
+        with tempfile.TemporaryDirectory() as tmp:
+            def drawing(name, guids, value, checksum):
+                path = os.path.join(tmp, name)
+                db = sqlite3.connect(path)
+                db.execute("CREATE TABLE meta (key TEXT, value TEXT)")
+                db.execute("CREATE TABLE objects (id INTEGER, data BLOB)")
+                db.execute("INSERT INTO meta VALUES ('checksum', ?)", (checksum,))
+                for i, g in enumerate(guids):
+                    db.execute("INSERT INTO objects VALUES (?, ?)", (i, b"LWUD" + g.encode() + b"\0" + value))
+                db.commit()
+                db.close()
+                return mutate.output_digest(path)
+
+            a, b = "{4F93560B-0508-4EF9-8DC9-6612FA6F44E1}", "{A8F8B0F9-82B4-4348-82EB-64ECB3B4550D}"
+            c, d = "{10D8F579-C735-4ED5-96BA-089459977D31}", "{5871999E-5C4C-4F04-A25B-AC96B3D0A9B4}"
+            first = drawing("a.lwd", [a, b, a], b"19", "aad50481")
+            self.assertEqual(first, drawing("b.lwd", [c, d, c], b"19", "81560900"))
+            self.assertNotEqual(first, drawing("c.lwd", [c, d, c], b"22", "81560900"), "a value changed")
+            self.assertNotEqual(first, drawing("d.lwd", [c, d, d], b"19", "81560900"), "two objects share one id")
+
+            def archive(name, when, text):
+                path = os.path.join(tmp, name)
+                with zipfile.ZipFile(path, "w") as z:
+                    z.writestr(zipfile.ZipInfo("Hinges/Hinges.lwd", when), text)
+                return mutate.output_digest(path)
+
+            packed = archive("a.zip", (2026, 12, 30, 11, 0, 0), "HG-110")
+            self.assertEqual(packed, archive("b.zip", (2026, 12, 30, 12, 30, 0), "HG-110"))
+            self.assertNotEqual(packed, archive("c.zip", (2026, 12, 30, 12, 30, 0), "HG-111"))
 
 
 class CoverageRangesTest(unittest.TestCase):

@@ -319,6 +319,17 @@ TEST_F(DetailDialogsTest, TheDocumentPresetLocksEveryValueAndTheDocPrefSaveWrite
 
 // ---- document presets ----
 
+// A load from a document without the record gives the defaults, nothing of what the object held.
+TEST_F(DetailDialogsTest, ALoadWithoutTheRecordForgetsWhatTheObjectHeld)
+{
+    DocumentPrefData held;
+    held.SetSwitch(DocumentPrefData::kDoors, true);
+    held.SetName(DocumentPrefData::kDoors, "Oak");
+    held.Load();
+    EXPECT_FALSE(held.GetSwitch(DocumentPrefData::kDoors));
+    EXPECT_EQ("", held.GetName(DocumentPrefData::kDoors));
+}
+
 TEST_F(DetailDialogsTest, WithoutDefaultsEveryRowStartsOffAndTheFirstOkCreatesTheRecord)
 {
     EXPECT_FALSE(DocumentPrefData::ExistsInDocument());
@@ -559,6 +570,13 @@ TEST_F(DetailDialogsTest, TheContextMenuDuplicatesTheChosenUnitAsASymbolListedBe
         s.pointAt(EditDialog::kTree, 5, 5, AutomationAction::kRight);
         copy = drawing().GetNamedObject("Sink - 2");
         ASSERT_TRUE(copy);
+        CTreeCtrl& tree = Dialog<EditDialog>(s).GetTree();
+        int image = -1, selectedImage = -1;
+        for (HTREEITEM item = tree.GetChildItem(TVI_ROOT); item; item = tree.GetNextSiblingItem(item))
+            if (tree.GetItemText(item) == TXString("Sink - 2"))
+                tree.GetItemImage(item, image, selectedImage);
+        EXPECT_EQ(2, image) << "the copy shows as a unit";
+        EXPECT_EQ(2, selectedImage);
         s.select(EditDialog::kTree, "Sink - 2");
         EXPECT_TRUE(s.enabled(1));
         s.ok();

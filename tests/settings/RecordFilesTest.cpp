@@ -43,6 +43,8 @@ TEST_F(RecordFilesTest, FieldsAreSplitAtTabsAndTheDegreeByteIsMapped)
     EXPECT_FALSE(file.GetFieldRaw(3, field));
     EXPECT_TRUE(field.IsEmpty());
     EXPECT_EQ('\0', file.GetFieldChar(3));
+    EXPECT_TRUE(file.GetField(1, field).EqualExact("18")) << "into the buffer given";
+    EXPECT_TRUE(field.EqualExact("18"));
 
     ASSERT_TRUE(file.FindLine("Beech"));
     EXPECT_DOUBLE_EQ(12.5, file.GetFieldReal(1));

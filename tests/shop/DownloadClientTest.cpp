@@ -228,6 +228,7 @@ TEST_F(HostedDownloadTest, TheCredentialGoesWithEveryRequestButNeverToAnotherHos
     EXPECT_EQ(basic, sent[1]);
     EXPECT_EQ(basic, sent[2]);
     EXPECT_EQ("", sent[3]) << "the redirect led to another host name";
+    EXPECT_EQ("here", DownloadUrl(TXString(otherHost + "/here")).bytes()) << "plain http to localhost is loopback";
 }
 
 TEST_F(HostedDownloadTest, AFileMayExceedItsAnnouncedSizeOnlyByTheMarginAndStopsWhenItStalls)

@@ -588,6 +588,26 @@ TEST_F(BacksAndScribesBuildTest, ScribePartsFollowTheirSwitches)
     std::vector<Drawn> pieces = Pieces(cabinet);
     ASSERT_NE(nullptr, PieceOfKind(pieces, 35));
     EXPECT_NE(nullptr, PieceOfKind(pieces, 48));
+    EXPECT_EQ(nullptr, PieceOfKind(pieces, 50)) << "no back cornice";
+    // The back cornice: its ends are set in by the cornice's side insets.
+    r.SetHasBackKranz(1);
+    double ends[2][2] = {};
+    for (const int inset : {0, 1}) {
+        r.SetKranzInsetL(inset * 10);
+        r.SetKranzInsetR(inset * 15);
+        cabinet = NewCabinet();
+        model.Build(&outline, cabinet);
+        pieces = Pieces(cabinet);
+        const Drawn* back = PieceOfKind(pieces, 50);
+        ASSERT_NE(nullptr, back) << "the back cornice";
+        ends[inset][0] = back->record.GetBoundingCube().minX;
+        ends[inset][1] = back->record.GetBoundingCube().maxX;
+    }
+    EXPECT_NEAR(10, ends[1][0] - ends[0][0], 1e-6) << "the left end";
+    EXPECT_NEAR(-15, ends[1][1] - ends[0][1], 1e-6) << "the right end";
+    r.SetHasBackKranz(0);
+    r.SetKranzInsetL(0);
+    r.SetKranzInsetR(0);
 
     // Position 2 lengthens the top scribe on the left by the left overlap with a scribe beside it.
     r.SetHasLeftKranz(0);
