@@ -126,8 +126,9 @@ void CopyRoad(const std::filesystem::path& from, const std::filesystem::path& to
 int HingesForHeight(double height);
 
 // The carcass board beside a hinge: the nearest upright board outside the fronts at its height, a side's
-// thickness across (a side slanted in plan by its faces' distance); null when there is none.
-const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge);
+// thickness across (a side slanted in plan by its faces' distance); null when there is none. A leaf whose
+// extent faces along x (an L unit's second arm) hangs on a side that runs across y.
+const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf = {});
 
 // The runner lines of a side's program in its cabinet: the lines of two row-sized holes or more along it
 // that join no fixed board, by their coordinate along the side, each with its holes across.
