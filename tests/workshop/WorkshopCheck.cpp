@@ -1138,7 +1138,7 @@ void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitch
 
 const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf)
 {
-    const bool facesX = !leaf.Empty() && leaf.Size(0) < leaf.Size(1);
+    const bool facesX = !leaf.Empty() && leaf.Size(0) <= kThickestSide && leaf.Size(1) > kThickestSide;
     // The plan distance from the hinge to a board slanted in plan: to the nearest edge of its faces.
     const auto planDistance = [&hinge](const Board& b) {
         double nearest = 1e100;

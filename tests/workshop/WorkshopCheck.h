@@ -127,7 +127,7 @@ int HingesForHeight(double height);
 
 // The carcass board beside a hinge: the nearest upright board outside the fronts at its height, a side's
 // thickness across (a side slanted in plan by its faces' distance); null when there is none. A leaf whose
-// extent faces along x (an L unit's second arm) hangs on a side that runs across y.
+// extent is a board's thickness across x (an L unit's second arm) hangs on a side that runs across y.
 const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf = {});
 
 // The runner lines of a side's program in its cabinet: the lines of two row-sized holes or more along it
