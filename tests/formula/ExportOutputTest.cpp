@@ -360,6 +360,27 @@ TEST_F(ExportOutputTest, GenOutputCases)
     EXPECT_EQ(result, ExportFileParser::kResultNoParts);
 }
 
+// A size field's format rounds the part's size itself, as the cutting list's cell does: the value the
+// definition gets keeps its places, so that "%.1f" never rounds a size already cut to six digits.
+TEST_F(ExportOutputTest, SizeFieldsRoundTheSizeOnce)
+{
+    const std::string definition = "FIELDDELIMITER = \";\"\nCODESTART\nPOSITIONSTART\nBOARDSTART\n"
+                                   "BOARDFIELD = STILaenge \".1f\"\nBOARDFIELD = STIBreite \".1f\"\n"
+                                   "BOARDFIELD = STIBreite s\nBOARDEND\nPOSITIONEND\n";
+    // Each width as six digits would have rounded it (571.55, 1234.55, 1000.05) lies above the tenth's half.
+    const struct {
+        double length, width;
+        const char* expected;
+    } cases[] = {
+        {720, 571.5504, "720.0;571.6;571.5504\n"},
+        {1234.551, 1234.551, "1234.6;1234.6;1234.551\n"},
+        {2400.000001, 1000.05001, "2400.0;1000.1;1000.05001\n"},
+        {564, 19, "564.0;19.0;19\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RunToClipboard(definition, {{"1", "Side", c.length, c.width}}), c.expected) << c.width;
+}
+
 TEST_F(ExportOutputTest, SplitRepeatsTheHeadersInNumberedFiles)
 {
     const TXString path = Native("split.txt");

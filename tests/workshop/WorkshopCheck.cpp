@@ -675,7 +675,7 @@ std::vector<Finding> PlateAtEachCupOnTheHingeSide(const Workshop& w)
     return EachDoor(w, [&w](const DoorView& d, std::vector<Finding>& findings) {
         const Cabinet& cabinet = d.cabinet;
         for (const Fitting& hinge : d.door.hinges) {
-            const Board* side = SideBesideHinge(cabinet, hinge.at);
+            const Board* side = SideBesideHinge(cabinet, hinge.at, d.door.box);
             const std::string what = d.door.Name() + "'s hinge " + Number(hinge.at.z) + " high";
             if (!side) {
                 findings.push_back({cabinet.name, d.door.Name(), "-", "no side beside " + what});
@@ -1166,8 +1166,9 @@ void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitch
         fs::copy(from / folder, to / folder, fs::copy_options::recursive);
 }
 
-const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge)
+const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf)
 {
+    const bool facesX = !leaf.Empty() && leaf.Size(0) <= kThickestSide && leaf.Size(1) > kThickestSide;
     // The plan distance from the hinge to a board slanted in plan: to the nearest edge of its faces.
     const auto planDistance = [&hinge](const Board& b) {
         double nearest = 1e100;
@@ -1188,7 +1189,11 @@ const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge)
         if (b.front || b.box.Empty() || hinge.z < b.box.min[2] || hinge.z > b.box.max[2])
             continue;
         double g = 0;
-        if (b.box.Size(0) <= kThickestSide)
+        if (facesX) {
+            if (b.box.Size(1) > kThickestSide || b.box.Size(2) <= b.box.Size(1) + 1)
+                continue;
+            g = std::max({b.box.min[1] - hinge.y, hinge.y - b.box.max[1], 0.0});
+        } else if (b.box.Size(0) <= kThickestSide)
             g = std::max({b.box.min[0] - hinge.x, hinge.x - b.box.max[0], 0.0});
         else if (b.box.Size(1) > kThickestSide && b.thickness > 0 && b.thickness <= kThickestSide &&
                  b.box.Size(2) > b.thickness + 1)

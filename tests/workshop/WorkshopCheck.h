@@ -126,8 +126,9 @@ void CopyRoad(const std::filesystem::path& from, const std::filesystem::path& to
 int HingesForHeight(double height);
 
 // The carcass board beside a hinge: the nearest upright board outside the fronts at its height, a side's
-// thickness across (a side slanted in plan by its faces' distance); null when there is none.
-const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge);
+// thickness across (a side slanted in plan by its faces' distance); null when there is none. A leaf whose
+// extent is a board's thickness across x (an L unit's second arm) hangs on a side that runs across y.
+const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf = {});
 
 // The programs of the faces of a board that fittings go on: its own, and for a partition that of its other
 // face too (the same part ID, "BACK SIDE OF"), as a partition with a door either side carries each door's

@@ -703,3 +703,55 @@ TEST(WorkshopCheckFaultsTest, APartitionsPlatesMayLieOnItsOtherFaceACarcassSides
         }
     }
 }
+
+// An L unit's second arm faces along x: its leaf hangs on the arm's end side, a board running across y, not on
+// the back behind the arm (a board as thin across x as a side, with no hole row). The cabinet as seed 7291's L
+// unit (arms 1100 and 850) gives it: the plates' rules read the end side's program and find a plate off its row.
+TEST(WorkshopCheckFaultsTest, ALeafFacingAlongXHasItsPlatesOnTheSideAcrossY)
+{
+    const auto findings = [](double plateY) {
+        workshop::Workshop w;
+        w.kitchen = "L";
+        workshop::Cabinet& c = w.cabinets.emplace_back();
+        c.name = "L unit 1";
+        c.programs.reserve(3);
+        c.boards.reserve(2);
+        road::Program& sideProgram = c.programs.emplace_back();
+        sideProgram.unit = c.name, sideProgram.file = "003_LW-KseiteR.nc";
+        sideProgram.x = 720, sideProgram.y = 533, sideProgram.thickness = 19;
+        sideProgram.grids.push_back({41.5, 37, 12, 32, 21, -1, "T1"});
+        for (const double x : {125.5, 605.5})
+            sideProgram.punches.push_back({x, plateY, 0.5, 5, false, "T5", "G81 (PUNCH D5.00)", 8});
+        road::Program& backProgram = c.programs.emplace_back();
+        backProgram.unit = c.name, backProgram.file = "007_LW-Rueckwand.nc";
+        backProgram.x = 720, backProgram.y = 850, backProgram.thickness = 8;
+        road::Program& doorProgram = c.programs.emplace_back();
+        doorProgram.unit = c.name, doorProgram.file = "017_LW-Tuer.nc";
+        doorProgram.x = 716, doorProgram.y = 305.5, doorProgram.thickness = 19;
+        for (const double x : {112.5, 592.5})
+            doorProgram.drillings.push_back({x, 22.5, 12.5, 35, false, "T3", "G81 (D35.00)", 9});
+
+        workshop::Board& side = c.boards.emplace_back();
+        side.className = "LW-KseiteR", side.thickness = 19, side.program = &sideProgram;
+        side.box.Add({8, 0, -720}), side.box.Add({541, 19, 0});
+        workshop::Board& back = c.boards.emplace_back();
+        back.className = "LW-Rueckwand", back.thickness = 8, back.program = &backProgram;
+        back.box.Add({0, 0, -720}), back.box.Add({8, 850, 0});
+
+        workshop::Door& door = c.doors.emplace_back();
+        door.cabinet = c.name, door.number = 1;
+        door.box.Add({541.5, 2, -718}), door.box.Add({560.5, 307.5, -2});
+        door.hinges = {{"HI-110", {504, 19, -594.5}}, {"HI-110", {504, 19, -114.5}}};
+        door.programs = {&doorProgram};
+        std::set<std::string> found = Findings(w, "PlateAtEachCupOnTheHingeSide");
+        for (const std::string& f : workshop::FindingTexts(workshop::KindsRules(), w, "EveryLeafTwoCupsWithPlates"))
+            found.insert(f);
+        return found;
+    };
+    const std::set<std::string> onRow = findings(37);
+    EXPECT_TRUE(onRow.empty()) << *onRow.begin();
+    const std::set<std::string> off = findings(40);
+    ASSERT_EQ(2u, off.size());
+    for (const std::string& f : off)
+        EXPECT_NE(std::string::npos, f.find("L unit 1, L unit 1/003_LW-KseiteR.nc")) << f;
+}

@@ -27,6 +27,12 @@ TXString FormatLengthNumber(double length, bool keepPoint)
     return DocumentUnitsToMillimetreText(length, units.storedAccuracy, units.unitsPerInch, keepPoint);
 }
 
+TXString FormatLengthFigure(double length, bool keepPoint)
+{
+    const DocumentUnits units = Host().Units().GetDocumentUnits();
+    return DocumentUnitsToMillimetreFigure(length, units.storedAccuracy, units.unitsPerInch, keepPoint);
+}
+
 double DocumentStoredAccuracy() { return Host().Units().GetDocumentUnits().storedAccuracy; }
 
 double DocumentUnitsPerInch() { return Host().Units().GetDocumentUnits().unitsPerInch; }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "core/text/LocaleTexts.h"
 #include "sdk/IHost.h"
@@ -53,13 +54,39 @@ double DocumentUnitsToMillimetres(double value, double storedAccuracy, double un
     return value * ((1.0 / storedAccuracy) * (kMillimetresPerInch / unitsPerInch));
 }
 
-TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint)
+namespace {
+
+// Rounded to five places where that fits; a length too long for it has no places to round.
+double FivePlaceMillimetres(double value, double storedAccuracy, double unitsPerInch)
 {
     const double millimetres = DocumentUnitsToMillimetres(value, storedAccuracy, unitsPerInch);
-    // Rounded to five places where that fits; a length too long for it has no places to round.
     const double scaled = millimetres * 100000.0;
-    const double x = std::isfinite(scaled) ? std::floor(scaled + 0.499999999) / 100000.0 : millimetres;
-    TXString text = GeneralNumberText(x);
+    return std::isfinite(scaled) ? std::floor(scaled + 0.499999999) / 100000.0 : millimetres;
+}
+
+}  // namespace
+
+TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint)
+{
+    TXString text = GeneralNumberText(FivePlaceMillimetres(value, storedAccuracy, unitsPerInch));
+    if (!keepPoint)
+        PointToDecimalSeparator(text);
+    return text;
+}
+
+TXString DocumentUnitsToMillimetreFigure(double value, double storedAccuracy, double unitsPerInch, bool keepPoint)
+{
+    const double x = FivePlaceMillimetres(value, storedAccuracy, unitsPerInch);
+    if (!std::isfinite(x) || std::fabs(x) >= 1e15)
+        return DocumentUnitsToMillimetreText(value, storedAccuracy, unitsPerInch, keepPoint);
+    std::string digits = FixedNumberText(x, 5).bytes();
+    while (digits.back() == '0')
+        digits.pop_back();
+    if (digits.back() == '.')
+        digits.pop_back();
+    if (digits == "-0")
+        digits = "0";
+    TXString text(digits);
     if (!keepPoint)
         PointToDecimalSeparator(text);
     return text;

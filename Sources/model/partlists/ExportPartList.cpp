@@ -489,7 +489,7 @@ TXString ExportPartList::GetUnitValue(const TXString& keyword, int32_t unit) con
 
 TXString ExportPartList::FormatLength(double value, bool asDimension)
 {
-    return asDimension ? LengthToDimensionText(value) : FormatLengthNumber(value, true);
+    return asDimension ? LengthToDimensionText(value) : FormatLengthFigure(value, true);
 }
 
 UnitLinkTable& ExportPartList::GetUnitLinks()
