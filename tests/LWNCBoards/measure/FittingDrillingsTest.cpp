@@ -205,6 +205,45 @@ TEST_F(FittingDrillingsTest, TheBackDrillAngleTurnsByTheBacksSide)
     }
 }
 
+// A mitred drawer box of three pieces: its sides' front ends butt against the drawer front, so a front pin
+// is drilled into the side's end and square into the front's face, each its own depth; the back corners
+// stay mitred.
+TEST_F(FittingDrillingsTest, AThreePieceBoxsFrontPinsEnterTheSidesEndAndTheFrontsFace)
+{
+    FrontNode drawer;
+    drawer.SetBoxPieceCount(3);
+    drawer.SetBoxJoint('G');
+    fMeasure.CurrentNode = &drawer;
+    const struct Case {
+        const char* what;
+        int32_t partKind, side;
+        bool own;
+        WorldPt at;
+        double depth, angle;
+        const char* direction;
+    } cases[] = {
+        {"the side's front end", 17, 1, true, {103, 54}, 30, 0, "Left"},
+        {"the drawer front's face", 16, 1, false, {100, 50}, 12, 90, "Right"},
+        {"the side's back corner, mitred", 17, 3, true, {100, 50}, 12, 45, "Right"},
+    };
+    for (const Case& c : cases) {
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.PartKind = c.partKind;
+        fMeasure.RecordIsOwn = c.own;
+        fMeasure.RecordSide = c.side;
+        fMeasure.CreateRecordHorizontalDrilling(Horizontal(17, 16, {1, 0, 0}), 5);
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(1u, made.size()) << c.what;
+        EXPECT_NEAR(c.at.x, made[0].at.x, 1e-9) << c.what;
+        EXPECT_NEAR(c.at.y, made[0].at.y, 1e-9) << c.what;
+        EXPECT_DOUBLE_EQ(8, made[0].diameter) << c.what;
+        EXPECT_NEAR(c.depth, made[0].depth, 1e-9) << c.what;
+        EXPECT_NEAR(c.angle, made[0].angle, 1e-6) << c.what;
+        EXPECT_EQ(c.direction, made[0].direction) << c.what;
+    }
+}
+
 // ---- doors ----
 
 class DoorFittingsTest : public FittingDrillingsTest {
