@@ -169,8 +169,13 @@ std::vector<const Program*> CarcassPrograms(const Cabinet& c)
 struct Along {
     double at = 0, extent = 0;
     const Program* program = nullptr;
+    std::vector<double> heights;  // in the cabinet, where known: from the board's lower and upper end
     bool Meets(const Along& o) const
     {
+        if (!heights.empty() && !o.heights.empty())
+            return std::any_of(heights.begin(), heights.end(), [&](double z) {
+                return std::any_of(o.heights.begin(), o.heights.end(), [&](double y) { return Near(z, y); });
+            });
         return Near(at, o.at) || Near(extent - at, o.extent - o.at) || Near(at, o.extent - o.at) ||
                Near(extent - at, o.at);
     }
@@ -183,13 +188,13 @@ Along AlongFace(const Program& p, const road::Hole& h)
 {
     const double fromEdge = std::min(h.y, p.y - h.y), fromEnd = std::min(h.x, p.x - h.x);
     if (fromEdge < p.thickness && fromEnd > p.thickness)
-        return {h.x, p.x, &p};
-    return {h.y, p.y, &p};
+        return {h.x, p.x, &p, {}};
+    return {h.y, p.y, &p, {}};
 }
 // A drilling into an end: along that end.
 Along AlongEdge(const Program& p, const road::EdgeHole& e)
 {
-    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p} : Along{e.x, p.x, &p};
+    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p, {}} : Along{e.x, p.x, &p, {}};
 }
 
 bool IsPassage(const std::vector<Counted>& cams, const road::EdgeHole& e)
@@ -376,22 +381,44 @@ std::vector<Finding> EveryCountedSocketDrilled(const Workshop& w)
     return found;
 }
 
+// A drawer's part of the drawing, whose program it is; none for the carcass's and the doors' parts.
+const Board* DrawerBoardOf(const Cabinet& c, const Program* p)
+{
+    for (const Board& b : c.boards)
+        if (b.front && b.drawer >= 0 && b.program == p && !b.box.Empty())
+            return &b;
+    return nullptr;
+}
+
+// A drawer's pins join boards of unlike extents (a box side's end on the drawer front's face): their places
+// are taken as heights in the cabinet, from whichever end of its board the program counts them.
+Along InCabinetHeight(Along a, const Board& b)
+{
+    a.heights = {b.box.min[2] + a.at, b.box.max[2] - a.at};
+    return a;
+}
+
 // Each wooden pin the list counts has its hole in the face of one board and in the end of the other, at the
-// same place along their joint.
+// same place along their joint: the carcass's and the drawer boxes' pins (a drawer's front takes its box's).
 std::vector<Finding> EveryCountedPinInBothBoards(const Workshop& w)
 {
     std::vector<Finding> found;
     for (const Cabinet& c : w.cabinets) {
         const std::vector<Counted> cams = CountedOf(w, c, Article::kCam);
+        std::vector<const Program*> programs = CarcassPrograms(c);
+        for (const Program& p : c.programs)
+            if (DrawerBoardOf(c, &p))
+                programs.push_back(&p);
         for (const Counted& pin : CountedOf(w, c, Article::kPin)) {
             std::vector<Along> faces, ends;
-            for (const Program* p : CarcassPrograms(c)) {
+            for (const Program* p : programs) {
+                const Board* drawer = DrawerBoardOf(c, p);
                 for (const road::Hole& h : p->holes)
                     if (!h.grid && Near(h.diameter, pin.article->diameter))
-                        faces.push_back(AlongFace(*p, h));
+                        faces.push_back(drawer ? InCabinetHeight(AlongFace(*p, h), *drawer) : AlongFace(*p, h));
                 for (const road::EdgeHole& e : p->edges)
                     if (Near(e.diameter, pin.article->diameter) && !IsPassage(cams, e))
-                        ends.push_back(AlongEdge(*p, e));
+                        ends.push_back(drawer ? InCabinetHeight(AlongEdge(*p, e), *drawer) : AlongEdge(*p, e));
             }
             const int counted = pin.row->quantity;
             if (int(faces.size()) != counted || int(ends.size()) != counted)

@@ -287,7 +287,13 @@ void MeasureKM::CreateJointEdgeDrilling(const MachiningRecord& record, double de
         L = BoardReverseSide != (s == 2 || s == 4) ? 2 : 1;
         j = CurrentNode ? CurrentNode->GetBoxJoint() : 'G';
         // The drawer box's joint mode at that end (front 1, back 2).
-        if ((s == 1 || s == 2) && CurrentNode && CurrentNode->GetRunnerSideCode(int(s)) == 3) {
+        if ((s == 1 || s == 2) && CurrentNode && CurrentNode->GetBoxPieceCount() == 3) {
+            // A box of three pieces has no front piece: its sides' front ends butt against the drawer
+            // front, whatever its back corners are; the pin enters the side's end and the front's face.
+            j = 'B';
+            flip = K == 16;
+            L = 2;
+        } else if ((s == 1 || s == 2) && CurrentNode && CurrentNode->GetRunnerSideCode(int(s)) == 3) {
             j = 'B';
             flip = !flip;
             L = 2;

@@ -93,10 +93,36 @@ protected:
         return out;
     }
 
+    // One record's horizontal drilling on a board of the kind, into a fresh group: what it made.
+    std::vector<Made> DrillRecord(int32_t partKind, bool own, int32_t side, const MachiningRecord& record)
+    {
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.PartKind = partKind;
+        fMeasure.RecordIsOwn = own;
+        fMeasure.RecordSide = side;
+        fMeasure.CreateRecordHorizontalDrilling(record, 5);
+        return Objects();
+    }
+
     MeasureBoard fBoard{nullptr, false, 0, nullptr};
     PartListRecord fPart;
     MeasureKM fMeasure;
 };
+
+// The one drilling made, D8, where and how deep it is drilled, at its angle (kept to six decimals) and from
+// its side.
+void ExpectDrilling(const std::vector<Made>& made, const WorldPt& at, double depth, double angle,
+                    const std::string& direction, const char* what)
+{
+    ASSERT_EQ(1u, made.size()) << what;
+    EXPECT_NEAR(at.x, made[0].at.x, 1e-9) << what;
+    EXPECT_NEAR(at.y, made[0].at.y, 1e-9) << what;
+    EXPECT_DOUBLE_EQ(8, made[0].diameter) << what;
+    EXPECT_NEAR(depth, made[0].depth, 1e-9) << what;
+    EXPECT_NEAR(angle, made[0].angle, 1e-6) << what;
+    EXPECT_EQ(direction, made[0].direction) << what;
+}
 
 // ---- horizontal drillings of records ----
 
@@ -155,23 +181,12 @@ TEST_F(FittingDrillingsTest, HorizontalDrillingsTakeTheirSideAndAngleFromTheBoar
         {"mitre at 45", 2, true, 'x', Horizontal(0, 2, {0, 1, 1}), {100, 50}, 12, 45, 5, 0, "Left"},
     };
     for (const Case& c : cases) {
-        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
-        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
-        fMeasure.PartKind = c.partKind;
-        fMeasure.RecordIsOwn = c.own;
-        fMeasure.RecordSide = c.side;
-        fMeasure.CreateRecordHorizontalDrilling(c.record, 5);
-        const std::vector<Made> made = Objects();
-        ASSERT_EQ(1u, made.size()) << c.what;
-        EXPECT_NEAR(c.at.x, made[0].at.x, 1e-9) << c.what;
-        EXPECT_NEAR(c.at.y, made[0].at.y, 1e-9) << c.what;
-        EXPECT_DOUBLE_EQ(8, made[0].diameter) << c.what;
-        EXPECT_NEAR(c.depth, made[0].depth, 1e-9) << c.what;
-        // The drilling keeps its angle to six decimals.
-        EXPECT_NEAR(c.angle, made[0].angle, 1e-6) << c.what;
+        const std::vector<Made> made = DrillRecord(c.partKind, c.own, c.side, c.record);
+        ExpectDrilling(made, c.at, c.depth, c.angle, c.direction, c.what);
+        if (made.size() != 1u)
+            continue;
         EXPECT_NEAR(c.positionZ, made[0].positionZ, 1e-9) << c.what;
         EXPECT_NEAR(c.rotationZ, made[0].rotationZ, 1e-9) << c.what;
-        EXPECT_EQ(c.direction, made[0].direction) << c.what;
     }
 }
 
@@ -203,6 +218,32 @@ TEST_F(FittingDrillingsTest, TheBackDrillAngleTurnsByTheBacksSide)
         fMeasure.BoardReverseSide = c.reverse;
         EXPECT_NEAR(c.angle, fMeasure.GetBackDrillAngle(r), 1e-9) << char(c.side) << c.reverse;
     }
+}
+
+// A mitred drawer box of three pieces: its sides' front ends butt against the drawer front, so a front pin
+// is drilled into the side's end and square into the front's face, each its own depth; the back corners
+// stay mitred.
+TEST_F(FittingDrillingsTest, AThreePieceBoxsFrontPinsEnterTheSidesEndAndTheFrontsFace)
+{
+    FrontNode drawer;
+    drawer.SetBoxPieceCount(3);
+    drawer.SetBoxJoint('G');
+    fMeasure.CurrentNode = &drawer;
+    const struct Case {
+        const char* what;
+        int32_t partKind, side;
+        bool own;
+        WorldPt at;
+        double depth, angle;
+        const char* direction;
+    } cases[] = {
+        {"the side's front end", 17, 1, true, {103, 54}, 30, 0, "Left"},
+        {"the drawer front's face", 16, 1, false, {100, 50}, 12, 90, "Right"},
+        {"the side's back corner, mitred", 17, 3, true, {100, 50}, 12, 45, "Right"},
+    };
+    for (const Case& c : cases)
+        ExpectDrilling(DrillRecord(c.partKind, c.own, c.side, Horizontal(17, 16, {1, 0, 0})), c.at, c.depth, c.angle,
+                       c.direction, c.what);
 }
 
 // ---- doors ----
