@@ -8,7 +8,7 @@
 // The plain number text of a length (millimetres, written with the document's stored accuracy); unless
 // keepPoint, the point becomes the user's decimal separator.
 TXString FormatLengthNumber(double length, bool keepPoint);
-// The same length to five places (no six-digit cut): the number of a field a reader formats again.
+// The same length to four places (no six-digit cut): the number of a field a reader formats again.
 TXString FormatLengthFigure(double length, bool keepPoint);
 
 // Fields of the document's units record.

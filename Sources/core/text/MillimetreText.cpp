@@ -76,10 +76,12 @@ TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, doub
 
 TXString DocumentUnitsToMillimetreFigure(double value, double storedAccuracy, double unitsPerInch, bool keepPoint)
 {
+    // Four places: finer than any workshop measure, coarser than the geometry's noise (a body's bounds 3150
+    // read back as 3149.99999 must stay 3150).
     const double x = FivePlaceMillimetres(value, storedAccuracy, unitsPerInch);
     if (!std::isfinite(x) || std::fabs(x) >= 1e15)
         return DocumentUnitsToMillimetreText(value, storedAccuracy, unitsPerInch, keepPoint);
-    std::string digits = FixedNumberText(x, 5).bytes();
+    std::string digits = FixedNumberText(x, 4).bytes();
     while (digits.back() == '0')
         digits.pop_back();
     if (digits.back() == '.')

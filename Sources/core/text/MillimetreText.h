@@ -8,7 +8,7 @@ double DocumentUnitsToMillimetres(double value, double storedAccuracy, double un
 // The length in millimetres written with "%g"; unless keepPoint, the point becomes the user's decimal
 // separator.
 TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint = false);
-// The same length to five places, trailing zeros dropped: a text a reader rounds again (an export's "%.1f")
+// The same length to four places, trailing zeros dropped: a text a reader rounds again (an export's "%.1f")
 // rounds as from the length itself, where six significant digits would have rounded it once already.
 TXString DocumentUnitsToMillimetreFigure(double value, double storedAccuracy, double unitsPerInch, bool keepPoint = false);
 // printf's "%g" (six significant digits, C rules) by the much faster number conversion of the library.
