@@ -296,6 +296,9 @@ void ExportFileParser::AppendFormatted(std::string& out, const TXString& value, 
             out += v;
             return;
         }
+        // A number text exactly at a half rounds away from zero, as it reads and as the lists round it (591.85
+        // is 591.8499... in binary, which printf would write 591.8 where the cutting list says 591.9).
+        x += std::copysign(std::max(std::fabs(x), 1.0) * 1e-12, x);
         const size_t from = out.size();
         out += c.prefix;
         PrintFixed(out, format.numberSpec, c, x);

@@ -376,6 +376,8 @@ TEST_F(ExportOutputTest, SizeFieldsRoundTheSizeOnce)
         {1234.551, 1234.551, "1234.6;1234.6;1234.551\n"},
         {2400.000001, 1000.0501, "2400.0;1000.1;1000.0501\n"},
         {564, 19, "564.0;19.0;19\n"},
+        // A size at a tenth's half rounds up, as the cutting list rounds it (591.85 is 591.8499... in binary).
+        {716, 591.85, "716.0;591.9;591.85\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RunToClipboard(definition, {{"1", "Side", c.length, c.width}}), c.expected) << c.width;
