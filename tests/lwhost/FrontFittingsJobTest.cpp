@@ -4,6 +4,7 @@
 
 #include "HostFixture.h"
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -63,6 +64,24 @@ TEST_F(FrontFittingsJobTest, TheTallKitchenCabinetsShelfStandsOnFourStuds)
     EXPECT_EQ(4u, Count(dump, "code=BOTR kind=3")) << "two studs at each end";
     const std::string tall = UnitSection(dump, "Tall-1");
     EXPECT_EQ(4u, Count(tall, "code=BOTR kind=3")) << dump.substr(0, 2000);
+}
+
+// Three doors 187 high, one above the other, whose favourite puts its 148 bar upright 60 from the top: the bar
+// would reach 21 past the door's lower edge over the next door. Each is centred on its door instead.
+TEST_F(FrontFittingsJobTest, AHandleLongerThanItsOffsetLeavesRoomForIsCentredOnItsDoor)
+{
+    const fs::path script = fs::path(LW_DATA_FOLDER).parent_path() / "tests" / "workshop" / "regressions" /
+                            "ShortDoorsLongHandle.uiscript";
+    const std::string dump = RunJob(script, "short-doors");
+    const std::regex at(R"(definition="Bar-Handle-128" at=\(([-0-9.]+),([-0-9.]+),([-0-9.]+)\))");
+    std::vector<double> heights;
+    for (auto i = std::sregex_iterator(dump.begin(), dump.end(), at); i != std::sregex_iterator(); ++i) {
+        EXPECT_DOUBLE_EQ(258.5, std::stod((*i)[1])) << "40 in from the leaf's free edge";
+        heights.push_back(std::stod((*i)[3]));
+    }
+    std::sort(heights.begin(), heights.end());
+    // The doors stand from 1401.5, 1591.5 and 1781.5, each 187 high: the bars start 19.5 above their lower edges.
+    EXPECT_EQ((std::vector<double>{1421, 1611, 1801}), heights) << dump.substr(0, 3000);
 }
 
 }  // namespace

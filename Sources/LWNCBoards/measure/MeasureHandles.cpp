@@ -266,6 +266,14 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     else
         at.x = across;
 
+    // A handle longer than its offset leaves room for is centred along the board, as the drawing places it
+    // (it would reach past the board's edge, over the next front).
+    constexpr double kEdgeTolerance = 0.01;
+    if (angle == 90 && (at.y < -kEdgeTolerance || at.y + ends > extent.y + kEdgeTolerance))
+        at.y = (extent.y - ends) / 2;
+    else if (angle == 0 && (at.x < -kEdgeTolerance || at.x + ends > extent.x + kEdgeTolerance))
+        at.x = (extent.x - ends) / 2;
+
     const TXString pattern = HandlePatternName(name, article);
     const bool inside = at.x >= -0.01 && at.y >= -0.01 && at.x <= extent.x + 0.01 && at.y <= extent.y + 0.01;
     if (!inside)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 
 #include "bodies/BoxBody.h"
 #include "fronts/division/FrontAufteilungModel.h"
@@ -60,6 +61,34 @@ Segment3D ReferenceSegment(const EdgeLine3D& edge)
     if (n == 3)
         return edge.GetSegment(1);
     return edge.GetFirstSegment();
+}
+
+double Dot(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// The handle's insertion point moved along `dir` so that its length [0, length] from there lies on the face
+// bounded by the edges; a handle that already does, or has no length, stays where it is.
+WorldPt3 KeptOnTheFace(const WorldPt3& at, const WorldPt3& reference, const WorldPt3& dir, double length,
+                       std::initializer_list<const EdgeLine3D*> edges)
+{
+    if (!(length > 0))
+        return at;
+    double lo = 1e300, hi = -1e300;
+    for (const EdgeLine3D* edge : edges)
+        for (int i = 0; i < edge->GetSegmentCount(); ++i) {
+            const Segment3D s = edge->GetSegment(i);
+            for (const WorldPt3& p : {s.GetStart(), s.GetEnd()}) {
+                const double d = Dot(p - reference, dir);
+                lo = std::min(lo, d);
+                hi = std::max(hi, d);
+            }
+        }
+    if (lo > hi)
+        return at;
+    constexpr double kTolerance = 0.01;
+    const double start = Dot(at - reference, dir);
+    if (start >= lo - kTolerance && start + length <= hi + kTolerance)
+        return at;
+    return Add(at, dir, lo + (hi - lo - length) / 2 - start);
 }
 
 int32_t ClassOf(int32_t entry) { return DediroVedodir::Instance()->GetClassID(entry, true); }
@@ -270,6 +299,7 @@ WorldPt3 FrontAufteilungModel::ComputeHandlePlacement(WorldPt3& point, FrontNode
 
     m = Normalised(m);
     o = Normalised(o);
+    const WorldPt3 reference = b;
     // Body coordinates run x along the front, y up and z into the depth; the drawing's y is the depth
     // and z the height. The handle's own x runs along M, its z along O, so its y points into the carcass:
     // handle symbols are drawn with their grip before the plane y = 0.
@@ -301,6 +331,12 @@ WorldPt3 FrontAufteilungModel::ComputeHandlePlacement(WorldPt3& point, FrontNode
     case 7: case 6: case 8: b = Add(b, m, -(width / 2 - horizontalOffset)); break;
     default: b = Add(b, m, horizontalOffset); break;
     }
+    // A handle longer than its offset leaves room for would reach past the front's edge, over the next
+    // front, and its holes off the board: it is centred along the front instead.
+    if (angle == 90)
+        b = KeptOnTheFace(b, reference, o, height, {&w, &t, &l, &r});
+    else if (angle == 0)
+        b = KeptOnTheFace(b, reference, m, width, {&w, &t, &l, &r});
     b = Drawing(b);
     point = b;
     return b;
