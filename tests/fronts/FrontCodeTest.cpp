@@ -405,6 +405,20 @@ TEST_F(FrontCodeTest, DoorsReadFromCodeHangOnTheHingeCountOfTheirHeight)
     laidOut(1300, "H mm rm [1 'lower'] 300 (" + door(1) + ") B (19 : 16) [2 'upper'] 0 (" + door(2) + ")");
     EXPECT_EQ("3 \"100 0 -100\" 2 \"100 -100\" ", counts(1));
     EXPECT_EQ("3 \"100 0 -100\" 3 \"100 0 -100\" ", counts(2));
+
+    // A door whose fixed size takes the whole front (a design's door of 300 in a unit 300 wide): the segments
+    // after it go and the front takes the door, counted by its height all the same.
+    Fittings() = FittingList();
+    laidOut(2130, "V mm rm [1 'door'] 600 (" + door(1) + ") B (19 : 16) [2 'rest'] 0");
+    EXPECT_EQ(nullptr, Root()->GetFirstChild());
+    ASSERT_TRUE(Root()->HasDoor());
+    EXPECT_EQ("5 \"100 0 0 0 -100\" 5 \"100 0 0 0 -100\" ", counts(Root()->GetId()));
+    // So does a front of one segment.
+    Fittings() = FittingList();
+    laidOut(2130, "V mm rm [1 'door'] 0 (" + door(1) + ")");
+    EXPECT_EQ(nullptr, Root()->GetFirstChild());
+    ASSERT_TRUE(Root()->HasDoor());
+    EXPECT_EQ("5 \"100 0 0 0 -100\" 5 \"100 0 0 0 -100\" ", counts(Root()->GetId()));
 }
 
 TEST_F(FrontCodeTest, WriterFillsAZeroThicknessAndChoosesQuotes)

@@ -2,6 +2,7 @@
 #include "DatabaseFixture.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -605,6 +606,45 @@ TEST_F(PartTemplateTest, WidthsFormatsAndSettingsComeFromTheTemplate)
     EXPECT_EQ(out.GetWindowWidth(), 1000);
     EXPECT_EQ(out.GetWindowHeight(), 600);
     EXPECT_EQ(out.GetFooterText().bytes(), "foot");
+}
+
+TEST_F(PartTemplateTest, ASizeCellIsRoundedOnceByItsFormat)
+{
+    // The sheet shows a cell of accuracy 1 as "%.1f" of its text: the text must be the size, not a rounded one.
+    struct Case {
+        double length, width;
+        const char *lengthText, *widthText, *lengthShown, *widthShown;
+    } cases[] = {
+        {716, 591.8497, "716", "591.8497", "716.0", "591.8"},
+        {2126.349, 0.1 + 0.2, "2126.349", "0.3", "2126.3", "0.3"},
+        {600, 571.551, "600", "571.551", "600.0", "571.6"},
+    };
+    TemplateTable t = Table({{"[ListStart]", ""}, {"[FinishedSizeLength]", "[FinishedSizeWidth]"}, {"[ListEnd]", ""}});
+    t->SetCellNumberFormat(1, 0, 2, 1, "", "");
+    t->SetCellNumberFormat(1, 1, 2, 1, "", "");
+    for (const Case& c : cases) {
+        GenericTeilRecord r = Board();
+        r.length = c.length, r.width = c.width;
+        ListTable out;
+        Fill(t, {r}, "", &out);
+        ASSERT_EQ(out.GetRowCount(), 1) << c.widthText;
+        const std::string length = out.GetCellText(0, 0).bytes(), width = out.GetCellText(0, 1).bytes();
+        EXPECT_EQ(length, c.lengthText);
+        EXPECT_EQ(width, c.widthText);
+        EXPECT_EQ(TXString::Formatted("%.1f", std::atof(length.c_str())).bytes(), c.lengthShown);
+        EXPECT_EQ(TXString::Formatted("%.1f", std::atof(width.c_str())).bytes(), c.widthShown);
+    }
+
+    // In feet and inches a size is the document's dimension text, which no number format reads again.
+    host().units().units.style = 2;
+    host().units().units.unitMark = "\"";
+    host().units().units.unitsPerInch = 1;
+    GenericTeilRecord r = Board();
+    r.length = 19.5;
+    ListTable out;
+    Fill(t, {r}, "", &out);
+    ASSERT_EQ(out.GetRowCount(), 1);
+    EXPECT_EQ(out.GetCellText(0, 0).bytes(), "1'7.5\"");
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -74,13 +74,14 @@ TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, doub
     return text;
 }
 
-TXString DocumentUnitsToMillimetreFigure(double value, double storedAccuracy, double unitsPerInch, bool keepPoint)
+TXString LengthFigureText(double value)
 {
     // Four places: finer than any workshop measure, coarser than the geometry's noise (a body's bounds 3150
     // read back as 3149.99999 must stay 3150).
-    const double x = FivePlaceMillimetres(value, storedAccuracy, unitsPerInch);
+    const double scaled = value * 100000.0;
+    const double x = std::isfinite(scaled) ? std::floor(scaled + 0.499999999) / 100000.0 : value;
     if (!std::isfinite(x) || std::fabs(x) >= 1e15)
-        return DocumentUnitsToMillimetreText(value, storedAccuracy, unitsPerInch, keepPoint);
+        return GeneralNumberText(x);
     std::string digits = FixedNumberText(x, 4).bytes();
     while (digits.back() == '0')
         digits.pop_back();
@@ -88,7 +89,12 @@ TXString DocumentUnitsToMillimetreFigure(double value, double storedAccuracy, do
         digits.pop_back();
     if (digits == "-0")
         digits = "0";
-    TXString text(digits);
+    return TXString(digits);
+}
+
+TXString DocumentUnitsToMillimetreFigure(double value, double storedAccuracy, double unitsPerInch, bool keepPoint)
+{
+    TXString text = LengthFigureText(DocumentUnitsToMillimetres(value, storedAccuracy, unitsPerInch));
     if (!keepPoint)
         PointToDecimalSeparator(text);
     return text;

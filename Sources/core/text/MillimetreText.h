@@ -11,6 +11,9 @@ TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, doub
 // The same length to four places, trailing zeros dropped: a text a reader rounds again (an export's "%.1f")
 // rounds as from the length itself, where six significant digits would have rounded it once already.
 TXString DocumentUnitsToMillimetreFigure(double value, double storedAccuracy, double unitsPerInch, bool keepPoint = false);
+// A length's number to four places, trailing zeros dropped, the point kept: for a cell or field whose own
+// format rounds it (the lists' "%.1f" cells), so it is rounded once, from the length.
+TXString LengthFigureText(double value);
 // printf's "%g" (six significant digits, C rules) by the much faster number conversion of the library.
 TXString GeneralNumberText(double value);
 // printf's "%.Nf" (C rules) the same way: the NC programs and the formulas write thousands of numbers.

@@ -358,7 +358,9 @@ bool FrontNode::LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, Fitti
     CountHingesOfHeight(list, unit);
     if (hookA != 0 && hookB != 0 && model)
         model->NotifyNodeLaidOut(this, hookA, hookB);
-    CollapseSingleChildren(list);
+    // A node that takes its one segment's front takes its door's hinges to count as well.
+    if (CollapseSingleChildren(list))
+        CountHingesOfHeight(list, unit);
     if (!fFirstChild)
         return true;
 
@@ -518,8 +520,10 @@ bool FrontNode::LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, Fitti
                 cut = following;
             }
             CountChildren();
-            if (CollapseSingleChildren(list))
+            if (CollapseSingleChildren(list)) {
+                CountHingesOfHeight(list, unit);
                 return true;
+            }
             break;
         }
     }

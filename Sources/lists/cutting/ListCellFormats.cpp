@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/text/MillimetreText.h"
 #include "core/text/ResourceStrings.h"
 #include "core/text/Tolerance.h"
 #include "lists/cutting/ListSheetWriter.h"
@@ -80,8 +81,13 @@ TXString FormatNumberText(double value, bool asDimension)
 {
     if (IsNearlyEqualWithin(value, 0.0, 1e-7))
         return {};
-    if (asDimension)
-        return Host().Units().LengthToDimensionText(value);
+    if (asDimension) {
+        if (IsFeetAndInchStyle(Host().Units().GetDocumentUnits()))
+            return Host().Units().LengthToDimensionText(value);
+        // The cell's number format rounds it: the dimension text's six digits would round it twice
+        // (591.8497 to "591.85", shown 591.9).
+        return LengthFigureText(value);
+    }
     return TXString::Formatted("%f", value);
 }
 

@@ -89,7 +89,8 @@ protected:
 };
 
 // Value texts of list cells.
-// Empty within 1e-7 of zero; else "%f", or the document's dimension text with the flag set.
+// Empty within 1e-7 of zero; else "%f", or with the flag a length: its number to four places (the cell
+// rounds it), in feet and inches the document's dimension text.
 TXString FormatNumberText(double value, bool asDimension);
 // Empty when the companion text is empty; else FormatNumberText.
 TXString FormatNumberTextIfNamed(const TXString& companion, double value, bool asDimension);
