@@ -12,6 +12,7 @@
 #include "core/settings/HostDocumentUnits.h"
 #include "core/text/FeetAndInches.h"
 #include "model/unit/FillingsModel.h"
+#include "model/unit/InteriorModel.h"
 
 namespace {
 
@@ -189,6 +190,44 @@ TEST_F(FrontLayoutTest, AShelfCutSnapsToTheHoleGridTiesUpwards)
     EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
     EXPECT_NEAR(100, root->GetFirstChild()->GetOutlineMaxY(), 1e-9);
     EXPECT_EQ(0, root->GetSecondChild()->GetHoleGridDistance(*unit));
+}
+
+// A polygonal unit's sides stand on its plinth and start their rows 9.5 above their foot (105.5, 137.5,
+// ...); a plinth (100) lifts them only for sides down to the floor (109.5, 141.5, ...). A shelf cut and the
+// hinges snapped to the grid go on the rows' lines, whichever they are.
+TEST_F(FrontLayoutTest, APolygonalUnitsShelvesAndHingesTakeItsSidesRows)
+{
+    unit->SetHasHoleRow32(true);
+    unit->SetGridSpacing(32);
+    unit->SetGridStartOffset(9.5);
+    unit->SetHoleRowDiameter(0);
+    unit->SetPolygonKind(2);
+    unit->SetHasPlinth(true);
+    unit->SetPlinthHeight(100);
+    unit->SetHasPlinthHoleRow(false);
+    struct Case {
+        bool sidesToFloor;
+        double cut, hinge;
+    };
+    for (const Case& c : {Case{false, 137.5, 105.5}, Case{true, 141.5, 109.5}}) {
+        unit->GetInteriorModel()->GetRecord()->SetHasSidesToBottom(c.sidesToFloor);
+        FrontNode* root = MakeRoot(600, 1000, 'H');
+        Add(root, "150", nullptr)->SetLRFlag(true);
+        Add(root, " ", nullptr)->SetDivider('F', 0, 0, 0);
+        EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+        EXPECT_NEAR(c.cut, root->GetFirstChild()->GetOutlineMaxY(), 1e-9) << c.sidesToFloor;
+
+        FrontNode* door = MakeRoot(500, 1000, 'V');
+        door->GetDoor().SetState(1);
+        door->GetDoor().SetHingeSide('l');
+        HingeRecordValues record;
+        record.quantity = 2;
+        record.snapsToHoleGrid = true;
+        record.positionsText = "100 -100";
+        EXPECT_TRUE(door->ComputeHingePositions(record, *unit));
+        ASSERT_EQ(2u, door->GetDoor().GetHingePositions().size());
+        EXPECT_NEAR(c.hinge, door->GetDoor().GetHingePositions()[0], 1e-9) << c.sidesToFloor;
+    }
 }
 
 TEST_F(FrontLayoutTest, SingleChildChainsCollapse)
