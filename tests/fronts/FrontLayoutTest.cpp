@@ -419,6 +419,26 @@ TEST_F(FrontLayoutTest, QueriesOfSizesAndHingeCounts)
     (void)a;
 }
 
+// In its unit a door is counted by the height its front is built with: the outline less the door's own
+// gaps (2 at the top and the bottom). An undivided front's node has front gaps of its own only when it is
+// divided, so a door on an outline 2003 high is 1999 high and hangs on 4 hinges, not 5; one 2005 high on 5.
+TEST_F(FrontLayoutTest, InItsUnitADoorIsCountedByTheHeightItIsBuiltWith)
+{
+    struct Case {
+        double outline;
+        int hinges;
+    };
+    for (const Case& c : {Case{904, 2}, Case{905, 3}, Case{1604, 3}, Case{1605, 4}, Case{2003, 4}, Case{2005, 5}}) {
+        FrontNode* root = MakeRoot(600, c.outline, 'V');
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode('a');
+        door.SetHingeSide('l');
+        door.SetGapsAll(2, 2, 2, 2, 2);
+        EXPECT_EQ(c.hinges, root->GetDefaultHingeCount(unit.get())) << c.outline;
+    }
+}
+
 TEST_F(FrontLayoutTest, FaceFrameCorrectedTopDimension)
 {
     unit->SetFaceFrameKind('H');
