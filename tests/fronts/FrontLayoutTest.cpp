@@ -30,6 +30,17 @@ FrontNode* Add(FrontNode* parent, const char* size, FrontAufteilungModel* model)
     return parent->AddChild(size, model);
 }
 
+// A door hinged on the left on the node, and two hinges that snap to the hole grid.
+HingeRecordValues TwoGridHingesOnALeftDoor(FrontNode& node)
+{
+    node.GetDoor().SetState(1);
+    node.GetDoor().SetHingeSide('l');
+    HingeRecordValues record;
+    record.quantity = 2;
+    record.snapsToHoleGrid = true;
+    return record;
+}
+
 TEST_F(FrontLayoutTest, LengthSizesShareTheSpace)
 {
     struct Case {
@@ -218,11 +229,7 @@ TEST_F(FrontLayoutTest, APolygonalUnitsShelvesAndHingesTakeItsSidesRows)
         EXPECT_NEAR(c.cut, root->GetFirstChild()->GetOutlineMaxY(), 1e-9) << c.sidesToFloor;
 
         FrontNode* door = MakeRoot(500, 1000, 'V');
-        door->GetDoor().SetState(1);
-        door->GetDoor().SetHingeSide('l');
-        HingeRecordValues record;
-        record.quantity = 2;
-        record.snapsToHoleGrid = true;
+        HingeRecordValues record = TwoGridHingesOnALeftDoor(*door);
         record.positionsText = "100 -100";
         EXPECT_TRUE(door->ComputeHingePositions(record, *unit));
         ASSERT_EQ(2u, door->GetDoor().GetHingePositions().size());
@@ -569,11 +576,7 @@ TEST_F(FrontLayoutTest, HingePositions)
     unit->SetGridStartOffset(37);
     unit->SetHasPlinth(false);
     FrontNode* root = MakeRoot(500, 1000, 'V');
-    root->GetDoor().SetState(1);
-    root->GetDoor().SetHingeSide('l');
-    HingeRecordValues record;
-    record.quantity = 2;
-    record.snapsToHoleGrid = true;
+    HingeRecordValues record = TwoGridHingesOnALeftDoor(*root);
     for (double firstAt : {100.0, 101.0}) {
         record.positionsText = TXString(std::to_string(firstAt) + " -100");
         EXPECT_TRUE(root->ComputeHingePositions(record, *unit));
