@@ -383,9 +383,10 @@ TEST_F(FrontCodeTest, DoorsReadFromCodeHangOnTheHingeCountOfTheirHeight)
         {1601, "4 \"100 0 0 -100\" 4 \"100 0 0 -100\" "},
         {2001, "5 \"100 0 0 0 -100\" 5 \"100 0 0 0 -100\" "},
     };
+    // The door is its front's outline less its gaps of 2 at the top and the bottom.
     for (const auto& c : cases) {
         Fittings() = FittingList();
-        laidOut(c.height, door(0));
+        laidOut(c.height + 4, door(0));
         EXPECT_EQ(c.counts, counts(0)) << "a door of the whole front, " << c.height << " high";
     }
 

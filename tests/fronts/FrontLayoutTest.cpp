@@ -12,6 +12,7 @@
 #include "core/settings/HostDocumentUnits.h"
 #include "core/text/FeetAndInches.h"
 #include "model/unit/FillingsModel.h"
+#include "model/unit/InteriorModel.h"
 
 namespace {
 
@@ -27,6 +28,17 @@ std::vector<double> Widths(const FrontNode& n)
 FrontNode* Add(FrontNode* parent, const char* size, FrontAufteilungModel* model)
 {
     return parent->AddChild(size, model);
+}
+
+// A door hinged on the left on the node, and two hinges that snap to the hole grid.
+HingeRecordValues TwoGridHingesOnALeftDoor(FrontNode& node)
+{
+    node.GetDoor().SetState(1);
+    node.GetDoor().SetHingeSide('l');
+    HingeRecordValues record;
+    record.quantity = 2;
+    record.snapsToHoleGrid = true;
+    return record;
 }
 
 TEST_F(FrontLayoutTest, LengthSizesShareTheSpace)
@@ -189,6 +201,40 @@ TEST_F(FrontLayoutTest, AShelfCutSnapsToTheHoleGridTiesUpwards)
     EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
     EXPECT_NEAR(100, root->GetFirstChild()->GetOutlineMaxY(), 1e-9);
     EXPECT_EQ(0, root->GetSecondChild()->GetHoleGridDistance(*unit));
+}
+
+// A polygonal unit's sides stand on its plinth and start their rows 9.5 above their foot (105.5, 137.5,
+// ...); a plinth (100) lifts them only for sides down to the floor (109.5, 141.5, ...). A shelf cut and the
+// hinges snapped to the grid go on the rows' lines, whichever they are.
+TEST_F(FrontLayoutTest, APolygonalUnitsShelvesAndHingesTakeItsSidesRows)
+{
+    unit->SetHasHoleRow32(true);
+    unit->SetGridSpacing(32);
+    unit->SetGridStartOffset(9.5);
+    unit->SetHoleRowDiameter(0);
+    unit->SetPolygonKind(2);
+    unit->SetHasPlinth(true);
+    unit->SetPlinthHeight(100);
+    unit->SetHasPlinthHoleRow(false);
+    struct Case {
+        bool sidesToFloor;
+        double cut, hinge;
+    };
+    for (const Case& c : {Case{false, 137.5, 105.5}, Case{true, 141.5, 109.5}}) {
+        unit->GetInteriorModel()->GetRecord()->SetHasSidesToBottom(c.sidesToFloor);
+        FrontNode* root = MakeRoot(600, 1000, 'H');
+        Add(root, "150", nullptr)->SetLRFlag(true);
+        Add(root, " ", nullptr)->SetDivider('F', 0, 0, 0);
+        EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+        EXPECT_NEAR(c.cut, root->GetFirstChild()->GetOutlineMaxY(), 1e-9) << c.sidesToFloor;
+
+        FrontNode* door = MakeRoot(500, 1000, 'V');
+        HingeRecordValues record = TwoGridHingesOnALeftDoor(*door);
+        record.positionsText = "100 -100";
+        EXPECT_TRUE(door->ComputeHingePositions(record, *unit));
+        ASSERT_EQ(2u, door->GetDoor().GetHingePositions().size());
+        EXPECT_NEAR(c.hinge, door->GetDoor().GetHingePositions()[0], 1e-9) << c.sidesToFloor;
+    }
 }
 
 TEST_F(FrontLayoutTest, SingleChildChainsCollapse)
@@ -380,6 +426,26 @@ TEST_F(FrontLayoutTest, QueriesOfSizesAndHingeCounts)
     (void)a;
 }
 
+// In its unit a door is counted by the height its front is built with: the outline less the door's own
+// gaps (2 at the top and the bottom). An undivided front's node has front gaps of its own only when it is
+// divided, so a door on an outline 2003 high is 1999 high and hangs on 4 hinges, not 5; one 2005 high on 5.
+TEST_F(FrontLayoutTest, InItsUnitADoorIsCountedByTheHeightItIsBuiltWith)
+{
+    struct Case {
+        double outline;
+        int hinges;
+    };
+    for (const Case& c : {Case{904, 2}, Case{905, 3}, Case{1604, 3}, Case{1605, 4}, Case{2003, 4}, Case{2005, 5}}) {
+        FrontNode* root = MakeRoot(600, c.outline, 'V');
+        FrontElement& door = root->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode('a');
+        door.SetHingeSide('l');
+        door.SetGapsAll(2, 2, 2, 2, 2);
+        EXPECT_EQ(c.hinges, root->GetDefaultHingeCount(unit.get())) << c.outline;
+    }
+}
+
 TEST_F(FrontLayoutTest, FaceFrameCorrectedTopDimension)
 {
     unit->SetFaceFrameKind('H');
@@ -510,11 +576,7 @@ TEST_F(FrontLayoutTest, HingePositions)
     unit->SetGridStartOffset(37);
     unit->SetHasPlinth(false);
     FrontNode* root = MakeRoot(500, 1000, 'V');
-    root->GetDoor().SetState(1);
-    root->GetDoor().SetHingeSide('l');
-    HingeRecordValues record;
-    record.quantity = 2;
-    record.snapsToHoleGrid = true;
+    HingeRecordValues record = TwoGridHingesOnALeftDoor(*root);
     for (double firstAt : {100.0, 101.0}) {
         record.positionsText = TXString(std::to_string(firstAt) + " -100");
         EXPECT_TRUE(root->ComputeHingePositions(record, *unit));

@@ -294,3 +294,23 @@ TEST_F(PolygonalUnitsJobTest, ThePolygonalSidesRowsAreOnTheRectangularCabinetsGr
             }
         }
 }
+
+// The doors' cross plates stand on the sides' rows, their two screws in two of the row's holes: the punch at
+// a plate's centre lies midway between two holes of the row it stands on (16 from each, the row's pitch 32).
+// The hinges were snapped to a grid a plinth height (100) above the rows', 4 off them.
+TEST_F(PolygonalUnitsJobTest, TheDoorsPlatesSitOnTheSidesRows)
+{
+    size_t plates = 0;
+    for (const char* unit : {"Corner", "Straight"})
+        for (const char* side : {"KseiteL", "KseiteR"})
+            for (const Program* p : Programs(unit, side))
+                for (const road::Drilling& punch : p->punches) {
+                    SCOPED_TRACE(std::string(unit) + " " + p->file + ": " + punch.line);
+                    const auto row = std::find_if(p->grids.begin(), p->grids.end(),
+                                                  [&](const road::Grid& g) { return std::fabs(g.y - punch.y) < 0.01; });
+                    ASSERT_NE(row, p->grids.end()) << "a plate off the rows";
+                    EXPECT_NEAR(16, std::fmod(punch.x - row->x + 3200, 32), 0.01);
+                    ++plates;
+                }
+    EXPECT_EQ(6u, plates) << "two hinges of each of the three doors (the corner unit's two leaves)";
+}

@@ -232,6 +232,39 @@ TEST_F(CabinetObjectTest, AFrontOutlineFixesWidthAndHeightWhateverElseIsSelected
     EXPECT_TRUE(palette().Widget(4)->enabled);
 }
 
+// A script's L-shaped plan outline gets the sides the polygon dialog assigns: backs on its two walls, fronts
+// in its recess, the sides at its arms' ends. Coded by the edges' directions alone it had a front and a
+// right side each in two pieces, and no unit could be built on it.
+TEST_F(CabinetObjectTest, AnLShapedPlanOutlineSetByScriptTakesItsSidesAroundTheRecess)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    // Along the back wall (y 900) and the left wall (x 0), the recess at the front right.
+    MCObjectHandle polygon = drawing().CreatePolygon();
+    for (WorldPt p : {WorldPt(0, 0), WorldPt(600, 0), WorldPt(600, 300), WorldPt(900, 300), WorldPt(900, 900),
+                      WorldPt(0, 900)})
+        drawing().AddVertex(polygon, p, 0, 0, false);
+    drawing().SetClosed(polygon, true);
+    KMPIO::SetPolygon(unit, polygon, 0);
+    const Extended2DPoly outline = ReadUnitOutline(unit);
+    ASSERT_EQ(6, outline.GetVertexCount());
+    // Each edge by its middle, in the outline's own coordinates (moved to its origin).
+    const struct {
+        double x, y;
+        int32_t code;
+    } edges[] = {{300, 0, kSideLeft},    {600, 150, kSideFront}, {750, 300, kSideFront},
+                 {900, 600, kSideRight}, {450, 900, kSideBack},  {0, 450, kSideBack}};
+    for (const auto& e : edges) {
+        int found = -1;
+        for (int i = 0; i < outline.GetVertexCount(); ++i) {
+            const WorldPt a = outline.GetStartPoint(i), b = outline.GetEndPoint(i);
+            if (std::fabs((a.x + b.x) / 2 - e.x) < 0.01 && std::fabs((a.y + b.y) / 2 - e.y) < 0.01)
+                found = i;
+        }
+        ASSERT_GE(found, 0) << e.x << " " << e.y;
+        EXPECT_EQ(e.code, outline.GetSideCode(found)) << "the edge through " << e.x << " " << e.y;
+    }
+}
+
 TEST_F(CabinetObjectTest, MenuEntriesWithoutACommandRunNothingAndPreferencesAnswerTheDialog)
 {
     MCObjectHandle unit = Place("Unit-1");

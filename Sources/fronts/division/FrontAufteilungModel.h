@@ -247,10 +247,10 @@ public:
     // The element's gaps, widened by its handle strip and by the sizes given over the fronts.
     void BaseFrontGaps(const FrontNode& node, const FrontElement& e, double& left, double& right, double& top,
                        double& bottom) const;
-    void ComputeFrontGaps(FrontNode* node, double& left, double& right, double& top, double& bottom, double& depth,
-                          bool invertFront);
+    void ComputeFrontGaps(const FrontNode* node, double& left, double& right, double& top, double& bottom,
+                          double& depth, bool invertFront);
     // Widens the gaps at sides where the front covers a construction board.
-    void AdjustGapsForNeighbourBoards(FrontNode* node, char type, double frontOffset, double frontThickness,
+    void AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset, double frontThickness,
                                       bool faceFrame, double& top, double& bottom, double& left, double& right);
     // Builds one front board with everything that hangs on it; answers its host object. Doors and blind
     // fronts go into the part group, drawer fronts back to the drawer layout.

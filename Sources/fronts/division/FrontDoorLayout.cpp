@@ -187,7 +187,7 @@ std::unique_ptr<FrontNode> LeafCopy(const FrontNode& node)
 
 }  // namespace
 
-void FrontAufteilungModel::AdjustGapsForNeighbourBoards(FrontNode* node, char type, double frontOffset,
+void FrontAufteilungModel::AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset,
                                                         double frontThickness, bool faceFrame, double& top,
                                                         double& bottom, double& left, double& right)
 {
@@ -251,7 +251,7 @@ void FrontAufteilungModel::BaseFrontGaps(const FrontNode& node, const FrontEleme
     }
 }
 
-void FrontAufteilungModel::ComputeFrontGaps(FrontNode* node, double& left, double& right, double& top,
+void FrontAufteilungModel::ComputeFrontGaps(const FrontNode* node, double& left, double& right, double& top,
                                             double& bottom, double& depth, bool invertFront)
 {
     left = right = top = bottom = depth = 0;

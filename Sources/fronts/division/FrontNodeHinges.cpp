@@ -10,6 +10,7 @@
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
+#include "model/records/HoleRowValues.h"
 #include "model/unit/CabinetUnit.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "hostobjects/records/PositionsTexts.h"
@@ -192,8 +193,11 @@ bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUn
     plate[size_t(n - 1)] = last + e;
     if (grid) {
         double origin = unit.GetGridStartOffset();
-        if (unit.HasPlinth() && !unit.HasPlinthHoleRow() &&
-            (unit.GetPolygonKind() == 2 || unit.HasFrontFaceFrameKind()))
+        // A polygonal unit's plates go on its sides' rows, which its plinth lifts only when the sides run
+        // down to the floor.
+        if (unit.GetPolygonKind() == 2)
+            origin = RowGridOrigin(unit);
+        else if (unit.HasPlinth() && !unit.HasPlinthHoleRow() && unit.HasFrontFaceFrameKind())
             origin += std::fmod(unit.GetPlinthHeight(), spacing);
         double g = std::fmod(origin, spacing);
         if (g < first)

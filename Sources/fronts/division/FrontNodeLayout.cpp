@@ -16,6 +16,7 @@
 #include "fronts/division/FrontNodeCodes.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/FillingsModel.h"
+#include "model/records/HoleRowValues.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 #include "core/text/FeetAndInches.h"
@@ -228,13 +229,8 @@ double FrontNode::SnapToHoleGrid(CabinetUnit* unit, const FrontNode* child, doub
     const FrontNode* shelf = child->fNextSibling;
     if (!shelf || !shelf->IsShelf())
         return y;
-    double origin = unit->GetGridStartOffset();
-    if (unit->HasPlinth()) {
-        if (unit->GetPolygonKind() == 1 && unit->HasPlinthHoleRow())
-            origin -= unit->GetPlinthHeight();
-        else if (unit->GetPolygonKind() != 1 && !unit->HasPlinthHoleRow())
-            origin += unit->GetPlinthHeight();
-    }
+    // The shelf goes on the grid its studs find in the sides' rows.
+    const double origin = RowGridOrigin(*unit);
     const double spacing = unit->GetGridSpacing();
     // Without a grid spacing there is no grid to snap to.
     if (y < origin || !(spacing > 0))

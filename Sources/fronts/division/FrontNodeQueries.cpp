@@ -402,9 +402,16 @@ double FrontNode::FrontSize(CabinetUnit* unit, bool height) const
 
 int16_t FrontNode::GetDefaultHingeCount(CabinetUnit* unit) const
 {
-    // Counted by the door's own size, as the fitter does, not by the opening behind it.
+    // Counted by the door's own size, as the fitter does, not by the opening behind it: within its unit the
+    // gaps its front is built with (its own, not the node's).
     const char side = Door().GetHingeSide();
-    const double size = FrontSize(unit, !(side == 'o' || side == 'u'));
+    const bool across = side == 'o' || side == 'u';
+    double size = FrontSize(unit, !across);
+    if (FrontAufteilungModel* model = unit && HasDoor() ? unit->GetFrontAufteilungModel() : nullptr) {
+        double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+        model->ComputeFrontGaps(this, left, right, top, bottom, depth, false);
+        size = across ? GetOutlineBodyWidth() - left - right : GetOutlineBodyHeight() - top - bottom;
+    }
     int16_t n = 2;
     for (double threshold : {900.0, 1600.0, 2000.0})
         if (size > threshold)

@@ -29,13 +29,14 @@ HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
     return v;
 }
 
+double RowGridOrigin(CabinetUnit& unit) { return HoleRowBuilder({}, GetHoleRowUnitValues(unit)).GetRowStartHeight(); }
+
 double GridLineAtOrAbove(CabinetUnit& unit, double height)
 {
-    const HoleRowUnitValues values = GetHoleRowUnitValues(unit);
-    const double spacing = values.gridSpacing;
+    const double spacing = unit.GetGridSpacing();
     if (!(spacing > 0))
         return height;
     // The rows' first hole lies at the start height above the sides' lower end, every line a spacing on.
-    const double origin = HoleRowBuilder({}, values).GetRowStartHeight();
+    const double origin = RowGridOrigin(unit);
     return origin + std::ceil((height - origin) / spacing - 1e-9) * spacing;
 }
