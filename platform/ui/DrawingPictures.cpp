@@ -98,7 +98,7 @@ Layout LayOut(const VectorPicture& picture)
 }
 
 // Each label at the middle of what its object's faces cover in the picture, stacked past the labels
-// already placed there. A label whose object paints nothing in this view is left out and counted.
+// already placed there; one whose object paints nothing in this view is named unseen.
 struct Labelled {
     std::vector<PlacedLabel> placed;
     std::vector<std::string> unseen;  // labels of objects that paint nothing in this view
