@@ -97,14 +97,15 @@ Layout LayOut(const VectorPicture& picture)
     return l;
 }
 
-struct Placed {
-    std::string name;
-    double x = 0, y = 0;  // the label's middle in pixels
+// Each label at the middle of what its object's faces cover in the picture, stacked past the labels
+// already placed there; one whose object paints nothing in this view is named unseen.
+struct Labelled {
+    std::vector<PlacedLabel> placed;
+    std::vector<std::string> unseen;  // labels of objects that paint nothing in this view
+    bool stacked = true;
 };
 
-// Each label at the middle of what its object's faces cover in the picture (of its box when it shows
-// nothing), moved down past the labels already placed there.
-std::vector<Placed> PlaceLabels(const std::vector<Label>& labels, const VectorPicture& picture, const Layout& l)
+Labelled PlaceLabels(const std::vector<Label>& labels, const VectorPicture& picture, const Layout& l)
 {
     struct Span {
         double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
@@ -123,23 +124,17 @@ std::vector<Placed> PlaceLabels(const std::vector<Label>& labels, const VectorPi
             span.maxY = std::max(span.maxY, l.Y(p.y));
         }
     }
-    std::vector<Placed> placed;
+    Labelled done;
     for (const Label& label : labels) {
-        if (label.object < 0 || size_t(label.object) >= spans.size() || spans[size_t(label.object)].minX > spans[size_t(label.object)].maxX)
+        if (label.object < 0 || size_t(label.object) >= spans.size() || spans[size_t(label.object)].minX > spans[size_t(label.object)].maxX) {
+            done.unseen.push_back(label.name);
             continue;
-        const Span& span = spans[size_t(label.object)];
-        Placed p{label.name, (span.minX + span.maxX) / 2, (span.minY + span.maxY) / 2};
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const Placed& other : placed)
-                if (std::abs(other.y - p.y) < 16 && std::abs(other.x - p.x) < 9.0 * double(std::max(p.name.size(), other.name.size())) / 2 + 8) {
-                    p.y = other.y + 16;
-                    moved = true;
-                }
         }
-        placed.push_back(p);
+        const Span& span = spans[size_t(label.object)];
+        done.placed.push_back({label.name, (span.minX + span.maxX) / 2, (span.minY + span.maxY) / 2});
     }
-    return placed;
+    done.stacked = StackLabels(done.placed);
+    return done;
 }
 
 #ifdef LW_HAVE_CAIRO
@@ -147,7 +142,7 @@ std::vector<Placed> PlaceLabels(const std::vector<Label>& labels, const VectorPi
 void SetColour(cairo_t* cr, COLORREF c) { cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0); }
 
 void Paint(cairo_t* cr, const VectorPicture& picture, const Layout& l, const View& view, const std::string& drawing,
-           const std::vector<Placed>& labels)
+           const std::vector<PlacedLabel>& labels)
 {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -174,7 +169,7 @@ void Paint(cairo_t* cr, const VectorPicture& picture, const Layout& l, const Vie
     cairo_move_to(cr, 12, 24);
     cairo_show_text(cr, (drawing + " \xE2\x80\x94 " + view.title).c_str());
     cairo_set_font_size(cr, 12);
-    for (const Placed& p : labels) {
+    for (const PlacedLabel& p : labels) {
         cairo_text_extents_t ext;
         cairo_text_extents(cr, p.name.c_str(), &ext);
         const double x = p.x - ext.width / 2 - 4, y = p.y - 9;
@@ -199,6 +194,33 @@ std::string Num(double v)
 }
 
 }  // namespace
+
+bool StackLabels(std::vector<PlacedLabel>& labels)
+{
+    for (size_t i = 1; i < labels.size(); ++i) {
+        PlacedLabel& p = labels[i];
+        // A move sets y to a placed label's y + 16, and a label it overlaps lies below that, so each move
+        // goes down to a new one of those places: a pass per label placed before it, and one with no move.
+        bool moved = true;
+        for (size_t pass = 0; moved; ++pass) {
+            if (pass > i)
+                return false;
+            moved = false;
+            for (size_t j = 0; j < i; ++j) {
+                const PlacedLabel& other = labels[j];
+                const double below = other.y + kLabelStep;
+                // Compared with the very sum a move sets: the difference of the two ys rounds, and read
+                // against 16 it can keep a label just moved overlapping the one it moved past.
+                if (p.y < below && other.y < p.y + kLabelStep &&
+                    std::abs(other.x - p.x) < 9.0 * double(std::max(p.name.size(), other.name.size())) / 2 + 8) {
+                    p.y = below;
+                    moved = true;
+                }
+            }
+        }
+    }
+    return true;
+}
 
 DrawingPicturesDone WriteDrawingPictures(IHostDocument& doc, IHostClasses& classes, const std::string& folder,
                                          const std::string& drawing)
@@ -262,11 +284,16 @@ DrawingPicturesDone WriteDrawingPictures(IHostDocument& doc, IHostClasses& class
             }
             return std::abs(area) / 2 * layout.scale * layout.scale < 1.0;
         });
-        const std::vector<Placed> placed = PlaceLabels(labels, picture, layout);
+        const Labelled labelled = PlaceLabels(labels, picture, layout);
+        const std::vector<PlacedLabel>& placed = labelled.placed;
         index << "view " << view.file << " size " << layout.width << " x " << layout.height << " scale "
               << Num(layout.scale) << " origin " << Num(layout.left) << " " << Num(layout.bottom) << "\n";
-        for (const Placed& p : placed)
+        for (const PlacedLabel& p : placed)
             index << "  label \"" << p.name << "\" at " << Num(p.x) << " " << Num(p.y) << "\n";
+        for (const std::string& name : labelled.unseen)
+            index << "  unseen \"" << name << "\"\n";
+        if (!labelled.stacked)
+            done.errors.push_back(std::string(view.file) + ": labels left overlapping, no free place found for them");
 #ifdef LW_HAVE_CAIRO
         const auto paint = [&](cairo_t* cr) { Paint(cr, picture, layout, view, drawing, placed); };
         for (const char* kind : {".png", ".svg"}) {

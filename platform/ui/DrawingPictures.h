@@ -4,7 +4,8 @@
 // covered by nearer ones, each named object labelled; as PNG and SVG into a folder:
 //   plan.png/.svg, front.png/.svg, isometric.png/.svg
 //   pictures.txt: per view its scale and where the drawing's origin is, per named object its box
-//                 in the drawing and its label's place in each picture (pixels)
+//                 in the drawing and its label's place in each picture (pixels), or "unseen" where
+//                 it paints nothing
 
 #include <string>
 #include <vector>
@@ -19,6 +20,17 @@ struct DrawingPicturesDone {
     std::vector<std::string> errors;
     int objects = 0;  // named objects labelled
 };
+
+// A label in a picture: its middle, in pixels (y grows downwards).
+struct PlacedLabel {
+    std::string name;
+    double x = 0, y = 0;
+};
+// The rows labels stack in.
+constexpr double kLabelStep = 16;
+// Each label, in their order, moved down past those before it that its text would overlap. False when
+// one found no free place within its bound of moves: it keeps its last place, over another.
+bool StackLabels(std::vector<PlacedLabel>& labels);
 
 // The drawing's name titles the pictures.
 DrawingPicturesDone WriteDrawingPictures(IHostDocument& document, IHostClasses& classes, const std::string& folder,

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The tests of scripts/kitchen-gen: its kitchens drawn from the seed alone and within the sizes it names,
---ci drawing around the known faults, a dialog's refusal read from a UI transcript, and a fault planted in
-the road's outputs found and shrunk to the one cabinet that shows it.
+--ci drawing around the known faults, a dialog's refusal read from a UI transcript, a hung road stopped, and
+a fault planted in the road's outputs found and shrunk to the one cabinet that shows it.
 
   kitchen_gen_test.py LWHOST WORKSHOP-CHECK WORK-FOLDER
 """
@@ -12,6 +12,7 @@ import json
 import os
 import shutil
 import sys
+import time
 import types
 import unittest
 
@@ -152,6 +153,37 @@ class Refusal(unittest.TestCase):
         self.assertIsNone(gen.refusal(self.transcript("alert [question] The NC-Export requires the Top/Plan view. | "
                                                       "answer 1 (scripted)\n  ok\n"), "K0001"))
         self.assertIsNone(gen.refusal(os.path.join(WORK or "/tmp", "none"), "K0001"))
+
+
+class HungRoad(unittest.TestCase):
+    def test_stopped_with_its_lwhost_and_failed(self):
+        folder = os.path.join(WORK or "/tmp", "hung-road-%d" % os.getpid())
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        # A road that reports a step, then waits on a program that never ends, as on a hung lwhost.
+        road = os.path.join(folder, "road")
+        with open(road, "w") as f:
+            f.write("#!/bin/sh\necho '  01-CheckProgramFolders: ok'\nsleep 600 &\necho $! > %s/child\nwait\n" % folder)
+        os.chmod(road, 0o755)
+        tools = gen.Tools(types.SimpleNamespace(lwhost="/bin/true", workshop_check="/bin/true", program_folder=folder,
+                                                road_timeout=1))
+        tools.road = road
+        started = time.time()
+        result = gen.run_kitchen(tools, folder, "K0001", fixture_kitchen())
+        self.assertLess(time.time() - started, 60)
+        self.assertEqual(["still running 1 s after 01-CheckProgramFolders, stopped"], result["rules"]["RoadStepsDone"])
+        self.assertIn("RoadStepsDone", gen.failing(result))
+        with open(os.path.join(folder, "child")) as f:
+            child = int(f.read())
+        for _ in range(50):
+            try:
+                os.kill(child, 0)
+            except ProcessLookupError:
+                break
+            time.sleep(0.1)
+        else:
+            self.fail("the road's program %d still runs" % child)
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def fixture_kitchen():

@@ -1,0 +1,115 @@
+// The names of the drawing's pictures stacked where their objects show: each label below those it would
+// overlap, every one placed in a bounded number of moves, and one whose object a view does not show
+// named as unseen there.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "host/document/HostDrawing.h"
+#include "ui/DrawingPictures.h"
+
+using namespace ui;
+
+namespace {
+
+// Rows apart by the step less a rounding's hair do not overlap.
+bool Overlap(const PlacedLabel& a, const PlacedLabel& b)
+{
+    return std::abs(a.y - b.y) < kLabelStep - 1e-9 &&
+           std::abs(a.x - b.x) < 9.0 * double(std::max(a.name.size(), b.name.size())) / 2 + 8;
+}
+
+struct Case {
+    const char* what;
+    std::vector<PlacedLabel> labels;
+    std::vector<double> ys;  // where each ends
+};
+
+}  // namespace
+
+TEST(DrawingLabelsTest, EachLabelEndsBelowThoseItWouldOverlapAndOverNone)
+{
+    const std::vector<Case> cases = {
+        // The isometric view of an L unit and two wall units over two base units: Base-1 moved below
+        // Wall-1 ends at Wall-1's y + 16, whose difference from it rounds to under 16.
+        {"a label moved to a y whose difference rounds under the step",
+         {{"Wall-2", 613.20290173664534, 510.05737524730711},
+          {"Wall-1", 524.72191690481418, 509.74961530006595},
+          {"Base-1", 520.87491756429995, 494.36161793800841}},
+         {510.05737524730711, 509.74961530006595, 509.74961530006595 + 16}},
+        {"four labels on one spot stack in rows",
+         {{"Wall 1", 300, 200}, {"Wall 2", 300, 200}, {"Base 1", 300, 200}, {"Base 2", 300, 200}},
+         {200, 216, 232, 248}},
+        {"a label pushed past one moves past the next it then meets",
+         {{"A", 100, 100}, {"B", 104, 116}, {"C", 102, 108}},
+         {100, 116, 132}},
+        {"labels apart along x keep their places",
+         {{"Tall 1", 100, 300}, {"Tall 2", 160, 300}, {"Tall 3", 220, 305}},
+         {300, 300, 305}},
+        {"a label above another overlapping it goes below it",
+         {{"Wall 1", 400, 120}, {"Base 1", 405, 110}},
+         {120, 136}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<PlacedLabel> labels = c.labels;
+        ASSERT_TRUE(StackLabels(labels));
+        ASSERT_EQ(labels.size(), c.ys.size());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(labels[i].name);
+            EXPECT_EQ(labels[i].name, c.labels[i].name);
+            EXPECT_EQ(labels[i].x, c.labels[i].x);
+            EXPECT_DOUBLE_EQ(labels[i].y, c.ys[i]);
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Overlap(labels[i], labels[j])) << labels[j].name;
+        }
+    }
+}
+
+namespace {
+
+class DrawingPicturesTest : public HostFixture {
+protected:
+    hostdoc::HostDrawing& D() { return host().drawing(); }
+    // A named plug-in object holding a box from z 0 to the height (0: a flat sheet).
+    void Place(const char* name, double x, double height)
+    {
+        MCObjectHandle object = D().CreatePluginObject("Box", WorldPt(x, 0), 0);
+        ASSERT_NE(object, nullptr);
+        D().SetObjectName(object, name);
+        MCObjectHandle extrude = D().CreateExtrude(0, height);
+        D().AddToContainer(D().CreateRectangle(WorldRect(0, 300, 400, 0)), extrude);
+        D().AddToContainer(extrude, object);
+    }
+};
+
+}  // namespace
+
+TEST_F(DrawingPicturesTest, AnObjectThatPaintsNothingInAViewIsNamedUnseenThere)
+{
+    ASSERT_TRUE(D().RegisterPluginType("Box", {}, nullptr));
+    Place("Tall", 0, 700);
+    Place("Sheet", 600, 0);
+    TempFolder out;
+    const DrawingPicturesDone done = WriteDrawingPictures(D(), host().drawing(), out.path().string(), "Test");
+    EXPECT_EQ(done.objects, 2);
+    const std::string index = ReadFileBytes(out.path() / "pictures.txt");
+    // The sheet lies flat: the plan and the isometric view show it, the front sees it edge on.
+    const auto section = [&](const char* view) {
+        const size_t at = index.find(std::string("view ") + view);
+        return at == std::string::npos ? std::string() : index.substr(at, index.find("\nview ", at + 1) - at);
+    };
+    for (const char* view : {"plan", "isometric"}) {
+        SCOPED_TRACE(view);
+        EXPECT_NE(section(view).find("label \"Tall\""), std::string::npos) << index;
+        EXPECT_NE(section(view).find("label \"Sheet\""), std::string::npos) << index;
+        EXPECT_EQ(section(view).find("unseen"), std::string::npos) << index;
+    }
+    EXPECT_NE(section("front").find("label \"Tall\""), std::string::npos) << index;
+    EXPECT_NE(section("front").find("unseen \"Sheet\""), std::string::npos) << index;
+}
