@@ -289,8 +289,8 @@ bool FrontEditDialogLW::RefuseCrampedSegment()
     FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
     if (!model)
         return false;
-    FrontNode* node = fRoot;
-    RelayoutTree(node);
+    // The pages' last values laid out; a negative size was told when it was entered.
+    fRoot->Layout(model, 0, 0, false);
     const FrontAufteilungModel::CrampedSegment cramped = model->FindCrampedSegment(*fRoot);
     if (!cramped.node)
         return false;
