@@ -2036,6 +2036,21 @@ TEST_F(FrontBuildTest, TheRoomOfADrawerBoxAndADoorLeafIsWhatTheBuildersGiveAndTo
     // A door hung on its top edge has no cups along its width: a narrow flap is no fault of its hinges.
     LaidOut(1)->GetDoor().SetHingeSide('o');
     EXPECT_EQ(nullptr, Model()->FindCrampedSegment(*LaidOut(-1)).node);
+
+    // A double door: each leaf half the width less its outer gap and half the gap between them, as built;
+    // 81 wide its leaves of 37 cannot hold the cups.
+    for (const char* drawerWidth : {"300", "519"}) {
+        SCOPED_TRACE(drawerWidth);
+        LaidOut(0)->SetSizeText(drawerWidth);
+        LaidOut(1)->GetDoor().SetState(2);
+        BuildAgain();
+        const std::vector<Part> doubled = OfType(Parts(), 3);
+        ASSERT_EQ(2u, doubled.size());
+        const double narrower = std::min(doubled[0].Width(), doubled[1].Width());
+        EXPECT_NEAR(narrower, Model()->DoorLeafWidth(*LaidOut(1)), 1e-6);
+        const FrontAufteilungModel::CrampedSegment found = Model()->FindCrampedSegment(*LaidOut(-1));
+        EXPECT_EQ(narrower < 40 ? LaidOut(1) : nullptr, found.node) << narrower;
+    }
 }
 
 // ---- locks ----
