@@ -1974,6 +1974,85 @@ TEST_F(FrontBuildTest, ASlantedCarcassSideGetsNoClipsWhileASlantAgainstANodeKeep
     }
 }
 
+// ---- the room a segment has for what it holds ----
+
+TEST_F(FrontBuildTest, TheRoomOfADrawerBoxAndADoorLeafIsWhatTheBuildersGiveAndTooLittleIsFound)
+{
+    // Side by side over a middle side: a drawer on side runners 12.5 wide, its box sides as thick as its
+    // front (19), and a door hinged right whose hinge's cups reach 5 + 35 from its edge.
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    FrontNode* drawer = root->AddChild("300", Model());
+    SetDoor(drawer->GetDrawer(), 'a', 'r');
+    drawer->SetSFLetter('S');
+    drawer->SetSFValue(1, 45);
+    drawer->SetSFValue(2, 12.5);
+    drawer->SetSFValue(5, 400);
+    FrontNode* door = root->AddChild("0", Model());
+    door->SetDivider('M', 0, 19, 0);
+    SetDoor(door->GetDoor(), 'a', 'r');
+    Build(root);
+    FittingRecord hinge = Record(kCodeDOOR, LaidOut(1)->GetId(), ' ', 2);
+    hinge.SetD26(35);
+    hinge.SetD27(5);
+    Fittings().Add(hinge);
+
+    // As built: the box's inside between its two sides, the leaf's width.
+    const std::vector<Part> parts = Parts();
+    const std::vector<Part> sides = OfType(parts, 17), leaves = OfType(parts, 3);
+    ASSERT_EQ(2u, sides.size());
+    ASSERT_EQ(1u, leaves.size()) << "the door's leaf; the drawer's front is a part of its own kind";
+    const double inside =
+        std::max(sides[0].cube.minX, sides[1].cube.minX) - std::min(sides[0].cube.maxX, sides[1].cube.maxX);
+    const Part& leaf = leaves[0];
+    double opening = 0, taken = 0;
+    EXPECT_NEAR(inside, Model()->DrawerBoxInnerWidth(*LaidOut(0), opening, taken), 1e-6);
+    EXPECT_NEAR(300 - 19 - 9.5, opening, 1e-6) << "between the carcass side and half the middle side";
+    EXPECT_NEAR(2 * 12.5 + 2 * 19, taken, 1e-6);
+    EXPECT_NEAR(leaf.Width(), Model()->DoorLeafWidth(*LaidOut(1)), 1e-6);
+    EXPECT_EQ(nullptr, Model()->FindCrampedSegment(*LaidOut(-1)).node);
+
+    struct Case {
+        const char* drawerWidth;  // the rest of the 600 is the door's
+        int cramped;              // -1 none, else the index of the segment found
+        bool drawer;
+        double width, needs;
+    };
+    for (const Case& c : {Case{"93", -1, false, 0, 0}, Case{"91.5", 0, true, 63, 63}, Case{"60", 0, true, 31.5, 63},
+                          Case{"556", -1, false, 0, 0}, Case{"556.5", 1, false, 39.5, 40}}) {
+        SCOPED_TRACE(c.drawerWidth);
+        LaidOut(0)->SetSizeText(c.drawerWidth);
+        BuildAgain();
+        const FrontAufteilungModel::CrampedSegment found = Model()->FindCrampedSegment(*LaidOut(-1));
+        if (c.cramped < 0) {
+            EXPECT_EQ(nullptr, found.node);
+            continue;
+        }
+        EXPECT_EQ(LaidOut(c.cramped), found.node);
+        EXPECT_EQ(c.drawer, found.drawer);
+        EXPECT_NEAR(c.width, found.width, 1e-6);
+        EXPECT_NEAR(c.needs, found.needs, 1e-6);
+    }
+
+    // A door hung on its top edge has no cups along its width: a narrow flap is no fault of its hinges.
+    LaidOut(1)->GetDoor().SetHingeSide('o');
+    EXPECT_EQ(nullptr, Model()->FindCrampedSegment(*LaidOut(-1)).node);
+
+    // A double door: each leaf half the width less its outer gap and half the gap between them, as built;
+    // 81 wide its leaves of 37 cannot hold the cups.
+    for (const char* drawerWidth : {"300", "519"}) {
+        SCOPED_TRACE(drawerWidth);
+        LaidOut(0)->SetSizeText(drawerWidth);
+        LaidOut(1)->GetDoor().SetState(2);
+        BuildAgain();
+        const std::vector<Part> doubled = OfType(Parts(), 3);
+        ASSERT_EQ(2u, doubled.size());
+        const double narrower = std::min(doubled[0].Width(), doubled[1].Width());
+        EXPECT_NEAR(narrower, Model()->DoorLeafWidth(*LaidOut(1)), 1e-6);
+        const FrontAufteilungModel::CrampedSegment found = Model()->FindCrampedSegment(*LaidOut(-1));
+        EXPECT_EQ(narrower < 40 ? LaidOut(1) : nullptr, found.node) << narrower;
+    }
+}
+
 // ---- locks ----
 
 namespace {

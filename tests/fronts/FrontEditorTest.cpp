@@ -417,6 +417,48 @@ TEST_F(FrontEditorTest, TheEditorZoomsSelectsCopiesAndPastes)
 
 namespace {
 
+TEST_F(FrontEditorTest, OkIsRefusedWhileASegmentIsTooNarrowForItsDrawerAndTheSegmentIsShown)
+{
+    // The right column takes what the left one leaves: 40 of the 600, too little for a drawer whose side
+    // runners take 12.5 and whose box sides 19 on each side.
+    FrontNode* root = Layout("V mm rm RW RW [1 'Left'] 560 : RW RW [2 'Right'] 0");
+    FrontNode* right = root->GetSecondChild();
+    FrontElement& drawer = right->GetDrawer();
+    drawer.SetState(1);
+    drawer.SetTypeCode('a');
+    drawer.SetThickness(19);
+    right->SetSFLetter('S');
+    right->SetSFValue(2, 12.5);
+    alerts().ClearRecords();
+    EXPECT_EQ(2, RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        s.ok();
+        EXPECT_FALSE(s.ended()) << "a drawer with no room for its box is refused";
+        EXPECT_EQ(right, editor.GetController().GetSelectedSegment()) << "the segment is shown";
+        s.cancel();
+    }));
+    // The editor's own alert among those of the test's bare user folder.
+    std::vector<const AlertRecord*> told;
+    for (const AlertRecord& a : alerts().Records())
+        if (std::string(a.text.bytes()).find("The segment") == 0)
+            told.push_back(&a);
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ("The segment 'Right' is 2 wide between its boards: too narrow for its drawer, whose runners and box "
+              "sides take 63.",
+              told[0]->text.bytes());
+    EXPECT_EQ("Please make the unit wider, or change the division or the front design.", told[0]->advice.bytes());
+
+    // Given the room, the same drawer is taken.
+    root->GetFirstChild()->SetSizeText("300");
+    alerts().ClearRecords();
+    EXPECT_EQ(1, RunEditor(root, [&](ui::Session& s, FrontEditDialogLW&) { s.ok(); }));
+    for (const AlertRecord& a : alerts().Records())
+        EXPECT_NE(0u, std::string(a.text.bytes()).find("The segment")) << a.text.bytes();
+}
+
+}  // namespace
+
+namespace {
+
 TEST_F(FrontEditorTest, AFavouriteWithNothingSelectedReplacesTheRootsDivisionAndSelectsIt)
 {
     const std::filesystem::path designs = Resources() / "Favorites" / "FrontDesigns";

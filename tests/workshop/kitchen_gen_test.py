@@ -147,6 +147,19 @@ class Refusal(unittest.TestCase):
         self.assertEqual("[inform] The selected object cannot be used to create a worktop. | Make sure that the "
                          "units top boards are planar and at the same height.", gen.refusal(folder, "K0001"))
 
+    def test_an_ok_refused_that_the_scripts_end_cancelled(self):
+        # The step ends well (the default policy cancels the dialog left open): still the dialog's refusal.
+        folder = self.transcript("  select 8696 \"Connectors and clips\"\n  ok\n"
+                                 "alert [inform] The segment 'Drawer' is 21.5 wide between its boards. | Please "
+                                 "make the unit wider.\n  (the dialog stays open)\n  the script entry ends without "
+                                 "ok or cancel; answered by the default policy: cancel\n")
+        self.assertEqual("[inform] The segment 'Drawer' is 21.5 wide between its boards. | Please make the unit "
+                         "wider.", gen.refusal(folder, "K0001", step_failed=False))
+        # A command's alert in a step that ended well is no refusal.
+        folder = self.transcript("alert [inform] The selected object cannot be used to create a worktop.\n"
+                                 "command CreateWorktop: result 1\n")
+        self.assertIsNone(gen.refusal(folder, "K0001", step_failed=False))
+
     def test_no_refusal(self):
         self.assertIsNone(gen.refusal(self.transcript('dialog #11141 "Drawer" (modal)\n  ok\n'), "K0001"))
         # An alert of a dialog that then closed is no refusal.

@@ -237,11 +237,30 @@ public:
     // A single door over a front corner: two leaves, one over each front edge, mitred where they meet at an
     // outside corner, butted at an inside one.
     virtual bool LayoutFrontCornerLeaves(FrontNode* node, bool noPullOut);
+    // A door of this type code hangs as leaves side by side, one above the other or folding.
+    static bool IsMultiLeafDoor(char type);
     // Leaf role 0 a whole door, 3 the left and 4 the right half of a double door.
     virtual bool LayoutDoorLeaves(FrontNode* node, bool noPullOut, int leafRole);
     virtual bool LayoutDoubleFront(FrontNode* node, bool noPullOut);
     // True when the drawer's pull-out distance is above 0.
     virtual bool LayoutDrawer(FrontNode* node, bool noPullOut);
+    // How far the drawer's box sides stand in from the node's outline: the board or face-frame member
+    // beside it and the room its runner takes.
+    void DrawerBoxSideInsets(FrontNode& node, const FittingRecord* runner, double& left, double& right) const;
+    // The width inside the drawer's box, between its sides: the opening between the boards beside it less
+    // what the runners and the box sides take of it (both given to the outputs).
+    double DrawerBoxInnerWidth(FrontNode& node, double& opening, double& taken) const;
+    // The width of one leaf of the node's door: its outline less the door's gaps, a double door halved after
+    // the gap between its leaves.
+    double DoorLeafWidth(FrontNode& node);
+    // The first segment, depth first, too narrow for its drawer's box or its door's hinge cups; none when
+    // every one holds what it is given. The width it has and what it needs go to the outputs.
+    struct CrampedSegment {
+        FrontNode* node = nullptr;
+        bool drawer = false;
+        double width = 0, needs = 0;
+    };
+    CrampedSegment FindCrampedSegment(FrontNode& root);
 
     // The four gaps of the node's active element and the depth of its front.
     // The element's gaps, widened by its handle strip and by the sizes given over the fronts.

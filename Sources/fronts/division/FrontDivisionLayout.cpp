@@ -27,8 +27,6 @@ constexpr double kCornerAngleTolerance = 1.0;
 
 IHostDocument& Doc() { return Host().Document(); }
 
-bool IsMultiLeafDoor(char type) { return type == 'b' || type == 'c' || type == 'd' || type == 'e'; }
-
 // The thickness a side neighbour takes from the opening: its own, doubled when paired, or the node's
 // side dimension when there is none.
 double NeighbourThickness(const FrontNode& node, int32_t neighbourId, double ownDimension)
@@ -271,6 +269,8 @@ void FrontAufteilungModel::GiveSecondLeafItsHinges(const FrontNode& node)
         list.Add(r);
     }
 }
+
+bool FrontAufteilungModel::IsMultiLeafDoor(char type) { return type == 'b' || type == 'c' || type == 'd' || type == 'e'; }
 
 uint8_t FrontAufteilungModel::BuildFronts(FrontNode* node, bool noPullOut)
 {

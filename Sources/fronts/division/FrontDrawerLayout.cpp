@@ -292,6 +292,37 @@ bool FrontAufteilungModel::SlidesAreSlabsBehindTheFront(const BoxBody& side, con
     return square(outline.CornerCosine(kSideLeft, kSideFront)) && square(outline.CornerCosine(kSideRight, kSideFront));
 }
 
+void FrontAufteilungModel::DrawerBoxSideInsets(FrontNode& node, const FittingRecord* runner, double& left,
+                                               double& right) const
+{
+    const double room = RunnerAllowance(node, runner);
+    left = node.GetLeftDividerThickness();
+    right = node.GetRightDividerThickness();
+    if (fUnit) {
+        left = std::max(left, node.GetFaceFrameLeftDimension(*fUnit));
+        right = std::max(right, node.GetFaceFrameRightDimension(*fUnit));
+    }
+    left += room;
+    right += room;
+}
+
+double FrontAufteilungModel::DrawerBoxInnerWidth(FrontNode& node, double& opening, double& taken) const
+{
+    FittingList* fittings = fUnit && fUnit->GetFittings() ? &fUnit->GetFittings()->GetList() : nullptr;
+    const FittingRecord* runner = fittings ? fittings->FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
+    double left = 0, right = 0;
+    DrawerBoxSideInsets(node, runner, left, right);
+    const double room = RunnerAllowance(node, runner);
+    // A runner under the box ('Z') has no box sides of its own; sides left at 0 take the front's thickness,
+    // as the layout gives them.
+    double side = 0;
+    if (Upper(node.GetSFLetter()) != 'Z')
+        side = node.GetSZValue(3) != 0 ? node.GetSZValue(3) : node.GetDrawer().GetFrontThickness();
+    opening = node.GetOutlineBodyWidth() - (left - room) - (right - room);
+    taken = 2 * (room + side);
+    return opening - taken;
+}
+
 bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 {
     if (!node || !fUnit || !node->HasDrawer())
@@ -389,14 +420,10 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     const double grooveDepth = node->GetSBValue(2);
 
     // The box's offsets from the opening.
-    const double sideInset = RunnerAllowance(*node, slideFitting);
-    const double leftDimension = node->GetLeftDividerThickness();
-    const double rightDimension = node->GetRightDividerThickness();
     double o[6];
     o[0] = std::max(node->GetUpperBoardDimension(), node->GetFaceFrameTopDimension(unit)) + node->GetSZValue(1);
     o[1] = std::max(node->GetLowerBoardDimension(), node->GetFaceFrameBottomDimension(unit)) + node->GetSZValue(2);
-    o[2] = std::max(leftDimension, node->GetFaceFrameLeftDimension(unit)) + sideInset;
-    o[3] = std::max(rightDimension, node->GetFaceFrameRightDimension(unit)) + sideInset;
+    DrawerBoxSideInsets(*node, slideFitting, o[2], o[3]);
     o[4] = m;
     o[5] = unit.GetBackDepthAllowance();
     // The box stands within its front's height: behind an inset front it keeps the front's gap to the board

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "core/files/FolderFiles.h"
 #include "core/files/LWFileReader.h"
@@ -25,6 +26,7 @@
 #include "hostobjects/records/RezevaVozazezOdoziderezi.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "ui/TGSDialog.h"
 #include "unitdialogs/fronteditor/CFELWAufteilungTab.h"
 #include "unitdialogs/fronteditor/CFELWBeschlaegeTab.h"
 #include "unitdialogs/fronteditor/CFELWDialogTab.h"
@@ -50,6 +52,8 @@ constexpr const char* kKeyFrontCode = "FrontAufteilungCode";
 constexpr const char* kKeyStoredAccuracy = "fStoredAccuracy";
 constexpr const char* kKeyFeetAndInch = "IsFeetAndInch";
 constexpr int kWheelSteps = 3;
+// Messages of a segment too narrow for what it holds (messages list).
+constexpr int16_t kMsgNarrowDrawerSegment = 18277, kMsgNarrowDoorSegment = 18280, kMsgNarrowSegmentAdvice = 18281;
 
 const ModifierKeys& Keys() { return Host().Environment().modifierKeys; }
 
@@ -271,9 +275,34 @@ void FrontEditDialogLW::FitView()
 void FrontEditDialogLW::OnOK()
 {
     CTabbedDialog::StoreValues();
+    if (RefuseCrampedSegment())
+        return;
     if (fRoot && fUnit)
         CFELWRueckwandTab::TakeBackOfRoot(*fRoot, *fUnit);
     EndDialog(ui::IDOK);
+}
+
+bool FrontEditDialogLW::RefuseCrampedSegment()
+{
+    if (!fRoot || !fUnit)
+        return false;
+    FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
+    if (!model)
+        return false;
+    // The pages' last values laid out; a negative size was told when it was entered.
+    fRoot->Layout(model, 0, 0, false);
+    const FrontAufteilungModel::CrampedSegment cramped = model->FindCrampedSegment(*fRoot);
+    if (!cramped.node)
+        return false;
+    std::string name = cramped.node->GetName().c_str();
+    if (name.empty())
+        name = std::to_string(cramped.node->GetId());
+    const TXString text = TXString::Formatted(
+        GetMessageString(cramped.drawer ? kMsgNarrowDrawerSegment : kMsgNarrowDoorSegment).c_str(), name.c_str(),
+        TGSDialog::FormatLength(cramped.width).c_str(), TGSDialog::FormatLength(cramped.needs).c_str());
+    ShowInformAlert(text, GetMessageString(kMsgNarrowSegmentAdvice));
+    ShowSegment(cramped.node);
+    return true;
 }
 
 CFELWDialogTab* FrontEditDialogLW::GetCurrentPage() const

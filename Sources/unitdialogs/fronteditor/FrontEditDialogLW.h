@@ -179,6 +179,9 @@ private:
     void RescaleScrollBars();
     int ScrolledPosition(int barId, int code, int thumb);
     void FitView();
+    // After the pages stored their values: a segment too narrow for its drawer or its door's hinges is
+    // told and shown; true then, and OK is refused.
+    bool RefuseCrampedSegment();
 
     CScrollBar fVerticalBar;
     CScrollBar fHorizontalBar;

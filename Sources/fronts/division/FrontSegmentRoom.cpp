@@ -1,0 +1,62 @@
+// Whether the segments of a laid-out front tree have the room for what they hold: a drawer's box between
+// its runners, a door's hinge cups within its leaf. Fixed sizes of a front design on a narrower unit leave
+// the rest to a segment that may be too narrow for either.
+
+#include <algorithm>
+#include <cctype>
+
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontNode.h"
+#include "hostobjects/records/FittingRecord.h"
+#include "model/unit/CabinetUnit.h"
+#include "model/unit/FittingList.h"
+
+double FrontAufteilungModel::DoorLeafWidth(FrontNode& node)
+{
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    ComputeFrontGaps(&node, left, right, top, bottom, depth, false);
+    const FrontElement& door = node.GetDoor();
+    const double between = door.GetGap(4);
+    const double extent = node.GetOutlineMaxX() - node.GetOutlineMinX();
+    if (door.GetState() == 2)
+        return extent / 2 - std::max(left, right) - between / 2;
+    const int leaves = IsMultiLeafDoor(door.GetTypeCode()) ? std::max(1, int(door.GetSecondCode())) : 1;
+    return (extent - left - right - (leaves - 1) * between) / leaves;
+}
+
+FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(FrontNode& root)
+{
+    FittingList* fittings = fUnit && fUnit->GetFittings() ? &fUnit->GetFittings()->GetList() : nullptr;
+    for (FrontNode* child = root.GetFirstChild(); child; child = child->GetNextSibling())
+        if (CrampedSegment found = FindCrampedSegment(*child); found.node)
+            return found;
+    CrampedSegment found;
+    found.node = &root;
+    if (root.HasDrawer()) {
+        // The box's inside must stay wider than nothing: its back and bottom are cut to it.
+        double opening = 0, taken = 0;
+        if (DrawerBoxInnerWidth(root, opening, taken) <= 0) {
+            found.drawer = true;
+            found.width = opening;
+            found.needs = taken;
+            return found;
+        }
+    }
+    if (root.HasDoor() && !root.HasDoorOverFrontCorner() && fittings) {
+        // A leaf hung on its side holds its hinges' cups whole: their rim's distance from its edge and
+        // their diameter.
+        const char side = char(std::tolower(static_cast<unsigned char>(root.GetDoor().GetHingeSide())));
+        const FittingRecord* hinge = fittings->FindHinge(root.GetId());
+        const double cups = hinge ? hinge->GetCupEdgeDistance() + hinge->GetCupDiameter() : 0;
+        if ((side == 'l' || side == 'r' || root.GetDoor().GetState() == 2) && hinge && hinge->GetCupDiameter() > 0) {
+            const double leaf = DoorLeafWidth(root);
+            if (leaf < cups) {
+                found.width = leaf;
+                found.needs = cups;
+                return found;
+            }
+        }
+    }
+    return CrampedSegment();
+}

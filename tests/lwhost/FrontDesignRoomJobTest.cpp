@@ -1,0 +1,93 @@
+// Front designs of fixed sizes on tall units too narrow for what their rest segment holds, chosen in the
+// front editor as a user does it through lwhost: the editor's OK is refused with the segment's message and
+// the unit keeps its front; a unit wide enough takes the design.
+
+#include "HostFixture.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SampleJobs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FrontDesignRoomJobTest : public HostFixture {};
+
+struct Case {
+    const char* design;
+    int width;
+    const char* segment;  // a segment of the design, in the front code once it is taken
+    const char* refusal;  // the editor's alert, or none when the design is taken
+};
+
+TEST_F(FrontDesignRoomJobTest, ADesignWhoseFixedPartsLeaveTooLittleRoomIsRefusedOnOk)
+{
+    // A door of 300 and a column of the rest with a drawer on runners of 12.5 and box sides of 19: 350 wide
+    // its drawer has 21.5 between the right side and the partition, 450 wide 121.5. Leaves of 180 and 200
+    // beside double partitions: 400 wide the third leaf is 16 for cups of 40, 450 wide 66.
+    const std::vector<Case> cases = {
+        {"Connectors and clips", 350, "'Right column'",
+         "alert [inform] The segment 'Drawer' is 21.5 wide between its boards: too narrow for its drawer, whose "
+         "runners and box sides take 63. | Please make the unit wider, or change the division or the front design."},
+        {"Connectors and clips", 450, "'Right column'", nullptr},
+        {"Mitred door between double partitions", 400, "'Mitred'",
+         "alert [inform] The segment 'Right' gives a door leaf 16 wide: too narrow for its hinges, whose cups take "
+         "40 from its edge. | Please make the unit wider, or change the division or the front design."},
+        {"Mitred door between double partitions", 450, "'Mitred'", nullptr},
+    };
+    std::ostringstream script;
+    int x = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = "Tall-" + std::to_string(i + 1);
+        script << "place \"LW KM PIO\" " << x << " 0 0 " << name << "\npalette select " << name
+               << "\npalette dblclick\ndialog #11217\n  select 9604 \"Tall unit\"\n  set 7042 " << cases[i].width
+               << "\n  set 9012 1890\n  set 10816 640\n  click 9539\n  ok\ndialog #11197\n  select 8696 \""
+               << cases[i].design << "\"\n  ok\n";
+        x += cases[i].width;
+    }
+    const fs::path path = userDir() / "designs.uiscript";
+    WriteFileBytes(path, script.str());
+
+    HostOptions check = SampleJob(userDir() / "user");
+    check.commands = {"CheckProgramFolders"};
+    check.uiDefault = "ok";
+    std::ostringstream checkOut, checkErr;
+    ASSERT_EQ(RunHostJobApart(check, checkOut, checkErr), 0) << checkErr.str();
+    HostOptions options = SampleJob(userDir() / "user");
+    options.actions = {ModuleAction::kLoad};
+    options.uiScript = path.string();
+    options.uiDefault = "cancel";
+    options.uiLog = (userDir() / "designs.log").string();
+    options.dumpDrawing = "-";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str();
+    const std::string log = ReadFileBytes(options.uiLog);
+
+    // What followed each choice of a design, up to the next unit's.
+    const std::vector<std::string> codes = FrontCodes(out.str());
+    ASSERT_EQ(cases.size(), codes.size()) << out.str();
+    size_t at = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.design) + " " + std::to_string(c.width));
+        at = log.find("  select 8696 \"" + std::string(c.design) + "\"", at);
+        ASSERT_NE(at, std::string::npos) << log;
+        const size_t next = log.find("  select 8696 \"", at + 1);
+        const std::string after = log.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        if (c.refusal) {
+            const size_t alert = after.find(c.refusal);
+            ASSERT_NE(alert, std::string::npos) << after;
+            EXPECT_NE(after.find("  (the dialog stays open)", alert), std::string::npos) << after;
+            EXPECT_EQ(codes[i].find(c.segment), std::string::npos) << "the unit keeps its front: " << codes[i];
+        } else {
+            EXPECT_EQ(after.find("alert [inform] The segment"), std::string::npos) << after;
+            EXPECT_NE(codes[i].find(c.segment), std::string::npos) << codes[i];
+        }
+        at += 1;
+    }
+}
+
+}  // namespace
