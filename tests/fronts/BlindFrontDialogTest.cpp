@@ -8,6 +8,7 @@
 #include "FrontTreeFixture.h"
 #include "PresetFrontKinds.h"
 #include "HandleSymbolFixture.h"
+#include "HandleTreeFolders.h"
 #include "hostobjects/records/DocumentPrefData.h"
 #include "core/files/FolderFiles.h"
 #include "core/files/LWFileReader.h"
@@ -88,6 +89,21 @@ protected:
     FrontNode* node = nullptr;
     FrontEditDialogLW* fEditor = nullptr;
 };
+
+// A folder of handles in the Handle page's tree shows whether it is open.
+TEST_F(BlindFrontDialogTest, TheHandleTreesFolderShowsWhetherItIsOpen)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10, Host().Resources().CreateSymbolFolder("Bars", nullptr));
+    Run([&](ui::Session& s, Dialog& d) {
+        s.tab(Dialog::kTabs, Dialog::kPageHandle);
+        BlindFrontHandleTab& page = *d.GetHandleTab();
+        ExpectTheFirstFolderShowsWhetherItIsOpen(s, page, BlindFrontHandleTab::kTree,
+                                                 page.GetPreview().GetSymbolList(), "Bars");
+        s.cancel();
+    });
+    SymbolTreeView::SetHandleReader(nullptr);
+}
 
 // The manual button and F1 each open the manual.
 TEST_F(BlindFrontDialogTest, TheManualButtonAndF1OpenTheManual)

@@ -11,6 +11,7 @@
 #include "FrontTreeFixture.h"
 #include "PresetFrontKinds.h"
 #include "HandleSymbolFixture.h"
+#include "HandleTreeFolders.h"
 #include "core/files/FolderFiles.h"
 #include "core/files/LWFileReader.h"
 #include "geometry/Extended2DPoly.h"
@@ -368,6 +369,20 @@ TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
         EXPECT_EQ(2, current->GetHandleTab()->GetLeaf2().GetSelectedIndex());
         s.cancel();
     }));
+}
+
+// A folder of handles in the Handle page's tree shows whether it is open.
+TEST_F(DoorDialogTest, TheHandleTreesFolderShowsWhetherItIsOpen)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Bar", kHandlePartType, 128, 30, 10, Host().Resources().CreateSymbolFolder("Bars", nullptr));
+    Run([&](ui::Session& s) {
+        OpenHandlePage(s);
+        HandlePage& page = *current->GetHandleTab();
+        ExpectTheFirstFolderShowsWhetherItIsOpen(s, page, HandlePage::kTree, page.GetPreview().GetSymbolList(), "Bars");
+        s.cancel();
+    });
+    SymbolTreeView::SetHandleReader(nullptr);
 }
 
 // Choosing a symbol with no position places it at the top middle; a name the document has no symbol for

@@ -6,6 +6,7 @@
 
 #include "FrontTreeFixture.h"
 #include "HandleSymbolFixture.h"
+#include "HandleTreeFolders.h"
 #include "PresetFrontKinds.h"
 #include "core/files/FolderFiles.h"
 #include "core/files/FileOperations.h"
@@ -381,6 +382,22 @@ TEST_F(DrawerDialogTest, APresetWithoutTheFrameKeyKeepsTheFlushFront)
         s.ok();
     }));
     EXPECT_EQ(0, drawer->Drawer().GetKind());
+}
+
+// A folder of handles in the Handle page's tree shows whether it is open.
+TEST_F(DrawerDialogTest, TheHandleTreesFolderShowsWhetherItIsOpen)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Knob", kHandlePartType, 30, 10, 28, Host().Resources().CreateSymbolFolder("Knobs", nullptr));
+    drawer->GetDoor().SetState(0);
+    Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageHandle);
+        CDrawerHandleTab& page = *current->GetHandleTab();
+        ExpectTheFirstFolderShowsWhetherItIsOpen(s, page, CDrawerHandleTab::kTree, page.GetPreview().GetSymbolList(),
+                                                 "Knobs");
+        s.cancel();
+    });
+    SymbolTreeView::SetHandleReader(nullptr);
 }
 
 // The drawer's Handle page with knobs: two handles at most, the second takes over from the first, the

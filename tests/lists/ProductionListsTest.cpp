@@ -368,6 +368,31 @@ TEST_F(ProductionListsTest, PerUnitSheetsKeepEveryCabinetApart)
                                                   "List (Materials Required) - Wall (Carcass)"}));
 }
 
+// The materials required is what the workshop orders: a board the catalogue does not price is listed with
+// its quantity all the same, and no "Missing materials" dialog stops the list.
+TEST_F(ProductionListsTest, MaterialsRequiredListsABoardTheCatalogueDoesNotPrice)
+{
+    fTracker = AttachDataTracker();
+    Place("LW KM PIO", "{A}");
+    Unit("{A}", "Base 60", 560, "Sides", "UNPRICED-19");
+    ListSettings settings;
+    settings.name = "Kitchen";
+    settings.unitGroup = GetAllUnitPartsText();
+    settings.overwrite = true;
+    BuildMaterialsRequiredList(settings);
+    const std::vector<MCObjectHandle> sheets = Host().Document().GetWorksheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    int32_t rows = 0, columns = 0;
+    Host().Document().GetWorksheetSize(sheets[0], rows, columns);
+    int32_t found = 0;
+    for (int32_t row = 1; row <= rows && !found; ++row)
+        for (int32_t column = 1; column <= columns && !found; ++column)
+            if (Host().Document().GetWorksheetCellFormula(sheets[0], row, column).bytes().find("UNPRICED-19") !=
+                std::string::npos)
+                found = row;
+    EXPECT_NE(0, found) << "the unpriced board has its line";
+}
+
 TEST_F(ProductionListsTest, EmptyCollectionsAndMissingTracker)
 {
     std::vector<Recorded> sheets;

@@ -630,23 +630,52 @@ TEST_F(BacksAndScribesBuildTest, ScribePartsFollowTheirSwitches)
     EXPECT_NEAR(7, std::fabs(top->record.GetBoundingCube().minX - lengthened), 1e-6)
         << "the left end moves by the left overlap only beside a scribe";
 
-    // A strip turned on without a thickness is not built: no piece 0 thick in the lists or the drawing.
+    // A strip turned on without a thickness or a width is not built: no piece 0 mm in the lists or the
+    // drawing.
     r.SetBlendenLeisteT(1);
-    r.SetBlendenLeisteBreiteT(20);
-    for (const double thickness : {10.0, 0.0}) {
-        SCOPED_TRACE(thickness);
-        r.SetBlendenLeistestaerkeT(thickness);
+    const struct {
+        double width, thickness;
+    } strips[] = {{20, 10}, {20, 0}, {0, 10}};
+    for (const auto& s : strips) {
+        SCOPED_TRACE(testing::Message() << s.width << " x " << s.thickness);
+        r.SetBlendenLeisteBreiteT(s.width);
+        r.SetBlendenLeistestaerkeT(s.thickness);
         cabinet = NewCabinet();
         model.Build(&outline, cabinet);
         pieces = Pieces(cabinet);
         const Drawn* strip = PieceOfKind(pieces, 53);
-        if (thickness > 0) {
+        if (s.width > 0 && s.thickness > 0) {
             ASSERT_NE(nullptr, strip);
-            EXPECT_NEAR(thickness, strip->record.GetThickness(), 1e-6);
+            EXPECT_NEAR(s.thickness, strip->record.GetThickness(), 1e-6);
         } else {
             EXPECT_EQ(nullptr, strip);
         }
     }
+
+    // A cornice strip ends against the top strip only where that strip is built: beside a top strip of no
+    // thickness it runs as far as with none.
+    r.SetHasLeftKranz(1);
+    r.SetFrontLeftFix('I');
+    r.SetKranzBlendenLeisteL(1);
+    r.SetKranzBlendenLeisteBreiteL(15);
+    r.SetKranzBlendenLeisteDickeL(8);
+    r.SetBlendenLeisteBreiteT(20);
+    const auto corniceStripLength = [&](int16_t topStrip, double topThickness) {
+        r.SetBlendenLeisteT(topStrip);
+        r.SetBlendenLeistestaerkeT(topThickness);
+        cabinet = NewCabinet();
+        model.Build(&outline, cabinet);
+        pieces = Pieces(cabinet);
+        const Drawn* strip = PieceOfKind(pieces, 51);
+        EXPECT_NE(nullptr, strip) << "the left cornice strip";
+        if (!strip)
+            return 0.0;
+        const auto cube = strip->record.GetBoundingCube();
+        return (cube.maxX - cube.minX) + (cube.maxY - cube.minY) + (cube.maxZ - cube.minZ);
+    };
+    const double alone = corniceStripLength(0, 10);
+    EXPECT_NEAR(alone - 20, corniceStripLength(1, 10), 1e-6) << "it ends against a top strip 20 wide";
+    EXPECT_NEAR(alone, corniceStripLength(1, 0), 1e-6) << "a top strip of no thickness is not there";
 }
 
 TEST_F(BacksAndScribesBuildTest, TopScribeEndsFollowTheCorniceLetters)

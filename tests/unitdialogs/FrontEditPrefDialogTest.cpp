@@ -10,6 +10,7 @@
 #include <string>
 
 #include "HandleSymbolFixture.h"
+#include "HandleTreeFolders.h"
 #include "UiFixture.h"
 #include "core/files/FileOperations.h"
 #include "core/files/LWFileReader.h"
@@ -424,6 +425,23 @@ TEST_F(FrontEditPrefDialogTest, HandlePageTakesItsOwnOffsetKeysAndStoresNameAndO
     EXPECT_TRUE(RunFrontEditPrefDialog(&unit, false));
     EXPECT_EQ(12.0, Prefs().GetHandleOffsetX());
     EXPECT_EQ(25.0, Prefs().GetHandleOffsetY());
+}
+
+// A folder of handles in the Handle page's tree shows whether it is open.
+TEST_F(FrontEditPrefDialogTest, HandlePagesFolderShowsWhetherItIsOpen)
+{
+    using Handle = CFEPLWGriffeTab;
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Knob", kHandlePartType, 30, 10, 28, Host().Resources().CreateSymbolFolder("Knobs", nullptr));
+    CabinetUnit unit(false);
+    driver().expect("#11200", [&](Session& s) {
+        s.tab(Dialog::kTabs, 6);
+        auto& page = *static_cast<Handle*>(Of(s).GetPage(Dialog::kHandlePage));
+        ExpectTheFirstFolderShowsWhetherItIsOpen(s, page, Handle::kTree, page.GetPreview().GetSymbolList(), "Knobs");
+        s.cancel();
+    });
+    RunFrontEditPrefDialog(&unit, false);
+    SymbolTreeView::SetHandleReader(nullptr);
 }
 
 TEST_F(FrontEditPrefDialogTest, HandlePageListsTheDocumentsHandlesWithTheDefaultOneChosen)

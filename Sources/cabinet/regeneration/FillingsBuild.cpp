@@ -94,6 +94,14 @@ void BuildPart(CabinetUnit* unit, BoardPartBuilder& builder, const PartSettings&
         CADObject(target).AddMember(group.GetHandle());
 }
 
+// A strip of no thickness or no width is no piece: it is not built (nor listed, nor drawn as a flat face).
+bool IsStripBuilt(int16_t on, double width, double thickness) { return on && width > 0 && thickness > 0; }
+
+bool IsTopStripBuilt(const FillingsRecord& r)
+{
+    return IsStripBuilt(r.GetBlendenLeisteT(), r.GetBlendenLeisteBreiteT(), r.GetBlendenLeistestaerkeT());
+}
+
 void BuildOne(CabinetUnit* unit, const PartSettings& p, int mode, BoxBody& body, const BoundaryKinds& kinds,
            const BoundaryThicknesses& t, const CADObject& target, const BoundaryKinds* second = nullptr)
 {
@@ -121,15 +129,14 @@ void FillingsModel::Build(Extended2DPoly* outline, const CADObject& target)
     fOutline = outline;
     fTarget = &target;
     const FillingsRecord& r = fRecord;
-    // A strip of no thickness is no piece: it is not built (nor listed, nor drawn as a flat face).
     if (IsSideKind(r.GetPosLeft())) {
         BuildSideScribe(true);
-        if (r.GetBlendenLeisteL() && r.GetBlendenLeistestaerkeL() > 0)
+        if (IsStripBuilt(r.GetBlendenLeisteL(), r.GetBlendenLeisteBreiteL(), r.GetBlendenLeistestaerkeL()))
             BuildSideStrip(true);
     }
     if (IsSideKind(r.GetPosRight())) {
         BuildSideScribe(false);
-        if (r.GetBlendenLeisteR() && r.GetBlendenLeistestaerkeR() > 0)
+        if (IsStripBuilt(r.GetBlendenLeisteR(), r.GetBlendenLeisteBreiteR(), r.GetBlendenLeistestaerkeR()))
             BuildSideStrip(false);
     }
     if (r.GetPosition() > 0) {
@@ -137,7 +144,7 @@ void FillingsModel::Build(Extended2DPoly* outline, const CADObject& target)
             BuildMitredTopScribe();
         else
             BuildTopScribe();
-        if (r.GetBlendenLeisteT() && r.GetBlendenLeistestaerkeT() > 0)
+        if (IsTopStripBuilt(r))
             BuildTopStrip();
     }
     if (r.GetHasBackKranz())
@@ -486,8 +493,9 @@ void FillingsModel::BuildSideCornice(bool left)
     BoardPartBuilder builder(fUnit);
     BuildPart(fUnit, builder, cornice, true, mode, b, kinds, th, *fTarget);
 
-    if (!(left ? r.GetKranzBlendenLeisteL() : r.GetKranzBlendenLeisteR()) ||
-        !((left ? r.GetKranzBlendenLeisteDickeL() : r.GetKranzBlendenLeisteDickeR()) > 0))
+    if (!(left ? IsStripBuilt(r.GetKranzBlendenLeisteL(), r.GetKranzBlendenLeisteBreiteL(), r.GetKranzBlendenLeisteDickeL())
+               : IsStripBuilt(r.GetKranzBlendenLeisteR(), r.GetKranzBlendenLeisteBreiteR(),
+                              r.GetKranzBlendenLeisteDickeR())))
         return;
     // The strip on the cornice scribe, built with the same builder.
     a = UnitBody();
@@ -495,7 +503,8 @@ void FillingsModel::BuildSideCornice(bool left)
     a.OffsetFace(sideFace, mode,
                  left ? r.GetTopLeftRecess() + inset + r.GetBlendenstaerkeL()
                       : r.GetTopRightRecess() + inset + r.GetBlendenstaerkeR());
-    if (r.GetBlendenLeisteT())
+    // It ends against the top strip, where one is built.
+    if (IsTopStripBuilt(r))
         g -= r.GetBlendenLeisteBreiteT();
     a.InsetFace4(mode, g);
     const double stripThickness = left ? r.GetKranzBlendenLeisteDickeL() : r.GetKranzBlendenLeisteDickeR();

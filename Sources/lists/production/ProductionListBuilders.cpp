@@ -256,6 +256,8 @@ void BuildMaterialsRequiredSheet(const TeileListe& materialParts, const TeileLis
                                  const TXString& name)
 {
     MaterialInfoListen lines;
+    // What the workshop orders: a material the catalogue does not price keeps its line and quantity (left
+    // out and named in "Missing materials", as the costing's "Warn" does, it would not be ordered).
     lines.Collect(materialParts, preferences, true);
     TXString projectId, commission, construction;
     GetJobHeaderTexts(projectId, commission, construction);

@@ -263,6 +263,9 @@ CFEPLWGriffeTab::CFEPLWGriffeTab(FrontEditPrefDialogLW* dialog)
     for (int radio : {kBottomRadio, kOffsetRadio})
         OnCommandId(radio, ui::BN_CLICKED, [this] { OnValueChanged(); });
     OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { OnTreeSelection(); });
+    // A folder of handles shows whether it is open.
+    OnNotifyCode(kTree, ui::TVN_ITEMEXPANDED,
+                 [this](ui::NMHDR* n, LRESULT* r) { fPreview.GetSymbolList().OnTreeItemExpanded(n, r); });
     OnCommandId(kOthers, ui::BN_CLICKED, [this] { ChooseOtherHandle(); });
     InitValues();
 }

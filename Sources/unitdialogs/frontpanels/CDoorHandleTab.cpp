@@ -404,6 +404,9 @@ CDoorHandleTab::CDoorHandleTab(OneDoorDialogNew* dialog) : CDoorDialogTab(kTempl
     LoadFromCabinet(fUnit);
     BeginMessageMap();
     OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { OnListSelectionChanged(); });
+    // A folder of handles shows whether it is open.
+    OnNotifyCode(kTree, ui::TVN_ITEMEXPANDED,
+                 [this](ui::NMHDR* n, LRESULT* r) { GetPreview().GetSymbolList().OnTreeItemExpanded(n, r); });
     for (PanelCommand& c : Commands())
         OnCommandId(c.control, c.code, std::move(c.action));
 }

@@ -71,6 +71,9 @@ CDrawerHandleTab::CDrawerHandleTab(CDrawerDialog* dialog, FrontNode* node)
     LoadFromCabinet(fUnit);
     BeginMessageMap();
     OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { OnListSelectionChanged(); });
+    // A folder of handles shows whether it is open.
+    OnNotifyCode(kTree, ui::TVN_ITEMEXPANDED,
+                 [this](ui::NMHDR* n, LRESULT* r) { fPreview.GetSymbolList().OnTreeItemExpanded(n, r); });
     for (int field : {kOffsetY, kFloorDistance})
         OnCommandId(field, ui::EN_KILLFOCUS, [this] {
             ReadControls();
