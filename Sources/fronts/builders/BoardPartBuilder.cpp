@@ -110,15 +110,35 @@ void BoardPartBuilder::SetBody(const BoxBody& body, uint8_t partColorFlag)
     fPartColorFlag = partColorFlag;
 }
 
-void BoardPartBuilder::ClearEdgeBand(int edge)
+namespace {
+
+void ClearBand(CuttingListInfo& record, int edge)
 {
     if (edge < 1 || edge > 4)
         return;
     double t[4];
     for (int e = 1; e <= 4; ++e)
-        t[e - 1] = e == edge ? 0 : fTemplate.GetEdgeThickness(e);
-    fTemplate.SetEdge(edge, "");
-    fTemplate.SetEdgeThicknesses(t[0], t[1], t[2], t[3]);
+        t[e - 1] = e == edge ? 0 : record.GetEdgeThickness(e);
+    record.SetEdge(edge, "");
+    record.SetEdgeThicknesses(t[0], t[1], t[2], t[3]);
+}
+
+}  // namespace
+
+void BoardPartBuilder::ClearEdgeBand(int edge) { ClearBand(fTemplate, edge); }
+
+int BoardPartBuilder::MitredFrontEdge(const BoxBody& piece, const BoundaryKinds& kinds,
+                                      const BoundaryThicknesses& thicknesses, double boardThickness)
+{
+    if (kinds.GetFrontKind() != BoundaryKinds::kPresent || thicknesses.GetFront() <= 0)
+        return 0;
+    BoxBody b = piece;
+    b.UpdateBounds();
+    // A board seen from the front (a door) has its face there, not an edge.
+    if (b.GetMaxZ() - b.GetMinZ() <= boardThickness + kPointTolerance)
+        return 0;
+    // Edges 1 and 2 run along the board's length, the front edge its second.
+    return 2;
 }
 
 void BoardPartBuilder::SetMaterial(const MaterialTemplate* material)
@@ -648,6 +668,8 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
         }
         if (fPartKind >= 0)
             record.SetPartType(int16_t(fPartKind));
+        // A mitre takes no band: the carcass board's front mitred behind a front closing on it.
+        ClearBand(record, MitredFrontEdge(fRun->GetBody(i), kinds, thicknesses, record.GetThickness()));
         for (int pass = 0; pass < 2; ++pass) {
             BoxBody piece = fRun->GetBody(i);
             piece.SetPartKind(record.GetPartType());

@@ -127,6 +127,10 @@ public:
     CADObjectGroup& BuildBodyType5(CADObjectGroup& result, int outlineKind, const BoxBody& body,
                                    const BoundaryKinds& kinds, const BoundaryThicknesses& thicknesses,
                                    int32_t positionCode);
+    // The edge (1 to 4) of the piece's record that its front mitre lies on, 0 when its front is not mitred:
+    // mitred (joint kind 'M') against a front of some thickness, and an edge of the board, not its face.
+    static int MitredFrontEdge(const BoxBody& piece, const BoundaryKinds& kinds, const BoundaryThicknesses& thicknesses,
+                               double boardThickness);
     // Whether that side code with that outline kind takes layout B.
     static bool UsesLayoutB(int sideCode, int outlineKind);
 
