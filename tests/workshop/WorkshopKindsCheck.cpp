@@ -801,7 +801,7 @@ std::vector<Finding> NoHoleThroughACarcassBoard(const Workshop& w)
 
 // ---- mitres ----
 
-// A 45-degree mitre closes on its neighbour's: no band goes on it. Every program's mitre lies along one of its
+// A 45-degree mitre closes on its neighbour's: no band goes on it. Every program's such mitre lies along one of its
 // board's edges (its path along the cut's middle, by the edge at y 0 the FRONT, at the far y the BACK, at x 0
 // the LEFT, at the far x the RIGHT of the program's EDGES line), which the program leaves unbanded; and the
 // lists band as many of the piece's edges as its program (the cutting list and the parts export).
@@ -835,6 +835,9 @@ std::vector<Finding> MitredEdgeCarriesNoBand(const Workshop& w)
                 continue;
             }
             for (const road::Mitre& cut : p.mitres) {
+                // A shallower bevel (corner leaves meeting at 135 degrees) leaves a face a band can cover.
+                if (!Near(cut.angle, 45))
+                    continue;
                 std::string side;
                 if (Near(cut.y, cut.ye))
                     side = cut.y < p.y / 2 ? "FRONT" : "BACK";
