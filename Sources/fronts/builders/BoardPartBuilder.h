@@ -41,8 +41,6 @@ public:
     void SetBody(const BoxBody& body, uint8_t partColorFlag);
     // Null changes nothing.
     void SetMaterial(const MaterialTemplate* material);
-    // The edges 1 to 4 of the material's that get no band (a mitred edge), after SetMaterial.
-    void ClearEdgeBand(int edge);
     // The front node the part belongs to (-1 and an empty text for none); the text is cut to 255.
     void SetPartReference(int32_t reference, const char* text);
     // Copied: the builds outlive the caller's text.
@@ -127,10 +125,18 @@ public:
     CADObjectGroup& BuildBodyType5(CADObjectGroup& result, int outlineKind, const BoxBody& body,
                                    const BoundaryKinds& kinds, const BoundaryThicknesses& thicknesses,
                                    int32_t positionCode);
-    // The edge (1 to 4) of the piece's record that its front mitre lies on, 0 when its front is not mitred:
-    // mitred (joint kind 'M') against a front of some thickness, and an edge of the board, not its face.
-    static int MitredFrontEdge(const BoxBody& piece, const BoundaryKinds& kinds, const BoundaryThicknesses& thicknesses,
-                               double boardThickness);
+    // The ends of a board that a mitre takes in, along each body axis (x, y, z) at its smaller and its larger
+    // end: there one face stops short of the other by more than half the thickness. No axis of thickness (-1)
+    // for a board not laid square to the axes.
+    struct MitredEnds {
+        int thicknessAxis = -1;
+        bool low[3] = {}, high[3] = {};
+        double extent[3] = {};
+    };
+    static MitredEnds FindMitredEnds(const BoxBody& body, double thickness);
+    // The record's bands off the edges its piece is mitred on: a front-view board's four when it is mitred
+    // all round, a carcass board's mitred edges and ends (but of a unit drawn from the side).
+    static void LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind);
     // Whether that side code with that outline kind takes layout B.
     static bool UsesLayoutB(int sideCode, int outlineKind);
 
