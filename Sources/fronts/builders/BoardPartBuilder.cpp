@@ -191,17 +191,17 @@ void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBod
             for (int edge = 1; edge <= 4; ++edge)
                 ClearBand(record, edge);
     } else if (m.thicknessAxis >= 0 && outlineKind != 2) {
-        // A carcass board, built as a run across its extent (its record's length: a bottom's or a side's
-        // depth): edges 1 and 2 lie at the extent's ends, the second at the smaller (the front, but for a
-        // unit drawn from the side, which lays its depth along x), edges 3 and 4 at the run's ends.
+        // A carcass board, a drawer's or a plinth's piece (a unit drawn from the side lays its depth along x):
+        // edges 1 and 2 run along its listed length, the second at the smaller end across it (the front of a
+        // bottom or a side), edges 3 and 4 are the length's ends.
         const int a = (m.thicknessAxis + 1) % 3, b = (m.thicknessAxis + 2) % 3;
-        const double length = record.GetLength();
-        const int extent = std::fabs(m.extent[a] - length) <= std::fabs(m.extent[b] - length) ? a : b;
+        const double length = ListedSizesOfRecord(record).lengthBase;
+        const int along = std::fabs(m.extent[a] - length) <= std::fabs(m.extent[b] - length) ? a : b;
         for (int axis : {a, b}) {
             if (m.low[axis])
-                ClearBand(record, axis == extent ? 2 : 3);
+                ClearBand(record, axis == along ? 3 : 2);
             if (m.high[axis])
-                ClearBand(record, axis == extent ? 1 : 4);
+                ClearBand(record, axis == along ? 4 : 1);
         }
     }
 }
@@ -765,12 +765,12 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 else
                     record.SetMachining(fGroove[0], fGroove[1], fGroove[2], int16_t(fGrooveFace1),
                                         int16_t(fGrooveFace2), fGrooveLetter);
-                // A mitre takes no band: it closes on its neighbour's (read once the record knows its layout,
-                // which tells the edges along its listed length).
-                LeaveMitresUnbanded(record, piece, outlineKind);
                 // A raised panel keeps its body's thickness: its profile is moulded out of a board of the
                 // panel's thickness, which it is listed, costed and machined on.
                 FillRecord(record, i, n, outlineKind);
+                // A mitre takes no band: it closes on its neighbour's (read from the whole record, whose
+                // listed length the edges are numbered by).
+                LeaveMitresUnbanded(record, piece, outlineKind);
                 // The piece is on its group's board of its own thickness, not on its entry's board.
                 if (!fCustomPart)
                     ChooseDrawnPartBoard(record, ListedThicknessOfRecord(record));

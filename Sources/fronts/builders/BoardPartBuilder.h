@@ -135,7 +135,8 @@ public:
     };
     static MitredEnds FindMitredEnds(const BoxBody& body, double thickness);
     // The record's bands off the edges its piece is mitred on: a front-view board's four when it is mitred
-    // all round, a carcass board's mitred edges and ends (but of a unit drawn from the side).
+    // all round, another board's mitred edges and ends (but of a unit drawn from the side), by the listed length
+    // the record's edges are numbered along.
     static void LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind);
     // Whether that side code with that outline kind takes layout B.
     static bool UsesLayoutB(int sideCode, int outlineKind);

@@ -33,6 +33,8 @@
 namespace {
 
 constexpr int16_t kKindConnector = 0;
+// A middle side's end kind: it stands on, or under, a board.
+constexpr int32_t kEndOnBoard = 0;
 constexpr int16_t kKindShelfStud = 3;
 constexpr int16_t kKindBolt = 6;
 constexpr int16_t kKindCap = 7;
@@ -624,7 +626,11 @@ bool FrontFittingsPlacer::PlaceConnectorAt(FrontNode& n, char letter, int index,
         turnSet(W, U, r);
     }
     // The offsets and turns are those of the unit object (z the height); the edge point is the front's.
-    const WorldPt3 point(fPoint.x, fPoint.z, fPoint.y);
+    WorldPt3 point(fPoint.x, fPoint.z, fPoint.y);
+    // A partition ending on a board has its joint edge on that board's far face: the board's thickness
+    // beyond its end, where the partition's cams and the board's bolt are counted from.
+    if (middle && fEndKind == kEndOnBoard && !vStop)
+        point.z += lower ? d : -d;
     W.SetOffset(point + U);
     V.SetOffset(point + S);
     W2.SetOffset(W.Offset());
