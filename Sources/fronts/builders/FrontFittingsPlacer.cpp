@@ -626,13 +626,12 @@ bool FrontFittingsPlacer::PlaceConnectorAt(FrontNode& n, char letter, int index,
         turnSet(W, U, r);
     }
     // The offsets and turns are those of the unit object (z the height); the edge point is the front's.
-    WorldPt3 point(fPoint.x, fPoint.z, fPoint.y);
-    // A partition ending on a board has its joint edge on that board's far face: the board's thickness
-    // beyond its end, where the partition's cams and the board's bolt are counted from.
-    if (middle && fEndKind == kEndOnBoard && !vStop)
-        point.z += lower ? d : -d;
+    const WorldPt3 point(fPoint.x, fPoint.z, fPoint.y);
     W.SetOffset(point + U);
-    V.SetOffset(point + S);
+    // A partition ending on a board has its joint edge on that board's far face, the board's thickness beyond
+    // its end: its cams stand the bolt's reach in from its end, where its joints drill them.
+    const WorldPt3 in(0, 0, middle && fEndKind == kEndOnBoard && !vStop ? (lower ? d : -d) : 0);
+    V.SetOffset(point + S + in);
     W2.SetOffset(W.Offset());
 
     // A direction with a zero component (a vertical joint edge) divides by zero above: such a position
