@@ -15,10 +15,6 @@ namespace {
 const std::map<std::pair<std::string, std::string>, const char*>& Open()
 {
     static const std::map<std::pair<std::string, std::string>, const char*> open = {
-        {{"Corner", "MitredEdgeCarriesNoBand"},
-         "the corner unit's right side mitred at 45 degrees along its front where it meets the corner's front "
-         "(its program's FRONT), which its lists and program still band: only a front mitred behind a mitred "
-         "door leaves its band yet"},
     };
     return open;
 }
