@@ -194,7 +194,6 @@ protected:
         unit->SetFrontCode(code, false);
         unit->SetHasFrontDivision(true);
     }
-    // One door of the type letter over the whole front, 19 thick.
     // Every material bands edge e with "EB-e", e thick.
     void BandEveryEdge()
     {
@@ -210,6 +209,23 @@ protected:
                 entry->SetEdgeThickness4(4);
             }
     }
+    // Every cutting-list record in the cabinet, its groups' members' too.
+    std::vector<CuttingListInfo> RecordsBelow(MCObjectHandle h) const
+    {
+        std::vector<CuttingListInfo> out;
+        for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m)) {
+            DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
+            if (r.IsValid()) {
+                CuttingListInfo record;
+                record.ReadFromObject(r);
+                out.push_back(record);
+            }
+            const std::vector<CuttingListInfo> below = RecordsBelow(m);
+            out.insert(out.end(), below.begin(), below.end());
+        }
+        return out;
+    }
+    // One door of the type letter over the whole front, 19 thick.
     void UseOneDoor(char type)
     {
         FrontNode* root = MakeRoot(600, 720, 'V');
@@ -1235,17 +1251,7 @@ TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
 // face-mounted door is banded on its four edges as its material says.
 TEST_F(FrontDivisionBuildTest, ADoorMitredAllRoundTakesNoEdgeBand)
 {
-    for (int16_t kind = 0; kind <= 71; ++kind)
-        if (MaterialTemplate* entry = unit->GetMaterialManager()->GetEntry(kind)) {
-            entry->SetEdge1("EB-1");
-            entry->SetEdge2("EB-2");
-            entry->SetEdge3("EB-3");
-            entry->SetEdge4("EB-4");
-            entry->SetEdgeThickness1(2);
-            entry->SetEdgeThickness2(2);
-            entry->SetEdgeThickness3(2);
-            entry->SetEdgeThickness4(2);
-        }
+    BandEveryEdge();
     unit->SetHasTopBoard(true);
     unit->SetHasBottomBoard(true);
     unit->SetHasLeftSide(true);
@@ -1256,23 +1262,11 @@ TEST_F(FrontDivisionBuildTest, ADoorMitredAllRoundTakesNoEdgeBand)
         UseOneDoor(type);
         Build();
         // The door's board lies in the front's groups.
-        std::vector<CuttingListInfo> records;
-        std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
-            for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m)) {
-                DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
-                if (r.IsValid()) {
-                    CuttingListInfo record;
-                    record.ReadFromObject(r);
-                    records.push_back(record);
-                }
-                collect(m);
-            }
-        };
-        collect(cabinet.GetHandle());
+        const std::vector<CuttingListInfo> records = RecordsBelow(cabinet.GetHandle());
         ASSERT_EQ(1u, records.size());
         for (int e = 1; e <= 4; ++e) {
             EXPECT_EQ(type == 'g' ? std::string() : "EB-" + std::to_string(e), records[0].GetEdge(e).bytes()) << e;
-            EXPECT_EQ(type == 'g' ? 0 : 2, records[0].GetEdgeThickness(e)) << e;
+            EXPECT_EQ(type == 'g' ? 0 : e, records[0].GetEdgeThickness(e)) << e;
         }
         Model()->FreeTree();
     }
@@ -1293,18 +1287,8 @@ TEST_F(FrontDivisionBuildTest, CarcassBoardsMitredBehindTheDoorTakeNoBandOnTheir
         UseOneDoor(type);
         unit->RegenerateObject(&outline, cabinet, false, false, false);
         std::map<int, CuttingListInfo> carcass;
-        std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
-            for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m)) {
-                DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
-                if (r.IsValid()) {
-                    CuttingListInfo record;
-                    record.ReadFromObject(r);
-                    carcass[record.GetPartType()] = record;
-                }
-                collect(m);
-            }
-        };
-        collect(cabinet.GetHandle());
+        for (const CuttingListInfo& r : RecordsBelow(cabinet.GetHandle()))
+            carcass[r.GetPartType()] = r;
         for (const int part : {0, 31, 1, 32}) {
             SCOPED_TRACE(part);
             ASSERT_TRUE(carcass.count(part));
