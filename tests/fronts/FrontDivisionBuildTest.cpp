@@ -209,6 +209,14 @@ protected:
                 entry->SetEdgeThickness4(4);
             }
     }
+    // A top, a bottom and both sides.
+    void UseWholeCarcass()
+    {
+        unit->SetHasTopBoard(true);
+        unit->SetHasBottomBoard(true);
+        unit->SetHasLeftSide(true);
+        unit->SetHasRightSide(true);
+    }
     // Every cutting-list record in the cabinet, its groups' members' too.
     std::vector<CuttingListInfo> RecordsBelow(MCObjectHandle h) const
     {
@@ -1252,10 +1260,7 @@ TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
 TEST_F(FrontDivisionBuildTest, ADoorMitredAllRoundTakesNoEdgeBand)
 {
     BandEveryEdge();
-    unit->SetHasTopBoard(true);
-    unit->SetHasBottomBoard(true);
-    unit->SetHasLeftSide(true);
-    unit->SetHasRightSide(true);
+    UseWholeCarcass();
     for (const char type : {'a', 'g'}) {
         SCOPED_TRACE(type);
         NewCabinet();
@@ -1278,10 +1283,7 @@ TEST_F(FrontDivisionBuildTest, ADoorMitredAllRoundTakesNoEdgeBand)
 TEST_F(FrontDivisionBuildTest, CarcassBoardsMitredBehindTheDoorTakeNoBandOnTheirFront)
 {
     BandEveryEdge();
-    unit->SetHasTopBoard(true);
-    unit->SetHasBottomBoard(true);
-    unit->SetHasLeftSide(true);
-    unit->SetHasRightSide(true);
+    UseWholeCarcass();
     for (const char type : {'a', 'g'}) {
         SCOPED_TRACE(type);
         UseOneDoor(type);

@@ -31,6 +31,15 @@ std::set<std::string> Findings(const workshop::Workshop& w, const std::string& r
     return workshop::FindingTexts(rules, w, rule);
 }
 
+// A text to find in or write into an output, its lines ended as the output ends them (a program's CR LF).
+std::string InLinesOf(const std::string& output, std::string text)
+{
+    if (output.find("\r\n") != std::string::npos)
+        for (size_t n = text.find('\n'); n != std::string::npos; n = text.find('\n', n + 2))
+            text.insert(n, "\r");
+    return text;
+}
+
 }  // namespace
 
 TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
@@ -788,12 +797,7 @@ TEST(WorkshopCheckFaultsTest, ADrawerBoxsPinMovedInOneBoardIsAHalfWithoutItsOthe
         workshop::CopyRoad(road, copy.path(), kitchen);
         const fs::path file = copy.path() / "NC" / kitchen / "Base 1" / c.file;
         std::string text = ReadFileBytes(file);
-        std::string from = c.text, to = c.faulty;
-        // The programs end their lines with CR LF.
-        for (std::string* t : {&from, &to})
-            if (text.find("\r\n") != std::string::npos)
-                for (size_t n = t->find('\n'); n != std::string::npos; n = t->find('\n', n + 2))
-                    t->insert(n, "\r");
+        const std::string from = InLinesOf(text, c.text), to = InLinesOf(text, c.faulty);
         const size_t at = text.find(from);
         ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
         text.replace(at, from.size(), to);
