@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +193,45 @@ protected:
         Model()->FreeTree();
         unit->SetFrontCode(code, false);
         unit->SetHasFrontDivision(true);
+    }
+    // Every material bands edge e with "EB-e", e thick.
+    void BandEveryEdge()
+    {
+        for (int16_t kind = 0; kind <= 71; ++kind)
+            if (MaterialTemplate* entry = unit->GetMaterialManager()->GetEntry(kind)) {
+                entry->SetEdge1("EB-1");
+                entry->SetEdge2("EB-2");
+                entry->SetEdge3("EB-3");
+                entry->SetEdge4("EB-4");
+                entry->SetEdgeThickness1(1);
+                entry->SetEdgeThickness2(2);
+                entry->SetEdgeThickness3(3);
+                entry->SetEdgeThickness4(4);
+            }
+    }
+    // A top, a bottom and both sides.
+    void UseWholeCarcass()
+    {
+        unit->SetHasTopBoard(true);
+        unit->SetHasBottomBoard(true);
+        unit->SetHasLeftSide(true);
+        unit->SetHasRightSide(true);
+    }
+    // Every cutting-list record in the cabinet, its groups' members' too.
+    std::vector<CuttingListInfo> RecordsBelow(MCObjectHandle h) const
+    {
+        std::vector<CuttingListInfo> out;
+        for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m)) {
+            DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
+            if (r.IsValid()) {
+                CuttingListInfo record;
+                record.ReadFromObject(r);
+                out.push_back(record);
+            }
+            const std::vector<CuttingListInfo> below = RecordsBelow(m);
+            out.insert(out.end(), below.begin(), below.end());
+        }
+        return out;
     }
     // One door of the type letter over the whole front, 19 thick.
     void UseOneDoor(char type)
@@ -1187,6 +1227,7 @@ TEST_F(FrontDivisionBuildTest, FrontsOfTypeGSetTheSpanOfTheCarcassBoardsTheyMeet
 
 TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
 {
+    BandEveryEdge();
     for (char type : {'a', 'g'}) {
         SCOPED_TRACE(type);
         NewCabinet();
@@ -1205,6 +1246,11 @@ TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
         ASSERT_EQ(2u, records.size());
         EXPECT_EQ(type == 'g' ? 3 : 2, records[0].GetBodyRunType()) << "the half beside the front, mitred";
         EXPECT_EQ(2, records[1].GetBodyRunType());
+        // The mitred front edge is bare; the other half keeps its band there.
+        EXPECT_EQ(type == 'g' ? "" : "EB-2", records[0].GetEdge(2).bytes());
+        EXPECT_EQ(type == 'g' ? 0 : 2, records[0].GetEdgeThickness(2));
+        EXPECT_EQ("EB-1", records[0].GetEdge(1).bytes());
+        EXPECT_EQ("EB-2", records[1].GetEdge(2).bytes());
         Model()->FreeTree();
     }
 }
@@ -1213,46 +1259,48 @@ TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
 // face-mounted door is banded on its four edges as its material says.
 TEST_F(FrontDivisionBuildTest, ADoorMitredAllRoundTakesNoEdgeBand)
 {
-    for (int16_t kind = 0; kind <= 71; ++kind)
-        if (MaterialTemplate* entry = unit->GetMaterialManager()->GetEntry(kind)) {
-            entry->SetEdge1("EB-1");
-            entry->SetEdge2("EB-2");
-            entry->SetEdge3("EB-3");
-            entry->SetEdge4("EB-4");
-            entry->SetEdgeThickness1(2);
-            entry->SetEdgeThickness2(2);
-            entry->SetEdgeThickness3(2);
-            entry->SetEdgeThickness4(2);
-        }
-    unit->SetHasTopBoard(true);
-    unit->SetHasBottomBoard(true);
-    unit->SetHasLeftSide(true);
-    unit->SetHasRightSide(true);
+    BandEveryEdge();
+    UseWholeCarcass();
     for (const char type : {'a', 'g'}) {
         SCOPED_TRACE(type);
         NewCabinet();
         UseOneDoor(type);
         Build();
         // The door's board lies in the front's groups.
-        std::vector<CuttingListInfo> records;
-        std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
-            for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m)) {
-                DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
-                if (r.IsValid()) {
-                    CuttingListInfo record;
-                    record.ReadFromObject(r);
-                    records.push_back(record);
-                }
-                collect(m);
-            }
-        };
-        collect(cabinet.GetHandle());
+        const std::vector<CuttingListInfo> records = RecordsBelow(cabinet.GetHandle());
         ASSERT_EQ(1u, records.size());
         for (int e = 1; e <= 4; ++e) {
             EXPECT_EQ(type == 'g' ? std::string() : "EB-" + std::to_string(e), records[0].GetEdge(e).bytes()) << e;
-            EXPECT_EQ(type == 'g' ? 0 : 2, records[0].GetEdgeThickness(e)) << e;
+            EXPECT_EQ(type == 'g' ? 0 : e, records[0].GetEdgeThickness(e)) << e;
         }
         Model()->FreeTree();
+    }
+}
+
+// The carcass closed by a door mitred all round is mitred at its front behind it: the top, the bottom and the
+// sides leave that edge bare (the second, the front one) and keep the material's band on their others, where
+// behind a face-mounted door every carcass board keeps its four bands.
+TEST_F(FrontDivisionBuildTest, CarcassBoardsMitredBehindTheDoorTakeNoBandOnTheirFront)
+{
+    BandEveryEdge();
+    UseWholeCarcass();
+    for (const char type : {'a', 'g'}) {
+        SCOPED_TRACE(type);
+        UseOneDoor(type);
+        unit->RegenerateObject(&outline, cabinet, false, false, false);
+        std::map<int, CuttingListInfo> carcass;
+        for (const CuttingListInfo& r : RecordsBelow(cabinet.GetHandle()))
+            carcass[r.GetPartType()] = r;
+        for (const int part : {0, 31, 1, 32}) {
+            SCOPED_TRACE(part);
+            ASSERT_TRUE(carcass.count(part));
+            const CuttingListInfo& r = carcass[part];
+            for (int e = 1; e <= 4; ++e) {
+                const bool bare = type == 'g' && e == 2;
+                EXPECT_EQ(bare ? std::string() : "EB-" + std::to_string(e), r.GetEdge(e).bytes()) << e;
+                EXPECT_EQ(bare ? 0 : e, r.GetEdgeThickness(e)) << e;
+            }
+        }
     }
 }
 

@@ -1348,3 +1348,22 @@ TEST_F(FrontDowelsTest, DrawerBoxPinsRiseByTheBoxKindTheBottomAndItsGrooves)
         }
     }
 }
+
+// A partition standing between the bottom and the top (each 19) of a unit 720 high has its cams the bolt's
+// reach (D17, 24) in from its own ends, 19 and 701, where the NC drills them: the drawing had them 24 from the
+// unit's outer faces, in the ends' joints.
+TEST_F(FrontFittingsPlacerTest, APartitionsCamsStandTheBoltsReachInFromItsEnds)
+{
+    unit->SetHasTopBoard(true);
+    unit->SetHasBottomBoard(true);
+    FrontNode* partition = BuildDivider('V', 'M');
+    AddConnector(partition->GetId(), 'l');
+    AddConnector(partition->GetId(), 'L');
+    const std::vector<MachiningRecord> records = Place();
+    ASSERT_EQ(2, CountSide(records, 'l'));
+    ASSERT_EQ(2, CountSide(records, 'L'));
+    for (const MachiningRecord& r : records) {
+        SCOPED_TRACE(char(r.GetCode32()));
+        EXPECT_NEAR(r.GetCode32() == 'l' ? 701 - 24 : 19 + 24, r.GetPosition().Offset().z, 1e-6);
+    }
+}

@@ -31,6 +31,15 @@ std::set<std::string> Findings(const workshop::Workshop& w, const std::string& r
     return workshop::FindingTexts(rules, w, rule);
 }
 
+// A text to find in or write into an output, its lines ended as the output ends them (a program's CR LF).
+std::string InLinesOf(const std::string& output, std::string text)
+{
+    if (output.find("\r\n") != std::string::npos)
+        for (size_t n = text.find('\n'); n != std::string::npos; n = text.find('\n', n + 2))
+            text.insert(n, "\r");
+    return text;
+}
+
 }  // namespace
 
 TEST(WorkshopCheckFaultsTest, EachRuleNamesTheCabinetBoardAndValueOfAFault)
@@ -754,4 +763,52 @@ TEST(WorkshopCheckFaultsTest, ALeafFacingAlongXHasItsPlatesOnTheSideAcrossY)
     ASSERT_EQ(2u, off.size());
     for (const std::string& f : off)
         EXPECT_NE(std::string::npos, f.find("L unit 1, L unit 1/003_LW-KseiteR.nc")) << f;
+}
+
+// A drawer box's wooden pins (the "Connectors and clips" kitchen, its box of three pieces pinned into the
+// drawer front) hold the pins' rule as the carcass's do: a pin moved in the box side's end or in the front's
+// face, or one side's drilling left out, leaves a half of the joint without its other, named by its board.
+TEST(WorkshopCheckFaultsTest, ADrawerBoxsPinMovedInOneBoardIsAHalfWithoutItsOther)
+{
+    const fs::path road = road::FixtureFolder("ConnectorsAndClips");
+    const char* kitchen = "ConnectorsAndClips";
+    const char* rule = "EveryCountedPinInBothBoards";
+    EXPECT_TRUE(Findings(workshop::Workshop::Read(road, kitchen, SourceDir() / "data"), rule).empty())
+        << "the road's drawer is pinned right";
+    const struct {
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;
+        const char* value;
+    } cases[] = {
+        {"a box side's pin moved along its end", "018_LW-Schublade-Zarge.nc", "G0 X20.00 Y500.00 Z9.50",
+         "G0 X40.00 Y500.00 Z9.50", "018_LW-Schublade-Zarge.nc, -: a wooden pin's hole at 40 of 175.5 without its other half"},
+        {"a front's pin moved in its face", "022_LW-Schublade-Front.nc", "G81 X39 Y46.5 Z-12 R2 F2000 (D8.00)",
+         "G81 X39 Y66.5 Z-12 R2 F2000 (D8.00)",
+         "022_LW-Schublade-Front.nc, -: a wooden pin's hole at 66.5 of 209.5 without its other half"},
+        {"a box side's pin drilling left out", "018_LW-Schublade-Zarge.nc",
+         "(DRILL FROM hinten D8.00 DEPTH 24.00 AT Z9.50)\nT4 M6 S6000 M3\nG0 X20.00 Y500.00 Z9.50\nG0 Z50\n", "",
+         "16 pins counted; 16 holes D8 in a face and 15 in an end drilled"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), kitchen);
+        const fs::path file = copy.path() / "NC" / kitchen / "Base 1" / c.file;
+        std::string text = ReadFileBytes(file);
+        const std::string from = InLinesOf(text, c.text), to = InLinesOf(text, c.faulty);
+        const size_t at = text.find(from);
+        ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
+        text.replace(at, from.size(), to);
+        WriteFileBytes(file, text);
+        const std::set<std::string> found =
+            Findings(workshop::Workshop::Read(copy.path(), kitchen, SourceDir() / "data"), rule);
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+            return f.rfind("Base 1, ", 0) == 0 && f.find(c.value) != std::string::npos;
+        })) << "no finding: " << c.value << "; findings:" << shown.str();
+    }
 }

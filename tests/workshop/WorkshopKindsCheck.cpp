@@ -72,6 +72,7 @@ road::Table Csv(const fs::path& file, char delimiter)
 // names the part IDs of all of them together: its piece in each unit is one of those IDs.
 struct ListedPiece {
     std::string unit, label, article, material, name, nc, where;
+    int banded = -1;  // how many of its edges the list bands, -1 where it does not say
     std::set<std::string> labels;
     double length = 0, width = 0, thickness = 0;
 };
@@ -99,6 +100,9 @@ std::vector<ListedPiece> ExportPieces(const Workshop& w)
         p.length = road::Number(cell("Length")), p.width = road::Number(cell("Width"));
         p.thickness = road::Number(cell("Thickness"));
         p.where = ExportName(w) + " row " + std::to_string(r + 1);
+        p.banded = 0;
+        for (const char* edge : {"Edge 1", "Edge 2", "Edge 3", "Edge 4"})
+            p.banded += cell(edge).empty() ? 0 : 1;
         if (!p.label.empty())
             p.labels.insert(p.label);
         pieces.push_back(p);
@@ -120,6 +124,7 @@ std::vector<ListedPiece> CuttingPieces(const Workshop& w)
     const size_t qty = size_t(road::Column(h, "Qty")), size = size_t(road::Column(h, "Finished size")),
                  thickness = size_t(road::Column(h, "Thickness")), board = size_t(road::Column(h, "Board")),
                  units = size_t(road::Column(h, "Units")), labels = size_t(road::Column(h, "Part ID"));
+    const int edges = road::Column(h, "Edges (1/2/3/4)");
     for (size_t r = size_t(head) + 1; r < t.size() && !road::IsBlank(t[r]); ++r) {
         if (road::Cell(t[r], 0) == "Total" || road::Cell(t[r], qty).empty())
             break;
@@ -136,6 +141,13 @@ std::vector<ListedPiece> CuttingPieces(const Workshop& w)
             p.length = road::Number(road::Cell(t[r], size)), p.width = road::Number(road::Cell(t[r], size + 1));
             p.thickness = road::Number(road::Cell(t[r], thickness));
             p.where = CuttingListName(w) + " row " + std::to_string(r + 1);
+            if (edges >= 0) {
+                // The edges' codes joined by '/', an empty code an unbanded edge.
+                p.banded = 0;
+                std::istringstream codes(road::Cell(t[r], size_t(edges)));
+                for (std::string code; std::getline(codes, code, '/');)
+                    p.banded += code.find_first_not_of(' ') == std::string::npos ? 0 : 1;
+            }
             pieces.push_back(p);
         }
     }
@@ -786,6 +798,69 @@ std::vector<Finding> NoHoleThroughACarcassBoard(const Workshop& w)
     return found;
 }
 
+
+// ---- mitres ----
+
+// A 45-degree mitre closes on its neighbour's: no band goes on it. Every program's such mitre lies along one of its
+// board's edges (its path along the cut's middle, by the edge at y 0 the FRONT, at the far y the BACK, at x 0
+// the LEFT, at the far x the RIGHT of the program's EDGES line), which the program leaves unbanded; and the
+// lists band as many of the piece's edges as its program (the cutting list and the parts export).
+std::vector<Finding> MitredEdgeCarriesNoBand(const Workshop& w)
+{
+    std::vector<Finding> found;
+    std::vector<ListedPiece> pieces = CuttingPieces(w);
+    const std::vector<ListedPiece> exported = ExportPieces(w);
+    pieces.insert(pieces.end(), exported.begin(), exported.end());
+    static const std::regex edges("^\\(EDGES LEFT=(\\S*) RIGHT=(\\S*) FRONT=(\\S*) BACK=(\\S*)\\)");
+    for (const Cabinet& c : w.cabinets)
+        for (const Program& p : c.programs) {
+            if (p.mitres.empty())
+                continue;
+            std::map<std::string, std::string> band;
+            int line = 0, edgesLine = 0;
+            std::istringstream in(p.text);
+            std::smatch m;
+            for (std::string text; std::getline(in, text);) {
+                ++line;
+                if (!text.empty() && text.back() == '\r')
+                    text.pop_back();
+                if (std::regex_search(text, m, edges)) {
+                    band = {{"LEFT", m[1]}, {"RIGHT", m[2]}, {"FRONT", m[3]}, {"BACK", m[4]}};
+                    edgesLine = line;
+                    break;
+                }
+            }
+            if (band.empty()) {
+                found.push_back({c.name, p.Name(), "-", "mitred, and no EDGES line says how its edges are banded"});
+                continue;
+            }
+            for (const road::Mitre& cut : p.mitres) {
+                // A shallower bevel (corner leaves meeting at 135 degrees) leaves a face a band can cover.
+                if (!Near(cut.angle, 45))
+                    continue;
+                std::string side;
+                if (Near(cut.y, cut.ye))
+                    side = cut.y < p.y / 2 ? "FRONT" : "BACK";
+                else if (Near(cut.x, cut.xe))
+                    side = cut.x < p.x / 2 ? "LEFT" : "RIGHT";
+                if (side.empty() || band[side].empty())
+                    continue;
+                found.push_back({c.name, p.Name(), ProgramLine(p, cut.lineNumber),
+                                 "a mitre along its " + side + " edge, which " + ProgramLine(p, edgesLine) +
+                                     " bands " + band[side]});
+            }
+            int banded = 0;
+            for (const auto& [side, article] : band)
+                banded += article.empty() ? 0 : 1;
+            for (const ListedPiece& piece : pieces)
+                if (piece.unit == c.name && piece.banded >= 0 && piece.labels.count(p.label) &&
+                    piece.banded != banded)
+                    found.push_back({c.name, p.Name(), piece.where,
+                                     "the list bands " + std::to_string(piece.banded) + " of the mitred piece's edges, its program " +
+                                         std::to_string(banded)});
+        }
+    return found;
+}
 }  // namespace
 
 const std::vector<Rule>& KindsRules()
@@ -807,6 +882,9 @@ const std::vector<Rule>& KindsRules()
         {"NoHoleThroughACarcassBoard",
          "no hole or pocket through a carcass side or partition but of a diameter a fitting drills through",
          NoHoleThroughACarcassBoard},
+        {"MitredEdgeCarriesNoBand",
+         "no band on a mitred edge: the program leaves it bare, the lists band as many edges as the program",
+         MitredEdgeCarriesNoBand},
     };
     return rules;
 }

@@ -87,6 +87,16 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "(CIRCULAR POCKET D24.00 THROUGH WITH F10)\nT6 M6 S18000 M3\nG0 X703.5 Y50.00\nG1 Z-20 F2000\nG2 X703.5 Y50.00 I7 "
          "J0\nG0 Z5\n",
          "Base 1", "a pocket D24 through the 19 board, which no fitting of the catalogue drills through"},
+        {"MitredEdgeCarriesNoBand", "a door mitred along its banded front edge", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
+         "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n",
+         "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED "
+         "TOWARD 0.00)\nG0 X0.00 Y9.50\nG1 Z-19.00\nG1 X716.00 Y9.50\nG0 Z5\n",
+         "Base 1", "a mitre along its FRONT edge, which line 6: (EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2) bands EB-W2"},
+        {"MitredEdgeCarriesNoBand", "a door's right edge mitred bare in its program, banded in the lists",
+         "NC/Kitchen/Base 1/015_LW-Tuer.nc", "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n",
+         "(EDGES LEFT=EB-W2 RIGHT= FRONT=EB-W2 BACK=EB-W2)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED TOWARD "
+         "-90.00)\nG0 X706.50 Y0.00\nG1 Z-19.00\nG1 X706.50 Y596.00\nG0 Z5\n",
+         "Base 1", "the list bands 4 of the mitred piece's edges, its program 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);

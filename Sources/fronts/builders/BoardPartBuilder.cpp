@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/records/GrainCodes.h"
 #include "core/text/MillimetreText.h"
@@ -49,6 +50,8 @@ bool ReadClassColours(const TXString& name, uint16_t out[4])
 
 constexpr double kZero = 1e-13;
 constexpr double kPointTolerance = 1e-7;
+// A mitre's faces as the build lays them, to a hundredth.
+constexpr double kMitreTolerance = 0.01;
 constexpr double kHalfPi = 3.14159265358979323846 / 2;
 constexpr int16_t kAdditionRemark = 23156;
 constexpr int16_t kRemarkList = 12020;
@@ -110,15 +113,97 @@ void BoardPartBuilder::SetBody(const BoxBody& body, uint8_t partColorFlag)
     fPartColorFlag = partColorFlag;
 }
 
-void BoardPartBuilder::ClearEdgeBand(int edge)
+namespace {
+
+void ClearBand(CuttingListInfo& record, int edge)
 {
     if (edge < 1 || edge > 4)
         return;
     double t[4];
     for (int e = 1; e <= 4; ++e)
-        t[e - 1] = e == edge ? 0 : fTemplate.GetEdgeThickness(e);
-    fTemplate.SetEdge(edge, "");
-    fTemplate.SetEdgeThicknesses(t[0], t[1], t[2], t[3]);
+        t[e - 1] = e == edge ? 0 : record.GetEdgeThickness(e);
+    record.SetEdge(edge, "");
+    record.SetEdgeThicknesses(t[0], t[1], t[2], t[3]);
+}
+
+}  // namespace
+
+BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& body, double thickness)
+{
+    MitredEnds out;
+    std::vector<WorldPt3> points;
+    for (int e = 0; e < 12; ++e) {
+        const EdgeLine3D line = body.GetEdgeLine(e);
+        for (int k = 0; k < line.GetSegmentCount(); ++k) {
+            const Segment3D segment = line.GetSegment(k);
+            points.push_back(segment.GetStart());
+            points.push_back(segment.GetEnd());
+        }
+    }
+    if (points.empty() || thickness <= 0)
+        return out;
+    const auto at = [](const WorldPt3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
+    double lo[3], hi[3];
+    for (int a = 0; a < 3; ++a) {
+        lo[a] = hi[a] = at(points[0], a);
+        for (const WorldPt3& p : points) {
+            lo[a] = std::fmin(lo[a], at(p, a));
+            hi[a] = std::fmax(hi[a], at(p, a));
+        }
+    }
+    int t = 0;
+    for (int a = 1; a < 3; ++a)
+        if (hi[a] - lo[a] < hi[t] - lo[t])
+            t = a;
+    // A board laid square to the axes, its faces across its thickness.
+    if (std::fabs(hi[t] - lo[t] - thickness) > kMitreTolerance)
+        return out;
+    out.thicknessAxis = t;
+    for (int a = 0; a < 3; ++a)
+        out.extent[a] = hi[a] - lo[a];
+    for (int a = 0; a < 3; ++a) {
+        if (a == t)
+            continue;
+        // Each face's reach along the axis: a mitre stops one face short of the other by its neighbour's
+        // thickness (its own at 45 degrees); a shallower bevel, by less than half its own, keeps a band.
+        double faceLo[2] = {hi[a], hi[a]}, faceHi[2] = {lo[a], lo[a]};
+        for (const WorldPt3& p : points) {
+            const int face = std::fabs(at(p, t) - lo[t]) <= kMitreTolerance   ? 0
+                             : std::fabs(at(p, t) - hi[t]) <= kMitreTolerance ? 1
+                                                                               : -1;
+            if (face < 0)
+                continue;
+            faceLo[face] = std::fmin(faceLo[face], at(p, a));
+            faceHi[face] = std::fmax(faceHi[face], at(p, a));
+        }
+        out.low[a] = std::fabs(faceLo[0] - faceLo[1]) > thickness / 2;
+        out.high[a] = std::fabs(faceHi[0] - faceHi[1]) > thickness / 2;
+    }
+    return out;
+}
+
+void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind)
+{
+    const MitredEnds m = FindMitredEnds(piece, record.GetThickness());
+    if (m.thicknessAxis == 2) {
+        // A board seen from the front (a door): mitred all round against the carcass.
+        if (m.low[0] && m.high[0] && m.low[1] && m.high[1])
+            for (int edge = 1; edge <= 4; ++edge)
+                ClearBand(record, edge);
+    } else if (m.thicknessAxis >= 0 && outlineKind != 2) {
+        // A carcass board, a drawer's or a plinth's piece (a unit drawn from the side lays its depth along x):
+        // edges 1 and 2 run along its listed length, the second at the smaller end across it (the front of a
+        // bottom or a side), edges 3 and 4 are the length's ends.
+        const int a = (m.thicknessAxis + 1) % 3, b = (m.thicknessAxis + 2) % 3;
+        const double length = ListedSizesOfRecord(record).lengthBase;
+        const int along = std::fabs(m.extent[a] - length) <= std::fabs(m.extent[b] - length) ? a : b;
+        for (int axis : {a, b}) {
+            if (m.low[axis])
+                ClearBand(record, axis == along ? 3 : 2);
+            if (m.high[axis])
+                ClearBand(record, axis == along ? 4 : 1);
+        }
+    }
 }
 
 void BoardPartBuilder::SetMaterial(const MaterialTemplate* material)
@@ -683,6 +768,9 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 // A raised panel keeps its body's thickness: its profile is moulded out of a board of the
                 // panel's thickness, which it is listed, costed and machined on.
                 FillRecord(record, i, n, outlineKind);
+                // A mitre takes no band: it closes on its neighbour's (read from the whole record, whose
+                // listed length the edges are numbered by).
+                LeaveMitresUnbanded(record, piece, outlineKind);
                 // The piece is on its group's board of its own thickness, not on its entry's board.
                 if (!fCustomPart)
                     ChooseDrawnPartBoard(record, ListedThicknessOfRecord(record));

@@ -41,8 +41,6 @@ public:
     void SetBody(const BoxBody& body, uint8_t partColorFlag);
     // Null changes nothing.
     void SetMaterial(const MaterialTemplate* material);
-    // The edges 1 to 4 of the material's that get no band (a mitred edge), after SetMaterial.
-    void ClearEdgeBand(int edge);
     // The front node the part belongs to (-1 and an empty text for none); the text is cut to 255.
     void SetPartReference(int32_t reference, const char* text);
     // Copied: the builds outlive the caller's text.
@@ -127,6 +125,19 @@ public:
     CADObjectGroup& BuildBodyType5(CADObjectGroup& result, int outlineKind, const BoxBody& body,
                                    const BoundaryKinds& kinds, const BoundaryThicknesses& thicknesses,
                                    int32_t positionCode);
+    // The ends of a board that a mitre takes in, along each body axis (x, y, z) at its smaller and its larger
+    // end: there one face stops short of the other by more than half the thickness. No axis of thickness (-1)
+    // for a board not laid square to the axes.
+    struct MitredEnds {
+        int thicknessAxis = -1;
+        bool low[3] = {}, high[3] = {};
+        double extent[3] = {};
+    };
+    static MitredEnds FindMitredEnds(const BoxBody& body, double thickness);
+    // The record's bands off the edges its piece is mitred on: a front-view board's four when it is mitred
+    // all round, another board's mitred edges and ends (but of a unit drawn from the side), by the listed length
+    // the record's edges are numbered along.
+    static void LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind);
     // Whether that side code with that outline kind takes layout B.
     static bool UsesLayoutB(int sideCode, int outlineKind);
 

@@ -277,12 +277,6 @@ MCObjectHandle FrontAufteilungModel::BuildPlainFront(const FrontPartRequest& par
         if (node->IsDoorState2())
             skip = char(std::tolower(static_cast<unsigned char>(e.GetHingeSide()))) == 'l' ? 2 : 3;
         FillNodeBoundaries(node, thicknesses, kinds, skip);
-        // Mitred all round against the carcass and the partitions beside it: a mitre takes no band.
-        const int32_t m = BoundaryKinds::kPresent;
-        if (kinds.GetLeftKind() == m && kinds.GetRightKind() == m && kinds.GetTopKind() == m &&
-            kinds.GetBottomKind() == m)
-            for (int edge = 1; edge <= 4; ++edge)
-                builder.ClearEdgeBand(edge);
     }
     builder.SetPartReference(node->GetId(), node->GetName().c_str());
     builder.SetBuildOptions(0, 1, 1, 0);

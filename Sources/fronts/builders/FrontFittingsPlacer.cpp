@@ -33,6 +33,8 @@
 namespace {
 
 constexpr int16_t kKindConnector = 0;
+// A middle side's end kind: it stands on, or under, a board.
+constexpr int32_t kEndOnBoard = 0;
 constexpr int16_t kKindShelfStud = 3;
 constexpr int16_t kKindBolt = 6;
 constexpr int16_t kKindCap = 7;
@@ -626,7 +628,10 @@ bool FrontFittingsPlacer::PlaceConnectorAt(FrontNode& n, char letter, int index,
     // The offsets and turns are those of the unit object (z the height); the edge point is the front's.
     const WorldPt3 point(fPoint.x, fPoint.z, fPoint.y);
     W.SetOffset(point + U);
-    V.SetOffset(point + S);
+    // A partition ending on a board has its joint edge on that board's far face, the board's thickness beyond
+    // its end: its cams stand the bolt's reach in from its end, where its joints drill them.
+    const WorldPt3 in(0, 0, middle && fEndKind == kEndOnBoard && !vStop ? (lower ? d : -d) : 0);
+    V.SetOffset(point + S + in);
     W2.SetOffset(W.Offset());
 
     // A direction with a zero component (a vertical joint edge) divides by zero above: such a position

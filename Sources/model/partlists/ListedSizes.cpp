@@ -84,14 +84,16 @@ ListedPartSizes ListedSizes(const CuttingListInfo& r, int32_t k)
 }
 
 
-double ListedThicknessOfRecord(const CuttingListInfo& r)
+ListedPartSizes ListedSizesOfRecord(const CuttingListInfo& r)
 {
     if (r.GetDimensionsByHand() || !r.GetDerived() || r.GetAutoUpdate())
-        return r.GetThickness();
+        return {r.GetLength(), r.GetLength(), r.GetWidth(), r.GetWidth(), r.GetThickness()};
     int32_t k = r.GetPartType();
     if (k == 2000 && (r.GetSourcePartKind() == 16 || r.GetSourcePartKind() == 25))
         k = r.GetSourcePartKind();
     CuttingListInfo turned(r);
     TurnForKind(turned, k);
-    return ListedSizes(turned, k).thickness;
+    return ListedSizes(turned, k);
 }
+
+double ListedThicknessOfRecord(const CuttingListInfo& r) { return ListedSizesOfRecord(r).thickness; }

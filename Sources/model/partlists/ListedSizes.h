@@ -15,6 +15,9 @@ struct ListedPartSizes {
 void TurnForKind(CuttingListInfo& r, int32_t kind);
 // The listed sizes of a record turned by TurnForKind; the base sizes are without the length addition.
 ListedPartSizes ListedSizes(const CuttingListInfo& r, int32_t kind);
+// The sizes a part of a builder's record is listed at (the record as the builder writes it; a record kept up
+// to date from its object is listed at its own sizes).
+ListedPartSizes ListedSizesOfRecord(const CuttingListInfo& r);
 // The thickness a part of a builder's record is listed at (the record as the builder writes it; a
 // record kept up to date from its object is listed at its own sizes).
 double ListedThicknessOfRecord(const CuttingListInfo& r);
