@@ -8,6 +8,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "bodies/SideNotchList.h"
 #include "core/text/Tolerance.h"
+#include "geometry/Extended2DPoly.h"
 #include "geometry/GPCPolygon.h"
 #include "model/partlists/PartListRecord.h"
 #include "fronts/division/FrontNode.h"
@@ -93,7 +94,12 @@ int MeasureKM::AddJointPositionFrames()
     std::vector<WorldPt> outline;
     for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
         outline.emplace_back(CurrentBoard->GetFrontPoint(i).x, CurrentBoard->GetFrontPoint(i).y);
-    const bool rectangularUnit = UnitOutlineKind == 0;
+    // On a unit of a plain rectangle a frame reaching past the board is only cut to it (below).
+    bool rectangularUnit = true;
+    if (UnitOutline) {
+        Extended2DPoly outlineCopy(*UnitOutline);  // the test orders the outline it runs on
+        rectangularUnit = outlineCopy.IsRectangular();
+    }
     const bool skipCorrections =
         UnitOutlineKind == 2 && std::fabs(std::fmod(PartEdgeAngle, 90.0)) > 1 && std::fabs(std::fmod(PartEdgeAngle, 90.0)) < 89;
 

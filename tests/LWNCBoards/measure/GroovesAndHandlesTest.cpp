@@ -1012,6 +1012,47 @@ TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCut
     EXPECT_EQ(before, Objects().size());
 }
 
+// A shelf reaching past the side's front and back (both corners of its frame off the board): a unit of
+// a plain rectangle shows it cut to the side; on a polygonal unit's side such a frame is left out.
+TEST_F(GroovesAndHandlesTest, AFrameReachingPastBothEndsIsCutToTheBoardOnARectangularUnit)
+{
+    Extended2DPoly rectangle{600, 720, 1};
+    Extended2DPoly polygon;
+    polygon.AppendEdge(WorldPt(0, 0), WorldPt(600, 0), 2);
+    polygon.AppendEdge(WorldPt(600, 0), WorldPt(600, 720), 4);
+    polygon.AppendEdge(WorldPt(600, 720), WorldPt(100, 720), 1);
+    polygon.AppendEdge(WorldPt(100, 720), WorldPt(0, 620), 1);
+    polygon.AppendEdge(WorldPt(0, 620), WorldPt(0, 0), 3);
+    const struct {
+        Extended2DPoly* outline;
+        int32_t kind;
+        size_t frames;
+    } cases[] = {{&rectangle, 1, 1}, {&polygon, 1, 0}, {nullptr, 0, 1}};
+    for (const auto& k : cases) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(0, 560, 720, 19);
+        fMeasure.UnitOutline = k.outline;
+        fMeasure.UnitOutlineKind = k.kind;
+        fMeasure.ShelfRangeStart = 0;
+        fMeasure.ShelfRangeEnd = 720;
+        FittingContact c;
+        c.HasAreas = true;
+        c.PartKind = 2;
+        c.LeftBoardId = -1;
+        c.Area1 = WorldRect(320, -10, 301, 570);
+        fMeasure.FittingContacts.assign(1, c);
+        fMeasure.AddJointPositionFrames();
+        const auto made = Objects();
+        ASSERT_EQ(k.frames, made.size()) << "outline " << (k.outline ? k.outline->GetVertexCount() : 0);
+        if (!made.empty())
+            EXPECT_DOUBLE_EQ(560, made[0].Real("LineLength")) << "cut to the side";
+    }
+    fMeasure.UnitOutline = nullptr;
+    fMeasure.UnitOutlineKind = 0;
+}
+
 // A bottom cut at 300 from its run: frames come into the piece's own length, with the corrections of
 // the partition they were recorded on; a partition takes the board it ends on as that board left it.
 TEST_F(GroovesAndHandlesTest, FramesMoveByTheJointOffsetAndFollowThePartitionsTermination)
