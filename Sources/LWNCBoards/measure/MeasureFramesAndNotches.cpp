@@ -91,9 +91,14 @@ int MeasureKM::AddJointPositionFrames()
     if (IsSideKind(PartKind) && reverseEntry)
         return 0;
     const int32_t id = CurrentBoard->GetBoardId();
+    // The workpiece's outline (both faces in plan); the front face where none was made.
     std::vector<WorldPt> outline;
-    for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
-        outline.emplace_back(CurrentBoard->GetFrontPoint(i).x, CurrentBoard->GetFrontPoint(i).y);
+    if (CurrentBoard->GetOutlineCount() >= 3)
+        for (int i = 0; i < CurrentBoard->GetOutlineCount(); ++i)
+            outline.emplace_back(CurrentBoard->GetOutlinePoint(i).x, CurrentBoard->GetOutlinePoint(i).y);
+    else
+        for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
+            outline.emplace_back(CurrentBoard->GetFrontPoint(i).x, CurrentBoard->GetFrontPoint(i).y);
     // On a unit of a plain rectangle a frame reaching past the board is only cut to it (below).
     bool rectangularUnit = true;
     if (UnitOutline) {

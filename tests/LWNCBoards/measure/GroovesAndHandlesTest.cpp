@@ -1053,6 +1053,29 @@ TEST_F(GroovesAndHandlesTest, AFrameReachingPastBothEndsIsCutToTheBoardOnARectan
     fMeasure.UnitOutlineKind = 0;
 }
 
+// A side whose front face stops 20 short of its back face at the top (a bevelled edge): a shelf under the
+// top edge is framed on the workpiece's outline, both faces in plan, not on the shorter face.
+TEST_F(GroovesAndHandlesTest, AFrameIsCutToTheWorkpiecesOutlineNotToItsShorterFace)
+{
+    MeasureBoard& board = MakeBoard(0, 560, 720, 19, 0, 0, 0, false, 20);
+    WorldPt start;
+    board.CreateOutlinePolygon(start, 0, 0);
+    ASSERT_EQ(4, board.GetOutlineCount());
+    fMeasure.ShelfRangeStart = 0;
+    fMeasure.ShelfRangeEnd = 720;
+    FittingContact c;
+    c.HasAreas = true;
+    c.PartKind = 2;
+    c.LeftBoardId = -1;
+    c.Area1 = WorldRect(709, 0, 690, 560);
+    fMeasure.FittingContacts.assign(1, c);
+    fMeasure.AddJointPositionFrames();
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_DOUBLE_EQ(560, made[0].Real("LineLength"));
+    EXPECT_DOUBLE_EQ(19, made[0].Real("BoxWidth")) << "the shelf's whole thickness, 10 on the front face";
+}
+
 // A bottom cut at 300 from its run: frames come into the piece's own length, with the corrections of
 // the partition they were recorded on; a partition takes the board it ends on as that board left it.
 TEST_F(GroovesAndHandlesTest, FramesMoveByTheJointOffsetAndFollowThePartitionsTermination)
