@@ -121,6 +121,19 @@ protected:
         return *fBoard;
     }
 
+    // A shelf joined to the left side, over the area, on a side whose shelf range is its whole height.
+    FittingContact ShelfOnTheSide(const WorldRect& area)
+    {
+        fMeasure.ShelfRangeStart = 0;
+        fMeasure.ShelfRangeEnd = 720;
+        FittingContact c;
+        c.HasAreas = true;
+        c.PartKind = 2;
+        c.LeftBoardId = -1;
+        c.Area1 = area;
+        return c;
+    }
+
     std::vector<Made> Objects() const
     {
         std::vector<Made> out;
@@ -1035,14 +1048,7 @@ TEST_F(GroovesAndHandlesTest, AFrameReachingPastBothEndsIsCutToTheBoardOnARectan
         MakeBoard(0, 560, 720, 19);
         fMeasure.UnitOutline = k.outline;
         fMeasure.UnitOutlineKind = k.kind;
-        fMeasure.ShelfRangeStart = 0;
-        fMeasure.ShelfRangeEnd = 720;
-        FittingContact c;
-        c.HasAreas = true;
-        c.PartKind = 2;
-        c.LeftBoardId = -1;
-        c.Area1 = WorldRect(320, -10, 301, 570);
-        fMeasure.FittingContacts.assign(1, c);
+        fMeasure.FittingContacts.assign(1, ShelfOnTheSide(WorldRect(320, -10, 301, 570)));
         fMeasure.AddJointPositionFrames();
         const auto made = Objects();
         ASSERT_EQ(k.frames, made.size()) << "outline " << (k.outline ? k.outline->GetVertexCount() : 0);
@@ -1061,14 +1067,7 @@ TEST_F(GroovesAndHandlesTest, AFrameIsCutToTheWorkpiecesOutlineNotToItsShorterFa
     WorldPt start;
     board.CreateOutlinePolygon(start, 0, 0);
     ASSERT_EQ(4, board.GetOutlineCount());
-    fMeasure.ShelfRangeStart = 0;
-    fMeasure.ShelfRangeEnd = 720;
-    FittingContact c;
-    c.HasAreas = true;
-    c.PartKind = 2;
-    c.LeftBoardId = -1;
-    c.Area1 = WorldRect(709, 0, 690, 560);
-    fMeasure.FittingContacts.assign(1, c);
+    fMeasure.FittingContacts.assign(1, ShelfOnTheSide(WorldRect(709, 0, 690, 560)));
     fMeasure.AddJointPositionFrames();
     const auto made = Objects();
     ASSERT_EQ(1u, made.size());
@@ -1179,14 +1178,7 @@ TEST_F(GroovesAndHandlesTest, AFrameOverANotchOfTheBoardIsCutAroundIt)
     const WorldPt3 front[6] = {{60, 0, 0}, {560, 0, 0}, {560, 720, 0}, {0, 720, 0}, {0, 100, 0}, {60, 100, 0}};
     const WorldPt3 back[6] = {{60, 0, 19}, {560, 0, 19}, {560, 720, 19}, {0, 720, 19}, {0, 100, 19}, {60, 100, 19}};
     board.SetFaces(front, 6, back, 6);
-    fMeasure.ShelfRangeStart = 0;
-    fMeasure.ShelfRangeEnd = 720;
-    FittingContact c;
-    c.HasAreas = true;
-    c.PartKind = 2;
-    c.LeftBoardId = -1;
-    c.Area1 = WorldRect(90, 0, 71, 560);
-    fMeasure.FittingContacts.push_back(c);
+    fMeasure.FittingContacts.push_back(ShelfOnTheSide(WorldRect(90, 0, 71, 560)));
     EXPECT_EQ(0, fMeasure.AddJointPositionFrames());
     const auto made = Objects();
     ASSERT_EQ(1u, made.size());
