@@ -40,6 +40,7 @@ bool NearWithin(const WorldPt3& a, const WorldPt3& b, double t)
     return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t && std::fabs(a.z - b.z) <= t;
 }
 double Round8(double v) { return std::round(v * 1e8) / 1e8; }
+int ZeroCoordinates(const WorldPt3& a) { return (a.x == 0) + (a.y == 0) + (a.z == 0); }
 
 bool IsIn(int32_t kind, std::initializer_list<int32_t> kinds)
 {
@@ -991,7 +992,10 @@ bool MeasureBoard::Measure(const WorldPt3& unitInsertionPoint)
     TransformMatrix rotation;
     const double l1 = Length2(first), l2 = Length2(second);
     if (l1 > 0 && l2 > 0 && std::fabs(Dot(first, second)) / std::sqrt(l1 * l2) < 0.9999) {
-        const bool keepSecond = l1 <= l2;
+        // The longer axis stays; a side keeps the one that runs along more of the drawing's axes.
+        bool keepSecond = l1 <= l2;
+        if (IsIn(fKind, {0, 31, 10, 36, 51, 52}))
+            keepSecond = ZeroCoordinates(second) >= ZeroCoordinates(first);
         WorldPt3 e1 = Normalized(first), e2 = Normalized(second);
         const WorldPt3 e3 = Normalized(Cross(e1, e2));
         if (keepSecond)

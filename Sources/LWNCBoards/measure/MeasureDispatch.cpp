@@ -163,10 +163,12 @@ void MeasureKM::SetUpUnit(CabinetUnit* unit)
     UnitTopThickness = unit->HasTopBoard() ? unit->GetTopBoardThickness() : 0;
     UnitLeftThickness = unit->HasLeftSide() ? unit->GetLeftSideThickness() : 0;
     UnitRightThickness = unit->HasRightSide() ? unit->GetRightSideThickness() : 0;
-    CornerTopLeft = Normalised(UnitLeftThickness, UnitTopThickness);
-    CornerBottomLeft = Normalised(UnitLeftThickness, UnitBottomThickness);
-    CornerTopRight = Normalised(UnitRightThickness, UnitTopThickness);
-    CornerBottomRight = Normalised(UnitRightThickness, UnitBottomThickness);
+    // A mitre's direction, the horizontal board's thickness first: a joint its distance along the mitre
+    // lies that distance times x below the horizontal board's inner face.
+    CornerTopLeft = Normalised(UnitTopThickness, UnitLeftThickness);
+    CornerBottomLeft = Normalised(UnitBottomThickness, UnitLeftThickness);
+    CornerTopRight = Normalised(UnitTopThickness, UnitRightThickness);
+    CornerBottomRight = Normalised(UnitBottomThickness, UnitRightThickness);
 
     BodyEdgePoints.fill(WorldPt3(0, 0, 0));
     BodyEdgePointCounts.fill(0);

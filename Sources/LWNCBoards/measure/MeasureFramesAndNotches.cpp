@@ -8,6 +8,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "bodies/SideNotchList.h"
 #include "core/text/Tolerance.h"
+#include "geometry/Extended2DPoly.h"
 #include "geometry/GPCPolygon.h"
 #include "model/partlists/PartListRecord.h"
 #include "fronts/division/FrontNode.h"
@@ -90,10 +91,20 @@ int MeasureKM::AddJointPositionFrames()
     if (IsSideKind(PartKind) && reverseEntry)
         return 0;
     const int32_t id = CurrentBoard->GetBoardId();
+    // The workpiece's outline (both faces in plan); the front face where none was made.
     std::vector<WorldPt> outline;
-    for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
-        outline.emplace_back(CurrentBoard->GetFrontPoint(i).x, CurrentBoard->GetFrontPoint(i).y);
-    const bool rectangularUnit = UnitOutlineKind == 0;
+    if (CurrentBoard->GetOutlineCount() >= 3)
+        for (int i = 0; i < CurrentBoard->GetOutlineCount(); ++i)
+            outline.emplace_back(CurrentBoard->GetOutlinePoint(i).x, CurrentBoard->GetOutlinePoint(i).y);
+    else
+        for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
+            outline.emplace_back(CurrentBoard->GetFrontPoint(i).x, CurrentBoard->GetFrontPoint(i).y);
+    // On a unit of a plain rectangle a frame reaching past the board is only cut to it (below).
+    bool rectangularUnit = true;
+    if (UnitOutline) {
+        Extended2DPoly outlineCopy(*UnitOutline);  // the test orders the outline it runs on
+        rectangularUnit = outlineCopy.IsRectangular();
+    }
     const bool skipCorrections =
         UnitOutlineKind == 2 && std::fabs(std::fmod(PartEdgeAngle, 90.0)) > 1 && std::fabs(std::fmod(PartEdgeAngle, 90.0)) < 89;
 

@@ -121,6 +121,19 @@ protected:
         return *fBoard;
     }
 
+    // A shelf joined to the left side, over the area, on a side whose shelf range is its whole height.
+    FittingContact ShelfOnTheSide(const WorldRect& area)
+    {
+        fMeasure.ShelfRangeStart = 0;
+        fMeasure.ShelfRangeEnd = 720;
+        FittingContact c;
+        c.HasAreas = true;
+        c.PartKind = 2;
+        c.LeftBoardId = -1;
+        c.Area1 = area;
+        return c;
+    }
+
     std::vector<Made> Objects() const
     {
         std::vector<Made> out;
@@ -1012,6 +1025,56 @@ TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCut
     EXPECT_EQ(before, Objects().size());
 }
 
+// A shelf reaching past the side's front and back (both corners of its frame off the board): a unit of
+// a plain rectangle shows it cut to the side; on a polygonal unit's side such a frame is left out.
+TEST_F(GroovesAndHandlesTest, AFrameReachingPastBothEndsIsCutToTheBoardOnARectangularUnit)
+{
+    Extended2DPoly rectangle{600, 720, 1};
+    Extended2DPoly polygon;
+    polygon.AppendEdge(WorldPt(0, 0), WorldPt(600, 0), 2);
+    polygon.AppendEdge(WorldPt(600, 0), WorldPt(600, 720), 4);
+    polygon.AppendEdge(WorldPt(600, 720), WorldPt(100, 720), 1);
+    polygon.AppendEdge(WorldPt(100, 720), WorldPt(0, 620), 1);
+    polygon.AppendEdge(WorldPt(0, 620), WorldPt(0, 0), 3);
+    const struct {
+        Extended2DPoly* outline;
+        int32_t kind;
+        size_t frames;
+    } cases[] = {{&rectangle, 1, 1}, {&polygon, 1, 0}, {nullptr, 0, 1}};
+    for (const auto& k : cases) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(0, 560, 720, 19);
+        fMeasure.UnitOutline = k.outline;
+        fMeasure.UnitOutlineKind = k.kind;
+        fMeasure.FittingContacts.assign(1, ShelfOnTheSide(WorldRect(320, -10, 301, 570)));
+        fMeasure.AddJointPositionFrames();
+        const auto made = Objects();
+        ASSERT_EQ(k.frames, made.size()) << "outline " << (k.outline ? k.outline->GetVertexCount() : 0);
+        if (!made.empty())
+            EXPECT_DOUBLE_EQ(560, made[0].Real("LineLength")) << "cut to the side";
+    }
+    fMeasure.UnitOutline = nullptr;
+    fMeasure.UnitOutlineKind = 0;
+}
+
+// A side whose front face stops 20 short of its back face at the top (a bevelled edge): a shelf under the
+// top edge is framed on the workpiece's outline, both faces in plan, not on the shorter face.
+TEST_F(GroovesAndHandlesTest, AFrameIsCutToTheWorkpiecesOutlineNotToItsShorterFace)
+{
+    MeasureBoard& board = MakeBoard(0, 560, 720, 19, 0, 0, 0, false, 20);
+    WorldPt start;
+    board.CreateOutlinePolygon(start, 0, 0);
+    ASSERT_EQ(4, board.GetOutlineCount());
+    fMeasure.FittingContacts.assign(1, ShelfOnTheSide(WorldRect(709, 0, 690, 560)));
+    fMeasure.AddJointPositionFrames();
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_DOUBLE_EQ(560, made[0].Real("LineLength"));
+    EXPECT_DOUBLE_EQ(19, made[0].Real("BoxWidth")) << "the shelf's whole thickness, 10 on the front face";
+}
+
 // A bottom cut at 300 from its run: frames come into the piece's own length, with the corrections of
 // the partition they were recorded on; a partition takes the board it ends on as that board left it.
 TEST_F(GroovesAndHandlesTest, FramesMoveByTheJointOffsetAndFollowThePartitionsTermination)
@@ -1115,14 +1178,7 @@ TEST_F(GroovesAndHandlesTest, AFrameOverANotchOfTheBoardIsCutAroundIt)
     const WorldPt3 front[6] = {{60, 0, 0}, {560, 0, 0}, {560, 720, 0}, {0, 720, 0}, {0, 100, 0}, {60, 100, 0}};
     const WorldPt3 back[6] = {{60, 0, 19}, {560, 0, 19}, {560, 720, 19}, {0, 720, 19}, {0, 100, 19}, {60, 100, 19}};
     board.SetFaces(front, 6, back, 6);
-    fMeasure.ShelfRangeStart = 0;
-    fMeasure.ShelfRangeEnd = 720;
-    FittingContact c;
-    c.HasAreas = true;
-    c.PartKind = 2;
-    c.LeftBoardId = -1;
-    c.Area1 = WorldRect(90, 0, 71, 560);
-    fMeasure.FittingContacts.push_back(c);
+    fMeasure.FittingContacts.push_back(ShelfOnTheSide(WorldRect(90, 0, 71, 560)));
     EXPECT_EQ(0, fMeasure.AddJointPositionFrames());
     const auto made = Objects();
     ASSERT_EQ(1u, made.size());

@@ -202,6 +202,38 @@ TEST_F(MeasureBoardTest, TheBackIsPairedCornerToCornerInEveryPlane)
     }
 }
 
+// A left side whose edge at its first corner leans 100 over its height of 720 (a trapezoid 560 deep at the
+// foot): its frame keeps the foot's direction, which runs along a drawing axis, so the foot lies along the
+// board's y and the board is 720 high. Kept the leaning edge, the frame would tilt with it.
+TEST_F(MeasureBoardTest, ASidesFrameKeepsTheAxisThatRunsAlongTheDrawingsAxes)
+{
+    const auto at = [](double x, double y, double z) { return WorldPt3(x, y, z); };
+    const WorldPt3 front[4] = {at(19, 0, 0), at(19, 560, 0), at(19, 560, 720), at(19, 100, 720)};
+    const WorldPt3 back[4] = {at(0, 0, 0), at(0, 560, 0), at(0, 560, 720), at(0, 100, 720)};
+    MeasureBoard b(nullptr, false, 0, nullptr);
+    b.SetKind(0);
+    b.SetPositionCode(2);
+    b.SetFaces(front, 4, back, 4);
+    const auto edge = [&](int face, int i, int j) {
+        const WorldPt3 points[4] = {front[i], front[j], back[j], back[i]};
+        b.AddEdgePolygon(face, points, 4);
+    };
+    edge(1, 0, 1);  // bottom: the foot
+    edge(2, 1, 2);  // left: the upright edge
+    edge(0, 2, 3);  // top
+    edge(3, 3, 0);  // right: the leaning edge
+    b.ComputeEdgeAdjacency();
+    ASSERT_TRUE(b.Measure(WorldPt3(0, 0, 0)));
+    EXPECT_NEAR(b.GetFrontPoint(0).x, b.GetFrontPoint(1).x, 1e-9) << "the foot along the board's y";
+    EXPECT_NEAR(560, std::fabs(b.GetFrontPoint(1).y - b.GetFrontPoint(0).y), 1e-9);
+    double low = 1e9, high = -1e9;
+    for (int i = 0; i < 4; ++i) {
+        low = std::min(low, b.GetFrontPoint(i).x);
+        high = std::max(high, b.GetFrontPoint(i).x);
+    }
+    EXPECT_NEAR(720, high - low, 1e-9) << "its height";
+}
+
 TEST_F(MeasureBoardTest, MeasureBringsTheBoardToTheOriginAndOutlinesIt)
 {
     // A shelf lying at height 300, 30 in from the unit's corner; its edge faces name the outline's sides.

@@ -96,8 +96,8 @@ TEST_F(UnitSetupTest, TheUnitsValuesAreTakenWithTheirFallbacks)
     EXPECT_DOUBLE_EQ(16, fMeasure.UnitRightThickness);
     EXPECT_NEAR(std::sqrt(0.5), fMeasure.CornerBottomLeft.x, 1e-12);
     EXPECT_NEAR(std::sqrt(0.5), fMeasure.CornerBottomLeft.y, 1e-12);
-    EXPECT_DOUBLE_EQ(1, fMeasure.CornerTopLeft.x) << "(top, left) with no top";
-    EXPECT_DOUBLE_EQ(0, fMeasure.CornerTopLeft.y);
+    EXPECT_DOUBLE_EQ(0, fMeasure.CornerTopLeft.x) << "(top, left) with no top";
+    EXPECT_DOUBLE_EQ(1, fMeasure.CornerTopLeft.y);
     EXPECT_EQ(3, fMeasure.ShelfStudFitting.GetFittingKind());
     EXPECT_EQ(4, fMeasure.ShelfStudFitting.GetQuantity());
     EXPECT_DOUBLE_EQ(5, fMeasure.ShelfStudFitting.GetD14());
@@ -115,6 +115,29 @@ TEST_F(UnitSetupTest, TheUnitsValuesAreTakenWithTheirFallbacks)
     EXPECT_FALSE(fMeasure.UnitHasFrontFaceFrame);
     EXPECT_FALSE(fMeasure.UnitHasPlinthHoleRow);
     EXPECT_DOUBLE_EQ(0, fMeasure.UnitPlinthHeight);
+}
+
+TEST_F(UnitSetupTest, AMitredCornersJointHeightFollowsTheMitreBetweenBoardsOfUnequalThickness)
+{
+    // A 25 bottom mitred to a 16 side: the mitre rises 25 over 16, so a joint 8 along it from the inner
+    // corner lies 8 x 25 / hypot(25, 16) below the bottom's upper face.
+    fUnit.SetBottomBoardThickness(25);
+    fUnit.SetLeftSideThickness(16);
+    fUnit.SetRightSideThickness(19);
+    fUnit.SetCornerKindBottomLeft('G');
+    fUnit.SetCornerKindBottomRight('G');
+    fUnit.SetConnectorDistanceBottomLeftMitre(8);
+    fUnit.SetConnectorDistanceBottomRightMitre(10);
+    fMeasure.SetUpUnit(&fUnit);
+    EXPECT_NEAR(25 / std::hypot(25.0, 16.0), fMeasure.CornerBottomLeft.x, 1e-12) << "(bottom, left)";
+    EXPECT_NEAR(16 / std::hypot(25.0, 16.0), fMeasure.CornerBottomLeft.y, 1e-12);
+    EXPECT_NEAR(25 / std::hypot(25.0, 19.0), fMeasure.CornerBottomRight.x, 1e-12) << "(bottom, right)";
+    FittingRecord connector;
+    connector.SetFittingKind(0);
+    double first = 0, second = 0, firstOffset = 0, secondOffset = 0;
+    fMeasure.GetBottomJointHeights(connector, first, second, firstOffset, secondOffset);
+    EXPECT_NEAR(25 - 8 * 25 / std::hypot(25.0, 16.0), first, 1e-9);
+    EXPECT_NEAR(25 - 10 * 25 / std::hypot(25.0, 19.0), second, 1e-9);
 }
 
 TEST_F(UnitSetupTest, TheBodyEdgeDirectionsAndCornerCosinesComeFromTheUnitsOwnCopyOfItsOutline)
