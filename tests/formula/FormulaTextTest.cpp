@@ -146,12 +146,12 @@ TEST_F(FormulaTextTest, OneBudgetBoundsTheWorkOfEveryLevel)
     EXPECT_EQ(LogTexts(), (std::vector<std::string>{limit, limit, limit}));
 }
 
-// The bytes a text is charged: the text before a formula, the formula and its value; and the six
-// characters before each value once more, searched again with it for a marker it completes. A text charged
+// The bytes a text is charged: the text before a formula, the formula and its value; and the value with
+// the six characters before it once more, searched again for a marker it completes. A text charged
 // the whole budget is expanded whole; one byte more leaves its last formula as written.
 TEST_F(FormulaTextTest, TheByteBudgetEndsAtItsLastByte)
 {
-    // "y"s, "1" and its value, then the six "y1" characters before the second value, "2" and its value.
+    // The "y"s, "1" and its value; the six "y"s and the value "1" again, then "2" and its value.
     const size_t charged = 1 + 1 + 6 + 1 + 1 + 1;
     const size_t fits = kFormulaExpansionBytes - charged;
     for (const size_t ys : {fits, fits + 1}) {
