@@ -752,7 +752,7 @@ protected:
 };
 
 // A thickness no board of the material's group has (its boards are 8 to 25): the board's warning picture
-// opens the board dialog; the others, whose thickness is there, open nothing.
+// opens the board dialog; while its thickness is there, the picture opens nothing.
 TEST_F(InsidePagesBoardsTest, CaseWarningPictureOfAMissingThicknessOpensTheBoardDialog)
 {
     const struct {
@@ -761,27 +761,26 @@ TEST_F(InsidePagesBoardsTest, CaseWarningPictureOfAMissingThicknessOpensTheBoard
                   {C::kBottomThickness, C::kWarnBottom},
                   {C::kLeftThickness, C::kWarnLeft},
                   {C::kRightThickness, C::kWarnRight}};
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    for (int16_t kind : {32, 1, 0, 31})  // top, bottom, left and right
+        unit.GetMaterialManager()->GetEntry(kind)->SetArticleNo("SP-W19");
     int asked = 0;
     CErrorMaterialDialog::SetRunner([&](CErrorMaterialDialog&) { return ++asked, CErrorMaterialDialog::kChangeLater; });
-    for (const auto& b : boards) {
-        SCOPED_TRACE(b.edit);
-        CabinetUnit unit(false);
-        unit.SetHasTopBoard(true);
-        unit.SetHasBottomBoard(true);
-        for (int16_t kind : {32, 1, 0, 31})  // top, bottom, left and right
-            unit.GetMaterialManager()->GetEntry(kind)->SetArticleNo("SP-W19");
-        asked = 0;
-        EXPECT_FALSE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
-            s.set(b.edit, "30");
-            for (const auto& other : boards)
-                if (other.warning != b.warning)
-                    s.click(other.warning);
-            EXPECT_EQ(0, asked);
+    EXPECT_FALSE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+        int expected = 0;
+        for (const auto& b : boards) {
+            SCOPED_TRACE(b.edit);
+            s.set(b.edit, "19");
             s.click(b.warning);
-            EXPECT_EQ(1, asked);
-            s.cancel();
-        }));
-    }
+            EXPECT_EQ(expected, asked);
+            s.set(b.edit, "30");
+            s.click(b.warning);
+            EXPECT_EQ(++expected, asked);
+        }
+        s.cancel();
+    }));
     CErrorMaterialDialog::SetRunner({});
 }
 
