@@ -324,9 +324,11 @@ TEST(PolyLineLeads, LeadInAndLeadOutKinds)
     ExpectPoints(arc, {{-2, -2}, {-2, 0}, {0, 0}, {10, 0}});
     EXPECT_EQ(arc.GetVertexType(0), 0);
     EXPECT_EQ(arc.GetVertexType(1), 3);
-    // The lead-ins' vertices carry no radius: an arc vertex takes the arc through its neighbours, a corner
-    // has none, and the drawn contour stores what it is given.
-    for (const VWPolyLine* lead : {&straight, &pair, &mirrored, &arc})
+    // The lead-ins' vertices carry no radius (nor the start a closed contour comes back to): an arc vertex
+    // takes the arc through its neighbours, a corner has none, and the drawn contour stores what it is given.
+    VWPolyLine closedArc = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    closedArc.AddLeadIn(2, 7, true, false);
+    for (const VWPolyLine* lead : {&straight, &pair, &mirrored, &arc, &closedArc})
         for (int16_t i = 0; i < lead->GetVertexCount(); ++i)
             EXPECT_EQ(lead->GetVertexRadius(i), 0) << "vertex " << i;
 
