@@ -212,20 +212,8 @@ TEST_F(ClothesRailTest, SideBearingsWithoutAPartitionGoIntoTheCarcassSideOfTheir
     fCompartment->SetSideNeighbours(-1, -2, -1, -1);
     Add(14, 'S');
     Build();
-    auto records = [](MCObjectHandle board) {
-        std::string out;
-        IHostDocument& d = Host().Document();
-        for (MCObjectHandle m = d.FirstMember(board); m; m = d.NextObject(m))
-            for (DataObject o = CADObject(m).GetDataObject(MachiningRecord::kTag); o.IsValid();
-                 o = CADObject(m).GetNextDataObject(o, MachiningRecord::kTag)) {
-                MachiningRecord r;
-                r.ReadFromStored(o);
-                out += char(r.GetCode32());
-            }
-        return out;
-    };
-    EXPECT_EQ("n", records(left));
-    EXPECT_EQ("o", records(right));
+    EXPECT_EQ("n", Records(left));
+    EXPECT_EQ("o", Records(right));
 }
 
 TEST_F(ClothesRailTest, ARailWithoutLengthIsNotBuilt)
