@@ -160,10 +160,9 @@ private:
 
 // Alignment views ----------------------------------------------------------------------------------
 
-void VedoDudazoAlignmentView::ShowSelection(LayoutManagerDialog& dialog)
+VedoDudazoAlignmentView::VedoDudazoAlignmentView(const FrontSymbolInfo& info) : AlignmentView(10), fInfo(info)
 {
     Pick(3 * fInfo.GetVerticalAlignment() + fInfo.GetHorizontalAlignment());
-    AlignmentView::ShowSelection(dialog);
 }
 
 void VedoDudazoAlignmentView::StoreSelection(LayoutManagerDialog&)

@@ -20,8 +20,8 @@ class TypeSupplierResource;
 // Shows and edits the alignment of a front symbol (columns left, middle, right; rows top, middle, bottom).
 class VedoDudazoAlignmentView : public AlignmentView {
 public:
-    explicit VedoDudazoAlignmentView(const FrontSymbolInfo& info) : AlignmentView(10), fInfo(info) {}
-    void ShowSelection(LayoutManagerDialog& dialog) override;
+    // Opens on the symbol's alignment; a picture clicked then picks its own.
+    explicit VedoDudazoAlignmentView(const FrontSymbolInfo& info);
     void StoreSelection(LayoutManagerDialog& dialog) override;
     void GetAlignment(FrontSymbolInfo& info) const;
 

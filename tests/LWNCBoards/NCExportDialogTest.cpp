@@ -796,6 +796,13 @@ TEST_F(NCExportDialogTest, VariablesPageRowsChoicesAndTranslations)
         for (int item : {NCVariablenTabView::LabelItem(2), NCVariablenTabView::EditItem(2), NCVariablenTabView::PopupItem(2)})
             EXPECT_FALSE(s.visible(item)) << item;
         EXPECT_FALSE(s.visible(NCVariablenTabView::kNoVariables));
+        // A row's popup stands where its edit field does: either shows in the same place.
+        for (int16_t row : {0, 1}) {
+            const ui::Rect edit = s.control(NCVariablenTabView::EditItem(row))->WindowRectOnScreen();
+            const ui::Rect popup = s.control(NCVariablenTabView::PopupItem(row))->WindowRectOnScreen();
+            EXPECT_EQ(edit.left, popup.left) << row;
+            EXPECT_EQ(edit.top, popup.top) << row;
+        }
         s.set(NCVariablenTabView::EditItem(1), "second");
         s.ok();
     }));

@@ -115,6 +115,21 @@ TEST(BoxBodyReshape, ThickeningAtBends)
     EXPECT_NEAR(out.GetEdgeLine1().GetPoint(3).z, -1, 1e-9);
 }
 
+// Edges 2 and 3 start where edge 1 starts and ends: thickened down, the start of edge 2 moves off the
+// first segment of a bent edge 1, the start of edge 3 off its last one.
+TEST(BoxBodyReshape, ThickeningTheEndEdgesFollowsTheSegmentOfTheEdgeTheyMeet)
+{
+    BoxBody body = MakeBox(0, 10, 0, 20, 0, 2);
+    EdgeLine3D bent(WorldPt3(0, 0, 0), WorldPt3(5, 0, 0));
+    bent.AppendSegment(Segment3D(WorldPt3(5, 0, 0), WorldPt3(10, 0, 5)), false);
+    body.SetEdgeLine1(bent);
+    BoxBody out;
+    body.ThickenDown(out, 1, 1);
+    const double h = std::sqrt(0.5);
+    ExpectPoint(out.GetEdgeLine6().GetPoint(0), 0, 0, 1);   // square to the first segment, along x
+    ExpectPoint(out.GetEdgeLine7().GetPoint(0), 10 - h, 0, h);  // square to the last, at 45 degrees
+}
+
 TEST(BoxBodyReshape, SegmentNearestYAndRigidMoves)
 {
     BoxBody body = MakeBox(0, 10, 0, 20, 0, 2);

@@ -229,6 +229,36 @@ TEST_F(ChooserTest, SingleChoiceForms)
     EXPECT_FALSE(std::filesystem::exists(DialogsDir() / "ChooseFrontSymbols.txt")) << "Remove writes nothing";
 }
 
+// The alignment pane opens on the symbol's alignment (positions row by row, 3 x vertical + horizontal):
+// OK keeps it, a picture clicked takes its own.
+TEST_F(ChooserTest, TheAlignmentPaneShowsTheSymbolsAlignmentAndKeepsItOrThePictureClicked)
+{
+    FrontInsertables fronts;
+    const struct {
+        int click;  // a position's picture, or -1
+        int vertical, horizontal;
+    } cases[] = {{-1, 0, 2}, {3, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.click);
+        FrontSymbolInfo symbol("Waste bins", "O'Brady Fittings");
+        symbol.SetSymbolName("WB-60");
+        symbol.SetVerticalAlignment(0);
+        symbol.SetHorizontalAlignment(2);
+        VedoDudazoAlignmentView view(symbol);
+        driver().expect("VedoDudazoDialog", [&](Session& s) {
+            EXPECT_EQ(2, view.GetPickedPosition()) << "top right";
+            if (c.click >= 0)
+                s.click(view.GetPictureId(c.click));
+            s.ok();
+        });
+        EXPECT_TRUE(ChooseFrontSymbol(symbol, view, fronts));
+        FrontSymbolInfo stored;
+        view.GetAlignment(stored);
+        EXPECT_EQ(c.vertical, stored.GetVerticalAlignment());
+        EXPECT_EQ(c.horizontal, stored.GetHorizontalAlignment());
+    }
+}
+
 TEST_F(ChooserTest, AnInstalledArchiveShowsItsNewSymbolsSelected)
 {
     // The sample package the build zips.

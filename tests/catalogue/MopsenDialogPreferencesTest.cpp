@@ -48,6 +48,14 @@ TEST_F(MopsenDialogPreferencesTest, FileNames)
         dialog.fSelectedCategoryName = c.category;
         EXPECT_EQ(prefs.GetCategoryFileName().bytes(), std::string(c.expected)) << c.library;
     }
+    // No library chosen: the only one there is stands in; of two, neither, and a name without its library
+    // is no file.
+    dialog.fCurrentLibrary = "";
+    dialog.fSelectedCategoryName = "Griffe";
+    dialog.fLibraries.Append("K\xC3\xBC" "che");
+    EXPECT_EQ(prefs.GetCategoryFileName().bytes(), "Kueche\\Griffe.txt");
+    dialog.fLibraries.Append("Holz");
+    EXPECT_EQ(prefs.GetCategoryFileName().bytes(), "");
     dialog.fCurrentLibrary = "Current Document";
     EXPECT_EQ(prefs.GetLibrarySelectionFileName(), TXString("MO_Current Document.txt"));
     EXPECT_EQ(prefs.GetSelectionFileName(), TXString("MONGVorgabe.txt"));

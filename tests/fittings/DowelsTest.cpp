@@ -63,6 +63,7 @@ TEST(DowelFitRuleTest, TableOfJoints)
         {15, 19, 12, 0, 8, false, 0, 90, false, 'B', false, "second 15 < 2 x 8"},
         {16, 19, 12, 0, 8, false, 0, 90, false, 'B', true, "second 16 = 2 x 8"},
         {0, 10, 12, 0, 8, false, 0, 90, false, 'B', false, "first below the minimum"},
+        {0, 12, 12, 0, 8, false, 0, 90, false, 'B', true, "first at the minimum"},
         {0, 19.4, 12, 19, 8, false, 0, 90, false, 'B', true, "board 19 within 0.5 of 19.4"},
         {0, 19.6, 12, 19, 8, false, 0, 90, false, 'B', false, "board 19 beyond 0.5 of 19.6"},
         {19.4, 19, 0, 19, 8, true, 0, 90, false, 'B', true, "double-headed 19 on second 19.4"},

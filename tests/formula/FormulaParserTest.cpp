@@ -90,6 +90,8 @@ TEST_F(FormulaParserTest, OperatorsConditionsAndCases)
         {"NICHT 0", "1", 0, nullptr},
         {"256 AND 1", "0", 0, nullptr},
         {"1 OR 0.5", "1", 0, nullptr},
+        {"0 OR 2", "1", 0, nullptr},
+        {"0 ODER 0", "0", 0, nullptr},
         {"'a' + 'b' & 'c'", "abc", 0, nullptr},
         {"3 & 4", "4", 0, nullptr},  // two numbers are not joined: the right one stays on top
         {"TRUE + WAHR + FALSE + FALSCH", "2", 0, nullptr},

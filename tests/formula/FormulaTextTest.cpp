@@ -146,6 +146,25 @@ TEST_F(FormulaTextTest, OneBudgetBoundsTheWorkOfEveryLevel)
     EXPECT_EQ(LogTexts(), (std::vector<std::string>{limit, limit, limit}));
 }
 
+// The bytes a text is charged: the text before a formula, the formula and its value; and the value with
+// the six characters before it once more, searched again for a marker it completes. A text charged
+// the whole budget is expanded whole; one byte more leaves its last formula as written.
+TEST_F(FormulaTextTest, TheByteBudgetEndsAtItsLastByte)
+{
+    // The "y"s, "1" and its value; the six "y"s and the value "1" again, then "2" and its value.
+    const size_t charged = 1 + 1 + 6 + 1 + 1 + 1;
+    const size_t fits = kFormulaExpansionBytes - charged;
+    for (const size_t ys : {fits, fits + 1}) {
+        SCOPED_TRACE(ys - fits);
+        NCLogger::Instance().Clear();
+        const std::string expanded = Text(std::string(ys, 'y') + "Formel[1]Formel[2]");
+        ASSERT_GE(expanded.size(), ys);
+        EXPECT_EQ(std::string(ys, 'y'), expanded.substr(0, ys));
+        EXPECT_EQ(ys == fits ? "12" : "1Formel[2]", expanded.substr(ys));
+        EXPECT_EQ(ys == fits ? 0u : 1u, LogTexts().size());
+    }
+}
+
 TEST_F(FormulaTextTest, DeeplyNestedLoopsStopAtTheNestingBound)
 {
     // Each level runs once: the inner loop's step clears k, and so ends the outer loop as well.

@@ -175,6 +175,12 @@ TEST_F(MaterialSelectionTest, DialogShowsCountsKeepsItsTicksAndSelectsTheChoice)
         EXPECT_EQ(s.text(16), "Walls");
         EXPECT_EQ(s.text(19), "Text");
         EXPECT_GT(s.control(17)->rect.top, s.control(16)->rect.top);
+        // The kinds stand in one column, a row apart as the two choices are.
+        const int row = s.control(D::kWithoutMaterial)->rect.top - s.control(D::kWithMaterial)->rect.top;
+        for (int box : {17, 18, 19}) {
+            EXPECT_EQ(s.control(box)->rect.left, s.control(16)->rect.left) << box;
+            EXPECT_EQ(s.control(box)->rect.top - s.control(box - 1)->rect.top, row) << box;
+        }
         EXPECT_GT(s.control(15)->rect.top, s.control(12)->rect.top);
         EXPECT_EQ(s.text(D::kWithMaterial).bytes(), "Objects with material (3)     ");
         EXPECT_EQ(s.text(D::kWithoutMaterial).bytes(), "Objects without material (5)     ");

@@ -40,7 +40,13 @@ protected:
                            "7475 picture 0 280 30 82 42 0 0\n"
                            "6409 picture 0 280 80 60 40 0 0\n"
                            "10872 button autoradio|group 170 140 16 16 0 0\n"
-                           "10870 button autoradio 170 160 16 16 0 0\n";
+                           "10870 button autoradio 170 160 16 16 0 0\n"
+                           "8998 static 0 10 470 380 16 0 0\n";
+        int x = 170;
+        for (int id : {10018, 10019, 10023, 10024}) {
+            text += std::to_string(id) + " picture 0 " + std::to_string(x) + " 250 20 20 0 0\n";
+            x += 30;
+        }
         int y = 200;
         for (int id : {9966, 9967, 9968, 9969, 9970, 10021, 9997, 9998, 9999, 10000, 10001, 10002, 10003, 10004}) {
             text += std::to_string(id) + " edit tabstop 400 " + std::to_string(y) + " 60 20 0 0\n";
@@ -153,6 +159,30 @@ TEST_F(DrawHelperTest, PanelChamfersEnableTheirEditsAndCopyTheLastEditedPair)
         EXPECT_TRUE(e.HasChamferBit(0) && e.HasChamferBit(1) && e.HasChamferBit(2));
         EXPECT_EQ(4, e.GetFrontChamfer(0)) << "top width";
         EXPECT_EQ(4, e.GetFrontChamfer(6)) << "right width";
+    });
+}
+
+// Each edge's hot spot and its width and height edits explain themselves by that edge.
+TEST_F(DrawHelperTest, PanelChamferHelpTextsNameTheirOwnEdge)
+{
+    using P = CDoorPanelDrawHelper;
+    FrontElement e;
+    OnPage([&](HelperPage& page, ui::Session& s) {
+        P helper;
+        helper.SetDialog(&page);
+        helper.SetElement(&e);
+        page.SetHelpTextItem(8998, -1);
+        helper.RegisterHelpTexts();
+        const std::pair<P::Edge, const char*> edges[] = {
+            {P::kLeft, "left"}, {P::kRight, "right"}, {P::kTop, "top"}, {P::kBottom, "bottom"}};
+        for (const auto& [edge, name] : edges) {
+            SCOPED_TRACE(name);
+            for (int control : {P::HotSpot(edge), P::WidthEdit(edge), P::HeightEdit(edge)}) {
+                s.hover(control);
+                const std::string help = s.text(8998).bytes();
+                EXPECT_NE(std::string::npos, help.find(name)) << control << ": " << help;
+            }
+        }
     });
 }
 

@@ -226,6 +226,22 @@ TEST_F(DrawerDialogTest, NoMitreWithAModernFrameOrAFaceFrame)
     EXPECT_EQ(70, drawer->Drawer().GetFrameValueA()) << "an unframed drawer is not written by the frame page";
 }
 
+// On a face frame a face-mounted front that covers the frame overlaps it: the gap group says so, and says
+// "Gap" again as soon as the front is mounted in the unit.
+TEST_F(DrawerDialogTest, TheGapGroupSaysOverlapWhileTheFrontCoversTheFaceFrame)
+{
+    unit->SetFaceFrameKind('A');
+    drawer->SetFaceFrameFlag(true);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_EQ("Overlap", s.text(Page::kGapGroup).bytes());
+        s.click(Page::kInUnit);
+        EXPECT_EQ("Gap", s.text(Page::kGapGroup).bytes());
+        s.click(Page::kFaceMounted);
+        EXPECT_EQ("Overlap", s.text(Page::kGapGroup).bytes());
+        s.ok();
+    }));
+}
+
 // A box page that reports an input error until told otherwise.
 class ErrorBoxDialog : public CDrawerDialog {
 public:

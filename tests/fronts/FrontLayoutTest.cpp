@@ -667,6 +667,33 @@ TEST_F(FrontLayoutTest, OnADoorTooLowForItsHingeDistancesTheHingesShareItsEdge)
         }
         EXPECT_GE(at[1] - at[0], 64) << "the hinges clear of each other";
     }
+    // Where no hole further out leaves the upper hinge half a hinge's room under the hinge edge's end, it
+    // stays 32 from the lower one: on a door 113 high under a top gap of 20 (hole 101 would lie past the
+    // edge's end at 93), and with a 'K' plate of 20, which sets the hinges 10 off the holes, on one 125 high
+    // (at 111 it would be 12 under the top).
+    unit->SetHasHoleRow32(true);
+    const struct {
+        double height, topGap, plate;
+        double first, last;  // from the hinge range's start
+    } low[] = {{113, 20, 0, 37, 69}, {125, 2, 20, 47, 79}};
+    for (const auto& c : low) {
+        SCOPED_TRACE(testing::Message() << c.height << " high, top gap " << c.topGap << ", plate " << c.plate);
+        record.plateLetter = c.plate > 0 ? 'K' : 0;
+        record.plateValue = c.plate;
+        FrontNode* root = MakeRoot(500, c.height, 'V');
+        root->GetDoor().SetState(1);
+        root->GetDoor().SetHingeSide('l');
+        root->GetDoor().SetGapsAll(2, 2, c.topGap, 2, 0);
+        double a = 0, b = 0, left = 0, right = 0, top = 0, bottom = 0;
+        root->GetHingeRange(*unit, a, b, false);
+        Model()->GetDoorEdgeDistances(*root, left, right, top, bottom);
+        ASSERT_EQ(c.topGap, top);
+        EXPECT_TRUE(root->ComputeHingePositions(record, *unit));
+        const std::vector<double>& at = root->GetDoor().GetHingePositions();
+        ASSERT_EQ(2u, at.size());
+        EXPECT_NEAR(a + c.first, at[0], 1e-9);
+        EXPECT_NEAR(a + c.last, at[1], 1e-9);
+    }
 }
 
 TEST_F(FrontLayoutTest, AHandleStripWidensTheDoorEdgeAndTheRailShortensTheHingeRange)

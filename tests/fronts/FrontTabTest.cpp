@@ -283,7 +283,15 @@ TEST_F(FrontTabTest, TheDoorButtonOpensTheDoorDialogAndCancelKeepsTheCarcassCorn
     ASSERT_NE(nullptr, node);
     node->GetDoor().SetKind(0);
     node->GetDoor().SetTypeCode('a');
-    unit->SetAllCornerKinds('S');
+    // Each corner of its own kind, so that each is seen to come back to its own place.
+    unit->SetCornerKindBottomLeft('S');
+    unit->SetCornerKindTopLeft('B');
+    unit->SetCornerKindBottomRight('B');
+    unit->SetCornerKindTopRight('S');
+    const auto corners = [&] {
+        return std::string{unit->GetCornerKindBottomLeft(), unit->GetCornerKindTopLeft(),
+                           unit->GetCornerKindBottomRight(), unit->GetCornerKindTopRight()};
+    };
     Run(node, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
         fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& door) {
             alerts().QueueAnswer(1, "the case has to be mitred");
@@ -292,7 +300,7 @@ TEST_F(FrontTabTest, TheDoorButtonOpensTheDoorDialogAndCancelKeepsTheCarcassCorn
             door.cancel();
         });
         s.click(Tab::kDoorButton);
-        EXPECT_FALSE(unit->AllCornersOfKind('G'));
+        EXPECT_EQ("SBBS", corners()) << "bottom left, top left, bottom right, top right";
         EXPECT_EQ('a', node->Door().GetTypeCode());
         fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& door) {
             door.set(7533, "4");

@@ -322,6 +322,15 @@ TEST(PolyLineLeads, LeadInAndLeadOutKinds)
     VWPolyLine arc = Poly({{0, 0}, {10, 0}});
     arc.AddLeadIn(2, 7, false, false);
     ExpectPoints(arc, {{-2, -2}, {-2, 0}, {0, 0}, {10, 0}});
+    EXPECT_EQ(arc.GetVertexType(0), 0);
+    EXPECT_EQ(arc.GetVertexType(1), 3);
+    // The lead-ins' vertices carry no radius (nor the start a closed contour comes back to): an arc vertex
+    // takes the arc through its neighbours, a corner has none, and the drawn contour stores what it is given.
+    VWPolyLine closedArc = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    closedArc.AddLeadIn(2, 7, true, false);
+    for (const VWPolyLine* lead : {&straight, &pair, &mirrored, &arc, &closedArc})
+        for (int16_t i = 0; i < lead->GetVertexCount(); ++i)
+            EXPECT_EQ(lead->GetVertexRadius(i), 0) << "vertex " << i;
 
     VWPolyLine out = Poly({{0, 0}, {10, 0}});
     out.AddLeadOut(0, 0, 2, 2, false, false);

@@ -12,6 +12,7 @@
 
 #include "CatalogueFixture.h"
 #include "FileSizeLimit.h"
+#include "core/files/LWLogger.h"
 #include "database/tables/FittingsTables.h"
 #include "lists/production/AVAutoImportListe.h"
 #include "lists/production/AutomaticImport.h"
@@ -211,6 +212,22 @@ TEST_F(AutomaticImportTest, AFileThatCannotBeReadStaysAndTheNextIsTaken)
     EXPECT_EQ("Clear lacquer", Value("SELECT description FROM finishings WHERE id = 'F7'"));
     EXPECT_TRUE(RunLogContains("the file cannot be read"));
     fs::remove(unreadable);
+
+    // The functional hardware file alike: nothing is taken, it stays, and the log names it.
+    const fs::path hardware = ImportDir() / "FunctionalHardware.txt";
+    WriteFileBytes(hardware, "x");
+    fs::resize_file(hardware, (uintmax_t(3) << 30));
+    EXPECT_FALSE(RunAutomaticImport());
+    EXPECT_EQ(std::set<std::string>{"FunctionalHardware.txt"}, ImportFiles());
+    EXPECT_FALSE(fs::exists(ImportDir() / "Backup" / "FunctionalHardware1.txt"));
+    bool logged = false;
+    for (int32_t i = 0; i < LWLogger::Instance().CountEntries(); ++i) {
+        const std::string text = LWLogger::Instance().GetEntry(size_t(i)).GetText().bytes();
+        logged = logged || (text.find("cannot be read, the file stays") != std::string::npos &&
+                            text.find("FunctionalHardware.txt") != std::string::npos);
+    }
+    EXPECT_TRUE(logged);
+    fs::remove(hardware);
 }
 
 TEST_F(AutomaticImportTest, AWriteThatFailsKeepsTheCatalogueFileAndTable)

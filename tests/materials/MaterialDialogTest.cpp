@@ -65,7 +65,8 @@ TEST(EdgePictureCodes, CyclesAndTheCornerRules)
         }
     }
     // Adjusting after an edge changed: the dashed form follows the covered edge; one edge without banding
-    // leaves I or E of the banded one, both without banding 'P'; a differing corner without the flag.
+    // leaves I or E of the banded one, both without banding 'P'; a differing corner without the flag; a
+    // plain corner takes a form of its two edges only when they are alike.
     struct Adjust {
         int32_t p, q, r;
         bool fromDiffering;
@@ -73,7 +74,8 @@ TEST(EdgePictureCodes, CyclesAndTheCornerRules)
     };
     for (const Adjust& a : {Adjust{1, 1, 0, true, 3}, {3, 0, 1, true, 1}, {4, 1, 0, true, 2}, {2, 0, 1, true, 4},
                             {5, 2, 0, true, 2}, {5, 0, 2, true, 1}, {5, 2, 2, true, 0}, {0, 2, 2, true, 0},
-                            {-1, 0, 0, false, 2}, {-1, 1, 1, false, -1}, {-1, 1, 1, true, -1}, {0, 1, 1, true, 4}}) {
+                            {-1, 0, 0, false, 2}, {-1, 1, 1, false, -1}, {-1, 1, 1, true, -1}, {0, 1, 1, true, 4},
+                            {0, 0, 0, true, 2}, {0, 1, 0, true, 0}, {0, 0, 1, true, 0}}) {
         int32_t p = a.p;
         AdjustCornerCode(p, a.q, a.r, a.fromDiffering);
         EXPECT_EQ(a.after, p) << a.p << " q " << a.q << " r " << a.r;

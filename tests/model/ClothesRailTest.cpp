@@ -6,6 +6,8 @@
 
 #include "UnitFixture.h"
 #include "cabinet/regeneration/ClothesRailBuilder.h"
+#include "fronts/builders/LeftSideBuilder.h"
+#include "fronts/builders/RightSideBuilder.h"
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
@@ -190,6 +192,28 @@ TEST_F(ClothesRailTest, MountingTests)
     fCompartment->SetSideNeighbours(-1, 2, 3, -1);
     EXPECT_FALSE(clothes_rails::HasSideSupport(&fUnit, fCompartment)) << "a shelf beside the rail carries nothing";
     EXPECT_FALSE(clothes_rails::CanPlaceBearings(&bearing, &fUnit, fCompartment)) << "neither support";
+}
+
+// A compartment between the carcass's own sides: the left bearing is drilled into the left side, the
+// right one into the right side.
+TEST_F(ClothesRailTest, SideBearingsWithoutAPartitionGoIntoTheCarcassSideOfTheirOwnHand)
+{
+    fUnit.SetHasRightSide(true);
+    Extended2DPoly outline;
+    outline.SetRectangle(576, 720, 1);
+    outline.StoreReferencePoints();
+    fUnit.SetDimensions(outline, 576, 720, 560);
+    outline.ComputeEdgeNormals();
+    const CADObject cabinet = NewCabinet();
+    fUnit.GetLeftSideBuilder()->Build(outline, cabinet);
+    fUnit.GetRightSideBuilder()->Build(outline, cabinet);
+    MCObjectHandle left = fUnit.GetLeftSideBuilder()->GetPart(), right = fUnit.GetRightSideBuilder()->GetPart();
+    ASSERT_TRUE(left && right && left != right);
+    fCompartment->SetSideNeighbours(-1, -2, -1, -1);
+    Add(14, 'S');
+    Build();
+    EXPECT_EQ("n", Records(left));
+    EXPECT_EQ("o", Records(right));
 }
 
 TEST_F(ClothesRailTest, ARailWithoutLengthIsNotBuilt)

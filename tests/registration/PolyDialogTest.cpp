@@ -245,6 +245,11 @@ TEST_F(PolyDialogTest, FavouritesFitTheirEdgeCountAndReadSafely)
     }
     EXPECT_EQ(8, ReadFavoriteEdgeCount("0\r\n0x8\r\n"));
     EXPECT_EQ(0, ReadFavoriteEdgeCount("0\r\n" + std::string(1100, ' ') + "6\r\n")) << "past 1023 bytes";
+    // A number takes its sign, after blanks and before a hexadecimal prefix.
+    EXPECT_EQ(-12, ReadFavoriteNumber(" -12"));
+    EXPECT_EQ(7, ReadFavoriteNumber("+7"));
+    EXPECT_EQ(-16, ReadFavoriteNumber("-0x10", true));
+    EXPECT_EQ(0, ReadFavoriteNumber("- 3")) << "no digit after the sign";
 }
 
 TEST_F(PolyDialogTest, TheDialogOffersMatchingFavouritesAndConfirmsOnlyFourSidesWithAFront)

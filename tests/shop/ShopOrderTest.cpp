@@ -398,6 +398,8 @@ TEST_F(ShopOrderTest, ACancelDuringTheSecondDownloadCancelsTheRestAndTheHistoryK
                   "|Three|2012-05-03 09:07:05|3;",
               History());
     const std::string log = LogText(list);
+    for (const char* name : {"One", "Two"})
+        EXPECT_NE(std::string::npos, log.find(std::string("Downloading ") + name + " to <")) << name << "\n" << log;
     EXPECT_EQ(std::string::npos, log.find("pwcheck"));
     EXPECT_EQ(std::string::npos, log.find(Md5("pw")));
     EXPECT_EQ(std::string::npos, log.find("0123456789")) << "the credential is never logged";

@@ -347,12 +347,14 @@ TEST_F(SupplierScriptSettingsTest, TheCollectionWordAndLabelComeFromTheSettings)
     const std::string sample =
         ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Configurations/Maintenance/Maintenance.txt");
     WriteFileBytes(NativePath::ToNative(defaults.File("Maintenance.txt")),
-                   sample + "CollectionWord:Serie\r\nNurbsSkip2:358X\r\n");
+                   sample + "CollectionWord:Serie\r\nNurbsSkip2:358X\r\nNurbsSkip8:Last\r\nNurbsSkip9:Beyond\r\n");
     const SupplierScriptSettings read = SupplierScriptSettings::Load();
     EXPECT_EQ(read.collectionWord, "Collection") << "the first line of a key wins";
     EXPECT_EQ(read.deleteCollectionLabel, "Delete Collection symbols");
-    ASSERT_EQ(read.collectionSkipNames.GetSize(), 1u);
+    // Eight skip names at most: the ninth key is none of them.
+    ASSERT_EQ(read.collectionSkipNames.GetSize(), 2u);
     EXPECT_EQ(read.collectionSkipNames[0], "358X");
+    EXPECT_EQ(read.collectionSkipNames[1], "Last");
 }
 
 }  // namespace

@@ -365,9 +365,10 @@ struct BackJoint {
 
 TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndTheEdgePutThem)
 {
-    auto layout = [this](const BackJoint& j, bool socket = false) {
+    auto layout = [this](const BackJoint& j, bool socket = false, int mode = 0) {
         CabinetUnit unit;
         Extended2DPoly outline = FrontOutline(unit);
+        unit.SetRotationModeForTesting(mode);
         unit.SetLeftSideThickness(19);
         unit.SetRightSideThickness(19);
         BackRecord& r = *unit.GetBackModel()->GetRecord();
@@ -438,6 +439,10 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         const MachiningRecord m = of(records, 0);
         EXPECT_EQ(c.housing, Placed(m.GetPosition()));
         EXPECT_EQ(c.bolt, Placed(m.GetEndPosition()));
+        // The rotation mode 2 turns the drillings by the tilt of a sloping edge: a square unit's edges have none.
+        const MachiningRecord m2 = of(layout(c.joint, false, 2), 0);
+        EXPECT_EQ(c.housing, Placed(m2.GetPosition())) << "rotation mode 2";
+        EXPECT_EQ(c.bolt, Placed(m2.GetEndPosition())) << "rotation mode 2";
         const bool free = c.joint.kind == 4, outer = c.joint.letter == 'a';
         EXPECT_EQ(free ? 3 : 4, m.GetCodeA());
         EXPECT_EQ(free ? 4 : 3, m.GetCodeB());
@@ -480,6 +485,7 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
                                         << d.joint.centrePins);
         const MachiningRecord m = of(layout(d.joint), 16);
         EXPECT_EQ(d.placed, Placed(m.GetPosition()));
+        EXPECT_EQ(d.placed, Placed(of(layout(d.joint, false, 2), 16).GetPosition())) << "rotation mode 2";
         EXPECT_EQ(6, m.GetCodeA());
         EXPECT_EQ(6, m.GetCodeB());
         EXPECT_EQ(0, m.GetTargetPartKind()) << "the left side";

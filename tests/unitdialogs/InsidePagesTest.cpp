@@ -23,6 +23,12 @@
 #include "geometry/Extended2DPoly.h"
 #include "fittings/connectors/VerbinderDialog.h"
 #include "fittings/connectors/VerbinderTabView.h"
+#include "database/tables/SQLTableList.h"
+#include "database/tables/SQLiteDB.h"
+#include "materials/CErrorMaterialDialog.h"
+#include "materials/MaterialTableRows.h"
+#include "model/materials/MaterialTemplate.h"
+#include "model/unit/MaterialManager.h"
 #include "model/unit/FittingList.h"
 #include "unitdialogs/interior/CBeschlaegeTab.h"
 #include "unitdialogs/interior/CBoringTab.h"
@@ -52,12 +58,13 @@ protected:
         fSavedTemplates = ui::TemplateFolder();
         for (const auto& entry : fs::directory_iterator(SourceDir() / "Resources" / "dialogs"))
             fs::copy_file(entry.path(), fTemplates.path() / entry.path().filename());
+        // The tab holds a whole page (760 x 450): a picture below its edge could not be clicked.
         WriteFileBytes(fTemplates.path() / (std::to_string(kTestTemplate) + ".dlg"),
-                       "dialog 0 0 720 420 0 \"Case\"\n"
-                       "10738 tab tabstop 5 30 710 340 0 0\n"
+                       "dialog 0 0 790 560 0 \"Case\"\n"
+                       "10738 tab tabstop 5 30 780 480 0 0\n"
                        "9042 combo droplist|tabstop 10 5 200 150 0 0\n"
-                       "1 button defpush 540 385 75 22 19954 0 \"OK\"\n"
-                       "2 button push 630 385 75 22 19304 0 \"Cancel\"\n");
+                       "1 button defpush 610 525 75 22 19954 0 \"OK\"\n"
+                       "2 button push 700 525 75 22 19304 0 \"Cancel\"\n");
         ui::SetTemplateFolder(fTemplates.native());
     }
     void TearDown() override
@@ -721,6 +728,60 @@ TEST_F(InsidePagesTest, CaseThicknessTypedBackOpensNoDialogAndCancelKeepsTheUnit
     }));
     EXPECT_TRUE(unit.HasRightSide()) << "Cancel keeps the page's values";
     EXPECT_EQ(16.0, unit.GetIntermediateBoardThickness()) << "written at once; the dialog's Cancel restores it";
+}
+
+// The sample catalogue's boards, for the board check of the thicknesses.
+class InsidePagesBoardsTest : public InsidePagesTest {
+protected:
+    void SetUp() override
+    {
+        InsidePagesTest::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        SQLiteDB::Instance();
+    }
+    void TearDown() override
+    {
+        InsidePagesTest::TearDown();
+        ResetSQLTableClasses();
+    }
+};
+
+// A thickness no board of the material's group has (its boards are 8 to 25): the board's warning picture
+// opens the board dialog; while its thickness is there, the picture opens nothing.
+TEST_F(InsidePagesBoardsTest, CaseWarningPictureOfAMissingThicknessOpensTheBoardDialog)
+{
+    const struct {
+        int edit, warning;
+    } boards[] = {{C::kTopThickness, C::kWarnTop},
+                  {C::kBottomThickness, C::kWarnBottom},
+                  {C::kLeftThickness, C::kWarnLeft},
+                  {C::kRightThickness, C::kWarnRight}};
+    CabinetUnit unit(false);
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    for (int16_t kind : {32, 1, 0, 31})  // top, bottom, left and right
+        unit.GetMaterialManager()->GetEntry(kind)->SetArticleNo("SP-W19");
+    int asked = 0;
+    CErrorMaterialDialog::SetRunner([&](CErrorMaterialDialog&) { return ++asked, CErrorMaterialDialog::kChangeLater; });
+    EXPECT_FALSE(Run<C>(unit, [&](Session& s, C&, InsideTestDialog&) {
+        int expected = 0;
+        for (const auto& b : boards) {
+            SCOPED_TRACE(b.edit);
+            s.set(b.edit, "19");
+            s.click(b.warning);
+            EXPECT_EQ(expected, asked);
+            s.set(b.edit, "30");
+            s.click(b.warning);
+            EXPECT_EQ(++expected, asked);
+        }
+        s.cancel();
+    }));
+    CErrorMaterialDialog::SetRunner({});
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -627,32 +627,41 @@ TEST_F(BoardJointsTest, ANailersContactIsAFaceDrillingWhereItButtsAndElseAnEdgeC
     bolt.SetArticleId("BOLT-1");
     bolt.SetD26(8);  // bolt diameter
     bolt.SetD25(11); // bolt depth
+    // The bottom board (position 1) with the bottom nailer, the top board (position 0) with the top one; an
+    // edge connector's bolt lies on the nailer's side of the board: above the bottom, below the top.
     const struct {
+        int32_t board, position, nailer;
+        char side;
         double recess;
         const char* type;
         double angle, y;
+        const char* bolt;
     } cases[] = {
-        {0, "drilling", 90, 560 - 540},  // butting: into the bottom's face, the nailer's place from the back edge
-        {-5, "connector", 0, 560},             // set into the bottom: into its back edge
+        {1, 1, 42, 'b', 0, "drilling", 90, 560 - 540, ""},  // butting: into the bottom's face, the nailer's place from the back edge
+        {1, 1, 42, 'b', -5, "connector", 0, 560, "Top"},    // set into the bottom: into its back edge
+        {32, 0, 27, 't', -5, "connector", 0, 0, "Bottom"},  // set into the top: its back edge is its y 0
     };
     for (const auto& k : cases) {
-        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        SCOPED_TRACE(std::to_string(k.board) + " " + std::to_string(k.recess));
+        NewBoard(k.board, k.position, WorldPt3(800, 560, 19));
         fMeasure.FittingContacts.clear();
         back.SetBottomNailerRecessBottom(k.recess);
+        back.SetTopNailerRecessTop(k.recess);
         FittingRecord fitting = fConnector;
-        fitting.SetSide('b');
+        fitting.SetSide(k.side);
         fitting.SetQuantity(1);
         fitting.SetD21(15);  // the connector's drill diameter
         fitting.SetD23(13);  // and depth
-        FittingContact& c = Add(fitting, 42, BoardIds::kNone, BoardIds::kNone, WorldPt(300, 540), &bolt);
-        c.TopBoardId = BoardIds::kBottom;
+        FittingContact& c = Add(fitting, k.nailer, BoardIds::kNone, BoardIds::kNone, WorldPt(300, 540), &bolt);
+        c.TopBoardId = k.board == 1 ? BoardIds::kBottom : BoardIds::kTop;
         EXPECT_EQ(0, fMeasure.DrillBoardJoints());
         const std::vector<Made> made = Objects();
-        ASSERT_EQ(1u, made.size()) << k.recess;
-        EXPECT_EQ(k.type, made[0].type) << k.recess;
+        ASSERT_EQ(1u, made.size());
+        EXPECT_EQ(k.type, made[0].type);
         EXPECT_DOUBLE_EQ(300, made[0].at.x);
-        EXPECT_NEAR(k.y, made[0].at.y, 1e-9) << k.recess;
-        EXPECT_DOUBLE_EQ(k.angle, made[0].object.GetReal("BohrWinkel")) << k.recess;
+        EXPECT_NEAR(k.y, made[0].at.y, 1e-9);
+        EXPECT_DOUBLE_EQ(k.angle, made[0].object.GetReal("BohrWinkel"));
+        EXPECT_EQ(k.bolt, std::string(made[0].object.GetText("BolzenPosition").c_str()));
         EXPECT_EQ(1, fMeasure.FittingContacts.back().LeftDone) << "drilled once";
     }
     fMeasure.Unit = nullptr;
