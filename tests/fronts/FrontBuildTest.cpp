@@ -549,6 +549,46 @@ TEST_F(FrontBuildTest, SideSlidesWithoutAHeightTakeTheirRunnersOrAreNotDrawn)
     }
 }
 
+// Slides of a bottom-mounted runner built from the drawer's own values, with no slide height stored: the
+// slide is as high as its catalogue runner, or left out without one (it was drawn flat), the runner's
+// other parts built either way.
+TEST_F(FrontBuildTest, BottomRunnerSlidesWithoutAHeightTakeTheirRunnersOrAreLeftOut)
+{
+    for (const double catalogue : {45.0, 0.0}) {
+        SCOPED_TRACE(catalogue);
+        FrontNode* root = Stack({"200", " "});
+        FrontNode* d = root->GetFirstChild();
+        SetDoor(d->GetDrawer(), 'a', 'r');
+        d->SetDrawerSideCount(3);
+        d->SetSFLetter('U');
+        d->SetSFValue(1, 0);
+        d->SetSFValue(2, 12.5);
+        d->SetSFValue(3, 2);
+        d->SetSFValue(4, 10);
+        d->SetSFValue(5, 400);
+        d->SetSBValue(5, 8);
+        SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+        Fittings().Clear();
+        Build(root);
+        if (catalogue > 0) {
+            FittingRecord runner = Record(kCodeDRWZ, LaidOut(0)->GetId(), ' ', 1);
+            runner.SetD2(catalogue);  // the runner's height
+            Fittings().Add(runner);
+            BuildAgain();
+        }
+        const std::vector<Part> slides = OfType(Parts(), 18);
+        ASSERT_EQ(catalogue > 0 ? 8u : 6u, slides.size());
+        int asHigh = 0;
+        for (const Part& s : slides) {
+            EXPECT_GT(s.Height(), 1e-6) << "no slide drawn flat";
+            asHigh += std::fabs(s.Height() - catalogue) < 1e-6 ? 1 : 0;
+        }
+        if (catalogue > 0)
+            EXPECT_EQ(2, asHigh) << "one slide a side as high as the runner";
+        Model()->FreeTree();
+    }
+}
+
 // A drawer front 5 thick stands the box 5 forward. In rotation mode 0 the box still ends at the usable
 // depth behind the opening (one box length from the opening's front); in the other modes it is one box
 // length long from its own front face.
