@@ -188,6 +188,33 @@ protected:
     double width = 600, depth = 560;
     CADObject cabinet;
     std::unique_ptr<CADObjectGroup> container;
+
+    // The slides of a drawer on the given runner that stores no slide height, with a catalogue runner of
+    // that height (none for 0).
+    std::vector<Part> SlidesWithoutAStoredHeight(char runner, double catalogue)
+    {
+        FrontNode* root = Stack({"200", " "});
+        FrontNode* d = root->GetFirstChild();
+        SetDoor(d->GetDrawer(), 'a', 'r');
+        d->SetDrawerSideCount(3);
+        d->SetSFLetter(runner);
+        d->SetSFValue(1, 0);
+        d->SetSFValue(2, 12.5);
+        d->SetSFValue(3, 2);
+        d->SetSFValue(4, 10);
+        d->SetSFValue(5, 400);
+        d->SetSBValue(5, 8);
+        SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+        Fittings().Clear();
+        Build(root);
+        if (catalogue > 0) {
+            FittingRecord record = Record(kCodeDRWZ, LaidOut(0)->GetId(), ' ', 1);
+            record.SetD2(catalogue);  // the runner's height
+            Fittings().Add(record);
+            BuildAgain();
+        }
+        return OfType(Parts(), 18);
+    }
 };
 
 TEST_F(FrontBuildTest, ADoorStandsInFrontOfTheCarcassInsideItsGapsAndKeepsItsResultsInSlot0)
@@ -520,24 +547,7 @@ TEST_F(FrontBuildTest, SideSlidesWithoutAHeightTakeTheirRunnersOrAreNotDrawn)
 {
     for (const double catalogue : {45.0, 0.0}) {
         SCOPED_TRACE(catalogue);
-        FrontNode* root = Stack({"200", " "});
-        FrontNode* d = root->GetFirstChild();
-        SetDoor(d->GetDrawer(), 'a', 'r');
-        d->SetDrawerSideCount(3);
-        d->SetSFLetter('S');
-        d->SetSFValue(1, 0);
-        d->SetSFValue(2, 12.5);
-        d->SetSFValue(5, 400);
-        SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
-        Fittings().Clear();
-        Build(root);
-        if (catalogue > 0) {
-            FittingRecord runner = Record(kCodeDRWZ, LaidOut(0)->GetId(), ' ', 1);
-            runner.SetD2(catalogue);  // the runner's height
-            Fittings().Add(runner);
-            BuildAgain();
-        }
-        const std::vector<Part> slides = OfType(Parts(), 18);
+        const std::vector<Part> slides = SlidesWithoutAStoredHeight('S', catalogue);
         if (catalogue > 0) {
             ASSERT_EQ(2u, slides.size());
             for (const Part& s : slides)
@@ -545,6 +555,26 @@ TEST_F(FrontBuildTest, SideSlidesWithoutAHeightTakeTheirRunnersOrAreNotDrawn)
         } else {
             EXPECT_EQ(0u, slides.size());
         }
+        Model()->FreeTree();
+    }
+}
+
+// Slides of a bottom-mounted runner built from the drawer's own values, with no slide height stored: the
+// slide is as high as its catalogue runner, or left out without one (it was drawn flat), the runner's
+// other parts built either way.
+TEST_F(FrontBuildTest, BottomRunnerSlidesWithoutAHeightTakeTheirRunnersOrAreLeftOut)
+{
+    for (const double catalogue : {45.0, 0.0}) {
+        SCOPED_TRACE(catalogue);
+        const std::vector<Part> slides = SlidesWithoutAStoredHeight('U', catalogue);
+        ASSERT_EQ(catalogue > 0 ? 8u : 6u, slides.size());
+        int asHigh = 0;
+        for (const Part& s : slides) {
+            EXPECT_GT(s.Height(), 1e-6) << "no slide drawn flat";
+            asHigh += std::fabs(s.Height() - catalogue) < 1e-6 ? 1 : 0;
+        }
+        if (catalogue > 0)
+            EXPECT_EQ(2, asHigh) << "one slide a side as high as the runner";
         Model()->FreeTree();
     }
 }

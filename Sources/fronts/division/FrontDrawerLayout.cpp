@@ -950,7 +950,11 @@ int FrontAufteilungModel::BuildSlidesU(FrontNode* node, Extended2DPoly& outline,
         return 0;
     const double sideThickness = n.GetSZValue(3), grooveDepth = n.GetSBValue(2), spacing = n.GetSBValue(5);
     const double runnerWidth = n.GetSFValue(2), runnerInset = n.GetSFValue(3), runnerHeight = n.GetSFValue(4);
-    const double slideHeight = n.GetSFValue(1);
+    // No stored slide height: the catalogue runner's, as side slides take it; with neither the slide is
+    // left out (a flat one has faces of two corners).
+    const FittingRecord* fitting =
+        fUnit->GetFittings() ? fUnit->GetFittings()->GetList().FindNth(kCodeDRWZ, n.GetId(), 0, '*') : nullptr;
+    const double slideHeight = n.GetSFValue(1) > 0 ? n.GetSFValue(1) : fitting ? fitting->GetRunnerHeight() : 0;
     const SlideSetup setup{*fUnit, n, kEntrySlideFitting, listFlag};
     const int mode = outline.GetKind();
     for (int side = 0; side < 2; ++side) {
@@ -961,9 +965,11 @@ int FrontAufteilungModel::BuildSlidesU(FrontNode* node, Extended2DPoly& outline,
         body.InsetFace1(mode, runnerHeight - grooveDepth);
         CADObjectGroup sub;
         SetClassOfEntry(sub, kEntrySlideFitting);
-        BoxBody b1;
-        body.MakeInsetLayer(b1, mode, 1, slideHeight);
-        AddTo(sub, BuildSlidePart(setup, b1, mode, r, 2, 0, r ? 3 : 2, r ? 9 : 8, r ? 2 : 0, 0));
+        if (slideHeight > 0) {
+            BoxBody b1;
+            body.MakeInsetLayer(b1, mode, 1, slideHeight);
+            AddTo(sub, BuildSlidePart(setup, b1, mode, r, 2, 0, r ? 3 : 2, r ? 9 : 8, r ? 2 : 0, 0));
+        }
         BoxBody b2;
         body.MakeInsetLayer(b2, mode, face, (runnerWidth - runnerInset) / 2 + runnerInset + 1);
         AddTo(sub, BuildSlidePart(setup, b2, mode, r, 0, 2, 1, r ? 10 : 11, 3, r ? 0 : 1, nullptr, 'I'));
