@@ -25,7 +25,45 @@ std::string RecordDouble(double value)
     return hex;
 }
 
-class FrontDesignRoomJobTest : public HostFixture {};
+class FrontDesignRoomJobTest : public HostFixture {
+protected:
+    // A tall unit placed at x and given the design in the front editor from its main dialog, as a user does it.
+    static std::string TallUnitWithDesign(const std::string& name, int x, int width, const char* design)
+    {
+        std::ostringstream script;
+        script << "place \"LW KM PIO\" " << x << " 0 0 " << name << "\npalette select " << name
+               << "\npalette dblclick\ndialog #11217\n  select 9604 \"Tall unit\"\n  set 7042 " << width
+               << "\n  set 9012 1890\n  set 10816 640\n  click 9539\n  ok\ndialog #11197\n  select 8696 \""
+               << design << "\"\n  ok\n";
+        return script.str();
+    }
+
+    // The script run on the sample installation, the dialogs left open at its end cancelled: the log of its
+    // dialogs and the drawing dump.
+    ::testing::AssertionResult RunScript(const std::string& script, std::string& log, std::string& dump)
+    {
+        const fs::path path = userDir() / "designs.uiscript";
+        WriteFileBytes(path, script);
+        HostOptions check = SampleJob(userDir() / "user");
+        check.commands = {"CheckProgramFolders"};
+        check.uiDefault = "ok";
+        std::ostringstream checkOut, checkErr;
+        if (RunHostJobApart(check, checkOut, checkErr) != 0)
+            return ::testing::AssertionFailure() << checkErr.str();
+        HostOptions options = SampleJob(userDir() / "user");
+        options.actions = {ModuleAction::kLoad};
+        options.uiScript = path.string();
+        options.uiDefault = "cancel";
+        options.uiLog = (userDir() / "designs.log").string();
+        options.dumpDrawing = "-";
+        std::ostringstream out, err;
+        if (RunHostJobApart(options, out, err) != 0)
+            return ::testing::AssertionFailure() << err.str();
+        log = ReadFileBytes(options.uiLog);
+        dump = out.str();
+        return ::testing::AssertionSuccess();
+    }
+};
 
 struct Case {
     const char* design;
@@ -53,33 +91,15 @@ TEST_F(FrontDesignRoomJobTest, ADesignWhoseFixedPartsLeaveTooLittleRoomIsRefused
     int x = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string name = "Tall-" + std::to_string(i + 1);
-        script << "place \"LW KM PIO\" " << x << " 0 0 " << name << "\npalette select " << name
-               << "\npalette dblclick\ndialog #11217\n  select 9604 \"Tall unit\"\n  set 7042 " << cases[i].width
-               << "\n  set 9012 1890\n  set 10816 640\n  click 9539\n  ok\ndialog #11197\n  select 8696 \""
-               << cases[i].design << "\"\n  ok\n";
+        script << TallUnitWithDesign(name, x, cases[i].width, cases[i].design);
         x += cases[i].width;
     }
-    const fs::path path = userDir() / "designs.uiscript";
-    WriteFileBytes(path, script.str());
-
-    HostOptions check = SampleJob(userDir() / "user");
-    check.commands = {"CheckProgramFolders"};
-    check.uiDefault = "ok";
-    std::ostringstream checkOut, checkErr;
-    ASSERT_EQ(RunHostJobApart(check, checkOut, checkErr), 0) << checkErr.str();
-    HostOptions options = SampleJob(userDir() / "user");
-    options.actions = {ModuleAction::kLoad};
-    options.uiScript = path.string();
-    options.uiDefault = "cancel";
-    options.uiLog = (userDir() / "designs.log").string();
-    options.dumpDrawing = "-";
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str();
-    const std::string log = ReadFileBytes(options.uiLog);
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script.str(), log, dump));
 
     // What followed each choice of a design, up to the next unit's.
-    const std::vector<std::string> codes = FrontCodes(out.str());
-    ASSERT_EQ(cases.size(), codes.size()) << out.str();
+    const std::vector<std::string> codes = FrontCodes(dump);
+    ASSERT_EQ(cases.size(), codes.size()) << dump;
     size_t at = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -129,31 +149,13 @@ TEST_F(FrontDesignRoomJobTest, AUnitMadeTooNarrowForItsDesignInTheMainDialogIsRe
     int x = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string name = "Tall-" + std::to_string(i + 1);
-        script << "place \"LW KM PIO\" " << x << " 0 0 " << name << "\npalette select " << name
-               << "\npalette dblclick\ndialog #11217\n  select 9604 \"Tall unit\"\n  set 7042 " << cases[i].applied
-               << "\n  set 9012 1890\n  set 10816 640\n  click 9539\n  ok\ndialog #11197\n  select 8696 \""
-               << cases[i].design << "\"\n  ok\npalette select " << name << "\npalette dblclick\ndialog #11217\n"
-               << "  set 7042 " << cases[i].width << "\n  " << cases[i].button << "\n";
+        script << TallUnitWithDesign(name, x, cases[i].applied, cases[i].design) << "palette select " << name
+               << "\npalette dblclick\ndialog #11217\n  set 7042 " << cases[i].width << "\n  " << cases[i].button
+               << "\n";
         x += 500;
     }
-    const fs::path path = userDir() / "narrower.uiscript";
-    WriteFileBytes(path, script.str());
-
-    HostOptions check = SampleJob(userDir() / "user");
-    check.commands = {"CheckProgramFolders"};
-    check.uiDefault = "ok";
-    std::ostringstream checkOut, checkErr;
-    ASSERT_EQ(RunHostJobApart(check, checkOut, checkErr), 0) << checkErr.str();
-    HostOptions options = SampleJob(userDir() / "user");
-    options.actions = {ModuleAction::kLoad};
-    options.uiScript = path.string();
-    options.uiDefault = "cancel";
-    options.uiLog = (userDir() / "narrower.log").string();
-    options.dumpDrawing = "-";
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str();
-    const std::string log = ReadFileBytes(options.uiLog);
-    const std::string dump = out.str();
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script.str(), log, dump));
 
     const std::string kStillOpen = "the script entry ends without ok or cancel";
     size_t at = 0;
