@@ -4,6 +4,9 @@
 
 #include "HostFixture.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +17,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FrontDesignRoomJobTest : public HostFixture {};
+// A size as the unit's record holds it: a big-endian double in hex.
+std::string RecordDouble(double value)
+{
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llX", static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
+    return hex;
+}
+
+class FrontDesignRoomJobTest : public HostFixture {
+protected:
+    // A tall unit placed at x and given the design in the front editor from its main dialog, as a user does it.
+    static std::string TallUnitWithDesign(const std::string& name, int x, int width, const char* design)
+    {
+        std::ostringstream script;
+        script << "place \"LW KM PIO\" " << x << " 0 0 " << name << "\npalette select " << name
+               << "\npalette dblclick\ndialog #11217\n  select 9604 \"Tall unit\"\n  set 7042 " << width
+               << "\n  set 9012 1890\n  set 10816 640\n  click 9539\n  ok\ndialog #11197\n  select 8696 \""
+               << design << "\"\n  ok\n";
+        return script.str();
+    }
+
+    // The script run on the sample installation, the dialogs left open at its end cancelled: the log of its
+    // dialogs and the drawing dump.
+    ::testing::AssertionResult RunScript(const std::string& script, std::string& log, std::string& dump)
+    {
+        const fs::path path = userDir() / "designs.uiscript";
+        WriteFileBytes(path, script);
+        HostOptions check = SampleJob(userDir() / "user");
+        check.commands = {"CheckProgramFolders"};
+        check.uiDefault = "ok";
+        std::ostringstream checkOut, checkErr;
+        if (RunHostJobApart(check, checkOut, checkErr) != 0)
+            return ::testing::AssertionFailure() << checkErr.str();
+        HostOptions options = SampleJob(userDir() / "user");
+        options.actions = {ModuleAction::kLoad};
+        options.uiScript = path.string();
+        options.uiDefault = "cancel";
+        options.uiLog = (userDir() / "designs.log").string();
+        options.dumpDrawing = "-";
+        std::ostringstream out, err;
+        if (RunHostJobApart(options, out, err) != 0)
+            return ::testing::AssertionFailure() << err.str();
+        log = ReadFileBytes(options.uiLog);
+        dump = out.str();
+        return ::testing::AssertionSuccess();
+    }
+};
 
 struct Case {
     const char* design;
@@ -42,33 +91,15 @@ TEST_F(FrontDesignRoomJobTest, ADesignWhoseFixedPartsLeaveTooLittleRoomIsRefused
     int x = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string name = "Tall-" + std::to_string(i + 1);
-        script << "place \"LW KM PIO\" " << x << " 0 0 " << name << "\npalette select " << name
-               << "\npalette dblclick\ndialog #11217\n  select 9604 \"Tall unit\"\n  set 7042 " << cases[i].width
-               << "\n  set 9012 1890\n  set 10816 640\n  click 9539\n  ok\ndialog #11197\n  select 8696 \""
-               << cases[i].design << "\"\n  ok\n";
+        script << TallUnitWithDesign(name, x, cases[i].width, cases[i].design);
         x += cases[i].width;
     }
-    const fs::path path = userDir() / "designs.uiscript";
-    WriteFileBytes(path, script.str());
-
-    HostOptions check = SampleJob(userDir() / "user");
-    check.commands = {"CheckProgramFolders"};
-    check.uiDefault = "ok";
-    std::ostringstream checkOut, checkErr;
-    ASSERT_EQ(RunHostJobApart(check, checkOut, checkErr), 0) << checkErr.str();
-    HostOptions options = SampleJob(userDir() / "user");
-    options.actions = {ModuleAction::kLoad};
-    options.uiScript = path.string();
-    options.uiDefault = "cancel";
-    options.uiLog = (userDir() / "designs.log").string();
-    options.dumpDrawing = "-";
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHostJobApart(options, out, err), 0) << err.str();
-    const std::string log = ReadFileBytes(options.uiLog);
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script.str(), log, dump));
 
     // What followed each choice of a design, up to the next unit's.
-    const std::vector<std::string> codes = FrontCodes(out.str());
-    ASSERT_EQ(cases.size(), codes.size()) << out.str();
+    const std::vector<std::string> codes = FrontCodes(dump);
+    ASSERT_EQ(cases.size(), codes.size()) << dump;
     size_t at = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -87,6 +118,72 @@ TEST_F(FrontDesignRoomJobTest, ADesignWhoseFixedPartsLeaveTooLittleRoomIsRefused
             EXPECT_NE(codes[i].find(c.segment), std::string::npos) << codes[i];
         }
         at += 1;
+    }
+}
+
+struct Resize {
+    const char* design;
+    int applied, width;   // the unit's width when the design was taken, and the one it is given after
+    const char* button;   // OK, or "Change all" that ends the dialog as OK does
+    const char* refusal;  // the main dialog's alert, or none when the width is taken
+};
+
+TEST_F(FrontDesignRoomJobTest, AUnitMadeTooNarrowForItsDesignInTheMainDialogIsRefusedOnOk)
+{
+    // The designs of the test above taken on tall units wide enough, then each unit made narrower in its main
+    // dialog without opening the front editor: its drawer between 121.5 less the 50 taken off and 63, its
+    // third leaf 66 less the 20 or the 50 taken off and 40.
+    const std::vector<Resize> cases = {
+        {"Connectors and clips", 450, 350, "ok",
+         "alert [inform] The segment 'Drawer' is 21.5 wide between its boards: too narrow for its drawer, whose "
+         "runners and box sides take 63. | Please make the unit wider, or change the division or the front design."},
+        {"Connectors and clips", 450, 350, "click 9651",
+         "alert [inform] The segment 'Drawer' is 21.5 wide between its boards"},
+        {"Connectors and clips", 450, 400, "ok", nullptr},
+        {"Mitred door between double partitions", 450, 400, "ok",
+         "alert [inform] The segment 'Right' gives a door leaf 16 wide: too narrow for its hinges, whose cups take "
+         "40 from its edge. | Please make the unit wider, or change the division or the front design."},
+        {"Mitred door between double partitions", 450, 430, "ok", nullptr},
+    };
+    std::ostringstream script;
+    int x = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = "Tall-" + std::to_string(i + 1);
+        script << TallUnitWithDesign(name, x, cases[i].applied, cases[i].design) << "palette select " << name
+               << "\npalette dblclick\ndialog #11217\n  set 7042 " << cases[i].width << "\n  " << cases[i].button
+               << "\n";
+        x += 500;
+    }
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script.str(), log, dump));
+
+    const std::string kStillOpen = "the script entry ends without ok or cancel";
+    size_t at = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Resize& c = cases[i];
+        SCOPED_TRACE(std::string(c.design) + " " + std::to_string(c.applied) + " to " + std::to_string(c.width) +
+                     " by " + c.button);
+        // The second main dialog of the unit, up to the next unit's.
+        at = log.find("  set 7042 \"" + std::to_string(c.width) + "\"", log.find("select 8696", at));
+        ASSERT_NE(at, std::string::npos) << log;
+        const size_t next = log.find("select 8696", at);
+        const std::string after = log.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        const std::string unit = UnitSection(dump, "Tall-" + std::to_string(i + 1));
+        const int kept = c.refusal ? c.applied : c.width;
+        EXPECT_NE(unit.find(RecordDouble(kept) + RecordDouble(1890) + RecordDouble(640)), std::string::npos)
+            << "the unit " << kept << " wide:\n" << unit.substr(0, 400);
+        if (c.refusal) {
+            const size_t alert = after.find(c.refusal);
+            ASSERT_NE(alert, std::string::npos) << after;
+            // Still open when the script's end cancels it.
+            EXPECT_NE(after.find(kStillOpen, alert), std::string::npos) << after;
+        } else {
+            EXPECT_EQ(after.find("alert [inform] The segment"), std::string::npos) << after;
+            EXPECT_EQ(after.find(kStillOpen), std::string::npos) << after;
+        }
+        const std::vector<std::string> codes = FrontCodes(unit);
+        ASSERT_EQ(1u, codes.size()) << unit.substr(0, 400);
+        EXPECT_NE(codes[0].find(c.design[0] == 'C' ? "'Right column'" : "'Mitred'"), std::string::npos) << codes[0];
     }
 }
 

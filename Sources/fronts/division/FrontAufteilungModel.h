@@ -200,8 +200,9 @@ public:
     bool UsesDocumentDefaults(Extended2DPoly* outline);
 
     // ---- layout driver ----
-    // Prepares the outline, rebuilds the tree and lays it out; true when the layout succeeded.
-    bool LayoutFront(CabinetUnit* unit, Extended2DPoly* outline, int32_t mode);
+    // Prepares the outline, rebuilds the tree and lays it out; true when the layout succeeded. A quiet layout
+    // tells no size it cannot honour (a check before the build, which tells it).
+    bool LayoutFront(CabinetUnit* unit, Extended2DPoly* outline, int32_t mode, bool tellSizes = true);
     // Builds every front part into the group; true when some built front or drawer is shown open. A
     // failed layout builds nothing and answers false.
     uint8_t BuildFrontParts(CabinetUnit* unit, Extended2DPoly* outline, CADObjectGroup* group, bool freeAfter,

@@ -53,7 +53,7 @@ void PrepareLayoutOutline(Extended2DPoly& outline, double unitWidth, double unit
         outline.SetZRange(leftOffset, leftOffset + unitWidth);
 }
 
-bool FrontAufteilungModel::LayoutFront(CabinetUnit* unit, Extended2DPoly* outline, int32_t mode)
+bool FrontAufteilungModel::LayoutFront(CabinetUnit* unit, Extended2DPoly* outline, int32_t mode, bool tellSizes)
 {
     if (!unit)
         unit = fUnit;
@@ -66,7 +66,7 @@ bool FrontAufteilungModel::LayoutFront(CabinetUnit* unit, Extended2DPoly* outlin
     // The root takes the carcass boards' thicknesses from the unit: the front code does not carry them,
     // and without them every board and front at the carcass would run into its sides, top and bottom.
     FrontNode* root = RebuildFrontTree(outline, true, true, mode);
-    return root && root->Layout(this, 0, 0, true);
+    return root && root->Layout(this, 0, 0, tellSizes);
 }
 
 uint8_t FrontAufteilungModel::BuildFrontParts(CabinetUnit* unit, Extended2DPoly* outline, CADObjectGroup* group,

@@ -291,9 +291,18 @@ bool FrontEditDialogLW::RefuseCrampedSegment()
         return false;
     // The pages' last values laid out; a negative size was told when it was entered.
     fRoot->Layout(model, 0, 0, false);
-    const FrontAufteilungModel::CrampedSegment cramped = model->FindCrampedSegment(*fRoot);
-    if (!cramped.node)
+    FrontNode* cramped = TellCrampedSegment(*model, *fRoot);
+    if (!cramped)
         return false;
+    ShowSegment(cramped);
+    return true;
+}
+
+FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
+{
+    const FrontAufteilungModel::CrampedSegment cramped = model.FindCrampedSegment(root);
+    if (!cramped.node)
+        return nullptr;
     std::string name = cramped.node->GetName().c_str();
     if (name.empty())
         name = std::to_string(cramped.node->GetId());
@@ -301,8 +310,7 @@ bool FrontEditDialogLW::RefuseCrampedSegment()
         GetMessageString(cramped.drawer ? kMsgNarrowDrawerSegment : kMsgNarrowDoorSegment).c_str(), name.c_str(),
         TGSDialog::FormatLength(cramped.width).c_str(), TGSDialog::FormatLength(cramped.needs).c_str());
     ShowInformAlert(text, GetMessageString(kMsgNarrowSegmentAdvice));
-    ShowSegment(cramped.node);
-    return true;
+    return cramped.node;
 }
 
 CFELWDialogTab* FrontEditDialogLW::GetCurrentPage() const

@@ -17,6 +17,7 @@ class CFELWDialogTab;
 class Extended2DPoly;
 class FeedbackDrawer;
 class FittingList;
+class FrontAufteilungModel;
 class FrontEditDialogLW;
 class FrontNode;
 class FrontTraverser;
@@ -198,3 +199,7 @@ private:
     CXButtonXP fEnclosingButton, fCutButton, fCopyButton, fPasteButton, fZoomInButton, fZoomOutButton, fSaveButton;
     bool fPreferenceFlag = false;
 };
+
+// The first segment of the laid-out tree too narrow for its drawer or its door's hinges, told in an alert that
+// names it; none when every segment holds what it is given. The OK of the front editor and of the main dialog.
+FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root);

@@ -68,6 +68,9 @@ public:
 private:
     // OK's steps; false when a page refused the values and the dialog stays open.
     bool Confirm();
+    // After the values are stored: the unit's front laid out at its size as the build will lay it, its
+    // first segment too narrow for its drawer or its door's hinges told; true then, and OK is refused.
+    bool RefuseCrampedFront();
     // A detail button whose dialog is not connected yet: the values are stored and shown again.
     void OnCaseButton();
     void OnScribesButton();
