@@ -852,8 +852,11 @@ std::vector<Finding> MitredEdgeCarriesNoBand(const Workshop& w)
             int banded = 0;
             for (const auto& [side, article] : band)
                 banded += article.empty() ? 0 : 1;
+            // A row merged over several cabinets names their parts' labels together: the piece is the row of
+            // the program's label and size.
             for (const ListedPiece& piece : pieces)
                 if (piece.unit == c.name && piece.banded >= 0 && piece.labels.count(p.label) &&
+                    SameSize(piece.length, piece.width, piece.thickness, p.x, p.y, p.thickness) &&
                     piece.banded != banded)
                     found.push_back({c.name, p.Name(), piece.where,
                                      "the list bands " + std::to_string(piece.banded) + " of the mitred piece's edges, its program " +
@@ -877,7 +880,7 @@ Point FaceNormal(const std::vector<Point>& f)
 
 // A board drawn with an edge face leaning across its faces (a mitre or bevel through it) is cut so by one
 // of its programs: its face's or its back side's, with the saw tilted either way. A shop cuts only what a
-// program holds: each such edge face needs a mitre in them.
+// program holds: each such edge face needs a mitre in them, and a square edge none.
 std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w)
 {
     std::vector<Finding> found;
@@ -905,8 +908,6 @@ std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w)
                 if (across > 0.05 && across < 0.95)
                     ++leaning;
             }
-            if (leaning == 0)
-                continue;
             std::vector<const Program*> programs = {b.program};
             for (const Program& p : c.programs)
                 if (p.backSide && !p.label.empty() && p.label == b.program->label && p.unit == b.program->unit)
@@ -917,7 +918,7 @@ std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w)
                 cut += p->mitres.size();
                 names += (names.empty() ? "" : " and ") + p->Name();
             }
-            if (cut < size_t(leaning))
+            if (cut != size_t(leaning))
                 found.push_back({c.name, b.program->Name(), "drawing",
                                  "drawn with " + std::to_string(leaning) + " mitred edges, " + names + " cut " +
                                      std::to_string(cut)});
@@ -949,7 +950,8 @@ const std::vector<Rule>& KindsRules()
          "no band on a mitred edge: the program leaves it bare, the lists band as many edges as the program",
          MitredEdgeCarriesNoBand},
         {"EveryMitredEdgeCutByAProgram",
-         "every edge the drawing mitres through a board cut by one of its programs (its face's or its back side's)",
+         "every edge the drawing mitres through a board cut by one of its programs (its face's or its back side's), no "
+         "other",
          EveryMitredEdgeCutByAProgram},
     };
     return rules;
