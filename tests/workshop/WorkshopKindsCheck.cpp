@@ -878,7 +878,7 @@ Point FaceNormal(const std::vector<Point>& f)
     return n;
 }
 
-// A board drawn with an edge face leaning across its faces (a mitre or bevel through it) is cut so by one
+// A board drawn with an edge face leaning across its faces through its whole thickness (a mitre) is cut so by one
 // of its programs: its face's or its back side's, with the saw tilted either way. A shop cuts only what a
 // program holds: each such edge face needs a mitre in them, and a square edge none.
 std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w)
@@ -904,8 +904,17 @@ std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w)
                 // Below a square millimetre (twice that, the normal's length) a sliver, not an edge.
                 if (length(n) < 2)
                     continue;
-                const double across = std::fabs(n.x * face.x + n.y * face.y + n.z * face.z) / (length(n) * length(face));
-                if (across > 0.05 && across < 0.95)
+                const double across =
+                    std::fabs(n.x * face.x + n.y * face.y + n.z * face.z) / (length(n) * length(face));
+                if (!(across > 0.05 && across < 0.95))
+                    continue;
+                // Through the board's thickness: a chamfer or a grip bevel takes only part of it.
+                double low = 1e100, high = -1e100;
+                for (const Point& q : f) {
+                    const double depth = (q.x * face.x + q.y * face.y + q.z * face.z) / length(face);
+                    low = std::min(low, depth), high = std::max(high, depth);
+                }
+                if (high - low >= b.thickness - kTolerance)
                     ++leaning;
             }
             std::vector<const Program*> programs = {b.program};
