@@ -162,6 +162,10 @@ TEST_F(NCToolMachiningTest, ChamferAndMitreDepthFromTheToolAngle)
         EXPECT_NEAR(c.depth, NCLinienFase(WorldPt(0, 0), 500, 0, 10, c.angle, 1, "T", false).GetLineDepth(), 1e-9);
         EXPECT_NEAR(c.depth, NCLinienGehrung(WorldPt(0, 0), 500, 0, 10, c.angle, 1, "T", false).GetLineDepth(), 1e-9);
     }
+    // A mitre cut with the saw tilted the other way (a negative angle) goes as deep.
+    NCGehrung other(WorldPt(0, 0), 10, -45, Strip());
+    EXPECT_NEAR(10, other.GetDepth(), 1e-9);
+    EXPECT_EQ(-45, other.GetToolAngle());
     NCFase chamfer(WorldPt(0, 0), 10, 45, Strip());
     EXPECT_EQ(45, chamfer.GetToolAngle());
     EXPECT_EQ(0, chamfer.GetAngle());

@@ -434,11 +434,12 @@ bool FindHingeEdge(const Program& p, HingeEdge& edge)
     const double width = Extent(p, 1 - edge.along);
     edge.far = edge.across > width / 2;
     // A mitred leaf's cups sit in its back face, whose edge is the mitre's inner line: the cup distance
-    // counts from there.
+    // counts from there. A mitre cut with the saw tilted the other way (a negative angle) takes the other
+    // face in and leaves this one whole to the blank's edge.
     for (const Mitre& m : p.mitres) {
         const double from = edge.along == 0 ? m.y : m.x, to = edge.along == 0 ? m.ye : m.xe;
         const double in = edge.far ? width - from : from;
-        if (Near(from, to) && in >= 0 && in < m.width)
+        if (m.angle > 0 && Near(from, to) && in >= 0 && in < m.width)
             edge.inset = std::max(edge.inset, in + m.width / 2);
     }
     return true;

@@ -836,7 +836,7 @@ std::vector<Finding> MitredEdgeCarriesNoBand(const Workshop& w)
             }
             for (const road::Mitre& cut : p.mitres) {
                 // A shallower bevel (corner leaves meeting at 135 degrees) leaves a face a band can cover.
-                if (!Near(cut.angle, 45))
+                if (!Near(std::fabs(cut.angle), 45))
                     continue;
                 std::string side;
                 if (Near(cut.y, cut.ye))
@@ -852,12 +852,85 @@ std::vector<Finding> MitredEdgeCarriesNoBand(const Workshop& w)
             int banded = 0;
             for (const auto& [side, article] : band)
                 banded += article.empty() ? 0 : 1;
+            // A row merged over several cabinets names their parts' labels together: the piece is the row of
+            // the program's label and size.
             for (const ListedPiece& piece : pieces)
                 if (piece.unit == c.name && piece.banded >= 0 && piece.labels.count(p.label) &&
+                    SameSize(piece.length, piece.width, piece.thickness, p.x, p.y, p.thickness) &&
                     piece.banded != banded)
                     found.push_back({c.name, p.Name(), piece.where,
                                      "the list bands " + std::to_string(piece.banded) + " of the mitred piece's edges, its program " +
                                          std::to_string(banded)});
+        }
+    return found;
+}
+// A face's normal by its corners (Newell's sum), of the length twice its area.
+Point FaceNormal(const std::vector<Point>& f)
+{
+    Point n;
+    for (size_t i = 0; i < f.size(); ++i) {
+        const Point& a = f[i];
+        const Point& b = f[(i + 1) % f.size()];
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    return n;
+}
+
+// A board drawn with an edge face leaning across its faces through its whole thickness (a mitre) is cut so by one
+// of its programs: its face's or its back side's, with the saw tilted either way. A shop cuts only what a
+// program holds: each such edge face needs a mitre in them, and a square edge none.
+std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const auto length = [](const Point& n) { return std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z); };
+    for (const Cabinet& c : w.cabinets)
+        for (const Board& b : c.boards) {
+            if (!b.program || b.faces.size() < 3)
+                continue;
+            // The board's face: its largest polygon.
+            Point face;
+            for (const std::vector<Point>& f : b.faces) {
+                const Point n = FaceNormal(f);
+                if (length(n) > length(face))
+                    face = n;
+            }
+            if (length(face) < kTolerance)
+                continue;
+            int leaning = 0;
+            for (const std::vector<Point>& f : b.faces) {
+                const Point n = FaceNormal(f);
+                // Below a square millimetre (twice that, the normal's length) a sliver, not an edge.
+                if (length(n) < 2)
+                    continue;
+                const double across =
+                    std::fabs(n.x * face.x + n.y * face.y + n.z * face.z) / (length(n) * length(face));
+                if (!(across > 0.05 && across < 0.95))
+                    continue;
+                // Through the board's thickness: a chamfer or a grip bevel takes only part of it.
+                double low = 1e100, high = -1e100;
+                for (const Point& q : f) {
+                    const double depth = (q.x * face.x + q.y * face.y + q.z * face.z) / length(face);
+                    low = std::min(low, depth), high = std::max(high, depth);
+                }
+                if (high - low >= b.thickness - kTolerance)
+                    ++leaning;
+            }
+            std::vector<const Program*> programs = {b.program};
+            for (const Program& p : c.programs)
+                if (p.backSide && !p.label.empty() && p.label == b.program->label && p.unit == b.program->unit)
+                    programs.push_back(&p);
+            size_t cut = 0;
+            std::string names;
+            for (const Program* p : programs) {
+                cut += p->mitres.size();
+                names += (names.empty() ? "" : " and ") + p->Name();
+            }
+            if (cut != size_t(leaning))
+                found.push_back({c.name, b.program->Name(), "drawing",
+                                 "drawn with " + std::to_string(leaning) + " mitred edges, " + names + " cut " +
+                                     std::to_string(cut)});
         }
     return found;
 }
@@ -885,6 +958,10 @@ const std::vector<Rule>& KindsRules()
         {"MitredEdgeCarriesNoBand",
          "no band on a mitred edge: the program leaves it bare, the lists band as many edges as the program",
          MitredEdgeCarriesNoBand},
+        {"EveryMitredEdgeCutByAProgram",
+         "every edge the drawing mitres through a board cut by one of its programs (its face's or its back side's), no "
+         "other",
+         EveryMitredEdgeCutByAProgram},
     };
     return rules;
 }

@@ -97,6 +97,16 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
          "(EDGES LEFT=EB-W2 RIGHT= FRONT=EB-W2 BACK=EB-W2)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED TOWARD "
          "-90.00)\nG0 X706.50 Y0.00\nG1 Z-19.00\nG1 X706.50 Y596.00\nG0 Z5\n",
          "Base 1", "the list bands 4 of the mitred piece's edges, its program 3"},
+        {"EveryMitredEdgeCutByAProgram", "a drawer back's mitred end left out of its program",
+         "NC/Kitchen/Drawers/039_LW-Schublade-Rueckwand.nc",
+         "(MITRE 19.00 X 19.00 AT -45.00 DEGREES, SAW TILTED TOWARD 90.00)\nG0 X9.50 Y0.00\nG1 Z-19.00\nG1 X9.50 "
+         "Y252.50\nG0 Z5\n",
+         "", "Drawers", "drawn with 2 mitred edges, Drawers/039_LW-Schublade-Rueckwand.nc cut 1"},
+        {"EveryMitredEdgeCutByAProgram", "a mitre cut along a door's square edge", "NC/Kitchen/Base 1/015_LW-Tuer.nc",
+         "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n",
+         "(EDGES LEFT=EB-W2 RIGHT=EB-W2 FRONT=EB-W2 BACK=EB-W2)\n(MITRE 19.00 X 19.00 AT 45.00 DEGREES, SAW TILTED "
+         "TOWARD 0.00)\nG0 X0.00 Y9.50\nG1 Z-19.00\nG1 X716.00 Y9.50\nG0 Z5\n",
+         "Base 1", "drawn with 0 mitred edges, Base 1/015_LW-Tuer.nc cut 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.fault);

@@ -66,8 +66,13 @@ int MeasureKM::AddSlopedEdgeMitres()
         double w = c.z / length;
         if (negate)
             w = -w;
-        // Square edge faces give 0; nearly flat ones are left alone.
-        if (!(w >= -0.999 && w < -1e-9))
+        // Square edge faces give 0; nearly flat ones are left alone. A face leaning the other way is taken
+        // in from the board's other face: its own program cuts it there; a board with no program of that
+        // face has it cut from this one, the saw tilted the other way (a negative angle).
+        const bool fromOtherFace = w > 1e-9 && w <= 0.999;
+        if (!(w >= -0.999 && w < -1e-9) && !fromOtherFace)
+            continue;
+        if (fromOtherFace && (!fCurrentPart || fCurrentPart->GetPartner()))
             continue;
         const std::vector<WorldPt> plan = {WorldPt(ui.x, ui.y), WorldPt(li.x, li.y), WorldPt(lj.x, lj.y),
                                            WorldPt(uj.x, uj.y)};
@@ -87,7 +92,8 @@ int MeasureKM::AddSlopedEdgeMitres()
         const double dx = std::fabs((ui.x + li.x) / 2 - (uj.x + lj.x) / 2);
         const double dy = std::fabs((ui.y + li.y) / 2 - (uj.y + lj.y) / 2);
         const bool mirror = dy < dx ? (ui.y + li.y) / 2 < centre.y : (ui.x + li.x) / 2 < centre.x;
-        const double angle = std::atan(std::fabs(ui.z - li.z) / hMax) * kDegrees;
+        const double tilt = std::atan(std::fabs(ui.z - li.z) / hMax) * kDegrees;
+        const double angle = fromOtherFace ? -tilt : tilt;
         const WorldPt3 key(std::max({ui.x, li.x, lj.x, uj.x}), std::max({ui.y, li.y, lj.y, uj.y}),
                            hLength + std::max(std::fabs(ui.x - uj.x), std::fabs(li.x - lj.x)));
         if (fCurrentPart && !fCurrentPart->RegisterMachiningPoint(key, kEdgePathCode))

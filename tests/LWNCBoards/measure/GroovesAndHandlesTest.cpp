@@ -516,6 +516,36 @@ TEST_F(GroovesAndHandlesTest, InclinedEdgeFacesGetOneMitreSquareOnesNone)
     EXPECT_EQ(1u, Objects().size());
 }
 
+// A top's measured face lies the other way round: its front edge drawn in on the measured face leans toward
+// the other face, which the saw takes in. The board's program of that face cuts it; a board with no such
+// program has it cut from this face, the saw tilted the other way.
+TEST_F(GroovesAndHandlesTest, AnEdgeLeaningTowardTheOtherFaceIsCutThereOrHereTiltedTheOtherWay)
+{
+    PartListRecord otherFace;
+    const struct {
+        PartListRecord* partner;
+        size_t mitres;
+        double angle;
+    } cases[] = {{nullptr, 1, -45}, {&otherFace, 0, 0}};
+    for (const auto& c : cases) {
+        fPart = PartListRecord();
+        fPart.SetPartner(c.partner);
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(1, 412, 550, 19, 0, 0, 0, false, 19);
+        fMeasure.AddSlopedEdgeMitres();
+        const auto made = Objects();
+        ASSERT_EQ(c.mitres, made.size()) << (c.partner ? "with" : "without") << " a program of the other face";
+        if (made.empty())
+            continue;
+        EXPECT_EQ(KindName(21967), made[0].type);
+        EXPECT_NEAR(19, made[0].Real("Breite"), 1e-9);
+        EXPECT_NEAR(c.angle, made[0].Real("Winkel"), 1e-9);
+        EXPECT_NEAR(531, MinY(made[0].Path()), 1e-9);
+        EXPECT_NEAR(550, MaxY(made[0].Path()), 1e-9);
+    }
+}
+
 TEST_F(GroovesAndHandlesTest, FrontChamfersAreMadeOnTheReverseEntryAndGripBevelsAsMitres)
 {
     FrontNode node;
