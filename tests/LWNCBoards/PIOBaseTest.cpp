@@ -308,18 +308,25 @@ protected:
 TEST_F(NCLegacyPreferencesTest, NoFileAllCurrentThenOnlyTheNamedKey)
 {
     using Query = bool (*)();
-    const Query all[] = {IsLegacyPartLayout, IsLegacyCreateNCMachinings, IsLegacyCreateNCContour,
-                         IsLegacyCountertopPartLayout, IsLegacyCreateNCMachiningsNCContour,
-                         IsLegacyCreateNCContourNCContour, IsLegacyCountertopPartLayoutNCContour};
-    for (Query q : all)
-        EXPECT_FALSE(q());
-    {
-        DialogPreferencesWriter writer("NCLegacyPreferences.txt", true);
-        writer.SetBool("PartLayout", true);
+    const std::pair<const char*, Query> all[] = {
+        {"PartLayout", IsLegacyPartLayout},
+        {"CreateNCMachinings", IsLegacyCreateNCMachinings},
+        {"CreateNCContour", IsLegacyCreateNCContour},
+        {"CountertopPartLayout", IsLegacyCountertopPartLayout},
+        {"CreateNCMachiningsNCContour", IsLegacyCreateNCMachiningsNCContour},
+        {"CreateNCContourNCContour", IsLegacyCreateNCContourNCContour},
+        {"CountertopPartLayoutNCContour", IsLegacyCountertopPartLayoutNCContour}};
+    for (const auto& [key, query] : all)
+        EXPECT_FALSE(query()) << key;
+    // Each key turns its own query only: the file is read anew by every query.
+    for (const auto& [key, query] : all) {
+        {
+            DialogPreferencesWriter writer("NCLegacyPreferences.txt", true);
+            writer.SetBool(key, true);
+        }
+        for (const auto& [otherKey, other] : all)
+            EXPECT_EQ(other(), other == query) << key << " asked as " << otherKey;
     }
-    EXPECT_TRUE(IsLegacyPartLayout());
-    EXPECT_FALSE(IsLegacyCountertopPartLayout());
-    EXPECT_FALSE(IsLegacyCreateNCMachinings());
 }
 
 }  // namespace
