@@ -15,6 +15,7 @@
 #include "formula/NCLogger.h"
 #include "LWNCBoards/machinings/NCMachiningCollector.h"
 #include "LWNCBoards/machinings/NCMaschinenMakro.h"
+#include "LWNCBoards/machinings/NCNutFalzBase.h"
 #include "LWNCBoards/machinings/NCSaegen.h"
 #include "LWNCBoards/machinings/NCSchraegeBohrung.h"
 #include "LWNCBoards/machinings/NCWerkstueck.h"
@@ -89,6 +90,39 @@ TEST_F(NCMachiningCollectorTest, DrillingsByTheirAngleRelativeToTheOrigin)
     EXPECT_NEAR(ws->GetMachining(0)->GetY(), 100, 1e-9);
     EXPECT_NEAR(ws->GetWsX(), 600, 1e-9);
     EXPECT_NEAR(ws->GetWsY(), 400, 1e-9);
+}
+
+// An older groove along its path: a half turn, whichever sign the matrix gives it, turns the groove.
+TEST_F(NCMachiningCollectorTest, AGrooveAlongItsPathTurnedHalfWay)
+{
+    std::vector<PluginFieldSpec> fields;
+    for (const char* name : {"Breite", "Tiefe", "Abstand"}) {
+        PluginFieldSpec f;
+        f.name = name;
+        f.type = RecordFieldType::kReal;
+        f.defaultValue = "0";
+        fields.push_back(f);
+    }
+    Host().PluginObjects().RegisterPluginType("Nut LW", fields, [](MCObjectHandle) {});
+    for (double angle : {180.0, -179.99999999}) {
+        SCOPED_TRACE(angle);
+        fGroup = doc().CreateGroup();
+        Workpiece(fGroup);
+        MCObjectHandle groove = Object(fGroup, "Nut LW", WorldPt(1300, 700), angle);
+        MCObjectHandle path = doc().CreatePolygon();
+        for (const WorldPt& p : {WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 8), WorldPt(0, 8)})
+            doc().AddVertex(path, p, 0, 0, true);
+        ASSERT_TRUE(Host().PluginObjects().SetPluginPath(groove, path));
+        const auto ws = Build();
+        ASSERT_TRUE(ws);
+        ASSERT_EQ(ws->GetMachiningCount(), 1);
+        auto* nut = dynamic_cast<NCNut*>(ws->GetMachining(0));
+        ASSERT_NE(nut, nullptr);
+        const std::vector<WorldPt> outline = nut->GetOutlineCopy();
+        ASSERT_EQ(outline.size(), 4u);
+        EXPECT_NEAR(outline[2].x, -100, 1e-6);
+        EXPECT_NEAR(outline[2].y, -8, 1e-6);
+    }
 }
 
 TEST_F(NCMachiningCollectorTest, GridDrillingsMacroAndSaw)

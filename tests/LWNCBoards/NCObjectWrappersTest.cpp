@@ -261,6 +261,27 @@ TEST_F(NCObjectWrappersTest, PathToolsTurnTheirPathAndKeepOnlyTheInsertedFlags)
     EXPECT_EQ(PIOFase(Make("Fase LW"), true).GetPathPointCount(), 0);
 }
 
+// A half turn reads as 180 or -180 from the matrix, by the sign of a rounding error: both turn the path.
+TEST_F(NCObjectWrappersTest, PathToolsTurnTheirPathByEveryRightAngle)
+{
+    Register("Nut LW", {{"Breite", R}, {"Tiefe", R}, {"Abstand", R}});
+    const struct {
+        double angle;
+        WorldPt end;
+    } cases[] = {{0, WorldPt(100, 20)},   {90, WorldPt(-20, 100)},  {-90, WorldPt(20, -100)},
+                 {180, WorldPt(-100, -20)}, {-180, WorldPt(-100, -20)}, {270, WorldPt(20, -100)},
+                 {179.99999999, WorldPt(-100, -20)}, {-179.99999999, WorldPt(-100, -20)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        MCObjectHandle o = Make("Nut LW", c.angle);
+        SetPath(o, {WorldPt(0, 0), WorldPt(100, 20)});
+        const PIONut nut(o, true);
+        ASSERT_EQ(nut.GetPathPointCount(), 2);
+        EXPECT_NEAR(nut.GetPathPoints()[1].x, c.end.x, 1e-6);
+        EXPECT_NEAR(nut.GetPathPoints()[1].y, c.end.y, 1e-6);
+    }
+}
+
 TEST_F(NCObjectWrappersTest, LineToolSidesEdgesAndSawValues)
 {
     MCObjectHandle dado = Make("LW NC Dado");

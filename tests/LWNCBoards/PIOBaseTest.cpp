@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <vector>
 
 #include "HostFixture.h"
 #include "LWNCBoards/export/NCLegacyPreferences.h"
@@ -200,6 +203,59 @@ TEST_F(PIOBaseTest, KindNames)
     }
     EXPECT_EQ(countertop, 1);
     EXPECT_TRUE(IsNCCountertopDrillingName("LW NC Countertop Drilling"));
+
+    // Every name of every generation is taken by its own kind's tests and by no other.
+    const struct {
+        const char* name;
+        std::vector<Test> accepting;
+    } names[] = {
+        {"LW NC Workpiece Polygon", {IsNCWorkpieceName}},
+        {"LW NC Workpiece Rectangle", {IsNCWorkpieceName}},
+        {"Werkst\xFC" "ck (Rechteck)", {IsNCWorkpieceName}},
+        {"Board (Rect)", {IsNCWorkpieceName}},
+        {"LW NC Contour", {IsNCContourName}},
+        {"Polylinie LW", {IsNCPolylineContourName, IsNCContourName}},
+        {"Konturzug", {IsNCContourTrainName, IsNCContourName}},
+        {"LW NC Mitre", {IsNCLineMitreName}},
+        {"Gehrung LW", {IsNCMitreName}},
+        {"Gehrung LW (Linie)", {IsNCLineMitreName}},
+        {"LW NC Board Frame", {IsNCBoardFrameName}},
+        {"Positionsrahmen", {IsNCBoardFrameName}},
+        {"Bohrbild", {IsNCDrillingPatternName}},
+        {"LW NC Rabbet", {IsNCLineRabbetName}},
+        {"Falz LW", {IsNCRabbetName}},
+        {"LW NC Dado", {IsNCLineDadoName}},
+        {"Nut LW", {IsNCDadoName}},
+        {"Nut LW (Linie)", {IsNCLineDadoName}},
+        {"LW NC Horizontal Dado", {IsNCHorizontalDadoName}},
+        {"Nut LW (Horizontal)", {IsNCHorizontalDadoName}},
+        {"Multibohrung", {IsNCMultiDrillingName}},
+        {"LW NC Grid Drilling", {IsNCGridDrillingName}},
+        {"Lochreihe mit Abstand", {IsNCGridDrillingName, IsNCGridDrillingDistanceName}},
+        {"LW NC Concealed Hinge", {IsNCConcealedHingeName}},
+        {"Topf mit Abstand", {IsNCConcealedHingeName, IsNCConcealedHingeDistanceName}},
+        {"LW NC Connector", {IsNCConnectorName}},
+        {"Verbinder mit Abstand", {IsNCConnectorName, IsNCConnectorDistanceName}},
+        {"LW NC Drilling", {IsNCDrillingName}},
+        {"Drilling (Distance)", {IsNCDrillingName, IsNCDrillingDistanceName}},
+        {"LW NC Center Punch", {IsNCCenterPunchName}},
+        {"Ank\xF6rnung mit Abstand", {IsNCCenterPunchName, IsNCCenterPunchDistanceName}},
+        {"LW NC Macro Object", {IsNCMacroName}},
+        {"NC Makro", {IsNCMacroName}},
+        {"LW NC Cut Out", {IsNCCutOutName}},
+        {"Ausklinkung", {IsNCCutOutName}},
+        {"LW NC Saw", {IsNCSawName}},
+        {"LW NC Chamfer", {IsNCLineChamferName}},
+        {"Fase LW", {IsNCChamferName}},
+        {"Fase LW (Linie)", {IsNCLineChamferName}},
+        {"LW NC Rectangular Pocket", {IsNCRectangularPocketName}},
+    };
+    for (const auto& n : names)
+        for (size_t i = 0; i < std::size(all); ++i) {
+            const bool expected =
+                std::find(n.accepting.begin(), n.accepting.end(), all[i]) != n.accepting.end();
+            EXPECT_EQ(all[i](n.name), expected) << n.name << " by test " << i;
+        }
 }
 
 class PIOWerkstueckTest : public HostFixture {
@@ -308,18 +364,25 @@ protected:
 TEST_F(NCLegacyPreferencesTest, NoFileAllCurrentThenOnlyTheNamedKey)
 {
     using Query = bool (*)();
-    const Query all[] = {IsLegacyPartLayout, IsLegacyCreateNCMachinings, IsLegacyCreateNCContour,
-                         IsLegacyCountertopPartLayout, IsLegacyCreateNCMachiningsNCContour,
-                         IsLegacyCreateNCContourNCContour, IsLegacyCountertopPartLayoutNCContour};
-    for (Query q : all)
-        EXPECT_FALSE(q());
-    {
-        DialogPreferencesWriter writer("NCLegacyPreferences.txt", true);
-        writer.SetBool("PartLayout", true);
+    const std::pair<const char*, Query> all[] = {
+        {"PartLayout", IsLegacyPartLayout},
+        {"CreateNCMachinings", IsLegacyCreateNCMachinings},
+        {"CreateNCContour", IsLegacyCreateNCContour},
+        {"CountertopPartLayout", IsLegacyCountertopPartLayout},
+        {"CreateNCMachiningsNCContour", IsLegacyCreateNCMachiningsNCContour},
+        {"CreateNCContourNCContour", IsLegacyCreateNCContourNCContour},
+        {"CountertopPartLayoutNCContour", IsLegacyCountertopPartLayoutNCContour}};
+    for (const auto& [key, query] : all)
+        EXPECT_FALSE(query()) << key;
+    // Each key turns its own query only: the file is read anew by every query.
+    for (const auto& [key, query] : all) {
+        {
+            DialogPreferencesWriter writer("NCLegacyPreferences.txt", true);
+            writer.SetBool(key, true);
+        }
+        for (const auto& [otherKey, other] : all)
+            EXPECT_EQ(other(), other == query) << key << " asked as " << otherKey;
     }
-    EXPECT_TRUE(IsLegacyPartLayout());
-    EXPECT_FALSE(IsLegacyCountertopPartLayout());
-    EXPECT_FALSE(IsLegacyCreateNCMachinings());
 }
 
 }  // namespace

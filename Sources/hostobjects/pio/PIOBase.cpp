@@ -314,7 +314,8 @@ void RotatePathPoints(PIOPointArray& points, double a)
     if (Near(a, 90))
         for (WorldPt& p : points)
             p.y = -p.y;
-    if (Near(a, -180))
+    // A half turn reads as 180 or -180 by the sign of a rounding error; both turn the path.
+    if (Near(a, -180) || Near(a, 180))
         for (WorldPt& p : points) {
             p.x = -p.x;
             p.y = -p.y;
