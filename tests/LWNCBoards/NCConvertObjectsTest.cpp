@@ -133,6 +133,68 @@ TEST_F(NCConvertObjectsTest, EachKindByItsChoice)
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{"There were erros while converting the objects."});
 }
 
+// Each creator at its own place (the corner itself or the middle of the side across the direction), turned
+// as its source runs, with its own size parameters, under the current and the older type names.
+TEST_F(NCConvertObjectsTest, CreatorsTakeTheirPlaceTurnAndSizes)
+{
+    struct Case {
+        bool line;
+        int32_t choice;
+        const char* name;
+        const char* legacyName;
+        WorldPt at;
+        double turn;
+        std::vector<std::pair<const char*, double>> reals;
+    };
+    // A 100 x 20 rectangle turned a quarter about its corner (0, 0), and a line of 100 running up from (10, 20).
+    const std::vector<Case> cases = {
+        {false, kDado, "LW NC Dado", "Dado LW (Line)", WorldPt(-10, 0), 90,
+         {{"LineLength", 100}, {"Breite", 20}, {"AbstandVomRand", 0}}},
+        {false, kRabbet, "LW NC Rabbet", "Rabbet LW (Line)", WorldPt(0, 0), 90, {{"LineLength", 100}, {"Breite", 20}}},
+        {false, kMacro, "LW NC Macro Object", "NC Macro", WorldPt(0, 0), 90, {{"LineLength", 100}, {"BoxWidth", 20}}},
+        {false, kBoardFrame, "LW NC Board Frame", "Board Frame", WorldPt(-10, 0), 90,
+         {{"LineLength", 100}, {"BoxWidth", 20}}},
+        {false, kRectangularPocket, "LW NC Rectangular Pocket", "LW NC Rectangular Pocket", WorldPt(-10, 0), 90,
+         {{"LineLength", 100}, {"BoxWidth", 20}}},
+        {true, kSawCut, "LW NC Saw", "Saw", WorldPt(10, 20), 90, {{"LineLength", 100}}},
+        {true, kGridDrilling, "LW NC Grid Drilling", "Grid Drilling", WorldPt(10, 20), 90, {{"LineLength", 100}}},
+        {true, kHorizontalDrilling, "LW NC Drilling", "Drilling", WorldPt(10, 20), 0,
+         {{"BohrTiefe", 100}, {"RotationZ", 90}, {"BohrWinkel", 0}}},
+    };
+    for (const bool legacy : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (legacy ? " (older names)" : ""));
+            const MCObjectHandle group = doc().CreateGroup();
+            MCObjectHandle source = nullptr;
+            if (c.line) {
+                source = doc().CreateLine(WorldPt(10, 20), WorldPt(10, 120));
+            } else {
+                source = doc().CreateRectangle(WorldRect(20, 0, 0, 100));
+                doc().RotateInPlan(source, WorldPt(0, 0), 90);
+            }
+            NCConvertOptions o = Options();
+            (c.line ? o.lineChoice : o.rectangleChoice) = c.choice;
+            NCConvertContext context(legacy, false);
+            bool cannot = false, error = false;
+            const MCObjectHandle made = ConvertObjectToNCMachining(source, group, o, context, cannot, error);
+            ASSERT_NE(made, nullptr);
+            EXPECT_FALSE(cannot || error);
+            EXPECT_EQ(std::string(GetPluginTypeName(made).c_str()), legacy ? c.legacyName : c.name);
+            EXPECT_EQ(doc().GetObjectType(source), 0) << "the source goes";
+            EXPECT_NEAR(Location(made).x, c.at.x, 1e-9);
+            EXPECT_NEAR(Location(made).y, c.at.y, 1e-9);
+            TransformMatrix m;
+            doc().GetMatrix(made, m);
+            EXPECT_NEAR(std::atan2(m.v[1], m.v[0]) * 180 / std::acos(-1.0), c.turn, 1e-9);
+            for (const auto& [parameter, value] : c.reals)
+                EXPECT_NEAR(Real(made, parameter), value, 1e-9) << parameter;
+            ASSERT_EQ(context.boxes.size(), 1u);
+            EXPECT_NEAR(context.boxes[0].Width(), c.line ? 0 : 20, 1e-9);
+            EXPECT_NEAR(context.boxes[0].Height(), 100, 1e-9);
+        }
+    }
+}
+
 TEST_F(NCConvertObjectsTest, RoundedRectanglesAndRectanglesAsPockets)
 {
     const MCObjectHandle unequal = doc().CreateRoundRect(WorldPt(0, 0), WorldPt(1, 0), 100, 50, 10, 6);
