@@ -144,6 +144,12 @@ TEST_F(NCFramePocketHingeTest, SawCutAndAngledDrilling)
     EXPECT_EQ(3, saw.GetCenterOffset());
     NCSaegen left(WorldPt(0, 0), 500, 0, 4, 19, 0, 1, 2, 10, false, 20, "S1", 0, 0, 0, "3000", 3, 1, false, true, 0);
     EXPECT_EQ(3, left.GetCenterOffset());
+    // A saw object without "Left" or "Right" cuts on its line, whichever way it runs.
+    for (bool reversed : {false, true}) {
+        NCSaegen centred(WorldPt(0, 0), 500, 0, 4, 19, 0, 1, 2, 10, false, 20, "S1", 0, 0, 0, "3000", 3, 0, reversed,
+                         true, 0);
+        EXPECT_EQ(0, centred.GetCenterOffset()) << reversed;
+    }
     auto board = TestBoard();
     NCSaegen* cut = AddTo(*board, std::make_unique<NCSaegen>(WorldPt(0, 100), 500, 0, 4, 19, 0, 1, 2, 10, false, 20,
                                                            "S1", 0, 0, 0, "3000", 3, 1, false, true, 0));
@@ -220,6 +226,37 @@ TEST_F(NCFramePocketHingeTest, HingeDrillingsPlacedBySideAndOrigin)
     // A second preparation replaces the drillings in place of adding to them.
     mirrored->ComputeGeometry(tmpl);
     ExpectPoint(WorldPt(476, 340.5), mirrored->GetDuebel1()->GetPosition(), "dowel 1 again");
+}
+
+TEST_F(NCFramePocketHingeTest, HingeDowelsFollowEverySideTheTurnAndTheMirroredCorner)
+{
+    // A cup at (100, 50) on a 600 x 400 board, dowels 48 apart and 9.5 from the cup.
+    const struct {
+        const char* name;
+        int32_t side;
+        double winkel;
+        int corner;
+        WorldPt cup, dowel1, dowel2;
+        double direction;
+    } cases[] = {
+        {"left", NCTopf::kLeft, 0, 1, {100, 50}, {90.5, 74}, {90.5, 26}, 180},
+        {"right", NCTopf::kRight, 0, 1, {100, 50}, {109.5, 74}, {109.5, 26}, 0},
+        {"bottom", NCTopf::kBottom, 0, 1, {100, 50}, {124, 40.5}, {76, 40.5}, -90},
+        {"top turned a quarter", NCTopf::kTop, 90, 1, {100, 50}, {90.5, 74}, {90.5, 26}, 180},
+        {"top turned, right front corner", NCTopf::kTop, 90, 2, {500, 50}, {509.5, 74}, {509.5, 26}, 0},
+        {"left, left back corner", NCTopf::kLeft, 0, 4, {100, 350}, {90.5, 326}, {90.5, 374}, -180},
+    };
+    for (const auto& c : cases) {
+        auto board = TestBoard(600, 400);
+        board->SetAnschlagPosition(NCPartOrigin(c.corner));
+        NCTopf* hinge = AddTo(*board, std::make_unique<NCTopf>(WorldPt(100, 50), 35, 13, c.side, true, 8, 10, 9.5,
+                                                              48, "H1", c.winkel));
+        board->PrepareForExport(tmpl);
+        ExpectPoint(c.cup, hinge->GetTopfBohrung()->GetPosition(), std::string(c.name) + ": cup");
+        ExpectPoint(c.dowel1, hinge->GetDuebel1()->GetPosition(), std::string(c.name) + ": dowel 1");
+        ExpectPoint(c.dowel2, hinge->GetDuebel2()->GetPosition(), std::string(c.name) + ": dowel 2");
+        EXPECT_NEAR(c.direction, hinge->GetRichtungswinkel(), 1e-9) << c.name;
+    }
 }
 
 TEST_F(NCFramePocketHingeTest, HingeWrittenWholeOrDrillingByDrilling)

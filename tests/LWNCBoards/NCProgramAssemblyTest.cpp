@@ -186,19 +186,20 @@ TEST_F(NCProgramAssemblyTest, KindOrderPutsNamedKindsFirst)
 TEST_F(NCProgramAssemblyTest, WorkpieceSortsByGroupsAndKeepsTheRestBehind)
 {
     auto board = TestBoard();
+    auto* top = Add(*board, Drilling(10, 8));
     auto* poly = Add(*board, std::make_unique<NCPolyLine>());
     auto* outline = Add(*board, Outline());
     auto* side = Add(*board, Fake("side", NCKind::kHorizontalDrilling));
-    auto* top = Add(*board, Drilling(10, 8));
+    auto* tilted = Add(*board, Fake("tilted", NCKind::kAngledDrilling));
     NCSortBySurfaceEntries groups;
     groups.SetText("TILTED TOP");
     board->SortBySurfaceGroups(groups);
     std::vector<NCBearbeitung*> order;
     for (int32_t i = 0; i < board->GetMachiningCount(); ++i)
         order.push_back(board->GetMachining(i));
-    // Polylines go with any group of the face: the tilted group takes it before the top group takes the
-    // drilling; outlines and the side drilling follow in their order.
-    EXPECT_EQ((std::vector<NCBearbeitung*>{poly, top, outline, side}), order);
+    // The tilted group takes the tilted drilling only; a polyline goes with the face, behind the drilling
+    // before it on the board; outlines and the side drilling follow in their order.
+    EXPECT_EQ((std::vector<NCBearbeitung*>{tilted, top, poly, outline, side}), order);
 }
 
 TEST_F(NCProgramAssemblyTest, ProgramStartSectionsAndEnd)
