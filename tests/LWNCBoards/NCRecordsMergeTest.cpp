@@ -100,6 +100,12 @@ TEST(NCRecordsMerge, CommonMacrosMarkDifferingTextsAndApplyTheRest)
     EXPECT_EQ("T", five.GetRawName().bytes());
     EXPECT_EQ("P1=x P2=y P3=z ", Parameters(five));
 
+    // A record holding fewer parameters than the edit takes the further ones too: a third parameter typed
+    // for a selection reaches the record that had two.
+    NCMacroSpec two = Macro("W", {"a", "b"});
+    two.ApplyCommon(three, true);
+    EXPECT_EQ("P1=x P2=y P3=z ", Parameters(two));
+
     NCMacroSpec locked = Macro("L", {"1"});
     locked.SetLocked(true);
     locked.ApplyCommon(three, true);

@@ -662,6 +662,34 @@ TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
     }
 }
 
+TEST_F(NCSectionWritersTest, ALineMitreTiltedTheOtherWayCutsAsDeep)
+{
+    // A mitre object of -45 degrees leans the other way: its program keeps the angle and goes 10 deep, as
+    // the mitre given by its outline does.
+    NCMachineTemplate tmpl;
+    Load(tmpl, "", {{"LINIENGEHRUNG", "LG [?TIEF] [?GEHRUNGSWINKEL]"}, {"GEHRUNG", "G [?TIEF] [?GEHRUNGSWINKEL]"}});
+    auto board = TestBoard();
+    const struct {
+        double angle;
+        const char* line;
+        const char* outline;
+    } cases[] = {{45, "LG 10.00 45.00", "G 10.00 45.00"}, {-45, "LG 10.00 -45.00", "G 10.00 -45.00"}};
+    for (const auto& c : cases) {
+        NCLinienGehrung line(WorldPt(0, 0), 500, 0, 10, c.angle, 1, "T", false);
+        line.SetWorkpiece(board.get());
+        line.ComputeGeometry(tmpl);
+        NCBearbeitungOutput lineOut;
+        ASSERT_TRUE(tmpl.WriteLineMitre(line, nullptr, lineOut)) << c.angle;
+        EXPECT_EQ(c.line, Joined(lineOut)) << c.angle;
+        NCGehrung outline(WorldPt(0, 0), 10, c.angle, {{0, 0}, {600, 0}, {600, 10}, {0, 10}});
+        outline.SetWorkpiece(board.get());
+        outline.ComputeGeometry(tmpl);
+        NCBearbeitungOutput outlineOut;
+        ASSERT_TRUE(tmpl.WriteMitre(outline, nullptr, outlineOut)) << c.angle;
+        EXPECT_EQ(c.outline, Joined(outlineOut)) << c.angle;
+    }
+}
+
 TEST_F(NCSectionWritersTest, PocketPlaceholders)
 {
     NCMachineTemplate tmpl;

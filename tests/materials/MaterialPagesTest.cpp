@@ -257,6 +257,38 @@ TEST_F(MaterialPagesTest, TheProductionPageKeepsDifferingLengthsAndMarksItsSecti
     }
 }
 
+TEST_F(MaterialPagesTest, AParameterTypedForTwoGroupsReachesGroupsThatHeldFewer)
+{
+    // Both groups call the macro with two parameters (as a material file of two reads them); a third typed
+    // for the selection is passed on to both.
+    const std::vector<int32_t> kinds = FirstKinds();
+    for (size_t i = 0; i < 2; ++i) {
+        NCMacroSpec front;
+        front.SetRawName("Bohr");
+        front.AppendRawParameter("A", "1");
+        front.AppendRawParameter("B", "2");
+        CNCInfo info;
+        info.SetFrontMacro(front);
+        Entry(kinds[i])->SetNCInfo(info);
+    }
+    RunDialog([&](Session& s, MaterialDialogLW&) {
+        s.tab(9898, 3);
+        s.selectRows(6768, {0, 1});
+        EXPECT_EQ("A", s.text(8411).bytes());
+        s.set(8415, "Tiefe");
+        s.set(8427, "12");
+        EXPECT_EQ(1, s.checked(8388));
+        s.ok();
+    });
+    for (size_t i = 0; i < 2; ++i) {
+        const NCMacroSpec front = Entry(kinds[i])->GetNCInfo().GetFrontMacro();
+        ASSERT_GE(front.GetParameterCount(), 3u) << i;
+        EXPECT_EQ("B", front.GetParameterName(1).bytes()) << i;
+        EXPECT_EQ("Tiefe", front.GetParameterName(2).bytes()) << i;
+        EXPECT_EQ("12", front.GetParameterValue(2).bytes()) << i;
+    }
+}
+
 TEST_F(MaterialPagesTest, ALockedFormattingClosesItsFieldsAndAFavouriteHoldsEveryGroup)
 {
     RunDialog([&](Session& s, MaterialDialogLW& dialog) {

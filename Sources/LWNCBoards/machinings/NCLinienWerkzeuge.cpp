@@ -1,5 +1,6 @@
 #include "LWNCBoards/machinings/NCLinienWerkzeuge.h"
 
+#include <cmath>
 #include <utility>
 
 #include "LWNCBoards/programs/NCBearbeitungOutput.h"
@@ -76,10 +77,11 @@ bool NCLinienFase::IsEnabled(const NCMachiningSwitches& switches) const
     return switches.IsOn(NCMachiningSwitches::kChamfer);
 }
 
+// A mitre tilted the other way (a negative angle) goes as deep.
 NCLinienGehrung::NCLinienGehrung(const WorldPt& position, double length, double angle, double width,
                                  double toolAngle, int32_t side, const TXString& toolID, bool reversed)
-    : NCLinienWerkzeugBase(position, length, angle, width, NCToolAngleDepth(width, toolAngle), toolAngle, side,
-                           toolID, reversed)
+    : NCLinienWerkzeugBase(position, length, angle, width, NCToolAngleDepth(width, std::fabs(toolAngle)), toolAngle,
+                           side, toolID, reversed)
 {
 }
 

@@ -43,12 +43,13 @@ void NCMacroSpec::ApplyCommon(const NCMacroSpec& common, bool apply)
 {
     if (!apply || fLocked)
         return;
+    // Padded up to the edit's count, so that a parameter added for a selection reaches a record that held
+    // fewer.
     auto take = [](LWTXStringArray& own, const LWTXStringArray& from) {
         if (own.GetSize() > from.GetSize())
             own.Clear();
-        if (own.IsEmpty())
-            for (size_t i = 0; i < from.GetSize() && i < kMaxParameters; ++i)
-                own.Append(TXString());
+        while (own.GetSize() < from.GetSize() && own.GetSize() < kMaxParameters)
+            own.Append(TXString());
         for (size_t i = 0; i < from.GetSize() && i < kMaxParameters && i < own.GetSize(); ++i)
             if (!from.GetAt(i).EqualExact(kVarying))
                 own.SetAt(i, from.GetAt(i));

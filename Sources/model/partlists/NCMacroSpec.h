@@ -33,7 +33,8 @@ public:
     // the first five of them.
     void IntersectInto(const NCMacroSpec& first, const NCMacroSpec& second);
     // Unless apply is false or this record is locked: takes over the finished-size flag and every
-    // name and parameter entry of common that is not "-"; lists longer than common's are emptied first.
+    // name and parameter entry of common that is not "-"; lists longer than common's are emptied first,
+    // shorter ones padded to its count (at most five).
     void ApplyCommon(const NCMacroSpec& common, bool apply);
     // The finished-size flag stays.
     void Clear();
