@@ -321,6 +321,19 @@ TEST_F(NCSectionWritersTest, CentrePunchesAndTheirDepth)
     NCBearbeitungOutput sideOut;
     EXPECT_TRUE(tmpl.WriteHorizontalCentrePunch(side, nullptr, sideOut));
     EXPECT_EQ("L links 2.00", Joined(sideOut));
+
+    // Without a punch tool the text is written all the same, and the log names the section that went
+    // without one.
+    NCVertikaleAnkoernung untooled(10, 10, 3, 0, "", "");
+    untooled.SetWorkpiece(board.get());
+    NCBearbeitungOutput untooledOut;
+    NCLogger::Instance().Clear();
+    EXPECT_TRUE(tmpl.WriteVerticalCentrePunch(untooled, nullptr, untooledOut));
+    EXPECT_EQ(1u, Log("Warning - Tool not found: Radius(3.0) - Type(ANKOERNUNG_VERT)").size());
+    NCLogger::Instance().Clear();
+    NCBearbeitungOutput sideAgain;
+    EXPECT_TRUE(tmpl.WriteHorizontalCentrePunch(side, nullptr, sideAgain));
+    EXPECT_EQ(1u, Log("Warning - Tool not found: Radius(5.0) - Type(ANKOERNUNG_HORIZONTAL)").size());
 }
 
 TEST_F(NCSectionWritersTest, RowsOfHolesAgainstTheirMinimum)
@@ -641,6 +654,16 @@ TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
         EXPECT_EQ("10.00 14.00 110.00 14.00|10.00 10.00 110.00 10.00|10.00 10.00 110.00 10.00|"
                   "10.00 18.00 110.00 18.00|60.00 14.00",
                   t.bytes());
+        // The finished forms carry the workpiece offsets of their own axis, corner by corner.
+        strip.SetEdgeStopX(3);
+        strip.SetEdgeStopY(7);
+        TXString f = "[?FPT1X] [?FPT1Y] [?FPT2X] [?FPT2Y] [?FPT3X] [?FPT3Y] [?FPT4X] [?FPT4Y]|"
+                     "[?ABSPT1X] [?ABSPT1Y] [?ABSPT2X] [?ABSPT2Y] [?ABSPT3X] [?ABSPT3Y] [?ABSPT4X] [?ABSPT4Y]|"
+                     "[?FXSTART] [?FYSTART] [?ABSXEND] [?ABSYEND]";
+        LinienNutReplacer(strip, NCLineToolMode::kLine, context).Replace(f);
+        EXPECT_EQ("13.00 17.00 113.00 17.00 13.00 25.00 113.00 25.00|"
+                  "13.00 17.00 113.00 17.00 13.00 25.00 113.00 25.00|13.00 17.00 113.00 17.00",
+                  f.bytes());
     }
     NCLinienNut alongY(WorldPt(10, 10), 100, 90, 8, 5, 0, 1, 0, "T", 0, false, NCInsertionData());
     alongY.SetWorkpiece(board.get());
