@@ -24,6 +24,8 @@
 #include "LWNCBoards/machinings/NCNutFalzBase.h"
 #include "LWNCBoards/machinings/NCPolyLine.h"
 #include "LWNCBoards/machinings/NCSchraegeBohrung.h"
+#include "LWNCBoards/machinings/NCFase.h"
+#include "LWNCBoards/machinings/NCGehrung.h"
 #include "LWNCBoards/machinings/NCHorizontalNut.h"
 #include "LWNCBoards/machinings/NCRechtecktasche.h"
 #include "LWNCBoards/machinings/NCSaegen.h"
@@ -683,6 +685,60 @@ TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
         SaegenReplacer(saw, tmpl.GetRadiusKorrektur(), context).Replace(r);
         EXPECT_EQ(c.second, r.bytes()) << c.first;
     }
+}
+
+// The strip machinings on a board with edge stop offsets 3 in X and 7 in Y: the "F" and "ABS" forms carry the
+// offset of their own axis, the plain forms none (with zero offsets the two cannot be told apart).
+TEST_F(NCSectionWritersTest, StripPlaceholdersWithEdgeStopOffsets)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    const std::vector<WorldPt> strip{WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 8), WorldPt(0, 8)};
+    const auto place = [&](NCBearbeitung& m) {
+        m.SetWorkpiece(board.get());
+        m.ComputeGeometry(tmpl);
+        m.SetEdgeStopX(3);
+        m.SetEdgeStopY(7);
+    };
+    const std::string points = "[?X] [?Y] [?XE] [?YE]|[?FX] [?FY] [?FXE] [?FYE]|[?ABSX] [?ABSY] [?ABSXE] [?ABSYE]|"
+                               "[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+
+    NCNut groove(WorldPt(10, 200), 8, 10, strip, 0, NCInsertionData());
+    place(groove);
+    TXString g = points + "|[?FMITTEX] [?FMITTEY] [?ABSMIDDLEX] [?ABSMIDDLEY]";
+    NutFalzReplacer(groove, context).Replace(g);
+    EXPECT_EQ("10.00 204.00 110.00 204.00|13.00 211.00 113.00 211.00|13.00 211.00 113.00 211.00|3.00 7.00|"
+              "63.00 211.00 63.00 211.00",
+              g.bytes());
+
+    NCGehrung mitre(WorldPt(0, 0), 19, 45, strip);
+    place(mitre);
+    TXString m = points;
+    GehrungReplacer(mitre, context).Replace(m);
+    EXPECT_EQ("0.00 4.00 100.00 4.00|3.00 11.00 103.00 11.00|3.00 11.00 103.00 11.00|3.00 7.00", m.bytes());
+
+    NCFase chamfer(WorldPt(0, 400), 5, 45, strip);
+    place(chamfer);
+    TXString c = points;
+    FaseReplacer(chamfer, context).Replace(c);
+    EXPECT_EQ("0.00 404.00 100.00 404.00|3.00 411.00 103.00 411.00|3.00 411.00 103.00 411.00|3.00 7.00", c.bytes());
+
+    NCHorizontalNut edgeGroove(WorldPt(0, 50), 100, 0, 4, 8, 9.5, 1, 0, "HN", 0, false);
+    place(edgeGroove);
+    TXString h = points;
+    HorizontalNutReplacer(edgeGroove, context).Replace(h);
+    EXPECT_EQ("0.00 50.00 100.00 50.00|3.00 57.00 103.00 57.00|3.00 57.00 103.00 57.00|3.00 7.00", h.bytes());
+
+    NCSaegen saw(WorldPt(0, 380), 600, 0, 4, 19, 0, 1, 1, 19, false, 10, "SAW", 1, 2, 3, "4000", 0, 1, false, true, 5);
+    place(saw);
+    TXString w = points + "|[?XSTART] [?YSTART] [?XEND] [?YEND]|[?FXSTART] [?FYSTART] [?FXEND] [?FYEND]|"
+                          "[?ABSXSTART] [?ABSYSTART] [?ABSXEND] [?ABSYEND]|[?FMITTEX] [?FMITTEY]";
+    SaegenReplacer(saw, tmpl.GetRadiusKorrektur(), context).Replace(w);
+    EXPECT_EQ("0.00 380.00 600.00 380.00|3.00 387.00 603.00 387.00|3.00 387.00 603.00 387.00|3.00 7.00|"
+              "0.00 380.00 600.00 380.00|3.00 387.00 603.00 387.00|3.00 387.00 603.00 387.00|303.00 387.00",
+              w.bytes());
 }
 
 TEST_F(NCSectionWritersTest, PocketPlaceholders)
