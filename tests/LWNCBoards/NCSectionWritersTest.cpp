@@ -762,6 +762,60 @@ TEST_F(NCSectionWritersTest, PocketPlaceholders)
     }
 }
 
+// Pocket, cut-out, macro and board frame on a board with edge stop offsets 3 in X and 7 in Y: every "F" and
+// "ABS" value is its plain value plus the offset of its own axis; the frame's edge stop is the workpiece's.
+TEST_F(NCSectionWritersTest, PocketCutOutMacroAndFramePlaceholdersWithEdgeStopOffsets)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    const auto place = [&](NCBearbeitung& m) {
+        m.SetWorkpiece(board.get());
+        m.ComputeGeometry(tmpl);
+        m.SetEdgeStopX(3);
+        m.SetEdgeStopY(7);
+    };
+
+    NCRechtecktaschenDaten data;
+    data.Laenge = 100;
+    data.Breite = 40;
+    NCRechtecktasche pocket(WorldPt(300, 200), data);
+    place(pocket);
+    TXString p = "[?MITTEX] [?MITTEY] [?FMITTEX] [?FMITTEY] [?ABSMIDDLEX] [?ABSMIDDLEY]|"
+                 "[?PT1X] [?PT1Y] [?PT3X] [?PT3Y]|[?FPT1X] [?FPT1Y] [?FPT2X] [?FPT2Y] [?FPT3X] [?FPT3Y] [?FPT4X] [?FPT4Y]|"
+                 "[?ABSPT2X] [?ABSPT2Y] [?ABSPT4X] [?ABSPT4Y]|[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+    RechtecktascheReplacer(pocket, context).Replace(p);
+    EXPECT_EQ("350.00 200.00 353.00 207.00 353.00 207.00|300.00 180.00 400.00 220.00|"
+              "303.00 187.00 403.00 187.00 403.00 227.00 303.00 227.00|403.00 187.00 303.00 227.00|3.00 7.00",
+              p.bytes());
+
+    NCAusklinkung cutOut(500, 0, 500, 0, 600, 0, 600, 50, 500, 50, 0);
+    place(cutOut);
+    TXString a = "[?PT2X] [?PT2Y]|[?FPT1X] [?FPT1Y] [?FPT2X] [?FPT2Y] [?FPT3X] [?FPT3Y] [?FPT4X] [?FPT4Y]|"
+                 "[?ABSPT3X] [?ABSPT3Y]|[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+    AusklinkungReplacer(cutOut, context).Replace(a);
+    EXPECT_EQ("1100.00 0.00|503.00 7.00 1103.00 7.00 1103.00 57.00 1003.00 57.00|1103.00 57.00|3.00 7.00", a.bytes());
+
+    NCMaschinenMakro macro(400, 200, 50, 20, "MAC", 0, std::array<TXString, 5>{"p1", "p2", "p3", "p4", "p5"},
+                           std::array<TXString, 5>{"n1", "n2", "n3", "n4", "n5"}, 0, 50, 20);
+    place(macro);
+    TXString m = "[?X] [?Y] [?FX] [?FY] [?ABSX] [?ABSY]|[?MITTEX] [?MITTEY] [?FMITTEX] [?FMITTEY] [?ABSMIDDLEX] "
+                 "[?ABSMIDDLEY]|[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+    MaschinenMakroReplacer(macro, context).Replace(m);
+    EXPECT_EQ("400.00 200.00 403.00 207.00 403.00 207.00|425.00 210.00 428.00 217.00 428.00 217.00|3.00 7.00",
+              m.bytes());
+
+    board->PrepareForExport(tmpl);
+    NCPositionsrahmen frame(10, 10, 590, 390, "Frame");
+    place(frame);
+    TXString f = "[?X] [?Y] [?XE] [?YE] [?FX] [?FY] [?FXE] [?FYE] [?ABSX] [?ABSY] [?ABSXE] [?ABSYE]|"
+                 "[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+    PositionsRahmenReplacer(frame, context).Replace(f);
+    // The workpiece's edge stop: its left and front edges, 1 and 4.
+    EXPECT_EQ("10.00 10.00 590.00 390.00 13.00 17.00 593.00 397.00 13.00 17.00 593.00 397.00|1.00 4.00", f.bytes());
+}
+
 TEST_F(NCSectionWritersTest, ThePositionFramesPartNameIsSpelledOutInAscii)
 {
     NCMachineTemplate tmpl;
