@@ -484,6 +484,19 @@ TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
     named.oppositeSideFinishedSize = true;
     named.exportName = "Kitchen";
     EXPECT_EQ("Ja Kitchen.", fill("[?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].", &named));
+    // An unformatted board loses its edges under the global modes 1 and 3 only; the global allowances are the
+    // settings' own.
+    auto plain = TestBoard(600, 400, 19, false, 1);
+    for (const auto& c : {std::make_pair(0, "600.00 400.00 0 5.00 6.00"), std::make_pair(1, "597.00 393.00 1 5.00 6.00"),
+                          std::make_pair(2, "600.00 400.00 2 5.00 6.00"), std::make_pair(3, "597.00 393.00 3 5.00 6.00")}) {
+        NCExportSettings global;
+        global.formattingMode = c.first;
+        global.addLength = 5;
+        global.addWidth = 6;
+        TXString t = "[?X] [?Y] [?GLOBALFORMAT] [?GLOBALAUFMASS_X] [?GLOBALAUFMASS_Y]";
+        WerkstueckReplacer(tmpl, *plain, &global, nullptr, context).Replace(t);
+        EXPECT_EQ(c.second, t.bytes()) << "mode " << c.first;
+    }
     TXString a = "[?X] [?ANZAHL]";
     TXString b = a;
     WerkstueckReplacer(tmpl, *board, nullptr, &twice, context).Replace(a);
