@@ -698,6 +698,20 @@ TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
         SaegenReplacer(saw, tmpl.GetRadiusKorrektur(), context).Replace(r);
         EXPECT_EQ(c.second, r.bytes()) << c.first;
     }
+    // Every saw value distinct, so that no two placeholders can trade them; the flags both ways.
+    for (const bool on : {false, true}) {
+        NCSaegen saw(WorldPt(0, 0), 600, 0, 4, 19, 12.5, 0, 1.5, 17, on, 10, "SAW", 2.5, 3.5, 4.5, "4000", 0, 1, false,
+                     !on, 5.5);
+        saw.SetWorkpiece(board.get());
+        saw.ComputeGeometry(tmpl);
+        TXString r = "[?GEHRUNGSWINKEL] [?RADIUSKORREKTUR] [?VORRITZTIEFE] [?SCHNITTTIEFE] [?GEGENLAUF] "
+                     "[?ANFAHRTSTRECKE] [?EINTAUCHVORSCHUB] [?SCHNEIDVORSCHUB] [?RITZVORSCHUB] [?DREHZAHL] "
+                     "[?WERKZEUGKORREKTUR] [?TOOLADJUSTMENT] [?SICHERHEITSABSTAND] [?SECURITYDISTANCE]";
+        SaegenReplacer(saw, tmpl.GetRadiusKorrektur(), context).Replace(r);
+        EXPECT_EQ(on ? "12.50 G40 1.50 17.00 Ja 10.00 2.50 3.50 4.50 4000 Nein Nein 5.50 5.50"
+                     : "12.50 G40 1.50 17.00 Nein 10.00 2.50 3.50 4.50 4000 Ja Ja 5.50 5.50",
+                  r.bytes());
+    }
 }
 
 // The strip machinings on a board with edge stop offsets 3 in X and 7 in Y: the "F" and "ABS" forms carry the
