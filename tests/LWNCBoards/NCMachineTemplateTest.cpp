@@ -403,6 +403,64 @@ TEST_F(NCMachineTemplateTest, ValuesVersionAndJobData)
     EXPECT_EQ("Order", job.bytes());
 }
 
+// Every job-data placeholder takes its own field of the document's job data, and the position placeholders the
+// position of the workpiece's name (its quantity without the blanks around it).
+TEST_F(NCMachineTemplateTest, EveryJobDataPlaceholderTakesItsOwnField)
+{
+    JobData record;
+    record.Clear();
+    record.SetProjectID("P-17");
+    record.SetProjectCommission("Comm");
+    record.SetProjectConstruction("Build");
+    record.SetAdministrator("Admin");
+    record.SetDeliveryDate("01.02.");
+    record.SetDeliveryWeek("7");
+    record.SetDeliveryYear("2027");
+    record.SetCustomerNumber("C9");
+    record.SetCompany("Firm");
+    record.SetTitle("Mrs");
+    record.SetFirstName("Ann");
+    record.SetLastName("Lee");
+    record.SetPostalCode("12345");
+    record.SetCity("Town");
+    record.SetStreetName("Road 1");
+    JobPositionen positions;
+    for (const auto& p : {std::make_pair("Pos 1", " 3 "), std::make_pair("Pos 2", "5")}) {
+        JobPosition position;
+        position.SetNumber(p.first);
+        position.SetDescription((std::string("Kitchen ") + p.first).c_str());
+        position.SetQuantity(p.second);
+        positions.Append(position);
+    }
+    SaveJobDataToDocument(false, record, positions);
+    const struct {
+        const char* placeholder;
+        const char* value;
+    } cases[] = {{"[?AUFTRAG]", "P-17"},
+                 {"[?AUFTRAG_KOMMISSION]", "Comm"},
+                 {"[?AUFTRAG_BAUVORHABEN]", "Build"},
+                 {"[?AUFTRAG_SACHBEARBEITER]", "Admin"},
+                 {"[?AUFTRAG_FIXTERMIN]", "01.02."},
+                 {"[?AUFTRAG_LIEFERKW]", "7"},
+                 {"[?AUFTRAG_LIEFERJAHR]", "2027"},
+                 {"[?AUFTRAG_KUNDENR]", "C9"},
+                 {"[?AUFTRAG_FIRMA]", "Firm"},
+                 {"[?AUFTRAG_ANREDE]", "Mrs"},
+                 {"[?AUFTRAG_VORNAME]", "Ann"},
+                 {"[?AUFTRAG_NACHNAME]", "Lee"},
+                 {"[?AUFTRAG_PLZ]", "12345"},
+                 {"[?AUFTRAG_ORT]", "Town"},
+                 {"[?AUFTRAG_STRASSE]", "Road 1"},
+                 {"[?AUFTRAG_POSITION]", "Pos 1"},
+                 {"[?AUFTRAG_POSITION_ANZAHL]", "3"},
+                 {"[?AUFTRAG_POSITION_BEZEICHNUNG]", "Kitchen Pos 1"}};
+    for (const auto& c : cases) {
+        TXString text = std::string("<") + c.placeholder + ">";
+        ReplaceJobData(text, "", "Pos 1");
+        EXPECT_EQ(std::string("<") + c.value + ">", text.bytes()) << c.placeholder;
+    }
+}
+
 TEST_F(NCMachineTemplateTest, LoopsAndTheirErrors)
 {
     NCReplacerContext context;

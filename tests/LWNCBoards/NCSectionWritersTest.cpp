@@ -24,6 +24,8 @@
 #include "LWNCBoards/machinings/NCNutFalzBase.h"
 #include "LWNCBoards/machinings/NCPolyLine.h"
 #include "LWNCBoards/machinings/NCSchraegeBohrung.h"
+#include "LWNCBoards/machinings/NCFase.h"
+#include "LWNCBoards/machinings/NCGehrung.h"
 #include "LWNCBoards/machinings/NCHorizontalNut.h"
 #include "LWNCBoards/machinings/NCRechtecktasche.h"
 #include "LWNCBoards/machinings/NCSaegen.h"
@@ -321,6 +323,19 @@ TEST_F(NCSectionWritersTest, CentrePunchesAndTheirDepth)
     NCBearbeitungOutput sideOut;
     EXPECT_TRUE(tmpl.WriteHorizontalCentrePunch(side, nullptr, sideOut));
     EXPECT_EQ("L links 2.00", Joined(sideOut));
+
+    // Without a punch tool the text is written all the same, and the log names the section that went
+    // without one.
+    NCVertikaleAnkoernung untooled(10, 10, 3, 0, "", "");
+    untooled.SetWorkpiece(board.get());
+    NCBearbeitungOutput untooledOut;
+    NCLogger::Instance().Clear();
+    EXPECT_TRUE(tmpl.WriteVerticalCentrePunch(untooled, nullptr, untooledOut));
+    EXPECT_EQ(1u, Log("Warning - Tool not found: Radius(3.0) - Type(ANKOERNUNG_VERT)").size());
+    NCLogger::Instance().Clear();
+    NCBearbeitungOutput sideAgain;
+    EXPECT_TRUE(tmpl.WriteHorizontalCentrePunch(side, nullptr, sideAgain));
+    EXPECT_EQ(1u, Log("Warning - Tool not found: Radius(5.0) - Type(ANKOERNUNG_HORIZONTAL)").size());
 }
 
 TEST_F(NCSectionWritersTest, RowsOfHolesAgainstTheirMinimum)
@@ -469,6 +484,19 @@ TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
     named.oppositeSideFinishedSize = true;
     named.exportName = "Kitchen";
     EXPECT_EQ("Ja Kitchen.", fill("[?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].", &named));
+    // An unformatted board loses its edges under the global modes 1 and 3 only; the global allowances are the
+    // settings' own.
+    auto plain = TestBoard(600, 400, 19, false, 1);
+    for (const auto& c : {std::make_pair(0, "600.00 400.00 0 5.00 6.00"), std::make_pair(1, "597.00 393.00 1 5.00 6.00"),
+                          std::make_pair(2, "600.00 400.00 2 5.00 6.00"), std::make_pair(3, "597.00 393.00 3 5.00 6.00")}) {
+        NCExportSettings global;
+        global.formattingMode = c.first;
+        global.addLength = 5;
+        global.addWidth = 6;
+        TXString t = "[?X] [?Y] [?GLOBALFORMAT] [?GLOBALAUFMASS_X] [?GLOBALAUFMASS_Y]";
+        WerkstueckReplacer(tmpl, *plain, &global, nullptr, context).Replace(t);
+        EXPECT_EQ(c.second, t.bytes()) << "mode " << c.first;
+    }
     TXString a = "[?X] [?ANZAHL]";
     TXString b = a;
     WerkstueckReplacer(tmpl, *board, nullptr, &twice, context).Replace(a);
@@ -641,6 +669,16 @@ TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
         EXPECT_EQ("10.00 14.00 110.00 14.00|10.00 10.00 110.00 10.00|10.00 10.00 110.00 10.00|"
                   "10.00 18.00 110.00 18.00|60.00 14.00",
                   t.bytes());
+        // The finished forms carry the workpiece offsets of their own axis, corner by corner.
+        strip.SetEdgeStopX(3);
+        strip.SetEdgeStopY(7);
+        TXString f = "[?FPT1X] [?FPT1Y] [?FPT2X] [?FPT2Y] [?FPT3X] [?FPT3Y] [?FPT4X] [?FPT4Y]|"
+                     "[?ABSPT1X] [?ABSPT1Y] [?ABSPT2X] [?ABSPT2Y] [?ABSPT3X] [?ABSPT3Y] [?ABSPT4X] [?ABSPT4Y]|"
+                     "[?FXSTART] [?FYSTART] [?ABSXEND] [?ABSYEND]";
+        LinienNutReplacer(strip, NCLineToolMode::kLine, context).Replace(f);
+        EXPECT_EQ("13.00 17.00 113.00 17.00 13.00 25.00 113.00 25.00|"
+                  "13.00 17.00 113.00 17.00 13.00 25.00 113.00 25.00|13.00 17.00 113.00 17.00",
+                  f.bytes());
     }
     NCLinienNut alongY(WorldPt(10, 10), 100, 90, 8, 5, 0, 1, 0, "T", 0, false, NCInsertionData());
     alongY.SetWorkpiece(board.get());
@@ -660,6 +698,74 @@ TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
         SaegenReplacer(saw, tmpl.GetRadiusKorrektur(), context).Replace(r);
         EXPECT_EQ(c.second, r.bytes()) << c.first;
     }
+    // Every saw value distinct, so that no two placeholders can trade them; the flags both ways.
+    for (const bool on : {false, true}) {
+        NCSaegen saw(WorldPt(0, 0), 600, 0, 4, 19, 12.5, 0, 1.5, 17, on, 10, "SAW", 2.5, 3.5, 4.5, "4000", 0, 1, false,
+                     !on, 5.5);
+        saw.SetWorkpiece(board.get());
+        saw.ComputeGeometry(tmpl);
+        TXString r = "[?GEHRUNGSWINKEL] [?RADIUSKORREKTUR] [?VORRITZTIEFE] [?SCHNITTTIEFE] [?GEGENLAUF] "
+                     "[?ANFAHRTSTRECKE] [?EINTAUCHVORSCHUB] [?SCHNEIDVORSCHUB] [?RITZVORSCHUB] [?DREHZAHL] "
+                     "[?WERKZEUGKORREKTUR] [?TOOLADJUSTMENT] [?SICHERHEITSABSTAND] [?SECURITYDISTANCE]";
+        SaegenReplacer(saw, tmpl.GetRadiusKorrektur(), context).Replace(r);
+        EXPECT_EQ(on ? "12.50 G40 1.50 17.00 Ja 10.00 2.50 3.50 4.50 4000 Nein Nein 5.50 5.50"
+                     : "12.50 G40 1.50 17.00 Nein 10.00 2.50 3.50 4.50 4000 Ja Ja 5.50 5.50",
+                  r.bytes());
+    }
+}
+
+// The strip machinings on a board with edge stop offsets 3 in X and 7 in Y: the "F" and "ABS" forms carry the
+// offset of their own axis, the plain forms none (with zero offsets the two cannot be told apart).
+TEST_F(NCSectionWritersTest, StripPlaceholdersWithEdgeStopOffsets)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    const std::vector<WorldPt> strip{WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 8), WorldPt(0, 8)};
+    const auto place = [&](NCBearbeitung& m) {
+        m.SetWorkpiece(board.get());
+        m.ComputeGeometry(tmpl);
+        m.SetEdgeStopX(3);
+        m.SetEdgeStopY(7);
+    };
+    const std::string points = "[?X] [?Y] [?XE] [?YE]|[?FX] [?FY] [?FXE] [?FYE]|[?ABSX] [?ABSY] [?ABSXE] [?ABSYE]|"
+                               "[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+
+    NCNut groove(WorldPt(10, 200), 8, 10, strip, 0, NCInsertionData());
+    place(groove);
+    TXString g = points + "|[?FMITTEX] [?FMITTEY] [?ABSMIDDLEX] [?ABSMIDDLEY]";
+    NutFalzReplacer(groove, context).Replace(g);
+    EXPECT_EQ("10.00 204.00 110.00 204.00|13.00 211.00 113.00 211.00|13.00 211.00 113.00 211.00|3.00 7.00|"
+              "63.00 211.00 63.00 211.00",
+              g.bytes());
+
+    NCGehrung mitre(WorldPt(0, 0), 19, 45, strip);
+    place(mitre);
+    TXString m = points;
+    GehrungReplacer(mitre, context).Replace(m);
+    EXPECT_EQ("0.00 4.00 100.00 4.00|3.00 11.00 103.00 11.00|3.00 11.00 103.00 11.00|3.00 7.00", m.bytes());
+
+    NCFase chamfer(WorldPt(0, 400), 5, 45, strip);
+    place(chamfer);
+    TXString c = points;
+    FaseReplacer(chamfer, context).Replace(c);
+    EXPECT_EQ("0.00 404.00 100.00 404.00|3.00 411.00 103.00 411.00|3.00 411.00 103.00 411.00|3.00 7.00", c.bytes());
+
+    NCHorizontalNut edgeGroove(WorldPt(0, 50), 100, 0, 4, 8, 9.5, 1, 0, "HN", 0, false);
+    place(edgeGroove);
+    TXString h = points;
+    HorizontalNutReplacer(edgeGroove, context).Replace(h);
+    EXPECT_EQ("0.00 50.00 100.00 50.00|3.00 57.00 103.00 57.00|3.00 57.00 103.00 57.00|3.00 7.00", h.bytes());
+
+    NCSaegen saw(WorldPt(0, 380), 600, 0, 4, 19, 0, 1, 1, 19, false, 10, "SAW", 1, 2, 3, "4000", 0, 1, false, true, 5);
+    place(saw);
+    TXString w = points + "|[?XSTART] [?YSTART] [?XEND] [?YEND]|[?FXSTART] [?FYSTART] [?FXEND] [?FYEND]|"
+                          "[?ABSXSTART] [?ABSYSTART] [?ABSXEND] [?ABSYEND]|[?FMITTEX] [?FMITTEY]";
+    SaegenReplacer(saw, tmpl.GetRadiusKorrektur(), context).Replace(w);
+    EXPECT_EQ("0.00 380.00 600.00 380.00|3.00 387.00 603.00 387.00|3.00 387.00 603.00 387.00|3.00 7.00|"
+              "0.00 380.00 600.00 380.00|3.00 387.00 603.00 387.00|3.00 387.00 603.00 387.00|303.00 387.00",
+              w.bytes());
 }
 
 TEST_F(NCSectionWritersTest, ALineMitreTiltedTheOtherWayCutsAsDeep)
@@ -709,6 +815,60 @@ TEST_F(NCSectionWritersTest, PocketPlaceholders)
         RechtecktascheReplacer(pocket, context).Replace(t);
         EXPECT_EQ(c.second, t.bytes()) << c.first;
     }
+}
+
+// Pocket, cut-out, macro and board frame on a board with edge stop offsets 3 in X and 7 in Y: every "F" and
+// "ABS" value is its plain value plus the offset of its own axis; the frame's edge stop is the workpiece's.
+TEST_F(NCSectionWritersTest, PocketCutOutMacroAndFramePlaceholdersWithEdgeStopOffsets)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    const auto place = [&](NCBearbeitung& m) {
+        m.SetWorkpiece(board.get());
+        m.ComputeGeometry(tmpl);
+        m.SetEdgeStopX(3);
+        m.SetEdgeStopY(7);
+    };
+
+    NCRechtecktaschenDaten data;
+    data.Laenge = 100;
+    data.Breite = 40;
+    NCRechtecktasche pocket(WorldPt(300, 200), data);
+    place(pocket);
+    TXString p = "[?MITTEX] [?MITTEY] [?FMITTEX] [?FMITTEY] [?ABSMIDDLEX] [?ABSMIDDLEY]|"
+                 "[?PT1X] [?PT1Y] [?PT3X] [?PT3Y]|[?FPT1X] [?FPT1Y] [?FPT2X] [?FPT2Y] [?FPT3X] [?FPT3Y] [?FPT4X] [?FPT4Y]|"
+                 "[?ABSPT2X] [?ABSPT2Y] [?ABSPT4X] [?ABSPT4Y]|[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+    RechtecktascheReplacer(pocket, context).Replace(p);
+    EXPECT_EQ("350.00 200.00 353.00 207.00 353.00 207.00|300.00 180.00 400.00 220.00|"
+              "303.00 187.00 403.00 187.00 403.00 227.00 303.00 227.00|403.00 187.00 303.00 227.00|3.00 7.00",
+              p.bytes());
+
+    NCAusklinkung cutOut(500, 0, 500, 0, 600, 0, 600, 50, 500, 50, 0);
+    place(cutOut);
+    TXString a = "[?PT2X] [?PT2Y]|[?FPT1X] [?FPT1Y] [?FPT2X] [?FPT2Y] [?FPT3X] [?FPT3Y] [?FPT4X] [?FPT4Y]|"
+                 "[?ABSPT3X] [?ABSPT3Y]|[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+    AusklinkungReplacer(cutOut, context).Replace(a);
+    EXPECT_EQ("1100.00 0.00|503.00 7.00 1103.00 7.00 1103.00 57.00 1003.00 57.00|1103.00 57.00|3.00 7.00", a.bytes());
+
+    NCMaschinenMakro macro(400, 200, 50, 20, "MAC", 0, std::array<TXString, 5>{"p1", "p2", "p3", "p4", "p5"},
+                           std::array<TXString, 5>{"n1", "n2", "n3", "n4", "n5"}, 0, 50, 20);
+    place(macro);
+    TXString m = "[?X] [?Y] [?FX] [?FY] [?ABSX] [?ABSY]|[?MITTEX] [?MITTEY] [?FMITTEX] [?FMITTEY] [?ABSMIDDLEX] "
+                 "[?ABSMIDDLEY]|[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+    MaschinenMakroReplacer(macro, context).Replace(m);
+    EXPECT_EQ("400.00 200.00 403.00 207.00 403.00 207.00|425.00 210.00 428.00 217.00 428.00 217.00|3.00 7.00",
+              m.bytes());
+
+    board->PrepareForExport(tmpl);
+    NCPositionsrahmen frame(10, 10, 590, 390, "Frame");
+    place(frame);
+    TXString f = "[?X] [?Y] [?XE] [?YE] [?FX] [?FY] [?FXE] [?FYE] [?ABSX] [?ABSY] [?ABSXE] [?ABSYE]|"
+                 "[?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y]";
+    PositionsRahmenReplacer(frame, context).Replace(f);
+    // The workpiece's edge stop: its left and front edges, 1 and 4.
+    EXPECT_EQ("10.00 10.00 590.00 390.00 13.00 17.00 593.00 397.00 13.00 17.00 593.00 397.00|1.00 4.00", f.bytes());
 }
 
 TEST_F(NCSectionWritersTest, ThePositionFramesPartNameIsSpelledOutInAscii)

@@ -218,8 +218,10 @@ bool NCMachineTemplate::WriteVerticalCentrePunch(const NCBohrBearbeitung& punch,
     TXString text = GetSectionText("ANKOERNUNG_VERT");
     if (text.IsEmpty())
         LogRequiredSection("ANKOERNUNG_VERT");
-    // A missing punch tool logs its own warning and the text is written all the same.
+    // A missing punch tool is only warned of, naming the section, and the text is written all the same.
     const TXString toolId = LookUpTool(fTools.get(), punch.GetDiameter(), kToolVerticalPunch);
+    if (IsNoTool(toolId))
+        LogMissingToolWarning(punch.GetDiameter(), "ANKOERNUNG_VERT");
     if (text.IsEmpty())
         return false;
     StandardAnkoernungReplacer replacer(punch, toolId, MakeReplacerContext());
@@ -238,6 +240,8 @@ bool NCMachineTemplate::WriteHorizontalCentrePunch(const NCAbstrakteHorizontaleB
     if (angled && HasSection("ANKOERNUNG_HORIZONTAL_WINKEL"))
         text = GetSectionText("ANKOERNUNG_HORIZONTAL_WINKEL");
     const TXString toolId = LookUpTool(fTools.get(), punch.GetDiameter(), kToolHorizontalPunch);
+    if (IsNoTool(toolId))
+        LogMissingToolWarning(punch.GetDiameter(), "ANKOERNUNG_HORIZONTAL");
     const TXString side = SideSuffix(punch.GetSurface());
     if (!side.IsEmpty()) {
         if (angled && HasSection("ANKOERNUNG_HOR_" + side + "_WINKEL"))
