@@ -267,4 +267,78 @@ TEST_F(BoardPartBuilderTest, RemarkOperationsKeepTheField)
     EXPECT_EQ(255u, builder.GetTemplate().GetPartReferenceText().bytes().size());
 }
 
+
+
+// A board of 19 between two faces of four corners each, as the builder's twelve edges hold it.
+BoxBody BoardOf(const std::array<WorldPt3, 4>& face, const std::array<WorldPt3, 4>& other)
+{
+    BoxBody body;
+    for (int i = 0; i < 4; ++i) {
+        body.SetEdgeLine(i, EdgeLine3D(face[size_t(i)], face[size_t((i + 1) % 4)]));
+        body.SetEdgeLine(4 + i, EdgeLine3D(other[size_t(i)], other[size_t((i + 1) % 4)]));
+        body.SetEdgeLine(8 + i, EdgeLine3D(face[size_t(i)], other[size_t(i)]));
+    }
+    return body;
+}
+
+std::string Bands(const CuttingListInfo& r)
+{
+    std::string s;
+    for (int e = 1; e <= 4; ++e)
+        s += (e > 1 ? "/" : "") + std::string(r.GetEdge(e).c_str()) + (r.GetEdgeThickness(e) > 0 ? "" : "-");
+    return s;
+}
+
+TEST(MitredEdgesTest, OnlyTheMitredEdgesLoseTheirBands)
+{
+    // Corners (x, y) of a face in a plane of z, or in a plane turned about y by the given angle.
+    const auto face = [](double x0, double x1, double y0, double y1, double z, double turn = 0) {
+        const auto p = [&](double x, double y) {
+            return WorldPt3(x * std::cos(turn) + z * std::sin(turn), y, -x * std::sin(turn) + z * std::cos(turn));
+        };
+        return std::array<WorldPt3, 4>{p(x0, y0), p(x1, y0), p(x1, y1), p(x0, y1)};
+    };
+    const double turned = 60 * kPi / 180;
+    const struct {
+        const char* what;
+        int16_t kind;
+        double length, width;
+        BoxBody body;
+        const char* bands;
+    } cases[] = {
+        // A leaf seen from the front: 1 its right edge, 2 its left, 3 its top, 4 its bottom.
+        {"leaf mitred along its left edge and its top", 3, 716, 500,
+         BoardOf(face(0, 500, 0, 716, 0), face(19, 500, 0, 697, -19)), "KA1/-/-/KA1"},
+        {"leaf mitred along its right edge", 3, 716, 500,
+         BoardOf(face(0, 500, 0, 716, 0), face(0, 481, 0, 716, -19)), "-/KA1/KA1/KA1"},
+        {"leaf mitred all round", 3, 716, 500,
+         BoardOf(face(0, 500, 0, 716, 0), face(19, 481, 19, 697, -19)), "-/-/-/-"},
+        // A corner unit's slanted leaf, turned in plan, mitred along one upright edge against the carcass.
+        {"slanted leaf mitred along one upright edge", 3, 716, 438.5,
+         BoardOf(face(0, 438.5, 0, 716, 0, turned), face(19, 438.5, 0, 716, -19, turned)), "-/KA1/KA1/KA1"},
+        // The cornice's top scribe, 600 long, its ends 3 (left) and 4 (right), mitred at its left end only.
+        {"top scribe mitred at its left end", 35, 600, 80,
+         BoardOf(face(0, 600, 640, 720, 0), face(19, 600, 640, 720, 19)), "KA1/KA1/-/KA1"},
+        {"top scribe mitred at both ends", 35, 600, 80,
+         BoardOf(face(0, 600, 640, 720, 0), face(19, 581, 640, 720, 19)), "KA1/KA1/-/-"},
+        // A side cornice running back from the front, mitred at its front end (3) against the top scribe.
+        {"side cornice mitred at its front end", 48, 350, 80,
+         BoardOf({WorldPt3(0, 640, 0), WorldPt3(0, 640, 350), WorldPt3(0, 720, 350), WorldPt3(0, 720, 0)},
+                 {WorldPt3(19, 640, 19), WorldPt3(19, 640, 350), WorldPt3(19, 720, 350), WorldPt3(19, 720, 19)}),
+         "KA1/KA1/-/KA1"},
+    };
+    for (const auto& c : cases) {
+        CuttingListInfo record;
+        record.SetPartType(c.kind);
+        record.SetLength(c.length);
+        record.SetWidth(c.width);
+        record.SetThickness(19);
+        for (int e = 1; e <= 4; ++e)
+            record.SetEdge(e, "KA1");
+        record.SetEdgeThicknesses(1, 1, 1, 1);
+        BoardPartBuilder::LeaveMitresUnbanded(record, c.body, 0);
+        EXPECT_EQ(c.bands, Bands(record)) << c.what;
+    }
+}
+
 }  // namespace

@@ -526,3 +526,31 @@ TEST_F(KitchenWorkshopNCTest, TheWorktopProgramCutsTheSinkThroughTheWorktopWhere
     for (const auto& c : measures)
         EXPECT_NEAR(c.expected, c.got, 1e-6) << "the sink's hole " << c.what << "\n" << p.text;
 }
+
+// The corner kitchen's scribes and cornice pieces, laid across their length in their programs (x their width),
+// band the edges their cutting-list rows band (KA1/KA1//: the two along the length), never their ends, where
+// the cornice's pieces are mitred.
+TEST(CornerScribesNCTest, ScribesAndCornicePiecesAreBandedAlongTheirLength)
+{
+    const auto cabinets = ProgramsByUnit(FixtureFolder("Corner") / "NC" / "Corner");
+    ASSERT_FALSE(cabinets.empty()) << FixtureReport("Corner");
+    static const std::regex edges("\\(EDGES LEFT=(\\S*) RIGHT=(\\S*) FRONT=(\\S*) BACK=(\\S*)\\)");
+    int seen = 0;
+    for (const char* cabinet : {"Wall cornice", "Wall left and top", "Wall right 40"}) {
+        const auto c = cabinets.find(cabinet);
+        ASSERT_NE(c, cabinets.end()) << cabinet;
+        for (const Program& p : c->second) {
+            if (p.file.find("Blende-") == std::string::npos && p.file.find("Kranzblende") == std::string::npos)
+                continue;
+            ++seen;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(p.text, m, edges)) << p.Name();
+            EXPECT_LT(p.x, p.y) << p.Name();
+            EXPECT_EQ("EB-EI EB-EI  ", std::string(m[1]) + " " + std::string(m[2]) + " " + std::string(m[3]) + " " +
+                                           std::string(m[4]))
+                << p.Name() << ": " << m[0];
+        }
+    }
+    // The top scribe and the two side pieces of the cornice, the left and top scribes, the right scribe.
+    EXPECT_EQ(6, seen);
+}

@@ -14,12 +14,7 @@ namespace {
 // (kitchen, check) -> the fault it finds.
 const std::map<std::pair<std::string, std::string>, const char*>& Open()
 {
-    static const std::map<std::pair<std::string, std::string>, const char*> open = {
-        {{"Corner", "MitredEdgeCarriesNoBand"},
-         "the corner door's leaf and the wall cornice's boards, mitred in the drawing and cut so by their programs, "
-         "still band their mitred edges in their lists and programs: the builder leaves unbanded only a door mitred "
-         "all round and the mitred ends it finds on a carcass board's body"},
-    };
+    static const std::map<std::pair<std::string, std::string>, const char*> open = {};
     return open;
 }
 

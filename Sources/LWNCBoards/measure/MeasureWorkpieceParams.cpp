@@ -104,16 +104,21 @@ std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
             std::swap(i[0], i[1]);
         return i;
     }
-    if (In(k, {6, 29, 53}) || k == 35)
+    if (In(k, {6, 29, 53}))
         return {pick(r, 3, 2), pick(r, 2, 3), 1, 0};
+    // A scribe's and a cornice side's edges as the lists number them (1 and 2 along the listed length): the
+    // board is laid across its length, so these take the sides along y, the ends the sides along x. A top
+    // scribe mitred at its ends (position code 4) is laid from its right end.
+    if (k == 35)
+        return {pick(r, 1, 0), pick(r, 0, 1), pick(e.positionCode == 4, 2, 3), pick(e.positionCode == 4, 3, 2)};
+    if (k == 48 || k == 49)
+        return {pick(r, 2, 3), pick(r, 3, 2), 0, 1};
     if (In(k, {7, 37, 38, 39, 40})) {
         const bool b = In(k, {37, 39, 40}) != r;
         return {pick(b, 2, 3), pick(b, 3, 2), 0, 1};
     }
-    if (k == 9 || k == 34) {
-        const bool b = (k == 34) != r;
-        return {pick(b, 3, 2), pick(b, 2, 3), 0, 1};
-    }
+    if (k == 9 || k == 34)
+        return {pick(r, 0, 1), pick(r, 1, 0), 3, 2};
     if (In(k, {11, 17, 19, 20, 25, 27, 42})) {
         const bool p = k != 20 && ((k == 11 || k == 19 || (k == 17 && pv == 2)) != r);
         const bool f = (k == 17 && pv == 3) || In(k, {25, 27, 42});

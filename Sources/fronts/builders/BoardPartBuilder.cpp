@@ -1,5 +1,6 @@
 #include "fronts/builders/BoardPartBuilder.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -54,6 +55,7 @@ constexpr double kPointTolerance = 1e-7;
 constexpr double kMitreTolerance = 0.01;
 constexpr double kHalfPi = 3.14159265358979323846 / 2;
 constexpr int16_t kAdditionRemark = 23156;
+constexpr int kDoorKind = 3, kLeftScribeKind = 9, kRightScribeKind = 34, kTopScribeKind = 35;
 constexpr int16_t kRemarkList = 12020;
 constexpr size_t kRemarkLimit = 255;
 
@@ -142,58 +144,104 @@ BoardPartBuilder::MitredEnds BoardPartBuilder::FindMitredEnds(const BoxBody& bod
     }
     if (points.empty() || thickness <= 0)
         return out;
-    const auto at = [](const WorldPt3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
-    double lo[3], hi[3];
-    for (int a = 0; a < 3; ++a) {
-        lo[a] = hi[a] = at(points[0], a);
-        for (const WorldPt3& p : points) {
-            lo[a] = std::fmin(lo[a], at(p, a));
-            hi[a] = std::fmax(hi[a], at(p, a));
+    // The board's own axes: the drawing's, or those turned about one of them by the direction of one of its
+    // edges (a door on a corner unit's slanted front), the first in which it is a board of its thickness.
+    std::vector<std::array<WorldPt3, 3>> frames = {{WorldPt3(1, 0, 0), WorldPt3(0, 1, 0), WorldPt3(0, 0, 1)}};
+    for (size_t i = 0; i + 1 < points.size(); i += 2) {
+        const WorldPt3 d = Sub(points[i + 1], points[i]);
+        for (int about = 0; about < 3; ++about) {
+            const double c[3] = {d.x, d.y, d.z};
+            const int u = (about + 1) % 3, v = (about + 2) % 3;
+            if (std::fabs(c[about]) > kMitreTolerance || std::hypot(c[u], c[v]) < 1)
+                continue;
+            // Turned by less than half a right angle, so that each axis stays nearest the one it came from.
+            double angle = std::atan2(c[v], c[u]);
+            angle -= kHalfPi * std::round(angle / kHalfPi);
+            if (std::fabs(angle) < 1e-9)
+                continue;
+            std::array<WorldPt3, 3> f;
+            double ax[3][3] = {};
+            ax[about][about] = 1;
+            ax[u][u] = std::cos(angle), ax[u][v] = std::sin(angle);
+            ax[v][u] = -std::sin(angle), ax[v][v] = std::cos(angle);
+            for (int a = 0; a < 3; ++a)
+                f[size_t(a)] = WorldPt3(ax[a][0], ax[a][1], ax[a][2]);
+            frames.push_back(f);
         }
     }
-    int t = 0;
-    for (int a = 1; a < 3; ++a)
-        if (hi[a] - lo[a] < hi[t] - lo[t])
-            t = a;
-    // A board laid square to the axes, its faces across its thickness.
-    if (std::fabs(hi[t] - lo[t] - thickness) > kMitreTolerance)
-        return out;
-    out.thicknessAxis = t;
-    for (int a = 0; a < 3; ++a)
-        out.extent[a] = hi[a] - lo[a];
-    for (int a = 0; a < 3; ++a) {
-        if (a == t)
-            continue;
-        // Each face's reach along the axis: a mitre stops one face short of the other by its neighbour's
-        // thickness (its own at 45 degrees); a shallower bevel, by less than half its own, keeps a band.
-        double faceLo[2] = {hi[a], hi[a]}, faceHi[2] = {lo[a], lo[a]};
-        for (const WorldPt3& p : points) {
-            const int face = std::fabs(at(p, t) - lo[t]) <= kMitreTolerance   ? 0
-                             : std::fabs(at(p, t) - hi[t]) <= kMitreTolerance ? 1
-                                                                               : -1;
-            if (face < 0)
-                continue;
-            faceLo[face] = std::fmin(faceLo[face], at(p, a));
-            faceHi[face] = std::fmax(faceHi[face], at(p, a));
+    for (const std::array<WorldPt3, 3>& frame : frames) {
+        const auto at = [&](const WorldPt3& p, int axis) { return Dot(p, frame[size_t(axis)]); };
+        double lo[3], hi[3];
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = hi[a] = at(points[0], a);
+            for (const WorldPt3& p : points) {
+                lo[a] = std::fmin(lo[a], at(p, a));
+                hi[a] = std::fmax(hi[a], at(p, a));
+            }
         }
-        out.low[a] = std::fabs(faceLo[0] - faceLo[1]) > thickness / 2;
-        out.high[a] = std::fabs(faceHi[0] - faceHi[1]) > thickness / 2;
+        int t = 0;
+        for (int a = 1; a < 3; ++a)
+            if (hi[a] - lo[a] < hi[t] - lo[t])
+                t = a;
+        // A board laid square to these axes, its faces across its thickness.
+        if (std::fabs(hi[t] - lo[t] - thickness) > kMitreTolerance)
+            continue;
+        out.thicknessAxis = t;
+        for (int a = 0; a < 3; ++a)
+            out.extent[a] = hi[a] - lo[a];
+        for (int a = 0; a < 3; ++a) {
+            if (a == t)
+                continue;
+            // Each face's reach along the axis: a mitre stops one face short of the other by its neighbour's
+            // thickness (its own at 45 degrees); a shallower bevel, by less than half its own, keeps a band.
+            double faceLo[2] = {hi[a], hi[a]}, faceHi[2] = {lo[a], lo[a]};
+            for (const WorldPt3& p : points) {
+                const int face = std::fabs(at(p, t) - lo[t]) <= kMitreTolerance   ? 0
+                                 : std::fabs(at(p, t) - hi[t]) <= kMitreTolerance ? 1
+                                                                                   : -1;
+                if (face < 0)
+                    continue;
+                faceLo[face] = std::fmin(faceLo[face], at(p, a));
+                faceHi[face] = std::fmax(faceHi[face], at(p, a));
+            }
+            out.low[a] = std::fabs(faceLo[0] - faceLo[1]) > thickness / 2;
+            out.high[a] = std::fabs(faceHi[0] - faceHi[1]) > thickness / 2;
+        }
+        return out;
     }
     return out;
 }
 
-void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind)
+void BoardPartBuilder::LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind, bool flap)
 {
     const MitredEnds m = FindMitredEnds(piece, record.GetThickness());
-    if (m.thicknessAxis == 2) {
-        // A board seen from the front (a door): mitred all round against the carcass.
+    if (m.thicknessAxis < 0)
+        return;
+    const int kind = record.GetPartType();
+    if (kind == kDoorKind && !flap && outlineKind == 0 && m.thicknessAxis != 1) {
+        // A leaf of a unit drawn in plan, upright: its edges by their place in the front, as its program
+        // bands them: 1 its right, 2 its left, 3 its top, 4 its bottom.
+        const int across = m.thicknessAxis == 0 ? 2 : 0;
+        const int edges[2][2] = {{2, 1}, {4, 3}};
+        for (int e = 0; e < 2; ++e) {
+            const int axis = e == 0 ? across : 1;
+            if (m.low[axis])
+                ClearBand(record, edges[e][0]);
+            if (m.high[axis])
+                ClearBand(record, edges[e][1]);
+        }
+        return;
+    }
+    const bool scribe = kind == kLeftScribeKind || kind == kRightScribeKind || kind == kTopScribeKind;
+    if (m.thicknessAxis == 2 && !(scribe && outlineKind == 0)) {
+        // Another board seen from the front: mitred all round against the carcass.
         if (m.low[0] && m.high[0] && m.low[1] && m.high[1])
             for (int edge = 1; edge <= 4; ++edge)
                 ClearBand(record, edge);
-    } else if (m.thicknessAxis >= 0 && outlineKind != 2) {
-        // A carcass board, a drawer's or a plinth's piece (a unit drawn from the side lays its depth along x):
-        // edges 1 and 2 run along its listed length, the second at the smaller end across it (the front of a
-        // bottom or a side), edges 3 and 4 are the length's ends.
+    } else if (outlineKind != 2) {
+        // A carcass board, a drawer's or a plinth's piece, a scribe (a unit drawn from the side lays its depth
+        // along x): edges 1 and 2 run along its listed length, the second at the smaller end across it (the
+        // front of a bottom or a side, the left or the bottom of a scribe), edges 3 and 4 are the length's ends.
         const int a = (m.thicknessAxis + 1) % 3, b = (m.thicknessAxis + 2) % 3;
         const double length = ListedSizesOfRecord(record).lengthBase;
         const int along = std::fabs(m.extent[a] - length) <= std::fabs(m.extent[b] - length) ? a : b;
@@ -426,6 +474,14 @@ void BoardPartBuilder::ComputeFrame(const BoxBody& body)
     fFrame.planeFlag = 0;
 }
 
+bool BoardPartBuilder::IsFlap(const CuttingListInfo& record) const
+{
+    const FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+    const FrontNode* node = model ? model->FindNode(record.GetPartReferenceNumber()) : nullptr;
+    const char variant = node ? node->Door().GetHingeSide() : 0;
+    return variant == 'o' || variant == 'u';
+}
+
 void BoardPartBuilder::ComputePartAxes(const BoxBody& body, int outlineKind, CuttingListInfo& record) const
 {
     if (fXEdge == kNoEdge || fYEdge == kNoEdge)
@@ -448,10 +504,7 @@ void BoardPartBuilder::ComputePartAxes(const BoxBody& body, int outlineKind, Cut
         keepY = ZeroComponents(Y) >= ZeroComponents(X);
     if (type == 3 || type == 16) {
         // A flap (hinged at its top or bottom, variant 'o' or 'u') runs across: its length lies along -x.
-        const FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
-        const FrontNode* node = model ? model->FindNode(record.GetPartReferenceNumber()) : nullptr;
-        const char variant = node ? node->Door().GetHingeSide() : 0;
-        if (variant == 'o' || variant == 'u') {
+        if (IsFlap(record)) {
             if (outlineKind != 2)
                 X = WorldPt3(-1, 0, 0);
         } else if (outlineKind != 0) {
@@ -770,7 +823,7 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 FillRecord(record, i, n, outlineKind);
                 // A mitre takes no band: it closes on its neighbour's (read from the whole record, whose
                 // listed length the edges are numbered by).
-                LeaveMitresUnbanded(record, piece, outlineKind);
+                LeaveMitresUnbanded(record, piece, outlineKind, record.GetPartType() == kDoorKind && IsFlap(record));
                 // The piece is on its group's board of its own thickness, not on its entry's board.
                 if (!fCustomPart)
                     ChooseDrawnPartBoard(record, ListedThicknessOfRecord(record));

@@ -126,18 +126,20 @@ public:
                                    const BoundaryKinds& kinds, const BoundaryThicknesses& thicknesses,
                                    int32_t positionCode);
     // The ends of a board that a mitre takes in, along each body axis (x, y, z) at its smaller and its larger
-    // end: there one face stops short of the other by more than half the thickness. No axis of thickness (-1)
-    // for a board not laid square to the axes.
+    // end: there one face stops short of the other by more than half the thickness. A board turned about one
+    // axis (a slanted leaf) is read along its own axes, each the turned body axis nearest it. No axis of
+    // thickness (-1) for a board laid square to neither.
     struct MitredEnds {
         int thicknessAxis = -1;
         bool low[3] = {}, high[3] = {};
         double extent[3] = {};
     };
     static MitredEnds FindMitredEnds(const BoxBody& body, double thickness);
-    // The record's bands off the edges its piece is mitred on: a front-view board's four when it is mitred
-    // all round, another board's mitred edges and ends (but of a unit drawn from the side), by the listed length
-    // the record's edges are numbered along.
-    static void LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind);
+    // The record's bands off the edges its piece is mitred on (but of a unit drawn from the side): an upright
+    // leaf's by their place in the front (not a flap's), another front-view board's four when it is mitred all
+    // round, a scribe's and another board's mitred edges and ends by the listed length the record's edges are
+    // numbered along.
+    static void LeaveMitresUnbanded(CuttingListInfo& record, const BoxBody& piece, int outlineKind, bool flap = false);
     // Whether that side code with that outline kind takes layout B.
     static bool UsesLayoutB(int sideCode, int outlineKind);
 
@@ -157,6 +159,8 @@ private:
                           const BoundaryThicknesses& thicknesses, int sideCode, int32_t positionCode, bool layoutB);
     void ApplyTextureAngles();
     void ComputePartAxes(const BoxBody& body, int outlineKind, CuttingListInfo& record) const;
+    // Whether the record's door is hinged at its top or bottom.
+    bool IsFlap(const CuttingListInfo& record) const;
     void ComputeFrame(const BoxBody& body);
     void DeriveSideReductionShape(const BoundaryThicknesses& t);
     MCObjectHandle BuildPiece(BoxBody& body, int i, int n, int outlineKind, int sideCode, bool layoutB);

@@ -175,7 +175,20 @@ TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
         {{3, false, 'o'}, {3, 2, 0, 1}},
         {{7, false}, {3, 2, 0, 1}},
         {{37, false}, {2, 3, 0, 1}},
-        {{34, true}, {2, 3, 0, 1}},
+        // The scribes and the cornice's side pieces as the lists number their edges: 1 and 2 along the
+        // listed length, 3 and 4 its ends. A side scribe stands along its upright sides (1 its right, 2 its
+        // left; 3 its bottom, 4 its top); a side cornice runs back (3 its front end, 4 its back end; 1 its top,
+        // 2 its bottom); a top scribe runs across (1 its top, 2 its bottom; 3 its left end, 4 its right end),
+        // the mitred one (position code 4) from its right end.
+        {{9, false}, {1, 0, 3, 2}},
+        {{34, false}, {1, 0, 3, 2}},
+        {{34, true}, {0, 1, 3, 2}},
+        {{48, false}, {3, 2, 0, 1}},
+        {{49, false}, {3, 2, 0, 1}},
+        {{49, true}, {2, 3, 0, 1}},
+        {{35, false, 'l', 0, 0}, {0, 1, 3, 2}},
+        {{35, false, 'l', 0, 4}, {0, 1, 2, 3}},
+        {{35, true, 'l', 0, 4}, {1, 0, 2, 3}},
         {{17, false, 'l', 2}, {2, 3, 1, 0}},
         {{17, false, 'l', 3}, {3, 2, 0, 1}},
         {{20, true}, {2, 3, 0, 1}},
