@@ -236,6 +236,36 @@ TEST_F(FittingsDrawersTest, BothLeavesOfAPairOfDoorsTakeTheFirstHandlesOffsets)
     EXPECT_EQ(ellipses[0].rect.bottom, ellipses[1].rect.bottom);
 }
 
+// A pair of doors locked where the leaves meet: each leaf's escutcheon sits its lock distance in from the
+// meeting edge of its own half, as the lock is built, not in the middle of the leaf.
+TEST_F(FittingsDrawersTest, APairOfDoorsLockSitsAtTheMeetingEdgeOfItsLeaf)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    FrontElement& door = root->GetDoor();
+    door.SetState(2);
+    door.SetGap(4, 4);  // the halves run 0-298 and 302-600
+    door.SetLockPosition(10, 0);  // the inner edge, half way up
+    const struct {
+        const char* name;
+        int32_t lockId;
+        int left;
+    } cases[] = {
+        {"first leaf: 50 in from its right edge", 0, 298 - 50 - 36},
+        {"second leaf: 50 in from its left edge", 987654321, 302 + 50},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Fittings().Clear();
+        FittingRecord lock = Record(MakeTag('S', 'H', 'K', 'A'), k.lockId, ' ', 36);
+        lock.SetD4(50);
+        lock.SetFirstAccessoryId("NoSuchEscutcheon");
+        Fittings().Add(lock);
+        const auto ellipses = OfKind(Layers(root, kLayerHandles), DrawOp::EKind::Ellipse);
+        ASSERT_EQ(1u, ellipses.size());
+        EXPECT_EQ((ui::Rect{k.left, 632, k.left + 36, 668}), ellipses[0].rect) << Describe(ellipses);
+    }
+}
+
 TEST_F(FittingsDrawersTest, RunnerLinesBesideADrawer)
 {
     FrontNode* root = MakeFrontRoot(600, 700, 'H');

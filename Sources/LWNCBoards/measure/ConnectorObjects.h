@@ -23,6 +23,10 @@ struct ConnectorObjectValues {
     bool showDistanceX = false;
     double distanceX = 0;
     bool showDistanceY = false;
+    // The y dimension takes the board's next running offset, below for a connector in the board's first
+    // half (twice its x short of the board's length), above otherwise.
+    bool staggerY = false;
+    double twiceX = 0, boardLength = 0;
     bool positionClass = false;
     TXString article, boltArticle;
 };

@@ -90,6 +90,8 @@ MCObjectHandle CreateConnectorObject(MeasureKM& m, const ConnectorObjectValues& 
     }
     if (v.showDistanceY)
         connector.SetBool(m.LegacyPartLayout ? "AbstandYBemassung" : "AbstandYEinblenden", true);
+    if (v.staggerY && m.CurrentBoard)
+        connector.StaggerDimensionDistance(*m.CurrentBoard, v.twiceX, v.boardLength, m.TextSize);
     if (v.positionClass) {
         connector.SetText("KlasseBemassungXY", m.LegacyPartLayout ? "Benutzerdefiniert" : "User-defined");
         connector.SetText("KlasseBemassungXYBD", m.BeschlagPosClass);

@@ -451,8 +451,10 @@ void PartitionJoint::Place(const FittingContact& c, const FrontNode& node, const
                     handler.SetShowDistanceX(true);
                     handler.SetDistanceX(m.TextSize * 2 * n);
                 }
-                if (showY)
+                if (showY) {
                     handler.SetBool(m.LegacyPartLayout ? "AbstandYBemassung" : "AbstandYEinblenden", true);
+                    handler.StaggerDimensionDistance(board, 2 * p.x, std::fabs(m.BoardSize.x), m.TextSize);
+                }
                 handler.ResetObject();
             }
         } else if (boltHole) {
@@ -478,6 +480,9 @@ void PartitionJoint::Place(const FittingContact& c, const FrontNode& node, const
             values.showDistanceX = showX;
             values.distanceX = m.TextSize * 2 * n;
             values.showDistanceY = showY;
+            values.staggerY = showY;
+            values.twiceX = 2 * p.x;
+            values.boardLength = std::fabs(m.BoardSize.x);
             values.positionClass = m.BohrungMass;
             values.article = fitting.GetArticleId();
             values.boltArticle = c.Companion ? c.Companion->GetArticleId() : TXString();

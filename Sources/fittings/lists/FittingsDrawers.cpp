@@ -314,7 +314,8 @@ void GriffeDrawer::DrawLock(FrontNode* node, const FrontElement& e, const FrontR
     const bool twoLeaves = node->HasDoor() && node->IsDoorState2();
     const bool secondLeaf = fLockId >= BaenderDrawer::kSecondLeafOffset;
     const FrontRect r = twoLeaves ? HalfRect(leaf, e.GetGap(4), secondLeaf) : leaf;
-    int type = e.GetLockPositionType(0, 0, false, false);
+    // A pair's lock reads its edge letters on its own leaf: the inner edge is the right one of the first leaf.
+    int type = e.GetLockPositionType(0, twoLeaves ? (secondLeaf ? 4 : 3) : 0, false, false);
     if (drawer) {
         type = type == 6 ? 7 : type == 17 ? 3 : type == 18 ? 0 : type;
     } else {

@@ -659,6 +659,69 @@ TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)
     EXPECT_TRUE(connectors().empty());
 }
 
+// With dimensions on, each connector whose height is new on the partition shows its y dimension, placed at
+// the board's running offsets: below for a connector in the front half, above for one in the back half.
+TEST_F(PartitionJointsTest, ConnectorsYDimensionsTakeTheBoardsRunningOffsets)
+{
+    const FittingRecord bolt = Bolt();
+    fMeasure.BohrungMass = true;
+    fMeasure.TextSize = 3;
+    fBoard.SetDimensionOffsetLow(-10);
+    fBoard.SetDimensionOffsetHigh(10);
+    for (char side : {'L', 'l'}) {
+        const FittingRecord connector = Cam(side);
+        fMeasure.AddFittingContact(connector, WorldPt(0, 0), WorldPt(0, 0), &bolt, nullptr, nullptr, 0, 0, 0, 0, 0,
+                                   "Partition", 0);
+    }
+    // The aspect hands the partition each end's record in turn.
+    for (char side : {'L', 'l'}) {
+        const FittingRecord connector = Cam(side);
+        fMeasure.DrillPartitionJoints(&connector);
+    }
+    struct Dimension {
+        double x, y;
+        bool shown;
+        double distance;
+    };
+    std::vector<Dimension> made;
+    for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+         m = Host().Document().NextObject(m)) {
+        PIOBaseHandler h(m);
+        made.push_back({h.GetInsertionPoint().x, h.GetInsertionPoint().y, h.GetBool("AbstandYEinblenden"),
+                        h.GetReal("AbstandY")});
+    }
+    ASSERT_EQ(4u, made.size());
+    // Lower end at 24 (x 40, then 460), upper end at 676 (x 40, then 460).
+    EXPECT_TRUE(made[0].shown);
+    EXPECT_DOUBLE_EQ(-10, made[0].distance) << "x 40 lies in the front half";
+    EXPECT_FALSE(made[1].shown) << "24 is dimensioned already";
+    EXPECT_TRUE(made[2].shown);
+    EXPECT_DOUBLE_EQ(-16, made[2].distance) << "the next offset below";
+    EXPECT_FALSE(made[3].shown);
+    EXPECT_DOUBLE_EQ(-22, fBoard.GetDimensionOffsetLow());
+    EXPECT_DOUBLE_EQ(10, fBoard.GetDimensionOffsetHigh());
+
+    // Pins into the lower end standing on the bottom: the first of the row shows its y dimension; it lies in
+    // the back half here, so it takes the offset above.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord other;
+    fMeasure.SetCurrentPart(&other, 2);
+    fMeasure.FittingContacts.clear();
+    fBoard.DimensionedYCount = 0;
+    fMeasure.PartitionLowerTermination = 1;
+    fNode.SetKBUFlag(true);
+    fPin.SetPositionsText("300 -40");
+    Register('L');
+    fPin.SetSide('L');
+    fMeasure.DrillPartitionJoints(&fPin);
+    std::vector<double> distances;
+    for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+         m = Host().Document().NextObject(m))
+        distances.push_back(PIOBaseHandler(m).GetReal("AbstandY"));
+    EXPECT_EQ((std::vector<double>{10, 0}), distances) << "x 300, then x 460 at the same height";
+    EXPECT_DOUBLE_EQ(16, fBoard.GetDimensionOffsetHigh());
+}
+
 
 // An end's Z measure says where across the partition its connectors sit; an end whose entry was never set
 // (code 'x', as a front design may store it) has them in the board's middle, not in its face. The second
