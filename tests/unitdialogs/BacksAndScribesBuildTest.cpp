@@ -365,7 +365,8 @@ struct BackJoint {
 
 TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndTheEdgePutThem)
 {
-    auto layout = [this](const BackJoint& j, bool socket = false, int mode = 0) {
+    // `drawn`, when given, receives the cabinet group the objects were placed in.
+    auto layout = [this](const BackJoint& j, bool socket = false, int mode = 0, CADObject* drawn = nullptr) {
         CabinetUnit unit;
         Extended2DPoly outline = FrontOutline(unit);
         unit.SetRotationModeForTesting(mode);
@@ -405,6 +406,8 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         std::vector<MachiningRecord> records;
         int loci = 0;
         Walk(cabinet.GetHandle(), records, loci);
+        if (drawn)
+            *drawn = cabinet;
         return records;
     };
     auto of = [](const std::vector<MachiningRecord>& records, int16_t kind) {
@@ -430,6 +433,15 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         {{4, 'o', 'i', 'X'}, "[-1 0 0|0 0 -1|0 -1 0] (563.75 552 129)", "[-1 0 0|0 1 0|0 0 -1] (571 555 129)"},
         {{4, 'b', 'i', 'X'}, "[0 0 1|-1 0 0|0 -1 0] (129 552 36.25)", "[0 0 1|0 1 0|-1 0 0] (129 555 29)"},
         {{4, 'n', 'a', 'S'}, "[1 0 0|0 1 0|0 0 1] (10 557 129)", "[1 0 0|0 1 0|0 0 1] (29 557 129)"},
+        // Rebated, right edge: the mirror of the left, the housing on the side's inner face at 581.
+        {{2, 'o', 'i', 'X'}, "[0 -1 0|0 0 1|-1 0 0] (581 552.75 109)", "[0 -1 0|1 0 0|0 0 1] (584 560 109)"},
+        // A type-D or -P connector keeps the housing on the bolt: into the side 3 off its inner face, or
+        // free-standing 3 into the back's thickness.
+        {{2, 'n', 'i', 'D'}, "[0 -1 0|1 0 0|0 0 1] (16 560 109)", "[0 -1 0|1 0 0|0 0 1] (16 560 109)"},
+        {{4, 'n', 'i', 'P'}, "[1 0 0|0 1 0|0 0 1] (29 555 129)", "[1 0 0|0 1 0|0 0 1] (29 555 129)"},
+        // Free-standing top edge from the outer face: the housing in the back's outer face, the bolt's reach
+        // below the edge; the bolt 5 (the back's 8 less Z) into the back.
+        {{4, 't', 'a', 'X'}, "[0 0 -1|-1 0 0|0 1 0] (129 560 683.75)", "[0 0 -1|0 1 0|1 0 0] (129 557 691)"},
     };
     for (const auto& c : connectors) {
         SCOPED_TRACE(testing::Message() << "kind " << c.joint.kind << " side " << c.joint.side << " "
@@ -492,6 +504,59 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         EXPECT_EQ(WorldPt3(17, 12, 8), m.GetPoint3D()) << "end depth, side depth and the dowel's D14";
         EXPECT_EQ(d.joint.kind == 4 && d.joint.letter == 'a' ? 1 : 0, m.GetFlag1());
     }
+
+    // The placed objects: without symbols a locus at the housing's point, one at the bolt's and one at the
+    // dowel's drilling point (its second transform's).
+    {
+        CADObject drawn;
+        const std::vector<MachiningRecord> records = layout({2, 'n', 'i', 'X', true}, false, 0, &drawn);
+        std::vector<std::string> at, expected;
+        IHostDocument& doc = Host().Document();
+        std::vector<MCObjectHandle> pending{drawn.GetHandle()};
+        while (!pending.empty()) {
+            const MCObjectHandle container = pending.back();
+            pending.pop_back();
+            for (MCObjectHandle h = doc.FirstMember(container); h; h = doc.NextObject(h)) {
+                WorldPt3 p;
+                if (doc.GetObjectType(h) == ObjectType::kLocus3D && doc.GetLocus3D(h, p))
+                    at.push_back(Placed(TransformMatrix::Translation(p.x, p.y, p.z)));
+                pending.push_back(h);
+            }
+        }
+        const WorldPt3 housing = of(records, 0).GetPosition().Offset(), bolt = of(records, 0).GetEndPosition().Offset(),
+                       dowel = of(records, 16).GetPosition().Offset();
+        for (const WorldPt3& p : {housing, bolt, dowel})
+            expected.push_back(Placed(TransformMatrix::Translation(p.x, p.y, p.z)));
+        std::sort(at.begin(), at.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, at);
+        EXPECT_EQ("[1 0 0|0 1 0|0 0 1] (14 560 209)", Placed(TransformMatrix::Translation(dowel.x, dowel.y, dowel.z)));
+    }
+    // With its symbol the dowel stands at its first transform: turned as the record says, its end drilling
+    // depth (17) off the drilling point toward the back face.
+    {
+        const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("DW", nullptr);
+        ASSERT_NE(nullptr, definition);
+        Host().Document().AddToContainer(Host().Document().CreateLocus3D(WorldPt3(0, 0, 0)), definition);
+        CADObject drawn;
+        layout({2, 'n', 'i', 'X', true}, false, 0, &drawn);
+        IHostDocument& doc = Host().Document();
+        std::vector<std::string> dowels;
+        std::vector<MCObjectHandle> pending{drawn.GetHandle()};
+        while (!pending.empty()) {
+            const MCObjectHandle container = pending.back();
+            pending.pop_back();
+            for (MCObjectHandle h = doc.FirstMember(container); h; h = doc.NextObject(h)) {
+                TransformMatrix m;
+                if (doc.GetObjectType(h) == ObjectType::kSymbol && doc.GetSymbolDefinition(h) == definition &&
+                    doc.GetMatrix(h, m))
+                    dowels.push_back(Placed(m));
+                if (doc.GetObjectType(h) != ObjectType::kSymbol)
+                    pending.push_back(h);
+            }
+        }
+        EXPECT_EQ(std::vector<std::string>{"[0 1 0|-1 0 0|0 0 1] (14 543 209)"}, dowels);
+    }
 }
 
 // A top falling 100 over the unit's 600: in the unit's rotation mode 2 the drillings on the back's top edge
@@ -535,6 +600,54 @@ TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTh
             const double slope = mode == 2 ? (dowel ? 5.0 : 3.0) / 6 : 0;  // cos = 6 / sqrt(37)
             EXPECT_NEAR(slope, m.GetParameter(dowel ? 1 : 8), 1e-9) << (dowel ? "the dowel's 652" : "708");
             EXPECT_EQ(0, m.GetParameter(dowel ? 0 : 7));
+            if (dowel) {
+                EXPECT_NEAR(slope, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
+            }
+        }
+    }
+}
+
+// The left side leaning in by 100 over the unit's 720: in the unit's rotation mode 0 the drillings on the
+// back's left edge are offset along the slope by v * 100 / 720 for a drilling v in from the edge (3 for the
+// connector's height measure, half the rebate of 10 for the centre pins' dowel); mode 2 offsets only the top
+// and bottom edges.
+TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTheLeaningLeftEdge)
+{
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        CabinetUnit unit;
+        MarkMaterialsFilled(unit);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        for (int i = 0; i < 4; ++i) {
+            if (outline.GetStartPoint(i) == WorldPt(0, 720))
+                outline.SetStartPoint(i, WorldPt(100, 720));
+            if (outline.GetEndPoint(i) == WorldPt(0, 720))
+                outline.SetEndPoint(i, WorldPt(100, 720));
+        }
+        outline.StoreReferencePoints();
+        unit.SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        unit.SetRotationModeForTesting(mode);
+        BackRecord& r = *unit.GetBackModel()->GetRecord();
+        RebatedInAllFour(r, BackRecord::kRebated, 'i');
+        const CADObject cabinet = NewCabinet();
+        unit.GetBackModel()->Build(&outline, cabinet);
+        FittingList& list = unit.GetFittings()->GetList();
+        FittingRecord connector = Fitting(0, -5, 'n', "CO", "100", 1);
+        connector.SetSecondAccessorySecondLetter('X');
+        list.Add(connector);
+        list.Add(Fitting(16, -5, 'n', "DW", "200", 1));
+        BackConnectorLayout(&unit).Run(cabinet);
+        std::vector<MachiningRecord> records;
+        int loci = 0;
+        Walk(cabinet.GetHandle(), records, loci);
+        ASSERT_EQ(2u, records.size());
+        for (const MachiningRecord& m : records) {
+            const bool dowel = m.GetMachiningKind() == 16;
+            const double slope = mode == 0 ? (dowel ? 5.0 : 3.0) * 100 / 720 : 0;
+            EXPECT_NEAR(slope, m.GetParameter(dowel ? 0 : 7), 1e-9) << (dowel ? "the dowel's 644" : "700");
+            EXPECT_EQ(0, m.GetParameter(dowel ? 1 : 8));
             if (dowel) {
                 EXPECT_NEAR(slope, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
             }
