@@ -451,10 +451,13 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         const MachiningRecord m = of(records, 0);
         EXPECT_EQ(c.housing, Placed(m.GetPosition()));
         EXPECT_EQ(c.bolt, Placed(m.GetEndPosition()));
-        // The rotation mode 2 turns the drillings by the tilt of a sloping edge: a square unit's edges have none.
-        const MachiningRecord m2 = of(layout(c.joint, false, 2), 0);
-        EXPECT_EQ(c.housing, Placed(m2.GetPosition())) << "rotation mode 2";
-        EXPECT_EQ(c.bolt, Placed(m2.GetEndPosition())) << "rotation mode 2";
+        // The rotation modes 1 and 2 turn the drillings by the run or the tilt of a sloping edge: a square
+        // unit's edges have none.
+        for (int mode : {1, 2}) {
+            const MachiningRecord turned = of(layout(c.joint, false, mode), 0);
+            EXPECT_EQ(c.housing, Placed(turned.GetPosition())) << "rotation mode " << mode;
+            EXPECT_EQ(c.bolt, Placed(turned.GetEndPosition())) << "rotation mode " << mode;
+        }
         const bool free = c.joint.kind == 4, outer = c.joint.letter == 'a';
         EXPECT_EQ(free ? 3 : 4, m.GetCodeA());
         EXPECT_EQ(free ? 4 : 3, m.GetCodeB());
