@@ -508,32 +508,41 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         EXPECT_EQ(d.joint.kind == 4 && d.joint.letter == 'a' ? 1 : 0, m.GetFlag1());
     }
 
-    // The placed objects: without symbols a locus at the housing's point, one at the bolt's and one at the
-    // dowel's drilling point (its second transform's).
-    {
-        CADObject drawn;
-        const std::vector<MachiningRecord> records = layout({2, 'n', 'i', 'X', true}, false, 0, &drawn);
-        std::vector<std::string> at, expected;
+    // The placed objects, sorted: a locus as its point, a symbol instance as its definition's name and its
+    // transform.
+    auto placedObjects = [](const CADObject& drawn) {
         IHostDocument& doc = Host().Document();
+        std::vector<std::string> objects;
         std::vector<MCObjectHandle> pending{drawn.GetHandle()};
         while (!pending.empty()) {
             const MCObjectHandle container = pending.back();
             pending.pop_back();
             for (MCObjectHandle h = doc.FirstMember(container); h; h = doc.NextObject(h)) {
                 WorldPt3 p;
+                TransformMatrix m;
                 if (doc.GetObjectType(h) == ObjectType::kLocus3D && doc.GetLocus3D(h, p))
-                    at.push_back(Placed(TransformMatrix::Translation(p.x, p.y, p.z)));
-                pending.push_back(h);
+                    objects.push_back(Placed(TransformMatrix::Translation(p.x, p.y, p.z)));
+                else if (doc.GetObjectType(h) == ObjectType::kSymbol && doc.GetMatrix(h, m))
+                    objects.push_back(doc.GetObjectName(doc.GetSymbolDefinition(h)).bytes() + " " + Placed(m));
+                else
+                    pending.push_back(h);
             }
         }
-        const WorldPt3 housing = of(records, 0).GetPosition().Offset(), bolt = of(records, 0).GetEndPosition().Offset(),
-                       dowel = of(records, 16).GetPosition().Offset();
-        for (const WorldPt3& p : {housing, bolt, dowel})
+        std::sort(objects.begin(), objects.end());
+        return objects;
+    };
+    // Without symbols a locus at the housing's point, one at the bolt's and one at the dowel's drilling point
+    // (its second transform's).
+    {
+        CADObject drawn;
+        const std::vector<MachiningRecord> records = layout({2, 'n', 'i', 'X', true}, false, 0, &drawn);
+        std::vector<std::string> expected;
+        for (const WorldPt3& p : {of(records, 0).GetPosition().Offset(), of(records, 0).GetEndPosition().Offset(),
+                                  of(records, 16).GetPosition().Offset()})
             expected.push_back(Placed(TransformMatrix::Translation(p.x, p.y, p.z)));
-        std::sort(at.begin(), at.end());
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(expected, at);
-        EXPECT_EQ("[1 0 0|0 1 0|0 0 1] (14 560 209)", Placed(TransformMatrix::Translation(dowel.x, dowel.y, dowel.z)));
+        EXPECT_EQ(expected, placedObjects(drawn));
+        EXPECT_EQ("[1 0 0|0 1 0|0 0 1] (14 560 209)", expected[0]) << "the dowel's drilling point";
     }
     // With its symbol the dowel stands at its first transform: turned as the record says, its end drilling
     // depth (17) off the drilling point toward the back face.
@@ -543,56 +552,56 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         Host().Document().AddToContainer(Host().Document().CreateLocus3D(WorldPt3(0, 0, 0)), definition);
         CADObject drawn;
         layout({2, 'n', 'i', 'X', true}, false, 0, &drawn);
-        IHostDocument& doc = Host().Document();
-        std::vector<std::string> dowels;
-        std::vector<MCObjectHandle> pending{drawn.GetHandle()};
-        while (!pending.empty()) {
-            const MCObjectHandle container = pending.back();
-            pending.pop_back();
-            for (MCObjectHandle h = doc.FirstMember(container); h; h = doc.NextObject(h)) {
-                TransformMatrix m;
-                if (doc.GetObjectType(h) == ObjectType::kSymbol && doc.GetSymbolDefinition(h) == definition &&
-                    doc.GetMatrix(h, m))
-                    dowels.push_back(Placed(m));
-                if (doc.GetObjectType(h) != ObjectType::kSymbol)
-                    pending.push_back(h);
-            }
-        }
-        EXPECT_EQ(std::vector<std::string>{"[0 1 0|-1 0 0|0 0 1] (14 543 209)"}, dowels);
+        const std::vector<std::string> objects = placedObjects(drawn);
+        EXPECT_EQ(1, std::count(objects.begin(), objects.end(), "DW [0 1 0|-1 0 0|0 0 1] (14 543 209)"));
+        EXPECT_EQ(3u, objects.size()) << "beside the housing's and the bolt's loci";
     }
 }
 
-// A top falling 100 over the unit's 600: in the unit's rotation mode 2 the drillings on the back's top edge
-// are offset along the slope, by sqrt(v^2 / cos^2 - v^2) for a drilling v in from the edge (3 for the
-// connector's height measure, half the rebate of 10 for the centre pins' dowel); in mode 0 the top edge
-// takes none.
-TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTheSlopingTopEdge)
+// A sloping edge offsets the drillings along it by sqrt(v^2 / cos^2 - v^2) for a drilling v in from the edge
+// (3 for the connector's height measure, half the rebate of 10 for the centre pins' dowel): the top of a unit
+// falling 100 over its 600 in the unit's rotation mode 2 (cos = 6 / sqrt(37)), its left side leaning in by 100
+// over its 720 in mode 0 (tan = 100 / 720). The top edge takes no offset in mode 0, the left edge none in
+// mode 2. The top's offset is the y of the pair (708, the dowel's 652), the side's the x (700, the dowel's 644).
+TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfASlopingEdge)
 {
-    for (int mode : {0, 2}) {
-        SCOPED_TRACE(mode);
+    const struct {
+        char side;
+        WorldPt corner, movedTo;
+        int mode;
+        double perMillimetre;  // the offset of a drilling 1 in from the edge
+        bool alongY;
+    } cases[] = {
+        {'t', WorldPt(600, 720), WorldPt(600, 620), 2, 1.0 / 6, true},
+        {'t', WorldPt(600, 720), WorldPt(600, 620), 0, 0, true},
+        {'n', WorldPt(0, 720), WorldPt(100, 720), 0, 100.0 / 720, false},
+        {'n', WorldPt(0, 720), WorldPt(100, 720), 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " mode " << c.mode);
         CabinetUnit unit;
         MarkMaterialsFilled(unit);
         Extended2DPoly outline;
         outline.SetRectangle(600, 720, 1);
         for (int i = 0; i < 4; ++i) {
-            if (outline.GetStartPoint(i) == WorldPt(600, 720))
-                outline.SetStartPoint(i, WorldPt(600, 620));
-            if (outline.GetEndPoint(i) == WorldPt(600, 720))
-                outline.SetEndPoint(i, WorldPt(600, 620));
+            if (outline.GetStartPoint(i) == c.corner)
+                outline.SetStartPoint(i, c.movedTo);
+            if (outline.GetEndPoint(i) == c.corner)
+                outline.SetEndPoint(i, c.movedTo);
         }
         outline.StoreReferencePoints();
         unit.SetDimensions(outline, 600, 720, 560);
         outline.ComputeEdgeNormals();
-        unit.SetRotationModeForTesting(mode);
+        unit.SetRotationModeForTesting(c.mode);
         BackRecord& r = *unit.GetBackModel()->GetRecord();
         RebatedInAllFour(r, BackRecord::kRebated, 'i');
         const CADObject cabinet = NewCabinet();
         unit.GetBackModel()->Build(&outline, cabinet);
         FittingList& list = unit.GetFittings()->GetList();
-        FittingRecord connector = Fitting(0, -5, 't', "CO", "100", 1);
+        FittingRecord connector = Fitting(0, -5, c.side, "CO", "100", 1);
         connector.SetSecondAccessorySecondLetter('X');
         list.Add(connector);
-        list.Add(Fitting(16, -5, 't', "DW", "200", 1));
+        list.Add(Fitting(16, -5, c.side, "DW", "200", 1));
         BackConnectorLayout(&unit).Run(cabinet);
         std::vector<MachiningRecord> records;
         int loci = 0;
@@ -600,59 +609,12 @@ TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTh
         ASSERT_EQ(2u, records.size());
         for (const MachiningRecord& m : records) {
             const bool dowel = m.GetMachiningKind() == 16;
-            const double slope = mode == 2 ? (dowel ? 5.0 : 3.0) / 6 : 0;  // cos = 6 / sqrt(37)
-            EXPECT_NEAR(slope, m.GetParameter(dowel ? 1 : 8), 1e-9) << (dowel ? "the dowel's 652" : "708");
-            EXPECT_EQ(0, m.GetParameter(dowel ? 0 : 7));
+            const double offset = (dowel ? 5.0 : 3.0) * c.perMillimetre;
+            const int x = dowel ? 0 : 7;  // 644 or 700, the y behind it
+            EXPECT_NEAR(offset, m.GetParameter(c.alongY ? x + 1 : x), 1e-9) << (dowel ? "the dowel's" : "connector's");
+            EXPECT_EQ(0, m.GetParameter(c.alongY ? x : x + 1));
             if (dowel) {
-                EXPECT_NEAR(slope, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
-            }
-        }
-    }
-}
-
-// The left side leaning in by 100 over the unit's 720: in the unit's rotation mode 0 the drillings on the
-// back's left edge are offset along the slope by v * 100 / 720 for a drilling v in from the edge (3 for the
-// connector's height measure, half the rebate of 10 for the centre pins' dowel); mode 2 offsets only the top
-// and bottom edges.
-TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTheLeaningLeftEdge)
-{
-    for (int mode : {0, 2}) {
-        SCOPED_TRACE(mode);
-        CabinetUnit unit;
-        MarkMaterialsFilled(unit);
-        Extended2DPoly outline;
-        outline.SetRectangle(600, 720, 1);
-        for (int i = 0; i < 4; ++i) {
-            if (outline.GetStartPoint(i) == WorldPt(0, 720))
-                outline.SetStartPoint(i, WorldPt(100, 720));
-            if (outline.GetEndPoint(i) == WorldPt(0, 720))
-                outline.SetEndPoint(i, WorldPt(100, 720));
-        }
-        outline.StoreReferencePoints();
-        unit.SetDimensions(outline, 600, 720, 560);
-        outline.ComputeEdgeNormals();
-        unit.SetRotationModeForTesting(mode);
-        BackRecord& r = *unit.GetBackModel()->GetRecord();
-        RebatedInAllFour(r, BackRecord::kRebated, 'i');
-        const CADObject cabinet = NewCabinet();
-        unit.GetBackModel()->Build(&outline, cabinet);
-        FittingList& list = unit.GetFittings()->GetList();
-        FittingRecord connector = Fitting(0, -5, 'n', "CO", "100", 1);
-        connector.SetSecondAccessorySecondLetter('X');
-        list.Add(connector);
-        list.Add(Fitting(16, -5, 'n', "DW", "200", 1));
-        BackConnectorLayout(&unit).Run(cabinet);
-        std::vector<MachiningRecord> records;
-        int loci = 0;
-        Walk(cabinet.GetHandle(), records, loci);
-        ASSERT_EQ(2u, records.size());
-        for (const MachiningRecord& m : records) {
-            const bool dowel = m.GetMachiningKind() == 16;
-            const double slope = mode == 0 ? (dowel ? 5.0 : 3.0) * 100 / 720 : 0;
-            EXPECT_NEAR(slope, m.GetParameter(dowel ? 0 : 7), 1e-9) << (dowel ? "the dowel's 644" : "700");
-            EXPECT_EQ(0, m.GetParameter(dowel ? 1 : 8));
-            if (dowel) {
-                EXPECT_NEAR(slope, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
+                EXPECT_NEAR(offset, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
             }
         }
     }
