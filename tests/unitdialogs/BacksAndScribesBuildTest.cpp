@@ -365,7 +365,8 @@ struct BackJoint {
 
 TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndTheEdgePutThem)
 {
-    auto layout = [this](const BackJoint& j, bool socket = false, int mode = 0) {
+    // `drawn`, when given, receives the cabinet group the objects were placed in.
+    auto layout = [this](const BackJoint& j, bool socket = false, int mode = 0, CADObject* drawn = nullptr) {
         CabinetUnit unit;
         Extended2DPoly outline = FrontOutline(unit);
         unit.SetRotationModeForTesting(mode);
@@ -405,6 +406,8 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         std::vector<MachiningRecord> records;
         int loci = 0;
         Walk(cabinet.GetHandle(), records, loci);
+        if (drawn)
+            *drawn = cabinet;
         return records;
     };
     auto of = [](const std::vector<MachiningRecord>& records, int16_t kind) {
@@ -430,6 +433,15 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         {{4, 'o', 'i', 'X'}, "[-1 0 0|0 0 -1|0 -1 0] (563.75 552 129)", "[-1 0 0|0 1 0|0 0 -1] (571 555 129)"},
         {{4, 'b', 'i', 'X'}, "[0 0 1|-1 0 0|0 -1 0] (129 552 36.25)", "[0 0 1|0 1 0|-1 0 0] (129 555 29)"},
         {{4, 'n', 'a', 'S'}, "[1 0 0|0 1 0|0 0 1] (10 557 129)", "[1 0 0|0 1 0|0 0 1] (29 557 129)"},
+        // Rebated, right edge: the mirror of the left, the housing on the side's inner face at 581.
+        {{2, 'o', 'i', 'X'}, "[0 -1 0|0 0 1|-1 0 0] (581 552.75 109)", "[0 -1 0|1 0 0|0 0 1] (584 560 109)"},
+        // A type-D or -P connector keeps the housing on the bolt: into the side 3 off its inner face, or
+        // free-standing 3 into the back's thickness.
+        {{2, 'n', 'i', 'D'}, "[0 -1 0|1 0 0|0 0 1] (16 560 109)", "[0 -1 0|1 0 0|0 0 1] (16 560 109)"},
+        {{4, 'n', 'i', 'P'}, "[1 0 0|0 1 0|0 0 1] (29 555 129)", "[1 0 0|0 1 0|0 0 1] (29 555 129)"},
+        // Free-standing top edge from the outer face: the housing in the back's outer face, the bolt's reach
+        // below the edge; the bolt 5 (the back's 8 less Z) into the back.
+        {{4, 't', 'a', 'X'}, "[0 0 -1|-1 0 0|0 1 0] (129 560 683.75)", "[0 0 -1|0 1 0|1 0 0] (129 557 691)"},
     };
     for (const auto& c : connectors) {
         SCOPED_TRACE(testing::Message() << "kind " << c.joint.kind << " side " << c.joint.side << " "
@@ -439,10 +451,13 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         const MachiningRecord m = of(records, 0);
         EXPECT_EQ(c.housing, Placed(m.GetPosition()));
         EXPECT_EQ(c.bolt, Placed(m.GetEndPosition()));
-        // The rotation mode 2 turns the drillings by the tilt of a sloping edge: a square unit's edges have none.
-        const MachiningRecord m2 = of(layout(c.joint, false, 2), 0);
-        EXPECT_EQ(c.housing, Placed(m2.GetPosition())) << "rotation mode 2";
-        EXPECT_EQ(c.bolt, Placed(m2.GetEndPosition())) << "rotation mode 2";
+        // The rotation modes 1 and 2 turn the drillings by the run or the tilt of a sloping edge: a square
+        // unit's edges have none.
+        for (int mode : {1, 2}) {
+            const MachiningRecord turned = of(layout(c.joint, false, mode), 0);
+            EXPECT_EQ(c.housing, Placed(turned.GetPosition())) << "rotation mode " << mode;
+            EXPECT_EQ(c.bolt, Placed(turned.GetEndPosition())) << "rotation mode " << mode;
+        }
         const bool free = c.joint.kind == 4, outer = c.joint.letter == 'a';
         EXPECT_EQ(free ? 3 : 4, m.GetCodeA());
         EXPECT_EQ(free ? 4 : 3, m.GetCodeB());
@@ -492,39 +507,101 @@ TEST_F(BacksAndScribesBuildTest, BackConnectorsAndDowelsSitWhereTheJointModeAndT
         EXPECT_EQ(WorldPt3(17, 12, 8), m.GetPoint3D()) << "end depth, side depth and the dowel's D14";
         EXPECT_EQ(d.joint.kind == 4 && d.joint.letter == 'a' ? 1 : 0, m.GetFlag1());
     }
+
+    // The placed objects, sorted: a locus as its point, a symbol instance as its definition's name and its
+    // transform.
+    auto placedObjects = [](const CADObject& drawn) {
+        IHostDocument& doc = Host().Document();
+        std::vector<std::string> objects;
+        std::vector<MCObjectHandle> pending{drawn.GetHandle()};
+        while (!pending.empty()) {
+            const MCObjectHandle container = pending.back();
+            pending.pop_back();
+            for (MCObjectHandle h = doc.FirstMember(container); h; h = doc.NextObject(h)) {
+                WorldPt3 p;
+                TransformMatrix m;
+                if (doc.GetObjectType(h) == ObjectType::kLocus3D && doc.GetLocus3D(h, p))
+                    objects.push_back(Placed(TransformMatrix::Translation(p.x, p.y, p.z)));
+                else if (doc.GetObjectType(h) == ObjectType::kSymbol && doc.GetMatrix(h, m))
+                    objects.push_back(doc.GetObjectName(doc.GetSymbolDefinition(h)).bytes() + " " + Placed(m));
+                else
+                    pending.push_back(h);
+            }
+        }
+        std::sort(objects.begin(), objects.end());
+        return objects;
+    };
+    // Without symbols a locus at the housing's point, one at the bolt's and one at the dowel's drilling point
+    // (its second transform's).
+    {
+        CADObject drawn;
+        const std::vector<MachiningRecord> records = layout({2, 'n', 'i', 'X', true}, false, 0, &drawn);
+        std::vector<std::string> expected;
+        for (const WorldPt3& p : {of(records, 0).GetPosition().Offset(), of(records, 0).GetEndPosition().Offset(),
+                                  of(records, 16).GetPosition().Offset()})
+            expected.push_back(Placed(TransformMatrix::Translation(p.x, p.y, p.z)));
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, placedObjects(drawn));
+        EXPECT_EQ("[1 0 0|0 1 0|0 0 1] (14 560 209)", expected[0]) << "the dowel's drilling point";
+    }
+    // With its symbol the dowel stands at its first transform: turned as the record says, its end drilling
+    // depth (17) off the drilling point toward the back face.
+    {
+        const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("DW", nullptr);
+        ASSERT_NE(nullptr, definition);
+        Host().Document().AddToContainer(Host().Document().CreateLocus3D(WorldPt3(0, 0, 0)), definition);
+        CADObject drawn;
+        layout({2, 'n', 'i', 'X', true}, false, 0, &drawn);
+        const std::vector<std::string> objects = placedObjects(drawn);
+        EXPECT_EQ(1, std::count(objects.begin(), objects.end(), "DW [0 1 0|-1 0 0|0 0 1] (14 543 209)"));
+        EXPECT_EQ(3u, objects.size()) << "beside the housing's and the bolt's loci";
+    }
 }
 
-// A top falling 100 over the unit's 600: in the unit's rotation mode 2 the drillings on the back's top edge
-// are offset along the slope, by sqrt(v^2 / cos^2 - v^2) for a drilling v in from the edge (3 for the
-// connector's height measure, half the rebate of 10 for the centre pins' dowel); in mode 0 the top edge
-// takes none.
-TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTheSlopingTopEdge)
+// A sloping edge offsets the drillings along it by sqrt(v^2 / cos^2 - v^2) for a drilling v in from the edge
+// (3 for the connector's height measure, half the rebate of 10 for the centre pins' dowel): the top of a unit
+// falling 100 over its 600 in the unit's rotation mode 2 (cos = 6 / sqrt(37)), its left side leaning in by 100
+// over its 720 in mode 0 (tan = 100 / 720). The top edge takes no offset in mode 0, the left edge none in
+// mode 2. The top's offset is the y of the pair (708, the dowel's 652), the side's the x (700, the dowel's 644).
+TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfASlopingEdge)
 {
-    for (int mode : {0, 2}) {
-        SCOPED_TRACE(mode);
+    const struct {
+        char side;
+        WorldPt corner, movedTo;
+        int mode;
+        double perMillimetre;  // the offset of a drilling 1 in from the edge
+        bool alongY;
+    } cases[] = {
+        {'t', WorldPt(600, 720), WorldPt(600, 620), 2, 1.0 / 6, true},
+        {'t', WorldPt(600, 720), WorldPt(600, 620), 0, 0, true},
+        {'n', WorldPt(0, 720), WorldPt(100, 720), 0, 100.0 / 720, false},
+        {'n', WorldPt(0, 720), WorldPt(100, 720), 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " mode " << c.mode);
         CabinetUnit unit;
         MarkMaterialsFilled(unit);
         Extended2DPoly outline;
         outline.SetRectangle(600, 720, 1);
         for (int i = 0; i < 4; ++i) {
-            if (outline.GetStartPoint(i) == WorldPt(600, 720))
-                outline.SetStartPoint(i, WorldPt(600, 620));
-            if (outline.GetEndPoint(i) == WorldPt(600, 720))
-                outline.SetEndPoint(i, WorldPt(600, 620));
+            if (outline.GetStartPoint(i) == c.corner)
+                outline.SetStartPoint(i, c.movedTo);
+            if (outline.GetEndPoint(i) == c.corner)
+                outline.SetEndPoint(i, c.movedTo);
         }
         outline.StoreReferencePoints();
         unit.SetDimensions(outline, 600, 720, 560);
         outline.ComputeEdgeNormals();
-        unit.SetRotationModeForTesting(mode);
+        unit.SetRotationModeForTesting(c.mode);
         BackRecord& r = *unit.GetBackModel()->GetRecord();
         RebatedInAllFour(r, BackRecord::kRebated, 'i');
         const CADObject cabinet = NewCabinet();
         unit.GetBackModel()->Build(&outline, cabinet);
         FittingList& list = unit.GetFittings()->GetList();
-        FittingRecord connector = Fitting(0, -5, 't', "CO", "100", 1);
+        FittingRecord connector = Fitting(0, -5, c.side, "CO", "100", 1);
         connector.SetSecondAccessorySecondLetter('X');
         list.Add(connector);
-        list.Add(Fitting(16, -5, 't', "DW", "200", 1));
+        list.Add(Fitting(16, -5, c.side, "DW", "200", 1));
         BackConnectorLayout(&unit).Run(cabinet);
         std::vector<MachiningRecord> records;
         int loci = 0;
@@ -532,11 +609,12 @@ TEST_F(BacksAndScribesBuildTest, TheUnitsRotationModeDecidesTheObliqueOffsetOfTh
         ASSERT_EQ(2u, records.size());
         for (const MachiningRecord& m : records) {
             const bool dowel = m.GetMachiningKind() == 16;
-            const double slope = mode == 2 ? (dowel ? 5.0 : 3.0) / 6 : 0;  // cos = 6 / sqrt(37)
-            EXPECT_NEAR(slope, m.GetParameter(dowel ? 1 : 8), 1e-9) << (dowel ? "the dowel's 652" : "708");
-            EXPECT_EQ(0, m.GetParameter(dowel ? 0 : 7));
+            const double offset = (dowel ? 5.0 : 3.0) * c.perMillimetre;
+            const int x = dowel ? 0 : 7;  // 644 or 700, the y behind it
+            EXPECT_NEAR(offset, m.GetParameter(c.alongY ? x + 1 : x), 1e-9) << (dowel ? "the dowel's" : "connector's");
+            EXPECT_EQ(0, m.GetParameter(c.alongY ? x : x + 1));
             if (dowel) {
-                EXPECT_NEAR(slope, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
+                EXPECT_NEAR(offset, m.GetPoint3D().x, 1e-9) << "422: the offset and the end depth of 0";
             }
         }
     }
