@@ -755,12 +755,13 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         }
     }
     const FrontElement& drawer = CurrentNode->GetDrawer();
-    if (CurrentNode->HasDrawer() && drawer.GetHandleCount() > 0 && IsDrawerFrontKind(PartKind)) {
+    if (CurrentNode->HasDrawer() && drawer.GetHandleCount() > 0 && (IsDrawerFrontKind(PartKind) || PartKind == 25)) {
         if (IsIn(PartKind, {44, 45, 46})) {
             ran("AddHandleDrilling");
             AddHandleDrilling(CurrentNode, &drawer, true, PartKind == 44, 0);
         }
-        if (PartKind == 16 && drawer.GetTypeCode() != 'o') {
+        // A drawer without a front of its own carries its handles on its box front piece.
+        if (PartKind == (drawer.GetTypeCode() != 'o' ? 16 : 25)) {
             ran("AddHandleDrilling");
             AddHandleDrilling(CurrentNode, &drawer, false, false, 0);
         }
