@@ -80,6 +80,8 @@ int32_t EdgeGroupOfKind(int32_t kind)
 }
 
 // The handle of the element is a flat profile (a grip strip), which is drilled from the front.
+}  // namespace
+
 bool HasFlatHandle(const FrontElement* element)
 {
     if (!element)
@@ -89,8 +91,6 @@ bool HasFlatHandle(const FrontElement* element)
         return false;
     return SymbolExtent(TXString(name)).IsFlat();
 }
-
-}  // namespace
 
 void GetWorkpiecePlacement(WorldPt& out) { out = WorkpiecePlacement; }
 

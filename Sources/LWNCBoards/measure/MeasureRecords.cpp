@@ -11,10 +11,13 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "geometry/Extended2DPoly.h"
+#include "model/partlists/CNCInfo.h"
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "model/partlists/PartListRecord.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/FittingList.h"
 #include "model/unit/SuspensionBrackets.h"
@@ -249,8 +252,8 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
         // underside.
         CabinetUnit unit(false);
         Extended2DPoly outline;
-        if (unit.LoadFromObject(&outline, CADObject(unitObject), false, true) && unit.GetFittings() &&
-            unit.HasPlinthLevellers()) {
+        const bool loaded = unit.LoadFromObject(&outline, CADObject(unitObject), false, true);
+        if (loaded && unit.GetFittings() && unit.HasPlinthLevellers()) {
             const FittingRecord* levellers =
                 unit.GetFittings()->GetList().Find(MakeTag('P', 'L', 'I', 'N'), -6, ' ', kLevellerKind);
             TXString pattern = levellers ? levellers->GetPlateText() : TXString();
@@ -258,12 +261,50 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
             if (!pattern.IsEmpty())
                 marks.push_back({nullptr, kBottomKind});
         }
+        // Handles drilled from outside are drilled on the reverse side of their fronts: without that entry
+        // a front's handle holes were drilled nowhere.
+        if (loaded && HandleBoringFromOutside)
+            if (FrontAufteilungModel* model = unit.GetFrontAufteilungModel())
+                if (FrontNode* root = model->RebuildFrontTree(&outline, false, false, 0))
+                    root->WalkTree(
+                        [](FrontNode* node, void* out) {
+                            const FrontElement* front = node->HasDoor() || node->HasBlindFront()
+                                                            ? node->GetActiveElement()
+                                                            : nullptr;
+                            const FrontElement* drawer = node->HasDrawer() ? &node->GetDrawer() : nullptr;
+                            for (const FrontElement* e : {front, drawer})
+                                if (e && e->GetHandleCount() > 0 && !HasFlatHandle(e)) {
+                                    static_cast<std::vector<ReverseFaceMark>*>(out)->push_back(
+                                        {nullptr, -1, node->GetId()});
+                                    return;
+                                }
+                        },
+                        &marks);
         found = fReverseFaceMarks.emplace(unitObject, std::move(marks)).first;
     }
-    for (const ReverseFaceMark& mark : found->second)
+    const int32_t kind = part.GetUnitGroup();
+    // The boards whose handles the dispatch drills on their reverse side when drilling from outside (a
+    // panel's on its main side).
+    const bool handleBoard = PartKinds::In(kind, {3, 14, 15, 24, 33, 62, 63, 64, 16, 44, 45, 25});
+    int32_t node = part.GetNodeIdCount() > 0 ? part.GetNodeId(0) : -1;
+    if (handleBoard && node < 0) {
+        CuttingListInfo record;
+        CNCInfo nc;
+        if (ReadFirstCuttingListInfo(board, record, nc))
+            node = record.GetPartReferenceNumber();
+    }
+    if (node >= kSecondLeafIdOffset)
+        node -= kSecondLeafIdOffset;
+    for (const ReverseFaceMark& mark : found->second) {
+        if (mark.handleNode >= 0) {
+            if (handleBoard && mark.handleNode == node)
+                return true;
+            continue;
+        }
         if (mark.target < 0 ? mark.board == board
                             : mark.board != board && TargetAcceptsKind(mark.target, part.GetUnitGroup()))
             return true;
+    }
     return false;
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "HostFixture.h"
+#include "geometry/Extended2DPoly.h"
+#include "host/document/HostDrawing.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -161,6 +163,66 @@ TEST_F(MachiningRecordPlacementTest, ABoardIsLookedAtFromBehindOnlyWhenARecordMa
         MeasureKM measure;
         EXPECT_EQ(c.bottom, measure.NeedsReverseSide(bottomPart, unit)) << c.what;
         EXPECT_EQ(c.side, measure.NeedsReverseSide(sidePart, unit)) << c.what;
+    }
+}
+
+// Handles drilled from outside (the dimensioning dialog's "Handle Drillings from front") are drilled on a
+// front's reverse side: a front with a handle is looked at from behind then, its panel and a front without
+// a handle not.
+TEST_F(MachiningRecordPlacementTest, AFrontWithAHandleIsLookedAtFromBehindWhenHandlesAreDrilledFromOutside)
+{
+    IHostDocument& doc = Host().Document();
+    if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
+        host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+    const struct {
+        const char* what;
+        bool fromOutside;
+        int handles;
+        int32_t kind;
+        bool reverse;
+    } cases[] = {
+        {"a door with its handle, drilled from outside", true, 1, 3, true},
+        {"the same door drilled from inside", false, 1, 3, false},
+        {"a door without a handle", true, 0, 3, false},
+        {"the panel of a framed door, drilled on its main side", true, 1, 13, false},
+        {"a blind front with its handle", true, 1, 62, true},
+    };
+    for (const auto& c : cases) {
+        CabinetUnit unit(false);
+        FrontNode root;
+        root.SetId(0);
+        root.SetOrientation('H');
+        root.SetOutline(Extended2DPoly(600, 720, 1));
+        FrontElement& front = c.kind == 62 ? root.GetBlindFront() : root.GetDoor();
+        front.SetState(1);
+        front.SetTypeCode('a');
+        front.SetHingeSide('l');
+        front.SetThickness(19);
+        if (c.handles > 0) {
+            front.SetHandleName("Bar");
+            front.SetHandleCount(int16_t(c.handles));
+        }
+        TXString code;
+        root.WriteFrontCode(code, &unit);
+        unit.SetFrontCode(code, false);
+        unit.SetHasFrontDivision(true);
+        const CADObject cabinet(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 560, 1);
+        unit.WriteRecords(&outline, cabinet);
+        const MCObjectHandle board = doc.CreateGroup();
+        CuttingListInfo record;
+        record.SetPartType(c.kind);
+        record.SetPartReferenceNumber(0);
+        DataObject data = record.CreateDataObject();
+        data.AttachTo(CADObject(board));
+        doc.AddToContainer(board, cabinet.GetHandle());
+        PartListRecord part;
+        part.SetSourceObject(board);
+        part.SetUnitGroup(c.kind);
+        MeasureKM measure;
+        measure.HandleBoringFromOutside = c.fromOutside;
+        EXPECT_EQ(c.reverse, measure.NeedsReverseSide(part, cabinet.GetHandle())) << c.what;
     }
 }
 
