@@ -213,6 +213,8 @@ void MeasureKM::ClearMachiningRecords()
 bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unitObject)
 {
     constexpr int16_t kBottomKind = 1, kLevellerKind = 20;
+    // Where a front node's handles are drilled, in a mark of its node.
+    constexpr int16_t kHandlesOnFront = -10, kHandlesOnDrawerFront = -11, kHandlesOnBoxFront = -12;
     IHostDocument& doc = Host().Document();
     const auto boardOf = [&](MCObjectHandle h) {
         for (; h && doc.GetObjectType(h) != ObjectType::kLayer; h = doc.ParentObject(h))
@@ -268,23 +270,33 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
                 if (FrontNode* root = model->RebuildFrontTree(&outline, false, false, 0))
                     root->WalkTree(
                         [](FrontNode* node, void* out) {
-                            const FrontElement* front = node->HasDoor() || node->HasBlindFront()
-                                                            ? node->GetActiveElement()
-                                                            : nullptr;
-                            const FrontElement* drawer = node->HasDrawer() ? &node->GetDrawer() : nullptr;
-                            for (const FrontElement* e : {front, drawer})
-                                if (e && e->GetHandleCount() > 0 && !HasFlatHandle(e)) {
-                                    static_cast<std::vector<ReverseFaceMark>*>(out)->push_back(
-                                        {nullptr, -1, node->GetId()});
-                                    return;
-                                }
+                            auto& found = *static_cast<std::vector<ReverseFaceMark>*>(out);
+                            const auto drilled = [](const FrontElement* e) {
+                                return e && e->GetHandleCount() > 0 && !HasFlatHandle(e);
+                            };
+                            if ((node->HasDoor() || node->HasBlindFront()) && drilled(node->GetActiveElement()))
+                                found.push_back({nullptr, kHandlesOnFront, node->GetId()});
+                            // A drawer without a front of its own carries its handles on its box front piece.
+                            if (node->HasDrawer() && drilled(&node->GetDrawer()))
+                                found.push_back({nullptr,
+                                                 node->GetDrawer().GetTypeCode() == 'o' ? kHandlesOnBoxFront
+                                                                                       : kHandlesOnDrawerFront,
+                                                 node->GetId()});
                         },
                         &marks);
         found = fReverseFaceMarks.emplace(unitObject, std::move(marks)).first;
     }
     const int32_t kind = part.GetUnitGroup();
     // The boards whose handles the dispatch drills on their reverse side when drilling from outside (a
-    // panel's on its main side).
+    // panel's on its main side), by where the node's handles are.
+    const auto carries = [kind](int16_t where) {
+        switch (where) {
+        case kHandlesOnFront: return PartKinds::In(kind, {3, 14, 15, 24, 33, 62, 63, 64});
+        case kHandlesOnDrawerFront: return PartKinds::In(kind, {16, 44, 45});
+        case kHandlesOnBoxFront: return kind == 25;
+        default: return false;
+        }
+    };
     const bool handleBoard = PartKinds::In(kind, {3, 14, 15, 24, 33, 62, 63, 64, 16, 44, 45, 25});
     int32_t node = part.GetNodeIdCount() > 0 ? part.GetNodeId(0) : -1;
     if (handleBoard && node < 0) {
@@ -297,7 +309,7 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
         node -= kSecondLeafIdOffset;
     for (const ReverseFaceMark& mark : found->second) {
         if (mark.handleNode >= 0) {
-            if (handleBoard && mark.handleNode == node)
+            if (mark.handleNode == node && carries(mark.target))
                 return true;
             continue;
         }

@@ -178,14 +178,18 @@ TEST_F(MachiningRecordPlacementTest, AFrontWithAHandleIsLookedAtFromBehindWhenHa
         const char* what;
         bool fromOutside;
         int handles;
+        char element, type;  // door, blind front or drawer, and its type letter
         int32_t kind;
         bool reverse;
     } cases[] = {
-        {"a door with its handle, drilled from outside", true, 1, 3, true},
-        {"the same door drilled from inside", false, 1, 3, false},
-        {"a door without a handle", true, 0, 3, false},
-        {"the panel of a framed door, drilled on its main side", true, 1, 13, false},
-        {"a blind front with its handle", true, 1, 62, true},
+        {"a door with its handle, drilled from outside", true, 1, 'd', 'a', 3, true},
+        {"the same door drilled from inside", false, 1, 'd', 'a', 3, false},
+        {"a door without a handle", true, 0, 'd', 'a', 3, false},
+        {"the panel of a framed door, drilled on its main side", true, 1, 'd', 'a', 13, false},
+        {"a blind front with its handle", true, 1, 'b', 'a', 62, true},
+        {"a drawer's front with its handle", true, 1, 'w', 'a', 16, true},
+        {"that drawer's box front piece", true, 1, 'w', 'a', 25, false},
+        {"the box front piece of a drawer without a front of its own", true, 1, 'w', 'o', 25, true},
     };
     for (const auto& c : cases) {
         CabinetUnit unit(false);
@@ -193,9 +197,9 @@ TEST_F(MachiningRecordPlacementTest, AFrontWithAHandleIsLookedAtFromBehindWhenHa
         root.SetId(0);
         root.SetOrientation('H');
         root.SetOutline(Extended2DPoly(600, 720, 1));
-        FrontElement& front = c.kind == 62 ? root.GetBlindFront() : root.GetDoor();
+        FrontElement& front = c.element == 'b' ? root.GetBlindFront() : c.element == 'w' ? root.GetDrawer() : root.GetDoor();
         front.SetState(1);
-        front.SetTypeCode('a');
+        front.SetTypeCode(c.type);
         front.SetHingeSide('l');
         front.SetThickness(19);
         if (c.handles > 0) {
