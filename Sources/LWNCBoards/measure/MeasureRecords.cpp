@@ -97,6 +97,22 @@ TransformMatrix RotateIntoBoard(const TransformMatrix& t, const TransformMatrix&
     return r;
 }
 
+// A handle of a framed front that its panel carries (as the handle drilling gives it to the panel): one
+// in the middle, or beside the middle or above and below it where the frame's rails or stiles are not
+// continuous, for either leaf of a pair.
+bool HandleOnPanel(const FrontElement& e)
+{
+    for (int i = 0; i < e.GetHandleCount(); ++i)
+        for (int hinge : {0, 3, 4}) {
+            const int type = e.GetHandleRailFlag() ? e.GetHandlePositionType(2, hinge, false, false)
+                                                   : e.GetHandlePositionType(i, hinge, false, false);
+            if (type == 6 || ((type == 1 || type == 4) && !e.GetFrameFlagB()) ||
+                ((type == 7 || type == 8) && !e.GetFrameFlagA()))
+                return true;
+        }
+    return false;
+}
+
 bool InsidePolygon(const WorldPt& q, const WorldPt* points, int n)
 {
     bool inside = false;
@@ -214,7 +230,8 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
 {
     constexpr int16_t kBottomKind = 1, kLevellerKind = 20;
     // Where a front node's handles are drilled, in a mark of its node.
-    constexpr int16_t kHandlesOnFront = -10, kHandlesOnDrawerFront = -11, kHandlesOnBoxFront = -12;
+    constexpr int16_t kHandlesOnFront = -10, kHandlesOnDrawerFront = -11, kHandlesOnBoxFront = -12,
+                      kHandlesOnPanel = -13, kHandlesOnDrawerPanel = -14;
     IHostDocument& doc = Host().Document();
     const auto boardOf = [&](MCObjectHandle h) {
         for (; h && doc.GetObjectType(h) != ObjectType::kLayer; h = doc.ParentObject(h))
@@ -263,27 +280,42 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
             if (!pattern.IsEmpty())
                 marks.push_back({nullptr, kBottomKind});
         }
-        // Handles drilled from outside are drilled on the reverse side of their fronts: without that entry
-        // a front's handle holes were drilled nowhere.
-        if (loaded && HandleBoringFromOutside)
+        // The dispatch drills a front's handles on its reverse side when drilling from outside, and a framed
+        // front's panel its handles on its reverse side when drilling from inside: without that entry the
+        // handle holes were drilled nowhere.
+        struct HandleMarks {
+            std::vector<ReverseFaceMark>* marks;
+            bool fromOutside;
+        } handleMarks{&marks, HandleBoringFromOutside};
+        if (loaded)
             if (FrontAufteilungModel* model = unit.GetFrontAufteilungModel())
                 if (FrontNode* root = model->RebuildFrontTree(&outline, false, false, 0))
                     root->WalkTree(
                         [](FrontNode* node, void* out) {
-                            auto& found = *static_cast<std::vector<ReverseFaceMark>*>(out);
+                            const HandleMarks& m = *static_cast<HandleMarks*>(out);
                             const auto drilled = [](const FrontElement* e) {
                                 return e && e->GetHandleCount() > 0 && !HasFlatHandle(e);
                             };
-                            if ((node->HasDoor() || node->HasBlindFront()) && drilled(node->GetActiveElement()))
-                                found.push_back({nullptr, kHandlesOnFront, node->GetId()});
-                            // A drawer without a front of its own carries its handles on its box front piece.
-                            if (node->HasDrawer() && drilled(&node->GetDrawer()))
-                                found.push_back({nullptr,
-                                                 node->GetDrawer().GetTypeCode() == 'o' ? kHandlesOnBoxFront
-                                                                                       : kHandlesOnDrawerFront,
-                                                 node->GetId()});
+                            const FrontElement* front =
+                                node->HasDoor() || node->HasBlindFront() ? node->GetActiveElement() : nullptr;
+                            const FrontElement* drawer = node->HasDrawer() ? &node->GetDrawer() : nullptr;
+                            if (m.fromOutside) {
+                                if (drilled(front))
+                                    m.marks->push_back({nullptr, kHandlesOnFront, node->GetId()});
+                                // A drawer without a front of its own carries its handles on its box front piece.
+                                if (drilled(drawer))
+                                    m.marks->push_back({nullptr,
+                                                        drawer->GetTypeCode() == 'o' ? kHandlesOnBoxFront
+                                                                                     : kHandlesOnDrawerFront,
+                                                        node->GetId()});
+                                return;
+                            }
+                            for (const FrontElement* e : {front, drawer})
+                                if (drilled(e) && e->GetKind() == 1 && HandleOnPanel(*e))
+                                    m.marks->push_back(
+                                        {nullptr, e == drawer ? kHandlesOnDrawerPanel : kHandlesOnPanel, node->GetId()});
                         },
-                        &marks);
+                        &handleMarks);
         found = fReverseFaceMarks.emplace(unitObject, std::move(marks)).first;
     }
     const int32_t kind = part.GetUnitGroup();
@@ -294,10 +326,12 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
         case kHandlesOnFront: return PartKinds::In(kind, {3, 14, 15, 24, 33, 62, 63, 64});
         case kHandlesOnDrawerFront: return PartKinds::In(kind, {16, 44, 45});
         case kHandlesOnBoxFront: return kind == 25;
+        case kHandlesOnPanel: return kind == 13 || kind == 65;
+        case kHandlesOnDrawerPanel: return kind == 46;
         default: return false;
         }
     };
-    const bool handleBoard = PartKinds::In(kind, {3, 14, 15, 24, 33, 62, 63, 64, 16, 44, 45, 25});
+    const bool handleBoard = PartKinds::In(kind, {3, 13, 14, 15, 24, 33, 62, 63, 64, 65, 16, 44, 45, 46, 25});
     int32_t node = part.GetNodeIdCount() > 0 ? part.GetNodeId(0) : -1;
     if (handleBoard && node < 0) {
         CuttingListInfo record;

@@ -168,7 +168,7 @@ TEST_F(MachiningRecordPlacementTest, ABoardIsLookedAtFromBehindOnlyWhenARecordMa
 
 // Handles drilled from outside (the dimensioning dialog's "Handle Drillings from front") are drilled on a
 // front's reverse side: a front with a handle is looked at from behind then, its panel and a front without
-// a handle not.
+// a handle not; drilled from inside, the panel of a framed front with its handle on the panel is.
 TEST_F(MachiningRecordPlacementTest, AFrontWithAHandleIsLookedAtFromBehindWhenHandlesAreDrilledFromOutside)
 {
     IHostDocument& doc = Host().Document();
@@ -190,6 +190,12 @@ TEST_F(MachiningRecordPlacementTest, AFrontWithAHandleIsLookedAtFromBehindWhenHa
         {"a drawer's front with its handle", true, 1, 'w', 'a', 16, true},
         {"that drawer's box front piece", true, 1, 'w', 'a', 25, false},
         {"the box front piece of a drawer without a front of its own", true, 1, 'w', 'o', 25, true},
+        // A framed front's panel takes a centred handle, drilled on its reverse side from inside; its
+        // stiles and rails do not.
+        {"the panel of a framed door with a centred handle, from inside", false, 1, 'f', 'a', 13, true},
+        {"that door's stile", false, 1, 'f', 'a', 33, false},
+        {"that panel drilled from outside, on its main side", true, 1, 'f', 'a', 13, false},
+        {"the panel of a plain door's node", false, 1, 'd', 'a', 13, false},
     };
     for (const auto& c : cases) {
         CabinetUnit unit(false);
@@ -205,6 +211,11 @@ TEST_F(MachiningRecordPlacementTest, AFrontWithAHandleIsLookedAtFromBehindWhenHa
         if (c.handles > 0) {
             front.SetHandleName("Bar");
             front.SetHandleCount(int16_t(c.handles));
+        }
+        if (c.element == 'f') {
+            front.SetKind(1);
+            front.SetHandleHorizontalLetter(0, 'm');
+            front.SetHandleVerticalLetter(0, 'm');
         }
         TXString code;
         root.WriteFrontCode(code, &unit);
