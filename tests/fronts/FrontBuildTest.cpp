@@ -2438,3 +2438,29 @@ TEST_F(FrontLockTest, APulledOutDrawersKeeperStaysOnTheBoardAbove)
 }
 
 }  // namespace
+
+// A front whose slab follows the oblique edges of its opening (a frame object, or the "TO" flag) on a plan
+// outline with a slanted side stands where the same front without it stands: an overlay door before the
+// carcass, an inset one flush inside it. Only its ends follow the slant.
+TEST_F(FrontBuildTest, AFrontFollowingASlantedOpeningStandsAtTheDepthOfItsKind)
+{
+    const struct {
+        char type;
+        double minY, maxY;
+    } cases[] = {{'a', -19, 0}, {'z', 0, 19}};
+    for (const auto& c : cases)
+        for (bool follows : {false, true}) {
+            SCOPED_TRACE(std::string(1, c.type) + (follows ? " following the slant" : " plain"));
+            NewContainer();
+            FrontNode* root = MakeRoot(600, 720, 'H');
+            root->SetOutline(PlanOutline({{0, 0}, {600, 0}, {600, 560}, {100, 560}}, {5, 4, 6, 3}, 600, 560));
+            SetDoor(root->GetDoor(), c.type, 'l');
+            root->GetDoor().SetVertical(follows);
+            Model()->BuildFronts(root, true);
+            const std::vector<Part> doors = OfType(Parts(), 3);
+            ASSERT_EQ(1u, doors.size());
+            EXPECT_NEAR(c.minY, doors[0].cube.minY, 1e-6);
+            EXPECT_NEAR(c.maxY, doors[0].cube.maxY, 1e-6);
+            EXPECT_NEAR(598, doors[0].cube.maxX, 1e-6) << "the right gap";
+        }
+}

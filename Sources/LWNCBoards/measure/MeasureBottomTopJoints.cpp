@@ -636,18 +636,32 @@ int MeasureKM::DrillBottomTopJoints()
             c.LeftDone = 1;
         if (c.RightBoardId == boardId || c.BottomBoardId == boardId)
             c.RightDone = 1;
+        // The run is walked from its near end; the joint's own order runs from its first drilling. In that
+        // order a position off the board drops itself and every one after it.
+        std::vector<WorldPt> along;
         for (int k = 0; k < count; ++k) {
-            if (IsOutsidePart(pos, size))
-                break;
+            along.push_back(pos);
+            pos = run.Next(size_t(k));
+        }
+        const size_t places = along.size();
+        const auto inJointOrder = [&](size_t k) { return run.reversed ? places - 1 - k : k; };
+        size_t firstOff = places;
+        for (size_t k = 0; k < places; ++k)
+            if (IsOutsidePart(along[k], size))
+                firstOff = std::min(firstOff, inJointOrder(k));
+        for (size_t k = 0; k < places; ++k) {
+            if (inJointOrder(k) >= firstOff)
+                continue;
+            const WorldPt& place = along[k];
             JointDrilling& entry = table->Next();
-            FillFaceJointEntry(entry, c, pos,
+            FillFaceJointEntry(entry, c, place,
                                {diameter, diameter2, depth, depth2, positionZ, drillSpacing, connectorSpacing,
                                 boltLength, boltDiameter, boltSide, ReverseSide, endJoint});
             entry.direction = 0;
             if (camlessBolt && endJoint) {
                 // Into this board's end at the partition, in the board's plane.
                 entry.drillAngle = 0;
-                entry.direction = pos.x < length / 2 ? 2 : 1;
+                entry.direction = place.x < length / 2 ? 2 : 1;
             } else if (onPartition && endJoint) {
                 const int at = (PartKind == 32 ? 15 : 12) + EdgeIndex;
                 const double t = at < int(BodyEdgePoints.size()) ? BodyEdgePoints[size_t(at)].y : 1;
@@ -658,7 +672,6 @@ int MeasureKM::DrillBottomTopJoints()
                 }
             }
             table->Commit();
-            pos = run.Next(size_t(k));
         }
     }
     const int n = FinishJointDrillingTable(table->entries.data(), table->Size());

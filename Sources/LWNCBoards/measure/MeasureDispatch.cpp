@@ -80,6 +80,8 @@ int32_t EdgeGroupOfKind(int32_t kind)
 }
 
 // The handle of the element is a flat profile (a grip strip), which is drilled from the front.
+}  // namespace
+
 bool HasFlatHandle(const FrontElement* element)
 {
     if (!element)
@@ -89,8 +91,6 @@ bool HasFlatHandle(const FrontElement* element)
         return false;
     return SymbolExtent(TXString(name)).IsFlat();
 }
-
-}  // namespace
 
 void GetWorkpiecePlacement(WorldPt& out) { out = WorkpiecePlacement; }
 
@@ -755,12 +755,13 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         }
     }
     const FrontElement& drawer = CurrentNode->GetDrawer();
-    if (CurrentNode->HasDrawer() && drawer.GetHandleCount() > 0 && IsDrawerFrontKind(PartKind)) {
+    if (CurrentNode->HasDrawer() && drawer.GetHandleCount() > 0 && (IsDrawerFrontKind(PartKind) || PartKind == 25)) {
         if (IsIn(PartKind, {44, 45, 46})) {
             ran("AddHandleDrilling");
             AddHandleDrilling(CurrentNode, &drawer, true, PartKind == 44, 0);
         }
-        if (PartKind == 16 && drawer.GetTypeCode() != 'o') {
+        // A drawer without a front of its own carries its handles on its box front piece.
+        if (PartKind == (drawer.GetTypeCode() != 'o' ? 16 : 25)) {
             ran("AddHandleDrilling");
             AddHandleDrilling(CurrentNode, &drawer, false, false, 0);
         }

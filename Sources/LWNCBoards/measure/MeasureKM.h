@@ -30,6 +30,9 @@ class FrontAufteilungModel;
 class FittingRecord;
 class FrontElement;
 class FrontNode;
+
+// The element's handle is a flat grip profile: its groove is made on the board's main side.
+bool HasFlatHandle(const FrontElement* element);
 class LWDatei;
 class MeasureBoard;
 class MeasurementProgressDialog;
@@ -663,6 +666,8 @@ private:
     struct ReverseFaceMark {
         MCObjectHandle board = nullptr;
         int16_t target = -1;
+        // A front node whose handles are drilled from outside, on its boards' reverse side (-1: none).
+        int32_t handleNode = -1;
     };
     std::unordered_map<MCObjectHandle, std::vector<ReverseFaceMark>> fReverseFaceMarks;
     // Records of a frame object's leaf (its hinges), collected once per frame: the frame each one

@@ -11,10 +11,13 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "geometry/Extended2DPoly.h"
+#include "model/partlists/CNCInfo.h"
 #include "model/partlists/CuttingListInfoObjects.h"
 #include "model/partlists/PartListRecord.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
+#include "fronts/division/FrontNodeCodes.h"
 #include "model/unit/CabinetUnit.h"
 #include "model/unit/FittingList.h"
 #include "model/unit/SuspensionBrackets.h"
@@ -92,6 +95,22 @@ TransformMatrix RotateIntoBoard(const TransformMatrix& t, const TransformMatrix&
         SetRow(r, i, board.TransformVector(Rows(t, i)));
     r.SetOffset(WorldPt3(1e100, 1e100, 1e100));
     return r;
+}
+
+// A handle of a framed front that its panel carries (as the handle drilling gives it to the panel): one
+// in the middle, or beside the middle or above and below it where the frame's rails or stiles are not
+// continuous, for either leaf of a pair.
+bool HandleOnPanel(const FrontElement& e)
+{
+    for (int i = 0; i < e.GetHandleCount(); ++i)
+        for (int hinge : {0, 3, 4}) {
+            const int type = e.GetHandleRailFlag() ? e.GetHandlePositionType(2, hinge, false, false)
+                                                   : e.GetHandlePositionType(i, hinge, false, false);
+            if (type == 6 || ((type == 1 || type == 4) && !e.GetFrameFlagB()) ||
+                ((type == 7 || type == 8) && !e.GetFrameFlagA()))
+                return true;
+        }
+    return false;
 }
 
 bool InsidePolygon(const WorldPt& q, const WorldPt* points, int n)
@@ -210,6 +229,9 @@ void MeasureKM::ClearMachiningRecords()
 bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unitObject)
 {
     constexpr int16_t kBottomKind = 1, kLevellerKind = 20;
+    // Where a front node's handles are drilled, in a mark of its node.
+    constexpr int16_t kHandlesOnFront = -10, kHandlesOnDrawerFront = -11, kHandlesOnBoxFront = -12,
+                      kHandlesOnPanel = -13, kHandlesOnDrawerPanel = -14;
     IHostDocument& doc = Host().Document();
     const auto boardOf = [&](MCObjectHandle h) {
         for (; h && doc.GetObjectType(h) != ObjectType::kLayer; h = doc.ParentObject(h))
@@ -249,8 +271,8 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
         // underside.
         CabinetUnit unit(false);
         Extended2DPoly outline;
-        if (unit.LoadFromObject(&outline, CADObject(unitObject), false, true) && unit.GetFittings() &&
-            unit.HasPlinthLevellers()) {
+        const bool loaded = unit.LoadFromObject(&outline, CADObject(unitObject), false, true);
+        if (loaded && unit.GetFittings() && unit.HasPlinthLevellers()) {
             const FittingRecord* levellers =
                 unit.GetFittings()->GetList().Find(MakeTag('P', 'L', 'I', 'N'), -6, ' ', kLevellerKind);
             TXString pattern = levellers ? levellers->GetPlateText() : TXString();
@@ -258,12 +280,77 @@ bool MeasureKM::NeedsReverseSide(const PartListRecord& part, MCObjectHandle unit
             if (!pattern.IsEmpty())
                 marks.push_back({nullptr, kBottomKind});
         }
+        // The dispatch drills a front's handles on its reverse side when drilling from outside, and a framed
+        // front's panel its handles on its reverse side when drilling from inside: without that entry the
+        // handle holes were drilled nowhere.
+        struct HandleMarks {
+            std::vector<ReverseFaceMark>* marks;
+            bool fromOutside;
+        } handleMarks{&marks, HandleBoringFromOutside};
+        if (loaded)
+            if (FrontAufteilungModel* model = unit.GetFrontAufteilungModel())
+                if (FrontNode* root = model->RebuildFrontTree(&outline, false, false, 0))
+                    root->WalkTree(
+                        [](FrontNode* node, void* out) {
+                            const HandleMarks& m = *static_cast<HandleMarks*>(out);
+                            const auto drilled = [](const FrontElement* e) {
+                                return e && e->GetHandleCount() > 0 && !HasFlatHandle(e);
+                            };
+                            const FrontElement* front =
+                                node->HasDoor() || node->HasBlindFront() ? node->GetActiveElement() : nullptr;
+                            const FrontElement* drawer = node->HasDrawer() ? &node->GetDrawer() : nullptr;
+                            if (m.fromOutside) {
+                                if (drilled(front))
+                                    m.marks->push_back({nullptr, kHandlesOnFront, node->GetId()});
+                                // A drawer without a front of its own carries its handles on its box front piece.
+                                if (drilled(drawer))
+                                    m.marks->push_back({nullptr,
+                                                        drawer->GetTypeCode() == 'o' ? kHandlesOnBoxFront
+                                                                                     : kHandlesOnDrawerFront,
+                                                        node->GetId()});
+                                return;
+                            }
+                            for (const FrontElement* e : {front, drawer})
+                                if (drilled(e) && e->GetKind() == 1 && HandleOnPanel(*e))
+                                    m.marks->push_back(
+                                        {nullptr, e == drawer ? kHandlesOnDrawerPanel : kHandlesOnPanel, node->GetId()});
+                        },
+                        &handleMarks);
         found = fReverseFaceMarks.emplace(unitObject, std::move(marks)).first;
     }
-    for (const ReverseFaceMark& mark : found->second)
+    const int32_t kind = part.GetUnitGroup();
+    // The boards whose handles the dispatch drills on their reverse side when drilling from outside (a
+    // panel's on its main side), by where the node's handles are.
+    const auto carries = [kind](int16_t where) {
+        switch (where) {
+        case kHandlesOnFront: return PartKinds::In(kind, {3, 14, 15, 24, 33, 62, 63, 64});
+        case kHandlesOnDrawerFront: return PartKinds::In(kind, {16, 44, 45});
+        case kHandlesOnBoxFront: return kind == 25;
+        case kHandlesOnPanel: return kind == 13 || kind == 65;
+        case kHandlesOnDrawerPanel: return kind == 46;
+        default: return false;
+        }
+    };
+    const bool handleBoard = PartKinds::In(kind, {3, 13, 14, 15, 24, 33, 62, 63, 64, 65, 16, 44, 45, 46, 25});
+    int32_t node = part.GetNodeIdCount() > 0 ? part.GetNodeId(0) : -1;
+    if (handleBoard && node < 0) {
+        CuttingListInfo record;
+        CNCInfo nc;
+        if (ReadFirstCuttingListInfo(board, record, nc))
+            node = record.GetPartReferenceNumber();
+    }
+    if (node >= kSecondLeafIdOffset)
+        node -= kSecondLeafIdOffset;
+    for (const ReverseFaceMark& mark : found->second) {
+        if (mark.handleNode >= 0) {
+            if (mark.handleNode == node && carries(mark.target))
+                return true;
+            continue;
+        }
         if (mark.target < 0 ? mark.board == board
                             : mark.board != board && TargetAcceptsKind(mark.target, part.GetUnitGroup()))
             return true;
+    }
     return false;
 }
 

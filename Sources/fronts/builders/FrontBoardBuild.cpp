@@ -391,7 +391,9 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
     BoxBody f;
     if ((e.GetKind() == 2 || e.IsVertical()) && outline.HasObliqueCorners()) {
         if (type == 'z') {
-            b.InsetFace4(mode, a - d);
+            // The slab lies behind the moved face: an inset front's face stays at its depth (moved by the
+            // depth less its thickness it stood a thickness deep inside the opening).
+            b.InsetFace4(mode, a);
             b.MakeOffsetLayer(f, mode, 4, d);
         } else {
             b.InsetFace4(mode, a);

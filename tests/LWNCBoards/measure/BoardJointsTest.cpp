@@ -166,6 +166,8 @@ TEST_F(BoardJointsTest, ABottomDrillsTheConnectorsOfASideFromBothEndsOfTheJoint)
         {"-1000 -50", 0, {50, 763}},  // a distance beyond the board is the front row's 37
         {"37 500", 0, {60, 763}},     // a positive last position counts from the front: 560 - 500
         {"37 0 0 -50", 'm', {50, 287.666667, 525.333333, 763}},  // a middle piece keeps its whole quantity
+        // The third of four 900 along, off the board: neither it nor the one after it is drilled.
+        {"37 300 900 -50", 'm', {500, 763}},
     };
     for (const auto& k : cases) {
         NewBoard(1, 1, WorldPt3(800, 560, 19));

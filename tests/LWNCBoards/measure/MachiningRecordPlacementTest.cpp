@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "HostFixture.h"
+#include "geometry/Extended2DPoly.h"
+#include "host/document/HostDrawing.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -161,6 +163,81 @@ TEST_F(MachiningRecordPlacementTest, ABoardIsLookedAtFromBehindOnlyWhenARecordMa
         MeasureKM measure;
         EXPECT_EQ(c.bottom, measure.NeedsReverseSide(bottomPart, unit)) << c.what;
         EXPECT_EQ(c.side, measure.NeedsReverseSide(sidePart, unit)) << c.what;
+    }
+}
+
+// Handles drilled from outside (the dimensioning dialog's "Handle Drillings from front") are drilled on a
+// front's reverse side: a front with a handle is looked at from behind then, its panel and a front without
+// a handle not; drilled from inside, the panel of a framed front with its handle on the panel is.
+TEST_F(MachiningRecordPlacementTest, AFrontWithAHandleIsLookedAtFromBehindWhenHandlesAreDrilledFromOutside)
+{
+    IHostDocument& doc = Host().Document();
+    if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
+        host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+    const struct {
+        const char* what;
+        bool fromOutside;
+        int handles;
+        char element, type;  // door, blind front or drawer, and its type letter
+        int32_t kind;
+        bool reverse;
+    } cases[] = {
+        {"a door with its handle, drilled from outside", true, 1, 'd', 'a', 3, true},
+        {"the same door drilled from inside", false, 1, 'd', 'a', 3, false},
+        {"a door without a handle", true, 0, 'd', 'a', 3, false},
+        {"the panel of a framed door, drilled on its main side", true, 1, 'd', 'a', 13, false},
+        {"a blind front with its handle", true, 1, 'b', 'a', 62, true},
+        {"a drawer's front with its handle", true, 1, 'w', 'a', 16, true},
+        {"that drawer's box front piece", true, 1, 'w', 'a', 25, false},
+        {"the box front piece of a drawer without a front of its own", true, 1, 'w', 'o', 25, true},
+        // A framed front's panel takes a centred handle, drilled on its reverse side from inside; its
+        // stiles and rails do not.
+        {"the panel of a framed door with a centred handle, from inside", false, 1, 'f', 'a', 13, true},
+        {"that door's stile", false, 1, 'f', 'a', 33, false},
+        {"that panel drilled from outside, on its main side", true, 1, 'f', 'a', 13, false},
+        {"the panel of a plain door's node", false, 1, 'd', 'a', 13, false},
+    };
+    for (const auto& c : cases) {
+        CabinetUnit unit(false);
+        FrontNode root;
+        root.SetId(0);
+        root.SetOrientation('H');
+        root.SetOutline(Extended2DPoly(600, 720, 1));
+        FrontElement& front = c.element == 'b' ? root.GetBlindFront() : c.element == 'w' ? root.GetDrawer() : root.GetDoor();
+        front.SetState(1);
+        front.SetTypeCode(c.type);
+        front.SetHingeSide('l');
+        front.SetThickness(19);
+        if (c.handles > 0) {
+            front.SetHandleName("Bar");
+            front.SetHandleCount(int16_t(c.handles));
+        }
+        if (c.element == 'f') {
+            front.SetKind(1);
+            front.SetHandleHorizontalLetter(0, 'm');
+            front.SetHandleVerticalLetter(0, 'm');
+        }
+        TXString code;
+        root.WriteFrontCode(code, &unit);
+        unit.SetFrontCode(code, false);
+        unit.SetHasFrontDivision(true);
+        const CADObject cabinet(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 560, 1);
+        unit.WriteRecords(&outline, cabinet);
+        const MCObjectHandle board = doc.CreateGroup();
+        CuttingListInfo record;
+        record.SetPartType(c.kind);
+        record.SetPartReferenceNumber(0);
+        DataObject data = record.CreateDataObject();
+        data.AttachTo(CADObject(board));
+        doc.AddToContainer(board, cabinet.GetHandle());
+        PartListRecord part;
+        part.SetSourceObject(board);
+        part.SetUnitGroup(c.kind);
+        MeasureKM measure;
+        measure.HandleBoringFromOutside = c.fromOutside;
+        EXPECT_EQ(c.reverse, measure.NeedsReverseSide(part, cabinet.GetHandle())) << c.what;
     }
 }
 

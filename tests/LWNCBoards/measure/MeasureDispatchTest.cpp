@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,15 @@
 #include "core/settings/Singleton.h"
 #include "model/unit/FittingList.h"
 #include "hostobjects/records/FittingRecord.h"
+#include "fronts/division/FrontAufteilungModel.h"
+#include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
 
 namespace {
 
@@ -172,6 +179,58 @@ TEST_F(MeasureDispatchTest, AStretchersOwnThicknessStandsInForTheTopOnlyWhileItI
     fMeasure.UnitTopThickness = 19;
     Run(26, false, Pass::Collect);
     EXPECT_DOUBLE_EQ(19, fMeasure.UnitTopThickness);
+}
+
+// A drawer's handles are drilled in the board that carries them: its front, or the box front piece of a
+// drawer without a front of its own ("without double panel"), where the drawing puts them.
+TEST_F(MeasureDispatchTest, ADrawersHandlesAreDrilledInItsFrontOrTheBoxFrontPieceOfAFrontlessDrawer)
+{
+    // A bar 128 long between its holes' ends, centred on the board.
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle bar = Host().Resources().CreateSymbolDefinition("Bar");
+    MCObjectHandle body = doc.Create3DPolygon();
+    for (const WorldPt3& p : {WorldPt3(-10, -5, 0), WorldPt3(138, -5, 0), WorldPt3(138, 5, 30), WorldPt3(-10, 5, 30)})
+        doc.Add3DVertex(body, p, true);
+    doc.AddToContainer(body, bar);
+    CabinetUnit unit(false);
+    auto root = std::make_unique<FrontNode>();
+    root->SetId(0);
+    FrontElement& drawer = root->GetDrawer();
+    drawer.SetState(1);
+    drawer.SetHandleName("Bar");
+    drawer.SetHandleCount(1);
+    drawer.SetHandleHorizontalLetter(0, 'm');
+    drawer.SetHandleVerticalLetter(0, 'm');
+    unit.GetFrontAufteilungModel()->SetRootNode(std::move(root));
+    fMeasure.Unit = &unit;
+    fMeasure.FrontModel = unit.GetFrontAufteilungModel();
+    fPart.SetNodeIds({0});
+    const struct {
+        char type;
+        int32_t kind;
+        bool drilled;
+    } cases[] = {{'a', 16, true}, {'a', 25, false}, {'z', 16, true}, {'o', 16, false}, {'o', 25, true}};
+    for (const auto& c : cases) {
+        unit.GetFrontAufteilungModel()->GetRootNode()->GetDrawer().SetTypeCode(c.type);
+        fPart = PartListRecord();
+        fPart.SetNodeIds({0});
+        doc.DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = doc.CreateGroup();
+        Run(c.kind, false, Pass::Create);
+        std::vector<WorldPt> patterns;
+        MCObjectHandle format = Host().Records().GetRecordFormat("LW NC Drilling Pattern");
+        for (MCObjectHandle m = doc.FirstMember(fMeasure.WorkpieceGroup); m; m = doc.NextObject(m))
+            if (Host().Records().GetRecordFormatOf(Host().Records().GetParametricRecord(m)) == format)
+                patterns.push_back(PIOBaseHandler(m).GetInsertionPoint());
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", kind " << c.kind);
+        ASSERT_EQ(c.drilled ? 1u : 0u, patterns.size());
+        if (c.drilled) {
+            EXPECT_NEAR((720 - (-10) - 138) / 2.0, patterns[0].x, 1e-9);
+            EXPECT_NEAR(560 / 2.0, patterns[0].y, 1e-9);
+        }
+    }
+    fMeasure.FrontModel = nullptr;
+    fMeasure.Unit = nullptr;
 }
 
 class PartFittingsTest : public MeasureDispatchTest {
