@@ -472,8 +472,8 @@ void ID::SetFieldDelimiterIndex(int16_t index)
 {
     if (index < 0 || index > 4)
         return;
-    for (int16_t i = 0; i < 5; ++i)
-        SetItemChecked(static_cast<int16_t>(kTab + i), i == index);
+    for (const int16_t item : {kTab, kSemicolon, kComma, kBlank, kOther})
+        SetItemChecked(item, item - kTab == index);
 }
 
 void ID::UpdateControls()

@@ -566,10 +566,15 @@ void LWWorktopDimension::CopyTemplateDados(const std::vector<MCObjectHandle>& me
         const MCObjectHandle h = dado.Create();
         if (!h)
             continue;
+        // A new dado has no geometry yet: it goes to the origin by its location, whatever placement the
+        // cabinets' layout before it left to the creator.
         WorldCube box;
         if (Doc().Get3DBounds(h, box) && !box.IsEmpty()) {
             const WorldPt3 c = box.Center();
             Doc().Move2D(h, -c.x, -c.y);
+        } else {
+            const WorldPt created0 = Doc().GetLocation2D(h);
+            Doc().Move2D(h, -created0.x, -created0.y);
         }
         dado.SetFromLineTool(source);
         Doc().ResetObject(h);

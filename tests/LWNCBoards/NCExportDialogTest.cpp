@@ -660,6 +660,14 @@ TEST_F(NCExportUnitsTest, UnitsOfPartLayoutLayersAndTheirNames)
     const std::string prefs = Read(Preferences("NCExport.txt"));
     EXPECT_TRUE(Has(prefs, "FileName:Typed\r\n")) << "the typed name, not the unit's\n" << prefs;
     EXPECT_TRUE(Has(prefs, "ExportArt:1\r\n")) << prefs;
+
+    // Opened again on "all parts from": the first unit, selected, names the program, not the stored name.
+    NCExportDialogLW again(false);
+    EXPECT_FALSE(RunDialog(again, [&](Session& s) {
+        EXPECT_EQ(1, s.checked(Tab::kAllPartsFrom));
+        EXPECT_EQ("Hall", s.text(Tab::kName).bytes());
+        s.cancel();
+    }));
 }
 
 TEST(NCExportUnitNames, LayerNamesGiveTheirUnits)

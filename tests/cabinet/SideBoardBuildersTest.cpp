@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "BoardPartFixture.h"
@@ -12,6 +13,7 @@
 #include "cabinet/regeneration/BottomTopBuilder.h"
 #include "cabinet/regeneration/TraverseBuilder.h"
 #include "model/records/SpanValueTable.h"
+#include "sdk/IHostDocument.h"
 
 namespace {
 
@@ -333,6 +335,43 @@ TEST_F(SideBoardBuildersTest, TheUnitAnswersItsNotchVariant)
     EXPECT_TRUE(unit.HasNotchVariant(outline));
     unit.SetCornerKindTopRight('G');
     EXPECT_FALSE(unit.HasNotchVariant(outline));
+}
+
+// The profile points of every polygon drawn under h.
+void ProfilePoints(MCObjectHandle h, std::vector<WorldPt>& out)
+{
+    IHostDocument& d = Host().Document();
+    for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m)) {
+        const int16_t n = d.GetVertexCount(m);
+        for (int16_t i = 1; i <= n; ++i) {
+            WorldPt p;
+            int16_t type = 0;
+            double radius = 0;
+            if (d.GetVertex(m, i, p, type, radius))
+                out.push_back(p);
+        }
+        ProfilePoints(m, out);
+    }
+}
+
+// A left side notched for its fronts: each notch as deep as the front tree asks, at the front and the back.
+TEST_F(SideBoardBuildersTest, ANotchedLeftSideIsNotchedAsDeepAsItsFrontsNotches)
+{
+    Extended2DPoly outline = Outline();
+    FrontNode* root = Divide({600}, 2, 2);
+    root->GetFirstChild()->SetAKH(5);
+    root->GetFirstChild()->SetAKV(7);
+    ASSERT_TRUE(unit.HasNotchVariant(outline));
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    left.Build(outline, cabinet);
+    std::vector<WorldPt> points;
+    ProfilePoints(cabinet.GetHandle(), points);
+    std::set<double> depths;
+    for (const WorldPt& p : points)
+        depths.insert(p.y);
+    // The board's 560 of depth, its front notch 7 and its back notch 5 deep.
+    EXPECT_EQ((std::set<double>{0, 7, 555, 560}), depths);
 }
 
 TEST(BoxFaceOrderTest, QuarterTurnsPermuteTheFaces)

@@ -240,6 +240,19 @@ bool LogMentions(const char* text)
     return false;
 }
 
+// A path the check cannot resolve (a link loop in the target) is skipped like one leading outside: the
+// entries after it still come out.
+TEST_F(FileOperationsTest, ExtractZipPackageSkipsAnEntryUnderALinkLoopAndGoesOn)
+{
+    fs::path target = Root() / "target";
+    fs::create_directories(target);
+    fs::create_directory_symlink("loop", target / "loop");
+    WriteZip(Root() / "pkg.zip", {{"loop/f.txt", "bad"}, {"after.txt", "after"}});
+    EXPECT_TRUE(ExtractZipPackage(Text(Root() / "pkg.zip"), Text(target)));
+    EXPECT_EQ(ReadFileBytes(target / "after.txt"), "after");
+    EXPECT_TRUE(LogMentions("path outside the target folder"));
+}
+
 bool HasTemporaryFiles(const fs::path& folder)
 {
     for (const auto& entry : fs::recursive_directory_iterator(folder))

@@ -283,6 +283,10 @@ TEST_F(ColorPopupTest, SwatchesAndOverlappingPairs)
         EXPECT_EQ(fills[1], std::make_pair(Rect{36, 15, 70, 50}, RGB(255, 255, 255)));
         EXPECT_EQ(fills[2], std::make_pair(Rect{12, 12, 45, 46}, RGB(0, 0, 0)));
         EXPECT_EQ(fills[3], std::make_pair(Rect{10, 10, 44, 45}, RGB(0, 0, 0)));
+        // Each swatch's arrow on a white ground at its middle, the second's first.
+        ASSERT_GE(fills.size(), 6u);
+        EXPECT_EQ(fills[4], std::make_pair(Rect{50, 28, 57, 37}, RGB(255, 255, 255)));
+        EXPECT_EQ(fills[5], std::make_pair(Rect{24, 23, 31, 32}, RGB(255, 255, 255)));
         s.ok();
     });
     Pair pair;

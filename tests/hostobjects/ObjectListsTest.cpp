@@ -116,6 +116,17 @@ std::vector<WorldPt> Regular(int n, double side, double degrees)
     return pts;
 }
 
+// The points turned about (5, 7) by the angle.
+std::vector<WorldPt> Turned(std::vector<WorldPt> pts, double degrees)
+{
+    const double a = degrees * M_PI / 180;
+    for (WorldPt& p : pts) {
+        const double x = p.x - 5, y = p.y - 7;
+        p = WorldPt(5 + x * std::cos(a) - y * std::sin(a), 7 + x * std::sin(a) + y * std::cos(a));
+    }
+    return pts;
+}
+
 }  // namespace
 
 TEST_F(ObjectListsTest, ExpandGroupsAppendsMembersAfterTheOtherElements)
@@ -461,6 +472,9 @@ TEST_F(ObjectListsTest, PolygonReaders)
         {"hexagon", Regular(6, 10, 15), 20, 10 * r3, false},
         {"octagon", Regular(8, 10, 0), 10 + 20 / std::sqrt(2.0), 10 + 20 / std::sqrt(2.0), false},
         {"L-shape", {{0, 0}, {40, 0}, {40, 10}, {10, 10}, {10, 30}, {0, 30}}, 40, 30, false},
+        // Measured along its long edges: the corner cut off leaves the extent.
+        {"rectangle with a corner cut, at 30 degrees",
+         Turned({{5, 7}, {45, 7}, {45, 22}, {40, 27}, {5, 27}}, 30), 40, 20, false},
         {"triangle", {{0, 0}, {40, 0}, {10, 30}}, 40, 30, true},
         {"pentagon", Regular(5, 10, 0), 0, 0, true},
     };

@@ -851,6 +851,27 @@ TEST_F(CuttingListAssignmentTest, FavouritesAreChosenLoadedOnceAndSaved)
     EXPECT_TRUE(alerts().Records().empty());
 }
 
+// A favourite file is written in the Windows character set: the pages show its umlauts as written, and the
+// part's record keeps them in the set records are kept in (o umlaut 0xF6 as 0x9A).
+TEST_F(CuttingListAssignmentTest, AFavouritesTextsAreTakenInTheRecordsCharacterSet)
+{
+    const std::filesystem::path folder = userDir() / "lw" / "LW Resources" / "Favorites" / "MiscPartMaterials";
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(folder / "Oak.txt", "STIName:Gr\xFCn\r\nSTIBemerkung:ge\xF6lt\r\n");
+    const MCObjectHandle part = Rectangle(0, 0, 600, 400);
+    Select({part});
+    driver().expect("StuecklisteZuweisenDialog", [&](Session& s) {
+        s.select(D::kFavorites, "Oak");
+        EXPECT_EQ("Gr\xFCn", s.text(D::kDescription).bytes());
+        EXPECT_EQ("ge\xF6lt", s.text(D::kComment).bytes());
+        s.ok();
+    });
+    EXPECT_TRUE(AssignCuttingListInfoToSelection());
+    CuttingListInfo record;
+    ASSERT_TRUE(Record(part, record));
+    EXPECT_EQ("ge\x9Alt", record.GetRemark().bytes());
+}
+
 TEST_F(CuttingListAssignmentTest, AFavouriteNameTheListCouldNotShowOrReadBackIsRefusedWithAMessage)
 {
     namespace fs = std::filesystem;

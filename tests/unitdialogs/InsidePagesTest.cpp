@@ -63,6 +63,7 @@ protected:
                        "dialog 0 0 790 560 0 \"Case\"\n"
                        "10738 tab tabstop 5 30 780 480 0 0\n"
                        "9042 combo droplist|tabstop 10 5 200 150 0 0\n"
+                       "8999 static 0 10 525 500 20 0 0\n"
                        "1 button defpush 610 525 75 22 19954 0 \"OK\"\n"
                        "2 button push 700 525 75 22 19304 0 \"Cancel\"\n");
         ui::SetTemplateFolder(fTemplates.native());
@@ -275,6 +276,24 @@ TEST_F(InsidePagesTest, FaceFrameNegativeOffsetsAreShownAndKeptOnOk)
     EXPECT_EQ(-3.0, unit.GetFaceFrameDistanceLeft());
     EXPECT_EQ(4.0, unit.GetFaceFrameDistanceRight());
     EXPECT_EQ(-1.5, unit.GetFaceFrameDistanceTop());
+}
+
+// Each of the four offsets explains itself in the dialog's help line, and the thickness beside them its own.
+TEST_F(InsidePagesTest, FaceFrameOffsetsShowTheirHelpText)
+{
+    constexpr int kHelpLine = 8999;
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    ASSERT_FALSE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog& d) {
+        d.SetHelpTextItem(kHelpLine, -1);
+        for (int id : {int(F::kOffsetLeft), int(F::kOffsetRight), int(F::kOffsetBottom), int(F::kOffsetTop)}) {
+            s.hover(F::kThickness);
+            EXPECT_EQ("Thickness of frame.", s.text(kHelpLine).bytes());
+            s.hover(id);
+            EXPECT_EQ("Offset of faceframe.", s.text(kHelpLine).bytes()) << id;
+        }
+        s.cancel();
+    }));
 }
 
 TEST_F(InsidePagesTest, FaceFrameKindRadiosSetTheCornersAndCornerClicksChooseTheRadio)

@@ -19,6 +19,7 @@
 #include "host/HostAlerts.h"
 #include "host/document/HostDrawing.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/measure/WorkpiecePlacement.h"
 #include "hostobjects/pio/PIOBase.h"
 #include "hostobjects/objects/VWObjectList.h"
 #include "hostobjects/pio/WorktopParameters.h"
@@ -348,12 +349,44 @@ TEST_F(LWWorktopDimensionTest, AnAccessorysContoursAndDadosLieOnTheSideThatCutsT
     ASSERT_EQ(1u, dados.size());
     EXPECT_EQ(250, PIOBaseHandler(dados[0]).GetReal("LineLength"));
     EXPECT_EQ(8, PIOBaseHandler(dados[0]).GetReal("Breite"));
+    // The dado mirrored likewise, ending where the slash cut stands, whatever its own origin.
+    WorldCube dadoBox;
+    ASSERT_TRUE(Host().Document().Get3DBounds(dados[0], dadoBox));
+    EXPECT_NEAR(r.right - 600 - 250 / 2, dadoBox.Center().x, 1e-6);
+    EXPECT_NEAR(r.bottom + 400, dadoBox.Center().y, 1e-6);
 
     const std::vector<MCObjectHandle> upper = OnSide("LW-Worktop-Upper side", "LW NC Contour");
     ASSERT_EQ(1u, upper.size()) << "the blind pocket only";
     EXPECT_EQ(12, PIOBaseHandler(upper[0]).GetReal("StartZ"));
     EXPECT_EQ(12, PIOBaseHandler(upper[0]).GetReal("EndZ"));
     EXPECT_TRUE(OnSide("LW-Worktop-Upper side", "LW NC Dado").empty());
+}
+
+// The cabinets' layout before may leave a placement for new NC objects: a template's dado still ends where
+// the accessory's cut stands.
+TEST_F(LWWorktopDimensionTest, ADadoStandsAtItsPlaceWhateverPlacementALayoutBeforeLeft)
+{
+    const VWObjectHandle worktop = Worktop(0, 0, 2000, 600);
+    const MCObjectHandle sink = Template("Sink-T", "LW NC Countertop Drilling", {{"BohrTiefe", "10"}, {"DrillingSide", "FromBelow"}});
+    AddToTemplate(sink, "LW NC Dado", {{"LineLength", "250"}, {"Breite", "8"}});
+    WorktopAccessoryEntry entry = Accessory("Sink-T", true);
+    entry.localPoint = WorldPt3(500, 300, 0);
+    LWWorktopAccessoryList(worktop).Append(entry);
+    VWObjectList selection;
+    selection.Append(worktop);
+    SetWorkpiecePlacement(WorldPt(-300, 150));
+    RunWorktopPartLayout(selection, Host().Classes().ActiveLayer());
+    SetWorkpiecePlacement(WorldPt(0, 0));
+
+    const std::vector<MCObjectHandle> pieces = OnSide("LW-Worktop-Lower side", "LW NC Workpiece Polygon");
+    const std::vector<MCObjectHandle> dados = OnSide("LW-Worktop-Lower side", "LW NC Dado");
+    ASSERT_EQ(1u, pieces.size());
+    ASSERT_EQ(1u, dados.size());
+    const WorldRect r = Outline(pieces[0]);
+    WorldCube box;
+    ASSERT_TRUE(Host().Document().Get3DBounds(dados[0], box));
+    EXPECT_NEAR(r.right - 600 - 250 / 2, box.Center().x, 1e-6);
+    EXPECT_NEAR(r.bottom + 400, box.Center().y, 1e-6);
 }
 
 // A worktop sawn in two: one group per piece on the part layer, each with its workpiece, side by side in
