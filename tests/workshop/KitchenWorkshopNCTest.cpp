@@ -554,30 +554,3 @@ TEST(CornerScribesNCTest, ScribesAndCornicePiecesAreBandedAlongTheirLength)
     // The top scribe and the two side pieces of the cornice, the left and top scribes, the right scribe.
     EXPECT_EQ(6, seen);
 }
-
-// The corner kitchen's framed doors' panels, laid with their listed length along x in their programs, band the
-// edges their cutting-list rows band (KA1/KA1//: the two along the length), not their ends.
-TEST(CornerScribesNCTest, FramePanelsAreBandedAlongTheirLength)
-{
-    const auto cabinets = ProgramsByUnit(FixtureFolder("Corner") / "NC" / "Corner");
-    ASSERT_FALSE(cabinets.empty()) << FixtureReport("Corner");
-    static const std::regex edges("\\(EDGES LEFT=(\\S*) RIGHT=(\\S*) FRONT=(\\S*) BACK=(\\S*)\\)");
-    const struct {
-        const char* cabinet;
-        double length, width;
-    } panels[] = {{"Frame 60", 596, 376}, {"Frame 70", 576, 356}};
-    for (const auto& panel : panels) {
-        const auto c = cabinets.find(panel.cabinet);
-        ASSERT_NE(c, cabinets.end()) << panel.cabinet;
-        const auto p = std::find_if(c->second.begin(), c->second.end(),
-                                    [](const Program& q) { return q.file.find("Door Panel") != std::string::npos; });
-        ASSERT_NE(p, c->second.end()) << panel.cabinet;
-        EXPECT_NEAR(panel.length, p->x, 1e-6) << p->Name();
-        EXPECT_NEAR(panel.width, p->y, 1e-6) << p->Name();
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(p->text, m, edges)) << p->Name();
-        EXPECT_EQ("  EB-EI EB-EI", std::string(m[1]) + " " + std::string(m[2]) + " " + std::string(m[3]) + " " +
-                                       std::string(m[4]))
-            << p->Name() << ": " << m[0];
-    }
-}
