@@ -5,6 +5,7 @@
 // the sides, the drawer fronts against the front and their boxes).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -73,6 +74,9 @@ road::Table Csv(const fs::path& file, char delimiter)
 struct ListedPiece {
     std::string unit, label, article, material, name, nc, where;
     int banded = -1;  // how many of its edges the list bands, -1 where it does not say
+    // The band article on each of edges 1 to 4 (1 and 2 along the listed length, 3 and 4 along its width),
+    // empty where bare; a cutting list's codes read as the articles of its edge block.
+    std::array<std::string, 4> edges;
     std::set<std::string> labels;
     double length = 0, width = 0, thickness = 0;
 };
@@ -101,8 +105,10 @@ std::vector<ListedPiece> ExportPieces(const Workshop& w)
         p.thickness = road::Number(cell("Thickness"));
         p.where = ExportName(w) + " row " + std::to_string(r + 1);
         p.banded = 0;
-        for (const char* edge : {"Edge 1", "Edge 2", "Edge 3", "Edge 4"})
-            p.banded += cell(edge).empty() ? 0 : 1;
+        for (size_t e = 0; e < 4; ++e) {
+            p.edges[e] = cell(("Edge " + std::to_string(e + 1)).c_str());
+            p.banded += p.edges[e].empty() ? 0 : 1;
+        }
         if (!p.label.empty())
             p.labels.insert(p.label);
         pieces.push_back(p);
@@ -125,6 +131,14 @@ std::vector<ListedPiece> CuttingPieces(const Workshop& w)
                  thickness = size_t(road::Column(h, "Thickness")), board = size_t(road::Column(h, "Board")),
                  units = size_t(road::Column(h, "Units")), labels = size_t(road::Column(h, "Part ID"));
     const int edges = road::Column(h, "Edges (1/2/3/4)");
+    // The edge block below the rows: each edge code with its article.
+    std::map<std::string, std::string> articles;
+    const int block = road::FindRow(t, {"Edges", "Code", "Article"});
+    if (block >= 0) {
+        const int code = road::Column(t[size_t(block)], "Code"), article = road::Column(t[size_t(block)], "Article");
+        for (size_t r = size_t(block) + 1; r < t.size() && !road::IsBlank(t[r]); ++r)
+            articles[road::Cell(t[r], size_t(code))] = road::Cell(t[r], size_t(article));
+    }
     for (size_t r = size_t(head) + 1; r < t.size() && !road::IsBlank(t[r]); ++r) {
         if (road::Cell(t[r], 0) == "Total" || road::Cell(t[r], qty).empty())
             break;
@@ -145,8 +159,14 @@ std::vector<ListedPiece> CuttingPieces(const Workshop& w)
                 // The edges' codes joined by '/', an empty code an unbanded edge.
                 p.banded = 0;
                 std::istringstream codes(road::Cell(t[r], size_t(edges)));
-                for (std::string code; std::getline(codes, code, '/');)
-                    p.banded += code.find_first_not_of(' ') == std::string::npos ? 0 : 1;
+                size_t e = 0;
+                for (std::string code; std::getline(codes, code, '/'); ++e) {
+                    code.erase(0, code.find_first_not_of(' '));
+                    code.erase(code.find_last_not_of(' ') + 1);
+                    p.banded += code.empty() ? 0 : 1;
+                    if (e < 4)
+                        p.edges[e] = articles.count(code) ? articles.at(code) : code;
+                }
             }
             pieces.push_back(p);
         }
@@ -799,6 +819,76 @@ std::vector<Finding> NoHoleThroughACarcassBoard(const Workshop& w)
 }
 
 
+// ---- bands ----
+
+// The program's bands by side (LEFT, RIGHT, FRONT, BACK: an empty article a bare edge), from its EDGES line,
+// and that line's number; none when it has no such line.
+std::map<std::string, std::string> ProgramBands(const Program& p, int& edgesLine)
+{
+    static const std::regex edges("^\\(EDGES LEFT=(\\S*) RIGHT=(\\S*) FRONT=(\\S*) BACK=(\\S*)\\)");
+    int line = 0;
+    std::istringstream in(p.text);
+    std::smatch m;
+    for (std::string text; std::getline(in, text);) {
+        ++line;
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        if (std::regex_search(text, m, edges)) {
+            edgesLine = line;
+            return {{"LEFT", m[1]}, {"RIGHT", m[2]}, {"FRONT", m[3]}, {"BACK", m[4]}};
+        }
+    }
+    edgesLine = 0;
+    return {};
+}
+
+// A pair of edges' bands, the same whichever of the two is named first.
+std::string PairOfBands(const std::string& a, const std::string& b)
+{
+    const auto shown = [](const std::string& band) { return band.empty() ? std::string("bare") : band; };
+    return a < b ? shown(a) + "/" + shown(b) : shown(b) + "/" + shown(a);
+}
+
+// The lists band the edges the program bands: the program of a listed piece (its unit, one of its part IDs,
+// its size) bands the two edges along the listed length as the list's edges 1 and 2, the two along its width
+// as 3 and 4. Its FRONT and BACK run along its x, LEFT and RIGHT along its y; a square piece may lie either way.
+std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
+{
+    std::vector<Finding> found;
+    std::vector<ListedPiece> pieces = CuttingPieces(w);
+    const std::vector<ListedPiece> exported = ExportPieces(w);
+    pieces.insert(pieces.end(), exported.begin(), exported.end());
+    for (const ListedPiece& piece : pieces) {
+        const Cabinet* c = CabinetNamed(w, piece.unit);
+        if (!c || piece.banded < 0 || piece.labels.empty() || piece.nc == "none")
+            continue;
+        const std::string length = PairOfBands(piece.edges[0], piece.edges[1]),
+                          width = PairOfBands(piece.edges[2], piece.edges[3]);
+        for (const Program& p : c->programs) {
+            if (p.backSide || !piece.labels.count(p.label) ||
+                !SameSize(piece.length, piece.width, piece.thickness, p.x, p.y, p.thickness))
+                continue;
+            int line = 0;
+            const std::map<std::string, std::string> band = ProgramBands(p, line);
+            if (band.empty())
+                continue;  // a program without an EDGES line is the mitre rule's, where it matters
+            const std::string alongX = PairOfBands(band.at("FRONT"), band.at("BACK")),
+                              alongY = PairOfBands(band.at("LEFT"), band.at("RIGHT"));
+            const bool xIsLength = Near(p.x, piece.length, kSizeTolerance) && Near(p.y, piece.width, kSizeTolerance);
+            const bool yIsLength = Near(p.y, piece.length, kSizeTolerance) && Near(p.x, piece.width, kSizeTolerance);
+            if ((xIsLength && alongX == length && alongY == width) || (yIsLength && alongY == length && alongX == width))
+                continue;
+            const std::string programLength = xIsLength ? alongX : alongY, programWidth = xIsLength ? alongY : alongX;
+            found.push_back({c->name, p.Name() + " (" + p.label + ")", ProgramLine(p, line),
+                             piece.where + " bands edges 1 and 2, along its length " + Number(piece.length) + ", " +
+                                 length + " and edges 3 and 4, along its width " + Number(piece.width) + ", " + width +
+                                 "; the program bands those along " + Number(piece.length) + " " + programLength +
+                                 ", along " + Number(piece.width) + " " + programWidth});
+        }
+    }
+    return found;
+}
+
 // ---- mitres ----
 
 // A 45-degree mitre closes on its neighbour's: no band goes on it. Every program's such mitre lies along one of its
@@ -811,25 +901,12 @@ std::vector<Finding> MitredEdgeCarriesNoBand(const Workshop& w)
     std::vector<ListedPiece> pieces = CuttingPieces(w);
     const std::vector<ListedPiece> exported = ExportPieces(w);
     pieces.insert(pieces.end(), exported.begin(), exported.end());
-    static const std::regex edges("^\\(EDGES LEFT=(\\S*) RIGHT=(\\S*) FRONT=(\\S*) BACK=(\\S*)\\)");
     for (const Cabinet& c : w.cabinets)
         for (const Program& p : c.programs) {
             if (p.mitres.empty())
                 continue;
-            std::map<std::string, std::string> band;
-            int line = 0, edgesLine = 0;
-            std::istringstream in(p.text);
-            std::smatch m;
-            for (std::string text; std::getline(in, text);) {
-                ++line;
-                if (!text.empty() && text.back() == '\r')
-                    text.pop_back();
-                if (std::regex_search(text, m, edges)) {
-                    band = {{"LEFT", m[1]}, {"RIGHT", m[2]}, {"FRONT", m[3]}, {"BACK", m[4]}};
-                    edgesLine = line;
-                    break;
-                }
-            }
+            int edgesLine = 0;
+            std::map<std::string, std::string> band = ProgramBands(p, edgesLine);
             if (band.empty()) {
                 found.push_back({c.name, p.Name(), "-", "mitred, and no EDGES line says how its edges are banded"});
                 continue;
@@ -955,6 +1032,10 @@ const std::vector<Rule>& KindsRules()
         {"NoHoleThroughACarcassBoard",
          "no hole or pocket through a carcass side or partition but of a diameter a fitting drills through",
          NoHoleThroughACarcassBoard},
+        {"ListAndProgramBandTheSameEdges",
+         "every listed piece's program bands the edges its list bands: edges 1 and 2 along the listed length, 3 and "
+         "4 along its width",
+         ListAndProgramBandTheSameEdges},
         {"MitredEdgeCarriesNoBand",
          "no band on a mitred edge: the program leaves it bare, the lists band as many edges as the program",
          MitredEdgeCarriesNoBand},

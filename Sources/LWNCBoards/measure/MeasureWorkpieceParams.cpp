@@ -119,6 +119,9 @@ std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
     }
     if (k == 9 || k == 34)
         return {pick(r, 0, 1), pick(r, 1, 0), 3, 2};
+    // A back and a finished back are laid with their listed length along x: edges 1 and 2 take the sides along x.
+    if (k == 8 || k == 28)
+        return {pick(r, 3, 2), pick(r, 2, 3), 0, 1};
     if (In(k, {11, 17, 19, 20, 25, 27, 42})) {
         const bool p = k != 20 && ((k == 11 || k == 19 || (k == 17 && pv == 2)) != r);
         const bool f = (k == 17 && pv == 3) || In(k, {25, 27, 42});

@@ -189,6 +189,11 @@ TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
         {{35, false, 'l', 0, 0}, {0, 1, 3, 2}},
         {{35, false, 'l', 0, 4}, {0, 1, 2, 3}},
         {{35, true, 'l', 0, 4}, {1, 0, 2, 3}},
+        // A finished back and a back are laid with their listed length along x: edges 1 and 2 take the upper and
+        // lower sides, 3 and 4 the left and right ones.
+        {{28, false}, {2, 3, 0, 1}},
+        {{28, true}, {3, 2, 0, 1}},
+        {{8, false}, {2, 3, 0, 1}},
         {{17, false, 'l', 2}, {2, 3, 1, 0}},
         {{17, false, 'l', 3}, {3, 2, 0, 1}},
         {{20, true}, {2, 3, 0, 1}},
