@@ -218,8 +218,15 @@ TEST_F(CarcassFittingsTest, IgnoredSocketedMitredAndMissingSymbols)
         }
     EXPECT_EQ(0, Count(all, 0, 'R'));
 
+    // A two-sided bolt drills each of the two positions from both boards of the mitre.
     fUnit.GetFittings()->GetList().Find(kBoxx, -1, 'R', 6)->SetFirstAccessoryLetter('1');
-    EXPECT_EQ(2, Count(Regenerate(), 0, 'R'));
+    std::vector<Drilling> mitre;
+    for (const Drilling& d : Regenerate())
+        if (d.letter == 'R' && d.kind == 0)
+            mitre.push_back(d);
+    ASSERT_EQ(4u, mitre.size());
+    for (const Drilling& d : mitre)
+        EXPECT_EQ(6, d.code16) << "the second drilling's -1 is an inner joint's";
 }
 
 TEST_F(CarcassFittingsTest, SecondBoltNamesAndTheTopCornerPieces)

@@ -927,7 +927,9 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
                     geo.shift = -geo.shift;
             }
         }
-        for (int drilling = 0; drilling < (twoSided && fInnerJoint ? 2 : 1); ++drilling) {
+        // A two-sided bolt is drilled from both boards: every position twice, at the corners too (a mitre's
+        // connectors need one).
+        for (int drilling = 0; drilling < (twoSided ? 2 : 1); ++drilling) {
             TransformMatrix g, h, second;
             ComputeConnectorFrames(letter, drilling, geo, g, h, second);
             // The board that takes the bolt drills it at the second frame: on the connector's axis, in from the
@@ -1008,7 +1010,7 @@ void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
                     if (MCObjectHandle socket = Place(fSocketName, h, false))
                         Doc().AddToContainer(socket, fGroup);
             }
-            record.AddToObject(ReceivingBoard(letter, index + drilling, segment), connector ? connector : lastBolt);
+            record.AddToObject(ReceivingBoard(letter, fInnerJoint ? index + drilling : index, segment), connector ? connector : lastBolt);
             if (!twoSided)
                 AddMarker(h.Offset(), fRotationMode == 2 && std::fabs(fN.z) > 0.01);
         }
