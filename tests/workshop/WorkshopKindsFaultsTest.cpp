@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HostFixture.h"
 #include "KitchenRoad.h"
@@ -190,6 +191,59 @@ TEST(WorkshopKindsFaultsTest, AFramedDoorsJointsAreWhereItsConstructionPutsThem)
             shown << "\n  " << f;
         EXPECT_FALSE(named(before, c.value)) << "the sample road already has it";
         EXPECT_TRUE(named(after, c.value)) << "no finding of Frame 60: " << c.value << "; findings:" << shown.str();
+    }
+}
+
+// Handles drilled from outside, in the back-side programs of a drawer's front and of the box front piece of
+// a drawer without a front of its own: the kitchen holds the handle and box rules as the road wrote it, and
+// a back-side hole moved or left out is found on its board.
+TEST(WorkshopKindsFaultsTest, HandlesDrilledFromOutsideAreFoundInTheirBoardsBackSide)
+{
+    const fs::path road = road::FixtureFolder("FrontlessDrawerHandles");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "FrontlessDrawerHandles", SourceDir() / "data");
+    for (const char* rule : {"HandlesDrilledInOnePieceClearOfJoints", "DrawerBoxWithinRunnerAndCarcass"})
+        EXPECT_EQ(std::set<std::string>(), workshop::FindingTexts(workshop::AllRules(), sample, rule)) << rule;
+    const char* rule = "HandlesDrilledInOnePieceClearOfJoints";
+    const struct {
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"the front's back-side hole moved", "020_LW-Schublade-Front.nc", "G81 X362.50 Y185.75", "G81 X352.50 Y185.75",
+         {"drawer 2 Base 1/020_LW-Schublade-Front.nc, line 8: G81 X352.50 Y185.75 Z-20 R2 F2000 (D5.00 THROUGH): a "
+          "handle hole without its second hole",
+          "2 handles listed, 1 drilled in the fronts"}},
+        {"the front's back-side hole left out", "020_LW-Schublade-Front.nc",
+         "G81 X362.50 Y185.75 Z-20 R2 F2000 (D5.00 THROUGH)\r\n", "",
+         {"drawer 2 Base 1/020_LW-Schublade-Front.nc", "2 handles listed, 1 drilled in the fronts"}},
+        {"the box front piece's back-side hole left out", "023_LW-Schublade-Vorderstueck.nc",
+         "G81 X324.00 Y166.25 Z-17 R2 F2000 (D5.00 THROUGH)\r\n", "",
+         {"drawer 1 Base 1/023_LW-Schublade-Vorderstueck.nc", "2 handles listed, 1 drilled in the fronts"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "FrontlessDrawerHandles");
+        const fs::path file = copy.path() / "NC/FrontlessDrawerHandles/Base 1" / c.file;
+        std::string text = ReadFileBytes(file);
+        const size_t at = text.find(c.text);
+        ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
+        text.replace(at, std::strlen(c.text), c.faulty);
+        WriteFileBytes(file, text);
+        const std::set<std::string> after = workshop::FindingTexts(
+            workshop::KindsRules(),
+            workshop::Workshop::Read(copy.path(), "FrontlessDrawerHandles", SourceDir() / "data"), rule);
+        std::ostringstream shown;
+        for (const std::string& f : after)
+            shown << "\n  " << f;
+        for (const std::string& value : c.values)
+            EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                                    [&](const std::string& f) {
+                                        return f.rfind("Base 1, ", 0) == 0 && f.find(value) != std::string::npos;
+                                    }))
+                << "no finding of Base 1: " << value << "; findings:" << shown.str();
     }
 }
 
