@@ -284,8 +284,13 @@ struct Drawer {
     const RunnerArticle* runner = nullptr;  // none when the cabinet's parts name no runner of the catalogue
     std::string article;                    // the runner's
 
-    // How far the drawing shows the drawer pulled out: its front's back face before the carcass front.
-    double PulledOut() const { return panel ? std::max(0.0, opening.front - panel->box.max[1]) : 0; }
+    // How far the drawing shows the drawer pulled out: its front's back face before the carcass front; a
+    // drawer without a front of its own closes with its box front piece's face at the carcass front.
+    double PulledOut() const
+    {
+        const double closed = panel ? panel->box.max[1] : front ? front->box.min[1] : opening.front;
+        return std::max(0.0, opening.front - closed);
+    }
     bool Beside() const { return opening.left && opening.right; }
     double Middle() const { return (walls.min[0] + walls.max[0]) / 2; }
 

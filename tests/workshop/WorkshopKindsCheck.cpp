@@ -329,7 +329,18 @@ std::map<std::string, std::pair<std::string, double>> CatalogueHandles(const Wor
     return handles;
 }
 
-// A front's board that a handle goes through: a door's every part, a drawer's front panel.
+// A board's programs: its main one and those of its back side.
+std::vector<const Program*> ProgramsOf(const Cabinet& c, const Program& main)
+{
+    std::vector<const Program*> programs = {&main};
+    for (const Program& p : c.programs)
+        if (p.backSide && !p.label.empty() && p.label == main.label && p.unit == main.unit)
+            programs.push_back(&p);
+    return programs;
+}
+
+// A front's board that a handle goes through: a door's every part, a drawer's front panel, or the box front
+// piece of a drawer without one; each of its programs, the back side's too (handles drilled from outside).
 struct FrontBoard {
     const Program* program;
     std::string front;      // "door 1", "drawer 2"
@@ -369,13 +380,20 @@ std::vector<FrontBoard> FrontBoards(const Workshop& w, const Cabinet& c)
             FrontBoard f{p, d.Name(), d.programs.size() > 1, 0};
             if (f.framed && through && Near(length(p), through, 1) && joint < 1e99)
                 f.jointEnds = joint;
-            boards.push_back(f);
+            for (const Program* side : ProgramsOf(c, *p))
+                f.program = side, boards.push_back(f);
         }
     }
-    const std::string panel = ClassOf(w, "Schublade-Front");
+    const std::string panel = ClassOf(w, "Schublade-Front"), boxFront = ClassOf(w, "Schublade-Vorderstueck");
+    std::set<int> paneled;
     for (const Board& b : c.boards)
-        if (b.drawer >= 0 && b.className == panel && b.program)
-            boards.push_back({b.program, "drawer " + std::to_string(b.drawer + 1), false, 0});
+        if (b.drawer >= 0 && b.className == panel)
+            paneled.insert(b.drawer);
+    for (const Board& b : c.boards)
+        if (b.drawer >= 0 && b.program &&
+            b.className == (paneled.count(b.drawer) ? panel : boxFront))
+            for (const Program* p : ProgramsOf(c, *b.program))
+                boards.push_back({p, "drawer " + std::to_string(b.drawer + 1), false, 0});
     return boards;
 }
 
@@ -616,7 +634,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
             Box box;
         };
         std::vector<Front> fronts;
-        std::vector<Box> boxes(size_t(c.drawers)), panels(size_t(c.drawers));
+        std::vector<Box> boxes(size_t(c.drawers)), panels(size_t(c.drawers)), boxFronts(size_t(c.drawers));
         for (const Door& d : c.doors)
             if (!d.box.Empty())
                 fronts.push_back({d.Name(), d.box});
@@ -635,6 +653,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 add(panels[size_t(b.drawer)], b.box);
             if (b.drawer >= 0 && (b.className == side || b.className == boxFront || b.className == back))
                 add(boxes[size_t(b.drawer)], b.box);
+            if (b.drawer >= 0 && b.className == boxFront)
+                add(boxFronts[size_t(b.drawer)], b.box);
             if (!b.front && (b.className == left || b.className == right))
                 add(carcass, b.box);
             if (!b.front && b.drawer < 0 && across.count(b.className))
@@ -652,16 +672,18 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         };
         for (int i = 0; i < c.drawers; ++i) {
             const std::string name = "drawer " + std::to_string(i + 1);
-            if (panels[size_t(i)].Empty()) {
+            // A drawer without a front of its own closes the front with its box front piece.
+            const bool frontless = panels[size_t(i)].Empty();
+            if (frontless && boxFronts[size_t(i)].Empty()) {
                 found.push_back({c.name, name, "drawing", "no front panel drawn"});
                 continue;
             }
-            fronts.push_back({name, panels[size_t(i)]});
-            const Box& p = panels[size_t(i)];
+            const Box& p = frontless ? boxFronts[size_t(i)] : panels[size_t(i)];
+            fronts.push_back({name, p});
             const Box& b = boxes[size_t(i)];
             if (b.Empty())
                 continue;
-            if (b.min[2] < p.min[2] - kTolerance || b.max[2] > p.max[2] + kTolerance)
+            if (!frontless && (b.min[2] < p.min[2] - kTolerance || b.max[2] > p.max[2] + kTolerance))
                 found.push_back({c.name, name, "drawing",
                                  "its box stands from " + Number(b.min[2]) + " to " + Number(b.max[2]) +
                                      ", its front from " + Number(p.min[2]) + " to " + Number(p.max[2])});
@@ -994,10 +1016,7 @@ std::vector<Finding> EveryMitredEdgeCutByAProgram(const Workshop& w)
                 if (high - low >= b.thickness - kTolerance)
                     ++leaning;
             }
-            std::vector<const Program*> programs = {b.program};
-            for (const Program& p : c.programs)
-                if (p.backSide && !p.label.empty() && p.label == b.program->label && p.unit == b.program->unit)
-                    programs.push_back(&p);
+            const std::vector<const Program*> programs = ProgramsOf(c, *b.program);
             size_t cut = 0;
             std::string names;
             for (const Program* p : programs) {

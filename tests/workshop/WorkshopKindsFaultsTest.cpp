@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HostFixture.h"
 #include "KitchenRoad.h"
@@ -153,6 +155,35 @@ TEST(WorkshopKindsFaultsTest, EachRuleNamesTheCabinetAndValueOfAFault)
     }
 }
 
+namespace {
+
+// The findings of a rule on a copy of a fixture's road with one text of one output replaced; none when the
+// road wrote no such text.
+std::optional<std::set<std::string>> PlantedFindings(const fs::path& road, const char* kitchen, const fs::path& file,
+                                                     const char* text, const char* faulty, const char* rule)
+{
+    TempFolder copy;
+    workshop::CopyRoad(road, copy.path(), kitchen);
+    std::string bytes = ReadFileBytes(copy.path() / file);
+    const size_t at = bytes.find(text);
+    if (at == std::string::npos)
+        return std::nullopt;
+    bytes.replace(at, std::strlen(text), faulty);
+    WriteFileBytes(copy.path() / file, bytes);
+    return workshop::FindingTexts(workshop::KindsRules(),
+                                  workshop::Workshop::Read(copy.path(), kitchen, SourceDir() / "data"), rule);
+}
+
+std::string Shown(const std::set<std::string>& found)
+{
+    std::ostringstream shown;
+    for (const std::string& f : found)
+        shown << "\n  " << f;
+    return shown.str();
+}
+
+}  // namespace
+
 // A framed door of the third kitchen whose stiles stand between rails that run its whole width: the rails
 // join each stile at its ends. A handle hole moved next to a stile's end is on that joint; the same door read
 // as one whose stiles run its whole height (its frame object as tall as the stiles) has the rails' joints a
@@ -185,21 +216,52 @@ TEST(WorkshopKindsFaultsTest, AFramedDoorsJointsAreWhereItsConstructionPutsThem)
     const std::set<std::string> before = workshop::FindingTexts(workshop::KindsRules(), sample, rule);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        TempFolder copy;
-        workshop::CopyRoad(road, copy.path(), "Corner");
-        const fs::path file = copy.path() / c.file;
-        std::string text = ReadFileBytes(file);
-        const size_t at = text.find(c.text);
-        ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
-        text.replace(at, std::strlen(c.text), c.faulty);
-        WriteFileBytes(file, text);
-        const std::set<std::string> after = workshop::FindingTexts(
-            workshop::KindsRules(), workshop::Workshop::Read(copy.path(), "Corner", SourceDir() / "data"), rule);
-        std::ostringstream shown;
-        for (const std::string& f : after)
-            shown << "\n  " << f;
+        const auto after = PlantedFindings(road, "Corner", c.file, c.text, c.faulty, rule);
+        ASSERT_TRUE(after) << "the road wrote no such text in " << c.file;
         EXPECT_FALSE(named(before, c.value)) << "the sample road already has it";
-        EXPECT_TRUE(named(after, c.value)) << "no finding of Frame 60: " << c.value << "; findings:" << shown.str();
+        EXPECT_TRUE(named(*after, c.value)) << "no finding of Frame 60: " << c.value << "; findings:" << Shown(*after);
+    }
+}
+
+// Handles drilled from outside, in the back-side programs of a drawer's front and of the box front piece of
+// a drawer without a front of its own: the kitchen holds the handle and box rules as the road wrote it, and
+// a back-side hole moved or left out is found on its board.
+TEST(WorkshopKindsFaultsTest, HandlesDrilledFromOutsideAreFoundInTheirBoardsBackSide)
+{
+    const fs::path road = road::FixtureFolder("FrontlessDrawerHandles");
+    const workshop::Workshop sample = workshop::Workshop::Read(road, "FrontlessDrawerHandles", SourceDir() / "data");
+    for (const char* rule : {"HandlesDrilledInOnePieceClearOfJoints", "DrawerBoxWithinRunnerAndCarcass"})
+        EXPECT_EQ(std::set<std::string>(), workshop::FindingTexts(workshop::AllRules(), sample, rule)) << rule;
+    const char* rule = "HandlesDrilledInOnePieceClearOfJoints";
+    const struct {
+        const char* fault;
+        const char* file;
+        const char* text;
+        const char* faulty;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"the front's back-side hole moved", "020_LW-Schublade-Front.nc", "G81 X362.50 Y185.75", "G81 X352.50 Y185.75",
+         {"drawer 2 Base 1/020_LW-Schublade-Front.nc, line 8: G81 X352.50 Y185.75 Z-20 R2 F2000 (D5.00 THROUGH): a "
+          "handle hole without its second hole",
+          "2 handles listed, 1 drilled in the fronts"}},
+        {"the front's back-side hole left out", "020_LW-Schublade-Front.nc",
+         "G81 X362.50 Y185.75 Z-20 R2 F2000 (D5.00 THROUGH)\r\n", "",
+         {"drawer 2 Base 1/020_LW-Schublade-Front.nc", "2 handles listed, 1 drilled in the fronts"}},
+        {"the box front piece's back-side hole left out", "023_LW-Schublade-Vorderstueck.nc",
+         "G81 X324.00 Y166.25 Z-17 R2 F2000 (D5.00 THROUGH)\r\n", "",
+         {"drawer 1 Base 1/023_LW-Schublade-Vorderstueck.nc", "2 handles listed, 1 drilled in the fronts"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const auto after = PlantedFindings(road, "FrontlessDrawerHandles",
+                                           fs::path("NC/FrontlessDrawerHandles/Base 1") / c.file, c.text, c.faulty, rule);
+        ASSERT_TRUE(after) << "the road wrote no such text in " << c.file;
+        for (const std::string& value : c.values)
+            EXPECT_TRUE(std::any_of(after->begin(), after->end(),
+                                    [&](const std::string& f) {
+                                        return f.rfind("Base 1, ", 0) == 0 && f.find(value) != std::string::npos;
+                                    }))
+                << "no finding of Base 1: " << value << "; findings:" << Shown(*after);
     }
 }
 

@@ -41,7 +41,7 @@ class Drawing(unittest.TestCase):
         self.assertNotEqual(gen.render(gen.draw_kitchen(1, 0)), gen.render(gen.draw_kitchen(1, 1)))
 
     def test_sizes_and_choices_within_the_catalogue(self):
-        fronts, kinds = set(), set()
+        fronts, kinds, fromFront = set(), set(), 0
         for seed in range(300):
             k = gen.draw_kitchen(seed)
             self.assertIn(k["materials"], gen.MATERIAL_SETS)
@@ -68,6 +68,12 @@ class Drawing(unittest.TestCase):
                 # favourite.
                 self.assertFalse("framed" in mods and "leaf" in mods, c)
                 self.assertFalse("brackets" in mods and "back" in mods, c)
+                # A drawer made without double panel is one of the drawers given a handle.
+                for m in c["mods"]:
+                    if m["mod"] == "frontless":
+                        self.assertIn("drawer_handles", mods, c)
+                        self.assertIn(m["drawer"], range(c["front"]["count"]), c)
+            fromFront += k["handles_from_front"]
             if k["worktop"]:
                 # Under one worktop: the base units' tops at one height.
                 bases = [c for c in k["cabinets"] if c["kind"] == "base"]
@@ -85,7 +91,8 @@ class Drawing(unittest.TestCase):
                          {f for f in fronts if f.split()[0] in ("horizontal", "vertical")})
         self.assertEqual({"corner", "L", "leaf", "hinge_right", "open90", "lock", "framed", "blind_top",
                           "drawer_handles", "back", "rebated_back", "brackets", "scribes", "plinth", "clothes_rail",
-                          "materials", "joints"}, kinds)
+                          "materials", "joints", "frontless"}, kinds)
+        self.assertTrue(0 < fromFront < 300, fromFront)
 
     def test_ci_draws_none_of_the_known_faults(self):
         for seed in range(300):
@@ -97,6 +104,9 @@ class Drawing(unittest.TestCase):
                 self.assertNotIn("design:%s" % front.get("design"), gen.KNOWN_FAULTS)
                 for m in c["mods"]:
                     self.assertNotIn("%s:%s" % (m["mod"], m.get("favourite")), gen.KNOWN_FAULTS)
+                    self.assertNotIn("mod:" + m["mod"], gen.KNOWN_FAULTS)
+            if "handles-from-front" in gen.KNOWN_FAULTS:
+                self.assertFalse(k["handles_from_front"])
 
     def test_the_script_draws_each_cabinet_through_its_dialogs(self):
         k = fixture_kitchen()
