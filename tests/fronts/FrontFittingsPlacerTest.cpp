@@ -1367,3 +1367,29 @@ TEST_F(FrontFittingsPlacerTest, APartitionsCamsStandTheBoltsReachInFromItsEnds)
         EXPECT_NEAR(r.GetCode32() == 'l' ? 701 - 24 : 19 + 24, r.GetPosition().Offset().z, 1e-6);
     }
 }
+
+TEST_F(FrontFittingsPlacerTest, APartitionsLowerEndOnTheCarcassTakesItsDepthFromTheBoardBelow)
+{
+    // A lower end standing on the carcass bottom, in both joint modes: the cams and bolts lie by the
+    // thickness of the board below, whatever the one above is.
+    const struct {
+        double lower, upper;
+    } cases[] = {{19, 19}, {25, 19}, {19, 30}, {25, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lower << " below, " << c.upper << " above");
+        Fittings().Clear();
+        FrontNode* side = BuildDivider('V', 'M');
+        side->SetAbschlussKind2(1);
+        side->SetKBUFlag(true);
+        side->SetLowerBoardDimension(c.lower);
+        side->SetUpperBoardDimension(c.upper);
+        AddConnector(side->GetId(), 'L', "50", 1);
+        const std::vector<MachiningRecord> records = Place();
+        ASSERT_EQ(2u, records.size());
+        for (const MachiningRecord& r : records) {
+            EXPECT_EQ('L', r.GetCode32());
+            EXPECT_NEAR(c.lower, r.GetPosition().Offset().z, 1e-9) << "the cam";
+            EXPECT_NEAR(c.lower - 9.5, r.GetEndPosition().Offset().z, 1e-9) << "the bolt, its joint measure in";
+        }
+    }
+}
