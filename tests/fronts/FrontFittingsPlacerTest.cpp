@@ -1393,3 +1393,32 @@ TEST_F(FrontFittingsPlacerTest, APartitionsLowerEndOnTheCarcassTakesItsDepthFrom
         }
     }
 }
+
+// A stop shelf (its L flag) jointed 'u': each bolt lies beside its cam by the joint's Z measure, at the
+// cam's own height, in the side's face; the cam the bolt's reach in from it.
+TEST_F(FrontFittingsPlacerTest, AStopShelfsLowerJointsSetTheBoltsBesideTheCamsByTheZMeasure)
+{
+    for (double z : {7.0, 9.0}) {
+        SCOPED_TRACE(z);
+        FrontNode* shelf = BuildDivider('H', 'F');
+        shelf->SetLDivider(true, 0);
+        for (int i = 0; i < 7; ++i) {
+            shelf->SetDivisionCode(i, 'u');
+            shelf->SetDivisionValue(i, z);
+        }
+        Fittings().Clear();
+        AddConnector(shelf->GetId(), 'A');
+        const std::vector<MachiningRecord> records = Place();
+        ASSERT_EQ(4u, records.size());
+        EXPECT_EQ(2, CountSide(records, 'l'));
+        EXPECT_EQ(2, CountSide(records, 'r'));
+        for (const MachiningRecord& r : records) {
+            const WorldPt3 cam = r.GetPosition().Offset(), bolt = r.GetEndPosition().Offset();
+            const bool left = r.GetCode32() == 'l';
+            EXPECT_NEAR(left ? 19 : 581, bolt.x, 1e-9) << "the bolt in the side's face";
+            EXPECT_NEAR(left ? 24 : -24, cam.x - bolt.x, 1e-9);
+            EXPECT_NEAR(z, bolt.y - cam.y, 1e-9);
+            EXPECT_NEAR(cam.z, bolt.z, 1e-9) << "at the cam's height";
+        }
+    }
+}
