@@ -1391,6 +1391,14 @@ TEST_F(FrontFittingsPlacerTest, APartitionsLowerEndOnTheCarcassTakesItsDepthFrom
             EXPECT_NEAR(c.lower, r.GetPosition().Offset().z, 1e-9) << "the cam";
             EXPECT_NEAR(c.lower - 9.5, r.GetEndPosition().Offset().z, 1e-9) << "the bolt, its joint measure in";
         }
+        // Joint mode 3 on the partition's left face (290.5), mode 4 on its right (309.5), the cams the
+        // bolt's reach out from them.
+        EXPECT_EQ(1, records[0].GetFlag1());
+        EXPECT_NEAR(290.5, records[0].GetEndPosition().Offset().x, 1e-9);
+        EXPECT_NEAR(266.5, records[0].GetPosition().Offset().x, 1e-9);
+        EXPECT_EQ(0, records[1].GetFlag1());
+        EXPECT_NEAR(309.5, records[1].GetEndPosition().Offset().x, 1e-9);
+        EXPECT_NEAR(333.5, records[1].GetPosition().Offset().x, 1e-9);
     }
 }
 
