@@ -20,6 +20,8 @@
 #include "hostobjects/objects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostClasses.h"
+#include "model/records/DediroVedodir.h"
 
 namespace {
 
@@ -1429,4 +1431,27 @@ TEST_F(FrontFittingsPlacerTest, AStopShelfsLowerJointsSetTheBoltsBesideTheCamsBy
             EXPECT_NEAR(cam.z, bolt.z, 1e-9) << "at the cam's height";
         }
     }
+}
+
+// With no class set up for connectors the placed cams and bolts stay in the drawing's active class; they are
+// not moved into the class "None".
+TEST_F(FrontFittingsPlacerTest, ConnectorsWithoutAClassOfTheirOwnStayInTheActiveClass)
+{
+    ASSERT_EQ(0, DediroVedodir::Instance()->GetClassID(71, true)) << "no connector class in this set-up";
+    const int32_t drawn = Host().Classes().CreateClass("Drawn");
+    ASSERT_GT(drawn, 0);
+    Host().Classes().SetActiveClass(drawn);
+    FrontNode* shelf = BuildDivider('H', 'F');
+    AddConnector(shelf->GetId(), 'A');
+    ASSERT_EQ(4u, Place().size());
+    std::vector<int32_t> classes;
+    const std::function<void(MCObjectHandle)> walk = [&](MCObjectHandle container) {
+        for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+            if (Doc().GetObjectType(m) == ObjectType::kLocus3D)
+                classes.push_back(Doc().GetClassIndex(m));
+            walk(m);
+        }
+    };
+    walk(cabinet.GetHandle());
+    EXPECT_EQ(std::vector<int32_t>(8, drawn), classes) << "four cams and four bolts";
 }
