@@ -1455,3 +1455,35 @@ TEST_F(FrontFittingsPlacerTest, ConnectorsWithoutAClassOfTheirOwnStayInTheActive
     walk(cabinet.GetHandle());
     EXPECT_EQ(std::vector<int32_t>(8, drawn), classes) << "four cams and four bolts";
 }
+
+// A middle side under a board of the division (any node, the first one's id 1 as well) runs its rows on to
+// the board above, its upper end sloped or not; under the carcass top they stop at the grid's end.
+TEST_F(FrontFittingsPlacerTest, AMiddleSideUnderABoardRunsItsRowsOnToTheBoard)
+{
+    UseFrontAndBackRows();
+    const struct {
+        int32_t top;
+        double length;
+    } cases[] = {{int32_t(kCarcassTop), 640}, {1, 672}, {2, 672}, {5, 672}};
+    for (const auto& c : cases)
+    for (const bool sloped : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.top << (sloped ? " sloped" : ""));
+        FrontNode* side = BuildDivider('V', 'M');
+        side->SetSideNeighbours(side->GetSideNeighbour1(), side->GetSideNeighbour2(), c.top, side->GetSideNeighbour4());
+        if (sloped) {
+            BoxBody& body = side->GetBody(0);
+            EdgeLine3D upper = body.GetEdgeLine0();
+            upper.SetAllNormalsZ(WorldPt3(0, -0.6, 0.8));
+            body.SetEdgeLine0(upper);
+        }
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
+        Rows rows;
+        CollectRows(cabinet.GetHandle(), rows);
+        ASSERT_EQ(4u, rows.starts.size()) << "front and back row on each face";
+        for (size_t i = 0; i < rows.starts.size(); ++i) {
+            EXPECT_NEAR(52, rows.starts[i].z, 1e-9) << "the first hole 20 + 32 above the side's lower end";
+            EXPECT_NEAR(c.length, rows.lengths[i], 1e-9);
+        }
+    }
+}
