@@ -245,6 +245,8 @@ TEST_F(NCFramePocketHingeTest, HingeDowelsFollowEverySideTheTurnAndTheMirroredCo
         {"top turned a quarter", NCTopf::kTop, 90, 1, {100, 50}, {90.5, 74}, {90.5, 26}, 180},
         {"top turned, right front corner", NCTopf::kTop, 90, 2, {500, 50}, {509.5, 74}, {509.5, 26}, 0},
         {"left, left back corner", NCTopf::kLeft, 0, 4, {100, 350}, {90.5, 326}, {90.5, 374}, -180},
+        // A side the object's text does not name moves the dowels off the cup nowhere.
+        {"no side", 0, 0, 1, {100, 50}, {100, 50}, {100, 50}, 0},
     };
     for (const auto& c : cases) {
         auto board = TestBoard(600, 400);

@@ -253,6 +253,19 @@ TEST_F(NCMachineTemplateTest, LegacyListTemplateAndMissingPath)
     EXPECT_EQ(9, missing.GetStopCorner());
     EXPECT_EQ(std::vector<std::string>{"Setting not found: LISTSINNCCODEDIRECTORY:"}, Log());
     EXPECT_EQ("", NCTemplate::ReadToolFileName(settings.templateInfo.templateFile).bytes());
+
+    // A template gone missing after one with a tool table leaves none of that table behind.
+    WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Machine\\tools.txt")), "ID\tDiameter\r\nT1\t5\r\n");
+    TestTemplate reloaded;
+    Load(reloaded, "WERKZEUGE: tools.txt\r\n");
+    ASSERT_NE(nullptr, reloaded.GetTools());
+    ASSERT_TRUE(reloaded.GetTools()->IsOpen());
+    reloaded.Load(settings);
+    ASSERT_NE(nullptr, reloaded.GetTools());
+    EXPECT_FALSE(reloaded.GetTools()->IsOpen());
+    NCTextPairList pairs;
+    reloaded.ExportSettings(pairs);
+    EXPECT_EQ("", pairs.Find("WERKZEUGE:").bytes());
 }
 
 TEST_F(NCMachineTemplateTest, GroupsGetTheirHeadersAndFooters)

@@ -349,6 +349,20 @@ TEST_F(NCObjectWrappersTest, MacroPocketCutOutAndBoardFrame)
     EXPECT_EQ(a.GetPoint03X(), 0.0);
     EXPECT_EQ(a.GetPoint03Y(), 7.0);
 
+    // Each of the four corners read into its own place.
+    Register("Ausklinkung Ecken", {{"Point01X", R}, {"Point01Y", R}, {"Point02X", R}, {"Point02Y", R},
+                               {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}});
+    MCObjectHandle corners = Make("Ausklinkung Ecken");
+    const char* const names[8] = {"Point01X", "Point01Y", "Point02X", "Point02Y",
+                                  "Point03X", "Point03Y", "Point04X", "Point04Y"};
+    for (int i = 0; i < 8; ++i)
+        PIOBaseHandler(corners).SetReal(names[i], 11 + i);
+    const PIOAusklinkung c(corners, true);
+    const double read[8] = {c.GetPoint01X(), c.GetPoint01Y(), c.GetPoint02X(), c.GetPoint02Y(),
+                            c.GetPoint03X(), c.GetPoint03Y(), c.GetPoint04X(), c.GetPoint04Y()};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(11 + i, read[i]) << names[i];
+
     MCObjectHandle frame = Make("LW NC Board Frame", 90);
     SetPath(frame, {WorldPt(0, 0), WorldPt(100, 0)});
     const PIOPositionsrahmen f(frame, true);

@@ -20,6 +20,8 @@
 #include "hostobjects/objects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostClasses.h"
+#include "model/records/DediroVedodir.h"
 
 namespace {
 
@@ -1365,5 +1367,123 @@ TEST_F(FrontFittingsPlacerTest, APartitionsCamsStandTheBoltsReachInFromItsEnds)
     for (const MachiningRecord& r : records) {
         SCOPED_TRACE(char(r.GetCode32()));
         EXPECT_NEAR(r.GetCode32() == 'l' ? 701 - 24 : 19 + 24, r.GetPosition().Offset().z, 1e-6);
+    }
+}
+
+TEST_F(FrontFittingsPlacerTest, APartitionsLowerEndOnTheCarcassTakesItsDepthFromTheBoardBelow)
+{
+    // A lower end standing on the carcass bottom, in both joint modes: the cams and bolts lie by the
+    // thickness of the board below, whatever the one above is.
+    const struct {
+        double lower, upper;
+    } cases[] = {{19, 19}, {25, 19}, {19, 30}, {25, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lower << " below, " << c.upper << " above");
+        Fittings().Clear();
+        FrontNode* side = BuildDivider('V', 'M');
+        side->SetAbschlussKind2(1);
+        side->SetKBUFlag(true);
+        side->SetLowerBoardDimension(c.lower);
+        side->SetUpperBoardDimension(c.upper);
+        AddConnector(side->GetId(), 'L', "50", 1);
+        const std::vector<MachiningRecord> records = Place();
+        ASSERT_EQ(2u, records.size());
+        for (const MachiningRecord& r : records) {
+            EXPECT_EQ('L', r.GetCode32());
+            EXPECT_NEAR(c.lower, r.GetPosition().Offset().z, 1e-9) << "the cam";
+            EXPECT_NEAR(c.lower - 9.5, r.GetEndPosition().Offset().z, 1e-9) << "the bolt, its joint measure in";
+        }
+        // Joint mode 3 on the partition's left face (290.5), mode 4 on its right (309.5), the cams the
+        // bolt's reach out from them.
+        EXPECT_EQ(1, records[0].GetFlag1());
+        EXPECT_NEAR(290.5, records[0].GetEndPosition().Offset().x, 1e-9);
+        EXPECT_NEAR(266.5, records[0].GetPosition().Offset().x, 1e-9);
+        EXPECT_EQ(0, records[1].GetFlag1());
+        EXPECT_NEAR(309.5, records[1].GetEndPosition().Offset().x, 1e-9);
+        EXPECT_NEAR(333.5, records[1].GetPosition().Offset().x, 1e-9);
+    }
+}
+
+// A stop shelf (its L flag) jointed 'u': each bolt lies beside its cam by the joint's Z measure, at the
+// cam's own height, in the side's face; the cam the bolt's reach in from it.
+TEST_F(FrontFittingsPlacerTest, AStopShelfsLowerJointsSetTheBoltsBesideTheCamsByTheZMeasure)
+{
+    for (double z : {7.0, 9.0}) {
+        SCOPED_TRACE(z);
+        FrontNode* shelf = BuildDivider('H', 'F');
+        shelf->SetLDivider(true, 0);
+        for (int i = 0; i < 7; ++i) {
+            shelf->SetDivisionCode(i, 'u');
+            shelf->SetDivisionValue(i, z);
+        }
+        Fittings().Clear();
+        AddConnector(shelf->GetId(), 'A');
+        const std::vector<MachiningRecord> records = Place();
+        ASSERT_EQ(4u, records.size());
+        EXPECT_EQ(2, CountSide(records, 'l'));
+        EXPECT_EQ(2, CountSide(records, 'r'));
+        for (const MachiningRecord& r : records) {
+            const WorldPt3 cam = r.GetPosition().Offset(), bolt = r.GetEndPosition().Offset();
+            const bool left = r.GetCode32() == 'l';
+            EXPECT_NEAR(left ? 19 : 581, bolt.x, 1e-9) << "the bolt in the side's face";
+            EXPECT_NEAR(left ? 24 : -24, cam.x - bolt.x, 1e-9);
+            EXPECT_NEAR(z, bolt.y - cam.y, 1e-9);
+            EXPECT_NEAR(cam.z, bolt.z, 1e-9) << "at the cam's height";
+        }
+    }
+}
+
+// With no class set up for connectors the placed cams and bolts stay in the drawing's active class; they are
+// not moved into the class "None".
+TEST_F(FrontFittingsPlacerTest, ConnectorsWithoutAClassOfTheirOwnStayInTheActiveClass)
+{
+    ASSERT_EQ(0, DediroVedodir::Instance()->GetClassID(71, true)) << "no connector class in this set-up";
+    const int32_t drawn = Host().Classes().CreateClass("Drawn");
+    ASSERT_GT(drawn, 0);
+    Host().Classes().SetActiveClass(drawn);
+    FrontNode* shelf = BuildDivider('H', 'F');
+    AddConnector(shelf->GetId(), 'A');
+    ASSERT_EQ(4u, Place().size());
+    std::vector<int32_t> classes;
+    const std::function<void(MCObjectHandle)> walk = [&](MCObjectHandle container) {
+        for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+            if (Doc().GetObjectType(m) == ObjectType::kLocus3D)
+                classes.push_back(Doc().GetClassIndex(m));
+            walk(m);
+        }
+    };
+    walk(cabinet.GetHandle());
+    EXPECT_EQ(std::vector<int32_t>(8, drawn), classes) << "four cams and four bolts";
+}
+
+// A middle side under a board of the division (any node, the first one's id 1 as well) runs its rows on to
+// the board above, its upper end sloped or not; under the carcass top they stop at the grid's end.
+TEST_F(FrontFittingsPlacerTest, AMiddleSideUnderABoardRunsItsRowsOnToTheBoard)
+{
+    UseFrontAndBackRows();
+    const struct {
+        int32_t top;
+        double length;
+    } cases[] = {{int32_t(kCarcassTop), 640}, {1, 672}, {2, 672}, {5, 672}};
+    for (const auto& c : cases)
+    for (const bool sloped : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.top << (sloped ? " sloped" : ""));
+        FrontNode* side = BuildDivider('V', 'M');
+        side->SetSideNeighbours(side->GetSideNeighbour1(), side->GetSideNeighbour2(), c.top, side->GetSideNeighbour4());
+        if (sloped) {
+            BoxBody& body = side->GetBody(0);
+            EdgeLine3D upper = body.GetEdgeLine0();
+            upper.SetAllNormalsZ(WorldPt3(0, -0.6, 0.8));
+            body.SetEdgeLine0(upper);
+        }
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
+        Rows rows;
+        CollectRows(cabinet.GetHandle(), rows);
+        ASSERT_EQ(4u, rows.starts.size()) << "front and back row on each face";
+        for (size_t i = 0; i < rows.starts.size(); ++i) {
+            EXPECT_NEAR(52, rows.starts[i].z, 1e-9) << "the first hole 20 + 32 above the side's lower end";
+            EXPECT_NEAR(c.length, rows.lengths[i], 1e-9);
+        }
     }
 }

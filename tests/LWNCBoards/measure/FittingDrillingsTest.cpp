@@ -33,6 +33,7 @@ namespace {
 struct Made {
     WorldPt at;
     std::string pattern;  // "BohrBildTyp" of a pattern
+    std::string dimensionClass;
     double diameter = 0, depth = 0, angle = 0, positionZ = 0, rotationZ = 0;
     std::string direction;
     bool mirrored = false;
@@ -80,6 +81,7 @@ protected:
             Made made;
             made.at = o.GetInsertionPoint();
             made.pattern = o.GetText("BohrBildTyp").c_str();
+            made.dimensionClass = o.GetText("KlasseBemassungBD").c_str();
             made.diameter = o.GetReal("Durchmesser");
             made.depth = o.GetReal("BohrTiefe");
             made.angle = o.GetReal("BohrWinkel");
@@ -289,6 +291,7 @@ protected:
 
 TEST_F(DoorFittingsTest, CentreHingesOfAFoldingDoorAlternateTheirHalvesOverTheLeaves)
 {
+    fMeasure.BeschlagClass = "Fittings";
     const std::vector<Made> first = Leaf(0, 2);
     ASSERT_EQ(3u, fMeasure.DoorFittingPositions.size());
     ASSERT_EQ(3u, first.size());
@@ -298,6 +301,7 @@ TEST_F(DoorFittingsTest, CentreHingesOfAFoldingDoorAlternateTheirHalvesOverTheLe
         EXPECT_NEAR(-3, first[i].at.x, 1e-9) << "half the gap between the leaves off the board";
         EXPECT_NEAR(fMeasure.DoorFittingPositions[i] - (y1 + 2), first[i].at.y, 1e-9);
         EXPECT_EQ("HingeA", first[i].pattern);
+        EXPECT_EQ("Fittings", first[i].dimensionClass) << "the pattern's dimensions in the fittings' class";
         EXPECT_EQ(1019, first[i].group);
     }
     const std::vector<Made> middle = Leaf(1, 2);

@@ -391,6 +391,50 @@ TEST_F(PartitionPlinthBackJointsTest, BackPinsNeedTheBoardAtTheJointAndTheRightF
     EXPECT_EQ(25, made[0].depth);
 }
 
+// Under a back stretcher the top edge meets the stretcher: its depth when the board lies (a lower-case list
+// letter), its thickness when it stands or there is no board record to say; a joint board of 0 drills nothing.
+TEST_F(PartitionPlinthBackJointsTest, ABacksTopPinsMeetTheBackStretcherByTheBoardsOrientation)
+{
+    fMeasure.PartKind = 8;
+    fMeasure.BoardSize = WorldPt3(600, 700, 8);
+    fMeasure.UnitBackKind = 1;
+    fMeasure.UnitTopThickness = 0;
+    fUnit->SetHasBackTraverse(true);
+    fUnit->SetBackTraverseThickness(19);
+    fUnit->SetBackTraverseDepth(0);
+    BackRecord& back = *fUnit->GetBackModel()->GetRecord();
+    back.SetConnectorPosition(3, 'a');
+    back.SetConnectorZMeasure(3, 9.5);
+    fPin.SetSide('t');
+    MeasureBoard lying{Host().Document().CreatePolygon(), false, 0, nullptr};
+    MeasureBoard standing{Host().Document().CreatePolygon(), false, 0, nullptr};
+    CuttingListInfo record;
+    record.SetListLetter('a');
+    lying.SetRecord(record);
+    record.SetListLetter('A');
+    standing.SetRecord(record);
+    const struct {
+        const char* what;
+        MeasureBoard* board;
+        int result;
+        size_t drilled;
+    } cases[] = {
+        {"no board", nullptr, 0, 2},
+        {"a board without a record", &fBoard, 0, 2},
+        {"a standing board", &standing, 0, 2},
+        {"a lying board: the stretcher's depth of 0", &lying, -1, 0},
+    };
+    for (const auto& k : cases) {
+        fMeasure.CurrentBoard = k.board;
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 4);
+        EXPECT_EQ(k.result, fMeasure.MeasureBackConnectors(&fPin, nullptr, false)) << k.what;
+        EXPECT_EQ(k.drilled, Objects().size()) << k.what;
+    }
+    fMeasure.CurrentBoard = &fBoard;
+}
+
 // A back in the sides' rabbets is wider than the bottom between the sides: the record's distances count from
 // the bottom's ends, as the bottom's own half of the joint does, not from the back's edges.
 TEST_F(PartitionPlinthBackJointsTest, ABacksPinsCountFromTheEndsOfTheBoardItMeets)

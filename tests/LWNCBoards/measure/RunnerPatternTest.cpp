@@ -415,6 +415,14 @@ TEST_F(RunnerPatternTest, DimensionValuesAreListedOnceAndUpToSixtyFour)
     EXPECT_EQ(64, AddDimensionValue(values, count, 999));
     EXPECT_EQ(64, count);
     EXPECT_EQ(163, values[63]) << "the value past the end is dropped";
+
+    // Only the values listed so far count: a drilling at the board's origin on a fresh board is dimensioned,
+    // and so is one listed on the board before the list was emptied.
+    std::array<double, 64> fresh{};
+    int32_t none = 0;
+    EXPECT_EQ(1, AddDimensionValue(fresh, none, 0));
+    count = 0;
+    EXPECT_EQ(1, AddDimensionValue(values, count, 150));
 }
 
 }  // namespace
