@@ -121,6 +121,12 @@ bool CatalogueHandlePattern(const TXString& article, TXString& pattern)
 
 }  // namespace
 
+bool PanelCarriesHandle(const FrontElement& element, int type)
+{
+    return ((type == 1 || type == 4) && !element.GetFrameFlagB()) || type == 6 ||
+           ((type == 7 || type == 8) && !element.GetFrameFlagA());
+}
+
 // The holes of a drilling pattern, relative to its point.
 struct MeasureKM::HolesOfPattern : NCDrillingPatternFileListener {
     std::vector<PatternHole> points;
@@ -187,8 +193,7 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
         const int32_t position = CurrentBoard ? CurrentBoard->GetPositionCode() : 0;
         bool here = false;
         if (IsPanelKind(PartKind)) {
-            here = ((type == 1 || type == 4) && !element->GetFrameFlagB()) || type == 6 ||
-                   ((type == 7 || type == 8) && !element->GetFrameFlagA());
+            here = PanelCarriesHandle(*element, type);
         } else if (PartKinds::In(PartKind, {15, 63, 44})) {
             if (LeftColumn(type) || RightColumn(type)) {
                 if (frameValue < along || (frameLetter == 'V' && (square || angle == 90)))

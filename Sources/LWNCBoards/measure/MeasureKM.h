@@ -33,6 +33,9 @@ class FrontNode;
 
 // The element's handle is a flat grip profile: its groove is made on the board's main side.
 bool HasFlatHandle(const FrontElement* element);
+// A framed front's panel carries a handle of this position type: where the frame's rails or stiles it would
+// stand on are not continuous, or in the middle.
+bool PanelCarriesHandle(const FrontElement& element, int type);
 class LWDatei;
 class MeasureBoard;
 class MeasurementProgressDialog;

@@ -106,8 +106,7 @@ bool HandleOnPanel(const FrontElement& e)
         for (int hinge : {0, 3, 4}) {
             const int type = e.GetHandleRailFlag() ? e.GetHandlePositionType(2, hinge, false, false)
                                                    : e.GetHandlePositionType(i, hinge, false, false);
-            if (type == 6 || ((type == 1 || type == 4) && !e.GetFrameFlagB()) ||
-                ((type == 7 || type == 8) && !e.GetFrameFlagA()))
+            if (PanelCarriesHandle(e, type))
                 return true;
         }
     return false;
