@@ -550,6 +550,23 @@ TEST_F(DetailDialogsTest, EditDialogListsPlacedUnitsOnceAndDeletes)
     EXPECT_EQ(a, PickUnitToEdit());
 }
 
+// Edit Unit has no manual button, but F1 opens the manual all the same.
+TEST_F(DetailDialogsTest, F1InEditUnitOpensTheManual)
+{
+    Place("Unit-1");
+    env().shellRequests.clear();
+    driver().expect("#11157", [](Session& s) {
+        s.key(0, ui::VK_F1);
+        s.cancel();
+    });
+    EditDialog dialog(GetInstalledHost());
+    EXPECT_EQ(ui::IDCANCEL, dialog.DoModal());
+    int manuals = 0;
+    for (const std::string& request : env().shellRequests)
+        manuals += request.find("VWHelp/Lindwerk/Lindwerk Manual.pdf") != std::string::npos;
+    EXPECT_EQ(1, manuals) << ::testing::PrintToString(env().shellRequests);
+}
+
 // "Duplicate" of the tree's context menu: a unit symbol copied from the chosen unit under a name of its own,
 // listed beside it and pickable; a dismissed menu copies nothing.
 TEST_F(DetailDialogsTest, TheContextMenuDuplicatesTheChosenUnitAsASymbolListedBesideIt)
