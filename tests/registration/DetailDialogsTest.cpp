@@ -692,9 +692,10 @@ TEST_F(DetailDialogsTest, TheTreeShowsUnitSymbolsByFolderAndHandlesThatFit)
     const MCObjectHandle instance = drawing().CreateSymbol(unitSymbol, WorldPt3{0, 0, 0}, 0);
     ASSERT_TRUE(instance);
     drawing().SetSelected(instance, true);
+    double barLength = 500;
     SymbolTreeView::SetHandleReader([&](MCObjectHandle symbol, int16_t& type, double& length) {
         type = symbol == bar ? 1022 : 1;
-        length = symbol == bar ? 500 : 0;
+        length = symbol == bar ? barLength : 0;
         return symbol == bar || symbol == knob || symbol == unitSymbol;
     });
     driver().expect("#11157", [&](Session& s) {
@@ -764,6 +765,17 @@ TEST_F(DetailDialogsTest, TheTreeShowsUnitSymbolsByFolderAndHandlesThatFit)
         handles.Fill("'All'", nullptr, 0, false, true, 1000);
         EXPECT_FALSE(handles.FindItem("Bar-500"));
         EXPECT_TRUE(handles.FindItem("Knob"));
+        // A bar handle goes when it and 5 more reach the width limit, but only for lengths inside (0.1, 1900).
+        const struct {
+            double length, limit;
+            bool shown;
+        } bars[] = {{595, 600, false}, {595, 601, true}, {0.05, 10, true}, {0.1, 10, true},
+                    {0.2, 0.1, false}, {1899, 600, false}, {1900, 600, true}, {2000, 600, true}};
+        for (const auto& b : bars) {
+            barLength = b.length;
+            handles.Fill("'All'", nullptr, 0, false, false, b.limit);
+            EXPECT_EQ(b.shown, handles.FindItem("Bar-500") != 0) << b.length << " in " << b.limit;
+        }
         s.cancel();
     });
     EXPECT_EQ(instance, PickUnitToEdit()) << "one selected unit is edited without the dialog";
