@@ -482,8 +482,8 @@ TEST_F(SideBoardBuildersTest, EveryPieceOfACutSideIsABoardOfTheUnitsHeight)
     Divide({600}, 2, 2);
     const CADObject cabinet = NewCabinet();
     LeftSideBuilder left(&unit);
-    RightSideBuilder right(&unit);
     left.Build(outline, cabinet);
+    RightSideBuilder right(&unit);
     right.Build(outline, cabinet);
     for (const auto* pieces : {&left.GetBuiltPieces(), &right.GetBuiltPieces()}) {
         ASSERT_EQ(2u, pieces->size());
