@@ -418,6 +418,11 @@ public:
         int32_t firstNodeId = -1;
     };
     static std::array<int, 4> WorkpieceEdgeIndices(const EdgeChoice& choice);
+    // The kind's indices turned a quarter when the board lies the other way: the lists band edges 1 and 2
+    // along the listed length, so they go to the sides along the axis the length runs on (a polygonal board
+    // by its bounding box). Left as they are when the box fits length and width neither way better.
+    static std::array<int, 4> EdgesAlongListedLength(const std::array<int, 4>& index, double boxX, double boxY,
+                                                     double length, double width);
     // The hinge letter of the current door board: its hinge side, or for a door of two leaves 'l' or 'r'
     // by the part's leaf.
     char DoorLetter(const MeasureBoard& board) const;
