@@ -1854,6 +1854,45 @@ TEST_F(FrontBuildTest, AStripRecordOfLength2000RunsAlongTheWholeEdgeOnce)
     }
 }
 
+// A strip runs along the edge its position names, its profile 5 across that edge and 20 before the face:
+// the top and bottom edges across the door, the left and right edges up it (the door fills 2 to 598 and
+// 2 to 718 inside its gaps; the strip stops 0.001 short of each end of its edge).
+TEST_F(FrontBuildTest, AHandleStripRunsAlongTheEdgeItsPositionNames)
+{
+    MakeHandleSymbol("Strip", kHandleStripPartType, "HP-2500", 20, 2000);
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontElement& door = root->GetDoor();
+    SetDoor(door, 'a', 'r');
+    door.SetHandleName("Strip");
+    door.SetHandleCount(1);
+    door.SetHandleRailFlag(true);
+    Build(root);
+    const struct {
+        int position;
+        const char* edge;
+        double minX, maxX, minZ, maxZ;
+    } cases[] = {
+        {7, "top", 2.001, 597.999, 713, 718},
+        {8, "bottom", 2.001, 597.999, 2, 7},
+        {1, "left", 2, 7, 2.001, 717.999},
+        {4, "right", 593, 598, 2.001, 717.999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        LaidOut(-1)->GetDoor().SetHandleRailPosition(c.position);
+        BuildAgain();
+        const std::vector<MCObjectHandle> extrudes = OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude);
+        ASSERT_EQ(1u, extrudes.size());
+        const WorldCube s = BoundsOf(extrudes[0]);
+        EXPECT_NEAR(c.minX, s.minX, 1e-6);
+        EXPECT_NEAR(c.maxX, s.maxX, 1e-6);
+        EXPECT_NEAR(c.minZ, s.minZ, 1e-6);
+        EXPECT_NEAR(c.maxZ, s.maxZ, 1e-6);
+        EXPECT_NEAR(-20, s.minY, 1e-6);
+        EXPECT_NEAR(0, s.maxY, 1e-6);
+    }
+}
+
 TEST_F(FrontBuildTest, BlindFrontClipsGoAlongTheSidesOfTheirRecords)
 {
     ExpectDefaultAnswers();  // the clip tables of the catalogue are not installed here
