@@ -149,8 +149,11 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
         } else if (c.PartKind == 55) {
             positionZ = node ? node->GetDivisionValue(letter == 'r' ? 3 : 1) : 0;
         } else if (Unit) {
-            joint = Unit->GetCornerJointKind(letter);
-            positionZ = Unit->GetCornerConnectorDistance(letter, joint);
+            const char own = Unit->GetCornerJointKind(letter);
+            positionZ = Unit->GetCornerConnectorDistance(letter, own);
+            // A board of the front division has no corner of its own (a shelf's end letter 'l' would read as
+            // the top's corner): it is joined as the bottom is on this side.
+            joint = node ? Unit->GetCornerJointKind(isLeft ? 'L' : 'R') : own;
         }
         if (joint != 'B' && joint != 'G')
             joint = 'S';
