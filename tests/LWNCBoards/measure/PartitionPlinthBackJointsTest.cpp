@@ -679,6 +679,16 @@ TEST_F(PartitionJointsTest, PinsOfTheLowerEndAreBoltHolesIntoTheEndFromTheRightF
     EXPECT_TRUE(Objects().empty());
 }
 
+// A stop's end joint runs over the strip its node's L value makes it, not over the board's whole length.
+TEST_F(PartitionJointsTest, AStopsEndJointSpreadsOverItsNodesLValue)
+{
+    fNode.SetLDivider(true, 300);
+    Register('L');
+    fPin.SetSide('L');
+    EXPECT_EQ(0, fMeasure.DrillPartitionJoints(&fPin));
+    EXPECT_EQ((std::vector<double>{40, 300 - 40}), Xs(Objects()));
+}
+
 TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheBackOne)
 {
     fUnit->SetHasFrontTraverse(true);
