@@ -151,9 +151,9 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
         } else if (Unit) {
             const char own = Unit->GetCornerJointKind(letter);
             positionZ = Unit->GetCornerConnectorDistance(letter, own);
-            // A board of the front division has no corner of its own (a shelf's end letter 'l' would read as
-            // the top's corner): it is joined as the bottom is on this side.
-            joint = node ? Unit->GetCornerJointKind(isLeft ? 'L' : 'R') : own;
+            // A board of the front division stands between the sides, its ends on their faces, whatever
+            // corner its end letter names (a shelf's 'l' is also the top's): the side takes the bolt's half.
+            joint = node && !IsHorizontalCarcassKind(c.PartKind) ? 'S' : own;
         }
         if (joint != 'B' && joint != 'G')
             joint = 'S';

@@ -900,10 +900,11 @@ TEST_F(HoleRowTest, TheSideTakesTheConnectorWhereTheCornerTheBacksMountingOrAOne
     fMeasure.Unit = nullptr;
 }
 
-// A board of the front division has no corner of its own: its joint with the side is that of the bottom on
-// the side's foot, whatever corner its end letter names (a shelf's 'l' is also the top-left corner's). A
-// carcass board, without a node, takes its own corner's.
-TEST_F(HoleRowTest, AShelfIsJoinedToTheSideAsTheBottomOnThatSideIs)
+// A board of the front division stands between the sides with its ends on their faces: the side takes the
+// bolt's half of its connectors whatever the carcass corners are, though a shelf's end letter 'l' also names
+// the top-left corner (the board itself houses the cam). A carcass board, without a node, takes its own
+// corner's joint.
+TEST_F(HoleRowTest, AShelfsEndMeetsTheSidesFaceWhateverTheCorners)
 {
     CabinetUnit unit;
     fMeasure.Unit = &unit;
@@ -915,8 +916,8 @@ TEST_F(HoleRowTest, AShelfIsJoinedToTheSideAsTheBottomOnThatSideIs)
         int32_t partKind, nodeId;
         char letter, bottomLeft, topLeft, joint, connector;
     } cases[] = {
-        {11, 3, 'l', 'B', 'S', 'B', 1},   // on a bottom through the corner: the connector
-        {11, 3, 'l', 'S', 'B', 'S', 0},   // the top through its corner is not the shelf's
+        {11, 3, 'l', 'S', 'B', 'S', 0},   // under a top over the side
+        {11, 3, 'l', 'B', 'S', 'S', 0},   // over a bottom under the side
         {2, 3, 'l', 'S', 'B', 'S', 0},
         {11, -1, 'l', 'S', 'B', 'B', 1},  // without a node: the corner its letter names
         {32, -1, 't', 'S', 'B', 'B', 1},  // the top at its own corner
