@@ -148,6 +148,8 @@ protected:
         CollectParts(cabinet.GetHandle(), out);
         return out;
     }
+    // A door 600 x 720 hinged right, its handle the strip "Strip" (HP-2500, its record 2000 long).
+    FrontNode* StripDoor();
     // A root with one leaf of the given size text per entry, stacked bottom to top.
     FrontNode* Stack(std::initializer_list<const char*> sizes)
     {
@@ -1393,6 +1395,17 @@ void SetHandle(FrontElement& e, int slot, char column, char row, double vertical
     e.SetHandleHorizontalOffset(slot, horizontal);
 }
 
+FrontNode* FrontBuildTest::StripDoor()
+{
+    MakeHandleSymbol("Strip", kHandleStripPartType, "HP-2500", 20, 2000);
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontElement& door = root->GetDoor();
+    SetDoor(door, 'a', 'r');
+    door.SetHandleName("Strip");
+    door.SetHandleCount(1);
+    return root;
+}
+
 WorldCube BoundsOf(MCObjectHandle h)
 {
     WorldCube c;
@@ -1810,13 +1823,8 @@ TEST_F(FrontBuildTest, ACentredHandleOnAFramedFrontSitsOnItsPanelBehindTheFrame)
 
 TEST_F(FrontBuildTest, AStripRecordOfLength2000RunsAlongTheWholeEdgeOnce)
 {
-    MakeHandleSymbol("Strip", kHandleStripPartType, "HP-2500", 20, 2000);
-    FrontNode* root = MakeRoot(600, 720, 'H');
-    FrontElement& door = root->GetDoor();
-    SetDoor(door, 'a', 'r');
-    door.SetHandleName("Strip");
-    door.SetHandleCount(1);
-    door.SetHandleRailPosition(7);
+    FrontNode* root = StripDoor();
+    root->GetDoor().SetHandleRailPosition(7);
     Build(root);
     EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty()) << "a strip is no symbol";
     const std::vector<MCObjectHandle> extrudes = OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude);
@@ -1859,13 +1867,8 @@ TEST_F(FrontBuildTest, AStripRecordOfLength2000RunsAlongTheWholeEdgeOnce)
 // 2 to 718 inside its gaps; the strip stops 0.001 short of each end of its edge).
 TEST_F(FrontBuildTest, AHandleStripRunsAlongTheEdgeItsPositionNames)
 {
-    MakeHandleSymbol("Strip", kHandleStripPartType, "HP-2500", 20, 2000);
-    FrontNode* root = MakeRoot(600, 720, 'H');
-    FrontElement& door = root->GetDoor();
-    SetDoor(door, 'a', 'r');
-    door.SetHandleName("Strip");
-    door.SetHandleCount(1);
-    door.SetHandleRailFlag(true);
+    FrontNode* root = StripDoor();
+    root->GetDoor().SetHandleRailFlag(true);
     Build(root);
     const struct {
         int position;

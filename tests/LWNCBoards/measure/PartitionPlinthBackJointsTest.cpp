@@ -83,6 +83,23 @@ protected:
         }
         return made;
     }
+    // A unit 1000 wide and 500 high with 19 sides and bottom; the back 8 into each side's rabbet and 11 into
+    // the bottom and the top, behind at y 552..560.
+    void BackInTheSidesRabbets()
+    {
+        fUnit->SetWidth(1000);
+        fUnit->SetHeight(500);
+        fMeasure.UnitLeftThickness = fMeasure.UnitRightThickness = 19;
+        fMeasure.UnitBottomThickness = 19;
+        fMeasure.UnitBackKind = 2;
+        const WorldPt3 outer[4] = {{11, 560, 11}, {11, 560, 489}, {989, 560, 489}, {989, 560, 11}};
+        const WorldPt3 inner[4] = {{11, 552, 11}, {11, 552, 489}, {989, 552, 489}, {989, 552, 11}};
+        fBoard.SetKind(8);
+        fBoard.SetFaces(outer, 4, inner, 4);
+        fBoard.Measure(WorldPt3(0, 0, 0));
+        fMeasure.PartKind = 8;
+        fMeasure.BoardSize = WorldPt3(978, 478, 8);
+    }
     static std::vector<double> Xs(const std::vector<Made>& made)
     {
         std::vector<double> xs;
@@ -439,18 +456,7 @@ TEST_F(PartitionPlinthBackJointsTest, ABacksTopPinsMeetTheBackStretcherByTheBoar
 // the bottom's ends, as the bottom's own half of the joint does, not from the back's edges.
 TEST_F(PartitionPlinthBackJointsTest, ABacksPinsCountFromTheEndsOfTheBoardItMeets)
 {
-    // A unit 1000 wide and 500 high with 19 sides; the back 8 into each side's rabbet, behind at y 552..560.
-    fUnit->SetWidth(1000);
-    fMeasure.UnitLeftThickness = fMeasure.UnitRightThickness = 19;
-    fMeasure.UnitBottomThickness = 19;
-    fMeasure.UnitBackKind = 2;
-    const WorldPt3 outer[4] = {{11, 560, 11}, {11, 560, 489}, {989, 560, 489}, {989, 560, 11}};
-    const WorldPt3 inner[4] = {{11, 552, 11}, {11, 552, 489}, {989, 552, 489}, {989, 552, 11}};
-    fBoard.SetKind(8);
-    fBoard.SetFaces(outer, 4, inner, 4);
-    fBoard.Measure(WorldPt3(0, 0, 0));
-    fMeasure.PartKind = 8;
-    fMeasure.BoardSize = WorldPt3(978, 478, 8);
+    BackInTheSidesRabbets();
     BackRecord& back = *fUnit->GetBackModel()->GetRecord();
     back.SetConnectorPosition(4, 'a');
     back.SetConnectorZMeasure(4, 9.5);
@@ -478,20 +484,8 @@ TEST_F(PartitionPlinthBackJointsTest, ABacksPinsCountFromTheEndsOfTheBoardItMeet
 // past the plinth begins below the carcass.
 TEST_F(PartitionPlinthBackJointsTest, ABacksSidePinsCountFromTheEndsOfTheSideItMeets)
 {
-    // A unit 1000 wide and 500 high with 19 boards; the back 8 into the sides' rabbets, 11 into the bottom
-    // and the top, behind at y 552..560.
-    fUnit->SetWidth(1000);
-    fUnit->SetHeight(500);
-    fMeasure.UnitLeftThickness = fMeasure.UnitRightThickness = 19;
-    fMeasure.UnitBottomThickness = fMeasure.UnitTopThickness = 19;
-    fMeasure.UnitBackKind = 2;
-    const WorldPt3 outer[4] = {{11, 560, 11}, {11, 560, 489}, {989, 560, 489}, {989, 560, 11}};
-    const WorldPt3 inner[4] = {{11, 552, 11}, {11, 552, 489}, {989, 552, 489}, {989, 552, 11}};
-    fBoard.SetKind(8);
-    fBoard.SetFaces(outer, 4, inner, 4);
-    fBoard.Measure(WorldPt3(0, 0, 0));
-    fMeasure.PartKind = 8;
-    fMeasure.BoardSize = WorldPt3(978, 478, 8);
+    BackInTheSidesRabbets();
+    fMeasure.UnitTopThickness = 19;
     BackRecord& back = *fUnit->GetBackModel()->GetRecord();
     const struct {
         char letter, corner;
