@@ -645,9 +645,10 @@ public:
     // Board coordinates of a point of the unit's frame, and back.
     WorldPt3 UnitToBoard(const WorldPt3& p) const;
     WorldPt3 BoardToUnit(const WorldPt3& p) const;
-    // Where along the current back's or nailer's bottom ('b') or top ('t') edge of that length the board it
-    // meets lies, between the sides or under them by the corners: its two ends in the board's frame. The
-    // whole edge for the other letters, or when the unit or the board's place is not known.
+    // Where along the current back's or nailer's edge of that length the board it meets lies: the bottom
+    // ('b') or top ('t') between the sides or under them by the corners, the left ('n') or right ('o') side
+    // on the bottom or past it; its two ends in the board's frame. The whole edge for other letters, or
+    // when the unit or the board's place is not known.
     void EdgeJointSpan(char letter, double edgeLength, double& start, double& end) const;
 
 private:

@@ -132,6 +132,8 @@ TEST_F(WorkpieceParametersTest, TypeCodesNameTheKindItsSideAndPartNumber)
         {7, 3, 2, "SOCKR-2"}, {0, 2, 1, "KSL-1"},  {12, 0, 1, "-1"},       {9, 2, 4, "BLENL-4"},
         {42, 5, 1, "RWAUFH-1"}, {36, 7, 3, "DBLS-3"}, {3, 0, 5, "DOOR-5"}, {65, 0, 1, "FRONTBLF-1"},
         {66, 0, 7, "-7"},      {61, 0, 2, "-2"},      {31, 3, 1, "KSR-1"},
+        // A filling's frame pieces: left, right and top each by its own code, whatever its position.
+        {51, 0, 3, "BLENLL-3"}, {52, 2, 1, "BLENLR-1"}, {53, 0, 2, "BLENLT-2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.code, std::string(MeasureKM::PartTypeCode(c.kind, c.position, c.number).c_str())) << c.kind;
