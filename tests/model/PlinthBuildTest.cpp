@@ -309,10 +309,24 @@ TEST_F(PlinthBuildTest, CornerPinRecordsCarryTheJointsPartKindsAndDepths)
         seen.insert(r.GetCode32());
         EXPECT_EQ(kinds->second.item, r.GetItemNumber()) << r.GetCode32();
         EXPECT_EQ(kinds->second.face, r.GetFace()) << r.GetCode32();
+        // Square joints: nothing across them, the end drilled as deep as the fitting says.
+        EXPECT_NEAR(0, r.GetParameter(8), 1e-9) << r.GetCode32();
+        EXPECT_NEAR(17, r.GetParameter(0), 1e-9) << r.GetCode32();
+        // The pin's turn in the drawing: the corners by their codes, the supports' ends facing the front
+        // and the back.
+        const TransformMatrix at = r.GetPosition();
+        const std::map<int32_t, double> turns = {{2, 90}, {3, 0}, {102, 90}, {104, -90}};
+        EXPECT_NEAR(turns.at(r.GetCode32()), std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9) << r.GetCode32();
+        // A support's pins stand in the middle of its thickness, at its end.
         if (r.GetCode32() > 100) {
-            EXPECT_GT(r.GetParameter(8), 0) << "a support's joint is wider than its thickness";
+            const auto& supports = Model().GetSupports();
+            const bool nearFirst = std::fabs(at.Offset().x - supports[0].x) < std::fabs(at.Offset().x - supports[1].x);
+            EXPECT_NEAR((nearFirst ? supports[0].x : supports[1].x) + 8, at.Offset().x, 1e-9) << r.GetCode32();
+            if (r.GetCode32() == 102)
+                EXPECT_LT(at.Offset().y, 100) << "at the front";
+            else
+                EXPECT_GT(at.Offset().y, 460) << "at the back";
         }
-        EXPECT_NEAR(r.GetParameter(8) + 17, r.GetParameter(0), 1e-9) << r.GetCode32();
         EXPECT_EQ(12, r.GetParameter(1));
         EXPECT_EQ(8, r.GetParameter(2));
         EXPECT_EQ(0, r.GetParameter(7));
