@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <map>
@@ -435,4 +436,36 @@ TEST_F(PlinthBuildTest, LevellersKeepOutOfAColumnWithoutPlinth)
     Model().Build(&fOutline, undivided);
     ASSERT_TRUE(LevellerGroup(undivided).IsValid());
     EXPECT_EQ(3, LevellerGroup(undivided).CountMembers());
+}
+
+// The middle row stands half the mean depth of the unit's sides behind its front: a unit whose right side
+// is 460 deep and its left 560 (the front running slanted to it) has its middle row 255 behind the front,
+// square to it, not half its whole depth (280); a square unit's at 280.
+TEST_F(PlinthBuildTest, TheMiddleLevellerRowStandsHalfTheSidesMeanDepthBehindTheFront)
+{
+    AddLeveller("", 0, 0);
+    Fittings().GetAt(0)->SetLevellerCentreCount(2);
+    const FittingRecord leveller = *Fittings().GetAt(0);
+    for (const double rightFront : {0.0, 100.0}) {
+        Extended2DPoly outline;
+        outline.AppendEdge(WorldPt(0, 0), WorldPt(0, 560), 3);
+        outline.AppendEdge(WorldPt(0, 560), WorldPt(600, 560), 6);
+        outline.AppendEdge(WorldPt(600, 560), WorldPt(600, rightFront), 4);
+        outline.AppendEdge(WorldPt(600, rightFront), WorldPt(0, 0), 5);
+        outline.SetKind(0);
+        outline.StoreReferencePoints();
+        fUnit->SetDimensions(outline, 600, 720, 560);
+        fUnit->PrepareOutline(&outline);
+        const std::vector<PlinthLevellerPlace> places = Model().LevellerPlaces(outline, leveller);
+        ASSERT_EQ(2u, places.size()) << rightFront;
+        const double half = (560 + (560 - rightFront)) / 4;
+        // The front's slope, and how far a line square to it lies behind it along a side.
+        const double slope = rightFront / 600, along = std::hypot(600, rightFront) / 600;
+        for (const double x : {40.0, 560.0}) {
+            const auto at = std::find_if(places.begin(), places.end(),
+                                         [x](const PlinthLevellerPlace& p) { return std::fabs(p.at.x - x) < 1e-6; });
+            ASSERT_NE(at, places.end()) << rightFront << " " << x;
+            EXPECT_NEAR(x * slope + half * along, at->at.y, 1e-6) << rightFront << " " << x;
+        }
+    }
 }

@@ -233,8 +233,8 @@ std::vector<PlinthLevellerPlace> PlinthModel::LevellerPlaces(const BuildState& s
     copy.FillBodyEdges(base);
     if (s.coverInset > 0)
         base.InsetFace1(s.mode, s.coverInset);
-    base.UpdateBounds();
-    const double q = base.GetExtentZ();
+    // The mean depth: a unit narrowing to the back or the front puts its middle row half way along its sides.
+    const double q = (base.GetEdgeLine8().GetLength() + base.GetEdgeLine10().GetLength()) / 2;
     BoxBody row = base;
     row.OffsetFace5(s.mode, dBack - top);
     row.OffsetFace4(s.mode, dFront - top);
