@@ -313,13 +313,10 @@ TEST_F(PlinthBuildTest, CornerPinRecordsCarryTheJointsPartKindsAndDepths)
         // Square joints: nothing across them, the end drilled as deep as the fitting says.
         EXPECT_NEAR(0, r.GetParameter(8), 1e-9) << r.GetCode32();
         EXPECT_NEAR(17, r.GetParameter(0), 1e-9) << r.GetCode32();
-        // The pin's turn in the drawing: the corners by their codes, the supports' ends facing the front
-        // and the back.
+        // A support's pins stand in the middle of its thickness, at its end, facing the front or the back.
         const TransformMatrix at = r.GetPosition();
-        const std::map<int32_t, double> turns = {{2, 90}, {3, 0}, {102, 90}, {104, -90}};
-        EXPECT_NEAR(turns.at(r.GetCode32()), std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9) << r.GetCode32();
-        // A support's pins stand in the middle of its thickness, at its end.
         if (r.GetCode32() > 100) {
+            EXPECT_NEAR(r.GetCode32() == 102 ? 90 : -90, std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9);
             const auto& supports = Model().GetSupports();
             const bool nearFirst = std::fabs(at.Offset().x - supports[0].x) < std::fabs(at.Offset().x - supports[1].x);
             EXPECT_NEAR((nearFirst ? supports[0].x : supports[1].x) + 8, at.Offset().x, 1e-9) << r.GetCode32();
@@ -333,6 +330,51 @@ TEST_F(PlinthBuildTest, CornerPinRecordsCarryTheJointsPartKindsAndDepths)
         EXPECT_EQ(0, r.GetParameter(7));
     }
     EXPECT_EQ((std::set<int32_t>{2, 3, 102, 104}), seen);
+}
+
+// The corner pins' turn in the drawing, corner by corner and code by code: a piece running on to the corner
+// (4, 5) has its pins across the depth, turned 90 at the front and 270 at the back; a piece between (0, 2,
+// 3) has them along the run, a right-hand corner turned round by 180.
+TEST_F(PlinthBuildTest, CornerPinsTurnByTheirCornersCode)
+{
+    Symbol("WP-8x35");
+    AddPin('i');
+    const struct {
+        int16_t frontLeft, frontRight, backLeft, backRight;
+        double turns[4];
+    } cases[] = {
+        {4, 5, 2, 3, {90, 90, 0, 180}},
+        {0, 0, 5, 4, {0, 180, -90, -90}},
+        {5, 4, 0, 0, {90, 90, 0, 180}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frontLeft << c.frontRight << c.backLeft << c.backRight);
+        Record().SetPlinthCornerFrontLeft(c.frontLeft);
+        Record().SetPlinthCornerFrontRight(c.frontRight);
+        Record().SetPlinthCornerBackLeft(c.backLeft);
+        Record().SetPlinthCornerBackRight(c.backRight);
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        PlinthCornerPinPlacer placer(fUnit.get());
+        placer.Run(&fOutline, cabinet);
+        std::map<int32_t, int> pins;
+        std::function<void(MCObjectHandle)> check = [&](MCObjectHandle h) {
+            for (MCObjectHandle m = Host().Document().FirstMember(h); m; m = Host().Document().NextObject(m))
+                check(m);
+            for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
+                 o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
+                MachiningRecord r;
+                r.ReadFromStored(o);
+                const int32_t corner = r.GetCode32();
+                ASSERT_TRUE(corner >= 1 && corner <= 4) << corner;
+                ++pins[corner];
+                const TransformMatrix at = r.GetPosition();
+                EXPECT_NEAR(c.turns[corner - 1], std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9) << corner;
+            }
+        };
+        check(cabinet.GetHandle());
+        EXPECT_EQ((std::map<int32_t, int>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}), pins);
+    }
 }
 
 TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)
