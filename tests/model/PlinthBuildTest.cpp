@@ -181,7 +181,9 @@ TEST_F(PlinthBuildTest, LevellerRowsPlaceTheLevellerAndPlateSymbols)
 }
 
 // Under a polygonal unit the levellers drop by its bottom cover: the cover's thickness and its offset from
-// the bottom (the cover of 25 standing 10 off lowers them by 35); a rectangular unit's stay.
+// the bottom (the cover of 25 standing 10 off lowers them by 35; one right under the bottom by its 25, as
+// the plinth under it, not twice); a rectangular unit's drop with the plinth only under a cover right
+// under the bottom.
 TEST_F(PlinthBuildTest, LevellersOfAPolygonalUnitDropByTheBottomCoverAndItsOffset)
 {
     AddLeveller("", 2, 0);
@@ -201,7 +203,8 @@ TEST_F(PlinthBuildTest, LevellersOfAPolygonalUnitDropByTheBottomCoverAndItsOffse
         bool cover;
         double offset, drop;
     };
-    for (const Case c : {Case{1, true, 10, 35}, Case{1, false, 10, 0}, Case{0, true, 10, 0}}) {
+    for (const Case c : {Case{1, true, 10, 35}, Case{1, true, 0, 25}, Case{1, false, 10, 0}, Case{0, true, 10, 0},
+                         Case{0, true, 0, 25}}) {
         fUnit->SetPolygonKind(c.kind);
         top.SetHasBottomCover(c.cover);
         top.SetBottomCoverThickness(25);
