@@ -7,7 +7,6 @@
 #include <cmath>
 #include <set>
 #include <map>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -104,23 +103,31 @@ protected:
                 return m;
         return CADObject();
     }
-    // Every drilling record under the object, by its joint code.
-    static void CollectJoints(MCObjectHandle h, std::vector<int32_t>& joints)
+    // Every drilling record under the object.
+    static void CollectRecords(MCObjectHandle h, std::vector<MachiningRecord>& records)
     {
         IHostDocument& d = Host().Document();
         for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
-            CollectJoints(m, joints);
+            CollectRecords(m, records);
         for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
              o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
             MachiningRecord r;
             r.ReadFromStored(o);
-            joints.push_back(r.GetCode32());
+            records.push_back(r);
         }
     }
+    static std::vector<MachiningRecord> Records(const CADObject& object)
+    {
+        std::vector<MachiningRecord> records;
+        CollectRecords(object.GetHandle(), records);
+        return records;
+    }
+    // The joint codes of those records, in order.
     std::vector<int32_t> Joints(const CADObject& object)
     {
         std::vector<int32_t> joints;
-        CollectJoints(object.GetHandle(), joints);
+        for (const MachiningRecord& r : Records(object))
+            joints.push_back(r.GetCode32());
         std::sort(joints.begin(), joints.end());
         return joints;
     }
@@ -290,18 +297,7 @@ TEST_F(PlinthBuildTest, CornerPinRecordsCarryTheJointsPartKindsAndDepths)
     Model().Build(&fOutline, cabinet);
     PlinthCornerPinPlacer placer(fUnit.get());
     placer.Run(&fOutline, cabinet);
-    std::vector<MachiningRecord> records;
-    std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
-        for (MCObjectHandle m = Host().Document().FirstMember(h); m; m = Host().Document().NextObject(m))
-            collect(m);
-        for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
-             o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
-            MachiningRecord r;
-            r.ReadFromStored(o);
-            records.push_back(r);
-        }
-    };
-    collect(cabinet.GetHandle());
+    const std::vector<MachiningRecord> records = Records(cabinet);
     struct Kinds {
         int16_t item, face;
     };
@@ -361,21 +357,13 @@ TEST_F(PlinthBuildTest, CornerPinsTurnByTheirCornersCode)
         PlinthCornerPinPlacer placer(fUnit.get());
         placer.Run(&fOutline, cabinet);
         std::map<int32_t, int> pins;
-        std::function<void(MCObjectHandle)> check = [&](MCObjectHandle h) {
-            for (MCObjectHandle m = Host().Document().FirstMember(h); m; m = Host().Document().NextObject(m))
-                check(m);
-            for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
-                 o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
-                MachiningRecord r;
-                r.ReadFromStored(o);
-                const int32_t corner = r.GetCode32();
-                ASSERT_TRUE(corner >= 1 && corner <= 4) << corner;
-                ++pins[corner];
-                const TransformMatrix at = r.GetPosition();
-                EXPECT_NEAR(c.turns[corner - 1], std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9) << corner;
-            }
-        };
-        check(cabinet.GetHandle());
+        for (const MachiningRecord& r : Records(cabinet)) {
+            const int32_t corner = r.GetCode32();
+            ASSERT_TRUE(corner >= 1 && corner <= 4) << corner;
+            ++pins[corner];
+            const TransformMatrix at = r.GetPosition();
+            EXPECT_NEAR(c.turns[corner - 1], std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9) << corner;
+        }
         EXPECT_EQ((std::map<int32_t, int>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}), pins);
     }
 }
