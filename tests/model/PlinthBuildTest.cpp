@@ -403,6 +403,42 @@ TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)
 }
 
 
+
+// The side pins' turn: along the side into its end, a right-hand joint turned round; with the plinth over
+// the sides the front joints turn across to the front piece (90 at the left, 270 and round at the right).
+TEST_F(PlinthBuildTest, SidePinsTurnAcrossToTheFrontUnderTheSides)
+{
+    Symbol("WP-8x35");
+    AddPin('f');
+    fUnit->SetHasSidesToBottom(true);
+    fUnit->SetHasLeftSide(true);
+    fUnit->SetHasRightSide(true);
+    Record().SetPlinthCornerFrontLeft(5);
+    Record().SetPlinthCornerFrontRight(5);
+    Record().SetPlinthCornerBackLeft(1);
+    Record().SetPlinthCornerBackRight(1);
+    for (const bool overSides : {false, true}) {
+        SCOPED_TRACE(overSides);
+        Record().SetHasPlinthOverSides(overSides);
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        PlinthSidePinPlacer placer(fUnit.get());
+        placer.Run(&fOutline, cabinet);
+        const double turns[2] = {overSides ? 90.0 : 0.0, overSides ? 90.0 : 180.0};
+        std::map<int32_t, int> pins;
+        for (const MachiningRecord& r : Records(cabinet)) {
+            const int32_t corner = r.GetCode32();
+            ASSERT_TRUE(corner == 1 || corner == 2) << corner;
+            ++pins[corner];
+            const TransformMatrix at = r.GetPosition();
+            EXPECT_NEAR(turns[corner - 1], std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9) << corner;
+            EXPECT_EQ(7, r.GetItemNumber());
+            EXPECT_EQ(corner == 1 ? 0 : 31, r.GetFace());
+        }
+        EXPECT_EQ((std::map<int32_t, int>{{1, 2}, {2, 2}}), pins);
+    }
+}
+
 }  // namespace
 
 // A middle side standing on the floor splits the front and back pieces; a column whose segment has its
