@@ -224,6 +224,40 @@ TEST_F(DoorDialogTest, ThePicturesChooseMountingAndOpeningAndTheFoldingOneSwitch
     }
 }
 
+// A picture whose radio is unavailable does not choose it when clicked: no mitre for a sliding or folding
+// door, no other opening kind for a mitred one, and nothing of the design while the document preset rules.
+TEST_F(DoorDialogTest, APictureOfAnUnavailableChoiceDoesNothing)
+{
+    const struct {
+        char start;
+        bool documentPreset;
+        int picture;
+        int radio;
+    } cases[] = {
+        {'s', false, Page::kMitredPicture, Page::kMitred},
+        {'d', false, Page::kMitredPicture, Page::kMitred},
+        {'g', false, Page::kSlidingPicture, Page::kSliding},
+        {'g', false, Page::kFoldingPicture, Page::kFolding},
+        {'a', true, Page::kInUnitPicture, Page::kInUnit},
+        {'a', true, Page::kSlidingPicture, Page::kSliding},
+        {'a', false, Page::kPerpendicularPicture, Page::kPerpendicular},  // a rectangle has no oblique corner
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.start) + " " + std::to_string(c.picture));
+        unit->SetAllCornerKinds(c.start == 'g' ? 'G' : 'S');
+        door->GetDoor().SetTypeCode(c.start);
+        door->GetDoor().SetVertical(false);
+        door->SetUsesDocumentDefaults(c.documentPreset);
+        EXPECT_EQ(1, Run([&](ui::Session& s) {
+            s.pointAt(c.picture, 5, 5);
+            EXPECT_EQ(0, s.checked(c.radio));
+            s.ok();
+        }));
+        EXPECT_EQ(c.start, door->Door().GetTypeCode());
+        EXPECT_FALSE(door->Door().IsVertical());
+    }
+}
+
 // How hinges follow the leaves is tested with the sample catalogue (a hinge it does not offer goes at once).
 TEST_F(DoorDialogTest, SlidingRemovesOnlyThisDoorsHinges)
 {

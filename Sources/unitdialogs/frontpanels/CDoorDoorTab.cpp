@@ -365,6 +365,15 @@ void CDoorDoorTab::RedrawPictures()
         RedrawItem(picture, true);
 }
 
+// A hot-spot follows its radio: a click on the picture of a radio that is unavailable chooses nothing.
+void CDoorDoorTab::EnableHotSpots(std::initializer_list<int> pictures, bool enable)
+{
+    PictureItemList& items = GetPictureItems();
+    for (int i = 0; i < items.GetCount(); ++i)
+        if (std::find(pictures.begin(), pictures.end(), items.GetItem(i)->GetControlId()) != pictures.end())
+            EnablePictureItem(items.GetItem(i), enable);
+}
+
 void CDoorDoorTab::EnableControls(bool enable)
 {
     if (enable)
@@ -375,6 +384,9 @@ void CDoorDoorTab::EnableControls(bool enable)
         EnableItem(control, enable);
     for (int field : kGapFields)
         EnableItem(field, enable);
+    EnableHotSpots({kFaceMountedPicture, kInUnitPicture, kMitredPicture, kHingedPicture, kSlidingPicture,
+                    kFoldingPicture, kUprightPicture, kPerpendicularPicture, kOneDoorPicture, kTwoDoorsPicture},
+                   enable);
     RedrawPictures();
 }
 
@@ -391,6 +403,12 @@ void CDoorDoorTab::UpdateControls()
         EnableItem(radio, !(folding && !fFixFold));
     }
     ShowItem(kAngleFollower, false);
+    // 3D loci have no door count to switch between plain and framed.
+    EnableHotSpots({kOneDoorPicture, kTwoDoorsPicture}, fKind != 3);
+    if (fKind == 3)
+        for (int picture : {kOneDoorPicture, kTwoDoorsPicture, kHingedPicture, kSlidingPicture, kHingeSidePicture,
+                            kAnglePicture, kFoldingPicture})
+            RedrawItem(picture, true);
     const bool angle = two || !sliding || GetCheck(kFaceMounted);
     for (int control : {kSlider, kAngleFollower, kAngle})
         EnableItem(control, angle);
@@ -425,6 +443,7 @@ void CDoorDoorTab::UpdateControls()
         ShowItem(radio, oblique);
         EnableItem(radio, oblique);
     }
+    EnableHotSpots({kUprightPicture, kPerpendicularPicture}, oblique);
     if (!oblique) {
         SetCheck(kPerpendicular, false);
         SetCheck(kUpright, true);
@@ -450,11 +469,13 @@ void CDoorDoorTab::UpdateControls()
     const bool mitred = GetCheck(kMitred) != 0;
     for (int control : {kHinged, kSliding, kFolding})
         EnableItem(control, !mitred);
+    EnableHotSpots({kHingedPicture, kSlidingPicture, kFoldingPicture}, !mitred);
     EnableItem(kSecondNumber, folding);
     EnableItem(kRecess, type != 3);
     if (type == 3)
         SetItemText(kRecess, FormatLength(0));
     EnableItem(kMitred, !sliding && !folding && (!fFramed || fKindOne));
+    EnableHotSpots({kMitredPicture}, !sliding && !folding && (!fFramed || fKindOne));
     if (mitred && fFramed && !fKindOne) {
         SetCheck(kMitred, false);
         SetCheck(kFaceMounted, true);

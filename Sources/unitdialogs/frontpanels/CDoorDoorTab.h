@@ -1,4 +1,6 @@
 #pragma once
+
+#include <initializer_list>
 // The Door page of the door dialog: one or two leaves, plain or framed, mounting (face-mounted, in-unit,
 // mitred), opening kind (hinged, sliding, folding with or without a fixed fold), hinge side, opening
 // angle, the five gaps, the recess and the perpendicular front at oblique corners. The hinge records of
@@ -102,6 +104,7 @@ public:
     void CheckHinges();
 
 protected:
+    void EnableHotSpots(std::initializer_list<int> pictures, bool enable);
     // Runs the action with the page's values (hinge side, type, gaps, count) in the door element, then
     // puts the element's own values back.
     void WithPageValues(const std::function<void()>& action);
