@@ -224,6 +224,37 @@ TEST_F(DoorDialogTest, ThePicturesChooseMountingAndOpeningAndTheFoldingOneSwitch
     }
 }
 
+// Each control of the door page shows its help in the dialog's field while the pointer is over it.
+TEST_F(DoorDialogTest, TheDoorPagesControlsShowTheirHelp)
+{
+    const std::pair<int, const char*> cases[] = {
+        {Page::kOneDoor, "One-door front."},
+        {Page::kTwoDoors, "Two-door front."},
+        {Page::kFaceMounted, "Face mounted door."},
+        {Page::kInUnit, "In-unit door."},
+        {Page::kMitred, "Door mitred with unit."},
+        {Page::kHinged, "Hinged door."},
+        {Page::kSliding, "Sliding door."},
+        {Page::kHingeLeft, "Left side-mounted door."},
+        {Page::kHingeRight, "Right side-mounted door."},
+        {Page::kHingeTop, "Top-mounted door."},
+        {Page::kHingeBottom, "Bottom-mounted door."},
+        {Page::kGapLeft, "Gap value for left side of door."},
+        {Page::kGapMiddle, "Gap value between the two doors."},
+        {Page::kRecess, "Gap between door panels and case. For in-unit doors recess from front edge."},
+        {Page::kAngle, "Opening angle in the drawing."},
+        {Page::kSlider, "Specify the opening angle in the drawing."},
+        {Page::kSecondHingeButton, "Choose hinges and mounting plates."},
+    };
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        for (const auto& [control, text] : cases) {
+            s.hover(control);
+            EXPECT_EQ(std::string(text), s.text(Dialog::kHelpField).bytes()) << control;
+        }
+        s.ok();
+    }));
+}
+
 // A picture whose radio is unavailable does not choose it when clicked: no mitre for a sliding or folding
 // door, no other opening kind for a mitred one, and nothing of the design while the document preset rules.
 TEST_F(DoorDialogTest, APictureOfAnUnavailableChoiceDoesNothing)

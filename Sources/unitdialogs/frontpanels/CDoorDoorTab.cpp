@@ -200,9 +200,8 @@ bool CDoorDoorTab::InitDialog()
     SetGapGroupText();
     SetItemTextById(kTextType, kTypeGroup);
     SetItemTextById(kTextDetails, kDetailsGroup);
-    for (auto [control, help] : {std::pair<int, int>{kGapLeft, 1470}, {kGapMiddle, 1471}, {kGapTop, 1472},
-                                 {kGapRight, 1473}, {kGapBottom, 1474}, {kAngle, 1475}})
-        AddHelpItem(control, help);
+    AddHelpItems();
+    AddPageHelpItems();
     fAngleUnitText = GetItemText(kAngleUnit);
     if (fFirstInit) {
         fSlider = new CSliderCtrl;
@@ -226,6 +225,28 @@ bool CDoorDoorTab::InitDialog()
     for (int control : {kFirstHingeText, kSecondHingeText, kFirstHingeButton, kSecondHingeButton})
         ShowItem(control, true);
     return false;
+}
+
+void CDoorDoorTab::AddHelpItems()
+{
+    // The dialog's field shows the texts.
+    SetHelpTextItem(-1, 1400);
+    for (auto [control, help] : {std::pair<int, int>{kOneDoorPicture, 1451}, {kTwoDoorsPicture, 1453},
+                                 {kFaceMounted, 1460}, {kFaceMountedPicture, 1461}, {kInUnit, 1466},
+                                 {kInUnitPicture, 1467}, {kMitred, 1468}, {kMitredPicture, 1469}, {kHinged, 1464},
+                                 {kHingedPicture, 1465}, {kSliding, 1476}, {kSlidingPicture, 1477}, {kGapLeft, 1470},
+                                 {kGapRight, 1473}, {kGapTop, 1472}, {kGapBottom, 1474}, {kGapMiddle, 1471},
+                                 {kRecess, 1454}, {kRecessPicture, 1454}, {kFirstHingeButton, 1462},
+                                 {kSecondHingeButton, 1463}})
+        AddHelpItem(control, help);
+}
+
+void CDoorDoorTab::AddPageHelpItems()
+{
+    for (auto [control, help] : {std::pair<int, int>{kOneDoor, 1450}, {kTwoDoors, 1452}, {kHingeLeft, 1455},
+                                 {kHingeRight, 1458}, {kHingeTop, 1456}, {kHingeBottom, 1459},
+                                 {kHingeSidePicture, 1457}, {kAngle, 1475}, {kSlider, 1478}})
+        AddHelpItem(control, help);
 }
 
 FittingList* CDoorDoorTab::Fittings() const

@@ -51,6 +51,9 @@ public:
     void WritePreferences(LWFileWriter& writer) override;
 
     virtual void OnDoorCountClicked(int control);
+    virtual void AddHelpItems();
+    // The help of the door count, hinge side and angle, which only a door of a cabinet edits.
+    virtual void AddPageHelpItems();
 
     // ---- the opening types: -1 'i', 0 's', 1 'z', 2 'a', 3 'g', 4 'c', 5 'b', 6 'e', 7 'd' ----
     static int OpeningTypeFromLetter(char letter);
@@ -157,5 +160,6 @@ public:
     using CDoorDoorTab::CDoorDoorTab;
     void UpdateControls() override;
     void OnDoorCountClicked(int control) override;
+    void AddPageHelpItems() override {}
     bool HangsInACabinet() const override { return false; }
 };
