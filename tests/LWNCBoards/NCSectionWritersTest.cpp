@@ -1227,6 +1227,56 @@ std::string ReadFixture(const std::string& name)
     return text.str();
 }
 
+TEST_F(NCSectionWritersTest, AContourMeetsTheDrillingItWasDrawnTo)
+{
+    // A formatted board is machined from its edge stop (left edge 1, front edge 4): a drilling and a contour
+    // drawn to the same point (50, 60) stand at the same place in its program, plain and finished, and so
+    // does the outline's corner with the board's corner.
+    Sections sections = {{"PRGSTART", "S"},
+                         {"WERKSTUECK", "W\r\n[?POLYWSEXEC]"},
+                         {"WERKSTUECKSYNCFORMAT", "W\r\n[?POLYWSEXEC]"},
+                         {"BOHRUNG_VERT", "D [?X] [?Y] F [?FX] [?FY]"}};
+    for (const char* turn : {"", "CLOCKWISE", "COUNTERCLOCKWISE"}) {
+        sections[std::string("POLYFIRST") + turn] = "P [?XSTART] [?YSTART] F [?FXSTART] [?FYSTART]";
+        sections[std::string("POLYBODY") + turn] = "B";
+        sections[std::string("POLYLAST") + turn] = "L";
+    }
+    NCMachineTemplate tmpl;
+    Load(tmpl, "CREATEPOLYGONFORRECTANGULARWS: 1\r\n", sections);
+    NCPolyLineSegmentList outline;
+    outline.Append(NCPolyLineSegment(WorldPt(0, 0), WorldPt(600, 0)));
+    outline.Append(NCPolyLineSegment(WorldPt(600, 0), WorldPt(600, 400)));
+    outline.Append(NCPolyLineSegment(WorldPt(600, 400), WorldPt(0, 400)));
+    outline.Append(NCPolyLineSegment(WorldPt(0, 400), WorldPt(0, 0)));
+    const struct {
+        bool formatted;
+        const char* program;
+    } cases[] = {{true, "S|W\r\nP -1.00 -4.00 F 0.00 0.00\r\nB\r\nB\r\nL|D 49.00 56.00 F 50.00 60.00|"
+                        "P 49.00 56.00 F 50.00 60.00\r\nL"},
+                 // Unformatted, nothing takes the stop; the outline keeps its finished offsets.
+                 {false, "S|W\r\nP 0.00 0.00 F 1.00 4.00\r\nB\r\nB\r\nL|D 50.00 60.00 F 50.00 60.00|"
+                         "P 50.00 60.00 F 50.00 60.00\r\nL"}};
+    for (const auto& c : cases) {
+        auto board = TestBoard(600, 400, 19, c.formatted, 1, "P1", outline);
+        board->SetFormatToolInfo("R10");
+        board->AddMachining(std::make_unique<NCVertikaleBohrung>(50, 60, 8, 13, "", 0, 0, "", false, ""));
+        NCPolyLineSegmentList contour;
+        contour.Append(NCPolyLineSegment(WorldPt(50, 60), WorldPt(200, 60)));
+        contour.Append(NCPolyLineSegment(WorldPt(200, 60), WorldPt(200, 100)));
+        NCPolyLineParameters router;
+        router.toolInfo = "R10";
+        board->AddMachining(std::make_unique<NCPolyLine>(WorldPt(0, 0), contour, router));
+        board->PrepareForExport(tmpl);
+        NCWorkpieceOutputs outputs;
+        outputs.Build(*board, tmpl, nullptr, "P1");
+        std::string program;
+        for (int32_t i = 0; i < outputs.GetCount(); ++i)
+            for (int16_t t = 0; t < outputs.GetAt(i).GetTextCount(); ++t)
+                program += (program.empty() ? "" : "|") + outputs.GetAt(i).GetText(t).bytes();
+        EXPECT_EQ(c.program, program) << c.formatted;
+    }
+}
+
 TEST_F(NCSectionWritersTest, ReferenceProgramOfEveryKind)
 {
     NCMachineTemplate tmpl;
