@@ -1300,16 +1300,21 @@ TEST_F(NCSectionWritersTest, AContourMeetsTheDrillingItWasDrawnTo)
     outline.Append(NCPolyLineSegment(WorldPt(600, 0), WorldPt(600, 400)));
     outline.Append(NCPolyLineSegment(WorldPt(600, 400), WorldPt(0, 400)));
     outline.Append(NCPolyLineSegment(WorldPt(0, 400), WorldPt(0, 0)));
+    const NCPolyLineSegmentList none;
     const struct {
         bool formatted;
+        const NCPolyLineSegmentList& outline;
         const char* program;
-    } cases[] = {{true, "S|W\r\nP -1.00 -4.00 F 0.00 0.00\r\nB\r\nB\r\nL|D 49.00 56.00 F 50.00 60.00|"
-                        "P 49.00 56.00 F 50.00 60.00\r\nL"},
+    } cases[] = {{true, outline, "S|W\r\nP -1.00 -4.00 F 0.00 0.00\r\nB\r\nB\r\nL|D 49.00 56.00 F 50.00 60.00|"
+                                 "P 49.00 56.00 F 50.00 60.00\r\nL"},
+                 // The rectangle the template asks for where the board has no outline stands as one given.
+                 {true, none, "S|W\r\nP -1.00 -4.00 F 0.00 0.00\r\nB\r\nB\r\nL|D 49.00 56.00 F 50.00 60.00|"
+                              "P 49.00 56.00 F 50.00 60.00\r\nL"},
                  // Unformatted, nothing takes the stop; the outline keeps its finished offsets.
-                 {false, "S|W\r\nP 0.00 0.00 F 1.00 4.00\r\nB\r\nB\r\nL|D 50.00 60.00 F 50.00 60.00|"
-                         "P 50.00 60.00 F 50.00 60.00\r\nL"}};
+                 {false, outline, "S|W\r\nP 0.00 0.00 F 1.00 4.00\r\nB\r\nB\r\nL|D 50.00 60.00 F 50.00 60.00|"
+                                  "P 50.00 60.00 F 50.00 60.00\r\nL"}};
     for (const auto& c : cases) {
-        auto board = TestBoard(600, 400, 19, c.formatted, 1, "P1", outline);
+        auto board = TestBoard(600, 400, 19, c.formatted, 1, "P1", c.outline);
         board->SetFormatToolInfo("R10");
         board->AddMachining(std::make_unique<NCVertikaleBohrung>(50, 60, 8, 13, "", 0, 0, "", false, ""));
         NCPolyLineSegmentList contour;
@@ -1325,7 +1330,7 @@ TEST_F(NCSectionWritersTest, AContourMeetsTheDrillingItWasDrawnTo)
         for (int32_t i = 0; i < outputs.GetCount(); ++i)
             for (int16_t t = 0; t < outputs.GetAt(i).GetTextCount(); ++t)
                 program += (program.empty() ? "" : "|") + outputs.GetAt(i).GetText(t).bytes();
-        EXPECT_EQ(c.program, program) << c.formatted;
+        EXPECT_EQ(c.program, program) << c.formatted << " " << c.outline.GetCount() << " outline segments";
     }
 }
 
