@@ -721,6 +721,20 @@ TEST(SchrankInstances, IdsFoldCaseAndTheFirstObjectStays)
 // ---------------------------------------------------------------------------------------------
 // Settings and variables pages
 
+TEST_F(NCExportDialogTest, AStoredSeparateSwitchCountsOnlyWithAllParts)
+{
+    // A preference file with "No part" and the separate switch on, as only an edit by hand writes it.
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Preferences("NCExport.txt"),
+          "FormatierungUeberschreiben:1\r\nFormatierungAusgeben:0\r\nFormatierungGetrennt:1\r\n");
+    NCExportDialogLW dialog(false);
+    EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+        EXPECT_EQ(1, s.checked(Tab::kNoPart));
+        s.ok();
+    }));
+    EXPECT_EQ(2, NCExportSettings(dialog).formattingMode);
+}
+
 TEST_F(NCExportDialogTest, SettingsPageHandsEditedValuesToTheRunNotToTheTemplate)
 {
     Write(Templates() / "Alpha.tmpl", kAlpha);

@@ -138,8 +138,9 @@ TEST_F(NCPolyLineTest, PolyLineMachiningIsPreparedAndWritten)
     EXPECT_EQ(p, p->AsPolyLine());
     board->PrepareForExport(tmpl);
     const NCPolyLineSegment& s = p->GetSegment(0);
-    EXPECT_EQ(WorldPt(590, 0), s.GetStart());
-    EXPECT_EQ(WorldPt(550, 0), s.GetEnd());
+    // Mirrored to the right corner, then measured from its edge stop as a drilling is.
+    EXPECT_EQ(WorldPt(588, -4), s.GetStart());
+    EXPECT_EQ(WorldPt(548, -4), s.GetEnd());
     EXPECT_EQ(2, s.GetOffsetX()) << "the right edge's allowance";
     EXPECT_EQ(4, s.GetOffsetY());
     auto out = p->Write(tmpl, nullptr);

@@ -524,6 +524,9 @@ TEST_F(NCProgramListsTest, ExportRecordFromTheDialog)
     EXPECT_EQ("Kitchen", record.exportName.bytes());
     dialog.allParts = false;
     EXPECT_EQ(2, NCExportSettings(dialog).formattingMode);
+    // Separate programs format the parts even with the output switch off: the last switch on decides.
+    dialog.separate = true;
+    EXPECT_EQ(3, NCExportSettings(dialog).formattingMode);
     dialog.overridden = false;
     dialog.allParts = dialog.separate = true;
     EXPECT_EQ(0, NCExportSettings(dialog).formattingMode);

@@ -13,6 +13,7 @@
 
 #include "NCLogLines.h"
 #include "LWNCBoards/programs/NCBearbeitungOutput.h"
+#include "LWNCBoards/machinings/NCBearbeitungsTypSorter.h"
 #include "LWNCBoards/machinings/NCBohrBearbeitung.h"
 #include "LWNCBoards/export/NCExportSettings.h"
 #include "LWNCBoards/programs/NCKindReplacers.h"
@@ -29,6 +30,7 @@
 #include "LWNCBoards/machinings/NCHorizontalNut.h"
 #include "LWNCBoards/machinings/NCRechtecktasche.h"
 #include "LWNCBoards/machinings/NCSaegen.h"
+#include "LWNCBoards/machinings/NCTopf.h"
 #include "LWNCBoards/export/NCTextPair.h"
 #include "LWNCBoards/export/NCWerkzeugIDFile.h"
 #include "LWNCBoards/programs/NCWorkpieceOutputs.h"
@@ -203,22 +205,31 @@ TEST_F(NCSectionWritersTest, VerticalDrillingsAndPocketRouting)
 // The sample router routes what its drills cannot make: a hole wider than its drills with its 10 mm cutter
 // (through, too), a pin at an angle with its angle head, an edge groove with its saw. A hole narrower than
 // its smallest pocket and without a drill is still left out and named.
-TEST_F(NCSectionWritersTest, TheSampleRouterRoutesWhatItHasNoDrillFor)
+// A template of the sample installation (its folder under data/, its name without ".tmpl"), loaded with
+// its tool table and variables from a folder "Router".
+void LoadSampleTemplate(NCMachineTemplate& tmpl, const std::string& folder, const std::string& name)
 {
-    const std::filesystem::path sample = SourceDir() / "data/lindwerk/lw/LW Resources/Camlinker/NC Export";
-    const TXString path = GetCamlinkerFilePath("Router\\Sample Router.tmpl");
-    WriteFileBytes(NativePath::ToNative(path), ReadFileBytes(sample / "Sample Router.tmpl"));
-    WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Router\\Tools\\Sample Router.txt")),
-                   ReadFileBytes(sample / "Tools/Sample Router.txt"));
-    WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Router\\Variables\\Sample Router.txt")),
-                   ReadFileBytes(sample / "Variables/Sample Router.txt"));
+    const std::filesystem::path sample = SourceDir() / "data" / folder;
+    const TXString path = GetCamlinkerFilePath(TXString("Router\\" + name + ".tmpl"));
+    WriteFileBytes(NativePath::ToNative(path), ReadFileBytes(sample / (name + ".tmpl")));
+    for (const char* part : {"Tools", "Variables"})
+        if (std::filesystem::exists(sample / part / (name + ".txt")))
+            WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath(TXString("Router\\" + std::string(part) + "\\" + name + ".txt"))),
+                           ReadFileBytes(sample / part / (name + ".txt")));
     NCExportSettings settings;
     settings.templateInfo.templateFile = path;
     settings.templateInfo.SetSubfolders("Router");
     settings.templateInfo.toolsFolder = "Router\\Tools";
     settings.templateInfo.variablesFolder = "Router\\Variables";
-    NCMachineTemplate tmpl;
     tmpl.Load(settings);
+}
+
+constexpr const char* kSampleNCExport = "lindwerk/lw/LW Resources/Camlinker/NC Export";
+
+TEST_F(NCSectionWritersTest, TheSampleRouterRoutesWhatItHasNoDrillFor)
+{
+    NCMachineTemplate tmpl;
+    LoadSampleTemplate(tmpl, kSampleNCExport, "Sample Router");
     auto board = TestBoard();
     // The section as written, before its formulas are worked out: its first line, and where the cutter
     // (radius 5) goes round the hole's centre.
@@ -264,6 +275,47 @@ TEST_F(NCSectionWritersTest, TheSampleRouterRoutesWhatItHasNoDrillFor)
     EXPECT_TRUE(tmpl.WriteHorizontalGroove(groove, nullptr, edge));
     EXPECT_EQ(0u, Joined(edge).find("(EDGE GROOVE 4.00 X 8.00")) << Joined(edge);
     EXPECT_TRUE(Log("Section required").empty());
+}
+
+// Each sample template's kind order names kinds the machinings answer to: drillings (hinge cups and
+// connectors among them) first, the rows, the grooves and rabbets, and the contour that cuts the board out
+// last of the named kinds.
+TEST_F(NCSectionWritersTest, TheSampleTemplatesOrderTheKindsTheyName)
+{
+    const std::vector<WorldPt> strip{WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 8), WorldPt(0, 8)};
+    NCPolyLineSegmentList line;
+    line.Append(NCPolyLineSegment(WorldPt(10, 10), WorldPt(100, 10)));
+    NCPolyLine contour(WorldPt(0, 0), line, NCPolyLineParameters());
+    NCFalz rabbet(WorldPt(10, 220), 8, 10, strip, 0, NCInsertionData());
+    NCNut groove(WorldPt(10, 200), 8, 10, strip, 0, NCInsertionData());
+    NCLochreihe row(100, 50, 5, 13, 100, 3, int16_t(32), 10.0, 10.0);
+    NCTopf cup(WorldPt(22, 300), 35, 13, 1, true, 8, 10, 45, 9.5, "HINGE", 0);
+    NCVertikaleBohrung drilling(50, 60, 8, 13, "", 0, 0, "", false, "");
+    const std::map<const NCBearbeitung*, std::string> names{{&contour, "contour"}, {&rabbet, "rabbet"},
+                                                             {&groove, "groove"},   {&row, "row"},
+                                                             {&cup, "cup"},         {&drilling, "drilling"}};
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* order;
+    } templates[] = {
+        {kSampleNCExport, "Sample Router", "cup drilling row groove rabbet contour"},
+        // Neither names rabbets: they follow the named kinds.
+        {kSampleNCExport, "Deririd FXM", "cup drilling row groove contour rabbet"},
+        {"AcceptanceTests/NCExportTests/Templates", "LW_VirtualNC", "cup drilling row groove contour rabbet"},
+    };
+    for (const auto& t : templates) {
+        NCMachineTemplate tmpl;
+        LoadSampleTemplate(tmpl, t.folder, t.name);
+        NCBearbeitungsTypSorter sorter;
+        tmpl.FillKindOrder(sorter);
+        std::vector<NCBearbeitung*> list{&contour, &rabbet, &groove, &row, &cup, &drilling};
+        sorter.Sort(list);
+        std::string order;
+        for (const NCBearbeitung* m : list)
+            order += (order.empty() ? "" : " ") + names.at(m);
+        EXPECT_EQ(t.order, order) << t.name << ": " << sorter.GetOrderText().bytes();
+    }
 }
 
 TEST_F(NCSectionWritersTest, HorizontalDrillingSections)
@@ -1225,6 +1277,61 @@ std::string ReadFixture(const std::string& name)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+TEST_F(NCSectionWritersTest, AContourMeetsTheDrillingItWasDrawnTo)
+{
+    // A formatted board is machined from its edge stop (left edge 1, front edge 4): a drilling and a contour
+    // drawn to the same point (50, 60) stand at the same place in its program, plain and finished, and so
+    // does the outline's corner with the board's corner.
+    Sections sections = {{"PRGSTART", "S"},
+                         {"WERKSTUECK", "W\r\n[?POLYWSEXEC]"},
+                         {"WERKSTUECKSYNCFORMAT", "W\r\n[?POLYWSEXEC]"},
+                         {"BOHRUNG_VERT", "D [?X] [?Y] F [?FX] [?FY]"}};
+    for (const char* turn : {"", "CLOCKWISE", "COUNTERCLOCKWISE"}) {
+        sections[std::string("POLYFIRST") + turn] = "P [?XSTART] [?YSTART] F [?FXSTART] [?FYSTART]";
+        sections[std::string("POLYBODY") + turn] = "B";
+        sections[std::string("POLYLAST") + turn] = "L";
+    }
+    NCMachineTemplate tmpl;
+    Load(tmpl, "CREATEPOLYGONFORRECTANGULARWS: 1\r\n", sections);
+    NCPolyLineSegmentList outline;
+    outline.Append(NCPolyLineSegment(WorldPt(0, 0), WorldPt(600, 0)));
+    outline.Append(NCPolyLineSegment(WorldPt(600, 0), WorldPt(600, 400)));
+    outline.Append(NCPolyLineSegment(WorldPt(600, 400), WorldPt(0, 400)));
+    outline.Append(NCPolyLineSegment(WorldPt(0, 400), WorldPt(0, 0)));
+    const NCPolyLineSegmentList none;
+    const struct {
+        bool formatted;
+        const NCPolyLineSegmentList& outline;
+        const char* program;
+    } cases[] = {{true, outline, "S|W\r\nP -1.00 -4.00 F 0.00 0.00\r\nB\r\nB\r\nL|D 49.00 56.00 F 50.00 60.00|"
+                                 "P 49.00 56.00 F 50.00 60.00\r\nL"},
+                 // The rectangle the template asks for where the board has no outline stands as one given.
+                 {true, none, "S|W\r\nP -1.00 -4.00 F 0.00 0.00\r\nB\r\nB\r\nL|D 49.00 56.00 F 50.00 60.00|"
+                              "P 49.00 56.00 F 50.00 60.00\r\nL"},
+                 // Unformatted, nothing takes the stop; the outline keeps its finished offsets.
+                 {false, outline, "S|W\r\nP 0.00 0.00 F 1.00 4.00\r\nB\r\nB\r\nL|D 50.00 60.00 F 50.00 60.00|"
+                                  "P 50.00 60.00 F 50.00 60.00\r\nL"}};
+    for (const auto& c : cases) {
+        auto board = TestBoard(600, 400, 19, c.formatted, 1, "P1", c.outline);
+        board->SetFormatToolInfo("R10");
+        board->AddMachining(std::make_unique<NCVertikaleBohrung>(50, 60, 8, 13, "", 0, 0, "", false, ""));
+        NCPolyLineSegmentList contour;
+        contour.Append(NCPolyLineSegment(WorldPt(50, 60), WorldPt(200, 60)));
+        contour.Append(NCPolyLineSegment(WorldPt(200, 60), WorldPt(200, 100)));
+        NCPolyLineParameters router;
+        router.toolInfo = "R10";
+        board->AddMachining(std::make_unique<NCPolyLine>(WorldPt(0, 0), contour, router));
+        board->PrepareForExport(tmpl);
+        NCWorkpieceOutputs outputs;
+        outputs.Build(*board, tmpl, nullptr, "P1");
+        std::string program;
+        for (int32_t i = 0; i < outputs.GetCount(); ++i)
+            for (int16_t t = 0; t < outputs.GetAt(i).GetTextCount(); ++t)
+                program += (program.empty() ? "" : "|") + outputs.GetAt(i).GetText(t).bytes();
+        EXPECT_EQ(c.program, program) << c.formatted << " " << c.outline.GetCount() << " outline segments";
+    }
 }
 
 TEST_F(NCSectionWritersTest, ReferenceProgramOfEveryKind)

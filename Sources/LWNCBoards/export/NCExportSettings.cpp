@@ -91,9 +91,10 @@ int32_t NCExportSettings::FormattingModeFromChoice(bool overridden, bool allPart
 {
     if (!overridden)
         return 0;
-    if (!allParts)
-        return 2;
-    return separate ? 3 : 1;
+    // The last switch on decides: separate programs format the parts whatever the output switch says.
+    if (separate)
+        return 3;
+    return allParts ? 1 : 2;
 }
 
 TXString NCExportSettings::ExportNameFor(const TXString& programName)

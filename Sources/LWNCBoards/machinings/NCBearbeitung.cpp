@@ -53,7 +53,7 @@ void NCBearbeitung::MirrorToPartOrigin(NCTemplate&)
 
 void NCBearbeitung::ApplyEdgeStop(NCTemplate&)
 {
-    if (!fWorkpiece || !fWorkpiece->IsFormatiert() || fWorkpiece->IsGetrenntFormatiert())
+    if (!fWorkpiece || !fWorkpiece->TakesEdgeStop())
         return;
     double x = 0;
     double y = 0;

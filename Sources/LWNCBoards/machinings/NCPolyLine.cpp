@@ -421,6 +421,9 @@ void NCPolyLine::ComputeGeometry(NCTemplate&)
         if (workpiece->GetAnschlagPosition().MirrorsY())
             fSegments.MirrorY(workpiece->GetWsY());
     }
+    // Like every other machining's position, the points are measured from the edge stop; their finished
+    // forms add it back, so a contour meets the drilling it was drawn to.
+    fSegments.Translate(WorldPt(-GetEdgeStopX(), -GetEdgeStopY()));
     fSegments.SetOffsetX(GetEdgeStopX());
     fSegments.SetOffsetY(GetEdgeStopY());
 }

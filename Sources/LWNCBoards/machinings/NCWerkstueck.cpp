@@ -253,6 +253,17 @@ void NCWerkstueck::GetEdgeStopOffsets(double& x, double& y) const
         y = sync ? GetSyncDistanceFront() : fWsKanten[kFront].thickness;
 }
 
+bool NCWerkstueck::TakesEdgeStop() const { return fFormatiert && !fGetrenntFormatiert; }
+
+void NCWerkstueck::PlaceOutlineAtEdgeStop()
+{
+    // Where the machinings are measured from the edge stop, so is the outline: its corner meets theirs.
+    if (TakesEdgeStop())
+        fKontur.Translate(WorldPt(-fKanteAnschlagX, -fKanteAnschlagY));
+    fKontur.SetOffsetX(fKanteAnschlagX);
+    fKontur.SetOffsetY(fKanteAnschlagY);
+}
+
 void NCWerkstueck::PrepareForExport(NCTemplate& tmpl)
 {
     Rotate(std::trunc(-fDrehung));
@@ -260,8 +271,7 @@ void NCWerkstueck::PrepareForExport(NCTemplate& tmpl)
     NCPolyLineSegmentList oriented;
     fKontur.OrientSegments(oriented);
     fKontur.Assign(oriented);
-    fKontur.SetOffsetX(fKanteAnschlagX);
-    fKontur.SetOffsetY(fKanteAnschlagY);
+    PlaceOutlineAtEdgeStop();
     for (const auto& m : fBearbeitungen) {
         m->Rotate(tmpl, 0);
         m->MirrorToPartOrigin(tmpl);
@@ -281,6 +291,7 @@ NCPolyLine* NCWerkstueck::GetOutlinePolyLine(NCTemplate& tmpl)
         fKontur.Append(NCPolyLineSegment(WorldPt(fWsX, 0), WorldPt(fWsX, fWsY)));
         fKontur.Append(NCPolyLineSegment(WorldPt(fWsX, fWsY), WorldPt(0, fWsY)));
         fKontur.Append(NCPolyLineSegment(WorldPt(0, fWsY), WorldPt(0, 0)));
+        PlaceOutlineAtEdgeStop();
     }
     if (!rectangular || wantsPolygon) {
         fFormatPolyLine.SetSegments(fKontur);

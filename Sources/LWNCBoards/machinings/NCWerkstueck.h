@@ -73,6 +73,8 @@ public:
     // The allowance at the part-origin corner; a code outside 1 to 4 leaves both untouched.
     void GetEdgeStopOffsets(double& x, double& y) const;
     void PrepareForExport(NCTemplate& tmpl);
+    // Formatted in its own program: its machinings are measured from the edge stop.
+    bool TakesEdgeStop() const;
     bool IsRectangular() const;
     const NCPolyLineSegmentList& GetContour() const { return fKontur; }
     // The format polyline with the outline, or null for a plain rectangle the template wants no polygon of.
@@ -206,6 +208,7 @@ public:
     const TXString& GetMaterialDescription() const { return fZuschnitt.materialDescription; }
 
 private:
+    void PlaceOutlineAtEdgeStop();
     void SetUpFormatPolyLine();
 
     TXString fBauteilMaterial;

@@ -1,10 +1,13 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
 
 #include "model/partlists/PartListRecord.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstring>
+#include <numbers>
 
 #include "core/files/DebugTrace.h"
 #include "core/files/LWDatei.h"
@@ -12,10 +15,12 @@
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
+#include "geometry/Extended2DPoly.h"
 #include "geometry/GPCPolygon.h"
 #include "hostobjects/objects/CADObject.h"
 #include "lists/cutting/CuttingListCollector.h"
 #include "model/records/RecordTag.h"
+#include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -922,6 +927,23 @@ void MeasureBoard::LongestEdgeAxes(WorldPt3& first, WorldPt3& second) const
         second = WorldPt3(-second.x, -second.y, -second.z);
 }
 
+double MeasureBoard::UnitPlanTurn() const
+{
+    if (!fOwner || !fOwner->Unit || fOwner->UnitOutlineKind != 0)
+        return 0;
+    const Extended2DPoly* outline = fOwner->Unit->GetOutline();
+    return outline && outline->IsRotated() ? outline->GetRotationAngle() : 0;
+}
+
+void MeasureBoard::UnitAxes(bool up, WorldPt3& first, WorldPt3& second) const
+{
+    const double a = UnitPlanTurn() * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double y = up ? 1 : -1;
+    first = WorldPt3(c, s, 0);
+    second = WorldPt3(-s * y, c * y, 0);
+}
+
 void MeasureBoard::ChooseAxes(WorldPt3& first, WorldPt3& second, bool& quarterTurn)
 {
     const int32_t k = fKind;
@@ -929,11 +951,16 @@ void MeasureBoard::ChooseAxes(WorldPt3& first, WorldPt3& second, bool& quarterTu
     WorldPt3 a, b, c;
     quarterTurn = false;
     SetupSideKinds(char(fRecord.GetListLetter()));
+    // Measure mode 0 lays a lying board on the unit's axes; any other takes its corners.
+    const bool byCorners = fMeasureMode != 0;
     if (IsIn(k, {1, 32, 26, 41, 6, 29, 19, 53}) || ((k == 51 || k == 52) && p == 0)) {
         const bool h = p == 1 || IsIn(k, {6, 51, 52, 53});
         const int f = h ? 6 : 5;
         const bool r = h != fReverse;
-        if (FindCorner(3, f, 2, a) && FindCorner(4, f, 2, b) && FindCorner(3, f, 1, c)) {
+        const bool lyingStretcher = (k == 26 || k == 41) && std::islower(fRecord.GetListLetter());
+        if (!byCorners && !lyingStretcher)
+            UnitAxes(r, first, second);
+        else if (FindCorner(3, f, 2, a) && FindCorner(4, f, 2, b) && FindCorner(3, f, 1, c)) {
             first = b - a;
             second = r ? a - c : c - a;
         }
@@ -951,7 +978,9 @@ void MeasureBoard::ChooseAxes(WorldPt3& first, WorldPt3& second, bool& quarterTu
     } else if (IsIn(k, {2, 11, 54})) {
         const bool m = !fReverse;
         const int f = m ? 6 : 5;
-        if (FindCorner(3, f, 2, a) && FindCorner(4, f, 2, b) && FindCorner(3, f, 1, c)) {
+        if (!byCorners)
+            UnitAxes(m, first, second);
+        else if (FindCorner(3, f, 2, a) && FindCorner(4, f, 2, b) && FindCorner(3, f, 1, c)) {
             first = b - a;
             second = m ? a - c : c - a;
         }

@@ -46,6 +46,8 @@ public:
     // The class of a contoured board: a body of six faces.
     static constexpr int32_t kContouredBoard = 6;
 
+    // A measure mode no record gave: the board is measured by its corners.
+    static constexpr int32_t kMeasureModeUnset = -1;
     static constexpr int kMaxFacePoints = 24;
     static constexpr int kMaxEdgePolygons = 9;
     static constexpr int kMaxEdgePoints = 12;
@@ -116,8 +118,9 @@ public:
     // value, so it is read from the body unless set.
     int32_t GetFaceDataKind();
     void SetFaceDataKind(int32_t kind) { fFaceDataKind = kind; }
-    // Non-zero takes the axes from the body's corners; 1 also squares a skewed merged side face. The
-    // record keeps no such value; 0 unless set.
+    // Non-zero takes the axes from the body's corners, 0 lays tops, bottoms and shelves on the unit's
+    // axes; 1 also squares a skewed merged side face. The record keeps no such value: unless one is set,
+    // the corners.
     int32_t GetMeasureMode() const { return fMeasureMode; }
     void SetMeasureMode(int32_t mode) { fMeasureMode = mode; }
     // Six faces in the kernel's order, or a raised panel's blank; false (the board is skipped) for another
@@ -206,6 +209,10 @@ private:
     void AlignBackToFront();
     void LongestEdgeAxes(WorldPt3& first, WorldPt3& second) const;
     void ChooseAxes(WorldPt3& first, WorldPt3& second, bool& quarterTurn);
+    // The plan turn of a unit drawn turned (outline kind 0), in degrees; 0 otherwise.
+    double UnitPlanTurn() const;
+    // The unit's x and its y (up) or -y, both turned with the unit.
+    void UnitAxes(bool up, WorldPt3& first, WorldPt3& second) const;
     void RotateSideKinds();
     int FacePoints(int code, const WorldPt3*& points, int polygon) const;
 
@@ -246,7 +253,7 @@ private:
     int32_t fKind = -1;
     int32_t fPositionCode = 0;
     int32_t fFaceDataKind = -1;
-    int32_t fMeasureMode = 0;
+    int32_t fMeasureMode = kMeasureModeUnset;
     std::array<int32_t, 2> fOriginSides{SideCode::kFront, SideCode::kBottom};
     std::array<int32_t, 4> fSideKinds{};
 };

@@ -10,6 +10,9 @@
 #include "HostFixture.h"
 #include "hostobjects/objects/CADObject.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/unit/CabinetUnit.h"
 #include "bodies/BoxBody.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "sdk/IHost.h"
@@ -270,6 +273,68 @@ TEST_F(MeasureBoardTest, MeasureBringsTheBoardToTheOriginAndOutlinesIt)
     MCObjectHandle polygon = b.CreateOutlinePolygon(start, 0, 1);
     ASSERT_NE(nullptr, polygon);
     EXPECT_EQ(4, Host().Document().GetVertexCount(polygon));
+}
+
+// A shelf or bottom 800 x 500 lying turned by 30 degrees in plan, its left edge face named. Measure mode 0 lays it
+// on the unit's axes (turned with the unit when the unit is drawn turned); any other mode, and none set,
+// on its corners. The outline's extents tell the frame: 800 x 500 on the board's axes, the turned
+// rectangle's box on the drawing's.
+TEST_F(MeasureBoardTest, MeasureModeZeroLaysAShelfOnTheUnitsAxes)
+{
+    const double a = 30 * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    const auto plan = [&](double x, double y, double z) { return WorldPt3(x * c - y * s, x * s + y * c, z); };
+    const WorldPt3 front[4] = {plan(0, 0, 300), plan(0, 500, 300), plan(800, 500, 300), plan(800, 0, 300)};
+    const WorldPt3 back[4] = {plan(0, 0, 319), plan(0, 500, 319), plan(800, 500, 319), plan(800, 0, 319)};
+    const auto edge = [&](MeasureBoard& b, int face, int i, int j) {
+        const WorldPt3 points[4] = {front[i], front[j], back[j], back[i]};
+        b.AddEdgePolygon(face, points, 4);
+    };
+    CabinetUnit unit;
+    Extended2DPoly outline;
+    outline.SetRotated(true);
+    outline.SetStoredRotation(30);
+    unit.SetOutline(&outline);
+    MeasureKM owner;
+    owner.Unit = &unit;
+    const double turnedLong = 800 * c + 500 * s, turnedShort = 800 * s + 500 * c;
+    const struct {
+        int32_t mode;
+        bool turnedUnit;
+        double width, height;
+    } cases[] = {
+        {MeasureBoard::kMeasureModeUnset, false, 800, 500},
+        {1, false, 800, 500},
+        {0, false, turnedLong, turnedShort},
+        {0, true, 800, 500},
+    };
+    // An adjustable shelf, and a unit bottom (position code 1), which lie alike.
+    for (const auto& [kind, position] : {std::pair(2, 0), std::pair(1, 1)}) {
+        for (const auto& k : cases) {
+            for (bool reverse : {false, true}) {
+                MeasureBoard b(nullptr, reverse, 0, k.turnedUnit ? &owner : nullptr);
+                b.SetKind(kind);
+                b.SetPositionCode(position);
+                b.SetMeasureMode(k.mode);
+                b.SetFaces(front, 4, back, 4);
+                edge(b, 2, 0, 1);  // left
+                edge(b, 3, 2, 3);  // right
+                edge(b, 1, 3, 0);  // bottom: the front edge
+                edge(b, 0, 1, 2);  // top: the back edge
+                b.ComputeEdgeAdjacency();
+                ASSERT_TRUE(b.Measure(WorldPt3(0, 0, 0)));
+                WorldRect box;
+                for (int i = 0; i < 4; ++i)
+                    box.Unite(WorldPt(b.GetFrontPoint(i).x, b.GetFrontPoint(i).y));
+                const std::string what = "kind " + std::to_string(kind) + " mode " + std::to_string(k.mode) +
+                                         (k.turnedUnit ? " turned unit" : "") + (reverse ? " reverse" : "");
+                EXPECT_NEAR(k.width, box.Width(), 1e-6) << what;
+                EXPECT_NEAR(k.height, box.Height(), 1e-6) << what;
+                // The frame's x is the unit's: the board's left end at x 0 on either side.
+                if (k.mode == 0 && k.turnedUnit)
+                    EXPECT_NEAR(0, std::min(b.GetFrontPoint(0).x, b.GetFrontPoint(1).x), 1e-6) << what;
+            }
+        }
+    }
 }
 
 TEST_F(MeasureBoardTest, AGroovedFaceIsMergedIntoOnePolygon)
