@@ -1004,3 +1004,43 @@ TEST_F(HoleRowTest, ABottomInFrontOfTheBackKeepsItsConnectorsAtItsOwnEnds)
 }
 
 }  // namespace
+
+// A hinge's mounting plate takes the hole-row hole at the grid position nearest its centre, also where the
+// plate's reach holds two: the last one in reach would stand off the plate past its centre, the first one
+// in reach before it.
+TEST_F(HoleRowTest, AHingePlateTakesTheGridPositionNearestItsCentre)
+{
+    FittingRecord hinge;
+    hinge.SetArticleId("HI-1");
+    hinge.SetFittingKind(2);
+    hinge.SetQuantity(1);
+    FittingRecord plate;
+    plate.SetArticleId("PL-1");
+    plate.SetFittingKind(9);
+    plate.SetC3('G');
+    fMeasure.UnitHasHoleRow32 = true;
+    // No centre punch: the hole-row hole alone.
+    fMeasure.MountingplateCenterpunch = false;
+    const double base = 9.5 + 5 * 32;
+    const struct {
+        double centre, hole;
+    } cases[] = {{base + 14, base}, {base + 18, base + 32}, {base, base}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.centre);
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        // A reach of 20 holds both neighbours of a centre 14 or 18 past a grid position.
+        fMeasure.BaseplateGridBoringOffsetSq = 400;
+        FittingContact& c = AddContact(hinge, k.centre, 11, &plate);
+        c.HingeSide = 'l';
+        fMeasure.DrillSideHoleRow();
+        std::vector<double> along;
+        for (MCObjectHandle m : Members())
+            if (std::stod(Parameter(m, "Durchmesser")) == 5)
+                along.push_back(PIOBaseHandler(m).GetInsertionPoint().y);
+        ASSERT_EQ(1u, along.size());
+        EXPECT_NEAR(k.hole, along[0], 1e-9);
+    }
+}
