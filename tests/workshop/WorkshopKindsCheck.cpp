@@ -329,16 +329,6 @@ std::map<std::string, std::pair<std::string, double>> CatalogueHandles(const Wor
     return handles;
 }
 
-// A board's programs: its main one and those of its back side.
-std::vector<const Program*> ProgramsOf(const Cabinet& c, const Program& main)
-{
-    std::vector<const Program*> programs = {&main};
-    for (const Program& p : c.programs)
-        if (p.backSide && !p.label.empty() && p.label == main.label && p.unit == main.unit)
-            programs.push_back(&p);
-    return programs;
-}
-
 // A front's board that a handle goes through: a door's every part, a drawer's front panel, or the box front
 // piece of a drawer without one; each of its programs, the back side's too (handles drilled from outside).
 struct FrontBoard {
