@@ -622,6 +622,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         struct Front {
             std::string name;
             Box box;
+            bool setIn = false;  // stands in the opening however far it is drawn out
         };
         std::vector<Front> fronts;
         std::vector<Box> boxes(size_t(c.drawers)), panels(size_t(c.drawers)), boxFronts(size_t(c.drawers));
@@ -669,7 +670,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 continue;
             }
             const Box& p = frontless ? boxFronts[size_t(i)] : panels[size_t(i)];
-            fronts.push_back({name, p});
+            // A drawer without a front of its own is in-unit: its box front piece closes in the opening.
+            fronts.push_back({name, p, frontless});
             const Box& b = boxes[size_t(i)];
             if (b.Empty())
                 continue;
@@ -687,7 +689,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         if (carcass.Empty())
             continue;
         // Set into the carcass: the front's face no further forward than the carcass's.
-        const auto inset = [&](const Front& f) { return f.box.min[1] >= carcass.min[1] - kTolerance; };
+        const auto inset = [&](const Front& f) { return f.setIn || f.box.min[1] >= carcass.min[1] - kTolerance; };
         // A front's lower (upper) edge ends at a board of the column: in it or within a gap beside it, and
         // a front set into the carcass not in it.
         const auto endsAt = [&](const Front& f, bool lower, const std::vector<const Board*>& column) {
