@@ -1,8 +1,11 @@
 #include "WorkshopCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <tuple>
@@ -349,13 +352,24 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
     return cabinet;
 }
 
+// The part number of a program's part ID ("P12-SP-W19" 12), numbered in the drawing's order of the parts;
+// none (the largest) without one.
+long PartNumber(const Program& p)
+{
+    if (p.label.size() < 2 || p.label[0] != 'P' || !std::isdigit(static_cast<unsigned char>(p.label[1])))
+        return std::numeric_limits<long>::max();
+    return std::strtol(p.label.c_str() + 1, nullptr, 10);
+}
+
 // Which board a program machines: the same sizes either way round and thickness, preferably the same
-// name (the record's description, else its class).
+// name (the record's description, else its class); of programs alike the first part, as the boards come in
+// the drawing's order (a board's back-side program may number its program files otherwise).
 void MatchPrograms(Cabinet& cabinet)
 {
     std::vector<bool> used(cabinet.programs.size(), false);
     for (Board& b : cabinet.boards) {
         int best = -1;
+        bool bestNamed = false;
         for (size_t i = 0; i < cabinet.programs.size(); ++i) {
             const Program& p = cabinet.programs[i];
             if (used[i] || p.backSide || !Near(p.thickness, b.thickness, 0.05) ||
@@ -363,10 +377,10 @@ void MatchPrograms(Cabinet& cabinet)
                   (Near(p.x, b.width, 0.05) && Near(p.y, b.length, 0.05))))
                 continue;
             const bool named = p.workpiece == (b.description.empty() ? b.className : b.description);
-            if (best < 0 || named) {
+            if (best < 0 || (named && !bestNamed) ||
+                (named == bestNamed && PartNumber(p) < PartNumber(cabinet.programs[size_t(best)]))) {
                 best = int(i);
-                if (named)
-                    break;
+                bestNamed = named;
             }
         }
         if (best >= 0) {
