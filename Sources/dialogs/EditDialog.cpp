@@ -37,6 +37,7 @@ EditDialog::EditDialog(IHost* hostContext) : ExternalDialog(hostContext, kTempla
     OnNotifyCode(kTree, ui::NM_DBLCLK, [this](ui::NMHDR*, LRESULT*) { OnOK(); });
     OnCommandId(kDelete, ui::BN_CLICKED, [this] { DeleteUnit(); });
     OnNotifyCode(kTree, ui::NM_RCLICK, [this](ui::NMHDR*, LRESULT*) { OnTreeContextMenu(); });
+    WireHelpKey();
     OnNotifyCode(kTree, ui::TVN_ITEMEXPANDED, [this](ui::NMHDR* n, LRESULT* result) {
         if (result)
             *result = 0;

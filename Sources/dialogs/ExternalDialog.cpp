@@ -64,7 +64,7 @@ ExternalDialog::ExternalDialog(IHost* hostContext, int templateId, CWnd* parent,
         OnPaint();
         return LRESULT{0};
     });
-    // F1 (WM_HELP) is wired where a dialog attaches its manual button: a dialog without one leaves it alone.
+    // F1 (WM_HELP) is wired where a dialog attaches its manual button or asks for it (WireHelpKey): others leave it alone.
 }
 
 ExternalDialog::~ExternalDialog() { fPictureItems.FreeAll(); }
@@ -630,13 +630,18 @@ void ExternalDialog::AttachManualButton(int controlId)
 {
     if (!fManualButton.SubclassDlgItem(controlId, this))
         return;
-    if (!fHelpKeyWired) {
-        fHelpKeyWired = true;
-        OnMessage(ui::WM_HELP, [this](WPARAM, LPARAM) { return LRESULT{OnHelp() ? 1 : 0}; });
-    }
+    WireHelpKey();
     fManualButton.SetIconResource(kIconManual, 1, false);
     if (!Host().Environment().modifierKeys.shift)
         fManualButton.SetDrawToolbar(false);
+}
+
+void ExternalDialog::WireHelpKey()
+{
+    if (fHelpKeyWired)
+        return;
+    fHelpKeyWired = true;
+    OnMessage(ui::WM_HELP, [this](WPARAM, LPARAM) { return LRESULT{OnHelp() ? 1 : 0}; });
 }
 
 void ExternalDialog::AttachIconButton(CXButtonXP& button, int controlId, int iconId)

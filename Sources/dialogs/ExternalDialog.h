@@ -145,6 +145,8 @@ public:
 
     // Buttons.
     void AttachManualButton(int controlId);
+    // F1 opens the manual; AttachManualButton does this, a dialog without a manual button calls it itself.
+    void WireHelpKey();
     void AttachIconButton(CXButtonXP& button, int controlId, int iconId);
     void AttachThemedIconButton(CXButtonXP& button, int controlId, int iconId);
     void AttachPresetSaveButton(CXButtonXP& button) { AttachThemedIconButton(button, kControlPresetSaveButton, kIconPresetSave); }

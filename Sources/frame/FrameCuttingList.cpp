@@ -110,14 +110,25 @@ void LWPolyRahmen::WriteMemberCuttingList(const VWObjectHandle& member, const Wo
     Attach(member, record);
 }
 
-void LWPolyRahmen::WriteSegmentMemberCuttingList(const VWObjectHandle& member, const WorldPt& direction, bool) const
+void LWPolyRahmen::WriteSegmentMemberCuttingList(const VWObjectHandle& member, const WorldPt& direction,
+                                                 bool horizontal) const
 {
     if (!member.IsSet())
         return;
     RemoveRecords(member);
     CuttingListInfo record;
-    const bool vertical = LWRahmenPIO::MemberPartType(direction) == LWRahmenPIO::kVerticalFramePiece;
-    record.SetPartType(vertical ? kSegmentMemberVertical : kSegmentMemberOther);
+    // The middle rails' materials, 'N' then 'M' (a framed front gives both its middle rails' part kind): a
+    // rail takes the second, a stile the first.
+    const MaterialTemplateObjectList first(fFrameObject, 'N'), second(fFrameObject, 'M');
+    const int32_t index = horizontal ? 1 : 0;
+    const MaterialTemplateObject* material =
+        index < first.GetCount() ? first.GetAt(index) : second.GetAt(index - first.GetCount());
+    if (Applies(material)) {
+        record.SetFromMaterialTemplate(*material);
+    } else {
+        const bool vertical = LWRahmenPIO::MemberPartType(direction) == LWRahmenPIO::kVerticalFramePiece;
+        record.SetPartType(vertical ? kSegmentMemberVertical : kSegmentMemberOther);
+    }
     FillPartRecord(member, record);
     Attach(member, record);
 }

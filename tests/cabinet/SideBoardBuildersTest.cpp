@@ -151,6 +151,25 @@ TEST_F(SideBoardBuildersTest, AMiddleSideCutsTheLeftSideAndTheBottom)
     EXPECT_EQ(19, b[1].thicknesses.GetLeft());
     EXPECT_NE(bottom.GetPart(true), bottom.GetPart(false));
 
+    // The cut edges keep the codes the cut gives them (the smaller-x piece's its right, the rest's its left):
+    // every piece of either side is then a board of the unit's height, the middle side's included. Were a cut
+    // edge coded as a bottom edge, the piece's face at the cut would shrink to the top corner and the board
+    // built on it to no height at all (a 560 x 0 part in the lists).
+    RightSideBuilder right(&unit);
+    right.Build(outline, cabinet);
+    for (const auto* built : {&left.GetBuiltPieces(), &right.GetBuiltPieces()}) {
+        ASSERT_EQ(2u, built->size());
+        for (const side_boards::BuiltPiece& p : *built) {
+            WorldCube bounds;
+            ASSERT_TRUE(Host().Document().Get3DBounds(p.group, bounds));
+            EXPECT_GE(bounds.maxZ - bounds.minZ, 701 - 1e-9) << p.minX << " to " << p.maxX;
+            EXPECT_NEAR(19, bounds.maxX - bounds.minX, 1e-9) << p.minX << " to " << p.maxX;
+        }
+    }
+    for (const Drawn& d : Pieces(cabinet))
+        if (d.hasRecord)
+            EXPECT_GE(std::min(d.record.GetLength(), d.record.GetWidth()), 560) << d.record.GetPartType();
+
     // A paired middle side cuts at its position.
     unit.GetFrontNode()->GetSecondChild()->SetPaired(true);
     left.Build(outline, cabinet);
@@ -469,3 +488,4 @@ TEST_F(SideBoardBuildersTest, ASideViewUnitCutsItsBottomAtTheMiddleSide)
 }
 
 }  // namespace
+

@@ -8,6 +8,8 @@
 #include "dialogs/NamedCodePopup.h"
 #include "core/text/StringIds.h"
 #include "sdk/IHostLayoutDialogs.h"
+#include "sdk/NativePath.h"
+#include "core/settings/DialogPreferences.h"
 
 namespace {
 
@@ -124,6 +126,65 @@ TEST_F(PreviewTest, ALibrarySymbolsPreviewTakesTheClassesAndTexturesItBroughtAlo
     pane.ShowSymbolInfo(holder, info);
     EXPECT_EQ("symbol \"Knob\" render mode 0 view 3", Shown(holder.GetDialogId()));
     EXPECT_EQ(knob, d().GetNamedObject("Knob"));
+
+    // The same symbol again is not drawn again; a change of the view popup redraws it in that view.
+    holder.SelectChoice(SymbolPreviewPane::kViewMode, 4);  // "Top"
+    pane.ShowSymbolInfo(holder, info);
+    EXPECT_EQ("symbol \"Knob\" render mode 0 view 3", Shown(holder.GetDialogId()));
+    pane.OnItemChangedForInfo(holder, SymbolPreviewPane::kViewMode, info);
+    EXPECT_EQ("symbol \"Knob\" render mode 0 view 7", Shown(holder.GetDialogId()));
+    pane.OnItemChangedForInfo(holder, SymbolPreviewPane::kGroup, info);  // no item of the pane's popups
+    EXPECT_TRUE(holder.IsItemEnabled(SymbolPreviewPane::kViewMode));
+
+    // "Show Preview" off: the display is emptied and the two popups are disabled.
+    holder.SetItemChecked(SymbolPreviewPane::kShowPreview, false);
+    pane.OnItemChangedForInfo(holder, SymbolPreviewPane::kShowPreview, info);
+    EXPECT_EQ("", Shown(holder.GetDialogId()));
+    EXPECT_FALSE(holder.IsItemEnabled(SymbolPreviewPane::kRenderMode));
+    EXPECT_FALSE(holder.IsItemEnabled(SymbolPreviewPane::kViewMode));
+}
+
+// The pane's three settings: their defaults when the file lacks them, and the dialog's state written back;
+// the display control follows the kind of resource shown.
+TEST_F(PreviewTest, ThePanesSettingsAndTheControlForEachKindOfResource)
+{
+    PaneDialog holder;
+    holder.SetDialogId(Host().LayoutDialogs().CreateLayout("Pane", false, "OK", "Cancel"));
+    SymbolPreviewPane pane;
+    pane.CreateItems(holder.GetDialogId());
+    DialogPreferencesReader none;
+    pane.ReadPreferences(holder, none);
+    pane.Attach(holder);
+    pane.WriteState(holder);
+    EXPECT_TRUE(holder.IsItemChecked(SymbolPreviewPane::kShowPreview));
+    EXPECT_EQ(8, holder.GetSelectedChoiceIndex(SymbolPreviewPane::kRenderMode));
+    EXPECT_EQ(6, holder.GetSelectedChoiceIndex(SymbolPreviewPane::kViewMode));
+
+    // A hatch after a symbol is drawn through the hatch control's temporary symbol, and a symbol again as itself.
+    d().CreateSymbolDefinition("Knob", nullptr);
+    d().CreateHatch("Stripes");
+    pane.ReadState(holder);
+    pane.ShowSymbol(holder, "Knob");
+    EXPECT_EQ("symbol \"Knob\" render mode 11 view 9", Shown(holder.GetDialogId()));
+    pane.ShowSymbol(holder, "Stripes");
+    EXPECT_EQ("symbol \"LWPREVIEW\" render mode 11 view 9", Shown(holder.GetDialogId()));
+    pane.ShowSymbol(holder, "Knob");
+    EXPECT_EQ("symbol \"Knob\" render mode 11 view 9", Shown(holder.GetDialogId()));
+
+    holder.SelectChoice(SymbolPreviewPane::kRenderMode, 2);
+    holder.SetItemChecked(SymbolPreviewPane::kShowPreview, false);
+    const std::filesystem::path file = programDir() / "pane.txt";
+    {
+        DialogPreferencesWriter writer;
+        ASSERT_EQ(0, writer.Open(NativePath::FromNative(file.string())));
+        pane.WritePreferences(holder, writer);
+        ASSERT_TRUE(writer.Close());
+    }
+    DialogPreferencesReader reader;
+    ASSERT_EQ(0, reader.Open(NativePath::FromNative(file.string())));
+    EXPECT_EQ(false, reader.GetBool("ShowPreview", true));
+    EXPECT_EQ(2, reader.GetShort("RenderMode", -1));
+    EXPECT_EQ(6, reader.GetShort("ViewMode", -1));
 }
 
 TEST_F(PreviewTest, RenderModePopupOffersTheRenderingModesOnlyWithTheModule)

@@ -347,6 +347,10 @@ TEST_F(ExternalDialogTest, CursorShapesAndUpdatingGuards)
         bool InitDialog() override
         {
             FrameDialog::InitDialog();
+            for (int shape = 0; shape <= 10; ++shape) {
+                SetCursorShape(shape);
+                shapes.push_back(Host().ModalUI().GetCursorShape());
+            }
             SetCursorShape(4);
             crossHair = Host().ModalUI().GetCursorShape();
             SetCursorShape(11);
@@ -361,9 +365,12 @@ TEST_F(ExternalDialogTest, CursorShapesAndUpdatingGuards)
             return true;
         }
         int crossHair = 0, unchanged = 0;
+        std::vector<int> shapes;
         bool afterInner = true;
     } probe;
     probe.DoModal();
+    EXPECT_EQ(probe.shapes, (std::vector<int>{6373, IDC_ARROW, IDC_SIZEALL, IDC_HAND, 7221, IDC_SIZEWE, IDC_SIZENS, 10103,
+                                              9414, 7220, 8208}));
     EXPECT_EQ(probe.crossHair, 7221);
     EXPECT_EQ(probe.unchanged, 7221);
     EXPECT_FALSE(probe.afterInner);

@@ -16,7 +16,9 @@
 #include "fittings/doors/SchloesserTabViews.h"
 #include "fronts/division/FrontElement.h"
 #include "geometry/Extended2DPoly.h"
+#include "unitdialogs/frontpanels/CDoorHandleTab.h"
 #include "unitdialogs/frontpanels/CDrawerDialog.h"
+#include "unitdialogs/frontpanels/CDrawerHandleTab.h"
 #include "unitdialogs/frontpanels/OneDoorDialogNew.h"
 #include "fronts/division/FrontNode.h"
 #include "hostobjects/records/FittingRecord.h"
@@ -344,6 +346,38 @@ TEST_F(LockDialogTest, TheDoorAndDrawerDialogsLockButtonsOpenTheLockDialogWhereA
     EXPECT_EQ("LC-1", lock->GetArticleId().bytes()) << "a drawer lists only cases without rods";
 }
 
+
+// A lock chosen while the Handle page is in front leaves that page unusable until it is shown again:
+// the door with a lock body takes no handle, nor does the drawer.
+TEST_F(LockDialogTest, ALockChosenFromTheHandlePageDisablesItsControls)
+{
+    Extended2DPoly outline(600, 720, 1);
+    const auto lockFromHandlePage = [&](int tabs, int handlePage, int lock, int others, const char* name) {
+        fUi->driver().expect(name, [&, tabs, handlePage, lock, others, name](ui::Session& s) {
+            s.tab(tabs, handlePage);
+            EXPECT_TRUE(s.enabled(others)) << name;
+            s.click(lock);
+            EXPECT_FALSE(s.enabled(others)) << name << ": the handle page after the lock";
+            s.cancel();
+        });
+        fUi->driver().expect("Locks...", [&](ui::Session& s) {
+            s.select(Dialog::kCaseList, 0);
+            s.ok();
+        });
+    };
+    lockFromHandlePage(OneDoorDialogNew::kTabs, OneDoorDialogNew::kPageHandle, OneDoorDialogNew::kLock,
+                       CDoorHandleTab::kOthers, "OneDoorDialogNew");
+    OneDoorDialogNew door(nullptr, nullptr, &outline, fNode.get(), fUnit.get());
+    door.DoModal();
+
+    FrontNode drawer;
+    drawer.SetId(12);
+    drawer.GetDrawer().SetState(1);
+    lockFromHandlePage(CDrawerDialog::kTabs, CDrawerDialog::kPageHandle, CDrawerDialog::kLock,
+                       CDrawerHandleTab::kOthers, "CDrawerDialog");
+    CDrawerDialog drawerDialog(nullptr, nullptr, fUnit.get(), &drawer);
+    drawerDialog.DoModal();
+}
 }  // namespace
 
 namespace {

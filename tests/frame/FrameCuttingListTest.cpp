@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWPolyRahmenFuellung.h"
+#include "frame/RahmenSegment.h"
 #include "core/settings/Singleton.h"
 #include "database/tables/SQLTableList.h"
 #include "database/tables/SQLiteDB.h"
@@ -223,6 +225,54 @@ TEST_F(FrameCuttingListTest, OnlySpecialAlternativePanelsWriteRecordsOfTheirPart
         ASSERT_EQ(c.records, records.size());
         if (c.records) {
             EXPECT_EQ(61, records[0].GetPartType()) << "no 'A' material, no definition file";
+        }
+    }
+}
+
+// The middle members of a frame section take the frame's middle-rail materials ('N', then 'M'; the rail
+// its second, the stile its first), as a framed door's rails and stiles come from its front's part kinds;
+// without one, or with one that names no board, their part type.
+TEST_F(FrameCuttingListTest, MiddleMembersTakeTheFramesMiddleRailMaterialsElseTheirPartType)
+{
+    MakeProfileSymbol("Rail 20", 20, 20);
+    const VWPolyLine opening({WorldPt(100, 50), WorldPt(100, 650), WorldPt(900, 650), WorldPt(900, 50)});
+    const struct {
+        const char* first;   // article of the 'N' material, null for none
+        const char* second;  // article of the 'M' material
+        const char* rail;    // material name of the horizontal member, "" for none
+        const char* stile;
+    } cases[] = {
+        {"EI-19", "BU-19", "Beech", "Oak"},
+        {nullptr, nullptr, "", ""},
+        {"", "BU-19", "Beech", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first ? c.first : "none");
+        MCObjectHandle frame = MakeRectFrame(1000, 700);
+        if (c.first) {
+            for (auto [letter, article, name] : {std::tuple<char, const char*, const char*>{'N', c.first, "Oak"},
+                                                 {'M', c.second, "Beech"}}) {
+                MaterialTemplate entry;
+                entry.SetArticleNo(article);
+                entry.SetMaterialName(name);
+                MaterialTemplateObject(letter, entry).WriteNew(VWObjectHandle(frame));
+            }
+        }
+        auto builder = LWPolyRahmen::Create(frame);
+        for (int kind : {RahmenSegment::kHorizontal, RahmenSegment::kVertical}) {
+            RahmenSegment segment(builder.get(), "0", kind);
+            segment.AddStile(std::make_unique<SegmentStile>(&segment, "Rail 20"));
+            segment.GetStiles()[0]->SetKind(kind);
+            segment.SetOutline(opening);
+            segment.LayoutStiles({0});
+            ASSERT_EQ(1u, segment.GetStiles().size());
+            const std::vector<CuttingListInfo> records = Records(segment.GetStiles()[0]->GetSolid().GetHandle());
+            ASSERT_EQ(1u, records.size()) << kind;
+            const bool horizontal = kind == RahmenSegment::kHorizontal;
+            const std::string material = horizontal ? c.rail : c.stile;
+            EXPECT_EQ(material, records[0].GetMaterialName().bytes()) << kind;
+            if (material.empty())
+                EXPECT_EQ(horizontal ? 68 : 69, records[0].GetPartType()) << kind;
         }
     }
 }

@@ -224,6 +224,71 @@ TEST_F(DoorDialogTest, ThePicturesChooseMountingAndOpeningAndTheFoldingOneSwitch
     }
 }
 
+// Each control of the door page shows its help in the dialog's field while the pointer is over it.
+TEST_F(DoorDialogTest, TheDoorPagesControlsShowTheirHelp)
+{
+    const std::pair<int, const char*> cases[] = {
+        {Page::kOneDoor, "One-door front."},
+        {Page::kTwoDoors, "Two-door front."},
+        {Page::kFaceMounted, "Face mounted door."},
+        {Page::kInUnit, "In-unit door."},
+        {Page::kMitred, "Door mitred with unit."},
+        {Page::kHinged, "Hinged door."},
+        {Page::kSliding, "Sliding door."},
+        {Page::kHingeLeft, "Left side-mounted door."},
+        {Page::kHingeRight, "Right side-mounted door."},
+        {Page::kHingeTop, "Top-mounted door."},
+        {Page::kHingeBottom, "Bottom-mounted door."},
+        {Page::kGapLeft, "Gap value for left side of door."},
+        {Page::kGapMiddle, "Gap value between the two doors."},
+        {Page::kRecess, "Gap between door panels and case. For in-unit doors recess from front edge."},
+        {Page::kAngle, "Opening angle in the drawing."},
+        {Page::kSlider, "Specify the opening angle in the drawing."},
+        {Page::kSecondHingeButton, "Choose hinges and mounting plates."},
+    };
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        for (const auto& [control, text] : cases) {
+            s.hover(control);
+            EXPECT_EQ(std::string(text), s.text(Dialog::kHelpField).bytes()) << control;
+        }
+        s.ok();
+    }));
+}
+
+// A picture whose radio is unavailable does not choose it when clicked: no mitre for a sliding or folding
+// door, no other opening kind for a mitred one, and nothing of the design while the document preset rules.
+TEST_F(DoorDialogTest, APictureOfAnUnavailableChoiceDoesNothing)
+{
+    const struct {
+        char start;
+        bool documentPreset;
+        int picture;
+        int radio;
+    } cases[] = {
+        {'s', false, Page::kMitredPicture, Page::kMitred},
+        {'d', false, Page::kMitredPicture, Page::kMitred},
+        {'g', false, Page::kSlidingPicture, Page::kSliding},
+        {'g', false, Page::kFoldingPicture, Page::kFolding},
+        {'a', true, Page::kInUnitPicture, Page::kInUnit},
+        {'a', true, Page::kSlidingPicture, Page::kSliding},
+        {'a', false, Page::kPerpendicularPicture, Page::kPerpendicular},  // a rectangle has no oblique corner
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.start) + " " + std::to_string(c.picture));
+        unit->SetAllCornerKinds(c.start == 'g' ? 'G' : 'S');
+        door->GetDoor().SetTypeCode(c.start);
+        door->GetDoor().SetVertical(false);
+        door->SetUsesDocumentDefaults(c.documentPreset);
+        EXPECT_EQ(1, Run([&](ui::Session& s) {
+            s.pointAt(c.picture, 5, 5);
+            EXPECT_EQ(0, s.checked(c.radio));
+            s.ok();
+        }));
+        EXPECT_EQ(c.start, door->Door().GetTypeCode());
+        EXPECT_FALSE(door->Door().IsVertical());
+    }
+}
+
 // How hinges follow the leaves is tested with the sample catalogue (a hinge it does not offer goes at once).
 TEST_F(DoorDialogTest, SlidingRemovesOnlyThisDoorsHinges)
 {

@@ -146,14 +146,17 @@ TEST_F(DrawerDialogTest, SizesGapsAndCancelKeepsTheElement)
     EXPECT_EQ(before.GetTypeCode(), drawer->Drawer().GetTypeCode());
     EXPECT_EQ(before.GetGap(2), drawer->Drawer().GetGap(2));
 
-    const double w = drawer->GetOutlineBodyWidth(), h = drawer->GetOutlineBodyHeight();
+    // Sides of 19 and 17, boards of 16 and 13: the inside width loses the sides, the height the boards.
+    drawer->SetFirstSideDimension(19);
+    drawer->SetSecondSideDimension(17);
+    drawer->SetUpperBoardDimension(16);
+    drawer->SetLowerBoardDimension(13);
     EXPECT_EQ(1, Run([&](ui::Session& s) {
-        EXPECT_EQ(Len(w), s.text(Dialog::kOverallWidth));
-        EXPECT_EQ(Len(h), s.text(Dialog::kOverallHeight));
-        EXPECT_EQ(Len(w - drawer->GetFirstSideDimension() - drawer->GetSecondSideDimension()),
-                  s.text(Dialog::kInsideWidth));
-        EXPECT_EQ(Len(h - drawer->GetUpperBoardDimension() - drawer->GetLowerBoardDimension()),
-                  s.text(Dialog::kInsideHeight));
+        EXPECT_EQ(Len(300), s.text(Dialog::kOverallWidth));
+        EXPECT_EQ(Len(720), s.text(Dialog::kOverallHeight));
+        EXPECT_EQ(Len(560), s.text(Dialog::kOverallDepth));
+        EXPECT_EQ(Len(264), s.text(Dialog::kInsideWidth));
+        EXPECT_EQ(Len(691), s.text(Dialog::kInsideHeight));
         s.set(Page::kGapTop, "3");
         s.click(Page::kInUnit);
         s.ok();

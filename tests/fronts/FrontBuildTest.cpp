@@ -148,6 +148,8 @@ protected:
         CollectParts(cabinet.GetHandle(), out);
         return out;
     }
+    // A door 600 x 720 hinged right, its handle the strip "Strip" (HP-2500, its record 2000 long).
+    FrontNode* StripDoor();
     // A root with one leaf of the given size text per entry, stacked bottom to top.
     FrontNode* Stack(std::initializer_list<const char*> sizes)
     {
@@ -1441,6 +1443,17 @@ void SetHandle(FrontElement& e, int slot, char column, char row, double vertical
     e.SetHandleHorizontalOffset(slot, horizontal);
 }
 
+FrontNode* FrontBuildTest::StripDoor()
+{
+    MakeHandleSymbol("Strip", kHandleStripPartType, "HP-2500", 20, 2000);
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontElement& door = root->GetDoor();
+    SetDoor(door, 'a', 'r');
+    door.SetHandleName("Strip");
+    door.SetHandleCount(1);
+    return root;
+}
+
 WorldCube BoundsOf(MCObjectHandle h)
 {
     WorldCube c;
@@ -1858,13 +1871,8 @@ TEST_F(FrontBuildTest, ACentredHandleOnAFramedFrontSitsOnItsPanelBehindTheFrame)
 
 TEST_F(FrontBuildTest, AStripRecordOfLength2000RunsAlongTheWholeEdgeOnce)
 {
-    MakeHandleSymbol("Strip", kHandleStripPartType, "HP-2500", 20, 2000);
-    FrontNode* root = MakeRoot(600, 720, 'H');
-    FrontElement& door = root->GetDoor();
-    SetDoor(door, 'a', 'r');
-    door.SetHandleName("Strip");
-    door.SetHandleCount(1);
-    door.SetHandleRailPosition(7);
+    FrontNode* root = StripDoor();
+    root->GetDoor().SetHandleRailPosition(7);
     Build(root);
     EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty()) << "a strip is no symbol";
     const std::vector<MCObjectHandle> extrudes = OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude);
@@ -1899,6 +1907,40 @@ TEST_F(FrontBuildTest, AStripRecordOfLength2000RunsAlongTheWholeEdgeOnce)
         const std::vector<MCObjectHandle> pieces = OfObjectType(built, ObjectType::kExtrude);
         ASSERT_EQ(1u, pieces.size());
         EXPECT_EQ(text == std::string("Strip data"), Host().Records().GetRecordOf(pieces[0], format) != nullptr);
+    }
+}
+
+// A strip runs along the edge its position names, its profile 5 across that edge and 20 before the face:
+// the top and bottom edges across the door, the left and right edges up it (the door fills 2 to 598 and
+// 2 to 718 inside its gaps; the strip stops 0.001 short of each end of its edge).
+TEST_F(FrontBuildTest, AHandleStripRunsAlongTheEdgeItsPositionNames)
+{
+    FrontNode* root = StripDoor();
+    root->GetDoor().SetHandleRailFlag(true);
+    Build(root);
+    const struct {
+        int position;
+        const char* edge;
+        double minX, maxX, minZ, maxZ;
+    } cases[] = {
+        {7, "top", 2.001, 597.999, 713, 718},
+        {8, "bottom", 2.001, 597.999, 2, 7},
+        {1, "left", 2, 7, 2.001, 717.999},
+        {4, "right", 593, 598, 2.001, 717.999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        LaidOut(-1)->GetDoor().SetHandleRailPosition(c.position);
+        BuildAgain();
+        const std::vector<MCObjectHandle> extrudes = OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude);
+        ASSERT_EQ(1u, extrudes.size());
+        const WorldCube s = BoundsOf(extrudes[0]);
+        EXPECT_NEAR(c.minX, s.minX, 1e-6);
+        EXPECT_NEAR(c.maxX, s.maxX, 1e-6);
+        EXPECT_NEAR(c.minZ, s.minZ, 1e-6);
+        EXPECT_NEAR(c.maxZ, s.maxZ, 1e-6);
+        EXPECT_NEAR(-20, s.minY, 1e-6);
+        EXPECT_NEAR(0, s.maxY, 1e-6);
     }
 }
 

@@ -403,3 +403,26 @@ TEST(FrontTabComputations, ClickZonesOfAPairOfDoors)
 }
 
 }  // namespace
+
+// A door without a handle (a push-to-open door) keeps none while the user clicks from segment to segment
+// on the Front page: only a front switched on takes the editor's default handle.
+TEST_F(FrontTabTest, AFrontWithoutAHandleKeepsNoneWhenItsSegmentIsShown)
+{
+    Layout();
+    FrontNode* door = Segment(2);
+    FrontNode* drawer = Segment(1);
+    ASSERT_NE(nullptr, door);
+    ASSERT_NE(nullptr, drawer);
+    door->GetDoor().SetHandleName("");
+    door->GetDoor().SetHandleCount(0);
+    FELWPreferences::Instance()->SetHandleName("Knob");
+    Run(door, [&](ui::Session& s, FrontEditDialogLW& d, Tab&) {
+        for (FrontNode* node : {drawer, door, drawer}) {
+            d.GetController().SelectSegment(node, -1);
+            d.OnSegmentSelected(node, -1);
+        }
+        s.ok();
+    });
+    EXPECT_STREQ("", door->Door().GetHandleName());
+    EXPECT_EQ(0, door->Door().GetHandleCount());
+}

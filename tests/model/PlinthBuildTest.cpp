@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <map>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -103,23 +103,31 @@ protected:
                 return m;
         return CADObject();
     }
-    // Every drilling record under the object, by its joint code.
-    static void CollectJoints(MCObjectHandle h, std::vector<int32_t>& joints)
+    // Every drilling record under the object.
+    static void CollectRecords(MCObjectHandle h, std::vector<MachiningRecord>& records)
     {
         IHostDocument& d = Host().Document();
         for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
-            CollectJoints(m, joints);
+            CollectRecords(m, records);
         for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
              o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
             MachiningRecord r;
             r.ReadFromStored(o);
-            joints.push_back(r.GetCode32());
+            records.push_back(r);
         }
     }
+    static std::vector<MachiningRecord> Records(const CADObject& object)
+    {
+        std::vector<MachiningRecord> records;
+        CollectRecords(object.GetHandle(), records);
+        return records;
+    }
+    // The joint codes of those records, in order.
     std::vector<int32_t> Joints(const CADObject& object)
     {
         std::vector<int32_t> joints;
-        CollectJoints(object.GetHandle(), joints);
+        for (const MachiningRecord& r : Records(object))
+            joints.push_back(r.GetCode32());
         std::sort(joints.begin(), joints.end());
         return joints;
     }
@@ -180,7 +188,9 @@ TEST_F(PlinthBuildTest, LevellerRowsPlaceTheLevellerAndPlateSymbols)
 }
 
 // Under a polygonal unit the levellers drop by its bottom cover: the cover's thickness and its offset from
-// the bottom (the cover of 25 standing 10 off lowers them by 35); a rectangular unit's stay.
+// the bottom (the cover of 25 standing 10 off lowers them by 35; one right under the bottom by its 25, as
+// the plinth under it, not twice); a rectangular unit's drop with the plinth only under a cover right
+// under the bottom.
 TEST_F(PlinthBuildTest, LevellersOfAPolygonalUnitDropByTheBottomCoverAndItsOffset)
 {
     AddLeveller("", 2, 0);
@@ -200,7 +210,8 @@ TEST_F(PlinthBuildTest, LevellersOfAPolygonalUnitDropByTheBottomCoverAndItsOffse
         bool cover;
         double offset, drop;
     };
-    for (const Case c : {Case{1, true, 10, 35}, Case{1, false, 10, 0}, Case{0, true, 10, 0}}) {
+    for (const Case c : {Case{1, true, 10, 35}, Case{1, true, 0, 25}, Case{1, false, 10, 0}, Case{0, true, 10, 0},
+                         Case{0, true, 0, 25}}) {
         fUnit->SetPolygonKind(c.kind);
         top.SetHasBottomCover(c.cover);
         top.SetBottomCoverThickness(25);
@@ -286,18 +297,7 @@ TEST_F(PlinthBuildTest, CornerPinRecordsCarryTheJointsPartKindsAndDepths)
     Model().Build(&fOutline, cabinet);
     PlinthCornerPinPlacer placer(fUnit.get());
     placer.Run(&fOutline, cabinet);
-    std::vector<MachiningRecord> records;
-    std::function<void(MCObjectHandle)> collect = [&](MCObjectHandle h) {
-        for (MCObjectHandle m = Host().Document().FirstMember(h); m; m = Host().Document().NextObject(m))
-            collect(m);
-        for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
-             o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
-            MachiningRecord r;
-            r.ReadFromStored(o);
-            records.push_back(r);
-        }
-    };
-    collect(cabinet.GetHandle());
+    const std::vector<MachiningRecord> records = Records(cabinet);
     struct Kinds {
         int16_t item, face;
     };
@@ -309,15 +309,63 @@ TEST_F(PlinthBuildTest, CornerPinRecordsCarryTheJointsPartKindsAndDepths)
         seen.insert(r.GetCode32());
         EXPECT_EQ(kinds->second.item, r.GetItemNumber()) << r.GetCode32();
         EXPECT_EQ(kinds->second.face, r.GetFace()) << r.GetCode32();
+        // Square joints: nothing across them, the end drilled as deep as the fitting says.
+        EXPECT_NEAR(0, r.GetParameter(8), 1e-9) << r.GetCode32();
+        EXPECT_NEAR(17, r.GetParameter(0), 1e-9) << r.GetCode32();
+        // A support's pins stand in the middle of its thickness, at its end, facing the front or the back.
+        const TransformMatrix at = r.GetPosition();
         if (r.GetCode32() > 100) {
-            EXPECT_GT(r.GetParameter(8), 0) << "a support's joint is wider than its thickness";
+            EXPECT_NEAR(r.GetCode32() == 102 ? 90 : -90, std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9);
+            const auto& supports = Model().GetSupports();
+            const bool nearFirst = std::fabs(at.Offset().x - supports[0].x) < std::fabs(at.Offset().x - supports[1].x);
+            EXPECT_NEAR((nearFirst ? supports[0].x : supports[1].x) + 8, at.Offset().x, 1e-9) << r.GetCode32();
+            if (r.GetCode32() == 102)
+                EXPECT_LT(at.Offset().y, 100) << "at the front";
+            else
+                EXPECT_GT(at.Offset().y, 460) << "at the back";
         }
-        EXPECT_NEAR(r.GetParameter(8) + 17, r.GetParameter(0), 1e-9) << r.GetCode32();
         EXPECT_EQ(12, r.GetParameter(1));
         EXPECT_EQ(8, r.GetParameter(2));
         EXPECT_EQ(0, r.GetParameter(7));
     }
     EXPECT_EQ((std::set<int32_t>{2, 3, 102, 104}), seen);
+}
+
+// The corner pins' turn in the drawing, corner by corner and code by code: a piece running on to the corner
+// (4, 5) has its pins across the depth, turned 90 at the front and 270 at the back; a piece between (0, 2,
+// 3) has them along the run, a right-hand corner turned round by 180.
+TEST_F(PlinthBuildTest, CornerPinsTurnByTheirCornersCode)
+{
+    Symbol("WP-8x35");
+    AddPin('i');
+    const struct {
+        int16_t frontLeft, frontRight, backLeft, backRight;
+        double turns[4];
+    } cases[] = {
+        {4, 5, 2, 3, {90, 90, 0, 180}},
+        {0, 0, 5, 4, {0, 180, -90, -90}},
+        {5, 4, 0, 0, {90, 90, 0, 180}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frontLeft << c.frontRight << c.backLeft << c.backRight);
+        Record().SetPlinthCornerFrontLeft(c.frontLeft);
+        Record().SetPlinthCornerFrontRight(c.frontRight);
+        Record().SetPlinthCornerBackLeft(c.backLeft);
+        Record().SetPlinthCornerBackRight(c.backRight);
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        PlinthCornerPinPlacer placer(fUnit.get());
+        placer.Run(&fOutline, cabinet);
+        std::map<int32_t, int> pins;
+        for (const MachiningRecord& r : Records(cabinet)) {
+            const int32_t corner = r.GetCode32();
+            ASSERT_TRUE(corner >= 1 && corner <= 4) << corner;
+            ++pins[corner];
+            const TransformMatrix at = r.GetPosition();
+            EXPECT_NEAR(c.turns[corner - 1], std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9) << corner;
+        }
+        EXPECT_EQ((std::map<int32_t, int>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}), pins);
+    }
 }
 
 TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)
@@ -354,6 +402,42 @@ TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)
     EXPECT_TRUE(Joints(cabinet).empty());
 }
 
+
+
+// The side pins' turn: along the side into its end, a right-hand joint turned round; with the plinth over
+// the sides the front joints turn across to the front piece (90 at the left, 270 and round at the right).
+TEST_F(PlinthBuildTest, SidePinsTurnAcrossToTheFrontUnderTheSides)
+{
+    Symbol("WP-8x35");
+    AddPin('f');
+    fUnit->SetHasSidesToBottom(true);
+    fUnit->SetHasLeftSide(true);
+    fUnit->SetHasRightSide(true);
+    Record().SetPlinthCornerFrontLeft(5);
+    Record().SetPlinthCornerFrontRight(5);
+    Record().SetPlinthCornerBackLeft(1);
+    Record().SetPlinthCornerBackRight(1);
+    for (const bool overSides : {false, true}) {
+        SCOPED_TRACE(overSides);
+        Record().SetHasPlinthOverSides(overSides);
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        PlinthSidePinPlacer placer(fUnit.get());
+        placer.Run(&fOutline, cabinet);
+        const double turns[2] = {overSides ? 90.0 : 0.0, overSides ? 90.0 : 180.0};
+        std::map<int32_t, int> pins;
+        for (const MachiningRecord& r : Records(cabinet)) {
+            const int32_t corner = r.GetCode32();
+            ASSERT_TRUE(corner == 1 || corner == 2) << corner;
+            ++pins[corner];
+            const TransformMatrix at = r.GetPosition();
+            EXPECT_NEAR(turns[corner - 1], std::atan2(at.v[1], at.v[0]) * 180 / M_PI, 1e-9) << corner;
+            EXPECT_EQ(7, r.GetItemNumber());
+            EXPECT_EQ(corner == 1 ? 0 : 31, r.GetFace());
+        }
+        EXPECT_EQ((std::map<int32_t, int>{{1, 2}, {2, 2}}), pins);
+    }
+}
 
 }  // namespace
 
@@ -421,4 +505,36 @@ TEST_F(PlinthBuildTest, LevellersKeepOutOfAColumnWithoutPlinth)
     Model().Build(&fOutline, undivided);
     ASSERT_TRUE(LevellerGroup(undivided).IsValid());
     EXPECT_EQ(3, LevellerGroup(undivided).CountMembers());
+}
+
+// The middle row stands half the mean depth of the unit's sides behind its front: a unit whose right side
+// is 460 deep and its left 560 (the front running slanted to it) has its middle row 255 behind the front,
+// square to it, not half its whole depth (280); a square unit's at 280.
+TEST_F(PlinthBuildTest, TheMiddleLevellerRowStandsHalfTheSidesMeanDepthBehindTheFront)
+{
+    AddLeveller("", 0, 0);
+    Fittings().GetAt(0)->SetLevellerCentreCount(2);
+    const FittingRecord leveller = *Fittings().GetAt(0);
+    for (const double rightFront : {0.0, 100.0}) {
+        Extended2DPoly outline;
+        outline.AppendEdge(WorldPt(0, 0), WorldPt(0, 560), 3);
+        outline.AppendEdge(WorldPt(0, 560), WorldPt(600, 560), 6);
+        outline.AppendEdge(WorldPt(600, 560), WorldPt(600, rightFront), 4);
+        outline.AppendEdge(WorldPt(600, rightFront), WorldPt(0, 0), 5);
+        outline.SetKind(0);
+        outline.StoreReferencePoints();
+        fUnit->SetDimensions(outline, 600, 720, 560);
+        fUnit->PrepareOutline(&outline);
+        const std::vector<PlinthLevellerPlace> places = Model().LevellerPlaces(outline, leveller);
+        ASSERT_EQ(2u, places.size()) << rightFront;
+        const double half = (560 + (560 - rightFront)) / 4;
+        // The front's slope, and how far a line square to it lies behind it along a side.
+        const double slope = rightFront / 600, along = std::hypot(600, rightFront) / 600;
+        for (const double x : {40.0, 560.0}) {
+            const auto at = std::find_if(places.begin(), places.end(),
+                                         [x](const PlinthLevellerPlace& p) { return std::fabs(p.at.x - x) < 1e-6; });
+            ASSERT_NE(at, places.end()) << rightFront << " " << x;
+            EXPECT_NEAR(x * slope + half * along, at->at.y, 1e-6) << rightFront << " " << x;
+        }
+    }
 }

@@ -550,6 +550,23 @@ TEST_F(DetailDialogsTest, EditDialogListsPlacedUnitsOnceAndDeletes)
     EXPECT_EQ(a, PickUnitToEdit());
 }
 
+// Edit Unit has no manual button, but F1 opens the manual all the same.
+TEST_F(DetailDialogsTest, F1InEditUnitOpensTheManual)
+{
+    Place("Unit-1");
+    env().shellRequests.clear();
+    driver().expect("#11157", [](Session& s) {
+        s.key(0, ui::VK_F1);
+        s.cancel();
+    });
+    EditDialog dialog(GetInstalledHost());
+    EXPECT_EQ(ui::IDCANCEL, dialog.DoModal());
+    int manuals = 0;
+    for (const std::string& request : env().shellRequests)
+        manuals += request.find("VWHelp/Lindwerk/Lindwerk Manual.pdf") != std::string::npos;
+    EXPECT_EQ(1, manuals) << ::testing::PrintToString(env().shellRequests);
+}
+
 // "Duplicate" of the tree's context menu: a unit symbol copied from the chosen unit under a name of its own,
 // listed beside it and pickable; a dismissed menu copies nothing.
 TEST_F(DetailDialogsTest, TheContextMenuDuplicatesTheChosenUnitAsASymbolListedBesideIt)
@@ -675,9 +692,10 @@ TEST_F(DetailDialogsTest, TheTreeShowsUnitSymbolsByFolderAndHandlesThatFit)
     const MCObjectHandle instance = drawing().CreateSymbol(unitSymbol, WorldPt3{0, 0, 0}, 0);
     ASSERT_TRUE(instance);
     drawing().SetSelected(instance, true);
+    double barLength = 500;
     SymbolTreeView::SetHandleReader([&](MCObjectHandle symbol, int16_t& type, double& length) {
         type = symbol == bar ? 1022 : 1;
-        length = symbol == bar ? 500 : 0;
+        length = symbol == bar ? barLength : 0;
         return symbol == bar || symbol == knob || symbol == unitSymbol;
     });
     driver().expect("#11157", [&](Session& s) {
@@ -747,6 +765,17 @@ TEST_F(DetailDialogsTest, TheTreeShowsUnitSymbolsByFolderAndHandlesThatFit)
         handles.Fill("'All'", nullptr, 0, false, true, 1000);
         EXPECT_FALSE(handles.FindItem("Bar-500"));
         EXPECT_TRUE(handles.FindItem("Knob"));
+        // A bar handle goes when it and 5 more reach the width limit, but only for lengths inside (0.1, 1900).
+        const struct {
+            double length, limit;
+            bool shown;
+        } bars[] = {{595, 600, false}, {595, 601, true}, {0.05, 10, true}, {0.1, 10, true},
+                    {0.2, 0.1, false}, {1899, 600, false}, {1900, 600, true}, {2000, 600, true}};
+        for (const auto& b : bars) {
+            barLength = b.length;
+            handles.Fill("'All'", nullptr, 0, false, false, b.limit);
+            EXPECT_EQ(b.shown, handles.FindItem("Bar-500") != 0) << b.length << " in " << b.limit;
+        }
         s.cancel();
     });
     EXPECT_EQ(instance, PickUnitToEdit()) << "one selected unit is edited without the dialog";

@@ -1,3 +1,4 @@
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -760,6 +761,54 @@ TEST_F(BacksAndScribesBuildTest, ScribePartsFollowTheirSwitches)
     const double alone = corniceStripLength(0, 10);
     EXPECT_NEAR(alone - 20, corniceStripLength(1, 10), 1e-6) << "it ends against a top strip 20 wide";
     EXPECT_NEAR(alone, corniceStripLength(1, 0), 1e-6) << "a top strip of no thickness is not there";
+}
+
+// A cornice strip is set in from the unit's side by its own side's top recess and the cornice's inset; the
+// cornice scribe itself by its inset only.
+TEST_F(BacksAndScribesBuildTest, ACorniceStripStandsOutByItsOwnSidesRecess)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    FillingsRecord& r = *unit.GetFillingsModel()->GetRecord();
+    r.SetBreiteOben(80);
+    r.SetBlendenstaerkeL(19);
+    r.SetBlendenstaerkeR(16);
+    for (const bool left : {true, false}) {
+        left ? r.SetHasLeftKranz(1) : r.SetHasRightKranz(1);
+        left ? r.SetKranzBlendenLeisteL(1) : r.SetKranzBlendenLeisteR(1);
+        left ? r.SetKranzBlendenLeisteBreiteL(15) : r.SetKranzBlendenLeisteBreiteR(15);
+        left ? r.SetKranzBlendenLeisteDickeL(8) : r.SetKranzBlendenLeisteDickeR(8);
+    }
+    const auto edges = [&](double leftRecess, double rightRecess, double leftInset, double rightInset) {
+        r.SetTopLeftRecess(leftRecess);
+        r.SetTopRightRecess(rightRecess);
+        r.SetKranzInsetL(leftInset);
+        r.SetKranzInsetR(rightInset);
+        const CADObject cabinet = NewCabinet();
+        unit.GetFillingsModel()->Build(&outline, cabinet);
+        const std::vector<Drawn> pieces = Pieces(cabinet);
+        std::array<double, 4> out = {};
+        const Drawn* kinds[4] = {PieceOfKind(pieces, 51), PieceOfKind(pieces, 52), PieceOfKind(pieces, 48),
+                                 PieceOfKind(pieces, 49)};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NE(nullptr, kinds[i]) << i;
+            if (kinds[i])
+                out[size_t(i)] = i % 2 == 0 ? kinds[i]->record.GetBoundingCube().minX
+                                            : kinds[i]->record.GetBoundingCube().maxX;
+        }
+        return out;
+    };
+    const std::array<double, 4> base = edges(0, 0, 0, 0);
+    const std::array<double, 4> recessed = edges(4, 6, 0, 0);
+    EXPECT_NEAR(4, recessed[0] - base[0], 1e-6) << "the left strip in by the left recess";
+    EXPECT_NEAR(-6, recessed[1] - base[1], 1e-6) << "the right strip in by the right recess";
+    EXPECT_NEAR(0, recessed[2] - base[2], 1e-6) << "the left cornice keeps its place";
+    EXPECT_NEAR(0, recessed[3] - base[3], 1e-6) << "the right cornice keeps its place";
+    const std::array<double, 4> inset = edges(0, 0, 3, 5);
+    EXPECT_NEAR(3, inset[0] - base[0], 1e-6);
+    EXPECT_NEAR(-5, inset[1] - base[1], 1e-6);
+    EXPECT_NEAR(3, inset[2] - base[2], 1e-6);
+    EXPECT_NEAR(-5, inset[3] - base[3], 1e-6);
 }
 
 TEST_F(BacksAndScribesBuildTest, TopScribeEndsFollowTheCorniceLetters)

@@ -14,12 +14,7 @@ namespace {
 // (kitchen, check) -> the fault it finds.
 const std::map<std::pair<std::string, std::string>, const char*>& Open()
 {
-    static const std::map<std::pair<std::string, std::string>, const char*> open = {
-        {{"Corner", "ListAndProgramBandTheSameEdges"},
-         "the framed doors' panels (Frame 60, Frame 70), listed 596 x 376 and 576 x 356 with edges 1 and 2 banded, "
-         "programmed with their length along x and LEFT and RIGHT banded, along their width; a door's panel laid "
-         "the other way (its length along y) is banded right"},
-    };
+    static const std::map<std::pair<std::string, std::string>, const char*> open = {};
     return open;
 }
 

@@ -591,7 +591,8 @@ int MeasureKM::DrillBottomTopJoints()
             run.start = pos;
             run.end = WorldPt(pos.x, ReverseSide ? pos.y - span : pos.y + span);
         } else if (onPartition && lNode) {
-            const double s = node ? node->GetLinkedSize() : 0;
+            // A stop's strip is its L value wide, centred on its node's divider.
+            const double s = node ? node->GetLValue() : 0;
             pos.x = first - s / 2 + pos.x;
             run.start = pos;
             run.end = WorldPt(s - first - last + pos.x, pos.y);

@@ -518,15 +518,29 @@ void MeasureKM::EdgeJointSpan(char letter, double edgeLength, double& start, dou
     start = 0;
     end = edgeLength;
     WorldPt3 low, high;
-    if ((letter != 'b' && letter != 't') || !Unit || !BoardExtentInUnit(low, high))
+    if ((letter != 'b' && letter != 't' && letter != 'n' && letter != 'o') || !Unit || !BoardExtentInUnit(low, high))
         return;
-    const bool bottom = letter == 'b';
-    // A board through a corner ('B') runs under the side or over it, else it ends at the side.
-    const double from = Unit->GetCornerJointKind(bottom ? 'L' : 'l') == 'B' ? 0 : UnitLeftThickness;
-    const double to = Unit->GetWidth() - (Unit->GetCornerJointKind(bottom ? 'R' : 'r') == 'B' ? 0 : UnitRightThickness);
-    const double z = bottom ? low.z : high.z;
+    WorldPt3 p, q;
+    if (letter == 'b' || letter == 't') {
+        const bool bottom = letter == 'b';
+        // A board through a corner ('B') runs under the side or over it, else it ends at the side.
+        const double from = Unit->GetCornerJointKind(bottom ? 'L' : 'l') == 'B' ? 0 : UnitLeftThickness;
+        const double to =
+            Unit->GetWidth() - (Unit->GetCornerJointKind(bottom ? 'R' : 'r') == 'B' ? 0 : UnitRightThickness);
+        const double z = bottom ? low.z : high.z;
+        p = UnitToBoard(WorldPt3(from, low.y, z)), q = UnitToBoard(WorldPt3(to, low.y, z));
+    } else {
+        const bool left = letter == 'n';
+        // A side stands on a bottom through its corner and ends under a top through its corner, else it runs
+        // past them; down to the floor past the plinth with a face frame.
+        const double from = UnitHasFrontFaceFrame ? -UnitPlinthHeight
+                            : Unit->GetCornerJointKind(left ? 'L' : 'R') == 'B' ? UnitBottomThickness
+                                                                               : 0;
+        const double to = Unit->GetHeight() - (Unit->GetCornerJointKind(left ? 'l' : 'r') == 'B' ? UnitTopThickness : 0);
+        const double x = left ? low.x : high.x;
+        p = UnitToBoard(WorldPt3(x, low.y, from)), q = UnitToBoard(WorldPt3(x, low.y, to));
+    }
     // The edge's own axis of the board is the one the two ends differ along.
-    const WorldPt3 p = UnitToBoard(WorldPt3(from, low.y, z)), q = UnitToBoard(WorldPt3(to, low.y, z));
     const bool alongY = std::fabs(q.y - p.y) > std::fabs(q.x - p.x);
     double a = alongY ? p.y : p.x, b = alongY ? q.y : q.x;
     if (a > b)

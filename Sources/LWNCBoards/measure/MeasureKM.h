@@ -418,6 +418,11 @@ public:
         int32_t firstNodeId = -1;
     };
     static std::array<int, 4> WorkpieceEdgeIndices(const EdgeChoice& choice);
+    // The kind's indices turned a quarter when the board lies the other way: the lists band edges 1 and 2
+    // along the listed length, so they go to the sides along the axis the length runs on (a polygonal board
+    // by its bounding box). Left as they are when the box fits length and width neither way better.
+    static std::array<int, 4> EdgesAlongListedLength(const std::array<int, 4>& index, double boxX, double boxY,
+                                                     double length, double width);
     // The hinge letter of the current door board: its hinge side, or for a door of two leaves 'l' or 'r'
     // by the part's leaf.
     char DoorLetter(const MeasureBoard& board) const;
@@ -640,9 +645,10 @@ public:
     // Board coordinates of a point of the unit's frame, and back.
     WorldPt3 UnitToBoard(const WorldPt3& p) const;
     WorldPt3 BoardToUnit(const WorldPt3& p) const;
-    // Where along the current back's or nailer's bottom ('b') or top ('t') edge of that length the board it
-    // meets lies, between the sides or under them by the corners: its two ends in the board's frame. The
-    // whole edge for the other letters, or when the unit or the board's place is not known.
+    // Where along the current back's or nailer's edge of that length the board it meets lies: the bottom
+    // ('b') or top ('t') between the sides or under them by the corners, the left ('n') or right ('o') side
+    // on the bottom or past it; its two ends in the board's frame. The whole edge for other letters, or
+    // when the unit or the board's place is not known.
     void EdgeJointSpan(char letter, double edgeLength, double& start, double& end) const;
 
 private:

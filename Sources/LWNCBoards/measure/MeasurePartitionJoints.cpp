@@ -78,6 +78,8 @@ bool PartitionJoint::Drill(const FittingContact& c)
     const FrontNode* node = m.FindFrontNode(c.NodeId);
     if (!node)
         return false;
+    // A stop's strip is its node's L value long along the joint.
+    const double stopSpan = node->GetLFlag() ? node->GetLValue() : -1;
     const FittingRecord& fitting = *c.Fitting;
     // The contact is this board's own: a contact that kept no size has the board's.
     partSize = c.PartSize.x != 0 || c.PartSize.y != 0 ? c.PartSize : m.BoardSize;
@@ -379,12 +381,13 @@ bool PartitionJoint::Drill(const FittingContact& c)
             for (double e : offsets)
                 points.emplace_back(x, e < 0 ? endY - e : y - e);
     } else {
+        const double span = stopSpan >= 0 ? stopSpan : usable;
         double start = x, end;
         if (mirror) {
-            end = x - (usable - P0 - PL);
+            end = x - (span - P0 - PL);
             std::swap(start, end);
         } else {
-            end = x + usable - P0 - PL;
+            end = x + span - P0 - PL;
         }
         if (record.ComputePositions(offsets, start, end, mirror, &count, partSize.x) == 0)
             for (double e : offsets)

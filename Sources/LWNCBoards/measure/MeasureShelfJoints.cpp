@@ -287,8 +287,9 @@ int MeasureKM::DrillShelfAndPartitionJoints()
         pos.y = c.StartPoint.y / scaleB + CurrentBoard->ScaleOffset - plinthLift;
         if (CurrentNode && CurrentNode->GetAbschlussKind2() != 4) {
             pos.y -= CurrentNode->GetOutlineMinY() + CurrentNode->GetLowerBoardDimension();
+            // A stop's strip, its L value wide, stands centred on its node's lower edge.
             if (lNode)
-                pos.y += first - node->GetLinkedSize() / 2;
+                pos.y += first - node->GetLValue() / 2;
         }
         if (onPartitionBoard) {
             if (lowerTermination >= 1 && lowerTermination <= 3)
@@ -445,7 +446,8 @@ int MeasureKM::DrillShelfAndPartitionJoints()
                 run.end.x = ReverseSide ? pos.x - span : pos.x + span;
             }
         } else if (onPartition && lNode) {
-            const double s = node ? node->GetLinkedSize() : 0;
+            // A stop's strip is its L value wide, centred on its node's divider.
+            const double s = node ? node->GetLValue() : 0;
             pos.x = first - s / 2 + pos.x;
             run.start = pos;
             run.end = WorldPt(s + pos.x - first - last, pos.y);

@@ -149,8 +149,11 @@ int MeasureKM::CollectSideJoints(JointDrillingTable& tableRef)
         } else if (c.PartKind == 55) {
             positionZ = node ? node->GetDivisionValue(letter == 'r' ? 3 : 1) : 0;
         } else if (Unit) {
-            joint = Unit->GetCornerJointKind(letter);
-            positionZ = Unit->GetCornerConnectorDistance(letter, joint);
+            const char own = Unit->GetCornerJointKind(letter);
+            positionZ = Unit->GetCornerConnectorDistance(letter, own);
+            // A board of the front division stands between the sides, its ends on their faces, whatever
+            // corner its end letter names (a shelf's 'l' is also the top's): the side takes the bolt's half.
+            joint = node && !IsHorizontalCarcassKind(c.PartKind) ? 'S' : own;
         }
         if (joint != 'B' && joint != 'G')
             joint = 'S';

@@ -1,6 +1,7 @@
 // The workpiece's parameters and label: its type code, the values of its cutting-list record and part
 // record, the edges at its left, right, upper and lower side and its part origin.
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 
@@ -148,6 +149,26 @@ std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
     return {pick(b, 1, 0), pick(b, 0, 1), 2, 3};
 }
 
+std::array<int, 4> MeasureKM::EdgesAlongListedLength(const std::array<int, 4>& index, double boxX, double boxY,
+                                                     double length, double width)
+{
+    if (boxX <= 0 || boxY <= 0 || length <= 0 || width <= 0)
+        return index;
+    // Further than this from either fit, the box is not the listed piece's: the kind's guess stands.
+    constexpr double kFit = 10;
+    const double alongX = std::fabs(boxX - length) + std::fabs(boxY - width);
+    const double alongY = std::fabs(boxY - length) + std::fabs(boxX - width);
+    if (std::fabs(alongX - alongY) < 1 || std::min(alongX, alongY) > kFit)
+        return index;
+    // Edges 1 and 2 (indices 0 and 1) on the left and right lie along y.
+    const bool kindAlongY = index[0] <= 1;
+    if (kindAlongY == (alongY < alongX))
+        return index;
+    // A quarter turn anticlockwise: what the kind puts on the left comes to the lower side, the lower to the
+    // right, the right to the upper, the upper to the left.
+    return {index[2], index[3], index[1], index[0]};
+}
+
 char MeasureKM::DoorLetter(const MeasureBoard& board) const
 {
     if (!CurrentNode)
@@ -175,7 +196,17 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
     choice.positionValue = fCurrentPart ? fCurrentPart->GetBoxSide() : board.GetPositionCode();
     choice.firstNodeId = fCurrentPart && fCurrentPart->GetNodeIdCount() > 0 ? fCurrentPart->GetNodeId(0)
                                                                              : board.GetRecord().GetPartReferenceNumber();
-    const std::array<int, 4> index = WorkpieceEdgeIndices(choice);
+    std::array<int, 4> index = WorkpieceEdgeIndices(choice);
+    if (fCurrentPart && board.GetOutlineCount() >= 3) {
+        WorldPt3 low = board.GetOutlinePoint(0), high = low;
+        for (int i = 1; i < board.GetOutlineCount(); ++i) {
+            const WorldPt3& p = board.GetOutlinePoint(i);
+            low = WorldPt3(std::min(low.x, p.x), std::min(low.y, p.y), 0);
+            high = WorldPt3(std::max(high.x, p.x), std::max(high.y, p.y), 0);
+        }
+        index = EdgesAlongListedLength(index, high.x - low.x, high.y - low.y, fCurrentPart->GetLength(),
+                                       fCurrentPart->GetWidth());
+    }
     const CuttingListInfo& record = board.GetRecord();
     static const char kSides[] = {'L', 'R', 'O', 'U'};
     for (size_t i = 0; i < 4; ++i) {

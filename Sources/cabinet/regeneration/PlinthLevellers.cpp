@@ -233,8 +233,8 @@ std::vector<PlinthLevellerPlace> PlinthModel::LevellerPlaces(const BuildState& s
     copy.FillBodyEdges(base);
     if (s.coverInset > 0)
         base.InsetFace1(s.mode, s.coverInset);
-    base.UpdateBounds();
-    const double q = base.GetExtentZ();
+    // The mean depth: a unit narrowing to the back or the front puts its middle row half way along its sides.
+    const double q = (base.GetEdgeLine8().GetLength() + base.GetEdgeLine10().GetLength()) / 2;
     BoxBody row = base;
     row.OffsetFace5(s.mode, dBack - top);
     row.OffsetFace4(s.mode, dFront - top);
@@ -248,8 +248,9 @@ std::vector<PlinthLevellerPlace> PlinthModel::LevellerPlaces(const BuildState& s
         obstacles.emplace_back(d.x - d.Half() - rowStartX, d.x + d.thickness - d.Half() - rowStartX);
     const std::vector<PlinthLevellerGap> gaps = PlinthLevellerGaps(unit, *rec, rowStartX, left, top, right, bottom);
 
-    // Also a cover standing off the bottom lowers them: its offset counts with its thickness.
-    const double extraZ = unit.GetPolygonKind() == 1 ? -s.coverDrop : 0.0;
+    // Also a cover standing off the bottom lowers them: its offset counts with its thickness. A cover right
+    // under the bottom has lowered the row body already.
+    const double extraZ = unit.GetPolygonKind() == 1 ? -(s.coverDrop - s.coverInset) : 0.0;
     const int counts[3] = {rec->GetQuantity(), int(rec->GetLevellerCentreCount()), int(rec->GetLevellerBackCount())};
     for (int rowIndex = 0; rowIndex < 3; ++rowIndex) {
         const int n = counts[rowIndex];

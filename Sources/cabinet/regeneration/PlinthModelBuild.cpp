@@ -573,8 +573,9 @@ void PlinthModel::BuildSupports(BuildState& s)
         if (piece.IsValid()) {
             s.group.AddMember(piece.GetHandle());
             support.object = piece.GetFirstMemberHandle();
-            builder->GetPieceEdges(0, support.front.first, &support.front.second, nullptr, 4);
-            builder->GetPieceEdges(2, support.back.first, &support.back.second, nullptr, 6);
+            // The pins into its ends stand between the two edges of each end, across its thickness.
+            builder->GetPieceEdges(0, support.front.first, &support.back.first, nullptr, 4);
+            builder->GetPieceEdges(2, support.front.second, &support.back.second, nullptr, 6);
         }
         fSupports.push_back(support);
     }

@@ -231,6 +231,7 @@ void CFELWFrontTab::LoadNode(FrontNode* node)
     fHasDrawer = node && node->HasDrawer();
     fHasBlindFront = node && node->HasBlindFront();
     fChooser.SetNode(node);
+    // Shown as it is: a front without a handle stays without one when the page stores it again.
     ShowHandle(false);
 }
 
@@ -298,14 +299,14 @@ void CFELWFrontTab::PlaceHandleByClick(int zone)
     OnHandleValueChanged();
 }
 
-void CFELWFrontTab::ShowHandle(bool fromTemplate)
+void CFELWFrontTab::ShowHandle(bool takeDefault)
 {
     FrontElement* e = fNode ? fNode->GetActiveElement() : nullptr;
     if (!e)
         return;
     if (e->GetHandleCount() == 0 && e->GetHandleName()[0] == 0) {
         fChooser.SetChosenName("");
-        if (!fromTemplate) {
+        if (takeDefault) {
             // A new front without handle takes the front editor's default handle.
             const FELWPreferences& prefs = *FELWPreferences::Instance();
             if (!prefs.GetHandleName().IsEmpty()) {
@@ -534,7 +535,7 @@ void CFELWFrontTab::OnToggled(Kind kind)
     for (Kind other : kKinds)
         if (other != kind)
             FlagOf(other) = false;
-    ShowHandle(fromTemplate);
+    ShowHandle(flag && !fromTemplate);
     ShowValues();
     UpdateControls();
 }
@@ -571,7 +572,7 @@ void CFELWFrontTab::OnFavorite(Kind kind)
         fNode->SetPresetFlag(true);
         if (fEditor)
             fEditor->NodeChanged(fNode);
-        ShowHandle(TemplateHasHandle(kind));
+        ShowHandle(!TemplateHasHandle(kind));
     }
     RefreshHandle(false);
 }
@@ -580,7 +581,7 @@ void CFELWFrontTab::RefreshHandle(bool refillPopups)
 {
     {
         UpdatingGuard guard(this);
-        ShowHandle(true);
+        ShowHandle(false);
     }
     ShowValues();
     if (refillPopups)

@@ -106,7 +106,8 @@ private:
     int RunFrontDialog(FrontNode* node, Kind kind, bool modified);
     void FillFavoritePopups();
     void FillFavoritePopup(Kind kind);
-    void ShowHandle(bool fromTemplate);
+    // takeDefault: a front without a handle takes the editor's default handle (a front just switched on).
+    void ShowHandle(bool takeDefault);
     void RefreshHandle(bool refillPopups);
     bool TemplateHasHandle(Kind kind) const;
     bool IsLocked() const;

@@ -200,9 +200,8 @@ bool CDoorDoorTab::InitDialog()
     SetGapGroupText();
     SetItemTextById(kTextType, kTypeGroup);
     SetItemTextById(kTextDetails, kDetailsGroup);
-    for (auto [control, help] : {std::pair<int, int>{kGapLeft, 1470}, {kGapMiddle, 1471}, {kGapTop, 1472},
-                                 {kGapRight, 1473}, {kGapBottom, 1474}, {kAngle, 1475}})
-        AddHelpItem(control, help);
+    AddHelpItems();
+    AddPageHelpItems();
     fAngleUnitText = GetItemText(kAngleUnit);
     if (fFirstInit) {
         fSlider = new CSliderCtrl;
@@ -226,6 +225,28 @@ bool CDoorDoorTab::InitDialog()
     for (int control : {kFirstHingeText, kSecondHingeText, kFirstHingeButton, kSecondHingeButton})
         ShowItem(control, true);
     return false;
+}
+
+void CDoorDoorTab::AddHelpItems()
+{
+    // The dialog's field shows the texts.
+    SetHelpTextItem(-1, 1400);
+    for (auto [control, help] : {std::pair<int, int>{kOneDoorPicture, 1451}, {kTwoDoorsPicture, 1453},
+                                 {kFaceMounted, 1460}, {kFaceMountedPicture, 1461}, {kInUnit, 1466},
+                                 {kInUnitPicture, 1467}, {kMitred, 1468}, {kMitredPicture, 1469}, {kHinged, 1464},
+                                 {kHingedPicture, 1465}, {kSliding, 1476}, {kSlidingPicture, 1477}, {kGapLeft, 1470},
+                                 {kGapRight, 1473}, {kGapTop, 1472}, {kGapBottom, 1474}, {kGapMiddle, 1471},
+                                 {kRecess, 1454}, {kRecessPicture, 1454}, {kFirstHingeButton, 1462},
+                                 {kSecondHingeButton, 1463}})
+        AddHelpItem(control, help);
+}
+
+void CDoorDoorTab::AddPageHelpItems()
+{
+    for (auto [control, help] : {std::pair<int, int>{kOneDoor, 1450}, {kTwoDoors, 1452}, {kHingeLeft, 1455},
+                                 {kHingeRight, 1458}, {kHingeTop, 1456}, {kHingeBottom, 1459},
+                                 {kHingeSidePicture, 1457}, {kAngle, 1475}, {kSlider, 1478}})
+        AddHelpItem(control, help);
 }
 
 FittingList* CDoorDoorTab::Fittings() const
@@ -365,6 +386,15 @@ void CDoorDoorTab::RedrawPictures()
         RedrawItem(picture, true);
 }
 
+// A hot-spot follows its radio: a click on the picture of a radio that is unavailable chooses nothing.
+void CDoorDoorTab::EnableHotSpots(std::initializer_list<int> pictures, bool enable)
+{
+    PictureItemList& items = GetPictureItems();
+    for (int i = 0; i < items.GetCount(); ++i)
+        if (std::find(pictures.begin(), pictures.end(), items.GetItem(i)->GetControlId()) != pictures.end())
+            EnablePictureItem(items.GetItem(i), enable);
+}
+
 void CDoorDoorTab::EnableControls(bool enable)
 {
     if (enable)
@@ -375,6 +405,9 @@ void CDoorDoorTab::EnableControls(bool enable)
         EnableItem(control, enable);
     for (int field : kGapFields)
         EnableItem(field, enable);
+    EnableHotSpots({kFaceMountedPicture, kInUnitPicture, kMitredPicture, kHingedPicture, kSlidingPicture,
+                    kFoldingPicture, kUprightPicture, kPerpendicularPicture, kOneDoorPicture, kTwoDoorsPicture},
+                   enable);
     RedrawPictures();
 }
 
@@ -391,6 +424,12 @@ void CDoorDoorTab::UpdateControls()
         EnableItem(radio, !(folding && !fFixFold));
     }
     ShowItem(kAngleFollower, false);
+    // 3D loci have no door count to switch between plain and framed.
+    EnableHotSpots({kOneDoorPicture, kTwoDoorsPicture}, fKind != 3);
+    if (fKind == 3)
+        for (int picture : {kOneDoorPicture, kTwoDoorsPicture, kHingedPicture, kSlidingPicture, kHingeSidePicture,
+                            kAnglePicture, kFoldingPicture})
+            RedrawItem(picture, true);
     const bool angle = two || !sliding || GetCheck(kFaceMounted);
     for (int control : {kSlider, kAngleFollower, kAngle})
         EnableItem(control, angle);
@@ -425,6 +464,7 @@ void CDoorDoorTab::UpdateControls()
         ShowItem(radio, oblique);
         EnableItem(radio, oblique);
     }
+    EnableHotSpots({kUprightPicture, kPerpendicularPicture}, oblique);
     if (!oblique) {
         SetCheck(kPerpendicular, false);
         SetCheck(kUpright, true);
@@ -450,11 +490,13 @@ void CDoorDoorTab::UpdateControls()
     const bool mitred = GetCheck(kMitred) != 0;
     for (int control : {kHinged, kSliding, kFolding})
         EnableItem(control, !mitred);
+    EnableHotSpots({kHingedPicture, kSlidingPicture, kFoldingPicture}, !mitred);
     EnableItem(kSecondNumber, folding);
     EnableItem(kRecess, type != 3);
     if (type == 3)
         SetItemText(kRecess, FormatLength(0));
     EnableItem(kMitred, !sliding && !folding && (!fFramed || fKindOne));
+    EnableHotSpots({kMitredPicture}, !sliding && !folding && (!fFramed || fKindOne));
     if (mitred && fFramed && !fKindOne) {
         SetCheck(kMitred, false);
         SetCheck(kFaceMounted, true);

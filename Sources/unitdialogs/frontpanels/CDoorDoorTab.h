@@ -1,4 +1,6 @@
 #pragma once
+
+#include <initializer_list>
 // The Door page of the door dialog: one or two leaves, plain or framed, mounting (face-mounted, in-unit,
 // mitred), opening kind (hinged, sliding, folding with or without a fixed fold), hinge side, opening
 // angle, the five gaps, the recess and the perpendicular front at oblique corners. The hinge records of
@@ -49,6 +51,9 @@ public:
     void WritePreferences(LWFileWriter& writer) override;
 
     virtual void OnDoorCountClicked(int control);
+    virtual void AddHelpItems();
+    // The help of the door count, hinge side and angle, which only a door of a cabinet edits.
+    virtual void AddPageHelpItems();
 
     // ---- the opening types: -1 'i', 0 's', 1 'z', 2 'a', 3 'g', 4 'c', 5 'b', 6 'e', 7 'd' ----
     static int OpeningTypeFromLetter(char letter);
@@ -102,6 +107,7 @@ public:
     void CheckHinges();
 
 protected:
+    void EnableHotSpots(std::initializer_list<int> pictures, bool enable);
     // Runs the action with the page's values (hinge side, type, gaps, count) in the door element, then
     // puts the element's own values back.
     void WithPageValues(const std::function<void()>& action);
@@ -154,5 +160,6 @@ public:
     using CDoorDoorTab::CDoorDoorTab;
     void UpdateControls() override;
     void OnDoorCountClicked(int control) override;
+    void AddPageHelpItems() override {}
     bool HangsInACabinet() const override { return false; }
 };

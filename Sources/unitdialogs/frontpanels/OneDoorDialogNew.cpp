@@ -227,6 +227,9 @@ void OneDoorDialogNew::SetTabEnabled(int index, bool enabled)
 {
     if (index < 0 || index >= GetTabCount() || index >= fTabs.GetItemCount())
         return;
+    // The handle page may be in front when a lock is chosen: its own next UpdateControls enables it again.
+    if (index == kPageHandle && fHandleTab)
+        fHandleTab->EnableControls(false);
     fTabs.EnableTab(index, enabled);
 }
 

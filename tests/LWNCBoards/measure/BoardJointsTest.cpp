@@ -250,6 +250,68 @@ TEST_F(BoardJointsTest, APartitionsJointOnABottomRunningThroughTheSideMovesByThe
     fMeasure.Unit = nullptr;
 }
 
+// A stop of the front division stands as a strip the node's L value wide, centred where its node's divider
+// stands: a bottom, a shelf or a partition spreads the stop's joint over that width less the fitting's
+// first and last distances, not over the thickness its neighbours see (the node's side dimension).
+TEST_F(BoardJointsTest, AStopsJointSpreadsOverTheStopsWidth)
+{
+    FrontNode stop;
+    stop.SetId(7);
+    stop.SetLDivider(true, 40);
+    stop.SetFirstSideDimension(9.5);
+    fMeasure.FrontRoot = &stop;
+    FittingRecord fitting = fConnector;
+    fitting.SetQuantity(2);
+    fitting.SetPositionsText("5 -5");
+    fitting.SetComponentId(7);
+    for (const int32_t kind : {1, 32}) {
+        NewBoard(kind, kind == 1 ? 1 : 0, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        FittingContact& c = AddPartition(kind == 1 ? 'L' : 'l', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+        fitting.SetSide(kind == 1 ? 'L' : 'l');
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        c.NodeId = 7;
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_EQ(2u, xs.size()) << kind;
+        EXPECT_NEAR(300 - 20 + 5, xs[0], 1e-5) << kind;
+        EXPECT_NEAR(300 + 20 - 5, xs[1], 1e-5) << kind;
+    }
+    // A shelf under the stop likewise.
+    NewBoard(2, 2, WorldPt3(800, 560, 19));
+    fMeasure.FittingContacts.clear();
+    FittingContact& c = AddPartition('L', BoardIds::kNone, fBoard->GetBoardId(), WorldPt(300, 0));
+    fitting.SetSide('L');
+    c.Fitting = std::make_shared<FittingRecord>(fitting);
+    c.NodeId = 7;
+    fMeasure.DrillBoardJoints();
+    const std::vector<double> xs = Xs();
+    ASSERT_EQ(2u, xs.size()) << "shelf";
+    EXPECT_NEAR(300 - 20 + 5, xs[0], 1e-5) << "shelf";
+    EXPECT_NEAR(300 + 20 - 5, xs[1], 1e-5) << "shelf";
+
+    // A lying stop against a partition: up the partition over the strip's width about the stop's height.
+    FrontNode partition;
+    partition.SetId(3);
+    NewBoard(5, 2, WorldPt3(720, 560, 19));
+    fMeasure.CurrentNode = &partition;
+    fMeasure.FittingContacts.clear();
+    fitting.SetSide('l');
+    FittingContact& lying = Add(fitting, 55, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(100, 300));
+    lying.NodeId = 7;
+    lying.PartSize = WorldPt3(700, 40, 19);
+    fMeasure.DrillBoardJoints();
+    std::vector<double> ys;
+    for (const Made& m : Objects())
+        ys.push_back(m.at.y);
+    std::sort(ys.begin(), ys.end());
+    ASSERT_EQ(2u, ys.size()) << "partition";
+    EXPECT_NEAR(300 - 20 + 5, ys[0], 1e-5) << "partition";
+    EXPECT_NEAR(300 + 20 - 5, ys[1], 1e-5) << "partition";
+    fMeasure.CurrentNode = nullptr;
+    fMeasure.FrontRoot = nullptr;
+}
+
 // A top cut in two at a partition that ends on it: the partition's own measurement learns how far each piece
 // reaches from the unit's front and back. The front piece (edge 0) starts where the unit's top edge starts in
 // depth and leaves the outline's depth less its width behind it; the back piece starts its width further back.

@@ -900,6 +900,46 @@ TEST_F(HoleRowTest, TheSideTakesTheConnectorWhereTheCornerTheBacksMountingOrAOne
     fMeasure.Unit = nullptr;
 }
 
+// A board of the front division stands between the sides with its ends on their faces: the side takes the
+// bolt's half of its connectors whatever the carcass corners are, though a shelf's end letter 'l' also names
+// the top-left corner (the board itself houses the cam). A carcass board, without a node, takes its own
+// corner's joint.
+TEST_F(HoleRowTest, AShelfsEndMeetsTheSidesFaceWhateverTheCorners)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    FrontNode root;
+    root.SetId(3);
+    fMeasure.FrontRoot = &root;
+    fDowel.SetQuantity(2);
+    const struct {
+        int32_t partKind, nodeId;
+        char letter, bottomLeft, topLeft, joint, connector;
+    } cases[] = {
+        {11, 3, 'l', 'S', 'B', 'S', 0},   // under a top over the side
+        {11, 3, 'l', 'B', 'S', 'S', 0},   // over a bottom under the side
+        {2, 3, 'l', 'S', 'B', 'S', 0},
+        {11, -1, 'l', 'S', 'B', 'B', 1},  // without a node: the corner its letter names
+        {32, -1, 't', 'S', 'B', 'B', 1},  // the top at its own corner
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.partKind << " node " << k.nodeId << " corners "
+                                        << k.bottomLeft << k.topLeft);
+        unit.SetCornerKindBottomLeft(k.bottomLeft);
+        unit.SetCornerKindTopLeft(k.topLeft);
+        fMeasure.FittingContacts.clear();
+        FittingRecord connector = fConnector;
+        connector.SetSide(k.letter);
+        AddContact(connector, 300, k.partKind, &fDowel, k.nodeId);
+        auto table = std::make_unique<JointDrillingTable>();
+        ASSERT_LE(1, fMeasure.CollectSideJoints(*table));
+        EXPECT_EQ(uint32_t(k.joint), table->entries[0].jointLetter);
+        EXPECT_EQ(k.connector, table->entries[0].isConnector);
+    }
+    fMeasure.FrontRoot = nullptr;
+    fMeasure.Unit = nullptr;
+}
+
 // A set of a board that meets a side at each end is shared by its two ends; a bottom's, top's, fixed
 // shelf's or stretcher's is counted per end, and so is a plinth board's (the plinth record's quantity is
 // one end's: the unit's count multiplies it by its sides).

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "GroovedBoard.h"
 #include "HostFixture.h"
 #include "hostobjects/objects/CADObject.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
@@ -271,49 +272,9 @@ TEST_F(MeasureBoardTest, MeasureBringsTheBoardToTheOriginAndOutlinesIt)
     EXPECT_EQ(4, Host().Document().GetVertexCount(polygon));
 }
 
-// A door of 600 x 400 x 19 with a groove on its front face, which the kernel drew as two polygons
-// meeting at x = 300; its record names the groove (face index 4, the front).
-MCObjectHandle MakeGroovedDoor(bool plainBodyAfter)
-{
-    IHostDocument& doc = Host().Document();
-    auto polygon = [&](std::initializer_list<WorldPt3> points, MCObjectHandle into) {
-        MCObjectHandle p = doc.Create3DPolygon();
-        for (const WorldPt3& v : points)
-            doc.Add3DVertex(p, v, true);
-        doc.AddToContainer(p, into);
-    };
-    auto edges = [&](MCObjectHandle g) {
-        polygon({{0, 0, 400}, {600, 0, 400}, {600, 19, 400}, {0, 19, 400}}, g);
-        polygon({{0, 0, 0}, {600, 0, 0}, {600, 19, 0}, {0, 19, 0}}, g);
-        polygon({{0, 0, 0}, {0, 19, 0}, {0, 19, 400}, {0, 0, 400}}, g);
-        polygon({{600, 0, 0}, {600, 19, 0}, {600, 19, 400}, {600, 0, 400}}, g);
-    };
-    MCObjectHandle group = doc.CreateGroup();
-    MCObjectHandle front = doc.CreateGroup();
-    polygon({{300, 0, 400}, {0, 0, 400}, {0, 0, 0}, {300, 0, 0}}, front);
-    polygon({{300, 0, 0}, {600, 0, 0}, {600, 0, 400}, {300, 0, 400}}, front);
-    doc.AddToContainer(front, group);
-    polygon({{0, 19, 0}, {600, 19, 0}, {600, 19, 400}, {0, 19, 400}}, group);
-    edges(group);
-    if (plainBodyAfter) {
-        // The grooved body itself has a seventh member; the plain one after it has six faces.
-        polygon({{0, 5, 0}, {1, 5, 0}, {1, 5, 1}}, group);
-        MCObjectHandle plain = doc.CreateGroup();
-        polygon({{0, 0, 0}, {600, 0, 0}, {600, 0, 400}, {0, 0, 400}}, plain);
-        polygon({{0, 19, 0}, {600, 19, 0}, {600, 19, 400}, {0, 19, 400}}, plain);
-        edges(plain);
-    }
-    CuttingListInfo record;
-    record.SetPartType(3);
-    record.SetMachining(8, 10, 0, 4, BoxBody::kNoFace, 0);
-    DataObject data = record.CreateDataObject();
-    data.AttachTo(CADObject(group));
-    return group;
-}
-
 TEST_F(MeasureBoardTest, AGroovedFaceIsMergedIntoOnePolygon)
 {
-    MeasureBoard b(MakeGroovedDoor(false), false, 0, nullptr);
+    MeasureBoard b(MakeGroovedBoard(3, false), false, 0, nullptr);
     ASSERT_TRUE(b.LoadPartInfo(nullptr));
     ASSERT_TRUE(b.ScanFaces());
     EXPECT_EQ(SideCode::kFront, b.GetMergedFace());
@@ -333,7 +294,7 @@ TEST_F(MeasureBoardTest, AGroovedFaceIsMergedIntoOnePolygon)
 
 TEST_F(MeasureBoardTest, AGroovedBoardReadsThePlainBodyAfterIt)
 {
-    MeasureBoard b(MakeGroovedDoor(true), false, 0, nullptr);
+    MeasureBoard b(MakeGroovedBoard(3, true), false, 0, nullptr);
     ASSERT_TRUE(b.LoadPartInfo(nullptr));
     EXPECT_TRUE(b.ScanFaces());
     EXPECT_EQ(4, b.GetFrontCount());
@@ -484,7 +445,7 @@ TEST_F(MeasureBoardTest, GroovedFaceDataKindsReadThePlainBodyAfterThem)
     CuttingListInfo record = Record(3, 0);
     const std::initializer_list<WorldPt3> sliver = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
     MCObjectHandle grooved = MakeMembers({{sliver}, {sliver}, {sliver}}, record);
-    MCObjectHandle plain = MakeGroovedDoor(false);
+    MCObjectHandle plain = MakeGroovedBoard(3, false);
     ASSERT_EQ(plain, doc.NextObject(grooved));
     for (int32_t kind : {3, 4}) {
         MeasureBoard b(grooved, false, 0, nullptr);

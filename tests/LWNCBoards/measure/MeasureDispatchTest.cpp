@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GroovedBoard.h"
 #include "HostFixture.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
@@ -140,6 +141,32 @@ TEST_F(MeasureDispatchTest, EachKindOfBoardRunsItsAspectsInOrder)
     EXPECT_EQ(rabbeted, Run(8, true, Pass::Create));
     EXPECT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}), Run(8, false, Pass::Create));
     fPart.SetPartner(nullptr);
+}
+
+// A partition or a shelf takes its back groove only where the kernel drew a face grooved, as polygons the
+// measurement merges into one (the partition without one, above, has none).
+TEST_F(MeasureDispatchTest, APartitionOrAShelfWithAGroovedFaceRunsItsBackGroove)
+{
+    const struct {
+        int32_t kind;
+        Log aspects;
+    } cases[] = {
+        {5,
+         {"PlaceMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins", "DrillSideHoleRow", "DrillBoardJoints",
+          "AddJointPositionFrames", "AddSlopedEdgeMitres", "AddNotchCutOuts", "AddBackGroove"}},
+        {2,
+         {"PlaceMachiningRecords", "SetupNodeRange", "DrillShelfStuds", "MeasureConnectorsAndPins", "DrillBoardJoints",
+          "AddJointPositionFrames", "AddSlopedEdgeMitres", "AddBackGroove"}},
+    };
+    for (const auto& c : cases) {
+        MeasureBoard grooved(MakeGroovedBoard(int16_t(c.kind), false), false, 0, nullptr);
+        ASSERT_TRUE(grooved.LoadPartInfo(nullptr));
+        ASSERT_TRUE(grooved.ScanFaces());
+        ASSERT_NE(0, grooved.GetMergedFace());
+        fMeasure.CurrentBoard = &grooved;
+        EXPECT_EQ(c.aspects, Run(c.kind, false, Pass::Create)) << "kind " << c.kind;
+    }
+    fMeasure.CurrentBoard = &fBoard;
 }
 
 TEST_F(MeasureDispatchTest, ABoardThatIsNotARectangleOnlyCollectsButABottom)

@@ -83,6 +83,23 @@ protected:
         }
         return made;
     }
+    // A unit 1000 wide and 500 high with 19 sides and bottom; the back 8 into each side's rabbet and 11 into
+    // the bottom and the top, behind at y 552..560.
+    void BackInTheSidesRabbets()
+    {
+        fUnit->SetWidth(1000);
+        fUnit->SetHeight(500);
+        fMeasure.UnitLeftThickness = fMeasure.UnitRightThickness = 19;
+        fMeasure.UnitBottomThickness = 19;
+        fMeasure.UnitBackKind = 2;
+        const WorldPt3 outer[4] = {{11, 560, 11}, {11, 560, 489}, {989, 560, 489}, {989, 560, 11}};
+        const WorldPt3 inner[4] = {{11, 552, 11}, {11, 552, 489}, {989, 552, 489}, {989, 552, 11}};
+        fBoard.SetKind(8);
+        fBoard.SetFaces(outer, 4, inner, 4);
+        fBoard.Measure(WorldPt3(0, 0, 0));
+        fMeasure.PartKind = 8;
+        fMeasure.BoardSize = WorldPt3(978, 478, 8);
+    }
     static std::vector<double> Xs(const std::vector<Made>& made)
     {
         std::vector<double> xs;
@@ -439,18 +456,7 @@ TEST_F(PartitionPlinthBackJointsTest, ABacksTopPinsMeetTheBackStretcherByTheBoar
 // the bottom's ends, as the bottom's own half of the joint does, not from the back's edges.
 TEST_F(PartitionPlinthBackJointsTest, ABacksPinsCountFromTheEndsOfTheBoardItMeets)
 {
-    // A unit 1000 wide and 500 high with 19 sides; the back 8 into each side's rabbet, behind at y 552..560.
-    fUnit->SetWidth(1000);
-    fMeasure.UnitLeftThickness = fMeasure.UnitRightThickness = 19;
-    fMeasure.UnitBottomThickness = 19;
-    fMeasure.UnitBackKind = 2;
-    const WorldPt3 outer[4] = {{11, 560, 11}, {11, 560, 489}, {989, 560, 489}, {989, 560, 11}};
-    const WorldPt3 inner[4] = {{11, 552, 11}, {11, 552, 489}, {989, 552, 489}, {989, 552, 11}};
-    fBoard.SetKind(8);
-    fBoard.SetFaces(outer, 4, inner, 4);
-    fBoard.Measure(WorldPt3(0, 0, 0));
-    fMeasure.PartKind = 8;
-    fMeasure.BoardSize = WorldPt3(978, 478, 8);
+    BackInTheSidesRabbets();
     BackRecord& back = *fUnit->GetBackModel()->GetRecord();
     back.SetConnectorPosition(4, 'a');
     back.SetConnectorZMeasure(4, 9.5);
@@ -469,6 +475,50 @@ TEST_F(PartitionPlinthBackJointsTest, ABacksPinsCountFromTheEndsOfTheBoardItMeet
         fMeasure.SetCurrentPart(&part, 3);
         ASSERT_EQ(0, fMeasure.MeasureBackConnectors(&fPin, nullptr, false)) << k.corner;
         EXPECT_EQ(k.xs, Xs(Objects())) << k.corner;
+    }
+}
+
+// Up a back's left or right edge the record's distances count from the ends of the side it meets, as along
+// its bottom and top edges from the ends of those boards: a side standing on a bottom through its corner
+// begins above it, one ending under a top through its corner ends below it, and a side down to the floor
+// past the plinth begins below the carcass.
+TEST_F(PartitionPlinthBackJointsTest, ABacksSidePinsCountFromTheEndsOfTheSideItMeets)
+{
+    BackInTheSidesRabbets();
+    fMeasure.UnitTopThickness = 19;
+    BackRecord& back = *fUnit->GetBackModel()->GetRecord();
+    const struct {
+        char letter, corner;
+        double plinth;
+        std::vector<double> ys;
+    } cases[] = {
+        {'n', 'S', 0, {30, 478 - 30}},                      // the side past the bottom and the top: the back's edge
+        {'n', 'B', 0, {19 - 11 + 30, 500 - 19 - 11 - 30}},  // on the bottom, under the top: 38 and 440
+        {'o', 'B', 0, {19 - 11 + 30, 500 - 19 - 11 - 30}},
+        // Down past the plinth: the side holds the whole back below the top. The back's frame runs down from
+        // its top edge, so the first distance counts from under the top: 38, the last from the back's lower
+        // edge: 448.
+        {'n', 'B', 100, {19 - 11 + 30, 478 - 30}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.letter << " " << k.corner << " plinth " << k.plinth);
+        fUnit->SetAllCornerKinds(k.corner);
+        fMeasure.UnitHasFrontFaceFrame = k.plinth > 0;
+        fMeasure.UnitPlinthHeight = k.plinth;
+        back.SetConnectorPosition(k.letter == 'n' ? 1 : 2, 'a');
+        back.SetConnectorZMeasure(k.letter == 'n' ? 1 : 2, 9.5);
+        fPin.SetSide(k.letter);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 5);
+        ASSERT_EQ(0, fMeasure.MeasureBackConnectors(&fPin, nullptr, false));
+        const std::vector<Made> made = Objects();
+        std::vector<double> ys;
+        for (const Made& m : made) {
+            ys.push_back(std::round(m.at.y * 1e4) / 1e4);
+            EXPECT_EQ(k.letter == 'n' ? 9.5 : 978 - 9.5, m.at.x) << "the offset across the edge";
+        }
+        EXPECT_EQ(k.ys, ys);
     }
 }
 
@@ -621,6 +671,16 @@ TEST_F(PartitionJointsTest, PinsOfTheLowerEndAreBoltHolesIntoTheEndFromTheRightF
     fPin.SetSide('l');
     fMeasure.DrillPartitionJoints(&fPin);
     EXPECT_TRUE(Objects().empty());
+}
+
+// A stop's end joint runs over the strip its node's L value makes it, not over the board's whole length.
+TEST_F(PartitionJointsTest, AStopsEndJointSpreadsOverItsNodesLValue)
+{
+    fNode.SetLDivider(true, 300);
+    Register('L');
+    fPin.SetSide('L');
+    EXPECT_EQ(0, fMeasure.DrillPartitionJoints(&fPin));
+    EXPECT_EQ((std::vector<double>{40, 300 - 40}), Xs(Objects()));
 }
 
 TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheBackOne)

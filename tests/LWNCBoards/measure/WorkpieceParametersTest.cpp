@@ -132,6 +132,8 @@ TEST_F(WorkpieceParametersTest, TypeCodesNameTheKindItsSideAndPartNumber)
         {7, 3, 2, "SOCKR-2"}, {0, 2, 1, "KSL-1"},  {12, 0, 1, "-1"},       {9, 2, 4, "BLENL-4"},
         {42, 5, 1, "RWAUFH-1"}, {36, 7, 3, "DBLS-3"}, {3, 0, 5, "DOOR-5"}, {65, 0, 1, "FRONTBLF-1"},
         {66, 0, 7, "-7"},      {61, 0, 2, "-2"},      {31, 3, 1, "KSR-1"},
+        // A filling's frame pieces: left, right and top each by its own code, whatever its position.
+        {51, 0, 3, "BLENLL-3"}, {52, 2, 1, "BLENLR-1"}, {53, 0, 2, "BLENLT-2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.code, std::string(MeasureKM::PartTypeCode(c.kind, c.position, c.number).c_str())) << c.kind;
@@ -210,6 +212,66 @@ TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, MeasureKM::WorkpieceEdgeIndices(c.choice))
             << c.choice.kind << " r=" << c.choice.reverse << " " << c.choice.doorLetter << " pv=" << c.choice.positionValue;
+}
+
+// The lists band edges 1 and 2 along the listed length; the program's sides are the laid board's, so
+// the edges go where the length lies, whatever the kind expects: a framed door's panel laid with its
+// length along x, an L-shaped bottom whose listed length (its bounding box's long side) lies along y.
+TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIsLaid)
+{
+    using Outline = std::vector<WorldPt3>;
+    const auto box = [](double x, double y) { return Outline{{0, 0, 0}, {0, y, 0}, {x, y, 0}, {x, 0, 0}}; };
+    // The L unit's bottom: arms 923 and 973 deep 553, the notch at the far corner.
+    const Outline lShape = {{0, 0, 0}, {0, 973, 0}, {553, 973, 0}, {553, 553, 0}, {923, 553, 0}, {923, 0, 0}};
+    const struct {
+        const char* what;
+        int32_t kind;
+        Outline outline;
+        double length, width;
+        // The sides along x (upper, lower) banded, else those along y (left, right).
+        bool bandedAlongX;
+    } cases[] = {
+        {"a door panel laid along x", 13, box(596, 376), 596, 376, true},
+        {"a door panel laid along y", 13, box(376, 596), 596, 376, false},
+        {"an L-shaped bottom", 1, lShape, 973, 923, false},
+        {"a bottom", 1, box(562, 560), 562, 560, true},
+        {"a back standing on its listed length", 8, box(900, 720), 720, 900, false},
+        {"a shelf as deep as it is wide", 2, box(560, 560), 560, 560, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CuttingListInfo record;
+        record.SetPartType(c.kind);
+        record.SetEdge(1, "Band");
+        record.SetEdge(2, "Band");
+        record.SetEdgeThicknesses(2, 2, 0, 0);
+        MeasureKM measure;
+        MeasureBoard board(BoardObject(record), false, 0, &measure);
+        measure.CurrentBoard = &board;
+        board.SetupName(1);
+        std::vector<WorldPt3> back = c.outline;
+        for (WorldPt3& p : back)
+            p.z = -19;
+        board.SetFaces(c.outline.data(), int(c.outline.size()), back.data(), int(back.size()));
+        WorldPt start;
+        board.CreateOutlinePolygon(start, 0, 0);
+        PartListRecord part = Shelf(1);
+        part.SetDimensions(c.length, c.width, 19);
+        measure.SetCurrentPart(&part, 1);
+        measure.PartKind = c.kind;
+
+        const MCObjectHandle object = NewWorkpiece();
+        PIOCreateWerkStueck workpiece(object, false);
+        measure.SetWorkpieceParameters(workpiece, board);
+        const std::string alongX = c.bandedAlongX ? "Band" : "", alongY = c.bandedAlongX ? "" : "Band";
+        EXPECT_EQ(alongY, Text(object, "ArtNrKanteL"));
+        EXPECT_EQ(alongY, Text(object, "ArtNrKanteR"));
+        EXPECT_EQ(alongX, Text(object, "ArtNrKanteO"));
+        EXPECT_EQ(alongX, Text(object, "ArtNrKanteU"));
+        const PIOBaseHandler read(object);
+        EXPECT_DOUBLE_EQ(c.bandedAlongX ? 0 : 2, read.GetReal("StaerkeKanteL"));
+        EXPECT_DOUBLE_EQ(c.bandedAlongX ? 2 : 0, read.GetReal("StaerkeKanteU"));
+    }
 }
 
 TEST_F(WorkpieceParametersTest, TheWorkpieceTakesTheBoardsRecordsAndIsLabelled)
