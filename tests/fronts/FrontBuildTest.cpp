@@ -1127,6 +1127,54 @@ TEST_F(FrontBuildTest, AMitredBoxClosesAtItsCorners)
     EXPECT_NEAR(boxWidth - 2 * 19, bottom.Width(), 1e-6) << "between the sides, no groove";
 }
 
+// A drawer without a front of its own ('o') closes its opening with its box front piece: the piece stands
+// as high as its in-unit front would, within the front's gaps over the bottom board; toward the front above
+// it keeps its own gap where the division builds no board (an in-unit front keeps the room of the carcass
+// top its node inherits), and the board's room where it builds one. The box stays as high as it is.
+TEST_F(FrontBuildTest, AFrontlessDrawersBoxFrontPieceStandsAsHighAsItsFrontWould)
+{
+    unit->SetHasTopBoard(true);
+    unit->SetTopBoardThickness(19);
+    const struct {
+        const char* name;
+        char board;  // the division's board above the drawer
+    } cases[] = {{"no board above", ' '}, {"a shelf above", 'F'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto build = [&](char type) {
+            NewContainer();
+            FrontNode* root = Stack({"200", " "});
+            FrontNode* d = root->GetFirstChild();
+            SetDoor(d->GetDrawer(), type, 'r');
+            SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+            d->GetNextSibling()->SetDivider(c.board, 0, 19, 0);
+            d->SetBoxPieceCount(4);
+            d->SetRunnerKind('S');
+            d->SetSideGap(12.5);
+            d->SetSZValue(1, 10);
+            d->SetSZValue(2, 10);
+            Build(root);
+            return Parts();
+        };
+        const std::vector<Part> inset = build('z');
+        const std::vector<Part> frontless = build('o');
+        ASSERT_EQ(1u, OfType(inset, 16).size());
+        ASSERT_EQ(1u, OfType(frontless, 25).size());
+        ASSERT_TRUE(OfType(frontless, 16).empty()) << "no front of its own";
+        const Part front = OfType(inset, 16)[0], piece = OfType(frontless, 25)[0];
+        const Part side = OfType(frontless, 17)[0];
+        EXPECT_NEAR(front.cube.minZ, piece.cube.minZ, 1e-6) << "over the bottom board as the front";
+        if (c.board == ' ')
+            EXPECT_NEAR(200 - 2, piece.cube.maxZ, 1e-6) << "its own gap under the front above";
+        else
+            EXPECT_NEAR(front.cube.maxZ, piece.cube.maxZ, 1e-6) << "under the board as the front";
+        EXPECT_LT(piece.cube.minZ, side.cube.minZ) << "the piece reaches below the box";
+        EXPECT_GT(piece.cube.maxZ, side.cube.maxZ) << "and above it";
+        EXPECT_NEAR(OfType(inset, 17)[0].Height(), side.Height(), 1e-6) << "the box as high as before";
+        EXPECT_NEAR(piece.Height(), piece.record.GetWidth(), 1e-6) << "listed as drawn";
+    }
+}
+
 TEST_F(FrontBuildTest, BoxPiecesAndRunnerKinds)
 {
     FrontNode* root = Stack({"200", " "});

@@ -1,8 +1,11 @@
 #include "WorkshopCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <tuple>
@@ -349,13 +352,24 @@ Cabinet ReadCabinet(const std::vector<Line>& lines, size_t first, size_t end, co
     return cabinet;
 }
 
+// The part number of a program's part ID ("P12-SP-W19" 12), numbered in the drawing's order of the parts;
+// none (the largest) without one.
+long PartNumber(const Program& p)
+{
+    if (p.label.size() < 2 || p.label[0] != 'P' || !std::isdigit(static_cast<unsigned char>(p.label[1])))
+        return std::numeric_limits<long>::max();
+    return std::strtol(p.label.c_str() + 1, nullptr, 10);
+}
+
 // Which board a program machines: the same sizes either way round and thickness, preferably the same
-// name (the record's description, else its class).
+// name (the record's description, else its class); of programs alike the first part, as the boards come in
+// the drawing's order (a board's back-side program may number its program files otherwise).
 void MatchPrograms(Cabinet& cabinet)
 {
     std::vector<bool> used(cabinet.programs.size(), false);
     for (Board& b : cabinet.boards) {
         int best = -1;
+        bool bestNamed = false;
         for (size_t i = 0; i < cabinet.programs.size(); ++i) {
             const Program& p = cabinet.programs[i];
             if (used[i] || p.backSide || !Near(p.thickness, b.thickness, 0.05) ||
@@ -363,10 +377,10 @@ void MatchPrograms(Cabinet& cabinet)
                   (Near(p.x, b.width, 0.05) && Near(p.y, b.length, 0.05))))
                 continue;
             const bool named = p.workpiece == (b.description.empty() ? b.className : b.description);
-            if (best < 0 || named) {
+            if (best < 0 || (named && !bestNamed) ||
+                (named == bestNamed && PartNumber(p) < PartNumber(cabinet.programs[size_t(best)]))) {
                 best = int(i);
-                if (named)
-                    break;
+                bestNamed = named;
             }
         }
         if (best >= 0) {
@@ -554,7 +568,14 @@ struct DoorView {
     {
         return (edge.far ? Width() - Across(d, edge.along) : Across(d, edge.along)) - edge.inset;
     }
+    // The same of a drilling of the door's back-side program, which sees the door from its other face:
+    // mirrored across its width.
+    double FromHingeEdgeOnTheBackSide(const Drilling& d) const
+    {
+        return (edge.far ? Across(d, edge.along) : Width() - Across(d, edge.along)) - edge.inset;
+    }
 };
+
 
 template <typename Check>
 std::vector<Finding> EachDoor(const Workshop& w, Check check)
@@ -651,6 +672,15 @@ std::vector<Finding> FixingsBesideEachCup(const Workshop& w)
 
 }  // namespace
 
+std::vector<const road::Program*> ProgramsOf(const Cabinet& c, const road::Program& main)
+{
+    std::vector<const road::Program*> programs = {&main};
+    for (const road::Program& p : c.programs)
+        if (p.backSide && !p.label.empty() && p.label == main.label && p.unit == main.unit)
+            programs.push_back(&p);
+    return programs;
+}
+
 std::vector<const road::Program*> FittingFaces(const Workshop& w, const Cabinet& c, const Board& b)
 {
     std::vector<const road::Program*> faces;
@@ -663,10 +693,7 @@ std::vector<const road::Program*> FittingFaces(const Workshop& w, const Cabinet&
     };
     if (b.className.empty() || (b.className != named("Mittelwand") && b.className != named("Mittelwand2")))
         return faces;
-    for (const road::Program& p : c.programs)
-        if (p.backSide && !p.label.empty() && p.label == b.program->label && p.unit == b.program->unit)
-            faces.push_back(&p);
-    return faces;
+    return ProgramsOf(c, *b.program);
 }
 
 namespace {
@@ -730,17 +757,21 @@ std::vector<Finding> HandleAwayFromTheCups(const Workshop& w)
     return EachDoor(w, [](const DoorView& d, std::vector<Finding>& findings) {
         int holes = 0;
         for (const Program* p : d.door.programs)
-            for (const Drilling& h : p->drillings)
-                holes += h.through ? 1 : 0;
+            for (const Program* face : ProgramsOf(d.cabinet, *p))
+                for (const Drilling& h : face->drillings)
+                    holes += h.through ? 1 : 0;
         if (!d.door.handle.empty() && holes == 0)
             findings.push_back(
                 d.At(d.main ? SizeRow(*d.main) : "-", "no handle holes for the door's handle " + d.door.handle));
         if (!d.cups)
             return;  // the cups' rule tells
-        for (const Drilling& h : d.main->drillings)
-            if (h.through && d.FromHingeEdge(h) <= d.Width() / 2)
-                findings.push_back(d.At(Row(*d.main, h.lineNumber), "a handle hole " + Number(d.FromHingeEdge(h)) +
-                                                                        " from the hinge edge, on the half of the cups"));
+        for (const Program* face : ProgramsOf(d.cabinet, *d.main))
+            for (const Drilling& h : face->drillings) {
+                const double from = face == d.main ? d.FromHingeEdge(h) : d.FromHingeEdgeOnTheBackSide(h);
+                if (h.through && from <= d.Width() / 2)
+                    findings.push_back({d.cabinet.name, DoorPart(d.door, face), Row(*face, h.lineNumber),
+                                        "a handle hole " + Number(from) + " from the hinge edge, on the half of the cups"});
+            }
     });
 }
 

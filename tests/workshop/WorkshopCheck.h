@@ -130,6 +130,9 @@ int HingesForHeight(double height);
 // extent is a board's thickness across x (an L unit's second arm) hangs on a side that runs across y.
 const Board* SideBesideHinge(const Cabinet& cabinet, const Point& hinge, const Box& leaf = {});
 
+// A board's programs: its main one and those of its back side (the same part ID, "BACK SIDE OF").
+std::vector<const road::Program*> ProgramsOf(const Cabinet& c, const road::Program& main);
+
 // The programs of the faces of a board that fittings go on: its own, and for a partition that of its other
 // face too (the same part ID, "BACK SIDE OF"), as a partition with a door either side carries each door's
 // plates on the face toward it. A carcass side's other face is its outside.

@@ -713,6 +713,57 @@ TEST(WorkshopCheckFaultsTest, APartitionsPlatesMayLieOnItsOtherFaceACarcassSides
     }
 }
 
+// Drilled from outside, a door's handle holes are in its back-side program ("BACK SIDE OF", the same part
+// ID), which sees the door from its other face, mirrored across its width: the first kitchen's door 596 wide
+// with its holes 546 and 418 from the hinge edge has them at 50 and 178 there. The same values there lie on
+// the half of the cups.
+TEST(WorkshopCheckFaultsTest, ADoorsHandleHolesOnItsBackSideAreReadFromItsOtherFace)
+{
+    const fs::path road = road::FixtureFolder("Kitchen");
+    const fs::path unit = "NC/Kitchen/Base 1";
+    const std::string holes = "T1 M6 S6000 M3\r\nG81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH)\r\n"
+                              "T1 M6 S6000 M3\r\nG81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 THROUGH)\r\n";
+    const struct {
+        const char* fault;
+        const char* y1;
+        const char* y2;  // the holes on the back side
+        std::set<std::string> found;
+    } cases[] = {
+        {"the holes on the back side, mirrored", "50.00", "178.00", {}},
+        {"the holes on the back side as on the main side", "546.00", "418.00",
+         {"Base 1, door 1 Base 1/015b_LW-Tuer.nc, line 7: G81 X60.00 Y546.00 Z-20 R2 F2000 (D5.00 THROUGH): a handle "
+          "hole 50 from the hinge edge, on the half of the cups",
+          "Base 1, door 1 Base 1/015b_LW-Tuer.nc, line 9: G81 X60.00 Y418.00 Z-20 R2 F2000 (D5.00 THROUGH): a handle "
+          "hole 178 from the hinge edge, on the half of the cups"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "Kitchen");
+        const fs::path main = copy.path() / unit / "015_LW-Tuer.nc";
+        std::string text = ReadFileBytes(main);
+        const size_t at = text.find(holes);
+        ASSERT_NE(std::string::npos, at) << "the road drilled no handle holes in the door";
+        text.erase(at, holes.size());
+        WriteFileBytes(main, text);
+        // The back side: the door's program without its machinings, its header the back side's.
+        std::string back = text;
+        const size_t workpiece = back.find("(WORKPIECE ");
+        ASSERT_NE(std::string::npos, workpiece);
+        back.replace(workpiece, std::strlen("(WORKPIECE "), "(BACK SIDE OF ");
+        const size_t first = back.find("T", back.find("(EDGES "));
+        const size_t end = back.find("G0 Z50\r\nM30");
+        ASSERT_NE(std::string::npos, end);
+        back.replace(first, end - first,
+                     std::string("T1 M6 S6000 M3\r\nG81 X60.00 Y") + c.y1 +
+                         " Z-20 R2 F2000 (D5.00 THROUGH)\r\nT1 M6 S6000 M3\r\nG81 X60.00 Y" + c.y2 +
+                         " Z-20 R2 F2000 (D5.00 THROUGH)\r\n");
+        WriteFileBytes(copy.path() / unit / "015b_LW-Tuer.nc", back);
+        const workshop::Workshop w = workshop::Workshop::Read(copy.path(), "Kitchen", SourceDir() / "data");
+        EXPECT_EQ(c.found, Findings(w, "HandleAwayFromTheCups"));
+    }
+}
+
 // An L unit's second arm faces along x: its leaf hangs on the arm's end side, a board running across y, not on
 // the back behind the arm (a board as thin across x as a side, with no hole row). The cabinet as seed 7291's L
 // unit (arms 1100 and 850) gives it: the plates' rules read the end side's program and find a plate off its row.

@@ -329,16 +329,6 @@ std::map<std::string, std::pair<std::string, double>> CatalogueHandles(const Wor
     return handles;
 }
 
-// A board's programs: its main one and those of its back side.
-std::vector<const Program*> ProgramsOf(const Cabinet& c, const Program& main)
-{
-    std::vector<const Program*> programs = {&main};
-    for (const Program& p : c.programs)
-        if (p.backSide && !p.label.empty() && p.label == main.label && p.unit == main.unit)
-            programs.push_back(&p);
-    return programs;
-}
-
 // A front's board that a handle goes through: a door's every part, a drawer's front panel, or the box front
 // piece of a drawer without one; each of its programs, the back side's too (handles drilled from outside).
 struct FrontBoard {
@@ -632,6 +622,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         struct Front {
             std::string name;
             Box box;
+            bool setIn = false;  // stands in the opening however far it is drawn out
         };
         std::vector<Front> fronts;
         std::vector<Box> boxes(size_t(c.drawers)), panels(size_t(c.drawers)), boxFronts(size_t(c.drawers));
@@ -679,7 +670,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 continue;
             }
             const Box& p = frontless ? boxFronts[size_t(i)] : panels[size_t(i)];
-            fronts.push_back({name, p});
+            // A drawer without a front of its own is in-unit: its box front piece closes in the opening.
+            fronts.push_back({name, p, frontless});
             const Box& b = boxes[size_t(i)];
             if (b.Empty())
                 continue;
@@ -697,7 +689,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
         if (carcass.Empty())
             continue;
         // Set into the carcass: the front's face no further forward than the carcass's.
-        const auto inset = [&](const Front& f) { return f.box.min[1] >= carcass.min[1] - kTolerance; };
+        const auto inset = [&](const Front& f) { return f.setIn || f.box.min[1] >= carcass.min[1] - kTolerance; };
         // A front's lower (upper) edge ends at a board of the column: in it or within a gap beside it, and
         // a front set into the carcass not in it.
         const auto endsAt = [&](const Front& f, bool lower, const std::vector<const Board*>& column) {

@@ -248,7 +248,7 @@ TEST(WorkshopKindsFaultsTest, HandlesDrilledFromOutsideAreFoundInTheirBoardsBack
          "G81 X362.50 Y185.75 Z-20 R2 F2000 (D5.00 THROUGH)\r\n", "",
          {"drawer 2 Base 1/020_LW-Schublade-Front.nc", "2 handles listed, 1 drilled in the fronts"}},
         {"the box front piece's back-side hole left out", "023_LW-Schublade-Vorderstueck.nc",
-         "G81 X324.00 Y166.25 Z-17 R2 F2000 (D5.00 THROUGH)\r\n", "",
+         "G81 X324.00 Y176.25 Z-17 R2 F2000 (D5.00 THROUGH)\r\n", "",
          {"drawer 1 Base 1/023_LW-Schublade-Vorderstueck.nc", "2 handles listed, 1 drilled in the fronts"}},
     };
     for (const auto& c : cases) {
@@ -277,7 +277,7 @@ struct DrawnCabinet {
     DrawnCabinet() : c(w.cabinets.emplace_back())
     {
         for (const char* key : {"KseiteL", "KseiteR", "KbodenB", "KbodenT", "Konstruktionsboden", "Schublade-Front",
-                                "Schublade-Zarge", "Tuer"})
+                                "Schublade-Zarge", "Schublade-Vorderstueck", "Tuer"})
             w.classes[key] = std::string("LW-") + key;
         c.name = "Base 1";
         Add("KseiteL", 0, 19, 0, 560, 100, 820);
@@ -303,6 +303,16 @@ struct DrawnCabinet {
                                    : Add("Schublade-Front", 2, 598, -19, 0, z0, z1);
         f.front = true, f.drawer = n;
         workshop::Board& s = Add("Schublade-Zarge", 31.5, 50.5, 19, 519, b0, b1);
+        s.front = true, s.drawer = n;
+    }
+    // A drawer without a front of its own, drawn 300 out: its box front piece from z0 to z1 (closed it stands
+    // in the opening, 16 thick from the carcass's front), its sides from b0 to b1.
+    void FrontlessDrawer(double z0, double z1, double b0, double b1)
+    {
+        const int n = c.drawers++;
+        workshop::Board& f = Add("Schublade-Vorderstueck", 40, 560, -300, -284, z0, z1);
+        f.front = true, f.drawer = n;
+        workshop::Board& s = Add("Schublade-Zarge", 24, 40, -300, 150, b0, b1);
         s.front = true, s.drawer = n;
     }
     void Door(double z0, double z1)
@@ -359,6 +369,11 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
         {"a box over its front set into the carcass",
          [](DrawnCabinet& k) { k.Drawer(121, 799, true, 128.5, 801); },
          "Base 1, drawer 1, drawing: its box stands from 128.5 to 801, its front from 121 to 799"},
+        {"a drawer without a front of its own drawn out, its box front piece in the opening",
+         [](DrawnCabinet& k) { k.FrontlessDrawer(120.5, 473, 123.5, 456), k.Drawer(476.5, 818, false, 507.5, 801); }, ""},
+        {"a drawer without a front of its own drawn out, its box front piece as high as its box",
+         [](DrawnCabinet& k) { k.FrontlessDrawer(123.5, 456, 123.5, 456), k.Drawer(476.5, 818, false, 507.5, 801); },
+         "Base 1, drawer 2, drawing: a gap of 20.5 to drawer 1 below (from 476.5)"},
         {"a box into the board above it", [](DrawnCabinet& k) {
              k.Board(290.5), k.Drawer(102, 298, false, 128.5, 295);
          }, "Base 1, drawer 1, drawing: its box from 128.5 to 295 reaches into LW-Konstruktionsboden from 290.5 to 309.5"},

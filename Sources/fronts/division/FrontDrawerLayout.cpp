@@ -371,11 +371,32 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     const FittingRecord* slideFitting = fittings ? fittings->FindNth(kCodeDRWZ, node->GetId(), 0, '*') : nullptr;
     node->GetDoor().SetTypeCode(e.GetTypeCode());
 
+    // A drawer without a front of its own closes its opening with its box front piece: the piece stands as
+    // high as the front would, within the front's gaps of the opening, over and under the box.
+    const bool pieceIsFront =
+        type == 'o' && node->GetDrawerSideCount() == 4 && !(node->GetSZNegativeFlag() && mode == 1);
+    double gapTop = top, gapBottom = bottom;
+    if (pieceIsFront) {
+        double gapLeft = 0, gapRight = 0, gapDepth = 0;
+        ComputeFrontGaps(node, gapLeft, gapRight, gapTop, gapBottom, gapDepth, false);
+        // Where the division toward the next front builds no board, the piece keeps its own gap to that
+        // front: there is no board's thickness to keep clear of.
+        double ownLeft = 0, ownRight = 0, ownTop = 0, ownBottom = 0;
+        BaseFrontGaps(*node, e, ownLeft, ownRight, ownTop, ownBottom);
+        const auto boardless = [this](int32_t id) {
+            const FrontNode* divider = id > 0 ? FindNode(id) : nullptr;
+            return divider && static_cast<unsigned char>(divider->GetKindLetter()) <= ' ';
+        };
+        if (boardless(node->GetSideNeighbour3()))
+            gapTop = ownTop;
+        if (boardless(node->GetSideNeighbour4()))
+            gapBottom = ownBottom;
+    }
     if (type == 'o') {
         // A drawer without a front of its own takes its handles on the box front piece.
         if (e.GetHandleName()[0] && node->GetDrawerSideCount() == 4) {
             BoxBody body = g;
-            double faces[6] = {top, bottom, left, right, 0, 0};
+            double faces[6] = {gapTop, gapBottom, left, right, 0, 0};
             body.OffsetFaces(mode, faces);
             body.OffsetFace4(mode, m);
             PlaceHandles(drawer.GetHandle(), node, e, body, Segment3D(), 0, 0, t);
@@ -471,6 +492,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     // The runner is drilled its recess above the bottom's underside. On the unit's 32 mm grid the box's
     // lower face rises to the first grid line at or above that height and its height follows.
     node->ClearRunnerLine();
+    double lifted = 0;  // how far the box's lower face rose to the grid
     if (slideFitting) {
         g.UpdateBounds();
         double line = g.GetMinY() + bottomRaise + slideFitting->GetRunnerFrontRecessTop();
@@ -478,6 +500,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         if (lift > 1e-9 && lift < g.GetMaxY() - g.GetMinY()) {
             g.OffsetFace1(mode, lift);
             line += lift;
+            lifted = lift;
         }
         node->SetRunnerLine(line);
     }
@@ -619,7 +642,10 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     BoundaryKinds pieceKinds('P');
     pieceKinds.SetLeftKind(boxJoint == 'G' ? 'M' : 'I');
     pieceKinds.SetRightKind(boxJoint == 'G' ? 'M' : 'I');
-    const double frontLower = GetFrontPieceLowerOffset(node, node->GetSVValue(2));
+    // The front-less drawer's piece from the box's top and lower faces to the front's edges.
+    const double frontTop = pieceIsFront ? gapTop - o[0] : node->GetSVValue(1);
+    const double frontLower =
+        pieceIsFront ? gapBottom - o[1] - lifted : GetFrontPieceLowerOffset(node, node->GetSVValue(2));
     const double backLower = GetBackLowerOffset(node, node->GetSRValue(2));
     if (fourPart) {
         BoardPartBuilder builder(&unit);
@@ -628,7 +654,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         BoundaryKinds k = pieceKinds;
         BoxBody body = g;
         const double lower = frontLower;
-        body.OffsetFace0(mode, node->GetSVValue(1));
+        body.OffsetFace0(mode, frontTop);
         body.OffsetFace1(mode, lower);
         body.InsetFace2(mode, frontAllowance / 2);
         body.InsetFace3(mode, frontAllowance / 2);
