@@ -204,8 +204,12 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
             low = WorldPt3(std::min(low.x, p.x), std::min(low.y, p.y), 0);
             high = WorldPt3(std::max(high.x, p.x), std::max(high.y, p.y), 0);
         }
-        index = EdgesAlongListedLength(index, high.x - low.x, high.y - low.y, fCurrentPart->GetLength(),
-                                       fCurrentPart->GetWidth());
+        // Grain across lists the length and width exchanged, the edges numbered as before: 1 and 2 lie
+        // along the width it lists.
+        const bool across = fCurrentPart->GetGrain() == 1;
+        const double length = fCurrentPart->GetLength(), width = fCurrentPart->GetWidth();
+        index = EdgesAlongListedLength(index, high.x - low.x, high.y - low.y, across ? width : length,
+                                       across ? length : width);
     }
     const CuttingListInfo& record = board.GetRecord();
     static const char kSides[] = {'L', 'R', 'O', 'U'};

@@ -217,6 +217,8 @@ TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
 // The lists band edges 1 and 2 along the listed length; the program's sides are the laid board's, so
 // the edges go where the length lies, whatever the kind expects: a framed door's panel laid with its
 // length along x, an L-shaped bottom whose listed length (its bounding box's long side) lies along y.
+// Grain across lists the length and width exchanged and keeps the edges' numbers: edges 1 and 2 then lie
+// along the listed width.
 TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIsLaid)
 {
     using Outline = std::vector<WorldPt3>;
@@ -230,6 +232,7 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         double length, width;
         // The sides along x (upper, lower) banded, else those along y (left, right).
         bool bandedAlongX;
+        int32_t grain = 0;
     } cases[] = {
         {"a door panel laid along x", 13, box(596, 376), 596, 376, true},
         {"a door panel laid along y", 13, box(376, 596), 596, 376, false},
@@ -237,6 +240,8 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         {"a bottom", 1, box(562, 560), 562, 560, true},
         {"a back standing on its listed length", 8, box(900, 720), 720, 900, false},
         {"a shelf as deep as it is wide", 2, box(560, 560), 560, 560, true},
+        {"a side with its grain across, laid along its height", 0, box(740, 560), 560, 740, true, 1},
+        {"a side with its grain across, laid along its depth", 0, box(560, 740), 560, 740, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,6 +250,7 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         record.SetEdge(1, "Band");
         record.SetEdge(2, "Band");
         record.SetEdgeThicknesses(2, 2, 0, 0);
+        record.SetGrain(c.grain);
         MeasureKM measure;
         MeasureBoard board(BoardObject(record), false, 0, &measure);
         measure.CurrentBoard = &board;
@@ -257,6 +263,7 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         board.CreateOutlinePolygon(start, 0, 0);
         PartListRecord part = Shelf(1);
         part.SetDimensions(c.length, c.width, 19);
+        part.SetGrain(c.grain);
         measure.SetCurrentPart(&part, 1);
         measure.PartKind = c.kind;
 
