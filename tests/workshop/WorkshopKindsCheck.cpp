@@ -79,6 +79,7 @@ struct ListedPiece {
     std::array<std::string, 4> edges;
     std::set<std::string> labels;
     double length = 0, width = 0, thickness = 0;
+    bool grainAcross = false;  // the parts export's "across": length and width exchanged, edges numbered as before
 };
 
 std::string ExportName(const Workshop& w) { return w.kitchen + " parts.csv"; }
@@ -103,6 +104,7 @@ std::vector<ListedPiece> ExportPieces(const Workshop& w)
         p.name = cell("Name"), p.nc = nc >= 0 ? road::Cell(t[r], size_t(nc)) : std::string();
         p.length = road::Number(cell("Length")), p.width = road::Number(cell("Width"));
         p.thickness = road::Number(cell("Thickness"));
+        p.grainAcross = cell("Grain") == "across";
         p.where = ExportName(w) + " row " + std::to_string(r + 1);
         p.banded = 0;
         for (size_t e = 0; e < 4; ++e) {
@@ -866,18 +868,26 @@ std::string PairOfBands(const std::string& a, const std::string& b)
 // The lists band the edges the program bands: the program of a listed piece (its unit, one of its part IDs,
 // its size) bands the two edges along the listed length as the list's edges 1 and 2, the two along its width
 // as 3 and 4. Its FRONT and BACK run along its x, LEFT and RIGHT along its y; a square piece may lie either way.
+// A piece whose grain runs across is listed with its length and width exchanged and its edges numbered as
+// before: 1 and 2 along the listed width (the cutting list shows no grain; the export's row of its part ID does).
 std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
 {
     std::vector<Finding> found;
     std::vector<ListedPiece> pieces = CuttingPieces(w);
     const std::vector<ListedPiece> exported = ExportPieces(w);
+    for (ListedPiece& piece : pieces)
+        for (const ListedPiece& row : exported)
+            if (row.unit == piece.unit && row.grainAcross && piece.labels.count(row.label))
+                piece.grainAcross = true;
     pieces.insert(pieces.end(), exported.begin(), exported.end());
     for (const ListedPiece& piece : pieces) {
         const Cabinet* c = CabinetNamed(w, piece.unit);
         if (!c || piece.banded < 0 || piece.labels.empty() || piece.nc == "none")
             continue;
-        const std::string length = PairOfBands(piece.edges[0], piece.edges[1]),
-                          width = PairOfBands(piece.edges[2], piece.edges[3]);
+        const std::string first = PairOfBands(piece.edges[0], piece.edges[1]),
+                          second = PairOfBands(piece.edges[2], piece.edges[3]);
+        const std::string& length = piece.grainAcross ? second : first;
+        const std::string& width = piece.grainAcross ? first : second;
         for (const Program& p : c->programs) {
             if (p.backSide || !piece.labels.count(p.label) ||
                 !SameSize(piece.length, piece.width, piece.thickness, p.x, p.y, p.thickness))
@@ -894,10 +904,13 @@ std::vector<Finding> ListAndProgramBandTheSameEdges(const Workshop& w)
                 continue;
             const std::string programLength = xIsLength ? alongX : alongY, programWidth = xIsLength ? alongY : alongX;
             found.push_back({c->name, p.Name() + " (" + p.label + ")", ProgramLine(p, line),
-                             piece.where + " bands edges 1 and 2, along its length " + Number(piece.length) + ", " +
-                                 length + " and edges 3 and 4, along its width " + Number(piece.width) + ", " + width +
-                                 "; the program bands those along " + Number(piece.length) + " " + programLength +
-                                 ", along " + Number(piece.width) + " " + programWidth});
+                             piece.where + (piece.grainAcross ? ", its grain across," : "") +
+                                 " bands edges 1 and 2, along its " +
+                                 (piece.grainAcross ? "width " + Number(piece.width) : "length " + Number(piece.length)) +
+                                 ", " + first + " and edges 3 and 4, along its " +
+                                 (piece.grainAcross ? "length " + Number(piece.length) : "width " + Number(piece.width)) +
+                                 ", " + second + "; the program bands those along " + Number(piece.length) + " " +
+                                 programLength + ", along " + Number(piece.width) + " " + programWidth});
         }
     }
     return found;
@@ -1045,7 +1058,7 @@ const std::vector<Rule>& KindsRules()
          NoHoleThroughACarcassBoard},
         {"ListAndProgramBandTheSameEdges",
          "every listed piece's program bands the edges its list bands: edges 1 and 2 along the listed length, 3 and "
-         "4 along its width",
+         "4 along its width (the other way round where its grain runs across)",
          ListAndProgramBandTheSameEdges},
         {"MitredEdgeCarriesNoBand",
          "no band on a mitred edge: the program leaves it bare, the lists band as many edges as the program",

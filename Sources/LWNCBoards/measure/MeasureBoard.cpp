@@ -1226,10 +1226,16 @@ void MeasureBoard::ApplyEdgeThicknesses()
 {
     if (!LoadPartInfo(nullptr))
         return;
+    ApplyEdgeThicknesses({fRecord.GetEdgeThickness(1), fRecord.GetEdgeThickness(2), fRecord.GetEdgeThickness(3),
+                          fRecord.GetEdgeThickness(4)});
+}
+
+void MeasureBoard::ApplyEdgeThicknesses(const std::array<double, 4>& byFace)
+{
     const bool frontClockwise = TurnsClockwise(fFront, fFrontCount);
     const bool backClockwise = TurnsClockwise(fBack, fBackCount);
     for (int16_t e = 0; e < 4; ++e) {
-        const double t = fRecord.GetEdgeThickness(e + 1);
+        const double t = byFace[size_t(e)];
         if (t == 0)
             continue;
         OffsetEdge(frontClockwise ? t : -t, 0, e, nullptr, false);

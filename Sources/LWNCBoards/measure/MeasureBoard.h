@@ -150,6 +150,8 @@ public:
     // Moves every edge of both main faces that lies on an edge face by the record's edge thickness of
     // that face, inwards.
     void ApplyEdgeThicknesses();
+    // The same by the given thickness of each edge face (0 to 3).
+    void ApplyEdgeThicknesses(const std::array<double, 4>& byFace);
     // The board's class for the exports: kContouredBoard for a body of six faces, else 0.
     int32_t Classify();
     // Reads and measures the body and fills the contour; false when the board is not contoured.

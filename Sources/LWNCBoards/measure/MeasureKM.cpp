@@ -571,7 +571,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     board.Measure(StandsTurnedOpen(boardObject) ? WorldPt3(0, 0, 0) : UnitInsertionPoint);
     // Kind 1 moves the outlines by 0, which leaves them as measured.
     if (MeasureKind == 2)
-        board.ApplyEdgeThicknesses();
+        MoveOutlineInByBands(board);
 
     int layerIndex = GetLayerIndexForClass(groupIndex, boardClass);
     if (layerIndex >= 3 * GroupCount)

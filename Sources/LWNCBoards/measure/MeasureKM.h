@@ -400,6 +400,11 @@ public:
     int32_t SetWorkpieceLabel(class PIOCreateWerkStueck& workpiece, const MeasureBoard& board);
     // The mapped edges (left, right, upper, lower) of the workpiece; they go to the part record too.
     void SetWorkpieceEdges(class PIOCreateWerkStueck& workpiece, const MeasureBoard& board);
+    // Measure kind 2: the measured board's outline moved in by the thickness of each band.
+    void MoveOutlineInByBands(MeasureBoard& board);
+    // The record indices of the left, right, upper and lower edge of the current board laid in a box of
+    // boxX x boxY (0 x 0: the kind's own).
+    std::array<int, 4> SideEdgeIndices(const MeasureBoard& board, double boxX, double boxY) const;
     // The part-origin letter written as the stop position; 0 when the board has none.
     char SetWorkpiecePartOrigin(const MeasureBoard& board, class PIOCreateWerkStueck& workpiece);
     // Parts without a number are numbered within their unit in list order (a reverse-side entry takes its

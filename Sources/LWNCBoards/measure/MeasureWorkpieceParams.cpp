@@ -23,6 +23,18 @@ namespace {
 
 bool In(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
+// The plan box of n points.
+template <typename Point>
+void Box(int n, Point point, WorldPt3& low, WorldPt3& high)
+{
+    low = high = point(0);
+    for (int i = 1; i < n; ++i) {
+        const WorldPt3 p = point(i);
+        low = WorldPt3(std::min(low.x, p.x), std::min(low.y, p.y), 0);
+        high = WorldPt3(std::max(high.x, p.x), std::max(high.y, p.y), 0);
+    }
+}
+
 // The code of a part kind; "+ side" kinds take the side letter of the position code after it.
 struct TypeCode {
     int32_t kind;
@@ -186,7 +198,7 @@ char MeasureKM::DoorLetter(const MeasureBoard& board) const
     return 'l';
 }
 
-void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureBoard& board)
+std::array<int, 4> MeasureKM::SideEdgeIndices(const MeasureBoard& board, double boxX, double boxY) const
 {
     EdgeChoice choice;
     choice.kind = PartKind;
@@ -196,17 +208,22 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
     choice.positionValue = fCurrentPart ? fCurrentPart->GetBoxSide() : board.GetPositionCode();
     choice.firstNodeId = fCurrentPart && fCurrentPart->GetNodeIdCount() > 0 ? fCurrentPart->GetNodeId(0)
                                                                              : board.GetRecord().GetPartReferenceNumber();
-    std::array<int, 4> index = WorkpieceEdgeIndices(choice);
-    if (fCurrentPart && board.GetOutlineCount() >= 3) {
-        WorldPt3 low = board.GetOutlinePoint(0), high = low;
-        for (int i = 1; i < board.GetOutlineCount(); ++i) {
-            const WorldPt3& p = board.GetOutlinePoint(i);
-            low = WorldPt3(std::min(low.x, p.x), std::min(low.y, p.y), 0);
-            high = WorldPt3(std::max(high.x, p.x), std::max(high.y, p.y), 0);
-        }
-        index = EdgesAlongListedLength(index, high.x - low.x, high.y - low.y, fCurrentPart->GetLength(),
-                                       fCurrentPart->GetWidth());
-    }
+    const std::array<int, 4> index = WorkpieceEdgeIndices(choice);
+    if (!fCurrentPart)
+        return index;
+    // Grain across lists the length and width exchanged, the edges numbered as before: 1 and 2 lie
+    // along the width it lists.
+    const bool across = fCurrentPart->GetGrain() == 1;
+    const double length = fCurrentPart->GetLength(), width = fCurrentPart->GetWidth();
+    return EdgesAlongListedLength(index, boxX, boxY, across ? width : length, across ? length : width);
+}
+
+void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureBoard& board)
+{
+    WorldPt3 low, high;
+    if (board.GetOutlineCount() >= 3)
+        Box(board.GetOutlineCount(), [&](int i) { return board.GetOutlinePoint(i); }, low, high);
+    const std::array<int, 4> index = SideEdgeIndices(board, high.x - low.x, high.y - low.y);
     const CuttingListInfo& record = board.GetRecord();
     static const char kSides[] = {'L', 'R', 'O', 'U'};
     for (size_t i = 0; i < 4; ++i) {
@@ -215,6 +232,36 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
         if (fCurrentPart)
             fCurrentPart->SetNCEdgeThickness(int(i), thickness);
     }
+}
+
+void MeasureKM::MoveOutlineInByBands(MeasureBoard& board)
+{
+    const int n = board.GetFrontCount();
+    if (n < 3 || !board.LoadPartInfo(nullptr))
+        return;
+    WorldPt3 low, high;
+    Box(n, [&](int i) { return board.GetFrontPoint(i); }, low, high);
+    // A body holds its edge faces in the order of its kind's drawing, not of the list's edges: each band
+    // comes off the side of the laid board the program bands with it.
+    const std::array<int, 4> index = SideEdgeIndices(board, high.x - low.x, high.y - low.y);
+    const WorldPt3 middle((low.x + high.x) / 2, (low.y + high.y) / 2, 0);
+    std::array<double, 4> byFace{};
+    for (int16_t face = 0; face < 4; ++face)
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            if (!board.GetFrontAdjacency(i).Has(face) || !board.GetFrontAdjacency(j).Has(face))
+                continue;
+            const WorldPt3 a = board.GetFrontPoint(i), b = board.GetFrontPoint(j);
+            // Left, right, upper, lower: the workpiece's sides in the order of the edge indices.
+            int side;
+            if (std::fabs(b.x - a.x) < std::fabs(b.y - a.y))
+                side = (a.x + b.x) / 2 < middle.x ? 0 : 1;
+            else
+                side = (a.y + b.y) / 2 > middle.y ? 2 : 3;
+            byFace[size_t(face)] = board.GetRecord().GetEdgeThickness(index[size_t(side)] + 1);
+            break;
+        }
+    board.ApplyEdgeThicknesses(byFace);
 }
 
 // ---- parameters ----

@@ -217,6 +217,8 @@ TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
 // The lists band edges 1 and 2 along the listed length; the program's sides are the laid board's, so
 // the edges go where the length lies, whatever the kind expects: a framed door's panel laid with its
 // length along x, an L-shaped bottom whose listed length (its bounding box's long side) lies along y.
+// Grain across lists the length and width exchanged and keeps the edges' numbers: edges 1 and 2 then lie
+// along the listed width.
 TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIsLaid)
 {
     using Outline = std::vector<WorldPt3>;
@@ -230,6 +232,7 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         double length, width;
         // The sides along x (upper, lower) banded, else those along y (left, right).
         bool bandedAlongX;
+        int32_t grain = 0;
     } cases[] = {
         {"a door panel laid along x", 13, box(596, 376), 596, 376, true},
         {"a door panel laid along y", 13, box(376, 596), 596, 376, false},
@@ -237,6 +240,8 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         {"a bottom", 1, box(562, 560), 562, 560, true},
         {"a back standing on its listed length", 8, box(900, 720), 720, 900, false},
         {"a shelf as deep as it is wide", 2, box(560, 560), 560, 560, true},
+        {"a side with its grain across, laid along its height", 0, box(740, 560), 560, 740, true, 1},
+        {"a side with its grain across, laid along its depth", 0, box(560, 740), 560, 740, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,6 +250,7 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         record.SetEdge(1, "Band");
         record.SetEdge(2, "Band");
         record.SetEdgeThicknesses(2, 2, 0, 0);
+        record.SetGrain(c.grain);
         MeasureKM measure;
         MeasureBoard board(BoardObject(record), false, 0, &measure);
         measure.CurrentBoard = &board;
@@ -257,6 +263,7 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         board.CreateOutlinePolygon(start, 0, 0);
         PartListRecord part = Shelf(1);
         part.SetDimensions(c.length, c.width, 19);
+        part.SetGrain(c.grain);
         measure.SetCurrentPart(&part, 1);
         measure.PartKind = c.kind;
 
@@ -271,6 +278,62 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         const PIOBaseHandler read(object);
         EXPECT_DOUBLE_EQ(c.bandedAlongX ? 0 : 2, read.GetReal("StaerkeKanteL"));
         EXPECT_DOUBLE_EQ(c.bandedAlongX ? 2 : 0, read.GetReal("StaerkeKanteU"));
+    }
+}
+
+// Measure kind 2 moves the outline in by the bands: each band's thickness comes off the side it is on,
+// whichever way the board is laid and in whatever order its body holds the edge faces. Edges 1 and 2
+// (2 thick) lie along the listed length, edge 3 (1 thick) on one end. The bodies' first two edge faces
+// are the ends, as a plinth side's laid along y.
+TEST_F(WorkpieceParametersTest, MeasureKindTwoTakesEachBandOffTheSideItIsOn)
+{
+    const struct {
+        const char* what;
+        int32_t kind;
+        double x, y;          // the laid board
+        double length, width;  // as listed
+        double expectedX, expectedY;
+    } cases[] = {
+        {"a plinth side laid along y", 7, 100, 541, 541, 100, 96, 540},
+        {"a plinth front laid along x", 7, 600, 100, 600, 100, 599, 96},
+        {"a bottom laid along x", 1, 562, 560, 562, 560, 561, 556},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CuttingListInfo record;
+        record.SetPartType(c.kind);
+        for (int e = 1; e <= 3; ++e)
+            record.SetEdge(e, "Band");
+        record.SetEdgeThicknesses(2, 2, 1, 0);
+        MeasureKM measure;
+        MeasureBoard board(BoardObject(record), false, 0, &measure);
+        measure.CurrentBoard = &board;
+        board.SetupName(1);
+        const WorldPt3 front[4] = {{0, 0, 0}, {0, c.y, 0}, {c.x, c.y, 0}, {c.x, 0, 0}};
+        WorldPt3 back[4];
+        for (int i = 0; i < 4; ++i)
+            back[i] = WorldPt3(front[i].x, front[i].y, -19);
+        board.SetFaces(front, 4, back, 4);
+        // Faces 0 and 1 the ends (the short sides), 2 and 3 the long sides.
+        const bool alongY = c.y > c.x;
+        const WorldPt3 sides[4][2] = {{front[0], alongY ? front[3] : front[1]}, {front[2], alongY ? front[1] : front[3]},
+                                      {front[0], alongY ? front[1] : front[3]}, {front[2], alongY ? front[3] : front[1]}};
+        for (int f = 0; f < 4; ++f)
+            board.AddEdgePolygon(f, sides[f], 2);
+        board.ComputeEdgeAdjacency();
+        PartListRecord part = Shelf(1);
+        part.SetDimensions(c.length, c.width, 19);
+        measure.SetCurrentPart(&part, 1);
+        measure.PartKind = c.kind;
+
+        measure.MoveOutlineInByBands(board);
+        double lowX = 1e9, highX = -1e9, lowY = 1e9, highY = -1e9;
+        for (int i = 0; i < board.GetFrontCount(); ++i) {
+            lowX = std::min(lowX, board.GetFrontPoint(i).x), highX = std::max(highX, board.GetFrontPoint(i).x);
+            lowY = std::min(lowY, board.GetFrontPoint(i).y), highY = std::max(highY, board.GetFrontPoint(i).y);
+        }
+        EXPECT_NEAR(c.expectedX, highX - lowX, 1e-9);
+        EXPECT_NEAR(c.expectedY, highY - lowY, 1e-9);
     }
 }
 
