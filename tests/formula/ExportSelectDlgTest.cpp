@@ -116,7 +116,9 @@ TEST_F(ExportSelectDlgTest, HelpTextsFollowThePointer)
                       {ExportSelectDlg::kBoardList, "Export boards only, e.g. for cutting optimizers."},
                       {ExportSelectDlg::kCompleteList, "Export detailed list"},
                       {ExportSelectDlg::kUnitList, "Export closets only, no closet parts"},
-                      {IDCANCEL, "Click here to cancel."}};
+                      {IDCANCEL, "Click here to cancel."},
+                      {IDOK, "Click here to export the cutting list for all currently selected objects."},
+                      {ExportSelectDlg::kManual, "Click here to open the lindwerk help files."}};
         for (const auto& c : kCases) {
             s.hover(c.control);
             EXPECT_EQ(s.text(ExportSelectDlg::kHelpField).bytes(), c.text) << c.control;
@@ -125,6 +127,30 @@ TEST_F(ExportSelectDlgTest, HelpTextsFollowThePointer)
     });
     ExportSelectDlg dialog(&Host(), 1, 0);
     EXPECT_EQ(dialog.DoModal(), 2);
+}
+
+// F1 and the manual button each open the manual, F1 from the dialog or from a field that has the focus.
+TEST_F(ExportSelectDlgTest, F1AndTheManualButtonOpenTheManual)
+{
+    const auto manuals = [this] {
+        int count = 0;
+        for (const std::string& request : env().shellRequests)
+            count += request.find("Lindwerk Manual.pdf") != std::string::npos;
+        return count;
+    };
+    env().shellRequests.clear();
+    driver().expect("ExportSelectDlg", [&](Session& s) {
+        s.key(0, VK_F1);
+        EXPECT_EQ(manuals(), 1) << "F1 on the dialog";
+        s.key(ExportSelectDlg::kSortPopup, VK_F1);
+        EXPECT_EQ(manuals(), 2) << "F1 in the sort popup";
+        s.click(ExportSelectDlg::kManual);
+        EXPECT_EQ(manuals(), 3) << "the manual button";
+        s.cancel();
+    });
+    ExportSelectDlg dialog(&Host(), 1, 0);
+    EXPECT_EQ(dialog.DoModal(), 2);
+    EXPECT_EQ(manuals(), 3) << ::testing::PrintToString(env().shellRequests);
 }
 
 }  // namespace

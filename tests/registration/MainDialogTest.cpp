@@ -389,6 +389,40 @@ TEST_F(MainDialogTest, TopAndShapeOpenTheirDialogsAndACancelledShapeRestoresTheO
     EXPECT_EQ(30.0, d.GetUnit().GetTopCoverThickness());
 }
 
+// F1 opens the manual once wherever the focus is: on the dialog, in a page's field, in the front editor
+// opened from it (which hands the key to no second dialog); so does the manual button.
+TEST_F(MainDialogTest, F1AndTheManualButtonOpenTheManualOnce)
+{
+    UseProgramFolders();
+    KMUIDriver d(Place("Unit-1"));
+    const auto manuals = [this] {
+        int count = 0;
+        for (const std::string& request : env().shellRequests)
+            count += request.find("VWHelp/Lindwerk/Lindwerk Manual.pdf") != std::string::npos;
+        return count;
+    };
+    env().shellRequests.clear();
+    RunDialog(d, true, true, [&](Session& s) {
+        s.key(0, ui::VK_F1);
+        EXPECT_EQ(manuals(), 1) << "F1 on the dialog";
+        s.key(CCabinetTab::kDepth, ui::VK_F1);
+        EXPECT_EQ(manuals(), 2) << "F1 in the cabinet page's depth";
+        s.click(MainDialogNew::kManualButton);
+        EXPECT_EQ(manuals(), 3) << "the manual button";
+        driver().expect("FrontEditDialogLW", [&](Session& t) {
+            t.key(0, ui::VK_F1);
+            EXPECT_EQ(manuals(), 4) << "F1 in the front editor";
+            t.key(FrontEditDialogLW::kDrawing, ui::VK_F1);
+            EXPECT_EQ(manuals(), 5) << "F1 on the front editor's drawing";
+            t.cancel();
+        });
+        s.check(MainDialogNew::kFrontDivision, 1);
+        s.click(MainDialogNew::kFrontButton);
+        s.cancel();
+    });
+    EXPECT_EQ(manuals(), 5) << ::testing::PrintToString(env().shellRequests);
+}
+
 // The side editor's "Export polygon" puts the outline into the drawing at the cabinet once the edit is
 // over, even a cancelled one, which changes the cabinet itself in nothing.
 TEST_F(MainDialogTest, AnExportedOutlineIsDrawnAtTheCabinetAfterTheEdit)
