@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,13 +61,15 @@ protected:
     // A root with a 300 leaf and a node carrying the divider; built, and the divider node answered.
     FrontNode* BuildDivider(char orientation, char letter, bool paired = false,
                             const std::function<void(FrontNode& first)>& fit = {}, double setback = 0,
-                            double backInset = 0)
+                            double backInset = 0, double stopWidth = 0)
     {
         FrontNode* root = MakeRoot(600, 720, orientation);
         FrontNode* first = root->AddChild("300", Model());
         FrontNode* board = root->AddChild(" ", Model());
         board->SetDivider(letter, setback, 19, backInset);
         board->SetPaired(paired);
+        if (stopWidth > 0)
+            board->SetLDivider(true, stopWidth);
         if (fit)
             fit(*first);
         TXString code;
@@ -965,6 +968,53 @@ TEST_F(FrontDowelsTest, AShelfEndsDowelsLieAtHalfTheBoardOrAtTheDivisionValueWit
                 EXPECT_NEAR(20, m.extent.top, 1e-9);
             }
         EXPECT_EQ(2, markers) << "in the right carcass side's list";
+    }
+}
+
+// A stop strip 25 wide between two doors, joined at each end by bolts into sockets, 50 in from the joint's
+// ends: its ends are 25 long, too short for two, so each end takes one bolt in its middle, and the records
+// count the one bolt and socket the end is drilled for.
+TEST_F(FrontDowelsTest, ANarrowStopTakesOneBoltInTheMiddleOfEachEnd)
+{
+    FrontNode* stop = BuildDivider('V', 'M', false, {}, 0, 0, 25);
+    ASSERT_TRUE(stop->GetLFlag());
+    // The door before it stands on the bottom and under the top: the stop's ends meet both.
+    ASSERT_TRUE(stop->GetPreviousSibling());
+    stop->GetPreviousSibling()->SetKBUFlag(true);
+    stop->GetPreviousSibling()->SetKBOFlag(true);
+    // Its joint edges are its ends, across the strip: the lower one below the upper one.
+    const EdgeLine3D lower = stop->GetSecondEndJointEdge(0), upper = stop->GetFirstEndJointEdge(0);
+    EXPECT_NEAR(25, lower.GetLength(), 1e-6) << "the lower end";
+    EXPECT_NEAR(25, upper.GetLength(), 1e-6) << "the upper end";
+    EXPECT_LT(lower.GetMaxY(), upper.GetMinY());
+    Fittings().Clear();
+    for (const char end : {'l', 'L'}) {
+        FittingRecord bolt = Record(kCodeFAUF, stop->GetId(), end, 6);
+        bolt.SetT16("BOLT-8");
+        bolt.SetArticleId("BOLT-8");
+        bolt.SetQuantity(2);
+        bolt.SetPositionsText("50 -50");
+        bolt.SetD17(24);
+        Fittings().Add(bolt);
+        FittingRecord socket = Record(kCodeFAUF, stop->GetId(), end, 8);
+        socket.SetT16("SOCKET-8");
+        socket.SetArticleId("SOCKET-8");
+        socket.SetQuantity(2);
+        Fittings().Add(socket);
+    }
+    const double middle = (lower.GetMinX() + lower.GetMaxX()) / 2;
+    // By end letter: where along x the bolt's end and its socket's face are drilled.
+    std::map<int32_t, std::vector<double>> bolts, sockets;
+    for (const MachiningRecord& r : PlaceOf(kCodeDUEB))
+        (r.GetArticleText().bytes() == "SOCKET-8" ? sockets : bolts)[r.GetCode32()].push_back(r.GetPosition().Offset().x);
+    for (const char end : {'l', 'L'}) {
+        SCOPED_TRACE(end);
+        ASSERT_EQ(1u, bolts[end].size());
+        EXPECT_NEAR(middle, bolts[end][0], 1e-6);
+        ASSERT_EQ(1u, sockets[end].size());
+        EXPECT_NEAR(middle, sockets[end][0], 1e-6);
+        EXPECT_EQ(1, Fittings().Find(kCodeFAUF, stop->GetId(), end, 6)->GetQuantity()) << "the bolts";
+        EXPECT_EQ(1, Fittings().Find(kCodeFAUF, stop->GetId(), end, 8)->GetQuantity()) << "the sockets";
     }
 }
 

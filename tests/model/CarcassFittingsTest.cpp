@@ -350,3 +350,30 @@ TEST_F(CarcassFittingsTest, MountingPlatesOnlyFromPlateItems)
 }
 
 }  // namespace
+
+// The side's row ends a hole's diameter below the top's joint: under the top with the sides through, and
+// the top closure's thickness down from the side's end when the top runs over the sides (its joint lies in
+// the side's end there).
+TEST_F(CarcassFittingsTest, HoleRowEndsBelowTheTopsJoint)
+{
+    fUnit.SetHasHoleRow32(true);
+    fUnit.SetHasBack(false);
+    fUnit.SetHoleRowDistanceFront(37);
+    fUnit.SetHoleRowDistanceBack(37);
+    fUnit.SetHasBackHoleRow(true);
+    fUnit.SetTopBoardThickness(19);
+    struct Case {
+        char corner;
+        double sideEnd, highest;
+    };
+    for (const Case& c : {Case{'S', 720, 681.5}, Case{'B', 701, 649.5}}) {
+        fUnit.SetCornerKindTopLeft(c.corner);
+        fUnit.SetCornerKindTopRight(c.corner);
+        Regenerate();
+        std::set<double> depths, heights;
+        Holes(fLast, depths, heights);
+        ASSERT_FALSE(heights.empty()) << c.corner;
+        EXPECT_DOUBLE_EQ(c.highest, *heights.rbegin()) << "top corner " << c.corner;
+        EXPECT_LE(*heights.rbegin(), c.sideEnd - 19 - 5) << "top corner " << c.corner;
+    }
+}

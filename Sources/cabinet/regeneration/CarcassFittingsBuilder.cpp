@@ -1169,9 +1169,13 @@ void CarcassFittingsBuilder::KeepRowBetweenBoards(HoleRowBuilder& rows, bool lef
     } else {
         rows.KeepClear(low, low + d);
     }
+    // Under a top over the sides the side's end is the top's joint, the closure's thickness deep into the
+    // side, as the top stands in its end when the sides run through.
     double top = high;
-    if (fUnit->GetTopClosureThickness() > 0 && fUnit->GetCornerJointKind(left ? 'l' : 'r') != 'B')
-        top -= std::max(fUnit->GetTopClosureThickness(), fUnit->GetTopBackOffsetWithBoard());
+    if (fUnit->GetTopClosureThickness() > 0)
+        top -= fUnit->GetCornerJointKind(left ? 'l' : 'r') == 'B'
+                   ? fUnit->GetTopClosureThickness()
+                   : std::max(fUnit->GetTopClosureThickness(), fUnit->GetTopBackOffsetWithBoard());
     // Beyond the side's end too: a body fitted to a top board on the side reaches above it.
     rows.KeepClear(std::min(top - d, high - fUnit->GetGridEndOffset()), high + 2 * fUnit->GetGridSpacing());
 }

@@ -73,13 +73,27 @@ void FrontFittingsPlacer::PlaceDowels(FrontNode& n, char letter, int index, cons
     const bool bolt = dowel.GetFittingKind() == kKindBolt;
     if (bolt)
         GiveCamlessBoltPositions(dowel, fLength);
-    const double first = fStart + dowel.GetFirstPosition();
+    double first = fStart + dowel.GetFirstPosition();
     const double v = dowel.GetLastPosition(fLength);
     const double last = v > 0 ? fStart + v : fStart + fLength + v - fBackAllowance;
     std::vector<double> positions;
     int count = dowel.GetQuantity();
-    if (dowel.ComputePositions(positions, first, last, false, &count, fLength) != 0)
+    if (n.GetLFlag() && first > last) {
+        // A stop narrower than the set's distances from its ends: one in the middle of its end, and the
+        // records count one, so that the lists hold what is drilled.
+        positions = {fLength / 2};
+        count = 1;
+        if (&fitting == fBolt) {
+            fBolt->SetQuantity(1);
+            if (fSocket)
+                fSocket->SetQuantity(1);
+        } else if (&fitting == fDowel) {
+            fDowel->SetQuantity(1);
+        }
+        first = fStart;
+    } else if (dowel.ComputePositions(positions, first, last, false, &count, fLength) != 0) {
         return;
+    }
     const bool box = letter == 'f' || letter == 'h';
     // Across the edge: half the board with centred pins; else the box's pin distance (the drawer-box page's)
     // or the division value. A bolt lies on the connectors' axis, the division value.

@@ -285,7 +285,7 @@ void FrontAufteilungModel::BuildVerticalStop(FrontNode* child)
     builder.BuildBodyType4(group, k, b, BoundaryKinds(kJointPlain), t, kOptionShelf);
     AddToContainer(fPartGroup, group);
     KeepBuiltBoard(c, 0, builder, group, false);
-    StoreEdges(c, 0, b, {3, 1});
+    StoreEdges(c, 0, b, {1, 0});
 }
 
 void FrontAufteilungModel::BuildHorizontalStop(FrontNode* child)
