@@ -21,6 +21,7 @@
 #include "model/unit/FittingList.h"
 #include "fronts/division/FrontNodeCodes.h"
 #include "model/fittings/BeschlagKomponenten.h"
+#include "model/records/Teil.h"
 
 namespace {
 
@@ -158,6 +159,28 @@ TEST_F(LockTablesTest, CompositesAnswerFromTheFirstTableThatHoldsTheArticle)
     EXPECT_FALSE(cases_.FindById("XX-UNKNOWN"));
     EXPECT_TRUE(dynamic_cast<SchlossRosetten*>(cases_.GetCurrentComponent())) << "the last table asked stays";
     EXPECT_TRUE(cases_.GetDescription().IsEmpty());
+}
+
+// The parts list gives a lock's collar the insert part kind (1030) beside its barrel and key: the costing,
+// the production lists and the price update reach the collar's row through that kind.
+TEST_F(LockTablesTest, ACollarListedAsALockInsertFindsItsRow)
+{
+    const struct {
+        int32_t kind;
+        const char* id;
+        const char* description;
+    } parts[] = {{1029, "LKP-1", "Strike plate 40"}, {1030, "LK-2", "Folding key"}, {1030, "LR-1", "Rosette 26 brass"}};
+    for (const auto& c : parts) {
+        Beschlag part(c.id, 0, 1, "", c.kind, "pc", 0, 0, 0, "", "", "");
+        const std::unique_ptr<SalesInfoInterface> sales(part.CreateSalesTable());
+        ASSERT_NE(nullptr, sales) << c.id;
+        ASSERT_TRUE(sales->FindById(c.id)) << c.id;
+        EXPECT_EQ(c.description, sales->GetDescription().bytes()) << c.id;
+    }
+    std::string updated;
+    for (const TXString& name : GetFittingKindTableNames(1030))
+        updated += std::string(name.bytes()) + " ";
+    EXPECT_EQ("lockbarrels lockkeys lockcollars ", updated) << "the price update of the inserts' kind";
 }
 
 // A look-up that finds nothing leaves no row: an unknown article is never priced, described or supplied as

@@ -403,6 +403,30 @@ TEST_F(FrontElementPageTest, TheKindMenuReloadsTheSameKindAndDeleteShowsTheParen
     });
 }
 
+TEST_F(FrontElementPageTest, AfterDeleteTheNextElementShownLeavesTheParentSegmentAsItWas)
+{
+    FrontNode* shelf = nullptr;
+    FrontNode* partition = nullptr;
+    FrontNode* root = ShelfOverColumns(shelf, partition);
+    FrontNode* bottom = partition->GetParent();
+    const int32_t shelfId = shelf->GetId();
+    const double thickness = bottom->GetThickness();
+    Run(root, partition, [&](ui::Session& s, FrontEditDialogLW& editor, Page& page) {
+        // A right click in the drawing while the Division page is current: the Element page's values are
+        // still the partition's.
+        s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageDivision);
+        fUi->driver().expectMenu(EditSegmentPopup::kBaseCommandId + 5);
+        page.ShowElementMenu(partition, ui::Point{0, 0}, 0);
+        ASSERT_EQ(' ', bottom->GetKindLetter());
+        editor.GetController().SelectElement(root->FindInTreeById(shelfId));
+        // The page held the gone partition's controls: none of them may land in the segment.
+        EXPECT_EQ(' ', bottom->GetKindLetter());
+        EXPECT_FALSE(bottom->IsPaired());
+        EXPECT_EQ(thickness, bottom->GetThickness());
+        s.cancel();
+    });
+}
+
 TEST_F(FrontElementPageTest, TheEndPopupSetsTheEndAndItsPreferenceDivision)
 {
     FrontNode* root = Columns();

@@ -865,6 +865,15 @@ TEST_F(ListDialogsTest, CostCentreManagerShowsACostCentreAndItsSampleCalculation
         EXPECT_EQ(s.text(SampleItem(3, 8)).bytes(), "54.00 min") << "10 + 0.5 x 8 + 2 x 20";
         EXPECT_NE(s.text(SampleItem(3, 12)).bytes().find("54.00"), std::string::npos);
         EXPECT_EQ(s.text(SampleItem(2, 6)).bytes(), "m2");
+        // The labels' column holds "Setup Time (Part)" whole (the host draws 8 pixels a character), and the
+        // next column starts where it ends, under the cells above.
+        const std::string partLabel = s.text(SampleItem(1, 1)).bytes();
+        EXPECT_EQ(partLabel, "Setup Time (Part)");
+        const Window* label = s.control(SampleItem(1, 1));
+        EXPECT_GE(label->rect.right - label->rect.left, int(partLabel.size()) * 8);
+        EXPECT_GE(s.control(SampleItem(1, 2))->rect.left, label->rect.left + int(partLabel.size()) * 8);
+        for (int row = 1; row < 4; ++row)
+            EXPECT_EQ(s.control(SampleItem(row, 2))->rect.left, s.control(SampleItem(0, 2))->rect.left) << row;
 
         s.select(KVD::kApplyToPopup, "per unit");
         EXPECT_EQ(Shown(s, KVD::kUnitPopup), "piece");

@@ -74,6 +74,24 @@ TEST_F(BackDialogTest, NoBackDisablesEveryValueAndTickingRestoresTheKind)
     EXPECT_EQ(3, unit.GetBackKind());
 }
 
+// F1 in the back page, on one of its edits or on the page itself, opens the manual.
+TEST_F(BackDialogTest, F1OnTheBackPageOpensTheManual)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    env().shellRequests.clear();
+    driver().expect("#11104", [&](Session& s) {
+        s.key(CBackTab::kWidth, ui::VK_F1);
+        s.key(CBackTab::kDepthTop, ui::VK_F1);
+        s.cancel();
+    });
+    EXPECT_FALSE(RunBackDialog(unit, nullptr));
+    int manuals = 0;
+    for (const std::string& request : env().shellRequests)
+        manuals += request.find("Manual.pdf") != std::string::npos;
+    EXPECT_EQ(manuals, 2) << ::testing::PrintToString(env().shellRequests);
+}
+
 TEST_F(BackDialogTest, RebatedStoresWidthLessThicknessAsSetback)
 {
     CabinetUnit unit(false);
