@@ -315,6 +315,15 @@ TEST_F(NCSectionWritersTest, CentrePunchesAndTheirDepth)
     NCBearbeitungOutput out;
     EXPECT_TRUE(tmpl.WriteVerticalCentrePunch(punch, nullptr, out));
     EXPECT_EQ("0.50 0.00 P5", Joined(out));
+    // A depth of no more than 1e-13 either way is none: the punch's own depth stands in; anything more is kept.
+    for (const auto& c : {std::make_pair(1e-13, "0.50 0.00 P5"), std::make_pair(-1e-13, "0.50 0.00 P5"),
+                          std::make_pair(2.0, "2.00 2.00 P5")}) {
+        NCVertikaleAnkoernung shallow(10, 10, 5, c.first, "", "");
+        shallow.SetWorkpiece(board.get());
+        NCBearbeitungOutput shallowOut;
+        EXPECT_TRUE(tmpl.WriteVerticalCentrePunch(shallow, nullptr, shallowOut));
+        EXPECT_EQ(c.second, Joined(shallowOut)) << c.first;
+    }
 
     // Angled, from the left, without the angled side section: the plain side section.
     NCHorizontaleAnkoernung side(WorldPt(0, 50), 5, 2, 9.5, 3, 30, "");

@@ -1006,6 +1006,40 @@ TEST_F(GroovesAndHandlesTest, AFlatHandleMakesAGripGrooveOnlyAlongAnEdge)
     EXPECT_EQ("Right", made[0].Text("HorizontalSide"));
 }
 
+// Seen from the reverse side the door's left edge lies at the board's right: the groove moves across.
+TEST_F(GroovesAndHandlesTest, OnTheReverseSideAGripGrooveAtASideEdgeMovesToTheOtherEdge)
+{
+    MakeHandleSymbol("Profile", 0, 400, 0, 20, 0, "GP-1", 400);
+    const struct {
+        char letter;
+        bool reverse;
+        double x;
+        const char* side;
+    } cases[] = {{'l', false, 600, "Left"}, {'r', false, 0, "Right"}, {'l', true, 0, "Right"}, {'r', true, 600, "Left"}};
+    for (const auto& c : cases) {
+        FrontNode node;
+        FrontElement door;
+        door.SetState(1);
+        door.SetThickness(19);
+        door.SetHandleName("Profile");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, c.letter);
+        door.SetHandleVerticalLetter(0, 'm');
+        door.SetHandleRailVerticalOffset(12);
+        door.SetHandleRailHorizontalOffset(8);
+        node.SetDoor(door);
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(3, 600, 700, 19, 0, 0, 0, c.reverse);
+        EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+        const auto made = Objects();
+        ASSERT_EQ(1u, made.size());
+        EXPECT_NEAR(c.x, made[0].At().x, 1e-9) << c.letter << c.reverse;
+        EXPECT_EQ(c.side, made[0].Text("HorizontalSide")) << c.letter << c.reverse;
+    }
+}
+
 // ---- position frames ----
 
 TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCutToTheBoard)
