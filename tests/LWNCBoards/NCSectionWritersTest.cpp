@@ -595,6 +595,14 @@ TEST_F(NCSectionWritersTest, DrillingPlaceholdersAndTheToolRule)
     BohrungDurchgehendReplacer(drilling, toolId, context).Replace(t);
     EXPECT_EQ("10.00 10.00 10.00 T8/T8 19.00 2 Ja A-1", t.bytes());
 
+    // From an edge stop the F and ABS places add the stop's offsets to the drilling's.
+    NCVertikaleBohrung stopped = drilling;
+    stopped.SetEdgeStopX(3);
+    stopped.SetEdgeStopY(7);
+    TXString f = "[?X] [?Y] [?FX] [?FY] [?ABSX] [?ABSY]";
+    StandardBohrungReplacer(stopped, toolId, context).Replace(f);
+    EXPECT_EQ("10.00 20.00 13.00 27.00 13.00 27.00", f.bytes());
+
     NCLochreihe row(100, 50, 5, 13, 100, 4, int16_t(32), 10, 10);
     row.SetWorkpiece(board.get());
     TXString r = "[?DIR] [?RASTER]";
