@@ -367,6 +367,15 @@ TEST_F(NCSectionWritersTest, CentrePunchesAndTheirDepth)
     NCBearbeitungOutput out;
     EXPECT_TRUE(tmpl.WriteVerticalCentrePunch(punch, nullptr, out));
     EXPECT_EQ("0.50 0.00 P5", Joined(out));
+    // A depth of no more than 1e-13 either way is none: the punch's own depth stands in; anything more is kept.
+    for (const auto& c : {std::make_pair(1e-13, "0.50 0.00 P5"), std::make_pair(-1e-13, "0.50 0.00 P5"),
+                          std::make_pair(2.0, "2.00 2.00 P5")}) {
+        NCVertikaleAnkoernung shallow(10, 10, 5, c.first, "", "");
+        shallow.SetWorkpiece(board.get());
+        NCBearbeitungOutput shallowOut;
+        EXPECT_TRUE(tmpl.WriteVerticalCentrePunch(shallow, nullptr, shallowOut));
+        EXPECT_EQ(c.second, Joined(shallowOut)) << c.first;
+    }
 
     // Angled, from the left, without the angled side section: the plain side section.
     NCHorizontaleAnkoernung side(WorldPt(0, 50), 5, 2, 9.5, 3, 30, "");
@@ -637,6 +646,14 @@ TEST_F(NCSectionWritersTest, DrillingPlaceholdersAndTheToolRule)
     const TXString toolId = "T8";
     BohrungDurchgehendReplacer(drilling, toolId, context).Replace(t);
     EXPECT_EQ("10.00 10.00 10.00 T8/T8 19.00 2 Ja A-1", t.bytes());
+
+    // From an edge stop the F and ABS places add the stop's offsets to the drilling's.
+    NCVertikaleBohrung stopped = drilling;
+    stopped.SetEdgeStopX(3);
+    stopped.SetEdgeStopY(7);
+    TXString f = "[?X] [?Y] [?FX] [?FY] [?ABSX] [?ABSY]";
+    StandardBohrungReplacer(stopped, toolId, context).Replace(f);
+    EXPECT_EQ("10.00 20.00 13.00 27.00 13.00 27.00", f.bytes());
 
     NCLochreihe row(100, 50, 5, 13, 100, 4, int16_t(32), 10, 10);
     row.SetWorkpiece(board.get());

@@ -2489,6 +2489,25 @@ namespace {
 // A drawer's lock shoots up into the board above, whose underside carries the keeper: drawn pulled out, the
 // drawer takes its case and key out with its front, the keeper stays on the carcass where the closed drawer
 // meets it. The drawer is 200 of 720, at the bottom, its lock without rods.
+// A flap hinged at the top locks at the opposite edge, its keeper on the bottom board.
+TEST_F(FrontLockTest, AFlapHingedAtTheTopLocksInTheMiddleOfItsLowerEdge)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'o');
+    AddLock(0, 0);
+    Build(root);
+    std::map<std::string, WorldPt3> at;
+    for (const MachiningRecord& r : LockRecords())
+        at[r.GetArticleText().bytes()] = r.GetPosition().Offset();
+    ASSERT_EQ(1u, at.count("LC-T"));
+    ASSERT_EQ(1u, at.count("KP-1"));
+    const FrontNode* n = LaidOut(-1);
+    EXPECT_NEAR(n->GetOutlineMinY() + n->GetLowerBoardDimension(), at.at("KP-1").z, 1e-6) << "the keeper on the bottom";
+    EXPECT_NEAR(300, at.at("KP-1").x, 1e-6);
+    EXPECT_NEAR(300, at.at("LC-T").x, 1e-6) << "the case across the middle";
+    EXPECT_LT(at.at("LC-T").z, 360) << "in the lower half";
+}
+
 TEST_F(FrontLockTest, APulledOutDrawersKeeperStaysOnTheBoardAbove)
 {
     FrontNode* root = Stack({"200", " "});

@@ -182,6 +182,23 @@ TEST_F(FrontFittingsPlacerTest, AShelfTakesAtBothEndsAndROnlyAtTheSecond)
     EXPECT_EQ(2, CountSide(records, 'r'));
 }
 
+// A shelf's right end against a middle side (any node) marks its records for the side's other face; at the
+// carcass side, and at its left end, they are not.
+TEST_F(FrontFittingsPlacerTest, AShelfsRightEndAgainstAMiddleSideMarksItsRecordsForTheOtherFace)
+{
+    for (const int32_t right : {int32_t(kCarcassRight), 1, 3}) {
+        SCOPED_TRACE(right);
+        FrontNode* shelf = BuildDivider('H', 'F');
+        shelf->SetSideNeighbours(shelf->GetSideNeighbour1(), right, shelf->GetSideNeighbour3(), shelf->GetSideNeighbour4());
+        Fittings().Clear();
+        AddConnector(shelf->GetId(), 'A');
+        std::vector<MachiningRecord> records = Place();
+        ASSERT_EQ(4u, records.size());
+        for (const MachiningRecord& r : records)
+            EXPECT_EQ(r.GetCode32() == 'r' && right >= 0 ? 1 : 0, r.GetFlag2()) << char(r.GetCode32());
+    }
+}
+
 // A shelf's joint sets its cams' face and the bolt's height across the shelf: 'o' the upper face, 'u' the
 // lower (its records marked for the lower face's program), each with the bolt the set Z measure in from it.
 // A joint never set ('x' or none) has its cams in the upper face, which the shelf's program shows, and the
@@ -1222,6 +1239,8 @@ TEST_F(FrontDowelsTest, ShelfStudsPerEndByQuantityAndHoleRowsWithTheirDrillingCo
         EXPECT_EQ(1, first.GetFlag1());
         EXPECT_EQ(900, first.GetFace());
         EXPECT_EQ(c.frontCodeB, first.GetCodeB());
+        if (c.perEnd == 3)
+            EXPECT_EQ(1, records[2].GetCodeB()) << "the middle stud is drilled: only the front and back ones meet the rows";
         EXPECT_NEAR(edge.GetMinZ() + std::max(15.0, c.frontDistance), first.GetPosition().Offset().y, 1e-6)
             << "the front stud at the row's distance, 15 at least";
         if (c.adjustable) {

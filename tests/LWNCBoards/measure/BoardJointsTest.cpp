@@ -231,6 +231,25 @@ TEST_F(BoardJointsTest, APartitionsLowerJointIsTheBottomsAndItsUpperTheTops)
         EXPECT_DOUBLE_EQ(500, x) << "the 'l' contact only";
 }
 
+// A stretcher is measured across its width (x) and along the unit (y): a partition under it is drilled at
+// the partition's place, across the width from the front; seen from the other face, mirrored across it.
+TEST_F(BoardJointsTest, APartitionUnderAStretcherIsDrilledAcrossItsWidthFromEitherFace)
+{
+    const std::vector<double> expected[2] = {{50, 63, 75, 100}, {0, 25, 37, 50}};
+    for (const bool reverse : {false, true}) {
+        NewBoard(26, 0, WorldPt3(100, 800, 19), reverse);
+        fMeasure.FittingContacts.clear();
+        AddPartition('l', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_EQ(expected[reverse].size(), xs.size()) << reverse;
+        for (size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(expected[reverse][i], xs[i], 1e-5) << reverse;
+        for (const Made& m : Objects())
+            EXPECT_DOUBLE_EQ(300, m.at.y) << "at the partition";
+    }
+}
+
 TEST_F(BoardJointsTest, APartitionsJointOnABottomRunningThroughTheSideMovesByTheCornersOffset)
 {
     CabinetUnit unit;

@@ -85,6 +85,21 @@ protected:
         HostFixture::TearDown();
     }
 
+    // A 19 mm door with one "Profile" handle at the letters, its grip groove 12 wide and 8 deep.
+    static FrontElement GripProfileDoor(char horizontal, char vertical)
+    {
+        FrontElement door;
+        door.SetState(1);
+        door.SetThickness(19);
+        door.SetHandleName("Profile");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, horizontal);
+        door.SetHandleVerticalLetter(0, vertical);
+        door.SetHandleRailVerticalOffset(12);
+        door.SetHandleRailHorizontalOffset(8);
+        return door;
+    }
+
     // A rectangular board of x by y and the thickness; the front face may be drawn in by frontInset at
     // the edge of largest y (an inclined edge face). The record carries the groove values.
     MeasureBoard& MakeBoard(int32_t kind, double x, double y, double thickness, double w = 0, double d = 0,
@@ -974,15 +989,7 @@ TEST_F(GroovesAndHandlesTest, AFlatHandleMakesAGripGrooveOnlyAlongAnEdge)
 {
     MakeHandleSymbol("Profile", 0, 400, 0, 20, 0, "GP-1", 400);
     FrontNode node;
-    FrontElement door;
-    door.SetState(1);
-    door.SetThickness(19);
-    door.SetHandleName("Profile");
-    door.SetHandleCount(1);
-    door.SetHandleHorizontalLetter(0, 'r');
-    door.SetHandleVerticalLetter(0, 'u');
-    door.SetHandleRailVerticalOffset(12);
-    door.SetHandleRailHorizontalOffset(8);
+    FrontElement door = GripProfileDoor('r', 'u');
     door.SetHandleRailFloorDistance(5);
     node.SetDoor(door);
     MakeBoard(3, 600, 700, 19);
@@ -1004,6 +1011,31 @@ TEST_F(GroovesAndHandlesTest, AFlatHandleMakesAGripGrooveOnlyAlongAnEdge)
     EXPECT_DOUBLE_EQ(8, made[0].Real("Tiefe"));
     EXPECT_DOUBLE_EQ(5, made[0].Real("AbstandVomRand"));
     EXPECT_EQ("Right", made[0].Text("HorizontalSide"));
+}
+
+// Seen from the reverse side the door's left edge lies at the board's right: the groove moves across.
+TEST_F(GroovesAndHandlesTest, OnTheReverseSideAGripGrooveAtASideEdgeMovesToTheOtherEdge)
+{
+    MakeHandleSymbol("Profile", 0, 400, 0, 20, 0, "GP-1", 400);
+    const struct {
+        char letter;
+        bool reverse;
+        double x;
+        const char* side;
+    } cases[] = {{'l', false, 600, "Left"}, {'r', false, 0, "Right"}, {'l', true, 0, "Right"}, {'r', true, 600, "Left"}};
+    for (const auto& c : cases) {
+        FrontNode node;
+        node.SetDoor(GripProfileDoor(c.letter, 'm'));
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(3, 600, 700, 19, 0, 0, 0, c.reverse);
+        EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+        const auto made = Objects();
+        ASSERT_EQ(1u, made.size());
+        EXPECT_NEAR(c.x, made[0].At().x, 1e-9) << c.letter << c.reverse;
+        EXPECT_EQ(c.side, made[0].Text("HorizontalSide")) << c.letter << c.reverse;
+    }
 }
 
 // ---- position frames ----

@@ -313,6 +313,7 @@ TEST_F(PartFittingsTest, APartIsHandedTheFittingsOfItsNodeByItsKind)
     EXPECT_EQ((A{}), Articles(1, -1));
     EXPECT_EQ((A{}), Articles(0, -1)) << "sides meet their fittings as contacts";
     EXPECT_EQ((A{"corner pin", "side pin"}), Articles(7, -1)) << "a plinth board its pieces' pins, then the sides'";
+    EXPECT_EQ((A{}), Articles(7, 0)) << "a plinth board of a front node (node 0 is the root) takes its node's records";
     EXPECT_EQ((A{"runner 5"}), Articles(20, 5)) << "a drawer box back only its runners";
     EXPECT_EQ((A{}), Articles(25, 5));
     EXPECT_EQ((A{}), Articles(8, -1));

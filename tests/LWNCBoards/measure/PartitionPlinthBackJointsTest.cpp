@@ -325,6 +325,54 @@ TEST_F(PartitionPlinthBackJointsTest, APolygonalFrontRunIsPinnedAtItsOuterEndsOn
     fMeasure.CurrentBoard = &fBoard;
 }
 
+// A piece of a polygonal front run takes the centre plinths standing wholly on it, one flush with either of
+// its ends included; one beyond its end is another piece's.
+TEST_F(PartitionPlinthBackJointsTest, APieceOfAFrontRunTakesTheCentrePlinthsWhollyOnIt)
+{
+    fPin.SetSide('i');
+    Plinth().SetWoodenPinPlinthZMeasure(9.5);
+    Plinth().SetHasPlinthBuildLeft(false);
+    Plinth().SetHasPlinthBuildRight(false);
+    PlinthBoard(40, 500);
+    for (double offset : {100.0, 481.0, 482.0, 700.0}) {
+        CuttingListInfo record;
+        record.SetAuxReal(offset);
+        fBoard.SetRecord(record);
+        fMeasure.MeasurePlinthPins(&fPin, true);
+    }
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle run = doc.CreateGroup();
+    std::vector<MCObjectHandle> pieces;
+    for (int i = 0; i < 2; ++i) {
+        pieces.push_back(doc.CreatePolygon());
+        ASSERT_TRUE(doc.AddToContainer(pieces.back(), run));
+    }
+    // The first piece from 100 to 500 across the unit, 19 deep, 100 high, its inner face behind; seen from
+    // inside, its x runs from the unit's right to its left.
+    MeasureBoard piece{pieces[0], false, 0, nullptr};
+    piece.SetKind(7);
+    const WorldPt3 front[4] = {{100, 0, 0}, {500, 0, 0}, {500, 0, 100}, {100, 0, 100}};
+    const WorldPt3 back[4] = {{100, 19, 0}, {500, 19, 0}, {500, 19, 100}, {100, 19, 100}};
+    piece.SetFaces(front, 4, back, 4);
+    // Edge faces: the top, the bottom, the left end, the right end.
+    const int corners[4][2] = {{3, 2}, {0, 1}, {0, 3}, {1, 2}};
+    for (int e = 0; e < 4; ++e) {
+        const int i = corners[e][0], j = corners[e][1];
+        const WorldPt3 edge[4] = {front[i], front[j], back[j], back[i]};
+        piece.AddEdgePolygon(e, edge, 4);
+    }
+    piece.ComputeEdgeAdjacency();
+    piece.Measure(WorldPt3(0, 0, 0));
+    fMeasure.CurrentBoard = &piece;
+    PartListRecord part;
+    fMeasure.SetCurrentPart(&part, 40);
+    PlinthBoard(7, 400);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    EXPECT_EQ((std::vector<double>{500 - 490.5, 500 - 109.5}), Xs(Objects()))
+        << "the plinth at 481 ends flush with the piece; the one at 482 passes it";
+    fMeasure.CurrentBoard = &fBoard;
+}
+
 TEST_F(PartitionPlinthBackJointsTest, APolygonalSideRunIsPinnedAtItsOuterEndsOnly)
 {
     // A side plinth along a plan's bent side as a run of two pieces, from the back to the front, its ends
