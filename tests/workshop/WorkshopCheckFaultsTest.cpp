@@ -394,6 +394,57 @@ TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheTopsBackEdge)
     }
 }
 
+// A stop strip 25 wide between two doors, joined to the bottom by one bolt into a socket in the bottom's face
+// at the stop's place across the unit (281 of the bottom's 562, 12.5 of the stop's 25): the halves meet there,
+// not at like distances from their boards' ends; the socket or the stop's drilling moved is a half alone.
+TEST(WorkshopCheckFaultsTest, AStopsBoltMeetsItsSocketWhereTheStopStandsAcrossTheUnit)
+{
+    const char* kitchen = "NarrowStopBolts";
+    const char* rule = "EveryCountedBoltInTheBoardItJoins";
+    const fs::path road = road::FixtureFolder(kitchen);
+    const std::set<std::string> sample =
+        Findings(workshop::Workshop::Read(road, kitchen, SourceDir() / "data"), rule);
+    std::ostringstream held;
+    for (const std::string& f : sample)
+        held << "\n  " << f;
+    EXPECT_TRUE(sample.empty()) << held.str();
+    const struct {
+        const char* fault;
+        const char* board;
+        const char* line;
+        const char* faulty;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"the bottom's socket moved along the joint", "005_LW-KbodenB.nc", "G81 X281 Y9.5 Z-10 R2 F2000 (D10.00)",
+         "G81 X291 Y9.5 Z-10 R2 F2000 (D10.00)",
+         {"Base 1, Base 1/005_LW-KbodenB.nc, -: a bolt's half of a joint at 291 of 562 without its other half",
+          "Base 1, Base 1/014_LW-Schlagleiste-senkrecht.nc, -: a bolt's half of a joint at 12.5 of 25 without its "
+          "other half"}},
+        {"the stop's end drilling moved across its end", "014_LW-Schlagleiste-senkrecht.nc", "G0 X12.50 Y0.00 Z9.50",
+         "G0 X22.50 Y0.00 Z9.50",
+         {"Base 1, Base 1/014_LW-Schlagleiste-senkrecht.nc, -: a bolt's half of a joint at 22.5 of 25 without its "
+          "other half"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), kitchen);
+        const fs::path file = copy.path() / "NC" / kitchen / "Base 1" / c.board;
+        std::string text = ReadFileBytes(file);
+        const size_t at = text.find(c.line);
+        ASSERT_NE(std::string::npos, at) << text;
+        text.replace(at, std::strlen(c.line), c.faulty);
+        WriteFileBytes(file, text);
+        const std::set<std::string> found =
+            Findings(workshop::Workshop::Read(copy.path(), kitchen, SourceDir() / "data"), rule);
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        for (const std::string& finding : c.findings)
+            EXPECT_NE(std::string::npos, shown.str().find(finding)) << finding << "; findings:" << shown.str();
+    }
+}
+
 TEST(WorkshopCheckFaultsTest, AFixedShelfsBoltsAreNoRunnerUnlessTheirSizeOrOtherHalfIsWrong)
 {
     const fs::path road = road::FixtureFolder("Corner");
