@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,6 +39,33 @@ std::string InLinesOf(const std::string& output, std::string text)
         for (size_t n = text.find('\n'); n != std::string::npos; n = text.find('\n', n + 2))
             text.insert(n, "\r");
     return text;
+}
+
+// The rule's findings on a copy of a road whose Base 1 program has one text replaced as a fault would
+// replace it; none when the road wrote no such text.
+std::optional<std::set<std::string>> PlantedFindings(const fs::path& road, const std::string& kitchen,
+                                                     const std::string& board, const std::string& text,
+                                                     const std::string& faulty, const std::string& rule)
+{
+    TempFolder copy;
+    workshop::CopyRoad(road, copy.path(), kitchen);
+    const fs::path file = copy.path() / "NC" / kitchen / "Base 1" / board;
+    std::string bytes = ReadFileBytes(file);
+    const std::string from = InLinesOf(bytes, text), to = InLinesOf(bytes, faulty);
+    const size_t at = bytes.find(from);
+    if (at == std::string::npos)
+        return std::nullopt;
+    bytes.replace(at, from.size(), to);
+    WriteFileBytes(file, bytes);
+    return Findings(workshop::Workshop::Read(copy.path(), kitchen, SourceDir() / "data"), rule);
+}
+
+std::string Shown(const std::set<std::string>& found)
+{
+    std::ostringstream shown;
+    for (const std::string& f : found)
+        shown << "\n  " << f;
+    return shown.str();
 }
 
 }  // namespace
@@ -404,10 +432,7 @@ TEST(WorkshopCheckFaultsTest, AStopsBoltMeetsItsSocketWhereTheStopStandsAcrossTh
     const fs::path road = road::FixtureFolder(kitchen);
     const std::set<std::string> sample =
         Findings(workshop::Workshop::Read(road, kitchen, SourceDir() / "data"), rule);
-    std::ostringstream held;
-    for (const std::string& f : sample)
-        held << "\n  " << f;
-    EXPECT_TRUE(sample.empty()) << held.str();
+    EXPECT_TRUE(sample.empty()) << Shown(sample);
     const struct {
         const char* fault;
         const char* board;
@@ -427,21 +452,10 @@ TEST(WorkshopCheckFaultsTest, AStopsBoltMeetsItsSocketWhereTheStopStandsAcrossTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        TempFolder copy;
-        workshop::CopyRoad(road, copy.path(), kitchen);
-        const fs::path file = copy.path() / "NC" / kitchen / "Base 1" / c.board;
-        std::string text = ReadFileBytes(file);
-        const size_t at = text.find(c.line);
-        ASSERT_NE(std::string::npos, at) << text;
-        text.replace(at, std::strlen(c.line), c.faulty);
-        WriteFileBytes(file, text);
-        const std::set<std::string> found =
-            Findings(workshop::Workshop::Read(copy.path(), kitchen, SourceDir() / "data"), rule);
-        std::ostringstream shown;
-        for (const std::string& f : found)
-            shown << "\n  " << f;
+        const auto found = PlantedFindings(road, kitchen, c.board, c.line, c.faulty, rule);
+        ASSERT_TRUE(found) << "the road wrote no such text in " << c.board;
         for (const std::string& finding : c.findings)
-            EXPECT_NE(std::string::npos, shown.str().find(finding)) << finding << "; findings:" << shown.str();
+            EXPECT_NE(std::string::npos, Shown(*found).find(finding)) << finding << "; findings:" << Shown(*found);
     }
 }
 
@@ -895,22 +909,10 @@ TEST(WorkshopCheckFaultsTest, ADrawerBoxsPinMovedInOneBoardIsAHalfWithoutItsOthe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        TempFolder copy;
-        workshop::CopyRoad(road, copy.path(), kitchen);
-        const fs::path file = copy.path() / "NC" / kitchen / "Base 1" / c.file;
-        std::string text = ReadFileBytes(file);
-        const std::string from = InLinesOf(text, c.text), to = InLinesOf(text, c.faulty);
-        const size_t at = text.find(from);
-        ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
-        text.replace(at, from.size(), to);
-        WriteFileBytes(file, text);
-        const std::set<std::string> found =
-            Findings(workshop::Workshop::Read(copy.path(), kitchen, SourceDir() / "data"), rule);
-        std::ostringstream shown;
-        for (const std::string& f : found)
-            shown << "\n  " << f;
-        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+        const auto found = PlantedFindings(road, kitchen, c.file, c.text, c.faulty, rule);
+        ASSERT_TRUE(found) << "the road wrote no such text in " << c.file;
+        EXPECT_TRUE(std::any_of(found->begin(), found->end(), [&](const std::string& f) {
             return f.rfind("Base 1, ", 0) == 0 && f.find(c.value) != std::string::npos;
-        })) << "no finding: " << c.value << "; findings:" << shown.str();
+        })) << "no finding: " << c.value << "; findings:" << Shown(*found);
     }
 }
