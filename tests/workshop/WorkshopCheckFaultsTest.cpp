@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,6 +39,33 @@ std::string InLinesOf(const std::string& output, std::string text)
         for (size_t n = text.find('\n'); n != std::string::npos; n = text.find('\n', n + 2))
             text.insert(n, "\r");
     return text;
+}
+
+// The rule's findings on a copy of a road whose Base 1 program has one text replaced as a fault would
+// replace it; none when the road wrote no such text.
+std::optional<std::set<std::string>> PlantedFindings(const fs::path& road, const std::string& kitchen,
+                                                     const std::string& board, const std::string& text,
+                                                     const std::string& faulty, const std::string& rule)
+{
+    TempFolder copy;
+    workshop::CopyRoad(road, copy.path(), kitchen);
+    const fs::path file = copy.path() / "NC" / kitchen / "Base 1" / board;
+    std::string bytes = ReadFileBytes(file);
+    const std::string from = InLinesOf(bytes, text), to = InLinesOf(bytes, faulty);
+    const size_t at = bytes.find(from);
+    if (at == std::string::npos)
+        return std::nullopt;
+    bytes.replace(at, from.size(), to);
+    WriteFileBytes(file, bytes);
+    return Findings(workshop::Workshop::Read(copy.path(), kitchen, SourceDir() / "data"), rule);
+}
+
+std::string Shown(const std::set<std::string>& found)
+{
+    std::ostringstream shown;
+    for (const std::string& f : found)
+        shown << "\n  " << f;
+    return shown.str();
 }
 
 }  // namespace
@@ -391,6 +419,43 @@ TEST(WorkshopCheckFaultsTest, ANailersBoltsMeetItsPassagesAlongTheTopsBackEdge)
         }
         EXPECT_NE(std::string::npos, shown.str().find(std::string("Base 1, ") + top + ", -: " + c.finding)) << shown.str();
         EXPECT_EQ(1, names("099_LW-RWAufhaenger-oben.nc")) << "the passage left without its bolt:" << shown.str();
+    }
+}
+
+// A stop strip 25 wide between two doors, joined to the bottom by one bolt into a socket in the bottom's face
+// at the stop's place across the unit (281 of the bottom's 562, 12.5 of the stop's 25): the halves meet there,
+// not at like distances from their boards' ends; the socket or the stop's drilling moved is a half alone.
+TEST(WorkshopCheckFaultsTest, AStopsBoltMeetsItsSocketWhereTheStopStandsAcrossTheUnit)
+{
+    const char* kitchen = "NarrowStopBolts";
+    const char* rule = "EveryCountedBoltInTheBoardItJoins";
+    const fs::path road = road::FixtureFolder(kitchen);
+    const std::set<std::string> sample =
+        Findings(workshop::Workshop::Read(road, kitchen, SourceDir() / "data"), rule);
+    EXPECT_TRUE(sample.empty()) << Shown(sample);
+    const struct {
+        const char* fault;
+        const char* board;
+        const char* line;
+        const char* faulty;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"the bottom's socket moved along the joint", "005_LW-KbodenB.nc", "G81 X281 Y9.5 Z-10 R2 F2000 (D10.00)",
+         "G81 X291 Y9.5 Z-10 R2 F2000 (D10.00)",
+         {"Base 1, Base 1/005_LW-KbodenB.nc, -: a bolt's half of a joint at 291 of 562 without its other half",
+          "Base 1, Base 1/014_LW-Schlagleiste-senkrecht.nc, -: a bolt's half of a joint at 12.5 of 25 without its "
+          "other half"}},
+        {"the stop's end drilling moved across its end", "014_LW-Schlagleiste-senkrecht.nc", "G0 X12.50 Y0.00 Z9.50",
+         "G0 X22.50 Y0.00 Z9.50",
+         {"Base 1, Base 1/014_LW-Schlagleiste-senkrecht.nc, -: a bolt's half of a joint at 22.5 of 25 without its "
+          "other half"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const auto found = PlantedFindings(road, kitchen, c.board, c.line, c.faulty, rule);
+        ASSERT_TRUE(found) << "the road wrote no such text in " << c.board;
+        for (const std::string& finding : c.findings)
+            EXPECT_NE(std::string::npos, Shown(*found).find(finding)) << finding << "; findings:" << Shown(*found);
     }
 }
 
@@ -844,22 +909,10 @@ TEST(WorkshopCheckFaultsTest, ADrawerBoxsPinMovedInOneBoardIsAHalfWithoutItsOthe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        TempFolder copy;
-        workshop::CopyRoad(road, copy.path(), kitchen);
-        const fs::path file = copy.path() / "NC" / kitchen / "Base 1" / c.file;
-        std::string text = ReadFileBytes(file);
-        const std::string from = InLinesOf(text, c.text), to = InLinesOf(text, c.faulty);
-        const size_t at = text.find(from);
-        ASSERT_NE(std::string::npos, at) << "the road wrote no such text in " << c.file;
-        text.replace(at, from.size(), to);
-        WriteFileBytes(file, text);
-        const std::set<std::string> found =
-            Findings(workshop::Workshop::Read(copy.path(), kitchen, SourceDir() / "data"), rule);
-        std::ostringstream shown;
-        for (const std::string& f : found)
-            shown << "\n  " << f;
-        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+        const auto found = PlantedFindings(road, kitchen, c.file, c.text, c.faulty, rule);
+        ASSERT_TRUE(found) << "the road wrote no such text in " << c.file;
+        EXPECT_TRUE(std::any_of(found->begin(), found->end(), [&](const std::string& f) {
             return f.rfind("Base 1, ", 0) == 0 && f.find(c.value) != std::string::npos;
-        })) << "no finding: " << c.value << "; findings:" << shown.str();
+        })) << "no finding: " << c.value << "; findings:" << Shown(*found);
     }
 }

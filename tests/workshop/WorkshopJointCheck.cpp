@@ -170,11 +170,20 @@ struct Along {
     double at = 0, extent = 0;
     const Program* program = nullptr;
     std::vector<double> heights;  // in the cabinet, where known: from the board's lower and upper end
+    // In the cabinet along the cabinet's axis the place runs, where the drawing gives the board: a stop
+    // between the sides meets the bottom at its own x across the unit, not at a like distance from an end.
+    std::vector<std::pair<int, double>> places;
     bool Meets(const Along& o) const
     {
         if (!heights.empty() && !o.heights.empty())
             return std::any_of(heights.begin(), heights.end(), [&](double z) {
                 return std::any_of(o.heights.begin(), o.heights.end(), [&](double y) { return Near(z, y); });
+            });
+        if (!places.empty() && !o.places.empty())
+            return std::any_of(places.begin(), places.end(), [&](const std::pair<int, double>& a) {
+                return std::any_of(o.places.begin(), o.places.end(), [&](const std::pair<int, double>& b) {
+                    return a.first == b.first && Near(a.second, b.second);
+                });
             });
         return Near(at, o.at) || Near(extent - at, o.extent - o.at) || Near(at, o.extent - o.at) ||
                Near(extent - at, o.at);
@@ -188,13 +197,27 @@ Along AlongFace(const Program& p, const road::Hole& h)
 {
     const double fromEdge = std::min(h.y, p.y - h.y), fromEnd = std::min(h.x, p.x - h.x);
     if (fromEdge < p.thickness && fromEnd > p.thickness)
-        return {h.x, p.x, &p, {}};
-    return {h.y, p.y, &p, {}};
+        return {h.x, p.x, &p, {}, {}};
+    return {h.y, p.y, &p, {}, {}};
 }
 // A drilling into an end: along that end.
 Along AlongEdge(const Program& p, const road::EdgeHole& e)
 {
-    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p, {}} : Along{e.x, p.x, &p, {}};
+    return e.from == "links" || e.from == "rechts" ? Along{e.y, p.y, &p, {}, {}} : Along{e.x, p.x, &p, {}, {}};
+}
+
+// A carcass board's place taken in the cabinet, from either end of each board the drawing makes by its
+// program, on each axis the board's extent runs along; unchanged where the drawing gives no board.
+Along InCabinet(Along a, const Cabinet& c)
+{
+    for (const Board& b : c.boards)
+        if (!b.front && b.program == a.program && !b.box.Empty())
+            for (int axis = 0; axis < 3; ++axis)
+                if (Near(b.box.Size(axis), a.extent)) {
+                    a.places.emplace_back(axis, b.box.min[axis] + a.at);
+                    a.places.emplace_back(axis, b.box.max[axis] - a.at);
+                }
+    return a;
 }
 
 bool IsPassage(const std::vector<Counted>& cams, const road::EdgeHole& e)
@@ -334,11 +357,11 @@ std::vector<Finding> EveryCountedBoltInTheBoardItJoins(const Workshop& w)
                 if (std::any_of(bolts.begin(), bolts.end(), [&](const Counted& b) {
                         return Near(h.diameter, b.article->diameter) && Near(h.depth, b.article->depth);
                     }) || IsSocketHole(sockets, h))
-                    holes.push_back(AlongFace(*p, h));
+                    holes.push_back(InCabinet(AlongFace(*p, h), c));
             }
             for (const road::EdgeHole& e : p->edges)
                 if (IsPassage(cams, e) || IsBoltEnd(bolts, e))
-                    partners.push_back(AlongEdge(*p, e));
+                    partners.push_back(InCabinet(AlongEdge(*p, e), c));
         }
         const Article& a = *bolts.front().article;
         if (int(holes.size()) != counted)
