@@ -248,7 +248,7 @@ TEST(WorkshopKindsFaultsTest, HandlesDrilledFromOutsideAreFoundInTheirBoardsBack
          "G81 X362.50 Y185.75 Z-20 R2 F2000 (D5.00 THROUGH)\r\n", "",
          {"drawer 2 Base 1/020_LW-Schublade-Front.nc", "2 handles listed, 1 drilled in the fronts"}},
         {"the box front piece's back-side hole left out", "023_LW-Schublade-Vorderstueck.nc",
-         "G81 X324.00 Y176.25 Z-17 R2 F2000 (D5.00 THROUGH)\r\n", "",
+         "G81 X343.50 Y176.25 Z-17 R2 F2000 (D5.00 THROUGH)\r\n", "",
          {"drawer 1 Base 1/023_LW-Schublade-Vorderstueck.nc", "2 handles listed, 1 drilled in the fronts"}},
     };
     for (const auto& c : cases) {
