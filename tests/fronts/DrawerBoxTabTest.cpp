@@ -12,6 +12,8 @@
 #include "core/files/LWFileReader.h"
 #include "core/files/LWFileWriter.h"
 #include "core/text/ResourceStrings.h"
+#include "fittings/hardware/DrawerRunnerPickers.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/NativePath.h"
@@ -424,6 +426,23 @@ TEST_F(DrawerBoxTabTest, LateralRunnerOnTheHoleRowRisesToTheNextGridLine)
         EXPECT_GE(position, half - 1e-9) << "half the side height first, then up";
         EXPECT_LT(position, half + 32);
         EXPECT_NEAR(0, std::fmod(drilling - 9, 32), 1e-6) << "on a grid line";
+        s.ok();
+    }));
+}
+
+// Without a front of its own the drawer's box front piece is built as high as its in-unit front would
+// stand, not from the box's side height: the page shows the height it is built with.
+TEST_F(DrawerBoxTabTest, AFrontlessDrawersFrontPieceHeightIsTheOneBuilt)
+{
+    node->GetDrawer().SetTypeCode('o');
+    double left = 0, right = 0, top = 0, bottom = 0;
+    Model()->FrontlessPieceGaps(node, left, right, top, bottom);
+    const double built = DrawerOpeningHeight(*node) - top - bottom;
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        const double boxBased = page().GetEditReal(Page::kSideHeight) - page().GetEditReal(Page::kFrontRecessTop) -
+                                FrontNode::GetFrontPieceBottomAllowance(node, page().GetEditReal(Page::kFrontRecessBottom));
+        ASSERT_GT(std::fabs(built - boxBased), 1) << "the fixture tells the two apart";
+        EXPECT_EQ(Len(built), s.text(Page::kFrontHeight));
         s.ok();
     }));
 }

@@ -1172,6 +1172,15 @@ TEST_F(FrontBuildTest, AFrontlessDrawersBoxFrontPieceStandsAsHighAsItsFrontWould
         EXPECT_GT(piece.cube.maxZ, side.cube.maxZ) << "and above it";
         EXPECT_NEAR(OfType(inset, 17)[0].Height(), side.Height(), 1e-6) << "the box as high as before";
         EXPECT_NEAR(piece.Height(), piece.record.GetWidth(), 1e-6) << "listed as drawn";
+        // As wide as the front, over the sides' front ends, which butt behind it.
+        EXPECT_NEAR(front.cube.minX, piece.cube.minX, 1e-6) << "to the front's left edge";
+        EXPECT_NEAR(front.cube.maxX, piece.cube.maxX, 1e-6) << "to the front's right edge";
+        EXPECT_NEAR(piece.Width(), std::max(piece.record.GetLength(), piece.record.GetWidth()), 1e-6)
+            << "listed as drawn";
+        for (const Part& s : OfType(frontless, 17)) {
+            EXPECT_NEAR(piece.cube.maxY, s.cube.minY, 1e-6) << "the side behind the piece";
+            EXPECT_NEAR(s.Depth(), s.record.GetLength(), 1e-6) << "the side listed as drawn";
+        }
     }
 }
 

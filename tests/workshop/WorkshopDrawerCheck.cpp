@@ -331,7 +331,7 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
         if (b.className == k.side)
             d.sides.push_back(&b), wall();
         else if (b.className == k.boxFront)
-            d.front = &b, wall();
+            d.front = &b;
         else if (b.className == k.back)
             d.back = &b, wall();
         else if (b.className == k.bottom)
@@ -341,6 +341,14 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
         else if (b.className == k.slide || b.className == k.slide2)
             d.slides.push_back(&b);
     }
+    // A drawer without a front of its own closes its opening with its box front piece, which may run the
+    // front's width over the sides' ends: its box is as wide as its sides stand.
+    for (Drawer& d : drawers)
+        if (const Board* f = d.front) {
+            const bool overSides = !d.panel && !d.walls.Empty();
+            d.walls.Add({overSides ? d.walls.min[0] : f->box.min[0], f->box.min[1], f->box.min[2]});
+            d.walls.Add({overSides ? d.walls.max[0] : f->box.max[0], f->box.max[1], f->box.max[2]});
+        }
     std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
         return a.walls.Empty() || b.walls.Empty() ? a.number < b.number : a.walls.min[2] < b.walls.min[2];
     });
@@ -464,8 +472,9 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
                                      y1 - d.back->thickness};
             std::vector<std::pair<const Board*, Polygon>> walls = {
                 {&left, Plan(left)}, {&right, Plan(right)}, {d.back, Plan(*d.back)}};
+            // A front-less drawer's piece counts as its wall over the box's width, the rest is its front.
             if (d.front)
-                walls.emplace_back(d.front, Plan(*d.front));
+                walls.emplace_back(d.front, Clip(Plan(*d.front), Rectangle(x0, y0, x1, y1)));
             const double ring = (x1 - x0) * (y1 - y0) - (inner[1] - inner[0]) * (inner[3] - inner[2]);
             double tiled = 0;
             for (size_t i = 0; i < walls.size(); ++i) {
@@ -487,7 +496,9 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
                                      " mm2 between the box's outline " + Number(x1 - x0) + " x " + Number(y1 - y0) +
                                      " and its inside: the pieces do not close"});
             // Each piece is cut as drawn: its record's length along its run, its width its height.
-            for (const auto& [b, plan] : walls) {
+            for (const auto& wall : walls) {
+                const Board* b = wall.first;
+                const Polygon plan = Plan(*b);
                 double lo[2] = {1e100, 1e100}, hi[2] = {-1e100, -1e100};
                 for (const auto& [x, y] : plan)
                     lo[0] = std::min(lo[0], x), hi[0] = std::max(hi[0], x), lo[1] = std::min(lo[1], y),

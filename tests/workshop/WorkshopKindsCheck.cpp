@@ -611,6 +611,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
     const std::string panel = ClassOf(w, "Schublade-Front"), side = ClassOf(w, "Schublade-Zarge"),
                       boxFront = ClassOf(w, "Schublade-Vorderstueck"), back = ClassOf(w, "Schublade-Rueckwand"),
                       left = ClassOf(w, "KseiteL"), right = ClassOf(w, "KseiteR"), blind = ClassOf(w, "Frontblende");
+    const std::set<std::string> upright = {left, right, ClassOf(w, "Mittelwand"), ClassOf(w, "Mittelwand2")};
     // The boards that lie across the carcass between its sides: its bottom and top, construction boards and
     // fixed shelves.
     const std::string bottomClass = ClassOf(w, "KbodenB"), topClass = ClassOf(w, "KbodenT");
@@ -633,6 +634,7 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 fronts.push_back({d.Name(), d.box});
         Box carcass;
         std::vector<const Board*> boards;  // across the carcass
+        std::vector<const Board*> walls;   // standing beside the fronts: the carcass's sides and partitions
         int blinds = 0;  // a blind front closes the front between the others as they do
         const auto add = [](Box& to, const Box& b) {
             to.Add({b.min[0], b.min[1], b.min[2]}), to.Add({b.max[0], b.max[1], b.max[2]});
@@ -652,6 +654,8 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 add(carcass, b.box);
             if (!b.front && b.drawer < 0 && across.count(b.className))
                 boards.push_back(&b);
+            if (!b.front && b.drawer < 0 && upright.count(b.className))
+                walls.push_back(&b);
         }
         // The opening between the carcass's bottom and top, where the carcass has them.
         double opensAt = carcass.min[2], opensTo = carcass.max[2];
@@ -706,6 +710,28 @@ std::vector<Finding> DrawerFrontsFillTheFront(const Workshop& w)
                 return edge <= (inset(f) ? from : to) + kTolerance && edge >= from - kFrontGap - kTolerance;
             });
         };
+        // A drawer front set into the carcass spans its opening between the walls beside it, within a gap
+        // of each.
+        for (const Front& f : fronts) {
+            if (f.name.rfind("drawer", 0) != 0 || !inset(f))
+                continue;
+            double from = -1e100, to = 1e100;
+            for (const Board* b : walls)
+                if (b->box.min[2] < f.box.max[2] - kTolerance && b->box.max[2] > f.box.min[2] + kTolerance) {
+                    if (b->box.max[0] <= f.box.min[0] + kTolerance)
+                        from = std::max(from, b->box.max[0]);
+                    if (b->box.min[0] >= f.box.max[0] - kTolerance)
+                        to = std::min(to, b->box.min[0]);
+                }
+            if (from < -1e99 || to > 1e99)
+                continue;
+            const double open = std::max(f.box.min[0] - from, to - f.box.max[0]);
+            if (open > kFrontGap + kTolerance)
+                found.push_back({c.name, f.name, "drawing",
+                                 "set into the carcass from x " + Number(f.box.min[0]) + " to " + Number(f.box.max[0]) +
+                                     " in its opening from " + Number(from) + " to " + Number(to) + ": open " +
+                                     Number(open) + " beside it"});
+        }
         // The fronts of each column of the front, from the bottom up.
         std::vector<bool> done(fronts.size(), false);
         for (size_t f = 0; f < fronts.size(); ++f) {

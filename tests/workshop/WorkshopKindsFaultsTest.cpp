@@ -248,7 +248,7 @@ TEST(WorkshopKindsFaultsTest, HandlesDrilledFromOutsideAreFoundInTheirBoardsBack
          "G81 X362.50 Y185.75 Z-20 R2 F2000 (D5.00 THROUGH)\r\n", "",
          {"drawer 2 Base 1/020_LW-Schublade-Front.nc", "2 handles listed, 1 drilled in the fronts"}},
         {"the box front piece's back-side hole left out", "023_LW-Schublade-Vorderstueck.nc",
-         "G81 X324.00 Y176.25 Z-17 R2 F2000 (D5.00 THROUGH)\r\n", "",
+         "G81 X343.50 Y176.25 Z-17 R2 F2000 (D5.00 THROUGH)\r\n", "",
          {"drawer 1 Base 1/023_LW-Schublade-Vorderstueck.nc", "2 handles listed, 1 drilled in the fronts"}},
     };
     for (const auto& c : cases) {
@@ -305,12 +305,12 @@ struct DrawnCabinet {
         workshop::Board& s = Add("Schublade-Zarge", 31.5, 50.5, 19, 519, b0, b1);
         s.front = true, s.drawer = n;
     }
-    // A drawer without a front of its own, drawn 300 out: its box front piece from z0 to z1 (closed it stands
-    // in the opening, 16 thick from the carcass's front), its sides from b0 to b1.
-    void FrontlessDrawer(double z0, double z1, double b0, double b1)
+    // A drawer without a front of its own, drawn 300 out: its box front piece from z0 to z1 and x0 to x1
+    // (closed it stands in the opening, 16 thick from the carcass's front), its sides from b0 to b1.
+    void FrontlessDrawer(double z0, double z1, double b0, double b1, double x0 = 21, double x1 = 579)
     {
         const int n = c.drawers++;
-        workshop::Board& f = Add("Schublade-Vorderstueck", 40, 560, -300, -284, z0, z1);
+        workshop::Board& f = Add("Schublade-Vorderstueck", x0, x1, -300, -284, z0, z1);
         f.front = true, f.drawer = n;
         workshop::Board& s = Add("Schublade-Zarge", 24, 40, -300, 150, b0, b1);
         s.front = true, s.drawer = n;
@@ -374,6 +374,15 @@ TEST(WorkshopKindsFaultsTest, DrawerFrontsAreJudgedByHowTheyAreHung)
         {"a drawer without a front of its own drawn out, its box front piece as high as its box",
          [](DrawnCabinet& k) { k.FrontlessDrawer(123.5, 456, 123.5, 456), k.Drawer(476.5, 818, false, 507.5, 801); },
          "Base 1, drawer 2, drawing: a gap of 20.5 to drawer 1 below (from 476.5)"},
+        {"a drawer without a front of its own drawn out, its box front piece as wide as its box",
+         [](DrawnCabinet& k) { k.FrontlessDrawer(120.5, 473, 123.5, 456, 40, 560), k.Drawer(476.5, 818, false, 507.5, 801); },
+         "Base 1, drawer 1, drawing: set into the carcass from x 40 to 560 in its opening from 19 to 581: open 21 beside it"},
+        {"a drawer set into the carcass as narrow as its box",
+         [](DrawnCabinet& k) {
+             workshop::Board& f = k.Add("Schublade-Front", 31.5, 568.5, 0, 19, 121, 799);
+             f.front = true, f.drawer = k.c.drawers++;
+         },
+         "Base 1, drawer 1, drawing: set into the carcass from x 31.5 to 568.5 in its opening from 19 to 581: open 12.5 beside it"},
         {"a box into the board above it", [](DrawnCabinet& k) {
              k.Board(290.5), k.Drawer(102, 298, false, 128.5, 295);
          }, "Base 1, drawer 1, drawing: its box from 128.5 to 295 reaches into LW-Konstruktionsboden from 290.5 to 309.5"},

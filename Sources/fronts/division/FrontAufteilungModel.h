@@ -269,6 +269,9 @@ public:
                        double& bottom) const;
     void ComputeFrontGaps(const FrontNode* node, double& left, double& right, double& top, double& bottom,
                           double& depth, bool invertFront);
+    // The gaps round the box front piece of a drawer without a front of its own, which stands as its
+    // in-unit front would: the front's gaps, and its own where no board divides it from the next front.
+    void FrontlessPieceGaps(FrontNode* node, double& left, double& right, double& top, double& bottom);
     // Widens the gaps at sides where the front covers a construction board.
     void AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset, double frontThickness,
                                       bool faceFrame, double& top, double& bottom, double& left, double& right);

@@ -323,6 +323,26 @@ double FrontAufteilungModel::DrawerBoxInnerWidth(FrontNode& node, double& openin
     return opening - taken;
 }
 
+void FrontAufteilungModel::FrontlessPieceGaps(FrontNode* node, double& gapLeft, double& gapRight, double& gapTop,
+                                              double& gapBottom)
+{
+    const FrontElement& e = node->GetDrawer();
+    double gapDepth = 0;
+    ComputeFrontGaps(node, gapLeft, gapRight, gapTop, gapBottom, gapDepth, false);
+    // Where the division toward the next front builds no board, the piece keeps its own gap to that
+    // front: there is no board's thickness to keep clear of.
+    double ownLeft = 0, ownRight = 0, ownTop = 0, ownBottom = 0;
+    BaseFrontGaps(*node, e, ownLeft, ownRight, ownTop, ownBottom);
+    const auto boardless = [this](int32_t id) {
+        const FrontNode* divider = id > 0 ? FindNode(id) : nullptr;
+        return divider && static_cast<unsigned char>(divider->GetKindLetter()) <= ' ';
+    };
+    if (boardless(node->GetSideNeighbour3()))
+        gapTop = ownTop;
+    if (boardless(node->GetSideNeighbour4()))
+        gapBottom = ownBottom;
+}
+
 bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 {
     if (!node || !fUnit || !node->HasDrawer())
@@ -375,28 +395,14 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     // high as the front would, within the front's gaps of the opening, over and under the box.
     const bool pieceIsFront =
         type == 'o' && node->GetDrawerSideCount() == 4 && !(node->GetSZNegativeFlag() && mode == 1);
-    double gapTop = top, gapBottom = bottom;
-    if (pieceIsFront) {
-        double gapLeft = 0, gapRight = 0, gapDepth = 0;
-        ComputeFrontGaps(node, gapLeft, gapRight, gapTop, gapBottom, gapDepth, false);
-        // Where the division toward the next front builds no board, the piece keeps its own gap to that
-        // front: there is no board's thickness to keep clear of.
-        double ownLeft = 0, ownRight = 0, ownTop = 0, ownBottom = 0;
-        BaseFrontGaps(*node, e, ownLeft, ownRight, ownTop, ownBottom);
-        const auto boardless = [this](int32_t id) {
-            const FrontNode* divider = id > 0 ? FindNode(id) : nullptr;
-            return divider && static_cast<unsigned char>(divider->GetKindLetter()) <= ' ';
-        };
-        if (boardless(node->GetSideNeighbour3()))
-            gapTop = ownTop;
-        if (boardless(node->GetSideNeighbour4()))
-            gapBottom = ownBottom;
-    }
+    double gapTop = top, gapBottom = bottom, gapLeft = 0, gapRight = 0;
+    if (pieceIsFront)
+        FrontlessPieceGaps(node, gapLeft, gapRight, gapTop, gapBottom);
     if (type == 'o') {
         // A drawer without a front of its own takes its handles on the box front piece.
         if (e.GetHandleName()[0] && node->GetDrawerSideCount() == 4) {
             BoxBody body = g;
-            double faces[6] = {gapTop, gapBottom, left, right, 0, 0};
+            double faces[6] = {gapTop, gapBottom, gapLeft + left, gapRight + right, 0, 0};
             body.OffsetFaces(mode, faces);
             body.OffsetFace4(mode, m);
             PlaceHandles(drawer.GetHandle(), node, e, body, Segment3D(), 0, 0, t);
@@ -581,6 +587,16 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 
     const bool boxBoughtIn = node->GetDrawerP(2) != 0;
     const bool runnerBoughtIn = node->GetDrawerP(3) != 0;
+    // The front-less drawer's piece runs the front's whole width over the sides' front ends, which butt
+    // behind it: between the sides it would leave the opening open beside the box.
+    BoxBody sideBody = g;
+    BoundaryKinds sideKinds = kinds;
+    BoundaryThicknesses sideThicknesses = thicknesses;
+    if (pieceIsFront) {
+        sideBody.OffsetFace4(mode, node->GetSVValue(3));
+        sideKinds.SetFrontKind('P');
+        sideThicknesses.SetFront(0);
+    }
     if (runner != 'Z') {
         for (int s = 0; s < 2; ++s) {
             BoardPartBuilder builder(&unit);
@@ -593,9 +609,9 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
                 SetPieceBottomGroove(builder, *node, joint, 0, s == 0 ? 3 : 2, boxJoint);
             CADObjectGroup side(true);
             if (s == 0)
-                builder.BuildBodyType2(side, mode, g, kinds, thicknesses, 0);
+                builder.BuildBodyType2(side, mode, sideBody, sideKinds, sideThicknesses, 0);
             else
-                builder.BuildBodyType3(side, mode, g, kinds, thicknesses, 0);
+                builder.BuildBodyType3(side, mode, sideBody, sideKinds, sideThicknesses, 0);
             AddTo(drawer, side);
             node->SetObjectHandle(kDrawerSideHandleGroup, s, side.IsValid() ? side.GetFirstMemberHandle() : nullptr);
             EdgeLine3D a, b;
@@ -652,17 +668,28 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
         SetUpDrawerPart(builder, unit, *node, kKindBoxFront, kEntryBoxFront, false);
         builder.SetListFlag(boxBoughtIn ? 0 : 1);
         BoundaryKinds k = pieceKinds;
+        BoundaryThicknesses pt = pieceThicknesses;
         BoxBody body = g;
         const double lower = frontLower;
         body.OffsetFace0(mode, frontTop);
         body.OffsetFace1(mode, lower);
-        body.InsetFace2(mode, frontAllowance / 2);
-        body.InsetFace3(mode, frontAllowance / 2);
+        if (pieceIsFront) {
+            // To the front's side edges, the opening less its gaps.
+            body.OffsetFace2(mode, gapLeft - o[2]);
+            body.OffsetFace3(mode, gapRight - o[3]);
+            k.SetLeftKind('P');
+            k.SetRightKind('P');
+            pt.SetLeft(0);
+            pt.SetRight(0);
+        } else {
+            body.InsetFace2(mode, frontAllowance / 2);
+            body.InsetFace3(mode, frontAllowance / 2);
+        }
         builder.SetBuildOptions(1, 2, 0, 0);
         if (flag4 && bottomThickness + grooveDepth > lower)
             SetPieceBottomGroove(builder, *node, joint, lower, 5, boxJoint);
         CADObjectGroup piece(true);
-        builder.BuildBodyType4(piece, mode, body, k, pieceThicknesses, 0);
+        builder.BuildBodyType4(piece, mode, body, k, pt, 0);
         AddTo(drawer, piece);
     }
     {

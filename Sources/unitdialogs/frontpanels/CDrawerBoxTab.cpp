@@ -24,6 +24,7 @@
 #include "database/tables/Bodenprofile.h"
 #include "database/tables/Rueckwaende.h"
 #include "database/views/RunnerPresetFill.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
@@ -513,9 +514,17 @@ void CDrawerBoxTab::UpdateDerivedValues()
         fNode->SetBottomFrontRecess(fBottomFrontRecess);
         fNode->SetBottomFrontPlain(fBottomFrontRecess == 0 && !GetCheck(kFrontGroove));
     }
-    SetItemText(kFrontHeight,
-                Dimension(fSideHeight - Edit(kFrontRecessTop) -
-                          FrontNode::GetFrontPieceBottomAllowance(fNode, Edit(kFrontRecessBottom))));
+    double frontHeight =
+        fSideHeight - Edit(kFrontRecessTop) - FrontNode::GetFrontPieceBottomAllowance(fNode, Edit(kFrontRecessBottom));
+    // Without a front of its own the piece is built as high as its in-unit front would stand.
+    FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+    const bool fixedInSideView = GetCheck(kHeightMode) && fNode && fNode->GetOutline().GetKind() == 1;
+    if (model && fNode && fDialog && fDialog->GetFrontKind() == 'o' && GetCheck(kFrontPiece) && !fixedInSideView) {
+        double left = 0, right = 0, top = 0, bottom = 0;
+        model->FrontlessPieceGaps(fNode, left, right, top, bottom);
+        frontHeight = GetOpeningHeight() - top - bottom;
+    }
+    SetItemText(kFrontHeight, Dimension(frontHeight));
     SetItemText(kRunnerInset, Dimension(Edit(kRunnerWidth) - Edit(kSideGap)));
     UpdateControls();
     OnValueChanged();
