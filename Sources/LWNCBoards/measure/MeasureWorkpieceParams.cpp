@@ -25,14 +25,12 @@ bool In(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.be
 
 // The plan box of n points.
 template <typename Point>
-void Box(int n, Point point, WorldPt3& low, WorldPt3& high)
+WorldRect PlanBox(int n, Point point)
 {
-    low = high = point(0);
-    for (int i = 1; i < n; ++i) {
-        const WorldPt3 p = point(i);
-        low = WorldPt3(std::min(low.x, p.x), std::min(low.y, p.y), 0);
-        high = WorldPt3(std::max(high.x, p.x), std::max(high.y, p.y), 0);
-    }
+    WorldRect box;
+    for (int i = 0; i < n; ++i)
+        box.Unite(WorldPt(point(i).x, point(i).y));
+    return box;
 }
 
 // The code of a part kind; "+ side" kinds take the side letter of the position code after it.
@@ -220,10 +218,10 @@ std::array<int, 4> MeasureKM::SideEdgeIndices(const MeasureBoard& board, double 
 
 void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureBoard& board)
 {
-    WorldPt3 low, high;
-    if (board.GetOutlineCount() >= 3)
-        Box(board.GetOutlineCount(), [&](int i) { return board.GetOutlinePoint(i); }, low, high);
-    const std::array<int, 4> index = SideEdgeIndices(board, high.x - low.x, high.y - low.y);
+    const int n = board.GetOutlineCount();
+    const WorldRect box = PlanBox(n, [&](int i) { return board.GetOutlinePoint(i); });
+    const bool hasBox = n >= 3;
+    const std::array<int, 4> index = SideEdgeIndices(board, hasBox ? box.Width() : 0, hasBox ? box.Height() : 0);
     const CuttingListInfo& record = board.GetRecord();
     static const char kSides[] = {'L', 'R', 'O', 'U'};
     for (size_t i = 0; i < 4; ++i) {
@@ -239,12 +237,11 @@ void MeasureKM::MoveOutlineInByBands(MeasureBoard& board)
     const int n = board.GetFrontCount();
     if (n < 3 || !board.LoadPartInfo(nullptr))
         return;
-    WorldPt3 low, high;
-    Box(n, [&](int i) { return board.GetFrontPoint(i); }, low, high);
+    const WorldRect box = PlanBox(n, [&](int i) { return board.GetFrontPoint(i); });
     // A body holds its edge faces in the order of its kind's drawing, not of the list's edges: each band
     // comes off the side of the laid board the program bands with it.
-    const std::array<int, 4> index = SideEdgeIndices(board, high.x - low.x, high.y - low.y);
-    const WorldPt3 middle((low.x + high.x) / 2, (low.y + high.y) / 2, 0);
+    const std::array<int, 4> index = SideEdgeIndices(board, box.Width(), box.Height());
+    const WorldPt middle = box.Center();
     std::array<double, 4> byFace{};
     for (int16_t face = 0; face < 4; ++face)
         for (int i = 0; i < n; ++i) {
