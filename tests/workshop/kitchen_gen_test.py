@@ -165,6 +165,16 @@ class Drawing(unittest.TestCase):
 
 
 class Shrinking(unittest.TestCase):
+    def test_a_stop_or_a_hinge_side_of_several_taken_away_alone(self):
+        k = fixture_kitchen()
+        k["cabinets"] = k["cabinets"][:1]
+        k["cabinets"][0]["mods"] = [{"mod": "stop", "stops": [{"partition": 0, "width": 31}, {"partition": 1, "width": 48}]},
+                                    {"mod": "stop_hinges", "hinges": [{"door": 0, "side": "right"}]}]
+        mods = [c["cabinets"][0]["mods"] if c["cabinets"] else None for c in gen.candidates(k)]
+        self.assertIn([{"mod": "stop", "stops": [{"partition": 1, "width": 48}]}, k["cabinets"][0]["mods"][1]], mods)
+        self.assertIn([{"mod": "stop", "stops": [{"partition": 0, "width": 31}]}, k["cabinets"][0]["mods"][1]], mods)
+        self.assertNotIn([k["cabinets"][0]["mods"][0], {"mod": "stop_hinges", "hinges": []}], mods)
+
     def test_every_smaller_kitchen_one_step_smaller(self):
         for seed in range(60):
             k = gen.draw_kitchen(seed)
@@ -174,6 +184,9 @@ class Shrinking(unittest.TestCase):
                 self.assertLessEqual(len(smaller["cabinets"]) + sum(len(c["mods"]) for c in smaller["cabinets"]),
                                      size)
                 self.assertNotEqual(k, smaller)
+                for c in smaller["cabinets"]:
+                    for m in c["mods"]:
+                        self.assertNotEqual([], m.get("stops", m.get("hinges")), c)
                 if smaller["sink"]:
                     self.assertIn(smaller["sink"], [c["name"] for c in smaller["cabinets"]])
 
