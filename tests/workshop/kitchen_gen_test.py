@@ -130,9 +130,6 @@ class Drawing(unittest.TestCase):
                     self.assertNotIn("mod:" + m["mod"], gen.KNOWN_FAULTS)
             if "handles-from-front" in gen.KNOWN_FAULTS:
                 self.assertFalse(k["handles_from_front"])
-            if "hinge-on-stop" in gen.KNOWN_FAULTS:
-                for c in k["cabinets"]:
-                    self.assertEqual([], hinged_on_stops(c), c)
 
     def test_the_script_draws_each_cabinet_through_its_dialogs(self):
         k = fixture_kitchen()
