@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "FrontTreeFixture.h"
 #include "PresetFrontKinds.h"
@@ -409,22 +410,35 @@ TEST_F(DoorDialogTest, APairsHandleAtTheLeftMiddleIsInnerAndItsPresetSelectsBoth
     SymbolTreeView::SetHandleReader(nullptr);
 }
 
-// A single door's handle follows a new hinge side, keeping its angle.
+// A single door's handle follows a new hinge side, keeping its angle; a click on the side already chosen
+// leaves it where it is.
 TEST_F(DoorDialogTest, AHingeSideChangeMirrorsTheHandle)
 {
     struct Case {
-        int startType, hingeRadio, storedType;
+        int startType;
+        std::vector<int> hingeRadios;
+        int storedType;
     };
-    for (const Case c : {Case{0, Page::kHingeRight, 3}, {7, Page::kHingeBottom, 8}}) {
+    const Case cases[] = {
+        {0, {Page::kHingeRight}, 3},
+        {7, {Page::kHingeBottom}, 8},
+        {3, {Page::kHingeLeft}, 3},
+        {0, {Page::kHingeRight, Page::kHingeRight}, 3},
+        {0, {Page::kHingeRight, Page::kHingeLeft}, 0},
+    };
+    for (const Case& c : cases) {
         FrontElement& e = door->GetDoor();
+        e.SetHingeSide(Page::HingeLetterFromNumber(1));
         e.SetHandleCount(1);
         e.SetHandlePosition(c.startType, 0);
         e.SetHandleRotation(0, 90);
         EXPECT_EQ(1, Run([&](ui::Session& s) {
-            s.click(c.hingeRadio);
+            for (int radio : c.hingeRadios)
+                s.click(radio);
             s.ok();
         }));
-        EXPECT_EQ(c.storedType, door->Door().GetHandlePositionType(0, 0, false, false)) << c.startType;
+        EXPECT_EQ(c.storedType, door->Door().GetHandlePositionType(0, 0, false, false))
+            << c.startType << " after " << c.hingeRadios.size() << " clicks, the last on " << c.hingeRadios.back();
         EXPECT_EQ(90, door->Door().GetHandlePosition(0)) << "the angle is kept";
     }
     // Two leaves start at the inner top corner: door 1's top left, door 2's top right.

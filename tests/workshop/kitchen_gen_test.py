@@ -40,8 +40,18 @@ class Drawing(unittest.TestCase):
         # A redraw after a refusal is another kitchen of the same seed.
         self.assertNotEqual(gen.render(gen.draw_kitchen(1, 0)), gen.render(gen.draw_kitchen(1, 1)))
 
+    def test_the_stops_leave_every_other_choice_of_a_seed_as_it_was(self):
+        drawn = 0
+        for seed in range(300):
+            k = gen.draw_kitchen(seed)
+            for c in k["cabinets"]:
+                drawn += any(m["mod"] == "stop" for m in c["mods"])
+                c["mods"] = [m for m in c["mods"] if m["mod"] not in ("stop", "stop_hinges")]
+            self.assertEqual(gen.draw_kitchen(seed, 0, {"mod:stop"}), k, seed)
+        self.assertGreater(drawn, 0)
+
     def test_sizes_and_choices_within_the_catalogue(self):
-        fronts, kinds, fromFront = set(), set(), 0
+        fronts, kinds, fromFront, hinged = set(), set(), 0, 0
         for seed in range(300):
             k = gen.draw_kitchen(seed)
             self.assertIn(k["materials"], gen.MATERIAL_SETS)
@@ -68,6 +78,18 @@ class Drawing(unittest.TestCase):
                 # favourite.
                 self.assertFalse("framed" in mods and "leaf" in mods, c)
                 self.assertFalse("brackets" in mods and "back" in mods, c)
+                # Stops only between door columns, of widths the Element page takes, the doors beside them hinged.
+                stops = [m for m in c["mods"] if m["mod"] == "stop"]
+                if stops:
+                    self.assertEqual(("vertical", "door"), (c["front"]["division"], c["front"]["front"]), c)
+                    partitions = [s["partition"] for s in stops[0]["stops"]]
+                    self.assertTrue(set(partitions) <= set(range(c["front"]["count"] - 1)), c)
+                    self.assertTrue(all(19 <= s["width"] <= 50 for s in stops[0]["stops"]), c)
+                for m in c["mods"]:
+                    if m["mod"] == "stop_hinges":
+                        self.assertEqual({p for i in partitions for p in (i, i + 1)}, {h["door"] for h in m["hinges"]})
+                        self.assertTrue({h["side"] for h in m["hinges"]} <= {"left", "right"}, c)
+                hinged += len(hinged_on_stops(c))
                 # A drawer made without double panel is one of the drawers given a handle.
                 for m in c["mods"]:
                     if m["mod"] == "frontless":
@@ -91,8 +113,9 @@ class Drawing(unittest.TestCase):
                          {f for f in fronts if f.split()[0] in ("horizontal", "vertical")})
         self.assertEqual({"corner", "L", "leaf", "hinge_right", "open90", "lock", "framed", "blind_top",
                           "drawer_handles", "back", "rebated_back", "brackets", "scribes", "plinth", "clothes_rail",
-                          "materials", "joints", "frontless"}, kinds)
+                          "materials", "joints", "frontless", "stop", "stop_hinges"}, kinds)
         self.assertTrue(0 < fromFront < 300, fromFront)
+        self.assertGreater(hinged, 0)
 
     def test_ci_draws_none_of_the_known_faults(self):
         for seed in range(300):
@@ -120,8 +143,35 @@ class Drawing(unittest.TestCase):
         self.assertIn("set 7980 1400", script)
         self.assertIn("palette select Base-1 Base-2\ncommand CreateWorktop", script)
 
+    def test_a_stop_drawn_on_the_element_page_and_its_doors_hinged(self):
+        k = fixture_kitchen()
+        k["cabinets"][0].update({"width": 600, "front": {"division": "vertical", "count": 2, "front": "door",
+                                                         "favourite": "Flush Door", "shelves": "partitions"},
+                                 "mods": [{"mod": "stop", "stops": [{"partition": 0, "width": 25}]},
+                                          {"mod": "stop_hinges", "hinges": [{"door": 0, "side": "right"},
+                                                                            {"door": 1, "side": "left"}]}]})
+        script = gen.render(k)
+        # The partition picked at its middle (600 x 720: scale 0.639), as a user does on the Element page.
+        self.assertIn("dialog #11197\n  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n  click 7050\n  ok\n",
+                      script)
+        # Door 1 hinged right and door 2 left, both on the stop, each from the Front page at its middle.
+        self.assertIn("point 8684 106 240\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7509\n  ok", script)
+        self.assertIn("point 8684 298 240\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7505\n  ok", script)
+        self.assertLess(script.index("select 7050 3"), script.index("click 7509"))
+        self.assertEqual([0, 1], hinged_on_stops(k["cabinets"][0]))
+
 
 class Shrinking(unittest.TestCase):
+    def test_a_stop_or_a_hinge_side_of_several_taken_away_alone(self):
+        k = fixture_kitchen()
+        k["cabinets"] = k["cabinets"][:1]
+        k["cabinets"][0]["mods"] = [{"mod": "stop", "stops": [{"partition": 0, "width": 31}, {"partition": 1, "width": 48}]},
+                                    {"mod": "stop_hinges", "hinges": [{"door": 0, "side": "right"}]}]
+        mods = [c["cabinets"][0]["mods"] if c["cabinets"] else None for c in gen.candidates(k)]
+        self.assertIn([{"mod": "stop", "stops": [{"partition": 1, "width": 48}]}, k["cabinets"][0]["mods"][1]], mods)
+        self.assertIn([{"mod": "stop", "stops": [{"partition": 0, "width": 31}]}, k["cabinets"][0]["mods"][1]], mods)
+        self.assertNotIn([k["cabinets"][0]["mods"][0], {"mod": "stop_hinges", "hinges": []}], mods)
+
     def test_every_smaller_kitchen_one_step_smaller(self):
         for seed in range(60):
             k = gen.draw_kitchen(seed)
@@ -131,6 +181,9 @@ class Shrinking(unittest.TestCase):
                 self.assertLessEqual(len(smaller["cabinets"]) + sum(len(c["mods"]) for c in smaller["cabinets"]),
                                      size)
                 self.assertNotEqual(k, smaller)
+                for c in smaller["cabinets"]:
+                    for m in c["mods"]:
+                        self.assertNotEqual([], m.get("stops", m.get("hinges")), c)
                 if smaller["sink"]:
                     self.assertIn(smaller["sink"], [c["name"] for c in smaller["cabinets"]])
 
@@ -207,6 +260,15 @@ class HungRoad(unittest.TestCase):
         else:
             self.fail("the road's program %d still runs" % child)
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def hinged_on_stops(c):
+    """The doors of a cabinet hinged on a stop strip beside them (a door not hinged keeps its left hinges)."""
+    mods = {m["mod"]: m for m in c["mods"]}
+    partitions = {s["partition"] for s in mods["stop"]["stops"]} if "stop" in mods else set()
+    sides = {h["door"]: h["side"] for h in mods["stop_hinges"]["hinges"]} if "stop_hinges" in mods else {}
+    return [d for d in range(c["front"].get("count", 1))
+            if (d in partitions and sides.get(d, "left") == "right") or (d - 1 in partitions and sides.get(d, "left") == "left")]
 
 
 def fixture_kitchen():

@@ -303,6 +303,7 @@ void CDoorDoorTab::ShowValues()
     SetItemInt(kSecondNumber, fSecondNumber);
     for (int i = 0; i < 4; ++i)
         SetCheck(kHingeRadios[i], fHingeSide == i + 1);
+    fRadioHingeSide = fHingeSide;
     SetCheck(kHinged, IsHingedType(fOpeningType));
     SetCheck(kSliding, IsSlidingType(fOpeningType));
     SetCheck(kFolding, IsFoldingType(fOpeningType));
@@ -751,8 +752,11 @@ void CDoorDoorTab::OnDoorCountRadio()
 void CDoorDoorTab::OnHingeSideRadio()
 {
     RedrawItem(kHingeSidePicture, true);
-    if (fDialog)
-        fDialog->NotifyHingeSide(GetHingeSideNumber(), IsTwoDoorsChosen());
+    // A click on the side already chosen leaves the handle where it is: mirroring it would put it on the hinges.
+    const int side = GetHingeSideNumber();
+    if (fDialog && side != fRadioHingeSide)
+        fDialog->NotifyHingeSide(side, IsTwoDoorsChosen());
+    fRadioHingeSide = side;
     CheckHinges();
     UpdateControls();
     OnValueChanged();

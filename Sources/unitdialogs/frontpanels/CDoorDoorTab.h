@@ -135,6 +135,8 @@ protected:
     int16_t fSecondNumber = 2;
     double fAngle = 0;
     int fHingeSide = 1;
+    // The side the radios showed when the handle page last followed them.
+    int fRadioHingeSide = 1;
     int fOpeningType = 2;
     double fGaps[5] = {};  // top, bottom, left, right, middle
     double fRecess = 0;
