@@ -998,7 +998,7 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
     // an overlay front's thickness. A plate on the hole grid leaves its holes to the front row, so it sits on
     // that row whatever the front's thickness (a framed front stands thicker than the plate was chosen for).
     const bool noAsking = typeLetter == 'z' || typeLetter == 'g';
-    const double fittingOffset = node.GetFittingOffset(noAsking ? nullptr : &node, fModel);
+    const double fittingOffset = node.GetHingePlateOffset(noAsking ? nullptr : &node);
     double plateOffset = fittingOffset + (plate ? plate->GetD25() : 0);
     if (typeLetter == 'a' || typeLetter == 'b')
         plateOffset -= node.Door().GetFrontThickness();
