@@ -776,6 +776,9 @@ public:
     // fittings behind the strip, but the door hangs in front of it, so its plates keep to the side's front
     // row whatever the strip's depth.
     double GetHingePlateOffset(const FrontNode* asking) const;
+    // How deep behind the carcass front the holes of the door's hinge plate lie: on the side's front row
+    // when the hinges follow the hole grid, else at the plate's own offset less an overlay front's thickness.
+    double GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit) const;
     double GetFrontZoneDepth() const;
     double GetDepthBehindFronts(CabinetUnit& unit) const;
     double GetUsableDepth(CabinetUnit& unit) const;
