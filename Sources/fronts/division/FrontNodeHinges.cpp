@@ -130,7 +130,8 @@ void FrontNode::GetHingeRange(CabinetUnit& unit, double& start, double& end, boo
 double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit) const
 {
     const FrontElement* active = GetActiveElement();
-    const char type = char(std::tolower(static_cast<unsigned char>(active ? active->GetTypeCode() : Door().GetTypeCode())));
+    const char code = active ? active->GetTypeCode() : Door().GetTypeCode();
+    const char type = char(std::tolower(static_cast<unsigned char>(code)));
     // A front inside the carcass or a glass front asks without itself.
     const double offset = GetHingePlateOffset(type == 'z' || type == 'g' ? nullptr : this);
     // A plate on the hole grid leaves its holes to the front row, whatever the front's thickness (a framed

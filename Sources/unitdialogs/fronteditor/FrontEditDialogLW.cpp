@@ -308,10 +308,11 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
     std::string name = cramped.node->GetName().c_str();
     if (name.empty())
         name = std::to_string(cramped.node->GetId());
-    const int16_t message = cramped.stop ? kMsgShallowStop : cramped.drawer ? kMsgNarrowDrawerSegment : kMsgNarrowDoorSegment;
-    const TXString text =
-        TXString::Formatted(GetMessageString(message).c_str(), name.c_str(), TGSDialog::FormatLength(cramped.width).c_str(),
-                            TGSDialog::FormatLength(cramped.needs).c_str());
+    const int16_t message =
+        cramped.stop ? kMsgShallowStop : cramped.drawer ? kMsgNarrowDrawerSegment : kMsgNarrowDoorSegment;
+    const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
+                                              TGSDialog::FormatLength(cramped.width).c_str(),
+                                              TGSDialog::FormatLength(cramped.needs).c_str());
     ShowInformAlert(text, GetMessageString(cramped.stop ? kMsgShallowStopAdvice : kMsgNarrowSegmentAdvice));
     return cramped.node;
 }
