@@ -649,8 +649,8 @@ void FrontEditDialogLW::OnElementSelected(FrontNode* node)
 void FrontEditDialogLW::ShowSegment(FrontNode* node)
 {
     fController.ClearHover();
-    // As a click on the segment: the page stores what it shows first. Loaded before, the Element page's
-    // kind list lost its choice and stored the element it held (a stop strip) as none.
+    // As a click on the segment: the page stores the values it shows, then shows the segment. Loading the
+    // segment into it first would store the emptied controls over the element it held (a stop strip as none).
     fController.SelectSegment(node, -1);
 }
 
