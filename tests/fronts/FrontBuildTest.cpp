@@ -2182,6 +2182,71 @@ TEST_F(FrontBuildTest, TheRoomOfADrawerBoxAndADoorLeafIsWhatTheBuildersGiveAndTo
     }
 }
 
+// A door hung on a stop strip has its plates screwed to the strip's face: a strip of 19 (the board it is cut
+// from) cannot take holes 37 behind its front, and the front editor is told; a strip deep enough, a door
+// hinged away from it or on a partition is no fault.
+TEST_F(FrontBuildTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsFound)
+{
+    unit->SetHoleRowDistanceFront(37);
+    unit->SetHoleRowDiameter(5);
+    struct Case {
+        const char* name;
+        bool stop;
+        double thickness;
+        int doorAt;  // 0 the door left of the board, 1 the one right of it
+        char hinge;
+        int16_t state;
+        bool onGrid;
+        bool found;
+        double needs;
+    } cases[] = {
+        {"hinged left on the strip", true, 19, 1, 'l', 1, false, true, 39.5},
+        {"hinged right on the strip", true, 19, 0, 'r', 1, false, true, 39.5},
+        {"on the grid", true, 19, 1, 'l', 1, true, true, 39.5},
+        {"hinged away from the strip", true, 19, 1, 'r', 1, false, false, 0},
+        {"a strip deep enough", true, 40, 1, 'l', 1, false, false, 0},
+        {"a strip a hole's half too shallow", true, 39, 1, 'l', 1, false, true, 39.5},
+        {"a double door's first leaf on the strip", true, 19, 1, 'l', 2, false, true, 39.5},
+        {"hinged on a partition", false, 19, 1, 'l', 1, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fittings().Clear();
+        unit->SetHasHoleRow32(c.onGrid);
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontNode* first = root->AddChild("300", Model());
+        FrontNode* second = root->AddChild("0", Model());
+        second->SetDivider('M', 0, c.thickness, 0);
+        if (c.stop)
+            second->SetLDivider(true, 25);
+        SetDoor(first->GetDoor(), 'a', c.doorAt == 0 ? c.hinge : 'l');
+        SetDoor(second->GetDoor(), 'a', c.doorAt == 1 ? c.hinge : 'r');
+        (c.doorAt == 0 ? first : second)->GetDoor().SetState(c.state);
+        Build(root);
+        for (int at = 0; at < 2; ++at)
+            for (int32_t id : {LaidOut(at)->GetId(), LaidOut(at)->GetId() + kSecondLeafIdOffset}) {
+                FittingRecord hinge = Record(kCodeDOOR, id, ' ', 2);
+                hinge.SetD26(35);
+                hinge.SetD27(5);
+                Fittings().Add(hinge);
+                // Off the grid the plate's offset less the overlay front's 19 puts its holes 37 back.
+                FittingRecord plate = Record(kCodeDOOR, id, ' ', 9);
+                plate.SetArticleId("MP-1");
+                plate.SetD25(56);
+                Fittings().Add(plate);
+            }
+        const FrontAufteilungModel::CrampedSegment found = Model()->FindCrampedSegment(*LaidOut(-1));
+        if (!c.found) {
+            EXPECT_EQ(nullptr, found.node);
+            continue;
+        }
+        EXPECT_EQ(LaidOut(c.doorAt), found.node);
+        EXPECT_TRUE(found.stop);
+        EXPECT_NEAR(c.thickness, found.width, 1e-6) << "the strip's depth";
+        EXPECT_NEAR(c.needs, found.needs, 1e-6) << "the plate's holes and half a hole behind the strip's front";
+    }
+}
+
 // ---- locks ----
 
 namespace {

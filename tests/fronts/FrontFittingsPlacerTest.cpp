@@ -61,7 +61,8 @@ protected:
     // A root with a 300 leaf and a node carrying the divider; built, and the divider node answered.
     FrontNode* BuildDivider(char orientation, char letter, bool paired = false,
                             const std::function<void(FrontNode& first)>& fit = {}, double setback = 0,
-                            double backInset = 0, double stopWidth = 0)
+                            double backInset = 0, double stopWidth = 0,
+                            const std::function<void(FrontNode& board)>& fitBoard = {})
     {
         FrontNode* root = MakeRoot(600, 720, orientation);
         FrontNode* first = root->AddChild("300", Model());
@@ -72,6 +73,8 @@ protected:
             board->SetLDivider(true, stopWidth);
         if (fit)
             fit(*first);
+        if (fitBoard)
+            fitBoard(*board);
         TXString code;
         root->WriteFrontCode(code, unit.get());
         Model()->FreeTree();
@@ -597,6 +600,34 @@ TEST_F(FrontFittingsPlacerTest, APlateOnTheGridSitsOnTheFrontRowAndAnotherTakesI
         ASSERT_EQ(2, unit->GetLeftSidePositions().Count());
         for (const FittingMarker& m : unit->GetLeftSidePositions().GetMarkers())
             EXPECT_NEAR(c.expected, m.plateOffset, 1e-9);
+    }
+}
+
+// A door beside a stop strip 19 deep, hinged on the carcass side away from it: the door hangs in front of the
+// strip, so its plates keep to the side's front row (the strip's depth put them 19 further back, at 56).
+TEST_F(FrontFittingsPlacerTest, ADoorBesideAStopHasItsCarcassPlatesOnTheFrontRow)
+{
+    unit->SetHoleRowDistanceFront(37);
+    for (const bool onGrid : {false, true}) {
+        SCOPED_TRACE(onGrid ? "on the grid" : "off the grid");
+        unit->GetRightSidePositions().Clear();
+        Fittings().Clear();
+        BuildDivider('V', 'M', false, {}, 0, 0, 25, [](FrontNode& door) {
+            door.GetDoor().SetState(1);
+            door.GetDoor().SetTypeCode('a');
+            door.GetDoor().SetHingeSide('r');
+            door.GetDoor().SetThickness(19);
+            door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+        });
+        FrontNode* door = Model()->GetRootNode()->GetFirstChild()->GetNextSibling();
+        ASSERT_TRUE(door->IsStopVertical());
+        unit->SetHasHoleRow32(onGrid);
+        AddHinge(Fittings(), door->GetId(), 2, true, onGrid);
+        Fittings().Find(kCodeDOOR, door->GetId(), FittingList::kAnySide, 9)->SetD25(56);
+        FrontFittingsPlacer(unit.get()).PlaceHinges(cabinet.GetHandle());
+        ASSERT_EQ(2, unit->GetRightSidePositions().Count());
+        for (const FittingMarker& m : unit->GetRightSidePositions().GetMarkers())
+            EXPECT_NEAR(37, m.plateOffset, 1e-9);
     }
 }
 

@@ -994,16 +994,8 @@ int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         T2 = T2.Then(fRotations[kY180]);
     T2 = T2.Then(R);
 
-    // Where the plate sits across the neighbour board: the node's fitting offset and the plate's own, less
-    // an overlay front's thickness. A plate on the hole grid leaves its holes to the front row, so it sits on
-    // that row whatever the front's thickness (a framed front stands thicker than the plate was chosen for).
-    const bool noAsking = typeLetter == 'z' || typeLetter == 'g';
-    const double fittingOffset = node.GetFittingOffset(noAsking ? nullptr : &node, fModel);
-    double plateOffset = fittingOffset + (plate ? plate->GetD25() : 0);
-    if (typeLetter == 'a' || typeLetter == 'b')
-        plateOffset -= node.Door().GetFrontThickness();
-    if (plate && gridSnap)
-        plateOffset = fittingOffset + fUnit->GetHoleRowDistanceFront();
+    // Where the plate sits across the neighbour board.
+    const double plateOffset = node.GetHingePlateDepth(plate, gridSnap, *fUnit);
 
     int placed = 0;
     const int count = std::min<int>(hinge->GetQuantity(), int(positions.size()));

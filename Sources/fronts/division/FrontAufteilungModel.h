@@ -254,14 +254,19 @@ public:
     // The width of one leaf of the node's door: its outline less the door's gaps, a double door halved after
     // the gap between its leaves.
     double DoorLeafWidth(FrontNode& node);
-    // The first segment, depth first, too narrow for its drawer's box or its door's hinge cups; none when
-    // every one holds what it is given. The width it has and what it needs go to the outputs.
+    // The first segment, depth first, too narrow for its drawer's box or its door's hinge cups, or hanging its
+    // door on a stop strip too shallow for the plates; none when every one holds what it is given. The width
+    // it has and what it needs go to the outputs: for a stop strip its depth and the depth the plates' holes
+    // take behind its front.
     struct CrampedSegment {
         FrontNode* node = nullptr;
         bool drawer = false;
+        bool stop = false;
         double width = 0, needs = 0;
     };
     CrampedSegment FindCrampedSegment(FrontNode& root);
+    // The stop strip a side of the door hangs on ('l' or 'r') that is too shallow for the leaf's plates.
+    CrampedSegment FindShallowStop(FrontNode& door, char side, int leaf);
 
     // The four gaps of the node's active element and the depth of its front.
     // The element's gaps, widened by its handle strip and by the sizes given over the fronts.

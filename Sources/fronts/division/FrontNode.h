@@ -772,6 +772,13 @@ public:
     // A depth of the board's front found otherwise (a fitting offset), kept at least at its set-back.
     double KeepBehindBoardSetback(double depth) const;
     double GetFittingOffset(const FrontNode* asking, FrontAufteilungModel* model) const;
+    // The same for a door's hinge plates: a stop strip the node (or an ancestor) stands beside puts its
+    // fittings behind the strip, but the door hangs in front of it, so its plates keep to the side's front
+    // row whatever the strip's depth.
+    double GetHingePlateOffset(const FrontNode* asking) const;
+    // How deep behind the carcass front the holes of the door's hinge plate lie: on the side's front row
+    // when the hinges follow the hole grid, else at the plate's own offset less an overlay front's thickness.
+    double GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit) const;
     double GetFrontZoneDepth() const;
     double GetDepthBehindFronts(CabinetUnit& unit) const;
     double GetUsableDepth(CabinetUnit& unit) const;
@@ -1077,6 +1084,8 @@ private:
     bool LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, FittingList* list, int hookA, int hookB,
                     bool showMessages, std::vector<FrontNode*>& pending);
     double FrontSize(CabinetUnit* unit, bool height) const;
+    // The fitting offset, with or without the depth of the stop strips beside the node.
+    double FittingOffset(const FrontNode* asking, bool behindStops) const;
     const FrontNode* FindById(int32_t id) const;
     FrontNode* FindById(int32_t id);
     // The column node: climbing until a top id < 0 and a bottom id < 0 were both met.

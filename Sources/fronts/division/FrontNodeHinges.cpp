@@ -1,6 +1,7 @@
 // The hinge preparation of a door node: the range of its hinge edge, the ends of the first and last
 // hinge (snapped to the hole grid when asked) and the spread of the others by the door element.
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -124,6 +125,23 @@ void FrontNode::GetHingeRange(CabinetUnit& unit, double& start, double& end, boo
         const EdgeLine3D e = o.ComputeBodyEdge2();
         end = start + (e.GetMaxY() - e.GetMinY());
     }
+}
+
+double FrontNode::GetHingePlateDepth(const FittingRecord* plate, bool onGrid, CabinetUnit& unit) const
+{
+    const FrontElement* active = GetActiveElement();
+    const char code = active ? active->GetTypeCode() : Door().GetTypeCode();
+    const char type = char(std::tolower(static_cast<unsigned char>(code)));
+    // A front inside the carcass or a glass front asks without itself.
+    const double offset = GetHingePlateOffset(type == 'z' || type == 'g' ? nullptr : this);
+    // A plate on the hole grid leaves its holes to the front row, whatever the front's thickness (a framed
+    // front stands thicker than the plate was chosen for).
+    if (plate && onGrid)
+        return offset + unit.GetHoleRowDistanceFront();
+    double depth = offset + (plate ? plate->GetD25() : 0);
+    if (type == 'a' || type == 'b')
+        depth -= Door().GetFrontThickness();
+    return depth;
 }
 
 bool FrontNode::ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit)

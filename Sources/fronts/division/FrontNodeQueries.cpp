@@ -471,6 +471,16 @@ double FrontNode::KeepBehindBoardSetback(double depth) const { return std::max(d
 
 double FrontNode::GetFittingOffset(const FrontNode* asking, FrontAufteilungModel*) const
 {
+    return FittingOffset(asking, true);
+}
+
+double FrontNode::GetHingePlateOffset(const FrontNode* asking) const
+{
+    return FittingOffset(asking, false);
+}
+
+double FrontNode::FittingOffset(const FrontNode* asking, bool behindStops) const
+{
     const double value = fDividerSideValue;
     double setback = 0;
     double thickness = 0;
@@ -487,11 +497,11 @@ double FrontNode::GetFittingOffset(const FrontNode* asking, FrontAufteilungModel
             }
         }
     }
-    if (IsMiddleSide() && GetLFlag())
+    if (behindStops && IsMiddleSide() && GetLFlag())
         thickness = fThickness;
     double result = thickness + value - setback;
     if (fParent && fParent->fParent)
-        result = std::max(result, fParent->GetFittingOffset(asking, nullptr));
+        result = std::max(result, fParent->FittingOffset(asking, behindStops));
     return result;
 }
 

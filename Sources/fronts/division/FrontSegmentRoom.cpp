@@ -1,12 +1,13 @@
 // Whether the segments of a laid-out front tree have the room for what they hold: a drawer's box between
-// its runners, a door's hinge cups within its leaf. Fixed sizes of a front design on a narrower unit leave
-// the rest to a segment that may be too narrow for either.
+// its runners, a door's hinge cups within its leaf, its plates on the stop strip it hangs on. Fixed sizes
+// of a front design on a narrower unit leave the rest to a segment that may be too narrow for either.
 
 #include <algorithm>
 #include <cctype>
 
 #include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
+#include "fronts/division/FrontNodeCodes.h"
 #include "fronts/division/FrontNode.h"
 #include "hostobjects/records/FittingRecord.h"
 #include "model/unit/CabinetUnit.h"
@@ -56,7 +57,39 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
                 found.needs = cups;
                 return found;
             }
+            // A double door hangs its first leaf left and its second right.
+            const bool single = !root.HasTwoDoorLeaves();
+            for (int leaf = 0; leaf < (single ? 1 : 2); ++leaf)
+                if (CrampedSegment stop = FindShallowStop(root, single ? side : leaf ? 'r' : 'l', leaf); stop.node)
+                    return stop;
         }
     }
     return CrampedSegment();
+}
+
+FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindShallowStop(FrontNode& door, char side, int leaf)
+{
+    const int32_t neighbourId = side == 'l' ? door.GetSideNeighbour1() : door.GetSideNeighbour2();
+    const FrontNode* stop = neighbourId > 0 ? FindNode(neighbourId) : nullptr;
+    if (!stop || !stop->IsStopVertical() || !fUnit || !fUnit->GetFittings())
+        return CrampedSegment();
+    FittingList& fittings = fUnit->GetFittings()->GetList();
+    const int32_t id = door.GetId() + (leaf == 1 ? kSecondLeafIdOffset : 0);
+    const FittingRecord* hinge = fittings.FindHinge(id);
+    const FittingRecord* plate = fittings.FindMountingPlate(id);
+    if (!hinge || !plate || plate->GetArticleId().IsEmpty())
+        return CrampedSegment();
+    // The plate is screwed to the strip's face the door closes against: its holes, a hole's width across,
+    // lie within the strip's depth, which runs back from its front offset by its thickness.
+    const bool onGrid = fUnit->HasHoleRow32() && hinge->SnapsToHoleGrid() && fUnit->GetGridSpacing() > 0;
+    const double holes = door.GetHingePlateDepth(plate, onGrid, *fUnit) - stop->GetDividerSideValue();
+    const double radius = fUnit->GetHoleRowDiameter() / 2;
+    if (holes - radius >= 0 && holes + radius <= stop->GetThickness())
+        return CrampedSegment();
+    CrampedSegment found;
+    found.node = &door;
+    found.stop = true;
+    found.width = stop->GetThickness();
+    found.needs = holes + radius;
+    return found;
 }

@@ -54,6 +54,8 @@ constexpr const char* kKeyFeetAndInch = "IsFeetAndInch";
 constexpr int kWheelSteps = 3;
 // Messages of a segment too narrow for what it holds (messages list).
 constexpr int16_t kMsgNarrowDrawerSegment = 18277, kMsgNarrowDoorSegment = 18280, kMsgNarrowSegmentAdvice = 18281;
+// A door hung on a stop strip too shallow for its plates.
+constexpr int16_t kMsgShallowStop = 18286, kMsgShallowStopAdvice = 18287;
 
 const ModifierKeys& Keys() { return Host().Environment().modifierKeys; }
 
@@ -306,10 +308,12 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
     std::string name = cramped.node->GetName().c_str();
     if (name.empty())
         name = std::to_string(cramped.node->GetId());
-    const TXString text = TXString::Formatted(
-        GetMessageString(cramped.drawer ? kMsgNarrowDrawerSegment : kMsgNarrowDoorSegment).c_str(), name.c_str(),
-        TGSDialog::FormatLength(cramped.width).c_str(), TGSDialog::FormatLength(cramped.needs).c_str());
-    ShowInformAlert(text, GetMessageString(kMsgNarrowSegmentAdvice));
+    const int16_t message =
+        cramped.stop ? kMsgShallowStop : cramped.drawer ? kMsgNarrowDrawerSegment : kMsgNarrowDoorSegment;
+    const TXString text = TXString::Formatted(GetMessageString(message).c_str(), name.c_str(),
+                                              TGSDialog::FormatLength(cramped.width).c_str(),
+                                              TGSDialog::FormatLength(cramped.needs).c_str());
+    ShowInformAlert(text, GetMessageString(cramped.stop ? kMsgShallowStopAdvice : kMsgNarrowSegmentAdvice));
     return cramped.node;
 }
 
@@ -645,8 +649,8 @@ void FrontEditDialogLW::OnElementSelected(FrontNode* node)
 void FrontEditDialogLW::ShowSegment(FrontNode* node)
 {
     fController.ClearHover();
-    if (CFELWDialogTab* page = GetCurrentPage())
-        page->LoadNode(node);
+    // As a click on the segment: the page stores the values it shows, then shows the segment. Loading the
+    // segment into it first would store the emptied controls over the element it held (a stop strip as none).
     fController.SelectSegment(node, -1);
 }
 
