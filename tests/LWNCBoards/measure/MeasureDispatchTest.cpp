@@ -265,7 +265,8 @@ TEST_F(MeasureDispatchTest, ADrawersHandlesAreDrilledInItsFrontOrTheBoxFrontPiec
 // The bottom's groove of a drawer box part runs its whole length, but in the box front piece of a drawer
 // without a front of its own, which runs the front's width beyond the box sides: there it stops where the
 // front model has the bottom's edges, each stop at its own end of the board (the front's gaps 1.5 left and
-// 4.5 right make them differ), and is written as a groove stopped at both ends.
+// 4.5 right make them differ), and is written as a groove stopped at both ends; a rabbeted bottom's rabbet
+// the same.
 TEST_F(MeasureDispatchTest, AFrontlessDrawersPieceTakesTheBottomsGrooveStoppedAtEachEnd)
 {
     CabinetUnit unit(false);
@@ -287,17 +288,18 @@ TEST_F(MeasureDispatchTest, AFrontlessDrawersPieceTakesTheBottomsGrooveStoppedAt
     FrontNode& node = *unit.GetFrontAufteilungModel()->GetRootNode();
     fMeasure.Unit = &unit;
     fMeasure.FrontModel = unit.GetFrontAufteilungModel();
-    CuttingListInfo record;
-    record.SetMachining(8, 8, 12, 5, 6, 0);
-    fBoard.SetRecord(record);
     IHostDocument& doc = Host().Document();
     const struct {
         char type;
         int32_t kind;
+        double distance;  // 0: a rabbet
         bool stopped;
-    } cases[] = {{'o', 25, true}, {'o', 20, false}, {'z', 25, false}};
+    } cases[] = {{'o', 25, 12, true}, {'o', 25, 0, true}, {'o', 20, 12, false}, {'z', 25, 12, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << ", kind " << c.kind);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", kind " << c.kind << ", at " << c.distance);
+        CuttingListInfo record;
+        record.SetMachining(8, 8, c.distance, 5, 6, 0);
+        fBoard.SetRecord(record);
         node.GetDrawer().SetTypeCode(c.type);
         double left = 0, right = 0;
         ASSERT_EQ(c.type == 'o', fMeasure.FrontModel->FrontlessPieceGrooveStops(node, left, right));
