@@ -1184,6 +1184,61 @@ TEST_F(FrontBuildTest, AFrontlessDrawersBoxFrontPieceStandsAsHighAsItsFrontWould
     }
 }
 
+// A drawer without a front of its own runs its box front piece the front's width, beyond the box sides;
+// the bottom's groove in it stops under the bottom's edges, which reach 6 into the 16 sides' grooves: 10
+// inside each side's outer face, whatever the front's gaps each side (1.5 left, 4.5 right here). Only
+// such a piece has its groove stopped.
+TEST_F(FrontBuildTest, AFrontlessDrawersPieceGrooveStopsUnderTheBottomsEdges)
+{
+    const auto build = [&](char type, int pieces, char joint) {
+        FrontNode* root = Stack({"200", " "});
+        FrontNode* d = root->GetFirstChild();
+        SetDoor(d->GetDrawer(), type, 'r');
+        d->GetDrawer().SetGap(0, 1.5);
+        d->GetDrawer().SetGap(1, 4.5);
+        SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+        d->SetBoxPieceCount(pieces);
+        d->SetRunnerKind('S');
+        d->SetSideGap(12.5);
+        d->SetSZValue(3, 16);
+        d->SetSBLetter(joint);
+        d->SetSBValue(1, 8);
+        d->SetBottomRecess(10);
+        d->SetBottomGrooveWidth(8);
+        d->SetBottomGrooveDepth(6);
+        d->SetBottomInFrontGroove(true);
+        Build(root);
+        return Parts();
+    };
+    const std::vector<Part> parts = build('o', 4, 'N');
+    ASSERT_EQ(1u, OfType(parts, 25).size());
+    ASSERT_EQ(1u, OfType(parts, 19).size());
+    const Part piece = OfType(parts, 25)[0], bottom = OfType(parts, 19)[0];
+    const std::vector<Part> sides = LeftToRight(OfType(parts, 17));
+    ASSERT_EQ(2u, sides.size());
+    EXPECT_GT(sides[0].cube.minX - piece.cube.minX, 1) << "the piece reaches past the left side";
+    EXPECT_NEAR(piece.cube.maxX - sides[1].cube.maxX + 3, sides[0].cube.minX - piece.cube.minX, 1e-6)
+        << "3 further past the left side than past the right one";
+    double left = 0, right = 0;
+    ASSERT_TRUE(Model()->FrontlessPieceGrooveStops(*LaidOut(0), left, right));
+    EXPECT_NEAR(sides[0].cube.minX + 10 - piece.cube.minX, left, 1e-6);
+    EXPECT_NEAR(piece.cube.maxX - (sides[1].cube.maxX - 10), right, 1e-6);
+    EXPECT_NEAR(bottom.cube.minX - piece.cube.minX, left, 1e-6) << "under the bottom's left edge";
+    EXPECT_NEAR(piece.cube.maxX - bottom.cube.maxX, right, 1e-6) << "under its right edge";
+    const struct {
+        const char* name;
+        char type;
+        int pieces;
+        char joint;
+    } whole[] = {{"a drawer with its front", 'z', 4, 'N'}, {"a box without a front piece", 'o', 3, 'N'},
+                 {"a bottom butted under the piece", 'o', 4, 'U'}};
+    for (const auto& c : whole) {
+        SCOPED_TRACE(c.name);
+        build(c.type, c.pieces, c.joint);
+        EXPECT_FALSE(Model()->FrontlessPieceGrooveStops(*LaidOut(0), left, right));
+    }
+}
+
 TEST_F(FrontBuildTest, BoxPiecesAndRunnerKinds)
 {
     FrontNode* root = Stack({"200", " "});

@@ -362,14 +362,18 @@ std::vector<Drawer> DrawersOf(const Cabinet& c, const Outputs& out)
 }
 
 // A groove along a board's program: its line across (the program's x for a box side, which runs along y;
-// its y for a front piece or back, which runs along x), width and depth.
+// its y for a front piece or back, which runs along x), width and depth, and where it runs from and to along
+// the other axis.
 struct Groove {
     double at = 0, width = 0, depth = 0;
+    double from = 0, to = 0;
+    bool alongX = false;
 };
 
 std::vector<Groove> Grooves(const road::Program& p)
 {
-    static const std::regex groove("^\\(GROOVE ([0-9.]+) X ([0-9.]+)\\)"), move("^G[01] X([-0-9.]+) Y([-0-9.]+)");
+    static const std::regex groove("^\\(GROOVE ([0-9.]+) X ([0-9.]+)( STOPPED)?\\)"),
+        move("^G[01] X([-0-9.]+) Y([-0-9.]+)");
     std::vector<Groove> grooves;
     std::istringstream in(p.text);
     std::smatch m;
@@ -381,10 +385,14 @@ std::vector<Groove> Grooves(const road::Program& p)
         const auto kept = [](const std::vector<double>& v) {
             return !v.empty() && std::all_of(v.begin(), v.end(), [&](double a) { return a == v.front(); });
         };
+        const auto run = [&](const std::vector<double>& v, bool alongX) {
+            current.from = *std::min_element(v.begin(), v.end()), current.to = *std::max_element(v.begin(), v.end());
+            current.alongX = alongX;
+        };
         if (open && kept(xs))
-            current.at = xs.front(), grooves.push_back(current);
+            current.at = xs.front(), run(ys, false), grooves.push_back(current);
         else if (open && kept(ys))
-            current.at = ys.front(), grooves.push_back(current);
+            current.at = ys.front(), run(xs, true), grooves.push_back(current);
         open = false, xs.clear(), ys.clear();
     };
     for (std::string line; std::getline(in, line);) {
@@ -570,6 +578,47 @@ std::vector<Finding> DrawerBoxPiecesClose(const Workshop& w)
     return found;
 }
 
+// A groove along a box front piece or back holds the bottom and is hidden by the box: it runs under the
+// bottom as far as the piece reaches and ends within the sides' outer faces, never out of an end of a piece
+// that stands beyond them (a front-less drawer's piece over the sides' ends).
+std::vector<Finding> DrawerGroovesStopWithinTheBox(const Workshop& w)
+{
+    const Outputs out(w);
+    std::vector<Finding> found;
+    for (const Cabinet& c : w.cabinets)
+        for (const Drawer& d : DrawersOf(c, out)) {
+            if (d.sides.size() != 2)
+                continue;
+            const double s0 = std::min(d.sides[0]->box.min[0], d.sides[1]->box.min[0]),
+                         s1 = std::max(d.sides[0]->box.max[0], d.sides[1]->box.max[0]);
+            for (const Board* b : {d.front, d.back}) {
+                // A piece across the drawing's x, its program along its length.
+                const double length = b ? b->box.Size(0) : 0;
+                if (!b || !b->program || std::fabs(length - std::max(b->length, b->width)) > kTolerance)
+                    continue;
+                const double x0 = b->box.min[0];
+                const double under0 = d.bottom ? std::max(d.bottom->box.min[0], x0) - x0 : 1e100,
+                             under1 = d.bottom ? std::min(d.bottom->box.max[0], b->box.max[0]) - x0 : -1e100;
+                // The program may run either way along the drawing's x.
+                const auto holds = [&](double from, double to) {
+                    return from >= s0 - x0 - kTolerance && to <= s1 - x0 + kTolerance && from <= under0 + kTolerance &&
+                           to >= under1 - kTolerance;
+                };
+                for (const Groove& g : Grooves(*b->program))
+                    if (g.alongX && !holds(g.from, g.to) && !holds(length - g.to, length - g.from))
+                        found.push_back(
+                            {c.name, Part(d, b), Size(*b),
+                             "a groove from x " + Number(g.from) + " to " + Number(g.to) + " of the piece's " +
+                                 Number(length) + ", where the box's sides stand from " + Number(s0 - x0) + " to " +
+                                 Number(s1 - x0) +
+                                 (d.bottom ? " and the bottom lies from " + Number(under0) + " to " + Number(under1)
+                                           : std::string()) +
+                                 " along it"});
+            }
+        }
+    return found;
+}
+
 std::vector<Finding> RunnersPlacedAndDrilled(const Workshop& w)
 {
     const Outputs out(w);
@@ -751,6 +800,10 @@ const std::vector<Rule>& DrawerRules()
          "every drawer box's pieces cut as drawn and closing, the box beside its runners' room, the bottom "
          "between the walls",
          DrawerBoxPiecesClose},
+        {"DrawerGroovesStopWithinTheBox",
+         "every groove along a drawer box's front piece or back under the bottom and within the box sides' "
+         "outer faces, out of the ends of a piece that stands beyond them",
+         DrawerGroovesStopWithinTheBox},
         {"RunnersPlacedAndDrilled",
          "every runner the parts and the fittings list count drilled in both carcass sides and drawn where it is "
          "mounted: on each side's inner face beside its box, over the runner's line",

@@ -243,3 +243,53 @@ TEST(WorkshopDrawerFaultsTest, AShelfJoinedAtItsEndsTakesNoPlay)
         EXPECT_EQ(!joined, tooWide);
     }
 }
+
+// The box front piece of a drawer without a front of its own runs the front's width, 559, over the box
+// sides' ends (its sides' outer faces 3.5 and 555.5 along it): the bottom's groove runs only under the bottom,
+// from 11.5 to 547.5 (16 sides, the bottom 8 into their grooves), hidden behind the sides. A groove run out
+// of the piece's visible ends, or stopped short of the bottom, is found on the piece.
+TEST(WorkshopDrawerFaultsTest, AFrontlessDrawersPieceGroovedOnlyBetweenItsSides)
+{
+    const fs::path road = road::FixtureFolder("FrontlessDrawerHandles");
+    const char* rule = "DrawerGroovesStopWithinTheBox";
+    const auto findings = [&](const fs::path& folder) {
+        return workshop::FindingTexts(workshop::DrawerRules(),
+                                      workshop::Workshop::Read(folder, "FrontlessDrawerHandles", SourceDir() / "data"),
+                                      rule);
+    };
+    EXPECT_EQ(std::set<std::string>(), findings(road));
+    const std::string groove = "(GROOVE 8.00 X 8.00 STOPPED)\r\nG0 X547.50 Y12.00\r\nG1 Z-8.00\r\nG1 X11.50 Y12.00\r\n";
+    const struct {
+        const char* fault;
+        const char* from;
+        const char* to;
+        const char* value;
+    } cases[] = {
+        {"run along the whole piece", "G0 X547.50 Y12.00\r\nG1 Z-8.00\r\nG1 X11.50", "G0 X559.00 Y12.00\r\nG1 Z-8.00\r\nG1 X0.00",
+         "a groove from x 0 to 559 of the piece's 559, where the box's sides stand from 3.5 to 555.5 and the bottom "
+         "lies from 11.5 to 547.5 along it"},
+        {"run out of its left end", "G1 X11.50", "G1 X0.00", "a groove from x 0 to 547.5 of the piece's 559"},
+        {"stopped short of the bottom", "G0 X547.50", "G0 X540.00", "a groove from x 11.5 to 540 of the piece's 559"},
+    };
+    const fs::path piece = fs::path("NC/FrontlessDrawerHandles/Base 1/022_LW-Schublade-Vorderstueck.nc");
+    ASSERT_NE(std::string::npos, ReadFileBytes(road / piece).find(groove))
+        << "the piece's groove stopped under the bottom:\n" << ReadFileBytes(road / piece);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TempFolder copy;
+        workshop::CopyRoad(road, copy.path(), "FrontlessDrawerHandles");
+        std::string text = ReadFileBytes(copy.path() / piece);
+        const size_t at = text.find(c.from);
+        ASSERT_NE(std::string::npos, at);
+        text.replace(at, std::string(c.from).size(), c.to);
+        WriteFileBytes(copy.path() / piece, text);
+        const std::set<std::string> found = findings(copy.path());
+        std::ostringstream shown;
+        for (const std::string& f : found)
+            shown << "\n  " << f;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const std::string& f) {
+            return f.rfind("Base 1, drawer 1 Base 1/022_LW-Schublade-Vorderstueck.nc, ", 0) == 0 &&
+                   f.find(c.value) != std::string::npos;
+        })) << "findings:" << shown.str();
+    }
+}

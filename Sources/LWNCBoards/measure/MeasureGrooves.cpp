@@ -11,6 +11,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "model/partlists/PartListRecord.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontNode.h"
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -216,19 +217,30 @@ int MeasureKM::AddBackGroove(double angleDegrees)
     if (!carcass) {
         if (!PartKinds::In(PartKind, {17, 20, 25}))
             return 0;
-        // Drawer box parts: a straight groove along the whole piece.
+        // Drawer box parts: a straight groove along the whole piece, but for the box front piece that runs
+        // a front-less drawer's front wider than its box: stopped inside the box, out of its visible ends.
         const double length = BoardSize.x;
         if (fCurrentPart && !fCurrentPart->RegisterMachiningPoint(WorldPt3(length, distance, distance + width), kGrooveCode))
             return 0;
         if (length <= 0 || width <= 0)
             return 0;
-        MCObjectHandle rect = MakeClosedPolygon({WorldPt(0, distance), WorldPt(length, distance),
-                                                 WorldPt(length, distance + width), WorldPt(0, distance + width)});
+        double start = 0, end = length, fromLeft = 0, fromRight = 0;
+        if (PartKind == 25 && CurrentNode && FrontModel &&
+            FrontModel->FrontlessPieceGrooveStops(*const_cast<FrontNode*>(CurrentNode), fromLeft, fromRight)) {
+            // The board's x runs along the unit's left to right, or the other way.
+            const bool leftFirst = BoardToUnit(WorldPt3(0, 0, 0)).x <= BoardToUnit(WorldPt3(length, 0, 0)).x;
+            start = std::min(leftFirst ? fromLeft : fromRight, length);
+            end = std::max(length - (leftFirst ? fromRight : fromLeft), start);
+        }
+        MCObjectHandle rect = MakeClosedPolygon({WorldPt(start, distance), WorldPt(end, distance),
+                                                 WorldPt(end, distance + width), WorldPt(start, distance + width)});
         if (!rect)
             return 0;
         auto finish = [&](PIOHandler& object) {
             object.SetWidth(width);
             object.SetDepth(depth);
+            object.SetStoppedAtStart(start > 0);
+            object.SetStoppedAtEnd(end < length);
             object.SetIgnore3D(Ignore3D);
             object.SetClassName(BohrungClass);
             PlaceEdgeMachining(object, WorkpieceGroup);

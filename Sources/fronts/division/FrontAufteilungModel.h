@@ -277,6 +277,12 @@ public:
     // The gaps round the box front piece of a drawer without a front of its own, which stands as its
     // in-unit front would: the front's gaps, and its own where no board divides it from the next front.
     void FrontlessPieceGaps(FrontNode* node, double& left, double& right, double& top, double& bottom);
+    // A drawer without a front of its own whose box front piece runs the front's width over the sides' ends.
+    static bool FrontlessPieceRunsTheFront(const FrontNode& node);
+    // How far the bottom's groove in such a piece stops in from its left and right ends: it runs between the
+    // box sides and into their joints as far as the bottom reaches, out of the piece's ends beyond the box.
+    // False for any other piece, whose groove runs its whole length.
+    bool FrontlessPieceGrooveStops(FrontNode& node, double& left, double& right);
     // Widens the gaps at sides where the front covers a construction board.
     void AdjustGapsForNeighbourBoards(const FrontNode* node, char type, double frontOffset, double frontThickness,
                                       bool faceFrame, double& top, double& bottom, double& left, double& right);

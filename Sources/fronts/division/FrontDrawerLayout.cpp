@@ -107,6 +107,13 @@ double NominalRunnerLength(const FrontNode& node, const FittingRecord* runner)
     return node.GetRunnerLength() > kNoRunnerLength ? node.GetRunnerLength() : 0;
 }
 
+// The drawer's runner fitting, of either side; none without.
+const FittingRecord* DrawerRunner(CabinetUnit* unit, const FrontNode& node)
+{
+    FittingList* fittings = unit && unit->GetFittings() ? &unit->GetFittings()->GetList() : nullptr;
+    return fittings ? fittings->FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
+}
+
 // The room the runner takes between the carcass and each box side: the node's clearance, for a side
 // runner without one its width (the slide is built that wide beside the box side), never less than the
 // gap the runner's catalogue record asks between side and case, and never a box wider than its opening.
@@ -308,8 +315,7 @@ void FrontAufteilungModel::DrawerBoxSideInsets(FrontNode& node, const FittingRec
 
 double FrontAufteilungModel::DrawerBoxInnerWidth(FrontNode& node, double& opening, double& taken) const
 {
-    FittingList* fittings = fUnit && fUnit->GetFittings() ? &fUnit->GetFittings()->GetList() : nullptr;
-    const FittingRecord* runner = fittings ? fittings->FindNth(kCodeDRWZ, node.GetId(), 0, '*') : nullptr;
+    const FittingRecord* runner = DrawerRunner(fUnit, node);
     double left = 0, right = 0;
     DrawerBoxSideInsets(node, runner, left, right);
     const double room = RunnerAllowance(node, runner);
@@ -341,6 +347,31 @@ void FrontAufteilungModel::FrontlessPieceGaps(FrontNode* node, double& gapLeft, 
         gapTop = ownTop;
     if (boardless(node->GetSideNeighbour4()))
         gapBottom = ownBottom;
+}
+
+bool FrontAufteilungModel::FrontlessPieceRunsTheFront(const FrontNode& node)
+{
+    return Lower(node.GetDrawer().GetTypeCode()) == 'o' && node.GetDrawerSideCount() == 4 &&
+           !(node.GetSZNegativeFlag() && node.GetOutline().GetKind() == 1);
+}
+
+bool FrontAufteilungModel::FrontlessPieceGrooveStops(FrontNode& node, double& left, double& right)
+{
+    left = right = 0;
+    const char joint = Upper(node.GetSBLetter());
+    if (!fUnit || !FrontlessPieceRunsTheFront(node) || (joint != 'N' && joint != 'F'))
+        return false;
+    const FittingRecord* runner = DrawerRunner(fUnit, node);
+    double insetLeft = 0, insetRight = 0, gapLeft = 0, gapRight = 0, gapTop = 0, gapBottom = 0;
+    DrawerBoxSideInsets(node, runner, insetLeft, insetRight);
+    FrontlessPieceGaps(&node, gapLeft, gapRight, gapTop, gapBottom);
+    // The piece reaches its inset less its gap past each side's outer face; the bottom reaches the groove's
+    // depth into each side, as it is built.
+    const double side = node.GetSZValue(3) != 0 ? node.GetSZValue(3) : node.GetDrawer().GetFrontThickness();
+    const double into = side - node.GetBottomGrooveDepth();
+    left = std::max(0.0, insetLeft - gapLeft + into);
+    right = std::max(0.0, insetRight - gapRight + into);
+    return true;
 }
 
 bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
@@ -393,8 +424,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
 
     // A drawer without a front of its own closes its opening with its box front piece: the piece stands as
     // high as the front would, within the front's gaps of the opening, over and under the box.
-    const bool pieceIsFront =
-        type == 'o' && node->GetDrawerSideCount() == 4 && !(node->GetSZNegativeFlag() && mode == 1);
+    const bool pieceIsFront = FrontlessPieceRunsTheFront(*node);
     double gapTop = top, gapBottom = bottom, gapLeft = 0, gapRight = 0;
     if (pieceIsFront)
         FrontlessPieceGaps(node, gapLeft, gapRight, gapTop, gapBottom);

@@ -13,6 +13,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "model/partlists/CuttingListInfo.h"
 #include "model/partlists/PartListRecord.h"
 #include "core/files/ProgramFolders.h"
 #include "core/settings/Singleton.h"
@@ -25,6 +26,7 @@
 #include "model/unit/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 
@@ -255,6 +257,79 @@ TEST_F(MeasureDispatchTest, ADrawersHandlesAreDrilledInItsFrontOrTheBoxFrontPiec
             EXPECT_NEAR((720 - (-10) - 138) / 2.0, patterns[0].x, 1e-9);
             EXPECT_NEAR(560 / 2.0, patterns[0].y, 1e-9);
         }
+    }
+    fMeasure.FrontModel = nullptr;
+    fMeasure.Unit = nullptr;
+}
+
+// The bottom's groove of a drawer box part runs its whole length, but in the box front piece of a drawer
+// without a front of its own, which runs the front's width beyond the box sides: there it stops where the
+// front model has the bottom's edges, each stop at its own end of the board (the front's gaps 1.5 left and
+// 4.5 right make them differ), and is written as a groove stopped at both ends; a rabbeted bottom's rabbet
+// the same.
+TEST_F(MeasureDispatchTest, AFrontlessDrawersPieceTakesTheBottomsGrooveStoppedAtEachEnd)
+{
+    CabinetUnit unit(false);
+    auto root = std::make_unique<FrontNode>();
+    root->SetId(0);
+    FrontElement& drawer = root->GetDrawer();
+    drawer.SetState(1);
+    drawer.SetThickness(19);
+    drawer.SetGapsAll(1.5, 4.5, 2, 2, 3);
+    root->SetBoxPieceCount(4);
+    root->SetRunnerKind('S');
+    root->SetSideGap(12.5);
+    root->SetSZValue(3, 16);
+    root->SetSBLetter('N');
+    root->SetBottomGrooveWidth(8);
+    root->SetBottomGrooveDepth(6);
+    root->SetBottomInFrontGroove(true);
+    unit.GetFrontAufteilungModel()->SetRootNode(std::move(root));
+    FrontNode& node = *unit.GetFrontAufteilungModel()->GetRootNode();
+    fMeasure.Unit = &unit;
+    fMeasure.FrontModel = unit.GetFrontAufteilungModel();
+    IHostDocument& doc = Host().Document();
+    const struct {
+        char type;
+        int32_t kind;
+        double distance;  // 0: a rabbet
+        bool stopped;
+    } cases[] = {{'o', 25, 12, true}, {'o', 25, 0, true}, {'o', 20, 12, false}, {'z', 25, 12, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", kind " << c.kind << ", at " << c.distance);
+        CuttingListInfo record;
+        record.SetMachining(8, 8, c.distance, 5, 6, 0);
+        fBoard.SetRecord(record);
+        node.GetDrawer().SetTypeCode(c.type);
+        double left = 0, right = 0;
+        ASSERT_EQ(c.type == 'o', fMeasure.FrontModel->FrontlessPieceGrooveStops(node, left, right));
+        if (c.stopped) {
+            ASSERT_GT(left, 0);
+            ASSERT_NEAR(right + 3, left, 1e-9) << "the left end 3 further beyond its side";
+        }
+        fPart = PartListRecord();
+        fPart.SetNodeIds({0});
+        doc.DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = doc.CreateGroup();
+        Run(c.kind, false, Pass::Create);
+        MCObjectHandle groove = nullptr;
+        for (MCObjectHandle m = doc.FirstMember(fMeasure.WorkpieceGroup); m; m = doc.NextObject(m))
+            if (PIOBaseHandler(m).GetReal("Breite") == 8)
+                groove = m;
+        ASSERT_TRUE(groove);
+        MCObjectHandle path = Host().PluginObjects().GetPluginPath(groove);
+        double low = 1e100, high = -1e100;
+        for (int16_t i = 1; path && i <= doc.GetVertexCount(path); ++i) {
+            WorldPt p;
+            int16_t type = 0;
+            double radius = 0;
+            doc.GetVertex(path, i, p, type, radius);
+            low = std::min(low, p.x), high = std::max(high, p.x);
+        }
+        EXPECT_NEAR(c.stopped ? left : 0, low, 1e-9);
+        EXPECT_NEAR(c.stopped ? 720 - right : 720, high, 1e-9);
+        EXPECT_EQ(c.stopped, PIOBaseHandler(groove).GetBool("EingesetztStart"));
+        EXPECT_EQ(c.stopped, PIOBaseHandler(groove).GetBool("EingesetztEnde"));
     }
     fMeasure.FrontModel = nullptr;
     fMeasure.Unit = nullptr;
