@@ -32,6 +32,15 @@ bool IsRightPlinthJoint(int32_t s) { return IsIn(s, {2, 4, 12, 14}); }
 
 int SwapTopBottom(int direction) { return direction == 3 ? 4 : direction == 4 ? 3 : direction; }
 
+// The turn in plan left over the edge's quarter. A plan angle a rounding's width off a quarter (a board whose
+// place in the unit is no round figure, a third of its width) is that quarter: left at almost 90 it would
+// turn the drilling onto the next edge.
+double QuarterTurn(double angle)
+{
+    const double r = std::fmod(angle, 90);
+    return std::fabs(std::fabs(r) - 90) < 1e-6 ? 0 : r;
+}
+
 }  // namespace
 
 // ---- the two shapes of drilling ----
@@ -153,7 +162,7 @@ void MeasureKM::CreatePlinthToSideDrilling(const MachiningRecord& record, double
     const int direction = PlinthSideDirection(s);
     const WorldPt3 row0 = record.GetPosition().Axis(0);
     if (edge)
-        drill.Edge(direction, std::fmod(Angle(row0.x, row0.y), 90));
+        drill.Edge(direction, QuarterTurn(Angle(row0.x, row0.y)));
     else
         drill.Face(direction, std::fmod(Angle(row0.x, row0.z), 180));
 }
@@ -161,7 +170,7 @@ void MeasureKM::CreatePlinthToSideDrilling(const MachiningRecord& record, double
 void MeasureKM::CreatePlinthToPartitionDrilling(const MachiningRecord& record, double depth)
 {
     const WorldPt3 row0 = record.GetPosition().Axis(0);
-    HorizontalDrilling{*this, record, depth}.Edge(PlinthSideDirection(RecordSide), std::fmod(Angle(row0.x, row0.y), 90));
+    HorizontalDrilling{*this, record, depth}.Edge(PlinthSideDirection(RecordSide), QuarterTurn(Angle(row0.x, row0.y)));
 }
 
 void MeasureKM::CreateSideFromPlinthDrilling(const MachiningRecord& record, double depth)
@@ -172,7 +181,7 @@ void MeasureKM::CreateSideFromPlinthDrilling(const MachiningRecord& record, doub
     const WorldPt3 row0 = position.Axis(0), row2 = position.Axis(2);
     if (IsFrontPlinthJoint(s) && HasPlinthCornerFlag(s)) {
         const double r = UnitOutlineKind == 2 ? Angle(row2.x, row2.y) - 90 : Angle(row0.x, row0.y);
-        drill.Edge(3, std::fmod(r, 90));
+        drill.Edge(3, QuarterTurn(r));
     } else {
         drill.FoldedFace(Angle(row2.x, row2.z));
     }
@@ -404,5 +413,5 @@ void MeasureKM::CreateJointEdgeDrilling(const MachiningRecord& record, double de
         R += 90;
     if (K == 17)
         L = 1;
-    drill.Edge(L, std::fmod(R, 90));
+    drill.Edge(L, QuarterTurn(R));
 }

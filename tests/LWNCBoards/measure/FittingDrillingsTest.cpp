@@ -181,6 +181,16 @@ TEST_F(FittingDrillingsTest, HorizontalDrillingsTakeTheirSideAndAngleFromTheBoar
         // A mitre joint (no corner kind known): its angle below 0.1 degrees drills at height 0.
         {"mitre flat", 2, true, 'x', Horizontal(0, 2, {1, 0, 0}), {100, 50}, 12, 0, 0, 0, "Left"},
         {"mitre at 45", 2, true, 'x', Horizontal(0, 2, {0, 1, 1}), {100, 50}, 12, 45, 5, 0, "Left"},
+        // A stop's bolt into its upper end, the stop's axis along -x: unturned into its end, also where the
+        // axis is a rounding off it (a stop a third of the unit across), either way.
+        {"stop's upper end", 30, true, 'l', Horizontal(30, 30, {-1, 0, 0}), {103, 54}, 30, 0, 5, 0, "Bottom"},
+        {"stop's upper end, axis rounded below", 30, true, 'l', Horizontal(30, 30, {-1, -1e-12, 0}), {103, 54}, 30,
+         0, 5, 0, "Bottom"},
+        {"stop's upper end, axis rounded above", 30, true, 'l', Horizontal(30, 30, {-1, 1e-12, 0}), {103, 54}, 30,
+         0, 5, 0, "Bottom"},
+        // A plinth's corner into the side, its axis a rounding off the side's.
+        {"plinth to side, axis rounded", 7, true, 3, Horizontal(7, 0, {1e-12, -1, 0}), {97, 46}, 30, 0, 5, 0,
+         "Right"},
     };
     for (const Case& c : cases) {
         const std::vector<Made> made = DrillRecord(c.partKind, c.own, c.side, c.record);
