@@ -113,7 +113,7 @@ std::vector<CutRow> CuttingRows(const Table& t)
 
 struct ExportRow {
     size_t row = 0;
-    std::string unit, name, material, article, label, nc;
+    std::string unit, name, material, article, label, nc, grain;
     double length = 0, width = 0, thickness = 0;
     int count = 0, left = 0;  // left: the pieces no cutting-list row or program has taken yet
 };
@@ -136,6 +136,7 @@ std::vector<ExportRow> ExportRows(const Table& t, bool& marks)
         e.row = r;
         e.unit = cell("Unit"), e.name = cell("Name"), e.material = cell("Material"), e.article = cell("Article");
         e.label = cell("Part ID"), e.nc = nc >= 0 ? Cell(t[r], size_t(nc)) : std::string();
+        e.grain = cell("Grain");
         e.length = road::Number(cell("Length")), e.width = road::Number(cell("Width"));
         e.thickness = road::Number(cell("Thickness"));
         e.count = e.left = int(road::Number(cell("Count")));
@@ -247,6 +248,94 @@ std::vector<Finding> EveryBoardPartHasItsProgram(const Workshop& w)
             found.push_back({programs[i].unit, programs[i].Name(), "-",
                              "a program of no board of the parts export (" +
                                  Sizes(programs[i].x, programs[i].y, programs[i].thickness) + " " + programs[i].label + ")"});
+    return found;
+}
+
+// A row of the NC export's cutting lists: its list file (NC/Cutlist.txt: name, length, width, thickness,
+// material, grain, count) and its export format's parts (NC/<kitchen>/Parts.csv, by program).
+struct NCCutRow {
+    std::string where, name, program, material, grain;
+    double length = 0, width = 0, thickness = 0;
+};
+
+std::vector<NCCutRow> NCCutRows(const Workshop& w)
+{
+    std::vector<NCCutRow> rows;
+    const Table list = Csv(w.folder / "NC" / "Cutlist.txt", '\t');
+    for (size_t r = 1; r < list.size(); ++r)
+        if (list[r].size() >= 7)
+            rows.push_back({"Cutlist.txt " + RowText(list, r), Cell(list[r], 0), "", Cell(list[r], 4), Cell(list[r], 5),
+                            road::Number(Cell(list[r], 1)), road::Number(Cell(list[r], 2)),
+                            road::Number(Cell(list[r], 3))});
+    const Table parts = Csv(w.folder / "NC" / w.kitchen / "Parts.csv", ';');
+    const int program = parts.empty() ? -1 : Column(parts[0], "Program"),
+              size = parts.empty() ? -1 : Column(parts[0], "Length x width");
+    for (size_t r = 1; program >= 0 && size >= 0 && r < parts.size(); ++r) {
+        const std::string sizes = Cell(parts[r], size_t(size));
+        const size_t by = sizes.find(" x ");
+        if (by == std::string::npos)
+            continue;
+        rows.push_back({"Parts.csv " + RowText(parts, r), "", Cell(parts[r], size_t(program)), "",
+                        Cell(parts[r], size_t(Column(parts[0], "Grain"))), road::Number(sizes.substr(0, by)),
+                        road::Number(sizes.substr(by + 3)), road::Number(Cell(parts[r], size_t(Column(parts[0], "Thickness"))))});
+    }
+    return rows;
+}
+
+// The NC export's cutting lists give a piece as its program and the lists give it: its program's size, its
+// length and width exchanged where its grain runs across, as the lists exchange theirs, and the grain of its
+// row in the parts export. A row is its program's by the program's name, or by its part name, material,
+// thickness and size.
+std::vector<Finding> NCCuttingListsAsTheLists(const Workshop& w)
+{
+    std::vector<Finding> found;
+    bool marks = false;
+    const std::vector<ExportRow> exported = ExportRows(Csv(w.folder / ExportName(w), ';'), marks);
+    std::vector<road::Program> programs;
+    for (auto& [unit, list] : road::ProgramsByUnit(w.folder / "NC" / w.kitchen))
+        for (road::Program& p : list)
+            if (!p.backSide)
+                programs.push_back(std::move(p));
+    const std::regex sizeLine(R"(\(SIZE \S+ X \S+ X \S+ MATERIAL (\S*) GRAIN (\S*))");
+    for (const NCCutRow& row : NCCutRows(w)) {
+        // The first program of the piece, unless another of the same name and size has the row's size.
+        const road::Program* of = nullptr;
+        std::string grain;
+        bool sized = false;
+        for (const road::Program& p : programs) {
+            std::smatch m;
+            if (sized || !std::regex_search(p.text, m, sizeLine))
+                continue;
+            const bool same = row.program.empty()
+                                  ? p.workpiece == row.name && m[1] == row.material &&
+                                        SameSize(row.length, row.width, row.thickness, p.x, p.y, p.thickness)
+                                  : fs::path(p.file).stem() == row.program;
+            if (!same)
+                continue;
+            const bool across = m[2] == "across";
+            sized = Near(row.length, across ? p.y : p.x, kSizeTolerance) &&
+                    Near(row.width, across ? p.x : p.y, kSizeTolerance);
+            if (!of || sized)
+                of = &p, grain = m[2];
+        }
+        if (!of) {
+            found.push_back({"-", row.name + row.program, row.where, "no program of the piece"});
+            continue;
+        }
+        if (!sized) {
+            const bool across = grain == "across";
+            found.push_back({of->unit, of->Name() + " (" + of->label + ")", row.where,
+                             Text(row.length) + " x " + Text(row.width) + " " + row.grain + "; its program is " +
+                                 Text(of->x) + " x " + Text(of->y) + " with grain " + grain + ": the lists give it " +
+                                 Text(across ? of->y : of->x) + " x " + Text(across ? of->x : of->y)});
+        }
+        for (const ExportRow& e : exported)
+            if (e.unit == of->unit && e.label == of->label &&
+                SameSize(e.length, e.width, e.thickness, of->x, of->y, of->thickness) && e.grain != row.grain)
+                found.push_back({of->unit, of->Name() + " (" + of->label + ")", row.where,
+                                 "grain " + row.grain + "; " + ExportName(w) + " row " + std::to_string(e.row + 1) +
+                                     " lists it " + e.grain});
+    }
     return found;
 }
 
@@ -410,6 +499,10 @@ const std::vector<Rule>& ListRules()
          "every part of the parts export has its NC program of its unit, label and size unless the export marks "
          "it as getting none, one marked so has none, and every program is a part's",
          EveryBoardPartHasItsProgram},
+        {"NCCuttingListsAsTheLists",
+         "the NC export's cutting lists give each piece its program's size and the lists' grain, its length and "
+         "width exchanged where its grain runs across, as the lists exchange theirs",
+         NCCuttingListsAsTheLists},
         {"EveryPieceOnABoardOfItsThickness",
          "every piece of the cutting list and the parts export is on a board of the catalogue of the piece's own "
          "thickness",
