@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -339,6 +340,116 @@ std::vector<Finding> NCCuttingListsAsTheLists(const Workshop& w)
     return found;
 }
 
+// A section of the project export's list of a unit (Project/<n>.MOX): its values and its sections, from
+// its BEGIN line on.
+struct MoxSection {
+    std::string name;
+    int line = 0;
+    std::map<std::string, std::string> values;
+    std::vector<MoxSection> sections;
+
+    const MoxSection* Find(const std::string& section) const
+    {
+        for (const MoxSection& m : sections)
+            if (m.name == section)
+                return &m;
+        return nullptr;
+    }
+    std::string Value(const std::string& key) const { return values.count(key) ? values.at(key) : std::string(); }
+};
+
+MoxSection ReadMox(const std::string& text)
+{
+    MoxSection root;
+    // Only the innermost open section grows, so the pointers to the open ones stay valid.
+    std::vector<MoxSection*> open{&root};
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        const size_t from = line.find_first_not_of(' '), to = line.find_last_not_of(" \r");
+        if (from == std::string::npos || to < from)
+            continue;
+        line = line.substr(from, to - from + 1);
+        if (line.rfind("BEGIN ", 0) == 0) {
+            open.back()->sections.push_back({line.substr(6), n, {}, {}});
+            open.push_back(&open.back()->sections.back());
+        } else if (line == "END") {
+            if (open.size() > 1)
+                open.pop_back();
+        } else if (const size_t eq = line.find('='); eq != std::string::npos) {
+            open.back()->values.emplace(line.substr(0, eq), line.substr(eq + 1));
+        }
+    }
+    return root;
+}
+
+// The plan box (x and y extent) of a contour's segments, by their starting points; 0 x 0 without any.
+std::pair<double, double> ContourBox(const MoxSection& contour)
+{
+    double x0 = 1e100, x1 = -1e100, y0 = 1e100, y1 = -1e100;
+    for (const MoxSection& segment : contour.sections) {
+        std::istringstream p(segment.Value("P1"));
+        double x = 0, y = 0;
+        if (segment.name != "Segment" || !(p >> x >> y))
+            continue;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    return x1 < x0 ? std::pair(0.0, 0.0) : std::pair(x1 - x0, y1 - y0);
+}
+
+void ForEachSection(const MoxSection& in, const std::string& name, const std::function<void(const MoxSection&)>& visit)
+{
+    for (const MoxSection& m : in.sections) {
+        if (m.name == name)
+            visit(m);
+        ForEachSection(m, name, visit);
+    }
+}
+
+// The project export's cut contour of a rectangular board is its finished contour less the bands the lists
+// take off it: as much shorter along the board's length as its listed cut length is, as much narrower across
+// it as its cut width. (Its finished contour is a main face's, which a mitre may make narrower than listed.)
+std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const fs::path folder = w.folder / "Project";
+    std::set<fs::path> files;
+    if (fs::exists(folder))
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".MOX")
+                files.insert(e.path());
+    for (const fs::path& file : files) {
+        const std::string where = "Project/" + file.filename().string();
+        ForEachSection(ReadMox(ReadFileBytes(file)), "Objekt", [&](const MoxSection& board) {
+            const MoxSection* sizes = board.Find("Dimension");
+            const MoxSection* curves = board.Find("Randkurven");
+            if (!sizes || !curves || curves->Value("Verlauf") != "Rechteck")
+                return;
+            const MoxSection *listed = sizes->Find("Fertig"), *cut = sizes->Find("Zuschnitt"),
+                             *finishedContour = curves->Find("Fertig"), *cutContour = curves->Find("Zuschnitt");
+            if (!listed || !cut || !finishedContour || !cutContour)
+                return;
+            const double length = road::Number(listed->Value("Laenge")), width = road::Number(listed->Value("Breite"));
+            const double cutLength = road::Number(cut->Value("Laenge")), cutWidth = road::Number(cut->Value("Breite"));
+            const auto [x, y] = ContourBox(*finishedContour);
+            const auto [cutX, cutY] = ContourBox(*cutContour);
+            if (x <= 0 || y <= 0)
+                return;
+            const bool lengthAlongX = std::fabs(x - length) + std::fabs(y - width) <= std::fabs(x - width) + std::fabs(y - length);
+            const double offLength = length - cutLength, offWidth = width - cutWidth;
+            const double offX = lengthAlongX ? offLength : offWidth, offY = lengthAlongX ? offWidth : offLength;
+            if (Near(x - cutX, offX, kSizeTolerance) && Near(y - cutY, offY, kSizeTolerance))
+                return;
+            found.push_back({where, board.Value("Verwendung"), "line " + std::to_string(cutContour->line),
+                             "cut contour " + Text(cutX) + " x " + Text(cutY) + " of the finished " + Text(x) + " x " +
+                                 Text(y) + ", " + Text(x - cutX) + " and " + Text(y - cutY) + " off; the lists cut it " +
+                                 Text(cutLength) + " x " + Text(cutWidth) + " of " + Text(length) + " x " +
+                                 Text(width) + ", " + Text(offX) + " and " + Text(offY) + " off"});
+        });
+    }
+    return found;
+}
+
 // The thickness of each board of the installation's board catalogue, by its id and by its description.
 std::map<std::string, double> BoardThicknesses(const Workshop& w)
 {
@@ -503,6 +614,10 @@ const std::vector<Rule>& ListRules()
          "the NC export's cutting lists give each piece its program's size and the lists' grain, its length and "
          "width exchanged where its grain runs across, as the lists exchange theirs",
          NCCuttingListsAsTheLists},
+        {"ProjectCutContourLessItsBands",
+         "the project export's cut contour of each rectangular board is its finished contour less what the lists' "
+         "cut sizes take off its length and width",
+         ProjectCutContourLessItsBands},
         {"EveryPieceOnABoardOfItsThickness",
          "every piece of the cutting list and the parts export is on a board of the catalogue of the piece's own "
          "thickness",
