@@ -292,11 +292,11 @@ std::vector<Finding> NCCuttingListsAsTheLists(const Workshop& w)
     std::vector<Finding> found;
     bool marks = false;
     const std::vector<ExportRow> exported = ExportRows(Csv(w.folder / ExportName(w), ';'), marks);
+    // A piece's row may name the program of its other face, when that was written first.
     std::vector<road::Program> programs;
     for (auto& [unit, list] : road::ProgramsByUnit(w.folder / "NC" / w.kitchen))
         for (road::Program& p : list)
-            if (!p.backSide)
-                programs.push_back(std::move(p));
+            programs.push_back(std::move(p));
     const std::regex sizeLine(R"(\(SIZE \S+ X \S+ X \S+ MATERIAL (\S*) GRAIN (\S*))");
     for (const NCCutRow& row : NCCutRows(w)) {
         // The first program of the piece, unless another of the same name and size has the row's size.
