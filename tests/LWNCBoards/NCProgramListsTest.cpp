@@ -178,6 +178,42 @@ TEST_F(NCProgramListsTest, TheListsOfOneProgramShareItsWorkpieceValues)
     EXPECT_EQ(1u, lists.GetWorkList().front()->GetSize());
     EXPECT_EQ("PA|PA.mpr", Filled(*lists.GetWorkInfoList().front(), "[?PROGRAMNAMELIST]|[?CNCFILEWITHEXTENSION]"));
 }
+// The cutting lists give a piece's length and width as the other lists do: where its grain runs across,
+// exchanged. The programs' own lists keep the program's sizes.
+TEST_F(NCProgramListsTest, CuttingListsExchangeLengthAndWidthWhereTheGrainRunsAcross)
+{
+    const struct {
+        const char* what;
+        double x, y;  // the program's
+        char grain;
+        const char* cut;
+    } cases[] = {
+        {"grain across", 740, 560, '1', "560.00 x 740.00"},
+        {"grain across, laid the other way", 560, 740, '1', "740.00 x 560.00"},
+        {"grain along", 740, 560, '0', "740.00 x 560.00"},
+        {"no grain", 740, 560, '2', "740.00 x 560.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NCProgramLists lists("", "", "", settings);
+        auto ws = std::make_unique<NCWerkstueck>(c.x, c.y, 19, NCPolyLineSegmentList(), "Side", "Side", "SP-W19", 0, 0,
+                                                 "", 0, "", 0, "EB", 2, "EB", 2, "OBJ-S", false, false, "", "", "",
+                                                 "", "", "", "U1", "P2");
+        ws->SetMaserrichtung(c.grain);
+        lists.AddProgram(*ws, "P", nullptr, settings, "C:\\Export\\P.mpr", false);
+        for (const auto* list : {&lists.GetCuttingInfoList(), &lists.GetCuttingList(), &lists.GetCumulatedCuttingList()}) {
+            ASSERT_EQ(1u, list->size());
+            EXPECT_EQ(c.cut, Filled(*list->front(), "[?LAENGE] x [?BREITE]"));
+        }
+        // The export formats' rows take the entry's sizes.
+        const NCProgramListEntry& cut = *lists.GetCuttingList().front();
+        EXPECT_EQ(c.cut, TXString::Formatted("%.2f x %.2f", cut.GetLength(), cut.GetWidth()).bytes());
+        const std::string program = TXString::Formatted("%.2f x %.2f", c.x, c.y).bytes();
+        EXPECT_EQ(program, Filled(*lists.GetWorkList().front(), "[?LAENGE] x [?BREITE]"));
+        EXPECT_EQ(program, Filled(*lists.GetProductionList().front(), "[?LAENGE] x [?BREITE]"));
+    }
+}
+
 TEST_F(NCProgramListsTest, PartIdZeroNeverJoinsAnEntry)
 {
     NCProgramLists lists("", "", "", settings);

@@ -1194,7 +1194,7 @@ void CopyRoad(const fs::path& from, const fs::path& to, const std::string& kitch
     for (const std::string& file : {kitchen + "-dump.txt", kitchen + " parts.csv"})
         fs::copy_file(from / file, to / file);
     fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
-    for (const char* folder : {"NC", "Lists", "Costing"})
+    for (const char* folder : {"NC", "Lists", "Costing", "Project"})
         fs::copy(from / folder, to / folder, fs::copy_options::recursive);
 }
 

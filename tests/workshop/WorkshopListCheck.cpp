@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -113,7 +114,7 @@ std::vector<CutRow> CuttingRows(const Table& t)
 
 struct ExportRow {
     size_t row = 0;
-    std::string unit, name, material, article, label, nc;
+    std::string unit, name, material, article, label, nc, grain;
     double length = 0, width = 0, thickness = 0;
     int count = 0, left = 0;  // left: the pieces no cutting-list row or program has taken yet
 };
@@ -136,6 +137,7 @@ std::vector<ExportRow> ExportRows(const Table& t, bool& marks)
         e.row = r;
         e.unit = cell("Unit"), e.name = cell("Name"), e.material = cell("Material"), e.article = cell("Article");
         e.label = cell("Part ID"), e.nc = nc >= 0 ? Cell(t[r], size_t(nc)) : std::string();
+        e.grain = cell("Grain");
         e.length = road::Number(cell("Length")), e.width = road::Number(cell("Width"));
         e.thickness = road::Number(cell("Thickness"));
         e.count = e.left = int(road::Number(cell("Count")));
@@ -247,6 +249,204 @@ std::vector<Finding> EveryBoardPartHasItsProgram(const Workshop& w)
             found.push_back({programs[i].unit, programs[i].Name(), "-",
                              "a program of no board of the parts export (" +
                                  Sizes(programs[i].x, programs[i].y, programs[i].thickness) + " " + programs[i].label + ")"});
+    return found;
+}
+
+// A row of the NC export's cutting lists: its list file (NC/Cutlist.txt: name, length, width, thickness,
+// material, grain, count) and its export format's parts (NC/<kitchen>/Parts.csv, by program).
+struct NCCutRow {
+    std::string where, name, program, material, grain;
+    double length = 0, width = 0, thickness = 0;
+};
+
+std::vector<NCCutRow> NCCutRows(const Workshop& w)
+{
+    std::vector<NCCutRow> rows;
+    const Table list = Csv(w.folder / "NC" / "Cutlist.txt", '\t');
+    for (size_t r = 1; r < list.size(); ++r)
+        if (list[r].size() >= 7)
+            rows.push_back({"Cutlist.txt " + RowText(list, r), Cell(list[r], 0), "", Cell(list[r], 4), Cell(list[r], 5),
+                            road::Number(Cell(list[r], 1)), road::Number(Cell(list[r], 2)),
+                            road::Number(Cell(list[r], 3))});
+    const Table parts = Csv(w.folder / "NC" / w.kitchen / "Parts.csv", ';');
+    const int program = parts.empty() ? -1 : Column(parts[0], "Program"),
+              size = parts.empty() ? -1 : Column(parts[0], "Length x width");
+    for (size_t r = 1; program >= 0 && size >= 0 && r < parts.size(); ++r) {
+        const std::string sizes = Cell(parts[r], size_t(size));
+        const size_t by = sizes.find(" x ");
+        if (by == std::string::npos)
+            continue;
+        rows.push_back({"Parts.csv " + RowText(parts, r), "", Cell(parts[r], size_t(program)), "",
+                        Cell(parts[r], size_t(Column(parts[0], "Grain"))), road::Number(sizes.substr(0, by)),
+                        road::Number(sizes.substr(by + 3)), road::Number(Cell(parts[r], size_t(Column(parts[0], "Thickness"))))});
+    }
+    return rows;
+}
+
+// The NC export's cutting lists give a piece as its program and the lists give it: its program's size, its
+// length and width exchanged where its grain runs across, as the lists exchange theirs, and the grain of its
+// row in the parts export. A row is its program's by the program's name, or by its part name, material,
+// thickness and size.
+std::vector<Finding> NCCuttingListsAsTheLists(const Workshop& w)
+{
+    std::vector<Finding> found;
+    bool marks = false;
+    const std::vector<ExportRow> exported = ExportRows(Csv(w.folder / ExportName(w), ';'), marks);
+    // A piece's row may name the program of its other face, when that was written first.
+    std::vector<road::Program> programs;
+    for (auto& [unit, list] : road::ProgramsByUnit(w.folder / "NC" / w.kitchen))
+        for (road::Program& p : list)
+            programs.push_back(std::move(p));
+    const std::regex sizeLine(R"(\(SIZE \S+ X \S+ X \S+ MATERIAL (\S*) GRAIN (\S*))");
+    for (const NCCutRow& row : NCCutRows(w)) {
+        // The first program of the piece, unless another of the same name and size has the row's size.
+        const road::Program* of = nullptr;
+        std::string grain;
+        bool sized = false;
+        for (const road::Program& p : programs) {
+            std::smatch m;
+            if (sized || !std::regex_search(p.text, m, sizeLine))
+                continue;
+            const bool same = row.program.empty()
+                                  ? p.workpiece == row.name && m[1] == row.material &&
+                                        SameSize(row.length, row.width, row.thickness, p.x, p.y, p.thickness)
+                                  : fs::path(p.file).stem() == row.program;
+            if (!same)
+                continue;
+            const bool across = m[2] == "across";
+            sized = Near(row.length, across ? p.y : p.x, kSizeTolerance) &&
+                    Near(row.width, across ? p.x : p.y, kSizeTolerance);
+            if (!of || sized)
+                of = &p, grain = m[2];
+        }
+        if (!of) {
+            found.push_back({"-", row.name + row.program, row.where, "no program of the piece"});
+            continue;
+        }
+        if (!sized) {
+            const bool across = grain == "across";
+            found.push_back({of->unit, of->Name() + " (" + of->label + ")", row.where,
+                             Text(row.length) + " x " + Text(row.width) + " " + row.grain + "; its program is " +
+                                 Text(of->x) + " x " + Text(of->y) + " with grain " + grain + ": the lists give it " +
+                                 Text(across ? of->y : of->x) + " x " + Text(across ? of->x : of->y)});
+        }
+        for (const ExportRow& e : exported)
+            if (e.unit == of->unit && e.label == of->label &&
+                SameSize(e.length, e.width, e.thickness, of->x, of->y, of->thickness) && e.grain != row.grain)
+                found.push_back({of->unit, of->Name() + " (" + of->label + ")", row.where,
+                                 "grain " + row.grain + "; " + ExportName(w) + " row " + std::to_string(e.row + 1) +
+                                     " lists it " + e.grain});
+    }
+    return found;
+}
+
+// A section of the project export's list of a unit (Project/<n>.MOX): its values and its sections, from
+// its BEGIN line on.
+struct MoxSection {
+    std::string name;
+    int line = 0;
+    std::map<std::string, std::string> values;
+    std::vector<MoxSection> sections;
+
+    const MoxSection* Find(const std::string& section) const
+    {
+        for (const MoxSection& m : sections)
+            if (m.name == section)
+                return &m;
+        return nullptr;
+    }
+    std::string Value(const std::string& key) const { return values.count(key) ? values.at(key) : std::string(); }
+};
+
+MoxSection ReadMox(const std::string& text)
+{
+    MoxSection root;
+    // Only the innermost open section grows, so the pointers to the open ones stay valid.
+    std::vector<MoxSection*> open{&root};
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        const size_t from = line.find_first_not_of(' '), to = line.find_last_not_of(" \r");
+        if (from == std::string::npos || to < from)
+            continue;
+        line = line.substr(from, to - from + 1);
+        if (line.rfind("BEGIN ", 0) == 0) {
+            open.back()->sections.push_back({line.substr(6), n, {}, {}});
+            open.push_back(&open.back()->sections.back());
+        } else if (line == "END") {
+            if (open.size() > 1)
+                open.pop_back();
+        } else if (const size_t eq = line.find('='); eq != std::string::npos) {
+            open.back()->values.emplace(line.substr(0, eq), line.substr(eq + 1));
+        }
+    }
+    return root;
+}
+
+// The plan box (x and y extent) of a contour's segments, by their starting points; 0 x 0 without any.
+std::pair<double, double> ContourBox(const MoxSection& contour)
+{
+    double x0 = 1e100, x1 = -1e100, y0 = 1e100, y1 = -1e100;
+    for (const MoxSection& segment : contour.sections) {
+        std::istringstream p(segment.Value("P1"));
+        double x = 0, y = 0;
+        if (segment.name != "Segment" || !(p >> x >> y))
+            continue;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    return x1 < x0 ? std::pair(0.0, 0.0) : std::pair(x1 - x0, y1 - y0);
+}
+
+void ForEachSection(const MoxSection& in, const std::string& name, const std::function<void(const MoxSection&)>& visit)
+{
+    for (const MoxSection& m : in.sections) {
+        if (m.name == name)
+            visit(m);
+        ForEachSection(m, name, visit);
+    }
+}
+
+// The project export's cut contour of a rectangular board is its finished contour less the bands the lists
+// take off it: as much shorter along the board's length as its listed cut length is, as much narrower across
+// it as its cut width. (Its finished contour is a main face's, which a mitre may make narrower than listed.)
+std::vector<Finding> ProjectCutContourLessItsBands(const Workshop& w)
+{
+    std::vector<Finding> found;
+    const fs::path folder = w.folder / "Project";
+    std::set<fs::path> files;
+    if (fs::exists(folder))
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".MOX")
+                files.insert(e.path());
+    for (const fs::path& file : files) {
+        const std::string where = "Project/" + file.filename().string();
+        ForEachSection(ReadMox(ReadFileBytes(file)), "Objekt", [&](const MoxSection& board) {
+            const MoxSection* sizes = board.Find("Dimension");
+            const MoxSection* curves = board.Find("Randkurven");
+            if (!sizes || !curves || curves->Value("Verlauf") != "Rechteck")
+                return;
+            const MoxSection *listed = sizes->Find("Fertig"), *cut = sizes->Find("Zuschnitt"),
+                             *finishedContour = curves->Find("Fertig"), *cutContour = curves->Find("Zuschnitt");
+            if (!listed || !cut || !finishedContour || !cutContour)
+                return;
+            const double length = road::Number(listed->Value("Laenge")), width = road::Number(listed->Value("Breite"));
+            const double cutLength = road::Number(cut->Value("Laenge")), cutWidth = road::Number(cut->Value("Breite"));
+            const auto [x, y] = ContourBox(*finishedContour);
+            const auto [cutX, cutY] = ContourBox(*cutContour);
+            if (x <= 0 || y <= 0)
+                return;
+            const bool lengthAlongX = std::fabs(x - length) + std::fabs(y - width) <= std::fabs(x - width) + std::fabs(y - length);
+            const double offLength = length - cutLength, offWidth = width - cutWidth;
+            const double offX = lengthAlongX ? offLength : offWidth, offY = lengthAlongX ? offWidth : offLength;
+            if (Near(x - cutX, offX, kSizeTolerance) && Near(y - cutY, offY, kSizeTolerance))
+                return;
+            found.push_back({where, board.Value("Verwendung"), "line " + std::to_string(cutContour->line),
+                             "cut contour " + Text(cutX) + " x " + Text(cutY) + " of the finished " + Text(x) + " x " +
+                                 Text(y) + ", " + Text(x - cutX) + " and " + Text(y - cutY) + " off; the lists cut it " +
+                                 Text(cutLength) + " x " + Text(cutWidth) + " of " + Text(length) + " x " +
+                                 Text(width) + ", " + Text(offX) + " and " + Text(offY) + " off"});
+        });
+    }
     return found;
 }
 
@@ -410,6 +610,14 @@ const std::vector<Rule>& ListRules()
          "every part of the parts export has its NC program of its unit, label and size unless the export marks "
          "it as getting none, one marked so has none, and every program is a part's",
          EveryBoardPartHasItsProgram},
+        {"NCCuttingListsAsTheLists",
+         "the NC export's cutting lists give each piece its program's size and the lists' grain, its length and "
+         "width exchanged where its grain runs across, as the lists exchange theirs",
+         NCCuttingListsAsTheLists},
+        {"ProjectCutContourLessItsBands",
+         "the project export's cut contour of each rectangular board is its finished contour less what the lists' "
+         "cut sizes take off its length and width",
+         ProjectCutContourLessItsBands},
         {"EveryPieceOnABoardOfItsThickness",
          "every piece of the cutting list and the parts export is on a board of the catalogue of the piece's own "
          "thickness",

@@ -39,7 +39,7 @@ void CopyRoad(const fs::path& from, const fs::path& to)
     fs::copy_file(from / "Kitchen-dump.txt", to / "Kitchen-dump.txt");
     fs::copy_file(from / "Kitchen parts.csv", to / "Kitchen parts.csv");
     fs::copy_file(from / "lw/LW Resources/Configurations/Classes.txt", to / "lw/LW Resources/Configurations/Classes.txt");
-    for (const char* folder : {"NC", "Lists", "Costing"})
+    for (const char* folder : {"NC", "Lists", "Costing", "Project"})
         fs::copy(from / folder, to / folder, fs::copy_options::recursive);
 }
 
@@ -78,6 +78,18 @@ TEST(WorkshopListCheckFaultsTest, EachRuleNamesTheOutputAndValueOfAFault)
          "\"P6-SW-W10\";\"4\";\"yes\"", "Wall 1", "1 of 1 pieces without an NC program, not marked as getting none"},
         {"EveryBoardPartHasItsProgram", "an export that marks nothing", "Kitchen parts.csv", ";UUID index;NC program",
          ";UUID index;Note", "Kitchen", "no column \"NC program\""},
+        {"NCCuttingListsAsTheLists", "a program with its grain across listed unexchanged by the NC cutting lists",
+         "NC/Kitchen/Base 1/NNN_LW-KseiteL.nc", "GRAIN along", "GRAIN across", "Base 1",
+         "720 x 560 along; its program is 720 x 560 with grain across: the lists give it 560 x 720"},
+        {"NCCuttingListsAsTheLists", "a door turned in the NC cutting list", "NC/Cutlist.txt",
+         "LW-Tuer\t716.00\t596.00", "LW-Tuer\t596.00\t716.00", "Base 1",
+         "596 x 716 along; its program is 716 x 596 with grain along: the lists give it 716 x 596"},
+        {"NCCuttingListsAsTheLists", "a door's grain across in the NC cutting list only", "NC/Kitchen/Parts.csv",
+         "\"716 x 596\";19,0;1;;\"along\"", "\"716 x 596\";19,0;1;;\"across\"", "Base 1",
+         "grain across; Kitchen parts.csv row"},
+        {"ProjectCutContourLessItsBands", "a plinth side's cut contour banded on one long edge only",
+         "Project/1.MOX", "P1=541.00 2.00\r\n      P2=541.00 98.00", "P1=541.00 0.00\r\n      P2=541.00 98.00",
+         "Project/1.MOX", "cut contour 541 x 98 of the finished 541 x 100, 0 and 2 off; the lists cut it 541 x 96"},
         {"EveryPieceOnABoardOfItsThickness", "a 16 mm panel listed on the 19 mm board",
          "Lists/List (Cutting List) - Kitchen.csv", "16.0,Chipboard white 16 mm,", "16.0,Chipboard white 19 mm,",
          "Wall 1", "a piece of 16 mm on a board of 19 mm"},

@@ -5,8 +5,9 @@
 
 void RegisterBoardContourMeasurement()
 {
-    BoardContourMeasurement::Measure().Register([](MCObjectHandle object, BoardContour& contour) {
+    BoardContourMeasurement::Measure().Register([](MCObjectHandle object, double length, double width,
+                                                   BoardContour& contour) {
         MeasureBoard board(object, false, 0, nullptr);
-        return board.MeasureContour(contour);
+        return board.MeasureContour(contour, length, width);
     });
 }

@@ -1222,14 +1222,6 @@ bool TurnsClockwise(const std::array<WorldPt3, MeasureBoard::kMaxFacePoints>& p,
 
 }  // namespace
 
-void MeasureBoard::ApplyEdgeThicknesses()
-{
-    if (!LoadPartInfo(nullptr))
-        return;
-    ApplyEdgeThicknesses({fRecord.GetEdgeThickness(1), fRecord.GetEdgeThickness(2), fRecord.GetEdgeThickness(3),
-                          fRecord.GetEdgeThickness(4)});
-}
-
 void MeasureBoard::ApplyEdgeThicknesses(const std::array<double, 4>& byFace)
 {
     const bool frontClockwise = TurnsClockwise(fFront, fFrontCount);
@@ -1248,7 +1240,7 @@ int32_t MeasureBoard::Classify()
     return CountFaces() == 6 ? kContouredBoard : 0;
 }
 
-bool MeasureBoard::MeasureContour(BoardContour& contour)
+bool MeasureBoard::MeasureContour(BoardContour& contour, double length, double width)
 {
     contour = BoardContour();
     if (!LoadPartInfo(nullptr) || Classify() != kContouredBoard || !ScanFaces())
@@ -1269,9 +1261,11 @@ bool MeasureBoard::MeasureContour(BoardContour& contour)
         contour.outline[size_t(i)] = fOutline[size_t(i)];
     contour.polygonCounts = {fFrontPolygonCount, fBackPolygonCount};
 
-    // The cut contour: the faces with their edges moved in, then the faces as measured again.
+    // The cut contour: the faces with their edges moved in, each by the band of the side it lies on, then
+    // the faces as measured again.
+    const std::array<double, 4> bands = MeasureKM::BandsByFace(*this, fOwner, length, width);
     const auto front = fFront, back = fBack;
-    ApplyEdgeThicknesses();
+    ApplyEdgeThicknesses(bands);
     for (int i = 0; i < n; ++i) {
         contour.cutFront[size_t(i)] = fFront[size_t(i)];
         contour.cutBack[size_t(i)] = fBack[size_t(i)];
@@ -1283,7 +1277,7 @@ bool MeasureBoard::MeasureContour(BoardContour& contour)
         bool onOutline = false;
         for (int i = 0; i < n && !onOutline; ++i)
             onOutline = fFrontAdjacency[size_t(i)].Has(e) && fFrontAdjacency[size_t((i + 1) % n)].Has(e);
-        const bool banded = onOutline && fRecord.GetEdgeThickness(e + 1) != 0;
+        const bool banded = onOutline && bands[size_t(e)] != 0;
         contour.sideStates[size_t(e)] = banded ? 3 : onOutline ? 2 : 1;
     }
     return true;

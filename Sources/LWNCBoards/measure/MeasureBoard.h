@@ -147,15 +147,14 @@ public:
     int OffsetEdge(double distance, int list, int16_t edgeFace, std::array<WorldPt3, kMaxFacePoints>* output,
                    bool append, int appendAt = 0);
 
-    // Moves every edge of both main faces that lies on an edge face by the record's edge thickness of
-    // that face, inwards.
-    void ApplyEdgeThicknesses();
-    // The same by the given thickness of each edge face (0 to 3).
+    // Moves every edge of both main faces that lies on an edge face by the given thickness of that face
+    // (0 to 3), inwards.
     void ApplyEdgeThicknesses(const std::array<double, 4>& byFace);
     // The board's class for the exports: kContouredBoard for a body of six faces, else 0.
     int32_t Classify();
-    // Reads and measures the body and fills the contour; false when the board is not contoured.
-    bool MeasureContour(BoardContour& contour);
+    // Reads and measures the body and fills the contour; false when the board is not contoured. The piece
+    // is listed length x width, its edges 1 and 2 along the length (0 x 0: as its kind lays them).
+    bool MeasureContour(BoardContour& contour, double length = 0, double width = 0);
 
     int GetFrontCount() const { return fFrontCount; }
     int GetBackCount() const { return fBackCount; }

@@ -402,6 +402,13 @@ public:
     void SetWorkpieceEdges(class PIOCreateWerkStueck& workpiece, const MeasureBoard& board);
     // Measure kind 2: the measured board's outline moved in by the thickness of each band.
     void MoveOutlineInByBands(MeasureBoard& board);
+    // The thickness of the band on each edge face (0-3) of a measured board: a body holds its edge faces in
+    // the order of its kind's drawing, not of the list's edges, so each face takes the band of the side of
+    // the laid board it lies on. The sides' edges are the measurement's (measure) or, for a board measured
+    // on its own, its record's kind's, edges 1 and 2 along alongOneTwo, 3 and 4 along alongThreeFour (0:
+    // as the kind lays them).
+    static std::array<double, 4> BandsByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
+                                             double alongThreeFour);
     // The record indices of the left, right, upper and lower edge of the current board laid in a box of
     // boxX x boxY (0 x 0: the kind's own).
     std::array<int, 4> SideEdgeIndices(const MeasureBoard& board, double boxX, double boxY) const;

@@ -232,17 +232,28 @@ void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureB
     }
 }
 
-void MeasureKM::MoveOutlineInByBands(MeasureBoard& board)
+std::array<double, 4> MeasureKM::BandsByFace(const MeasureBoard& board, const MeasureKM* measure, double alongOneTwo,
+                                             double alongThreeFour)
 {
-    const int n = board.GetFrontCount();
-    if (n < 3 || !board.LoadPartInfo(nullptr))
-        return;
-    const WorldRect box = PlanBox(n, [&](int i) { return board.GetFrontPoint(i); });
-    // A body holds its edge faces in the order of its kind's drawing, not of the list's edges: each band
-    // comes off the side of the laid board the program bands with it.
-    const std::array<int, 4> index = SideEdgeIndices(board, box.Width(), box.Height());
-    const WorldPt middle = box.Center();
     std::array<double, 4> byFace{};
+    const int n = board.GetFrontCount();
+    if (n < 3)
+        return byFace;
+    const WorldRect box = PlanBox(n, [&](int i) { return board.GetFrontPoint(i); });
+    std::array<int, 4> index;
+    if (measure) {
+        index = measure->SideEdgeIndices(board, box.Width(), box.Height());
+    } else {
+        const CuttingListInfo& record = board.GetRecord();
+        EdgeChoice choice;
+        choice.kind = board.GetKind() == 2000 ? record.GetSourcePartKind() : board.GetKind();
+        choice.reverse = board.IsReverseSide();
+        choice.positionCode = choice.positionValue = board.GetPositionCode();
+        choice.firstNodeId = record.GetPartReferenceNumber();
+        index = EdgesAlongListedLength(WorkpieceEdgeIndices(choice), box.Width(), box.Height(), alongOneTwo,
+                                       alongThreeFour);
+    }
+    const WorldPt middle = box.Center();
     for (int16_t face = 0; face < 4; ++face)
         for (int i = 0; i < n; ++i) {
             const int j = (i + 1) % n;
@@ -258,7 +269,14 @@ void MeasureKM::MoveOutlineInByBands(MeasureBoard& board)
             byFace[size_t(face)] = board.GetRecord().GetEdgeThickness(index[size_t(side)] + 1);
             break;
         }
-    board.ApplyEdgeThicknesses(byFace);
+    return byFace;
+}
+
+void MeasureKM::MoveOutlineInByBands(MeasureBoard& board)
+{
+    if (board.GetFrontCount() < 3 || !board.LoadPartInfo(nullptr))
+        return;
+    board.ApplyEdgeThicknesses(BandsByFace(board, this, 0, 0));
 }
 
 // ---- parameters ----

@@ -218,8 +218,8 @@ void NCProgramListEntry::FillPlaceholders(TXString& text, int32_t index, const N
     ReplaceMaterialAndOrderNumber(text, fWs->fMaterial, "[?MATERIAL]", "[?MATERIALBESTELLNR]",
                                   PlattenBestellNummerSearcher());
     ReplaceWithText(text, "[?BAUTEIL_NR]", fWs->fPartNumber);
-    ReplaceWithNumber(text, "[?LAENGE]", fWs->fLength);
-    ReplaceWithNumber(text, "[?BREITE]", fWs->fWidth);
+    ReplaceWithNumber(text, "[?LAENGE]", GetLength());
+    ReplaceWithNumber(text, "[?BREITE]", GetWidth());
     ReplaceWithNumber(text, "[?STAERKE]", fWs->fThickness);
     ReplaceWithJaNein(text, "[?FORMATIERT]", fWs->fFormatted);
     ReplaceWithJaNein(text, "[?GETRENNT_FORMATIERT]", fWs->fFormattedSeparately);
@@ -372,7 +372,11 @@ void NCProgramLists::AddToCuttingLists(const NCWerkstueck& workpiece, const Shar
     if (Find(fWorkpieces, fWorkpieceObjects, NCProgramListEntry::ObjectKey(workpiece)))
         return;
     const std::string cut = NCProgramListEntry::CutKey(workpiece);
-    const auto make = [&] { return std::make_unique<NCProgramListEntry>(values, name, path); };
+    const auto make = [&] {
+        auto entry = std::make_unique<NCProgramListEntry>(values, name, path);
+        entry->ListTheCut();
+        return entry;
+    };
     NCProgramListEntry* same = settings.cumulateCuttingInfo ? Find(fCuttingInfo, fCuttingInfoCuts, cut) : nullptr;
     if (same)
         same->Merge(workpiece);

@@ -81,6 +81,9 @@ public:
     void AddFormatProgram(const TXString& name, const TXString& path);
     // Another workpiece of the same cut: its quantity is added, the program paths are dropped.
     void Merge(const NCWerkstueck& workpiece);
+    // A row of a cutting list: it gives the piece's length and width as the other lists do, exchanged where
+    // its grain runs across.
+    void ListTheCut() { fCut = true; }
 
     bool HasSameObject(const NCWerkstueck* workpiece) const;
     bool HasSameUnitPartObject(const NCWerkstueck* workpiece) const;
@@ -100,8 +103,8 @@ public:
     const LWTXStringArray& GetFormatProgramPaths() const { return fFormatProgramPaths; }
     // The values the rows of the export formats take.
     const TXString& GetMaterial() const { return fWs->fMaterial; }
-    double GetLength() const { return fWs->fLength; }
-    double GetWidth() const { return fWs->fWidth; }
+    double GetLength() const { return Exchanged() ? fWs->fWidth : fWs->fLength; }
+    double GetWidth() const { return Exchanged() ? fWs->fLength : fWs->fWidth; }
     double GetThickness() const { return fWs->fThickness; }
     bool IsFormatted() const { return fWs->fFormatted; }
     bool IsFormattedSeparately() const { return fWs->fFormattedSeparately; }
@@ -135,11 +138,14 @@ public:
                    const NCExportSettings& settings) const;
 
 private:
+    bool Exchanged() const { return fCut && fWs->fGrainCode == 1; }
+
     std::shared_ptr<const Workpiece> fWs;
     LWTXStringArray fProgramPaths;
     LWTXStringArray fFormatProgramNames;
     LWTXStringArray fFormatProgramPaths;
     int32_t fQuantity = 1;
+    bool fCut = false;
 };
 
 // A list section cut at "[BEGIN LOOP]" and "[END LOOP]".

@@ -1,7 +1,8 @@
 #include "lists/cutting/BoardContourMeasurement.h"
 
-RegisteredOperation<bool(MCObjectHandle, BoardContour&)>& BoardContourMeasurement::Measure()
+RegisteredOperation<bool(MCObjectHandle, double, double, BoardContour&)>& BoardContourMeasurement::Measure()
 {
-    static RegisteredOperation<bool(MCObjectHandle, BoardContour&)> operation("BoardContourMeasurement::Measure");
+    static RegisteredOperation<bool(MCObjectHandle, double, double, BoardContour&)> operation(
+        "BoardContourMeasurement::Measure");
     return operation;
 }

@@ -7,6 +7,7 @@
 struct BoardContour;
 
 struct BoardContourMeasurement {
-    // False when the board is no contoured board or its faces cannot be read.
-    static RegisteredOperation<bool(MCObjectHandle, BoardContour&)>& Measure();
+    // The contour of a board listed length x width (its edges 1 and 2 along the length); false when the
+    // board is no contoured board or its faces cannot be read.
+    static RegisteredOperation<bool(MCObjectHandle, double length, double width, BoardContour&)>& Measure();
 };

@@ -168,7 +168,7 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
     // The contour of a contoured board, measured on its body.
     if (object && fContour) {
         BoardContour contour;
-        if (BoardContourMeasurement::Measure()(object, contour)) {
+        if (BoardContourMeasurement::Measure()(object, s.length, s.width, contour)) {
             for (int list = 0; list < 3; ++list)
                 part.ClearSegmentPoints(list);
             for (int i = 0; i < contour.corners; ++i) {

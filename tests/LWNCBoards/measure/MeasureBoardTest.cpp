@@ -14,6 +14,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/unit/CabinetUnit.h"
 #include "bodies/BoxBody.h"
+#include "lists/cutting/BoardContour.h"
 #include "model/partlists/CuttingListInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -468,6 +469,68 @@ TEST_F(MeasureBoardTest, FrontAndBackPlinthsLieAlongTheirLengthWithTheInnerFaceU
         // The inner face (the front plinth's back, the back plinth's front) is the upper one.
         const double inner = b.GetKind() == 7 ? e.backZ : e.frontZ, outer = b.GetKind() == 7 ? e.frontZ : e.backZ;
         EXPECT_NEAR(19, inner - outer, 1e-9) << b.GetKind();
+    }
+}
+
+// The exports' cut contour takes each band off the side of the laid board it is on, not off the edge face
+// of the band's number: the bands (edges 1 and 2, 2 mm) run along the listed length. The front plinth's body
+// holds its top and bottom as its edge faces 0 and 1, the left plinth's (as the kitchen's plinth sides, drawn
+// along y) its ends; both are 100 high, the front one 600 long, the left one 541. A framed door's panel
+// (596 x 376) is laid with its listed length along x, where its kind would band the sides along y.
+TEST_F(MeasureBoardTest, TheCutContourTakesEachBandOffTheSideItIsOn)
+{
+    // Main faces, then the edge faces 2 and 3, then 0 and 1 (the ends, or the top and bottom).
+    const auto board = [](int16_t kind, double a0, double a1, double l0, double l1, double h, bool alongY,
+                          bool endsZeroAndOne) {
+        const auto at = [&](double u, double v, double z) { return alongY ? WorldPt3(u, v, z) : WorldPt3(v, u, z); };
+        const std::initializer_list<WorldPt3> ends[] = {{at(a1, l0, 0), at(a0, l0, 0), at(a0, l0, h), at(a1, l0, h)},
+                                                        {at(a1, l1, 0), at(a0, l1, 0), at(a0, l1, h), at(a1, l1, h)}};
+        const std::initializer_list<WorldPt3> topAndBottom[] = {
+            {at(a1, l0, h), at(a0, l0, h), at(a0, l1, h), at(a1, l1, h)},
+            {at(a1, l0, 0), at(a0, l0, 0), at(a0, l1, 0), at(a1, l1, 0)}};
+        const auto* first = endsZeroAndOne ? topAndBottom : ends;
+        const auto* second = endsZeroAndOne ? ends : topAndBottom;
+        CuttingListInfo record = Record(kind, 4);
+        record.SetEdge(1, "EB-W2");
+        record.SetEdge(2, "EB-W2");
+        record.SetEdgeThicknesses(2, 2, 0, 0);
+        return MakeMembers({{{at(a0, l0, 0), at(a0, l0, h), at(a0, l1, h), at(a0, l1, 0)}},
+                            {{at(a1, l0, 0), at(a1, l0, h), at(a1, l1, h), at(a1, l1, 0)}},
+                            {first[0]}, {first[1]}, {second[0]}, {second[1]}},
+                           record);
+    };
+    const struct {
+        const char* what;
+        MCObjectHandle body;
+        double length, width;
+        std::array<int32_t, 4> sideStates;  // of the edge faces: 3 banded, 2 bare
+    } cases[] = {
+        {"the front plinth", board(7, 80, 99, 20, 620, 100, false, false), 600, 100, {3, 3, 2, 2}},
+        {"the left plinth", board(37, 20, 39, 99, 640, 100, true, true), 541, 100, {2, 2, 3, 3}},
+        {"a door's panel", board(13, 80, 99, 0, 596, 376, false, false), 596, 376, {2, 2, 3, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeasureBoard b(c.body, false, 0, nullptr);
+        BoardContour contour;
+        ASSERT_TRUE(b.MeasureContour(contour, c.length, c.width));
+        ASSERT_EQ(4, contour.corners);
+        // The long and the short side of the corners' box.
+        const auto extent = [&](const std::array<WorldPt3, BoardContour::kMaxCorners>& p) {
+            double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+            for (int i = 0; i < contour.corners; ++i) {
+                x0 = std::min(x0, p[size_t(i)].x), x1 = std::max(x1, p[size_t(i)].x);
+                y0 = std::min(y0, p[size_t(i)].y), y1 = std::max(y1, p[size_t(i)].y);
+            }
+            return std::pair(std::max(x1 - x0, y1 - y0), std::min(x1 - x0, y1 - y0));
+        };
+        EXPECT_EQ(std::pair(c.length, c.width), extent(contour.front));
+        for (const auto* cut : {&contour.cutFront, &contour.cutBack}) {
+            const auto [length, width] = extent(*cut);
+            EXPECT_NEAR(c.length, length, 1e-9) << "the ends stay bare";
+            EXPECT_NEAR(c.width - 4, width, 1e-9) << "the bands come off the long edges";
+        }
+        EXPECT_EQ(c.sideStates, contour.sideStates);
     }
 }
 
