@@ -214,4 +214,34 @@ TEST_F(FrontDesignRoomJobTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsRefu
     EXPECT_NE(codes[0].find(" re 1.5"), std::string::npos) << "door 2 hinged right: " << codes[0];
 }
 
+// The same columns, door 2 hinged right in its dialog and the partition then made the strip: door 1's dialog
+// refuses its hinge side clicked right, onto the strip, with the front editor's message, where the click used
+// to drop both its hinges with their plates (no hinge drawn, listed or drilled). The door keeps its side.
+TEST_F(FrontDesignRoomJobTest, ADoorDialogRefusesAHingeSideOnAStopStripTooShallowForItsPlates)
+{
+    const std::string editor = "palette dblclick\ndialog #11217\n  click 9539\n  ok\ndialog #11197\n";
+    const std::string script = "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"
+                               "dialog #11217\n  select 9604 \"Base unit\"\n  set 7042 600\n  click 9539\n  ok\n"
+                               "dialog #11197\n  set 6482 2\n  click 7493\n  click 9599\n  check 7743 1\n"
+                               "  select 7755 \"Flush Door\"\n  click 7045\n  ok\n" +
+                               editor + "  point 8684 260 240\n  tab 8638 1\n  click 7741\n  ok\n"
+                               "dialog #11229\n  click 7509\n  ok\n" +
+                               editor + "  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n  click 7050\n  ok\n" +
+                               editor + "  point 8684 100 240\n  tab 8638 1\n  click 7741\n  ok\n"
+                               "dialog #11229\n  click 7509\n  ok\n";
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script, log, dump));
+    const size_t alert = log.find("alert [inform] The segment '1' hangs its door on a stop strip 19 deep: too shallow "
+                                  "for its hinge plates, whose holes take 39.5 behind its front. | Please hinge the "
+                                  "door on its other side, or make the stop strip a partition.");
+    EXPECT_NE(alert, std::string::npos) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    const std::vector<std::string> codes = FrontCodes(dump);
+    ASSERT_EQ(1u, codes.size()) << dump.substr(0, 400);
+    EXPECT_NE(codes[0].find(") L <30> (0 : 19 25 R S"), std::string::npos) << "the stop strip made: " << codes[0];
+    // Door 1 hinged left on its two HI-110 and their plates.
+    EXPECT_NE(codes[0].find("(19 0 0 0) 1 li 1.5"), std::string::npos) << "door 1 hinged left: " << codes[0];
+    EXPECT_NE(codes[0].find("BT  [1] 2 \"HI-110\" 2 "), std::string::npos) << "door 1's hinges: " << codes[0];
+    EXPECT_NE(codes[0].find("BT  [1] 9 \"MP-K-NB\" 2 "), std::string::npos) << "door 1's plates: " << codes[0];
+}
+
 }  // namespace
