@@ -187,17 +187,20 @@ TEST_F(FrontDesignRoomJobTest, AUnitMadeTooNarrowForItsDesignInTheMainDialogIsRe
     }
 }
 
+// A base unit 600 wide of two "Flush Door" columns, from its main dialog's front editor.
+const std::string kTwoFlushDoorColumns =
+    "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"
+    "dialog #11217\n  select 9604 \"Base unit\"\n  set 7042 600\n  click 9539\n  ok\n"
+    "dialog #11197\n  set 6482 2\n  click 7493\n  click 9599\n  check 7743 1\n"
+    "  select 7755 \"Flush Door\"\n  click 7045\n  ok\n";
+
 // Two "Flush Door" columns of a base unit, the partition made a stop strip 25 wide on the Element page: door 2,
 // hinged left, hangs on the strip, 19 deep, where its plates' holes lie 37 behind its front. The OK is refused
 // with the strip's message; hinged right the door is taken, and the strip with it (the refusal's selection
 // stored the Element page's kind list, which it had emptied, as no board).
 TEST_F(FrontDesignRoomJobTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsRefusedOnOkAndTheStripKept)
 {
-    const std::string script = "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"
-                               "dialog #11217\n  select 9604 \"Base unit\"\n  set 7042 600\n  click 9539\n  ok\n"
-                               "dialog #11197\n  set 6482 2\n  click 7493\n  click 9599\n  check 7743 1\n"
-                               "  select 7755 \"Flush Door\"\n  click 7045\n  ok\n"
-                               "palette dblclick\ndialog #11217\n  click 9539\n  ok\n"
+    const std::string script = kTwoFlushDoorColumns + "palette dblclick\ndialog #11217\n  click 9539\n  ok\n"
                                "dialog #11197\n  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n"
                                "  click 7050\n  ok\n  point 8684 260 240\n  tab 8638 1\n  click 7741\n  ok\n"
                                "dialog #11229\n  click 7509\n  ok\n";
@@ -220,13 +223,11 @@ TEST_F(FrontDesignRoomJobTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsRefu
 TEST_F(FrontDesignRoomJobTest, ADoorDialogRefusesAHingeSideOnAStopStripTooShallowForItsPlates)
 {
     const std::string editor = "palette dblclick\ndialog #11217\n  click 9539\n  ok\ndialog #11197\n";
-    const std::string script = "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"
-                               "dialog #11217\n  select 9604 \"Base unit\"\n  set 7042 600\n  click 9539\n  ok\n"
-                               "dialog #11197\n  set 6482 2\n  click 7493\n  click 9599\n  check 7743 1\n"
-                               "  select 7755 \"Flush Door\"\n  click 7045\n  ok\n" +
+    const std::string script = kTwoFlushDoorColumns +
                                editor + "  point 8684 260 240\n  tab 8638 1\n  click 7741\n  ok\n"
                                "dialog #11229\n  click 7509\n  ok\n" +
-                               editor + "  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n  click 7050\n  ok\n" +
+                               editor + "  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n"
+                               "  click 7050\n  ok\n" +
                                editor + "  point 8684 100 240\n  tab 8638 1\n  click 7741\n  ok\n"
                                "dialog #11229\n  click 7509\n  ok\n";
     std::string log, dump;
