@@ -194,6 +194,14 @@ const std::string kTwoFlushDoorColumns =
     "dialog #11197\n  set 6482 2\n  click 7493\n  click 9599\n  check 7743 1\n"
     "  select 7755 \"Flush Door\"\n  click 7045\n  ok\n";
 
+// The alert of a door of the columns hung on the stop strip made of their partition.
+std::string ShallowStopAlert(const std::string& segment)
+{
+    return "alert [inform] The segment '" + segment + "' hangs its door on a stop strip 19 deep: too shallow for its "
+           "hinge plates, whose holes take 39.5 behind its front. | Please hinge the door on its other side, or "
+           "make the stop strip a partition.";
+}
+
 // Two "Flush Door" columns of a base unit, the partition made a stop strip 25 wide on the Element page: door 2,
 // hinged left, hangs on the strip, 19 deep, where its plates' holes lie 37 behind its front. The OK is refused
 // with the strip's message; hinged right the door is taken, and the strip with it (the refusal's selection
@@ -206,9 +214,7 @@ TEST_F(FrontDesignRoomJobTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsRefu
                                "dialog #11229\n  click 7509\n  ok\n";
     std::string log, dump;
     ASSERT_TRUE(RunScript(script, log, dump));
-    const size_t alert = log.find("alert [inform] The segment '2' hangs its door on a stop strip 19 deep: too shallow "
-                                  "for its hinge plates, whose holes take 39.5 behind its front. | Please hinge the "
-                                  "door on its other side, or make the stop strip a partition.");
+    const size_t alert = log.find(ShallowStopAlert("2"));
     ASSERT_NE(alert, std::string::npos) << log;
     EXPECT_NE(log.find("  (the dialog stays open)", alert), std::string::npos) << log.substr(alert, 2000);
     const std::vector<std::string> codes = FrontCodes(dump);
@@ -232,9 +238,7 @@ TEST_F(FrontDesignRoomJobTest, ADoorDialogRefusesAHingeSideOnAStopStripTooShallo
                                "dialog #11229\n  click 7509\n  ok\n";
     std::string log, dump;
     ASSERT_TRUE(RunScript(script, log, dump));
-    const size_t alert = log.find("alert [inform] The segment '1' hangs its door on a stop strip 19 deep: too shallow "
-                                  "for its hinge plates, whose holes take 39.5 behind its front. | Please hinge the "
-                                  "door on its other side, or make the stop strip a partition.");
+    const size_t alert = log.find(ShallowStopAlert("1"));
     EXPECT_NE(alert, std::string::npos) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     const std::vector<std::string> codes = FrontCodes(dump);
     ASSERT_EQ(1u, codes.size()) << dump.substr(0, 400);
