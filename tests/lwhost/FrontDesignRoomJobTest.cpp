@@ -187,31 +187,66 @@ TEST_F(FrontDesignRoomJobTest, AUnitMadeTooNarrowForItsDesignInTheMainDialogIsRe
     }
 }
 
+// A base unit 600 wide of two "Flush Door" columns, from its main dialog's front editor.
+const std::string kTwoFlushDoorColumns =
+    "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"
+    "dialog #11217\n  select 9604 \"Base unit\"\n  set 7042 600\n  click 9539\n  ok\n"
+    "dialog #11197\n  set 6482 2\n  click 7493\n  click 9599\n  check 7743 1\n"
+    "  select 7755 \"Flush Door\"\n  click 7045\n  ok\n";
+
+// The alert of a door of the columns hung on the stop strip made of their partition.
+std::string ShallowStopAlert(const std::string& segment)
+{
+    return "alert [inform] The segment '" + segment + "' hangs its door on a stop strip 19 deep: too shallow for its "
+           "hinge plates, whose holes take 39.5 behind its front. | Please hinge the door on its other side, or "
+           "make the stop strip a partition.";
+}
+
 // Two "Flush Door" columns of a base unit, the partition made a stop strip 25 wide on the Element page: door 2,
 // hinged left, hangs on the strip, 19 deep, where its plates' holes lie 37 behind its front. The OK is refused
 // with the strip's message; hinged right the door is taken, and the strip with it (the refusal's selection
 // stored the Element page's kind list, which it had emptied, as no board).
 TEST_F(FrontDesignRoomJobTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsRefusedOnOkAndTheStripKept)
 {
-    const std::string script = "place \"LW KM PIO\" 0 0 0 Base-1\npalette select Base-1\npalette dblclick\n"
-                               "dialog #11217\n  select 9604 \"Base unit\"\n  set 7042 600\n  click 9539\n  ok\n"
-                               "dialog #11197\n  set 6482 2\n  click 7493\n  click 9599\n  check 7743 1\n"
-                               "  select 7755 \"Flush Door\"\n  click 7045\n  ok\n"
-                               "palette dblclick\ndialog #11217\n  click 9539\n  ok\n"
+    const std::string script = kTwoFlushDoorColumns + "palette dblclick\ndialog #11217\n  click 9539\n  ok\n"
                                "dialog #11197\n  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n"
                                "  click 7050\n  ok\n  point 8684 260 240\n  tab 8638 1\n  click 7741\n  ok\n"
                                "dialog #11229\n  click 7509\n  ok\n";
     std::string log, dump;
     ASSERT_TRUE(RunScript(script, log, dump));
-    const size_t alert = log.find("alert [inform] The segment '2' hangs its door on a stop strip 19 deep: too shallow "
-                                  "for its hinge plates, whose holes take 39.5 behind its front. | Please hinge the "
-                                  "door on its other side, or make the stop strip a partition.");
+    const size_t alert = log.find(ShallowStopAlert("2"));
     ASSERT_NE(alert, std::string::npos) << log;
     EXPECT_NE(log.find("  (the dialog stays open)", alert), std::string::npos) << log.substr(alert, 2000);
     const std::vector<std::string> codes = FrontCodes(dump);
     ASSERT_EQ(1u, codes.size()) << dump.substr(0, 400);
     EXPECT_NE(codes[0].find(") L <30> (0 : 19 25 R S"), std::string::npos) << "the stop strip kept: " << codes[0];
     EXPECT_NE(codes[0].find(" re 1.5"), std::string::npos) << "door 2 hinged right: " << codes[0];
+}
+
+// The same columns, door 2 hinged right in its dialog and the partition then made the strip: door 1's dialog
+// refuses its hinge side clicked right, onto the strip, with the front editor's message, where the click used
+// to drop both its hinges with their plates (no hinge drawn, listed or drilled). The door keeps its side.
+TEST_F(FrontDesignRoomJobTest, ADoorDialogRefusesAHingeSideOnAStopStripTooShallowForItsPlates)
+{
+    const std::string editor = "palette dblclick\ndialog #11217\n  click 9539\n  ok\ndialog #11197\n";
+    const std::string script = kTwoFlushDoorColumns +
+                               editor + "  point 8684 260 240\n  tab 8638 1\n  click 7741\n  ok\n"
+                               "dialog #11229\n  click 7509\n  ok\n" +
+                               editor + "  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n"
+                               "  click 7050\n  ok\n" +
+                               editor + "  point 8684 100 240\n  tab 8638 1\n  click 7741\n  ok\n"
+                               "dialog #11229\n  click 7509\n  ok\n";
+    std::string log, dump;
+    ASSERT_TRUE(RunScript(script, log, dump));
+    const size_t alert = log.find(ShallowStopAlert("1"));
+    EXPECT_NE(alert, std::string::npos) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    const std::vector<std::string> codes = FrontCodes(dump);
+    ASSERT_EQ(1u, codes.size()) << dump.substr(0, 400);
+    EXPECT_NE(codes[0].find(") L <30> (0 : 19 25 R S"), std::string::npos) << "the stop strip made: " << codes[0];
+    // Door 1 hinged left on its two HI-110 and their plates.
+    EXPECT_NE(codes[0].find("(19 0 0 0) 1 li 1.5"), std::string::npos) << "door 1 hinged left: " << codes[0];
+    EXPECT_NE(codes[0].find("BT  [1] 2 \"HI-110\" 2 "), std::string::npos) << "door 1's hinges: " << codes[0];
+    EXPECT_NE(codes[0].find("BT  [1] 9 \"MP-K-NB\" 2 "), std::string::npos) << "door 1's plates: " << codes[0];
 }
 
 }  // namespace

@@ -154,10 +154,15 @@ class Drawing(unittest.TestCase):
         # The partition picked at its middle (600 x 720: scale 0.639), as a user does on the Element page.
         self.assertIn("dialog #11197\n  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n  click 7050\n  ok\n",
                       script)
-        # Door 1 hinged right and door 2 left, both on the stop, each from the Front page at its middle.
-        self.assertIn("point 8684 106 240\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7509\n  ok", script)
-        self.assertIn("point 8684 298 240\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click 7505\n  ok", script)
-        self.assertLess(script.index("select 7050 3"), script.index("click 7509"))
+        # Before the stop, door 1 hinged left and door 2 right, away from it (the front editor refuses a strip a
+        # door hangs on); after it, door 1 hinged right and door 2 left, both on the stop, each from the Front
+        # page at its middle.
+        door = "point 8684 %d 240\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n  click %d\n  ok\n"
+        steps = [door % (106, 7505), door % (298, 7509), "select 7050 3", door % (106, 7509), door % (298, 7505)]
+        for step in steps:
+            self.assertIn(step, script)
+        at = [script.index(step) for step in steps]
+        self.assertEqual(sorted(at), at, script)
         self.assertEqual([0, 1], hinged_on_stops(k["cabinets"][0]))
 
 
@@ -221,6 +226,20 @@ class Refusal(unittest.TestCase):
         # A command's alert in a step that ended well is no refusal.
         folder = self.transcript("alert [inform] The selected object cannot be used to create a worktop.\n"
                                  "command CreateWorktop: result 1\n")
+        self.assertIsNone(gen.refusal(folder, "K0001", step_failed=False))
+
+    def test_a_control_refused_with_its_message(self):
+        # The door dialog takes back a hinge side onto a shallow stop strip and goes on: the step ends well,
+        # and the kitchen is drawn again.
+        folder = self.transcript("  tab 8638 1\n  click 7741\nalert [inform] The segment '1' hangs its door on a "
+                                 "stop strip 19 deep: too shallow for its hinge plates. | Please hinge the door on "
+                                 "its other side.\n  click 7509\n  ok\n  closing:\n")
+        self.assertEqual("[inform] The segment '1' hangs its door on a stop strip 19 deep: too shallow for its "
+                         "hinge plates. | Please hinge the door on its other side.",
+                         gen.refusal(folder, "K0001", step_failed=False))
+        # A question answered before the click goes on is none.
+        folder = self.transcript("alert [question] Make every corner mitred? | answer 1 (scripted)\n"
+                                 "  click 7513\n  ok\n")
         self.assertIsNone(gen.refusal(folder, "K0001", step_failed=False))
 
     def test_no_refusal(self):

@@ -267,6 +267,8 @@ public:
     CrampedSegment FindCrampedSegment(FrontNode& root);
     // The stop strip a side of the door hangs on ('l' or 'r') that is too shallow for the leaf's plates.
     CrampedSegment FindShallowStop(FrontNode& door, char side, int leaf);
+    // That strip for each leaf of the door on the side its element hinges it (a double door on both).
+    CrampedSegment FindDoorOnShallowStop(FrontNode& door);
 
     // The four gaps of the node's active element and the depth of its front.
     // The element's gaps, widened by its handle strip and by the sizes given over the fronts.

@@ -57,13 +57,21 @@ FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindCrampedSegment(Fr
                 found.needs = cups;
                 return found;
             }
-            // A double door hangs its first leaf left and its second right.
-            const bool single = !root.HasTwoDoorLeaves();
-            for (int leaf = 0; leaf < (single ? 1 : 2); ++leaf)
-                if (CrampedSegment stop = FindShallowStop(root, single ? side : leaf ? 'r' : 'l', leaf); stop.node)
-                    return stop;
+            if (CrampedSegment stop = FindDoorOnShallowStop(root); stop.node)
+                return stop;
         }
     }
+    return CrampedSegment();
+}
+
+FrontAufteilungModel::CrampedSegment FrontAufteilungModel::FindDoorOnShallowStop(FrontNode& door)
+{
+    // A double door hangs its first leaf left and its second right.
+    const char side = char(std::tolower(static_cast<unsigned char>(door.GetDoor().GetHingeSide())));
+    const bool single = !door.HasTwoDoorLeaves();
+    for (int leaf = 0; leaf < (single ? 1 : 2); ++leaf)
+        if (CrampedSegment stop = FindShallowStop(door, single ? side : leaf ? 'r' : 'l', leaf); stop.node)
+            return stop;
     return CrampedSegment();
 }
 

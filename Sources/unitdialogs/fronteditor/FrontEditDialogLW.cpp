@@ -300,9 +300,10 @@ bool FrontEditDialogLW::RefuseCrampedSegment()
     return true;
 }
 
-FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
+namespace {
+
+FrontNode* TellCramped(const FrontAufteilungModel::CrampedSegment& cramped)
 {
-    const FrontAufteilungModel::CrampedSegment cramped = model.FindCrampedSegment(root);
     if (!cramped.node)
         return nullptr;
     std::string name = cramped.node->GetName().c_str();
@@ -315,6 +316,18 @@ FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
                                               TGSDialog::FormatLength(cramped.needs).c_str());
     ShowInformAlert(text, GetMessageString(cramped.stop ? kMsgShallowStopAdvice : kMsgNarrowSegmentAdvice));
     return cramped.node;
+}
+
+}  // namespace
+
+FrontNode* TellCrampedSegment(FrontAufteilungModel& model, FrontNode& root)
+{
+    return TellCramped(model.FindCrampedSegment(root));
+}
+
+bool TellDoorOnShallowStop(FrontAufteilungModel& model, FrontNode& door)
+{
+    return TellCramped(model.FindDoorOnShallowStop(door)) != nullptr;
 }
 
 CFELWDialogTab* FrontEditDialogLW::GetCurrentPage() const

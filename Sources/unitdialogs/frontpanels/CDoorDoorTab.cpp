@@ -12,11 +12,13 @@
 #include "fittings/doors/BaenderPresets.h"
 #include "fittings/doors/BaenderRemover.h"
 #include "model/unit/FittingList.h"
+#include "fronts/division/FrontAufteilungModel.h"
 #include "fronts/division/FrontElement.h"
 #include "fronts/division/FrontNode.h"
 #include "fronts/division/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/unit/CabinetUnit.h"
+#include "unitdialogs/fronteditor/FrontEditDialogLW.h"
 
 namespace {
 constexpr int16_t kTextGap = 19766, kTextOverlap = 19371, kTextType = 19405, kTextDetails = 19339;
@@ -751,6 +753,8 @@ void CDoorDoorTab::OnDoorCountRadio()
 
 void CDoorDoorTab::OnHingeSideRadio()
 {
+    if (RefuseShallowStop())
+        return;
     RedrawItem(kHingeSidePicture, true);
     // A click on the side already chosen leaves the handle where it is: mirroring it would put it on the hinges.
     const int side = GetHingeSideNumber();
@@ -760,6 +764,22 @@ void CDoorDoorTab::OnHingeSideRadio()
     CheckHinges();
     UpdateControls();
     OnValueChanged();
+}
+
+bool CDoorDoorTab::RefuseShallowStop()
+{
+    FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+    if (!fNode || !model)
+        return false;
+    // Checked before the hinges are: on the strip they would fit no longer and be dropped.
+    bool refused = false;
+    WithPageValues([&] { refused = TellDoorOnShallowStop(*model, *fNode); });
+    if (!refused)
+        return false;
+    fHingeSide = fRadioHingeSide;
+    for (int i = 0; i < 4; ++i)
+        SetCheck(kHingeRadios[i], fHingeSide == i + 1);
+    return true;
 }
 
 bool CDoorDoorTab::CheckMitre()

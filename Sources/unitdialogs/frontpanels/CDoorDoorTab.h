@@ -105,6 +105,8 @@ public:
     virtual bool HangsInACabinet() const { return true; }
     // Drops the hinge sets that no longer fit the door as the page shows it.
     void CheckHinges();
+    // A hinge side that hangs the door on a stop strip too shallow for its plates, told and taken back.
+    bool RefuseShallowStop();
 
 protected:
     void EnableHotSpots(std::initializer_list<int> pictures, bool enable);
