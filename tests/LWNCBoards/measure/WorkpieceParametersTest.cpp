@@ -281,6 +281,53 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
     }
 }
 
+// A face frame's or front frame's rail of position value 1 turns its edges 1 and 2 over by the first node
+// its part lists (the root, node 0, or a node below it); a part that lists no node takes the board record's
+// reference number in its place. Edge 1 banded, edge 2 not.
+TEST_F(WorkpieceParametersTest, AFrameRailTurnsItsEdgesByTheFirstNodeItsPartLists)
+{
+    const struct {
+        int32_t kind;
+        std::vector<int32_t> nodes;
+        int32_t reference;
+        bool bandUp;
+    } cases[] = {
+        {43, {0}, 7, false}, {43, {7}, 0, true}, {57, {0}, 7, false}, {57, {7, 0}, 0, true},
+        {43, {}, 0, false},  {43, {}, 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " first node " << (c.nodes.empty() ? -1 : c.nodes[0])
+                                        << " reference " << c.reference);
+        CuttingListInfo record;
+        record.SetPartType(c.kind);
+        record.SetPartReferenceNumber(c.reference);
+        record.SetEdge(1, "Band");
+        record.SetEdgeThicknesses(2, 0, 0, 0);
+        MeasureKM measure;
+        MeasureBoard board(BoardObject(record), false, 0, &measure);
+        measure.CurrentBoard = &board;
+        board.SetupName(1);
+        const WorldPt3 front[4] = {{0, 0, 0}, {0, 60, 0}, {596, 60, 0}, {596, 0, 0}};
+        const WorldPt3 back[4] = {{0, 0, -19}, {0, 60, -19}, {596, 60, -19}, {596, 0, -19}};
+        board.SetFaces(front, 4, back, 4);
+        WorldPt start;
+        board.CreateOutlinePolygon(start, 0, 0);
+        PartListRecord part = Shelf(1);
+        part.SetDimensions(596, 60, 19);
+        part.SetBoxSide(1);
+        part.SetNodeIds(c.nodes);
+        measure.SetCurrentPart(&part, 1);
+        measure.PartKind = c.kind;
+
+        const MCObjectHandle object = NewWorkpiece();
+        PIOCreateWerkStueck workpiece(object, false);
+        measure.SetWorkpieceParameters(workpiece, board);
+        EXPECT_EQ(c.bandUp ? "Band" : "", Text(object, "ArtNrKanteO"));
+        EXPECT_EQ(c.bandUp ? "" : "Band", Text(object, "ArtNrKanteU"));
+        EXPECT_EQ("", Text(object, "ArtNrKanteL"));
+    }
+}
+
 // Measure kind 2 moves the outline in by the bands: each band's thickness comes off the side it is on,
 // whichever way the board is laid and in whatever order its body holds the edge faces. Edges 1 and 2
 // (2 thick) lie along the listed length, edge 3 (1 thick) on one end. The bodies' first two edge faces
