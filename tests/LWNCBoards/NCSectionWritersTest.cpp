@@ -693,6 +693,27 @@ TEST_F(NCSectionWritersTest, DrillingValuesBringingPlaceholdersAlong)
     }
 }
 
+// A cup's dowels are named by the side they lie on; a position that is no side names none.
+TEST_F(NCSectionWritersTest, ACupsDowelPositionIsNamedBySide)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    const struct {
+        int32_t position;
+        const char* name;
+    } cases[] = {{NCTopf::kLeft, "Links"}, {NCTopf::kTop, "Oben"}, {NCTopf::kRight, "Rechts"},
+                 {NCTopf::kBottom, "Unten"}, {0, ""}, {9, ""}};
+    for (const auto& c : cases) {
+        NCTopf cup(WorldPt(10, 20), 35, 13, c.position, true, 8, 10, 6, 5, "A-1", 0);
+        cup.SetWorkpiece(board.get());
+        TXString t = "<[?DUEBELPOSITION]>";
+        TopfReplacer(cup, TXString("T8"), context).Replace(t);
+        EXPECT_EQ(std::string("<") + c.name + ">", t.bytes()) << c.position;
+    }
+}
+
 TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
 {
     NCMachineTemplate tmpl;
