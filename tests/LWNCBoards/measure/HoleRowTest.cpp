@@ -763,6 +763,48 @@ TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnWithTheSlopeAndClimbWithTheDepth)
     fMeasure.Unit = nullptr;
 }
 
+// The right side is the left one mirrored: its drillings under a sloped top turn the other way.
+TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnTheOtherWayOnTheRightSide)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitOutlineKind = 2;
+    const WorldPt3 outer[4] = {{800, 0, 0}, {800, 560, 0}, {800, 560, 720}, {800, 0, 720}};
+    const WorldPt3 inner[4] = {{781, 0, 0}, {781, 560, 0}, {781, 560, 720}, {781, 0, 720}};
+    MeasureBoard right(nullptr, false, 0, nullptr);
+    right.SetKind(31);
+    right.SetPositionCode(3);
+    right.SetFaces(outer, 4, inner, 4);
+    right.Measure(WorldPt3(0, 0, 0));
+    fMeasure.CurrentBoard = &right;
+    fMeasure.PartKind = 31;
+    FittingRecord connector = fConnector;
+    connector.SetSide('r');
+    fDowel.SetQuantity(2);
+    const struct {
+        WorldPt3 topEdge;
+        double rotation;
+    } cases[] = {
+        {WorldPt3(0, 1, 0), 0},
+        {WorldPt3(0, 0.8, 0.6), 90 - 53.130102354},  // rising to the back
+    };
+    for (const auto& k : cases) {
+        fMeasure.BodyEdgePoints[6] = k.topEdge;
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        AddContact(connector, 300, 32, &fDowel);
+        fMeasure.DrillSideJoints();
+        const std::vector<MCObjectHandle> made = Members();
+        ASSERT_EQ(2u, made.size()) << k.topEdge.z;
+        for (MCObjectHandle d : made)
+            EXPECT_NEAR(k.rotation, std::stod(Parameter(d, "RotationZ")), 1e-6) << k.topEdge.z;
+    }
+    fMeasure.CurrentBoard = &fBoard;
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(HoleRowTest, AMitredCornersDrillingSitsOnTheCutTheMitreDistanceBackFromTheInnerCorner)
 {
     CabinetUnit unit;
