@@ -399,6 +399,29 @@ TEST_F(NCSectionWritersTest, CentrePunchesAndTheirDepth)
     EXPECT_EQ(1u, Log("Warning - Tool not found: Radius(5.0) - Type(ANKOERNUNG_HORIZONTAL)").size());
 }
 
+// A template without the punch's section writes nothing for it and says so: the writer answers false and
+// the punch gives the program no record, the log naming the section.
+TEST_F(NCSectionWritersTest, ACentrePunchWithoutItsSectionIsNotWritten)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "", {{"BOHRUNG_VERT", "V"}});
+    auto board = TestBoard();
+    NCVertikaleAnkoernung face(10, 10, 5, 0, "", "");
+    face.SetWorkpiece(board.get());
+    NCHorizontaleAnkoernung edge(WorldPt(0, 50), 5, 2, 9.5, 3, 0, "");
+    edge.SetWorkpiece(board.get());
+    edge.ComputeGeometry(tmpl);
+    NCBearbeitungOutput out;
+    EXPECT_FALSE(tmpl.WriteVerticalCentrePunch(face, nullptr, out));
+    EXPECT_TRUE(Logged("Section required: ANKOERNUNG_VERT"));
+    EXPECT_EQ(nullptr, face.Write(tmpl, nullptr));
+    NCLogger::Instance().Clear();
+    EXPECT_FALSE(tmpl.WriteHorizontalCentrePunch(edge, nullptr, out));
+    EXPECT_TRUE(Logged("Section required: ANKOERNUNG_HORIZONTAL"));
+    EXPECT_EQ(nullptr, edge.Write(tmpl, nullptr));
+    EXPECT_EQ("", Joined(out));
+}
+
 TEST_F(NCSectionWritersTest, RowsOfHolesAgainstTheirMinimum)
 {
     // An absent setting means 2.
