@@ -1312,6 +1312,21 @@ TEST_F(GroovesAndHandlesTest, NotchesBecomeCutOutsMirroredOnTheRightSideAndNoneB
     EXPECT_DOUBLE_EQ(-100, made[0].Real("Point03Y"));
     EXPECT_NEAR(0, made[1].At().x, 1e-9) << "the back edge's notch at the other end";
     EXPECT_DOUBLE_EQ(30, made[1].Real("Point02X"));
+    EXPECT_NEAR(650, made[1].At().y, 1e-9);
+    EXPECT_DOUBLE_EQ(70, made[1].Real("Point03Y"));
+
+    // A left side's back notch, 650 to 720 high, is cut from the back end down over its height.
+    fPart = PartListRecord();
+    Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    MakeBoard(0, 560, 720, 19);
+    fMeasure.CreateNotchCutOuts({}, {WorldPt3(30, 720, 650)}, 0, false);
+    made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_NEAR(560, made[0].At().x, 1e-9);
+    EXPECT_NEAR(720, made[0].At().y, 1e-9);
+    EXPECT_DOUBLE_EQ(-30, made[0].Real("Point02X"));
+    EXPECT_DOUBLE_EQ(-70, made[0].Real("Point03Y"));
 }
 
 TEST_F(GroovesAndHandlesTest, TheUnitsPlinthNotchIsCutIntoTheSidesShiftedByTheBottomAtBCorners)
