@@ -127,9 +127,23 @@ protected:
         return records.GetRecordField(record, records.FindRecordField(record, name)).c_str();
     }
 
+    // What the current side drills of a top's connector, with its dowel, at 300 under a top edge of the
+    // direction, measured anew.
+    std::vector<MCObjectHandle> DrillUnderTop(const FittingRecord& connector, const WorldPt3& topEdge)
+    {
+        fMeasure.BodyEdgePoints[6] = topEdge;
+        fMeasure.FittingContacts.clear();
+        fTopPart = PartListRecord();
+        fMeasure.SetCurrentPart(&fTopPart, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        AddContact(connector, 300, 32, &fDowel);
+        fMeasure.DrillSideJoints();
+        return Members();
+    }
+
     MeasureBoard fBoard{nullptr, false, 0, nullptr};
     std::unique_ptr<MeasureBoard> fPartition;
-    PartListRecord fPart;
+    PartListRecord fPart, fTopPart;
     MeasureKM fMeasure;
     FittingRecord fRunner, fConnector, fDowel;
 };
@@ -743,14 +757,7 @@ TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnWithTheSlopeAndClimbWithTheDepth)
         {WorldPt3(0, 0.8, 0.6), 90 - 53.130102354, 0.6 / 0.8},  // rising to the back
     };
     for (const auto& k : cases) {
-        fMeasure.BodyEdgePoints[6] = k.topEdge;
-        fMeasure.FittingContacts.clear();
-        PartListRecord part;
-        fMeasure.SetCurrentPart(&part, 1);
-        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
-        AddContact(left, 300, 32, &fDowel);
-        fMeasure.DrillSideJoints();
-        const std::vector<MCObjectHandle> made = Members();
+        const std::vector<MCObjectHandle> made = DrillUnderTop(left, k.topEdge);
         ASSERT_EQ(2u, made.size()) << k.topEdge.y << " " << k.topEdge.z;
         for (MCObjectHandle d : made) {
             const WorldPt at = PIOBaseHandler(d).GetInsertionPoint();
@@ -789,14 +796,7 @@ TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnTheOtherWayOnTheRightSide)
         {WorldPt3(0, 0.8, 0.6), 90 - 53.130102354},  // rising to the back
     };
     for (const auto& k : cases) {
-        fMeasure.BodyEdgePoints[6] = k.topEdge;
-        fMeasure.FittingContacts.clear();
-        PartListRecord part;
-        fMeasure.SetCurrentPart(&part, 1);
-        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
-        AddContact(connector, 300, 32, &fDowel);
-        fMeasure.DrillSideJoints();
-        const std::vector<MCObjectHandle> made = Members();
+        const std::vector<MCObjectHandle> made = DrillUnderTop(connector, k.topEdge);
         ASSERT_EQ(2u, made.size()) << k.topEdge.z;
         for (MCObjectHandle d : made)
             EXPECT_NEAR(k.rotation, std::stod(Parameter(d, "RotationZ")), 1e-6) << k.topEdge.z;
