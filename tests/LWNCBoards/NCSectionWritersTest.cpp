@@ -586,6 +586,14 @@ TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
     WerkstueckReplacer(tmpl, *board, nullptr, &twice, context).Replace(a);
     PrgEndReplacer(tmpl, *board, nullptr, &twice, context).Replace(b);
     EXPECT_EQ(a, b);
+
+    // A covered and coated board names each covering and coating.
+    NCWerkstueck covered(600, 400, 19, NCPolyLineSegmentList(), "Door", "Door", "MAT", 0, 0, "EL", 1, "ER", 1, "EB", 1,
+                         "EF", 1, "P3", false, false, "IN-1", "OUT-1", "CO-1", "CO-2", "CO-3", "", "U1", "P3");
+    TXString materials = "[?ART_BELAG_INNEN]/[?ART_BELAG_AUSSEN]/[?ART_BESCHICHTUNG_1]/[?ART_BESCHICHTUNG_2]/"
+                         "[?ART_BESCHICHTUNG_3]/[?MATERIAL]";
+    WerkstueckReplacer(tmpl, covered, nullptr, nullptr, context).Replace(materials);
+    EXPECT_EQ("IN-1/OUT-1/CO-1/CO-2/CO-3/MAT", materials.bytes());
 }
 
 // Only the workpiece section's "[?X]"/"[?Y]" take the edges off a formatted board; the part placeholders of
