@@ -181,6 +181,11 @@ TEST_F(FittingDrillingsTest, HorizontalDrillingsTakeTheirSideAndAngleFromTheBoar
         // A mitre joint (no corner kind known): its angle below 0.1 degrees drills at height 0.
         {"mitre flat", 2, true, 'x', Horizontal(0, 2, {1, 0, 0}), {100, 50}, 12, 0, 0, 0, "Left"},
         {"mitre at 45", 2, true, 'x', Horizontal(0, 2, {0, 1, 1}), {100, 50}, 12, 45, 5, 0, "Left"},
+        // A side's joint into a bottom's or a top's end: into the edge from that end, the point moved by
+        // (V0, V1) away from it.
+        {"bottom's first end", 1, false, 'L', Horizontal(0, 1, {1, 0, 0}), {97, 46}, 30, 0, 5, 0, "Right"},
+        {"bottom's second end", 1, false, 'R', Horizontal(31, 1, {1, 0, 0}), {103, 54}, 30, 0, 5, 0, "Left"},
+        {"top's second end", 32, false, 'r', Horizontal(31, 32, {1, 0, 0}), {103, 54}, 30, 0, 5, 0, "Left"},
     };
     for (const Case& c : cases) {
         const std::vector<Made> made = DrillRecord(c.partKind, c.own, c.side, c.record);
