@@ -210,6 +210,25 @@ TEST_F(NCMachiningCollectorTest, SymbolsAndMultiDrillingsArePlacedAndLeaveNothin
     EXPECT_NEAR(ws->GetMachining(2)->GetY(), 100, 1e-9);
 }
 
+// The workpiece is looked for through groups and symbols alike.
+TEST_F(NCMachiningCollectorTest, AWorkpieceInAGroupOrASymbolIsFound)
+{
+    MCObjectHandle inner = doc().CreateGroup();
+    ASSERT_TRUE(doc().AddToContainer(inner, fGroup));
+    Workpiece(inner);
+    auto ws = Build();
+    ASSERT_TRUE(ws) << "in a group";
+    EXPECT_NEAR(ws->GetWsX(), 600, 1e-9);
+
+    fGroup = doc().CreateGroup();
+    MCObjectHandle def = Host().Resources().CreateSymbolDefinition("Board");
+    Workpiece(def, WorldPt(0, 0));
+    ASSERT_TRUE(doc().AddToContainer(doc().CreateSymbol(def, WorldPt3(100, 0, 0), 0), fGroup));
+    ws = Build();
+    ASSERT_TRUE(ws) << "in a symbol";
+    EXPECT_NEAR(ws->GetWsX(), 600, 1e-9);
+}
+
 TEST_F(NCMachiningCollectorTest, WalkOrderCountertopDrillingsAndFreePolygons)
 {
     Workpiece(fGroup);
