@@ -111,6 +111,16 @@ TEST_F(NCFramePocketHingeTest, PocketCornersAndDirection)
     EXPECT_TRUE(mirrored->IsEnabled(NCMachiningSwitches()));
     ASSERT_NE(nullptr, mirrored->Write(tmpl, nullptr));
     EXPECT_EQ("RECHTECKTASCHE_VERT 400,290 500,310", tmpl.calls.back());
+
+    // A copy keeps the pocket's usage, article, size and workpiece.
+    mirrored->SetUsage("Lock");
+    mirrored->SetArticleNumber("L-1");
+    const auto copy = mirrored->Clone();
+    const auto& pocketCopy = static_cast<const NCRechtecktasche&>(*copy);
+    EXPECT_EQ("Lock", pocketCopy.GetUsage().bytes());
+    EXPECT_EQ("L-1", pocketCopy.GetArticleNumber().bytes());
+    EXPECT_EQ(100, pocketCopy.GetDaten().Laenge);
+    EXPECT_EQ(back.get(), pocketCopy.GetWorkpiece());
 }
 
 TEST_F(NCFramePocketHingeTest, FrameLiesWhereThePocketOfItsRectangleLies)

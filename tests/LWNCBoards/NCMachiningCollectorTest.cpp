@@ -153,6 +153,33 @@ TEST_F(NCMachiningCollectorTest, GridDrillingsMacroAndSaw)
     EXPECT_TRUE(saw->GetWerkzeugkorrektur());
 }
 
+// Every line tool takes its length, width, side and tool from its object, placed from the origin.
+TEST_F(NCMachiningCollectorTest, LineToolsTakeTheirLengthWidthSideAndTool)
+{
+    for (const char* type : {"LW NC Dado", "LW NC Rabbet", "LW NC Mitre", "LW NC Chamfer"}) {
+        SCOPED_TRACE(type);
+        fGroup = doc().CreateGroup();
+        Workpiece(fGroup);
+        PIOBaseHandler tool(Object(fGroup, type, WorldPt(1050, 520)));
+        tool.SetReal("LineLength", 300);
+        tool.SetReal("Breite", 12);
+        tool.SetText("Side", "Right");
+        tool.SetText("Werkzeug", "T7");
+        tool.SetReal("Winkel", 45);
+        const auto ws = Build();
+        ASSERT_TRUE(ws);
+        ASSERT_EQ(ws->GetMachiningCount(), 1);
+        const auto* line = dynamic_cast<const NCLinienWerkzeugBase*>(ws->GetMachining(0));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(300, line->GetLineLength());
+        EXPECT_EQ(12, line->GetLineWidth());
+        EXPECT_EQ(2, line->GetLineSide());
+        EXPECT_EQ("T7", line->GetToolID().bytes());
+        EXPECT_NEAR(50, line->GetX(), 1e-9);
+        EXPECT_NEAR(20, line->GetY(), 1e-9);
+    }
+}
+
 TEST_F(NCMachiningCollectorTest, SymbolsAndMultiDrillingsArePlacedAndLeaveNothingBehind)
 {
     Workpiece(fGroup, WorldPt(0, 0));
@@ -181,6 +208,25 @@ TEST_F(NCMachiningCollectorTest, SymbolsAndMultiDrillingsArePlacedAndLeaveNothin
     EXPECT_NEAR(ws->GetMachining(1)->GetX(), 200, 1e-9);
     EXPECT_NEAR(ws->GetMachining(2)->GetX(), 232, 1e-9);
     EXPECT_NEAR(ws->GetMachining(2)->GetY(), 100, 1e-9);
+}
+
+// The workpiece is looked for through groups and symbols alike.
+TEST_F(NCMachiningCollectorTest, AWorkpieceInAGroupOrASymbolIsFound)
+{
+    MCObjectHandle inner = doc().CreateGroup();
+    ASSERT_TRUE(doc().AddToContainer(inner, fGroup));
+    Workpiece(inner);
+    auto ws = Build();
+    ASSERT_TRUE(ws) << "in a group";
+    EXPECT_NEAR(ws->GetWsX(), 600, 1e-9);
+
+    fGroup = doc().CreateGroup();
+    MCObjectHandle def = Host().Resources().CreateSymbolDefinition("Board");
+    Workpiece(def, WorldPt(0, 0));
+    ASSERT_TRUE(doc().AddToContainer(doc().CreateSymbol(def, WorldPt3(100, 0, 0), 0), fGroup));
+    ws = Build();
+    ASSERT_TRUE(ws) << "in a symbol";
+    EXPECT_NEAR(ws->GetWsX(), 600, 1e-9);
 }
 
 TEST_F(NCMachiningCollectorTest, WalkOrderCountertopDrillingsAndFreePolygons)

@@ -255,6 +255,14 @@ TEST_F(NCProgramListsTest, EntryPlaceholders)
     for (const auto& c : cases)
         EXPECT_EQ(c.filled, Filled(entry, c.text, 4)) << c.text;
     EXPECT_EQ("Unit", entry.GetSymbolName().bytes());
+
+    // A covered and coated board names each covering and coating.
+    NCWerkstueck covered(600, 300, 19, NCPolyLineSegmentList(), "Door", "Door", "MAT", 3, 4, "EL", 1, "ER", 2, "EB", 0,
+                         "EF", 0, "Unit-12-Door", false, false, "IN-1", "OUT-1", "CO-1", "CO-2", "CO-3", "", "U7", "P4");
+    const NCProgramListEntry coveredEntry(covered, "D", &unit, "C:\\Export\\Job\\D.mpr");
+    EXPECT_EQ("IN-1/OUT-1/CO-1/CO-2/CO-3",
+              Filled(coveredEntry, "[?ART_BELAG_INNEN]/[?ART_BELAG_AUSSEN]/[?ART_BESCHICHTUNG_1]/[?ART_BESCHICHTUNG_2]/"
+                                   "[?ART_BESCHICHTUNG_3]"));
 }
 
 TEST_F(NCProgramListsTest, ListFilesAreWrittenWholeOrNotAtAll)

@@ -399,6 +399,29 @@ TEST_F(NCSectionWritersTest, CentrePunchesAndTheirDepth)
     EXPECT_EQ(1u, Log("Warning - Tool not found: Radius(5.0) - Type(ANKOERNUNG_HORIZONTAL)").size());
 }
 
+// A template without the punch's section writes nothing for it and says so: the writer answers false and
+// the punch gives the program no record, the log naming the section.
+TEST_F(NCSectionWritersTest, ACentrePunchWithoutItsSectionIsNotWritten)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "", {{"BOHRUNG_VERT", "V"}});
+    auto board = TestBoard();
+    NCVertikaleAnkoernung face(10, 10, 5, 0, "", "");
+    face.SetWorkpiece(board.get());
+    NCHorizontaleAnkoernung edge(WorldPt(0, 50), 5, 2, 9.5, 3, 0, "");
+    edge.SetWorkpiece(board.get());
+    edge.ComputeGeometry(tmpl);
+    NCBearbeitungOutput out;
+    EXPECT_FALSE(tmpl.WriteVerticalCentrePunch(face, nullptr, out));
+    EXPECT_TRUE(Logged("Section required: ANKOERNUNG_VERT"));
+    EXPECT_EQ(nullptr, face.Write(tmpl, nullptr));
+    NCLogger::Instance().Clear();
+    EXPECT_FALSE(tmpl.WriteHorizontalCentrePunch(edge, nullptr, out));
+    EXPECT_TRUE(Logged("Section required: ANKOERNUNG_HORIZONTAL"));
+    EXPECT_EQ(nullptr, edge.Write(tmpl, nullptr));
+    EXPECT_EQ("", Joined(out));
+}
+
 TEST_F(NCSectionWritersTest, RowsOfHolesAgainstTheirMinimum)
 {
     // An absent setting means 2.
@@ -563,6 +586,14 @@ TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
     WerkstueckReplacer(tmpl, *board, nullptr, &twice, context).Replace(a);
     PrgEndReplacer(tmpl, *board, nullptr, &twice, context).Replace(b);
     EXPECT_EQ(a, b);
+
+    // A covered and coated board names each covering and coating.
+    NCWerkstueck covered(600, 400, 19, NCPolyLineSegmentList(), "Door", "Door", "MAT", 0, 0, "EL", 1, "ER", 1, "EB", 1,
+                         "EF", 1, "P3", false, false, "IN-1", "OUT-1", "CO-1", "CO-2", "CO-3", "", "U1", "P3");
+    TXString materials = "[?ART_BELAG_INNEN]/[?ART_BELAG_AUSSEN]/[?ART_BESCHICHTUNG_1]/[?ART_BESCHICHTUNG_2]/"
+                         "[?ART_BESCHICHTUNG_3]/[?MATERIAL]";
+    WerkstueckReplacer(tmpl, covered, nullptr, nullptr, context).Replace(materials);
+    EXPECT_EQ("IN-1/OUT-1/CO-1/CO-2/CO-3/MAT", materials.bytes());
 }
 
 // Only the workpiece section's "[?X]"/"[?Y]" take the edges off a formatted board; the part placeholders of
@@ -690,6 +721,27 @@ TEST_F(NCSectionWritersTest, DrillingValuesBringingPlaceholdersAlong)
         TXString t = c.text;
         TopfReplacer(cup, TXString(c.toolId), context).Replace(t);
         EXPECT_EQ(c.expected, t.bytes()) << c.text;
+    }
+}
+
+// A cup's dowels are named by the side they lie on; a position that is no side names none.
+TEST_F(NCSectionWritersTest, ACupsDowelPositionIsNamedBySide)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    const struct {
+        int32_t position;
+        const char* name;
+    } cases[] = {{NCTopf::kLeft, "Links"}, {NCTopf::kTop, "Oben"}, {NCTopf::kRight, "Rechts"},
+                 {NCTopf::kBottom, "Unten"}, {0, ""}, {9, ""}};
+    for (const auto& c : cases) {
+        NCTopf cup(WorldPt(10, 20), 35, 13, c.position, true, 8, 10, 6, 5, "A-1", 0);
+        cup.SetWorkpiece(board.get());
+        TXString t = "<[?DUEBELPOSITION]>";
+        TopfReplacer(cup, TXString("T8"), context).Replace(t);
+        EXPECT_EQ(std::string("<") + c.name + ">", t.bytes()) << c.position;
     }
 }
 

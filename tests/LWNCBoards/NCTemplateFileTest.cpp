@@ -46,6 +46,8 @@ TEST_F(NCTemplateFileTest, LookupsFollowTheTemplateRules)
         {"BEGIN WERKSTUECK\r\nA\r\n \r\nB\r\nEND\r\n", workpiece, "A\r\n\r\nB"},
         {"BEGIN WERKSTUECK\r\nA\r\nB\r\n", workpiece, ""},
         {"BEGIN WERKSTUECK\r\nA\r\nEND WERKSTUECKMAIN\r\n", workpiece, "A"},
+        // No name asks for no section, even beside a BEGIN line that names none.
+        {"BEGIN \r\nA\r\nEND \r\n", [](NCTemplateFile& f) { return f.GetSection("").bytes(); }, ""},
         {"BEGIN MACRO B(#X#)\r\nb1\r\nEND MACRO\r\nBEGIN MACRO A\r\na1\r\n",
          [](NCTemplateFile& f) {
              std::string all;

@@ -220,9 +220,14 @@ TEST_F(NCToolMachiningTest, KindsSwitchesAndGroups)
         const bool horizontal = e.flag == NCKind::kHorizontalGroove;
         EXPECT_EQ(!horizontal, m.BelongsToGroup(&face)) << i;
         EXPECT_EQ(horizontal, m.BelongsToGroup(&side)) << i;
+        // A copy (a workpiece's clone takes one of each machining) keeps the usage and article number.
+        all[i]->SetUsage("U-7");
+        all[i]->SetArticleNumber("A-7");
         auto copy = m.Clone();
         ASSERT_NE(nullptr, copy) << i;
         EXPECT_EQ(e.flag, copy->GetKindFlag()) << i;
+        EXPECT_EQ("U-7", copy->GetUsage().bytes()) << i;
+        EXPECT_EQ("A-7", copy->GetArticleNumber().bytes()) << i;
     }
     // Grooves and rabbets choose their section by the insertion data.
     NCInsertionData inserted;

@@ -353,16 +353,8 @@ TopfReplacer::TopfReplacer(const NCTopf& cup, const TXString& toolId, const NCRe
 void TopfReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     StandardBohrungReplacer::ReplaceKindPlaceholders(t);
-    const char* position = "";
-    switch (fCup.GetDuebelPosition()) {
-    case 1: position = "Links"; break;
-    case 2: position = "Oben"; break;
-    case 4: position = "Rechts"; break;
-    case 8: position = "Unten"; break;
-    default: break;
-    }
     PresentPuts put(t);
-    put.Txt("[?DUEBELPOSITION]", [&] { return TXString(position); });
+    put.Txt("[?DUEBELPOSITION]", [&] { return fCup.GetDuebelPositionText(); });
     put.Num("[?DUEB1]", fCup.GetDueb1());
     put.Num("[?DUEB2]", fCup.GetDueb2());
     put.Num("[?DUEB_D]", fCup.GetDuebD());

@@ -269,6 +269,43 @@ TEST_F(BoardJointsTest, APartitionsJointOnABottomRunningThroughTheSideMovesByThe
     fMeasure.Unit = nullptr;
 }
 
+// A partition standing slanted on a bottom (its joint line leaning, the partition 540 deep on a bottom 560
+// wide, the back's allowance 10) is drilled from 37 + the 20 the bottom is wider to 50 from its back end;
+// a bottom that holds the back has it stand the allowance further to the front. Seen from the other face,
+// mirrored across the bottom.
+TEST_F(BoardJointsTest, ASlantedPartitionsJointOnABottomHoldingTheBackStandsForwardByTheAllowance)
+{
+    CabinetUnit unit;
+    unit.SetHasBack(true);
+    fMeasure.Unit = &unit;
+    fMeasure.UnitBackKind = 2;
+    fMeasure.UnitBackAllowance = 10;
+    fMeasure.BodyEdgePoints[12] = WorldPt3(0.8, 0, 0.6);
+    const struct {
+        bool backInBottom, reverse;
+        std::vector<double> ys;
+    } cases[] = {
+        {true, false, {47, 450, 475, 500}},
+        {true, true, {60, 85, 110, 513}},
+        {false, false, {57, 460, 485, 510}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << (k.backInBottom ? "in the bottom" : "not in it") << (k.reverse ? ", reverse" : ""));
+        unit.SetBackInBottomBoard(k.backInBottom);
+        NewBoard(1, 1, WorldPt3(800, 560, 19), k.reverse);
+        fMeasure.FittingContacts.clear();
+        AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0)).PartSize = WorldPt3(540, 560, 19);
+        fMeasure.DrillBoardJoints();
+        std::vector<double> ys;
+        for (const Made& m : Objects())
+            ys.push_back(std::round(m.at.y * 1e4) / 1e4);
+        std::sort(ys.begin(), ys.end());
+        EXPECT_EQ(k.ys, ys);
+    }
+    fMeasure.BodyEdgePoints[12] = WorldPt3();
+    fMeasure.Unit = nullptr;
+}
+
 // A stop of the front division stands as a strip the node's L value wide, centred where its node's divider
 // stands: a bottom, a shelf or a partition spreads the stop's joint over that width less the fitting's
 // first and last distances, not over the thickness its neighbours see (the node's side dimension).

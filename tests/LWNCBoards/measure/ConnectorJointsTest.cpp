@@ -402,22 +402,38 @@ TEST_F(ConnectorJointsTest, PositionsAlongTheBoardFollowTheQuantityTheBackAndThe
         EXPECT_EQ(kind == 1 ? 2u : 4u, Drill().size()) << kind;
     }
 
-    // The last position from the back: the back's allowance where the back stands in the bottom, less
-    // the bottom's back distance when that leaves 15 at least.
+    // The last position from the back: the back's allowance where the back stands in the bottom (the top
+    // for a top) or stands free (back kind 4), less the board's back distance when that leaves 15 at least.
+    fUnit->SetCornerDirection('l', 'u');
     const struct {
-        bool backInBottom;
+        int16_t kind;
+        int16_t backKind;
+        bool backInBoard;
         double backDistance;
         double last;
-    } cases[] = {{false, 0, 523}, {true, 0, 513}, {true, 50, 513}, {true, 20, 533}};
+    } cases[] = {
+        {1, 0, false, 0, 523}, {1, 0, true, 0, 513},  {1, 0, true, 50, 513},  {1, 0, true, 20, 533},
+        {1, 4, false, 0, 513}, {1, 2, false, 0, 523}, {32, 0, false, 0, 523}, {32, 0, true, 0, 513},
+        {32, 4, false, 0, 513}, {32, 2, false, 0, 523}, {32, 0, true, 20, 533},
+    };
     fMeasure.UnitBackAllowance = 10;
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " back kind " << c.backKind << " in the board "
+                                        << c.backInBoard << " back distance " << c.backDistance);
         fMeasure.FittingContacts.clear();
-        fUnit->SetBackInBottomBoard(c.backInBottom);
-        fUnit->SetBottomDistanceBack(c.backDistance);
-        UseBoard(1, 1, -1, -2);
-        Register(fConnector);
-        EXPECT_EQ((std::vector<double>{37, c.last}), Ys(Drill())) << c.backInBottom << " " << c.backDistance;
+        fMeasure.UnitBackKind = c.backKind;
+        const bool top = c.kind == 32;
+        fUnit->SetBackInBottomBoard(!top && c.backInBoard);
+        fUnit->SetBackInTopBoard(top && c.backInBoard);
+        fUnit->SetBottomDistanceBack(top ? 0 : c.backDistance);
+        fUnit->SetTopDistanceBack(top ? c.backDistance : 0);
+        UseBoard(c.kind, top ? 0 : 1, -1, -2);
+        FittingRecord fitting = fConnector;
+        fitting.SetSide(top ? 'l' : 'L');
+        Register(fitting);
+        EXPECT_EQ((std::vector<double>{37, c.last}), Ys(Drill()));
     }
+    fMeasure.UnitBackKind = 0;
 
     // Measured from the reverse side the positions run from the other edge.
     fUnit->SetBackInBottomBoard(false);

@@ -191,6 +191,11 @@ TEST_F(FittingDrillingsTest, HorizontalDrillingsTakeTheirSideAndAngleFromTheBoar
         // A plinth's corner into the side, its axis a rounding off the side's.
         {"plinth to side, axis rounded", 7, true, 3, Horizontal(7, 0, {1e-12, -1, 0}), {97, 46}, 30, 0, 5, 0,
          "Right"},
+        // A side's joint into a bottom's or a top's end: into the edge from that end, the point moved by
+        // (V0, V1) away from it.
+        {"bottom's first end", 1, false, 'L', Horizontal(0, 1, {1, 0, 0}), {97, 46}, 30, 0, 5, 0, "Right"},
+        {"bottom's second end", 1, false, 'R', Horizontal(31, 1, {1, 0, 0}), {103, 54}, 30, 0, 5, 0, "Left"},
+        {"top's second end", 32, false, 'r', Horizontal(31, 32, {1, 0, 0}), {103, 54}, 30, 0, 5, 0, "Left"},
     };
     for (const Case& c : cases) {
         const std::vector<Made> made = DrillRecord(c.partKind, c.own, c.side, c.record);

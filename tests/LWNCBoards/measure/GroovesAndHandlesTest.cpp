@@ -1087,6 +1087,33 @@ TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCut
     EXPECT_EQ(before, Objects().size());
 }
 
+// On a unit drawn in elevation a side standing at a slant (its edge more than a degree off a quarter turn)
+// takes a shelf's frame as recorded; within a degree of upright or level the frame counts from the side's
+// shelf range, here 100 up.
+TEST_F(GroovesAndHandlesTest, ASlantedSidesFrameSkipsTheShelfRangeBeyondADegreeOffAQuarterTurn)
+{
+    fMeasure.UnitOutlineKind = 2;
+    const struct {
+        double edgeAngle;
+        double y;
+    } cases[] = {{0, 210.5}, {1, 210.5}, {45, 310.5}, {88.5, 310.5}, {89.5, 210.5}, {-89.5, 210.5}, {135, 310.5}};
+    for (const auto& k : cases) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(0, 560, 720, 19);
+        fMeasure.FittingContacts.assign(1, ShelfOnTheSide(WorldRect(320, 0, 301, 560)));
+        fMeasure.ShelfRangeStart = 100;
+        fMeasure.PartEdgeAngle = k.edgeAngle;
+        fMeasure.AddJointPositionFrames();
+        const auto made = Objects();
+        ASSERT_EQ(1u, made.size()) << k.edgeAngle;
+        EXPECT_NEAR(k.y, made[0].At().y, 1e-9) << k.edgeAngle;
+    }
+    fMeasure.PartEdgeAngle = 0;
+    fMeasure.UnitOutlineKind = 0;
+}
+
 // A shelf reaching past the side's front and back (both corners of its frame off the board): a unit of
 // a plain rectangle shows it cut to the side; on a polygonal unit's side such a frame is left out.
 TEST_F(GroovesAndHandlesTest, AFrameReachingPastBothEndsIsCutToTheBoardOnARectangularUnit)
@@ -1312,6 +1339,21 @@ TEST_F(GroovesAndHandlesTest, NotchesBecomeCutOutsMirroredOnTheRightSideAndNoneB
     EXPECT_DOUBLE_EQ(-100, made[0].Real("Point03Y"));
     EXPECT_NEAR(0, made[1].At().x, 1e-9) << "the back edge's notch at the other end";
     EXPECT_DOUBLE_EQ(30, made[1].Real("Point02X"));
+    EXPECT_NEAR(650, made[1].At().y, 1e-9);
+    EXPECT_DOUBLE_EQ(70, made[1].Real("Point03Y"));
+
+    // A left side's back notch, 650 to 720 high, is cut from the back end down over its height.
+    fPart = PartListRecord();
+    Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    MakeBoard(0, 560, 720, 19);
+    fMeasure.CreateNotchCutOuts({}, {WorldPt3(30, 720, 650)}, 0, false);
+    made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_NEAR(560, made[0].At().x, 1e-9);
+    EXPECT_NEAR(720, made[0].At().y, 1e-9);
+    EXPECT_DOUBLE_EQ(-30, made[0].Real("Point02X"));
+    EXPECT_DOUBLE_EQ(-70, made[0].Real("Point03Y"));
 }
 
 TEST_F(GroovesAndHandlesTest, TheUnitsPlinthNotchIsCutIntoTheSidesShiftedByTheBottomAtBCorners)

@@ -127,9 +127,23 @@ protected:
         return records.GetRecordField(record, records.FindRecordField(record, name)).c_str();
     }
 
+    // What the current side drills of a top's connector, with its dowel, at 300 under a top edge of the
+    // direction, measured anew.
+    std::vector<MCObjectHandle> DrillUnderTop(const FittingRecord& connector, const WorldPt3& topEdge)
+    {
+        fMeasure.BodyEdgePoints[6] = topEdge;
+        fMeasure.FittingContacts.clear();
+        fTopPart = PartListRecord();
+        fMeasure.SetCurrentPart(&fTopPart, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        AddContact(connector, 300, 32, &fDowel);
+        fMeasure.DrillSideJoints();
+        return Members();
+    }
+
     MeasureBoard fBoard{nullptr, false, 0, nullptr};
     std::unique_ptr<MeasureBoard> fPartition;
-    PartListRecord fPart;
+    PartListRecord fPart, fTopPart;
     MeasureKM fMeasure;
     FittingRecord fRunner, fConnector, fDowel;
 };
@@ -743,14 +757,7 @@ TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnWithTheSlopeAndClimbWithTheDepth)
         {WorldPt3(0, 0.8, 0.6), 90 - 53.130102354, 0.6 / 0.8},  // rising to the back
     };
     for (const auto& k : cases) {
-        fMeasure.BodyEdgePoints[6] = k.topEdge;
-        fMeasure.FittingContacts.clear();
-        PartListRecord part;
-        fMeasure.SetCurrentPart(&part, 1);
-        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
-        AddContact(left, 300, 32, &fDowel);
-        fMeasure.DrillSideJoints();
-        const std::vector<MCObjectHandle> made = Members();
+        const std::vector<MCObjectHandle> made = DrillUnderTop(left, k.topEdge);
         ASSERT_EQ(2u, made.size()) << k.topEdge.y << " " << k.topEdge.z;
         for (MCObjectHandle d : made) {
             const WorldPt at = PIOBaseHandler(d).GetInsertionPoint();
@@ -760,6 +767,41 @@ TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnWithTheSlopeAndClimbWithTheDepth)
             EXPECT_NEAR(300 + across * k.climb, at.y, 1e-6) << k.topEdge.z;
         }
     }
+    fMeasure.Unit = nullptr;
+}
+
+// The right side is the left one mirrored: its drillings under a sloped top turn the other way.
+TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnTheOtherWayOnTheRightSide)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitOutlineKind = 2;
+    const WorldPt3 outer[4] = {{800, 0, 0}, {800, 560, 0}, {800, 560, 720}, {800, 0, 720}};
+    const WorldPt3 inner[4] = {{781, 0, 0}, {781, 560, 0}, {781, 560, 720}, {781, 0, 720}};
+    MeasureBoard right(nullptr, false, 0, nullptr);
+    right.SetKind(31);
+    right.SetPositionCode(3);
+    right.SetFaces(outer, 4, inner, 4);
+    right.Measure(WorldPt3(0, 0, 0));
+    fMeasure.CurrentBoard = &right;
+    fMeasure.PartKind = 31;
+    FittingRecord connector = fConnector;
+    connector.SetSide('r');
+    fDowel.SetQuantity(2);
+    const struct {
+        WorldPt3 topEdge;
+        double rotation;
+    } cases[] = {
+        {WorldPt3(0, 1, 0), 0},
+        {WorldPt3(0, 0.8, 0.6), 90 - 53.130102354},  // rising to the back
+    };
+    for (const auto& k : cases) {
+        const std::vector<MCObjectHandle> made = DrillUnderTop(connector, k.topEdge);
+        ASSERT_EQ(2u, made.size()) << k.topEdge.z;
+        for (MCObjectHandle d : made)
+            EXPECT_NEAR(k.rotation, std::stod(Parameter(d, "RotationZ")), 1e-6) << k.topEdge.z;
+    }
+    fMeasure.CurrentBoard = &fBoard;
     fMeasure.Unit = nullptr;
 }
 

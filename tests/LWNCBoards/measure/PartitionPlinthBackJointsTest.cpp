@@ -570,6 +570,57 @@ TEST_F(PartitionPlinthBackJointsTest, ABacksSidePinsCountFromTheEndsOfTheSideItM
     }
 }
 
+// A joint on the back's inner face is measured from the other face: across the back's rabbet in the bottom or
+// top board when the back is let into that board (or stands free), across the board itself when it is not.
+// The bottom 19 and the top 22 thick, a rabbet of 10 and 12 in them, a gap of 2 at the ends, the offset 4.
+TEST_F(PartitionPlinthBackJointsTest, ABacksInnerJointCountsAcrossTheRabbetOrTheBoardItIsLetInto)
+{
+    fMeasure.PartKind = 8;
+    fMeasure.BoardSize = WorldPt3(600, 700, 8);
+    fMeasure.UnitBottomThickness = 19;
+    fMeasure.UnitTopThickness = 22;
+    fUnit->SetHasTopBoard(true);
+    fUnit->SetTopBoardThickness(22);
+    BackRecord& back = *fUnit->GetBackModel()->GetRecord();
+    back.SetBackRebateBottom(10);
+    back.SetBackRebateTop(12);
+    back.SetRebateGapTopBottom(2);
+    const struct {
+        char letter;
+        int16_t kind;
+        bool letInto;
+        double across, positionZ;
+    } cases[] = {
+        {'b', 2, true, 10 - 2 - 4, 0},        // the rabbet less the gap
+        {'b', 2, false, 19 - 10 - 4, 0},      // the bottom less the back's rabbet
+        {'b', 4, false, 10, 4},               // free standing: the rabbet, the offset up the edge
+        {'t', 2, true, 700 - (12 - 2 - 4), 0},
+        {'t', 2, false, 700 - (22 - 12 - 4), 0},
+        {'t', 4, false, 700 - 12, 4},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.letter << " kind " << k.kind << (k.letInto ? " let into" : ""));
+        fMeasure.UnitBackKind = k.kind;
+        back.SetKind(k.kind);
+        back.SetBackInBottomBoard(k.letInto);
+        back.SetBackInTopBoard(k.letInto);
+        const int index = k.letter == 'b' ? 4 : 3;
+        back.SetConnectorPosition(index, 'i');
+        back.SetConnectorZMeasure(index, 4);
+        fPin.SetSide(k.letter);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 6);
+        ASSERT_EQ(0, fMeasure.MeasureBackConnectors(&fPin, nullptr, false));
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(2u, made.size());
+        for (const Made& m : made) {
+            EXPECT_DOUBLE_EQ(k.across, m.at.y);
+            EXPECT_EQ(k.positionZ, m.positionZ);
+        }
+    }
+}
+
 // A back's connector drills the face by its bolt when it has one, else by its own dimension A and side depth.
 TEST_F(PartitionPlinthBackJointsTest, ABacksConnectorWithoutABoltDrillsByItsOwnSize)
 {

@@ -168,6 +168,17 @@ TEST_F(UnitSetupTest, TheBodyEdgeDirectionsAndCornerCosinesComeFromTheUnitsOwnCo
     EXPECT_NEAR(sine, std::fabs(fMeasure.CornerCosines[3]), 1e-9) << "top right";
     EXPECT_DOUBLE_EQ(fMeasure.CornerCosines[0], fMeasure.GetCornerCosine('L'));
     EXPECT_DOUBLE_EQ(fMeasure.CornerCosines[3], fMeasure.GetCornerCosine('r'));
+
+    // The next unit, one without an outline, keeps nothing of the sloped one's body.
+    CabinetUnit plain{false};
+    plain.SetOutline(nullptr);
+    fMeasure.SetUpUnit(&plain);
+    EXPECT_EQ(nullptr, fMeasure.UnitBody);
+    EXPECT_EQ(0, fMeasure.UnitOutlineKind);
+    for (const char corner : {'L', 'R', 'l', 'r'})
+        EXPECT_EQ(0, fMeasure.GetCornerCosine(corner)) << corner;
+    for (int g = 0; g < 7; ++g)
+        EXPECT_EQ(0, fMeasure.BodyEdgePointCounts[size_t(g)]) << "group " << g;
 }
 
 TEST_F(UnitSetupTest, ABoardTakesItsKindRangesAndSidesFromItsRecordAndTheUnitBody)

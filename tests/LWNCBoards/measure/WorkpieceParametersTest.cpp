@@ -121,6 +121,27 @@ protected:
         return box;
     }
     MCObjectHandle Layer(const char* name) { return Host().Classes().CreateLayer(name); }
+    // The workpiece of a board of the record laid on the outline (19 thick) and measured for the part.
+    MCObjectHandle LaidWorkpiece(const CuttingListInfo& record, const std::vector<WorldPt3>& outline, PartListRecord& part,
+                                 int32_t kind)
+    {
+        MeasureKM measure;
+        MeasureBoard board(BoardObject(record), false, 0, &measure);
+        measure.CurrentBoard = &board;
+        board.SetupName(1);
+        std::vector<WorldPt3> back = outline;
+        for (WorldPt3& p : back)
+            p.z = -19;
+        board.SetFaces(outline.data(), int(outline.size()), back.data(), int(back.size()));
+        WorldPt start;
+        board.CreateOutlinePolygon(start, 0, 0);
+        measure.SetCurrentPart(&part, 1);
+        measure.PartKind = kind;
+        const MCObjectHandle object = NewWorkpiece();
+        PIOCreateWerkStueck workpiece(object, false);
+        measure.SetWorkpieceParameters(workpiece, board);
+        return object;
+    }
 };
 
 TEST_F(WorkpieceParametersTest, TypeCodesNameTheKindItsSideAndPartNumber)
@@ -251,25 +272,10 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         record.SetEdge(2, "Band");
         record.SetEdgeThicknesses(2, 2, 0, 0);
         record.SetGrain(c.grain);
-        MeasureKM measure;
-        MeasureBoard board(BoardObject(record), false, 0, &measure);
-        measure.CurrentBoard = &board;
-        board.SetupName(1);
-        std::vector<WorldPt3> back = c.outline;
-        for (WorldPt3& p : back)
-            p.z = -19;
-        board.SetFaces(c.outline.data(), int(c.outline.size()), back.data(), int(back.size()));
-        WorldPt start;
-        board.CreateOutlinePolygon(start, 0, 0);
         PartListRecord part = Shelf(1);
         part.SetDimensions(c.length, c.width, 19);
         part.SetGrain(c.grain);
-        measure.SetCurrentPart(&part, 1);
-        measure.PartKind = c.kind;
-
-        const MCObjectHandle object = NewWorkpiece();
-        PIOCreateWerkStueck workpiece(object, false);
-        measure.SetWorkpieceParameters(workpiece, board);
+        const MCObjectHandle object = LaidWorkpiece(record, c.outline, part, c.kind);
         const std::string alongX = c.bandedAlongX ? "Band" : "", alongY = c.bandedAlongX ? "" : "Band";
         EXPECT_EQ(alongY, Text(object, "ArtNrKanteL"));
         EXPECT_EQ(alongY, Text(object, "ArtNrKanteR"));
@@ -278,6 +284,39 @@ TEST_F(WorkpieceParametersTest, EdgesOneAndTwoGoAlongTheListedLengthAsTheBoardIs
         const PIOBaseHandler read(object);
         EXPECT_DOUBLE_EQ(c.bandedAlongX ? 0 : 2, read.GetReal("StaerkeKanteL"));
         EXPECT_DOUBLE_EQ(c.bandedAlongX ? 2 : 0, read.GetReal("StaerkeKanteU"));
+    }
+}
+
+// A face frame's or front frame's rail of position value 1 turns its edges 1 and 2 over by the first node
+// its part lists (the root, node 0, or a node below it); a part that lists no node takes the board record's
+// reference number in its place. Edge 1 banded, edge 2 not.
+TEST_F(WorkpieceParametersTest, AFrameRailTurnsItsEdgesByTheFirstNodeItsPartLists)
+{
+    const struct {
+        int32_t kind;
+        std::vector<int32_t> nodes;
+        int32_t reference;
+        bool bandUp;
+    } cases[] = {
+        {43, {0}, 7, false}, {43, {7}, 0, true}, {57, {0}, 7, false}, {57, {7, 0}, 0, true},
+        {43, {}, 0, false},  {43, {}, 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " first node " << (c.nodes.empty() ? -1 : c.nodes[0])
+                                        << " reference " << c.reference);
+        CuttingListInfo record;
+        record.SetPartType(c.kind);
+        record.SetPartReferenceNumber(c.reference);
+        record.SetEdge(1, "Band");
+        record.SetEdgeThicknesses(2, 0, 0, 0);
+        PartListRecord part = Shelf(1);
+        part.SetDimensions(596, 60, 19);
+        part.SetBoxSide(1);
+        part.SetNodeIds(c.nodes);
+        const MCObjectHandle object = LaidWorkpiece(record, {{0, 0, 0}, {0, 60, 0}, {596, 60, 0}, {596, 0, 0}}, part, c.kind);
+        EXPECT_EQ(c.bandUp ? "Band" : "", Text(object, "ArtNrKanteO"));
+        EXPECT_EQ(c.bandUp ? "" : "Band", Text(object, "ArtNrKanteU"));
+        EXPECT_EQ("", Text(object, "ArtNrKanteL"));
     }
 }
 
