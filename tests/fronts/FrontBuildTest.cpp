@@ -1514,12 +1514,13 @@ TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
 }
 
 // A door shown open turns its handle with it about its hinge (the door hinged right at x 598 on the
-// carcass front): the handle's bounds are the closed door's handle bounds turned as the door is.
+// carcass front), by however small an angle: the handle's bounds are the closed door's handle bounds
+// turned as the door is.
 TEST_F(FrontBuildTest, AnOpenDoorsHandleTurnsWithTheDoor)
 {
     MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
     WorldCube closed;
-    for (double angle : {0.0, 90.0}) {
+    for (double angle : {0.0, 1.0, 90.0}) {
         SCOPED_TRACE(angle);
         NewContainer();
         FrontNode* root = MakeRoot(600, 720, 'H');
@@ -1535,15 +1536,26 @@ TEST_F(FrontBuildTest, AnOpenDoorsHandleTurnsWithTheDoor)
         const WorldCube c = BoundsOf(handles[0]);
         if (angle == 0) {
             closed = c;
-        } else {
-            EXPECT_NEAR(598, OfType(Parts(), 3)[0].cube.minX, 1e-6) << "the door stands open about its right edge";
-            EXPECT_NEAR(598 - closed.maxY, c.minX, 1e-6);
-            EXPECT_NEAR(598 - closed.minY, c.maxX, 1e-6);
-            EXPECT_NEAR(closed.minX - 598, c.minY, 1e-6);
-            EXPECT_NEAR(closed.maxX - 598, c.maxY, 1e-6);
-            EXPECT_NEAR(closed.minZ, c.minZ, 1e-6);
-            EXPECT_NEAR(closed.maxZ, c.maxZ, 1e-6);
+            Model()->FreeTree();
+            continue;
         }
+        if (angle == 90)
+            EXPECT_NEAR(598, OfType(Parts(), 3)[0].cube.minX, 1e-6) << "the door stands open about its right edge";
+        // The closed handle's plan corners turned about the hinge (598, 0) towards the room.
+        const double a = angle * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
+        double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+        for (const double x : {closed.minX, closed.maxX})
+            for (const double y : {closed.minY, closed.maxY}) {
+                const double tx = 598 + (x - 598) * cs - y * sn, ty = (x - 598) * sn + y * cs;
+                minX = std::min(minX, tx), maxX = std::max(maxX, tx);
+                minY = std::min(minY, ty), maxY = std::max(maxY, ty);
+            }
+        EXPECT_NEAR(minX, c.minX, 1e-6);
+        EXPECT_NEAR(maxX, c.maxX, 1e-6);
+        EXPECT_NEAR(minY, c.minY, 1e-6);
+        EXPECT_NEAR(maxY, c.maxY, 1e-6);
+        EXPECT_NEAR(closed.minZ, c.minZ, 1e-6);
+        EXPECT_NEAR(closed.maxZ, c.maxZ, 1e-6);
         Model()->FreeTree();
     }
 }
