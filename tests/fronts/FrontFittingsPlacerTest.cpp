@@ -415,6 +415,11 @@ TEST_F(FrontFittingsPlacerTest, ConnectorRecordsOfAMiddleSideWithAnEndKindAndOfA
     EXPECT_EQ(5, r.GetCodeB());
     EXPECT_EQ(0, r.GetFlag3());
     EXPECT_EQ(904, r.GetFace());
+    // Drilled in the second board's end, not again in the first's.
+    BoxBody first = pair->GetBody(0), second = pair->GetBody(1);
+    first.UpdateBounds();
+    second.UpdateBounds();
+    EXPECT_NEAR((second.GetMinX() + second.GetMaxX()) / 2, r.GetPosition().Offset().x, 1e-6);
 }
 
 TEST_F(FrontFittingsPlacerTest, TheUnitsRegenerationPlacesTheConnectorsOfItsFrontDivision)
@@ -1095,6 +1100,29 @@ TEST_F(FrontDowelsTest, ASlantedEdgeDeepensTheDrillingAndAnUprightOneIsSkipped)
     EXPECT_EQ(before, CountLoci(cabinet.GetHandle()));
     for (const FittingMarker& m : unit->GetRightSidePositions().GetMarkers())
         EXPECT_NE(HoleRowPositions::kDowelRow, m.kind);
+}
+
+// A single pin's distance above zero counts from the joint's front, however small; below zero from its
+// back; zero puts it in the middle of the joint.
+TEST_F(FrontDowelsTest, ASinglePinStandsAtItsDistanceFromTheFrontOrTheBackOfTheJoint)
+{
+    struct Case {
+        const char* positions;
+        double fromFront;  // a negative value: from the back
+        bool middle;
+    } cases[] = {{"50", 50, false}, {"1", 1, false}, {"-1", -1, false}, {"-50", -50, false}, {"0", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.positions);
+        Fittings().Clear();
+        FrontNode* shelf = BuildDivider('H', 'K');
+        AddDowel(kCodeFAUF, shelf->GetId(), 'r', c.positions, 1);
+        const EdgeLine3D edge = shelf->GetSecondSideJointEdge(0);
+        const double length = edge.GetMaxZ() - edge.GetMinZ();
+        const std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
+        ASSERT_EQ(1u, records.size());
+        const double expected = c.middle ? length / 2 : c.fromFront > 0 ? c.fromFront : length + c.fromFront;
+        EXPECT_NEAR(expected, records[0].GetPosition().Offset().y - edge.GetMinZ(), 1e-5);
+    }
 }
 
 TEST_F(FrontDowelsTest, APartitionEndOnTheCarcassGetsTarget904)
