@@ -1125,6 +1125,32 @@ TEST_F(FrontDowelsTest, ASinglePinStandsAtItsDistanceFromTheFrontOrTheBackOfTheJ
     }
 }
 
+// A partition's lower end on the carcass side (end kinds 2 and 3) takes its pin in its own end: inside
+// the partition, the division value from one of its faces, whichever end kind.
+TEST_F(FrontDowelsTest, ALowerSideEndsPinStaysInsideThePartition)
+{
+    for (const bool centre : {true, false}) {
+        for (const int32_t end : {2, 3}) {
+            SCOPED_TRACE(testing::Message() << "end kind " << end << (centre ? ", centred" : ", 6 in"));
+            Fittings().Clear();
+            SetCenterPins(centre);
+            FrontNode* side = BuildDivider('V', 'M');
+            for (int i = 0; i < 7; ++i)
+                side->SetDivisionValue(i, 6);
+            side->SetAbschlussKind2(end);
+            side->GetPreviousSibling()->SetKBUFlag(true);
+            AddDowel(kCodeFAUF, side->GetId(), 'L', "50", 1);
+            const std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
+            ASSERT_EQ(1u, records.size());
+            BoxBody board = side->GetBody(0);
+            board.UpdateBounds();
+            const double x = records[0].GetPosition().Offset().x;
+            EXPECT_EQ('L', records[0].GetCode32());
+            EXPECT_NEAR(centre ? 9.5 : 6, std::min(x - board.GetMinX(), board.GetMaxX() - x), 1e-9) << x;
+        }
+    }
+}
+
 TEST_F(FrontDowelsTest, APartitionEndOnTheCarcassGetsTarget904)
 {
     FrontNode* side = BuildDivider('V', 'M');
