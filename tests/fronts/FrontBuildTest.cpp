@@ -2481,6 +2481,43 @@ TEST_F(FrontLockTest, AnEspagnoletteLockReadFromFrontCodeGetsItsRodsAndGuides)
     EXPECT_GT(Fittings().Find(kCodeSHST, 0, ' ', 38)->GetLockBoltValue1(), 0);
 }
 
+// The lock view's row puts the lock 100 below the top, 100 above the middle or 100 above the bottom of
+// the door (2 to 718), on its free edge whichever side it is hinged.
+TEST_F(FrontLockTest, TheLockStandsInTheRowItsPositionNames)
+{
+    const struct {
+        char row;
+        double z;
+    } rows[] = {{'o', 718 - 100}, {'m', 360 + 100}, {'u', 2 + 100}};
+    double x[2] = {0, 0};
+    for (const char hinge : {'l', 'r'}) {
+        for (const auto& c : rows) {
+            SCOPED_TRACE(testing::Message() << "hinged " << hinge << ", row " << c.row);
+            NewContainer();
+            Fittings().Clear();
+            FrontNode* root = MakeRoot(600, 720, 'H');
+            SetDoor(root->GetDoor(), 'a', hinge);
+            SetHandle(root->GetDoor(), 3, '0', c.row, 100);
+            AddLock(0, 0);
+            Build(root);
+            int cases = 0;
+            for (const MachiningRecord& r : LockRecords())
+                if (r.GetArticleText() == TXString("LC-T")) {
+                    ++cases;
+                    EXPECT_NEAR(c.z, r.GetPosition().Offset().z, 1e-6);
+                    double& across = x[hinge == 'l' ? 0 : 1];
+                    if (across == 0)
+                        across = r.GetPosition().Offset().x;
+                    EXPECT_NEAR(across, r.GetPosition().Offset().x, 1e-6) << "on the same edge in every row";
+                }
+            EXPECT_EQ(1, cases);
+            Model()->FreeTree();
+        }
+    }
+    EXPECT_GT(x[0], 300) << "hinged left, locked on the right";
+    EXPECT_NEAR(600, x[0] + x[1], 1e-6) << "the two hinges mirror each other";
+}
+
 TEST_F(FrontLockTest, TheSecondLeafOfADoubleDoorLocksFromTheRightWithItsRaisedId)
 {
     FrontNode* root = MakeRoot(600, 720, 'H');
