@@ -1513,6 +1513,32 @@ TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
     EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty());
 }
 
+// A handle in the middle column is centred on the door (2 to 598) and moved along it by its horizontal
+// offset, in each row.
+TEST_F(FrontBuildTest, AMiddleColumnHandleIsCentredAndMovedByItsOffset)
+{
+    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
+    for (const char row : {'o', 'm', 'u'}) {
+        for (const double offset : {0.0, 40.0, -40.0}) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", offset " << offset);
+            NewContainer();
+            FrontNode* root = MakeRoot(600, 720, 'H');
+            FrontElement& door = root->GetDoor();
+            SetDoor(door, 'a', 'r');
+            door.SetHandleName("Bar-Handle-128");
+            door.SetHandleCount(1);
+            SetHandle(door, 0, 'm', row, 100, offset);
+            Build(root);
+            const std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+            ASSERT_EQ(1u, handles.size());
+            const WorldCube c = BoundsOf(handles[0]);
+            EXPECT_NEAR(128, c.maxX - c.minX, 1e-6);
+            EXPECT_NEAR(300 + offset, (c.minX + c.maxX) / 2, 1e-6);
+            Model()->FreeTree();
+        }
+    }
+}
+
 // A door shown open turns its handle with it about its hinge (the door hinged right at x 598 on the
 // carcass front), by however small an angle: the handle's bounds are the closed door's handle bounds
 // turned as the door is.
