@@ -1389,6 +1389,50 @@ TEST_F(FrontDowelsTest, StudsAndRowsOfBoardsInNestedSetBackZonesStayOnTheCarcass
     }
 }
 
+// A shelf between the carcass's left side and a middle side: each end's studs on the 32 mm row need no
+// drilling of their own only where the board at that end is on the row (the carcass side's end asks the
+// shelf itself).
+TEST_F(FrontDowelsTest, AShelfsStudsAskTheBoardAtTheirOwnEndWhetherItIsOnTheRow)
+{
+    const struct {
+        bool shelfOnRow, sideOnRow;
+        int left, right;  // the drilling codes of the end's studs
+    } cases[] = {{true, true, 0, 0}, {true, false, 0, 1}, {false, true, 1, 0}, {false, false, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shelf " << c.shelfOnRow << ", side " << c.sideOnRow);
+        Fittings().Clear();
+        unit->SetHasHoleRow32(true);
+        unit->SetHasMiddleHoleRow(false);
+        unit->SetHoleRowDistanceFront(37);
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontNode* compartment = root->AddChild("300", Model());
+        compartment->SetOrientation('H');
+        compartment->AddChild("100", Model());
+        compartment->AddChild(" ", Model())->SetDivider('F', 0, 19, 0);
+        root->AddChild(" ", Model())->SetDivider('M', 0, 19, 0);
+        BuildTree(root);
+        FrontNode* built = Model()->GetRootNode();
+        FrontNode* shelf = built->GetFirstChild()->GetFirstChild()->GetNextSibling();
+        FrontNode* side = built->GetFirstChild()->GetNextSibling();
+        ASSERT_TRUE(shelf->IsShelf());
+        ASSERT_TRUE(side->IsMiddleSide());
+        ASSERT_LT(shelf->GetSideNeighbour1(), 0) << "the carcass side on the left";
+        ASSERT_EQ(side->GetId(), shelf->GetSideNeighbour2());
+        shelf->SetOnGrid(c.shelfOnRow);
+        side->SetOnGrid(c.sideOnRow);
+        AddStud(shelf->GetId(), 4);
+        const std::vector<MachiningRecord> studs = PlaceOf(kCodeBOTR);
+        ASSERT_EQ(4u, studs.size());
+        int lefts = 0;
+        for (const MachiningRecord& r : studs) {
+            const bool left = r.GetPosition().Offset().x < 150;
+            lefts += left ? 1 : 0;
+            EXPECT_EQ(left ? c.left : c.right, r.GetCodeB()) << (left ? "left" : "right") << " end";
+        }
+        EXPECT_EQ(2, lefts) << "front and back at each end";
+    }
+}
+
 TEST_F(FrontDowelsTest, RotationModesOneAndTwoPlaceTheSamePinsOfAMiddleSideStandingThroughTheTop)
 {
     FrontNode* side = BuildDivider('V', 'M');
