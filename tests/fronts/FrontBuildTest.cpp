@@ -2544,6 +2544,42 @@ TEST_F(FrontLockTest, TheLockStandsInTheRowItsPositionNames)
     EXPECT_NEAR(600, x[0] + x[1], 1e-6) << "the two hinges mirror each other";
 }
 
+// Each piece of a lock goes into its own lock class, the first class of the drawing too (index 1).
+TEST_F(FrontLockTest, TheLocksPiecesGoIntoTheLockClasses)
+{
+    WriteFileBytes(Resources() / "Configurations" / "Classes.txt",
+                   "Schloss-Kasten:Lock case\r\nSchloss-Einsatz:Lock key\r\nSchloss-Stange:Lock rod\r\n");
+    DediroVedodir::ReleaseInstance();
+    ASSERT_EQ(1, Host().Classes().GetClassCount()) << "the drawing has its none class only";
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    AddLock(0, 3);
+    Build(root);
+    const int32_t caseClass = Host().Classes().FindClass("Lock case");
+    EXPECT_EQ(1, caseClass) << "made first, for the keeper";
+    const std::map<std::string, int32_t> expected = {
+        {"KEEPER-SYM", caseClass},
+        {"CASE-SYM", caseClass},
+        {"KEY-SYM", Host().Classes().FindClass("Lock key")},
+        {"COLLAR-SYM", Host().Classes().FindClass("Lock key")},
+        {"HOOK-SYM-L", Host().Classes().FindClass("Lock rod")},
+        {"HOOK-SYM-R", Host().Classes().FindClass("Lock rod")},
+        {"GUIDE-SYM", Host().Classes().FindClass("Lock rod")},
+        {"ANCHOR-SYM", Host().Classes().FindClass("Lock rod")},
+    };
+    for (const auto& [name, cls] : expected)
+        EXPECT_GT(cls, 0) << name;
+    int placed = 0;
+    for (MCObjectHandle h : OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol)) {
+        const std::string name = Doc().GetObjectName(Doc().GetSymbolDefinition(h)).bytes();
+        SCOPED_TRACE(name);
+        ASSERT_EQ(1u, expected.count(name));
+        EXPECT_EQ(expected.at(name), Doc().GetClassIndex(h));
+        ++placed;
+    }
+    EXPECT_GE(placed, 4) << "keeper, case, key and collar at least";
+}
+
 TEST_F(FrontLockTest, TheSecondLeafOfADoubleDoorLocksFromTheRightWithItsRaisedId)
 {
     FrontNode* root = MakeRoot(600, 720, 'H');
