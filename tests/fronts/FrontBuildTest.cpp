@@ -1568,13 +1568,40 @@ TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
     EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty());
 }
 
+// A handle in the middle column is centred on the door (2 to 598) and moved along it by its horizontal
+// offset, in each row.
+TEST_F(FrontBuildTest, AMiddleColumnHandleIsCentredAndMovedByItsOffset)
+{
+    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
+    for (const char row : {'o', 'm', 'u'}) {
+        for (const double offset : {0.0, 40.0, -40.0}) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", offset " << offset);
+            NewContainer();
+            FrontNode* root = MakeRoot(600, 720, 'H');
+            FrontElement& door = root->GetDoor();
+            SetDoor(door, 'a', 'r');
+            door.SetHandleName("Bar-Handle-128");
+            door.SetHandleCount(1);
+            SetHandle(door, 0, 'm', row, 100, offset);
+            Build(root);
+            const std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+            ASSERT_EQ(1u, handles.size());
+            const WorldCube c = BoundsOf(handles[0]);
+            EXPECT_NEAR(128, c.maxX - c.minX, 1e-6);
+            EXPECT_NEAR(300 + offset, (c.minX + c.maxX) / 2, 1e-6);
+            Model()->FreeTree();
+        }
+    }
+}
+
 // A door shown open turns its handle with it about its hinge (the door hinged right at x 598 on the
-// carcass front): the handle's bounds are the closed door's handle bounds turned as the door is.
+// carcass front), by however small an angle: the handle's bounds are the closed door's handle bounds
+// turned as the door is.
 TEST_F(FrontBuildTest, AnOpenDoorsHandleTurnsWithTheDoor)
 {
     MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
     WorldCube closed;
-    for (double angle : {0.0, 90.0}) {
+    for (double angle : {0.0, 1.0, 90.0}) {
         SCOPED_TRACE(angle);
         NewContainer();
         FrontNode* root = MakeRoot(600, 720, 'H');
@@ -1590,15 +1617,26 @@ TEST_F(FrontBuildTest, AnOpenDoorsHandleTurnsWithTheDoor)
         const WorldCube c = BoundsOf(handles[0]);
         if (angle == 0) {
             closed = c;
-        } else {
-            EXPECT_NEAR(598, OfType(Parts(), 3)[0].cube.minX, 1e-6) << "the door stands open about its right edge";
-            EXPECT_NEAR(598 - closed.maxY, c.minX, 1e-6);
-            EXPECT_NEAR(598 - closed.minY, c.maxX, 1e-6);
-            EXPECT_NEAR(closed.minX - 598, c.minY, 1e-6);
-            EXPECT_NEAR(closed.maxX - 598, c.maxY, 1e-6);
-            EXPECT_NEAR(closed.minZ, c.minZ, 1e-6);
-            EXPECT_NEAR(closed.maxZ, c.maxZ, 1e-6);
+            Model()->FreeTree();
+            continue;
         }
+        if (angle == 90)
+            EXPECT_NEAR(598, OfType(Parts(), 3)[0].cube.minX, 1e-6) << "the door stands open about its right edge";
+        // The closed handle's plan corners turned about the hinge (598, 0) towards the room.
+        const double a = angle * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
+        double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+        for (const double x : {closed.minX, closed.maxX})
+            for (const double y : {closed.minY, closed.maxY}) {
+                const double tx = 598 + (x - 598) * cs - y * sn, ty = (x - 598) * sn + y * cs;
+                minX = std::min(minX, tx), maxX = std::max(maxX, tx);
+                minY = std::min(minY, ty), maxY = std::max(maxY, ty);
+            }
+        EXPECT_NEAR(minX, c.minX, 1e-6);
+        EXPECT_NEAR(maxX, c.maxX, 1e-6);
+        EXPECT_NEAR(minY, c.minY, 1e-6);
+        EXPECT_NEAR(maxY, c.maxY, 1e-6);
+        EXPECT_NEAR(closed.minZ, c.minZ, 1e-6);
+        EXPECT_NEAR(closed.maxZ, c.maxZ, 1e-6);
         Model()->FreeTree();
     }
 }
@@ -2587,6 +2625,79 @@ TEST_F(FrontLockTest, AnEspagnoletteLockReadFromFrontCodeGetsItsRodsAndGuides)
     EXPECT_EQ(1, CountSymbols("KEY-SYM"));
     EXPECT_EQ(1, CountSymbols("COLLAR-SYM")) << "the free collar the code holds";
     EXPECT_GT(Fittings().Find(kCodeSHST, 0, ' ', 38)->GetLockBoltValue1(), 0);
+}
+
+// The lock view's row puts the lock 100 below the top, 100 above the middle or 100 above the bottom of
+// the door (2 to 718), on its free edge whichever side it is hinged.
+TEST_F(FrontLockTest, TheLockStandsInTheRowItsPositionNames)
+{
+    const struct {
+        char row;
+        double z;
+    } rows[] = {{'o', 718 - 100}, {'m', 360 + 100}, {'u', 2 + 100}};
+    double x[2] = {0, 0};
+    for (const char hinge : {'l', 'r'}) {
+        for (const auto& c : rows) {
+            SCOPED_TRACE(testing::Message() << "hinged " << hinge << ", row " << c.row);
+            NewContainer();
+            Fittings().Clear();
+            FrontNode* root = MakeRoot(600, 720, 'H');
+            SetDoor(root->GetDoor(), 'a', hinge);
+            SetHandle(root->GetDoor(), 3, '0', c.row, 100);
+            AddLock(0, 0);
+            Build(root);
+            int cases = 0;
+            for (const MachiningRecord& r : LockRecords())
+                if (r.GetArticleText() == TXString("LC-T")) {
+                    ++cases;
+                    EXPECT_NEAR(c.z, r.GetPosition().Offset().z, 1e-6);
+                    double& across = x[hinge == 'l' ? 0 : 1];
+                    if (across == 0)
+                        across = r.GetPosition().Offset().x;
+                    EXPECT_NEAR(across, r.GetPosition().Offset().x, 1e-6) << "on the same edge in every row";
+                }
+            EXPECT_EQ(1, cases);
+            Model()->FreeTree();
+        }
+    }
+    EXPECT_GT(x[0], 300) << "hinged left, locked on the right";
+    EXPECT_NEAR(600, x[0] + x[1], 1e-6) << "the two hinges mirror each other";
+}
+
+// Each piece of a lock goes into its own lock class, the first class of the drawing too (index 1).
+TEST_F(FrontLockTest, TheLocksPiecesGoIntoTheLockClasses)
+{
+    WriteFileBytes(Resources() / "Configurations" / "Classes.txt",
+                   "Schloss-Kasten:Lock case\r\nSchloss-Einsatz:Lock key\r\nSchloss-Stange:Lock rod\r\n");
+    DediroVedodir::ReleaseInstance();
+    ASSERT_EQ(1, Host().Classes().GetClassCount()) << "the drawing has its none class only";
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    AddLock(0, 3);
+    Build(root);
+    const int32_t caseClass = Host().Classes().FindClass("Lock case");
+    EXPECT_EQ(1, caseClass) << "made first, for the keeper";
+    const std::map<std::string, int32_t> expected = {
+        {"KEEPER-SYM", caseClass},
+        {"CASE-SYM", caseClass},
+        {"KEY-SYM", Host().Classes().FindClass("Lock key")},
+        {"COLLAR-SYM", Host().Classes().FindClass("Lock key")},
+        {"HOOK-SYM-L", Host().Classes().FindClass("Lock rod")},
+        {"HOOK-SYM-R", Host().Classes().FindClass("Lock rod")},
+        {"GUIDE-SYM", Host().Classes().FindClass("Lock rod")},
+        {"ANCHOR-SYM", Host().Classes().FindClass("Lock rod")},
+    };
+    for (const auto& [name, cls] : expected)
+        EXPECT_GT(cls, 0) << name;
+    int placed = 0;
+    for (MCObjectHandle h : OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol)) {
+        const std::string name = Doc().GetObjectName(Doc().GetSymbolDefinition(h)).bytes();
+        SCOPED_TRACE(name);
+        ASSERT_EQ(1u, expected.count(name));
+        EXPECT_EQ(expected.at(name), Doc().GetClassIndex(h));
+        ++placed;
+    }
+    EXPECT_GE(placed, 4) << "keeper, case, key and collar at least";
 }
 
 TEST_F(FrontLockTest, TheSecondLeafOfADoubleDoorLocksFromTheRightWithItsRaisedId)

@@ -418,6 +418,11 @@ TEST_F(FrontFittingsPlacerTest, ConnectorRecordsOfAMiddleSideWithAnEndKindAndOfA
     EXPECT_EQ(5, r.GetCodeB());
     EXPECT_EQ(0, r.GetFlag3());
     EXPECT_EQ(904, r.GetFace());
+    // Drilled in the second board's end, not again in the first's.
+    BoxBody first = pair->GetBody(0), second = pair->GetBody(1);
+    first.UpdateBounds();
+    second.UpdateBounds();
+    EXPECT_NEAR((second.GetMinX() + second.GetMaxX()) / 2, r.GetPosition().Offset().x, 1e-6);
 }
 
 TEST_F(FrontFittingsPlacerTest, TheUnitsRegenerationPlacesTheConnectorsOfItsFrontDivision)
@@ -1128,6 +1133,55 @@ TEST_F(FrontDowelsTest, ASlantedEdgeDeepensTheDrillingAndAnUprightOneIsSkipped)
         EXPECT_NE(HoleRowPositions::kDowelRow, m.kind);
 }
 
+// A single pin's distance above zero counts from the joint's front, however small; below zero from its
+// back; zero puts it in the middle of the joint.
+TEST_F(FrontDowelsTest, ASinglePinStandsAtItsDistanceFromTheFrontOrTheBackOfTheJoint)
+{
+    struct Case {
+        const char* positions;
+        double fromFront;  // a negative value: from the back
+        bool middle;
+    } cases[] = {{"50", 50, false}, {"1", 1, false}, {"-1", -1, false}, {"-50", -50, false}, {"0", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.positions);
+        Fittings().Clear();
+        FrontNode* shelf = BuildDivider('H', 'K');
+        AddDowel(kCodeFAUF, shelf->GetId(), 'r', c.positions, 1);
+        const EdgeLine3D edge = shelf->GetSecondSideJointEdge(0);
+        const double length = edge.GetMaxZ() - edge.GetMinZ();
+        const std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
+        ASSERT_EQ(1u, records.size());
+        const double expected = c.middle ? length / 2 : c.fromFront > 0 ? c.fromFront : length + c.fromFront;
+        EXPECT_NEAR(expected, records[0].GetPosition().Offset().y - edge.GetMinZ(), 1e-5);
+    }
+}
+
+// A partition's lower end on the carcass side (end kinds 2 and 3) takes its pin in its own end: inside
+// the partition, the division value from one of its faces, whichever end kind.
+TEST_F(FrontDowelsTest, ALowerSideEndsPinStaysInsideThePartition)
+{
+    for (const bool centre : {true, false}) {
+        for (const int32_t end : {2, 3}) {
+            SCOPED_TRACE(testing::Message() << "end kind " << end << (centre ? ", centred" : ", 6 in"));
+            Fittings().Clear();
+            SetCenterPins(centre);
+            FrontNode* side = BuildDivider('V', 'M');
+            for (int i = 0; i < 7; ++i)
+                side->SetDivisionValue(i, 6);
+            side->SetAbschlussKind2(end);
+            side->GetPreviousSibling()->SetKBUFlag(true);
+            AddDowel(kCodeFAUF, side->GetId(), 'L', "50", 1);
+            const std::vector<MachiningRecord> records = PlaceOf(kCodeDUEB);
+            ASSERT_EQ(1u, records.size());
+            BoxBody board = side->GetBody(0);
+            board.UpdateBounds();
+            const double x = records[0].GetPosition().Offset().x;
+            EXPECT_EQ('L', records[0].GetCode32());
+            EXPECT_NEAR(centre ? 9.5 : 6, std::min(x - board.GetMinX(), board.GetMaxX() - x), 1e-9) << x;
+        }
+    }
+}
+
 TEST_F(FrontDowelsTest, APartitionEndOnTheCarcassGetsTarget904)
 {
     FrontNode* side = BuildDivider('V', 'M');
@@ -1363,6 +1417,50 @@ TEST_F(FrontDowelsTest, StudsAndRowsOfBoardsInNestedSetBackZonesStayOnTheCarcass
             carcassRows = depths;
         for (size_t i = 0; i < depths.size(); ++i)
             EXPECT_NEAR(carcassRows[i], depths[i], 1e-6) << i;
+    }
+}
+
+// A shelf between the carcass's left side and a middle side: each end's studs on the 32 mm row need no
+// drilling of their own only where the board at that end is on the row (the carcass side's end asks the
+// shelf itself).
+TEST_F(FrontDowelsTest, AShelfsStudsAskTheBoardAtTheirOwnEndWhetherItIsOnTheRow)
+{
+    const struct {
+        bool shelfOnRow, sideOnRow;
+        int left, right;  // the drilling codes of the end's studs
+    } cases[] = {{true, true, 0, 0}, {true, false, 0, 1}, {false, true, 1, 0}, {false, false, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shelf " << c.shelfOnRow << ", side " << c.sideOnRow);
+        Fittings().Clear();
+        unit->SetHasHoleRow32(true);
+        unit->SetHasMiddleHoleRow(false);
+        unit->SetHoleRowDistanceFront(37);
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontNode* compartment = root->AddChild("300", Model());
+        compartment->SetOrientation('H');
+        compartment->AddChild("100", Model());
+        compartment->AddChild(" ", Model())->SetDivider('F', 0, 19, 0);
+        root->AddChild(" ", Model())->SetDivider('M', 0, 19, 0);
+        BuildTree(root);
+        FrontNode* built = Model()->GetRootNode();
+        FrontNode* shelf = built->GetFirstChild()->GetFirstChild()->GetNextSibling();
+        FrontNode* side = built->GetFirstChild()->GetNextSibling();
+        ASSERT_TRUE(shelf->IsShelf());
+        ASSERT_TRUE(side->IsMiddleSide());
+        ASSERT_LT(shelf->GetSideNeighbour1(), 0) << "the carcass side on the left";
+        ASSERT_EQ(side->GetId(), shelf->GetSideNeighbour2());
+        shelf->SetOnGrid(c.shelfOnRow);
+        side->SetOnGrid(c.sideOnRow);
+        AddStud(shelf->GetId(), 4);
+        const std::vector<MachiningRecord> studs = PlaceOf(kCodeBOTR);
+        ASSERT_EQ(4u, studs.size());
+        int lefts = 0;
+        for (const MachiningRecord& r : studs) {
+            const bool left = r.GetPosition().Offset().x < 150;
+            lefts += left ? 1 : 0;
+            EXPECT_EQ(left ? c.left : c.right, r.GetCodeB()) << (left ? "left" : "right") << " end";
+        }
+        EXPECT_EQ(2, lefts) << "front and back at each end";
     }
 }
 
