@@ -77,6 +77,22 @@ TEST_F(NCFramePocketHingeTest, BoardFrameCorners)
     EXPECT_EQ(50, turned.GetX2());
     EXPECT_EQ(580, turned.GetY2());
 
+    // Half and three quarter turns: the frame's corners follow the board's.
+    struct Turn {
+        double angle, x1, y1, x2, y2, width, height;
+    };
+    for (const Turn& t : {Turn{180, 500, 350, 580, 390, 80, 40}, Turn{270, 350, 20, 390, 100, 40, 80}}) {
+        NCPositionsrahmen f(20, 10, 100, 50, "Shelf");
+        f.SetWorkpiece(board.get());
+        f.Rotate(tmpl, t.angle);
+        EXPECT_EQ(t.x1, f.GetX1()) << t.angle;
+        EXPECT_EQ(t.y1, f.GetY1()) << t.angle;
+        EXPECT_EQ(t.x2, f.GetX2()) << t.angle;
+        EXPECT_EQ(t.y2, f.GetY2()) << t.angle;
+        EXPECT_EQ(t.width, f.GetBreite()) << t.angle;
+        EXPECT_EQ(t.height, f.GetHoehe()) << t.angle;
+    }
+
     EXPECT_EQ(NCKind::kBoardFrame, frame.GetKindFlag());
     EXPECT_TRUE(frame.IsKind("boardframe"));
     NCMachiningSwitches off;
