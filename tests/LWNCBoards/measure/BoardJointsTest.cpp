@@ -271,8 +271,8 @@ TEST_F(BoardJointsTest, APartitionsJointOnABottomRunningThroughTheSideMovesByThe
 
 // A partition standing slanted on a bottom (its joint line leaning, the partition 540 deep on a bottom 560
 // wide, the back's allowance 10) is drilled from 37 + the 20 the bottom is wider to 50 from its back end;
-// a bottom that holds the back has it stand the allowance further to the front. Seen from the other face,
-// mirrored across the bottom.
+// a bottom that holds the back has it stand the allowance further to the front, as a top that holds it. Seen
+// from the other face, mirrored across the bottom.
 TEST_F(BoardJointsTest, ASlantedPartitionsJointOnABottomHoldingTheBackStandsForwardByTheAllowance)
 {
     CabinetUnit unit;
@@ -282,19 +282,25 @@ TEST_F(BoardJointsTest, ASlantedPartitionsJointOnABottomHoldingTheBackStandsForw
     fMeasure.UnitBackAllowance = 10;
     fMeasure.BodyEdgePoints[12] = WorldPt3(0.8, 0, 0.6);
     const struct {
-        bool backInBottom, reverse;
+        int32_t kind;
+        bool backInBoard, reverse;
         std::vector<double> ys;
     } cases[] = {
-        {true, false, {47, 450, 475, 500}},
-        {true, true, {60, 85, 110, 513}},
-        {false, false, {57, 460, 485, 510}},
+        {1, true, false, {47, 450, 475, 500}},
+        {1, true, true, {60, 85, 110, 513}},
+        {1, false, false, {57, 460, 485, 510}},
+        {32, true, false, {47, 450, 475, 500}},
+        {32, false, false, {57, 460, 485, 510}},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << (k.backInBottom ? "in the bottom" : "not in it") << (k.reverse ? ", reverse" : ""));
-        unit.SetBackInBottomBoard(k.backInBottom);
-        NewBoard(1, 1, WorldPt3(800, 560, 19), k.reverse);
+        SCOPED_TRACE(testing::Message() << (k.kind == 1 ? "bottom" : "top") << (k.backInBoard ? ", back in it" : ", not in it")
+                                        << (k.reverse ? ", reverse" : ""));
+        unit.SetBackInBottomBoard(k.kind == 1 && k.backInBoard);
+        unit.SetBackInTopBoard(k.kind == 32 && k.backInBoard);
+        NewBoard(k.kind, k.kind == 1 ? 1 : 0, WorldPt3(800, 560, 19), k.reverse);
         fMeasure.FittingContacts.clear();
-        AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0)).PartSize = WorldPt3(540, 560, 19);
+        AddPartition(k.kind == 1 ? 'L' : 'l', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0)).PartSize =
+            WorldPt3(540, 560, 19);
         fMeasure.DrillBoardJoints();
         std::vector<double> ys;
         for (const Made& m : Objects())
