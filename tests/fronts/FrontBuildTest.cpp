@@ -2748,6 +2748,23 @@ TEST_F(FrontLockTest, AFlapHingedAtTheTopLocksInTheMiddleOfItsLowerEdge)
     EXPECT_LT(at.at("LC-T").z, 360) << "in the lower half";
 }
 
+// A flap's rods run along its lower edge, each from the case to its end of the edge: the one to the right
+// reaches past it by the case's D7 (20), the one to the left stops its D8 (20) short of the other end.
+TEST_F(FrontLockTest, AFlapsRodsRunAlongItsEdgeFromTheCase)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'o');
+    AddLock(0, 3);
+    Build(root);
+    const FittingRecord* rod = Fittings().Find(kCodeSHST, 0, ' ', 38);
+    ASSERT_NE(nullptr, rod);
+    const FrontNode* n = LaidOut(-1);
+    const double left = n->GetOutlineMinX() + n->GetFirstSideDimension();
+    const double right = n->GetOutlineMaxX() - n->GetSecondSideDimension();
+    EXPECT_NEAR(right - 300 + 20, rod->GetLockBoltValue1(), 1e-6);
+    EXPECT_NEAR(300 - left - 20, rod->GetLockBoltValue2(), 1e-6);
+}
+
 TEST_F(FrontLockTest, APulledOutDrawersKeeperStaysOnTheBoardAbove)
 {
     FrontNode* root = Stack({"200", " "});
