@@ -224,29 +224,43 @@ TEST_F(FrontDesignRoomJobTest, ADoorHungOnAStopStripTooShallowForItsPlatesIsRefu
 }
 
 // The same columns, door 2 hinged right in its dialog and the partition then made the strip: door 1's dialog
-// refuses its hinge side clicked right, onto the strip, with the front editor's message, where the click used
-// to drop both its hinges with their plates (no hinge drawn, listed or drilled). The door keeps its side.
-TEST_F(FrontDesignRoomJobTest, ADoorDialogRefusesAHingeSideOnAStopStripTooShallowForItsPlates)
+// refuses its hinge side clicked right, onto the strip, and two doors, whose second leaf hangs on it, with the
+// front editor's message, where the click used to drop the hinges on the strip with their plates (no hinge
+// drawn, listed or drilled). The door stays one, hinged left.
+TEST_F(FrontDesignRoomJobTest, ADoorDialogRefusesAHingeSideOrTwoDoorsOnAStopStripTooShallowForItsPlates)
 {
     const std::string editor = "palette dblclick\ndialog #11217\n  click 9539\n  ok\ndialog #11197\n";
-    const std::string script = kTwoFlushDoorColumns +
-                               editor + "  point 8684 260 240\n  tab 8638 1\n  click 7741\n  ok\n"
-                               "dialog #11229\n  click 7509\n  ok\n" +
-                               editor + "  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n"
-                               "  click 7050\n  ok\n" +
-                               editor + "  point 8684 100 240\n  tab 8638 1\n  click 7741\n  ok\n"
-                               "dialog #11229\n  click 7509\n  ok\n";
+    const std::string door1 = editor + "  point 8684 100 240\n  tab 8638 1\n  click 7741\n  ok\ndialog #11229\n";
+    const std::string strip = kTwoFlushDoorColumns +
+                              editor + "  point 8684 260 240\n  tab 8638 1\n  click 7741\n  ok\n"
+                              "dialog #11229\n  click 7509\n  ok\n" +
+                              editor + "  point 8684 202 240\n  select 7050 3\n  set 10463 \"25\"\n"
+                              "  click 7050\n  ok\n";
+    // The hinge side's radio, the two doors' radio and their picture.
+    for (const char* control : {"7509", "7501", "7502"}) {
+        SCOPED_TRACE(control);
+        std::string log, dump;
+        ASSERT_TRUE(RunScript(strip + door1 + "  click " + control + "\n  ok\n", log, dump));
+        const size_t alert = log.find(ShallowStopAlert("1"));
+        EXPECT_NE(alert, std::string::npos) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+        const std::vector<std::string> codes = FrontCodes(dump);
+        ASSERT_EQ(1u, codes.size()) << dump.substr(0, 400);
+        EXPECT_NE(codes[0].find(") L <30> (0 : 19 25 R S"), std::string::npos) << "the stop strip made: " << codes[0];
+        // Door 1 one leaf hinged left on its two HI-110 and their plates.
+        EXPECT_NE(codes[0].find("(19 0 0 0) 1 li 1.5"), std::string::npos) << "door 1 hinged left: " << codes[0];
+        EXPECT_NE(codes[0].find("BT  [1] 2 \"HI-110\" 2 "), std::string::npos) << "door 1's hinges: " << codes[0];
+        EXPECT_NE(codes[0].find("BT  [1] 9 \"MP-K-NB\" 2 "), std::string::npos) << "door 1's plates: " << codes[0];
+        EXPECT_EQ(codes[0].find("BTr "), std::string::npos) << "no second leaf's fittings: " << codes[0];
+    }
+    // Beside the partition the two doors are taken.
     std::string log, dump;
-    ASSERT_TRUE(RunScript(script, log, dump));
-    const size_t alert = log.find(ShallowStopAlert("1"));
-    EXPECT_NE(alert, std::string::npos) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    ASSERT_TRUE(RunScript(kTwoFlushDoorColumns + door1 + "  click 7501\n  ok\n", log, dump));
+    EXPECT_EQ(log.find("alert [inform] The segment"), std::string::npos)
+        << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     const std::vector<std::string> codes = FrontCodes(dump);
     ASSERT_EQ(1u, codes.size()) << dump.substr(0, 400);
-    EXPECT_NE(codes[0].find(") L <30> (0 : 19 25 R S"), std::string::npos) << "the stop strip made: " << codes[0];
-    // Door 1 hinged left on its two HI-110 and their plates.
-    EXPECT_NE(codes[0].find("(19 0 0 0) 1 li 1.5"), std::string::npos) << "door 1 hinged left: " << codes[0];
-    EXPECT_NE(codes[0].find("BT  [1] 2 \"HI-110\" 2 "), std::string::npos) << "door 1's hinges: " << codes[0];
-    EXPECT_NE(codes[0].find("BT  [1] 9 \"MP-K-NB\" 2 "), std::string::npos) << "door 1's plates: " << codes[0];
+    EXPECT_NE(codes[0].find("(19 0 0 0) 2 li 1.5"), std::string::npos) << "door 1 of two leaves: " << codes[0];
+    EXPECT_NE(codes[0].find("BTr  [1] 9 \"MP-K-NB\" 2 "), std::string::npos) << "leaf 2's plates: " << codes[0];
 }
 
 }  // namespace

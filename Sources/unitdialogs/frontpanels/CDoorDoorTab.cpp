@@ -713,6 +713,8 @@ void CDoorDoorTab::OnDoorCountClicked(int control)
 {
     SetCheck(kOneDoor, control == kOneDoor);
     SetCheck(kTwoDoors, control == kTwoDoors);
+    if (RefuseDoorCountOnShallowStop())
+        return;
     if (!fDialog || !fDialog->UsesDocumentDefaults()) {
         fFramed = fFramed ? 0 : 1;
         RedrawPictures();
@@ -720,12 +722,44 @@ void CDoorDoorTab::OnDoorCountClicked(int control)
     if (fDialog)
         fDialog->SetHandleTabFramed(fFramed != 0);
     if ((control == kTwoDoors ? 2 : 1) != fCount)
-        OnDoorCountRadio();
+        ApplyDoorCount();
     UpdateControls();
     OnValueChanged();
 }
 
 void CDoorDoorTab::OnDoorCountRadio()
+{
+    if (!RefuseDoorCountOnShallowStop())
+        ApplyDoorCount();
+}
+
+bool CDoorDoorTab::RefuseDoorCountOnShallowStop()
+{
+    const int16_t count = IsTwoDoorsChosen() ? 2 : 1;
+    FrontAufteilungModel* model = fUnit ? fUnit->GetFrontAufteilungModel() : nullptr;
+    if (count == fCount || !fNode || !model)
+        return false;
+    // The second leaf is checked on the hinges the change gives it: the first leaf's.
+    const int32_t first = FirstLeafId(), second = first + kSecondLeafOffset;
+    const bool copied = count == 2 && Fittings() && !HasHinge(second);
+    if (copied)
+        CopyLeafHinges(first, second);
+    const int16_t oldCount = fCount;
+    const int oldSide = fHingeSide;
+    bool refused = false;
+    WithPageValues([&] { refused = TellDoorOnShallowStop(*model, *fNode); });
+    fCount = oldCount;
+    fHingeSide = oldSide;
+    if (!refused)
+        return false;
+    if (copied)
+        RemoveLeafHinges(second);
+    SetCheck(kOneDoor, fCount == 1);
+    SetCheck(kTwoDoors, fCount == 2);
+    return true;
+}
+
+void CDoorDoorTab::ApplyDoorCount()
 {
     const bool two = IsTwoDoorsChosen();
     if (fDialog && GetHingeSideNumber() != fHingeSide)

@@ -81,6 +81,8 @@ public:
 
 protected:
     virtual void OnDoorCountRadio();
+    // The chosen count given to the door: the second leaf's hinges copied or removed, the hinge side reset.
+    void ApplyDoorCount();
     virtual void OnHingeSideRadio();
     virtual void OnMountingClicked();
     virtual void OnHingedRadio();
@@ -107,6 +109,8 @@ public:
     void CheckHinges();
     // A hinge side that hangs the door on a stop strip too shallow for its plates, told and taken back.
     bool RefuseShallowStop();
+    // A door count that hangs a leaf on such a strip, told and taken back.
+    bool RefuseDoorCountOnShallowStop();
 
 protected:
     void EnableHotSpots(std::initializer_list<int> pictures, bool enable);
