@@ -644,6 +644,9 @@ TEST_F(FillingsDialogTest, DocumentPresetLocksThePopupAndTheVariantAlwaysWritesI
         EXPECT_EQ("Save", s.text(1));
         EXPECT_FALSE(s.visible(Dlg::kPresetSave));
         EXPECT_FALSE(s.visible(Dlg::kUseDocumentPreset));
+        // The file edited is the one named: no other favourite can be loaded into it.
+        EXPECT_FALSE(s.enabled(Dlg::kPresetPopup));
+        EXPECT_EQ("Right 40", s.text(Dlg::kPresetPopup));
         EXPECT_EQ("40", s.text(Tab::kRightWidth));
         s.ok();
     });
