@@ -1,12 +1,15 @@
 // What the material widgets of an Object Info pane gather over the selected objects: each field, texture
-// and class the objects share kept, one that differs shown as differing ("-", "---", -1), on every layer.
+// and class the objects share kept, one that differs shown as differing ("-", "---", -1), on every layer;
+// and which widgets the gathered values enable and what a changed widget shows.
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "UiFixture.h"
 #include "host/document/HostDrawing.h"
 #include "interfaces/CProviderMaterialShapePane.h"
+#include "ui/PaneWidgets.h"
 
 namespace {
 
@@ -134,6 +137,106 @@ TEST_F(MaterialPaneGatherTest, WhatTheObjectsShareIsKeptAndWhatDiffersIsMarkedOn
             EXPECT_EQ(g.layerClasses[layer].bytes(), c.classes[layer].bytes());
         }
     }
+}
+
+// Widget ids as a peer hands them: 0 is an id like any other, -1 none.
+enum : int32_t { kSummary = 0, kBoard, kCovering1, kCovering2, kLaminate1, kLaminate2, kLaminate3, kEdge, kButton };
+
+TEST_F(MaterialPaneGatherTest, AWidgetIsEnabledWhenItHasATextAndThePaneIsUsable)
+{
+    const int32_t all[] = {kSummary, kBoard, kCovering1, kCovering2, kLaminate1, kLaminate2, kLaminate3, kEdge};
+    ObjectMaterials m;
+    m.values.board = "SP-W19";
+    m.values.covering1 = "HPL-W";
+    m.values.laminate1 = "L1";
+    m.values.laminate3 = "L3";
+    m.values.edge = "ABS";
+    const struct {
+        const char* what;
+        bool usable;  // the update's two handles differ
+        bool noCovering2;  // the peer has no widget for it
+        std::vector<int32_t> enabled;
+    } cases[] = {
+        {"usable", true, false, {kSummary, kBoard, kCovering1, kLaminate1, kLaminate3, kEdge, kButton}},
+        {"usable, no covering 2 widget", true, true, {kSummary, kBoard, kCovering1, kLaminate1, kLaminate3, kEdge, kButton}},
+        {"not usable", false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::PaneWidgets widgets;
+        for (int32_t id : all)
+            widgets.AddWidget(WidgetKind::kParameter, id, "w");
+        widgets.AddWidget(WidgetKind::kButton, kButton, "Materials");
+        RecordPane pane(&host());
+        pane.SetWidgetIds(kButton, kSummary, kBoard, kCovering1, c.noCovering2 ? -1 : kCovering2, kLaminate1,
+                          kLaminate2, kLaminate3, kEdge, 0);
+        const MCObjectHandle o = host().drawing().CreateLine(WorldPt(0, 0), WorldPt(10, 0));
+        pane.byObject[o] = m;
+        pane.Activate(o, 0);
+        pane.InitWidgets(&widgets);
+        for (int32_t id : all)
+            EXPECT_TRUE(widgets.GetWidgetByID(id)->enabled) << id << ": an object is shown";
+        const MaterialPaneUpdate update{true, o, c.usable ? nullptr : o, &widgets, -1, 0};
+        pane.UpdateWidgets(update, nullptr);
+        for (int32_t id : all) {
+            const bool expected = std::find(c.enabled.begin(), c.enabled.end(), id) != c.enabled.end();
+            // A widget the peer did not name keeps the state it had.
+            EXPECT_EQ(widgets.GetWidgetByID(id)->enabled, expected || (c.noCovering2 && id == kCovering2)) << id;
+        }
+        EXPECT_EQ(widgets.GetWidgetByID(kButton)->enabled, c.usable);
+        EXPECT_EQ(pane.GetWidgetText(pane.Values(), -1).bytes(), "");
+    }
+}
+
+TEST_F(MaterialPaneGatherTest, AChangedWidgetShowsItsOwnTextAndTheSummaryAllOfThem)
+{
+    ObjectMaterials m;
+    m.values.board = "SP-W19";
+    m.values.covering1 = "HPL-W";
+    m.values.covering2 = "CPL";
+    m.values.laminate1 = "L1";
+    m.values.laminate2 = "L2";
+    m.values.laminate3 = "L3";
+    m.values.edge = "ABS";
+    RecordPane pane(&host());
+    pane.SetWidgetIds(kButton, kSummary, kBoard, kCovering1, kCovering2, kLaminate1, kLaminate2, kLaminate3, kEdge, 0);
+    const MCObjectHandle o = host().drawing().CreateLine(WorldPt(0, 0), WorldPt(10, 0));
+    pane.byObject[o] = m;
+    pane.Activate(o, 0);
+    const struct {
+        int32_t widget;
+        const char* text;    // GetWidgetText
+        const char* shown;   // the value the update hands the provider, "(none)" when it sets none
+    } cases[] = {
+        {kSummary, "SP-W19HPL-WCPLL1L2L3ABS", "(none)"},
+        {kBoard, "SP-W19", "SP-W19"},
+        {kCovering1, "HPL-W", "HPL-W"},
+        {kCovering2, "CPL", "CPL"},
+        {kLaminate1, "L1", "L1"},
+        {kLaminate2, "L2", "L2"},
+        {kLaminate3, "L3", "L3"},
+        {kEdge, "ABS", "ABS"},
+        {kButton, "", "(none)"},
+        {-1, "", "(none)"},
+        {42, "", "(none)"},
+    };
+    MaterialDialogValues gathered;
+    pane.GatherValues(gathered);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget);
+        EXPECT_EQ(pane.GetWidgetText(gathered, c.widget).bytes(), c.text);
+        ui::PaneWidgets widgets;
+        widgets.SetValueText(77, "(none)");
+        pane.UpdateWidgets(MaterialPaneUpdate{true, o, nullptr, &widgets, c.widget, 77}, nullptr);
+        EXPECT_EQ(widgets.ValueText(77).bytes(), c.shown);
+    }
+    // A widget the peer has none of (-1) is never the changed one, and without a provider nothing is shown.
+    pane.SetWidgetIds(kButton, kSummary, kBoard, kCovering1, -1, kLaminate1, kLaminate2, kLaminate3, kEdge, 0);
+    ui::PaneWidgets widgets;
+    widgets.SetValueText(77, "(none)");
+    pane.UpdateWidgets(MaterialPaneUpdate{true, o, nullptr, &widgets, -1, 77}, nullptr);
+    EXPECT_EQ(widgets.ValueText(77).bytes(), "(none)");
+    pane.UpdateWidgets(MaterialPaneUpdate{true, o, nullptr, nullptr, kBoard, 77}, nullptr);
 }
 
 }  // namespace
