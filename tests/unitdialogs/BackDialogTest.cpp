@@ -285,6 +285,36 @@ TEST_F(BackDialogTest, PresetRoundTripKeepsLoadedAndEditedClearancesApart)
     EXPECT_EQ(8.0 + 6.0 - 10.0, other.GetBackSetback());
 }
 
+TEST_F(BackDialogTest, APresetSetsTheClearancesItNamesAndKeepsEachOneItLeavesOut)
+{
+    const char* const keys[4] = {"GrooveGapLeftRight", "GrooveGapTopBottom", "RebateGapLeftRight",
+                                 "RebateGapTopBottom"};
+    for (int missing = -1; missing < 4; ++missing) {
+        SCOPED_TRACE(missing < 0 ? "all four named" : keys[missing]);
+        CabinetUnit unit(false);
+        unit.SetBackKind(7);
+        BackRecord& record = *unit.GetBackModel()->GetRecord();
+        record.SetGrooveGapLeftRight(1);
+        record.SetGrooveGapTopBottom(2);
+        record.SetRebateGapLeftRight(3);
+        record.SetRebateGapTopBottom(4);
+        std::string preset = "Art:7\r\n";
+        for (int i = 0; i < 4; ++i)
+            if (i != missing)
+                preset += std::string(keys[i]) + ":" + std::to_string(11 + i) + "\r\n";
+        WriteFileBytes(Favorites() / "Backs" / "Gaps.txt", preset);
+        driver().expect("#11104", [&](Session& s) {
+            Dialog<BackDialogNew>(s).GetPreset().LoadPreset("Gaps");
+            s.ok();
+        });
+        EXPECT_TRUE(RunBackDialog(unit, nullptr));
+        const double stored[4] = {record.GetGrooveGapLeftRight(), record.GetGrooveGapTopBottom(),
+                                  record.GetRebateGapLeftRight(), record.GetRebateGapTopBottom()};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(stored[i], i == missing ? 1.0 + i : 11.0 + i) << keys[i];
+    }
+}
+
 TEST_F(BackDialogTest, DocumentPresetLocksThePopupAndTheVariantWritesItsFile)
 {
     WriteFileBytes(Favorites() / "Backs" / "Thin.txt", "Art:3\r\nBreite:12\r\n");
