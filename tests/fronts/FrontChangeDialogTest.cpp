@@ -246,7 +246,8 @@ TEST_F(FrontChangeDialogTest, TheOpeningPictureFollowsTheAngleAndTheAngleStoresW
         long angle;
         int one, two;
     } cases[] = {{0, 1963, 1961}, {181, 1963, 1961}, {30, 1962, 1960}, {31, 2092, 2073}, {90, 2093, 2074},
-                 {180, 2096, 2079}, {-5, 1963, 1961}};
+                 {180, 2096, 2079}, {-5, 1963, 1961}, {1, 1962, 1960}, {60, 2092, 2073}, {61, 2093, 2074},
+                 {91, 2094, 2075}, {120, 2094, 2075}, {121, 2095, 2078}, {150, 2095, 2078}, {151, 2096, 2079}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.one, Opening::AngleBitmap(c.angle, false)) << c.angle;
         EXPECT_EQ(c.two, Opening::AngleBitmap(c.angle, true)) << c.angle;
