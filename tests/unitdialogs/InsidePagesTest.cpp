@@ -164,6 +164,35 @@ TEST_F(InsidePagesTest, StretcherDepthZeroStoresAbsentAndATurnedOneKeepsItsTurn)
     EXPECT_EQ(2.0, unit.GetFrontTraverseLength());
 }
 
+TEST_F(InsidePagesTest, AStretcherClickFocusesTheFirstFieldOfAStretcherTheFrontOneFirst)
+{
+    CabinetUnit unit(false);
+    Run<S>(unit, [&](Session& s, S& page, InsideTestDialog&) {
+        const struct {
+            int click;
+            int front, back;  // the states after it: 0 absent, 1 flat, 2 turned
+            int focused;
+        } steps[] = {
+            {S::kBackStretcher, 0, 1, S::kBackDepth},
+            {S::kBackStretcher, 0, 2, S::kBackThicknessTurned},
+            {S::kFrontStretcher, 1, 2, S::kFrontDepth},
+            {S::kFrontStretcher, 2, 2, S::kFrontThicknessTurned},
+            {S::kBackStretcher, 2, 0, S::kFrontThicknessTurned},
+            {S::kBackStretcher, 2, 1, S::kFrontThicknessTurned},
+            {S::kFrontStretcher, 0, 1, S::kBackDepth},
+            {S::kBackStretcher, 0, 2, S::kBackThicknessTurned},
+        };
+        for (const auto& step : steps) {
+            s.click(step.click);
+            SCOPED_TRACE(std::to_string(step.front) + " " + std::to_string(step.back));
+            EXPECT_EQ(step.front, page.GetFrontState());
+            EXPECT_EQ(step.back, page.GetBackState());
+            EXPECT_EQ(step.focused, page.GetFocusedItemId());
+        }
+        s.cancel();
+    });
+}
+
 TEST_F(InsidePagesTest, StretcherNegativeAddLengthIsShownAndKeptOnOk)
 {
     // The add length goes to the stretcher's board as its length addition: a negative one shortens it.
