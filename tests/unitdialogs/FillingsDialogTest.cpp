@@ -398,6 +398,38 @@ TEST_F(FillingsDialogTest, TheFrontSpotSwitchesTheTopScribeOnAtThePositionTheTop
     }
 }
 
+TEST_F(FillingsDialogTest, EachScribeAndDoublePanelThicknessIsShownAndKeptOnOk)
+{
+    CabinetUnit unit(false);
+    FillingsRecord& r = Record(unit);
+    r.SetPosLeft(Tab::kDoublePanel);
+    r.SetPosRight(Tab::kDoublePanel);
+    r.SetDoppelseiteLinks(1);
+    r.SetDoppelseiteRechts(1);
+    r.SetBlendenstaerkeL(16);
+    r.SetBlendenstaerkeR(18);
+    r.SetDSstaerkeL(22);
+    r.SetDSstaerkeR(25);
+    const struct {
+        int edit;
+        const char* shown;
+        double (FillingsRecord::*stored)() const;
+    } views[] = {
+        {Tab::kLeftThickness, "16", &FillingsRecord::GetBlendenstaerkeL},
+        {Tab::kRightThickness, "18", &FillingsRecord::GetBlendenstaerkeR},
+        {Tab::kLeftPanelThickness, "22", &FillingsRecord::GetDSstaerkeL},
+        {Tab::kRightPanelThickness, "25", &FillingsRecord::GetDSstaerkeR},
+    };
+    driver().expect("#11184", [&](Session& s) {
+        for (const auto& v : views)
+            EXPECT_EQ(v.shown, s.text(v.edit).bytes()) << v.edit;
+        s.ok();
+    });
+    EXPECT_TRUE(RunFillingsDialog(unit, nullptr));
+    for (const auto& v : views)
+        EXPECT_EQ(std::stod(v.shown), (r.*v.stored)()) << v.edit;
+}
+
 TEST_F(FillingsDialogTest, CorniceNegativeOutsetAndRecessesAreShownAndKeptOnOk)
 {
     // The top scribe is moved by its front outset and ends at its recesses: negative values set it back
