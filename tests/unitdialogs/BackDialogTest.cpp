@@ -351,6 +351,42 @@ TEST_F(BackDialogTest, DocumentPresetLocksThePopupAndTheVariantWritesItsFile)
     EXPECT_NE(std::string::npos, ReadFileBytes(Favorites() / "Back.txt").find("Art:"));
 }
 
+TEST_F(BackDialogTest, TheDocumentPresetBoxLocksAndFreesTheBackPageAtOnce)
+{
+    WriteFileBytes(Favorites() / "Backs" / "Thin.txt", "Art:3\r\nBreite:12\r\n");
+    DocumentPrefData prefs;
+    prefs.SetSwitch(DocumentPrefData::kBacks, true);
+    prefs.SetName(DocumentPrefData::kBacks, "Thin");
+    prefs.CreateInDocument();
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetNailerStrips(true, true);
+    driver().expect("#11104", [&](Session& s) {
+        // The box is the dialog's: clicked on either page, that page follows at once.
+        const struct {
+            int tab;
+            std::vector<int> controls;
+        } pages[] = {
+            {BackDialogNew::kBackPage, {CBackTab::kWidth, CBackTab::kSetback, CBackTab::kThickness, CBackTab::kHasBack}},
+            {BackDialogNew::kNailerPage, {CNailerTab::kTopOn, CNailerTab::kBottomOn, CNailerTab::kTopLengthAdd,
+                                          CNailerTab::kTopThickness, CNailerTab::kBottomRecessRight}},
+        };
+        for (const auto& p : pages) {
+            s.tab(BackDialogNew::kTabs, p.tab);
+            for (const bool preset : {true, false, true}) {
+                SCOPED_TRACE(std::to_string(p.tab) + (preset ? " the document preset" : " the unit's own values"));
+                EXPECT_EQ(preset ? 1 : 0, s.checked(BackDialogNew::kUseDocumentPreset));
+                for (int id : p.controls)
+                    EXPECT_EQ(!preset, s.enabled(id)) << id;
+                s.click(BackDialogNew::kUseDocumentPreset);
+            }
+            s.click(BackDialogNew::kUseDocumentPreset);
+        }
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
 TEST_F(BackDialogTest, FittingsButtonShowsOnlyWithAGeneralBackFittingAndOkChecksTheBracket)
 {
     CabinetUnit unit(false);
