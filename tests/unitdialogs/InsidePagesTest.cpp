@@ -307,6 +307,36 @@ TEST_F(InsidePagesTest, FaceFrameNegativeOffsetsAreShownAndKeptOnOk)
     EXPECT_EQ(-1.5, unit.GetFaceFrameDistanceTop());
 }
 
+// Each side's typed width and offset is the one stored for that side.
+TEST_F(InsidePagesTest, FaceFrameWidthsAndOffsetsAreStoredSideBySide)
+{
+    CabinetUnit unit(false);
+    unit.SetFaceFrameKind('H');
+    const struct {
+        int width, offset;
+        const char *typedWidth, *typedOffset;
+        double (CabinetUnit::*storedWidth)() const;
+        double (CabinetUnit::*storedOffset)() const;
+    } sides[] = {
+        {F::kWidthTop, F::kOffsetTop, "41", "1", &CabinetUnit::GetFaceFrameWidthTop, &CabinetUnit::GetFaceFrameDistanceTop},
+        {F::kWidthBottom, F::kOffsetBottom, "42", "2", &CabinetUnit::GetFaceFrameWidthBottom,
+         &CabinetUnit::GetFaceFrameDistanceBottom},
+        {F::kWidthLeft, F::kOffsetLeft, "43", "3", &CabinetUnit::GetFaceFrameWidthLeft,
+         &CabinetUnit::GetFaceFrameDistanceLeft},
+        {F::kWidthRight, F::kOffsetRight, "44", "4", &CabinetUnit::GetFaceFrameWidthRight,
+         &CabinetUnit::GetFaceFrameDistanceRight},
+    };
+    ASSERT_TRUE(Run<F>(unit, [&](Session& s, F&, InsideTestDialog&) {
+        for (const auto& side : sides)
+            s.set(side.width, side.typedWidth).set(side.offset, side.typedOffset);
+        s.ok();
+    }));
+    for (const auto& side : sides) {
+        EXPECT_EQ(std::stod(side.typedWidth), (unit.*side.storedWidth)()) << side.width;
+        EXPECT_EQ(std::stod(side.typedOffset), (unit.*side.storedOffset)()) << side.offset;
+    }
+}
+
 // Each of the four offsets explains itself in the dialog's help line, and the thickness beside them its own.
 TEST_F(InsidePagesTest, FaceFrameOffsetsShowTheirHelpText)
 {
