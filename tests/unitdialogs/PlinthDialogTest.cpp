@@ -101,6 +101,19 @@ protected:
     }
 };
 
+TEST_F(PlinthDialogTest, ThePagesAreTitledPlinthAndFittings)
+{
+    CabinetUnit unit(false);
+    driver().expect("#11233", [&](Session& s) {
+        std::string titles;
+        for (const auto& e : s.control(PlinthDialogLW::kTabs)->entries)
+            titles += e.text.bytes() + "|";
+        EXPECT_EQ("Plinth|Fittings|", titles);
+        s.cancel();
+    });
+    EXPECT_FALSE(RunPlinthDialog(unit, nullptr));
+}
+
 TEST_F(PlinthDialogTest, PlanClicksChangePiecesAndCornersAndOnlyOkStoresThem)
 {
     CabinetUnit unit(false);
