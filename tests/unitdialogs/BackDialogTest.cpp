@@ -51,6 +51,15 @@ protected:
     }
     static std::filesystem::path Favorites() { return NativePath::ToNative(GetFavoritesFilePath(TXString())); }
     static CBackTab& Page(Session& s) { return *Dialog<BackDialogNew>(s).GetBackPage(); }
+    // The document's back preset: the favourite "Thin" (kind 3, width 12), switched on.
+    static void UseDocumentBackPreset()
+    {
+        WriteFileBytes(Favorites() / "Backs" / "Thin.txt", "Art:3\r\nBreite:12\r\n");
+        DocumentPrefData prefs;
+        prefs.SetSwitch(DocumentPrefData::kBacks, true);
+        prefs.SetName(DocumentPrefData::kBacks, "Thin");
+        prefs.CreateInDocument();
+    }
 };
 
 TEST_F(BackDialogTest, NoBackDisablesEveryValueAndTickingRestoresTheKind)
@@ -317,11 +326,7 @@ TEST_F(BackDialogTest, APresetSetsTheClearancesItNamesAndKeepsEachOneItLeavesOut
 
 TEST_F(BackDialogTest, DocumentPresetLocksThePopupAndTheVariantWritesItsFile)
 {
-    WriteFileBytes(Favorites() / "Backs" / "Thin.txt", "Art:3\r\nBreite:12\r\n");
-    DocumentPrefData prefs;
-    prefs.SetSwitch(DocumentPrefData::kBacks, true);
-    prefs.SetName(DocumentPrefData::kBacks, "Thin");
-    prefs.CreateInDocument();
+    UseDocumentBackPreset();
 
     CabinetUnit unit(false);
     unit.SetBackUsesDocumentDefaults(true);
@@ -353,11 +358,7 @@ TEST_F(BackDialogTest, DocumentPresetLocksThePopupAndTheVariantWritesItsFile)
 
 TEST_F(BackDialogTest, TheDocumentPresetBoxLocksAndFreesTheBackPageAtOnce)
 {
-    WriteFileBytes(Favorites() / "Backs" / "Thin.txt", "Art:3\r\nBreite:12\r\n");
-    DocumentPrefData prefs;
-    prefs.SetSwitch(DocumentPrefData::kBacks, true);
-    prefs.SetName(DocumentPrefData::kBacks, "Thin");
-    prefs.CreateInDocument();
+    UseDocumentBackPreset();
     CabinetUnit unit(false);
     unit.SetBackKind(3);
     unit.SetNailerStrips(true, true);
